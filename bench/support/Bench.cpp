@@ -1,0 +1,91 @@
+#include "bench/support/Bench.h"
+
+#include <turbojpeg.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace skrim::bench {
+namespace {
+
+constexpr int kFloorQuality = 95;
+
+double statusMb(pid_t process, std::string_view field)
+{
+    std::ifstream status("/proc/" + (process ? std::to_string(process) : "self") + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field))
+            return std::stod(line.substr(field.size())) / 1024;
+    }
+    throw std::runtime_error("the process is gone");
+}
+
+void decodeAndEncode(std::span<const unsigned char> jpeg)
+{
+    const auto check = [](int status) {
+        if (status != 0)
+            throw std::runtime_error(tjGetErrorStr());
+    };
+    const std::unique_ptr<void, decltype(&tjDestroy)> codec(tjInitTransform(), tjDestroy);
+    int width = 0, height = 0;
+    int subsampling = 0, colourSpace = 0;
+    check(tjDecompressHeader3(codec.get(), jpeg.data(), jpeg.size(), &width, &height, &subsampling, &colourSpace));
+    const auto pixels = std::make_unique_for_overwrite<unsigned char[]>(size_t(width) * height * 3);
+    check(tjDecompress2(codec.get(), jpeg.data(), jpeg.size(), pixels.get(), width, 0, height, TJPF_BGR, 0));
+
+    unsigned char* encoded = nullptr;
+    unsigned long size = 0;
+    check(tjCompress2(codec.get(), pixels.get(), width, 0, height, TJPF_BGR, &encoded, &size, TJSAMP_420, kFloorQuality,
+                      0));
+    tjFree(encoded);
+}
+
+} // namespace
+
+void report(std::string_view name, double value)
+{
+    std::printf("%.*s %.5g\n", int(name.size()), name.data(), value);
+    std::fflush(stdout);
+}
+
+double median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values.at(values.size() / 2);
+}
+
+double elapsedMs(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double medianMs(const std::function<void()>& work, int runs)
+{
+    std::vector<double> times(runs);
+    std::ranges::generate(times, [&] { return elapsedMs(work); });
+    return median(std::move(times));
+}
+
+double floorMs(std::span<const unsigned char> jpeg)
+{
+    return medianMs([&] { decodeAndEncode(jpeg); });
+}
+
+double residentMb(pid_t process)
+{
+    return statusMb(process, "VmRSS:");
+}
+
+double peakResidentMb(pid_t process)
+{
+    return statusMb(process, "VmHWM:");
+}
+
+} // namespace skrim::bench

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace skrim::bench {
+
+/// Prints one figure as "name value". The name starts with the area and ends with the unit: "store.add_page_ms".
+void report(std::string_view name, double value);
+
+double median(std::vector<double> values);
+
+/// The wall time of one run.
+double elapsedMs(const std::function<void()>& work);
+
+/// The median wall time of several runs.
+double medianMs(const std::function<void()>& work, int runs = 5);
+
+/// The floor that times are compared with: one decode plus one encode of this JPEG, on one thread.
+double floorMs(std::span<const unsigned char> jpeg);
+
+/// Resident memory of a process (0 is this one): now, and at its highest.
+double residentMb(pid_t process = 0);
+double peakResidentMb(pid_t process = 0);
+
+} // namespace skrim::bench

@@ -1,0 +1,22 @@
+# Libraries that several folders use. One that a single folder needs is looked up there.
+
+find_package(PkgConfig REQUIRED)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Network DBus OpenGLWidgets PrintSupport Test LinguistTools)
+find_package(OpenSSL REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(GTest REQUIRED)
+
+# OpenCV's own CMake files come only with all of its modules; we install and link single ones: OpenCV::core, …
+find_path(OPENCV_INCLUDE_DIR opencv2/core.hpp PATH_SUFFIXES opencv4 REQUIRED)
+foreach(module core imgproc imgcodecs photo dnn ml calib3d ximgproc freetype)
+    find_library(OPENCV_${module}_LIBRARY opencv_${module} REQUIRED)
+    add_library(OpenCV::${module} UNKNOWN IMPORTED)
+    set_target_properties(OpenCV::${module} PROPERTIES
+        IMPORTED_LOCATION ${OPENCV_${module}_LIBRARY}
+        INTERFACE_INCLUDE_DIRECTORIES ${OPENCV_INCLUDE_DIR})
+    if(NOT module STREQUAL core)
+        target_link_libraries(OpenCV::${module} INTERFACE OpenCV::core)
+    endif()
+endforeach()
+
+pkg_check_modules(TurboJpeg REQUIRED IMPORTED_TARGET libturbojpeg)

@@ -1,0 +1,38 @@
+# Language, warnings, sanitizers, and the tools that keep rebuilds quick.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+# Qt needs -fPIC; giving it to everything lets libraries and programs share precompiled headers.
+add_compile_options(-fPIC -pthread -Wall -Wextra -Werror -Wno-missing-field-initializers)
+add_link_options(-pthread -Wl,--as-needed)
+include_directories(${PROJECT_SOURCE_DIR})
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    # GCC 12 raises these inside the standard library once it has inlined it.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
+    # At -O2 only the most trivial pixel loops would be vectorised.
+    add_compile_options(-fvect-cost-model=dynamic)
+endif()
+
+set(SKRIM_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize")
+if(SKRIM_SANITIZE)
+    add_compile_options(-fsanitize=${SKRIM_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${SKRIM_SANITIZE})
+    if(SKRIM_SANITIZE STREQUAL thread AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+        add_compile_options(-Wno-tsan) # Qt's headers use fences
+    endif()
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # With relative paths, several checkouts share one cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()

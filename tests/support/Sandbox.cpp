@@ -1,0 +1,92 @@
+#include "tests/support/Sandbox.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace skrim::test {
+
+TempDir::TempDir()
+{
+    std::string name = fs::temp_directory_path() / "skrim-XXXXXX";
+    if (!mkdtemp(name.data()))
+        throw std::system_error(errno, std::generic_category(), name);
+    path_ = name;
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+PrivateHome::PrivateHome()
+{
+    const std::pair<const char*, const char*> folders[] = {
+        {"HOME", "home"},
+        {"XDG_CONFIG_HOME", "config"},
+        {"XDG_STATE_HOME", "state"},
+        {"XDG_DATA_HOME", "home/.local/share"},
+        {"XDG_CACHE_HOME", "cache"},
+        {"XDG_RUNTIME_DIR", "run"},
+    };
+    for (const auto& [variable, name] : folders) {
+        const fs::path folder = root_.path() / name;
+        fs::create_directories(folder);
+        fs::permissions(folder, fs::perms::owner_all);
+        setenv(variable, folder.c_str(), 1);
+    }
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + root_.file("no-bus")).c_str(), 1);
+    setenv("SKRIM_HELPER_SOCKET", root_.file("no-helper").c_str(), 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    for (const char* variable : {"LANGUAGE", "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "QT_QPA_PLATFORMTHEME"})
+        unsetenv(variable);
+}
+
+VirtualDisplay::VirtualDisplay()
+{
+    // The server picks a free display and writes its number to the pipe once it is ready.
+    int ready[2];
+    if (pipe(ready) != 0)
+        throw std::system_error(errno, std::generic_category(), "pipe");
+    const std::string readyFd = std::to_string(ready[1]);
+    server_ = fork();
+    if (server_ == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        execlp("Xvfb", "Xvfb", "-displayfd", readyFd.c_str(), "-screen", "0", "1920x1200x24", "-dpi", "96", "-nolisten",
+               "tcp", "-noreset", nullptr);
+        _exit(EXIT_FAILURE);
+    }
+    close(ready[1]);
+    std::string number;
+    for (char digit = 0; read(ready[0], &digit, 1) == 1 && digit != '\n';)
+        number += digit;
+    close(ready[0]);
+    if (number.empty())
+        throw std::runtime_error("Xvfb did not start");
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+}
+
+VirtualDisplay::~VirtualDisplay()
+{
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+}
+
+fs::path buildDirectory()
+{
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
+} // namespace skrim::test

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+
+/// What keeps tests and benchmarks away from the user's files and desktop. No Qt.
+namespace skrim::test {
+
+/// A new, empty folder that is removed with all it holds.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+/// Points HOME and the XDG folders into a temporary folder and cuts the desktop's buses off, for this process and
+/// its children. Make it first thing in `main`.
+class PrivateHome {
+public:
+    PrivateHome();
+
+private:
+    TempDir root_;
+};
+
+/// An X server of our own, set as DISPLAY. Make it before the QApplication.
+class VirtualDisplay {
+public:
+    VirtualDisplay();
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+private:
+    pid_t server_ = -1;
+};
+
+/// The build tree that this test or benchmark runs from: programs are in bin/, resources in share/skrim-scanner/.
+std::filesystem::path buildDirectory();
+
+} // namespace skrim::test
