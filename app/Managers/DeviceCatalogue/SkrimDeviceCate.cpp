@@ -1,0 +1,128 @@
+#include "app/Managers/DeviceCatalogue/SkrimDeviceCate.h"
+
+#include "protocol/UsbIds.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace skrim {
+namespace {
+
+constexpr int kModelCodeLength = 6;
+
+struct ModelCode {
+    const char* code;
+    int deviceType;
+};
+
+constexpr ModelCode kModelCodes[] = {
+#include "resources/devices/model_codes.inc"
+};
+
+struct HardwareFamily {
+    int deviceType;
+    const char* name;
+};
+
+constexpr HardwareFamily kHardwareFamilies[] = {
+#include "resources/devices/hardware_families.inc"
+};
+
+/// The models that are told by their record's hardware code and market, not by a model code.
+struct TypeByHardwareCode {
+    const char* hf;
+    int domesticType;
+    int overseasType;
+};
+
+constexpr TypeByHardwareCode kTypesByHardwareCode[] = {
+    {"QK31_", 30, 31}, {"QK34_", 33, 34}, {"QK37", 37, 37}, {"QK36", 36, 36}};
+
+/// In the order of `AppType`.
+constexpr std::array kFamilyOfAppType{"Scanner", "Veyra", "Tesh", "Tesh", "Orvo", "Corvel", "Pexa", "Mirel"};
+
+struct CatalogueRow {
+    const char* regular;
+    const char* fw;
+    const char* hf;
+    const char* hs;
+    bool domestic;
+    const char* deviceName = "";
+    const char* pid = "";
+};
+
+struct FamilyRows {
+    const char* type;
+    std::initializer_list<CatalogueRow> rows;
+};
+
+const FamilyRows kFamilies[] = {
+#include "resources/devices/catalogue.inc"
+};
+
+DeviceFamily makeFamily(const FamilyRows& source)
+{
+    const QString makerVid = QString::asprintf("%04X", kMakerVendorId);
+    DeviceFamily family{source.type, {}};
+    for (const CatalogueRow& row : source.rows) {
+        family.deviceCatelog.append({row.regular, row.fw, row.hf, row.hs, row.domestic, row.deviceName,
+                                     *row.pid ? makerVid : QString(), row.pid});
+    }
+    return family;
+}
+
+} // namespace
+
+const QList<DeviceFamily>& SkrimDeviceCate::allDeviceCatelog()
+{
+    static const QList<DeviceFamily> families = [] {
+        QList<DeviceFamily> made;
+        std::ranges::transform(kFamilies, std::back_inserter(made), makeFamily);
+        return made;
+    }();
+    return families;
+}
+
+const QList<DeviceCateRecord>& SkrimDeviceCate::deviceCatelog(AppType appType)
+{
+    const QString family = kFamilyOfAppType.at(static_cast<size_t>(appType));
+    return std::ranges::find(allDeviceCatelog(), family, &DeviceFamily::type)->deviceCatelog;
+}
+
+const DeviceCateRecord* SkrimDeviceCate::matchedDeviceCate(const QString& serialNumber, AppType appType)
+{
+    for (const DeviceCateRecord& record : deviceCatelog(appType)) {
+        if (QRegularExpression(QRegularExpression::anchoredPattern(record.regular)).match(serialNumber).hasMatch())
+            return &record;
+    }
+    return nullptr;
+}
+
+int deviceTypeOfSerialNumber(const QString& serialNumber, AppType appType)
+{
+    if (const DeviceCateRecord* record = SkrimDeviceCate::matchedDeviceCate(serialNumber, appType)) {
+        for (const TypeByHardwareCode& entry : kTypesByHardwareCode) {
+            if (record->hf == entry.hf)
+                return record->domestic ? entry.domesticType : entry.overseasType;
+        }
+    }
+    // These serial numbers carry a code of four characters, which the table does not hold.
+    if (serialNumber.startsWith('0') || serialNumber.startsWith('F'))
+        return 0;
+    const QString code = serialNumber.left(kModelCodeLength);
+    const auto* entry = std::ranges::find_if(kModelCodes, [&](const ModelCode& known) { return code == known.code; });
+    return entry == std::end(kModelCodes) ? 0 : entry->deviceType;
+}
+
+QString hardwareFamilyOfSerialNumber(const QString& serialNumber, AppType appType)
+{
+    const int deviceType = deviceTypeOfSerialNumber(serialNumber, appType);
+    const auto* fixed = std::ranges::find(kHardwareFamilies, deviceType, &HardwareFamily::deviceType);
+    if (fixed != std::end(kHardwareFamilies))
+        return fixed->name;
+    const DeviceCateRecord* record = SkrimDeviceCate::matchedDeviceCate(serialNumber, appType);
+    return record ? record->hf : QString();
+}
+
+} // namespace skrim
