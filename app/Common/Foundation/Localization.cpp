@@ -1,0 +1,123 @@
+#include "app/Common/Foundation/Localization.h"
+
+#include "app/Common/Foundation/UserDefaults.h"
+#include "platform/Installation.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
+
+#include <mutex>
+
+namespace skrim {
+namespace {
+
+constexpr auto kContext = "Skrim";
+
+class Language {
+public:
+    explicit Language(const QString& code) : code_(code)
+    {
+        hasOwnTexts_ =
+            (!code.contains(u'/') && QFile::exists(catalogue(code)) && own_.load(catalogue(code))) || code == "zh-Hans";
+        if (!code.startsWith("zh") && !english_.load(catalogue("en")))
+            qWarning("the English texts are not installed");
+    }
+
+    const QString& code() const { return code_; }
+    bool hasOwnTexts() const { return hasOwnTexts_; }
+
+    QString text(const char* key) const
+    {
+        for (const QTranslator* translator : {&own_, &english_}) {
+            if (QString text = translator->translate(kContext, key); !text.isEmpty())
+                return text;
+        }
+        return QString::fromUtf8(key);
+    }
+
+private:
+    static QString catalogue(const QString& code) { return resourcePath("translations/" + code + ".qm"); }
+
+    QString code_;
+    bool hasOwnTexts_ = false;
+    QTranslator own_;
+    QTranslator english_;
+};
+
+std::mutex languageMutex;
+std::shared_ptr<const Language> chosenLanguage;
+
+std::shared_ptr<const Language> currentLanguage()
+{
+    const std::scoped_lock lock(languageMutex);
+    if (!chosenLanguage)
+        chosenLanguage = std::make_shared<Language>(QString());
+    return chosenLanguage;
+}
+
+/// Qt's own texts: the file dialog, the print dialog, the menu of a text field.
+void loadToolkitTexts(const QString& code)
+{
+    static QPointer<QTranslator> installed;
+    delete installed;
+    if (!QCoreApplication::instance() || code.isEmpty())
+        return;
+    installed = new QTranslator(QCoreApplication::instance());
+    if (installed->load(QLocale(code), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(installed);
+}
+
+/// "zh_TW.UTF-8" becomes "zh-Hant-TW"; Linux locales name no script, and the two Chinese ones differ by nothing else.
+QString tagOfLocale(const QString& localeName)
+{
+    const QString name = localeName.section(u'.', 0, 0).section(u'@', 0, 0);
+    if (name == "C" || name == "POSIX")
+        return "en";
+    QStringList parts = name.split(u'_');
+    if (parts.front() == "zh" && parts.size() < 3)
+        parts.insert(1, QLocale(name).script() == QLocale::TraditionalHanScript ? "Hant" : "Hans");
+    return parts.join(u'-');
+}
+
+} // namespace
+
+QString localized(const char* key)
+{
+    return currentLanguage()->text(key);
+}
+
+bool setAppLanguage(const QString& code)
+{
+    if (code != currentLanguage()->code()) {
+        loadToolkitTexts(code);
+        const std::scoped_lock lock(languageMutex);
+        chosenLanguage = std::make_shared<Language>(code);
+    }
+    setupCurrentLanguage(code);
+    return currentLanguage()->hasOwnTexts();
+}
+
+void setupCurrentLanguage(const QString& code)
+{
+    if (!code.isEmpty())
+        storeObject(QStringList{code}, kAppleLanguagesKey);
+}
+
+QStringList systemPreferredLanguages()
+{
+    QStringList locales = qEnvironmentVariable("LANGUAGE").split(u':', Qt::SkipEmptyParts);
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (!qEnvironmentVariableIsEmpty(variable)) {
+            locales << qEnvironmentVariable(variable);
+            break;
+        }
+    }
+    std::ranges::transform(locales, locales.begin(), tagOfLocale);
+    return locales.isEmpty() ? QStringList{"en"} : locales;
+}
+
+} // namespace skrim

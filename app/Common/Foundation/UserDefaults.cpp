@@ -1,0 +1,121 @@
+#include "app/Common/Foundation/UserDefaults.h"
+
+#include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/Localization.h"
+#include "platform/Installation.h"
+#include "platform/Log.h"
+#include "platform/SafeFile.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <mutex>
+
+namespace skrim {
+namespace {
+
+class SettingsFile {
+public:
+    /// Never destroyed: other singletons read settings while they end.
+    static SettingsFile& shared()
+    {
+        static SettingsFile& file = *new SettingsFile;
+        return file;
+    }
+
+    QJsonObject values()
+    {
+        const std::scoped_lock lock(mutex_);
+        return loaded();
+    }
+
+    void change(const std::function<void(QJsonObject&)>& edit)
+    {
+        const std::scoped_lock lock(mutex_);
+        const QJsonObject before = loaded();
+        edit(*values_);
+        if (*values_ == before && saved_)
+            return;
+        const Status written =
+            writeFile(path(), QJsonDocument(*values_).toJson(), IfExists::Replace, FileAccess::OwnerOnly);
+        saved_ = bool(written);
+        if (!written)
+            logError("cannot save the settings: %@", written.reason());
+    }
+
+    void forget()
+    {
+        const std::scoped_lock lock(mutex_);
+        values_.reset();
+    }
+
+private:
+    static QString path() { return appConfigDirectory() + "/settings.json"; }
+
+    const QJsonObject& loaded()
+    {
+        if (values_)
+            return *values_;
+        const std::optional<QByteArray> bytes = readFile(path());
+        const QJsonDocument document = QJsonDocument::fromJson(bytes.value_or("{}"));
+        if (!document.isObject()) {
+            // Most likely a slip while editing by hand: keep the text, since the next change will replace it.
+            const Status kept = writeFile(path() + ".damaged", *bytes, IfExists::Replace, FileAccess::OwnerOnly);
+            logError("%@ is damaged; starting with the defaults. %@", path(), kept.reason());
+        }
+        return values_.emplace(document.object());
+    }
+
+    std::mutex mutex_;
+    std::optional<QJsonObject> values_;
+    bool saved_ = true;
+};
+
+} // namespace
+
+QVariant objectForBehaviorKey(const QString& key)
+{
+    const QJsonValue value = SettingsFile::shared().values().value(key);
+    if (!value.isUndefined() && !value.isNull())
+        return value.toVariant();
+    return key == kAppleLanguagesKey ? QVariant(systemPreferredLanguages()) : QVariant();
+}
+
+void setObject(const QVariant& value, const QString& key)
+{
+    if (key == kAppleLanguagesKey && value.isValid()) {
+        const QString code = value.toStringList().value(0);
+        logInfo("设置 --> AppLanguage: %@", setAppLanguage(code) ? code : QString("(null)"));
+        return;
+    }
+    storeObject(value, key);
+}
+
+void storeObject(const QVariant& value, const QString& key)
+{
+    if (value.isValid())
+        SettingsFile::shared().change([&](QJsonObject& values) { values.insert(key, QJsonValue::fromVariant(value)); });
+    else
+        removeObjectForBehaviorKey(key);
+}
+
+void removeObjectForBehaviorKey(const QString& key)
+{
+    SettingsFile::shared().change([&](QJsonObject& values) { values.remove(key); });
+}
+
+void clearAllUserDefaultsData()
+{
+    SettingsFile::shared().change([](QJsonObject& values) {
+        const QJsonValue language = values.value(kAppleLanguagesKey);
+        values = {{kAppVersionKey, applicationVersion()}};
+        values.insert(kAppleLanguagesKey, language); // An undefined value inserts nothing.
+    });
+}
+
+void reloadUserDefaults()
+{
+    SettingsFile::shared().forget();
+}
+
+} // namespace skrim

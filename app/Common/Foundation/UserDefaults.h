@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QVariant>
+
+/// The stored settings: "settings.json" in the configuration folder, which only the user can read. Values are
+/// booleans, numbers, texts, and lists and maps of them. Every change is on the disk when the call returns. There are
+/// no defaults here: `SKApplication` supplies them. Any thread may read; the main thread writes.
+namespace skrim {
+
+inline constexpr auto kAppleLanguagesKey = "AppleLanguages";
+inline constexpr auto kAppVersionKey = "AppVersion";
+inline constexpr auto kUserDirectoryKey = "UserDirectory";
+
+/// Invalid when nothing is stored. "AppleLanguages" answers the system's languages until one is stored.
+QVariant objectForBehaviorKey(const QString& key);
+
+/// An invalid value removes the key. Storing "AppleLanguages" also switches the interface language.
+void setObject(const QVariant& value, const QString& key);
+
+/// `setObject` without the switch of language.
+void storeObject(const QVariant& value, const QString& key);
+
+void removeObjectForBehaviorKey(const QString& key);
+
+/// Removes all but the language, and records the running version.
+void clearAllUserDefaultsData();
+
+/// Forgets what was read, so that the next call reads the file again, as a new start would.
+void reloadUserDefaults();
+
+} // namespace skrim

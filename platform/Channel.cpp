@@ -1,0 +1,364 @@
+#include "platform/Channel.h"
+
+#include "platform/ChannelMessage.h"
+#include "platform/Log.h"
+
+#include <QtEndian>
+#include <sys/socket.h>
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace skrim {
+namespace {
+
+using Kind = ChannelMessage::Kind;
+
+/// A peer that floods us, or never reads its replies, is slowed down once this much waits in one direction.
+constexpr qsizetype kMaxBacklogBytes = 4 * Channel::kMaxMessageBytes;
+constexpr qsizetype kOverheadPerMessageBytes = 1024;
+
+bool readAll(int socket, char* data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t count = recv(socket, data, size, 0);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        data += count;
+        size -= count;
+    }
+    return true;
+}
+
+bool writeAll(int socket, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const ssize_t count = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (count < 0 && errno != EINTR)
+            return false;
+        bytes = bytes.sliced(std::max<ssize_t>(count, 0));
+    }
+    return true;
+}
+
+/// Messages that wait in one direction. The link's mutex guards it.
+template <class Item>
+class Backlog {
+public:
+    /// An item with a `newestOf` name removes the waiting one of that name.
+    void push(Item item, qsizetype bytes, const QString& newestOf)
+    {
+        const auto older = std::ranges::find(entries_, newestOf, &Entry::newestOf);
+        if (!newestOf.isEmpty() && older != entries_.end()) {
+            bytes_ -= older->bytes;
+            entries_.erase(older);
+        }
+        entries_.push_back({std::move(item), bytes + kOverheadPerMessageBytes, newestOf});
+        bytes_ += entries_.back().bytes;
+    }
+
+    Item pop()
+    {
+        Entry entry = std::move(entries_.front());
+        entries_.pop_front();
+        bytes_ -= entry.bytes;
+        return std::move(entry.item);
+    }
+
+    bool isEmpty() const { return entries_.empty(); }
+    bool isFull() const { return bytes_ > kMaxBacklogBytes; }
+
+private:
+    struct Entry {
+        Item item;
+        qsizetype bytes;
+        QString newestOf;
+    };
+    std::deque<Entry> entries_;
+    qsizetype bytes_ = 0;
+};
+
+} // namespace
+
+/// The channel's state and its three threads. They share ownership of it, so that a handler can destroy the channel.
+class Channel::Link : public std::enable_shared_from_this<Link> {
+public:
+    struct Handler {
+        Delivery delivery;
+        WireHandler run;
+    };
+    using Done = std::function<void(const WireReply&)>;
+
+    explicit Link(UniqueFd socket) : socket_(std::move(socket)) {}
+
+    // Set before `start`, and read without the mutex from then on.
+    std::map<QString, Handler> handlers;
+    std::function<void()> closedHandler;
+
+    void start()
+    {
+        const std::scoped_lock lock(mutex_);
+        for (const auto loop : {&Link::readLoop, &Link::writeLoop, &Link::handleLoop})
+            threads_.emplace_back(loop, shared_from_this());
+    }
+
+    void stop()
+    {
+        change([this] { stopped_ = true; });
+        close();
+        for (std::thread& thread : threads_)
+            thread.get_id() == std::this_thread::get_id() ? thread.detach() : thread.join();
+    }
+
+    void close()
+    {
+        std::map<qint64, Done> failed;
+        change([&] {
+            open_ = false;
+            failed.swap(waitingCalls_);
+        });
+        shutdown(socket_.get(), SHUT_RDWR);
+        for (const auto& [id, done] : failed)
+            done(std::nullopt);
+    }
+
+    bool isOpen()
+    {
+        const std::scoped_lock lock(mutex_);
+        return open_;
+    }
+
+    void waitUntilClosed()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return handlingEnded_; });
+    }
+
+    qint64 call(const QString& name, const QCborValue& arguments, Done done)
+    {
+        qint64 id = 0;
+        change([&] { waitingCalls_.emplace(id = ++lastId_, std::move(done)); });
+        if (!post({Kind::Call, id, name, arguments}))
+            finishCall(id, std::nullopt);
+        return id;
+    }
+
+    void finishCall(qint64 id, const WireReply& reply)
+    {
+        std::unique_lock lock(mutex_);
+        const auto call = waitingCalls_.extract(id);
+        lock.unlock();
+        if (call)
+            call.mapped()(reply);
+    }
+
+    bool post(const ChannelMessage& message, Delivery delivery = Delivery::InOrder)
+    {
+        QByteArray bytes = message.encode();
+        const qsizetype size = bytes.size();
+        if (size - ChannelMessage::kLengthBytes > kMaxMessageBytes) {
+            logError("channel: %@ is too large to send (%d bytes)", message.name, size);
+            return false;
+        }
+        const std::scoped_lock lock(mutex_);
+        if (open_)
+            outgoing_.push(std::move(bytes), size, delivery == Delivery::NewestWins ? message.name : QString());
+        changed_.notify_all();
+        return open_;
+    }
+
+private:
+    template <class Change>
+    void change(Change apply)
+    {
+        const std::scoped_lock lock(mutex_);
+        apply();
+        changed_.notify_all();
+    }
+
+    void readLoop()
+    {
+        while (readMessage()) {
+        }
+        close();
+        change([this] { readingEnded_ = true; });
+    }
+
+    bool readMessage()
+    {
+        char prefix[ChannelMessage::kLengthBytes];
+        if (!readAll(socket_.get(), prefix, sizeof prefix))
+            return false;
+        const qsizetype size = qFromBigEndian<quint32>(prefix);
+        if (size > kMaxMessageBytes) {
+            logError("channel: the peer announced %d bytes; closing", size);
+            return false;
+        }
+        QByteArray body(size, Qt::Uninitialized);
+        if (!readAll(socket_.get(), body.data(), size))
+            return false;
+        std::optional<ChannelMessage> message = ChannelMessage::decode(body);
+        if (!message) {
+            logError("channel: the peer sent a malformed message; closing");
+            return false;
+        }
+
+        if (message->kind == Kind::Reply || message->kind == Kind::Failure)
+            finishCall(message->id, message->kind == Kind::Reply ? WireReply(message->payload) : std::nullopt);
+        else
+            queueForHandler(std::move(*message), size);
+        return true;
+    }
+
+    void queueForHandler(ChannelMessage message, qsizetype size)
+    {
+        const auto handler = handlers.find(message.name);
+        const bool newestWins = message.kind == Kind::Notice && handler != handlers.end() &&
+                                handler->second.delivery == Delivery::NewestWins;
+        const QString newestOf = newestWins ? message.name : QString();
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !incoming_.isFull() || !open_; });
+        incoming_.push(std::move(message), size, newestOf);
+        changed_.notify_all();
+    }
+
+    void writeLoop()
+    {
+        for (;;) {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return !outgoing_.isEmpty() || !open_; });
+            if (!open_)
+                return;
+            const QByteArray bytes = outgoing_.pop();
+            changed_.notify_all();
+            lock.unlock();
+            if (!writeAll(socket_.get(), bytes))
+                return close();
+        }
+    }
+
+    void handleLoop()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(
+                lock, [this] { return stopped_ || readingEnded_ || (!incoming_.isEmpty() && !outgoing_.isFull()); });
+            if (stopped_ || incoming_.isEmpty())
+                break;
+            const ChannelMessage message = incoming_.pop();
+            changed_.notify_all();
+            lock.unlock();
+            handle(message);
+            lock.lock();
+        }
+        const bool tellOwner = !stopped_ && closedHandler;
+        lock.unlock();
+        if (tellOwner)
+            closedHandler();
+        change([this] { handlingEnded_ = true; });
+    }
+
+    void handle(const ChannelMessage& message)
+    {
+        const WireReply reply = runHandler(message);
+        if (message.kind == Kind::Call && !(reply && post({Kind::Reply, message.id, {}, *reply})))
+            post({Kind::Failure, message.id, {}, {}});
+    }
+
+    WireReply runHandler(const ChannelMessage& message)
+    {
+        const auto handler = handlers.find(message.name);
+        if (handler == handlers.end()) {
+            logWarning("channel: no handler for %@", message.name.left(80));
+            return std::nullopt;
+        }
+        try {
+            return handler->second.run(message.payload);
+        } catch (const std::exception& error) {
+            logError("channel: %@ failed: %@", message.name, error.what());
+            return std::nullopt;
+        }
+    }
+
+    const UniqueFd socket_;
+    std::vector<std::thread> threads_;
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    Backlog<QByteArray> outgoing_;
+    Backlog<ChannelMessage> incoming_;
+    std::map<qint64, Done> waitingCalls_;
+    qint64 lastId_ = 0;
+    bool open_ = bool(socket_);
+    bool readingEnded_ = false;
+    bool handlingEnded_ = false;
+    bool stopped_ = false;
+};
+
+Channel::Channel(UniqueFd socket) : link_(std::make_shared<Link>(std::move(socket))) {}
+
+Channel::~Channel()
+{
+    link_->stop();
+}
+
+void Channel::handleWire(const QString& name, Delivery delivery, WireHandler handler)
+{
+    link_->handlers[name] = {delivery, std::move(handler)};
+}
+
+void Channel::onClosed(std::function<void()> handler)
+{
+    link_->closedHandler = std::move(handler);
+}
+
+void Channel::start()
+{
+    link_->start();
+}
+
+Channel::WireReply Channel::callWire(const QString& name, const QCborValue& arguments,
+                                     std::optional<std::chrono::milliseconds> limit)
+{
+    const auto link = link_;
+    const auto reply = std::make_shared<std::promise<WireReply>>();
+    std::future<WireReply> future = reply->get_future();
+    const qint64 id = link->call(name, arguments, [reply](const WireReply& value) { reply->set_value(value); });
+    if (limit && future.wait_for(*limit) != std::future_status::ready)
+        link->finishCall(id, std::nullopt);
+    return future.get();
+}
+
+void Channel::callWireAsync(const QString& name, const QCborValue& arguments,
+                            std::function<void(const WireReply&)> done)
+{
+    link_->call(name, arguments, std::move(done));
+}
+
+void Channel::sendWire(const QString& name, Delivery delivery, const QCborValue& arguments)
+{
+    link_->post({Kind::Notice, 0, name, arguments}, delivery);
+}
+
+bool Channel::isOpen() const
+{
+    return link_->isOpen();
+}
+
+void Channel::close()
+{
+    link_->close();
+}
+
+void Channel::waitUntilClosed()
+{
+    link_->waitUntilClosed();
+}
+
+} // namespace skrim

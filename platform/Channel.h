@@ -1,0 +1,145 @@
+#pragma once
+
+#include "platform/UniqueFd.h"
+#include "platform/Wire.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace skrim {
+
+/// A call that gets exactly one reply: `constexpr Method<int(QString)> kCountPages{"countPages"};`
+/// Names are unique within a protocol. Several results travel as a record or a tuple.
+template <class Signature>
+struct Method {
+    const char* name;
+};
+
+enum class Delivery {
+    InOrder,    ///< Never dropped.
+    NewestWins, ///< Takes the place of an older notice of its kind that still waits, on either side.
+};
+
+/// A message without a reply: `constexpr Notice<QByteArray> kFrame{"frame", Delivery::NewestWins};`
+template <class... Args>
+struct Notice {
+    const char* name;
+    Delivery delivery = Delivery::InOrder;
+};
+
+/// One end of a link between two processes: length-prefixed CBOR messages on a Unix stream socket.
+///
+/// Set the handlers, then `start`. After that any thread may call and send; sending never blocks. Handlers run one
+/// after another, in the order of arrival, on a thread of the channel. Replies are read on another, so a handler may
+/// itself call the peer. When the peer goes away, or sends what is malformed or too large, the channel closes and
+/// every waiting call fails at once.
+///
+/// The destructor waits for a running handler and runs no further one. It may be run by a handler.
+class Channel {
+public:
+    static constexpr qsizetype kMaxMessageBytes = 64 << 20;
+
+    explicit Channel(UniqueFd socket);
+    ~Channel();
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
+
+    /// The handler's result is the reply. If it throws, that is logged and the call fails.
+    template <class Result, class... Args, class Handler>
+    void handle(Method<Result(Args...)> method, Handler handler)
+    {
+        handleWire(method.name, Delivery::InOrder, [handler](const QCborValue& wire) mutable {
+            return toWire<Result>(std::apply(handler, argumentsFrom<Args...>(wire)));
+        });
+    }
+
+    template <class... Args, class Handler>
+    void handle(Notice<Args...> notice, Handler handler)
+    {
+        handleWire(notice.name, notice.delivery, [handler](const QCborValue& wire) mutable {
+            std::apply(handler, argumentsFrom<Args...>(wire));
+            return QCborValue();
+        });
+    }
+
+    /// Runs once, on the handlers' thread, after every message that arrived before the channel closed.
+    void onClosed(std::function<void()> handler);
+
+    void start();
+
+    /// Waits for the reply. Nothing when the channel closed or the peer's handler failed.
+    template <class Result, class... Args>
+    [[nodiscard]] std::optional<Result> call(Method<Result(Args...)> method,
+                                             const std::type_identity_t<Args>&... arguments)
+    {
+        return resultFrom<Result>(callWire(method.name, toWire(std::tuple(arguments...)), std::nullopt));
+    }
+
+    /// The same, giving up after a time. A late reply is passed over.
+    template <class Result, class... Args>
+    [[nodiscard]] std::optional<Result> callWithin(std::chrono::milliseconds limit, Method<Result(Args...)> method,
+                                                   const std::type_identity_t<Args>&... arguments)
+    {
+        return resultFrom<Result>(callWire(method.name, toWire(std::tuple(arguments...)), limit));
+    }
+
+    /// Returns at once. `done` runs exactly once, as a rule on the reading thread, and must not wait for the channel.
+    template <class Result, class... Args>
+    void callAsync(Method<Result(Args...)> method,
+                   std::type_identity_t<std::function<void(std::optional<Result>)>> done,
+                   const std::type_identity_t<Args>&... arguments)
+    {
+        callWireAsync(method.name, toWire(std::tuple(arguments...)),
+                      [done](const WireReply& reply) { done(resultFrom<Result>(reply)); });
+    }
+
+    /// Does nothing on a closed channel.
+    template <class... Args>
+    void send(Notice<Args...> notice, const std::type_identity_t<Args>&... arguments)
+    {
+        sendWire(notice.name, notice.delivery, toWire(std::tuple<Args...>(arguments...)));
+    }
+
+    bool isOpen() const;
+
+    /// Fails the waiting calls and tells the peer. What has not been written yet is dropped.
+    void close();
+
+    /// Returns once the channel has closed and its handlers have run: the main loop of a service.
+    void waitUntilClosed();
+
+    // The untyped forms, for tools. `arguments` is an array.
+    using WireReply = std::optional<QCborValue>;
+    using WireHandler = std::function<QCborValue(const QCborValue& arguments)>;
+    void handleWire(const QString& name, Delivery delivery, WireHandler handler);
+    [[nodiscard]] WireReply callWire(const QString& name, const QCborValue& arguments,
+                                     std::optional<std::chrono::milliseconds> limit);
+    void callWireAsync(const QString& name, const QCborValue& arguments, std::function<void(const WireReply&)> done);
+    void sendWire(const QString& name, Delivery delivery, const QCborValue& arguments);
+
+private:
+    class Link;
+
+    template <class... Args>
+    static std::tuple<Args...> argumentsFrom(const QCborValue& wire)
+    {
+        std::tuple<Args...> arguments;
+        if (!fromWire(wire, arguments))
+            throw std::invalid_argument("the arguments do not fit the method");
+        return arguments;
+    }
+
+    template <class Result>
+    static std::optional<Result> resultFrom(const WireReply& reply)
+    {
+        Result result{};
+        if (!reply || !fromWire(*reply, result))
+            return std::nullopt;
+        return std::optional<Result>(std::in_place, std::move(result));
+    }
+
+    std::shared_ptr<Link> link_;
+};
+
+} // namespace skrim

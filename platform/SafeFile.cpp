@@ -1,0 +1,263 @@
+#include "platform/SafeFile.h"
+
+#include "platform/Log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <mutex>
+
+namespace skrim {
+namespace {
+
+constexpr QLatin1String kTemporaryPrefix(".skrim-tmp-");
+constexpr qint64 kCopyChunkBytes = 1 << 20;
+
+std::mutex hookMutex;
+FileFaultHook faultHook;
+
+Status systemFailure(const QString& path, int errorNumber)
+{
+    return Status::failure(path + ": " + qt_error_string(errorNumber), errorNumber);
+}
+
+/// Runs one system call, which answers false with `errno` set, unless a test fails it first.
+template <class Call>
+Status attempt(FileOperation operation, const QString& path, Call call)
+{
+    {
+        const std::scoped_lock lock(hookMutex);
+        if (const int injected = faultHook ? faultHook(operation, path) : 0)
+            return systemFailure(path, injected);
+    }
+    if (path.contains(QChar::Null))
+        return systemFailure(path, EINVAL);
+    return call() ? Status() : systemFailure(path, errno);
+}
+
+std::string native(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString folderOf(const QString& path)
+{
+    return QFileInfo(path).absolutePath();
+}
+
+bool flush(const QString& path)
+{
+    const UniqueFd file(open(native(path).c_str(), O_RDONLY | O_CLOEXEC));
+    // Some network file systems cannot flush a folder, and have no need to.
+    return file && (fsync(file.get()) == 0 || errno == EINVAL);
+}
+
+Status flushFolderOf(const QString& path)
+{
+    const QString folder = folderOf(path);
+    return attempt(FileOperation::FlushFolder, folder, [&] { return flush(folder); });
+}
+
+bool renameWithoutReplacing(const std::string& from, const std::string& to)
+{
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+
+    // The file system lacks the flag. A hard link refuses an existing name too; without links, looking first is all
+    // that is left.
+    if (link(from.c_str(), to.c_str()) == 0)
+        return unlink(from.c_str()) == 0;
+    struct stat existing {};
+    if (lstat(to.c_str(), &existing) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return rename(from.c_str(), to.c_str()) == 0;
+}
+
+Status renameDurably(const QString& from, const QString& to, IfExists ifExists)
+{
+    Status renamed = attempt(FileOperation::Rename, to, [&] {
+        return ifExists == IfExists::Replace ? rename(native(from).c_str(), native(to).c_str()) == 0
+                                             : renameWithoutReplacing(native(from), native(to));
+    });
+    if (!renamed)
+        return renamed;
+    Status flushed = flushFolderOf(to);
+    // A caller that is told of a failure will try again, and must not find the name taken by its own first try.
+    if (!flushed && ifExists == IfExists::Fail && !renameWithoutReplacing(native(to), native(from)))
+        logError("cannot take back %@", to);
+    return flushed;
+}
+
+QString temporaryPathFor(const QString& path)
+{
+    const QFileInfo target(path);
+    const QString extension = target.suffix().isEmpty() ? QString() : u'.' + target.suffix().left(16);
+    return formatText("%@/%@%d-%08x%@", target.absolutePath(), QString(kTemporaryPrefix), getpid(),
+                      QRandomGenerator::system()->generate(), extension);
+}
+
+} // namespace
+
+AtomicFile::AtomicFile(QString path, IfExists ifExists, FileAccess access)
+    : path_(std::move(path)), ifExists_(ifExists), temporaryPath_(temporaryPathFor(path_))
+{
+    if (path_.isEmpty()) {
+        status_ = systemFailure(path_, ENOENT);
+        return;
+    }
+    struct stat old {};
+    const bool keepsMode = access == FileAccess::Default && stat(native(path_).c_str(), &old) == 0;
+    const mode_t mode = keepsMode ? (old.st_mode & 0666) | 0600 : access == FileAccess::OwnerOnly ? 0600 : 0666;
+    status_ = attempt(FileOperation::Create, path_, [&] {
+        file_ = UniqueFd(open(native(temporaryPath_).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+        return bool(file_);
+    });
+}
+
+AtomicFile::~AtomicFile()
+{
+    if (file_)
+        unlink(native(temporaryPath_).c_str());
+}
+
+Status AtomicFile::write(QByteArrayView bytes)
+{
+    while (status_ && !bytes.isEmpty()) {
+        status_ = attempt(FileOperation::Write, path_, [&] {
+            const ssize_t count = TEMP_FAILURE_RETRY(::write(file_.get(), bytes.data(), bytes.size()));
+            bytes = bytes.sliced(std::max<ssize_t>(count, 0));
+            return count >= 0;
+        });
+    }
+    return status_;
+}
+
+Status AtomicFile::commit()
+{
+    // By name: a library may have put a file of its own in the temporary one's place.
+    if (status_)
+        status_ = attempt(FileOperation::Flush, path_, [&] { return flush(temporaryPath_); });
+    if (status_)
+        status_ = renameDurably(temporaryPath_, path_, ifExists_);
+    if (status_)
+        file_ = {};
+    return status_;
+}
+
+Status writeFile(const QString& path, QByteArrayView bytes, IfExists ifExists, FileAccess access)
+{
+    AtomicFile file(path, ifExists, access);
+    return file.write(bytes) ? file.commit() : file.status();
+}
+
+Status copyFile(const QString& from, const QString& to, IfExists ifExists)
+{
+    const UniqueFd source(open(native(from).c_str(), O_RDONLY | O_CLOEXEC));
+    if (!source)
+        return systemFailure(from, errno);
+    AtomicFile copy(to, ifExists);
+    QByteArray chunk(kCopyChunkBytes, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t count = TEMP_FAILURE_RETRY(read(source.get(), chunk.data(), chunk.size()));
+        if (count < 0)
+            return systemFailure(from, errno);
+        if (count == 0 || !copy.write(QByteArrayView(chunk).first(count)))
+            return copy.commit();
+    }
+}
+
+Status moveFile(const QString& from, const QString& to)
+{
+    if (Status renamed = renameDurably(from, to, IfExists::Fail); renamed.errorNumber() != EXDEV)
+        return renamed;
+    if (Status copied = copyFile(from, to, IfExists::Fail); !copied)
+        return copied;
+    Status removed = removeFile(from);
+    if (!removed)
+        unlink(native(to).c_str());
+    return removed;
+}
+
+Status removeFile(const QString& path)
+{
+    return attempt(FileOperation::Remove, path, [&] { return unlink(native(path).c_str()) == 0 || errno == ENOENT; });
+}
+
+Status makeFolder(const QString& path, FileAccess access)
+{
+    if (!QFileInfo(path).isDir()) {
+        Status made = attempt(FileOperation::MakeFolder, path, [&] {
+            std::error_code error;
+            std::filesystem::create_directories(native(path), error);
+            errno = error.value();
+            return !error;
+        });
+        if (!made)
+            return made;
+    }
+    if (access == FileAccess::OwnerOnly && chmod(native(path).c_str(), 0700) != 0)
+        return systemFailure(path, errno);
+    return {};
+}
+
+Status emptyFolder(const QString& path)
+{
+    const QFileInfo folder(QDir::cleanPath(path));
+    if (folder.isSymLink() || !folder.isDir())
+        return systemFailure(path, ENOTDIR);
+    Status result;
+    for (const QString& name :
+         QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        const QString entry = path + u'/' + name;
+        Status removed = attempt(FileOperation::Remove, entry, [&] {
+            std::error_code error;
+            std::filesystem::remove_all(native(entry), error);
+            errno = error.value();
+            return !error;
+        });
+        if (result)
+            result = std::move(removed);
+    }
+    return result;
+}
+
+void removeStaleTemporaryFiles(const QString& folder)
+{
+    if (folder.isEmpty())
+        return;
+    for (const QString& name : QDir(folder).entryList({kTemporaryPrefix + '*'}, QDir::Files | QDir::Hidden)) {
+        const pid_t writer = name.mid(kTemporaryPrefix.size()).section(u'-', 0, 0).toInt();
+        if (writer <= 0 || kill(writer, 0) == 0 || errno != ESRCH)
+            continue;
+        if (const Status removed = removeFile(folder + u'/' + name); !removed)
+            logWarning("cannot remove a temporary file: %@", removed.reason());
+    }
+}
+
+std::optional<QByteArray> readFile(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+void setFileFaultHook(FileFaultHook hook)
+{
+    const std::scoped_lock lock(hookMutex);
+    faultHook = std::move(hook);
+}
+
+} // namespace skrim

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/Status.h"
+#include "platform/UniqueFd.h"
+
+#include <QByteArray>
+
+#include <functional>
+#include <optional>
+
+/// Every write of a page, a journal, an export or the settings goes through here. A file is whole or absent, and is on
+/// the disk when success is reported. Any thread.
+namespace skrim {
+
+/// What to do when the target exists.
+enum class IfExists {
+    Fail,    ///< With EEXIST. After any failure, nothing new is at the target.
+    Replace, ///< Atomically. After a failure, the target holds the old bytes or the new ones.
+};
+
+enum class FileAccess { Default, OwnerOnly };
+
+/// A file that appears under its name only when it is whole. Until `commit` it is a hidden temporary file in the
+/// target's folder, with the target's extension; without a successful commit that file is removed.
+class AtomicFile {
+public:
+    AtomicFile(QString path, IfExists ifExists, FileAccess access = FileAccess::Default);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    /// The first failure so far. Once there is one, `write` and `commit` return it.
+    const Status& status() const { return status_; }
+
+    /// For libraries and programs that write by name.
+    const QString& temporaryPath() const { return temporaryPath_; }
+
+    Status write(QByteArrayView bytes);
+    Status commit();
+
+private:
+    QString path_;
+    IfExists ifExists_;
+    QString temporaryPath_;
+    UniqueFd file_;
+    Status status_;
+};
+
+Status writeFile(const QString& path, QByteArrayView bytes, IfExists ifExists, FileAccess access = FileAccess::Default);
+Status copyFile(const QString& from, const QString& to, IfExists ifExists);
+
+/// Never replaces, and works across file systems. After a failure the file is where it was.
+Status moveFile(const QString& from, const QString& to);
+
+/// A file that is not there counts as removed.
+Status removeFile(const QString& path);
+
+/// With its parents. `OwnerOnly` also tightens a folder that exists.
+Status makeFolder(const QString& path, FileAccess access = FileAccess::Default);
+
+/// Removes all that a folder holds. Symbolic links are removed, never followed; a folder that is one is refused.
+Status emptyFolder(const QString& path);
+
+/// Removes the temporary files that a process which no longer runs left in a folder.
+void removeStaleTemporaryFiles(const QString& folder);
+
+std::optional<QByteArray> readFile(const QString& path);
+
+enum class FileOperation { Create, Write, Flush, Rename, FlushFolder, Remove, MakeFolder };
+
+/// For tests: asked before each operation, one at a time; a result other than 0 fails it with that error number.
+using FileFaultHook = std::function<int(FileOperation, const QString& path)>;
+void setFileFaultHook(FileFaultHook hook);
+
+} // namespace skrim

@@ -1,0 +1,91 @@
+#include "platform/ServiceProcess.h"
+
+#include "platform/Log.h"
+#include "platform/Socket.h"
+
+#include <QProcessEnvironment>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+namespace skrim {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kInheritedFd = 3;
+constexpr auto kTimeToEnd = 300ms;
+
+/// The null-terminated array of C strings that `posix_spawn` takes.
+class CStrings {
+public:
+    explicit CStrings(const QStringList& texts)
+    {
+        for (const QString& text : texts)
+            pointers_.push_back(bytes_.emplace_back(text.toUtf8()).data());
+        pointers_.push_back(nullptr);
+    }
+    char* const* get() const { return pointers_.data(); }
+
+private:
+    QByteArrayList bytes_;
+    std::vector<char*> pointers_;
+};
+
+QStringList environmentWith(const QStringList& additions)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& entry : additions)
+        environment.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    return environment.toStringList();
+}
+
+pid_t spawn(const QStringList& command, const QStringList& environment, int socket)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, socket, kInheritedFd);
+    posix_spawn_file_actions_addclosefrom_np(&actions, kInheritedFd + 1);
+    const CStrings arguments(command);
+    pid_t pid = 0;
+    const int error =
+        posix_spawn(&pid, arguments.get()[0], &actions, nullptr, arguments.get(), CStrings(environment).get());
+    posix_spawn_file_actions_destroy(&actions);
+    if (error == 0)
+        return pid;
+    logError("cannot start %@: %@", command.front(), qt_error_string(error));
+    return 0;
+}
+
+} // namespace
+
+ServiceProcess::ServiceProcess(const QString& program, const QStringList& arguments, const QStringList& environment)
+{
+    auto [ours, theirs] = socketPair();
+    pid_ = spawn(QStringList{program} + arguments, environmentWith(environment), theirs.get());
+    channel_ = std::make_unique<Channel>(pid_ ? std::move(ours) : UniqueFd());
+}
+
+ServiceProcess::~ServiceProcess()
+{
+    channel_.reset();
+    if (!pid_)
+        return;
+    const auto deadline = std::chrono::steady_clock::now() + kTimeToEnd;
+    while (waitpid(pid_, nullptr, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline)
+            kill(pid_, SIGKILL);
+        std::this_thread::sleep_for(2ms);
+    }
+}
+
+UniqueFd ServiceProcess::inheritedSocket()
+{
+    // Were it passed on to the service's own children, the application would not see the service die.
+    return fcntl(kInheritedFd, F_SETFD, FD_CLOEXEC) == 0 ? UniqueFd(kInheritedFd) : UniqueFd();
+}
+
+} // namespace skrim

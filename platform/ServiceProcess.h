@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Channel.h"
+
+namespace skrim {
+
+/// A child process and the channel to it. Set the channel's handlers, then start it.
+/// A program that cannot be started is logged and looks like one that died at once: its channel is closed.
+class ServiceProcess {
+public:
+    /// `environment` holds "NAME=value" entries that are added to ours.
+    explicit ServiceProcess(const QString& program, const QStringList& arguments = {},
+                            const QStringList& environment = {});
+
+    /// Closes the channel, which ends the service; one that is too busy to notice is killed.
+    ~ServiceProcess();
+
+    Channel& channel() { return *channel_; }
+    pid_t pid() const { return pid_; }
+
+    /// In the service: its end of the socket.
+    static UniqueFd inheritedSocket();
+
+private:
+    pid_t pid_ = 0;
+    std::unique_ptr<Channel> channel_;
+};
+
+} // namespace skrim

@@ -1,0 +1,189 @@
+#pragma once
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborValue>
+#include <QJsonValue>
+#include <QRect>
+#include <QStringList>
+
+#include <optional>
+#include <tuple>
+#include <utility>
+
+/// Values as they cross between processes and into journals.
+///
+/// Booleans, numbers, enums, texts, byte arrays, points and sizes (`[x, y]`), rectangles (`[x, y, w, h]`), optionals,
+/// lists, tuples and records are understood. A record is a struct with one field table:
+///
+///     struct Shot {
+///         QString path;
+///         int dpi = 300;
+///         static constexpr auto fields() { return std::tuple{Field{"path", &Shot::path}, Field{"dpi", &Shot::dpi}}; }
+///     };
+///
+/// Reading checks every type and range. A record's absent fields keep their values; unknown ones are passed over.
+namespace skrim {
+
+template <class Record, class Value>
+struct Field {
+    const char* name;
+    Value Record::*member;
+};
+
+template <class T>
+concept WireRecord = requires
+{
+    T::fields();
+};
+
+/// Specialise this to teach the wire another type.
+template <class T>
+struct WireFormat;
+
+template <class T>
+QCborValue toWire(const T& value)
+{
+    return WireFormat<T>::write(value);
+}
+
+template <class T>
+[[nodiscard]] bool fromWire(const QCborValue& wire, T& value)
+{
+    return WireFormat<T>::read(wire, value);
+}
+
+template <class T>
+QJsonValue toJson(const T& value)
+{
+    return toWire(value).toJsonValue();
+}
+
+template <class T>
+[[nodiscard]] bool fromJson(const QJsonValue& json, T& value)
+{
+    return fromWire(QCborValue::fromJsonValue(json), value);
+}
+
+template <WireRecord T>
+QStringList getPropertyNames()
+{
+    return std::apply([](const auto&... field) { return QStringList{field.name...}; }, T::fields());
+}
+
+#define SKRIM_DECLARE_WIRE_FORMAT(Type)                                                                                \
+    template <>                                                                                                        \
+    struct WireFormat<Type> {                                                                                          \
+        static QCborValue write(const Type& value);                                                                    \
+        static bool read(const QCborValue& wire, Type& value);                                                         \
+    }
+
+SKRIM_DECLARE_WIRE_FORMAT(bool);
+SKRIM_DECLARE_WIRE_FORMAT(float);
+SKRIM_DECLARE_WIRE_FORMAT(double);
+SKRIM_DECLARE_WIRE_FORMAT(QString);
+SKRIM_DECLARE_WIRE_FORMAT(QByteArray);
+SKRIM_DECLARE_WIRE_FORMAT(QPoint);
+SKRIM_DECLARE_WIRE_FORMAT(QPointF);
+SKRIM_DECLARE_WIRE_FORMAT(QSize);
+SKRIM_DECLARE_WIRE_FORMAT(QSizeF);
+SKRIM_DECLARE_WIRE_FORMAT(QRect);
+SKRIM_DECLARE_WIRE_FORMAT(QRectF);
+
+template <std::integral T>
+struct WireFormat<T> {
+    static QCborValue write(T value) { return qint64(value); }
+    static bool read(const QCborValue& wire, T& value)
+    {
+        if (!wire.isInteger() || qint64(T(wire.toInteger())) != wire.toInteger())
+            return false;
+        value = T(wire.toInteger());
+        return true;
+    }
+};
+
+template <class T>
+requires std::is_enum_v<T>
+struct WireFormat<T> {
+    static QCborValue write(T value) { return qint64(value); }
+    static bool read(const QCborValue& wire, T& value)
+    {
+        std::underlying_type_t<T> number{};
+        if (!fromWire(wire, number))
+            return false;
+        value = T(number);
+        return true;
+    }
+};
+
+template <class T>
+struct WireFormat<std::optional<T>> {
+    static QCborValue write(const std::optional<T>& value) { return value ? toWire(*value) : QCborValue(nullptr); }
+    static bool read(const QCborValue& wire, std::optional<T>& value)
+    {
+        value.reset();
+        return wire.isNull() || fromWire(wire, value.emplace());
+    }
+};
+
+template <class T>
+struct WireFormat<QList<T>> {
+    static QCborValue write(const QList<T>& values)
+    {
+        QCborArray array;
+        for (const T& value : values)
+            array.append(toWire(value));
+        return array;
+    }
+    static bool read(const QCborValue& wire, QList<T>& values)
+    {
+        values.clear();
+        const QCborArray array = wire.toArray();
+        for (const QCborValue element : array) {
+            if (!fromWire(element, values.emplace_back()))
+                return false;
+        }
+        return wire.isArray();
+    }
+};
+
+template <class... Ts>
+struct WireFormat<std::tuple<Ts...>> {
+    static QCborValue write(const std::tuple<Ts...>& values)
+    {
+        QCborArray array;
+        std::apply([&](const auto&... value) { (array.append(toWire(value)), ...); }, values);
+        return array;
+    }
+    static bool read(const QCborValue& wire, std::tuple<Ts...>& values)
+    {
+        const QCborArray array = wire.toArray();
+        qsizetype next = 0;
+        return wire.isArray() && array.size() == sizeof...(Ts) &&
+               std::apply([&](auto&... value) { return (fromWire(array.at(next++), value) && ...); }, values);
+    }
+};
+
+template <WireRecord T>
+struct WireFormat<T> {
+    static QCborValue write(const T& record)
+    {
+        QCborMap map;
+        const auto put = [&](const auto& field) {
+            map.insert(QLatin1String(field.name), toWire(record.*field.member));
+        };
+        std::apply([&](const auto&... field) { (put(field), ...); }, T::fields());
+        return map;
+    }
+    static bool read(const QCborValue& wire, T& record)
+    {
+        const QCborMap map = wire.toMap();
+        const auto get = [&](const auto& field) {
+            const QCborValue value = map.value(QLatin1String(field.name));
+            return value.isUndefined() || fromWire(value, record.*field.member);
+        };
+        return wire.isMap() && std::apply([&](const auto&... field) { return (get(field) && ...); }, T::fields());
+    }
+};
+
+} // namespace skrim

@@ -1,0 +1,112 @@
+#include "platform/WorkQueue.h"
+
+#include "platform/Log.h"
+
+#include <QCoreApplication>
+
+namespace skrim {
+
+void postToMainThread(QPointer<QObject> context, std::function<void()> function)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    QMetaObject::invokeMethod(
+        application,
+        [context = std::move(context), function = std::move(function)] {
+            if (context)
+                function();
+        },
+        Qt::QueuedConnection);
+}
+
+WorkQueue::WorkQueue(const char* name, int threadCount)
+{
+    for (int i = 0; i < std::max(threadCount, 1); ++i)
+        threads_.emplace_back(&WorkQueue::workLoop, this, name);
+}
+
+WorkQueue::~WorkQueue()
+{
+    {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+        changed_.notify_all();
+    }
+    for (std::thread& thread : threads_)
+        thread.join();
+}
+
+void WorkQueue::post(Task task)
+{
+    const std::scoped_lock lock(mutex_);
+    waiting_.push_back(std::move(task));
+    changed_.notify_all();
+}
+
+void WorkQueue::postLatest(Task task)
+{
+    std::deque<Task> dropped; // Destroyed after the lock is released.
+    const std::scoped_lock lock(mutex_);
+    dropped.swap(waiting_);
+    waiting_.push_back(std::move(task));
+    changed_.notify_all();
+}
+
+bool WorkQueue::tryPost(Task task, size_t maxWaiting)
+{
+    const std::scoped_lock lock(mutex_);
+    if (waiting_.size() >= maxWaiting)
+        return false;
+    waiting_.push_back(std::move(task));
+    changed_.notify_all();
+    return true;
+}
+
+void WorkQueue::cancelWaiting()
+{
+    std::deque<Task> dropped;
+    const std::scoped_lock lock(mutex_);
+    dropped.swap(waiting_);
+    changed_.notify_all();
+}
+
+void WorkQueue::waitUntilIdle()
+{
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return waiting_.empty() && running_ == 0; });
+}
+
+size_t WorkQueue::pendingCount() const
+{
+    const std::scoped_lock lock(mutex_);
+    return waiting_.size() + running_;
+}
+
+void WorkQueue::workLoop(const char* name)
+{
+    constexpr int kMaxThreadNameBytes = 15;
+    pthread_setname_np(pthread_self(), QByteArray(name).left(kMaxThreadNameBytes).constData());
+
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        if (stopping_)
+            return;
+        Task task = std::move(waiting_.front());
+        waiting_.pop_front();
+        ++running_;
+        lock.unlock();
+        try {
+            task();
+        } catch (const std::exception& error) {
+            logError("a task of %@ failed: %@", name, error.what());
+        }
+        task = nullptr;
+        lock.lock();
+        --running_;
+        changed_.notify_all();
+    }
+}
+
+} // namespace skrim

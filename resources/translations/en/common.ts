@@ -1,0 +1,9 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+<name>Skrim</name>
+<message><source>确定</source><translation>OK</translation></message>
+<message><source>取消</source><translation>Cancel</translation></message>
+</context>
+</TS>

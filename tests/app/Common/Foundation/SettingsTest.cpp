@@ -1,0 +1,93 @@
+#include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Common/Foundation/SKTimer.h"
+#include "app/Common/Foundation/UserDefaults.h"
+#include "platform/Installation.h"
+#include "tests/support/QtSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace skrim::test {
+namespace {
+
+bool isPrivate(const QString& path)
+{
+    return QFileInfo::exists(path) && !(QFileInfo(path).permissions().toInt() & 0x77);
+}
+
+TEST(Settings, SurviveARestartInAPrivateFile)
+{
+    setObject(300, "DPI");
+    setObject(0.75, "Quality");
+    setObject(true, "Gone");
+    setObject({}, "Gone");
+    setAppLanguage("fr");
+    reloadUserDefaults();
+    EXPECT_EQ(objectForBehaviorKey("DPI"), 300);
+    EXPECT_EQ(objectForBehaviorKey("Quality"), 0.75);
+    EXPECT_FALSE(objectForBehaviorKey("Gone").isValid());
+    EXPECT_TRUE(isPrivate(appConfigDirectory() + "/settings.json"));
+
+    clearAllUserDefaultsData();
+    EXPECT_FALSE(objectForBehaviorKey("DPI").isValid());
+    EXPECT_EQ(objectForBehaviorKey(kAppleLanguagesKey).toStringList(), QStringList("fr"));
+    EXPECT_EQ(objectForBehaviorKey(kAppVersionKey), applicationVersion());
+}
+
+TEST(Settings, ADamagedFileIsKeptAside)
+{
+    makeFile(appConfigDirectory() + "/settings.json", "{\"DPI\": 3");
+    reloadUserDefaults();
+    setObject(200, "DPI");
+    EXPECT_EQ(objectForBehaviorKey("DPI"), 200);
+    EXPECT_EQ(fileBytes(appConfigDirectory() + "/settings.json.damaged"), "{\"DPI\": 3");
+}
+
+TEST(Folders, TheHomeIsPrivateAndTheImageFolderComesBack)
+{
+    EXPECT_EQ(appHomeDirectory(), qEnvironmentVariable("XDG_STATE_HOME") + "/com.skrim.scanner/home");
+    EXPECT_TRUE(isPrivate(appHomeDirectory()));
+    EXPECT_NE(appRandomResetPath(), appRandomResetPath());
+
+    ASSERT_TRUE(QDir().rmdir(userDirectory()));
+    EXPECT_EQ(userDirectory(), QDir::homePath() + "/SkrimImages");
+    EXPECT_TRUE(QFileInfo(QDir::homePath() + "/SkrimImages").isDir());
+}
+
+TEST(Language, SwitchesAtRunTimeAndFallsBackToEnglish)
+{
+    for (const auto& [code, text] :
+         {std::pair{"zh-Hans", "取消"}, {"en", "Cancel"}, {"zh-Hant", "取消"}, {"xx", "Cancel"}}) {
+        setObject(code, kAppleLanguagesKey);
+        EXPECT_EQ(localized("取消"), text) << code;
+        EXPECT_EQ(objectForBehaviorKey(kAppleLanguagesKey).toStringList(), QStringList(code));
+    }
+}
+
+TEST(Language, LinuxLocalesGetTheirScript)
+{
+    removeObjectForBehaviorKey(kAppleLanguagesKey);
+    for (const auto& [locale, tag] : {std::pair{"zh_CN.UTF-8", "zh-Hans-CN"},
+                                      {"zh_TW", "zh-Hant-TW"},
+                                      {"zh_HK.UTF-8", "zh-Hant-HK"},
+                                      {"de_DE@euro", "de-DE"},
+                                      {"C.UTF-8", "en"}}) {
+        qputenv("LC_ALL", locale);
+        EXPECT_EQ(objectForBehaviorKey(kAppleLanguagesKey).toStringList(), QStringList(tag));
+    }
+}
+
+TEST(SKTimer, AOneShotThatStartsAtOnceFiresOncePerResume)
+{
+    int firings = 0;
+    SKTimer& timer = SKTimer::sharedTimer().timerWithTimeInterval(3600, false, true, [&](SKTimer&) { ++firings; });
+    ASSERT_TRUE(waitUntil([&] { return firings > 0; }));
+    timer.resume();
+    ASSERT_TRUE(waitUntil([&] { return firings > 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(firings, 2);
+}
+
+} // namespace
+} // namespace skrim::test

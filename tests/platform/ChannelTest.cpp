@@ -1,0 +1,155 @@
+#include "platform/ServiceProcess.h"
+#include "platform/Socket.h"
+#include "tests/platform/ChannelPeer.h"
+#include "tests/support/QtSupport.h"
+#include "tests/support/Sandbox.h"
+
+#include <sys/socket.h>
+
+#include <csignal>
+#include <future>
+#include <numeric>
+#include <thread>
+
+namespace skrim::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class ChannelToProcess : public testing::Test {
+protected:
+    ChannelToProcess()
+    {
+        channel.handle(kCounted, [this](int number) {
+            counted.push_back(number);
+            ++countedSize;
+        });
+        channel.onClosed([this] { closed = true; });
+        channel.start();
+    }
+
+    std::vector<int> counted;
+    std::atomic<int> countedSize = 0;
+    std::atomic<bool> closed = false;
+    ServiceProcess peer{QString::fromStdString(buildDirectory() / "tests/channel_peer")};
+    Channel& channel = peer.channel();
+};
+
+TEST_F(ChannelToProcess, EachThreadGetsItsOwnReplies)
+{
+    std::vector<std::jthread> callers;
+    for (int caller = 0; caller < 8; ++caller) {
+        callers.emplace_back([&, caller] {
+            for (int i = 0; i < 100; ++i) {
+                const QByteArray question = QByteArray::number(caller * 1000 + i);
+                EXPECT_EQ(channel.call(kEcho, question), question);
+            }
+        });
+    }
+}
+
+TEST_F(ChannelToProcess, CallbacksArriveInOrderEvenWhenThePeerIsGoneByThen)
+{
+    ASSERT_EQ(channel.call(kCountTo, 2000), 2000);
+    kill(peer.pid(), SIGKILL);
+    channel.waitUntilClosed();
+
+    std::vector<int> expected(2000);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(counted, expected);
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(ChannelToProcess, TwoStillsPassButAnOversizedCallOnlyFails)
+{
+    QByteArray stills(33 << 20, Qt::Uninitialized);
+    std::iota(stills.begin(), stills.end(), 0);
+    EXPECT_EQ(channel.call(kEcho, stills), stills);
+    EXPECT_FALSE(channel.call(kEcho, QByteArray(Channel::kMaxMessageBytes, 'x')));
+    EXPECT_TRUE(channel.isOpen());
+}
+
+TEST_F(ChannelToProcess, AKilledPeerFailsEveryCall)
+{
+    std::vector<std::future<std::optional<int>>> calls;
+    for (int i = 0; i < 4; ++i)
+        calls.push_back(std::async(std::launch::async, [&] { return channel.call(kHang); }));
+    ASSERT_TRUE(waitUntil([&] { return countedSize == 1; }));
+    EXPECT_FALSE(channel.callWithin(10ms, kEcho, "late"));
+
+    kill(peer.pid(), SIGKILL);
+    for (auto& call : calls)
+        EXPECT_FALSE(call.get());
+    EXPECT_FALSE(channel.call(kEcho, "afterwards"));
+}
+
+TEST_F(ChannelToProcess, AFailedHandlerFailsOnlyItsCall)
+{
+    EXPECT_FALSE(channel.call(kThrow));
+    EXPECT_FALSE(channel.call(Method<int()>{"unknown"}));
+    EXPECT_FALSE(channel.call(Method<int(QString)>{kCountTo.name}, "not a number"));
+    EXPECT_EQ(channel.call(kCountTo, 0), 0);
+}
+
+TEST(Channel, AMissingProgramLooksDead)
+{
+    ServiceProcess missing("/no/such/program");
+    missing.channel().start();
+    EXPECT_FALSE(missing.channel().call(kThrow));
+}
+
+TEST(Channel, GarbageClosesTheConnection)
+{
+    const QByteArray deeplyNested = QByteArray::fromHex("00010000") + QByteArray(0x10000, char(0x81));
+    for (const QByteArray& garbage :
+         {QByteArray::fromHex("ffffffff"), QByteArray::fromHex("00000000"), QByteArray::fromHex("00000003ffffff"),
+          QByteArray::fromHex("000000058409006000"), QByteArray::fromHex("000000095b7fffffffffffffff"), deeplyNested}) {
+        auto [ours, theirs] = socketPair();
+        Channel channel(std::move(ours));
+        channel.start();
+        ASSERT_EQ(write(theirs.get(), garbage.constData(), garbage.size()), garbage.size());
+        channel.waitUntilClosed();
+        EXPECT_FALSE(channel.call(kThrow));
+    }
+}
+
+TEST(Channel, WritingToAClosedPeerRaisesNoSignal)
+{
+    auto [ours, theirs] = socketPair();
+    ASSERT_EQ(shutdown(theirs.get(), SHUT_RD), 0);
+    Channel channel(std::move(ours));
+    channel.start();
+    EXPECT_FALSE(channel.call(kEcho, "anyone?"));
+}
+
+TEST(Channel, OfFramesTheNewestWinsWhileStillsAllArrive)
+{
+    constexpr Notice<int> kFrame{"frame", Delivery::NewestWins};
+    auto [left, right] = socketPair();
+    std::promise<void> release;
+    std::vector<int> frames, stills;
+    Channel sender(std::move(left)), receiver(std::move(right));
+    receiver.handle(kFrame, [&](int number) { frames.push_back(number); });
+    receiver.handle(kCounted, [&](int number) {
+        if (number == 0)
+            release.get_future().wait();
+        stills.push_back(number);
+    });
+    sender.handle(kCountTo, [](int count) { return count; });
+    sender.start();
+    receiver.start();
+
+    for (int i = 0; i < 50; ++i) {
+        sender.send(kCounted, i);
+        sender.send(kFrame, i);
+    }
+    ASSERT_TRUE(receiver.call(kCountTo, 0)); // Its reply comes after all that was sent.
+    release.set_value();
+    sender.close();
+    receiver.waitUntilClosed();
+    EXPECT_EQ(stills.size(), 50u);
+    EXPECT_EQ(frames, std::vector{49});
+}
+
+} // namespace
+} // namespace skrim::test

@@ -1,0 +1,121 @@
+#include "platform/SafeFile.h"
+
+#include "tests/support/QtSupport.h"
+#include "tests/support/Sandbox.h"
+
+#include <QDir>
+
+namespace skrim::test {
+namespace {
+
+class SafeFile : public testing::Test {
+protected:
+    ~SafeFile() override { setFileFaultHook({}); }
+
+    QStringList names() const { return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); }
+
+    /// Runs the action on a fresh folder with its first operation failed, then its second, … and last with none.
+    void failEachOperation(const std::function<void()>& prepare, const std::function<Status()>& action,
+                           const std::function<void(bool succeeded)>& check)
+    {
+        for (int failing = 0;; ++failing) {
+            SCOPED_TRACE(failing);
+            ASSERT_TRUE(emptyFolder(folder));
+            prepare();
+            int count = 0;
+            setFileFaultHook([&](FileOperation, const QString&) { return count++ == failing ? ENOSPC : 0; });
+            const Status status = action();
+            setFileFaultHook({});
+            EXPECT_EQ(status.errorNumber(), failing < count ? ENOSPC : 0);
+            EXPECT_EQ(names().filter(".skrim-tmp"), QStringList());
+            check(bool(status));
+            if (failing >= count) {
+                ASSERT_GT(count, 1);
+                return;
+            }
+        }
+    }
+
+    TempDir temp;
+    const QString folder = QString::fromStdString(temp.path());
+    const QString source = folder + "/source.jpg";
+    const QString target = folder + "/target.jpg";
+};
+
+TEST_F(SafeFile, AReplacedFileHoldsTheOldBytesOrTheNew)
+{
+    const auto prepare = [&] {
+        makeFile(source, "new");
+        makeFile(target, "old");
+    };
+    const auto check = [&](bool succeeded) {
+        EXPECT_TRUE(fileBytes(target) == "new" || (!succeeded && fileBytes(target) == "old"));
+    };
+    failEachOperation(
+        prepare, [&] { return writeFile(target, "new", IfExists::Replace); }, check);
+    failEachOperation(
+        prepare, [&] { return copyFile(source, target, IfExists::Replace); }, check);
+}
+
+TEST_F(SafeFile, ANewFileIsWholeOrAbsent)
+{
+    failEachOperation([] {}, [&] { return writeFile(target, "new", IfExists::Fail); },
+                      [&](bool succeeded) {
+                          EXPECT_EQ(readFile(target), succeeded ? std::optional<QByteArray>("new") : std::nullopt);
+                      });
+}
+
+TEST_F(SafeFile, AMovedFileIsInExactlyOnePlace)
+{
+    failEachOperation(
+        [&] { makeFile(source, "page"); }, [&] { return moveFile(source, target); },
+        [&](bool succeeded) { EXPECT_EQ(names(), QStringList(succeeded ? "target.jpg" : "source.jpg")); });
+}
+
+TEST_F(SafeFile, MovesAcrossFileSystems)
+{
+    makeFile(source, "page");
+    bool refused = false;
+    setFileFaultHook([&](FileOperation operation, const QString&) {
+        return operation == FileOperation::Rename && !std::exchange(refused, true) ? EXDEV : 0;
+    });
+    ASSERT_TRUE(moveFile(source, target));
+    EXPECT_EQ(names(), QStringList("target.jpg"));
+    EXPECT_EQ(fileBytes(target), "page");
+}
+
+TEST_F(SafeFile, NewFilesAndMovesNeverReplace)
+{
+    makeFile(source, "new");
+    makeFile(target, "old");
+    EXPECT_EQ(writeFile(target, "new", IfExists::Fail).errorNumber(), EEXIST);
+    EXPECT_EQ(copyFile(source, target, IfExists::Fail).errorNumber(), EEXIST);
+    EXPECT_EQ(moveFile(source, target).errorNumber(), EEXIST);
+    EXPECT_EQ(fileBytes(target), "old");
+    EXPECT_EQ(names(), (QStringList{"source.jpg", "target.jpg"}));
+}
+
+TEST_F(SafeFile, EmptyingFollowsNoLink)
+{
+    makeFile(folder + "/pages/page.jpg", "page");
+    makeFile(folder + "/home/temp/.work", "work");
+    ASSERT_TRUE(QFile::link(folder + "/pages", folder + "/home/temp/link"));
+    ASSERT_TRUE(QFile::link(folder + "/pages", folder + "/link"));
+
+    EXPECT_FALSE(emptyFolder(folder + "/link/"));
+    EXPECT_TRUE(emptyFolder(folder + "/home"));
+    EXPECT_TRUE(QDir(folder + "/home").isEmpty());
+    EXPECT_EQ(fileBytes(folder + "/pages/page.jpg"), "page");
+}
+
+TEST_F(SafeFile, OnlyADeadWritersTemporaryFilesAreStale)
+{
+    makeFile(folder + "/.skrim-tmp-2000000000-0.jpg", "half");
+    AtomicFile inProgress(target, IfExists::Fail);
+    removeStaleTemporaryFiles(folder);
+    EXPECT_TRUE(inProgress.commit());
+    EXPECT_EQ(names(), QStringList("target.jpg"));
+}
+
+} // namespace
+} // namespace skrim::test

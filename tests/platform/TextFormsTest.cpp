@@ -1,0 +1,81 @@
+#include "platform/Log.h"
+#include "platform/PointText.h"
+#include "platform/Wire.h"
+#include "tests/support/QtSupport.h"
+#include "tests/support/Sandbox.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <clocale>
+
+namespace skrim::test {
+namespace {
+
+TEST(TextForms, AreTheSameUnderAGermanLocale)
+{
+    // Debian's locales-all has it; a machine without that package would test nothing.
+    ASSERT_TRUE(std::setlocale(LC_ALL, "de_DE.UTF-8"));
+    QLocale::setDefault(QLocale("de_DE"));
+
+    EXPECT_EQ(stringFromPoint({1234.5, -0.1}), "{1234.5, -0.1}");
+    EXPECT_EQ(pointFromString("{1234.5, -0.1}"), QPointF(1234.5, -0.1));
+    EXPECT_EQ(sizeFromString(stringFromSize({-4608, -3456})), QSizeF(-4608, -3456));
+    EXPECT_EQ(rectFromString(stringFromRect({1.5, 2, 3, 1e6})), QRectF(1.5, 2, 3, 1e6));
+    EXPECT_EQ(pointFromString("{nan, 7}"), QPointF(0, 7));
+    EXPECT_EQ(formatText("%@: %05ld, %.2f%% %02X %1$@ %@", "50%d", 42, 0.5, 10), "50%d: 00042, 0.50% 0A 50%d %@");
+
+    std::setlocale(LC_ALL, "C.UTF-8");
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(Log, LinesHaveTheirShapeAndTheFileStartsAfreshAfterAWeek)
+{
+    const QDateTime time({2024, 3, 1}, {9, 5, 3, 7});
+    EXPECT_EQ(SKCustomerLogFormat::formatLogMessage(LogFlag::Warning, time, "x"), "2024-03-01 09:05:03 007 | WARN | x");
+    EXPECT_EQ(SKCustomerLogFormat::formatLogMessage(LogFlag::Verbose, time, "x"), "2024-03-01 09:05:03 007 | VIEW | x");
+
+    const TempDir temp;
+    const QString path = QString::fromStdString(temp.file("app.log"));
+    for (const auto& [ageDays, kept] : {std::pair{6, true}, {8, false}}) {
+        const QDateTime began = QDateTime::currentDateTime().addDays(-ageDays);
+        makeFile(path, SKCustomerLogFormat::formatLogMessage(LogFlag::Info, began, "earlier\n").toUtf8());
+        startLogFile(path);
+        logInfo("page %d", 3);
+        const QString text = fileBytes(path);
+        EXPECT_EQ(text.contains("earlier"), kept);
+        EXPECT_TRUE(text.contains(QRegularExpression(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d \d{3} \| INFO \| page 3\n$)")));
+    }
+}
+
+struct Shot {
+    QString path;
+    quint8 level = 3;
+    QList<QPointF> corners;
+    std::optional<QRect> clip;
+
+    static constexpr auto fields()
+    {
+        return std::tuple{Field{"path", &Shot::path}, Field{"level", &Shot::level}, Field{"corners", &Shot::corners},
+                          Field{"clip", &Shot::clip}};
+    }
+    bool operator==(const Shot&) const = default;
+};
+
+TEST(Wire, ARecordSurvivesJsonAndRefusesWhatDoesNotFit)
+{
+    const Shot shot{"页.jpg", 5, {{1, 2.5}}, QRect(1, 2, 3, 4)};
+    Shot read;
+    ASSERT_TRUE(fromJson(toJson(shot), read));
+    EXPECT_TRUE(read == shot);
+
+    Shot sparse;
+    ASSERT_TRUE(fromJson(QJsonObject{{"unknown", 1}}, sparse));
+    EXPECT_TRUE(sparse == Shot());
+    for (const QJsonObject& bad : {QJsonObject{{"level", 256}}, {{"level", 1.5}}, {{"path", 1}}, {{"corners", "x"}}})
+        EXPECT_FALSE(fromJson(bad, read));
+}
+
+} // namespace
+} // namespace skrim::test
