@@ -1,0 +1,113 @@
+#include "skcv_scan/base/model_registry.h"
+
+#include "skcv_scan/base/entry_point.h"
+#include "skcv_scan/base/params.h"
+
+#include <glog/logging.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+
+namespace skcv {
+namespace {
+
+constexpr const char* kShippedModelKey = "skcv-model-files-key-version-001";
+constexpr const char* kFileTag = "model_manager.file";
+
+std::mutex registry_mutex;
+std::map<std::string, cv::dnn::Net> model_registry;
+
+/// Both formats are protocol buffers. ONNX opens with its version (field 1, an integer), a graph with a node.
+bool is_onnx(const Bytes& model)
+{
+    constexpr unsigned char kIntegerField1 = 0x08;
+    return model.front() == kIntegerField1;
+}
+
+template <class ReadNet>
+void register_if_absent(const std::string& key, const std::string& model_path, int line, ReadNet read_net)
+{
+    run_entry_point({"register_model_maybe", kFileTag, line}, [&] {
+        LOG(INFO) << "load model from: " << model_path;
+        const std::lock_guard lock(registry_mutex);
+        if (!model_registry.contains(key))
+            model_registry.emplace(key, read_net());
+    });
+}
+
+} // namespace
+
+Bytes model_key()
+{
+    const auto key = cfg::read_param<std::string>(kModelKeyParam, kShippedModelKey);
+    return {key.begin(), key.end()};
+}
+
+Bytes read_model_file(const std::string& path)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    Bytes content(error ? 0 : size);
+    std::ifstream file(path, std::ios::binary);
+    if (content.empty() || !file.read(reinterpret_cast<char*>(content.data()), std::ssize(content)))
+        throw SKCV_Exception(cv::Error::StsObjectNotFound, "cannot read model file " + path, "read_model_file", path,
+                             0);
+    return content;
+}
+
+Bytes read_enciphered_model_file(const std::string& path)
+{
+    Bytes plain;
+    decrypt_model_data(model_key(), read_model_file(path), plain);
+    return plain;
+}
+
+void register_model_maybe(const std::string& key, const std::string& model_path, const std::string& config_path)
+{
+    register_if_absent(key, model_path, 82, [&] {
+        const Bytes model = read_model_file(model_path);
+        if (is_onnx(model))
+            return cv::dnn::readNetFromONNX(model);
+        return cv::dnn::readNetFromTensorflow(model_path, config_path.size() > 1 ? config_path : std::string());
+    });
+}
+
+void register_model_maybe(const std::string& key, const std::string& model_path)
+{
+    register_if_absent(key, model_path, 137,
+                       [&] { return cv::dnn::readNetFromONNX(read_enciphered_model_file(model_path)); });
+}
+
+bool is_model_registered(const std::string& key)
+{
+    const std::lock_guard lock(registry_mutex);
+    return model_registry.contains(key);
+}
+
+bool get_model(const std::string& key, cv::dnn::Net& net)
+{
+    const std::lock_guard lock(registry_mutex);
+    const auto entry = model_registry.find(key);
+    if (entry == model_registry.end())
+        return false;
+    net = entry->second;
+    if (net.empty())
+        LOG(ERROR) << "It seems model empty, Please contact SKCV! key: " << key;
+    return true;
+}
+
+void release_model(const std::string& key)
+{
+    const std::lock_guard lock(registry_mutex);
+    model_registry.erase(key);
+}
+
+void clear_models()
+{
+    const std::lock_guard lock(registry_mutex);
+    model_registry.clear();
+}
+
+} // namespace skcv
