@@ -1,0 +1,90 @@
+#include "skcv_scan/api_v2/skcv_color_filter.h"
+
+#include "skcv_scan/base/entry_point.h"
+#include "skcv_scan/base/img_io.h"
+#include "skcv_scan/color_filter/SKCV_ColorFilterFactory.h"
+#include "skcv_scan/color_filter/strips.h"
+
+namespace skcv {
+namespace {
+
+struct Adjustment {
+    float contrast = cfg::read_param("_contrast_value_f_", 1.0f);
+    int lighten = cfg::read_param("_lighten_value_i_", 0);
+
+    [[nodiscard]] cv::Mat applied_to(const cv::Mat& image) const
+    {
+        cv::Mat adjusted;
+        image.convertTo(adjusted, CV_8U, contrast, lighten);
+        return adjusted;
+    }
+};
+
+cv::Mat adjust_in_hsv(const cv::Mat& src, const Adjustment& adjustment)
+{
+    CV_Assert(!src.empty() && src.depth() == CV_8U);
+    cv::Mat adjusted(src.size(), CV_8UC3);
+    edit_in_hsv(src, adjusted, ChannelOrder::Bgr,
+                [&](HsvPlanes& hsv, const cv::Range&) { hsv[kValuePlane] = adjustment.applied_to(hsv[kValuePlane]); });
+    return adjusted;
+}
+
+cv::Mat adjust_in_rgb(const cv::Mat& src, const Adjustment& adjustment)
+{
+    CV_Assert(src.type() == CV_8UC3);
+    return adjustment.applied_to(src);
+}
+
+} // namespace
+
+void color_filter(cv::Mat& src, cv::Mat& dst, _ColorFilterParams& params)
+{
+    run_entry_point({"color_filter mat interface", kFilterFileTag, 101}, [&] {
+        check_image(src, "color_filter", 92, params.channels);
+        SKCV_ColorFilterFactory factory;
+        factory.create(params.mode);
+        ParamMap call_options;
+        factory.process(src, dst, call_options);
+        params.out_channels = dst.channels();
+    });
+}
+
+void color_filter(unsigned char* src, unsigned char*& dst, _ColorFilterParams& params)
+{
+    run_entry_point({"color_filter data buffer interface", kFilterFileTag, 128}, [&] {
+        cv::Mat image = image_from_buffer(src, params, params.channels);
+        color_filter(image, image, params);
+        imwrite(dst, params.width, params.height, params.out_channels, image, params.row_padded);
+    });
+}
+
+void color_filter(const std::string& src_path, const std::string& dst_path, _ColorFilterParams& params)
+{
+    run_entry_point({"color_filter file path interface", kFilterFileTag, 151}, [&] {
+        cv::Mat image;
+        read_image_file(src_path, image);
+        color_filter(image, image, params);
+        write_image_file(dst_path, image);
+    });
+}
+
+void apply_color_mode(cv::Mat& image, ColorMode mode)
+{
+    _ColorFilterParams params{.channels = image.channels(), .mode = mode};
+    color_filter(image, image, params);
+}
+
+void color_filter_extend(cv::Mat& src, cv::Mat& dst)
+{
+    run_entry_point({"color_filter_extend mat interface", "color_filter_extend.sourcefile", 71}, [&] {
+        const auto method = cfg::read_param<std::string>("_color_filter_extend_method_s_", "nothing");
+        if (method == "nothing")
+            dst = src;
+        else if (method == "light_and_contrast_in_hsv")
+            dst = adjust_in_hsv(src, Adjustment());
+        else if (method == "light_and_contrast_in_rgb")
+            dst = adjust_in_rgb(src, Adjustment());
+    });
+}
+
+} // namespace skcv

@@ -1,0 +1,124 @@
+#include "skcv_scan/color_filter/SKCV_ColorFilterBase.h"
+
+#include "skcv_scan/color_filter/lab_background.h"
+#include "skcv_scan/color_filter/stretch.h"
+
+namespace skcv {
+namespace {
+
+/// A picture on the page: too large for the medians to remove, too small to be the page's own shading.
+bool is_picture(const std::vector<cv::Point>& outline)
+{
+    constexpr int kWholeArea = kBackgroundSidePx * kBackgroundSidePx;
+    const double area = cv::contourArea(outline);
+    const cv::Point end = cv::boundingRect(outline).br();
+    return area > kWholeArea / 50 && area < kWholeArea / 4 && end.x < kBackgroundSidePx && end.y < kBackgroundSidePx;
+}
+
+cv::Mat paper_by_medians(const cv::Mat& lightness)
+{
+    constexpr int kSmoothingPx = 35;
+    cv::Mat paper = reduced_median(lightness);
+    bridge_dark_regions(paper, is_picture);
+
+    cv::Mat padded;
+    cv::copyMakeBorder(paper, padded, kSmoothingPx, kSmoothingPx, kSmoothingPx, kSmoothingPx, cv::BORDER_REFLECT);
+    cv::medianBlur(padded, padded, kSmoothingPx);
+    cv::medianBlur(padded, padded, kSmoothingPx);
+    return padded(cv::Rect({kSmoothingPx, kSmoothingPx}, paper.size()));
+}
+
+Bgr scale_about(const Bgr& pixel, float pivot, float gain)
+{
+    return {pivot + (pixel.b - pivot) * gain, pivot + (pixel.g - pivot) * gain, pivot + (pixel.r - pivot) * gain};
+}
+
+struct HslParts {
+    float lightness;  ///< 0 to 255.
+    float saturation; ///< 0 to 1.
+};
+
+HslParts hsl_parts(const Bgr& pixel)
+{
+    const int b = static_cast<int>(pixel.b);
+    const int g = static_cast<int>(pixel.g);
+    const int r = static_cast<int>(pixel.r);
+    const int greatest = std::max(b, std::max(g, r));
+    const int least = std::min(b, std::min(g, r));
+    const int sum = greatest + least;
+    const int room = std::max(std::min(sum, 2 * 255 - sum), 1);
+    return {static_cast<float>(sum) / 2, static_cast<float>(greatest - least) / static_cast<float>(room)};
+}
+
+} // namespace
+
+void SKCV_ColorFilterBase::run(cv::Mat& src, cv::Mat& dst, ParamMap&)
+{
+    dst = src;
+}
+
+void SKCV_ColorFilterBase::fill_hole(cv::Mat& img, const cv::Mat& mask, const std::vector<cv::Point>& contour)
+{
+    constexpr int kSmoothingPx = 11;
+    const cv::Rect box = cv::boundingRect(contour);
+    cv::Mat_<uchar> region = img(box);
+    cv::Mat_<uchar> smooth;
+    cv::medianBlur(region.clone(), smooth, kSmoothingPx);
+
+    for (int row = 0; row < box.height; ++row) {
+        const cv::Rect span = cv::boundingRect(mask(box).row(row).clone());
+        const int first = span.x;
+        const int last = span.x + span.width - 1;
+        for (int col = first; col < last; ++col) {
+            const float left = smooth(row, first);
+            const float right = smooth(row, last);
+            const float share = static_cast<float>(col - first) / static_cast<float>(last - first);
+            region(row, col) = static_cast<uchar>(std::round(left + (right - left) * share));
+        }
+    }
+}
+
+void SKCV_ColorFilterBase::brighten_by_hist_in_v_channel(const cv::Mat& src, cv::Mat& dst, float strength)
+{
+    const cv::Mat table = percentile_stretch_table(value_plane(src), strength);
+    cv::Mat bright(src.size(), CV_8UC3);
+    edit_in_hsv(src, bright, ChannelOrder::Rgb,
+                [&](HsvPlanes& hsv, const cv::Range&) { cv::LUT(hsv[kValuePlane], table, hsv[kValuePlane]); });
+    dst = bright;
+}
+
+void SKCV_ColorFilterBase::light_uniform_by_backgroud_sub_in_L_channel(const cv::Mat& src, cv::Mat& dst, int strength)
+{
+    constexpr double kLiftPerStrength = 5;
+    dst = flatten_lab_background(src, paper_by_medians, kLiftPerStrength * strength);
+}
+
+void SKCV_ColorFilterBase::saturaten_in_rgb_channel(const cv::Mat& src, cv::Mat& dst, float increment)
+{
+    if (&dst != &src)
+        dst = src.clone();
+    if (increment <= 0) {
+        change_pixels(dst, [increment](const Bgr& pixel) {
+            return scale_about(pixel, hsl_parts(pixel).lightness, 1 + increment);
+        });
+        return;
+    }
+    // The gain stops where the pixel would be fully saturated.
+    constexpr float kMinDivisor = 1e-3f;
+    change_pixels(dst, [least_divisor = std::max(1 - increment, kMinDivisor)](const Bgr& pixel) {
+        const HslParts hsl = hsl_parts(pixel);
+        return scale_about(pixel, hsl.lightness, 1 / std::max(least_divisor, hsl.saturation));
+    });
+}
+
+void SKCV_ColorFilterBase::calculate_gray_img_hist(const cv::Mat& gray, std::vector<int>& hist, int bins)
+{
+    constexpr int kLevels = 256;
+    CV_Assert(bins >= kLevels);
+    cv::Mat counts;
+    cv::calcHist(std::vector{gray}, {0}, cv::noArray(), counts, {bins}, {0, kLevels});
+    counts.rowRange(0, kLevels).convertTo(counts, CV_32S);
+    hist.assign(counts.begin<int>(), counts.end<int>());
+}
+
+} // namespace skcv

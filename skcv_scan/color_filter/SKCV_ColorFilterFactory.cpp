@@ -1,0 +1,78 @@
+#include "skcv_scan/color_filter/SKCV_ColorFilterFactory.h"
+
+#include "skcv_scan/base/SKCV_Exception.h"
+#include "skcv_scan/color_filter/AcientBookColorFilter.h"
+#include "skcv_scan/color_filter/AutoColorFilter.h"
+#include "skcv_scan/color_filter/BWColorFilter.h"
+#include "skcv_scan/color_filter/CredentialShadeColorFilter.h"
+#include "skcv_scan/color_filter/DefaultColorFilter.h"
+#include "skcv_scan/color_filter/GrayColorFilter.h"
+#include "skcv_scan/color_filter/SealEnhanceColorFilter.h"
+
+namespace skcv {
+namespace {
+
+template <class Filter>
+std::unique_ptr<SKCV_ColorFilterBase> make_variant(const std::string& option, const std::string& variant)
+{
+    auto filter = std::make_unique<Filter>();
+    filter->_options.emplace(option, variant);
+    return filter;
+}
+
+std::unique_ptr<SKCV_ColorFilterBase> make_filter(ColorMode mode)
+{
+    switch (mode) {
+    case ColorMode::Auto:
+        return std::make_unique<AutoColorFilter>();
+    case ColorMode::Default:
+        return std::make_unique<DefaultColorFilter>();
+    case ColorMode::Gray:
+        return make_variant<GrayColorFilter>("gray_filter.mode", "default");
+    case ColorMode::GrayPlain:
+        return make_variant<GrayColorFilter>("gray_filter.mode", "normal");
+    case ColorMode::BlackWhite:
+        return make_variant<BWColorFilter>("bw_filter.mode", "default");
+    case ColorMode::BlackWhiteOtsu:
+        return make_variant<BWColorFilter>("bw_filter.mode", "normal");
+    case ColorMode::BlackWhiteDespeckled:
+        return make_variant<BWColorFilter>("bw_filter.mode", "noise_remove");
+    case ColorMode::RedSeal:
+        return make_variant<SealEnhanceColorFilter>("seal_filter.mode", "red");
+    case ColorMode::BlueSeal:
+        return make_variant<SealEnhanceColorFilter>("seal_filter.mode", "blue");
+    case ColorMode::Credential:
+        return std::make_unique<CredentialShadeColorFilter>();
+    case ColorMode::AncientBook:
+        return std::make_unique<AcientBookColorFilter>();
+    case ColorMode::Halftone:
+    case ColorMode::ResumeIcon:
+    case ColorMode::Cover:
+    case ColorMode::RemoveLight:
+    case ColorMode::NeuralAuto:
+    case ColorMode::NeuralBlackWhite:
+        throw SKCV_Exception(cv::Error::StsNotImplemented,
+                             "colour mode " + std::to_string(static_cast<int>(mode)) + " is not available",
+                             "SKCV_ColorFilterFactory::create", kFilterFileTag, 0);
+    default:
+        return std::make_unique<SKCV_ColorFilterBase>();
+    }
+}
+
+} // namespace
+
+void SKCV_ColorFilterFactory::create(ColorMode mode)
+{
+    _filter.reset();
+    _filter = make_filter(mode);
+}
+
+void SKCV_ColorFilterFactory::process(cv::Mat& src, cv::Mat& dst, ParamMap& call_options)
+{
+    if (!_filter)
+        throw SKCV_Exception(cv::Error::StsNullPtr, "_filter ptr is null, you may create before process",
+                             "SKCV_ColorFilterFactory::process", "", 98);
+    _filter->run(src, dst, call_options);
+}
+
+} // namespace skcv

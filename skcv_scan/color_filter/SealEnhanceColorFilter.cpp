@@ -1,0 +1,131 @@
+#include "skcv_scan/color_filter/SealEnhanceColorFilter.h"
+
+#include "skcv_scan/base/entry_point.h"
+#include "skcv_scan/color_filter/document_tone.h"
+#include "skcv_scan/color_filter/memory_ladder.h"
+#include "skcv_scan/color_filter/stretch.h"
+
+#include <iostream>
+
+namespace skcv {
+namespace {
+
+constexpr float kWhiteningStrength = 1;
+
+/// OpenCV's YCrCb for floats, in which the colour differences of grey are 0.5 even on the scale 0 to 255.
+struct YCrCb {
+    static constexpr float kNeutral = 0.5f;
+
+    explicit YCrCb(const Bgr& pixel)
+        : y(pixel.luma()), cr((pixel.r - y) * 0.713f + kNeutral), cb((pixel.b - y) * 0.564f + kNeutral)
+    {
+    }
+
+    [[nodiscard]] Bgr bgr() const
+    {
+        const float red = cr - kNeutral;
+        const float blue = cb - kNeutral;
+        return {y + 1.773f * blue, y - 0.714f * red - 0.344f * blue, y + 1.403f * red};
+    }
+
+    float y;
+    float cr;
+    float cb;
+};
+
+/// How far a channel exceeds the other two.
+float excess(float channel, float other, float third)
+{
+    const float first = channel - other;
+    const float second = channel - third;
+    return (first + std::abs(first) + second + std::abs(second)) / 2;
+}
+
+/// Pulls one colour difference of each pixel towards seal ink, by `shape` of its `tint` relative to the page's
+/// strongest.
+template <float YCrCb::*Difference, class Tint, class Shape>
+void push_towards_ink(cv::Mat& page, int level, Tint tint, Shape shape)
+{
+    constexpr float kInkDifference = 173;
+    const auto push = static_cast<float>(level * 0.1);
+    const LinearMap to_unit = normalizing_map(measure_pixels(page, tint), 1);
+    change_pixels(page, [=, scale = float(to_unit.scale), offset = float(to_unit.offset)](const Bgr& pixel) {
+        const float weight = shape(tint(pixel) * scale + offset) * push;
+        YCrCb colour(pixel);
+        colour.*Difference += (kInkDifference - colour.*Difference) * weight;
+        return colour.bgr();
+    });
+}
+
+void enhance_red_seal(cv::Mat& page, int level)
+{
+    push_towards_ink<&YCrCb::cr>(
+        page, level, [](const Bgr& pixel) { return excess(pixel.r, pixel.b, pixel.g); }, std::identity());
+}
+
+/// Blue ink is faint: a trace is ignored, a little counts as more, and the strongest is held back.
+float blue_seal_weight(float blueness)
+{
+    constexpr float kTrace = 0.01f;
+    constexpr float kFaint = 0.1f;
+    constexpr float kRaised = 0.3f;
+    constexpr float kStrongest = 0.6f;
+    const float least = blueness >= kFaint ? kRaised : 0.0f;
+    const float greatest = blueness > kTrace ? kStrongest : 0.0f;
+    return std::min(std::max(blueness, least), greatest);
+}
+
+void enhance_blue_seal(cv::Mat& page, int level)
+{
+    push_towards_ink<&YCrCb::cb>(
+        page, level, [](const Bgr& pixel) { return excess(pixel.b, pixel.g, pixel.r); },
+        [](float blueness) { return blue_seal_weight(blueness); });
+}
+
+void enhance_red_seal_page(cv::Mat& page, int level)
+{
+    SKCV_ColorFilterBase::saturaten_in_rgb_channel(page, page, 0.3f);
+    balance_and_stretch(page, kDocumentBlackFraction);
+    enhance_red_seal(page, level);
+    whiten_background_by_luma(page, kWhiteningStrength);
+    enhance_red_seal(page, level);
+    balance_and_stretch(page, kDocumentBlackFraction);
+    whiten_background_by_luma(page, kWhiteningStrength);
+}
+
+void enhance_blue_seal_page(cv::Mat& page, int level)
+{
+    SKCV_ColorFilterBase::saturaten_in_rgb_channel(page, page, 0.2f);
+    enhance_blue_seal(page, level);
+    whiten_background_by_luma(page, kWhiteningStrength);
+    enhance_blue_seal(page, level);
+    balance_and_stretch(page, kDocumentBlackFraction);
+    whiten_background_by_luma(page, kWhiteningStrength);
+    whiten_background_by_luma(page, kWhiteningStrength);
+}
+
+} // namespace
+
+void SealEnhanceColorFilter::run(cv::Mat& src, cv::Mat& dst, ParamMap&)
+{
+    constexpr const char* kFunctionTag = "SealEnhanceColorFilter::run";
+    const int seal_level = cfg::read_param("_seal_mode_level_i_", 3);
+    const int texture_level = cfg::read_param("_seal_texture_level_i_", 0);
+    const bool red = cfg::read_param<std::string>(_options, "seal_filter.mode", "red") == "red";
+    std::cout << kFunctionTag << std::endl;
+
+    const auto pass = [&](const cv::Mat& input) {
+        cv::Mat page;
+        light_uniform_by_backgroud_sub_in_L_channel(input, page, texture_level);
+        if (red)
+            enhance_red_seal_page(page, seal_level);
+        else
+            enhance_blue_seal_page(page, seal_level);
+        brighten_border_band(page);
+        return page;
+    };
+    run_entry_point({kFunctionTag, kFilterFileTag, 440},
+                    [&] { dst = run_with_memory_ladder("SealEnhanceColorFilter", src, pass); });
+}
+
+} // namespace skcv

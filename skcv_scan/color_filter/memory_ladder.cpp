@@ -1,0 +1,34 @@
+#include "skcv_scan/color_filter/memory_ladder.h"
+
+#include <glog/logging.h>
+#include <opencv2/imgproc.hpp>
+
+#include <array>
+
+namespace skcv {
+
+cv::Mat run_with_memory_ladder(const char* filter_name, const cv::Mat& src,
+                               const std::function<cv::Mat(const cv::Mat&)>& pass)
+{
+    constexpr std::array kRatios{1.0, 0.7, 0.5, 0.2};
+    const auto attempt = [&](double ratio) {
+        if (ratio == 1)
+            return pass(src);
+        LOG(INFO) << "[INFO] resize and redo  " << filter_name << " with ratio " << ratio;
+        cv::Mat page;
+        cv::resize(src, page, {static_cast<int>(src.cols * ratio), static_cast<int>(src.rows * ratio)});
+        cv::resize(pass(page), page, src.size());
+        return page;
+    };
+
+    for (std::size_t rung = 0;; ++rung) {
+        try {
+            return attempt(kRatios[rung]);
+        } catch (const cv::Exception& error) {
+            if (error.code != cv::Error::StsNoMem || rung + 1 == kRatios.size())
+                throw;
+        }
+    }
+}
+
+} // namespace skcv

@@ -1,0 +1,37 @@
+#pragma once
+
+// Tone curves that spread a page's values over the whole 8-bit range.
+
+#include "skcv_scan/color_filter/strips.h"
+
+namespace skcv {
+
+/// A table for `cv::LUT` with the entries `uchar entry(int value)`.
+template <class Entry>
+[[nodiscard]] cv::Mat make_table(Entry&& entry)
+{
+    cv::Mat_<uchar> table(1, 256);
+    for (int value = 0; value < table.cols; ++value)
+        table(value) = entry(value);
+    return table;
+}
+
+/// value x scale + offset.
+struct LinearMap {
+    double scale = 1;
+    double offset = 0;
+
+    [[nodiscard]] double operator()(double value) const { return value * scale + offset; }
+};
+
+/// Takes `range` to 0..`top`. A range of one value goes to 0.
+[[nodiscard]] LinearMap normalizing_map(const ValueRange& range, double top);
+
+/// Takes a page's `range` to 0..255, unless it is so narrow that the page is blank and only its noise would be spread.
+[[nodiscard]] LinearMap page_stretch(const ValueRange& range);
+
+/// The table that takes an 8-bit value plane's dark and bright percentiles to 0 and 255 x `strength`, along a curve
+/// that lifts the mid tones. Nearly black pixels, such as the mat's, are not counted.
+[[nodiscard]] cv::Mat percentile_stretch_table(const cv::Mat& value, float strength);
+
+} // namespace skcv
