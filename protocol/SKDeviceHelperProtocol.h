@@ -1,0 +1,101 @@
+#pragma once
+
+#include "platform/Channel.h"
+
+/// The link between the application and the privileged device helper.
+///
+/// The first argument of every command is the caller's authorization. Each command has a right of its own
+/// (HelperRights.h), and replies a failure when that is refused. The commands of one connection run in order.
+namespace skrim::helper {
+
+inline constexpr char kServiceName[] = "com.skrim.device.helper";
+inline constexpr char kVersion[] = "24";
+
+/// Where systemd listens for the helper, and the environment variable that names another socket.
+inline constexpr char kSocketPath[] = "/run/com.skrim.device.helper.socket";
+inline constexpr char kSocketVariable[] = "SKRIM_HELPER_SOCKET";
+
+/// Exactly `kAuthorizationBytes` bytes. Who the caller is comes from the socket, never from these.
+using Authorization = QByteArray;
+inline constexpr qsizetype kAuthorizationBytes = 32;
+
+// A reply's code is one of these, or a negative error of libusb or libuvc.
+inline constexpr int kSuccess = 0;
+/// A set request, or a get request without returned bytes, was refused or did not move its whole length.
+inline constexpr int kRequestFailed = 1;
+/// An audio command was refused.
+inline constexpr int kAudioRefused = -1;
+/// The right was refused, or no device is open.
+inline constexpr int kNoAccess = -99;
+
+inline constexpr int kMaxRequestBytes = 65535;
+/// The helper gives up on a silent device after this time.
+inline constexpr std::chrono::milliseconds kRequestTimeout{10'000};
+
+enum class AuthorizationError { Malformed = -50, Denied = -60005, Unavailable = -60008 };
+
+struct ConnectionReply {
+    std::optional<AuthorizationError> error;
+    int code = kNoAccess;
+
+    static constexpr auto fields()
+    {
+        return std::tuple{Field{"error", &ConnectionReply::error}, Field{"code", &ConnectionReply::code}};
+    }
+};
+
+struct DataReply {
+    int code = kNoAccess;
+    /// The request's buffer: what the device returned, then the rest as it was sent.
+    QByteArray data;
+    /// How many bytes crossed the bus. `kGetData` succeeds with fewer than were asked for.
+    int transferred = 0;
+
+    static constexpr auto fields()
+    {
+        return std::tuple{Field{"code", &DataReply::code}, Field{"data", &DataReply::data},
+                          Field{"transferred", &DataReply::transferred}};
+    }
+};
+
+/// Replies nothing in place of the version when refused.
+inline constexpr Method<std::optional<QString>(Authorization)> kGetVersion{"getVersion"};
+inline constexpr Notice<Authorization> kStopHelperLaunchService{"stopHelperLaunchService"};
+
+/// The helper remembers the ids even when this fails, and reports `kDeviceConnected` once such a device appears.
+inline constexpr Method<ConnectionReply(Authorization, int vonderId, int productId)> kConnectDevice{"connectDevice"};
+inline constexpr Method<ConnectionReply(Authorization)> kDisconnectDevice{"disconnectDevice"};
+inline constexpr Method<int(Authorization, int width, int height)> kStartStream{"startStream"};
+inline constexpr Method<int(Authorization)> kStopStream{"stopStream"};
+inline constexpr Method<int(Authorization)> kStartAudioCapture{"startAudioCapture"};
+inline constexpr Method<int(Authorization)> kStopAudioCapture{"stopAudioCapture"};
+inline constexpr Method<int(Authorization, bool checkSize)> kSetStillImageCheckSize{"setStillImageCheckSize"};
+inline constexpr Method<int(Authorization, bool saved)> kSetStillImageSaved{"setStillImageSaved"};
+
+inline constexpr Method<DataReply(Authorization, QByteArray data, int length, int selector, int entity)> kSetData{
+    "setData"};
+/// Reads and keeps the bytes: only the outcome comes back.
+inline constexpr Method<int(Authorization, int request, int length, int selector, int entity)> kGetDataFor{
+    "getDataFor"};
+inline constexpr Method<DataReply(Authorization, QByteArray buffer, int request, int length, int selector, int entity)>
+    kGetData{"getData"};
+/// Writes the packet, then reads the answer over it.
+inline constexpr Method<DataReply(Authorization, QByteArray packet, int length, int selector, int entity)> kGetTeshData{
+    "getTeshData"};
+inline constexpr Method<int(Authorization)> kAutoFocus{"autoFocus"};
+inline constexpr Method<int(Authorization)> kSwitchDocumentMode{"switchDocumentMode"};
+
+/// The callbacks. They go to the newest open connection that has had a command authorised.
+namespace SKDeviceHelperDriverProtocal {
+
+/// True once the remembered device is back and open; false when it was removed, or is back but cannot be opened.
+inline constexpr Notice<bool> kDeviceConnected{"deviceConnected"};
+inline constexpr Notice<QByteArray> kVideoStreamCallback{"videoStreamCallback", Delivery::NewestWins};
+/// The page, then the laser frame.
+inline constexpr Notice<QByteArray, QByteArray> kStillImageCallback{"stillImageCallback"};
+/// PCM bytes, sample rate, channels, bits per channel.
+inline constexpr Notice<QByteArray, int, int, int> kAudioFrameCallback{"audioFrameCallback"};
+
+} // namespace SKDeviceHelperDriverProtocal
+
+} // namespace skrim::helper
