@@ -1,0 +1,108 @@
+#include "skcv_scan/api_v2/skcv_optional.h"
+
+#include "skcv_scan/base/entry_point.h"
+#include "skcv_scan/img_repair_v2/BlackEdgeRepairer.h"
+#include "skcv_scan/img_repair_v2/BlackHoleFiller.h"
+#include "skcv_scan/img_repair_v2/FingerRemoverGloveAndPiece.h"
+#include "skcv_scan/optional/PageStraightener.h"
+#include "skcv_scan/optional/PageTurningDetector.h"
+
+#include <cmath>
+
+namespace skcv {
+namespace {
+
+constexpr const char* kRepairFile = "img_repair.sourcefile";
+constexpr const char* kToolsFile = "opt.sourcefile";
+constexpr int kSlowTurnFrames = 6;
+
+PageTurningDetector& page_turning_detector()
+{
+    static PageTurningDetector detector;
+    return detector;
+}
+
+} // namespace
+
+void remove_finger(cv::Mat& src, cv::Mat& dst, SKCV_FingerType type)
+{
+    run_entry_point({"remove_finger", kRepairFile, 49}, [&] {
+        if (type == SKCV_FingerType::RawSkin)
+            CV_Error(cv::Error::StsNotImplemented, "Bare fingers cannot be removed");
+        FingerRemoverGloveAndPiece().run(src, dst, type);
+    });
+}
+
+void page_filling_black_background(cv::Mat& src, cv::Mat& dst)
+{
+    run_entry_point({"page_filling_black_background", kRepairFile, 74}, [&] {
+        BlackEdgeRepairer repairer;
+        repairer.dark_level = SKCV_EdgeSensitivity::High;
+        repairer.fill_background = true;
+        repairer.run(src, dst);
+    });
+}
+
+void page_filling_black_egde(cv::Mat& src, cv::Mat& dst, SKCV_EdgeSensitivity sensitivity, float /*width_fraction*/,
+                             float /*aspect_limit*/)
+{
+    run_entry_point({"page_filling_black_egde", kRepairFile, 95}, [&] { black_edge_repair(src, dst, sensitivity); });
+}
+
+void page_filling_black_hole(cv::Mat& src, cv::Mat& dst, int min_radius, int max_radius, float margin)
+{
+    run_entry_point({"page_filling_black_hole", kRepairFile, 123}, [&] {
+        BlackHoleFiller(std::trunc(margin), std::trunc(margin)).run(src, dst, min_radius, max_radius);
+    });
+}
+
+void rotate_image(cv::Mat& img, SKCV_Rotation rotation)
+{
+    if (rotation == SKCV_Rotation::Clockwise)
+        cv::rotate(img, img, cv::ROTATE_90_CLOCKWISE);
+    else if (rotation == SKCV_Rotation::Half)
+        cv::rotate(img, img, cv::ROTATE_180);
+    else if (rotation == SKCV_Rotation::CounterClockwise)
+        cv::rotate(img, img, cv::ROTATE_90_COUNTERCLOCKWISE);
+}
+
+float deskew_page_by_text_line(cv::Mat& img, float max_angle, int replicate_border, int border_value, int use_network)
+{
+    float angle = 0;
+    straighten_page(img, img, angle, replicate_border, border_value, use_network, max_angle);
+    return angle;
+}
+
+void init_page_turning(cv::Mat& frame, ScanDeviceType device)
+{
+    run_entry_point({"init_page_turning mat interface", kToolsFile, 137}, [&] {
+        PageTurningDetector& detector = page_turning_detector();
+        if (device != ScanDeviceType::Type2)
+            detector.moving_needed = detector.still_needed = kSlowTurnFrames;
+        detector.init(frame);
+    });
+}
+
+void init_page_turning(unsigned char* data, _InputDataInfo& info, ScanDeviceType device)
+{
+    run_entry_point({"init_page_turning data buffer interface", kToolsFile, 149}, [&] {
+        cv::Mat frame = image_from_buffer(data, info);
+        init_page_turning(frame, device);
+    });
+}
+
+bool has_detect_page_turning(cv::Mat& frame)
+{
+    return run_entry_point({"has_detect_page_turning mat interface", kToolsFile, 166},
+                           [&] { return page_turning_detector().detect(frame); });
+}
+
+bool has_detect_page_turning(unsigned char* data, _InputDataInfo& info)
+{
+    return run_entry_point({"has_detect_page_turning data buffer interface", kToolsFile, 179}, [&] {
+        cv::Mat frame = image_from_buffer(data, info);
+        return has_detect_page_turning(frame);
+    });
+}
+
+} // namespace skcv

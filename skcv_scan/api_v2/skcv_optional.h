@@ -1,0 +1,55 @@
+#pragma once
+
+// The page repairs and page tools. Pages are 8-bit BGR unless stated, `dst` may be `src`, and failures are
+// `SKCV_Exception`. Only the page-turn detector has state; the rest may run on several threads at once.
+
+#include "skcv_scan/base/img_io.h"
+#include "skcv_scan/img_repair_v2/repair_types.h"
+
+#include <opencv2/core/mat.hpp>
+
+namespace skcv {
+
+/// Values without a name turn nothing.
+enum class SKCV_Rotation { None = 0, Clockwise = 1, Half = 2, CounterClockwise = 3 };
+
+/// The family of the scanner.
+enum class ScanDeviceType {
+    Type0 = 0,
+    Type1 = 1,
+    Type2 = 2, ///< Has a page detector of its own and needs fewer frames for a page turn.
+};
+
+/// Paints over the fingers that hold the page. The size stays; so does a page without fingers.
+void remove_finger(cv::Mat& src, cv::Mat& dst, SKCV_FingerType type);
+
+/// Replaces every dark area that reaches the border with paper. `dst` is at least 4 pixels narrower and lower than
+/// `src` and not continuous, or it is `src` when the page is too dark. An empty `src` leaves `dst` alone.
+void page_filling_black_background(cv::Mat& src, cv::Mat& dst);
+
+/// Likewise, but only black strips along the sides and small corner pieces. The two fractions have no effect.
+void page_filling_black_egde(cv::Mat& src, cv::Mat& dst, SKCV_EdgeSensitivity sensitivity, float width_fraction,
+                             float aspect_limit);
+
+/// Fills punched holes within `margin` percent of the sides, in the pixels of `src`, which may also be grey.
+/// In spite of their names, the two radii bound a hole's diameter.
+void page_filling_black_hole(cv::Mat& src, cv::Mat& dst, int min_radius, int max_radius, float margin);
+
+/// OpenCV's errors pass through unchanged.
+void rotate_image(cv::Mat& img, SKCV_Rotation rotation);
+
+/// Levels the text lines of a page of any channel count, unless they lean by more than `max_angle` or disagree.
+/// Returns the lean in degrees (positive falls to the right), or 0 if there is too little text to measure it.
+/// OpenCV's errors pass through unchanged, and `use_network` throws.
+float deskew_page_by_text_line(cv::Mat& img, float max_angle, int replicate_border, int border_value, int use_network);
+
+/// Starts watching for page turns from this preview frame. There is one detector for the process, and calls to it
+/// must not overlap. Any device but `Type2` raises the frames that make a turn to 6 moving and 6 still, for good.
+void init_page_turning(cv::Mat& frame, ScanDeviceType device);
+void init_page_turning(unsigned char* data, _InputDataInfo& info, ScanDeviceType device);
+
+/// Takes the next preview frame. True once for each completed turn; always false before `init_page_turning`.
+[[nodiscard]] bool has_detect_page_turning(cv::Mat& frame);
+[[nodiscard]] bool has_detect_page_turning(unsigned char* data, _InputDataInfo& info);
+
+} // namespace skcv

@@ -1,0 +1,50 @@
+#include "skcv_scan/img_repair_v2/FingerRemoverGloveAndPiece.h"
+
+#include "skcv_scan/base/entry_point.h"
+#include "skcv_scan/base/rects.h"
+#include "skcv_scan/img_repair_v2/DetectFingerWithColor.h"
+#include "skcv_scan/img_repair_v2/finger_core.h"
+
+namespace skcv {
+namespace {
+
+FingerMaskKind mask_kind(SKCV_FingerType type)
+{
+    return type == SKCV_FingerType::CotShapeMask ? FingerMaskKind::Shape : FingerMaskKind::Refined;
+}
+
+} // namespace
+
+void FingerRemoverGloveAndPiece::run(const cv::Mat& image, cv::Mat& result, SKCV_FingerType type)
+{
+    run_entry_point({"FingerRemoverGloveAndPiece::run", "skcv_img_repair.sourcefile", 298}, [&] {
+        std::vector<cv::Rect> boxes;
+        DetectFingerWithColor().detect(image, boxes);
+        image_size = image.size();
+        if (total_rect_area(boxes) > 0.5 * image.rows * image.cols)
+            repair_whole_image(image, result, type);
+        else
+            repair_regions(image, boxes, result, type);
+    });
+}
+
+void FingerRemoverGloveAndPiece::repair_regions(const cv::Mat& image, const std::vector<cv::Rect>& boxes,
+                                                cv::Mat& result, SKCV_FingerType type) const
+{
+    // Most spreads come this way, and a copy of one would cost as much as the whole search.
+    if (boxes.empty() && &result == &image)
+        return;
+    result = image.clone();
+    for (const cv::Rect& box : boxes) {
+        cv::Mat repaired;
+        remove_fingers_core(result(box), repaired, mask_kind(type), {}, image_size);
+        repaired.copyTo(result(box));
+    }
+}
+
+void FingerRemoverGloveAndPiece::repair_whole_image(const cv::Mat& image, cv::Mat& result, SKCV_FingerType type) const
+{
+    remove_fingers_core(image, result, mask_kind(type), {}, image_size);
+}
+
+} // namespace skcv

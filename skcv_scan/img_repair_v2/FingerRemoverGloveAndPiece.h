@@ -1,0 +1,26 @@
+#pragma once
+
+#include "skcv_scan/img_repair_v2/repair_types.h"
+
+#include <opencv2/core/mat.hpp>
+
+#include <vector>
+
+namespace skcv {
+
+/// Removes fingers in yellow, patterned cots from a BGR page. Objects share no state.
+///
+/// `result` may be `image`. The pixels of `image` are never written: a repaired page gets new ones.
+class FingerRemoverGloveAndPiece {
+public:
+    /// The size of the whole page, which sets the scale of the repairs. `run` writes it.
+    cv::Size image_size;
+
+    void run(const cv::Mat& image, cv::Mat& result, SKCV_FingerType type);
+
+    void repair_regions(const cv::Mat& image, const std::vector<cv::Rect>& boxes, cv::Mat& result,
+                        SKCV_FingerType type) const;
+    void repair_whole_image(const cv::Mat& image, cv::Mat& result, SKCV_FingerType type) const;
+};
+
+} // namespace skcv

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "skcv_scan/img_repair_v2/finger_geometry.h"
+
+// Turns the bars and dots of finger_pattern.h into fingers.
+namespace skcv {
+
+/// How a dot and a row of bars must lie to be a cot's pattern. "Bars" as a unit is the median bar length.
+struct FingerGroupingLimits {
+    float min_far_end_px = 25;
+    float min_near_end_px = 8;
+    float max_near_end_px = 50;
+    size_t min_segments = 4;
+    double angle_tolerance = 0.08726646; ///< 5 degrees.
+    double length_tolerance_bars = 0.05;
+    double min_tip_distance_bars = 0.8;
+    double max_tip_distance_bars = 1.5;
+    double max_row_scatter_px = 3;
+    double min_tip_size_bars = 0.6;
+};
+
+/// When two groups, or a group and a loose segment, belong to one finger.
+struct FingerFusionLimits {
+    double angle_tolerance = 0.17453292519943295; ///< 10 degrees.
+    double length_tolerance = 0.1;
+    float max_distance_px = 310;
+};
+
+/// Accepts each candidate that has a row of bars beside it and appends that row, pointing away from it, to `groups`.
+void group_finger_segments(const std::vector<cv::RotatedRect>& candidates, const FingerSegments& segments,
+                           std::vector<cv::RotatedRect>& accepted, FingerGroups& groups,
+                           const FingerGroupingLimits& limits = {});
+
+/// The median diameter of the accepted dots, by which the masks are sized.
+float finger_scale(const std::vector<cv::RotatedRect>& fingertips);
+
+bool finger_axes_compatible(const FingerAxis& fused, const FingerAxis& other, const FingerFusionLimits& limits = {});
+
+/// 0 when the points lie on an ellipse (returned in `box`) small enough for a finger of this scale, else -1.
+[[nodiscard]] int is_compact_finger_group(const std::vector<cv::Point2f>& points, cv::RotatedRect& box, float scale);
+
+/// Joins the groups of each finger, adds the loose `segments` that fit it, and appends one tilt for each finger:
+/// 0 for a straight row of bars, towards pi / 2 for a round one. No group of `fused` is empty.
+void fuse_finger_groups(const FingerSegments& segments, const FingerGroups& groups, FingerGroups& fused,
+                        std::vector<float>& tilts, float scale, const FingerFusionLimits& limits = {});
+
+} // namespace skcv

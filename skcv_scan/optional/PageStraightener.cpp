@@ -1,0 +1,169 @@
+#include "skcv_scan/optional/PageStraightener.h"
+
+#include "skcv_scan/base/SKCV_Exception.h"
+#include "skcv_scan/base/line_detectors.h"
+
+#include <glog/logging.h>
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace skcv {
+namespace {
+
+constexpr int kMaxWorkSidePx = 1200;
+constexpr int kMaxSegmentLengthPx = 65535;
+constexpr double kMinShareOfLongestSegment = 0.2;
+constexpr size_t kMaxBlobsAllUsed = 6;
+constexpr double kMaxScatterDegrees = 3;
+
+/// In radians; positive falls to the right.
+using Angles = std::vector<float>;
+
+double to_degrees(double radians)
+{
+    return radians * 180 / CV_PI;
+}
+
+float mean_of(const Angles& angles)
+{
+    return static_cast<float>(std::accumulate(angles.begin(), angles.end(), 0.0) / static_cast<double>(angles.size()));
+}
+
+bool are_scattered(const Angles& angles)
+{
+    if (angles.size() < 2)
+        return false;
+    const double mean = mean_of(angles);
+    double squares = 0;
+    for (const float angle : angles)
+        squares += (angle - mean) * (angle - mean);
+    return to_degrees(std::sqrt(squares / static_cast<double>(angles.size() - 1))) > kMaxScatterDegrees;
+}
+
+/// The angles of the longer rules and frame lines. Only those within about a third of `max_angle` count.
+Angles segment_angles(const cv::Mat& small, float max_angle)
+{
+    cv::Mat grey = small;
+    if (small.channels() > 1)
+        cv::cvtColor(small, grey, cv::COLOR_BGR2GRAY);
+    cv::Mat smooth;
+    cv::medianBlur(grey, smooth, 3);
+
+    struct Rule {
+        double length;
+        float angle;
+    };
+    const int min_length = std::max(small.cols / 8, 1);
+    const double slope_limit = std::tan(max_angle * CV_PI / 180) / 3;
+    std::vector<Rule> rules;
+    double longest = 0;
+    for (const cv::Vec4f& segment : detect_lines_by_length(smooth, min_length, kMaxSegmentLengthPx)) {
+        const cv::Point2f run(segment[2] - segment[0], segment[3] - segment[1]);
+        const double dx = std::trunc(run.x);
+        const double dy = std::trunc(run.y);
+        if (std::abs(dx) <= std::abs(dy) || std::abs(std::atan(dy / dx)) >= slope_limit)
+            continue;
+        rules.push_back({cv::norm(run), static_cast<float>(std::atan(dy / dx))});
+        longest = std::max(longest, rules.back().length);
+    }
+
+    Angles angles;
+    for (const Rule& rule : rules) {
+        if (rule.length > kMinShareOfLongestSegment * longest)
+            angles.push_back(rule.angle);
+    }
+    return angles;
+}
+
+/// Appends the angles of the wider half of the blobs on text lines. Returns 0 or a status of `run`.
+int append_blob_angles(const cv::Mat& small, float max_angle, Angles& angles)
+{
+    const cv::Mat two_level = TextLineFinder::binarize(small);
+    std::vector<TextBlob> blobs;
+    if (TextLineFinder::extract_text_blobs(two_level, blobs) != 0)
+        return PageStraightener::kBlobsFailed;
+    std::vector<TextLine> lines;
+    if (TextLineFinder::group_text_lines(two_level, blobs, lines) != 0)
+        return PageStraightener::kGroupingFailed;
+    if (lines.size() < 2)
+        return PageStraightener::kTooLittleText;
+
+    std::vector<const TextBlob*> widest;
+    for (const TextLine& line : lines) {
+        for (const TextBlob& blob : line)
+            widest.push_back(&blob);
+    }
+    std::ranges::sort(widest, std::greater{}, [](const TextBlob* blob) { return blob->rect.width; });
+    if (widest.size() > kMaxBlobsAllUsed)
+        widest.resize(widest.size() / 2);
+    for (const TextBlob* blob : widest) {
+        // Radians against degrees, so that the usual limit of 5 lets every blob through. Callers rely on that.
+        if (blob->angle < max_angle)
+            angles.push_back(blob->angle);
+    }
+    return 0;
+}
+
+int rejection_status(float angle)
+{
+    const auto whole_degrees = static_cast<int>(angle);
+    if (whole_degrees != 0)
+        return whole_degrees;
+    return angle < 0 ? -1 : 1;
+}
+
+cv::Mat turned(const cv::Mat& image, float angle, int border_flag, int fill_value)
+{
+    const cv::Point centre(image.cols / 2, image.rows / 2);
+    cv::Mat level;
+    cv::warpAffine(image, level, cv::getRotationMatrix2D(centre, angle, 1), image.size(), cv::INTER_LINEAR,
+                   border_flag != 0 ? cv::BORDER_REPLICATE : cv::BORDER_CONSTANT, cv::Scalar::all(fill_value));
+    return level;
+}
+
+} // namespace
+
+int PageStraightener::run(const cv::Mat& image, cv::Mat& result, float& angle, int border_flag, int fill_value,
+                          float max_angle, int use_network)
+{
+    if (use_network != 0)
+        throw SKCV_Exception(cv::Error::StsNotImplemented, "There is no page-straightening network",
+                             "PageStraightener::run", "skcv_innerfile", __LINE__);
+
+    const cv::Mat small = downscale(image, kMaxWorkSidePx, kMaxWorkSidePx);
+    Angles angles = segment_angles(small, max_angle);
+    if (const int status = append_blob_angles(small, max_angle, angles); status != 0)
+        return status;
+    if (angles.empty())
+        return kTooLittleText;
+
+    angle = static_cast<float>(to_degrees(mean_of(angles)));
+    if (std::abs(angle) > max_angle || are_scattered(angles))
+        return rejection_status(angle);
+    result = turned(image, angle, border_flag, fill_value);
+    return 0;
+}
+
+float PageStraightener::get_text_line_angle(const cv::Mat& image, float max_angle)
+try {
+    Angles angles;
+    if (append_blob_angles(downscale(image, kMaxWorkSidePx, kMaxWorkSidePx), max_angle, angles) != 0 || angles.empty())
+        return 0;
+    return static_cast<float>(to_degrees(mean_of(angles)));
+} catch (const std::exception& error) {
+    LOG(WARNING) << "text line angle not measured: " << error.what();
+    return 0;
+}
+
+int straighten_page(const cv::Mat& image, cv::Mat& result, float& angle, int border_flag, int fill_value,
+                    int use_network, float max_angle)
+{
+    if (image.empty())
+        return PageStraightener::kEmptyImage;
+    return PageStraightener::run(image, result, angle, border_flag, fill_value, max_angle, use_network);
+}
+
+} // namespace skcv

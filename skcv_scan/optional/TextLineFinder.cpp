@@ -1,0 +1,174 @@
+#include "skcv_scan/optional/TextLineFinder.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+namespace skcv {
+namespace {
+
+constexpr int kThresholdBlockPx = 55;
+constexpr double kInkContrast = 25;
+const cv::Size kLetterJoin{11, 1};
+const cv::Size kHairline{3, 3};
+
+constexpr int kMinBlobWidthPx = 20;
+constexpr int kMinBlobHeightPx = 2;
+constexpr int kMinBlobAspect = 2;
+constexpr double kMaxBlobThicknessPx = 48;
+
+constexpr float kMaxGapPx = 50;
+constexpr float kMaxOverlapPx = 1;
+constexpr float kMaxBendDegrees = 6.5f;
+constexpr float kCostPerDegree = 10;
+
+int report_failure(int line)
+{
+    std::cout << "catch at: optional/src/page_straightening: " << line << std::endl;
+    return -1;
+}
+
+bool is_word_shaped(const cv::Rect& rect)
+{
+    return rect.width >= kMinBlobWidthPx && rect.height >= kMinBlobHeightPx &&
+           rect.width >= kMinBlobAspect * rect.height;
+}
+
+double thickest_column(const cv::Mat& mask)
+{
+    cv::Mat sums;
+    cv::reduce(mask, sums, 0, cv::REDUCE_SUM, CV_32S);
+    return cv::norm(sums, cv::NORM_INF);
+}
+
+/// Gives each blob at most one neighbour on each side; cheap links win.
+void link_neighbours(std::vector<TextBlob>& blobs)
+{
+    std::vector<BlobLink> links;
+    for (size_t i = 1; i < blobs.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            TextBlob* first = &blobs[i];
+            TextBlob* second = &blobs[j];
+            if (BlobLink link; TextLineFinder::link_cost(first, second, link) == 0)
+                links.push_back(link);
+        }
+    }
+    std::ranges::sort(links, {}, &BlobLink::cost);
+    for (const BlobLink& link : links) {
+        if (link.first->next == nullptr && link.second->prev == nullptr) {
+            link.first->next = link.second;
+            link.second->prev = link.first;
+        }
+    }
+}
+
+void append_long_chains(const std::vector<TextBlob>& blobs, float min_length, std::vector<TextLine>& lines)
+{
+    std::vector<bool> taken(blobs.size());
+    for (size_t i = 0; i < blobs.size(); ++i) {
+        if (taken[i])
+            continue;
+        const TextBlob* head = &blobs[i];
+        while (head->prev != nullptr)
+            head = head->prev;
+        TextLine line;
+        float length = 0;
+        for (const TextBlob* blob = head; blob != nullptr; blob = blob->next) {
+            taken[blob - blobs.data()] = true;
+            line.push_back(*blob);
+            length += blob->length();
+        }
+        if (length > min_length)
+            lines.push_back(std::move(line));
+    }
+}
+
+} // namespace
+
+cv::Mat TextLineFinder::downscale(const cv::Mat& image, int max_width, int max_height)
+{
+    const cv::Size2f size = image.size();
+    const float factor =
+        std::ceil(std::max(size.height / static_cast<float>(max_height), size.width / static_cast<float>(max_width)));
+    if (factor <= 1)
+        return image.clone();
+    cv::Mat small;
+    cv::resize(image, small, {cvRound(size.width / factor + 1), cvRound(size.height / factor + 1)}, 0, 0,
+               cv::INTER_AREA);
+    return small;
+}
+
+cv::Mat TextLineFinder::binarize(const cv::Mat& image)
+{
+    cv::Mat grey = image;
+    if (image.channels() == 3)
+        cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
+    cv::Mat text;
+    cv::adaptiveThreshold(grey, text, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, kThresholdBlockPx,
+                          kInkContrast);
+    cv::dilate(text, text, cv::getStructuringElement(cv::MORPH_RECT, kLetterJoin));
+    cv::erode(text, text, cv::getStructuringElement(cv::MORPH_RECT, kHairline));
+    return text;
+}
+
+int TextLineFinder::extract_text_blobs(const cv::Mat& two_level, std::vector<TextBlob>& blobs)
+try {
+    std::vector<std::vector<cv::Point>> contours;
+    cv::findContours(two_level, contours, cv::RETR_LIST, cv::CHAIN_APPROX_NONE);
+    for (const auto& contour : contours) {
+        const cv::Rect rect = cv::boundingRect(contour);
+        if (!is_word_shaped(rect) || cv::contourArea(contour) == 0)
+            continue;
+        std::vector<cv::Point2f> points(contour.begin(), contour.end());
+        cv::Mat mask = contour_mask(points, rect);
+        if (thickest_column(mask) <= kMaxBlobThicknessPx)
+            blobs.emplace_back(std::move(points), rect, std::move(mask));
+    }
+    return 0;
+} catch (const std::exception&) {
+    return report_failure(206);
+}
+
+cv::Mat TextLineFinder::contour_mask(const std::vector<cv::Point2f>& points, const cv::Rect& rect)
+{
+    const std::vector<std::vector<cv::Point>> polygons{std::vector<cv::Point>(points.begin(), points.end())};
+    cv::Mat mask = cv::Mat::zeros(rect.size(), CV_8UC1);
+    cv::fillPoly(mask, polygons, 1, cv::LINE_8, 0, -rect.tl());
+    return mask;
+}
+
+int TextLineFinder::link_cost(TextBlob*& first, TextBlob*& second, BlobLink& link)
+{
+    if (first->end1.x > second->end2.x)
+        std::swap(first, second);
+    const auto gap = static_cast<float>(cv::norm(cv::Point(second->end1 - first->end2)));
+    if (gap > kMaxGapPx)
+        return 1;
+    if (std::max(first->overlap_along_axis(*second), second->overlap_along_axis(*first)) > kMaxOverlapPx)
+        return 1;
+
+    const cv::Point step = second->centroid - first->centroid;
+    const auto course = static_cast<float>(std::atan2(step.y, step.x));
+    const float bend = std::max(angle_difference(first->angle, course), angle_difference(second->angle, course));
+    const auto bend_degrees = static_cast<float>(bend * 180 / CV_PI);
+    if (bend_degrees > kMaxBendDegrees)
+        return 1;
+    link = {bend_degrees * kCostPerDegree + gap, first, second, true};
+    return 0;
+}
+
+int TextLineFinder::group_text_lines(const cv::Mat& two_level, std::vector<TextBlob>& blobs,
+                                     std::vector<TextLine>& lines)
+try {
+    std::ranges::sort(blobs, {}, [](const TextBlob& blob) { return blob.rect.y; });
+    link_neighbours(blobs);
+    const int min_length = two_level.cols / 8;
+    append_long_chains(blobs, static_cast<float>(min_length), lines);
+    return 0;
+} catch (const std::exception&) {
+    return report_failure(407);
+}
+
+} // namespace skcv

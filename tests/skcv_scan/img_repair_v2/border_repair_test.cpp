@@ -1,0 +1,122 @@
+#include "skcv_scan/api_v2/skcv_optional.h"
+#include "skcv_scan/base/SKCV_Exception.h"
+#include "skcv_scan/img_repair_v2/border_regions.h"
+#include "skcv_scan/img_repair_v2/ring_growth.h"
+#include "tests/skcv_scan/img_repair_v2/repair_fixtures.h"
+
+#include <gtest/gtest.h>
+#include <opencv2/imgproc.hpp>
+
+namespace skcv::test {
+namespace {
+
+const cv::Size kPage(600, 800);
+const cv::Point kCrop(2, 2);
+
+void repair_edges(cv::Mat& src, cv::Mat& dst)
+{
+    page_filling_black_egde(src, dst, SKCV_EdgeSensitivity::Auto, 0.1f, 0.2f);
+}
+
+TEST(BorderRepair, AStripGoesAndPicturesStayAsTheModeSays)
+{
+    const cv::Rect strip(0, 0, 30, 800);
+    const cv::Rect picture(200, 200, 200, 150);
+    const cv::Rect picture_at_edge(450, 500, 150, 150);
+    cv::Mat page = noisy_paper(kPage);
+    for (const cv::Rect& dark : {strip, picture, picture_at_edge})
+        page(dark).setTo(kBlack);
+    const cv::Mat original = page.clone();
+
+    for (const bool whole_background : {false, true}) {
+        SCOPED_TRACE(whole_background);
+        cv::Mat result;
+        (whole_background ? page_filling_black_background : repair_edges)(page, result);
+        ASSERT_EQ(result.size(), kPage - cv::Size(4, 4));
+        EXPECT_GT(darkest(result.colRange(0, 60)), 215);
+        const cv::Rect inner(100, 100, 320, 300);
+        EXPECT_TRUE(identical(result(inner - kCrop), original(inner)));
+        EXPECT_EQ(darkest(result.rowRange(480, 680)) > 215, whole_background);
+        EXPECT_TRUE(identical(page, original));
+    }
+}
+
+TEST(BorderRepair, ThinBlackLinesAreCutOffFirst)
+{
+    cv::Mat page = noisy_paper(kPage);
+    page.rowRange(0, 5).setTo(kBlack);
+    page.colRange(592, 600).setTo(kBlack);
+    page(cv::Rect(300, 300, 50, 10)).setTo(kBlack);
+    page_filling_black_background(page, page);
+    EXPECT_EQ(page.size(), kPage - cv::Size(8 + 4, 5 + 4));
+}
+
+TEST(BorderRepair, PagesWithNothingToGrowFromComeBackUnchanged)
+{
+    for (cv::Mat page : {cv::Mat(kPage, CV_8UC3, cv::Scalar::all(240)), cv::Mat(noisy_paper(kPage) * 0.3),
+                         noisy_paper({3, 3}), noisy_paper({2000, 1})}) {
+        cv::Mat result;
+        page_filling_black_background(page, result);
+        EXPECT_TRUE(identical(result, page)) << page.size();
+    }
+}
+
+TEST(BorderRepair, BadInput)
+{
+    cv::Mat result = noisy_paper({8, 8});
+    for (auto [page, code] : {std::pair{cv::Mat(), -12}, std::pair{noisy_paper(kPage, CV_8UC1), -17}}) {
+        try {
+            repair_edges(page, result);
+            ADD_FAILURE() << "no error " << code;
+        } catch (const SKCV_Exception& error) {
+            EXPECT_EQ(error.code, code);
+        }
+    }
+    cv::Mat empty;
+    page_filling_black_background(empty, result);
+    EXPECT_EQ(result.size(), cv::Size(8, 8));
+}
+
+TEST(BorderRegions, ContentIsToldFromDesk)
+{
+    struct Case {
+        const char* what;
+        std::vector<cv::Rect> dark;
+        bool kept;
+        bool kept_simple;
+    };
+    std::vector<cv::Rect> comb{{0, 200, 10, 300}};
+    for (int y = 200; y < 500; y += 20)
+        comb.emplace_back(0, y, 35, 10);
+    const std::vector<Case> cases{
+        {"speck", {{0, 400, 10, 10}}, false, false},
+        {"straight side strip", {{570, 0, 30, 800}}, false, false},
+        {"straight bottom strip", {{100, 770, 400, 30}}, false, false},
+        {"ragged side strip", comb, true, false},
+        {"frame", {{0, 0, 10, 800}, {0, 0, 600, 10}}, false, false},
+        {"picture", {{0, 300, 200, 200}}, true, true},
+        {"solid tab in a corner", {{0, 0, 180, 45}}, true, true},
+        {"stepped wedge in a corner", {{0, 0, 180, 15}, {0, 0, 60, 40}}, false, false},
+    };
+    for (const Case& c : cases) {
+        cv::Mat background = cv::Mat::zeros(kPage, CV_8UC1);
+        for (const cv::Rect& dark : c.dark)
+            background(dark).setTo(255);
+        EXPECT_EQ(!border_regions_to_keep(background).empty(), c.kept) << c.what;
+        EXPECT_EQ(!border_regions_to_keep_simple(background, {}).empty(), c.kept_simple) << c.what;
+    }
+}
+
+TEST(RingGrowth, ReachesEveryPixelFromOne)
+{
+    cv::Mat image = cv::Mat::zeros(40, 90, CV_8UC3);
+    cv::Mat mask = cv::Mat::zeros(image.size(), CV_8UC1);
+    EXPECT_FALSE(grow_into_unmasked(image, mask));
+    image.at<cv::Vec3b>(0, 0) = {10, 20, 30};
+    mask.at<uchar>(0, 0) = 255;
+    ASSERT_TRUE(grow_into_unmasked(image, mask));
+    EXPECT_TRUE(identical(image, cv::Mat(image.size(), CV_8UC3, cv::Scalar(10, 20, 30))));
+}
+
+} // namespace
+} // namespace skcv::test

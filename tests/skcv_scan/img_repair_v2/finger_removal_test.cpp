@@ -1,0 +1,216 @@
+#include "simulator/scene/Scene.h"
+#include "skcv_scan/api_v2/skcv_optional.h"
+#include "skcv_scan/base/SKCV_Exception.h"
+#include "skcv_scan/img_repair_v2/DetectFingerWithColor.h"
+#include "skcv_scan/img_repair_v2/column_fill.h"
+#include "skcv_scan/img_repair_v2/finger_core.h"
+#include "skcv_scan/img_repair_v2/finger_grouping.h"
+#include "skcv_scan/img_repair_v2/finger_mask.h"
+#include "tests/skcv_scan/img_repair_v2/repair_fixtures.h"
+
+#include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace skcv::test {
+namespace {
+
+namespace sim = skrim::sim;
+
+const cv::Scalar kYellow(40, 205, 240);
+
+cv::Mat photograph(const sim::Scene& scene, cv::Size size = sim::kStillSize)
+{
+    return cv::imdecode(sim::encodeJpeg(sim::renderFrame(scene, size)), cv::IMREAD_COLOR);
+}
+
+int yellow_pixels(const cv::Mat& image)
+{
+    cv::Mat hsv;
+    cv::cvtColor(image, hsv, cv::COLOR_BGR2HSV);
+    cv::Mat yellow;
+    cv::inRange(hsv, cv::Scalar(19, 120, 100), cv::Scalar(38, 255, 255), yellow);
+    return cv::countNonZero(yellow);
+}
+
+/// A row of upright bars 40 long, pointing down.
+FingerSegments bar_row(cv::Point2f first_top, int count)
+{
+    FingerSegments bars;
+    for (int i = 0; i < count; ++i) {
+        const cv::Point2f top = first_top + cv::Point2f(12, 0) * i;
+        bars.push_back(FingerEdgeSegment::between(top, top + cv::Point2f(0, 40)));
+    }
+    return bars;
+}
+
+TEST(FingerRemoval, CotsGoAndNothingOutsideTheirBoxesChanges)
+{
+    struct Case {
+        cv::Size size;
+        SKCV_FingerType type;
+        double hand_angle_deg;
+    };
+    for (const Case& c :
+         {Case{sim::kStillSize, SKCV_FingerType::Cot, 12}, Case{sim::kStillSize, SKCV_FingerType::CotShapeMask, 30},
+          Case{{4000, 3000}, SKCV_FingerType::Default, 20}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        sim::Scene scene = *sim::sceneNamed("cots");
+        scene.page = 4; // Nothing yellow is printed on these two.
+        scene.handAngleDeg = c.hand_angle_deg;
+        const cv::Mat held = photograph(scene, c.size);
+        ASSERT_GT(yellow_pixels(held), 50000);
+
+        cv::Mat page = held;
+        remove_finger(page, page, c.type);
+
+        ASSERT_EQ(page.size(), held.size());
+        EXPECT_EQ(yellow_pixels(page), 0);
+        std::vector<cv::Rect> boxes;
+        DetectFingerWithColor().detect(held, boxes);
+        EXPECT_EQ(boxes.size(), 2u);
+        for (const cv::Rect& box : boxes)
+            held(box).copyTo(page(box));
+        EXPECT_TRUE(identical(page, held));
+    }
+}
+
+TEST(FingerRemoval, APageWithoutAPatternedCotIsUnchanged)
+{
+    // A yellow patch is searched in its box; one over half the page has the whole page searched, at another scale.
+    for (const cv::Rect& patch : {cv::Rect(), cv::Rect(0, 500, 300, 250), cv::Rect(100, 100, 1300, 900)}) {
+        cv::Mat page = sim::renderFrame({}, sim::kLaserFrameSize);
+        cv::rectangle(page, patch, kYellow, cv::FILLED);
+        cv::Mat result;
+        remove_finger(page, result, SKCV_FingerType::Cot);
+        EXPECT_TRUE(identical(result, page)) << patch;
+    }
+}
+
+TEST(FingerRemoval, AFlatImageKeepsItsSize)
+{
+    const cv::Mat flat(120, 160, CV_8UC3, kYellow);
+    cv::Mat result;
+    remove_fingers_core(flat, result, FingerMaskKind::Refined, {}, {1600, 1200});
+    EXPECT_TRUE(identical(result, flat));
+}
+
+TEST(FingerRemoval, AGreyPageIsRefused)
+{
+    cv::Mat grey = noisy_paper({64, 64}, CV_8UC1);
+    EXPECT_THROW(remove_finger(grey, grey, SKCV_FingerType::Cot), SKCV_Exception);
+}
+
+TEST(FingerBoxes, AHugeSlantedRegionStaysInsideTheImage)
+{
+    cv::Mat page(3600, 3600, CV_8UC3, cv::Scalar::all(230));
+    cv::fillConvexPoly(page, std::vector<cv::Point>{{0, 900}, {2700, 0}, {3599, 2700}, {900, 3599}}, kYellow);
+    cv::rectangle(page, {0, 0, 2700, 2700}, kYellow, cv::FILLED);
+    std::vector<cv::Rect> boxes;
+    DetectFingerWithColor().detect(page, boxes);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], cv::Rect(0, 0, 3600, 3600));
+}
+
+TEST(FingerBoxes, OrangePrintInTheMiddleIsDroppedWhenBothCotsRemain)
+{
+    cv::Mat page(2400, 3600, CV_8UC3, cv::Scalar::all(230));
+    cv::rectangle(page, {0, 1000, 400, 220}, kYellow, cv::FILLED);
+    cv::rectangle(page, {1650, 1000, 300, 300}, cv::Scalar(0, 170, 255), cv::FILLED); // Hue 20.
+    std::vector<cv::Rect> boxes;
+    DetectFingerWithColor().detect(page, boxes);
+    EXPECT_EQ(boxes.size(), 2u);
+
+    cv::rectangle(page, {3200, 1000, 400, 220}, kYellow, cv::FILLED);
+    DetectFingerWithColor().detect(page, boxes);
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const cv::Rect& box : boxes)
+        EXPECT_FALSE(box.contains({1800, 1150}));
+}
+
+TEST(FingerBoxes, OverlappingBoxesMergeAndTouchingOnesDoNot)
+{
+    DetectFingerWithColor detector;
+    detector.image = cv::Mat(100, 100, CV_8UC3);
+    std::vector<cv::Rect> boxes{{0, 0, 20, 20}, {30, 0, 20, 20}, {10, 10, 30, 5}, {80, 0, 20, 50}, {80, 50, 20, 50}};
+    detector.merge_overlapping(boxes);
+    EXPECT_EQ(boxes, (std::vector<cv::Rect>{{0, 0, 51, 22}, {80, 0, 20, 50}, {80, 50, 20, 50}}));
+}
+
+TEST(FingerGrouping, ADotNeedsFourBarsAtTheRightDistance)
+{
+    struct Case {
+        const char* what;
+        int bars;
+        cv::Point2f dot;
+        float diameter;
+        bool accepted;
+    };
+    for (const Case& c : {Case{"above the bars", 4, {118, 75}, 30, true}, Case{"below them", 4, {118, 165}, 30, true},
+                          Case{"three bars", 3, {118, 75}, 30, false}, Case{"small dot", 4, {118, 75}, 23, false},
+                          Case{"too far", 4, {118, 58}, 30, false}, Case{"on the bars", 4, {118, 120}, 30, false}}) {
+        std::vector<cv::RotatedRect> accepted;
+        FingerGroups groups;
+        group_finger_segments({{c.dot, {c.diameter, c.diameter}, 0}}, bar_row({100, 100}, c.bars), accepted, groups);
+        ASSERT_EQ(groups.size(), c.accepted ? 1u : 0u) << c.what;
+        if (c.accepted) {
+            const FingerAxis axis = finger_segment_stats(groups[0]);
+            EXPECT_GT(axis.direction().dot(axis.centre - c.dot), 0) << "points away from the dot " << c.what;
+        }
+    }
+}
+
+TEST(FingerGrouping, AGroupThatTheCleanUpEmptiesGoesWithItsTilt)
+{
+    // The line through four scattered bars passes between them, far from each.
+    FingerSegments scattered = bar_row({100, 100}, 1);
+    for (const cv::Point2f top : {cv::Point2f(300, 100), cv::Point2f(100, 250), cv::Point2f(300, 250)})
+        scattered.push_back(bar_row(top, 1).front());
+    FingerGroups fused;
+    std::vector<float> tilts;
+    fuse_finger_groups({}, {scattered, bar_row({2000, 100}, 7), bar_row({2084, 100}, 7)}, fused, tilts, 30);
+    ASSERT_EQ(fused.size(), 1u);
+    EXPECT_EQ(fused[0].size(), 14u);
+    ASSERT_EQ(tilts.size(), 1u);
+    EXPECT_FALSE(std::isnan(tilts[0]));
+}
+
+TEST(FingerMask, WithoutAShadowContourTheShapesRemain)
+{
+    // The second finger lies outside the image, so nothing hangs from the top edge of its search region.
+    const cv::Mat image(300, 300, CV_8UC3, cv::Scalar::all(230));
+    std::vector<float> tilts{2, 0};
+    cv::Mat mask;
+    std::vector<FingerAxis> axes;
+    build_refined_finger_mask(image, {bar_row({100, 100}, 7), bar_row({2000, 100}, 7)}, tilts, mask, axes, 30);
+    EXPECT_EQ(mask.at<uchar>(120, 136), 1);
+    EXPECT_EQ(axes.size(), 2u);
+    EXPECT_NEAR(tilts[0], 70 * CV_PI / 180, 1e-6);
+}
+
+TEST(ColumnFill, RampsQuadraticallyFromTheUpperEnd)
+{
+    cv::Mat image(140, 30, CV_8UC3, cv::Scalar::all(200));
+    image.rowRange(40, 100).setTo(kYellow);
+    image.rowRange(100, 140).setTo(cv::Scalar::all(40));
+    cv::Mat mask = cv::Mat::zeros(image.size(), CV_8UC1);
+    mask(cv::Rect(5, 20, 20, 101)).setTo(1);
+
+    cv::Mat filled;
+    fill_finger_columns(image, filled, mask);
+    EXPECT_EQ(filled.at<cv::Vec3b>(20, 10), cv::Vec3b::all(200));
+    EXPECT_EQ(filled.at<cv::Vec3b>(70, 10), cv::Vec3b::all(160));
+    EXPECT_EQ(filled.at<cv::Vec3b>(110, 10), cv::Vec3b::all(70));
+    EXPECT_TRUE(identical(filled.colRange(0, 5), image.colRange(0, 5)));
+
+    // A notch in the region is a gap in its columns.
+    mask(cv::Rect(15, 60, 10, 20)).setTo(0);
+    fill_finger_columns(image, filled, mask);
+    EXPECT_EQ(filled.at<cv::Vec3b>(70, 20), cv::Vec3b::all(160));
+    fill_finger_runs(image, filled, mask);
+    EXPECT_EQ(filled.at<cv::Vec3b>(70, 20), image.at<cv::Vec3b>(70, 20));
+    EXPECT_EQ(filled.at<cv::Vec3b>(70, 10), cv::Vec3b::all(160));
+}
+
+} // namespace
+} // namespace skcv::test
