@@ -1,0 +1,185 @@
+#include "app/Common/RastraClient/RastraClient.h"
+
+#include "app/Common/Foundation/Notifications.h"
+#include "platform/Installation.h"
+#include "platform/Log.h"
+
+namespace skrim {
+namespace {
+
+template <class Result, class... Args>
+std::optional<Result> ask(ClientManager& manager, Method<Result(Args...)> method,
+                          const std::type_identity_t<Args>&... arguments)
+{
+    auto reply = manager.service()->call(method, arguments...);
+    if (!reply)
+        logError("the image service did not answer %@", method.name);
+    return reply;
+}
+
+} // namespace
+
+RastraClient& RastraClient::serviceClient()
+{
+    // Never destroyed: workers may still be in a call while the program ends. The services end with their sockets.
+    static RastraClient& client =
+        *new RastraClient(programPath(rastra::kProgramName), resourcePath("models/"), logFilePath());
+    return client;
+}
+
+RastraClient::RastraClient(const QString& program, QString modelPath, QString logPath)
+    : modelPath_(std::move(modelPath)), logPath_(std::move(logPath)), manager_(program,
+                                                                               [this](Channel& service) {
+                                                                                   setUp(service, "_server1_");
+                                                                                   restoreCalibration(service);
+                                                                               }),
+      manager2_(program, [this](Channel& service) { setUp(service, "_server2_"); })
+{
+}
+
+void RastraClient::setUp(Channel& service, const char* logSuffix) const
+{
+    service.send(rastra::kInitModelPath, modelPath_, logPath_.isEmpty() ? QString() : logPath_ + logSuffix);
+}
+
+void RastraClient::restoreCalibration(Channel& service)
+{
+    const std::scoped_lock lock(calibrationMutex_);
+    const auto& [path, width, height] = lastCalibration_;
+    if (!path.isEmpty())
+        service.send(rastra::kLoadLaserConfigForSize, path, width, height, true);
+}
+
+void RastraClient::loadLaserConfig(const QString& path, int width, int height)
+{
+    const auto service = manager_.service();
+    const std::scoped_lock lock(calibrationMutex_);
+    service->send(rastra::kLoadLaserConfigForSize, path, width, height, width != lastCalibration_.width);
+    lastCalibration_ = {path, width, height};
+}
+
+std::optional<PageParamModel> RastraClient::pageProcessDispatch(const PageParamModel& model)
+{
+    return ask(manager_, rastra::kPageProcessDispatch, model);
+}
+
+std::optional<PageParamModel> RastraClient::getCurveImageLaserInfo(const QString& image, const QString& laserFile)
+{
+    return ask(manager_, rastra::kGetCurveImageLaserInfo, image, laserFile);
+}
+
+std::optional<PageParamModel> RastraClient::getImageEdgeInfo(const QString& image)
+{
+    return ask(manager_, rastra::kGetImageEdgeInfo, image);
+}
+
+PointList RastraClient::cumputeLineWithCtrlPoint(const PointList& controlPoints)
+{
+    return ask(manager_, rastra::kCumputeLineWithCtrlPoint, controlPoints).value_or(PointList());
+}
+
+int RastraClient::dectBlankPage(const QString& image)
+{
+    return ask(manager_, rastra::kDectBlankPage, image).value_or(kNoReply);
+}
+
+int RastraClient::processByStampMode(const QString& input, int type, int colorRatio, const QString& output)
+{
+    return ask(manager_, rastra::kProcessByStampMode, input, type, colorRatio, output).value_or(kNoReply);
+}
+
+int RastraClient::processByPartternsMode(const QString& input, int textureBias, const QString& output)
+{
+    return ask(manager_, rastra::kProcessByPartternsMode, input, textureBias, output).value_or(kNoReply);
+}
+
+int RastraClient::processByColorMode(const QString& input, const QString& output)
+{
+    return ask(manager_, rastra::kProcessByColorMode, input, output).value_or(kNoReply);
+}
+
+int RastraClient::processByBlackWhite(const QString& input, int blackLevel, const QString& output)
+{
+    return ask(manager_, rastra::kProcessByBlackWhite, input, blackLevel, output).value_or(kNoReply);
+}
+
+int RastraClient::processByGray(const QString& input, const QString& output)
+{
+    return ask(manager_, rastra::kProcessByGray, input, output).value_or(kNoReply);
+}
+
+int RastraClient::processByBackgroundWithen(const QString& input, const QString& output)
+{
+    return ask(manager_, rastra::kProcessByBackgroundWithen, input, output).value_or(kNoReply);
+}
+
+int RastraClient::processByAncientBooks(const QString& input, const QString& output)
+{
+    return ask(manager_, rastra::kProcessByAncientBooks, input, output).value_or(kNoReply);
+}
+
+int RastraClient::image(const QString& input, const QString& output, int thickness, int contrast, int sharpness,
+                        rastra::AdjustItem adjustItem)
+{
+    return ask(manager_, rastra::kImage, input, output, thickness, contrast, sharpness, adjustItem).value_or(kNoReply);
+}
+
+int RastraClient::imageRotate(const QString& input, int degree, rastra::Flip flip, const QString& output)
+{
+    return ask(manager_, rastra::kImageRotate, input, degree, flip, output).value_or(kNoReply);
+}
+
+int RastraClient::pictureHoleFile(const QString& input, const QString& output, int minRadius, int maxRadius)
+{
+    return ask(manager_, rastra::kPictureHoleFile, input, output, minRadius, maxRadius).value_or(kNoReply);
+}
+
+int RastraClient::pictureEraseHandWritten(const QString& input, const QString& output, bool preprocess)
+{
+    return ask(manager_, rastra::kPictureEraseHandWritten, input, output, preprocess).value_or(kNoReply);
+}
+
+std::optional<LineConfModel> RastraClient::detectSinglePagePoints(const QByteArray& rgb, int width, int height)
+{
+    return ask(manager2_, rastra::kDetectSinglePagePoints, rgb, width, height);
+}
+
+std::optional<LineConfModel> RastraClient::detectSinglePagePointsWithBGRA(const QByteArray& bgra, int width, int height)
+{
+    return ask(manager2_, rastra::kDetectSinglePagePointsWithBGRAData, bgra, width, height);
+}
+
+std::optional<LineConfModel> RastraClient::detectMultpleRectPoints(const QByteArray& rgb, int width, int height)
+{
+    return ask(manager2_, rastra::kDetectMultpleRectPoints, rgb, width, height);
+}
+
+std::optional<LineConfModel> RastraClient::detectMultpleRectPointsWithBGRA(const QByteArray& bgra, int width,
+                                                                           int height)
+{
+    return ask(manager2_, rastra::kDetectMultpleRectPointsWithBGRAData, bgra, width, height);
+}
+
+int RastraClient::pageTurningDetectorWork(const QByteArray& rgb, int forceInit, int width, int height, qint64 appType)
+{
+    return ask(manager2_, rastra::kPageTurningDetectorWork, rgb, forceInit, width, height, appType)
+        .value_or(rastra::kPageTurnFailed);
+}
+
+int RastraClient::pageTurningDetectorWorkWithBGRAData(const QByteArray& bgra, int forceInit, int width, int height,
+                                                      qint64 appType)
+{
+    return ask(manager2_, rastra::kPageTurningDetectorWorkWithBGRAData, bgra, forceInit, width, height, appType)
+        .value_or(rastra::kPageTurnFailed);
+}
+
+void RastraClient::decodeBarWithRBG(const QByteArray& rgb, int width, int height)
+{
+    const auto post = [](const std::optional<QStringList>& texts) {
+        if (texts)
+            emit Notifications::shared().decodeBar(*texts);
+    };
+    manager2_.service()->callAsync(rastra::kDecodeBarWithRBG, post, rgb, width, height);
+}
+
+} // namespace skrim

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/Common/RastraClient/ClientManager.h"
+#include "protocol/RastraProtocol.h"
+
+namespace skrim {
+
+/// The application's way to the image service: one process for pages and edits, and a second for live frames, so
+/// that the preview never waits for a page. Each starts at its first call, and again at the first call after its death.
+///
+/// Any thread may call, several at once. A call blocks until its own reply is there (protocol/RastraProtocol.h says
+/// what the replies mean). If the service dies, the call ends at once: with `kNoReply`, or without a record.
+class RastraClient {
+public:
+    static constexpr int kNoReply = -1000;
+
+    /// Lives as long as the process. Start the log file first: the services log beside it.
+    static RastraClient& serviceClient();
+
+    RastraClient(const QString& program, QString modelPath, QString logPath);
+
+    /// Returns at once. A service that is started later is given this calibration too.
+    void loadLaserConfig(const QString& path, int width, int height);
+
+    [[nodiscard]] std::optional<PageParamModel> pageProcessDispatch(const PageParamModel& model);
+    [[nodiscard]] std::optional<PageParamModel> getCurveImageLaserInfo(const QString& image, const QString& laserFile);
+    [[nodiscard]] std::optional<PageParamModel> getImageEdgeInfo(const QString& image);
+    /// Empty after a failure.
+    [[nodiscard]] PointList cumputeLineWithCtrlPoint(const PointList& controlPoints);
+    /// Only `rastra::kBlankPage` means blank.
+    [[nodiscard]] int dectBlankPage(const QString& image);
+
+    // These answer `rastra::kDone` on success.
+    [[nodiscard]] int processByStampMode(const QString& input, int type, int colorRatio, const QString& output);
+    [[nodiscard]] int processByPartternsMode(const QString& input, int textureBias, const QString& output);
+    [[nodiscard]] int processByColorMode(const QString& input, const QString& output);
+    [[nodiscard]] int processByBlackWhite(const QString& input, int blackLevel, const QString& output);
+    [[nodiscard]] int processByGray(const QString& input, const QString& output);
+    [[nodiscard]] int processByBackgroundWithen(const QString& input, const QString& output);
+    [[nodiscard]] int processByAncientBooks(const QString& input, const QString& output);
+    [[nodiscard]] int image(const QString& input, const QString& output, int thickness, int contrast, int sharpness,
+                            rastra::AdjustItem adjustItem);
+    [[nodiscard]] int imageRotate(const QString& input, int degree, rastra::Flip flip, const QString& output);
+    [[nodiscard]] int pictureHoleFile(const QString& input, const QString& output, int minRadius, int maxRadius);
+    [[nodiscard]] int pictureEraseHandWritten(const QString& input, const QString& output, bool preprocess);
+
+    // Live frames. A page-turn call without a reply answers `rastra::kPageTurnFailed`.
+    [[nodiscard]] std::optional<LineConfModel> detectSinglePagePoints(const QByteArray& rgb, int width, int height);
+    [[nodiscard]] std::optional<LineConfModel> detectSinglePagePointsWithBGRA(const QByteArray& bgra, int width,
+                                                                              int height);
+    [[nodiscard]] std::optional<LineConfModel> detectMultpleRectPoints(const QByteArray& rgb, int width, int height);
+    [[nodiscard]] std::optional<LineConfModel> detectMultpleRectPointsWithBGRA(const QByteArray& bgra, int width,
+                                                                               int height);
+    [[nodiscard]] int pageTurningDetectorWork(const QByteArray& rgb, int forceInit, int width, int height,
+                                              qint64 appType);
+    [[nodiscard]] int pageTurningDetectorWorkWithBGRAData(const QByteArray& bgra, int forceInit, int width, int height,
+                                                          qint64 appType);
+
+    /// Returns at once. The reply is posted as the notification `decodeBar`, off the main thread.
+    void decodeBarWithRBG(const QByteArray& rgb, int width, int height);
+
+    /// The holders of the page service and of the live service.
+    ClientManager& manager() { return manager_; }
+    ClientManager& manager2() { return manager2_; }
+
+private:
+    struct Calibration {
+        QString path;
+        int width = 0;
+        int height = 0;
+    };
+
+    void setUp(Channel& service, const char* logSuffix) const;
+    void restoreCalibration(Channel& service);
+
+    const QString modelPath_;
+    const QString logPath_;
+    std::mutex calibrationMutex_;
+    Calibration lastCalibration_;
+    ClientManager manager_;
+    ClientManager manager2_;
+};
+
+} // namespace skrim

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/Channel.h"
+#include "protocol/LineConfModel.h"
+#include "protocol/PageParamModel.h"
+
+/// What the image service answers. Images are named by their paths; a live frame travels as its bytes, in rows without
+/// gaps. Every method replies exactly once, failures included. Input and output may be the same file.
+namespace skrim::rastra {
+
+inline constexpr char kProgramName[] = "Rastra2";
+
+inline constexpr int kDone = 0;
+inline constexpr int kEditFailed = 1;
+inline constexpr int kRepairFailed = -1;
+
+inline constexpr int kBlankPage = 0;
+inline constexpr int kPageHasContent = 1; ///< Also without a model, and for an unreadable file.
+
+inline constexpr int kPageTurned = 1;
+inline constexpr int kNoPageTurn = 0;
+inline constexpr int kPageTurnFailed = -1;
+
+/// The quality setting that the user changed last. Its step runs first.
+enum class AdjustItem { Contrast = 1, Sharpness = 2, Thickness = 3 };
+enum class Flip { None = 0, UpsideDown = 1, LeftRight = 2 };
+
+// Set-up.
+inline constexpr Notice<QString /*modelPath*/, QString /*logPrefix*/> kInitModelPath{"initModelPath"};
+inline constexpr Notice<QString /*path*/> kLoadLaserConfig{"loadLaserConfig"};
+inline constexpr Notice<QString /*path*/, int /*width*/, int /*height*/, bool /*force*/> kLoadLaserConfigForSize{
+    "loadLaserConfig:width:height:force"};
+
+// Pages and their guide lines.
+inline constexpr Method<PageParamModel(PageParamModel)> kPageProcessDispatch{"pageProcessDispatch"};
+inline constexpr Method<PageParamModel(QString image, QString laserFile)> kGetCurveImageLaserInfo{
+    "getCurveImageLaserInfo"};
+inline constexpr Method<PageParamModel(QString image)> kGetImageEdgeInfo{"getImageEdgeInfo"};
+inline constexpr Method<PointList(PointList controlPoints)> kCumputeLineWithCtrlPoint{"cumputeLineWithCtrlPoint"};
+inline constexpr Method<int(QString image)> kDectBlankPage{"dectBlankPage"};
+
+// Colour modes: `kDone`, or `kEditFailed` with the input's pixels in the output.
+using ColorMethod = Method<int(QString input, QString output)>;
+using LeveledColorMethod = Method<int(QString input, int level, QString output)>;
+inline constexpr Method<int(QString input, int type, int colorRatio, QString output)> kProcessByStampMode{
+    "processByStampMode"};
+inline constexpr LeveledColorMethod kProcessByPartternsMode{"processByPartternsMode"};
+inline constexpr LeveledColorMethod kProcessByBlackWhite{"processByBlackWhite"};
+inline constexpr ColorMethod kProcessByColorMode{"processByColorMode"};
+inline constexpr ColorMethod kProcessByGray{"processByGray"};
+inline constexpr ColorMethod kProcessByBackgroundWithen{"processByBackgroundWithen"};
+inline constexpr ColorMethod kProcessByAncientBooks{"processByAncientBooks"};
+
+// Edits: `kDone` or `kEditFailed`. Positive degrees turn counter-clockwise.
+inline constexpr Method<int(QString input, int middleLine, QString outputL, QString outputR)> kSplitImg2Two{
+    "splitImg2Two"};
+inline constexpr Method<int(QString input, QString output, int thickness, int contrast, int sharpness, AdjustItem)>
+    kImage{"image"};
+inline constexpr Method<int(QString input, int degree, Flip, QString output)> kImageRotate{"imageRotate"};
+
+// Repairs: `kDone`, or `kRepairFailed` with the input's pixels in the output.
+inline constexpr Method<int(QString input, QString output, int minRadius, int maxRadius)> kPictureHoleFile{
+    "pictureHoleFile"};
+inline constexpr Method<int(QString input, QString output, bool preprocess)> kPictureEraseHandWritten{
+    "pictureEraseHandWritten"};
+
+// Live frames, RGB unless the name says BGRA.
+using CornerMethod = Method<LineConfModel(QByteArray frame, int width, int height)>;
+using PageTurnMethod = Method<int(QByteArray frame, int forceInit, int width, int height, qint64 appType)>;
+inline constexpr CornerMethod kDetectSinglePagePoints{"detectSinglePagePoints"};
+inline constexpr CornerMethod kDetectSinglePagePointsWithBGRAData{"detectSinglePagePointsWithBGRAData"};
+inline constexpr CornerMethod kDetectMultpleRectPoints{"detectMultpleRectPoints"};
+inline constexpr CornerMethod kDetectMultpleRectPointsWithBGRAData{"detectMultpleRectPointsWithBGRAData"};
+inline constexpr PageTurnMethod kPageTurningDetectorWork{"pageTurningDetectorWork"};
+inline constexpr PageTurnMethod kPageTurningDetectorWorkWithBGRAData{"pageTurningDetectorWorkWithBGRAData"};
+
+// Barcodes are read in the application; the service finds none.
+inline constexpr Method<QStringList(QByteArray frame, int width, int height)> kDecodeBarWithRBG{"decodeBarWithRBG"};
+inline constexpr Method<QStringList(QString image)> kDecodeBarWithPath{"decodeBarWithPath"};
+
+} // namespace skrim::rastra
