@@ -21,14 +21,14 @@ enum class Hands { None, FingerCots, BareThumbs };
 /// The print by which the finger remover knows a finger cot, in pixels of a 4608 x 3456 still. The bars run along the
 /// finger, side by side; the dot lies between them and the tip.
 struct CotPattern {
-    int widthPx = 220;
-    int barCount = 9;
+    int widthPx = 200;
+    int barCount = 11;
     int barLengthPx = 40;
-    int barWidthPx = 5;
+    int barWidthPx = 6;
     int barPitchPx = 12;
     int dotDiameterPx = 30;
-    int dotToBarsPx = 45; ///< From the dot's centre to the line through the bars' centres.
-    int tipToBarsPx = 130;
+    int dotToBarsPx = 45;  ///< From the dot's centre to the line through the bars' centres.
+    int tipToBarsPx = 170; ///< The remover paints about 207 ahead of the bars; any surplus would hit the text.
     cv::Scalar colour{40, 205, 240};
     cv::Scalar ink{25, 25, 25};
 };
@@ -51,7 +51,7 @@ struct Scene {
     double turnProgress = 0;
 
     Hands hands = Hands::None; ///< One at each outer edge of the book or sheet.
-    double handReachMm = 33;   ///< From the paper's edge to the fingertip.
+    double handReachMm = 28;   ///< From the paper's edge to the fingertip.
     double handYMm = 95;       ///< Below the paper's middle.
     double handAngleDeg = 12;  ///< By which the fingers point upwards.
     CotPattern cot;

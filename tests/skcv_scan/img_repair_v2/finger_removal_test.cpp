@@ -75,6 +75,17 @@ TEST(FingerRemoval, CotsGoAndNothingOutsideTheirBoxesChanges)
     }
 }
 
+TEST(FingerRemoval, TheSpreadLooksAsIfNobodyHeldIt)
+{
+    sim::Scene scene = *sim::sceneNamed("cots");
+    cv::Mat repaired = photograph(scene);
+    remove_finger(repaired, repaired, SKCV_FingerType::Cot);
+
+    scene.hands = sim::Hands::None;
+    const cv::Rect paper(sim::projectPaperPoint(scene, {0.005, 0.05}), sim::projectPaperPoint(scene, {0.995, 0.95}));
+    EXPECT_LT(cv::norm(repaired(paper), photograph(scene)(paper), cv::NORM_INF), 50);
+}
+
 TEST(FingerRemoval, APageWithoutAPatternedCotIsUnchanged)
 {
     // A yellow patch is searched in its box; one over half the page has the whole page searched, at another scale.

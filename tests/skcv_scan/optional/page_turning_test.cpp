@@ -1,0 +1,123 @@
+#include "simulator/scene/Scene.h"
+#include "skcv_scan/api_v2/skcv_optional.h"
+#include "skcv_scan/base/SKCV_Exception.h"
+#include "skcv_scan/optional/PageTurningDetector.h"
+
+#include <gtest/gtest.h>
+#include <opencv2/imgproc.hpp>
+
+#include <string>
+
+namespace skcv {
+namespace {
+
+namespace sim = skrim::sim;
+
+const cv::Size kPreview(640, 480);
+
+/// Films a scene into the library's detector.
+struct Stream {
+    explicit Stream(const sim::Scene& start) : scene(start)
+    {
+        cv::Mat frame = sim::renderFrame(scene, kPreview);
+        init_page_turning(frame, ScanDeviceType::Type0);
+    }
+
+    void film(int frames)
+    {
+        for (int i = 0; i < frames; ++i) {
+            ++scene.noiseSeed;
+            cv::Mat frame = sim::renderFrame(scene, kPreview);
+            turns += has_detect_page_turning(frame) ? 1 : 0;
+        }
+    }
+
+    void turn_page()
+    {
+        for (int step = 1; step < 12; ++step) {
+            scene.turnProgress = step / 12.0;
+            film(1);
+        }
+        scene.turnProgress = 0;
+        scene.page += 2;
+    }
+
+    sim::Scene scene;
+    int turns = 0;
+};
+
+/// Plays a frame for each letter: 'm' moves, 'u' is undecided, 's' is still. Marks the reported ones with '!'.
+std::string play(const std::string& script, bool with_page = true)
+{
+    cv::Mat frame(kPreview, CV_8UC3, cv::Scalar::all(20));
+    if (with_page)
+        frame(cv::Rect(150, 100, 340, 280)).setTo(cv::Scalar::all(230));
+    PageTurningDetector detector;
+    detector.init(frame);
+    std::string reports;
+    for (const char letter : script) {
+        if (letter != 's') {
+            cv::Mat corner = frame(letter == 'm' ? cv::Rect(0, 0, 40, 40) : cv::Rect(600, 0, 16, 16));
+            cv::bitwise_not(corner, corner);
+        }
+        reports += detector.detect(frame) ? '!' : letter;
+    }
+    return reports;
+}
+
+TEST(PageTurning, EachTurnOfABookIsReportedOnce)
+{
+    Stream stream({});
+    stream.film(8);
+    for (int turn = 1; turn <= 3; ++turn) {
+        stream.turn_page();
+        EXPECT_EQ(stream.turns, turn - 1) << "reported while the leaf was in the air";
+        stream.film(14);
+        EXPECT_EQ(stream.turns, turn);
+    }
+}
+
+TEST(PageTurning, NoiseAndTwitchesAreNoTurn)
+{
+    sim::Scene noisy;
+    noisy.noiseSigma = 8;
+    Stream stream(noisy);
+    for (int twitch = 0; twitch < 4; ++twitch) {
+        stream.film(8);
+        stream.scene.shiftMm.x += 4;
+        stream.film(1);
+        stream.scene.shiftMm.x -= 4;
+    }
+    stream.film(8);
+    EXPECT_EQ(stream.turns, 0);
+}
+
+TEST(PageTurning, ClearingTheDeskIsNoTurn)
+{
+    Stream stream({});
+    stream.turn_page();
+    stream.scene.kind = sim::SceneKind::Empty;
+    stream.film(10);
+    EXPECT_EQ(stream.turns, 0);
+}
+
+TEST(PageTurning, CountsMovingAndStillFrames)
+{
+    EXPECT_EQ(play("mmmsssss"), "mmms!sss");
+    EXPECT_EQ(play("mmssmss"), "mmssmss") << "too little motion is forgotten";
+    EXPECT_EQ(play("msmsmss"), "msmsms!") << "motion adds up across short pauses";
+    EXPECT_EQ(play("mummsus"), "mummsu!") << "undecided frames neither count nor reset";
+    EXPECT_EQ(play("mmmsss", false), "mmmsss") << "nothing to see";
+}
+
+TEST(PageTurning, BadFramesThrowOnlyAtTheStart)
+{
+    cv::Mat empty;
+    EXPECT_FALSE(PageTurningDetector().detect(cv::Mat::zeros(kPreview, CV_8UC3)));
+    EXPECT_THROW(init_page_turning(empty, ScanDeviceType::Type0), SKCV_Exception);
+    const Stream started({});
+    EXPECT_FALSE(has_detect_page_turning(empty));
+}
+
+} // namespace
+} // namespace skcv

@@ -1,0 +1,148 @@
+#include "simulator/scene/Pages.h"
+#include "skcv_scan/api_v2/skcv_optional.h"
+#include "skcv_scan/base/SKCV_Exception.h"
+#include "skcv_scan/optional/PageStraightener.h"
+
+#include <gtest/gtest.h>
+#include <opencv2/imgproc.hpp>
+
+namespace skcv {
+namespace {
+
+/// Positive degrees make the lines fall to the right.
+cv::Mat tilted(const cv::Mat& page, double degrees)
+{
+    cv::Mat result;
+    cv::warpAffine(page, result, cv::getRotationMatrix2D(cv::Point(page.size() / 2), -degrees, 1), page.size(),
+                   cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+    return result;
+}
+
+/// Owes nothing to the straightener: the slope along which the ink piles up into the sharpest rows.
+double lean_degrees(const cv::Mat& page)
+{
+    cv::Mat grey;
+    cv::cvtColor(page, grey, cv::COLOR_BGR2GRAY);
+    std::vector<cv::Point> ink;
+    cv::findNonZero(grey < 128, ink);
+    std::pair<double, double> best;
+    for (double degrees = -5; degrees <= 5; degrees += 0.05) {
+        const double slope = std::tan(degrees * CV_PI / 180);
+        std::vector<double> rows(page.rows + 2 * page.cols);
+        for (size_t i = 0; i < ink.size(); i += 7)
+            ++rows[cvRound(ink[i].y - slope * ink[i].x) + page.cols];
+        best = std::max(best, {cv::norm(rows), degrees});
+    }
+    return best.second;
+}
+
+/// White paper with long black bars, which pass for lines of text, at these angles.
+cv::Mat ruled_page(const std::vector<double>& degrees)
+{
+    cv::Mat page(1000, 800, CV_8UC3, cv::Scalar::all(235));
+    int y = 100;
+    for (const double angle : degrees) {
+        cv::line(page, {250, y}, {550, y + cvRound(300 * std::tan(angle * CV_PI / 180))}, cv::Scalar::all(20), 8);
+        y += 120;
+    }
+    return page;
+}
+
+TEST(Straightening, TiltedTextComesOutLevel)
+{
+    // Body text only. OpenCV's line detector misreads the hairline under the running head at a tilt near -1 degree.
+    const cv::Mat whole = skrim::sim::renderPage(4).picture;
+    const cv::Mat level = whole.rowRange(whole.rows / 11, whole.rows);
+    for (const double degrees : {-4.0, -3.0, -2.0, -1.0, 1.0, 2.0, 3.0, 4.0}) {
+        cv::Mat page = tilted(level, degrees);
+        EXPECT_NEAR(deskew_page_by_text_line(page, 5, 1, 0, 0), degrees, 0.3);
+        EXPECT_EQ(page.size(), level.size());
+        EXPECT_NEAR(lean_degrees(page), 0, 0.3) << degrees;
+    }
+    EXPECT_NEAR(PageStraightener::get_text_line_angle(tilted(level, 2), 5), 2, 0.3);
+}
+
+TEST(Straightening, ADoubtfulPageIsLeftAloneAndNeverReportedAsTurned)
+{
+    struct Case {
+        const char* what;
+        cv::Mat page;
+        float max_angle;
+        int status;
+        float angle;
+    };
+    const std::vector<Case> cases{
+        {"empty", {}, 5, PageStraightener::kEmptyImage, 0},
+        {"blank", ruled_page({}), 5, PageStraightener::kTooLittleText, 0},
+        {"one line", ruled_page({2}), 5, PageStraightener::kTooLittleText, 0},
+        {"no angle under the limit", ruled_page({4, 4}), 0.01f, PageStraightener::kTooLittleText, 0},
+        {"too steep", ruled_page({6.5, 6.5, 6.5}), 5, 6, 6.5f},
+        {"scattered about a small mean", ruled_page({5, -4, 5, -4}), 5, 1, 0.5f},
+    };
+    for (const Case& c : cases) {
+        cv::Mat result;
+        float angle = 0;
+        EXPECT_EQ(straighten_page(c.page, result, angle, 1, 0, 0, c.max_angle), c.status) << c.what;
+        EXPECT_TRUE(result.empty()) << c.what;
+        cv::Mat page = c.page;
+        EXPECT_NEAR(deskew_page_by_text_line(page, c.max_angle, 1, 0, 0), c.angle, 0.3) << c.what;
+    }
+}
+
+TEST(Straightening, CornersTakeTheEdgeOrTheFillValue)
+{
+    for (const int replicate : {0, 1}) {
+        cv::Mat page = ruled_page({3, 3, 3});
+        deskew_page_by_text_line(page, 5, replicate, 77, 0);
+        EXPECT_EQ(page.at<cv::Vec3b>(0, 0), cv::Vec3b::all(replicate != 0 ? 235 : 77));
+    }
+}
+
+TEST(Straightening, AskingForTheNetworkThrows)
+{
+    cv::Mat page = ruled_page({3, 3});
+    EXPECT_THROW(deskew_page_by_text_line(page, 5, 1, 0, 1), SKCV_Exception);
+}
+
+TEST(TextBlobs, OnlyWordShapesWithAnAreaCount)
+{
+    cv::Mat two_level = cv::Mat::zeros(300, 300, CV_8UC1);
+    const cv::Rect word(10, 10, 20, 10);
+    for (const cv::Rect& shape : {word, cv::Rect(50, 10, 20, 11), cv::Rect(10, 50, 200, 49)})
+        two_level(shape).setTo(255);
+    cv::line(two_level, {10, 200}, {60, 200}, 255);
+    cv::line(two_level, {61, 201}, {65, 205}, 255);
+
+    std::vector<TextBlob> blobs;
+    ASSERT_EQ(PageStraightener::extract_text_blobs(two_level, blobs), 0);
+    ASSERT_EQ(blobs.size(), 1u);
+    EXPECT_EQ(blobs[0].rect, word);
+}
+
+TEST(TextBlobs, WordsChainAcrossAGapOfAtMostFifty)
+{
+    for (const int gap : {50, 51}) {
+        cv::Mat two_level = cv::Mat::zeros(100, 800, CV_8UC1);
+        two_level(cv::Rect(10, 40, 61, 10)).setTo(255);
+        two_level(cv::Rect(70 + gap, 40, 61, 10)).setTo(255);
+        std::vector<TextBlob> blobs;
+        std::vector<TextLine> lines;
+        ASSERT_EQ(PageStraightener::extract_text_blobs(two_level, blobs), 0);
+        ASSERT_EQ(PageStraightener::group_text_lines(two_level, blobs, lines), 0);
+        EXPECT_EQ(lines.size(), gap == 50 ? 1u : 0u);
+    }
+}
+
+TEST(RotateImage, TurnsByQuarters)
+{
+    const cv::Mat1b original({2, 3}, {1, 2, 3, 4, 5, 6});
+    for (const auto& [rotation, top_left] : {std::pair{0, 1}, {1, 4}, {2, 6}, {3, 3}, {4, 1}}) {
+        cv::Mat image = original.clone();
+        rotate_image(image, static_cast<SKCV_Rotation>(rotation));
+        EXPECT_EQ(image.at<uchar>(0, 0), top_left) << rotation;
+        EXPECT_EQ(image.cols, rotation % 2 == 1 ? 2 : 3) << rotation;
+    }
+}
+
+} // namespace
+} // namespace skcv
