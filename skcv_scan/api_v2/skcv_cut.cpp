@@ -1,0 +1,139 @@
+#include "skcv_scan/api_v2/skcv_cut.h"
+
+#include "skcv_scan/api_v2/skcv_color_filter.h"
+#include "skcv_scan/api_v2/skcv_optional.h"
+#include "skcv_scan/base/entry_point.h"
+#include "skcv_scan/base/img_io.h"
+#include "skcv_scan/base/params.h"
+#include "skcv_scan/cut/corner_white.h"
+#include "skcv_scan/cut/ov_cut_page.h"
+#include "skcv_scan/cut/page_detectors.h"
+
+namespace skcv {
+namespace {
+
+constexpr const char* kFileTag = "skcv_cut.sourcefile";
+constexpr EntryPoint kPipeline{"single_cut_pipeline", kFileTag, 128};
+constexpr EntryPoint kDetect{"page_keypoints_detect", kFileTag, 253};
+constexpr EntryPoint kCut{"cut_page_by_keypoints", kFileTag, 344};
+
+constexpr int kMultiPageThreshold = 50;
+constexpr float kMultiPageMinAreaFraction = 0.003f;
+
+cv::Rect detection_area(const cv::Mat& image)
+{
+    const float x_min = cfg::read_param("__single_detect_area_xmin_f__", 0.0f);
+    const float y_min = cfg::read_param("__single_detect_area_ymin_f__", 0.0f);
+    const float x_max = cfg::read_param("__single_detect_area_xmax_f__", 1.0f);
+    const float y_max = cfg::read_param("__single_detect_area_ymax_f__", 1.0f);
+    const auto pixels = [](float fraction, int length) {
+        return static_cast<int>(fraction * static_cast<float>(length));
+    };
+    return {pixels(x_min, image.cols), pixels(y_min, image.rows), pixels(x_max - x_min, image.cols),
+            pixels(y_max - y_min, image.rows)};
+}
+
+/// Four for each page, clockwise.
+std::vector<cv::Point2f> detect_corners(const cv::Mat& image, const _CutParams& params)
+{
+    const bool rounded =
+        params.cut_mode == CutMode::RoundCornersBySegmentation || params.cut_mode == CutMode::RoundCornersByTemplate;
+    std::vector<cv::Point2f> corners;
+    if (params.multi_page)
+        ov_detect_multi_page_keypoints(image, corners, kMultiPageThreshold, kMultiPageMinAreaFraction);
+    else if (params.device_type == kContourOnlyDeviceType)
+        vurn_detect_single_page_keypoints(image, corners, kContourOnlySizeDivisor);
+    else
+        ov_detect_single_page_keypoints(image, corners, kMinContourArea, rounded, params.device_type);
+
+    if (corners.empty())
+        return PageCorners::of_rect(cv::Rect(0, 0, image.cols - 1, image.rows - 1)).clockwise();
+    return corners;
+}
+
+void apply_cut_mode(cv::Mat& page, const _CutParams& params)
+{
+    const bool extended = params.extend_h != 0 || params.extend_v != 0;
+    if (params.cut_mode == CutMode::FillBlackEdge && !extended)
+        page_filling_black_egde(page, page, SKCV_EdgeSensitivity::Auto, 0.1f, 0.2f);
+    else if (params.cut_mode == CutMode::FillBlackBackground && !extended)
+        page_filling_black_background(page, page);
+    else if (params.cut_mode == CutMode::FillHoles)
+        page_filling_black_hole(page, page, 20, 120, 12.0f);
+    else if (params.cut_mode == CutMode::RoundCornersByTemplate)
+        whiten_corners_by_template(page);
+}
+
+void cut_between_buffers(const EntryPoint& entry, void (*cut)(cv::Mat&, cv::Mat&, _CutParams&),
+                         const unsigned char* input, unsigned char*& output, _CutParams& params)
+{
+    run_entry_point(entry, [&] {
+        cv::Mat image = image_from_buffer(input, params);
+        cut(image, image, params);
+        imwrite(output, params.out_width, params.out_height, params.out_channels, image, params.row_padded);
+    });
+}
+
+} // namespace
+
+void page_keypoints_detect(cv::Mat& image, _CutParams& params)
+{
+    run_entry_point(kDetect, [&] {
+        check_image(image, kDetect.function, 148);
+        const cv::Rect area = detection_area(image);
+        const std::vector<cv::Point2f> corners = detect_corners(image(area), params);
+        for (std::span rest(corners); rest.size() >= 4; rest = rest.subspan(4))
+            params.pages.push_back(PageCorners::from_clockwise(rest).mapped({1, 1}, area.tl()));
+    });
+}
+
+void page_keypoints_detect(unsigned char* input, _CutParams& params)
+{
+    run_entry_point(kDetect, [&] {
+        cv::Mat image = image_from_buffer(input, params);
+        page_keypoints_detect(image, params);
+    });
+}
+
+void cut_page_by_keypoints(cv::Mat& image, cv::Mat& out, _CutParams& params)
+{
+    run_entry_point(kCut, [&] {
+        check_image(image, kCut.function, 270);
+        if (params.pages.empty()) {
+            out = image;
+            return;
+        }
+        cv::Mat page;
+        ov_cut_single_page_by_keypoints(image, params.pages.front().clockwise(), page,
+                                        cfg::read_param("_single_cut_sensitivity_", kDefaultCutSensitivity),
+                                        params.extend_h, params.extend_v,
+                                        params.cut_mode == CutMode::RoundCornersBySegmentation);
+        apply_cut_mode(page, params);
+        apply_color_mode(page, params.color_mode);
+
+        out = page;
+        params.out_width = page.cols;
+        params.out_height = page.rows;
+        params.out_channels = page.channels();
+    });
+}
+
+void cut_page_by_keypoints(unsigned char* input, unsigned char*& output, _CutParams& params)
+{
+    cut_between_buffers(kCut, cut_page_by_keypoints, input, output, params);
+}
+
+void single_cut_pipeline(cv::Mat& image, cv::Mat& out, _CutParams& params)
+{
+    run_entry_point(kPipeline, [&] {
+        page_keypoints_detect(image, params);
+        cut_page_by_keypoints(image, out, params);
+    });
+}
+
+void single_cut_pipeline(unsigned char* input, unsigned char*& output, _CutParams& params)
+{
+    cut_between_buffers(kPipeline, single_cut_pipeline, input, output, params);
+}
+
+} // namespace skcv

@@ -1,0 +1,260 @@
+#include "skcv_scan/cut/page_detectors.h"
+
+#include "skcv_scan/base/entry_point.h"
+#include "skcv_scan/base/line_detectors.h"
+#include "skcv_scan/base/rects.h"
+#include "skcv_scan/cut/ov_rect_cut.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+
+namespace skcv {
+namespace {
+
+using Points = std::vector<cv::Point>;
+
+constexpr float kBorderRatio = 0.01f;
+
+constexpr int kWorkWidthPx = 1920;
+constexpr int kMinSegmentPx = 50;
+constexpr int kMaxSegmentPx = 65535;
+constexpr int kEdgeGradient = 60;
+constexpr float kMaxRectAngleDifference = 3;
+constexpr float kRefinementTolerance = 0.1f;
+
+constexpr float kMaxSnapDistancePx = 30;
+constexpr float kMaxSnapAngle = 1.3f;
+constexpr float kMinSnapLengthRatio = 0.3f;
+
+/// Pages whose tops are less than this apart are in one row.
+constexpr int kRowTolerancePx = 100;
+
+void append(std::vector<cv::Point2f>& corners, const PageCorners& page)
+{
+    std::ranges::copy(page.clockwise(), std::back_inserter(corners));
+}
+
+cv::Size2f scale_between(const cv::Mat& work, const cv::Mat& image)
+{
+    return {float(image.cols) / float(work.cols), float(image.rows) / float(work.rows)};
+}
+
+bool point_near_border(const cv::Point& point, const cv::Mat& image, float ratio)
+{
+    const auto near_end = [ratio](float position, float length) {
+        return position < ratio * length || position > length - ratio * length;
+    };
+    return near_end(float(point.x), float(image.cols)) || near_end(float(point.y), float(image.rows));
+}
+
+/// Tests half of the far corner, not the centre, so only boxes at the top or the left are ever near.
+bool rect_near_border(const cv::Rect& box, const cv::Mat& image)
+{
+    return point_near_border({(box.x + box.width) / 2, (box.y + box.height) / 2}, image, kBorderRatio);
+}
+
+bool segment_near_border(const cv::Vec4f& s, const cv::Mat& image)
+{
+    return point_near_border({static_cast<int>((s[0] + s[2]) / 2), static_cast<int>((s[1] + s[3]) / 2)}, image,
+                             kBorderRatio);
+}
+
+cv::Mat smoothed_grey(const cv::Mat& image, cv::Size size, int median_px)
+{
+    cv::Mat work;
+    cv::resize(image, work, size);
+    cv::medianBlur(work, work, median_px);
+    cv::cvtColor(work, work, cv::COLOR_BGR2GRAY);
+    return work;
+}
+
+cv::Mat gradient_of(const cv::Mat& grey)
+{
+    cv::Mat gradient;
+    sobel_gradient_magnitude(grey, gradient, 0.5, 0.5);
+    return gradient;
+}
+
+std::vector<Points> outer_contours(const cv::Mat& mask)
+{
+    std::vector<Points> contours;
+    cv::findContours(mask, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+    return contours;
+}
+
+std::optional<cv::RotatedRect> min_area_rect_of_points(const Points& points)
+{
+    return points.empty() ? std::nullopt : std::optional(cv::minAreaRect(points));
+}
+
+std::optional<cv::RotatedRect> rect_around_edges(const cv::Mat& edges, int min_box_area)
+{
+    Points points;
+    for (const Points& contour : outer_contours(edges)) {
+        const cv::Rect box = cv::boundingRect(contour);
+        if (box.area() > min_box_area && !rect_near_border(box, edges))
+            points.insert(points.end(), contour.begin(), contour.end());
+    }
+    return min_area_rect_of_points(points);
+}
+
+cv::RotatedRect contour_page_rect(const cv::Mat& grey, int min_area)
+{
+    const cv::RotatedRect whole(cv::Point(grey.cols / 2, grey.rows / 2), grey.size(), 0);
+    return rect_around_edges(gradient_of(grey) > kEdgeGradient, min_area).value_or(whole);
+}
+
+std::optional<cv::RotatedRect> rect_around_segments(const Segments& segments, const cv::Mat& grey)
+{
+    Points ends;
+    for (const cv::Vec4f& s : segments) {
+        if (segment_near_border(s, grey))
+            continue;
+        ends.emplace_back(static_cast<int>(s[0]), static_cast<int>(s[1]));
+        ends.emplace_back(static_cast<int>(s[2]), static_cast<int>(s[3]));
+    }
+    return min_area_rect_of_points(ends);
+}
+
+/// A page seen at a slant is no rectangle, so a side follows the page's real edge where that lies close by.
+cv::Vec4f snapped_side(const cv::Vec4f& side, const Segments& segments)
+{
+    int index = 0;
+    float distance = FLT_MAX;
+    nearest_segment(side, segments, index, distance);
+    const bool fits = distance < kMaxSnapDistancePx && segment_angle_bounded(side, segments[index]) < kMaxSnapAngle &&
+                      segment_length(segments[index]) / segment_length(side) > kMinSnapLengthRatio;
+    return fits ? segments[index] : side;
+}
+
+FourSides find_sides(const cv::Mat& grey, int min_contour_area, bool prefer_segments)
+{
+    const Segments segments = detect_lines_by_length(grey, kMinSegmentPx, kMaxSegmentPx);
+    const cv::RotatedRect by_contours = contour_page_rect(grey, min_contour_area);
+    const std::optional<cv::RotatedRect> by_segments = rect_around_segments(segments, grey);
+    if (!by_segments)
+        return sides_of(by_contours);
+
+    const bool aligned = std::abs(by_segments->angle - by_contours.angle) < kMaxRectAngleDifference;
+    const bool preferred = prefer_segments || by_segments->size.area() > by_contours.size.area();
+    FourSides sides = sides_of(aligned && preferred ? *by_segments : by_contours);
+    for (cv::Vec4f& side : sides)
+        side = snapped_side(side, segments);
+    return sides;
+}
+
+/// Takes the corners of the rectangle search instead, if its page is of about the same size.
+void refine_page_corners(const cv::Mat& image, PageCorners& page, float tolerance)
+{
+    constexpr float kWindowScale = 1.3f;
+    const cv::Rect box = cv::boundingRect(page.clockwise());
+    const cv::Rect window = scale_rect_in_image(image, box, kWindowScale, kWindowScale) & cv::Rect({}, image.size());
+    std::vector<cv::Point2f> quad;
+    if (window.empty() || rect_cut_detect_quad(RectCutContext(), image(window), quad, false) != 0 || quad.empty())
+        return;
+
+    const PageCorners refined = PageCorners::from_clockwise(quad).mapped({1, 1}, window.tl());
+    const double area = cv::Size2d(box.size()).area();
+    if (std::abs(cv::Size2d(cv::boundingRect(refined.clockwise()).size()).area() - area) < area * tolerance)
+        page = refined;
+}
+
+cv::Size single_page_work_size(const cv::Mat& image)
+{
+    const float height = float(image.rows) * kWorkWidthPx / float(image.cols);
+    if (!(height >= 1 && height < SHRT_MAX + 1))
+        throw SKCV_Exception(cv::Error::StsBadArg, "image too narrow or too flat", "ov_detect_single_page_keypoints",
+                             "innerfile", 0);
+    return {kWorkWidthPx, static_cast<int>(height)};
+}
+
+/// Edges must be stronger near the picture's border, where the mat ends.
+cv::Mat edges_favouring_centre(const cv::Mat& grey)
+{
+    constexpr float kBandRatio = 0.05f;
+    constexpr int kBandGradient = 120;
+    constexpr int kCentreGradient = 80;
+    const cv::Size2f size = grey.size();
+    const cv::Rect centre(int(size.width * kBandRatio), int(size.height * kBandRatio),
+                          int(size.width - 2 * size.width * kBandRatio),
+                          int(size.height - 2 * size.height * kBandRatio));
+    const cv::Mat gradient = gradient_of(grey);
+    cv::Mat edges = gradient > kBandGradient;
+    cv::threshold(gradient(centre), edges(centre), kCentreGradient, 255, cv::THRESH_BINARY);
+    return edges;
+}
+
+/// Rows from the top, each from the left. A row takes the pages whose tops are near that of its first.
+void sort_in_reading_order(std::vector<PageCorners>& pages)
+{
+    const auto top = [](const PageCorners& page) { return cv::boundingRect(page.clockwise()).y; };
+    const auto left = [](const PageCorners& page) { return cv::boundingRect(page.clockwise()).x; };
+    std::ranges::stable_sort(pages, {}, top);
+    for (auto row = pages.begin(); row != pages.end();) {
+        const auto row_end = std::ranges::lower_bound(row, pages.end(), top(*row) + kRowTolerancePx, {}, top);
+        std::ranges::stable_sort(row, row_end, {}, left);
+        row = row_end;
+    }
+}
+
+} // namespace
+
+int ov_detect_single_page_keypoints(const cv::Mat& image, std::vector<cv::Point2f>& corners, int min_contour_area,
+                                    bool refine_corners, int device_type)
+{
+    return run_entry_point({"ov_detect_single_page_keypoints", kCutFileTag, 634}, [&] {
+        if (device_type == kContourOnlyDeviceType)
+            return vurn_detect_single_page_keypoints(image, corners, 4);
+
+        const cv::Mat grey = smoothed_grey(image, single_page_work_size(image), 5);
+        const FourSides sides = find_sides(grey, min_contour_area, refine_corners);
+        PageCorners page = assign_side_roles(sides).corners().mapped(scale_between(grey, image));
+        if (refine_corners)
+            refine_page_corners(image, page, kRefinementTolerance);
+        append(corners, page);
+        return 0;
+    });
+}
+
+int vurn_detect_single_page_keypoints(const cv::Mat& image, std::vector<cv::Point2f>& corners, int size_divisor)
+{
+    return run_entry_point({"vurn_detect_single_page_keypoints", kCutFileTag, 417}, [&] {
+        const cv::Size smallest(1296, 972);
+        constexpr int kMinBoxArea = 120;
+        CV_Assert(size_divisor > 0);
+        const cv::Size divided = image.size() / size_divisor;
+        const cv::Mat grey =
+            smoothed_grey(image, divided.width >= smallest.width ? divided : smallest, size_divisor < 3 ? 5 : 3);
+
+        const std::optional<cv::RotatedRect> rect = rect_around_edges(edges_favouring_centre(grey), kMinBoxArea);
+        if (!rect)
+            return -1;
+        append(corners, assign_side_roles(sides_of(*rect)).corners().mapped(scale_between(grey, image)));
+        return 0;
+    });
+}
+
+int ov_detect_multi_page_keypoints(const cv::Mat& image, std::vector<cv::Point2f>& corners, int threshold,
+                                   float min_area_fraction)
+{
+    return run_entry_point({"ov_detect_multi_page_keypoints", kCutFileTag, 822}, [&] {
+        constexpr int kReduction = 2;
+        cv::Mat grey;
+        cv::resize(image, grey, image.size() / kReduction);
+        cv::cvtColor(grey, grey, cv::COLOR_BGR2GRAY);
+
+        std::vector<PageCorners> pages;
+        for (const Points& contour : outer_contours(grey > threshold)) {
+            const cv::RotatedRect rect = cv::minAreaRect(contour);
+            if (rect.size.area() > float(grey.total()) * min_area_fraction)
+                pages.push_back(assign_side_roles(sides_of(rect)).corners().mapped({kReduction, kReduction}));
+        }
+        sort_in_reading_order(pages);
+        for (const PageCorners& page : pages)
+            append(corners, page);
+        return 0;
+    });
+}
+
+} // namespace skcv

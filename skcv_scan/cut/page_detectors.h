@@ -1,0 +1,31 @@
+#pragma once
+
+// Finding pages on a darker background in an 8-bit BGR picture. Each detector appends four corners for each page,
+// clockwise from the top-left. They keep no state, and may be called on any thread.
+
+#include <opencv2/core/mat.hpp>
+
+#include <vector>
+
+namespace skcv {
+
+inline constexpr const char* kCutFileTag = "single_cut.sourcefile";
+
+/// The kind of scanner that uses `vurn_detect_single_page_keypoints`.
+inline constexpr int kContourOnlyDeviceType = 2;
+inline constexpr int kContourOnlySizeDivisor = 2;
+inline constexpr int kMinContourArea = 100;
+
+/// From strong edges and long straight segments. Always finds a page, at worst the whole picture, and returns 0.
+/// Throws -5 for a picture too narrow or too flat to be scaled to the working width.
+int ov_detect_single_page_keypoints(const cv::Mat& image, std::vector<cv::Point2f>& corners, int min_contour_area,
+                                    bool refine_corners, int device_type);
+
+/// From strong edges alone, on a copy `size_divisor` times smaller. Returns -1 if there is no page, else 0.
+int vurn_detect_single_page_keypoints(const cv::Mat& image, std::vector<cv::Point2f>& corners, int size_divisor);
+
+/// Every region brighter than `threshold` that covers more than `min_area_fraction`, in reading order. Returns 0.
+int ov_detect_multi_page_keypoints(const cv::Mat& image, std::vector<cv::Point2f>& corners, int threshold,
+                                   float min_area_fraction);
+
+} // namespace skcv
