@@ -85,25 +85,41 @@ bool curve_point_before(const cv::Point2f& a, const cv::Point2f& b)
     return std::abs(a.x - b.x) < kSameX ? a.y < b.y : a.x < b.x;
 }
 
-void polyfit_normalized(const Curve& points, cv::Mat& coeffs, double& mean, double& std_dev, int n)
+void measure_abscissae(const Curve& points, double& mean, double& std_dev)
 {
-    CV_Assert(!points.empty() && n >= 0);
+    CV_Assert(!points.empty());
     cv::Mat xy;
-    cv::Mat(points).reshape(1).convertTo(xy, CV_64F);
-    cv::Scalar x_mean;
-    cv::Scalar x_deviation;
-    cv::meanStdDev(xy.col(0), x_mean, x_deviation);
-    mean = x_mean[0];
-    std_dev = x_deviation[0];
-    if (n == 0)
-        return;
+    cv::Mat(points).convertTo(xy, CV_64F);
+    cv::Scalar means;
+    cv::Scalar deviations;
+    cv::meanStdDev(xy, means, deviations);
+    mean = means[0];
+    std_dev = deviations[0];
+}
 
-    const cv::Mat design = design_matrix(points, n, mean, std_dev);
+cv::Mat solve_ridge_fit(const Curve& points, int n, double mean, double scale, std::span<const float> weights)
+{
+    CV_Assert(n >= 1 && (weights.empty() || weights.size() >= points.size()));
+    cv::Mat_<double> design = design_matrix(points, n, mean, scale);
+    cv::Mat_<double> y(design.rows, 1);
+    std::ranges::transform(points, y.begin(), &cv::Point2f::y);
+    for (int i = 0; i < design.rows && !weights.empty(); ++i) {
+        design.row(i) *= weights[i];
+        y(i) *= weights[i];
+    }
+
     cv::Mat normal = design.t() * design;
     for (int k = 1; k < n; ++k)
         normal.at<double>(k, k) += kRidge;
     const cv::Mat inverse = normal.inv(cv::DECOMP_LU);
-    coeffs = cv::Mat(inverse * design.t() * xy.col(1));
+    return inverse * design.t() * y;
+}
+
+void polyfit_normalized(const Curve& points, cv::Mat& coeffs, double& mean, double& std_dev, int n)
+{
+    measure_abscissae(points, mean, std_dev);
+    if (n != 0)
+        coeffs = solve_ridge_fit(points, n, mean, std_dev);
 }
 
 double polyval_normalized(const cv::Mat& coeffs, Curve& points, int n, double mean, double std_dev)

@@ -4,6 +4,7 @@
 
 #include <opencv2/core/mat.hpp>
 
+#include <span>
 #include <vector>
 
 namespace skcv {
@@ -14,6 +15,11 @@ namespace skcv {
 /// Fits y by `n` coefficients (a column of doubles, constant first) in (x - mean) / std_dev, with a slight ridge on all
 /// but the constant. With `n` 0, `coeffs` is left alone. If all x are equal, the coefficients are not numbers.
 void polyfit_normalized(const std::vector<cv::Point2f>& points, cv::Mat& coeffs, double& mean, double& std_dev, int n);
+
+/// The two steps of that fit. `weights`, if any, multiply the residuals.
+void measure_abscissae(const std::vector<cv::Point2f>& points, double& mean, double& std_dev);
+[[nodiscard]] cv::Mat solve_ridge_fit(const std::vector<cv::Point2f>& points, int n, double mean, double scale,
+                                      std::span<const float> weights = {});
 
 /// Replaces each y by the fit's value. Returns the mean fourth power of the residuals.
 double polyval_normalized(const cv::Mat& coeffs, std::vector<cv::Point2f>& points, int n, double mean, double std_dev);

@@ -42,11 +42,6 @@ cv::Point2f FingerAxis::direction() const
     return {std::cos(angle), std::sin(angle)};
 }
 
-double round_half_away(double x)
-{
-    return x > 0 ? std::floor(x + 0.5) : std::ceil(x - 0.5);
-}
-
 float point_distance(cv::Point2f a, cv::Point2f b)
 {
     return static_cast<float>(cv::norm(a - b));

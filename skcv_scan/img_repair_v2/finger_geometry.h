@@ -1,5 +1,7 @@
 #pragma once
 
+#include "skcv_scan/base/rounding.h"
+
 #include <opencv2/core/types.hpp>
 
 #include <algorithm>
@@ -39,7 +41,6 @@ struct SideLengths {
     int shorter = 1;
 };
 
-double round_half_away(double x);
 float point_distance(cv::Point2f a, cv::Point2f b);
 /// `line` is (vx, vy, x0, y0) with a unit direction, as cv::fitLine gives it.
 float point_line_distance(cv::Point2f point, const cv::Vec4f& line);

@@ -1,0 +1,47 @@
+#pragma once
+
+// One laser curve and the operations on it. Failed checks throw `cv::Exception`. Any thread.
+
+#include <opencv2/core/mat.hpp>
+
+#include <vector>
+
+namespace skcv {
+
+using CurvePoints = std::vector<cv::Point2f>;
+
+struct CurveLine {
+    CurvePoints m_line;           ///< In the work frame, by ascending x.
+    std::vector<float> m_heights; ///< One for each point, or none. Extraction leaves it empty.
+};
+
+/// The row of the straight line through `from` and `to` at column `x`.
+[[nodiscard]] float row_on_chord(cv::Point2f from, cv::Point2f to, float x);
+
+/// The curve at the columns `first` to `last`: linear between its points, level beyond its ends. It must have a point.
+[[nodiscard]] CurvePoints sample_columns(const CurvePoints& curve, int first, int last);
+
+/// One point for each whole column between the curve's ends.
+[[nodiscard]] CurveLine get_filled_curve(const CurveLine& curve);
+void fill(CurvePoints& points);
+
+/// Every point moved by a 2 x 3 matrix of doubles.
+[[nodiscard]] CurvePoints map_points(const CurvePoints& points, const cv::Mat& transform);
+[[nodiscard]] CurveLine get_rot_curve(const CurveLine& curve, const cv::Mat& transform);
+
+/// Keeps the points from column `left` to column `right`.
+void trim(CurveLine& curve, int left, int right);
+
+/// Marks the curve's points in an 8-bit mask, except in its first row and column.
+void paint(const CurveLine& curve, cv::Mat& mask, unsigned char value);
+
+/// The curve with every y replaced by that of a fitted polynomial of `n` coefficients.
+[[nodiscard]] CurveLine get_polyfit_line(const CurveLine& curve, int n);
+
+/// Sorts the curve and appends the three to ten points by which a user edits it.
+void get_ctrl_ps(CurveLine& curve, CurvePoints& control_points);
+
+/// `round_half_away` as a pixel index.
+[[nodiscard]] int nearest_pixel(double coordinate);
+
+} // namespace skcv

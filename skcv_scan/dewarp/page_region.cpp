@@ -1,0 +1,83 @@
+#include "skcv_scan/dewarp/page_region.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <ranges>
+
+namespace skcv {
+namespace {
+
+constexpr int kSafetyInsetPx = 40;
+constexpr double kPageShareOfWidth = 0.05;
+constexpr int kSurelyPageBrightness = 60;
+
+template <class Sums>
+int lines_before_page(Sums&& sums, int threshold, int depth)
+{
+    const auto first = std::ranges::find_if(sums, [&](int sum) { return sum > threshold; });
+    return first == sums.end() ? depth + 1 : std::min(static_cast<int>(first - sums.begin()), depth + 1);
+}
+
+/// The V of HSV, stretched to 0..255.
+cv::Mat brightness(const cv::Mat& frame)
+{
+    if (frame.channels() == 1)
+        return frame;
+    std::vector<cv::Mat> planes;
+    cv::split(frame, planes);
+    cv::Mat value = planes[0];
+    cv::max(value, planes[1], value);
+    cv::max(value, planes[2], value);
+    cv::normalize(value, value, 0, 255, cv::NORM_MINMAX);
+    return value;
+}
+
+} // namespace
+
+DeskMargins::DeskMargins(const cv::Mat& mask, int row_threshold, int column_threshold)
+    : size(mask.size()), depth(mask.cols / 3)
+{
+    std::vector<int> row_sums;
+    for (int y = 0; y < mask.rows; ++y)
+        row_sums.push_back(cv::countNonZero(mask.row(y)));
+    std::vector<int> column_sums;
+    cv::reduce(mask, column_sums, 0, cv::REDUCE_SUM, CV_32S);
+
+    left = lines_before_page(column_sums, column_threshold, depth);
+    right = lines_before_page(column_sums | std::views::reverse, column_threshold, depth);
+    top = lines_before_page(row_sums, row_threshold, depth);
+    bottom = lines_before_page(row_sums | std::views::reverse, row_threshold, depth);
+}
+
+PageRegion DeskMargins::page(int inset) const
+{
+    const auto inside = [&](int margin) { return margin < depth ? margin + inset : depth; };
+    return {inside(left), size.width - inside(right), inside(top), size.height - inside(bottom)};
+}
+
+PageRegion get_mask_bounds(const cv::Mat& mask)
+{
+    const int threshold = static_cast<int>(mask.cols * kPageShareOfWidth);
+    return DeskMargins(mask, threshold, threshold).page(kSafetyInsetPx);
+}
+
+void get_page_region(const cv::Mat& frame, PageRegion& region, int closing_radius, int centre_column,
+                     float angle_degrees)
+{
+    const cv::Mat value = brightness(frame);
+    cv::Mat mask;
+    if (cv::threshold(value, mask, 0, 1, cv::THRESH_BINARY | cv::THRESH_OTSU) > kSurelyPageBrightness)
+        cv::threshold(value, mask, kSurelyPageBrightness, 1, cv::THRESH_BINARY);
+
+    const int kernel_size = 2 * closing_radius + 1;
+    cv::morphologyEx(mask, mask, cv::MORPH_CLOSE,
+                     cv::getStructuringElement(cv::MORPH_ELLIPSE, {kernel_size, kernel_size}));
+    if (angle_degrees != 0) {
+        const cv::Point pivot(centre_column > 0 ? centre_column : mask.cols / 2, mask.rows / 2);
+        cv::warpAffine(mask, mask, cv::getRotationMatrix2D(pivot, angle_degrees, 1), mask.size());
+    }
+    region = get_mask_bounds(mask);
+}
+
+} // namespace skcv
