@@ -16,8 +16,6 @@ public:
 signals:
     /// "notification_take_photo": a poll found the device's button pressed.
     void takePhoto();
-    /// "notification_resolution_changed": the still-resolution setting changed.
-    void resolutionChanged();
     /// "DecodeBar": the barcodes of one live frame.
     void decodeBar(const QStringList& texts);
     /// "SKCloseLoginView": the sign-in sheet closed, or could not open.

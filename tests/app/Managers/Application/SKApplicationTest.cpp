@@ -1,0 +1,179 @@
+#include "app/Managers/Application/SKApplication.h"
+
+#include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/UserDefaults.h"
+#include "app/Managers/Application/SecretStore.h"
+#include "app/Managers/Application/SettingKeys.h"
+#include "platform/FormatText.h"
+#include "tests/support/QtSupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+
+namespace skrim {
+namespace {
+
+constexpr int kBookScanner = 65;
+
+class SKApplicationTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        app.setDeviceSerialNumber({});
+        clearAllUserDefaultsData();
+        removeObjectForBehaviorKey(kAppleLanguagesKey);
+    }
+
+    void connectType(int type) { app.setDeviceSerialNumber(formatText("SK0%03d2401000001", type)); }
+
+    void connectTypeWithout(DeviceFeature feature)
+    {
+        int type = 1;
+        while (SKDeviceFeatures(type).getFeature(feature))
+            ++type;
+        connectType(type);
+        ASSERT_TRUE(app.deviceFeatures().hasModel());
+    }
+
+    static QByteArray storedBytes() { return test::fileBytes(appConfigDirectory() + "/settings.json"); }
+
+    SKApplication& app = SKApplication::sharedApplication();
+};
+
+TEST_F(SKApplicationTest, ChoicesSurviveARunWithoutTheDevice)
+{
+    connectType(kBookScanner);
+    const int resolution = app.resolutionItems().first() == app.defaultResolution() ? app.resolutionItems().last()
+                                                                                    : app.resolutionItems().first();
+    app.setResolution(resolution);
+    app.setSelectDPIIndex(0);
+    app.setCompressionQuality(85);
+    app.setImageCutType(ImageCutType::RightPageOnly);
+    app.setFingerRemovalType(FingerRemovalType::BareFingers);
+    const int dpi = app.DPI();
+    const QByteArray before = storedBytes();
+
+    app.setDeviceSerialNumber({});
+    EXPECT_EQ(app.resolution(), 0);
+    EXPECT_EQ(app.DPI(), 0);
+    EXPECT_EQ(app.compressionQuality(), 70);
+    EXPECT_EQ(app.imageCutType(), ImageCutType::LeftPageFirst);
+    EXPECT_EQ(app.fingerRemovalType(), FingerRemovalType::FingerCots);
+    EXPECT_FALSE(app.supportPictureMode());
+    EXPECT_EQ(storedBytes(), before);
+
+    reloadUserDefaults();
+    connectType(kBookScanner);
+    EXPECT_EQ(app.resolution(), resolution);
+    EXPECT_EQ(app.DPI(), dpi);
+    EXPECT_EQ(app.compressionQuality(), 85);
+    EXPECT_EQ(app.imageCutType(), ImageCutType::RightPageOnly);
+    EXPECT_EQ(app.fingerRemovalType(), FingerRemovalType::BareFingers);
+}
+
+TEST_F(SKApplicationTest, FirstReadsWithoutADeviceLeaveTheModelsDefaultsOpen)
+{
+    app.DPI();
+    app.resolution();
+    connectType(kBookScanner);
+    EXPECT_EQ(app.resolution(), app.defaultResolution());
+    EXPECT_EQ(app.DPI(), app.defaultDPI());
+}
+
+TEST_F(SKApplicationTest, AModelOverwritesWhatItDoesNotOffer)
+{
+    app.setImageCutType(ImageCutType::LeftPageOnly);
+    connectTypeWithout(DeviceFeature::KeepOnePage);
+    EXPECT_EQ(app.imageCutType(), ImageCutType::LeftPageFirst);
+    EXPECT_EQ(objectForBehaviorKey(keys::ImageCutType), 0);
+    app.setImageCutType(ImageCutType::Unsplit);
+    EXPECT_EQ(app.imageCutType(), ImageCutType::Unsplit);
+
+    app.setFingerRemovalType(FingerRemovalType::BareFingers);
+    connectTypeWithout(DeviceFeature::FingerCotChoice);
+    EXPECT_EQ(app.fingerRemovalType(), FingerRemovalType::FingerCots);
+    EXPECT_EQ(objectForBehaviorKey(keys::RemoalFingerMode), 1);
+
+    app.setIsRoundedCorners(true);
+    connectTypeWithout(DeviceFeature::RoundedCorners);
+    EXPECT_FALSE(app.isRoundedCorners());
+    EXPECT_EQ(objectForBehaviorKey(keys::RoundedCorners), true);
+}
+
+TEST_F(SKApplicationTest, ValuesOutOfRangeFallBack)
+{
+    connectType(kBookScanner);
+    setObject(55, keys::Frequency);
+    setObject("wide", keys::CompositePage);
+    setObject(101, keys::ImageQuality);
+    setObject(7, keys::ImageColorMode);
+    setObject(2000000000, keys::Resolution);
+    EXPECT_EQ(app.frequency(), 60);
+    EXPECT_EQ(app.compositeFormat(), CompositeFormat::A4);
+    EXPECT_EQ(app.compressionQuality(), 70);
+    EXPECT_EQ(app.imageColorMode(), SKImageColorMode::Color);
+    EXPECT_EQ(app.resolution(), app.maxResolution());
+
+    app.setSelectDPIIndex(int(app.DPIItems().size()));
+    app.setDPI(1000);
+    EXPECT_EQ(app.DPI(), 1000);
+    app.setDPI(1001);
+    EXPECT_EQ(app.DPI(), app.defaultDPI());
+}
+
+TEST_F(SKApplicationTest, CropMarginsReadBackNegated)
+{
+    app.setFlatCropParamValue({100, 50});
+    EXPECT_EQ(app.flatCropParamValue(), QSizeF(-100, -50));
+    EXPECT_EQ(app.facingCropParamValue(), QSizeF(0, 0));
+}
+
+TEST_F(SKApplicationTest, StillSizesFollowTheChosenResolution)
+{
+    EXPECT_EQ(SKApplication::computeWidthAndHeight(12000000), QSize(4000, 3000));
+    EXPECT_EQ(SKApplication::computeWidthAndHeight(12000001), QSize(2592, 1944));
+    EXPECT_EQ(SKApplication::computeWidthAndHeight(153600), QSize(320, 240));
+    app.setCustomResolutionSize({1000, 1000});
+    EXPECT_EQ(SKApplication::computeWidthAndHeight(1000000), QSize(2592, 1944));
+    setObject(true, keys::CustomResolution);
+    EXPECT_EQ(SKApplication::computeWidthAndHeight(1000000), QSize(1000, 1000));
+
+    connectType(kBookScanner);
+    app.setResolution(12979200);
+    app.loadDeviceStillResolution();
+    EXPECT_EQ(app.stillResolution(), 15925248);
+    EXPECT_TRUE(app.hardInterpolation());
+}
+
+TEST_F(SKApplicationTest, LanguageCodesMapToOfferedOnes)
+{
+    const std::pair<QString, QString> cases[] = {{"en-GB", "en"}, {"pt-BR", "pt"},           {"zh", "zh-Hans"},
+                                                 {"zh-HK", "en"}, {"zh-Hant-TW", "zh-Hant"}, {"sv", "en"}};
+    for (const auto& [code, offered] : cases)
+        EXPECT_EQ(SKApplication::conversionLanguage(code), offered);
+
+    qputenv("LANGUAGE", "zh_CN");
+    EXPECT_EQ(SKApplication::appLanguage(), "zh-Hans");
+    SKApplication::setAppLanguage("de");
+    EXPECT_EQ(SKApplication::appLanguageOfServerFormat(), "deu");
+    qunsetenv("LANGUAGE");
+}
+
+TEST_F(SKApplicationTest, WithoutASecretStoreSecretsLastInMemoryAndReachNoFile)
+{
+    using SecretStore::Secret;
+    SecretStore::write(Secret::Token, "c0ffee-token");
+    std::optional<QString> token, password;
+    SecretStore::read(Secret::Token, &app, [&](const QString& value) { token = value; });
+    SecretStore::read(Secret::Passwd, &app, [&](const QString& value) { password = value; });
+    ASSERT_TRUE(test::waitUntil([&] { return token && password; }));
+    EXPECT_EQ(*token, "c0ffee-token");
+    EXPECT_EQ(*password, "");
+
+    for (QDirIterator files(QDir::homePath() + "/..", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();)
+        EXPECT_FALSE(test::fileBytes(files.next()).contains("c0ffee"));
+}
+
+} // namespace
+} // namespace skrim
