@@ -97,6 +97,9 @@ void SKApplication::setDeviceSerialNumber(const QString& serialNumber)
         return;
     serialNumber_ = serialNumber;
     deviceType_ = deviceTypeOfSerialNumber(serialNumber);
+    // The last device's still size stays for the pages that it took.
+    if (!serialNumber.isEmpty())
+        loadDeviceStillResolution();
     emit deviceChanged();
 }
 

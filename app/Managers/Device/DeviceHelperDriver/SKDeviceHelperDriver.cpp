@@ -1,0 +1,305 @@
+#include "app/Managers/Device/DeviceHelperDriver/SKDeviceHelperDriver.h"
+
+#include "app/Common/Foundation/Notifications.h"
+#include "app/Common/Foundation/UserDefaults.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Application/SettingKeys.h"
+#include "app/Managers/Device/DeviceTraits.h"
+#include "app/Managers/Device/Packet.h"
+#include "platform/Log.h"
+#include "platform/Socket.h"
+#include "platform/WorkQueue.h"
+#include "protocol/SKDeviceHelperProtocol.h"
+
+#include <QFileInfo>
+#include <QUuid>
+
+namespace skrim {
+namespace {
+
+using namespace helper;
+
+constexpr int kGetCurrent = 0x81;
+
+QString socketPath()
+{
+    return qEnvironmentVariable(kSocketVariable, kSocketPath);
+}
+
+QByteArray makeAuthorization()
+{
+    return QUuid::createUuid().toByteArray(QUuid::Id128).leftJustified(kAuthorizationBytes, '0', true);
+}
+
+int codeOf(std::optional<int> reply)
+{
+    return reply.value_or(SKDeviceHelperDriver::kNoAnswer);
+}
+
+int codeOf(const std::optional<ConnectionReply>& reply)
+{
+    return reply ? reply->code : SKDeviceHelperDriver::kNoAnswer;
+}
+
+bool succeeded(const std::optional<DataReply>& reply)
+{
+    return reply && reply->code == kSuccess;
+}
+
+/// A reply handler that only logs the code, after the given values.
+template <class... Args>
+auto logCode(LogFlag flag, const char* pattern, Args... values)
+{
+    return [=](std::optional<int> reply) { writeLog(flag, formatText(pattern, values..., codeOf(reply))); };
+}
+
+auto postPressUnlessMasked(int mask)
+{
+    return [mask](const std::optional<DataReply>& reply) {
+        constexpr int kStateByte = 2;
+        const int state = succeeded(reply) && reply->data.size() > kStateByte ? byteAt(reply->data, kStateByte) : 0;
+        if (state != 0 && (state & mask) == 0)
+            emit Notifications::shared().takePhoto();
+    };
+}
+
+void storeVersion(const QString& version)
+{
+    logInfo("Skrim Device Helper Version:(%@)", version);
+    setObject(version, keys::DeviceHelperVersion);
+    if (version != kVersion)
+        logInfo("Skrim Device Helper Version Different need restart");
+}
+
+template <class Result, class... Args>
+std::optional<Result> noReplyTo(Method<Result(Args...)>)
+{
+    return std::nullopt;
+}
+
+template <class Reply>
+const Reply& logIfMissing(const char* method, const Reply& reply)
+{
+    if (!reply)
+        logError("Device Helper proxy error(%@):no reply", method);
+    return reply;
+}
+
+} // namespace
+
+SKDeviceHelperDriver::SKDeviceHelperDriver() : authorization_(makeAuthorization())
+{
+    logInfo("SKDeviceHelperDriver init success.");
+}
+
+SKDeviceHelperDriver::~SKDeviceHelperDriver()
+{
+    shutDown();
+}
+
+void SKDeviceHelperDriver::shutDown()
+{
+    std::unique_lock lock(mutex_);
+    shutDown_ = true;
+    const std::shared_ptr<Channel> channel = std::move(channel_);
+    lock.unlock();
+    if (channel) {
+        channel->close();
+        channel->waitUntilClosed();
+    }
+}
+
+std::shared_ptr<Channel> SKDeviceHelperDriver::connectToDeviceHelper()
+{
+    std::shared_ptr<Channel> old; // Its threads are joined after the lock is released.
+    const std::scoped_lock lock(mutex_);
+    // A closed channel stays until it has handed on the stills that it had received.
+    if (shutDown_ || (channel_ && !broken_))
+        return channel_;
+    old = std::move(channel_);
+    broken_ = false;
+    if (UniqueFd socket = connectToSocket(socketPath())) {
+        channel_ = std::make_shared<Channel>(std::move(socket));
+        handleCallbacks(*channel_);
+        channel_->start();
+    }
+    return channel_;
+}
+
+void SKDeviceHelperDriver::handleCallbacks(Channel& channel)
+{
+    using namespace SKDeviceHelperDriverProtocal;
+    channel.handle(kDeviceConnected, [this](bool connected) {
+        logDebug("Skrim device connected: %d", connected);
+        emit deviceConnected(connected);
+    });
+    channel.handle(kVideoStreamCallback, [this](const QByteArray& jpeg) { emit videoStreamCallback(jpeg); });
+    channel.handle(kStillImageCallback, [this](const QByteArray& bigPic, const QByteArray& smallPic) {
+        logDebug("received a still image");
+        emit stillImageCallback(bigPic, smallPic);
+    });
+    channel.handle(kAudioFrameCallback, [this](const QByteArray& pcm, int sampleRate, int channels, int bits) {
+        if (audioCapture_)
+            emit audioStreamOutput({pcm, sampleRate, channels, bits});
+    });
+    channel.onClosed([this] {
+        std::unique_lock lock(mutex_);
+        broken_ = true;
+        if (shutDown_)
+            return;
+        lock.unlock();
+        logWarning("device helper connection is interruption");
+        emit connectionBroken();
+    });
+}
+
+template <class Method, class... Args>
+auto SKDeviceHelperDriver::call(Method method, const Args&... arguments)
+{
+    const std::shared_ptr<Channel> channel = connectToDeviceHelper();
+    return logIfMissing(method.name, channel ? channel->call(method, authorization_, arguments...) : noReplyTo(method));
+}
+
+template <class Method, class Done, class... Args>
+void SKDeviceHelperDriver::callAsync(Method method, Done done, const Args&... arguments)
+{
+    const std::shared_ptr<Channel> channel = connectToDeviceHelper();
+    if (!channel)
+        return done(noReplyTo(method));
+    const auto finish = [method, done](const auto& reply) { done(logIfMissing(method.name, reply)); };
+    channel->callAsync(method, finish, authorization_, arguments...);
+}
+
+bool SKDeviceHelperDriver::isServiceInstalled()
+{
+    return QFileInfo::exists(socketPath());
+}
+
+bool SKDeviceHelperDriver::checkDeviceHelperVersion()
+{
+    const bool installed = isServiceInstalled();
+    setObject(!installed, keys::DeviceHelperIntallError);
+    if (!installed) {
+        logError("device helper is not installed: there is no %@", socketPath());
+        return false;
+    }
+    callAsync(kGetVersion, [self = QPointer<QObject>(this)](const std::optional<std::optional<QString>>& reply) {
+        if (reply && *reply)
+            postToMainThread(self, [version = **reply] { storeVersion(version); });
+        else if (reply)
+            logError("Device Helper proxy error(getVersion):refused");
+    });
+    return true;
+}
+
+void SKDeviceHelperDriver::stopDeviceHelper()
+{
+    if (const std::shared_ptr<Channel> channel = connectToDeviceHelper())
+        channel->send(kStopHelperLaunchService, authorization_);
+}
+
+void SKDeviceHelperDriver::connectDeviceWithVonderId(int vonderId, int productId, Reply callback)
+{
+    const auto done = [=](const std::optional<ConnectionReply>& reply) {
+        if (reply && reply->error)
+            logError("connectDeviceAuthorization:withVonderId:productId:reply:(^error,code) error:%@", *reply->error);
+        else if (reply)
+            logInfo("connect device vonderId:0x%0x productId:0x%0x, resuleCode:%d", vonderId, productId, reply->code);
+        callback(codeOf(reply));
+    };
+    callAsync(kConnectDevice, done, vonderId, productId);
+}
+
+void SKDeviceHelperDriver::disconnectDevice(Reply callback)
+{
+    callAsync(kDisconnectDevice, [callback](const std::optional<ConnectionReply>& reply) {
+        logInfo("disconnect device, resuleCode:%d", codeOf(reply));
+        callback(codeOf(reply));
+    });
+}
+
+void SKDeviceHelperDriver::startVideoStream(QSize size, Reply callback)
+{
+    callAsync(
+        kStartStream, [callback](std::optional<int> reply) { callback(codeOf(reply)); }, size.width(), size.height());
+}
+
+void SKDeviceHelperDriver::stopVideoStream()
+{
+    callAsync(kStopStream, logCode(LogFlag::Info, "Stop device stream:%d"));
+}
+
+void SKDeviceHelperDriver::startAudioCapture(Reply callback)
+{
+    callAsync(kStartAudioCapture, [this, callback, stops = audioStops_.load()](std::optional<int> reply) {
+        logInfo("start device audio:%d", codeOf(reply));
+        audioCapture_ = codeOf(reply) == kSuccess && stops == audioStops_;
+        callback(codeOf(reply));
+    });
+}
+
+void SKDeviceHelperDriver::stopAudioCapture()
+{
+    ++audioStops_;
+    audioCapture_ = false;
+    callAsync(kStopAudioCapture, logCode(LogFlag::Info, "stop device audio:%d"));
+}
+
+void SKDeviceHelperDriver::setStillImageValidate(bool on)
+{
+    callAsync(kSetStillImageCheckSize, logCode(LogFlag::Info, "set still image size check (%d) result:%d", on), on);
+}
+
+void SKDeviceHelperDriver::setStillImageSave(bool on)
+{
+    callAsync(kSetStillImageSaved, logCode(LogFlag::Info, "set still image save (%d) result:%d", on), on);
+}
+
+bool SKDeviceHelperDriver::setData(const QByteArray& packet, Control control)
+{
+    return succeeded(call(kSetData, packet, int(packet.size()), control.selector, control.unit));
+}
+
+void SKDeviceHelperDriver::setDataWithoutWait(const QByteArray& packet, Control control)
+{
+    const auto done = [](const std::optional<DataReply>& reply) { logDebug("command success:%d", succeeded(reply)); };
+    callAsync(kSetData, done, packet, int(packet.size()), control.selector, control.unit);
+}
+
+std::optional<int> SKDeviceHelperDriver::getData(QByteArray& buffer, Control control)
+{
+    const auto reply = call(kGetData, buffer, kGetCurrent, int(buffer.size()), control.selector, control.unit);
+    if (!succeeded(reply) || reply->data.size() != buffer.size())
+        return std::nullopt;
+    buffer = reply->data;
+    return reply->transferred;
+}
+
+bool SKDeviceHelperDriver::getDataFor(int request, int length, Control control)
+{
+    return codeOf(call(kGetDataFor, request, length, control.selector, control.unit)) == kSuccess;
+}
+
+void SKDeviceHelperDriver::getTeshData(const QByteArray& packet, Control control)
+{
+    const int mask = device_traits::hardshotFlag(SKApplication::sharedApplication().appDeviceType());
+    callAsync(kGetTeshData, postPressUnlessMasked(mask), packet, int(packet.size()), control.selector, control.unit);
+}
+
+void SKDeviceHelperDriver::getTeshKexData(const QByteArray& packet, Control control)
+{
+    callAsync(kGetData, postPressUnlessMasked(0), packet, kGetCurrent, int(packet.size()), control.selector,
+              control.unit);
+}
+
+void SKDeviceHelperDriver::autoFocus()
+{
+    callAsync(kAutoFocus, logCode(LogFlag::Debug, "tesh auto focus: %d"));
+}
+
+void SKDeviceHelperDriver::switchDocumentMode()
+{
+    callAsync(kSwitchDocumentMode, logCode(LogFlag::Debug, "Pexa Document Mode: %d"));
+}
+
+} // namespace skrim

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "app/Managers/Device/ControlChannel.h"
+
+#include <QObject>
+#include <QSize>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+namespace skrim {
+
+class Channel;
+
+/// A stretch of the device's sound: interleaved little-endian PCM.
+struct AudioFrame {
+    QByteArray pcm;
+    int sampleRate = 0;
+    int channels = 0;
+    int bitsPerChannel = 0;
+};
+
+/// The application's end of the link to the privileged helper. The first command connects, and so does the first one
+/// after the link has broken.
+///
+/// Any thread may call. Callbacks and signals come on a thread of the link and must not call back or wait.
+class SKDeviceHelperDriver : public QObject, public ControlChannel {
+    Q_OBJECT
+
+public:
+    /// Gets the helper's code, or `kNoAnswer`.
+    using Reply = std::function<void(int code)>;
+    /// The helper could not be reached, or went away before it replied.
+    static constexpr int kNoAnswer = -100;
+
+    /// The link of the shared `SKUVCManager`.
+    static SKDeviceHelperDriver& sharedSKDeviceHelperDriver();
+
+    SKDeviceHelperDriver();
+    ~SKDeviceHelperDriver() override;
+
+    static bool isServiceInstalled();
+    /// Stores the helper's version, and whether the helper is missing, in the settings; answers whether it is there.
+    /// Main thread.
+    [[nodiscard]] bool checkDeviceHelperVersion();
+    void stopDeviceHelper();
+
+    /// Ends the link for good, after the signals for all that has arrived. Waiting and later commands fail.
+    void shutDown();
+
+    void connectDeviceWithVonderId(int vonderId, int productId, Reply callback);
+    void disconnectDevice(Reply callback);
+    void startVideoStream(QSize size, Reply callback);
+    void stopVideoStream();
+    /// Sound is passed on once the helper has replied success.
+    void startAudioCapture(Reply callback);
+    void stopAudioCapture();
+    /// Whether stills are paired by the sizes that the device announces, or by their order.
+    void setStillImageValidate(bool on);
+    /// Off, stills arrive as video frames.
+    void setStillImageSave(bool on);
+
+    bool setData(const QByteArray& packet, Control control) override;
+    void setDataWithoutWait(const QByteArray& packet, Control control) override;
+    std::optional<int> getData(QByteArray& buffer, Control control) override;
+    /// Whether `length` bytes could be read with this request; the bytes stay in the helper.
+    [[nodiscard]] bool getDataFor(int request, int length, Control control);
+    void getTeshData(const QByteArray& packet, Control control) override;
+    void getTeshKexData(const QByteArray& packet, Control control) override;
+    void autoFocus() override;
+    void switchDocumentMode() override;
+
+signals:
+    void deviceConnected(bool connected);
+    void connectionBroken();
+    void videoStreamCallback(const QByteArray& jpeg);
+    void stillImageCallback(const QByteArray& bigPic, const QByteArray& smallPic);
+    void audioStreamOutput(const skrim::AudioFrame& frame);
+
+private:
+    /// Null while the helper cannot be reached.
+    std::shared_ptr<Channel> connectToDeviceHelper();
+    void handleCallbacks(Channel& channel);
+
+    template <class Method, class... Args>
+    auto call(Method method, const Args&... arguments);
+    template <class Method, class Done, class... Args>
+    void callAsync(Method method, Done done, const Args&... arguments);
+
+    const QByteArray authorization_;
+    std::atomic<bool> audioCapture_ = false;
+    /// Counts the stops, so that the reply to an earlier start does not switch the sound back on.
+    std::atomic<int> audioStops_ = 0;
+
+    std::mutex mutex_;
+    std::shared_ptr<Channel> channel_;
+    bool broken_ = false;
+    bool shutDown_ = false;
+};
+
+} // namespace skrim

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
+
+#include <QSize>
+#include <QString>
+
+/// What follows from the app type and the device type about a device's place on the bus and its stream.
+namespace skrim::device_traits {
+
+int vendorId(AppType appType);
+int productId(AppType appType, int deviceType, const QString& serialNumber);
+
+QSize teshVideoSize(int deviceType);
+QSize defaultVideoSize(AppType appType, int deviceType);
+QSize liveVideoShowSize(AppType appType);
+inline constexpr QSize kVideoRecordSize{1920, 1080};
+/// In place of the recording size, with firmware that cannot send 1080 lines.
+inline constexpr QSize kBackupVideoRecordSize{3072, 1728};
+
+/// The bits of a shutter answer that do not count as a press.
+int hardshotFlag(int deviceType);
+
+} // namespace skrim::device_traits

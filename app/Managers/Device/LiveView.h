@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QSize>
+
+#include <memory>
+
+namespace skrim {
+
+struct VideoFrame;
+
+/// What `SKUVCManager` needs of the view that it draws the stream into. Every call comes on the main thread.
+/// The session holds the view weakly, so it may be destroyed at any time.
+class LiveView {
+public:
+    LiveView() = default;
+    virtual ~LiveView() = default;
+    LiveView(const LiveView&) = delete;
+    LiveView& operator=(const LiveView&) = delete;
+
+    virtual void setExpectedVideoSize(QSize size) = 0;
+    /// Comes right after the first frame of each stream.
+    virtual void startRenderWithInterval(int framesPerSecond) = 0;
+    virtual void stopRender() = 0;
+    virtual void setImageBuffer(const VideoFrame& frame) = 0;
+
+    /// Pages are outlined only in the scan preview.
+    virtual bool isScanPreview() const = 0;
+    /// Four corners for each page found, in the stream's pixels.
+    virtual void setPoints(const QList<QPointF>& points) = 0;
+
+    std::weak_ptr<LiveView> weakReference() const { return self_; }
+
+private:
+    const std::shared_ptr<LiveView> self_{this, [](LiveView*) {}};
+};
+
+} // namespace skrim

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "app/Managers/Device/ControlChannel.h"
+#include "app/Managers/Device/FirmwareTransfer.h"
+#include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
+#include "platform/WorkQueue.h"
+
+#include <QSize>
+
+#include <atomic>
+
+namespace skrim {
+
+/// The maker's vendor commands. Any thread may call.
+///
+/// All commands run on one serial queue, in the order of the calls, so the requests of two exchanges never interleave.
+/// A command without a result returns at once. One with a result waits for the device, which can take many seconds:
+/// the main thread asks through `run`.
+class SKCommand {
+public:
+    /// The version text of a device that reports none.
+    static constexpr char kNoVersion[] = "Unkonw";
+
+    /// The commands of the shared `SKUVCManager`.
+    static SKCommand& sharedSKCommand();
+
+    /// `takeNextFrame` stands in for the take-photo packet with the devices that send no stills.
+    SKCommand(ControlChannel& channel, std::function<void()> takeNextFrame, AppType appType = kAppType);
+    ~SKCommand();
+
+    /// Runs `work` in its turn. The commands that it calls run at once, with none in between.
+    void post(std::function<void()> work);
+
+    /// The same; then hands its result to `done` on the main thread, unless `context` is gone by then.
+    template <class Work, class Done>
+    void run(QObject* context, Work work, Done done)
+    {
+        post([context = QPointer(context), work, done] {
+            postToMainThread(context, [done, result = work()] { done(result); });
+        });
+    }
+
+    void waitUntilIdle();
+
+    // Capture
+    void skrim_takePhoto();
+    /// Arms or disarms the device's own button.
+    void skrim_setHardTakePhotoStatus(bool on);
+    /// Polls the button of the ZNDR module; a press posts the take-photo notification.
+    void skrim_getHardshotStatus();
+    /// The same for the Kex module.
+    void skrim_get_hard_status();
+    void skrim_set_hard_status_clean();
+    void skrim_hard_stop_uvc();
+    void skrim_setStillResolutionWidth(int width, int height, bool iterpolation);
+    /// 0 × 0 when the read fails.
+    [[nodiscard]] QSize skrim_getStillResolution();
+
+    // Picture
+    void skrim_Exposure(bool automatic, int exposure, int gain);
+    void skrim_setManualExposureValue(int value);
+    [[nodiscard]] bool skrim_setExposureSwitch(bool automatic);
+    /// With `kExposureModeQuery`, whether exposure is automatic. Any other query is sent and answers false.
+    [[nodiscard]] bool skrim_getExposureStatus(int query);
+    static constexpr int kExposureModeQuery = -1;
+    [[nodiscard]] bool skrim_setExposureGainStatus();
+    struct Exposure {
+        int exposure = 0;
+        int gain = 0;
+    };
+    [[nodiscard]] std::optional<Exposure> skrim_getImageExposure();
+    [[nodiscard]] bool skrim_setDeviceFrequency(bool fiftyHertz);
+    void skrim_switch_iq(bool pictureProfile);
+    void switchDocumentMode();
+
+    // Focus
+    void skrim_autoFocus();
+    /// Starts a focus run of the Kex module. Poll `skrim_get_focus_status` until it is false, then clear `startFocus`.
+    [[nodiscard]] bool skrim_set_focus_mode();
+    [[nodiscard]] bool skrim_get_focus_status();
+    /// The device has reported that the run is under way.
+    bool startFocus() const { return startFocus_; }
+    void setStartFocus(bool started) { startFocus_ = started; }
+
+    // Clock, buzzer and lamp
+    void skrim_setDeviceTimer();
+    [[nodiscard]] bool skrim_getBuzzerStatus();
+    [[nodiscard]] bool skrim_setBuzzerStatus(bool on);
+    void skrim_setRecoderLampStatus(bool on);
+
+    // Identity. A text that the device does not give is empty, unless said otherwise.
+    /// `kNoVersion` when there is none.
+    [[nodiscard]] QString skrim_getDeviceFWVersion();
+    /// The version of the camera's image processor; "Unknow" when it is not text.
+    [[nodiscard]] QString skrim_get_FW();
+    [[nodiscard]] QString skrim_getDeviceType();
+    /// The serial number.
+    [[nodiscard]] QString skrim_getDeviceId();
+    [[nodiscard]] QString skrim_getDeviceUIDFromSPI();
+    [[nodiscard]] QString skrim_getDeviceUIDFromTF();
+
+    /// The laser calibration; nothing unless every byte of it was read.
+    [[nodiscard]] std::optional<QByteArray> skrim_getLaserData();
+
+    /// True when the device confirmed the file's checksum. `transferProgress` runs on the commands' queue.
+    [[nodiscard]] bool skrim_sendUpgradePackage2Device(const QString& path, const FirmwareProgress& transferProgress);
+
+    // The device's side of a still pair. With the helper, these exchanges are the helper's own business.
+    [[nodiscard]] bool skrim_openVideoStream();
+    [[nodiscard]] bool skrim_deviceReady();
+    [[nodiscard]] int skrim_getDeviceImagesCounts();
+    struct PendingSizes {
+        int big = 0;
+        int small = 0;
+    };
+    [[nodiscard]] std::optional<PendingSizes> skrim_getPendingSendFileSize();
+    [[nodiscard]] bool skrim_sendFileValidateOrderSuccess(bool received);
+
+private:
+    /// Runs `work` in its turn and waits for its result.
+    template <class Work>
+    std::invoke_result_t<Work> exchange(Work work);
+
+    void send(Control control, const QByteArray& packet);
+    [[nodiscard]] bool set(Control control, const QByteArray& packet);
+    /// The buffer after a successful read.
+    [[nodiscard]] std::optional<QByteArray> get(Control control, QByteArray buffer);
+    /// Writes the question and, whatever became of it, reads the answer.
+    [[nodiscard]] std::optional<QByteArray> ask(Control control, const QByteArray& question, const QByteArray& buffer);
+    [[nodiscard]] QString deviceUid(int store);
+
+    ControlChannel& channel_;
+    const std::function<void()> takeNextFrame_;
+    const AppType appType_;
+    std::atomic<bool> startFocus_ = false;
+    WorkQueue queue_{"device commands"};
+};
+
+} // namespace skrim

@@ -1,0 +1,299 @@
+#include "app/Managers/Device/SKUVCManager.h"
+
+#include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "platform/Log.h"
+#include "platform/SafeFile.h"
+#include "protocol/SKDeviceHelperProtocol.h"
+
+#include <future>
+
+namespace skrim {
+namespace {
+
+constexpr int kRenderFramesPerSecond = 15;
+constexpr int kInitialExposure = 2000;
+constexpr std::chrono::seconds kDisconnectWait{1};
+
+SKApplication& app()
+{
+    return SKApplication::sharedApplication();
+}
+
+void refreshLaserData(SKCommand& command)
+{
+    const std::optional<QByteArray> calibration = command.skrim_getLaserData();
+    if (!calibration || calibration->isEmpty()) {
+        logError("the laser calibration could not be read; the stored one is kept");
+        return;
+    }
+    if (readFile(laserDataPath()) == calibration)
+        return;
+    if (const Status status = writeFile(laserDataPath(), *calibration, IfExists::Replace); !status)
+        logError("the laser calibration could not be stored: %@", status.reason());
+}
+
+void configureStream(SKCommand& command, bool hardTake)
+{
+    command.skrim_Exposure(true, kInitialExposure, 0);
+    command.skrim_setManualExposureValue(kInitialExposure);
+    command.skrim_setDeviceTimer();
+    command.skrim_setHardTakePhotoStatus(hardTake);
+    if (hardTake && !SKAppTypeFeatures::getAppFeature(AppFeature::EdgeFlattening))
+        refreshLaserData(command);
+}
+
+} // namespace
+
+SKUVCManager::SKUVCManager(std::unique_ptr<FrameDetector> detector)
+    : detection_(std::move(detector)), command_(helper_, [this] { isTakePhoto_ = true; }), device_(command_),
+      presence_(helper_, command_, device_)
+{
+    listenToHelper();
+    listenToFrames();
+    listenToStills();
+    listenToSettings();
+}
+
+SKUVCManager::~SKUVCManager()
+{
+    helper_.shutDown();
+    command_.waitUntilIdle();
+}
+
+void SKUVCManager::listenToHelper()
+{
+    const auto onLinkThread = [this](auto signal, auto slot) {
+        connect(&helper_, signal, this, slot, Qt::DirectConnection);
+    };
+    onLinkThread(&SKDeviceHelperDriver::videoStreamCallback, [this](const QByteArray& jpeg) { frames_.push(jpeg); });
+    onLinkThread(&SKDeviceHelperDriver::stillImageCallback, [this](const QByteArray& big, const QByteArray& small) {
+        stills_.write(big, small, StillPairWriter::Source::Device);
+    });
+    // A still becomes a page by the settings of the model that took it, so a change of device must not overtake it.
+    onLinkThread(&SKDeviceHelperDriver::deviceConnected, [this](bool connected) {
+        stills_.afterWaitingPairs([this, connected] { presence_.deviceConnectedCallback(connected); });
+    });
+    onLinkThread(&SKDeviceHelperDriver::connectionBroken,
+                 [this] { stills_.afterWaitingPairs([this] { presence_.connectionBroken(); }); });
+    connect(&presence_, &DevicePresence::presenceChanged, this, &SKUVCManager::presenceChanged);
+}
+
+void SKUVCManager::listenToFrames()
+{
+    const auto received = [this](const QByteArray& jpeg) {
+        if (isTakePhoto_.exchange(false))
+            stills_.write(jpeg, jpeg, StillPairWriter::Source::Stream);
+        emit videoFrameReceived(jpeg);
+    };
+    connect(&frames_, &FramePipeline::received, this, received, Qt::DirectConnection);
+    connect(&frames_, &FramePipeline::decoded, this, &SKUVCManager::displayDecodedFrame);
+    connect(&detection_, &LiveDetection::pagePointsFound, this, &SKUVCManager::showPagePoints);
+    connect(&detection_, &LiveDetection::pageTurned, this, [this] { command_.skrim_takePhoto(); });
+}
+
+void SKUVCManager::listenToStills()
+{
+    connect(&stills_, &StillPairWriter::pending, this, [this] { emit pendingReceviedPictures(true); });
+    connect(&stills_, &StillPairWriter::written, this, &SKUVCManager::receivedPairFiles);
+    connect(&stills_, &StillPairWriter::failed, this, [this](const QString& reason) {
+        emit pendingReceviedPictures(false);
+        emit stillPairLost(localized("刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。\n%@", reason));
+    });
+}
+
+void SKUVCManager::listenToSettings()
+{
+    connect(&app(), &SKApplication::resolutionChanged, this, &SKUVCManager::updateDeviceResolution);
+    connect(&app(), &SKApplication::frequencyChanged, this, [this] {
+        command_.post([this, hertz = app().frequency()] {
+            if (!command_.skrim_setDeviceFrequency(hertz == 50))
+                logWarning("the device did not take the mains frequency of %d Hz", hertz);
+        });
+    });
+}
+
+void SKUVCManager::startReachability()
+{
+    logInfo("监听设备连接性");
+    connectingDevice(device_.VID(), device_.PID());
+}
+
+void SKUVCManager::connectingDevice(int VID, int PID)
+{
+    presence_.connectDevice(VID, PID);
+}
+
+void SKUVCManager::disconnectDevice()
+{
+    if (!view_.expired())
+        stopStreaming();
+    presence_.giveUp();
+
+    const auto replied = std::make_shared<std::promise<void>>();
+    const std::future<void> reply = replied->get_future();
+    command_.post([this, replied] { helper_.disconnectDevice([replied](int) { replied->set_value(); }); });
+    if (reply.wait_for(kDisconnectWait) != std::future_status::ready)
+        logWarning("the device helper has not confirmed the disconnect");
+}
+
+QString SKUVCManager::helperInstallAdvice() const
+{
+    if (presence_.isHelperInstalled())
+        return {};
+    return localized("未找到设备助手，暂时无法扫描。请安装 skrim-scanner 软件包；如已安装，请在终端运行：\n%@",
+                     formatText("sudo systemctl enable --now %@.socket", helper::kServiceName));
+}
+
+void SKUVCManager::presenceChanged(bool present)
+{
+    if (present) {
+        updateDeviceResolution();
+        openStream();
+    } else {
+        endStream();
+    }
+    emit deviceReachability(present);
+}
+
+void SKUVCManager::openDeviceWithOpenGLView(LiveView* view, bool hardTake)
+{
+    endStream();
+    view_ = view->weakReference();
+    isHardTake_ = hardTake;
+    // What is sent depends on the model and its firmware, so the stream waits until they are known.
+    if (isReachability())
+        openStream();
+    else
+        presence_.connectDevice(device_.VID(), device_.PID());
+}
+
+void SKUVCManager::openStream()
+{
+    const std::shared_ptr<LiveView> view = view_.lock();
+    if (!view)
+        return;
+    command_.skrim_hard_stop_uvc();
+    if (streamSize_.width() == SKDevice::videoRecordSize().width() && !app().support1080Frame())
+        streamSize_ = SKDevice::backupVideoRecordSize();
+    device_.setCurrentFrameSize(streamSize_);
+    logInfo("准备传输视频");
+    view->setExpectedVideoSize(streamSize_);
+    frames_.start(streamSize_);
+
+    const auto reply = [this, self = QPointer<QObject>(this), ends = streamEnds_](int code) {
+        logInfo("start video stream code: %d", code);
+        postToMainThread(self, [=, this] {
+            if (ends == streamEnds_)
+                startVideoStreamCallback(code);
+        });
+    };
+    command_.post([this, size = streamSize_, reply] { helper_.startVideoStream(size, reply); });
+}
+
+/// Runs twice per open: for the helper's reply, and for the first frame.
+void SKUVCManager::startVideoStreamCallback(int code)
+{
+    if (code != helper::kSuccess) {
+        logInfo("连接: 视频参数失败, Code: %d", code);
+        return;
+    }
+    logInfo("开始传输视频");
+    command_.post([this, hardTake = isHardTake_, checkSize = app().hasFeature(DeviceFeature::StillSizeCheck)] {
+        // First, because the button sends pairs from the moment it is armed.
+        helper_.setStillImageValidate(checkSize);
+        configureStream(command_, hardTake);
+    });
+}
+
+void SKUVCManager::endStream()
+{
+    ++streamEnds_;
+    frames_.stop();
+    detection_.discardAll();
+    inStreaming_ = false;
+    tempFrame_.clear();
+    if (const std::shared_ptr<LiveView> view = view_.lock())
+        view->stopRender();
+}
+
+void SKUVCManager::stopStreaming()
+{
+    endStream();
+    view_.reset();
+    streamFrozen_ = false;
+    command_.post([this] { helper_.stopVideoStream(); });
+}
+
+void SKUVCManager::stopStreamingWhenSleep()
+{
+    if (!inStreaming_)
+        return;
+    detection_.discardAll();
+    command_.post([this] { helper_.stopVideoStream(); });
+    logInfo("stop video stream when sleep.");
+}
+
+void SKUVCManager::retryVideoStream()
+{
+    if (!inStreaming_)
+        return;
+    command_.post([this, size = device_.currentFrameSize()] {
+        helper_.startVideoStream(size, [](int code) { logInfo("retry video stream code: %d", code); });
+    });
+}
+
+void SKUVCManager::updateDeviceResolution()
+{
+    if (!isReachability() || app().deviceFeatures().getDeviceInterpolationList().isEmpty())
+        return;
+    app().loadDeviceStillResolution();
+    const QSize chosen = SKApplication::computeWidthAndHeight(app().stillResolution());
+    command_.post([this, chosen, interpolate = app().hardInterpolation()] {
+        if (command_.skrim_getStillResolution().width() != chosen.width())
+            command_.skrim_setStillResolutionWidth(chosen.width(), chosen.height(), interpolate);
+    });
+}
+
+void SKUVCManager::setAutoScan(bool on)
+{
+    autoScan_ = on;
+    if (!on)
+        detection_.discardPageTurns();
+}
+
+void SKUVCManager::displayDecodedFrame(const VideoFrame& frame)
+{
+    const std::shared_ptr<LiveView> view = view_.lock();
+    if (!view)
+        return stopStreaming();
+
+    if (!streamFrozen_)
+        tempFrame_ = frame.jpeg;
+    if (autoScan_)
+        detection_.autoScanDetect(frame);
+    if (view->isScanPreview() && app().imageProcessingMethod() == SKImageProcessingMethod::FlatSinglePage)
+        detection_.detectPagePoints(frame, app().isMultiplePage() && app().scanMode != ScanMode::Rescan);
+    view->setImageBuffer(frame);
+    if (!std::exchange(inStreaming_, true)) {
+        startVideoStreamCallback(helper::kSuccess);
+        view->startRenderWithInterval(kRenderFramesPerSecond);
+    }
+
+    if (std::exchange(isScreenshot_, false))
+        emit finishScreenShot(frame.image());
+    emit videoFrameDecoded(frame);
+}
+
+void SKUVCManager::showPagePoints(QList<QPointF> points, QSize frameSize)
+{
+    const QSize stream = device_.currentFrameSize();
+    const float scale = float(device_.rotated() ? stream.height() : stream.width()) / float(frameSize.width());
+    for (QPointF& point : points)
+        point *= scale;
+    if (const std::shared_ptr<LiveView> view = view_.lock())
+        view->setPoints(points);
+}
+
+} // namespace skrim

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "app/Managers/Device/DeviceHelperDriver/SKDeviceHelperDriver.h"
+#include "app/Managers/Device/DevicePresence.h"
+#include "app/Managers/Device/LiveDetection.h"
+#include "app/Managers/Device/LiveView.h"
+#include "app/Managers/Device/SKCommand.h"
+#include "app/Managers/Device/SKDevice.h"
+#include "app/Managers/Device/StillPairWriter.h"
+#include "app/Managers/Device/camera/FramePipeline.h"
+
+namespace skrim {
+
+/// The hub of the live camera: it connects the device, runs its stream into a view, and announces its stills.
+///
+/// It belongs to the main thread, and so do its signals unless they say otherwise. Only `disconnectDevice` waits.
+class SKUVCManager : public QObject {
+    Q_OBJECT
+
+public:
+    /// Made on first use; it ends with the application object.
+    static SKUVCManager& sharedUVCManager();
+
+    explicit SKUVCManager(std::unique_ptr<FrameDetector> detector);
+    ~SKUVCManager() override;
+
+    SKCommand& command() { return command_; }
+    SKDevice& device() { return device_; }
+    SKDeviceHelperDriver& helper() { return helper_; }
+
+    /// Connects the device that this application expects, now or whenever it appears.
+    void startReachability();
+    /// The same for a device with these ids. While one is connected this only remembers them.
+    void connectingDevice(int VID, int PID);
+    /// Stops the stream and releases the device, waiting a second at most.
+    void disconnectDevice();
+    bool isReachability() const { return presence_.isPresent(); }
+    /// What the user has to do while the helper is not installed; empty when it is.
+    QString helperInstallAdvice() const;
+
+    /// The size to ask for at the next open. After an open, the size that was really asked for.
+    QSize streamSize() const { return streamSize_; }
+    void setStreamSize(QSize size) { streamSize_ = size; }
+
+    /// Runs the stream into the view, now or as soon as the device is there, and again after each loss, until
+    /// `stopStreaming`. `hardTake` arms the device's button and refreshes the laser calibration.
+    void openDeviceWithOpenGLView(LiveView* view, bool hardTake);
+    void stopStreaming();
+    /// Frames have reached the view since the last open.
+    bool inStreaming() const { return inStreaming_; }
+    void stopStreamingWhenSleep();
+    void retryVideoStream();
+
+    /// Brings the device's still size in line with the chosen resolution. A change of that setting calls it.
+    void updateDeviceResolution();
+
+    /// A photo is taken after each page turn.
+    bool autoScan() const { return autoScan_; }
+    void setAutoScan(bool on);
+
+    /// While frozen, `screenShot` keeps its frame. The view still gets new ones.
+    bool streamFrozen() const { return streamFrozen_; }
+    void setStreamFrozen(bool frozen) { streamFrozen_ = frozen; }
+    /// The JPEG of the frame on show; empty while nothing streams.
+    QByteArray screenShot() const { return tempFrame_; }
+    /// The next frame comes as `finishScreenShot`.
+    void setIsScreenshot(bool wanted) { isScreenshot_ = wanted; }
+
+signals:
+    /// True comes once `SKApplication` knows the model. False comes after the stills that the device had sent.
+    void deviceReachability(bool present);
+
+    /// True when a pair has arrived. Either `receivedPairFiles` follows, or false and `stillPairLost`.
+    void pendingReceviedPictures(bool pending);
+    void receivedPairFiles(const QString& originalPath, const QString& laserPath, const QString& prefixName);
+    /// `message` is for the user.
+    void stillPairLost(const QString& message);
+
+    void finishScreenShot(const QImage& image);
+
+    // For recorders. The sound is `SKDeviceHelperDriver::audioStreamOutput`.
+    /// Each frame as the device sent it, on the decoding thread.
+    void videoFrameReceived(const QByteArray& jpeg);
+    /// Each frame that the view was given.
+    void videoFrameDecoded(const skrim::VideoFrame& frame);
+
+private:
+    void listenToHelper();
+    void listenToFrames();
+    void listenToStills();
+    void listenToSettings();
+
+    void presenceChanged(bool present);
+    void openStream();
+    void endStream();
+    void startVideoStreamCallback(int code);
+    void displayDecodedFrame(const VideoFrame& frame);
+    void showPagePoints(QList<QPointF> points, QSize frameSize);
+
+    QSize streamSize_{0, 0};
+    std::weak_ptr<LiveView> view_;
+    bool isHardTake_ = false;
+    /// Counts the ends of streams, to tell the reply to an earlier open.
+    int streamEnds_ = 0;
+    bool inStreaming_ = false;
+    bool autoScan_ = false;
+    bool streamFrozen_ = false;
+    bool isScreenshot_ = false;
+    std::atomic<bool> isTakePhoto_ = false;
+    QByteArray tempFrame_;
+
+    StillPairWriter stills_;
+    FramePipeline frames_;
+    LiveDetection detection_;
+    SKDeviceHelperDriver helper_;
+    SKCommand command_;
+    SKDevice device_;
+    DevicePresence presence_;
+};
+
+} // namespace skrim

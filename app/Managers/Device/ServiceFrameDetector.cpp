@@ -1,0 +1,31 @@
+#include "app/Common/RastraClient/RastraClient.h"
+#include "app/Managers/Device/LiveDetection.h"
+#include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
+
+namespace skrim {
+namespace {
+
+class ServiceFrameDetector : public FrameDetector {
+public:
+    QList<QPointF> pagePoints(const VideoFrame& frame, bool multiple) override
+    {
+        const auto detect = multiple ? &RastraClient::detectMultpleRectPoints : &RastraClient::detectSinglePagePoints;
+        const auto found = (RastraClient::serviceClient().*detect)(frame.rgb, frame.size.width(), frame.size.height());
+        return found ? found->rectPoints : QList<QPointF>();
+    }
+
+    bool hasPageTurned(const VideoFrame& frame) override
+    {
+        return RastraClient::serviceClient().pageTurningDetectorWork(
+                   frame.rgb, false, frame.size.width(), frame.size.height(), qint64(kAppType)) == rastra::kPageTurned;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<FrameDetector> makeServiceFrameDetector()
+{
+    return std::make_unique<ServiceFrameDetector>();
+}
+
+} // namespace skrim

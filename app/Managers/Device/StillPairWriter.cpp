@@ -1,0 +1,78 @@
+#include "app/Managers/Device/StillPairWriter.h"
+
+#include "app/Common/Foundation/AppFolders.h"
+#include "platform/Log.h"
+#include "platform/SafeFile.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace skrim {
+namespace {
+
+QString originalPathOf(const QString& prefixName)
+{
+    return formatText("%@/%@_o.jpg", appHomeDirectory(), prefixName);
+}
+
+QString laserPathOf(const QString& prefixName)
+{
+    return formatText("%@/%@_l.jpg", appHomeDirectory(), prefixName);
+}
+
+Status writePair(const QString& prefixName, const QByteArray& page, const QByteArray& laser)
+{
+    if (Status status = writeFile(originalPathOf(prefixName), page, IfExists::Fail); !status)
+        return status;
+    Status status = writeFile(laserPathOf(prefixName), laser, IfExists::Fail);
+    if (!status) {
+        if (const Status removed = removeFile(originalPathOf(prefixName)); !removed)
+            logError("half a still pair is left: %@", removed.reason());
+    }
+    return status;
+}
+
+} // namespace
+
+StillPairWriter::StillPairWriter() : prefix_("skrim_" + QDateTime::currentDateTime().toString("yyyyMMddHHmmss")) {}
+
+StillPairWriter::~StillPairWriter()
+{
+    queue_.waitUntilIdle();
+}
+
+void StillPairWriter::write(const QByteArray& page, const QByteArray& laser, Source source)
+{
+    queue_.post([=, this] { writeNow(page, laser, source); });
+}
+
+void StillPairWriter::afterWaitingPairs(std::function<void()> function)
+{
+    queue_.post([this, function = std::move(function)] { postToMainThread(self_, function); });
+}
+
+/// The prefix repeats when the clock is put back, and an earlier run's stills may not have become pages yet.
+QString StillPairWriter::nextFreePrefixName()
+{
+    for (;; ++receivedCount_) {
+        const QString name = formatText("%@_%d", prefix_, receivedCount_);
+        if (!QFileInfo::exists(originalPathOf(name)) && !QFileInfo::exists(laserPathOf(name)))
+            return name;
+    }
+}
+
+void StillPairWriter::writeNow(const QByteArray& page, const QByteArray& laser, Source source)
+{
+    postToMainThread(self_, [this] { emit pending(); });
+    const QString name = nextFreePrefixName();
+    if (const Status status = writePair(name, page, laser); !status) {
+        logError("still pair %@ was not written: %@", name, status.reason());
+        postToMainThread(self_, [this, reason = status.reason()] { emit failed(reason); });
+        return;
+    }
+    postToMainThread(self_, [this, name] { emit written(originalPathOf(name), laserPathOf(name), name); });
+    logDebug(source == Source::Device ? "接受成功：%d" : "接受成功E：%d", receivedCount_);
+    ++receivedCount_;
+}
+
+} // namespace skrim

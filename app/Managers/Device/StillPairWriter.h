@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Status.h"
+#include "platform/WorkQueue.h"
+
+namespace skrim {
+
+/// Writes still pairs into the application's home folder, in order and without dropping any.
+/// Any thread may hand it a pair; the signals come on the main thread.
+class StillPairWriter : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Source { Device, Stream };
+
+    StillPairWriter();
+    /// Finishes the pairs that wait.
+    ~StillPairWriter() override;
+
+    void write(const QByteArray& page, const QByteArray& laser, Source source);
+
+    /// Runs a function on the main thread, after the signals of the pairs handed in so far.
+    void afterWaitingPairs(std::function<void()> function);
+
+signals:
+    /// Each is followed by either `written` or `failed`.
+    void pending();
+    void written(const QString& originalPath, const QString& laserPath, const QString& prefixName);
+    /// Nothing of the pair is left on the disk.
+    void failed(const QString& reason);
+
+private:
+    void writeNow(const QByteArray& page, const QByteArray& laser, Source source);
+    QString nextFreePrefixName();
+
+    const QPointer<QObject> self_{this};
+    const QString prefix_;
+    int receivedCount_ = 0;
+    WorkQueue queue_{"still pairs"};
+};
+
+} // namespace skrim

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/Managers/Device/camera/VideoFrame.h"
+#include "platform/WorkQueue.h"
+
+#include <memory>
+#include <optional>
+
+namespace skrim {
+
+/// Carries live frames from the link through the decoder to the main thread. At each stage the newest wins, so a slow
+/// stage loses frames and never falls behind.
+class FramePipeline : public QObject {
+    Q_OBJECT
+
+public:
+    /// Main thread. A frame that is under way at either call is never delivered.
+    void start(QSize videoSize);
+    void stop();
+
+    /// Any thread.
+    void push(const QByteArray& jpeg);
+
+signals:
+    /// On the decoding thread, before the frame is decoded.
+    void received(const QByteArray& jpeg);
+    /// On the main thread.
+    void decoded(const skrim::VideoFrame& frame);
+
+private:
+    struct Stream;
+
+    void setStream(std::shared_ptr<Stream> stream);
+    void handle(const std::shared_ptr<Stream>& stream, const QByteArray& jpeg);
+    void deliverNewest();
+
+    const QPointer<QObject> self_{this};
+    std::mutex mutex_;
+    std::shared_ptr<Stream> stream_;
+    std::optional<VideoFrame> newest_;
+    WorkQueue renderQueue_{"live frames"};
+};
+
+} // namespace skrim

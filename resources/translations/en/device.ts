@@ -1,0 +1,13 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+<name>Skrim</name>
+<message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
+%@</source><translation>The page you just captured could not be saved. Check that the disk has free space, then scan that page again.
+%@</translation></message>
+<message><source>未找到设备助手，暂时无法扫描。请安装 skrim-scanner 软件包；如已安装，请在终端运行：
+%@</source><translation>Scanning is unavailable because the device helper was not found. Install the skrim-scanner package or, if it is already installed, run this in a terminal:
+%@</translation></message>
+</context>
+</TS>
