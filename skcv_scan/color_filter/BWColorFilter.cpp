@@ -3,6 +3,7 @@
 #include "skcv_scan/base/entry_point.h"
 #include "skcv_scan/color_filter/document_tone.h"
 #include "skcv_scan/color_filter/lab_background.h"
+#include "skcv_scan/color_filter/stretch.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -65,7 +66,8 @@ cv::Mat bw_local_mean_binarize(const cv::Mat& src, int level)
 cv::Mat bw_otsu(const cv::Mat& src)
 {
     cv::Mat page = grey_of(src);
-    cv::threshold(page, page, 0, 255, cv::THRESH_OTSU);
+    // On a blank page Otsu's level would split the noise, and turn half of it black.
+    cv::threshold(page, page, 0, 255, is_blank_range(value_range(page)) ? cv::THRESH_BINARY : cv::THRESH_OTSU);
     return page;
 }
 

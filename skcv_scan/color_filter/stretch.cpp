@@ -41,9 +41,14 @@ LinearMap normalizing_map(const ValueRange& range, double top)
     return {scale, -range.min * scale};
 }
 
+bool is_blank_range(const ValueRange& range)
+{
+    return range.max - range.min < kMinPageRange;
+}
+
 LinearMap page_stretch(const ValueRange& range)
 {
-    return range.max - range.min < kMinPageRange ? LinearMap() : normalizing_map(range, 255);
+    return is_blank_range(range) ? LinearMap() : normalizing_map(range, 255);
 }
 
 cv::Mat percentile_stretch_table(const cv::Mat& value, float strength)

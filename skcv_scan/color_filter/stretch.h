@@ -27,7 +27,10 @@ struct LinearMap {
 /// Takes `range` to 0..`top`. A range of one value goes to 0.
 [[nodiscard]] LinearMap normalizing_map(const ValueRange& range, double top);
 
-/// Takes a page's `range` to 0..255, unless it is so narrow that the page is blank and only its noise would be spread.
+/// Whether a page's values lie so close together that they differ only by noise.
+[[nodiscard]] bool is_blank_range(const ValueRange& range);
+
+/// Takes a page's `range` to 0..255, unless the page is blank.
 [[nodiscard]] LinearMap page_stretch(const ValueRange& range);
 
 /// The table that takes an 8-bit value plane's dark and bright percentiles to 0 and 255 x `strength`, along a curve

@@ -1,0 +1,72 @@
+// Every colour mode on a page of 4608 x 3456 pixels: its time against the JPEG floor, and the process's peak memory.
+
+#include "bench/support/Bench.h"
+#include "simulator/scene/Pages.h"
+#include "simulator/scene/Scene.h"
+#include "skcv_scan/api_v2/skcv_color_filter.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+using namespace skrim;
+using skcv::ColorMode;
+
+constexpr int kRuns = 3;
+
+constexpr std::pair<const char*, ColorMode> kModes[] = {
+    {"auto", ColorMode::Auto},
+    {"default", ColorMode::Default},
+    {"gray", ColorMode::Gray},
+    {"gray_plain", ColorMode::GrayPlain},
+    {"black_white", ColorMode::BlackWhite},
+    {"black_white_otsu", ColorMode::BlackWhiteOtsu},
+    {"black_white_despeckled", ColorMode::BlackWhiteDespeckled},
+    {"red_seal", ColorMode::RedSeal},
+    {"blue_seal", ColorMode::BlueSeal},
+    {"credential", ColorMode::Credential},
+    {"ancient_book", ColorMode::AncientBook},
+};
+
+/// Two pages side by side that fill a whole still, with sensor noise.
+cv::Mat makePage()
+{
+    cv::Mat page;
+    cv::hconcat(sim::renderPage(2).picture, sim::renderPage(3).picture, page);
+    cv::resize(page, page, sim::kStillSize);
+    cv::Mat noise(page.size(), page.type());
+    cv::randu(noise, 0, 6);
+    return page - noise;
+}
+
+void resetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double filterMs(const cv::Mat& page, ColorMode mode)
+{
+    cv::Mat work = page.clone();
+    // The seal filter announces itself on standard output, where only figures belong.
+    std::cout.setstate(std::ios::failbit);
+    const double ms = bench::elapsedMs([&] { skcv::apply_color_mode(work, mode); });
+    std::cout.clear();
+    return ms;
+}
+
+} // namespace
+
+int main()
+{
+    const cv::Mat page = makePage();
+    const double floorMs = bench::floorMs(sim::encodeJpeg(page));
+    bench::report("color.floor_ms", floorMs);
+    for (const auto& [name, mode] : kModes) {
+        resetPeakMemory();
+        std::vector<double> times(kRuns);
+        std::ranges::generate(times, [&, mode = mode] { return filterMs(page, mode); });
+        bench::report(std::string("color.") + name + "_x_floor", bench::median(times) / floorMs);
+        bench::report(std::string("color.") + name + "_peak_mb", bench::peakResidentMb());
+    }
+}

@@ -1,0 +1,168 @@
+#include "skcv_scan/api_v2/skcv_v2.h"
+#include "skcv_scan/base/entry_point.h"
+#include "skcv_scan/base/img_io.h"
+#include "skcv_scan/base/model_paths.h"
+#include "skcv_scan/base/model_registry.h"
+#include "tests/skcv_scan/failures.h"
+#include "tests/support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <numeric>
+
+namespace skcv {
+namespace {
+
+using skrim::test::TempDir;
+
+constexpr EntryPoint kEntry{"probe mat interface", "probe.sourcefile", 97};
+
+/// An ONNX network of one Relu from x to y, two floats each. A field is its number and kind, its length and its
+/// content.
+const Bytes kOnnxRelu = [] {
+    const auto field = [](int number, const std::string& content) {
+        return std::string{char(number << 3 | 2), char(content.size())} + content;
+    };
+    const std::string type = field(2, field(1, "\x08\x01" + field(2, field(1, "\x08\x01") + field(1, "\x08\x02"))));
+    const std::string node = field(1, "x") + field(2, "y") + field(4, "Relu");
+    const std::string graph = field(1, node) + field(11, field(1, "x") + type) + field(12, field(1, "y") + type);
+    const std::string model = "\x08\x06" + field(7, graph) + field(8, "\x10\x0b");
+    return Bytes(model.begin(), model.end());
+}();
+
+std::string write_file(const TempDir& folder, const std::string& name, const Bytes& content)
+{
+    std::ofstream(folder.file(name), std::ios::binary) << std::string(content.begin(), content.end());
+    return folder.file(name);
+}
+
+TEST(Start, LogsTheVersionAndFindsEveryModelInsideTheDirectory)
+{
+    const TempDir logs;
+    init_skcv(logs.file("server_").c_str(), "/m", LogLevel::Info);
+    release_skcv();
+
+    EXPECT_EQ(model_paths[0], "/m/skcv0001_02.xml");
+    EXPECT_EQ(model_paths[1], "");
+    EXPECT_EQ(model_path(ModelSlot::CornerTemplate), "/m/corner_templ.m");
+    EXPECT_EQ(model_path(ModelSlot::Handwriting1), "/m/skcv0008_01.bin");
+    set_model_directory("/m/");
+    EXPECT_EQ(model_path(ModelSlot::Handwriting2), "/m/skcv0008_02.bin");
+
+    std::stringstream log;
+    for (const auto& file : std::filesystem::directory_iterator(logs.path()))
+        log << std::ifstream(file.path()).rdbuf();
+    EXPECT_NE(log.str().find("skcv version: 0.1.1"), std::string::npos);
+}
+
+TEST(EntryPoints, ConvertEachKindOfFailure)
+{
+    const auto message_of = [](auto body) { return failure_of([&] { run_entry_point(kEntry, body); }).message; };
+    EXPECT_EQ(message_of([] { throw cv::Exception(-215, "x > 0", "resize", "resize.cpp", 5); }),
+              "SKCV(v: 0.1.1)error: -215,Assertion failed @ resize.cpp:5 in function resize of extern file "
+              "probe.sourcefile in function probe mat interface\n");
+    EXPECT_EQ(message_of([] { check_image(cv::Mat(2, 2, CV_8U), "probe", 12); }),
+              "SKCV(v: 0.1.1)error: -17,Input image depth is not supported by function @ skcv_innerfile:12 in function "
+              "probe\n");
+    EXPECT_EQ(message_of([] { throw 1; }),
+              "SKCV(v: 0.1.1)error: -2,Unspecified error @ probe.sourcefile:97 in function probe mat interface\n");
+    EXPECT_EQ(message_of([] { throw SKCV_Exception(-6, "", "", "f", 1, "outer", "file"); }),
+              "SKCV(v: 0.1.1)error: -6, error code -6 @ f:1\n");
+    try {
+        run_entry_point(kEntry, [] { throw std::runtime_error("inner"); });
+        ADD_FAILURE() << "nothing was thrown";
+    } catch (const std::exception& error) {
+        EXPECT_EQ(typeid(error), typeid(std::exception));
+    }
+}
+
+TEST(Parameters, KeepTheFirstDefaultAndTheirExactType)
+{
+    EXPECT_EQ(cfg::read_param("_probe_i_", 100), 100);
+    EXPECT_EQ(cfg::read_param("_probe_i_", 50), 100);
+    cfg::set_param("_probe_i_", 2.5f);
+    EXPECT_THROW(static_cast<void>(cfg::read_param("_probe_i_", 0)), std::bad_cast);
+    cfg::set_param("_probe_s_", "text");
+    EXPECT_EQ(cfg::read_param<std::string>("_probe_s_", ""), "text");
+}
+
+TEST(Cipher, IsAes256AfterThePaddingCount)
+{
+    // The example of FIPS-197, appendix C.3.
+    Bytes key(32);
+    std::iota(key.begin(), key.end(), 0);
+    const Bytes file{2, 0x8e, 0xa2, 0xb7, 0xca, 0x51, 0x67, 0x45, 0xbf, 0xea, 0xfc, 0x49, 0x90, 0x4b, 0x49, 0x60, 0x89};
+    Bytes plain;
+    decrypt_model_data(key, file, plain);
+    EXPECT_EQ(plain, (Bytes{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xaa, 0xbb, 0xcc, 0xdd}));
+
+    Bytes bad_padding = file;
+    bad_padding[0] = 16;
+    EXPECT_NE(failure_of([&] { return decrypt_model_data(key, bad_padding, plain); }).code, 0);
+    EXPECT_NE(failure_of([&] { return decrypt_model_data(key, Bytes{5, 1, 2}, plain); }).code, 0);
+}
+
+TEST(Cipher, CompletesAShortKeyFromTheFileAndCutsALongOne)
+{
+    for (const auto& [key_length, header] : {std::pair{20u, 13u}, {32u, 1u}, {40u, 1u}}) {
+        const Bytes key(key_length, 7);
+        Bytes file;
+        EXPECT_EQ(ModelCipher::encipher_all(key, kOnnxRelu, file), header + cv::alignSize(kOnnxRelu.size(), 16));
+        Bytes plain;
+        decrypt_model_data(key, file, plain);
+        EXPECT_EQ(plain, kOnnxRelu);
+    }
+}
+
+TEST(Registry, ReadsANetworkOnceUntilItIsReleased)
+{
+    const TempDir folder;
+    Bytes enciphered;
+    ModelCipher::encipher_all(model_key(), kOnnxRelu, enciphered);
+    register_model_maybe("secret", write_file(folder, "secret.bin", enciphered));
+    register_model_maybe("plain", write_file(folder, "plain.bin", kOnnxRelu), "unused.ex");
+    register_model_maybe("secret", folder.file("missing.bin"));
+
+    for (const char* key : {"secret", "plain"}) {
+        cv::dnn::Net net;
+        ASSERT_TRUE(get_model(key, net));
+        net.setInput(cv::Mat(cv::Matx12f(-1, 3)));
+        EXPECT_EQ(cv::sum(net.forward())[0], 3);
+    }
+
+    release_all_models();
+    const SKCV_Exception missing = failure_of([&] { register_model_maybe("secret", folder.file("missing.bin")); });
+    EXPECT_NE(missing.message.find("missing.bin"), std::string::npos);
+    EXPECT_FALSE(is_model_registered("secret"));
+}
+
+TEST(Buffers, ComeInAsRgbAndGoOutAsBgrWithPaddedRows)
+{
+    const Bytes input{255, 0, 0, 99, 1, 2, 3, 99};
+    const cv::Mat image = image_from_buffer(input.data(), _InputDataInfo{.width = 1, .height = 2, .row_padded = true});
+    cv::Mat wide;
+    cv::repeat(image, 1, 3, wide);
+
+    unsigned char* output = nullptr;
+    _InputDataInfo info;
+    imwrite(output, info.width, info.height, info.out_channels, wide.col(1), true);
+    EXPECT_EQ(Bytes(output, output + 8), (Bytes{0, 0, 255, 0, 3, 2, 1, 0}));
+    EXPECT_EQ(cv::Vec3i(info.width, info.height, info.out_channels), cv::Vec3i(1, 2, 3));
+    release_img_data_buffer(output);
+
+    EXPECT_EQ(failure_of([&] { return image_from_buffer(input.data(), info, 2); }).code, -17);
+    EXPECT_EQ(failure_of([&] { imwrite(output, info.width, info.height, info.out_channels, {}, false); }).code, -12);
+}
+
+TEST(Files, AFailedWriteIsReported)
+{
+    const TempDir folder;
+    std::filesystem::create_symlink("/dev/full", folder.path() / "full.bmp");
+    for (const char* name : {"no/such/folder.jpg", "full.bmp"})
+        EXPECT_EQ(failure_of([&] { write_image_file(folder.file(name), cv::Mat::zeros(4, 4, CV_8UC3)); }).code, -2)
+            << name;
+}
+
+} // namespace
+} // namespace skcv

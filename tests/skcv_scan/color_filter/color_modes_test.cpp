@@ -1,0 +1,230 @@
+#include "simulator/scene/Pages.h"
+#include "skcv_scan/api_v2/skcv_color_filter.h"
+#include "skcv_scan/base/img_io.h"
+#include "skcv_scan/base/params.h"
+#include "tests/skcv_scan/failures.h"
+#include "tests/support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+namespace skcv {
+namespace {
+
+using enum ColorMode;
+
+constexpr std::array kModes{Auto,    Default,  Gray,       GrayPlain,  BlackWhite, BlackWhiteOtsu, BlackWhiteDespeckled,
+                            RedSeal, BlueSeal, Credential, AncientBook};
+
+cv::Mat with_noise(const cv::Mat& page)
+{
+    cv::Mat noise(page.size(), CV_16SC3);
+    cv::RNG(1).fill(noise, cv::RNG::NORMAL, 0, 2);
+    cv::Mat noisy;
+    cv::add(page, noise, noisy, cv::noArray(), CV_8U);
+    return noisy;
+}
+
+/// The light falls to half from the top-left corner to the bottom-right.
+cv::Mat in_uneven_light(const cv::Mat& page)
+{
+    cv::Mat_<cv::Vec3b> lit = page.clone();
+    lit.forEach(
+        [&](cv::Vec3b& pixel, const int* at) { pixel *= 1 - 0.25 * at[0] / page.rows - 0.25 * at[1] / page.cols; });
+    return with_noise(lit);
+}
+
+cv::Mat filtered(const cv::Mat& page, ColorMode mode, int level = 3)
+{
+    for (const char* key : {"_bw_mode_level_i_", "_seal_mode_level_i_", "_credential_model_level_i_"})
+        cfg::set_param(key, level);
+    cv::Mat result = page.clone();
+    apply_color_mode(result, mode);
+    return result;
+}
+
+cv::Mat grey_of(cv::Mat image)
+{
+    if (image.channels() == 3)
+        cv::cvtColor(image, image, cv::COLOR_BGR2GRAY);
+    return image;
+}
+
+double darkest_corner(const cv::Mat& grey)
+{
+    constexpr int kSide = 80;
+    double darkest = 255;
+    for (const int x : {0, grey.cols - kSide}) {
+        for (const int y : {0, grey.rows - kSide})
+            darkest = std::min(darkest, cv::mean(grey(cv::Rect(x, y, kSide, kSide)))[0]);
+    }
+    return darkest;
+}
+
+TEST(ColorModes, UnevenLightBecomesWhitePaperWithDarkText)
+{
+    const cv::Mat print = skrim::sim::renderPage(4).picture;
+    const cv::Mat ink = grey_of(print) < 60;
+    const cv::Mat page = in_uneven_light(print);
+    const std::pair<ColorMode, double> cases[] = {{BlackWhite, 240}, {BlackWhiteDespeckled, 240},
+                                                  {RedSeal, 240},    {BlueSeal, 240},
+                                                  {Auto, 240},       {Credential, 220}};
+    for (const auto& [mode, least_paper] : cases) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const cv::Mat result = grey_of(filtered(page, mode));
+        EXPECT_GE(darkest_corner(result), least_paper);
+        EXPECT_LT(cv::mean(result, ink)[0], 60);
+    }
+}
+
+TEST(ColorModes, ADimPageGetsBrighterAndKeepsItsText)
+{
+    const cv::Mat print = skrim::sim::renderPage(4).picture;
+    const cv::Mat ink = grey_of(print) < 60;
+    for (const ColorMode mode : {Default, Gray, AncientBook}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const cv::Mat result = filtered(with_noise(print * 0.6), mode);
+        EXPECT_EQ(result.channels(), mode == Gray ? 1 : 3);
+        EXPECT_GT(darkest_corner(grey_of(result)), 225);
+        EXPECT_LT(cv::mean(grey_of(result), ink)[0], 60);
+    }
+}
+
+TEST(ColorModes, ABlankPageStaysLight)
+{
+    const cv::Mat flat(600, 450, CV_8UC3, cv::Scalar(228, 233, 236));
+    for (const ColorMode mode : kModes) {
+        for (const cv::Mat& page : {flat, with_noise(flat), cv::Mat(flat.size(), CV_8UC3, cv::Scalar::all(255))})
+            EXPECT_GE(cv::mean(grey_of(filtered(page, mode)))[0], 225) << static_cast<int>(mode);
+    }
+}
+
+TEST(ColorModes, LevelsMatterAndThoseOfBlackAndWhiteWrap)
+{
+    const cv::Mat page = with_noise(skrim::sim::renderPage(3).picture);
+    for (const ColorMode mode : {BlackWhite, RedSeal, Credential})
+        EXPECT_GT(cv::norm(filtered(page, mode, 1), filtered(page, mode, 5), cv::NORM_INF), 10)
+            << static_cast<int>(mode);
+    for (const int level : {9, -1})
+        EXPECT_EQ(cv::norm(filtered(page, BlackWhite, level), filtered(page, BlackWhite, 3)), 0) << level;
+}
+
+TEST(ColorModes, ASealGetsStrongerWhileTextStaysNeutral)
+{
+    cv::Mat print;
+    cv::cvtColor(grey_of(skrim::sim::renderPage(4).picture(cv::Rect(0, 0, 1200, 900))), print, cv::COLOR_GRAY2BGR);
+    cv::Mat seal = cv::Mat::zeros(print.size(), CV_8U);
+    cv::circle(seal, {600, 500}, 150, 255, 12);
+    const cv::Mat text = (grey_of(print) < 100) & ~seal;
+
+    for (const auto& [mode, colour, channel] :
+         {std::tuple{RedSeal, cv::Scalar(130, 130, 200), 2}, {BlueSeal, cv::Scalar(200, 130, 130), 0}}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const cv::Mat page = with_noise(print.clone().setTo(colour, seal));
+        const auto tint = [&](const cv::Mat& image, const cv::Mat& where) {
+            const cv::Scalar mean = cv::mean(image, where);
+            return mean[channel] - mean[1];
+        };
+        const cv::Mat weak = filtered(page, mode, 1);
+        const cv::Mat strong = filtered(page, mode, 5);
+        EXPECT_GT(tint(weak, seal), tint(page, seal) + 20);
+        EXPECT_GT(tint(strong, seal), tint(weak, seal) + 10);
+        EXPECT_NEAR(tint(strong, text), 0, 10);
+    }
+}
+
+TEST(ColorModes, AnOldBookLosesItsDarkSurroundingsButNotItsPictures)
+{
+    cv::Mat page(600, 450, CV_8UC3, cv::Scalar(130, 170, 190));
+    const cv::Rect surroundings(0, 0, 60, 600);
+    const cv::Rect picture(200, 200, 100, 100);
+    page(surroundings) = page(picture) = cv::Scalar::all(20);
+    const cv::Mat result = filtered(with_noise(page), AncientBook);
+    EXPECT_LT(cv::norm(cv::mean(result(surroundings)) - cv::mean(result.colRange(350, 450))), 6);
+    EXPECT_LT(cv::mean(result(picture))[2], 30);
+}
+
+TEST(ColorModes, DespecklingTakesDotsAndLeavesStrokes)
+{
+    cv::Mat page(600, 600, CV_8UC3, cv::Scalar::all(220));
+    const cv::Rect dot(200, 200, 8, 10);
+    const cv::Rect stroke(400, 300, 3, 38);
+    page(dot) = page(stroke) = cv::Scalar::all(30);
+    const cv::Mat result = filtered(page, BlackWhiteDespeckled);
+    EXPECT_EQ(cv::mean(result(dot))[0], 255);
+    EXPECT_EQ(cv::mean(result(stroke))[0], 0);
+}
+
+TEST(ColorModes, EveryModeCopesWithViewsBlackAndOddSizes)
+{
+    cv::Mat surrounded(260, 300, CV_8UC3, cv::Scalar(0, 0, 255));
+    const cv::Rect area(21, 13, 201, 199);
+    const cv::Mat page = with_noise(skrim::sim::renderPage(4).picture(area + cv::Point(300, 400)));
+    for (const ColorMode mode : kModes) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        cv::Mat view = surrounded(area);
+        page.copyTo(view);
+        apply_color_mode(view, mode);
+        EXPECT_EQ(cv::norm(view, filtered(page, mode)), 0);
+
+        EXPECT_EQ(filtered(cv::Mat::zeros(40, 3000, CV_8UC3), mode).size(), cv::Size(3000, 40));
+        for (const cv::Size size : {cv::Size(1, 1), {1, 10000}, {10000, 1}})
+            EXPECT_EQ(failure_of([&] {
+                          return filtered(with_noise({size, CV_8UC3, cv::Scalar::all(200)}), mode);
+                      }).code,
+                      mode == Gray ? -215 : 0)
+                << size;
+        EXPECT_EQ(failure_of([&] { return filtered({}, mode); }).code, -12);
+        EXPECT_NE(failure_of([&] { return filtered(grey_of(page), mode); }).code, 0);
+    }
+}
+
+TEST(ColorFilter, PassesUnknownModesThroughAndRefusesUnavailableOnes)
+{
+    cv::Mat page(20, 20, CV_8UC3, cv::Scalar::all(9));
+    cv::Mat out;
+    for (const int mode : {0, 10, 12, 19, 20, 22, -1}) {
+        _ColorFilterParams params{.mode = static_cast<ColorMode>(mode)};
+        color_filter(page, out, params);
+        EXPECT_EQ(out.data, page.data) << mode;
+    }
+    for (const ColorMode mode : {Halftone, ResumeIcon, Cover, RemoveLight, NeuralAuto, NeuralBlackWhite})
+        EXPECT_EQ(failure_of([&] { return filtered(page, mode); }).code, -213);
+}
+
+TEST(ColorFilter, WorksOnBuffersAndFiles)
+{
+    std::array<unsigned char, 6> red_and_blue{255, 0, 0, 0, 0, 255};
+    _ColorFilterParams params{.width = 2, .height = 1, .mode = GrayPlain};
+    unsigned char* grey = nullptr;
+    color_filter(red_and_blue.data(), grey, params);
+    EXPECT_EQ(cv::Vec3i(grey[0], grey[1], params.out_channels), cv::Vec3i(76, 29, 1));
+    release_img_data_buffer(grey);
+
+    const skrim::test::TempDir folder;
+    write_image_file(folder.file("in.png"), cv::Mat(4, 4, CV_8UC3, cv::Scalar(0, 0, 255)));
+    color_filter(folder.file("in.png"), folder.file("out.png"), params);
+    cv::Mat written;
+    read_image_file(folder.file("out.png"), written);
+    EXPECT_EQ(cv::mean(written), cv::Scalar(76, 76, 76));
+    EXPECT_EQ(failure_of([&] { color_filter(folder.file("none.png"), folder.file("out.png"), params); }).code, -12);
+    EXPECT_EQ(failure_of([&] { color_filter(folder.file("in.png"), folder.file("no/out.png"), params); }).code, -2);
+}
+
+TEST(ColorFilter, TheExtensionChangesBrightnessByNamedParameters)
+{
+    cv::Mat page(4, 4, CV_8UC3, cv::Scalar(0, 50, 100));
+    cfg::set_param("_contrast_value_f_", 1.5f);
+    cfg::set_param("_lighten_value_i_", 50);
+    const std::pair<const char*, cv::Scalar> cases[] = {{"nothing", {0, 50, 100}},
+                                                        {"light_and_contrast_in_hsv", {0, 100, 200}},
+                                                        {"light_and_contrast_in_rgb", {50, 125, 200}}};
+    for (const auto& [method, expected] : cases) {
+        cfg::set_param("_color_filter_extend_method_s_", method);
+        cv::Mat out;
+        color_filter_extend(page, out);
+        EXPECT_EQ(cv::mean(out), expected) << method;
+    }
+}
+
+} // namespace
+} // namespace skcv

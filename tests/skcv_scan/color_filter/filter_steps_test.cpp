@@ -1,0 +1,146 @@
+// The steps that are fused or sampled for speed, against the plain whole-image arithmetic that they stand for.
+
+#include "skcv_scan/color_filter/BWColorFilter.h"
+#include "skcv_scan/color_filter/SKCV_ColorFilterFactory.h"
+#include "skcv_scan/color_filter/dehaze.h"
+#include "skcv_scan/color_filter/document_tone.h"
+#include "skcv_scan/color_filter/lab_background.h"
+#include "skcv_scan/color_filter/memory_ladder.h"
+#include "skcv_scan/color_filter/strips.h"
+#include "skcv_scan/color_filter/tile_contrast.h"
+#include "tests/skcv_scan/failures.h"
+
+#include <gtest/gtest.h>
+
+namespace skcv {
+namespace {
+
+cv::Mat blotches(cv::Size size, int type)
+{
+    cv::Mat image(size / 20, type);
+    cv::RNG(3).fill(image, cv::RNG::UNIFORM, 10, 250);
+    cv::resize(image, image, size, 0, 0, cv::INTER_CUBIC);
+    return image;
+}
+
+double largest_difference(const cv::Mat& a, const cv::Mat& b)
+{
+    return cv::norm(a, b, cv::NORM_INF);
+}
+
+TEST(FilterSteps, TheSampledMedianIsThatOfTheWholePage)
+{
+    const cv::Mat page = blotches({1013, 777}, CV_8U);
+    cv::Mat expected;
+    cv::medianBlur(page, expected, 15);
+    cv::resize(expected, expected, {kBackgroundSidePx, kBackgroundSidePx});
+    EXPECT_LE(largest_difference(reduced_median(page), expected), 1);
+}
+
+TEST(FilterSteps, AMapEnlargedInStripsIsTheEnlargedMap)
+{
+    const cv::Mat small = blotches({60, 40}, CV_32F);
+    cv::Mat expected;
+    cv::resize(small, expected, {613, 411});
+    EXPECT_LT(largest_difference(EnlargedMap(small, expected.size()).strip({0, expected.rows}), expected), 1e-2);
+}
+
+TEST(FilterSteps, WhiteningFollowsItsWeightMap)
+{
+    for (const float strength : {1.0f, 0.7f}) {
+        cv::Mat page = blotches({200, 120}, CV_8UC3);
+        cv::Mat colours, darkness, squares, weight;
+        page.convertTo(colours, CV_32F);
+        cv::cvtColor(colours, darkness, cv::COLOR_BGR2GRAY);
+        darkness = 255 - darkness;
+        cv::normalize(darkness.mul(darkness), squares, 0, 255, cv::NORM_MINMAX);
+        const ValueRange range = value_range(darkness - squares);
+        cv::normalize(cv::min(cv::Mat((darkness - range.min) * (255 * strength / (range.max - range.min))), 255.0),
+                      weight, 0, 1, cv::NORM_MINMAX);
+        cv::cvtColor(weight, weight, cv::COLOR_GRAY2BGR);
+        cv::Mat expected = cv::Scalar::all(255) - (cv::Scalar::all(255) - colours).mul(weight);
+        expected.convertTo(expected, CV_8U);
+
+        whiten_background_by_luma(page, strength);
+        EXPECT_LE(largest_difference(page, expected), 1);
+    }
+}
+
+TEST(FilterSteps, SaturationStopsAtPureColoursAndLeavesGreys)
+{
+    cv::Mat pixels =
+        cv::Mat_<cv::Vec3b>({1, 5}, {{0, 0, 0}, {255, 255, 255}, {90, 90, 90}, {0, 40, 200}, {80, 100, 120}});
+    SKCV_ColorFilterBase::saturaten_in_rgb_channel(pixels, pixels, 0.2f);
+    EXPECT_EQ(largest_difference(pixels,
+                                 cv::Mat_<cv::Vec3b>(
+                                     {1, 5}, {{0, 0, 0}, {255, 255, 255}, {90, 90, 90}, {0, 40, 200}, {75, 100, 125}})),
+              0);
+}
+
+TEST(FilterSteps, OnlyTheCredentialBalanceLeavesBlueOutOfItsTarget)
+{
+    cv::Mat page(4, 4, CV_8UC3, cv::Scalar(200, 128, 100));
+    cv::Mat credential = page.clone();
+    balance_and_stretch(page, 0.3);
+    credential_balance_and_stretch(credential, 0.3);
+    EXPECT_EQ(cv::mean(page), cv::Scalar(176, 176, 176));
+    EXPECT_EQ(cv::mean(credential), cv::Scalar(74, 74, 74));
+}
+
+TEST(FilterSteps, TheBorderBandFadesWithTheCubeOfTheDistance)
+{
+    cv::Mat_<uchar> page(500, 1000, 160);
+    brighten_border_band(page);
+    EXPECT_EQ(cv::Vec4i(page(0, 0), page(250, 974), page(25, 40), page(50, 50)), cv::Vec4i(240, 170, 170, 160));
+}
+
+TEST(FilterSteps, TheTransmissionGivesContrastWithoutClipping)
+{
+    const auto transmission_of = [](const cv::Scalar& colour) {
+        return estimate_transmission_at(cv::Mat(1, 1, CV_8UC3, colour), {0, 0, 1, 1}, 20, {255, 255, 255});
+    };
+    EXPECT_NEAR(transmission_of({150, 180, 220}), 0.70, 1e-4);
+    EXPECT_NEAR(transmission_of({0, 0, 0}), 0.99, 1e-4);
+    EXPECT_EQ(estimate_airlight(cv::Mat(1, 99, CV_8UC3, cv::Scalar(1, 2, 3))), cv::Vec3i(1, 2, 3));
+}
+
+TEST(FilterSteps, DarkTilesAreLiftedToThePagesMean)
+{
+    cv::Mat_<uchar> page(100, 100, 200);
+    page.colRange(0, 50) = 100;
+    const cv::Mat_<uchar> lifted = apply_tile_luts(page, 2, build_tile_luts(page, 2));
+    EXPECT_EQ(cv::Vec2i(lifted(0, 0), lifted(99, 99)), cv::Vec2i(150, 200));
+}
+
+TEST(FilterSteps, OnlyALackOfMemoryMovesDownTheLadder)
+{
+    const cv::Mat page(100, 200, CV_8UC3, cv::Scalar::all(7));
+    std::vector<int> widths;
+    const auto run = [&](int code, int widest) {
+        widths.clear();
+        return run_with_memory_ladder("Probe", page, [&](const cv::Mat& input) {
+            widths.push_back(input.cols);
+            if (input.cols > widest)
+                CV_Error(code, "refused");
+            return input;
+        });
+    };
+    EXPECT_EQ(run(cv::Error::StsNoMem, 100).size(), page.size());
+    EXPECT_EQ(widths, (std::vector{200, 140, 100}));
+    EXPECT_THROW(run(cv::Error::StsNoMem, 0), cv::Exception);
+    EXPECT_EQ(widths.back(), 40);
+    EXPECT_THROW(run(cv::Error::StsBadArg, 150), cv::Exception);
+}
+
+TEST(FilterSteps, AMissingFilterOrAnUnknownVariantThrows)
+{
+    cv::Mat page(4, 4, CV_8UC3, cv::Scalar::all(7));
+    ParamMap call_options;
+    EXPECT_EQ(failure_of([&] { SKCV_ColorFilterFactory().process(page, page, call_options); }).code, -27);
+    BWColorFilter filter;
+    filter._options["bw_filter.mode"] = std::string("Normal");
+    EXPECT_EQ(failure_of([&] { filter.run(page, page, call_options); }).code, -5);
+}
+
+} // namespace
+} // namespace skcv

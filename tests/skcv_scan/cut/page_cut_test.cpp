@@ -1,0 +1,222 @@
+#include "simulator/scene/Pages.h"
+#include "simulator/scene/Scene.h"
+#include "skcv_scan/api_v2/skcv_cut.h"
+#include "skcv_scan/base/img_io.h"
+#include "skcv_scan/base/model_paths.h"
+#include "skcv_scan/base/params.h"
+#include "skcv_scan/cut/ov_cut_page.h"
+#include "skcv_scan/cut/ov_rect_cut.h"
+#include "tests/skcv_scan/failures.h"
+#include "tests/support/Sandbox.h"
+
+#include <gtest/gtest.h>
+
+namespace skcv {
+namespace {
+
+namespace sim = skrim::sim;
+
+const cv::Size kFrame(2304, 1728);
+const cv::Scalar kMat = cv::Scalar::all(25);
+const cv::Scalar kPaper = cv::Scalar::all(200);
+
+template <class Corners>
+double worst_corner_error(const PageCorners& found, const Corners& clockwise_truth)
+{
+    double worst = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        worst = std::max(worst, cv::norm(cv::Point2d(found.clockwise()[i]) - cv::Point2d(clockwise_truth[i])));
+    return worst;
+}
+
+double darkest_edge_value(const cv::Mat& page)
+{
+    cv::Mat grey;
+    cv::cvtColor(page, grey, cv::COLOR_BGR2GRAY);
+    grey(cv::Rect(1, 1, grey.cols - 2, grey.rows - 2)) = 255;
+    double darkest = 0;
+    cv::minMaxLoc(grey, &darkest);
+    return darkest;
+}
+
+cv::Mat mat_with_sheets(cv::Size size, const std::vector<cv::Rect>& sheets)
+{
+    cv::Mat picture(size, CV_8UC3, kMat);
+    for (const cv::Rect& sheet : sheets)
+        picture(sheet) = kPaper;
+    return picture;
+}
+
+TEST(PageCut, ATiltedSheetIsFoundAndCutUprightWithoutMat)
+{
+    for (const double tilt : {0.0, 7.0, -7.0, 30.0}) {
+        const sim::Scene scene{.kind = sim::SceneKind::Sheet, .page = 27, .tiltDeg = tilt};
+        cv::Mat picture = sim::renderFrame(scene, kFrame);
+        for (const int device_type : {0, 2}) {
+            SCOPED_TRACE(testing::Message() << tilt << " degrees, device type " << device_type);
+            _CutParams params{.device_type = device_type};
+            cv::Mat page;
+            single_cut_pipeline(picture, page, params);
+
+            ASSERT_EQ(params.pages.size(), 1u);
+            EXPECT_LT(worst_corner_error(params.pages[0], sim::sceneTruth(scene, kFrame).corners[0]),
+                      0.005 * kFrame.width);
+            EXPECT_EQ(sim::readPageNumber(page), 27);
+            EXPECT_GT(darkest_edge_value(page), 150);
+            EXPECT_EQ(cv::Size(params.out_width, params.out_height), page.size());
+        }
+    }
+}
+
+TEST(PageCut, AUniformPictureIsOneWholePage)
+{
+    for (_CutParams params : {_CutParams{}, _CutParams{.device_type = 2}, _CutParams{.multi_page = true}}) {
+        cv::Mat picture(600, 800, CV_8UC3, kMat);
+        page_keypoints_detect(picture, params);
+        ASSERT_EQ(params.pages.size(), 1u);
+        EXPECT_LT(worst_corner_error(params.pages[0], PageCorners::of_rect({0, 0, 800, 600}).clockwise()), 1.5);
+    }
+}
+
+TEST(PageCut, CardsComeInReadingOrder)
+{
+    const sim::Scene scene{.kind = sim::SceneKind::Cards};
+    cv::Mat picture = sim::renderFrame(scene, kFrame);
+    _CutParams params{.multi_page = true};
+    page_keypoints_detect(picture, params);
+
+    const auto truth = sim::sceneTruth(scene, kFrame).corners;
+    ASSERT_EQ(params.pages.size(), 4u);
+    for (std::size_t card = 0; card < 4; ++card)
+        EXPECT_LT(worst_corner_error(params.pages[card], truth[card]), 0.005 * kFrame.width) << card;
+}
+
+TEST(PageCut, ARowOfCardsIsMeasuredFromItsHighest)
+{
+    // Each top is within 100 pixels of the next, but the third is not within 100 of the first.
+    cv::Mat picture = mat_with_sheets(
+        {1000, 600}, {{700, 100, 200, 120}, {400, 160, 200, 120}, {100, 220, 200, 120}, {20, 20, 30, 30}});
+    _CutParams params{.multi_page = true};
+    page_keypoints_detect(picture, params);
+
+    std::vector<int> lefts;
+    for (const PageCorners& page : params.pages)
+        lefts.push_back(cvRound(page.top_left.x));
+    EXPECT_EQ(lefts, (std::vector{400, 700, 100}));
+}
+
+TEST(PageCut, RoundedCornersComeOutWhite)
+{
+    set_model_directory(skrim::test::buildDirectory() / "share/skrim-scanner/models");
+    cv::Mat picture = mat_with_sheets({1600, 1200}, {{350, 300, 856, 540}});
+    cv::morphologyEx(picture, picture, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, {65, 65}));
+    cv::warpAffine(picture, picture, cv::getRotationMatrix2D({800, 600}, 5, 1), picture.size(), cv::INTER_LINEAR,
+                   cv::BORDER_REPLICATE);
+    cv::Mat noise(picture.size(), CV_8UC3);
+    cv::randu(noise, 0, 6);
+    picture += noise;
+
+    for (const CutMode mode : {CutMode::None, CutMode::RoundCornersBySegmentation, CutMode::RoundCornersByTemplate}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        _CutParams params{.cut_mode = mode};
+        cv::Mat card;
+        single_cut_pipeline(picture, card, params);
+        EXPECT_EQ(darkest_edge_value(card) > 150, mode != CutMode::None);
+        for (const cv::Point corner : PageCorners::of_rect(cv::Rect(0, 0, card.cols - 1, card.rows - 1)).clockwise())
+            EXPECT_EQ(card.at<cv::Vec3b>(corner) == cv::Vec3b::all(255), mode != CutMode::None) << corner;
+        EXPECT_NEAR(card.at<cv::Vec3b>(40, 40)[0], kPaper[0], 8);
+    }
+}
+
+TEST(PageCut, GivenCornersKeepTheirPlacesAndSetTheSize)
+{
+    cv::Mat picture(1000, 800, CV_8UC3, kPaper);
+    picture(cv::Rect(600, 100, 50, 50)) = cv::Scalar(0, 0, 255);
+    std::vector<cv::Point2f> corners{{100, 50}, {700, 60}, {690, 900}, {110, 880}};
+    cv::Mat page;
+    EXPECT_EQ(ov_cut_single_page_by_keypoints(picture, corners, page, 80, 0, 0, false), 0);
+    EXPECT_EQ(page.size(), cv::Size(600, 830));
+    EXPECT_EQ(page.at<cv::Vec3b>(65, 525), cv::Vec3b(0, 0, 255));
+
+    _CutParams extended{.extend_h = 10,
+                        .extend_v = -1,
+                        .color_mode = ColorMode::GrayPlain,
+                        .pages = {PageCorners::of_rect({100, 100, 300, 200})}};
+    cut_page_by_keypoints(picture, picture, extended);
+    EXPECT_EQ(picture.size(), cv::Size(320, 198));
+    EXPECT_EQ(extended.out_channels, 1);
+}
+
+TEST(PageCut, CutModesRepairThePageButBordersOnlyWithoutExtends)
+{
+    const auto side_brightness = [](int extend) {
+        cv::Mat picture = mat_with_sheets({1200, 1500}, {{110, 0, 1090, 1500}});
+        _CutParams params{.extend_h = extend,
+                          .cut_mode = CutMode::FillBlackEdge,
+                          .pages = {PageCorners::of_rect({10, 10, 1180, 1480})}};
+        cut_page_by_keypoints(picture, picture, params);
+        return cv::mean(picture.col(10))[0];
+    };
+    EXPECT_GT(side_brightness(0), 190);
+    EXPECT_LT(side_brightness(-1), 40);
+}
+
+TEST(PageCut, TheTrimTakesTheDarkBorderButSparesAStrip)
+{
+    EXPECT_EQ(trim_dark_border(mat_with_sheets({400, 300}, {{0, 10, 360, 290}})).size(),
+              cv::Size(400 - 5 - 20, 300 - 15 - 5));
+    for (const cv::Size strip : {cv::Size(2000, 40), cv::Size(2000, 150)})
+        EXPECT_EQ(trim_dark_border(cv::Mat(strip, CV_8UC3, kMat)).size(), strip);
+}
+
+TEST(PageCut, DetectionKeepsToItsAreaAndWorksOnBuffers)
+{
+    cv::Mat picture = mat_with_sheets({1000, 800}, {{600, 300, 300, 200}, {50, 50, 300, 600}});
+    cfg::set_param("__single_detect_area_xmin_f__", 0.5f);
+    _CutParams params{.width = picture.cols, .height = picture.rows};
+    unsigned char* output = nullptr;
+    single_cut_pipeline(picture.data, output, params);
+    cfg::set_param("__single_detect_area_xmin_f__", 0.0f);
+
+    EXPECT_LT(worst_corner_error(params.pages.at(0), PageCorners::of_rect({600, 300, 300, 200}).clockwise()), 3);
+    EXPECT_NEAR(cv::mean(cv::Mat(params.out_height, params.out_width, CV_8UC3, output))[0], kPaper[0], 1);
+    release_img_data_buffer(output);
+}
+
+TEST(PageCut, TheRectangleSearchFollowsAPageSeenAtASlant)
+{
+    cv::Mat picture(900, 1200, CV_8UC3, kMat);
+    std::vector<cv::Point2f> corners;
+    rect_cut_detect_quad({}, picture, corners, true);
+    EXPECT_EQ(corners, PageCorners::of_rect({300, 225, 600, 450}).row_by_row());
+
+    const std::vector<cv::Point> page{{260, 130}, {950, 160}, {1040, 760}, {180, 790}};
+    cv::fillConvexPoly(picture, page, kPaper, cv::LINE_AA);
+    cv::line(picture, {350, 250}, {850, 260}, kMat, 5);
+    corners.clear();
+    EXPECT_EQ(rect_cut_detect_quad({}, picture, corners, true), 0);
+    EXPECT_LT(worst_corner_error(PageCorners::from_clockwise(corners), page), 4);
+}
+
+TEST(PageCut, DegenerateInputGivesAResultOrTheLibrarysException)
+{
+    const auto code_of = [](cv::Mat picture, _CutParams params = {}) {
+        return failure_of([&] { single_cut_pipeline(picture, picture, params); }).code;
+    };
+    EXPECT_EQ(code_of({}), -12);
+    EXPECT_EQ(code_of(cv::Mat::zeros(50, 50, CV_8U)), -17);
+    EXPECT_EQ(code_of(cv::Mat::zeros(10000, 1, CV_8UC3)), -5);
+    EXPECT_EQ(code_of(cv::Mat::zeros(1, 10000, CV_8UC3)), -5);
+    EXPECT_EQ(code_of(cv::Mat::zeros(50, 50, CV_8UC3), {.pages = {PageCorners{}}}), -5);
+
+    for (const cv::Size size : {cv::Size(1, 1), {1, 10000}, {10000, 1}, {10000, 12}, {3, 2}}) {
+        cv::Mat picture(size, CV_8UC3);
+        cv::randu(picture, 0, 255);
+        for (const _CutParams& params : {_CutParams{.cut_mode = CutMode::RoundCornersBySegmentation},
+                                         _CutParams{.device_type = 2}, _CutParams{.multi_page = true}})
+            EXPECT_NO_THROW(code_of(picture, params)) << size;
+    }
+}
+
+} // namespace
+} // namespace skcv
