@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+
+namespace skrim {
+
+/// A flat progress bar, from 0 to 100 unless told otherwise.
+class SKProgressIndicator : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SKProgressIndicator(const QString& objectName, QWidget* parent = nullptr);
+
+    void setMinValue(double value);
+    void setMaxValue(double value);
+    double maxValue() const { return max_; }
+    void setDoubleValue(double value);
+    double doubleValue() const { return value_; }
+    /// The filled share of the bar, from 0 to 1.
+    double fraction() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    double min_ = 0;
+    double max_ = 100;
+    double value_ = 0;
+};
+
+/// A widget that repaints itself at a steady rate, but only while it is shown.
+class AnimatedView : public QWidget {
+protected:
+    AnimatedView(int frameMs, QWidget* parent);
+
+    qint64 elapsedMs() const { return clock_.elapsed(); }
+    void showEvent(QShowEvent*) override;
+    void hideEvent(QHideEvent*) override;
+
+private:
+    QTimer frames_;
+    QElapsedTimer clock_;
+};
+
+/// An arrow that keeps dropping into a tray: recognition is running in the background.
+class SKTaskLoadingIcon : public AnimatedView {
+public:
+    explicit SKTaskLoadingIcon(const QColor& imageColor, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor imageColor_;
+};
+
+/// What stands in for the live picture until there is one: a turning ring on black, and after three seconds a hint.
+class SKScannerLoadingView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SKScannerLoadingView(QWidget* parent = nullptr);
+
+    /// What to check when the picture does not come.
+    void setHint(const QString& text);
+
+protected:
+    void showEvent(QShowEvent*) override;
+
+private:
+    QLabel* hint_;
+    QTimer reveal_;
+};
+
+} // namespace skrim

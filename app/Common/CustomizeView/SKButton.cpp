@@ -1,0 +1,236 @@
+#include "app/Common/CustomizeView/SKButton.h"
+
+#include "app/Common/Theme/Colors.h"
+#include "app/Common/Theme/Theme.h"
+
+#include <QPainter>
+
+namespace skrim {
+namespace {
+
+using namespace theme;
+
+constexpr int kFlatPaddingPx = 12;
+constexpr int kFramedPaddingPx = 20;
+constexpr int kFramedMinWidthPx = 96;
+constexpr int kToolMinWidthPx = 64;
+constexpr int kToolWrapWidthPx = 76;
+constexpr int kToolCaptionTopPx = 33;
+constexpr int kToolPaddingPx = 2;
+constexpr int kToolIconPx = 22;
+constexpr int kBadgePx = 8;
+constexpr QSize kCardSize(280, 232);
+constexpr int kCardShadowPx = 8;
+constexpr int kCardRadius = 10;
+constexpr int kCardDiscPx = 72;
+constexpr QColor kSwatchOutline(0xB9, 0xBA, 0xBE);
+constexpr int kWrappedCentred = int(Qt::AlignHCenter | Qt::AlignTop) | Qt::TextWordWrap;
+
+QRect squareAt(QPoint centre, int side)
+{
+    return {centre.x() - side / 2, centre.y() - side / 2, side, side};
+}
+
+} // namespace
+
+SKButton::SKButton(Style style, const QString& objectName, const QString& text, Icon icon, QWidget* parent)
+    : QAbstractButton(parent), style_(style), glyph_(icon)
+{
+    setObjectName(objectName);
+    setTitle(text);
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::TabFocus);
+    setCursor(Qt::PointingHandCursor);
+    if (style == Style::Primary || style == Style::Tool)
+        setFont(theme::font(style == Style::Primary ? TextStyle::Strong : TextStyle::Caption));
+    const bool stretches =
+        style == Style::Primary || style == Style::Secondary || style == Style::Row || style == Style::Tool;
+    setSizePolicy(stretches ? QSizePolicy::Preferred : QSizePolicy::Fixed,
+                  style == Style::Tool ? QSizePolicy::Minimum : QSizePolicy::Fixed);
+}
+
+void SKButton::setTitle(const QString& text)
+{
+    setText(text);
+    setAccessibleName(text);
+    if (style_ == Style::IconOnly || style_ == Style::Swatch)
+        setToolTip(text);
+}
+
+void SKButton::setGlyph(Icon icon)
+{
+    glyph_ = icon;
+    updateGeometry();
+    update();
+}
+
+void SKButton::setChecked(bool chosen)
+{
+    setCheckable(true);
+    QAbstractButton::setChecked(chosen);
+}
+
+void SKButton::setBadge(bool shown)
+{
+    badge_ = shown;
+    update();
+}
+
+void SKButton::setDetail(const QString& text)
+{
+    detail_ = text;
+    setAccessibleDescription(text);
+    update();
+}
+
+void SKButton::setWellColor(const QColor& color)
+{
+    wellColor_ = color;
+    update();
+}
+
+int SKButton::inlineWidth() const
+{
+    const int iconPx = glyph_ == Icon::None ? 0 : kIconSize + (text().isEmpty() ? 0 : kSpacing);
+    return iconPx + qCeil(QFontMetricsF(font()).horizontalAdvance(text()));
+}
+
+QSize SKButton::sizeHint() const
+{
+    switch (style_) {
+    case Style::Primary:
+    case Style::Secondary:
+        return {std::max(kFramedMinWidthPx, inlineWidth() + 2 * kFramedPaddingPx),
+                style_ == Style::Primary ? kPrimaryHeight : kControlHeight};
+    case Style::Flat:
+        return {inlineWidth() + 2 * kFlatPaddingPx, kControlHeight};
+    case Style::Row:
+        return {inlineWidth() + 2 * kFlatPaddingPx, kControlHeight + 4};
+    case Style::Tool: {
+        const QRect caption = fontMetrics().boundingRect(QRect(0, 0, kToolWrapWidthPx, 0), kWrappedCentred, text());
+        return {std::max(kToolMinWidthPx, caption.width() + 2 * kToolPaddingPx + 1),
+                kToolCaptionTopPx + caption.height() + kSpacing};
+    }
+    case Style::Card:
+        return kCardSize;
+    default:
+        return {kControlHeight, kControlHeight};
+    }
+}
+
+QSize SKButton::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+SKButton::Look SKButton::look() const
+{
+    const bool hovered = underMouse() && isEnabled();
+    if (style_ == Style::Primary)
+        return {.fill = isDown()  ? kAccent.darker(110)
+                        : hovered ? kAccent.lighter(108)
+                                  : kAccent,
+                .content = isEnabled() ? kText : textColor(this)};
+
+    const bool dark = isOnDark(this);
+    const bool framed = style_ == Style::Secondary;
+    if (isChecked())
+        return {.fill = dark ? withAlpha(kAccent, 0.2) : kChosenFill,
+                .outline = framed || style_ == Style::Swatch ? kAccent : QColor(Qt::transparent),
+                .content = dark ? kAccent : kChosenText};
+
+    const qreal tint = (isDown() ? 0.14 : hovered ? 0.07 : 0) * (dark ? 2 : 1);
+    return {.fill = withAlpha(textColor(this), tint),
+            .outline = framed ? kFrame : QColor(Qt::transparent),
+            .content = textColor(this)};
+}
+
+void SKButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setOpacity(isEnabled() ? 1 : kDisabledOpacity);
+    const Look current = look();
+    if (style_ != Style::Card)
+        paintBox(painter, rect(), current.fill, current.outline);
+
+    QRect iconBox;
+    switch (style_) {
+    case Style::Tool:
+        iconBox = paintTool(painter, current.content);
+        break;
+    case Style::IconOnly:
+        iconBox = squareAt({width() / 2, height() / 2}, kIconSize);
+        paintIcon(painter, glyph_, iconBox, current.content);
+        break;
+    case Style::Swatch:
+        iconBox = paintSwatch(painter);
+        break;
+    case Style::Card:
+        iconBox = paintCard(painter);
+        break;
+    default:
+        iconBox = paintInline(painter, current.content);
+    }
+    if (badge_)
+        paintBox(painter, squareAt(iconBox.topRight() + QPoint(0, 1), kBadgePx), kBadge, Qt::transparent, kBadgePx / 2);
+    paintFocusRing(painter, this, style_ == Style::Card ? kCardRadius + kCardShadowPx / 2 : kRadius);
+}
+
+QRect SKButton::paintInline(QPainter& painter, const QColor& color) const
+{
+    const int left = style_ == Style::Row ? kFlatPaddingPx : std::max(kSpacing / 2, (width() - inlineWidth()) / 2);
+    const QRect iconBox(left, (height() - kIconSize) / 2, glyph_ == Icon::None ? 0 : kIconSize, kIconSize);
+    paintIcon(painter, glyph_, iconBox, color);
+    const QRect textBox = rect().adjusted(glyph_ == Icon::None ? left : left + kIconSize + kSpacing, 0, 0, 0);
+    painter.setPen(color);
+    painter.drawText(textBox, Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, textBox.width()));
+    return iconBox;
+}
+
+QRect SKButton::paintTool(QPainter& painter, const QColor& color) const
+{
+    const QRect iconBox((width() - kToolIconPx) / 2, kSpacing, kToolIconPx, kToolIconPx);
+    paintIcon(painter, glyph_, iconBox, color);
+    painter.setPen(color);
+    painter.drawText(rect().adjusted(kToolPaddingPx, kToolCaptionTopPx, -kToolPaddingPx, 0), kWrappedCentred, text());
+    return iconBox;
+}
+
+QRect SKButton::paintSwatch(QPainter& painter) const
+{
+    const QRect swatch = rect() - (QMargins() + 5);
+    paintBox(painter, swatch, wellColor_, detectedColor1(wellColor_, kBand) ? kSwatchOutline : QColor(Qt::transparent),
+             3);
+    return swatch;
+}
+
+QRect SKButton::paintCard(QPainter& painter) const
+{
+    const QRect card = rect() - (QMargins() + kCardShadowPx);
+    const bool lifted = underMouse() && isEnabled();
+    for (int spread = 1; lifted && spread < kCardShadowPx - 1; ++spread)
+        paintBox(painter, card.translated(0, 2) + (QMargins() + spread), withAlpha(kText, 0.02), Qt::transparent,
+                 kCardRadius + spread);
+    paintBox(painter, card, kWhite, lifted ? kAccent : kDivider, kCardRadius);
+
+    const QRect disc((width() - kCardDiscPx) / 2, card.top() + kMargin, kCardDiscPx, kCardDiscPx);
+    paintBox(painter, disc, lifted ? kAccent : kChosenFill, Qt::transparent, kCardDiscPx / 2);
+    paintIcon(painter, glyph_, disc - (QMargins() + kCardDiscPx / 4), lifted ? kText : kChosenText);
+
+    QRect texts = card.adjusted(2 * kSpacing, kMargin + kCardDiscPx + 2 * kSpacing, -2 * kSpacing, 0);
+    painter.setPen(kText);
+    painter.setFont(theme::font(TextStyle::Title));
+    painter.drawText(texts, kWrappedCentred, text());
+    texts.setTop(texts.top() + painter.fontMetrics().height() + kSpacing);
+    painter.setPen(kSecondaryText);
+    painter.setFont(font());
+    painter.drawText(texts, kWrappedCentred, detail_);
+    return disc;
+}
+
+QString scaleText(double factor)
+{
+    return QString::asprintf("%+d%%", qRound((factor - 1) * 100));
+}
+
+} // namespace skrim

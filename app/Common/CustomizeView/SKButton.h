@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/Common/Theme/Icons.h"
+
+#include <QAbstractButton>
+
+namespace skrim {
+
+/// Every push button of the application, in one of a few styles. A click never changes its state: the owner lights it
+/// with `setChecked`. Its text is also its accessible name and, where the style shows none, its tool tip.
+class SKButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    enum class Style {
+        Primary,   ///< Orange: the one main action of a screen or sheet.
+        Secondary, ///< Outlined, such as Cancel.
+        Flat,      ///< Icon and text side by side, without a frame: tabs and bars.
+        Row,       ///< The same, set to the left and as wide as its column: lists of pages.
+        Tool,      ///< Icon above a small caption that may wrap: tool bars and grids.
+        IconOnly,
+        Swatch, ///< Shows `setWellColor`.
+        Card,   ///< A large entry with icon, title and `setDetail`, which lifts under the pointer.
+    };
+
+    SKButton(Style style, const QString& objectName, const QString& text, Icon icon = Icon::None,
+             QWidget* parent = nullptr);
+
+    /// Use this in place of `setText`, so that tool tip and size follow.
+    void setTitle(const QString& text);
+    void setGlyph(Icon icon);
+    Icon glyph() const { return glyph_; }
+    /// Lights the button as the chosen one.
+    void setChecked(bool chosen);
+    /// A red dot: there is news behind this button.
+    void setBadge(bool shown);
+    bool hasBadge() const { return badge_; }
+    void setDetail(const QString& text);
+    void setWellColor(const QColor& color);
+    QColor wellColor() const { return wellColor_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void nextCheckState() override {}
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    struct Look {
+        QColor fill = Qt::transparent;
+        QColor outline = Qt::transparent;
+        QColor content;
+    };
+
+    Look look() const;
+    int inlineWidth() const;
+    /// Each answers the box of the icon, or of what stands in its place, for the badge.
+    QRect paintInline(QPainter& painter, const QColor& color) const;
+    QRect paintTool(QPainter& painter, const QColor& color) const;
+    QRect paintSwatch(QPainter& painter) const;
+    QRect paintCard(QPainter& painter) const;
+
+    Style style_;
+    Icon glyph_;
+    bool badge_ = false;
+    QString detail_;
+    QColor wellColor_;
+};
+
+/// A zoom factor as its difference from full size: 0.75 is "-25%", 1 is "+0%".
+QString scaleText(double factor);
+
+} // namespace skrim

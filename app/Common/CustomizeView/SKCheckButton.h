@@ -1,0 +1,96 @@
+#pragma once
+
+#include "app/Common/Theme/Icons.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+namespace skrim {
+
+/// A check box that never toggles itself: every click emits `clicked`, and the owner sets the state with `setChecked`
+/// or `setCheckState`. A text that does not fit wraps.
+class SKCheckButton : public QCheckBox {
+    Q_OBJECT
+
+public:
+    enum class Style {
+        Plain,
+        Gray,      ///< For asides, such as "do not show this again".
+        SelectAll, ///< Has no look of its own for the mixed state, which shows as on.
+    };
+
+    SKCheckButton(const QString& objectName, const QString& text, Style style = Style::Plain,
+                  QWidget* parent = nullptr);
+
+    /// For an owner that has no say in the matter: from now on a click toggles, and `toggled` tells of it.
+    void toggleOnClick();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+
+protected:
+    void nextCheckState() override {}
+    bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Style style_;
+};
+
+/// A radio button that neither turns itself on nor its siblings off; `SKRadioGroup` does that for a plain list.
+/// It emits `clicked` only while it is off. A text that does not fit wraps.
+class SKRadioButton : public QRadioButton {
+    Q_OBJECT
+
+public:
+    SKRadioButton(const QString& objectName, const QString& text, Icon icon = Icon::None, QWidget* parent = nullptr);
+
+    /// Draws the button as a row of a list, filled while it is on.
+    void setHighlightsRow(bool highlights);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+
+protected:
+    void nextCheckState() override {}
+    bool hitButton(const QPoint& position) const override { return !isChecked() && rect().contains(position); }
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int markLeft() const;
+    int textLeft() const;
+
+    Icon glyph_;
+    bool highlightsRow_ = false;
+};
+
+/// A list of radio buttons of which at most one is on. Each has a number, usually an enumerator.
+class SKRadioGroup : public QWidget {
+    Q_OBJECT
+
+public:
+    /// A vertical group draws its buttons as rows.
+    explicit SKRadioGroup(const QString& objectName, Qt::Orientation orientation = Qt::Vertical,
+                          QWidget* parent = nullptr);
+
+    /// The button's object name is the group's followed by the number: "dpi300".
+    SKRadioButton* add(int id, const QString& text, Icon icon = Icon::None);
+    SKRadioButton* button(int id) const { return buttons_.value(id); }
+
+    /// A number without a button turns all off. Does not emit `chosen`.
+    void setCurrent(int id);
+    std::optional<int> current() const;
+
+signals:
+    /// The user picked another button, which is on by now.
+    void chosen(int id);
+
+private:
+    Qt::Orientation orientation_;
+    QMap<int, SKRadioButton*> buttons_;
+};
+
+} // namespace skrim

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/Common/Theme/Icons.h"
+
+#include <QComboBox>
+
+namespace skrim {
+
+/// A drop-down list. `activated` tells of the user's choice. On a dark background it has no frame.
+class SKPopUpButton : public QComboBox {
+    Q_OBJECT
+
+public:
+    SKPopUpButton(const QString& objectName, const QString& accessibleName, QWidget* parent = nullptr);
+
+    /// An icon before the title, whichever item is chosen.
+    void setGlyph(Icon icon);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    int titleLeft() const;
+
+    Icon glyph_ = Icon::None;
+};
+
+} // namespace skrim

@@ -1,0 +1,150 @@
+#include "app/Common/CustomizeView/SKSheet.h"
+
+#include "app/Common/CustomizeView/CloseBlocker.h"
+#include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/Views.h"
+#include "app/Common/Foundation/Localization.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QWindow>
+
+namespace skrim {
+namespace {
+
+using namespace theme;
+
+constexpr int kBandPx = 48;
+constexpr int kNarrowestPx = 420;
+constexpr QSize kLargerThanAnyWindow(16384, 16384);
+
+/// Dims a window for as long as a sheet lies over it, which sets the sheet off on desktops that draw no shadows.
+class Scrim : public QWidget {
+public:
+    explicit Scrim(QWidget* window) : QWidget(window)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        resize(kLargerThanAnyWindow);
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override { QPainter(this).fillRect(event->rect(), withAlpha(kText, 0.25)); }
+};
+
+} // namespace
+
+SKSheet::SKSheet(const QString& title, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), title_(makeLabel({}, TextStyle::Title)),
+      close_(new SKButton(SKButton::Style::IconOnly, "close", localized("关闭"), Icon::Close)),
+      cancel_(new SKButton(SKButton::Style::Secondary, "cancel", localized("取消"))),
+      confirm_(new SKButton(SKButton::Style::Primary, "confirm", localized("确定"))), content_(new QVBoxLayout),
+      footer_(new QHBoxLayout)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setBackground(this, kWhite);
+    // A click on the background ends the editing of a field.
+    setFocusPolicy(Qt::ClickFocus);
+    setTitle(title);
+
+    content_->setContentsMargins(QMargins() + kMargin);
+    content_->setSpacing(kSpacing * 3 / 2);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(QMargins() + 1);
+    column->setSpacing(0);
+    column->addStrut(kNarrowestPx);
+    column->addWidget(makeTitleBand());
+    column->addLayout(content_, 1);
+    column->addLayout(makeButtonRow());
+
+    connect(close_, &SKButton::clicked, this, &SKSheet::reject);
+    connect(cancel_, &SKButton::clicked, this, &SKSheet::reject);
+    connect(confirm_, &SKButton::clicked, this, &SKSheet::confirmAction);
+}
+
+QWidget* SKSheet::makeTitleBand()
+{
+    QWidget* band = makePane(kBand);
+    band->setFixedHeight(kBandPx);
+    title_->setObjectName("titleTextField");
+    close_->setFocusPolicy(Qt::NoFocus);
+    auto* row = new QHBoxLayout(band);
+    row->setContentsMargins(kMargin, 0, kSpacing, 0);
+    row->addWidget(title_, 1);
+    row->addWidget(close_);
+    return band;
+}
+
+QLayout* SKSheet::makeButtonRow()
+{
+    cancel_->setFixedHeight(kPrimaryHeight);
+    footer_->setSpacing(kSpacing);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(kMargin, 0, kMargin, kMargin);
+    row->setSpacing(kSpacing * 3 / 2);
+    row->addLayout(footer_);
+    row->addStretch();
+    row->addWidget(cancel_);
+    row->addWidget(confirm_);
+    return row;
+}
+
+void SKSheet::setTitle(const QString& title)
+{
+    title_->setText(title);
+    setWindowTitle(title);
+}
+
+void SKSheet::open()
+{
+    if (cancel_->isHidden() && confirm_->isHidden() && footer_->isEmpty())
+        layout()->itemAt(layout()->count() - 1)->layout()->setContentsMargins({});
+    if (parentWidget()) {
+        auto* scrim = new Scrim(parentWidget()->window());
+        connect(this, &SKSheet::finished, scrim, &QWidget::hide);
+        connect(this, &QObject::destroyed, scrim, &QObject::deleteLater);
+    }
+    // The buttons were made before the content, but are reached after it.
+    setTabOrder(previousInFocusChain(), cancel_);
+    setTabOrder(cancel_, confirm_);
+    if (!focusWidget())
+        setFocus();
+    QDialog::open();
+}
+
+void SKSheet::reject()
+{
+    if (!CloseBlocker::blocks(this))
+        QDialog::reject();
+}
+
+void SKSheet::done(int result)
+{
+    if (!std::exchange(done_, true))
+        QDialog::done(result);
+}
+
+void SKSheet::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return QDialog::keyPressEvent(event);
+    auto* focused = qobject_cast<SKButton*>(focusWidget());
+    SKButton* meant = focused ? focused : confirm_;
+    if (meant->isVisible() && !event->isAutoRepeat() && !CloseBlocker::blocks(this))
+        meant->click();
+}
+
+void SKSheet::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && event->pos().y() < kBandPx)
+        windowHandle()->startSystemMove();
+}
+
+void SKSheet::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintBox(painter, rect(), kWhite, kFrame, 0);
+}
+
+} // namespace skrim

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+
+namespace skrim {
+
+class SKButton;
+
+/// The frame of every dialog: a title band, the content, then Cancel and the primary button. Escape cancels and Return
+/// confirms, unless a `CloseBlocker` holds the sheet. Make it with `new`, fill it and `open()` it: it is modal to its
+/// parent's window, never blocks, and deletes itself once it has closed. `finished` tells of that, once.
+class SKSheet : public QDialog {
+    Q_OBJECT
+
+public:
+    SKSheet(const QString& title, QWidget* parent);
+
+    void setTitle(const QString& title);
+    QVBoxLayout* contentLayout() const { return content_; }
+    /// The free part of the button row, to the left of Cancel.
+    QHBoxLayout* footerLayout() const { return footer_; }
+    /// Named "cancel" and "confirm". Hide, disable or retitle them as needed.
+    SKButton* cancelButton() const { return cancel_; }
+    SKButton* confirmButton() const { return confirm_; }
+    /// Named "close": the cross in the title band, which cancels.
+    SKButton* closeButton() const { return close_; }
+
+    void open() override;
+    /// Cancel, the cross, Escape and the desktop's close all arrive here.
+    void reject() override;
+    void done(int result) override;
+
+protected:
+    /// The primary button was pressed. Closes the sheet unless overridden.
+    virtual void confirmAction() { accept(); }
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QWidget* makeTitleBand();
+    QLayout* makeButtonRow();
+
+    QLabel* title_;
+    SKButton* close_;
+    SKButton* cancel_;
+    SKButton* confirm_;
+    QVBoxLayout* content_;
+    QHBoxLayout* footer_;
+    bool done_ = false;
+};
+
+} // namespace skrim

@@ -1,0 +1,199 @@
+#include "app/Common/CustomizeView/SKSlider.h"
+
+#include "app/Common/Theme/Theme.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+
+namespace skrim {
+namespace {
+
+using namespace theme;
+
+constexpr int kKnobPx = 16;
+constexpr int kBarPx = 4;
+constexpr int kStepCount = 5;
+constexpr QColor kIdleGray(0xD8, 0xD8, 0xD8);
+
+void paintDot(QPainter& painter, QPointF centre, qreal diameter, const QColor& fill,
+              const QColor& outline = Qt::transparent)
+{
+    const QRectF box(centre - QPointF(diameter, diameter) / 2, QSizeF(diameter, diameter));
+    paintBox(painter, box, fill, outline, diameter / 2);
+}
+
+} // namespace
+
+SKSlider::SKSlider(const QString& objectName, const QString& accessibleName, int minimum, int maximum, QWidget* parent)
+    : QSlider(Qt::Horizontal, parent)
+{
+    setObjectName(objectName);
+    setAccessibleName(accessibleName);
+    setToolTip(accessibleName);
+    setRange(minimum, maximum);
+    setFocusPolicy(Qt::TabFocus);
+    setMinimumHeight(kKnobPx + kSpacing);
+}
+
+QSize SKSlider::sizeHint() const
+{
+    return {160, kKnobPx + kSpacing};
+}
+
+void SKSlider::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setOpacity(isEnabled() ? 1 : kDisabledOpacity);
+    const qreal knobX = kKnobPx / 2 + QStyle::sliderPositionFromValue(minimum(), maximum(), value(), width() - kKnobPx);
+    QRectF bar(0, (height() - kBarPx) / 2, width(), kBarPx);
+    paintBox(painter, bar, isOnDark(this) ? kSecondaryText : kTrack, Qt::transparent, kBarPx / 2);
+    bar.setRight(knobX);
+    paintBox(painter, bar, kAccent, Qt::transparent, kBarPx / 2);
+    paintDot(painter, {knobX, bar.center().y()}, kKnobPx, kWhite, isSliderDown() ? kAccent : kFrame);
+    paintFocusRing(painter, this);
+}
+
+int SKSlider::valueAt(const QMouseEvent* event) const
+{
+    return QStyle::sliderValueFromPosition(minimum(), maximum(), event->pos().x() - kKnobPx / 2, width() - kKnobPx);
+}
+
+void SKSlider::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return event->ignore();
+    setSliderDown(true);
+    setValue(valueAt(event));
+    update();
+    emit moved(value());
+}
+
+void SKSlider::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!isSliderDown() || valueAt(event) == value())
+        return;
+    setValue(valueAt(event));
+    emit moved(value());
+}
+
+void SKSlider::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !isSliderDown())
+        return;
+    setSliderDown(false);
+    update();
+    emit committed(value());
+}
+
+void SKSlider::keyPressEvent(QKeyEvent* event)
+{
+    const int before = value();
+    QSlider::keyPressEvent(event);
+    if (value() != before) {
+        emit moved(value());
+        emit committed(value());
+    }
+}
+
+void SKSlider::wheelEvent(QWheelEvent* event)
+{
+    // Scrolling a column must not move the sliders that pass under the pointer.
+    event->ignore();
+}
+
+SKGradientView::SKGradientView(const QString& objectName, const QString& accessibleName, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(objectName);
+    setAccessibleName(accessibleName);
+    setToolTip(accessibleName);
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QSize SKGradientView::sizeHint() const
+{
+    return {120, 14};
+}
+
+void SKGradientView::setCurrentGradient(int step)
+{
+    current_ = step;
+    update();
+}
+
+void SKGradientView::setMouseSwitch(bool active)
+{
+    mouseSwitch_ = active;
+    hovered_ = kNoStep;
+    setFocusPolicy(active ? Qt::TabFocus : Qt::NoFocus);
+    update();
+}
+
+QPointF SKGradientView::centreOf(int step) const
+{
+    return {height() / 2.0 + step * (width() - height()) / (kStepCount - 1.0), height() / 2.0};
+}
+
+int SKGradientView::stepAt(QPointF position) const
+{
+    for (int step = 0; mouseSwitch_ && step < kStepCount; ++step) {
+        if (std::abs(position.x() - centreOf(step).x()) <= height() / 2.0)
+            return step;
+    }
+    return kNoStep;
+}
+
+void SKGradientView::pick(int step)
+{
+    if (step < 0 || step >= kStepCount || step == current_)
+        return;
+    setCurrentGradient(step);
+    emit gradientAction(step);
+}
+
+void SKGradientView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor line = current_ == kNoStep && hovered_ == kNoStep ? kIdleGray : textColor(this);
+    painter.setPen(QPen(line, 1.5));
+    painter.drawLine(centreOf(0), centreOf(kStepCount - 1));
+    for (int step = 0; step < kStepCount; ++step) {
+        if (step == current_)
+            paintDot(painter, centreOf(step), height(), kAccent);
+        else if (step == hovered_)
+            paintDot(painter, centreOf(step), height() - 2, kWhite, kText);
+        else
+            paintDot(painter, centreOf(step), height() - 4, line);
+    }
+    paintFocusRing(painter, this);
+}
+
+void SKGradientView::mousePressEvent(QMouseEvent* event)
+{
+    pick(stepAt(event->position()));
+}
+
+void SKGradientView::mouseMoveEvent(QMouseEvent* event)
+{
+    hovered_ = stepAt(event->position());
+    update();
+}
+
+void SKGradientView::leaveEvent(QEvent*)
+{
+    hovered_ = kNoStep;
+    update();
+}
+
+void SKGradientView::keyPressEvent(QKeyEvent* event)
+{
+    if (mouseSwitch_ && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right))
+        pick(current_ + (event->key() == Qt::Key_Left ? -1 : 1));
+    else
+        QWidget::keyPressEvent(event);
+}
+
+} // namespace skrim

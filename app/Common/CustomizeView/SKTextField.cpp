@@ -1,0 +1,107 @@
+#include "app/Common/CustomizeView/SKTextField.h"
+
+#include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Common/Theme/Theme.h"
+
+#include <QBoxLayout>
+#include <QFocusEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace skrim {
+
+using namespace theme;
+
+SKTextField::SKTextField(const QString& objectName, const QString& accessibleName, QWidget* parent) : QLineEdit(parent)
+{
+    setObjectName(objectName);
+    setAccessibleName(accessibleName);
+    setFrame(false);
+    setFixedHeight(kControlHeight);
+    setTextMargins(kSpacing, 0, kSpacing, 0);
+    QPalette colors;
+    colors.setColor(QPalette::Base, Qt::transparent);
+    colors.setColor(QPalette::PlaceholderText, kFrame);
+    setPalette(colors);
+}
+
+QString SKTextField::placeholderOrStringValue() const
+{
+    return text().trimmed().isEmpty() && !placeholderText().trimmed().isEmpty() ? placeholderText() : text();
+}
+
+void SKTextField::setCapsule()
+{
+    capsule_ = true;
+    setTextMargins({});
+    addAction(makeIcon(Icon::Search, kSecondaryText), LeadingPosition);
+    setClearButtonEnabled(true);
+}
+
+void SKTextField::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(this);
+        const bool editable = isEnabled() && !isReadOnly();
+        paintBox(painter, rect(), editable ? kWhite : kPictureArea, editable && hasFocus() ? kAccent : kFieldFrame,
+                 capsule_ ? height() / 2 : kRadius);
+    }
+    QLineEdit::paintEvent(event);
+}
+
+void SKTextField::focusInEvent(QFocusEvent* event)
+{
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        emit beginEditTextField();
+    QLineEdit::focusInEvent(event);
+}
+
+SKNumberFormatter::SKNumberFormatter(QLineEdit* field) : QValidator(field)
+{
+    connect(field, &QLineEdit::textChanged, this, [this](const QString& text) { original_ = text; });
+}
+
+bool SKNumberFormatter::isPartialStringValid(const QString& proposed, const QString& original) const
+{
+    if (!std::ranges::all_of(proposed, [](QChar character) { return character.isDigit(); }))
+        return false;
+    const qint64 number = proposed.toLongLong();
+    return proposed.size() <= original.size() || (number > 0 && number <= max);
+}
+
+QValidator::State SKNumberFormatter::validate(QString& text, int&) const
+{
+    return isPartialStringValid(text, original_) ? Acceptable : Invalid;
+}
+
+SKNumberTextField::SKNumberTextField(const QString& objectName, const QString& accessibleName, int max, QWidget* parent)
+    : SKTextField(objectName, accessibleName, parent)
+{
+    auto* formatter = new SKNumberFormatter(this);
+    formatter->max = max;
+    setValidator(formatter);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setFixedWidth(fontMetrics().horizontalAdvance(QString::number(max)) + 5 * kSpacing);
+}
+
+SKAdjustmentBox::SKAdjustmentBox(SKTextField* field, QWidget* parent) : QWidget(parent)
+{
+    const auto stepButton = [&](const char* suffix, const QString& name, Icon icon, int direction) {
+        auto* button = new SKButton(SKButton::Style::IconOnly, field->objectName() + suffix, name, icon);
+        button->setAutoRepeat(true);
+        connect(button, &SKButton::clicked, this, [this, direction] { emit stepped(direction); });
+        return button;
+    };
+    field->setAlignment(Qt::AlignCenter);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins({});
+    row->setSpacing(kSpacing / 2);
+    row->addWidget(stepButton("Minus", localized("减小"), Icon::Remove, -1));
+    row->addWidget(field);
+    row->addWidget(stepButton("Plus", localized("增大"), Icon::Add, 1));
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+}
+
+} // namespace skrim

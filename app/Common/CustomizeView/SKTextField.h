@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QValidator>
+
+#include <limits>
+
+namespace skrim {
+
+class SKButton;
+
+/// A one-line field. For a password, set the echo mode; for a search field, `setCapsule`.
+class SKTextField : public QLineEdit {
+    Q_OBJECT
+
+public:
+    SKTextField(const QString& objectName, const QString& accessibleName, QWidget* parent = nullptr);
+
+    /// The text, or the placeholder while the text is blank.
+    QString placeholderOrStringValue() const;
+    /// Rounds the ends fully, and adds the search icon and a button that clears the text.
+    void setCapsule();
+
+signals:
+    /// The field was clicked or tabbed into; its text is still what it was before editing.
+    void beginEditTextField();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool capsule_ = false;
+};
+
+/// Lets through digits only, and lets a text grow only while it is a number from 1 to `max`.
+class SKNumberFormatter : public QValidator {
+public:
+    explicit SKNumberFormatter(QLineEdit* field);
+
+    qint64 max = std::numeric_limits<qint64>::max();
+
+    bool isPartialStringValid(const QString& proposed, const QString& original) const;
+    State validate(QString& text, int& cursor) const override;
+
+private:
+    QString original_;
+};
+
+/// A field for a positive whole number. It can be empty, which reads as 0.
+class SKNumberTextField : public SKTextField {
+    Q_OBJECT
+
+public:
+    SKNumberTextField(const QString& objectName, const QString& accessibleName, int max, QWidget* parent = nullptr);
+
+    int value() const { return text().toInt(); }
+    void setValue(int value) { setText(QString::number(value)); }
+};
+
+/// A field between a minus and a plus button. The owner works out what a step means and sets the field's text.
+class SKAdjustmentBox : public QWidget {
+    Q_OBJECT
+
+public:
+    /// The buttons' object names are the field's followed by "Minus" and "Plus".
+    explicit SKAdjustmentBox(SKTextField* field, QWidget* parent = nullptr);
+
+signals:
+    /// -1 or 1, repeated while the button is held.
+    void stepped(int direction);
+};
+
+} // namespace skrim

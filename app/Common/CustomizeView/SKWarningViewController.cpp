@@ -1,0 +1,92 @@
+#include "app/Common/CustomizeView/SKWarningViewController.h"
+
+#include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/SKCheckButton.h"
+#include "app/Common/CustomizeView/Views.h"
+#include "app/Common/Foundation/Localization.h"
+
+#include <QBoxLayout>
+
+namespace skrim {
+namespace {
+
+using namespace theme;
+
+constexpr int kIconPx = 40;
+constexpr int kMessageWidthPx = 360;
+
+QLayout* makeMessageRow(WarningType type, const QString& message)
+{
+    auto* icon = new IconView(type == WarningType::Question ? Icon::Question : Icon::Warning, kIconPx, kAccent);
+    if (type == WarningType::Done)
+        icon->setGlyph(Icon::Done, kSuccess);
+    QLabel* text = makeParagraph(message);
+    text->setObjectName("messageTextField");
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    text->setFixedWidth(kMessageWidthPx);
+    text->setFixedHeight(std::max(kIconPx, text->heightForWidth(kMessageWidthPx)));
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2 * kSpacing);
+    row->addWidget(icon, 0, Qt::AlignTop);
+    row->addWidget(text, 1);
+    return row;
+}
+
+} // namespace
+
+SKWarningViewController* SKWarningViewController::present(QWidget* parent, Warning warning)
+{
+    auto* sheet = new SKWarningViewController(parent, std::move(warning));
+    sheet->open();
+    return sheet;
+}
+
+SKWarningViewController::SKWarningViewController(QWidget* parent, Warning warning)
+    : SKSheet(warning.warningTitle.isEmpty() ? localized("警告") : warning.warningTitle, parent),
+      warning_(std::move(warning)),
+      checkButton_(new SKCheckButton("checkButton", warning_.checkTitle, SKCheckButton::Style::Plain, this))
+{
+    contentLayout()->addLayout(makeMessageRow(warning_.warningType, warning_.message));
+    footerLayout()->addWidget(checkButton_);
+    checkButton_->toggleOnClick();
+    checkButton_->setHidden(warning_.checkTitle.isEmpty());
+    cancelButton()->setVisible(warning_.warningType == WarningType::Question);
+    if (!warning_.confirmTitle.isEmpty())
+        confirmButton()->setTitle(warning_.confirmTitle);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    connect(this, &SKSheet::finished, this, [this](int result) { answer(result == Accepted); });
+}
+
+void SKWarningViewController::answer(bool confirmed)
+{
+    // The functions may well delete our parent, and us with it.
+    const auto confirm = std::move(warning_.confirm);
+    const auto cancel = std::move(warning_.cancel);
+    const bool hasOneAnswer = warning_.warningType != WarningType::Question;
+    if (confirm && (confirmed || (hasOneAnswer && !cancel)))
+        confirm(confirmed && checkButton_->isChecked());
+    else if (cancel && (!confirmed || hasOneAnswer))
+        cancel();
+}
+
+SKHandleCompleteViewController* SKHandleCompleteViewController::present(QWidget* parent, const QString& msg,
+                                                                        std::function<void()> complete)
+{
+    auto* sheet = new SKHandleCompleteViewController(parent, msg);
+    if (complete)
+        connect(sheet, &SKSheet::finished, sheet, std::move(complete));
+    sheet->open();
+    return sheet;
+}
+
+SKHandleCompleteViewController::SKHandleCompleteViewController(QWidget* parent, const QString& msg)
+    : SKSheet(localized("完成"), parent), msg_(msg)
+{
+    contentLayout()->addLayout(makeMessageRow(WarningType::Done, msg));
+    cancelButton()->hide();
+    closeButton()->hide();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+} // namespace skrim

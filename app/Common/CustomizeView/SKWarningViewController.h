@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/Common/CustomizeView/SKSheet.h"
+
+#include <functional>
+
+namespace skrim {
+
+class SKCheckButton;
+
+enum class WarningType { Warning = 0, Question = 1, Done = 2 };
+
+struct Warning {
+    QString message;
+    WarningType warningType = WarningType::Warning;
+    /// Runs after OK, with the state of the check box.
+    std::function<void(bool checked)> confirm;
+    /// Runs after any other way of closing. A sheet that is no question has only one answer, so if it is given only
+    /// one of the two functions, that one runs however it is closed.
+    std::function<void()> cancel;
+    QString warningTitle; ///< Empty for the usual one.
+    QString checkTitle;   ///< Shows a check box.
+    QString confirmTitle; ///< In place of OK.
+};
+
+/// Every warning and question. It never blocks: at most one of its functions runs, once, after the sheet has closed,
+/// and none if the parent goes first.
+///
+///     SKWarningViewController::present(this, {.message = text, .warningType = WarningType::Question,
+///                                             .confirm = [this](bool) { discardEdits(); }});
+class SKWarningViewController : public SKSheet {
+    Q_OBJECT
+
+public:
+    static SKWarningViewController* present(QWidget* parent, Warning warning);
+
+    QString message() const { return warning_.message; }
+
+private:
+    SKWarningViewController(QWidget* parent, Warning warning);
+
+    void answer(bool confirmed);
+
+    Warning warning_;
+    SKCheckButton* checkButton_;
+};
+
+/// Says that a job is done, and closes only through its button.
+class SKHandleCompleteViewController : public SKSheet {
+    Q_OBJECT
+
+public:
+    /// `complete` runs after the sheet has closed.
+    static SKHandleCompleteViewController* present(QWidget* parent, const QString& msg,
+                                                   std::function<void()> complete = {});
+
+    QString msg() const { return msg_; }
+    void reject() override {}
+
+private:
+    SKHandleCompleteViewController(QWidget* parent, const QString& msg);
+
+    QString msg_;
+};
+
+} // namespace skrim

@@ -1,0 +1,154 @@
+#include "app/Common/CustomizeView/SkrimScannerHUD.h"
+
+#include "app/Common/CustomizeView/CloseBlocker.h"
+#include "app/Common/Theme/Icons.h"
+#include "app/Common/Theme/Theme.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include <numbers>
+
+namespace skrim {
+namespace {
+
+using namespace theme;
+using Style = SkrimScannerHUD::Style;
+
+constexpr int kFrameMs = 33;
+constexpr int kFadeInMs = 200;
+constexpr int kFadeOutMs = 300;
+constexpr int kPanelRadius = 10;
+constexpr int kCaptionPx = 40;
+constexpr int kDotCount = 10;
+constexpr int kDotCycleMs = 1000;
+constexpr int kTickPx = 56;
+constexpr QColor kDarkPanel(0, 0, 0, 191);
+constexpr QColor kLightPanel(255, 255, 255, 204);
+
+int stayMs(Style style)
+{
+    return style == Style::Done ? 1000 : 500;
+}
+
+} // namespace
+
+SkrimScannerHUD* SkrimScannerHUD::showOnView(QWidget* host, Style style, const QString& title)
+{
+    if (style == Style::Text && title.trimmed().isEmpty())
+        return nullptr;
+    return new SkrimScannerHUD(host, style, title);
+}
+
+SkrimScannerHUD::SkrimScannerHUD(QWidget* host, Style style, QString title)
+    : AnimatedView(style == Style::Shield ? std::numeric_limits<int>::max() : kFrameMs, host), style_(style),
+      title_(std::move(title))
+{
+    setObjectName("HUD");
+    setAccessibleName(title_);
+    setAttribute(Qt::WA_NoMousePropagation);
+    setGeometry(host->rect());
+    host->installEventFilter(this);
+    show();
+    raise();
+
+    if (isBlocking()) {
+        closeBlocker_ = new CloseBlocker(this);
+        focusBefore_ = window()->focusWidget();
+        setFocus();
+    } else if (style != Style::Small) {
+        QTimer::singleShot(stayMs(style) + kFadeOutMs, this, &SkrimScannerHUD::dismiss);
+    }
+}
+
+void SkrimScannerHUD::dismiss()
+{
+    delete closeBlocker_;
+    if (window()->focusWidget() == this)
+        (focusBefore_ ? focusBefore_.get() : parentWidget())->setFocus();
+    hide();
+    deleteLater();
+}
+
+bool SkrimScannerHUD::event(QEvent* event)
+{
+    // Tab, Return or a shortcut would reach the controls beneath.
+    if (isBlocking() && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        event->accept();
+        return true;
+    }
+    return AnimatedView::event(event);
+}
+
+bool SkrimScannerHUD::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return false;
+}
+
+QRect SkrimScannerHUD::centredPanel(QSize size) const
+{
+    return {QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size};
+}
+
+void SkrimScannerHUD::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (style_ == Style::Busy || style_ == Style::Small)
+        paintSpinner(painter);
+    else if (style_ != Style::Shield)
+        paintNotice(painter);
+}
+
+void SkrimScannerHUD::paintSpinner(QPainter& painter) const
+{
+    const bool small = style_ == Style::Small;
+    const QColor content = small ? kText : kWhite;
+    const QRect panel = centredPanel(small ? QSize(100, 100) : QSize(200, 200));
+    paintBox(painter, panel, small ? kLightPanel : kDarkPanel, Qt::transparent, kPanelRadius);
+
+    QRectF wheel = panel;
+    if (!title_.isEmpty()) {
+        wheel.setBottom(wheel.bottom() - kCaptionPx);
+        painter.setPen(content);
+        painter.drawText(
+            QRectF(wheel.bottomLeft(), QSizeF(panel.width(), kCaptionPx)).adjusted(10, -kSpacing, -10, -kSpacing),
+            int(Qt::AlignCenter) | Qt::TextWordWrap, title_);
+    }
+    const qreal wheelRadius = wheel.height() * 0.28;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(content);
+    for (int dot = 0; dot < kDotCount; ++dot) {
+        const qreal angle = 2 * std::numbers::pi * dot / kDotCount;
+        const qreal age =
+            qreal((elapsedMs() + kDotCycleMs - dot * kDotCycleMs / kDotCount) % kDotCycleMs) / kDotCycleMs;
+        const qreal radius = wheelRadius * 0.23 * (1 - 0.7 * age);
+        painter.drawEllipse(wheel.center() + wheelRadius * QPointF(std::cos(angle), std::sin(angle)), radius, radius);
+    }
+}
+
+qreal SkrimScannerHUD::noticeOpacity() const
+{
+    const qreal fadingIn = qreal(elapsedMs()) / kFadeInMs;
+    const qreal fadingOut = 1 - qreal(elapsedMs() - stayMs(style_)) / kFadeOutMs;
+    return std::clamp(std::min(fadingIn, fadingOut), 0.0, 1.0);
+}
+
+void SkrimScannerHUD::paintNotice(QPainter& painter) const
+{
+    painter.setOpacity(noticeOpacity());
+    if (style_ == Style::Done) {
+        const QRect panel = centredPanel({kTickPx + 40, kTickPx + 40});
+        paintBox(painter, panel, kWhite, kDivider, kPanelRadius);
+        paintIcon(painter, Icon::Done, centredPanel({kTickPx, kTickPx}), kSuccess);
+        return;
+    }
+    const QRect panel = centredPanel(fontMetrics().size(0, title_) + QSize(32, 20));
+    paintBox(painter, panel, kDarkPanel, Qt::transparent, kPanelRadius);
+    painter.setPen(kWhite);
+    painter.drawText(panel, Qt::AlignCenter, title_);
+}
+
+} // namespace skrim

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/Common/Theme/Icons.h"
+#include "app/Common/Theme/Theme.h"
+
+#include <QLabel>
+
+class QScrollArea;
+
+/// Labels, panes and other small views without behaviour. What is made here is owned by the layout it is put into.
+namespace skrim {
+
+/// One line of plain text: a file's name is never taken for markup.
+QLabel* makeLabel(const QString& text, theme::TextStyle style = theme::TextStyle::Body);
+
+/// Plain text that wraps.
+QLabel* makeParagraph(const QString& text, theme::TextStyle style = theme::TextStyle::Body);
+
+/// A line of one pixel between two areas.
+QWidget* makeDivider(Qt::Orientation orientation = Qt::Horizontal);
+
+/// A filled area; see `theme::setBackground`.
+QWidget* makePane(const QColor& background);
+
+/// Lets a column scroll up and down when the window is too low for it.
+QScrollArea* makeScrollColumn(QWidget* content);
+
+/// For an empty list or a missing scanner: an icon, what is the matter, and what to do next, centred.
+QWidget* makeEmptyState(Icon icon, const QString& title, const QString& advice);
+
+class IconView : public QWidget {
+public:
+    IconView(Icon icon, int sidePx, const QColor& color, QWidget* parent = nullptr);
+
+    void setGlyph(Icon icon, const QColor& color);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Icon glyph_;
+    QColor color_;
+};
+
+} // namespace skrim

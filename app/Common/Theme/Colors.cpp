@@ -1,0 +1,53 @@
+#include "app/Common/Theme/Colors.h"
+
+#include <cmath>
+
+namespace skrim {
+namespace {
+
+constexpr float kNearDistance = 0.2f;
+
+/// The value of the hexadecimal digits that the piece begins with.
+int leadingHexValue(QStringView piece)
+{
+    int value = 0;
+    for (const QChar character : piece) {
+        const qsizetype digit = QStringView(u"0123456789ABCDEF").indexOf(character);
+        if (digit < 0)
+            break;
+        value = value * 16 + int(digit);
+    }
+    return value;
+}
+
+} // namespace
+
+QColor jn_colorWithHexString(const QString& text)
+{
+    QString digits = text.trimmed().toUpper();
+    digits.remove(0, digits.startsWith('#') ? 1 : digits.startsWith("0X") ? 2 : 0);
+    const qsizetype length = digits.size();
+    if (length != 3 && length != 4 && length != 6 && length != 8)
+        return {};
+    const int width = length <= 4 ? 1 : 2;
+    const auto channel = [&](int index) { return leadingHexValue(QStringView(digits).mid(index * width, width)); };
+    return QColor(channel(0), channel(1), channel(2), length == 4 * width ? channel(3) : 255);
+}
+
+QString jn_hexString(const QColor& color)
+{
+    return color.name(QColor::HexRgb).mid(1);
+}
+
+QString jn_hexStringWithAlpha(const QColor& color)
+{
+    return jn_hexString(color) + QString::asprintf("%02x", color.alpha());
+}
+
+bool detectedColor1(const QColor& color1, const QColor& color2)
+{
+    return std::hypot(color1.redF() - color2.redF(), color1.greenF() - color2.greenF(),
+                      color1.blueF() - color2.blueF()) < kNearDistance;
+}
+
+} // namespace skrim

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QColor>
+
+/// Colours as the settings store them. Any thread.
+namespace skrim {
+
+/// "0x282E41", "#9099a2", "0xffffffcc" (alpha last); invalid for any other length than 3, 4, 6 or 8 digits.
+/// A single digit counts as it stands, so "0xFFF" is nearly black and "0x0000" is transparent.
+QColor jn_colorWithHexString(const QString& text);
+
+/// Lower-case digits without a prefix.
+QString jn_hexString(const QColor& color);
+QString jn_hexStringWithAlpha(const QColor& color);
+
+/// Whether two colours are hard to tell apart. Alpha plays no part.
+bool detectedColor1(const QColor& color1, const QColor& color2);
+
+} // namespace skrim

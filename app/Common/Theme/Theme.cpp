@@ -1,0 +1,231 @@
+#include "app/Common/Theme/Theme.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QToolTip>
+#include <QWidget>
+
+namespace skrim::theme {
+namespace {
+
+constexpr qreal kSmallestBodyPt = 10.5;
+constexpr int kToolTipDelayMs = 300;
+constexpr int kScrollBarPx = 12;
+constexpr int kScrollHandleInsetPx = 3;
+
+/// Fusion, flattened where it shows between our own controls.
+class Style : public QProxyStyle {
+public:
+    Style() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override
+    {
+        switch (hint) {
+        case SH_ToolTip_WakeUpDelay:
+            return kToolTipDelayMs;
+        case SH_ComboBox_Popup:
+        case SH_DialogButtonBox_ButtonsHaveIcons:
+        case SH_EtchDisabledText:
+            return false;
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, result);
+        }
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (metric) {
+        case PM_ScrollBarExtent:
+            return kScrollBarPx;
+        case PM_ScrollBarSliderMin:
+            return kControlHeight;
+        case PM_LayoutHorizontalSpacing:
+        case PM_LayoutVerticalSpacing:
+            return kSpacing;
+        case PM_LayoutLeftMargin:
+        case PM_LayoutTopMargin:
+        case PM_LayoutRightMargin:
+        case PM_LayoutBottomMargin:
+            return widget && widget->isWindow() ? kSpacing : 0;
+        case PM_ToolTipLabelFrameWidth:
+            return kSpacing / 2;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control == CC_ScrollBar && bar)
+            return scrollBarPart(*bar, part);
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        if (control != CC_ScrollBar)
+            return QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const bool inUse = option->state & (State_MouseOver | State_Sunken);
+        const QRect handle = subControlRect(control, option, SC_ScrollBarSlider, widget);
+        painter->fillRect(option->rect, option->palette.window());
+        paintBox(*painter, handle - (QMargins() + kScrollHandleInsetPx),
+                 withAlpha(option->palette.windowText().color(), inUse ? 0.5 : 0.28), Qt::transparent,
+                 kScrollBarPx / 2 - kScrollHandleInsetPx);
+    }
+
+private:
+    /// A scroll bar without arrow buttons.
+    static QRect scrollBarPart(const QStyleOptionSlider& bar, SubControl part)
+    {
+        const bool horizontal = bar.orientation == Qt::Horizontal;
+        const int length = horizontal ? bar.rect.width() : bar.rect.height();
+        const qint64 total = qint64(bar.maximum) - bar.minimum + bar.pageStep;
+        const int handle =
+            std::min(length, std::max(kControlHeight, int(length * qint64(bar.pageStep) / std::max<qint64>(total, 1))));
+        const int start =
+            sliderPositionFromValue(bar.minimum, bar.maximum, bar.sliderPosition, length - handle, bar.upsideDown);
+        const auto span = [&](int from, int to) {
+            return visualRect(bar.direction, bar.rect,
+                              horizontal ? QRect(from, 0, to - from, bar.rect.height())
+                                         : QRect(0, from, bar.rect.width(), to - from));
+        };
+        switch (part) {
+        case SC_ScrollBarGroove:
+            return span(0, length);
+        case SC_ScrollBarSubPage:
+            return span(0, start);
+        case SC_ScrollBarSlider:
+            return span(start, start + handle);
+        case SC_ScrollBarAddPage:
+            return span(start + handle, length);
+        default:
+            return {};
+        }
+    }
+};
+
+QPalette fullPalette()
+{
+    QPalette palette(kText, kWhite, kWhite, kFrame, kDivider, kText, kWhite, kWhite, kWhite);
+    palette.setColor(QPalette::AlternateBase, kPictureArea);
+    palette.setColor(QPalette::Highlight, kChosenFill);
+    palette.setColor(QPalette::HighlightedText, kChosenText);
+    palette.setColor(QPalette::PlaceholderText, kSecondaryText);
+    palette.setColor(QPalette::Link, kChosenText);
+    palette.setColor(QPalette::LinkVisited, kChosenText);
+    palette.setColor(QPalette::ToolTipBase, kText);
+    palette.setColor(QPalette::ToolTipText, kWhite);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, kFrame);
+    return palette;
+}
+
+QFont applicationFont(const QString& language)
+{
+    static const QHash<QString, QString> regions = {{"zh-Hant", "TC"}, {"ja", "JP"}, {"ko", "KR"}};
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    // Qt answers this alias when the desktop names no font.
+    const QString family = font.family() == "Sans Serif" && QFontDatabase::hasFamily("Inter") ? "Inter" : font.family();
+    font.setFamilies({family, "Noto Sans CJK " + regions.value(language, "SC")});
+    font.setPointSizeF(std::max(font.pointSizeF(), kSmallestBodyPt));
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    return font;
+}
+
+} // namespace
+
+void apply(const QString& language)
+{
+    QApplication::setStyle(new Style);
+    QApplication::setPalette(fullPalette());
+    QApplication::setFont(applicationFont(language));
+    QToolTip::setPalette(fullPalette());
+    QToolTip::setFont(font(TextStyle::Caption));
+}
+
+QFont font(TextStyle style)
+{
+    QFont font = QApplication::font();
+    const auto resized = [&font](qreal factor, QFont::Weight weight) {
+        font.setPointSizeF(font.pointSizeF() * factor);
+        font.setWeight(weight);
+        return font;
+    };
+    switch (style) {
+    case TextStyle::Strong:
+        return resized(1, QFont::DemiBold);
+    case TextStyle::Caption:
+        return resized(12.0 / 14, QFont::Normal);
+    case TextStyle::Section:
+        font.setCapitalization(QFont::AllUppercase);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.4);
+        return resized(12.0 / 14, QFont::DemiBold);
+    case TextStyle::Title:
+        return resized(16.0 / 14, QFont::DemiBold);
+    case TextStyle::Headline:
+        return resized(2, QFont::DemiBold);
+    default:
+        return font;
+    }
+}
+
+void setBackground(QWidget* widget, const QColor& color)
+{
+    const bool dark = color.lightnessF() < 0.5;
+    QPalette palette;
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::WindowText, dark ? kWhite : kText);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, dark ? kSecondaryText : kFrame);
+    // Secondary texts are drawn with this role.
+    palette.setColor(QPalette::PlaceholderText, dark ? kFrame : kSecondaryText);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+bool isOnDark(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::Window).lightnessF() < 0.5;
+}
+
+QColor textColor(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+QColor withAlpha(QColor color, qreal alpha)
+{
+    color.setAlphaF(float(alpha));
+    return color;
+}
+
+void paintBox(QPainter& painter, const QRectF& box, const QColor& fill, const QColor& outline, qreal radius)
+{
+    const bool outlined = outline.alpha() > 0;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(outlined ? QPen(outline, 1) : QPen(Qt::NoPen));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(outlined ? box.adjusted(0.5, 0.5, -0.5, -0.5) : box, radius, radius);
+    painter.restore();
+}
+
+void paintFocusRing(QPainter& painter, const QWidget* widget, qreal radius)
+{
+    if (!widget->hasFocus() || !widget->window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(isOnDark(widget) ? kWhite : kChosenText, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(widget->rect()).adjusted(1, 1, -1, -1), radius, radius);
+    painter.restore();
+}
+
+} // namespace skrim::theme

@@ -1,0 +1,216 @@
+#include "app/Common/CustomizeView/CloseBlocker.h"
+#include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/SKCheckButton.h"
+#include "app/Common/CustomizeView/SKSlider.h"
+#include "app/Common/CustomizeView/SKTextField.h"
+#include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/CustomizeView/SkrimScannerHUD.h"
+#include "app/Common/Theme/Colors.h"
+#include "app/Common/Theme/Theme.h"
+#include "tests/support/GuiSupport.h"
+
+#include <QBoxLayout>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace skrim {
+namespace {
+
+using namespace test;
+
+class ControlsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        theme::apply("en");
+        new QVBoxLayout(&window);
+        window.resize(400, 300);
+        window.show();
+    }
+
+    template <class Widget>
+    Widget* add(Widget* widget)
+    {
+        window.layout()->addWidget(widget);
+        widget->show();
+        return widget;
+    }
+
+    QWidget window;
+};
+
+TEST_F(ControlsTest, ClicksLeaveTheStateToTheOwner)
+{
+    auto* check = add(new SKCheckButton("check", "Check"));
+    auto* radio = add(new SKRadioButton("radio", "Radio"));
+    const QSignalSpy checkClicks(check, &SKCheckButton::clicked);
+    const QSignalSpy radioClicks(radio, &SKRadioButton::clicked);
+    click(check);
+    click(radio);
+    EXPECT_FALSE(check->isChecked() || radio->isChecked());
+    EXPECT_EQ(checkClicks.size(), 1);
+    EXPECT_EQ(radioClicks.size(), 1);
+
+    radio->setChecked(true);
+    click(radio);
+    radio->setFocus();
+    pressKey(radio, Qt::Key_Space);
+    EXPECT_TRUE(radio->isChecked());
+    EXPECT_EQ(radioClicks.size(), 1);
+
+    // An owner that selects all after "some" must not be left with the mixed look.
+    check->setCheckState(Qt::PartiallyChecked);
+    check->setChecked(false);
+    check->setChecked(true);
+    EXPECT_EQ(check->checkState(), Qt::Checked);
+}
+
+TEST_F(ControlsTest, NumberFieldTakesOnlyPositiveNumbersUpToItsLimit)
+{
+    auto* field = add(new SKNumberTextField("field", "Field", 1000));
+    const std::pair<QString, QString> cases[] = {{"070", "70"}, {"-1.5 a", "15"}, {"1001", "100"}, {"1000", "1000"}};
+    for (const auto& [typed, kept] : cases) {
+        typeInto(field, typed);
+        EXPECT_EQ(field->text(), kept);
+    }
+}
+
+TEST_F(ControlsTest, SliderJumpsToTheClickAndClampsADrag)
+{
+    auto* slider = add(new SKSlider("slider", "Slider", 10, 110));
+    const QSignalSpy commits(slider, &SKSlider::committed);
+    click(slider);
+    EXPECT_NEAR(slider->value(), 60, 1);
+    QTest::mousePress(slider, Qt::LeftButton, {}, {20, 10});
+    QTest::mouseMove(slider, {900, 10});
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, {900, 10});
+    ASSERT_EQ(commits.size(), 2);
+    EXPECT_EQ(commits.last().first(), 110);
+}
+
+TEST_F(ControlsTest, LevelSelectorReportsOnlyAChangeAndOnlyWhileSwitchedOn)
+{
+    auto* levels = add(new SKGradientView("levels", "Levels"));
+    const QSignalSpy picks(levels, &SKGradientView::gradientAction);
+    click(levels);
+    EXPECT_EQ(levels->currentGradient(), SKGradientView::kNoStep);
+    levels->setMouseSwitch(true);
+    click(levels);
+    click(levels);
+    ASSERT_EQ(picks.size(), 1);
+    EXPECT_EQ(picks.first().first(), 2);
+}
+
+TEST_F(ControlsTest, ProgressCountsFromItsMinimumAndIsClamped)
+{
+    SKProgressIndicator bar("bar");
+    bar.setMinValue(10);
+    bar.setMaxValue(110);
+    for (const auto& [value, fraction] : {std::pair(50.0, 0.4), {500.0, 1.0}, {0.0, 0.0}}) {
+        bar.setDoubleValue(value);
+        EXPECT_DOUBLE_EQ(bar.fraction(), fraction);
+    }
+}
+
+TEST(ControlTexts, ScalesAreRoundedAndHexColorsKeepTheirOddForms)
+{
+    EXPECT_EQ(scaleText(0.99), "-1%");
+    EXPECT_EQ(scaleText(0.999), "+0%");
+    EXPECT_EQ(scaleText(2.25), "+125%");
+    EXPECT_EQ(jn_hexString(jn_colorWithHexString(" 0x282E41 ")), "282e41");
+    EXPECT_EQ(jn_hexStringWithAlpha(jn_colorWithHexString("#ffffffcc")), "ffffffcc");
+    EXPECT_EQ(jn_hexStringWithAlpha(jn_colorWithHexString("0xF000")), "0f000000");
+    EXPECT_FALSE(jn_colorWithHexString("0x12345").isValid());
+}
+
+TEST_F(ControlsTest, BusyHudsBlockInputAndClosingUntilTheLastHasGone)
+{
+    auto* button = add(new SKButton(SKButton::Style::Primary, "button", "Go"));
+    const QSignalSpy clicks(button, &SKButton::clicked);
+    button->setFocus();
+    auto* first = SkrimScannerHUD::showOnView(&window);
+    auto* second = SkrimScannerHUD::showOnView(&window, SkrimScannerHUD::Style::Shield);
+    click(button);
+    pressKey(button, Qt::Key_Tab);
+    pressKey(button, Qt::Key_Space);
+    EXPECT_EQ(clicks.size(), 0);
+
+    first->dismiss();
+    EXPECT_TRUE(CloseBlocker::blocks(&window));
+    second->dismiss();
+    EXPECT_FALSE(CloseBlocker::blocks(&window));
+
+    EXPECT_EQ(SkrimScannerHUD::showOnView(&window, SkrimScannerHUD::Style::Text), nullptr);
+    click(button);
+    EXPECT_EQ(clicks.size(), 1);
+
+    SkrimScannerHUD::showOnView(&window, SkrimScannerHUD::Style::Text, "Copied");
+    EXPECT_TRUE(waitUntil([] { return !findShown<SkrimScannerHUD>(); }));
+}
+
+TEST_F(ControlsTest, AWarningRunsExactlyOneAnswerAfterItHasClosed)
+{
+    using enum WarningType;
+    using Closing = std::function<void(SKSheet*)>;
+    const Closing ok = [](SKSheet* sheet) { click(sheet->confirmButton()); };
+    const Closing enter = [](SKSheet* sheet) { pressKey(sheet, Qt::Key_Return); };
+    const Closing escape = [](SKSheet* sheet) { pressKey(sheet, Qt::Key_Escape); };
+    const Closing cross = [](SKSheet* sheet) { click(sheet->closeButton()); };
+    const Closing desktop = [](SKSheet* sheet) { sheet->close(); };
+    const struct {
+        WarningType type;
+        bool hasConfirm, hasCancel;
+        Closing close;
+        QString answers;
+    } cases[] = {
+        {Question, true, true, ok, "confirm"},     {Question, true, true, enter, "confirm"},
+        {Question, true, true, escape, "cancel"},  {Question, true, true, desktop, "cancel"},
+        {Question, true, false, cross, ""},        {Question, false, true, ok, ""},
+        {Warning, true, false, escape, "confirm"}, {Done, false, true, ok, "cancel"},
+        {Warning, true, true, cross, "cancel"},
+    };
+    for (const auto& test : cases) {
+        QString answers;
+        const auto record = [&](const char* answer) { answers += findShown<SKSheet>() ? "too early" : answer; };
+        skrim::Warning warning{.message = "Sure?", .warningType = test.type};
+        if (test.hasConfirm)
+            warning.confirm = [&](bool) { record("confirm"); };
+        if (test.hasCancel)
+            warning.cancel = [&] { record("cancel"); };
+        const QPointer sheet = SKWarningViewController::present(&window, warning);
+        test.close(sheet);
+        ASSERT_TRUE(waitUntil([&] { return sheet.isNull(); }));
+        EXPECT_EQ(answers, test.answers) << "case " << &test - cases;
+    }
+}
+
+TEST_F(ControlsTest, AQuestionPassesItsCheckBoxOn)
+{
+    bool checked = false;
+    SKWarningViewController::present(&window, {.message = "Sure?",
+                                               .warningType = WarningType::Question,
+                                               .confirm = [&](bool state) { checked = state; },
+                                               .checkTitle = "Never again"});
+    click("checkButton");
+    click("confirm");
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(ControlsTest, ABusySheetNeitherClosesNorConfirms)
+{
+    const QPointer sheet = new SKSheet("Work", &window);
+    sheet->open();
+    auto* shield = SkrimScannerHUD::showOnView(sheet, SkrimScannerHUD::Style::Shield);
+    pressKey(sheet, Qt::Key_Escape);
+    pressKey(sheet, Qt::Key_Return);
+    sheet->close();
+    ASSERT_TRUE(sheet && sheet->isVisible());
+    EXPECT_TRUE(CloseBlocker::blocks(&window));
+
+    shield->dismiss();
+    pressKey(sheet, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return sheet.isNull(); }));
+}
+
+} // namespace
+} // namespace skrim

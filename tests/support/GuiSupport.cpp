@@ -1,0 +1,122 @@
+#include "tests/support/GuiSupport.h"
+
+#include "tests/support/Sandbox.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPainter>
+#include <QTest>
+#include <QWindow>
+
+namespace skrim::test {
+namespace {
+
+/// Lets pending layouts place the widgets.
+void settle(QWidget* widget)
+{
+    EXPECT_TRUE(waitUntil([window = widget->window()->windowHandle()] { return window && window->isExposed(); }));
+    QCoreApplication::processEvents();
+}
+
+/// There is no window manager to hand the keyboard to a window.
+void activate(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    const QWidget* sheet = QApplication::activeModalWidget();
+    if ((sheet && sheet != window) || QApplication::activeWindow() == window)
+        return;
+    window->activateWindow();
+    EXPECT_TRUE(waitUntil([window] { return QApplication::activeWindow() == window; }));
+}
+
+QWidget* findClickable(const QString& objectName)
+{
+    const QWidget* sheet = QApplication::activeModalWidget();
+    if (!sheet)
+        return findShown(objectName);
+    for (QWidget* widget : sheet->findChildren<QWidget*>(objectName)) {
+        if (widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+void paintWithSheets(QPainter& painter, QWidget* window, QPoint origin)
+{
+    painter.drawPixmap(window->mapToGlobal(QPoint()) - origin, window->grab());
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        if (child->isWindow() && child->isVisible() && child->parentWidget()->window() == window)
+            paintWithSheets(painter, child, origin);
+    }
+}
+
+} // namespace
+
+void click(QWidget* widget, Qt::KeyboardModifiers modifiers)
+{
+    settle(widget);
+    QWidget* window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, modifiers,
+                      widget->mapTo(window, widget->rect().center()));
+}
+
+void click(const QString& objectName)
+{
+    if (!waitUntil([&] { return findClickable(objectName) != nullptr; }))
+        throw std::runtime_error("nothing named \"" + objectName.toStdString() + "\" can be clicked");
+    click(findClickable(objectName));
+}
+
+void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    settle(widget);
+    activate(widget);
+    QTest::keyClick(widget->window()->windowHandle(), key, modifiers);
+}
+
+void typeInto(QWidget* field, const QString& text)
+{
+    settle(field);
+    activate(field);
+    click(field);
+    pressKey(field, Qt::Key_A, Qt::ControlModifier);
+    pressKey(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+QStringList shownTexts(const QWidget* widget)
+{
+    QStringList texts;
+    for (const QWidget* child : widget->findChildren<QWidget*>()) {
+        if (!child->isVisible())
+            continue;
+        texts << child->toolTip();
+        if (const auto* label = qobject_cast<const QLabel*>(child))
+            texts << label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(child))
+            texts << button->text() << button->accessibleDescription();
+        else if (const auto* list = qobject_cast<const QComboBox*>(child))
+            texts << list->currentText();
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+QImage saveScreenshot(QWidget* widget, const QString& name)
+{
+    settle(widget);
+    QWidget* window = widget->window();
+    QImage picture(window->size() * window->devicePixelRatio(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(window->devicePixelRatio());
+    QPainter painter(&picture);
+    paintWithSheets(painter, window, window->mapToGlobal(QPoint()));
+    painter.end();
+
+    const QDir folder(QString::fromStdString(buildDirectory() / "screenshots"));
+    EXPECT_TRUE(folder.mkpath(".") && picture.save(folder.filePath(name + ".png")));
+    return picture;
+}
+
+} // namespace skrim::test

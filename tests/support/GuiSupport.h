@@ -1,0 +1,55 @@
+#pragma once
+
+#include "tests/support/QtSupport.h"
+
+#include <QApplication>
+#include <QWidget>
+
+/// Driving screens as a user would: only what is on show can be found, and it is worked by mouse and key events.
+namespace skrim::test {
+
+/// The visible widget of this type and object name in any window, or null. An empty name matches all.
+template <class Widget = QWidget>
+Widget* findShown(const QString& objectName = {})
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QList<Widget*> candidates = window->findChildren<Widget*>();
+        if (auto* itself = qobject_cast<Widget*>(window))
+            candidates.prepend(itself);
+        for (Widget* widget : candidates) {
+            if (widget->isVisible() && (objectName.isEmpty() || widget->objectName() == objectName))
+                return widget;
+        }
+    }
+    return nullptr;
+}
+
+/// Waits for `findShown`; throws, which fails the test, when the widget does not come.
+template <class Widget = QWidget>
+Widget* waitForShown(const QString& objectName = {})
+{
+    if (!waitUntil([&] { return findShown<Widget>(objectName) != nullptr; }))
+        throw std::runtime_error(std::string(Widget::staticMetaObject.className()) + " \"" + objectName.toStdString() +
+                                 "\" is not shown");
+    return findShown<Widget>(objectName);
+}
+
+/// Clicks through the widget's window, so that an overlay or a modal sheet takes the click as it would from a user.
+void click(QWidget* widget, Qt::KeyboardModifiers modifiers = {});
+
+/// Waits for a widget of that name in the topmost sheet, or anywhere when no sheet is open, and clicks it.
+void click(const QString& objectName);
+
+/// Sends a key to the focus of the widget's window.
+void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+
+/// Clicks into a field and types over its text.
+void typeInto(QWidget* field, const QString& text);
+
+/// The texts of all visible labels, buttons and lists in the widget, with their tool tips.
+QStringList shownTexts(const QWidget* widget);
+
+/// Saves the widget's window, with the sheets that lie over it, as screenshots/`name`.png in the build tree.
+QImage saveScreenshot(QWidget* widget, const QString& name);
+
+} // namespace skrim::test
