@@ -19,7 +19,8 @@ constexpr float kFineStepDegrees = 0.5f;
 constexpr float kFineReachDegrees = 10;
 constexpr int kWindowReachColumns = 300;
 constexpr int kChordStride = 8;
-constexpr float kMinDipRowsPerLine = 1;
+/// Lines are traced in whole rows, so a dip of less than a row can measure as exactly one.
+constexpr float kMinDipRowsPerLine = 1.01f;
 constexpr float kLastRow = kWorkHeight - 1;
 
 /// The three lines near the centre, in a turned frame. It ends early where a line does.

@@ -1,0 +1,142 @@
+#include "skcv_scan/dewarp/DewarpInfoExtractParamsCV.h"
+#include "skcv_scan/dewarp/center_line.h"
+#include "skcv_scan/dewarp/column_map.h"
+#include "skcv_scan/dewarp/laser_curves.h"
+#include "skcv_scan/dewarp/merged_curves.h"
+#include "skcv_scan/dewarp/page_crop.h"
+#include "tests/skcv_scan/dewarp/support.h"
+
+#include <gtest/gtest.h>
+
+namespace skcv {
+namespace {
+
+CurveLine level(float row, int first = 0, int last = 1535)
+{
+    return {sample_columns({{0, row}}, first, last)};
+}
+
+TEST(LaserCurves, FillingCoversTheWholeColumnsBetweenTheEnds)
+{
+    EXPECT_EQ(get_filled_curve({{{2.5f, 5}, {4.5f, 9}, {5, 0}}}).m_line, (CurvePoints{{3, 6}, {4, 8}, {5, 0}}));
+    EXPECT_EQ(get_filled_curve({{{3, 7}}}).m_line, (CurvePoints{{3, 7}}));
+    EXPECT_THROW(std::ignore = get_filled_curve({{{4.2f, 0}, {4.8f, 0}}}), cv::Exception);
+    EXPECT_EQ(sample_columns({{-2, 0}, {2, 4}}, 0, 3), (CurvePoints{{0, 2}, {1, 3}, {2, 4}, {3, 4}}));
+}
+
+TEST(LaserCurves, StartPointsNeedThreeLinesAHundredRowsApart)
+{
+    const auto starts = [](int spacing, int hint) {
+        cv::Mat mask = cv::Mat::zeros(400, 1000, CV_8U);
+        for (int line = 0; line < 3; ++line)
+            mask.row(50 + line * spacing).setTo(1);
+        std::vector<cv::Point> left, right;
+        get_reliable_points(mask, {100, 900}, left, right, hint);
+        return std::pair(left.at(2), right.at(0));
+    };
+    EXPECT_EQ(starts(100, -1), std::pair(cv::Point(300, 250), cv::Point(699, 50)));
+    EXPECT_EQ(starts(100, 300), std::pair(cv::Point(200, 250), cv::Point(399, 50)));
+    EXPECT_THROW(starts(99, -1), cv::Exception);
+    EXPECT_THROW(starts(100, 950), cv::Exception);
+}
+
+TEST(LaserCurves, FollowingBridgesGapsButJumpsAtMostFortyRows)
+{
+    cv::Mat1b mask = cv::Mat1b::zeros(200, 10);
+    mask(97, 1) = mask(103, 1) = mask(138, 2) = mask(137, 6) = mask(137, 8) = 1;
+    CurvePoints points;
+    extend_line(mask, {0, 100}, points, 1, 8);
+    EXPECT_EQ(points, (CurvePoints{{1, 97}, {6, 137}}));
+    EXPECT_EQ(skrim::test::failureCode([&] { extend_line(mask, {5, 100}, points, 1, 5); }), kLaserExtractError);
+}
+
+TEST(LaserCurves, MergingSettlesOverlapsAndBridgesGaps)
+{
+    CurveLine straying = level(300, 100, 860);
+    for (cv::Point2f& point : straying.m_line)
+        point.y += point.x > 760 ? 30 : 0;
+    CurvePoints merged;
+    merge_curve_pair(straying, level(300, 700, 1400), merged);
+    EXPECT_EQ(merged, level(300).m_line);
+
+    merged.clear();
+    merge_curve_pair(level(300, 100, 700), level(400, 800, 1400), merged);
+    EXPECT_EQ(merged.at(750), cv::Point2f(750, 350));
+
+    merged.clear();
+    merge_curve_pair(level(300, 1), level(400, 1), merged);
+    EXPECT_EQ(merged.size(), 1536u) << "halves that agree nowhere";
+}
+
+TEST(CenterLine, RunsThroughTheDipsOrElseStraightDown)
+{
+    const auto lines_dipping_by = [](float rows) {
+        std::vector<CurveLine> lines{level(300), level(576), level(852)};
+        for (CurveLine& line : lines) {
+            for (cv::Point2f& point : line.m_line)
+                point.y += std::round(rows * std::exp(-std::abs(point.x - 800 - (point.y - 576) * 0.1f) / 40));
+        }
+        return lines;
+    };
+    CurvePoints line;
+    get_center_line(lines_dipping_by(25), {768, 576}, line);
+    EXPECT_NEAR(line.at(0).x, 800 - 60, 6);
+    EXPECT_NEAR(line.at(1).x, 800 + 55, 6);
+
+    const CurvePoints vertical{{760, 0}, {760, 1151}};
+    for (const float rows : {0.f, 0.9f}) {
+        get_center_line(lines_dipping_by(rows), {760, 576}, line);
+        EXPECT_EQ(line, vertical) << rows;
+    }
+
+    const skrim::test::ScopedSwitch forced("_laser_dewarp_force_using_guide_line_b_", true);
+    get_center_line(lines_dipping_by(25), {768, 576}, line);
+    EXPECT_EQ(line, vertical);
+    line.clear();
+    get_center_line(lines_dipping_by(25), {768, 576}, line);
+    EXPECT_EQ(line.size(), 2u) << "no guide line to force";
+}
+
+TEST(LaserCurves, TheSteepestStepIsFoundInItsDirection)
+{
+    const std::vector<int> values{0, 0, 0, 4, 8, 10, 10, 10, 9, 6, 5, 5, 5};
+    EXPECT_EQ(search_max_local_step(values, 2, 10, 2, -1, 0.5f), 3);
+    EXPECT_EQ(search_max_local_step(values, 2, 10, 2, 1, 0.5f), 9);
+    EXPECT_THROW(std::ignore = search_max_local_step(values, 2, 10, 0, 1, 0.5f), cv::Exception);
+}
+
+TEST(ColumnMap, AFlatProfileIsOnlyStretchedAndNoCentreReadsOutsideIt)
+{
+    const std::vector<float> heights(1536, 5.f);
+    const HeightProfile flat{heights, 5, 351.5f, 0.5f};
+    const UnrolledColumns unrolled = unroll_columns(flat, {200, 768, 1300});
+    EXPECT_NEAR(unrolled.sources.size(), 1536 * 1.05, 2);
+    EXPECT_NEAR(unrolled.sources[420], 400, 0.01);
+    EXPECT_NEAR(unrolled.pages.left, 200 * 1.05, 4);
+    EXPECT_NEAR(unrolled.pages.centre, 768 * 1.05, 2);
+    EXPECT_NEAR(unrolled.pages.right, 1300 * 1.05, 4);
+
+    for (const int centre : {10, 11, 1524})
+        EXPECT_TRUE(cv::checkRange(unroll_columns(flat, {-50, centre, 2000}).sources, true, nullptr, -2, 1537));
+    for (const int centre : {9, 1525})
+        EXPECT_THROW(std::ignore = unroll_columns(flat, {0, centre, 1535}), SKCV_Exception);
+}
+
+TEST(PageCrop, MarginsStopAtTheImageBorder)
+{
+    EXPECT_EQ(widened_crop({100, 900, 50, 700}, {10, 20}, {1000, 800}), cv::Rect(90, 30, 820, 690));
+    EXPECT_EQ(widened_crop({100, 900, 50, 700}, {500, INT_MAX}, {1000, 800}), cv::Rect(0, 0, 999, 799));
+}
+
+TEST(GuideLines, AreDrawnToScale)
+{
+    DewarpInfoExtractParamsCV guides{.centerLine = {200, 0, 200, 100},
+                                     .leftPageLaserCurvePtss = {{{20, 40}, {120, 40}}}};
+    cv::Mat3b image = cv::Mat3b::zeros(200, 200);
+    guides.draw_to_image(image, 0.5f, 2);
+    EXPECT_EQ(image(150, 100), cv::Vec3b(0, 255, 255));
+    EXPECT_EQ(image(80, 35), cv::Vec3b(0, 0, 255));
+}
+
+} // namespace
+} // namespace skcv

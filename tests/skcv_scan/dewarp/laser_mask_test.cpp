@@ -1,0 +1,105 @@
+#include "skcv_scan/dewarp/LaserExtractorV2.h"
+#include "skcv_scan/dewarp/cr_difference.h"
+#include "skcv_scan/dewarp/laser_difference.h"
+#include "skcv_scan/dewarp/mask_kernels.h"
+#include "skcv_scan/dewarp/page_region.h"
+
+#include <gtest/gtest.h>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/ximgproc.hpp>
+
+namespace skcv {
+namespace {
+
+const cv::Scalar kRed(40, 40, 255);
+
+cv::Mat paper(cv::Size size)
+{
+    return {size, CV_8UC3, cv::Scalar::all(200)};
+}
+
+TEST(LaserMask, EachRecipeFindsTheLineAndLeavesTheFramesAlone)
+{
+    const cv::Mat page = paper({1536, 1152});
+    cv::Mat lit = page.clone();
+    lit.rowRange(398, 403).setTo(kRed);
+    const cv::Mat lit_before = lit.clone();
+
+    using Recipe = std::function<void(cv::Mat&, cv::Mat&, cv::Mat&, cv::Mat&)>;
+    const LaserExtractorV2 extractor;
+    for (const Recipe& recipe :
+         {Recipe(std::bind_front(&LaserExtractorV2::get_global_local_laser_mask, extractor)),
+          Recipe(std::bind_front(&LaserExtractorV2::get_global_local_laser_mask_umat, extractor)),
+          Recipe(binarize_laser_difference)}) {
+        cv::Mat image = page, laser = lit, first, second;
+        recipe(image, laser, first, second);
+        for (const cv::Mat& mask : {first, second}) {
+            EXPECT_EQ(rows_by_column(mask)[700], std::vector{400});
+            EXPECT_EQ(mask.at<uchar>(400, 700), 1);
+        }
+        EXPECT_EQ(cv::norm(lit, lit_before), 0);
+    }
+}
+
+TEST(LaserMask, RedPrintThatMovedTwoPixelsIsNoLaser)
+{
+    cv::Mat page = paper({60, 60}), moved = page.clone(), difference;
+    page({20, 20, 10, 10}).setTo(kRed);
+    moved({22, 18, 10, 10}).setTo(kRed);
+    __diff_in_cr_channel_v2_unalign(page, moved, difference, 2);
+    EXPECT_EQ(cv::countNonZero(difference), 0);
+    __diff_in_cr_channel_v2(page, moved, difference);
+    EXPECT_EQ(cv::countNonZero(difference), 100 - 64);
+}
+
+TEST(LaserMask, ThinningAgreesWithOpenCv)
+{
+    cv::Mat noise(80, 120, CV_8U), blobs, expected;
+    cv::RNG(1).fill(noise, cv::RNG::UNIFORM, 0, 256);
+    cv::blur(noise, noise, {7, 7});
+    cv::copyMakeBorder(noise > 128, blobs, 1, 1, 1, 1, cv::BORDER_CONSTANT, 0);
+    cv::ximgproc::thinning(blobs, expected, cv::ximgproc::THINNING_ZHANGSUEN);
+
+    cv::Mat mask = blobs.clone();
+    thinningIteration(mask, 0);
+    EXPECT_EQ(cv::norm(mask, blobs / 255), 0) << "a mask of 255 is only rescaled";
+    zhang_suen_thinning(mask);
+    EXPECT_EQ(cv::norm(mask, expected / 255), 0);
+}
+
+TEST(LaserMask, RunsShrinkToTheirMiddle)
+{
+    cv::Mat1b mask = cv::Mat1b::zeros(30, 2);
+    for (const cv::Range run : {cv::Range(0, 4), cv::Range(10, 21), cv::Range(28, 30)})
+        mask.rowRange(run).col(1).setTo(255);
+    col_thin(mask);
+    EXPECT_EQ(rows_by_column(mask), (RowsByColumn{{}, {1, 15, 28}}));
+    EXPECT_EQ(cv::sum(mask)[0], 3);
+}
+
+TEST(LaserMask, OnlySeededRegionsOfTwoPixelsOrMoreSurvive)
+{
+    cv::Mat1b local = cv::Mat1b::zeros(20, 20), seeds = local.clone();
+    local(2, 2) = seeds(2, 2) = 255;                   // alone
+    local(5, 5) = local(6, 6) = seeds(6, 6) = 255;     // a pair
+    local({2, 10, 8, 2}).setTo(255);                   // without a seed
+    local({2, 18, 8, 2}).setTo(255), seeds(18, 4) = 1; // seeded at the border
+    cv::Mat kept;
+    LaserExtractorV2().extend_mask(local, seeds, kept);
+    EXPECT_EQ(set_pixels(kept), (std::vector<cv::Point>{{5, 5}, {6, 6}}));
+}
+
+TEST(PageRegion, LiesFortyPixelsInsideThePageOrAThirdInsideTheFrame)
+{
+    cv::Mat frame = cv::Mat::zeros(1152, 1536, CV_8UC3);
+    PageRegion region;
+    get_page_region(frame, region, 2, -1, 0);
+    EXPECT_EQ(region, (PageRegion{512, 1024, 512, 640}));
+
+    frame(cv::Range(200, 1000), cv::Range(0, 1300)).setTo(cv::Scalar::all(140));
+    get_page_region(frame, region, 2, -1, 0);
+    EXPECT_EQ(region, (PageRegion{40, 1260, 240, 960}));
+}
+
+} // namespace
+} // namespace skcv
