@@ -1,0 +1,52 @@
+#pragma once
+
+#include "SkrimDeviceHelper/Authority.h"
+
+#include <mutex>
+
+namespace skrim::helper {
+
+struct Client {
+    Client(UniqueFd socket, Caller caller) : caller(caller), channel(std::move(socket)) {}
+
+    const Caller caller;
+    Channel channel;
+};
+
+/// Owns the connections, and knows the one that gets the callbacks: the newest of those that are open and have had a
+/// command authorised. Any thread.
+class ClientList {
+public:
+    Client& add(UniqueFd socket, Caller caller);
+    void markAuthorized(const Client& client);
+
+    /// Hands the client over, to be destroyed outside the list's lock. Empty when `clear` has taken it.
+    [[nodiscard]] std::unique_ptr<Client> take(const Client& client);
+
+    /// Closes every connection and waits for the commands that run.
+    void clear();
+
+    [[nodiscard]] bool hasCallbackTarget() const;
+
+    template <class... Args>
+    void sendCallback(Notice<Args...> callback, const std::type_identity_t<Args>&... arguments) const
+    {
+        const std::lock_guard lock(mutex_);
+        if (Client* target = callbackTarget())
+            target->channel.send(callback, arguments...);
+    }
+
+private:
+    struct Entry {
+        std::unique_ptr<Client> client;
+        bool authorized = false;
+    };
+
+    std::vector<Entry>::iterator find(const Client& client);
+    Client* callbackTarget() const;
+
+    mutable std::mutex mutex_;
+    std::vector<Entry> entries_;
+};
+
+} // namespace skrim::helper

@@ -1,0 +1,262 @@
+#include "SkrimDeviceHelper/DeviceSession.h"
+
+#include "SkrimDeviceHelper/AudioCapture.h"
+#include "SkrimDeviceHelper/ClientList.h"
+#include "SkrimDeviceHelper/StillPairing.h"
+#include "SkrimDeviceHelper/StillStream.h"
+#include "platform/Log.h"
+#include "protocol/UsbIds.h"
+
+namespace skrim::helper {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace SKDeviceHelperDriverProtocal;
+
+constexpr int kStartRounds = 4;
+constexpr int kConnectTriesPerRound = 5;
+constexpr int kNegotiationsPerRound = 4;
+
+// The maker's own camera modules are on the bus some seconds before they work.
+constexpr auto kSettleAfterAttach = 2s;
+constexpr auto kSettleBeforeStream = 3s;
+
+/// A silent device has already used up a long time-out; asking it 15 more times would look like a hang.
+bool worthRetrying(int code)
+{
+    return code != kSuccess && code != UVC_ERROR_TIMEOUT;
+}
+
+} // namespace
+
+/// Declared in the order of opening, so that it closes in reverse.
+struct DeviceSession::OpenDevice {
+    Owned<uvc_context_t, uvc_exit> context;
+    Owned<uvc_device_t, uvc_unref_device> device;
+    Owned<uvc_device_handle_t, uvc_close> handle;
+    UsbConfiguration configuration;
+    std::optional<ControlRequests> requests;
+    std::optional<StillPairing> pairing;
+    std::optional<uvc_still_stream> stream;
+    std::optional<AudioCapture> audio;
+
+    int open(UsbIds ids)
+    {
+        int code = acquire(context, [](auto** out) { return uvc_init(out, nullptr); });
+        if (code == UVC_SUCCESS) {
+            code = acquire(device, [&](auto** out) {
+                return uvc_find_device(context.get(), out, ids.vonderId, ids.productId, nullptr);
+            });
+        }
+        if (code != UVC_SUCCESS) {
+            logError("连接: 未找到设备, Code: %d", code);
+            return code;
+        }
+        code = acquire(handle, [&](auto** out) { return uvc_open(device.get(), out); });
+        if (code == UVC_SUCCESS)
+            code = readConfiguration(uvc_get_libusb_handle(handle.get()), configuration);
+        if (code != UVC_SUCCESS) {
+            logError("连接: 打开设备失败, Code: %d", code);
+            return code;
+        }
+        requests.emplace(handle.get(), videoControlInterface(*configuration));
+        return kSuccess;
+    }
+};
+
+DeviceSession::DeviceSession(const ClientList& clients) : clients_(clients) {}
+
+DeviceSession::~DeviceSession() = default;
+
+int DeviceSession::connectDevice(UsbIds ids)
+{
+    const std::lock_guard lock(mutex_);
+    if (ids_ != ids)
+        device_.reset();
+    ids_ = ids;
+    return openDevice();
+}
+
+int DeviceSession::openDevice()
+{
+    if (device_)
+        return kSuccess;
+    if (!ids_)
+        return kNoAccess;
+    auto device = std::make_unique<OpenDevice>();
+    if (const int code = device->open(*ids_); code != kSuccess)
+        return code;
+    device_ = std::move(device);
+    logInfo("Skrim Device Connected Success");
+    return kSuccess;
+}
+
+void DeviceSession::disconnect()
+{
+    const std::lock_guard lock(mutex_);
+    device_.reset();
+}
+
+void DeviceSession::releaseIfUnattended()
+{
+    const std::lock_guard lock(mutex_);
+    if (clients_.hasCallbackTarget())
+        return;
+    device_.reset();
+    ids_.reset();
+}
+
+int DeviceSession::startStream(QSize frameSize)
+{
+    const std::lock_guard lock(mutex_);
+    int code = kNoAccess;
+    for (int round = 0; round < kStartRounds && worthRetrying(code); ++round) {
+        code = tryToStartStream(frameSize);
+        logDebug("try to start stream");
+    }
+    logInfo("start uvc stream:%d ", code);
+    return code;
+}
+
+int DeviceSession::tryToStartStream(QSize frameSize)
+{
+    int code = kNoAccess;
+    for (int tried = 0; tried < kConnectTriesPerRound && code != kSuccess; ++tried)
+        code = openDevice();
+    if (code != kSuccess)
+        return kNoAccess;
+
+    if (device_->stream)
+        closeStream();
+    if (ids_->vonderId == kMakerVendorId) {
+        logDebug("wait video attached ...");
+        std::this_thread::sleep_for(kSettleBeforeStream);
+    }
+
+    code = kNoAccess;
+    for (int tried = 0; tried < kNegotiationsPerRound && worthRetrying(code); ++tried)
+        code = negotiateAndStart(frameSize);
+    return code;
+}
+
+int DeviceSession::negotiateAndStart(QSize frameSize)
+{
+    uvc_stream_ctrl_t control{};
+    if (const int code = negotiateMjpeg(device_->handle.get(), frameSize, control); code != kSuccess) {
+        logError("连接: 视频参数失败, Code: %d", code);
+        return code;
+    }
+
+    const ControlRequests& requests = *device_->requests;
+    const StillPairing::Hooks hooks{
+        .pendingSizes = [&requests] { return skrim_getPendingSendFileSize(requests); },
+        .acknowledge = [&requests](bool received) { skrim_sendFileValidateOrderSuccess(requests, received); },
+        .deliver = [this](const QByteArray& big,
+                          const QByteArray& small) { clients_.sendCallback(kStillImageCallback, big, small); },
+    };
+    StillPairing& pairing = device_->pairing.emplace(frameSize.width(), hooks);
+    device_->stream.emplace(device_->handle.get(), *device_->configuration,
+                            [this, &pairing](const auto& frame) { previewFrameCallbackInner(frame, pairing); });
+
+    const int code = device_->stream->uvc_still_start_streaming(control);
+    if (code == kSuccess) {
+        logInfo("uvc start stream success......");
+    } else {
+        logInfo("uvc start stream fail: %d", code);
+        device_->stream.reset();
+    }
+    return code;
+}
+
+int DeviceSession::stopStream()
+{
+    const std::lock_guard lock(mutex_);
+    if (!device_)
+        return kNoAccess;
+    closeStream();
+    return kSuccess;
+}
+
+void DeviceSession::closeStream()
+{
+    logInfo("stop video stream");
+    device_->stream.reset();
+    device_->audio.reset();
+}
+
+void DeviceSession::previewFrameCallbackInner(const uvc_still_frame& frame, StillPairing& pairing)
+{
+    pairing.giveUpIfOverdue(frame.startedAt);
+    if (!frame.still_image || !saveStillImage_) {
+        if (!frame.data.isEmpty())
+            clients_.sendCallback(kVideoStreamCallback, frame.data);
+    } else if (stillImageSizeCheck_) {
+        pairing.validateStillImage(frame);
+    } else {
+        pairing.stillImagePreview(frame);
+    }
+}
+
+int DeviceSession::startAudioCapture()
+{
+    const std::lock_guard lock(mutex_);
+    if (!device_)
+        return kNoAccess;
+    AudioCapture& audio = device_->audio.emplace(
+        uvc_get_libusb_handle(device_->handle.get()), [this](const QByteArray& pcm, const AudioFormat& format) {
+            clients_.sendCallback(kAudioFrameCallback, pcm, format.sampleRate, format.channels, format.bitResolution);
+        });
+    const int code = audio.uac_start_capture(*device_->configuration);
+    if (code != kSuccess)
+        device_->audio.reset();
+    return code;
+}
+
+int DeviceSession::stopAudioCapture()
+{
+    const std::lock_guard lock(mutex_);
+    if (device_)
+        device_->audio.reset();
+    logDebug("audio stream stop ...");
+    return kSuccess;
+}
+
+int DeviceSession::withRequests(const std::function<int(const ControlRequests&)>& request)
+{
+    const std::lock_guard lock(mutex_);
+    return device_ ? request(*device_->requests) : kNoAccess;
+}
+
+void DeviceSession::usbDeviceAttached(const UsbNotice& notice)
+{
+    const std::lock_guard lock(mutex_);
+    const auto& [vonderId, productId] = notice.ids;
+    const UsbIds wanted = ids_.value_or(UsbIds());
+    logInfo("Device(%@) Attached: vonder id: 0x%0x, productId: 0x%0x || vonder id: 0x%0x, productId: 0x%0x",
+            notice.deviceName, vonderId, productId, wanted.vonderId, wanted.productId);
+    if (ids_ != notice.ids)
+        return;
+
+    logInfo("Skrim Device(%@) Attached: vonder id: 0x%0x, productId: 0x%0x", notice.deviceName, vonderId, productId);
+    if (vonderId == kMakerVendorId) {
+        logDebug("wait uvc device attached ...");
+        std::this_thread::sleep_for(kSettleAfterAttach);
+    }
+    clients_.sendCallback(kDeviceConnected, openDevice() == kSuccess);
+}
+
+void DeviceSession::usbDeviceRemoved(const UsbNotice& notice)
+{
+    const std::lock_guard lock(mutex_);
+    const auto& [vonderId, productId] = notice.ids;
+    logInfo("Device(%@) Removed: vonder id: 0x%0x, productId: 0x%0x", notice.deviceName, vonderId, productId);
+    if (ids_ != notice.ids)
+        return;
+
+    logInfo("Skrim Device(%@) Removed: vonder id: 0x%0x, productId: 0x%0x", notice.deviceName, vonderId, productId);
+    // Closing first lets the frames and stills that are on their way reach the client before the news.
+    device_.reset();
+    clients_.sendCallback(kDeviceConnected, false);
+}
+
+} // namespace skrim::helper

@@ -1,0 +1,196 @@
+#include "SkrimDeviceHelper/SKDeviceHelper.h"
+
+#include "platform/Log.h"
+#include "platform/Socket.h"
+#include "protocol/HelperRights.h"
+
+#include <poll.h>
+
+#include <csignal>
+
+namespace skrim::helper {
+namespace {
+
+/// The reply to a request whose bytes come back: unchanged unless the device wrote over them.
+DataReply refusedRequest(int code, const QByteArray& data)
+{
+    return {code, data, 0};
+}
+
+bool lengthFits(int length, qsizetype bufferBytes)
+{
+    return length >= 0 && length <= std::min<qsizetype>(kMaxRequestBytes, bufferBytes);
+}
+
+/// Runs a request on the first `length` bytes of `data`. `request` gives the bytes moved, or a negative error.
+template <class Request>
+DataReply exchange(DeviceSession& session, QByteArray data, int length, Request request)
+{
+    if (!lengthFits(length, data.size()))
+        return refusedRequest(UVC_ERROR_INVALID_PARAM, data);
+    data.truncate(length);
+    const std::span buffer(reinterpret_cast<uint8_t*>(data.data()), size_t(length));
+    const int result = session.withRequests([&](const ControlRequests& requests) { return request(requests, buffer); });
+    return {std::min(result, kSuccess), data, std::max(result, 0)};
+}
+
+/// For requests that must move their whole length.
+DataReply wholeOrFailed(DataReply reply, int length)
+{
+    reply.code = reply.code == kSuccess && reply.transferred == length ? kSuccess : kRequestFailed;
+    return reply;
+}
+
+} // namespace
+
+SKDeviceHelper::SKDeviceHelper(std::unique_ptr<Authority> authority)
+    : authority_(std::move(authority)), session_(clients_),
+      hotPlug_([this](const UsbNotice& notice) { session_.usbDeviceAttached(notice); },
+               [this](const UsbNotice& notice) { session_.usbDeviceRemoved(notice); })
+{
+    logInfo("SkrimDeviceHelper init success");
+}
+
+SKDeviceHelper::~SKDeviceHelper()
+{
+    clients_.clear();
+}
+
+void SKDeviceHelper::run(int listener, int stop)
+{
+    std::array<pollfd, 2> watched{{{.fd = stop, .events = POLLIN}, {.fd = listener, .events = POLLIN}}};
+    while (TEMP_FAILURE_RETRY(poll(watched.data(), watched.size(), -1)) > 0 && !watched[0].revents)
+        acceptNewConnection(acceptPeer(listener));
+}
+
+void SKDeviceHelper::acceptNewConnection(UniqueFd socket)
+{
+    const std::optional<Caller> caller = callerOfSocket(socket.get());
+    if (!caller)
+        return;
+    if (!authority_->admits(*caller))
+        return logWarning("refused process %d of user %d", caller->pid, caller->uid);
+
+    Client& client = clients_.add(std::move(socket), *caller);
+    exportServiceCommands(client);
+    exportSessionCommands(client);
+    exportRequestCommands(client);
+    client.channel.onClosed([this, &client] { closingQueue_.post([this, &client] { connectionClosed(client); }); });
+    client.channel.start();
+}
+
+void SKDeviceHelper::connectionClosed(const Client& client)
+{
+    if (clients_.take(client))
+        session_.releaseIfUnattended();
+}
+
+template <class Result, class... Args, class Body>
+void SKDeviceHelper::exportCommand(Client& client, Method<Result(Authorization, Args...)> method,
+                                   std::type_identity_t<Result> refusal, Body body)
+{
+    client.channel.handle(method, [=, this, &client](const Authorization& authorization, const Args&... arguments) {
+        const std::optional<AuthorizationError> error = checkAuthorization(client, authorization, method.name);
+        if (!error)
+            return Result(body(arguments...));
+
+        logError("can't access skrim device");
+        if constexpr (std::is_same_v<Result, ConnectionReply>)
+            return ConnectionReply{error, refusal.code};
+        else if constexpr (std::is_same_v<Result, DataReply>)
+            return refusedRequest(refusal.code, std::get<QByteArray>(std::tuple(arguments...)));
+        else
+            return refusal;
+    });
+}
+
+void SKDeviceHelper::exportServiceCommands(Client& client)
+{
+    exportCommand(client, kGetVersion, std::nullopt, [] { return QString(kVersion); });
+    client.channel.handle(kStopHelperLaunchService, [this, &client](const Authorization& authorization) {
+        if (checkAuthorization(client, authorization, kStopHelperLaunchService.name))
+            return;
+        logInfo("stop helper launch service");
+        kill(getpid(), SIGTERM);
+    });
+}
+
+void SKDeviceHelper::exportSessionCommands(Client& client)
+{
+    exportCommand(client, kConnectDevice, {.code = kNoAccess}, [this](int vonderId, int productId) {
+        logInfo("connect device with vonder id: 0x%0x, productId:0x%0x", vonderId, productId);
+        const int code = session_.connectDevice({vonderId, productId});
+        logDebug("connect status: %d", code);
+        return ConnectionReply{.code = code};
+    });
+    exportCommand(client, kDisconnectDevice, {.code = kNoAccess}, [this] {
+        session_.disconnect();
+        return ConnectionReply{.code = kSuccess};
+    });
+    exportCommand(client, kStartStream, kNoAccess,
+                  [this](int width, int height) { return session_.startStream({width, height}); });
+    exportCommand(client, kStopStream, kNoAccess, [this] { return session_.stopStream(); });
+    exportCommand(client, kStartAudioCapture, kAudioRefused, [this] { return session_.startAudioCapture(); });
+    exportCommand(client, kStopAudioCapture, kAudioRefused, [this] { return session_.stopAudioCapture(); });
+    exportCommand(client, kSetStillImageCheckSize, kNoAccess, [this](bool checkSize) {
+        session_.setStillImageSizeCheck(checkSize);
+        return kSuccess;
+    });
+    exportCommand(client, kSetStillImageSaved, kNoAccess, [this](bool saved) {
+        session_.setSaveStillImage(saved);
+        return kSuccess;
+    });
+}
+
+void SKDeviceHelper::exportRequestCommands(Client& client)
+{
+    const auto set = [this](const QByteArray& data, int length, int selector, int entity) {
+        const auto request = [=](const ControlRequests& requests, std::span<uint8_t> buffer) {
+            return requests.deviceSetData(buffer, selector, entity);
+        };
+        return wholeOrFailed(exchange(session_, data, length, request), length);
+    };
+    const auto get = [this](const QByteArray& data, int request, int length, int selector, int entity) {
+        return exchange(session_, data, length, [=](const ControlRequests& requests, std::span<uint8_t> buffer) {
+            return requests.deviceGetData(buffer, request, selector, entity);
+        });
+    };
+    const auto getWithoutBytes = [get](int request, int length, int selector, int entity) {
+        const QByteArray buffer(std::clamp(length, 0, kMaxRequestBytes), '\0');
+        return wholeOrFailed(get(buffer, request, length, selector, entity), length).code;
+    };
+    const auto getTesh = [this](const QByteArray& packet, int length, int selector, int entity) {
+        const auto request = [=](const ControlRequests& requests, std::span<uint8_t> buffer) {
+            return requests.skrim_getTeshData(buffer, selector, entity);
+        };
+        DataReply reply = exchange(session_, packet, length, request);
+        if (reply.code == kSuccess && reply.transferred != length)
+            reply.code = reply.transferred > 0 ? reply.transferred : kRequestFailed;
+        return reply;
+    };
+
+    exportCommand(client, kSetData, {.code = kRequestFailed}, set);
+    exportCommand(client, kGetData, {.code = kNoAccess}, get);
+    exportCommand(client, kGetDataFor, kRequestFailed, getWithoutBytes);
+    exportCommand(client, kGetTeshData, {.code = kNoAccess}, getTesh);
+    exportCommand(client, kAutoFocus, kNoAccess, [this] { return session_.withRequests(&ControlRequests::autoFocus); });
+    exportCommand(client, kSwitchDocumentMode, kNoAccess,
+                  [this] { return session_.withRequests(&ControlRequests::switchDocumentMode); });
+}
+
+std::optional<AuthorizationError> SKDeviceHelper::checkAuthorization(const Client& client,
+                                                                     const Authorization& authorization,
+                                                                     std::string_view command)
+{
+    const std::string right = authorizationRightForCommand(command).value();
+    const std::optional<AuthorizationError> error = authorization.size() == kAuthorizationBytes
+                                                        ? authority_->check(client.caller, right)
+                                                        : AuthorizationError::Malformed;
+    if (error)
+        logError("Authorization error: %@", formatText("%d for %@, user %d", *error, right, client.caller.uid));
+    else
+        clients_.markAuthorized(client);
+    return error;
+}
+
+} // namespace skrim::helper

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "SkrimDeviceHelper/ClientList.h"
+#include "SkrimDeviceHelper/DeviceSession.h"
+#include "SkrimDeviceHelper/HotPlugWatch.h"
+
+namespace skrim::helper {
+
+/// The service: accepts connections, authorises each command and passes it to the one device session.
+/// A connection's commands run on that connection's thread.
+class SKDeviceHelper {
+public:
+    explicit SKDeviceHelper(std::unique_ptr<Authority> authority);
+    ~SKDeviceHelper();
+
+    /// Accepts connections on `listener` until `stop` becomes readable.
+    void run(int listener, int stop);
+
+private:
+    void acceptNewConnection(UniqueFd socket);
+    void exportServiceCommands(Client& client);
+    void exportSessionCommands(Client& client);
+    void exportRequestCommands(Client& client);
+    void connectionClosed(const Client& client);
+
+    /// Answers `method` with `body` where the caller has its right, and otherwise with `refusal`.
+    template <class Result, class... Args, class Body>
+    void exportCommand(Client& client, Method<Result(Authorization, Args...)> method,
+                       std::type_identity_t<Result> refusal, Body body);
+
+    [[nodiscard]] std::optional<AuthorizationError> checkAuthorization(const Client& client,
+                                                                       const Authorization& authorization,
+                                                                       std::string_view command);
+
+    std::unique_ptr<Authority> authority_;
+    ClientList clients_;
+    DeviceSession session_;
+    /// Closed connections are finished with here, so that none is still at work when the helper ends.
+    WorkQueue closingQueue_{"closing"};
+    HotPlugWatch hotPlug_;
+};
+
+} // namespace skrim::helper

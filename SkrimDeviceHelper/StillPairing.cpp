@@ -1,0 +1,131 @@
+#include "SkrimDeviceHelper/StillPairing.h"
+
+#include "SkrimDeviceHelper/ControlRequests.h"
+#include "platform/Log.h"
+
+#include <QtEndian>
+
+namespace skrim::helper {
+namespace {
+
+constexpr int kVendorUnit = 1;
+constexpr int kPendingSizesSelector = 11;
+constexpr int kAcknowledgementSelector = 13;
+constexpr size_t kStillsPerShot = 2;
+
+} // namespace
+
+std::optional<FileSizes> skrim_getPendingSendFileSize(const ControlRequests& requests)
+{
+    constexpr int kSizeBytes = sizeof(qint32);
+    std::array<uint8_t, 256> reply{0x7A, 0x10, 0xA9, 0x00, 0xA7};
+    if (requests.deviceGetData(reply, UVC_GET_CUR, kPendingSizesSelector, kVendorUnit) < 2 * kSizeBytes)
+        return std::nullopt;
+    return FileSizes{qFromLittleEndian<qint32>(&reply[0]), qFromLittleEndian<qint32>(&reply[kSizeBytes])};
+}
+
+void skrim_sendFileValidateOrderSuccess(const ControlRequests& requests, bool received)
+{
+    logDebug(received ? "发送文件接收成功的指令" : "发送文件接收失败的指令");
+    std::array<uint8_t, 5> packet{0x7A, uint8_t(received ? 0x20 : 0x30), 0xA9, 0x00, 0xA7};
+    if (const int result = requests.deviceSetData(packet, kAcknowledgementSelector, kVendorUnit); result < 0)
+        logWarning("the device took no acknowledgement: %d", result);
+}
+
+void StillPairing::giveUpIfOverdue(FrameTime now)
+{
+    if (now - lastStillEndedAt_ < kPartnerWait)
+        return;
+    if (!held_.empty() || bigImage_)
+        logWarning("a still image came without its partner: the shot is lost");
+    if (!held_.empty())
+        endAttempt(false);
+    bigImage_.reset();
+    // Should the remembered size be wrong, it must not turn away every later page as well.
+    if (std::exchange(lastWasPassedOver_, false))
+        lastSmallBytes_ = 0;
+}
+
+void StillPairing::validateStillImage(const uvc_still_frame& frame)
+{
+    lastStillEndedAt_ = frame.endedAt;
+    held_.push_back(frame.data);
+    if (!pendingFileSize_)
+        pendingFileSize_ = hooks_.pendingSizes();
+    if (finishIfComplete() || held_.size() < kStillsPerShot)
+        return;
+
+    const bool isStranger = !isAnnounced(frame.data);
+    endAttempt(false);
+    if (!isStranger)
+        return;
+
+    // After a lost still, this one may be the first of the next shot.
+    pendingFileSize_ = hooks_.pendingSizes();
+    if (isAnnounced(frame.data))
+        held_.push_back(frame.data);
+    else
+        pendingFileSize_.reset();
+}
+
+const QByteArray* StillPairing::heldOfSize(qint64 bytes) const
+{
+    const auto still = std::ranges::find(held_, bytes, &QByteArray::size);
+    return bytes > 0 && still != held_.end() ? &*still : nullptr;
+}
+
+bool StillPairing::isAnnounced(const QByteArray& still) const
+{
+    return pendingFileSize_ && !still.isEmpty() &&
+           (still.size() == pendingFileSize_->big || still.size() == pendingFileSize_->small);
+}
+
+bool StillPairing::finishIfComplete()
+{
+    if (!pendingFileSize_)
+        return false;
+    const FileSizes expected = *pendingFileSize_;
+    const QByteArray* big = heldOfSize(expected.big);
+    const QByteArray* small = heldOfSize(expected.small);
+    const FileSizes received{big ? expected.big : 0, small ? expected.small : 0};
+    logInfo("expected:[%lld, %lld], received:[%lld, %lld]", expected.big, expected.small, received.big, received.small);
+    if (received != expected)
+        return false;
+
+    if (big && small)
+        hooks_.deliver(*big, *small);
+    endAttempt(true);
+    return true;
+}
+
+void StillPairing::endAttempt(bool received)
+{
+    hooks_.acknowledge(received);
+    held_.clear();
+    pendingFileSize_.reset();
+}
+
+void StillPairing::stillImagePreview(const uvc_still_frame& frame)
+{
+    logInfo("still image index:%ld width: %u， size:%zu", counts_++, streamWidth_, frame.data.size());
+    lastStillEndedAt_ = frame.endedAt;
+    const bool damaged = frame.data.isEmpty();
+    // No laser frame is twice as long as its page: what is held was itself the laser frame of a page that was lost.
+    if (bigImage_ && !bigImage_->isEmpty() && frame.data.size() > 2 * bigImage_->size())
+        bigImage_.reset();
+    if (!bigImage_) {
+        // What is shorter than the last laser frame is no page, but the laser frame of a page that was lost.
+        lastWasPassedOver_ = !damaged && frame.data.size() < lastSmallBytes_;
+        if (!lastWasPassedOver_)
+            bigImage_ = frame.data;
+        return;
+    }
+
+    const QByteArray big = *std::exchange(bigImage_, std::nullopt);
+    if (damaged || big.isEmpty())
+        return logWarning("a still image is damaged: the shot is lost");
+    lastSmallBytes_ = frame.data.size();
+    hooks_.deliver(big, frame.data);
+}
+
+} // namespace skrim::helper

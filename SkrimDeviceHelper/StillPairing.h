@@ -1,0 +1,69 @@
+#pragma once
+
+#include "SkrimDeviceHelper/FrameAssembler.h"
+
+#include <optional>
+#include <vector>
+
+namespace skrim::helper {
+
+class ControlRequests;
+
+/// The byte counts of a shot's two stills: the page ("big") and the laser frame ("small").
+struct FileSizes {
+    qint64 big = 0;
+    qint64 small = 0;
+
+    bool operator==(const FileSizes&) const = default;
+};
+
+/// Those of the oldest pair that has not been acknowledged; nothing when the device does not say.
+[[nodiscard]] std::optional<FileSizes> skrim_getPendingSendFileSize(const ControlRequests& requests);
+void skrim_sendFileValidateOrderSuccess(const ControlRequests& requests, bool received);
+
+/// Joins the still frames of one stream into pairs. A lost or damaged still costs its own shot and no other.
+/// Used by the thread that delivers frames.
+class StillPairing {
+public:
+    /// A first still whose partner has not begun to arrive after this time is given up.
+    static constexpr std::chrono::seconds kPartnerWait{2};
+
+    struct Hooks {
+        std::function<std::optional<FileSizes>()> pendingSizes;
+        std::function<void(bool received)> acknowledge;
+        std::function<void(const QByteArray& big, const QByteArray& small)> deliver;
+    };
+
+    StillPairing(int streamWidth, Hooks hooks) : streamWidth_(streamWidth), hooks_(std::move(hooks)) {}
+
+    /// Call for every frame, video or still, with the time at which it began.
+    void giveUpIfOverdue(FrameTime now);
+
+    /// Pairs by the sizes that the device announces, and tells it the outcome.
+    void validateStillImage(const uvc_still_frame& frame);
+
+    /// Pairs by order alone.
+    void stillImagePreview(const uvc_still_frame& frame);
+
+private:
+    const QByteArray* heldOfSize(qint64 bytes) const;
+    bool isAnnounced(const QByteArray& still) const;
+    bool finishIfComplete();
+    void endAttempt(bool received);
+
+    int streamWidth_;
+    Hooks hooks_;
+    FrameTime lastStillEndedAt_;
+
+    // With the size check.
+    std::vector<QByteArray> held_;
+    std::optional<FileSizes> pendingFileSize_;
+
+    // Without it.
+    qint64 counts_ = 0;
+    std::optional<QByteArray> bigImage_;
+    qsizetype lastSmallBytes_ = 0;
+    bool lastWasPassedOver_ = false;
+};
+
+} // namespace skrim::helper

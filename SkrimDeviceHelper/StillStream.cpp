@@ -1,0 +1,165 @@
+#include "SkrimDeviceHelper/StillStream.h"
+
+namespace skrim::helper {
+namespace {
+
+constexpr int kTransferCount = 100;
+constexpr uint64_t kMaxIsoPackets = 32;
+constexpr unsigned kTransferTimeoutMs = 5000;
+
+/// At frame rate 0 libuvc takes the first listed interval, and divides by zero where a range stands for the list.
+bool hasIntervalRange(uvc_device_handle_t* handle, QSize frameSize)
+{
+    for (const uvc_format_desc_t* format = uvc_get_format_descs(handle); format; format = format->next) {
+        if (format->bDescriptorSubtype != UVC_VS_FORMAT_MJPEG)
+            continue;
+        for (const uvc_frame_desc_t* frame = format->frame_descs; frame; frame = frame->next) {
+            if (QSize(frame->wWidth, frame->wHeight) == frameSize && !frame->intervals)
+                return true;
+        }
+    }
+    return false;
+}
+
+/// From the input header of a streaming interface's first setting.
+std::optional<uint8_t> videoEndpointAddress(const libusb_interface_descriptor& setting)
+{
+    constexpr size_t kSubtypeOffset = 2;
+    constexpr size_t kEndpointOffset = 6;
+    for (const std::span<const uint8_t> descriptor : classDescriptors(setting)) {
+        if (descriptor.size() > kEndpointOffset && descriptor[kSubtypeOffset] == UVC_VS_INPUT_HEADER)
+            return descriptor[kEndpointOffset];
+    }
+    return std::nullopt;
+}
+
+int capacityOfSetting(const libusb_interface_descriptor& setting, uint8_t endpointAddress)
+{
+    for (const libusb_endpoint_descriptor& endpoint : std::span(setting.endpoint, setting.bNumEndpoints)) {
+        if (endpoint.bEndpointAddress == endpointAddress)
+            return packetCapacity(endpoint);
+    }
+    return 0;
+}
+
+} // namespace
+
+int negotiateMjpeg(uvc_device_handle_t* handle, QSize frameSize, uvc_stream_ctrl_t& control)
+{
+    if (hasIntervalRange(handle, frameSize))
+        return UVC_ERROR_INVALID_MODE;
+    return uvc_get_stream_ctrl_format_size(handle, &control, UVC_FRAME_FORMAT_MJPEG, frameSize.width(),
+                                           frameSize.height(), /*fps=*/0);
+}
+
+uvc_still_stream::uvc_still_stream(uvc_device_handle_t* handle, const libusb_config_descriptor& configuration,
+                                   FrameCallback callback)
+    : handle_(handle), configuration_(configuration), callback_(std::move(callback)),
+      assembler_([this](uvc_still_frame frame) { publish(std::move(frame)); }),
+      transfers_([this](const libusb_transfer& transfer) { return transferEnded(transfer); })
+{
+    deliveryThread_ = std::thread(&uvc_still_stream::deliverFrames, this);
+}
+
+uvc_still_stream::~uvc_still_stream()
+{
+    transfers_.stop();
+    {
+        const std::lock_guard lock(mutex_);
+        running_ = false;
+    }
+    published_.notify_all();
+    deliveryThread_.join();
+}
+
+int uvc_still_stream::uvc_still_start_streaming(uvc_stream_ctrl_t control)
+{
+    int code = acquire(committed_, [&](auto** out) { return uvc_stream_open_ctrl(handle_, out, &control); });
+    if (code != UVC_SUCCESS)
+        return code;
+
+    TransferRing::Shape shape{.transferCount = kTransferCount, .timeoutMs = kTransferTimeoutMs};
+    code = chooseTransfers(control, shape);
+    if (code != UVC_SUCCESS)
+        return code;
+
+    // Fewer transfers than planned still make a stream.
+    code = transfers_.start(uvc_get_libusb_handle(handle_), shape);
+    return transfers_.anySubmitted() ? UVC_SUCCESS : code;
+}
+
+int uvc_still_stream::chooseTransfers(const uvc_stream_ctrl_t& control, TransferRing::Shape& shape) const
+{
+    std::vector settings = alternateSettings(configuration_);
+    std::erase_if(settings, [&](const auto* setting) { return setting->bInterfaceNumber != control.bInterfaceNumber; });
+    const std::optional<uint8_t> endpoint = settings.empty() ? std::nullopt : videoEndpointAddress(*settings.front());
+    const uint32_t payloadBytes = control.dwMaxPayloadTransferSize;
+    if (!endpoint || payloadBytes == 0 || payloadBytes > FrameAssembler::kBufferBytes)
+        return UVC_ERROR_INVALID_PARAM;
+    shape.endpoint = *endpoint;
+
+    const bool isBulk = settings.size() == 1;
+    if (isBulk) {
+        shape.packetBytes = int(payloadBytes);
+        return UVC_SUCCESS;
+    }
+    for (const libusb_interface_descriptor* setting : settings) {
+        const uint64_t capacity = capacityOfSetting(*setting, *endpoint);
+        if (capacity < payloadBytes)
+            continue;
+        const uint64_t packetsPerFrame = (control.dwMaxVideoFrameSize + capacity - 1) / capacity;
+        shape.packetBytes = int(capacity);
+        shape.isoPackets = int(std::clamp<uint64_t>(packetsPerFrame, 1, kMaxIsoPackets));
+        return libusb_set_interface_alt_setting(uvc_get_libusb_handle(handle_), setting->bInterfaceNumber,
+                                                setting->bAlternateSetting);
+    }
+    return UVC_ERROR_INVALID_MODE;
+}
+
+bool uvc_still_stream::transferEnded(const libusb_transfer& transfer)
+{
+    if (transfer.status != LIBUSB_TRANSFER_COMPLETED) {
+        const bool wasIdle = transfer.status == LIBUSB_TRANSFER_TIMED_OUT && transfer.actual_length == 0 &&
+                             transfer.num_iso_packets == 0;
+        if (!wasIdle)
+            assembler_.payloadLost();
+        return transfer.status == LIBUSB_TRANSFER_TIMED_OUT || transfer.status == LIBUSB_TRANSFER_STALL ||
+               transfer.status == LIBUSB_TRANSFER_OVERFLOW;
+    }
+
+    if (transfer.num_iso_packets == 0)
+        assembler_.addPayload({transfer.buffer, size_t(transfer.actual_length)});
+    for (int index = 0; index < transfer.num_iso_packets; ++index) {
+        if (transfer.iso_packet_desc[index].status == LIBUSB_TRANSFER_COMPLETED)
+            assembler_.addPayload(isoPacketData(transfer, index));
+        else
+            assembler_.payloadLost();
+    }
+    return true;
+}
+
+void uvc_still_stream::publish(uvc_still_frame frame)
+{
+    const std::lock_guard lock(mutex_);
+    if (!frame.still_image)
+        std::erase_if(waiting_, [](const uvc_still_frame& older) { return !older.still_image; });
+    waiting_.push_back(std::move(frame));
+    published_.notify_all();
+}
+
+void uvc_still_stream::deliverFrames()
+{
+    std::unique_lock lock(mutex_);
+    while (true) {
+        published_.wait(lock, [this] { return !waiting_.empty() || !running_; });
+        if (waiting_.empty())
+            return;
+        const uvc_still_frame frame = std::move(waiting_.front());
+        waiting_.pop_front();
+        lock.unlock();
+        callback_(frame);
+        lock.lock();
+    }
+}
+
+} // namespace skrim::helper

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "SkrimDeviceHelper/FrameAssembler.h"
+#include "SkrimDeviceHelper/TransferRing.h"
+#include "SkrimDeviceHelper/UsbConfiguration.h"
+
+#include <QSize>
+#include <libuvc/libuvc.h>
+
+#include <deque>
+#include <thread>
+
+namespace skrim::helper {
+
+/// Agrees on MJPEG frames of this size, at the first rate that the device lists. Gives 0 or libuvc's error.
+[[nodiscard]] int negotiateMjpeg(uvc_device_handle_t* handle, QSize frameSize, uvc_stream_ctrl_t& control);
+
+/// A video stream that, unlike libuvc's own, tells the still images inside it from the video frames.
+///
+/// Frames go to the callback in order, on a thread of the stream. While the callback is busy, stills queue up and of
+/// the video frames the newest wins. The destructor stops the stream, and still delivers the stills that wait.
+class uvc_still_stream {
+public:
+    using FrameCallback = std::function<void(const uvc_still_frame&)>;
+
+    uvc_still_stream(uvc_device_handle_t* handle, const libusb_config_descriptor& configuration,
+                     FrameCallback callback);
+    ~uvc_still_stream();
+
+    /// Call once. Gives 0 or a negative error of libuvc or libusb.
+    [[nodiscard]] int uvc_still_start_streaming(uvc_stream_ctrl_t control);
+
+private:
+    int chooseTransfers(const uvc_stream_ctrl_t& control, TransferRing::Shape& shape) const;
+    bool transferEnded(const libusb_transfer& transfer);
+    void publish(uvc_still_frame frame);
+    void deliverFrames();
+
+    uvc_device_handle_t* handle_;
+    const libusb_config_descriptor& configuration_;
+    FrameCallback callback_;
+    /// libuvc's stream is never started: it commits the control and holds the interface.
+    Owned<uvc_stream_handle_t, uvc_stream_close> committed_;
+
+    std::mutex mutex_;
+    std::condition_variable published_;
+    std::deque<uvc_still_frame> waiting_;
+    bool running_ = true;
+    std::thread deliveryThread_;
+
+    FrameAssembler assembler_;
+    TransferRing transfers_;
+};
+
+} // namespace skrim::helper
