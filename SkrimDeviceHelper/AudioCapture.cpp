@@ -43,7 +43,8 @@ std::optional<AudioInterface> uac_find_streaming_interface(const libusb_config_d
 {
     std::optional<AudioInterface> found;
     for (const libusb_interface_descriptor* setting : alternateSettings(configuration)) {
-        const std::optional<AudioFormat> format = bringsSound(*setting) ? uac_parse_format_type(*setting) : std::nullopt;
+        const std::optional<AudioFormat> format =
+            bringsSound(*setting) ? uac_parse_format_type(*setting) : std::nullopt;
         if (!format || format->sampleRate == 0)
             continue;
         const libusb_endpoint_descriptor& endpoint = setting->endpoint[0];
@@ -81,7 +82,8 @@ int AudioCapture::uac_start_capture(const libusb_config_descriptor& configuratio
         logWarning("cannot select the audio interface: %d", code);
     if (const int code = uac_set_sampling_freq(); code < 0)
         return code;
-    const TransferRing::Shape shape{interface_.endpoint, kTransferCount, kPacketsPerTransfer, interface_.maxPacketBytes};
+    const TransferRing::Shape shape{interface_.endpoint, kTransferCount, kPacketsPerTransfer,
+                                    interface_.maxPacketBytes};
     if (const int code = transfers_.start(handle_, shape); code != LIBUSB_SUCCESS)
         return code;
 

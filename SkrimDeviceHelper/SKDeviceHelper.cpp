@@ -127,8 +127,9 @@ void SKDeviceHelper::exportSessionCommands(Client& client)
         session_.disconnect();
         return ConnectionReply{.code = kSuccess};
     });
-    exportCommand(client, kStartStream, kNoAccess,
-                  [this](int width, int height) { return session_.startStream({width, height}); });
+    exportCommand(client, kStartStream, kNoAccess, [this](int width, int height) {
+        return session_.startStream({width, height});
+    });
     exportCommand(client, kStopStream, kNoAccess, [this] { return session_.stopStream(); });
     exportCommand(client, kStartAudioCapture, kAudioRefused, [this] { return session_.startAudioCapture(); });
     exportCommand(client, kStopAudioCapture, kAudioRefused, [this] { return session_.stopAudioCapture(); });
@@ -178,9 +179,8 @@ void SKDeviceHelper::exportRequestCommands(Client& client)
                   [this] { return session_.withRequests(&ControlRequests::switchDocumentMode); });
 }
 
-std::optional<AuthorizationError> SKDeviceHelper::checkAuthorization(const Client& client,
-                                                                     const Authorization& authorization,
-                                                                     std::string_view command)
+std::optional<AuthorizationError>
+SKDeviceHelper::checkAuthorization(const Client& client, const Authorization& authorization, std::string_view command)
 {
     const std::string right = authorizationRightForCommand(command).value();
     const std::optional<AuthorizationError> error = authorization.size() == kAuthorizationBytes

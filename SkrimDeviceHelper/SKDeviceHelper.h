@@ -28,9 +28,8 @@ private:
     void exportCommand(Client& client, Method<Result(Authorization, Args...)> method,
                        std::type_identity_t<Result> refusal, Body body);
 
-    [[nodiscard]] std::optional<AuthorizationError> checkAuthorization(const Client& client,
-                                                                       const Authorization& authorization,
-                                                                       std::string_view command);
+    [[nodiscard]] std::optional<AuthorizationError>
+    checkAuthorization(const Client& client, const Authorization& authorization, std::string_view command);
 
     std::unique_ptr<Authority> authority_;
     ClientList clients_;

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/Channel.h"
+
+/// What a running simulator answers on its control socket: the commands of `skrim-sim`, and the "cable" by which the
+/// stand-in for libusb reaches the device. Statuses are libusb's error codes.
+namespace skrim::sim {
+
+/// Names the folder of a running simulator, which holds its two sockets.
+inline constexpr char kFolderVariable[] = "SKRIM_SIM_DIR";
+inline constexpr char kControlSocketName[] = "/control.socket";
+inline constexpr char kHelperSocketName[] = "/helper.socket";
+
+/// Whether the command was understood, and its output or complaint.
+using CommandResult = std::tuple<bool, QByteArray>;
+inline constexpr Method<CommandResult(QStringList words)> kCommand{"command"};
+
+struct BusDevice {
+    /// New with each plugging in; a request to an earlier one finds no device. 0 while unplugged.
+    int address = 0;
+    QByteArray deviceDescriptor;
+    QByteArray configuration;
+    /// String descriptors, from index 1.
+    QStringList strings;
+
+    static constexpr auto fields()
+    {
+        return std::tuple{Field{"address", &BusDevice::address}, Field{"device", &BusDevice::deviceDescriptor},
+                          Field{"configuration", &BusDevice::configuration}, Field{"strings", &BusDevice::strings}};
+    }
+};
+inline constexpr Method<BusDevice()> kEnumerate{"enumerate"};
+
+struct ControlTransfer {
+    int requestType = 0;
+    int request = 0;
+    int value = 0;
+    int index = 0;
+    int length = 0;
+    /// Empty for a read.
+    QByteArray data;
+
+    bool isRead() const { return requestType & 0x80; }
+
+    static constexpr auto fields()
+    {
+        using T = ControlTransfer;
+        return std::tuple{Field{"type", &T::requestType}, Field{"request", &T::request}, Field{"value", &T::value},
+                          Field{"index", &T::index},      Field{"length", &T::length},   Field{"data", &T::data}};
+    }
+};
+
+struct BusReply {
+    int status = 0;
+    /// A read request's bytes as one packet, or an endpoint's payloads.
+    QList<QByteArray> packets;
+    /// How long a request takes, or how long until the endpoint has more. The device itself never sleeps.
+    int waitMs = 0;
+
+    static constexpr auto fields()
+    {
+        return std::tuple{Field{"status", &BusReply::status}, Field{"packets", &BusReply::packets},
+                          Field{"waitMs", &BusReply::waitMs}};
+    }
+};
+inline constexpr Method<BusReply(int address, ControlTransfer)> kControl{"control"};
+inline constexpr Method<BusReply(int address, int endpoint)> kReadEndpoint{"readEndpoint"};
+
+/// What the kernel would do about an interface.
+enum class InterfaceStep { Claim, Release, DetachDriver, AttachDriver, AskDriverActive, SelectSetting };
+inline constexpr Method<int(int address, InterfaceStep, int interface, int setting)> kInterface{"interface"};
+
+} // namespace skrim::sim

@@ -1,0 +1,59 @@
+#include "simulator/cli/HelperLauncher.h"
+
+#include "platform/Installation.h"
+
+#include <QTimer>
+#include <fcntl.h>
+#include <sys/prctl.h>
+
+#include <csignal>
+
+namespace skrim::sim {
+namespace {
+
+constexpr int kActivationFd = 3;
+constexpr std::chrono::milliseconds kRestartDelay{100};
+constexpr int kTimeToEndMs = 2000;
+
+} // namespace
+
+HelperLauncher::HelperLauncher(UniqueFd listener, const QString& logFolder)
+    : listener_(std::move(listener)), clientWaits_(listener_.get(), QSocketNotifier::Read)
+{
+    // Socket activation names the process that is meant, and only a shell that becomes that process knows its id.
+    helper_.setProgram("/bin/sh");
+    helper_.setArguments({"-c", R"(LISTEN_FDS=1 LISTEN_PID=$$ exec "$@")", "sh", programPath("skrim-sim-helper"),
+                          "--own-user", "--log-folder", logFolder});
+    helper_.setProcessChannelMode(QProcess::ForwardedChannels);
+    helper_.setChildProcessModifier([socket = listener_.get()] {
+        dup2(socket, kActivationFd);
+        fcntl(kActivationFd, F_SETFD, 0);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
+    QObject::connect(&clientWaits_, &QSocketNotifier::activated, [this] { startHelper(); });
+    QObject::connect(&helper_, &QProcess::finished, &clientWaits_, [this] { helperEnded(); });
+}
+
+HelperLauncher::~HelperLauncher()
+{
+    helper_.disconnect();
+    if (helper_.state() == QProcess::NotRunning)
+        return;
+    helper_.terminate();
+    helper_.waitForFinished(kTimeToEndMs);
+}
+
+void HelperLauncher::startHelper()
+{
+    clientWaits_.setEnabled(false);
+    helper_.start();
+    pid_ = pid_t(helper_.processId());
+}
+
+void HelperLauncher::helperEnded()
+{
+    pid_ = 0;
+    QTimer::singleShot(kRestartDelay, &clientWaits_, [this] { clientWaits_.setEnabled(true); });
+}
+
+} // namespace skrim::sim

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/UniqueFd.h"
+
+#include <QProcess>
+#include <QSocketNotifier>
+
+#include <atomic>
+
+namespace skrim::sim {
+
+/// Does for the simulator's helper what systemd does for the real one: holds its socket, and starts it whenever a
+/// client waits there and it is not running. Lives on the main thread.
+class HelperLauncher {
+public:
+    HelperLauncher(UniqueFd listener, const QString& logFolder);
+    ~HelperLauncher();
+
+    /// 0 while no helper runs. Any thread.
+    pid_t helperPid() const { return pid_; }
+
+private:
+    void startHelper();
+    void helperEnded();
+
+    UniqueFd listener_;
+    QSocketNotifier clientWaits_;
+    QProcess helper_;
+    std::atomic<pid_t> pid_ = 0;
+};
+
+} // namespace skrim::sim

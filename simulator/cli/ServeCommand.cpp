@@ -1,0 +1,163 @@
+#include "simulator/cli/ServeCommand.h"
+
+#include "platform/Log.h"
+#include "platform/SafeFile.h"
+#include "platform/ServiceProcess.h"
+#include "platform/Socket.h"
+#include "protocol/SKDeviceHelperProtocol.h"
+#include "simulator/cli/ControlCommand.h"
+#include "simulator/cli/HelperLauncher.h"
+#include "simulator/device/Scanner.h"
+#include "simulator/scene/Scene.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <sys/prctl.h>
+
+#include <csignal>
+#include <iostream>
+
+namespace skrim::sim {
+namespace {
+
+struct ServeOptions {
+    ScannerOptions scanner;
+    bool isChild = false;
+    QStringList program;
+};
+
+std::optional<ServeOptions> readOptions(const QStringList& arguments)
+{
+    const ScannerOptions defaults;
+    QCommandLineParser parser;
+    parser.addOptions({{"type", "", "N", QString::number(defaults.deviceType)},
+                       {"scene", "", "NAME", defaults.scene},
+                       {"calibration", "", "N", QString::number(defaults.calibrationVersion)},
+                       {"still-size", "", "WxH"},
+                       {"isochronous", ""},
+                       {"turn-itself", ""},
+                       {"unplugged", ""},
+                       {"child", ""}});
+    if (!parser.parse(arguments))
+        return std::nullopt;
+
+    const QStringList sides = parser.value("still-size").split(u'x');
+    const ScannerOptions scanner{
+        .deviceType = parser.value("type").toInt(),
+        .scene = parser.value("scene"),
+        .transport = parser.isSet("isochronous") ? VideoTransport::Isochronous : VideoTransport::Bulk,
+        .calibrationVersion = parser.value("calibration").toInt(),
+        .stillSize = sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize(),
+        .turnsItself = parser.isSet("turn-itself"),
+        .pluggedIn = !parser.isSet("unplugged"),
+    };
+    const bool valid = scanner.deviceType >= 1 && scanner.deviceType <= Scanner::kHighestDeviceType &&
+                       sceneNamed(scanner.scene.toStdString()) &&
+                       (scanner.calibrationVersion == 1 || scanner.calibrationVersion == 2) &&
+                       parser.isSet("still-size") != scanner.stillSize.isEmpty();
+    if (!valid)
+        return std::nullopt;
+    return ServeOptions{scanner, parser.isSet("child"), parser.positionalArguments().mid(1)};
+}
+
+/// The scanner and the launcher behind the control socket. Lives on the main thread.
+class Server {
+public:
+    Server(const ScannerOptions& options, UniqueFd controlListener, UniqueFd helperListener, const QString& folder)
+        : scanner_(options), launcher_(std::move(helperListener), folder), listener_(std::move(controlListener)),
+          peerWaits_(listener_.get(), QSocketNotifier::Read)
+    {
+        QObject::connect(&peerWaits_, &QSocketNotifier::activated, [this] { serve(acceptPeer(listener_.get())); });
+    }
+
+    void serve(
+        UniqueFd socket, std::function<void()> closed = [] {})
+    {
+        std::erase_if(peers_, [](const auto& peer) { return !peer->isOpen(); });
+        Channel& peer = *peers_.emplace_back(std::make_unique<Channel>(std::move(socket)));
+        peer.handle(kEnumerate, std::bind_front(&Scanner::enumerate, &scanner_));
+        peer.handle(kControl, std::bind_front(&Scanner::control, &scanner_));
+        peer.handle(kReadEndpoint, std::bind_front(&Scanner::readEndpoint, &scanner_));
+        peer.handle(kInterface, std::bind_front(&Scanner::changeInterface, &scanner_));
+        peer.handle(kCommand, std::bind_front(&Server::command, this));
+        peer.onClosed(std::move(closed));
+        peer.start();
+    }
+
+private:
+    CommandResult command(const QStringList& words)
+    {
+        const pid_t helper = launcher_.helperPid();
+        if (words == QStringList{"helper-pid"})
+            return {true, QByteArray::number(helper) + '\n'};
+        if (words != QStringList{"kill-helper"})
+            return scanner_.command(words);
+        if (helper > 0)
+            kill(helper, SIGKILL);
+        return {true, {}};
+    }
+
+    Scanner scanner_;
+    HelperLauncher launcher_;
+    UniqueFd listener_;
+    QSocketNotifier peerWaits_;
+    std::vector<std::unique_ptr<Channel>> peers_;
+};
+
+void startProgram(QProcess& process, const QStringList& command)
+{
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setInputChannelMode(QProcess::ForwardedInputChannel);
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    QObject::connect(&process, &QProcess::finished, [](int code, QProcess::ExitStatus status) {
+        QCoreApplication::exit(status == QProcess::NormalExit ? code : 1);
+    });
+    QObject::connect(
+        &process, &QProcess::errorOccurred, qApp,
+        [&process] {
+            logError("%@: %@", process.program(), process.errorString());
+            QCoreApplication::exit(1);
+        },
+        Qt::QueuedConnection);
+    process.start(command.front(), command.mid(1));
+}
+
+} // namespace
+
+int runServeCommand(int argc, char** argv)
+{
+    const std::optional<ServeOptions> options = readOptions(QStringList(argv, argv + argc));
+    if (!options) {
+        std::cerr << "usage: " << kServeUsage;
+        return 2;
+    }
+    UniqueFd parent = options->isChild ? ServiceProcess::inheritedSocket() : UniqueFd();
+    const QCoreApplication application(argc, argv);
+
+    const QString folder = simulatorFolder();
+    if (connectToSocket(folder + kControlSocketName)) {
+        logError("a simulator is already running in %@", folder);
+        return 1;
+    }
+    const Status made = makeFolder(folder, FileAccess::OwnerOnly);
+    UniqueFd controlListener = made ? listenOnSocket(folder + kControlSocketName) : UniqueFd();
+    UniqueFd helperListener = made ? listenOnSocket(folder + kHelperSocketName) : UniqueFd();
+    if (!controlListener || !helperListener) {
+        logError("cannot listen in %@: %@", folder, made ? qt_error_string() : made.reason());
+        return 1;
+    }
+    qputenv(kFolderVariable, folder.toUtf8());
+    qputenv(helper::kSocketVariable, (folder + kHelperSocketName).toUtf8());
+
+    Server server(options->scanner, std::move(controlListener), std::move(helperListener), folder);
+    QProcess program;
+    if (parent)
+        server.serve(std::move(parent), [] { QMetaObject::invokeMethod(qApp, "quit", Qt::QueuedConnection); });
+    else if (!options->program.isEmpty())
+        startProgram(program, options->program);
+    else
+        std::cout << helper::kSocketVariable << '=' << qgetenv(helper::kSocketVariable).constData() << std::endl;
+    return QCoreApplication::exec();
+}
+
+} // namespace skrim::sim

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace skrim::sim {
+
+inline constexpr std::string_view kServeUsage =
+    "skrim-sim serve [--type N] [--scene NAME] [--isochronous] [--calibration 1|2] [--still-size WxH]\n"
+    "                [--turn-itself] [--unplugged] [--child] [-- PROGRAM [ARGUMENT...]]\n";
+
+/// Runs the simulated scanner and its helper until a signal comes, or until PROGRAM, which is started on that helper,
+/// has ended. With --child it is a `ServiceProcess`, and ends with its channel. Takes the whole command line and gives
+/// the exit status.
+[[nodiscard]] int runServeCommand(int argc, char** argv);
+
+} // namespace skrim::sim

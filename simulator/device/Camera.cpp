@@ -1,0 +1,147 @@
+#include "simulator/device/Camera.h"
+
+#include "simulator/scene/Scene.h"
+
+namespace skrim::sim {
+namespace {
+
+constexpr size_t kCachedRenderings = 8;
+/// At rest the frames differ only by their noise.
+constexpr int kRestFrames = 2;
+constexpr int kMotionSteps = 6;
+constexpr int kFramesPerMotionStep = 2;
+constexpr int kPreviewQuality = 80;
+constexpr int kStillQuality = 90;
+/// With room for the comment that marks a shot, below the 16 MiB that a host accepts.
+constexpr qsizetype kLargestStillBytes = 15 << 20;
+constexpr double kSlideInMm = 420;
+
+Scene sceneAfterTurns(const QString& name, int turns)
+{
+    Scene scene = sceneNamed(name.toStdString()).value();
+    const int pagesPerTurn = scene.kind == SceneKind::Book ? 2 : scene.kind == SceneKind::Cards ? scene.cardCount : 1;
+    scene.page += turns * pagesPerTurn;
+    return scene;
+}
+
+/// A book's leaf goes over; loose paper is replaced by the next, which slides in from the right.
+Scene sceneInMotion(const QString& name, int turns, double progress)
+{
+    Scene scene = sceneAfterTurns(name, turns);
+    if (scene.kind == SceneKind::Book) {
+        scene.turnProgress = progress;
+        return scene;
+    }
+    scene = sceneAfterTurns(name, turns + 1);
+    scene.shiftMm.x += kSlideInMm * (1 - progress);
+    return scene;
+}
+
+QByteArray jpegOf(const cv::Mat& picture, int quality)
+{
+    const std::vector<unsigned char> jpeg = encodeJpeg(picture, quality);
+    if (std::ssize(jpeg) > kLargestStillBytes)
+        return jpegOf(picture, quality - 10);
+    return QByteArrayView(jpeg).toByteArray();
+}
+
+} // namespace
+
+Camera::Camera() : previewQueue_("previews"), stillQueue_("stills") {}
+
+bool Camera::setScene(const QString& name)
+{
+    if (!sceneNamed(name.toStdString()))
+        return false;
+    scene_ = name;
+    turns_ = 0;
+    turnToShow_ = false;
+    motionToShow_.clear();
+    return true;
+}
+
+void Camera::turn()
+{
+    ++turns_;
+    turnToShow_ = true;
+}
+
+QByteArray Camera::nextPreviewFrame(QSize size)
+{
+    if (std::exchange(shownSize_, size) != size) {
+        shownRest_.reset();
+        motionToShow_.clear();
+    }
+    turnToShow_ &= shownRest_ != nullptr;
+
+    const auto motion = turnToShow_ ? rendering(Kind::Motion, turns_ - 1, size) : nullptr;
+    const auto rest = rendering(Kind::Rest, turns_, size);
+    if (rest->ready && (!motion || motion->ready)) {
+        shownRest_ = rest;
+        if (std::exchange(turnToShow_, false))
+            motionToShow_ = motion->pictures;
+    }
+
+    if (!motionToShow_.isEmpty())
+        return motionToShow_.takeFirst();
+    return shownRest_ ? shownRest_->pictures[frameCount_++ % kRestFrames] : QByteArray();
+}
+
+std::shared_ptr<const Rendering> Camera::stillPair(QSize size)
+{
+    return rendering(Kind::Stills, turns_, size);
+}
+
+void Camera::prepare(QSize previewSize, QSize stillSize)
+{
+    if (!shownRest_ || turnToShow_)
+        return;
+    rendering(Kind::Stills, turns_, stillSize);
+    rendering(Kind::Motion, turns_, previewSize);
+    rendering(Kind::Rest, turns_ + 1, previewSize);
+}
+
+std::shared_ptr<const Rendering> Camera::rendering(Kind kind, int turns, QSize size)
+{
+    const Subject subject{kind, scene_, turns, size};
+    const auto cached = std::ranges::find(cache_, subject, [](const auto& entry) { return entry.first; });
+    if (cached != cache_.end()) {
+        std::rotate(cached, cached + 1, cache_.end());
+        return cache_.back().second;
+    }
+
+    if (cache_.size() == kCachedRenderings)
+        cache_.erase(cache_.begin());
+    const std::shared_ptr started = cache_.emplace_back(subject, std::make_shared<Rendering>()).second;
+    (kind == Kind::Stills ? stillQueue_ : previewQueue_).post([subject, wanted = std::weak_ptr(started)] {
+        if (const std::shared_ptr rendering = wanted.lock()) {
+            rendering->pictures = render(subject);
+            rendering->ready = true;
+        }
+    });
+    return started;
+}
+
+QList<QByteArray> Camera::render(const Subject& subject)
+{
+    const cv::Size size(subject.size.width(), subject.size.height());
+    Scene scene = sceneAfterTurns(subject.scene, subject.turns);
+    QList<QByteArray> pictures;
+    switch (subject.kind) {
+    case Kind::Stills:
+        return {jpegOf(renderFrame(scene, size), kStillQuality), jpegOf(renderLaserFrame(scene), kStillQuality)};
+    case Kind::Rest:
+        for (int frame = 0; frame < kRestFrames; ++frame, ++scene.noiseSeed)
+            pictures += jpegOf(renderFrame(scene, size), kPreviewQuality);
+        break;
+    case Kind::Motion:
+        for (int step = 1; step <= kMotionSteps; ++step) {
+            scene = sceneInMotion(subject.scene, subject.turns, step / (kMotionSteps + 1.0));
+            pictures += QList<QByteArray>(kFramesPerMotionStep, jpegOf(renderFrame(scene, size), kPreviewQuality));
+        }
+        break;
+    }
+    return pictures;
+}
+
+} // namespace skrim::sim

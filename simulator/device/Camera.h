@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/WorkQueue.h"
+
+#include <QSize>
+
+#include <atomic>
+
+namespace skrim::sim {
+
+/// JPEG pictures that are being rendered in the background.
+struct Rendering {
+    std::atomic<bool> ready = false;
+    /// Not to be touched before `ready`.
+    QList<QByteArray> pictures;
+};
+
+/// What lies on the desk, as encoded frames. No call waits for rendering. Used by one thread at a time.
+class Camera {
+public:
+    Camera();
+
+    [[nodiscard]] bool setScene(const QString& name);
+
+    /// Stills show the next page from now on. The preview shows the motion as soon as that is rendered.
+    void turn();
+
+    /// The next frame of the live picture; empty while the first one is being rendered.
+    QByteArray nextPreviewFrame(QSize size);
+
+    /// The page, then the laser frame.
+    std::shared_ptr<const Rendering> stillPair(QSize size);
+
+    /// Renders ahead what the next shot and the turn after it will need.
+    void prepare(QSize previewSize, QSize stillSize);
+
+private:
+    enum class Kind { Rest, Motion, Stills };
+
+    struct Subject {
+        Kind kind;
+        QString scene;
+        /// Of a motion: the turns made before it.
+        int turns;
+        QSize size;
+
+        bool operator==(const Subject&) const = default;
+    };
+
+    std::shared_ptr<const Rendering> rendering(Kind kind, int turns, QSize size);
+    static QList<QByteArray> render(const Subject& subject);
+
+    QString scene_ = "book";
+    int turns_ = 0;
+
+    bool turnToShow_ = false;
+    std::shared_ptr<const Rendering> shownRest_;
+    QSize shownSize_;
+    QList<QByteArray> motionToShow_;
+    qsizetype frameCount_ = 0;
+
+    /// The most recently used last.
+    std::vector<std::pair<Subject, std::shared_ptr<Rendering>>> cache_;
+    WorkQueue previewQueue_;
+    WorkQueue stillQueue_;
+};
+
+} // namespace skrim::sim

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace skrim::sim {
+
+enum class Fault {
+    Stall,
+    ShortRead,
+    NoAnswer,
+    Slow,
+    CorruptJpeg,
+    WrongSize,
+    LostStill,
+    ErrorBit,
+    BadCrc,
+    UnplugMidFrame,
+    NoAudio,
+    UnknownSerial,
+};
+
+/// What the device is doing when it asks whether to go wrong.
+struct Occasion {
+    int selector = 0;
+    bool isVideoFrame = false;
+};
+
+/// The faults that have been ordered and are not used up.
+class Faults {
+public:
+    struct Order {
+        Fault fault = Fault::Stall;
+        /// How many occasions it strikes, after letting `skip` pass. Negative for all.
+        int count = 1;
+        int skip = 0;
+        /// 0 for any.
+        int selector = 0;
+        int delayMs = 100;
+        bool onVideo = false;
+    };
+
+    /// Takes "NAME [count=N|always] [skip=N] [selector=N] [ms=N] [on=still|video]", or "none" to drop all.
+    [[nodiscard]] bool order(const QStringList& words);
+
+    /// Counts an occasion, and gives the order that strikes it.
+    [[nodiscard]] std::optional<Order> strikes(Fault fault, Occasion occasion = {});
+
+    static QStringList names();
+
+private:
+    std::vector<Order> orders_;
+};
+
+} // namespace skrim::sim

@@ -1,0 +1,319 @@
+#include "simulator/device/Scanner.h"
+
+#include "platform/FormatText.h"
+#include "simulator/scene/Calibration.h"
+
+#include <libusb-1.0/libusb.h>
+
+namespace skrim::sim {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kPauseBeforeTurn = 700ms;
+constexpr auto kPauseBeforeRestart = 300ms;
+constexpr auto kRestartTime = 500ms;
+constexpr qsizetype kLogLines = 100'000;
+constexpr int kLoggedBytes = 12;
+constexpr int kSetCurrent = 0x01;
+constexpr int kGetCurrent = 0x81;
+
+bool addressesEndpoint(const ControlTransfer& transfer)
+{
+    return (transfer.requestType & 0x1F) == LIBUSB_RECIPIENT_ENDPOINT;
+}
+
+/// "SET 1/29 30: 00 B0" is 30 bytes to selector 29 of unit 1, of which the leading ones that are not zero are shown.
+QString describe(const ControlTransfer& transfer)
+{
+    QString target = formatText("%d/%d", transfer.index >> 8, transfer.value >> 8);
+    if (addressesEndpoint(transfer))
+        target = "sample-rate";
+    else if (transfer.index == kVideoStreamingInterface)
+        target = transfer.value >> 8 == 1 ? "probe" : "commit";
+
+    QByteArray shown = transfer.data.left(kLoggedBytes);
+    while (shown.size() > 1 && shown.endsWith('\0'))
+        shown.chop(1);
+    const QString line = formatText("%s %@ %d", transfer.isRead() ? "GET" : "SET", target, transfer.length);
+    return shown.isEmpty() ? line : line + ": " + shown.toHex(' ').toUpper();
+}
+
+QByteArray calibrationOfVersion(int version)
+{
+    return QByteArrayView(laserCalibration(CalibrationVersion(version))).toByteArray();
+}
+
+QByteArray asLines(const QStringList& lines)
+{
+    return lines.isEmpty() ? QByteArray() : lines.join(u'\n').toUtf8() + '\n';
+}
+
+} // namespace
+
+Scanner::Powered::Powered(Scanner& scanner)
+    : video(scanner.options_.transport, scanner.camera_, scanner.faults_,
+            [&scanner](const VideoStream::Shot& shot) { scanner.shotSent(shot); }),
+      vendorUnit({.deviceType = scanner.options_.deviceType,
+                  .calibration = scanner.calibration_,
+                  .firmware = scanner.firmware_,
+                  .faults = scanner.faults_,
+                  .video = video,
+                  .takePhoto = [&scanner] { scanner.takePhoto(); },
+                  .restart = [&scanner] { scanner.leaveAt_ = Clock::now() + kPauseBeforeRestart; }})
+{
+}
+
+Scanner::Scanner(ScannerOptions options)
+    : options_(std::move(options)), calibration_(calibrationOfVersion(options_.calibrationVersion))
+{
+    if (!camera_.setScene(options_.scene))
+        throw std::invalid_argument("no such scene");
+    if (options_.pluggedIn)
+        plug();
+}
+
+BusDevice Scanner::enumerate()
+{
+    const std::lock_guard lock(mutex_);
+    runTimedEvents();
+    if (!powered_)
+        return {};
+    return {address_,
+            deviceDescriptor(),
+            configurationDescriptor(options_.transport, !faults_.strikes(Fault::NoAudio)),
+            {"Skrim", "Simulated scanner"}};
+}
+
+bool Scanner::answersAt(int address)
+{
+    runTimedEvents();
+    return powered_ && address == address_;
+}
+
+void Scanner::runTimedEvents()
+{
+    const auto isDue = [now = Clock::now()](std::optional<Clock::time_point>& time) {
+        return time && *time <= now && std::exchange(time, std::nullopt);
+    };
+    if (isDue(turnAt_))
+        camera_.turn();
+    if (isDue(leaveAt_)) {
+        unplug();
+        returnAt_ = Clock::now() + kRestartTime;
+    }
+    if (isDue(returnAt_))
+        plug();
+}
+
+void Scanner::plug()
+{
+    if (powered_)
+        return;
+    powered_.emplace(*this);
+    ++address_;
+    record("plug");
+}
+
+void Scanner::unplug()
+{
+    leaveAt_ = returnAt_ = std::nullopt;
+    if (powered_)
+        record("unplug");
+    powered_.reset();
+}
+
+BusReply Scanner::control(int address, const ControlTransfer& transfer)
+{
+    const std::lock_guard lock(mutex_);
+    if (!answersAt(address))
+        return {LIBUSB_ERROR_NO_DEVICE};
+
+    const Occasion occasion{.selector = transfer.value >> 8};
+    if (faults_.strikes(Fault::NoAnswer, occasion)) {
+        record(describe(transfer) + " (no answer)");
+        return {.status = LIBUSB_ERROR_TIMEOUT, .waitMs = std::numeric_limits<int>::max()};
+    }
+    const std::optional<Faults::Order> slow = faults_.strikes(Fault::Slow, occasion);
+    const int waitMs = slow ? slow->delayMs : 0;
+
+    std::optional<QByteArray> answer = faults_.strikes(Fault::Stall, occasion) ? std::nullopt : dispatch(transfer);
+    record(describe(transfer) + (answer ? "" : " (stalled)"));
+    if (!answer)
+        return {.status = LIBUSB_ERROR_PIPE, .waitMs = waitMs};
+    if (transfer.isRead() && faults_.strikes(Fault::ShortRead, occasion))
+        answer->truncate(answer->size() / 4);
+    return {LIBUSB_SUCCESS, {*answer}, waitMs};
+}
+
+std::optional<QByteArray> Scanner::dispatch(const ControlTransfer& transfer)
+{
+    const auto taken = [](bool isTaken) { return isTaken ? std::optional(QByteArray()) : std::nullopt; };
+    if ((transfer.requestType & 0x60) != LIBUSB_REQUEST_TYPE_CLASS)
+        return std::nullopt;
+    if (addressesEndpoint(transfer)) {
+        const QByteArray rate = littleEndian(kSampleRate, 3);
+        if (transfer.index != kAudioEndpoint)
+            return std::nullopt;
+        return transfer.isRead() ? rate : taken(transfer.data == rate);
+    }
+    if (transfer.index == kVideoStreamingInterface)
+        return powered_->video.control(transfer);
+
+    const int selector = transfer.value >> 8;
+    if (transfer.index != (kCameraUnit << 8 | kVideoControlInterface) ||
+        transfer.request != (transfer.isRead() ? kGetCurrent : kSetCurrent))
+        return std::nullopt;
+    if (transfer.isRead())
+        return powered_->vendorUnit.get(selector, transfer.length);
+    return taken(powered_->vendorUnit.set(selector, transfer.data));
+}
+
+BusReply Scanner::readEndpoint(int address, int endpoint)
+{
+    const std::lock_guard lock(mutex_);
+    if (!answersAt(address))
+        return {LIBUSB_ERROR_NO_DEVICE};
+    if (endpoint == kAudioEndpoint)
+        return powered_->microphone.read();
+
+    const BusReply reply = powered_->video.read();
+    if (reply.status == LIBUSB_ERROR_NO_DEVICE)
+        unplug();
+    else if (options_.turnsItself && powered_->video.isRunning())
+        camera_.prepare(powered_->video.frameSize(), stillSize());
+    return reply;
+}
+
+int Scanner::changeInterface(int address, InterfaceStep step, int interface, int setting)
+{
+    const std::lock_guard lock(mutex_);
+    if (!answersAt(address))
+        return LIBUSB_ERROR_NO_DEVICE;
+    if (size_t(interface) >= powered_->driverDetached.size())
+        return LIBUSB_ERROR_NOT_FOUND;
+
+    auto detached = powered_->driverDetached[interface];
+    switch (step) {
+    case InterfaceStep::AskDriverActive:
+        return !detached;
+    case InterfaceStep::DetachDriver:
+    case InterfaceStep::AttachDriver: {
+        const bool detach = step == InterfaceStep::DetachDriver;
+        if (detached == detach)
+            return detach ? LIBUSB_ERROR_NOT_FOUND : LIBUSB_ERROR_BUSY;
+        detached = detach;
+        record(formatText("%s driver %d", detach ? "detach" : "attach", interface));
+        return LIBUSB_SUCCESS;
+    }
+    case InterfaceStep::Claim:
+        return detached ? LIBUSB_SUCCESS : LIBUSB_ERROR_BUSY;
+    case InterfaceStep::Release:
+    case InterfaceStep::SelectSetting:
+        return detached ? selectSetting(interface, setting) : LIBUSB_ERROR_NOT_FOUND;
+    }
+    return LIBUSB_ERROR_INVALID_PARAM;
+}
+
+int Scanner::selectSetting(int interface, int setting)
+{
+    if (interface == kVideoStreamingInterface)
+        return powered_->video.selectSetting(setting) ? LIBUSB_SUCCESS : LIBUSB_ERROR_NOT_FOUND;
+    if (interface == kAudioStreamingInterface)
+        powered_->microphone.setRunning(setting > 0);
+    return LIBUSB_SUCCESS;
+}
+
+QSize Scanner::stillSize() const
+{
+    return options_.stillSize.isValid() ? options_.stillSize : powered_->vendorUnit.stillSize();
+}
+
+void Scanner::takePhoto()
+{
+    if (powered_->video.isRunning())
+        powered_->video.takePhoto(++shotCount_, stillSize());
+}
+
+void Scanner::shotSent(const VideoStream::Shot& shot)
+{
+    shots_ += formatText("%d %d %d %d %d", shot.number, shot.page.size(), crc32Of(shot.page), shot.laser.size(),
+                         crc32Of(shot.laser));
+    record(formatText("shot %d", shot.number));
+    if (options_.turnsItself)
+        turnAt_ = Clock::now() + kPauseBeforeTurn;
+}
+
+CommandResult Scanner::command(const QStringList& words)
+{
+    const std::lock_guard lock(mutex_);
+    runTimedEvents();
+    if (const std::optional<QByteArray> output = words.size() == 1 ? report(words[0]) : std::nullopt)
+        return {true, *output};
+    if (act(words.value(0), words.mid(1)))
+        return {true, {}};
+    return {false, "not understood: " + words.join(u' ').toUtf8() + '\n'};
+}
+
+std::optional<QByteArray> Scanner::report(const QString& name) const
+{
+    if (name == "log")
+        return asLines(log_);
+    if (name == "shots")
+        return asLines(shots_);
+    if (name == "calibration")
+        return calibration_;
+    if (name == "firmware")
+        return firmware_.installed();
+    return std::nullopt;
+}
+
+bool Scanner::act(const QString& name, const QStringList& arguments)
+{
+    if (name == "fault")
+        return faults_.order(arguments);
+    if (name == "scene")
+        return arguments.size() == 1 && camera_.setScene(arguments[0]);
+    if (name == "type")
+        return arguments.size() == 1 && changeType(arguments[0].toInt());
+    if (!arguments.isEmpty())
+        return false;
+
+    if (name == "turn") {
+        camera_.turn();
+    } else if (name == "press") {
+        record("press");
+        if (powered_ && powered_->vendorUnit.isButtonArmed())
+            takePhoto();
+    } else if (name == "plug") {
+        plug();
+    } else if (name == "unplug") {
+        unplug();
+    } else if (name == "clear-log") {
+        log_.clear();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool Scanner::changeType(int deviceType)
+{
+    if (deviceType < 1 || deviceType > kHighestDeviceType)
+        return false;
+    options_.deviceType = deviceType;
+    if (powered_) {
+        unplug();
+        plug();
+    }
+    return true;
+}
+
+void Scanner::record(const QString& line)
+{
+    if (log_.size() == kLogLines)
+        log_.removeFirst();
+    log_ += line;
+}
+
+} // namespace skrim::sim

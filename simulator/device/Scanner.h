@@ -1,0 +1,86 @@
+#pragma once
+
+#include "simulator/device/Microphone.h"
+#include "simulator/device/VendorUnit.h"
+#include "simulator/device/VideoStream.h"
+
+#include <bitset>
+
+namespace skrim::sim {
+
+struct ScannerOptions {
+    int deviceType = 65;
+    QString scene = "book";
+    VideoTransport transport = VideoTransport::Bulk;
+    int calibrationVersion = 2;
+    /// When valid, stills have this size whatever the host asks for. Small ones keep tests quick.
+    QSize stillSize;
+    /// The page turns by itself after each shot.
+    bool turnsItself = false;
+    bool pluggedIn = true;
+};
+
+/// The simulated device with its desk, as the host's USB stack and the person at the desk meet it.
+/// Any thread may call, and no call waits.
+class Scanner {
+public:
+    static constexpr int kHighestDeviceType = 249;
+
+    explicit Scanner(ScannerOptions options);
+
+    // The cable: see SimulatorProtocol.h.
+    BusDevice enumerate();
+    BusReply control(int address, const ControlTransfer& transfer);
+    BusReply readEndpoint(int address, int endpoint);
+    int changeInterface(int address, InterfaceStep step, int interface, int setting);
+
+    /// A command of `skrim-sim`.
+    CommandResult command(const QStringList& words);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    /// All that is forgotten when the plug is pulled.
+    struct Powered {
+        explicit Powered(Scanner& scanner);
+
+        VideoStream video;
+        VendorUnit vendorUnit;
+        Microphone microphone;
+        std::bitset<kAudioStreamingInterface + 1> driverDetached;
+    };
+
+    // These need the lock.
+    bool answersAt(int address);
+    void runTimedEvents();
+    void plug();
+    void unplug();
+    void takePhoto();
+    void shotSent(const VideoStream::Shot& shot);
+    QSize stillSize() const;
+    std::optional<QByteArray> dispatch(const ControlTransfer& transfer);
+    int selectSetting(int interface, int setting);
+    bool act(const QString& name, const QStringList& arguments);
+    bool changeType(int deviceType);
+    std::optional<QByteArray> report(const QString& name) const;
+    void record(const QString& line);
+
+    std::mutex mutex_;
+    ScannerOptions options_;
+    const QByteArray calibration_;
+    Camera camera_;
+    Faults faults_;
+    FirmwareUpdate firmware_;
+
+    std::optional<Powered> powered_;
+    int address_ = 0;
+    int shotCount_ = 0;
+    std::optional<Clock::time_point> turnAt_;
+    std::optional<Clock::time_point> leaveAt_;
+    std::optional<Clock::time_point> returnAt_;
+
+    QStringList log_;
+    QStringList shots_;
+};
+
+} // namespace skrim::sim

@@ -1,0 +1,73 @@
+#include "tests/SkrimDeviceHelper/HelperClient.h"
+
+#include "platform/Socket.h"
+#include "tests/support/QtSupport.h"
+
+#include <thread>
+
+namespace skrim::test {
+
+using namespace helper;
+using namespace helper::SKDeviceHelperDriverProtocal;
+
+HelperClient::HelperClient(const QString& socketPath, std::chrono::milliseconds timePerPair)
+    : channel_(connectToSocket(socketPath))
+{
+    channel_.handle(kDeviceConnected, [this](bool present) {
+        const std::lock_guard lock(mutex_);
+        received_.presence += present;
+    });
+    channel_.handle(kVideoStreamCallback, [this](const QByteArray& frame) {
+        const std::lock_guard lock(mutex_);
+        ++received_.frameCount;
+        received_.lastFrame = frame;
+    });
+    channel_.handle(kStillImageCallback, [this, timePerPair](const QByteArray& page, const QByteArray& laser) {
+        std::this_thread::sleep_for(timePerPair);
+        const std::lock_guard lock(mutex_);
+        received_.shots += Shot::of(page, laser);
+        received_.lastPage = page;
+        received_.lastLaser = laser;
+    });
+    channel_.handle(kAudioFrameCallback, [this](const QByteArray& pcm, int rate, int channels, int bits) {
+        const std::lock_guard lock(mutex_);
+        received_.sound += pcm;
+        received_.soundFormat = {rate, channels, bits};
+    });
+    channel_.start();
+}
+
+bool HelperClient::stream(QSize size)
+{
+    return connect() == kSuccess && call(kStartStream, size.width(), size.height()) == kSuccess && waitForFrames(2);
+}
+
+int HelperClient::set(int selector, const char* hex, int length)
+{
+    const QByteArray packet = QByteArray::fromHex(hex).leftJustified(length, '\0');
+    return call(kSetData, packet, int(packet.size()), selector, 1).code;
+}
+
+DataReply HelperClient::get(int selector, int length)
+{
+    return call(kGetData, QByteArray(length, '#'), 0x81, length, selector, 1);
+}
+
+HelperClient::Received HelperClient::received() const
+{
+    const std::lock_guard lock(mutex_);
+    return received_;
+}
+
+bool HelperClient::waitForShots(qsizetype count) const
+{
+    return waitUntil([&] { return received().shots.size() >= count; });
+}
+
+bool HelperClient::waitForFrames(int more) const
+{
+    const int wanted = received().frameCount + more;
+    return waitUntil([&] { return received().frameCount >= wanted; });
+}
+
+} // namespace skrim::test

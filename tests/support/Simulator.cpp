@@ -1,0 +1,92 @@
+#include "tests/support/Simulator.h"
+
+#include "platform/FormatText.h"
+#include "platform/Installation.h"
+#include "platform/ServiceProcess.h"
+#include "protocol/SKDeviceHelperProtocol.h"
+#include "simulator/SimulatorProtocol.h"
+
+#include <zlib.h>
+
+namespace skrim::test {
+namespace {
+
+QStringList argumentsFor(const SimulatorOptions& options)
+{
+    QString line = formatText("serve --child --type %d --scene %@ --calibration %d", options.type, options.scene,
+                              options.calibrationVersion);
+    if (options.stillSize.isValid())
+        line += formatText(" --still-size %dx%d", options.stillSize.width(), options.stillSize.height());
+    if (options.isochronous)
+        line += " --isochronous";
+    if (options.turnsItself)
+        line += " --turn-itself";
+    if (!options.pluggedIn)
+        line += " --unplugged";
+    return line.split(u' ');
+}
+
+quint32 checksum(const QByteArray& bytes)
+{
+    return quint32(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.constData()), bytes.size()));
+}
+
+QStringList linesOf(const QByteArray& output)
+{
+    return QString::fromUtf8(output).split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+Shot Shot::of(const QByteArray& page, const QByteArray& laser)
+{
+    return {page.size(), checksum(page), laser.size(), checksum(laser)};
+}
+
+Simulator::Simulator(const SimulatorOptions& options)
+    : process_(std::make_unique<ServiceProcess>(programPath("skrim-sim"), argumentsFor(options),
+                                                QStringList{sim::kFolderVariable + ('=' + folder())}))
+{
+    process_->channel().start();
+    run("log"); // Answered once the sockets are there.
+    qputenv(helper::kSocketVariable, helperSocket().toUtf8());
+}
+
+Simulator::~Simulator() = default;
+
+QByteArray Simulator::run(const QString& command)
+{
+    const auto [understood, output] = process_->channel()
+                                          .call(sim::kCommand, command.split(u' '))
+                                          .value_or(sim::CommandResult{false, "the simulator is not running"});
+    if (!understood)
+        throw std::runtime_error(output.toStdString());
+    return output;
+}
+
+QStringList Simulator::log()
+{
+    return linesOf(run("log"));
+}
+
+QList<Shot> Simulator::shots()
+{
+    QList<Shot> shots;
+    for (const QString& line : linesOf(run("shots"))) {
+        const QStringList numbers = line.split(u' ');
+        shots.push_back({numbers[1].toInt(), numbers[2].toUInt(), numbers[3].toInt(), numbers[4].toUInt()});
+    }
+    return shots;
+}
+
+QString Simulator::folder() const
+{
+    return QString::fromStdString(folder_.path());
+}
+
+QString Simulator::helperSocket() const
+{
+    return folder() + sim::kHelperSocketName;
+}
+
+} // namespace skrim::test

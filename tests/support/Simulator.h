@@ -1,0 +1,65 @@
+#pragma once
+
+#include "tests/support/Sandbox.h"
+
+#include <QSize>
+#include <QStringList>
+
+#include <memory>
+
+namespace skrim {
+class ServiceProcess;
+}
+
+namespace skrim::test {
+
+struct SimulatorOptions {
+    int type = 65;
+    QString scene = "book";
+    /// When valid, stills have this size whatever is asked for. Small ones keep a test quick.
+    QSize stillSize;
+    bool isochronous = false;
+    int calibrationVersion = 2;
+    bool turnsItself = false;
+    bool pluggedIn = true;
+};
+
+/// A still pair, by the sizes and checksums of its page and its laser frame.
+struct Shot {
+    qsizetype pageBytes = 0;
+    quint32 pageCrc = 0;
+    qsizetype laserBytes = 0;
+    quint32 laserCrc = 0;
+
+    static Shot of(const QByteArray& page, const QByteArray& laser);
+    bool operator==(const Shot&) const = default;
+};
+
+/// A running simulated scanner with the real helper above it (docs/simulator.md). It sets SKRIM_HELPER_SOCKET for this
+/// process and its children. Any thread may call; what cannot be done throws.
+class Simulator {
+public:
+    explicit Simulator(const SimulatorOptions& options = {});
+    ~Simulator();
+
+    /// A command of `skrim-sim`, such as "press" or "fault stall selector=21". Gives its output.
+    QByteArray run(const QString& command);
+
+    /// One line for each request and event: "SET 1/29 30: 00 B0", "GET 1/29 64", "shot 1".
+    QStringList log();
+    /// Every pair that the device has sent, as it was before any fault struck.
+    QList<Shot> shots();
+    QByteArray calibration() { return run("calibration"); }
+    QByteArray firmware() { return run("firmware"); }
+    /// 0 while no helper runs. It starts with the first connection.
+    pid_t helperPid() { return run("helper-pid").trimmed().toInt(); }
+
+    QString folder() const;
+    QString helperSocket() const;
+
+private:
+    TempDir folder_;
+    std::unique_ptr<ServiceProcess> process_;
+};
+
+} // namespace skrim::test
