@@ -1,0 +1,216 @@
+#include "app/Managers/Application/SettingKeys.h"
+#include "tests/app/Managers/Device/SessionFixture.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QRegularExpression>
+
+namespace skrim::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+using Session = SessionFixture;
+
+QStringList streamStartConfiguration(qsizetype calibrationBytes)
+{
+    QStringList requests{"SET 1/15 5: 7A 10 D0 02",      "SET 1/15 6: 7A 30 B9 D0 07 A7",
+                         "SET 1/25 256: 7A 30 C3 <now>", "SET 1/20 256: 7A 10 9E 01 A7",
+                         "SET 1/24 4096: 00 10",         "GET 1/24 4096",
+                         "SET 1/24 4096: 00 20"};
+    for (qsizetype left = calibrationBytes; left > 0; left -= 4096)
+        requests << QString("GET 1/24 %1").arg(std::min<qsizetype>(left, 4096));
+    return requests;
+}
+
+class EachCalibration : public SessionFixture, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Version, EachCalibration, testing::Values(1, 2));
+
+TEST_P(EachCalibration, OpeningSendsItsCommandsInOrderAndStoresTheCalibration)
+{
+    startSimulator({.calibrationVersion = GetParam()});
+    setObject(15925248, keys::Resolution);
+    makeFile(laserDataPath(), "of another device");
+    startSession();
+    ASSERT_TRUE(open());
+
+    const QStringList configuration = streamStartConfiguration(sim->calibration().size());
+    const QStringList connecting{"SET 1/14 21: 7A FF 00 10 A7 0F 0F 0F 0F 0F 0F 0F",
+                                 "GET 1/14 21",
+                                 "SET 1/29 64: 7A 10",
+                                 "GET 1/29 64",
+                                 "GET 1/23 8",
+                                 "SET 1/23 8: 7A 21 01 12 00 0D 80 A7",
+                                 "SET 1/29 30: 00 B0"};
+    const QRegularExpression time("(?<=7A 30 C3 )07 .. .. .. .. .. .. A7");
+    EXPECT_EQ(takeRequests().replaceInStrings(time, "<now>").join('\n'),
+              (connecting + configuration + configuration).join('\n'));
+    EXPECT_TRUE(fileBytes(laserDataPath()) == sim->calibration());
+    EXPECT_EQ(view.last.size, QSize(1536, 1152));
+    EXPECT_EQ(objectForBehaviorKey(keys::DeviceHelperVersion).toString(), "24");
+}
+
+TEST_F(Session, AnIncompleteCalibrationLeavesTheStoredOne)
+{
+    ASSERT_TRUE(connectTo({.calibrationVersion = 1}));
+    makeFile(laserDataPath(), "good");
+    for (const char* fault : {"stall selector=24 skip=5", "short-read selector=24 skip=3"}) {
+        sim->run(QString("fault %1 count=always").arg(fault));
+        ASSERT_TRUE(open());
+        EXPECT_EQ(fileBytes(laserDataPath()), "good") << fault;
+        sim->run("fault none");
+    }
+}
+
+TEST_F(Session, FeaturesFollowThePluggedModelAndCostNoRequest)
+{
+    QList<int> announced;
+    QObject context;
+    QObject::connect(&app, &SKApplication::deviceChanged, &context, [&] { announced << app.appDeviceType(); });
+    ASSERT_TRUE(connectTo({.type = 65}));
+    EXPECT_TRUE(app.hasFeature(DeviceFeature::Watermark));
+    EXPECT_TRUE(app.supportPictureMode() == app.hasFeature(DeviceFeature::PictureMode));
+
+    sim->run("type 15");
+    ASSERT_TRUE(waitUntil([&] { return app.appDeviceType() == 15; }));
+    EXPECT_EQ(announced, (QList<int>{65, 0, 15}));
+    EXPECT_EQ(app.stillResolution(), 15925248);
+    EXPECT_TRUE(app.supportPictureMode());
+
+    settle();
+    takeRequests();
+    for (int question = 0; question < 1000; ++question) {
+        ASSERT_FALSE(app.hasFeature(DeviceFeature::Watermark));
+        ASSERT_EQ(session->device().deviceSerialNumber(), "SK00152401000001");
+        ASSERT_EQ(session->device().deviceFWVersion(), "V1.0.0 2024.01.15");
+    }
+    session->connectingDevice(session->device().VID(), session->device().PID());
+    settle();
+    EXPECT_EQ(sim->log().join('\n'), "");
+
+    sim->run("unplug");
+    ASSERT_TRUE(waitUntil([&] { return app.appDeviceType() == 0; }));
+    EXPECT_EQ(session->device().deviceFWVersion(), "");
+}
+
+TEST_F(Session, StillSizeFollowsTheResolutionSetting)
+{
+    ASSERT_TRUE(connectTo({}));
+    settle();
+    takeRequests();
+    app.setResolution(7990272);
+    app.setResolution(12000000);
+    settle();
+    EXPECT_EQ(takeRequests().join('|'), "GET 1/23 8|SET 1/23 8: 7A 21 00 0F A0 0B B8 A7|GET 1/23 8");
+}
+
+TEST_F(Session, OldFirmwareStreamsAtTheFallbackSize)
+{
+    ASSERT_TRUE(connectTo({}));
+    app.setSupport1080Frame(false);
+    session->setStreamSize(SKDevice::videoRecordSize());
+    ASSERT_TRUE(open());
+    EXPECT_EQ(view.expectedSize, QSize(3072, 1728));
+    EXPECT_EQ(QImage::fromData(session->screenShot()).size(), QSize(3072, 1728));
+}
+
+TEST_F(Session, LiveFramesFeedOutlineTurnsScreenshotsAndSound)
+{
+    ASSERT_TRUE(connectTo({}));
+    app.setImageProcessingMethod(SKImageProcessingMethod::FlatSinglePage);
+    app.setIsMultiplePage(true);
+    session->device().setRotated(true);
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(waitUntil([&] { return view.points == QList<QPointF>(2, QPointF(300, 150)); }));
+
+    turnsToReport = 2;
+    session->setAutoScan(true);
+    EXPECT_TRUE(receives(2));
+
+    session->setStreamFrozen(true);
+    const QByteArray frozen = session->screenShot();
+    EXPECT_TRUE(waitUntil([&] { return view.last.jpeg != frozen; }));
+    EXPECT_TRUE(session->screenShot() == frozen);
+
+    std::atomic<int> sampleRate = 0;
+    QObject::connect(&session->helper(), &SKDeviceHelperDriver::audioStreamOutput,
+                     [&](const AudioFrame& frame) { sampleRate = frame.sampleRate; });
+    session->helper().startAudioCapture([](int code) { EXPECT_EQ(code, 0); });
+    EXPECT_TRUE(waitUntil([&] { return sampleRate == 48000; }));
+    session.reset();
+}
+
+TEST_F(Session, AnUnwrittenStillIsReportedAndLeavesNothing)
+{
+    ASSERT_TRUE(connectTo({}));
+    ASSERT_TRUE(open());
+    QList<bool> pending;
+    QString message;
+    QObject::connect(&*session, &SKUVCManager::pendingReceviedPictures, [&](bool is) { pending << is; });
+    QObject::connect(&*session, &SKUVCManager::stillPairLost, [&](const QString& text) { message = text; });
+
+    setFileFaultHook([](FileOperation operation, const QString& path) {
+        return operation == FileOperation::Write && path.contains("_l.") ? ENOSPC : 0;
+    });
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return !message.isEmpty(); }));
+    EXPECT_EQ(pending, (QList<bool>{true, false}));
+    EXPECT_TRUE(received.isEmpty());
+    EXPECT_EQ(QDir(appHomeDirectory()).entryList(QDir::Files | QDir::Hidden).join(' '), "laser.data");
+
+    setFileFaultHook({});
+    EXPECT_TRUE(captures());
+    EXPECT_EQ(QDir(appHomeDirectory()).entryList({"skrim_??????????????_0_[ol].jpg"}).size(), 2);
+}
+
+class EachPairing : public SessionFixture, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Type, EachPairing, testing::Values(kPairsByOrder, kPairsBySize));
+
+TEST_P(EachPairing, TwoHundredShotsArriveWholeAndInOrder)
+{
+    constexpr int kShots = 200;
+    ASSERT_TRUE(connectTo({.type = GetParam()}));
+    ASSERT_TRUE(open());
+    sim->run("fault slow ms=10");
+    // A client that is slow both to take a pair off the link and to hear of its files.
+    const auto dawdle = [] { std::this_thread::sleep_for(25ms); };
+    QObject::connect(&session->helper(), &SKDeviceHelperDriver::stillImageCallback, dawdle);
+    QObject::connect(&*session, &SKUVCManager::receivedPairFiles, dawdle);
+
+    for (int shot = 0; shot < kShots; ++shot)
+        session->command().skrim_takePhoto();
+    ASSERT_TRUE(receives(kShots)) << received.size();
+    EXPECT_TRUE(received == sim->shots());
+    EXPECT_EQ(sim->log().filter("SET 1/13 5: 7A 20").isEmpty(), GetParam() == kPairsByOrder);
+
+    sim->run("press");
+    ASSERT_TRUE(receives(kShots + 1));
+    EXPECT_TRUE(received == sim->shots());
+}
+
+TEST_P(EachPairing, ALostStillCostsOnlyItsShot)
+{
+    ASSERT_TRUE(connectTo({.type = GetParam()}));
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(captures());
+    QList<Shot> expected = received;
+    for (const char* fault : {"lost-still", "lost-still skip=1", "error-bit"}) {
+        SCOPED_TRACE(fault);
+        const qsizetype sent = sim->shots().size();
+        sim->run(QString("fault ") + fault);
+        session->command().skrim_takePhoto();
+        ASSERT_TRUE(waitUntil([&] { return sim->shots().size() > sent; }));
+        if (GetParam() == kPairsByOrder) {
+            // Without sizes to go by, only the time tells the helper that the partner will not come.
+            ASSERT_TRUE(waitUntil([frames = view.frames, this] { return view.frames > frames + 2; }));
+            ASSERT_TRUE(waitUntil([pause = QDeadlineTimer(2500ms)] { return pause.hasExpired(); }));
+        }
+        ASSERT_TRUE(captures());
+        ASSERT_TRUE(captures());
+        expected += sim->shots().last(2);
+        EXPECT_TRUE(received == expected);
+    }
+}
+
+} // namespace
+} // namespace skrim::test
