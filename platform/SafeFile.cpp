@@ -50,17 +50,11 @@ QString folderOf(const QString& path)
     return QFileInfo(path).absolutePath();
 }
 
-bool flush(const QString& path)
+bool flushByName(const QString& path)
 {
     const UniqueFd file(open(native(path).c_str(), O_RDONLY | O_CLOEXEC));
     // Some network file systems cannot flush a folder, and have no need to.
     return file && (fsync(file.get()) == 0 || errno == EINVAL);
-}
-
-Status flushFolderOf(const QString& path)
-{
-    const QString folder = folderOf(path);
-    return attempt(FileOperation::FlushFolder, folder, [&] { return flush(folder); });
 }
 
 bool renameWithoutReplacing(const std::string& from, const std::string& to)
@@ -82,15 +76,15 @@ bool renameWithoutReplacing(const std::string& from, const std::string& to)
     return rename(from.c_str(), to.c_str()) == 0;
 }
 
-Status renameDurably(const QString& from, const QString& to, IfExists ifExists)
+Status renameDurably(const QString& from, const QString& to, IfExists ifExists, FolderFlush folderFlush)
 {
     Status renamed = attempt(FileOperation::Rename, to, [&] {
         return ifExists == IfExists::Replace ? rename(native(from).c_str(), native(to).c_str()) == 0
                                              : renameWithoutReplacing(native(from), native(to));
     });
-    if (!renamed)
+    if (!renamed || folderFlush == FolderFlush::Later)
         return renamed;
-    Status flushed = flushFolderOf(to);
+    Status flushed = flushFolder(folderOf(to));
     // A caller that is told of a failure will try again, and must not find the name taken by its own first try.
     if (!flushed && ifExists == IfExists::Fail && !renameWithoutReplacing(native(to), native(from)))
         logError("cannot take back %@", to);
@@ -119,13 +113,13 @@ AtomicFile::AtomicFile(QString path, IfExists ifExists, FileAccess access)
     const mode_t mode = keepsMode ? (old.st_mode & 0666) | 0600 : access == FileAccess::OwnerOnly ? 0600 : 0666;
     status_ = attempt(FileOperation::Create, path_, [&] {
         file_ = UniqueFd(open(native(temporaryPath_).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-        return bool(file_);
+        return ownsTemporaryFile_ = bool(file_);
     });
 }
 
 AtomicFile::~AtomicFile()
 {
-    if (file_)
+    if (ownsTemporaryFile_)
         unlink(native(temporaryPath_).c_str());
 }
 
@@ -143,14 +137,26 @@ Status AtomicFile::write(QByteArrayView bytes)
 
 Status AtomicFile::commit()
 {
+    return status_ = flush() ? commitAs(path_, ifExists_, FolderFlush::Now) : status_;
+}
+
+Status AtomicFile::flush()
+{
     // By name: a library may have put a file of its own in the temporary one's place.
     if (status_)
-        status_ = attempt(FileOperation::Flush, path_, [&] { return flush(temporaryPath_); });
-    if (status_)
-        status_ = renameDurably(temporaryPath_, path_, ifExists_);
-    if (status_)
-        file_ = {};
+        status_ = attempt(FileOperation::Flush, path_, [&] { return flushByName(temporaryPath_); });
+    file_ = {};
     return status_;
+}
+
+Status AtomicFile::commitAs(const QString& path, IfExists ifExists, FolderFlush folderFlush)
+{
+    if (!status_)
+        return status_;
+    Status named = ifExists == IfExists::Fail ? moveFile(temporaryPath_, path, folderFlush)
+                                              : renameDurably(temporaryPath_, path, ifExists, folderFlush);
+    ownsTemporaryFile_ = !named;
+    return named;
 }
 
 Status writeFile(const QString& path, QByteArrayView bytes, IfExists ifExists, FileAccess access)
@@ -175,9 +181,9 @@ Status copyFile(const QString& from, const QString& to, IfExists ifExists)
     }
 }
 
-Status moveFile(const QString& from, const QString& to)
+Status moveFile(const QString& from, const QString& to, FolderFlush folderFlush)
 {
-    if (Status renamed = renameDurably(from, to, IfExists::Fail); renamed.errorNumber() != EXDEV)
+    if (Status renamed = renameDurably(from, to, IfExists::Fail, folderFlush); renamed.errorNumber() != EXDEV)
         return renamed;
     if (Status copied = copyFile(from, to, IfExists::Fail); !copied)
         return copied;
@@ -190,6 +196,19 @@ Status moveFile(const QString& from, const QString& to)
 Status removeFile(const QString& path)
 {
     return attempt(FileOperation::Remove, path, [&] { return unlink(native(path).c_str()) == 0 || errno == ENOENT; });
+}
+
+Status moveToTrash(const QString& path)
+{
+    return attempt(FileOperation::Remove, path, [&] {
+        errno = ENOTSUP; // Unless the system says more: the disk has no trash.
+        return !QFileInfo::exists(path) || QFile::moveToTrash(path);
+    });
+}
+
+Status flushFolder(const QString& folder)
+{
+    return attempt(FileOperation::FlushFolder, folder, [&] { return flushByName(folder); });
 }
 
 Status makeFolder(const QString& path, FileAccess access)

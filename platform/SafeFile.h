@@ -20,6 +20,10 @@ enum class IfExists {
 
 enum class FileAccess { Default, OwnerOnly };
 
+/// A rename is quick and waiting for the disk is not. With `Later`, the caller owes a `flushFolder`: once for many
+/// moves, or on another thread.
+enum class FolderFlush { Now, Later };
+
 /// A file that appears under its name only when it is whole. Until `commit` it is a hidden temporary file in the
 /// target's folder, with the target's extension; without a successful commit that file is removed.
 class AtomicFile {
@@ -38,11 +42,17 @@ public:
     Status write(QByteArrayView bytes);
     Status commit();
 
+    /// `commit` in two steps, for a file that a worker writes and whose name is settled afterwards: `flush` ends the
+    /// writing, and `commitAs` names the file. After a failure of `commitAs`, another name may be tried.
+    Status flush();
+    Status commitAs(const QString& path, IfExists ifExists, FolderFlush folderFlush);
+
 private:
     QString path_;
     IfExists ifExists_;
     QString temporaryPath_;
     UniqueFd file_;
+    bool ownsTemporaryFile_ = false;
     Status status_;
 };
 
@@ -50,10 +60,12 @@ Status writeFile(const QString& path, QByteArrayView bytes, IfExists ifExists, F
 Status copyFile(const QString& from, const QString& to, IfExists ifExists);
 
 /// Never replaces, and works across file systems. After a failure the file is where it was.
-Status moveFile(const QString& from, const QString& to);
+Status moveFile(const QString& from, const QString& to, FolderFlush folderFlush = FolderFlush::Now);
+Status flushFolder(const QString& folder);
 
 /// A file that is not there counts as removed.
 Status removeFile(const QString& path);
+Status moveToTrash(const QString& path);
 
 /// With its parents. `OwnerOnly` also tightens a folder that exists.
 Status makeFolder(const QString& path, FileAccess access = FileAccess::Default);

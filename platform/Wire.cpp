@@ -76,6 +76,17 @@ bool WireFormat<QByteArray>::read(const QCborValue& wire, QByteArray& value)
     return wire.isByteArray();
 }
 
+QCborValue WireFormat<QDateTime>::write(const QDateTime& value)
+{
+    return value.isValid() ? QCborValue(value.toMSecsSinceEpoch()) : QCborValue(nullptr);
+}
+
+bool WireFormat<QDateTime>::read(const QCborValue& wire, QDateTime& value)
+{
+    value = wire.isInteger() ? QDateTime::fromMSecsSinceEpoch(wire.toInteger(), Qt::UTC) : QDateTime();
+    return wire.isInteger() || wire.isNull();
+}
+
 QCborValue WireFormat<QPoint>::write(const QPoint& value)
 {
     return QCborArray{value.x(), value.y()};

@@ -3,6 +3,7 @@
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborValue>
+#include <QDateTime>
 #include <QJsonValue>
 #include <QRect>
 #include <QStringList>
@@ -83,6 +84,7 @@ SKRIM_DECLARE_WIRE_FORMAT(float);
 SKRIM_DECLARE_WIRE_FORMAT(double);
 SKRIM_DECLARE_WIRE_FORMAT(QString);
 SKRIM_DECLARE_WIRE_FORMAT(QByteArray);
+SKRIM_DECLARE_WIRE_FORMAT(QDateTime);
 SKRIM_DECLARE_WIRE_FORMAT(QPoint);
 SKRIM_DECLARE_WIRE_FORMAT(QPointF);
 SKRIM_DECLARE_WIRE_FORMAT(QSize);

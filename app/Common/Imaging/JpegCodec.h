@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/Common/Imaging/JpegHeader.h"
+
+#include <QImage>
+
+/// Pages as pixels. They are used as stored, whatever the EXIF orientation says. Stateless.
+namespace skrim {
+
+/// Qualities run from 0 to 1. This one applies where none was chosen; it lies above all that the settings offer.
+inline constexpr double kDefaultJpegQuality = 0.85;
+
+/// On libjpeg's scale of 1 to 100: a hundred times the square root, so that 0.75 is the good, everyday 87.
+int libjpegQuality(double quality);
+
+/// `Format_Grayscale8` or `Format_RGB32`; null when the data is not a whole picture. With `fitting`, the picture is
+/// reduced to fit into that size, which is much quicker than decoding it whole.
+QImage decodeJpeg(const QByteArray& jpeg, QSize fitting = {});
+
+/// The same from a file, which may also be of any other kind that Qt reads.
+QImage loadImage(const QString& path, QSize fitting = {});
+
+/// Grey for a `Format_Grayscale8` image, else colour. Empty on failure.
+QByteArray encodeJpeg(const QImage& image, double quality = kDefaultJpegQuality, const JpegMetadata& metadata = {});
+
+} // namespace skrim

@@ -1,0 +1,232 @@
+#include "app/Common/Imaging/JpegHeader.h"
+
+#include <QBuffer>
+#include <QColorSpace>
+#include <QFile>
+#include <QtEndian>
+#include <libexif/exif-data.h>
+
+#include <memory>
+
+namespace skrim {
+namespace {
+
+enum Marker : uchar { Jfif = 0xE0, Exif = 0xE1, Profile = 0xE2, StartOfScan = 0xDA };
+
+constexpr QByteArrayView kStartOfImage("\xFF\xD8", 2);
+constexpr QByteArrayView kJfifTag("JFIF\0", 5);
+constexpr QByteArrayView kExifTag("Exif\0\0", 6);
+constexpr QByteArrayView kProfileTag("ICC_PROFILE\0", 12);
+constexpr QByteArrayView kAsciiCharacterSet("ASCII\0\0\0", 8);
+constexpr qsizetype kMaxSegmentBytes = 0xFFFF - 2;
+constexpr double kCentimetresPerInch = 2.54;
+
+using ExifOwner = std::unique_ptr<ExifData, decltype(&exif_data_unref)>;
+
+int wordAt(const QByteArray& bytes, qsizetype offset)
+{
+    return qFromBigEndian<quint16>(bytes.constData() + offset);
+}
+
+QByteArray wordBytes(int value)
+{
+    return QByteArray(1, char(value >> 8)) + char(value);
+}
+
+QByteArray segment(Marker marker, const QByteArray& body)
+{
+    return QByteArray(1, char(0xFF)) + char(marker) + wordBytes(int(body.size()) + 2) + body;
+}
+
+bool isStartOfFrame(int marker)
+{
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+ExifOwner loadExif(const QByteArray& body)
+{
+    ExifOwner data(exif_data_new(), exif_data_unref);
+    // Left on, these would add and drop entries.
+    exif_data_unset_option(data.get(), EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
+    exif_data_unset_option(data.get(), EXIF_DATA_OPTION_IGNORE_UNKNOWN_TAGS);
+    if (!body.isEmpty())
+        exif_data_load_data(data.get(), reinterpret_cast<const uchar*>(body.constData()), uint(body.size()));
+    return data;
+}
+
+/// A short or a fraction of the main directory; 0 when absent.
+double exifNumber(ExifData& data, ExifTag tag)
+{
+    const ExifEntry* entry = exif_content_get_entry(data.ifd[EXIF_IFD_0], tag);
+    const ExifByteOrder order = exif_data_get_byte_order(&data);
+    if (entry && entry->format == EXIF_FORMAT_SHORT && entry->size >= 2)
+        return exif_get_short(entry->data, order);
+    if (!entry || entry->format != EXIF_FORMAT_RATIONAL || entry->size < 8)
+        return 0;
+    const ExifRational fraction = exif_get_rational(entry->data, order);
+    return fraction.denominator ? double(fraction.numerator) / fraction.denominator : 0;
+}
+
+void takeDpi(double x, double y, bool perCentimetre, JpegHeader& header)
+{
+    const auto dpi = [&](double density) {
+        return qRound(std::min(density * (perCentimetre ? kCentimetresPerInch : 1), double(0xFFFF)));
+    };
+    if (dpi(x) > 0 && dpi(y) > 0)
+        header.metadata.dpi = {dpi(x), dpi(y)};
+}
+
+void takeExif(JpegHeader& header)
+{
+    const ExifOwner data = loadExif(header.metadata.exif);
+    takeDpi(exifNumber(*data, EXIF_TAG_X_RESOLUTION), exifNumber(*data, EXIF_TAG_Y_RESOLUTION),
+            exifNumber(*data, EXIF_TAG_RESOLUTION_UNIT) == 3, header);
+    if (const double orientation = exifNumber(*data, EXIF_TAG_ORIENTATION); orientation >= 1 && orientation <= 8)
+        header.orientation = int(orientation);
+
+    const ExifEntry* comment = exif_content_get_entry(data->ifd[EXIF_IFD_EXIF], EXIF_TAG_USER_COMMENT);
+    if (!comment || !comment->data)
+        return;
+    QByteArray text(reinterpret_cast<const char*>(comment->data), comment->size);
+    if (text.startsWith(kAsciiCharacterSet) || text.startsWith(QByteArray(kAsciiCharacterSet.size(), '\0')))
+        text.remove(0, kAsciiCharacterSet.size());
+    header.metadata.userComment = QString::fromUtf8(text.constData()); // Up to a closing NUL.
+}
+
+std::optional<JpegHeader> readHeader(QIODevice& input)
+{
+    if (!input.open(QIODevice::ReadOnly) || input.read(2) != kStartOfImage)
+        return std::nullopt;
+
+    JpegHeader header;
+    QByteArray profile;
+    for (char byte = 0, previous = 0; input.getChar(&byte);) {
+        const int marker = uchar(byte);
+        // Cameras pad between segments, with any bytes.
+        if (uchar(std::exchange(previous, byte)) != 0xFF || marker == 0xFF || marker == 0)
+            continue;
+        const QByteArray length = input.read(2);
+        if (marker == StartOfScan || length.size() < 2 || wordAt(length, 0) < 2)
+            break;
+        const QByteArray body = input.read(wordAt(length, 0) - 2);
+
+        if (isStartOfFrame(marker) && body.size() >= 6) {
+            header.bitsPerSample = uchar(body[0]);
+            header.size = {wordAt(body, 3), wordAt(body, 1)};
+            header.componentCount = uchar(body[5]);
+        } else if (marker == Jfif && body.startsWith(kJfifTag) && body.size() >= 12 && body[7] != 0) {
+            takeDpi(wordAt(body, 8), wordAt(body, 10), body[7] == 2, header);
+        } else if (marker == Exif && body.startsWith(kExifTag)) {
+            header.metadata.exif = body;
+        } else if (marker == Profile && body.startsWith(kProfileTag)) {
+            header.metadata.profileSegments += segment(Profile, body);
+            profile += body.mid(kProfileTag.size() + 2);
+        }
+    }
+    if (header.size.isEmpty())
+        return std::nullopt;
+    takeExif(header);
+    if (!profile.isEmpty())
+        header.profileName = QColorSpace::fromIccProfile(profile).description();
+    return header;
+}
+
+void removeEntry(ExifContent* directory, ExifTag tag)
+{
+    if (ExifEntry* entry = exif_content_get_entry(directory, tag))
+        exif_content_remove_entry(directory, entry);
+}
+
+void setEntry(ExifContent* directory, ExifTag tag, ExifFormat format, const QByteArray& value)
+{
+    removeEntry(directory, tag);
+    ExifEntry* entry = exif_entry_new();
+    entry->tag = tag;
+    entry->format = format;
+    entry->size = uint(value.size());
+    entry->components = entry->size / exif_format_get_size(format);
+    entry->data = static_cast<uchar*>(std::malloc(entry->size)); // libexif frees it.
+    std::memcpy(entry->data, value.constData(), entry->size);
+    exif_content_add_entry(directory, entry);
+    exif_entry_unref(entry);
+}
+
+void setResolution(ExifData& data, QSize dpi)
+{
+    const ExifByteOrder order = exif_data_get_byte_order(&data);
+    QByteArray value(8, '\0');
+    for (const auto& [tag, density] :
+         {std::pair{EXIF_TAG_X_RESOLUTION, dpi.width()}, {EXIF_TAG_Y_RESOLUTION, dpi.height()}}) {
+        exif_set_rational(reinterpret_cast<uchar*>(value.data()), order, {ExifLong(density), 1});
+        setEntry(data.ifd[EXIF_IFD_0], tag, EXIF_FORMAT_RATIONAL, value);
+    }
+    constexpr ExifShort kInches = 2;
+    exif_set_short(reinterpret_cast<uchar*>(value.data()), order, kInches);
+    setEntry(data.ifd[EXIF_IFD_0], EXIF_TAG_RESOLUTION_UNIT, EXIF_FORMAT_SHORT, value.left(2));
+}
+
+/// The old thumbnail and pixel size would describe the picture before its edit.
+void removeOutdatedEntries(ExifData& data)
+{
+    removeEntry(data.ifd[EXIF_IFD_EXIF], EXIF_TAG_PIXEL_X_DIMENSION);
+    removeEntry(data.ifd[EXIF_IFD_EXIF], EXIF_TAG_PIXEL_Y_DIMENSION);
+    for (ExifContent* thumbnail = data.ifd[EXIF_IFD_1]; thumbnail->count > 0;)
+        exif_content_remove_entry(thumbnail, thumbnail->entries[0]);
+    std::free(std::exchange(data.data, nullptr));
+    data.size = 0;
+}
+
+QByteArray exifBody(const QByteArray& oldBody, const QString& userComment, QSize dpi)
+{
+    const ExifOwner data = loadExif(oldBody);
+    removeOutdatedEntries(*data);
+    setResolution(*data, dpi);
+    if (!userComment.isEmpty()) {
+        setEntry(data->ifd[EXIF_IFD_EXIF], EXIF_TAG_USER_COMMENT, EXIF_FORMAT_UNDEFINED,
+                 kAsciiCharacterSet.toByteArray() + userComment.toUtf8());
+    }
+    uchar* bytes = nullptr;
+    uint size = 0;
+    exif_data_save_data(data.get(), &bytes, &size);
+    const std::unique_ptr<uchar, decltype(&std::free)> owner(bytes, std::free);
+    return {reinterpret_cast<const char*>(bytes), size};
+}
+
+} // namespace
+
+std::optional<JpegHeader> readJpegHeader(const QString& path)
+{
+    QFile file(path);
+    return path.isEmpty() ? std::nullopt : readHeader(file);
+}
+
+std::optional<JpegHeader> parseJpegHeader(const QByteArray& jpeg)
+{
+    QBuffer buffer;
+    buffer.setData(jpeg);
+    return readHeader(buffer);
+}
+
+QByteArray withJpegMetadata(const QByteArray& jpeg, const JpegMetadata& metadata)
+{
+    const QSize dpi = metadata.dpi.isEmpty() ? JpegMetadata().dpi : metadata.dpi.boundedTo({0xFFFF, 0xFFFF});
+    constexpr QByteArrayView kVersionAndInches("\x01\x01\x01", 3);
+    QByteArray result = kStartOfImage.toByteArray();
+    result += segment(Jfif, kJfifTag.toByteArray().append(kVersionAndInches) + wordBytes(dpi.width()) +
+                                wordBytes(dpi.height()) + wordBytes(0));
+
+    if (!metadata.exif.isEmpty() || !metadata.userComment.isEmpty()) {
+        QByteArray exif = exifBody(metadata.exif, metadata.userComment, dpi);
+        // When both do not fit, the page's identity matters more than a camera's notes.
+        if (exif.size() > kMaxSegmentBytes)
+            exif = exifBody({}, metadata.userComment.left(kMaxSegmentBytes / 8), dpi);
+        result += segment(Exif, exif);
+    }
+    result += metadata.profileSegments;
+
+    const bool hasJfif = jpeg.size() > 6 && uchar(jpeg[3]) == Jfif;
+    const qsizetype rest = kStartOfImage.size() + (hasJfif ? 2 + wordAt(jpeg, 4) : 0);
+    return result.append(QByteArrayView(jpeg).sliced(std::min(rest, jpeg.size())));
+}
+
+} // namespace skrim

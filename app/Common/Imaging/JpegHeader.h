@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+/// What a JPEG file says about its picture, read without decoding it. Stateless.
+namespace skrim {
+
+/// What stands in a file beside the pixels, and is carried over when it is encoded again.
+struct JpegMetadata {
+    QSize dpi{72, 72};
+    QString userComment;        ///< The EXIF user comment.
+    QByteArray exif;            ///< The other EXIF entries, as the segment holds them.
+    QByteArray profileSegments; ///< The ICC profile's segments, whole.
+};
+
+struct JpegHeader {
+    QSize size;
+    int bitsPerSample = 0;
+    int componentCount = 0;
+    int orientation = 1; ///< From EXIF. Pixels are used as stored everywhere, so this is only ever shown.
+    QString profileName;
+    JpegMetadata metadata;
+};
+
+/// Reads only the file's beginning. Nothing when it is not a JPEG file with a size.
+std::optional<JpegHeader> readJpegHeader(const QString& path);
+std::optional<JpegHeader> parseJpegHeader(const QByteArray& jpeg);
+
+/// A JPEG straight from the encoder, with this metadata put in front.
+QByteArray withJpegMetadata(const QByteArray& jpeg, const JpegMetadata& metadata);
+
+} // namespace skrim

@@ -1,0 +1,181 @@
+#include "app/Managers/FileManager/FileChanges.h"
+
+#include "app/Common/Foundation/Text.h"
+#include "app/Managers/FileManager/PageIdentity.h"
+#include "platform/Log.h"
+#include "platform/SafeFile.h"
+
+#include <QFileInfo>
+
+namespace skrim {
+namespace {
+
+MovePass movesFor(const ImageModels& list, const QList<Renaming>& renamings)
+{
+    QHash<const SKImageModel*, qsizetype> rows;
+    for (qsizetype row = 0; row < list.size(); ++row)
+        rows.insert(list[row].get(), row);
+    MovePass moves;
+    for (const auto& [entry, name] : renamings) {
+        if (entry->filePath != name.path && rows.contains(entry.get()))
+            moves.append({rows[entry.get()], entry->filePath, name.path, ownsFile(*entry)});
+    }
+    return moves;
+}
+
+/// Puts each move after the one that vacates its target. Where files trade names in a ring, one of them steps aside
+/// under a temporary name and arrives in a second pass.
+QList<MovePass> inSafeOrder(const MovePass& moves)
+{
+    QHash<QString, FileMove> waitingByFrom;
+    for (const FileMove& move : moves)
+        waitingByFrom.insert(move.from, move);
+
+    MovePass first, second;
+    for (const FileMove& start : moves) {
+        MovePass chain;
+        for (QString from = start.from; waitingByFrom.contains(from); from = chain.front().to)
+            chain.prepend(waitingByFrom.take(from));
+        if (!chain.isEmpty() && chain.front().to == start.from) {
+            FileMove& aside = chain.front();
+            const QString temporary = QFileInfo(aside.to).path() + u'/' + jn_UUID() + "_temp";
+            second.append({aside.row, temporary, aside.to, aside.hasFile});
+            aside.to = temporary;
+        }
+        first += chain;
+    }
+    return second.isEmpty() ? QList<MovePass>{first} : QList<MovePass>{first, second};
+}
+
+/// A plan that takes a pass back.
+MovePass reversed(MovePass pass)
+{
+    std::reverse(pass.begin(), pass.end());
+    for (FileMove& move : pass)
+        std::swap(move.from, move.to);
+    return pass;
+}
+
+enum class Progress { NotBegun, Unknown };
+
+/// Stops at the first failure. `done` gets the moves that were made.
+Status runPass(const ImageModels& list, const MovePass& pass, Progress progress, MovePass& done)
+{
+    QSet<QString> folders;
+    Status status;
+    for (const FileMove& move : pass) {
+        const ImageModelPtr entry = list.value(move.row);
+        if (!entry || entry->filePath != move.from)
+            continue;
+        if (move.hasFile && !(progress == Progress::Unknown && QFileInfo::exists(move.to)))
+            status = moveFile(move.from, move.to, FolderFlush::Later);
+        if (!status)
+            break;
+        entry->filePath = move.to;
+        entry->fileName = QFileInfo(move.to).fileName();
+        folders << QFileInfo(move.to).path();
+        done << move;
+    }
+    for (const QString& folder : std::as_const(folders)) {
+        if (status && QFileInfo::exists(folder))
+            status = flushFolder(folder);
+    }
+    return status;
+}
+
+void logIfFailed(const Status& status)
+{
+    if (!status)
+        logError("renaming pages: %@", status.reason());
+}
+
+/// The last pass needs no new plan: the journal's still leads from wherever it stands to its end.
+void undo(const ImageModels& list, const QList<MovePass>& donePasses, const PlanRecorder& record)
+{
+    for (qsizetype i = donePasses.size() - 1; i >= 0; --i) {
+        const MovePass back = reversed(donePasses[i]);
+        if (i < donePasses.size() - 1)
+            logIfFailed(record({.passes = {back}}));
+        MovePass undone;
+        if (const Status status = runPass(list, back, Progress::NotBegun, undone); !status)
+            return logIfFailed(status);
+    }
+}
+
+void takeRulesFromNames(const ImageModels& list)
+{
+    for (const ImageModelPtr& entry : list) {
+        if (!entry->nameRule || entry->nameRule->buildCurrentFileName() != entry->fileName)
+            entry->setFilePath(entry->filePath);
+    }
+}
+
+} // namespace
+
+Status renameFiles(const ImageModels& list, const QList<Renaming>& renamings, const PlanRecorder& record)
+{
+    const MovePass moves = movesFor(list, renamings);
+    const QList<MovePass> passes = moves.isEmpty() ? QList<MovePass>() : inSafeOrder(moves);
+
+    Status status;
+    QList<MovePass> done;
+    for (qsizetype i = 0; status && i < passes.size(); ++i) {
+        done.emplace_back();
+        status = record({.passes = passes.mid(i)});
+        if (status)
+            status = runPass(list, passes[i], Progress::NotBegun, done.back());
+    }
+    if (status) {
+        for (const auto& [entry, name] : renamings)
+            name.giveTo(*entry);
+    } else {
+        undo(list, done, record);
+        takeRulesFromNames(list);
+    }
+    if (!passes.isEmpty())
+        logIfFailed(record({}));
+    return status;
+}
+
+Status replaceFile(const SKImageModel& old, SKImageModel& rescan)
+{
+    const auto isInPlace = [&] {
+        const std::optional<PageIdentity> identity = PageIdentity::ofFile(old.filePath);
+        return identity && identity->UUID == rescan.UUID;
+    };
+    if (!isInPlace()) {
+        Status copied =
+            copyFile(rescan.filePath, old.filePath, old.isUnfinished() ? IfExists::Fail : IfExists::Replace);
+        if (!copied && !isInPlace())
+            return copied;
+    }
+    PageName{old.filePath, old.nameRule}.giveTo(rescan);
+    rescan.creationDate = old.creationDate;
+    rescan.keepCreationDate();
+    rescan.updateImageInfo();
+    return {};
+}
+
+void finishPlan(ImageModels& list, const FilePlan& plan, const PlanRecorder& record)
+{
+    Status status;
+    for (qsizetype i = 0; status && i < plan.passes.size(); ++i) {
+        MovePass done;
+        if (i > 0)
+            status = record({.passes = plan.passes.mid(i)});
+        if (status)
+            status = runPass(list, plan.passes[i], Progress::Unknown, done);
+    }
+    logIfFailed(status);
+    takeRulesFromNames(list);
+
+    for (const auto& [row, page] : plan.replacements) {
+        const ImageModelPtr old = list.value(row);
+        const ImageModelPtr rescan = SKImageModel::fromStoreModel(page);
+        if (old && replaceFile(*old, *rescan))
+            list[row] = rescan;
+    }
+    logIfFailed(record({}));
+}
+
+} // namespace skrim

@@ -1,0 +1,181 @@
+#include "app/Managers/FileManager/PageEditing.h"
+
+#include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "platform/Log.h"
+
+#include <QFileInfo>
+#include <QThread>
+
+namespace skrim {
+namespace {
+
+/// Each thread holds a page or two decoded, of up to 190 MB each.
+constexpr int kMaxThreads = 3;
+
+/// A correction's outputs: where the service writes each, and where it belongs if the correction is kept.
+class ScratchOutputs {
+public:
+    explicit ScratchOutputs(PageParamModel& request)
+    {
+        for (QString* output : outputsOf(request)) {
+            if (output->isEmpty())
+                continue;
+            if (!scratchOf_.contains(*output))
+                scratchOf_.insert(*output, appRandomResetPath());
+            *output = scratchOf_[*output];
+        }
+    }
+
+    ~ScratchOutputs()
+    {
+        for (const QString& scratch : std::as_const(scratchOf_))
+            QFile::remove(scratch);
+    }
+
+    QString scratchOf(const QString& output) const { return scratchOf_.value(output); }
+
+    void restorePaths(PageParamModel& reply) const
+    {
+        for (QString* output : outputsOf(reply))
+            *output = scratchOf_.key(*output);
+    }
+
+    void keep() const
+    {
+        for (const auto& [output, scratch] : scratchOf_.asKeyValueRange()) {
+            if (!QFileInfo::exists(scratch))
+                continue;
+            // The pages are in place, so all that can come of a failure is a later colour change from the older work.
+            if (Status kept = removeFile(output); !kept || !(kept = moveFile(scratch, output, FolderFlush::Later)))
+                logError("cannot keep a corrected work file: %@", kept.reason());
+        }
+    }
+
+private:
+    static std::array<QString*, 6> outputsOf(PageParamModel& request)
+    {
+        return {&request.pageProcessOut, &request.pageProcessOut1, &request.pageProcessOut2,
+                &request.colorModeOut,   &request.colorModeOut1,   &request.colorModeOut2};
+    }
+
+    QHash<QString, QString> scratchOf_;
+};
+
+Status correct(const PageProcessor& processor, PageParamModel& request, std::optional<QSize> calibrationSize)
+{
+    request.horizontalExtendPixel = request.verticalExtendPixel = 0;
+    const bool flattensByHand =
+        request.processMode == SKImageProcessingMethod::FacingPages && request.isAssist && calibrationSize;
+    if (Status processed = processPage(processor, request, calibrationSize); !processed)
+        return processed;
+    // The service then writes the page unflattened, and says so only by having no split column.
+    if (flattensByHand && request.middleLine == 0)
+        return Status::failure(localized("无法按这些线展平页面。"));
+    if (!QFileInfo::exists(request.cutPage ? request.colorModeOut1 : request.colorModeOut))
+        return Status::failure(localized("无法读取图像。"));
+    return {};
+}
+
+struct Correction {
+    Status status;
+    PageParamModel reply;
+    std::vector<StagedPage> pages;
+};
+
+} // namespace
+
+PageEditing::PageEditing(DocumentList& list, PageProcessor processor)
+    : list_(list), processor_(std::move(processor)),
+      pool_("editing", std::min(QThread::idealThreadCount(), kMaxThreads))
+{
+}
+
+PageEditing::Done PageEditing::counted(QObject* context, Done done)
+{
+    ++pendingCount_;
+    return [this, context = QPointer(context), done = std::move(done)](const Status& status) {
+        --pendingCount_;
+        if (!status)
+            logError("a page was not rewritten: %@", status.reason());
+        if (context && done)
+            done(status);
+    };
+}
+
+void PageEditing::saveModel(const ImageModelPtr& entry, const PageSource& source, QObject* context, Done done)
+{
+    const auto make = [source](SKImageModel&, PageSource& made) {
+        made = source;
+        return Status();
+    };
+    saveModel(entry, make, context, std::move(done));
+}
+
+void PageEditing::saveModel(const ImageModelPtr& entry, PageMaker make, QObject* context, Done done)
+{
+    const int quality = SKApplication::sharedApplication().compressionQuality();
+    const auto stage = [copy = *entry, make = std::move(make), quality]() mutable -> StagedPage {
+        try {
+            PageSource source;
+            const Status made = make(copy, source);
+            return made ? stagePage(copy, source, quality) : StagedPage{made};
+        } catch (const std::exception& error) {
+            return {Status::failure(error.what())};
+        }
+    };
+    pool_.run(this, stage, [this, entry, done = counted(context, std::move(done))](const StagedPage& staged) {
+        done(publish(entry, staged));
+    });
+}
+
+void PageEditing::assistWithModel(const ImageModelPtr& entry, PageParamModel request, bool isPreview, QObject* context,
+                                  Done done)
+{
+    const ImageModels targets = isPreview           ? ImageModels()
+                                : entry->isOfPair() ? pagesOfCapture(entry)
+                                                    : ImageModels{entry};
+    const auto scratch = isPreview ? nullptr : std::make_shared<const ScratchOutputs>(request);
+    std::vector<SKImageModel> copies;
+    for (const ImageModelPtr& page : targets)
+        copies.push_back(*page);
+
+    const auto work = [this, request, scratch, copies, calibrationSize = calibrationSizeOf(*entry),
+                       quality = SKApplication::sharedApplication().compressionQuality()] {
+        Correction correction{.reply = request};
+        correction.status = correct(processor_, correction.reply, calibrationSize);
+        for (size_t i = 0; correction.status && i < copies.size(); ++i) {
+            correction.pages.push_back(stagePage(copies[i], {.file = scratch->scratchOf(copies[i].workPath)}, quality));
+            correction.status = correction.pages.back().status;
+        }
+        return correction;
+    };
+    pool_.run(this, work, [=, this, done = counted(context, std::move(done))](Correction correction) {
+        Status& status = correction.status;
+        for (qsizetype i = 0; status && i < targets.size(); ++i)
+            status = publish(targets[i], correction.pages[size_t(i)]);
+        if (status && scratch) {
+            scratch->keep();
+            scratch->restorePaths(correction.reply);
+        }
+        if (status)
+            entry->paramModel = correction.reply;
+        done(status);
+    });
+}
+
+Status PageEditing::publish(const ImageModelPtr& entry, const StagedPage& staged)
+{
+    // The name of a page that was deleted, or that has no file yet, may be another file's by now.
+    if (staged.status && (entry->filePath.isEmpty() || entry->isUnfinished()))
+        return Status::failure(localized("无法读取图像。"));
+    Status published = publishPage(*entry, staged, IfExists::Replace, FolderFlush::Later);
+    if (published) {
+        emit pageRewritten(entry);
+        emit list_.entryChanged(entry);
+    }
+    return published;
+}
+
+} // namespace skrim

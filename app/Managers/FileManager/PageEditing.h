@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/Managers/FileManager/DocumentList.h"
+#include "app/Managers/FileManager/PageRequest.h"
+#include "app/Managers/FileManager/PageWriter.h"
+#include "platform/WorkQueue.h"
+
+namespace skrim {
+
+/// Rewrites pages that have their file. The pixels are made and encoded in a small pool, from a copy of the entry; the
+/// file is replaced only when all has gone well. Main thread; every call answers exactly once, there, and not before it
+/// has returned. Nothing is answered when `context` is gone, but the work is finished all the same.
+class PageEditing : public QObject {
+    Q_OBJECT
+
+public:
+    using Done = std::function<void(const Status&)>;
+
+    /// Runs in the pool: says where the new pixels are, and may change what the copy is written with.
+    using PageMaker = std::function<Status(SKImageModel& copy, PageSource& source)>;
+
+    PageEditing(DocumentList& list, PageProcessor processor);
+
+    void saveModel(const ImageModelPtr& entry, const PageSource& source, QObject* context, Done done);
+    void saveModel(const ImageModelPtr& entry, PageMaker make, QObject* context, Done done);
+
+    /// Processes a capture again with lines or corners that were edited by hand.
+    ///
+    /// A preview writes only the outputs that `request` names: build it from copies with scratch paths. Otherwise the
+    /// service works in scratch files, and only on success are the page and its partner, their work files and the
+    /// entry's `paramModel` replaced.
+    void assistWithModel(const ImageModelPtr& entry, PageParamModel request, bool isPreview, QObject* context,
+                         Done done);
+
+    bool isIdle() const { return pendingCount_ == 0; }
+
+signals:
+    /// A listed page has a new file.
+    void pageRewritten(const skrim::ImageModelPtr& entry);
+
+private:
+    Status publish(const ImageModelPtr& entry, const StagedPage& staged);
+    Done counted(QObject* context, Done done);
+
+    DocumentList& list_;
+    const PageProcessor processor_;
+    int pendingCount_ = 0;
+    WorkQueue pool_;
+};
+
+} // namespace skrim

@@ -1,0 +1,77 @@
+#include "app/Managers/FileManager/PageIdentity.h"
+
+#include "app/Common/Foundation/Cipher.h"
+#include "app/Common/Foundation/Text.h"
+#include "app/Common/Foundation/UserDefaults.h"
+#include "app/Common/Imaging/JpegHeader.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace skrim {
+namespace {
+
+constexpr qsizetype kPlainCommentLength = 38;
+/// One character short of a UUID, as pages that were saved again have it.
+constexpr qsizetype kPlainUuidLength = 35;
+
+QString metadataKey()
+{
+    const QVariant key = objectForBehaviorKey("MetadataKey");
+    return key.isValid() ? key.toString() : QString("山海经纬图文数码工坊");
+}
+
+std::optional<double> numberIn(const QJsonObject& record, const char* member)
+{
+    constexpr double kLimit = 1e6;
+    if (!record.contains(member))
+        return std::nullopt;
+    const double number = record.value(member).toVariant().toDouble();
+    return std::abs(number) < kLimit ? number : 0;
+}
+
+PageIdentity fromPlainComment(const QString& comment)
+{
+    PageIdentity identity{.UUID = comment.left(kPlainUuidLength)};
+    if (comment.endsWith("_1"))
+        identity.type = SKScannerImageType::LeftPage;
+    else if (comment.endsWith("_2"))
+        identity.type = SKScannerImageType::RightPage;
+    return identity;
+}
+
+} // namespace
+
+QString PageIdentity::toUserComment() const
+{
+    QJsonObject record;
+    if (!UUID.isEmpty()) {
+        record = {{"UUID", UUID},
+                  {"Type", int(type.value_or(SKScannerImageType::Single))},
+                  {"ExperienceDPI", experienceDPI.value_or(0)}};
+    }
+    return jn_encryptedWithAESUsingKey(jn_jsonString(record), metadataKey()).value_or(QString());
+}
+
+std::optional<PageIdentity> PageIdentity::fromUserComment(const QString& comment)
+{
+    const QString json = jn_decryptedWithAESUsingKey(comment, metadataKey()).value_or(QString());
+    if (json.isEmpty())
+        return comment.size() == kPlainCommentLength ? std::optional(fromPlainComment(comment)) : std::nullopt;
+
+    const QJsonObject record = QJsonDocument::fromJson(json.toUtf8()).object();
+    if (record.isEmpty())
+        return std::nullopt;
+    PageIdentity identity{.UUID = record.value("UUID").toString(), .experienceDPI = numberIn(record, "ExperienceDPI")};
+    if (const std::optional<double> type = numberIn(record, "Type"))
+        identity.type = SKScannerImageType(int(*type));
+    return identity;
+}
+
+std::optional<PageIdentity> PageIdentity::ofFile(const QString& path)
+{
+    const std::optional<JpegHeader> header = readJpegHeader(path);
+    return header ? fromUserComment(header->metadata.userComment) : std::nullopt;
+}
+
+} // namespace skrim

@@ -1,0 +1,160 @@
+#include "app/Managers/FileManager/PageNaming.h"
+
+#include "platform/Log.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace skrim {
+namespace {
+
+/// Which paths are held, by a file or by an entry.
+class HeldPaths {
+public:
+    HeldPaths(const ImageModels& list, const ImageModels& moving)
+    {
+        listed_.reserve(list.size());
+        for (const ImageModelPtr& entry : list)
+            listed_.insert(entry->filePath);
+        for (const ImageModelPtr& entry : moving) {
+            listed_.remove(entry->filePath);
+            if (!entry->isUnfinished())
+                vacated_.insert(entry->filePath);
+        }
+    }
+
+    bool contains(const QString& path) const
+    {
+        const QFileInfo file(path);
+        return listed_.contains(path) || (!vacated_.contains(path) && (file.exists() || file.isSymLink()));
+    }
+
+private:
+    QSet<QString> listed_;
+    QSet<QString> vacated_;
+};
+
+SKNameRule ruleOf(const ImageModelPtr& entry)
+{
+    return entry && entry->nameRule ? *entry->nameRule : SKNameRule();
+}
+
+/// A page that follows a recording must not be named like one.
+SKNameRule forPages(SKNameRule rule)
+{
+    if (!QStringList{"jpg", "jpeg"}.contains(rule.extension, Qt::CaseInsensitive))
+        rule.extension = SKNameRule().extension;
+    return rule;
+}
+
+SKNameRule ruleAfter(const ImageModelPtr& entry)
+{
+    SKNameRule rule = ruleOf(entry);
+    if (entry && entry->nameRule)
+        rule.stepOn();
+    return rule;
+}
+
+/// One step lower, if the numbering has a gap there.
+SKNameRule ruleBefore(const ImageModelPtr& entry, const ImageModelPtr& predecessor)
+{
+    const SKNameRule own = ruleOf(entry);
+    SKNameRule lower = own;
+    lower.previousFileName();
+    const bool noGap = predecessor && predecessor->nameRule && lower.isSameRule(*predecessor->nameRule) &&
+                       predecessor->nameRule->counter() >= lower.counter();
+    return noGap ? own : lower;
+}
+
+} // namespace
+
+void PageName::giveTo(SKImageModel& entry) const
+{
+    entry.setFilePath(path);
+    entry.nameRule = rule;
+}
+
+bool ownsFile(const SKImageModel& entry)
+{
+    return !entry.isUnfinished() && QFileInfo::exists(entry.filePath);
+}
+
+PageNaming::PageNaming(ImageModels list, QString folder) : list_(std::move(list)), folder_(std::move(folder)) {}
+
+QList<PageName> PageNaming::freeNames(SKNameRule rule, qsizetype count, const ImageModels& moving) const
+{
+    const HeldPaths held(list_, moving);
+    QList<PageName> names;
+    for (; names.size() < count; rule.stepOn()) {
+        if (rule.buildCurrentFileName().isEmpty()) {
+            logWarning("not a file name, so the default rule applies: %@", rule.description());
+            rule = {};
+        }
+        rule.suffix = rule.paddedCounter();
+        const QString path = folder_ + u'/' + rule.buildCurrentFileName();
+        if (!held.contains(path) && std::ranges::find(names, path, &PageName::path) == names.end())
+            names.append({path, rule});
+    }
+    return names;
+}
+
+Placement PageNaming::added(qsizetype count, const SKNameRule* chosenRule) const
+{
+    const auto at = [&](qsizetype row, const SKNameRule& rule) {
+        return Placement{row, freeNames(forPages(rule), count)};
+    };
+
+    const ImageModelPtr last = list_.value(list_.size() - 1);
+    if (!chosenRule || (last && last->nameRule && last->nameRule->isNewSameRule(*chosenRule)))
+        return at(list_.size(), ruleAfter(last));
+
+    SKNameRule rule = *chosenRule;
+    for (qsizetype row = list_.size() - 1; row >= 0; --row) {
+        const std::optional<SKNameRule>& listed = list_[row]->nameRule;
+        if (listed && listed->isSameRule(rule) && listed->digit == rule.digit) {
+            rule.nextFileNameWithLastModel(*list_[row]);
+            return at(row + 1, rule);
+        }
+    }
+    return at(list_.size(), rule);
+}
+
+Placement PageNaming::addedByTime(const ImageModels& pages) const
+{
+    const QString& barName = pages.front()->barName;
+    const QString base = !barName.isEmpty() && isPlainFileName(barName + "L_1000.jpg")
+                             ? barName
+                             : "IMG_" + QDateTime::currentDateTime().toString("yyyy_MM_dd_HH_mm_ss_zzz");
+    const HeldPaths held(list_, {});
+    Placement placement{.row = list_.size()};
+    for (const ImageModelPtr& page : pages) {
+        const QString stem = folder_ + u'/' + base + (pages.size() == 1 ? "" : page->isLeftHalf() ? "L" : "R");
+        QString path = stem + ".jpg";
+        for (int copy = 2; held.contains(path); ++copy)
+            path = formatText("%@_%d.jpg", stem, copy);
+        placement.names.append({path, SKNameRule::getNameRuleFromName(QFileInfo(path).fileName())});
+    }
+    return placement;
+}
+
+Placement PageNaming::inserted(qsizetype count, qsizetype index, bool append) const
+{
+    const ImageModelPtr anchor = list_.value(index);
+    if (!anchor)
+        return index < 0 ? Placement{0, freeNames({}, count)} : added(count, nullptr);
+
+    const SKNameRule rule = forPages(append ? ruleAfter(anchor) : ruleBefore(anchor, list_.value(index - 1)));
+    const qsizetype row = append ? index + 1 : index;
+    ImageModels run;
+    for (qsizetype next = row; next < list_.size() && list_[next]->nameRule && rule.isSameRule(*list_[next]->nameRule);
+         ++next)
+        run << list_[next];
+
+    const QList<PageName> names = freeNames(rule, count + run.size(), run);
+    Placement placement{row, names.first(count)};
+    for (qsizetype i = 0; i < run.size(); ++i)
+        placement.renamings.append({run[i], names[count + i]});
+    return placement;
+}
+
+} // namespace skrim

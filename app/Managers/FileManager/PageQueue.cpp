@@ -1,0 +1,228 @@
+#include "app/Managers/FileManager/PageQueue.h"
+
+#include "app/Common/Foundation/Localization.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/FileManager/CombineSides.h"
+#include "app/Managers/FileManager/PageNaming.h"
+#include "platform/Log.h"
+
+#include <QFileInfo>
+
+#include <future>
+
+namespace skrim {
+
+struct PageQueue::Job {
+    enum class Kind {
+        Pages,
+        FrontSide,
+        BackSide,      ///< To be merged; the one page to write is its front.
+        CombinedSheet, ///< Both sides are in the work file already; only the page's file was lost.
+    };
+
+    Kind kind = Kind::Pages;
+    PageParamModel request;
+    std::optional<QSize> calibrationSize;
+    std::vector<SKImageModel> pages;
+    int compressionQuality = 0;
+    QImage canvas;
+};
+
+struct PageQueue::Outcome {
+    Status status;
+    std::optional<PageParamModel> reply;
+    std::vector<StagedPage> pages;
+    QImage canvas;
+};
+
+namespace {
+
+bool awaitsItsBack(const ImageModelPtr& entry)
+{
+    return entry && entry->isFrontSide() && !entry->hasBack && !entry->isUnfinished() && !entry->filePath.isEmpty();
+}
+
+std::vector<StagedPage> stageSideBySide(const std::vector<SKImageModel>& pages, int compressionQuality)
+{
+    std::vector<std::future<StagedPage>> staging;
+    for (const SKImageModel& page : pages)
+        staging.push_back(std::async(std::launch::async, [&] { return stagePage(page, {}, compressionQuality); }));
+    std::vector<StagedPage> staged;
+    for (std::future<StagedPage>& page : staging)
+        staged.push_back(page.get());
+    return staged;
+}
+
+} // namespace
+
+PageQueue::PageQueue(DocumentList& list, TaskJournal& journal, PageProcessor processor)
+    : list_(list), journal_(journal), processor_(std::move(processor))
+{
+}
+
+void PageQueue::append(const ImageModelPtr& capture)
+{
+    for (const ImageModelPtr& page : pagesOfCapture(capture)) {
+        if (page->isUnfinished()) {
+            page->state = PageState::Waiting;
+            page->isProcessing = true;
+        }
+    }
+    // The partner is held too: the user may delete the half that owns it.
+    enqueue([this, halves = withPartner(capture)] {
+        const bool wasDeleted = halves.front()->filePath.isEmpty() && !halves.front()->partner();
+        startCapture(wasDeleted ? halves.back() : halves.front());
+    });
+}
+
+void PageQueue::appendTask(std::function<void()> task)
+{
+    enqueue([this, task = std::move(task)] {
+        rastraQueue_.post(task);
+        rastraQueue_.post([this, self = QPointer<QObject>(this)] { postToMainThread(self, [this] { startNext(); }); });
+    });
+}
+
+void PageQueue::cancelWaiting()
+{
+    waiting_.clear();
+}
+
+void PageQueue::enqueue(std::function<void()> start)
+{
+    waiting_.push_back(std::move(start));
+    if (!std::exchange(running_, true))
+        postToMainThread(this, [this] { startNext(); });
+}
+
+void PageQueue::startNext()
+{
+    running_ = !waiting_.empty();
+    if (!running_)
+        return;
+    const std::function<void()> start = std::move(waiting_.front());
+    waiting_.pop_front();
+    start();
+}
+
+/// The front that was scanned last; after a restart, the entry before the back.
+ImageModelPtr PageQueue::frontFor(const ImageModelPtr& back) const
+{
+    ImageModelPtr front = combineSidesModel_.lock();
+    if (!front)
+        front = list_.at(list_.indexOf(back) - 1);
+    return awaitsItsBack(front) ? front : nullptr;
+}
+
+void PageQueue::startCapture(const ImageModelPtr& capture)
+{
+    emit started(capture);
+    Job job{.request = capture->loadParamFromImageModel(),
+            .compressionQuality = SKApplication::sharedApplication().compressionQuality()};
+    logDebug("Page Mode: %ld, Color Mode: %ld", job.request.processMode, job.request.colorModel);
+    logDebug("Curved Method: %d", job.request.curedMethod);
+    if (capture->imageProcessingMethod == SKImageProcessingMethod::FacingPages)
+        job.calibrationSize = calibrationSizeOf(*capture);
+
+    // A half that is on the disk already may have been edited since.
+    ImageModels targets = pagesOfCapture(capture);
+    targets.removeIf([](const ImageModelPtr& page) { return !page->isUnfinished(); });
+    if (targets.isEmpty())
+        return finishCapture(capture, {}, {});
+
+    if (capture->isFrontSide()) {
+        logDebug("正反面合成 -- 正面");
+        capture->hasBack = capture->hasBack && QFileInfo::exists(capture->workPath);
+        job.kind = capture->hasBack ? Job::Kind::CombinedSheet : Job::Kind::FrontSide;
+        combineSidesModel_ = capture;
+        combineSidesContext_ = {};
+    } else if (const ImageModelPtr front = capture->isBackSide() ? frontFor(capture) : nullptr) {
+        logDebug("正反面合成 -- 反面");
+        job.kind = Job::Kind::BackSide;
+        job.canvas = std::exchange(combineSidesContext_, {});
+        if (combineSidesModel_.expired())
+            job.canvas = {};
+        targets = {front};
+    }
+    for (const ImageModelPtr& page : std::as_const(targets))
+        job.pages.push_back(*page);
+    if (job.kind == Job::Kind::BackSide)
+        job.pages.front().experienceDPI = capture->experienceDPI; // The front's now describes the whole sheet.
+
+    rastraQueue_.run(
+        this, [this, job = std::move(job)]() mutable { return work(std::move(job)); },
+        [this, capture, targets](Outcome outcome) { finishCapture(capture, targets, std::move(outcome)); });
+}
+
+PageQueue::Outcome PageQueue::work(Job job)
+try {
+    Outcome outcome;
+    if (job.kind != Job::Kind::CombinedSheet) {
+        outcome.status = processPage(processor_, job.request, job.calibrationSize);
+        if (outcome.status)
+            outcome.reply = job.request;
+    }
+    if (outcome.status && (job.kind == Job::Kind::FrontSide || job.kind == Job::Kind::BackSide)) {
+        const bool isFront = job.kind == Job::Kind::FrontSide;
+        outcome.status = drawCombineSidesWithModel(job.pages.front(), job.request.colorModeOut, isFront, job.canvas);
+        if (isFront)
+            outcome.canvas = job.canvas;
+    }
+    // A file must not appear before the journal knows whose it is.
+    journal_.waitUntilWritten();
+    if (outcome.status)
+        outcome.pages = stageSideBySide(job.pages, job.compressionQuality);
+    return outcome;
+} catch (const std::exception& error) {
+    return {Status::failure(error.what())};
+}
+
+void PageQueue::finishCapture(const ImageModelPtr& capture, const ImageModels& targets, Outcome outcome)
+{
+    Status status = outcome.status;
+    for (size_t i = 0; i < outcome.pages.size(); ++i) {
+        if (Status published = publish(targets[qsizetype(i)], outcome.pages[i]); !published)
+            status = std::move(published);
+    }
+    if (status && !outcome.canvas.isNull())
+        combineSidesContext_ = std::move(outcome.canvas);
+
+    const bool merged = status && capture->isBackSide() && !targets.isEmpty() && targets.front() != capture;
+    if (merged) {
+        targets.front()->hasBack = true;
+        capture->state = PageState::Written;
+        list_.remove(capture);
+    }
+    for (const ImageModelPtr& page : withPartner(capture)) {
+        if (outcome.reply)
+            page->paramModel = *outcome.reply;
+        if (page->isUnfinished() && !page->filePath.isEmpty())
+            page->state = PageState::Failed;
+        page->isProcessing = false;
+    }
+    for (const ImageModelPtr& page : merged ? targets : pagesOfCapture(capture))
+        emit list_.entryChanged(page);
+    emit finished(capture, status);
+    postToMainThread(this, [this] { startNext(); });
+}
+
+Status PageQueue::publish(const ImageModelPtr& page, const StagedPage& staged)
+{
+    if (page->filePath.isEmpty()) // Deleted meanwhile.
+        return {};
+    const bool replacesItself = !page->isUnfinished() || !page->replaces.expired();
+    Status status = publishPage(*page, staged, replacesItself ? IfExists::Replace : IfExists::Fail, FolderFlush::Later);
+    if (status.errorNumber() == EEXIST) {
+        // Someone else's file has taken the name. The page takes the next, once the journal knows of it.
+        const PageNaming naming(list_.entries(), folderOfPage(*page));
+        naming.freeNames(page->nameRule.value_or(SKNameRule()), 1).front().giveTo(*page);
+        emit renamed();
+        journal_.waitUntilWritten();
+        status = publishPage(*page, staged, IfExists::Fail, FolderFlush::Later);
+    }
+    if (status)
+        journal_.flushFolderFirst(folderOfPage(*page));
+    return status;
+}
+
+} // namespace skrim

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/Managers/FileManager/DocumentList.h"
+#include "app/Managers/FileManager/PageRequest.h"
+#include "app/Managers/FileManager/PageWriter.h"
+#include "app/Managers/FileManager/TaskJournal.h"
+
+namespace skrim {
+
+/// Turns captures into page files, one after another. It lives on the main thread; its worker gets copies, has the
+/// service process the stills and stages the pages, which are then published under the names they have by then.
+class PageQueue : public QObject {
+    Q_OBJECT
+
+public:
+    PageQueue(DocumentList& list, TaskJournal& journal, PageProcessor processor);
+
+    void append(const ImageModelPtr& capture);
+
+    /// Other work that takes its turn among the pages. It runs on the worker.
+    void appendTask(std::function<void()> task);
+
+    /// The one that runs is finished.
+    void cancelWaiting();
+
+    bool isIdle() const { return !running_ && waiting_.empty(); }
+
+signals:
+    void started(const skrim::ImageModelPtr& capture);
+    /// A page had to take another name, which is to be journaled at once.
+    void renamed();
+    /// The list and the entries are up to date; the journal is not yet.
+    void finished(const skrim::ImageModelPtr& capture, const skrim::Status& status);
+
+private:
+    struct Job;
+    struct Outcome;
+
+    void enqueue(std::function<void()> start);
+    void startNext();
+    void startCapture(const ImageModelPtr& capture);
+    ImageModelPtr frontFor(const ImageModelPtr& back) const;
+    Outcome work(Job job);
+    void finishCapture(const ImageModelPtr& capture, const ImageModels& targets, Outcome outcome);
+    Status publish(const ImageModelPtr& page, const StagedPage& staged);
+
+    DocumentList& list_;
+    TaskJournal& journal_;
+    const PageProcessor processor_;
+
+    std::deque<std::function<void()>> waiting_;
+    bool running_ = false;
+
+    /// The last front side, and its canvas while the back is awaited.
+    std::weak_ptr<SKImageModel> combineSidesModel_;
+    QImage combineSidesContext_;
+
+    WorkQueue rastraQueue_{"rastraQueue"};
+};
+
+} // namespace skrim

@@ -1,0 +1,189 @@
+#include "app/Managers/FileManager/PageRequest.h"
+
+#include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Common/RastraClient/RastraClient.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "platform/Log.h"
+#include "platform/PointText.h"
+#include "platform/SafeFile.h"
+
+#include <QFileInfo>
+
+namespace skrim {
+namespace {
+
+constexpr int kRedSeals = 1;
+constexpr int kBlueSeals = 2;
+constexpr int kStampRatio = 2;
+constexpr int kBlackWhiteLevel = 3;
+
+void setSplitOutputs(const SKImageModel& entry, PageParamModel& request)
+{
+    // A half that is not kept needs some place to go.
+    const ImageModelPtr partner = entry.isOfPair() || !request.isAssist ? entry.partner() : nullptr;
+    const QString otherTempPath = partner ? partner->cutTempPath : appRandomResetPath();
+    const QString otherWorkPath = partner ? partner->workPath : appRandomResetPath();
+
+    request.cutPage = true;
+    request.pageProcessOut1 = entry.isLeftHalf() ? entry.cutTempPath : otherTempPath;
+    request.pageProcessOut2 = entry.isLeftHalf() ? otherTempPath : entry.cutTempPath;
+    request.colorModeOut1 = entry.isLeftHalf() ? entry.workPath : otherWorkPath;
+    request.colorModeOut2 = entry.isLeftHalf() ? otherWorkPath : entry.workPath;
+}
+
+void setMargins(QSizeF margins, PageParamModel& request)
+{
+    request.horizontalExtendPixel = int(margins.width());
+    request.verticalExtendPixel = int(margins.height());
+}
+
+QString handModelFile(const char* extension)
+{
+    const QString path = SKApplication::getImageCoreBundlePath() + "/skrim_hand_inference_graph." + extension;
+    return QFileInfo::exists(path) ? path : QString();
+}
+
+void setFacingOptions(const SKImageModel& entry, const SKApplication& settings, PageParamModel& request)
+{
+    if (SKAppTypeFeatures::getAppFeature(AppFeature::EdgeFlattening)) {
+        request.A3_pb_path = handModelFile("pb");
+        request.A3_pbtxt_path = handModelFile("pbtxt");
+    }
+    request.fingerType = settings.hasFeature(DeviceFeature::BookFingerDetection) ? 1 : 0;
+    switch (entry.fingerType) {
+    case FingerRemovalType::Off:
+        request.curedMethod = 0;
+        break;
+    case FingerRemovalType::FingerCots:
+        request.curedMethod = 2;
+        break;
+    case FingerRemovalType::BareFingers:
+        request.curedMethod = 3;
+        break;
+    }
+    if (settings.facingCropParamEnable)
+        setMargins(settings.facingCropParamValue(), request);
+}
+
+void setFlatOptions(const SKImageModel& entry, const SKApplication& settings, PageParamModel& request)
+{
+    request.isMultpleRect = entry.isMultiplePage;
+    if (entry.isMultiplePage) {
+        for (const QPointF& corner : entry.pageRectPoints)
+            logDebug("Page cut points: %@", stringFromPoint(corner));
+    }
+    if (settings.flatCropParamEnable)
+        setMargins(settings.flatCropParamValue(), request);
+}
+
+void setColourOptions(PageParamModel& request)
+{
+    if (request.colorModel == SKImageColorMode::Stamp) {
+        request.stampType = stampTypeOfDevice();
+        request.stampRatio = kStampRatio;
+        logInfo(request.stampType == kBlueSeals ? "***** 蓝章 (国外) *****" : "***** 红章 (国内) *****");
+    } else if (request.colorModel == SKImageColorMode::BlackAndWhite) {
+        request.blackWhiteLevel = kBlackWhiteLevel;
+    }
+}
+
+void takeGuideLines(SKImageModel& entry, const std::optional<PageParamModel>& lines)
+{
+    entry.paramModel = lines.value_or(PageParamModel());
+    entry.paramModel.processMode = SKImageProcessingMethod::FacingPages;
+}
+
+/// An earlier run's output, or one that the service died over, must not pass for this run's.
+Status removeOutputs(const PageParamModel& request)
+{
+    const QStringList outputs =
+        request.cutPage ? QStringList{request.colorModeOut1, request.colorModeOut2} : QStringList{request.colorModeOut};
+    for (const QString& output : outputs) {
+        if (!QFileInfo::exists(output))
+            continue;
+        if (Status removed = removeFile(output); !removed)
+            return removed;
+    }
+    return {};
+}
+
+} // namespace
+
+void fillPageRequest(const SKImageModel& entry, PageParamModel& request)
+{
+    request.processMode = entry.imageProcessingMethod;
+    request.colorModel = entry.imageColorMode;
+    request.originalImage = entry.originalImagePath;
+    request.laserImage = entry.laserImagePath;
+    request.selectRect = entry.selectArea;
+    request.pageProcessOut = entry.tempPath;
+    request.colorModeOut = entry.workPath;
+    request.isCornerWhite = entry.isCornerWhite;
+    request.pageWordOrientation = entry.pageWordOrientation;
+    request.pageRectPoints = entry.pageRectPoints;
+    request.isRepair = entry.isRepair;
+    request.isRemoveBlackEdges = entry.isRemoveBlackEdges;
+    if (entry.isLeftHalf() || entry.isRightHalf())
+        setSplitOutputs(entry, request);
+
+    const AppType appType = SKApplication::appType();
+    request.appType = int(appType == AppType::Pexa || appType == AppType::Mirel ? AppType::Tesh : appType);
+
+    const SKApplication& settings = SKApplication::sharedApplication();
+    if (request.processMode == SKImageProcessingMethod::FacingPages)
+        setFacingOptions(entry, settings, request);
+    else if (request.processMode == SKImageProcessingMethod::FlatSinglePage)
+        setFlatOptions(entry, settings, request);
+    setColourOptions(request);
+}
+
+std::optional<PageParamModel> processInImageService(const PageParamModel& request, std::optional<QSize> stillSize)
+{
+    RastraClient& client = RastraClient::serviceClient();
+    if (stillSize)
+        client.loadLaserConfig(laserDataPath(), stillSize->width(), stillSize->height());
+    return client.pageProcessDispatch(request);
+}
+
+Status processPage(const PageProcessor& processor, PageParamModel& request, std::optional<QSize> stillSize)
+{
+    constexpr int kTries = 2;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        if (Status cleared = removeOutputs(request); !cleared)
+            return cleared;
+        if (std::optional<PageParamModel> reply = processor(request, stillSize)) {
+            request = std::move(*reply);
+            return {};
+        }
+        logWarning("the image service ended while it worked on %@", request.originalImage);
+    }
+    return Status::failure(localized("图像处理服务意外退出。"));
+}
+
+void loadLaserConfigInfo(SKImageModel& entry)
+{
+    if (!entry.laserImagePath.isEmpty())
+        takeGuideLines(
+            entry, RastraClient::serviceClient().getCurveImageLaserInfo(entry.originalImagePath, entry.laserImagePath));
+}
+
+void loadEdgeConfigInfo(SKImageModel& entry)
+{
+    if (!entry.originalImagePath.isEmpty())
+        takeGuideLines(entry, RastraClient::serviceClient().getImageEdgeInfo(entry.originalImagePath));
+}
+
+std::optional<QSize> calibrationSizeOf(const SKImageModel& entry)
+{
+    if (SKAppTypeFeatures::getAppFeature(AppFeature::EdgeFlattening))
+        return std::nullopt;
+    return entry.deviceOutputSize;
+}
+
+int stampTypeOfDevice()
+{
+    return SKApplication::sharedApplication().domestic() ? kRedSeals : kBlueSeals;
+}
+
+} // namespace skrim

@@ -1,0 +1,144 @@
+#include "app/Managers/FileManager/PageWriter.h"
+
+#include "app/Common/Foundation/Localization.h"
+#include "app/Common/Imaging/JpegCodec.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/FileManager/PageIdentity.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace skrim {
+namespace {
+
+constexpr int kFullQuality = 100;
+constexpr double kQualityFactor = 0.75;
+
+bool isGrey(const SKImageModel& entry)
+{
+    return entry.imageColorMode == SKImageColorMode::BlackAndWhite || entry.imageColorMode == SKImageColorMode::Gray;
+}
+
+/// From the still's size to the resolution that the user chose. A combined sheet already has its paper's size.
+double scaleToResolution(const SKImageModel& entry)
+{
+    if (entry.resolution == 0 || entry.deviceOutputSize.width() <= 0 || entry.isFrontSide())
+        return 1;
+    const int chosenWidth = SKApplication::computeWidthAndHeight(entry.resolution).width();
+    return chosenWidth > 0 ? double(chosenWidth) / entry.deviceOutputSize.width() : 1;
+}
+
+bool keepsFirstReadValues(const SKImageModel& entry)
+{
+    return entry.isImported && entry.isFirstImport;
+}
+
+double experienceDpiOf(const SKImageModel& entry)
+{
+    if (entry.isFrontSide())
+        return entry.DPIWidth;
+    if (keepsFirstReadValues(entry))
+        return entry.cExperienceDPI;
+    // Once the page is written, the entry has read the scaled value back.
+    return float(entry.experienceDPI * (entry.isUnfinished() ? scaleToResolution(entry) : 1));
+}
+
+double qualityOf(const SKImageModel& entry, const PageSource& source, int compressionQuality)
+{
+    if (entry.level != 0)
+        return entry.level;
+    if (source.fromPath)
+        return kQualityFactor;
+    const bool usesSetting = source.image.isNull() && compressionQuality != kFullQuality;
+    return usesSetting ? compressionQuality * kQualityFactor / kFullQuality : kDefaultJpegQuality;
+}
+
+QImage scaled(const QImage& image, double scale)
+{
+    if (scale == 1)
+        return image;
+    // The small allowance keeps a whole product whole.
+    const auto length = [&](int pixels) { return int(std::ceil(pixels * scale - 1e-9)); };
+    return image.scaled(length(image.width()), length(image.height()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+/// The pixels of a source file, and what of its metadata stays with them.
+QImage redraw(const SKImageModel& entry, const PageSource& source, JpegMetadata& metadata)
+{
+    const QString path = !source.file.isEmpty() ? source.file : source.fromPath ? entry.filePath : entry.workPath;
+    const QImage image = loadImage(path);
+    if (image.isNull())
+        return {};
+    // An edit that went through another file keeps what the page's own had.
+    if (const std::optional<JpegHeader> header = readJpegHeader(source.fromPath ? entry.filePath : path)) {
+        metadata = header->metadata;
+        if (isGrey(entry) || header->componentCount != 3)
+            metadata.profileSegments.clear();
+    }
+    return scaled(image, source.fromPath ? 1 : scaleToResolution(entry));
+}
+
+StagedPage stageBytes(const QString& path, const QByteArray& bytes)
+{
+    if (Status made = makeFolder(QFileInfo(path).path()); !made)
+        return {made};
+    auto file = std::make_shared<AtomicFile>(path, IfExists::Fail);
+    const Status status = file->write(bytes) ? file->flush() : file->status();
+    return {status, status ? file : nullptr};
+}
+
+StagedPage unreadable()
+{
+    return {Status::failure(localized("无法读取图像。"))};
+}
+
+} // namespace
+
+StagedPage stagePage(const SKImageModel& entry, const PageSource& source, int compressionQuality)
+{
+    JpegMetadata metadata;
+    QImage image = source.image.isNull() ? redraw(entry, source, metadata) : source.image;
+    if (image.isNull() || entry.filePath.isEmpty())
+        return unreadable();
+    if (isGrey(entry) || source.image.isNull())
+        image.convertTo(isGrey(entry) ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+
+    metadata.userComment = PageIdentity{entry.UUID, entry.scannerImageType, experienceDpiOf(entry)}.toUserComment();
+    metadata.dpi =
+        keepsFirstReadValues(entry) ? QSize(entry.cDPIWidth, entry.cDPIHeight) : QSize(entry.DPIWidth, entry.DPIHeight);
+    const QByteArray jpeg = encodeJpeg(image, qualityOf(entry, source, compressionQuality), metadata);
+    return jpeg.isEmpty() ? unreadable() : stageBytes(entry.filePath, jpeg);
+}
+
+StagedPage stageCopy(const QString& file, const QString& folder)
+{
+    const std::optional<QByteArray> bytes = readFile(file);
+    return bytes ? stageBytes(folder + u'/' + QFileInfo(file).fileName(), *bytes) : unreadable();
+}
+
+Status publishPage(SKImageModel& entry, const StagedPage& page, IfExists ifExists, FolderFlush folderFlush)
+{
+    if (!page.status)
+        return page.status;
+    if (Status named = page.file->commitAs(entry.filePath, ifExists, folderFlush); !named)
+        return named;
+    entry.keepCreationDate();
+    entry.level = 0;
+    entry.state = PageState::Written;
+    entry.isReload = true;
+    entry.updateImageInfo();
+    return {};
+}
+
+Status writePage(SKImageModel& entry, const PageSource& source, int compressionQuality)
+{
+    return publishPage(entry, stagePage(entry, source, compressionQuality), IfExists::Replace, FolderFlush::Now);
+}
+
+QString folderOfPage(const SKImageModel& entry)
+{
+    return QFileInfo(entry.filePath).path();
+}
+
+} // namespace skrim

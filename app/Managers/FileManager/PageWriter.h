@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/Managers/FileManager/SKImageModel.h"
+#include "platform/SafeFile.h"
+
+#include <QImage>
+
+/// Makes a page's file: its pixels with DPI and identity record. Writing has two steps, since a page can be renamed
+/// while it is encoded: a worker stages it, and the entry's owner then publishes it under the name it has by then.
+namespace skrim {
+
+/// Where a page's pixels come from.
+struct PageSource {
+    /// As they are, when given.
+    QImage image;
+    /// Otherwise they are read from this file; by default the entry's own with `fromPath`, else its work file.
+    QString file;
+    /// The pixels have been a page before: they keep their size and get the fixed quality of edits.
+    bool fromPath = false;
+};
+
+/// A whole file on the disk, not yet under its name. Unless it is published, it goes with the last copy of this.
+struct StagedPage {
+    Status status;
+    std::shared_ptr<AtomicFile> file;
+};
+
+/// `compressionQuality` is the setting. Any thread, with an entry of its own.
+StagedPage stagePage(const SKImageModel& entry, const PageSource& source, int compressionQuality);
+
+/// A file as it is, staged for a folder.
+StagedPage stageCopy(const QString& file, const QString& folder);
+
+/// Puts the file at the entry's path, and has the entry read it.
+Status publishPage(SKImageModel& entry, const StagedPage& page, IfExists ifExists, FolderFlush folderFlush);
+
+/// Both steps at once, replacing the file: for an entry that is not listed, such as a copy with scratch paths.
+Status writePage(SKImageModel& entry, const PageSource& source, int compressionQuality);
+
+QString folderOfPage(const SKImageModel& entry);
+
+} // namespace skrim

@@ -1,0 +1,369 @@
+#include "app/Managers/FileManager/SKFileManager.h"
+
+#include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "platform/Log.h"
+
+#include <QFileInfo>
+
+namespace skrim {
+namespace {
+
+using JournalFile = TaskJournal::File;
+
+/// The entries of a new capture that get a file.
+ImageModels keptPagesOf(const ImageModelPtr& capture)
+{
+    return capture->isOfPair() ? withPartner(capture) : ImageModels{capture};
+}
+
+qsizetype countUnfinished(const ImageModels& entries)
+{
+    return std::ranges::count(entries, true, &SKImageModel::isUnfinished);
+}
+
+QString withReason(const QString& message, const Status& status)
+{
+    return message + u'\n' + status.reason();
+}
+
+} // namespace
+
+SKFileManager& SKFileManager::sharedFileManager()
+{
+    // Never destroyed: at the end of the program its workers may be waiting for a service.
+    static SKFileManager& store = *new SKFileManager;
+    return store;
+}
+
+SKFileManager::SKFileManager(const PageProcessor& processor)
+    : journal_(appHomeDirectory()), restorable_(RestoredList::recover(journal_)),
+      queue_(imageList_, journal_, processor), editing_(imageList_, processor)
+{
+    logDebug("has unfinished task: %d.", hasPendingTasks());
+    for (const QString& folder : {appHomeDirectory(), appTempDirectory(), appWorkDirectory(), appResetDirectory()})
+        removeStaleTemporaryFiles(folder);
+
+    connect(&imageList_, &DocumentList::changed, this, &SKFileManager::recordSoon);
+    connect(&queue_, &PageQueue::started, this, &SKFileManager::processing);
+    connect(&queue_, &PageQueue::finished, this, &SKFileManager::finishCapture);
+    connect(&queue_, &PageQueue::renamed, this, [this] { record(JournalFile::BeforeProcessing); });
+    connect(&editing_, &PageEditing::pageRewritten, this, [this](const ImageModelPtr& entry) {
+        journal_.flushFolderFirst(folderOfPage(*entry));
+        recordSoon();
+    });
+    connect(&journal_, &TaskJournal::writeFailed, this, [this](const QString& reason) {
+        emit failed(localized("无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。") + u'\n' +
+                    reason);
+    });
+}
+
+SKBackupListModel SKFileManager::snapshot(const FilePlan& plan) const
+{
+    const SKApplication& settings = SKApplication::sharedApplication();
+    // Until the user has answered, the earlier run's pages stay in the journal, behind this run's.
+    return RestoredList{imageList_.entries() + restorable_.entries,
+                        settings.flatCropParamEnable || restorable_.flatCropParamEnable,
+                        settings.facingCropParamEnable || restorable_.facingCropParamEnable}
+        .snapshot(plan);
+}
+
+void SKFileManager::record(JournalFile file)
+{
+    journalIsStale_ = false;
+    journal_.record(snapshot(), file);
+}
+
+/// Once for all the changes of this turn of the event loop.
+void SKFileManager::recordSoon()
+{
+    journalIsStale_ = true;
+    postToMainThread(this, [this] {
+        if (journalIsStale_)
+            record(JournalFile::BeforeProcessing);
+    });
+}
+
+PlanRecorder SKFileManager::planRecorder()
+{
+    return [this](const FilePlan& plan) { return journal_.recordNow(snapshot(plan)); };
+}
+
+void SKFileManager::whenJournaled(QObject* context, std::function<void()> callback)
+{
+    if (journalIsStale_)
+        record(JournalFile::BeforeProcessing);
+    journal_.whenWritten(context, std::move(callback));
+}
+
+PageNaming SKFileManager::naming()
+{
+    return {imageList_.entries() + restorable_.entries, targetFolder_.userSelectedDirectory()};
+}
+
+void SKFileManager::place(const ImageModels& pages, const Placement& placement)
+{
+    for (qsizetype i = 0; i < pages.size(); ++i)
+        placement.names[i].giveTo(*pages[i]);
+    imageList_.insert(placement.row, pages);
+}
+
+void SKFileManager::addNewImageModel(const ImageModelPtr& capture)
+{
+    const ImageModels pages = keptPagesOf(capture);
+    place(pages, SKAppTypeFeatures::getAppFeature(AppFeature::TimeStampedPageNames)
+                     ? naming().addedByTime(pages)
+                     : naming().added(pages.size(), SKApplication::sharedApplication().nameRule.get()));
+}
+
+Placement SKFileManager::makeRoom(qsizetype count, qsizetype index, bool append)
+{
+    Placement placement = naming().inserted(count, index, append);
+    if (const Status renamed = renameImageModels(placement.renamings); !renamed) {
+        placement.names = naming().freeNames(*placement.names.front().rule, count);
+        emit failed(withReason(localized("无法为后面的页面重新编号，插入的页面已另取名为 %@。",
+                                         QFileInfo(placement.names.front().path).fileName()),
+                               renamed));
+    }
+    return placement;
+}
+
+void SKFileManager::insertNewImageModel(const ImageModelPtr& capture, qsizetype index, bool append)
+{
+    const ImageModels pages = keptPagesOf(capture);
+    place(pages, makeRoom(pages.size(), index, append));
+}
+
+bool SKFileManager::replaceNewImageModel(const ImageModelPtr& capture, qsizetype index)
+{
+    return prepareRescan(imageList_, capture, index);
+}
+
+bool SKFileManager::replaceNewImageModel(const ImageModelPtr& capture, qsizetype index, KeptPage kept)
+{
+    return prepareRescan(imageList_, capture, index, kept);
+}
+
+Status SKFileManager::commitRescan(const ImageModelPtr& capture)
+{
+    Status committed = skrim::commitRescan(imageList_, capture, planRecorder());
+    if (!committed)
+        emit failed(withReason(localized("重扫未能保存，原页面保持不变。请重新扫描该页。"), committed));
+    return committed;
+}
+
+void SKFileManager::appendingXPCQueueWithModel(const ImageModelPtr& capture, bool backup)
+{
+    if (!backup)
+        record(JournalFile::BeforeProcessing);
+    queue_.append(capture);
+}
+
+void SKFileManager::finishCapture(const ImageModelPtr& capture, const Status& status)
+{
+    if (journalIsStale_)
+        record(JournalFile::BeforeProcessing);
+    record(JournalFile::AfterProcessing);
+    emit processingCompleted(capture, status);
+    if (status)
+        return;
+
+    QStringList names;
+    for (const ImageModelPtr& page : pagesOfCapture(capture)) {
+        if (page->isUnfinished())
+            names << page->fileName;
+    }
+    logError("%@ failed: %@", names.join(", "), status.reason());
+    emit failed(withReason(
+        localized("%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。", names.join(", ")), status));
+}
+
+void SKFileManager::retryFailedPages()
+{
+    ImageModels failedPages = imageList_.entries();
+    failedPages.removeIf([](const ImageModelPtr& page) { return page->state != PageState::Failed; });
+    for (const ImageModelPtr& page : std::as_const(failedPages)) {
+        if (!QFileInfo(folderOfPage(*page)).isWritable())
+            naming().freeNames(page->nameRule.value_or(SKNameRule()), 1).front().giveTo(*page);
+    }
+    for (const ImageModelPtr& capture : unfinishedCaptures(failedPages))
+        appendingXPCQueueWithModel(capture);
+    emit imageList_.changed();
+}
+
+void SKFileManager::appendToRastraQueue(std::function<void()> task)
+{
+    queue_.appendTask(std::move(task));
+}
+
+void SKFileManager::cancelProcessingImageTasks()
+{
+    queue_.cancelWaiting();
+    uncompletedImages.clear();
+    imageList_.setEntries({});
+    targetFolder_.setUserSelectedDirectory({});
+}
+
+bool SKFileManager::isIdle() const
+{
+    return queue_.isIdle() && editing_.isIdle();
+}
+
+qsizetype SKFileManager::unfinishedPageCount() const
+{
+    return countUnfinished(imageList_.entries()) + countUnfinished(restorable_.entries);
+}
+
+void SKFileManager::loadBeforeTask()
+{
+    const RestoredList restored = std::exchange(restorable_, {});
+    const ImageModels captures = unfinishedCaptures(restored.entries);
+    backupUnfinishedCount_ = captures.size();
+    if (restored.entries.isEmpty())
+        return;
+
+    SKApplication& settings = SKApplication::sharedApplication();
+    settings.flatCropParamEnable = restored.flatCropParamEnable;
+    settings.facingCropParamEnable = restored.facingCropParamEnable;
+    const ImageModelPtr last = restored.entries.back();
+    targetFolder_.setUserSelectedDirectory(folderOfPage(*last));
+    if (last->isFrontSide() && !last->hasBack)
+        uncompletedImages = {last};
+    imageList_.insert(imageList_.size(), restored.entries);
+    for (const ImageModelPtr& capture : captures)
+        appendingXPCQueueWithModel(capture, true);
+}
+
+void SKFileManager::declineBeforeTask()
+{
+    restorable_ = {};
+}
+
+ImportProgress SKFileManager::onMainThread(QObject* context, Progress progress)
+{
+    return [context = QPointer(context), progress = std::move(progress)](qsizetype count, qsizetype index) {
+        if (progress)
+            postToMainThread(context, [=] { progress(count, index + 1); });
+    };
+}
+
+void SKFileManager::importFolder(const QString& folder, QObject* context, Progress progress, std::function<void()> done)
+{
+    ImageModels unfinished = imageList_.entries();
+    unfinished.removeIf([](const ImageModelPtr& entry) { return !entry->isUnfinished(); });
+    for (const ImageModelPtr& entry : std::as_const(unfinished)) {
+        if (const ImageModelPtr partner = entry->partner(); partner && !partner->isUnfinished())
+            entry->loosenPair();
+    }
+    imageList_.setEntries(unfinished);
+    targetFolder_.setUserSelectedDirectory(folder);
+
+    const auto read = [folder, report = onMainThread(context, std::move(progress))] {
+        return readDirectoryAtPath(folder, report);
+    };
+    importQueue_.run(this, read, [this, context = QPointer(context), done = std::move(done)](ImageModels entries) {
+        QSet<QString> listed;
+        for (const ImageModelPtr& entry : imageList_.entries())
+            listed << entry->filePath;
+        entries.removeIf([&](const ImageModelPtr& entry) { return listed.contains(entry->filePath); });
+        entries += imageList_.entries();
+        reorderFileList(entries);
+        imageList_.previewRow = -1;
+        imageList_.setEntries(std::move(entries));
+        if (context && done)
+            done();
+    });
+}
+
+void SKFileManager::insertLocalImages(const QStringList& files, qsizetype index, bool append, QObject* context,
+                                      Progress progress, std::function<void()> done)
+{
+    // Copied first and named afterwards: a file may itself be among those that are renumbered.
+    const auto copy = [files, folder = targetFolder_.userSelectedDirectory(),
+                       report = onMainThread(context, std::move(progress))] {
+        QList<std::pair<QString, StagedPage>> copies;
+        for (const QString& file : files) {
+            copies.append({file, stageCopy(file, folder)});
+            report(files.size(), copies.size() - 1);
+        }
+        return copies;
+    };
+    const auto insert = [this, index, append, anchor = imageList_.at(index), context = QPointer(context),
+                         done = std::move(done)](const QList<std::pair<QString, StagedPage>>& copies) {
+        const qsizetype count =
+            std::ranges::count_if(copies, [](const auto& copy) { return bool(copy.second.status); });
+        const Placement placement =
+            count ? makeRoom(count, anchor ? imageList_.indexOf(anchor) : index, append) : Placement();
+        ImageModels entries;
+        QStringList problems;
+        qsizetype next = 0;
+        for (const auto& [file, staged] : copies) {
+            const PageName name = staged.status ? placement.names[next++] : PageName();
+            const Status named =
+                staged.status ? staged.file->commitAs(name.path, IfExists::Fail, FolderFlush::Later) : staged.status;
+            if (!named) {
+                problems << QFileInfo(file).fileName() + ": " + named.reason();
+                continue;
+            }
+            entries << SKImageModel::initWithPath(name.path);
+            entries.back()->nameRule = name.rule;
+            journal_.flushFolderFirst(folderOfPage(*entries.back()));
+        }
+        imageList_.insert(placement.row, entries);
+        if (!problems.isEmpty())
+            emit failed(localized("以下文件无法复制，未被插入：") + u'\n' + problems.join(u'\n'));
+        if (context && done)
+            done();
+    };
+    importQueue_.run(this, copy, insert);
+}
+
+Status SKFileManager::renameImageModels(const QList<Renaming>& renamings)
+{
+    Status renamed = renameFiles(imageList_.entries(), renamings, planRecorder());
+    if (!renamings.isEmpty())
+        emit imageList_.changed();
+    return renamed;
+}
+
+Status SKFileManager::renameImageModle(const ImageModelPtr& entry, const QString& newName)
+{
+    const QString path = targetFolder_.userSelectedDirectory() + u'/' + newName;
+    const bool isHeld =
+        path != entry->filePath && std::ranges::count(imageList_.entries(), path, &SKImageModel::filePath) > 0;
+    if (!isPlainFileName(newName) || isHeld)
+        return Status::failure(localized("不能使用文件名 %@。", newName));
+    return renameImageModels({{entry, {path, SKNameRule::getNameRuleFromName(newName)}}});
+}
+
+Status SKFileManager::deleteImageModel(const ImageModelPtr& entry, bool isMoveTrash)
+{
+    const ImageModelPtr held = entry; // The reference may point into the list.
+    if (!held->isUnfinished()) {
+        if (Status deleted = deleteFileWithPath(held->filePath, isMoveTrash); !deleted)
+            return deleted;
+    }
+    imageList_.remove(held);
+    videoAndImageList_.remove(held);
+    held->filePath.clear(); // So that work which is under way writes nothing.
+    return {};
+}
+
+Status SKFileManager::deleteFileWithPath(const QString& path, bool isMoveTrash)
+{
+    Status deleted = isMoveTrash ? moveToTrash(path) : removeFile(path);
+    if (!deleted)
+        logError("Unable to delete file: %@", deleted.reason());
+    return deleted;
+}
+
+void SKFileManager::deleteAllCache()
+{
+    queue_.cancelWaiting();
+    journal_.close();
+    if (const Status emptied = emptyFolder(appHomeDirectory()); !emptied)
+        logWarning("cannot empty the home folder: %@", emptied.reason());
+}
+
+} // namespace skrim

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "app/Managers/FileManager/FolderImport.h"
+#include "app/Managers/FileManager/PageEditing.h"
+#include "app/Managers/FileManager/PageQueue.h"
+#include "app/Managers/FileManager/Rescan.h"
+#include "app/Managers/FileManager/Restore.h"
+#include "app/Managers/FileManager/TargetFolder.h"
+
+namespace skrim {
+
+/// The document store: the front of the page list, its naming, its journal, its queue and its writer.
+/// It belongs to the main thread, where all signals and callbacks arrive. docs/store.md says how pages are kept safe.
+class SKFileManager : public QObject {
+    Q_OBJECT
+
+public:
+    static SKFileManager& sharedFileManager();
+
+    /// Reads the journals, and finishes what an earlier run was cut short in.
+    explicit SKFileManager(const PageProcessor& processor = processInImageService);
+
+    /// Every change of the page list is journaled.
+    DocumentList& imageList() { return imageList_; }
+    DocumentList& videoAndImageList() { return videoAndImageList_; }
+    TargetFolder& targetFolder() { return targetFolder_; }
+    PageEditing& editing() { return editing_; }
+
+    // New captures: list one with one of the first four, then queue it.
+    void addNewImageModel(const ImageModelPtr& capture);
+    /// If the pages behind cannot be renumbered, that is reported and the capture takes a free name.
+    void insertNewImageModel(const ImageModelPtr& capture, qsizetype index, bool append);
+    /// The capture stays outside the list until `commitRescan`. False when a pair is to replace a single page.
+    [[nodiscard]] bool replaceNewImageModel(const ImageModelPtr& capture, qsizetype index);
+    [[nodiscard]] bool replaceNewImageModel(const ImageModelPtr& capture, qsizetype index, KeptPage kept);
+    /// `backup` says that the journal has the capture already.
+    void appendingXPCQueueWithModel(const ImageModelPtr& capture, bool backup = false);
+    Status commitRescan(const ImageModelPtr& capture);
+
+    /// Calls back once the journal holds the list as it is now: from then on a crash cannot lose a listed capture.
+    void whenJournaled(QObject* context, std::function<void()> callback);
+
+    /// Queues the failed pages again. Those whose folder cannot be written move to the target folder.
+    void retryFailedPages();
+    /// Runs a task on the queue's thread, after the pages that wait now.
+    void appendToRastraQueue(std::function<void()> task);
+    /// Drops the waiting pages, empties the list and forgets the target folder.
+    void cancelProcessingImageTasks();
+    /// No page is waiting, being processed or being rewritten.
+    bool isIdle() const;
+    /// The pages that would be given up with the home folder: waiting, failed, or offered for a restore.
+    qsizetype unfinishedPageCount() const;
+
+    // Restoring
+    /// An earlier run left a list behind, and the user has not yet said what becomes of it.
+    bool hasPendingTasks() const { return !restorable_.entries.isEmpty(); }
+    void loadBeforeTask();
+    void declineBeforeTask();
+    /// The captures that `loadBeforeTask` queued again.
+    qsizetype backupUnfinishedCount() const { return backupUnfinishedCount_; }
+    /// A restored front side that still waits for its back. The scanning screen takes it from here.
+    ImageModels uncompletedImages;
+
+    // Files from the disk. These return at once; the progress comes after each file.
+    using Progress = std::function<void(qsizetype total, qsizetype done)>;
+    /// Makes the folder the target and its pictures the list. Unfinished pages, and those captured meanwhile, stay.
+    void importFolder(const QString& folder, QObject* context, Progress progress, std::function<void()> done);
+    /// Copies files into the list, before or behind an entry. Those that cannot be copied are left out and reported.
+    void insertLocalImages(const QStringList& files, qsizetype index, bool append, QObject* context, Progress progress,
+                           std::function<void()> done);
+
+    // Renaming and deleting
+    /// All or none, and never onto another file. `PageNaming` finds the names.
+    Status renameImageModels(const QList<Renaming>& renamings);
+    Status renameImageModle(const ImageModelPtr& entry, const QString& newName);
+    /// Deletes the file of an entry of either list, loosens its pair and unlists it. After a failure it stays as it is.
+    Status deleteImageModel(const ImageModelPtr& entry, bool isMoveTrash);
+    /// A missing file counts as deleted.
+    static Status deleteFileWithPath(const QString& path, bool isMoveTrash);
+    /// Empties the home folder: stills, work files and journals. Nothing is journaled afterwards.
+    void deleteAllCache();
+
+signals:
+    void processing(const skrim::ImageModelPtr& capture);
+    /// Once for each queued capture, whether or not it became a page.
+    void processingCompleted(const skrim::ImageModelPtr& capture, const skrim::Status& status);
+    /// For the user: what went wrong, with which page, and what to check.
+    void failed(const QString& message);
+
+private:
+    PageNaming naming();
+    void place(const ImageModels& pages, const Placement& placement);
+    Placement makeRoom(qsizetype count, qsizetype index, bool append);
+    void finishCapture(const ImageModelPtr& capture, const Status& status);
+    ImportProgress onMainThread(QObject* context, Progress progress);
+
+    SKBackupListModel snapshot(const FilePlan& plan = {}) const;
+    void record(TaskJournal::File file);
+    void recordSoon();
+    PlanRecorder planRecorder();
+
+    DocumentList imageList_;
+    DocumentList videoAndImageList_;
+    TargetFolder targetFolder_;
+    TaskJournal journal_;
+    bool journalIsStale_ = false;
+    RestoredList restorable_;
+    qsizetype backupUnfinishedCount_ = 0;
+    PageQueue queue_;
+    PageEditing editing_;
+    WorkQueue importQueue_{"import"};
+};
+
+} // namespace skrim

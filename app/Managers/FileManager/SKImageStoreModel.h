@@ -1,0 +1,155 @@
+#pragma once
+
+#include "app/Managers/Application/Modes.h"
+#include "protocol/PageParamModel.h"
+
+namespace skrim {
+
+/// What kind of page an entry is. Stored in the page's identity record.
+enum class SKScannerImageType {
+    Single = 0,
+    WholeSpread = 1,
+    LeftPage = 2, ///< Of a spread whose two pages are both kept.
+    RightPage = 3,
+    LoneLeftPage = 4,
+    LoneRightPage = 5,
+};
+
+enum class DocumentType { Other, Jpeg, Mpeg4 };
+
+enum class PageState {
+    Written, ///< The entry has had its file.
+    Waiting, ///< Captured; its file is yet to be made from the stills.
+    Failed,  ///< Making the file failed. The stills are kept, and it can be tried again.
+};
+
+/// The part of an entry that the journal keeps.
+struct SKImageStoreModel {
+    // File and identity
+    QString filePath;
+    QString fileName;
+    QString UUID;       ///< Of the capture: the two pages of a spread share it.
+    QString prefixName; ///< The stem of the work files' names.
+    bool isImported = false;
+    PageState state = PageState::Written;
+
+    // What the page is made from
+    QString originalImagePath;
+    QString laserImagePath;
+    QString tempPath;    ///< The page before its colour mode.
+    QString cutTempPath; ///< The same, of this half of a spread.
+    QString workPath;    ///< The page in its colour mode.
+    QSize deviceOutputSize{0, 0};
+    int resolution = 0; ///< The chosen one at the time of capture, as a pixel count.
+
+    // Facts of the file
+    DocumentType documentType = DocumentType::Other;
+    qint64 fileSize = 0;
+    QDateTime creationDate;
+    QDateTime modificationDate;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    int DPIWidth = 0;
+    int DPIHeight = 0;
+    int experienceDPI = 0; ///< Pixels per inch of the paper that was scanned.
+    int depth = 0;
+    int orientation = 0;
+    QString colorSpace;
+    QString colorProfileName;
+
+    // Processing choices
+    SKImageColorMode imageColorMode = SKImageColorMode::Color;
+    SKImageProcessingMethod imageProcessingMethod = SKImageProcessingMethod::FlatSinglePage;
+    SKScannerImageType scannerImageType = SKScannerImageType::Single;
+    FingerRemovalType fingerType = FingerRemovalType::Off;
+    bool isMultiplePage = false;
+    bool pageWordOrientation = false;
+    bool isCornerWhite = false;
+    bool isRepair = false;
+    bool isRemoveBlackEdges = false;
+    bool comeFromPictureMode = false;
+    QRectF selectArea;
+    PointList pageRectPoints;
+    QString barName;
+
+    // Combining the two sides of a sheet
+    bool isFrontBack = false; ///< This is the front.
+    bool hasBack = false;     ///< Its back has been merged into it.
+    CompositeFormat compositeFormat{};
+    CompositeOrientation compositeOrientation{};
+
+    // Edits
+    int contrast = 0;
+    int sharpness = 0;
+    int thickness = 0;
+    int adjustItem = 0;
+    /// The strengths of three colour modes, 1 to 5.
+    int partternBias = 3, stampBias = 3, blackWhiteBias = 3;
+    double level = 0; ///< The JPEG quality of the next write alone, 0 to 1; 0 for the usual one.
+
+    /// The request and result of the last processing.
+    PageParamModel paramModel;
+
+    bool operator==(const SKImageStoreModel&) const = default;
+
+    static constexpr auto fields()
+    {
+        using R = SKImageStoreModel;
+        return std::tuple{
+            Field{"isImported", &R::isImported},
+            Field{"fileName", &R::fileName},
+            Field{"documentType", &R::documentType},
+            Field{"fileSize", &R::fileSize},
+            Field{"creationDate", &R::creationDate},
+            Field{"modificationDate", &R::modificationDate},
+            Field{"pixelHeight", &R::pixelHeight},
+            Field{"pixelWidth", &R::pixelWidth},
+            Field{"DPIHeight", &R::DPIHeight},
+            Field{"DPIWidth", &R::DPIWidth},
+            Field{"experienceDPI", &R::experienceDPI},
+            Field{"depth", &R::depth},
+            Field{"orientation", &R::orientation},
+            Field{"colorSpace", &R::colorSpace},
+            Field{"colorProfileName", &R::colorProfileName},
+            Field{"UUID", &R::UUID},
+            Field{"filePath", &R::filePath},
+            Field{"originalImagePath", &R::originalImagePath},
+            Field{"laserImagePath", &R::laserImagePath},
+            Field{"prefixName", &R::prefixName},
+            Field{"tempPath", &R::tempPath},
+            Field{"cutTempPath", &R::cutTempPath},
+            Field{"workPath", &R::workPath},
+            Field{"imageColorMode", &R::imageColorMode},
+            Field{"imageProcessingMethod", &R::imageProcessingMethod},
+            Field{"scannerImageType", &R::scannerImageType},
+            Field{"fingerType", &R::fingerType},
+            Field{"isMultiplePage", &R::isMultiplePage},
+            Field{"pageWordOrientation", &R::pageWordOrientation},
+            Field{"isFrontBack", &R::isFrontBack},
+            Field{"hasBack", &R::hasBack},
+            Field{"compositeFormat", &R::compositeFormat},
+            Field{"compositeOrientation", &R::compositeOrientation},
+            Field{"selectArea", &R::selectArea},
+            Field{"deviceOutputSize", &R::deviceOutputSize},
+            Field{"contrast", &R::contrast},
+            Field{"sharpness", &R::sharpness},
+            Field{"thickness", &R::thickness},
+            Field{"adjustItem", &R::adjustItem},
+            Field{"resolution", &R::resolution},
+            Field{"partternBias", &R::partternBias},
+            Field{"stampBias", &R::stampBias},
+            Field{"blackWhiteBias", &R::blackWhiteBias},
+            Field{"isCornerWhite", &R::isCornerWhite},
+            Field{"pageRectPoints", &R::pageRectPoints},
+            Field{"isRepair", &R::isRepair},
+            Field{"isRemoveBlackEdges", &R::isRemoveBlackEdges},
+            Field{"barName", &R::barName},
+            Field{"comeFromPictureMode", &R::comeFromPictureMode},
+            Field{"level", &R::level},
+            Field{"paramModel", &R::paramModel},
+            Field{"state", &R::state},
+        };
+    }
+};
+
+} // namespace skrim

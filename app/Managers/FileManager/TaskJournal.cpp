@@ -1,0 +1,162 @@
+#include "app/Managers/FileManager/TaskJournal.h"
+
+#include "platform/Log.h"
+#include "platform/SafeFile.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <future>
+
+namespace skrim {
+namespace {
+
+QByteArray compactJson(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+std::optional<SKBackupListModel> SKBackupListModel::parse(const QByteArray& json)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(json);
+    SKBackupListModel journal;
+    if (!document.isObject() || !fromJson(document.object(), journal))
+        return std::nullopt;
+    return journal;
+}
+
+TaskJournal::TaskJournal(QString folder) : folder_(std::move(folder)) {}
+
+TaskJournal::~TaskJournal()
+{
+    waitUntilWritten();
+}
+
+QString TaskJournal::pathOf(File file) const
+{
+    return folder_ + (file == File::BeforeProcessing ? "/before_pro.json" : "/after_pro.json");
+}
+
+SKBackupListModel TaskJournal::readNewest()
+{
+    SKBackupListModel newest;
+    for (const File file : {File::BeforeProcessing, File::AfterProcessing}) {
+        const QByteArray json = readFile(pathOf(file)).value_or(QByteArray());
+        if (json.isEmpty())
+            continue;
+        if (std::optional<SKBackupListModel> journal = SKBackupListModel::parse(json); !journal)
+            logError("the journal %@ is damaged", pathOf(file));
+        else if (newest.sequence == 0 || journal->sequence > newest.sequence)
+            newest = std::move(*journal);
+    }
+    sequence_ = std::clamp<qint64>(newest.sequence, 0, std::numeric_limits<qint64>::max() / 2);
+    return newest;
+}
+
+void TaskJournal::record(SKBackupListModel snapshot, File file)
+{
+    if (closed_)
+        return;
+    snapshot.sequence = ++sequence_;
+    {
+        const std::scoped_lock lock(mutex_);
+        pending_.snapshots[int(file)] = std::move(snapshot);
+    }
+    thread_.post([this] { writePending(); });
+}
+
+Status TaskJournal::recordNow(SKBackupListModel snapshot)
+{
+    record(std::move(snapshot), File::BeforeProcessing);
+    waitUntilWritten();
+    return lastWrite_;
+}
+
+void TaskJournal::flushFolderFirst(const QString& folder)
+{
+    const std::scoped_lock lock(mutex_);
+    pending_.foldersToFlush.insert(folder);
+}
+
+void TaskJournal::whenWritten(QObject* context, std::function<void()> callback)
+{
+    thread_.post(
+        [context = QPointer(context), callback = std::move(callback)] { postToMainThread(context, callback); });
+}
+
+void TaskJournal::waitUntilWritten()
+{
+    const auto reached = std::make_shared<std::promise<void>>();
+    const std::future<void> future = reached->get_future();
+    thread_.post([reached] { reached->set_value(); });
+    future.wait();
+}
+
+void TaskJournal::close()
+{
+    closed_ = true;
+    waitUntilWritten();
+}
+
+void TaskJournal::writePending()
+{
+    Pending pending;
+    {
+        const std::scoped_lock lock(mutex_);
+        std::swap(pending, pending_);
+    }
+    for (const QString& folder : std::as_const(pending.foldersToFlush)) {
+        // The stills are kept, so a page that a power cut then takes away is made again.
+        if (const Status flushed = flushFolder(folder); !flushed)
+            logWarning("cannot flush the folder: %@", flushed.reason());
+    }
+
+    auto& [before, after] = pending.snapshots;
+    const bool afterIsOlder = before && after && after->sequence < before->sequence;
+    for (const File file : {File(afterIsOlder), File(!afterIsOlder)}) {
+        std::optional<SKBackupListModel>& snapshot = pending.snapshots[int(file)];
+        if (!snapshot)
+            continue;
+        const Status written = write(std::move(*snapshot), file);
+        if (!written && lastWrite_)
+            emit writeFailed(written.reason());
+        lastWrite_ = written;
+    }
+}
+
+Status TaskJournal::write(SKBackupListModel snapshot, File file)
+{
+    Status written = writeFile(pathOf(file), serialize(std::move(snapshot)), IfExists::Replace);
+    if (written)
+        logDebug("backup file write success on %@", pathOf(file));
+    else
+        logError("backup file write error on %@", written.reason());
+    return written;
+}
+
+// From one snapshot to the next only a page or two differ, so the others keep their text.
+QByteArray TaskJournal::serialize(SKBackupListModel snapshot)
+{
+    QByteArrayList pages;
+    decltype(serializedPages_) kept;
+    for (SKImageStoreModel& page : snapshot.files) {
+        const QString key = page.workPath;
+        auto known = serializedPages_.take(key);
+        if (known.second.isEmpty() || known.first != page) {
+            known.second = compactJson(toJson(page).toObject());
+            known.first = std::move(page);
+        }
+        pages << known.second;
+        kept.insert(key, std::move(known));
+    }
+    serializedPages_ = std::move(kept);
+
+    snapshot.files.clear();
+    QJsonObject rest = toJson(snapshot).toObject();
+    rest.remove("files");
+    return compactJson(rest).chopped(1) + ",\"files\":[\n" + pages.join(",\n") + "\n]}\n";
+}
+
+} // namespace skrim

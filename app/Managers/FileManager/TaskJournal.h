@@ -1,0 +1,134 @@
+#pragma once
+
+#include "app/Managers/FileManager/SKImageModel.h"
+#include "platform/WorkQueue.h"
+
+#include <QSet>
+
+namespace skrim {
+
+/// A rename of the file of the entry in `row`. Without a file, only the entry's name changes.
+struct FileMove {
+    qsizetype row = 0;
+    QString from, to;
+    bool hasFile = false;
+
+    static constexpr auto fields()
+    {
+        using R = FileMove;
+        return std::tuple{Field{"row", &R::row}, Field{"from", &R::from}, Field{"to", &R::to},
+                          Field{"hasFile", &R::hasFile}};
+    }
+};
+
+/// Moves in an order in which each target is vacant at its turn, and stays occupied afterwards.
+using MovePass = QList<FileMove>;
+
+/// A finished re-scan that takes the place of the entry in `row`.
+struct PageReplacement {
+    qsizetype row = 0;
+    SKImageStoreModel page;
+
+    static constexpr auto fields()
+    {
+        return std::tuple{Field{"row", &PageReplacement::row}, Field{"page", &PageReplacement::page}};
+    }
+};
+
+/// What is about to be done to the listed files. It is journaled first, so that the next start can finish it.
+struct FilePlan {
+    QList<MovePass> passes;
+    QList<PageReplacement> replacements;
+
+    bool isEmpty() const { return passes.isEmpty() && replacements.isEmpty(); }
+    static constexpr auto fields()
+    {
+        return std::tuple{Field{"passes", &FilePlan::passes}, Field{"replacements", &FilePlan::replacements}};
+    }
+};
+
+/// One journal: the whole list at one moment.
+struct SKBackupListModel {
+    qint64 sequence = 0; ///< Of the two journals, the higher is the newer.
+    bool flatCropParamEnable = false;
+    bool facingCropParamEnable = false;
+    FilePlan plan;
+    QList<SKImageStoreModel> files;
+
+    static constexpr auto fields()
+    {
+        using R = SKBackupListModel;
+        return std::tuple{Field{"sequence", &R::sequence}, Field{"flatCropParamEnable", &R::flatCropParamEnable},
+                          Field{"facingCropParamEnable", &R::facingCropParamEnable}, Field{"plan", &R::plan},
+                          Field{"files", &R::files}};
+    }
+
+    /// Nothing when the text is not a journal.
+    static std::optional<SKBackupListModel> parse(const QByteArray& json);
+};
+
+/// The two journals in the home folder, by which the list survives a crash. The main thread hands in snapshots, which
+/// cost it no disk access; they are written on the journal's own thread, where the newest wins.
+class TaskJournal : public QObject {
+    Q_OBJECT
+
+public:
+    enum class File {
+        BeforeProcessing, ///< "before_pro.json": when a page is queued or the list changes.
+        AfterProcessing,  ///< "after_pro.json": when a page is done.
+    };
+
+    explicit TaskJournal(QString folder);
+    ~TaskJournal() override;
+
+    /// The newer of the journals that can be read; empty without one. Later ones continue its sequence.
+    SKBackupListModel readNewest();
+
+    /// Returns at once.
+    void record(SKBackupListModel snapshot, File file);
+
+    /// Waits for the disk, and leaves no older snapshot to be written after this one.
+    Status recordNow(SKBackupListModel snapshot);
+
+    /// Before the next journal is written: it will say that a file is in this folder.
+    void flushFolderFirst(const QString& folder);
+
+    /// Calls back on the main thread once all that was handed in has been written, or has failed.
+    void whenWritten(QObject* context, std::function<void()> callback);
+
+    /// The same, waiting. Any thread but the journal's.
+    void waitUntilWritten();
+
+    /// Nothing is written from now on.
+    void close();
+
+signals:
+    /// A write failed, and the one before it had not.
+    void writeFailed(const QString& reason);
+
+private:
+    struct Pending {
+        std::optional<SKBackupListModel> snapshots[2];
+        QSet<QString> foldersToFlush;
+    };
+
+    QString pathOf(File file) const;
+    void writePending();
+    Status write(SKBackupListModel snapshot, File file);
+    QByteArray serialize(SKBackupListModel snapshot);
+
+    const QString folder_;
+    qint64 sequence_ = 0;
+    bool closed_ = false;
+
+    std::mutex mutex_;
+    Pending pending_;
+
+    // The journal's thread alone
+    Status lastWrite_;
+    QHash<QString, std::pair<SKImageStoreModel, QByteArray>> serializedPages_;
+
+    WorkQueue thread_{"journal"};
+};
+
+} // namespace skrim
