@@ -35,11 +35,18 @@ void remove_finger(cv::Mat& src, cv::Mat& dst, SKCV_FingerType type)
 
 void page_filling_black_background(cv::Mat& src, cv::Mat& dst)
 {
+    cv::Rect kept;
+    page_filling_black_background(src, dst, kept);
+}
+
+void page_filling_black_background(cv::Mat& src, cv::Mat& dst, cv::Rect& kept)
+{
     run_entry_point({"page_filling_black_background", kRepairFile, 74}, [&] {
         BlackEdgeRepairer repairer;
         repairer.dark_level = SKCV_EdgeSensitivity::High;
         repairer.fill_background = true;
         repairer.run(src, dst);
+        kept = repairer.kept_area;
     });
 }
 

@@ -26,6 +26,8 @@ void remove_finger(cv::Mat& src, cv::Mat& dst, SKCV_FingerType type);
 /// Replaces every dark area that reaches the border with paper. `dst` is at least 4 pixels narrower and lower than
 /// `src` and not continuous, or it is `src` when the page is too dark. An empty `src` leaves `dst` alone.
 void page_filling_black_background(cv::Mat& src, cv::Mat& dst);
+/// Also reports the part of `src` that `dst` shows.
+void page_filling_black_background(cv::Mat& src, cv::Mat& dst, cv::Rect& kept);
 
 /// Likewise, but only black strips along the sides and small corner pieces. The two fractions have no effect.
 void page_filling_black_egde(cv::Mat& src, cv::Mat& dst, SKCV_EdgeSensitivity sensitivity, float width_fraction,

@@ -55,6 +55,7 @@ int BlackEdgeRepairer::run(const cv::Mat& src, cv::Mat& dst)
     if (src.empty())
         return -1;
     work = src;
+    kept_area = cv::Rect({}, src.size());
     if (is_too_small(work) || border_too_dark()) {
         dst = src;
         return 0;
@@ -63,6 +64,7 @@ int BlackEdgeRepairer::run(const cv::Mat& src, cv::Mat& dst)
         trim_dark_margins();
     build_page_mask();
     if (is_too_small(work) || !synthesise_background()) {
+        kept_area = cv::Rect({}, src.size());
         dst = src;
         return 0;
     }
@@ -104,6 +106,7 @@ void BlackEdgeRepairer::trim_dark_margins()
     const cv::Rect inside(left, top, gray.cols - left - right, gray.rows - top - bottom);
     work = work(inside);
     gray = gray(inside);
+    kept_area = inside;
 }
 
 void BlackEdgeRepairer::build_page_mask()
@@ -160,7 +163,9 @@ void BlackEdgeRepairer::compose(cv::Mat& dst)
     else
         page_mask |= keep_mask;
     work.copyTo(fill_image, page_mask);
-    dst = fill_image(inset(fill_image.size(), kCroppedFramePx));
+    const cv::Rect inside = inset(fill_image.size(), kCroppedFramePx);
+    dst = fill_image(inside);
+    kept_area = inside + kept_area.tl();
 }
 
 int black_edge_repair(const cv::Mat& src, cv::Mat& dst, SKCV_EdgeSensitivity sensitivity)

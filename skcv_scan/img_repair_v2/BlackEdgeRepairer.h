@@ -33,6 +33,7 @@ public:
     cv::Mat page_mask;  ///< Zero on the dark pixels that are connected to the border.
     cv::Mat keep_mask;  ///< Set on dark regions that are content.
     cv::Mat fill_image; ///< `work` with paper grown over the zeros of `page_mask`.
+    cv::Rect kept_area; ///< The part of the input that the output shows.
     double border_mean = 0;
 };
 

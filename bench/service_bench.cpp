@@ -1,0 +1,135 @@
+// The image service as the application meets it: through the client, the channel and the real processes.
+// An argument sets the number of pages of the endurance run.
+
+#include "app/Common/RastraClient/RastraClient.h"
+#include "bench/support/Bench.h"
+#include "platform/Installation.h"
+#include "platform/SafeFile.h"
+#include "simulator/scene/SceneFiles.h"
+#include "tests/support/Sandbox.h"
+
+#include <QFileInfo>
+#include <opencv2/imgproc.hpp>
+
+#include <thread>
+
+using namespace skrim;
+using bench::report;
+
+namespace {
+
+constexpr int kTimedRuns = 7;
+constexpr int kEndurancePages = 200;
+
+PageParamModel jobOn(const char* scene, const std::filesystem::path& parent, SKImageProcessingMethod method)
+{
+    const std::filesystem::path folder = parent / scene;
+    sim::writeSceneFiles(sim::sceneNamed(scene).value(), folder);
+    const auto path = [&](const char* name) { return QString::fromStdString(folder / name); };
+    PageParamModel job;
+    job.processMode = method;
+    job.colorModel = SKImageColorMode::Color;
+    job.originalImage = path("still.jpg");
+    job.laserImage = path("laser.jpg");
+    job.pageProcessOut = path("page.jpg");
+    job.pageProcessOut1 = path("page1.jpg");
+    job.pageProcessOut2 = path("page2.jpg");
+    job.colorModeOut = path("colour.jpg");
+    job.colorModeOut1 = path("colour1.jpg");
+    job.colorModeOut2 = path("colour2.jpg");
+    return job;
+}
+
+/// Falling back to the unprocessed still would be quick, and would pass for speed.
+void process(RastraClient& client, const PageParamModel& job)
+{
+    const auto reply = client.pageProcessDispatch(job);
+    const bool fellBack = QFile::exists(QFileInfo(job.laserImage).path() + "/original_error.jpg");
+    if (!reply || fellBack || (!job.cutPage && reply->pageRectPoints.isEmpty()))
+        throw std::runtime_error("the page job failed");
+}
+
+/// Floor and job take turns, so that both meet the same load.
+void reportAgainstFloor(const std::string& name, RastraClient& client, const PageParamModel& job)
+{
+    const QByteArray still = readFile(job.originalImage).value();
+    process(client, job);
+    std::vector<double> floors, times;
+    for (int run = 0; run < kTimedRuns; ++run) {
+        floors.push_back(bench::floorMs({reinterpret_cast<const uchar*>(still.data()), size_t(still.size())}));
+        times.push_back(bench::elapsedMs([&] { process(client, job); }));
+    }
+    report("service." + name + "_floor_ms", bench::median(floors));
+    report("service." + name + "_ms", bench::median(times));
+    report("service." + name + "_floors", bench::median(times) / bench::median(floors));
+}
+
+std::vector<QByteArray> framesOfAPageTurn()
+{
+    std::vector<QByteArray> frames;
+    sim::Scene scene;
+    for (int i = 0; i < 24; ++i) {
+        scene.noiseSeed = i;
+        scene.turnProgress = std::min(i / 12.0, 1.0);
+        cv::Mat rgb;
+        cv::cvtColor(sim::renderFrame(scene, sim::kLaserFrameSize), rgb, cv::COLOR_BGR2RGB);
+        frames.emplace_back(rgb.ptr<char>(), qsizetype(rgb.total() * rgb.elemSize()));
+    }
+    return frames;
+}
+
+void reportPageTurnsWhileBusy(RastraClient& client, const PageParamModel& job)
+{
+    constexpr int kFrames = 120;
+    const auto frames = framesOfAPageTurn();
+    const auto detect = [&](int i) {
+        const auto [width, height] = sim::kLaserFrameSize;
+        if (client.pageTurningDetectorWork(frames[i % frames.size()], 0, width, height, 0) == rastra::kPageTurnFailed)
+            throw std::runtime_error("page-turn detection failed");
+    };
+    detect(0);
+    const std::jthread pages([&](std::stop_token stop) {
+        while (!stop.stop_requested())
+            process(client, job);
+    });
+    const double ms = bench::elapsedMs([&] {
+        for (int i = 0; i < kFrames; ++i)
+            detect(i);
+    });
+    report("service.page_turn_while_busy_fps", kFrames * 1000 / ms);
+}
+
+void reportMemory(RastraClient& client, const PageParamModel& spread, const PageParamModel& sheet, int pages)
+{
+    std::vector<double> residentMb;
+    for (int page = 0; page < pages; ++page) {
+        process(client, page % 2 == 0 ? spread : sheet);
+        residentMb.push_back(bench::residentMb(client.manager().pid()));
+    }
+    const auto quarter = std::ssize(residentMb) / 4;
+    report("service.peak_mb", bench::peakResidentMb(client.manager().pid()));
+    report("service.growth_mb", bench::median({residentMb.end() - quarter, residentMb.end()}) -
+                                    bench::median({residentMb.begin(), residentMb.begin() + quarter}));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const test::TempDir folder;
+    RastraClient client(programPath(rastra::kProgramName), resourcePath("models/"),
+                        QString::fromStdString(folder.file("log")));
+
+    PageParamModel spread = jobOn("cots", folder.path(), SKImageProcessingMethod::FacingPages);
+    spread.curedMethod = 1;
+    spread.cutPage = true;
+    PageParamModel sheet = jobOn("sheet", folder.path(), SKImageProcessingMethod::FlatSinglePage);
+    sheet.isRepair = true;
+    client.loadLaserConfig(QString::fromStdString(folder.file("cots/laser.data")), sim::kStillSize.width,
+                           sim::kStillSize.height);
+
+    reportAgainstFloor("spread", client, spread);
+    reportAgainstFloor("flat_page", client, sheet);
+    reportPageTurnsWhileBusy(client, spread);
+    reportMemory(client, spread, sheet, argc > 1 ? std::max(4, std::atoi(argv[1])) : kEndurancePages);
+}

@@ -1,0 +1,123 @@
+#include "image_service/ServiceDelegate.h"
+
+#include "image_service/ModelConvertTool.h"
+#include "image_service/Rastra.h"
+#include "image_service/engine/Attempt.h"
+#include "image_service/engine/ColorStep.h"
+#include "image_service/engine/Flattening.h"
+#include "image_service/engine/ImageEdits.h"
+#include "image_service/engine/ImageFiles.h"
+#include "image_service/engine/QualityAdjustment.h"
+#include "image_service/engine/SkrimImageEngine.h"
+#include "image_service/engine/SpreadSplit.h"
+#include "protocol/RastraProtocol.h"
+
+namespace skrim::ServiceDelegate {
+namespace {
+
+using namespace rastra;
+using engine::FrameLayout;
+using ModelConvertTool::assembleData;
+using ModelConvertTool::assemblePageParam;
+
+/// Binds the protocol's methods to the engine's operations.
+class Connection {
+public:
+    explicit Connection(UniqueFd socket) : channel_(std::move(socket))
+    {
+        answerSetUp();
+        answerPages();
+        answerEdits();
+        answerFrames(FrameLayout::Rgb, kPageTurningDetectorWork, kDetectSinglePagePoints, kDetectMultpleRectPoints);
+        answerFrames(FrameLayout::Bgra, kPageTurningDetectorWorkWithBGRAData, kDetectSinglePagePointsWithBGRAData,
+                     kDetectMultpleRectPointsWithBGRAData);
+        channel_.handle(kDecodeBarWithRBG, [](const QByteArray&, int, int) { return QStringList(); });
+        channel_.handle(kDecodeBarWithPath, [](const QString&) { return QStringList(); });
+    }
+
+    void run()
+    {
+        channel_.start();
+        channel_.waitUntilClosed();
+    }
+
+private:
+    /// The request boundary: the engine is running before the operation starts, and whatever goes wrong, the client
+    /// gets the method's failure value.
+    template <class Result, class... Args, class Operation>
+    void answer(Method<Result(Args...)> method, const std::type_identity_t<Result>& failure, Operation operation)
+    {
+        channel_.handle(method, [=, this](const Args&... arguments) {
+            Result reply = failure;
+            engine::attempt(formatText("%@ failed", method.name), [&] {
+                rastra_.engine();
+                reply = operation(arguments...);
+            });
+            return reply;
+        });
+    }
+
+    void answerSetUp()
+    {
+        channel_.handle(kInitModelPath, std::bind_front(&Rastra::initModelPath, &rastra_));
+        channel_.handle(kLoadLaserConfigForSize, std::bind_front(&Rastra::loadLaserConfig, &rastra_));
+        channel_.handle(kLoadLaserConfig, [this](const QString& path) {
+            rastra_.loadLaserConfig(path, engine::kStillWidthPx, engine::kStillHeightPx, false);
+        });
+    }
+
+    void answerPages()
+    {
+        answer(kPageProcessDispatch, {}, std::bind_front(&Rastra::pageProcessDispatch, &rastra_));
+        answer(kGetCurveImageLaserInfo, {}, [](const QString& image, const QString& laserFile) {
+            return assemblePageParam({}, engine::getCurveImageLaserInfo(image, laserFile));
+        });
+        answer(kGetImageEdgeInfo, {}, [](const QString&) {
+            logError("获取边缘信息异常 (the image library cannot find page edges)");
+            return PageParamModel();
+        });
+        answer(kCumputeLineWithCtrlPoint, {}, engine::computeLineWithCtrlPoint);
+    }
+
+    void answerEdits()
+    {
+        answer(kProcessByStampMode, kEditFailed, engine::processByStampMode);
+        answer(kProcessByPartternsMode, kEditFailed, engine::processByPartternsMode);
+        answer(kProcessByColorMode, kEditFailed, engine::processByColorMode);
+        answer(kProcessByBlackWhite, kEditFailed, engine::processByBlackWhite);
+        answer(kProcessByGray, kEditFailed, engine::processByGray);
+        answer(kProcessByBackgroundWithen, kEditFailed, engine::processByBackgroundWithen);
+        answer(kProcessByAncientBooks, kEditFailed, engine::processByAncientBooks);
+        answer(kSplitImg2Two, kEditFailed, engine::splitImg2Two);
+        answer(kImage, kEditFailed, engine::image);
+        answer(kImageRotate, kEditFailed, engine::imageRotate);
+        answer(kPictureHoleFile, kRepairFailed, engine::pictureHoleFile);
+    }
+
+    void answerFrames(FrameLayout layout, PageTurnMethod pageTurn, CornerMethod singlePage, CornerMethod documents)
+    {
+        answer(pageTurn, kPageTurnFailed,
+               [layout, this](const QByteArray& bytes, int forceInit, int width, int height, qint64 appType) {
+                   return rastra_.engine().pageTurns().pageTurningDetectorWork({bytes, layout, width, height},
+                                                                               forceInit, appType);
+               });
+        answer(singlePage, {}, [layout](const QByteArray& bytes, int width, int height) {
+            return assembleData(engine::detectSinglePagePoints({bytes, layout, width, height}));
+        });
+        answer(documents, {}, [layout](const QByteArray& bytes, int width, int height) {
+            return assembleData(engine::detectMultipluRectPoints({bytes, layout, width, height}));
+        });
+    }
+
+    Rastra rastra_;
+    Channel channel_;
+};
+
+} // namespace
+
+void serve(UniqueFd socket)
+{
+    Connection(std::move(socket)).run();
+}
+
+} // namespace skrim::ServiceDelegate

@@ -1,0 +1,150 @@
+#include "image_service/engine/Flattening.h"
+
+#include "image_service/engine/Attempt.h"
+#include "image_service/engine/ImageFiles.h"
+#include "image_service/engine/Points.h"
+#include "skcv_scan/api_v2/skcv_dewarp.h"
+#include "skcv_scan/api_v2/skcv_optional.h"
+
+#include <QFileInfo>
+
+namespace skrim::engine {
+namespace {
+
+constexpr const char* kFailureText = "展平模式处理异常";
+
+skcv::SKCV_FingerType fingerModeOf(int curedMethod)
+{
+    constexpr int kBareFingers = 3;
+    if (curedMethod == 0)
+        return skcv::SKCV_FingerType::Default;
+    return curedMethod == kBareFingers ? skcv::SKCV_FingerType::RawSkin : skcv::SKCV_FingerType::Cot;
+}
+
+skcv::_DewarpParams dewarpParamsFor(const SkrimPageParam& param)
+{
+    skcv::_DewarpParams params;
+    params.extend_width = param.horizontalExtendPixel;
+    params.extend_height = param.verticalExtendPixel;
+    params.finger_type = fingerModeOf(param.curedMethod);
+    return params;
+}
+
+/// A still and its laser image, decoded side by side.
+struct Shot {
+    Shot(const QString& stillPath, const QString& laserPath)
+    {
+        auto decoding = std::async(std::launch::async, [&] { return readImage(laserPath); });
+        still = readImage(stillPath);
+        laser = decoding.get();
+    }
+
+    cv::Mat still;
+    cv::Mat laser;
+};
+
+/// From the file, since finger removal has worked on the still in memory.
+Spread unflattened(const SkrimPageParam& param)
+{
+    const cv::Mat still = readImage(param.originalImage);
+    return {still, still.cols / 2};
+}
+
+void keepErrorImages(const SkrimPageParam& param)
+{
+    if (param.laserImage.isEmpty())
+        return;
+    const QString folder = QFileInfo(param.laserImage).path();
+    attempt("cannot keep the still", [&] { writeUnchanged(param.originalImage, folder + "/original_error.jpg"); });
+    attempt("cannot keep the laser image", [&] { writeUnchanged(param.laserImage, folder + "/laser_error.jpg"); });
+}
+
+Spread autoUnfold(const SkrimPageParam& param)
+{
+    try {
+        Shot shot(param.originalImage, param.laserImage);
+        skcv::_DewarpParams params = dewarpParamsFor(param);
+        cv::Mat flat;
+        skcv::dewarp_by_laser(shot.still, shot.laser, flat, params);
+        return {flat, params.split_column};
+    } catch (const std::exception&) {
+        logError("Image dewarp_by_laser error");
+        keepErrorImages(param);
+        throw;
+    }
+}
+
+Spread manualUnfold(const SkrimPageParam& param)
+{
+    const SkrimLineModel& lines = param.lineModel;
+    const PointVector centre = array2Vector({lines.centLineTop, lines.centLineBottom});
+    skcv::DewarpInfoExtractParamsCV guides;
+    guides.centerLine = {centre[0].x, centre[0].y, centre[1].x, centre[1].y};
+    guides.leftPageLaserControlPtss = arrays2Vectors({lines.leftTop, lines.leftMiddle, lines.leftBottom});
+    guides.rightPageLaserControlPtss = arrays2Vectors({lines.rightTop, lines.rightMiddle, lines.rightBottom});
+
+    Shot shot(param.originalImage, param.laserImage);
+    skcv::_DewarpParams params = dewarpParamsFor(param);
+    cv::Mat flat;
+    skcv::dewarp_by_laser_info(shot.still, shot.laser, flat, params, guides);
+    return {flat, params.split_column};
+}
+
+Spread finished(Spread spread, const SkrimPageParam& param)
+{
+    if (spread.middleLine < 0)
+        return unflattened(param);
+    if (param.isRepair) {
+        // The fill crops, which moves the spine.
+        cv::Rect kept;
+        skcv::page_filling_black_background(spread.image, spread.image, kept);
+        spread.middleLine = std::clamp(spread.middleLine - kept.x, 0, spread.image.cols);
+    }
+    return spread;
+}
+
+void takeLines(const std::vector<PointVector>& sets, PointList& top, PointList& middle, PointList& bottom)
+{
+    const std::array lists{&top, &middle, &bottom};
+    for (size_t i = 0; i < std::min(sets.size(), lists.size()); ++i)
+        *lists[i] = vector2Array(sets[i]);
+}
+
+} // namespace
+
+Spread processByAutoUnfold(const SkrimPageParam& param)
+{
+    Spread spread;
+    if (!attempt(kFailureText, [&] { spread = finished(autoUnfold(param), param); }))
+        spread = unflattened(param);
+    return spread;
+}
+
+Spread processByManualUnfold(const SkrimPageParam& param)
+{
+    Spread spread;
+    if (!attempt(kFailureText, [&] { spread = finished(manualUnfold(param), param); }))
+        spread = {unflattened(param).image, 0};
+    return spread;
+}
+
+SkrimLineModel getCurveImageLaserInfo(const QString& image, const QString& laserFile)
+{
+    SkrimLineModel lines;
+    attempt("提取激光线异常", [&] {
+        Shot shot(image, laserFile);
+        skcv::DewarpInfoExtractParamsCV guides;
+        skcv::laser_info_extract(shot.still, shot.laser, guides, {});
+        lines.centLineTop = {guides.centerLine[0], guides.centerLine[1]};
+        lines.centLineBottom = {guides.centerLine[2], guides.centerLine[3]};
+        takeLines(guides.leftPageLaserControlPtss, lines.leftTop, lines.leftMiddle, lines.leftBottom);
+        takeLines(guides.rightPageLaserControlPtss, lines.rightTop, lines.rightMiddle, lines.rightBottom);
+        takeLines(guides.leftPageLaserCurvePtss, lines.leftTopLinePoints, lines.leftMiddleLinePoints,
+                  lines.leftBottomLinePoints);
+        takeLines(guides.rightPageLaserCurvePtss, lines.rightTopLinePoints, lines.rightMiddleLinePoints,
+                  lines.rightBottomLinePoints);
+    });
+    return lines;
+}
+
+} // namespace skrim::engine

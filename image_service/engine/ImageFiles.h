@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <opencv2/core/mat.hpp>
+
+#include <functional>
+#include <future>
+#include <map>
+
+/// The engine's files. Every write is atomic, and every function throws when it fails. Any thread.
+namespace skrim::engine {
+
+inline constexpr int kStillWidthPx = 4608;
+inline constexpr int kStillHeightPx = 3456;
+
+enum class Channels { AlwaysThree, AsStored };
+
+/// A JPEG that breaks off counts as unreadable; the decoder would make up the rest.
+[[nodiscard]] cv::Mat readImage(const QString& path, Channels channels = Channels::AlwaysThree);
+
+/// In the format of the path's extension.
+void writeImage(const QString& path, const cv::Mat& image);
+
+/// As JPEG, whatever the extension, and with this resolution unless it is 0.
+void writeJpeg(const QString& path, const cv::Mat& image, int dpi = 0);
+
+/// Gives `output` the pixels of `input`: its very bytes, where both have one format.
+void writeUnchanged(const QString& input, const QString& output);
+
+/// Writes the edited image to `output`. If reading, editing or writing fails, logs `failureText`, leaves the input's
+/// pixels in `output` where that can be done, and answers false. Does not throw.
+[[nodiscard]] bool editOrCopy(const QString& input, const QString& output, const QString& failureText,
+                              const std::function<cv::Mat(cv::Mat&)>& edit);
+
+/// Encodes and writes a request's images while the request goes on. For one thread; logs its failures.
+class ImageWriter {
+public:
+    /// Nobody may change the image's pixels before `finish`. Of two images for one path, the later one stays.
+    void write(const QString& path, cv::Mat image);
+
+    /// Waits for every write, as the destructor does, and says whether all succeeded.
+    [[nodiscard]] bool finish();
+
+private:
+    std::map<QString, std::future<bool>> writes_;
+};
+
+} // namespace skrim::engine

@@ -1,0 +1,107 @@
+#include "image_service/engine/PageDispatcher.h"
+
+#include "image_service/engine/Attempt.h"
+#include "image_service/engine/ColorStep.h"
+#include "image_service/engine/Flattening.h"
+#include "image_service/engine/ImageEdits.h"
+#include "image_service/engine/ImageFiles.h"
+#include "image_service/engine/PageCut.h"
+#include "image_service/engine/SpreadSplit.h"
+#include "platform/SafeFile.h"
+
+namespace skrim::engine {
+namespace {
+
+/// These scanners have no lasers.
+bool flattensByEdges(int appType)
+{
+    return appType == 2 || appType == 5;
+}
+
+class PageRoad {
+public:
+    PageRoad(EngineColor color, SkrimPageParam& param)
+        : param_(param), colorStep_(getSKCVColorMode(color, param), kDefaultFilterLevel)
+    {
+    }
+
+    void cut(int appType, bool isMultpleRect) { finishPage(segmentQTVManual(param_, appType, isMultpleRect)); }
+
+    void clip() { finishPage(imageClip(readImage(param_.originalImage), param_.selectRect)); }
+
+    void copy()
+    {
+        const cv::Mat still = readImage(param_.originalImage);
+        if (const Status copied = copyFile(param_.originalImage, param_.pageProcessOut, IfExists::Replace); !copied)
+            logError("cannot copy the still: %@", copied.reason());
+        writer_.write(param_.colorModeOut, colorStep_.filteredOrUnchanged(still));
+    }
+
+    void flattenByLaser()
+    {
+        // What the editor reads if the still turns out to be unreadable.
+        if (param_.isAssist)
+            param_.lineModel.middleLine = 0;
+        const Spread spread = param_.isAssist ? processByManualUnfold(param_) : processByAutoUnfold(param_);
+        if (param_.isAssist)
+            param_.lineModel.middleLine = spread.middleLine;
+        if (!param_.cutPage)
+            return finishPage(spread.image);
+
+        writer_.write(param_.pageProcessOut, spread.image);
+        FacingPages pages = splitAt(spread.image, spread.middleLine);
+        straighten(pages);
+        finishPages(pages);
+    }
+
+    void passUnflattened()
+    {
+        logError("展平模式处理异常 (the image library cannot flatten by page edges)");
+        const cv::Mat still = readImage(param_.originalImage);
+        if (param_.cutPage)
+            finishPages(splitAt(still, still.cols / 2));
+        else
+            finishPage(still);
+    }
+
+private:
+    void finishPage(const cv::Mat& page)
+    {
+        writer_.write(param_.pageProcessOut, page);
+        writer_.write(param_.colorModeOut, colorStep_.filteredOrUnchanged(page));
+    }
+
+    void finishPages(const FacingPages& pages)
+    {
+        writer_.write(param_.pageProcessOut1, pages.left);
+        writer_.write(param_.pageProcessOut2, pages.right);
+        auto right = std::async(std::launch::async, [&] { return colorStep_.filteredOrUnchanged(pages.right); });
+        writer_.write(param_.colorModeOut1, colorStep_.filteredOrUnchanged(pages.left));
+        writer_.write(param_.colorModeOut2, right.get());
+    }
+
+    SkrimPageParam& param_;
+    ColorStep colorStep_;
+    ImageWriter writer_;
+};
+
+} // namespace
+
+void pageAppType(int appType, bool isMultpleRect, EngineProcess process, EngineColor color, SkrimPageParam& param)
+{
+    PageRoad road(color, param);
+    attempt(process == EngineProcess::Cut ? "单页处理异常" : "the page job failed", [&] {
+        switch (process) {
+        case EngineProcess::Cut:
+            return road.cut(appType, isMultpleRect);
+        case EngineProcess::Flatten:
+            return flattensByEdges(appType) ? road.passUnflattened() : road.flattenByLaser();
+        case EngineProcess::Clip:
+            return road.clip();
+        case EngineProcess::Copy:
+            return road.copy();
+        }
+    });
+}
+
+} // namespace skrim::engine

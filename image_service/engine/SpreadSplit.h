@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <opencv2/core/mat.hpp>
+
+namespace skrim::engine {
+
+struct FacingPages {
+    cv::Mat left;
+    cv::Mat right;
+};
+
+/// Copies of the two sides of a column; of the middle, when the column does not lie within the spread.
+[[nodiscard]] FacingPages splitAt(const cv::Mat& spread, int column);
+
+/// Straightens both pages by their text lines, side by side. A failure is logged and leaves the page as it stood.
+bool straighten(FacingPages& pages);
+
+/// Splits and straightens from file to files. A `middleLine` of 0 or less means the middle; one at or past the right
+/// edge fails without writing.
+[[nodiscard]] int splitImg2Two(const QString& input, int middleLine, const QString& outputL, const QString& outputR);
+
+} // namespace skrim::engine

@@ -1,0 +1,89 @@
+#include "app/Common/RastraClient/RastraClient.h"
+
+#include "app/Common/Foundation/Notifications.h"
+#include "platform/Installation.h"
+#include "simulator/scene/SceneFiles.h"
+#include "tests/support/QtSupport.h"
+#include "tests/support/Sandbox.h"
+
+#include <csignal>
+#include <future>
+#include <thread>
+
+namespace skrim {
+namespace {
+
+class RastraClientTest : public testing::Test {
+protected:
+    QString path(const char* name) const { return QString::fromStdString(folder.file(name)); }
+
+    /// Waits until the page service has dealt with all that it was sent.
+    int calibrationLoads()
+    {
+        EXPECT_EQ(client.processByGray({}, {}), rastra::kEditFailed);
+        return int(test::fileBytes(path("app.log_server1_service.log")).count("File Path:"));
+    }
+
+    test::TempDir folder;
+    RastraClient client{programPath(rastra::kProgramName), resourcePath("models/"), path("app.log")};
+};
+
+TEST_F(RastraClientTest, CallsFromSeveralThreadsGetTheirOwnReplies)
+{
+    std::vector<std::jthread> callers;
+    for (int row = 10; row <= 40; row += 10) {
+        callers.emplace_back([this, y = double(row)] {
+            for (int i = 0; i < 50; ++i) {
+                const PointList curve = client.cumputeLineWithCtrlPoint({{0, y}, {50, y}, {100, y}, {150, y}});
+                ASSERT_FALSE(curve.isEmpty());
+                EXPECT_NEAR(curve.first().y(), y, 1);
+            }
+        });
+    }
+}
+
+TEST_F(RastraClientTest, ADeadServiceFailsItsCallsAndIsReplacedWithItsCalibration)
+{
+    sim::writeSceneFiles({}, folder.path(), {64, 48});
+    client.loadLaserConfig(path("laser.data"), 640, 480);
+    client.loadLaserConfig(path("laser.data"), 640, 480);
+    EXPECT_EQ(calibrationLoads(), 1);
+    client.loadLaserConfig(path("laser.data"), 800, 600);
+    EXPECT_EQ(calibrationLoads(), 2);
+
+    const pid_t first = client.manager().pid();
+    const auto channel = client.manager().service();
+    ASSERT_EQ(kill(first, SIGSTOP), 0);
+    auto waiting = std::async(std::launch::async, [&] { return client.pageProcessDispatch({}); });
+    // Each caller holds the channel for as long as it waits.
+    ASSERT_TRUE(test::waitUntil([&] { return channel.use_count() > 2; }));
+    EXPECT_EQ(client.pageTurningDetectorWork(QByteArray(640 * 480 * 3, 'x'), 1, 640, 480, 0), rastra::kNoPageTurn)
+        << "live frames have a service of their own";
+    ASSERT_EQ(kill(first, SIGKILL), 0);
+    EXPECT_FALSE(waiting.get());
+
+    EXPECT_EQ(client.processByGray(path("still.jpg"), path("grey.jpg")), rastra::kDone);
+    EXPECT_NE(client.manager().pid(), first);
+    EXPECT_EQ(calibrationLoads(), 3);
+}
+
+TEST_F(RastraClientTest, WithoutTheProgramEveryCallFailsAtOnce)
+{
+    RastraClient orphan(path("missing"), {}, {});
+    EXPECT_EQ(orphan.imageRotate("a", 90, rastra::Flip::None, "b"), RastraClient::kNoReply);
+    EXPECT_NE(orphan.dectBlankPage("a"), rastra::kBlankPage);
+    EXPECT_EQ(orphan.pageTurningDetectorWorkWithBGRAData({}, 0, 1, 1, 0), rastra::kPageTurnFailed);
+    EXPECT_FALSE(orphan.detectSinglePagePoints({}, 1, 1));
+}
+
+TEST_F(RastraClientTest, ABarcodeReplyIsPostedEvenWhenEmpty)
+{
+    QObject listener;
+    int posted = 0;
+    QObject::connect(&Notifications::shared(), &Notifications::decodeBar, &listener, [&] { ++posted; });
+    client.decodeBarWithRBG("rgb", 1, 1);
+    EXPECT_TRUE(test::waitUntil([&] { return posted == 1; }));
+}
+
+} // namespace
+} // namespace skrim

@@ -1,0 +1,106 @@
+#include "platform/Installation.h"
+#include "simulator/scene/Pages.h"
+#include "tests/image_service/ServiceFixture.h"
+
+namespace skrim::test {
+namespace {
+
+using namespace rastra;
+
+/// Every method that takes a file. A call says whether the reply was the method's failure value.
+class Failures : public ImageService {
+protected:
+    struct Call {
+        const char* name;
+        bool writes;
+        std::function<bool()> failed;
+    };
+
+    template <class Result, class... Args>
+    Call call(bool writes, const std::type_identity_t<Result>& failure, Method<Result(Args...)> method,
+              const std::type_identity_t<Args>&... arguments)
+    {
+        return {method.name, writes, [=, this] { return ask(method, arguments...) == failure; }};
+    }
+
+    std::vector<Call> callsOn(const QString& in, const QString& out)
+    {
+        std::vector calls{
+            call(false, {}, kGetCurveImageLaserInfo, in, in),
+            call(false, {}, kGetImageEdgeInfo, in),
+            call(false, {}, kDecodeBarWithPath, in),
+            call(true, 1, kProcessByStampMode, in, 1, 3, out),
+            call(true, 1, kProcessByPartternsMode, in, 3, out),
+            call(true, 1, kProcessByColorMode, in, out),
+            call(true, 1, kProcessByBlackWhite, in, 3, out),
+            call(true, 1, kProcessByGray, in, out),
+            call(true, 1, kProcessByBackgroundWithen, in, out),
+            call(true, 1, kProcessByAncientBooks, in, out),
+            call(true, 1, kSplitImg2Two, in, 0, out, out),
+            call(true, 1, kImage, in, out, 1, 120, 50, AdjustItem::Contrast),
+            call(true, 1, kImageRotate, in, 90, Flip::None, out),
+            call(true, -1, kPictureHoleFile, in, out, 10, 50),
+        };
+        PageParamModel job;
+        job.originalImage = job.laserImage = in;
+        job.pageProcessOut = job.pageProcessOut1 = job.pageProcessOut2 = out;
+        job.colorModeOut = job.colorModeOut1 = job.colorModeOut2 = out;
+        job.pageRectPoints = {{0, 0}, {99, 0}, {99, 99}, {0, 99}};
+        job.isMultpleRect = job.cutPage = true;
+        for (int method = 201; method <= 205; ++method) {
+            job.processMode = SKImageProcessingMethod(method);
+            calls.push_back(call(true, job, kPageProcessDispatch, job));
+        }
+        return calls;
+    }
+
+    void TearDown() override
+    {
+        EXPECT_EQ(ask(kProcessByGray, good, path("alive.jpg")), kDone);
+        EXPECT_EQ(QDir(path("")).entryList({".skrim-tmp*"}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    const QString good = save("good.jpg", sim::renderCard(1));
+};
+
+TEST_F(Failures, UnreadableInputsLeaveTheOutputAlone)
+{
+    makeFile(path("empty.jpg"), {});
+    makeFile(path("garbage.jpg"), "\xFF\xD8\xFF\xE0 not a picture \xFF\xD9");
+    makeFile(path("truncated.jpg"), fileBytes(good).first(9000));
+    const QString out = path("out.jpg");
+    makeFile(out, "an earlier result");
+    for (const QString& in :
+         {path("missing.jpg"), path("empty.jpg"), path("garbage.jpg"), path("truncated.jpg"), path(""), QString()}) {
+        for (const Call& call : callsOn(in, out)) {
+            EXPECT_TRUE(call.failed()) << call.name << " of " << qPrintable(in);
+            EXPECT_EQ(fileBytes(out), "an earlier result") << call.name << " of " << qPrintable(in);
+        }
+    }
+}
+
+TEST_F(Failures, UnwritableOutputs)
+{
+    QDir().mkdir(path("folder.jpg"));
+    for (const QString& out : {path("no/such/folder.jpg"), path("folder.jpg"), QString()}) {
+        for (const Call& call : callsOn(good, out))
+            EXPECT_TRUE(!call.writes || call.failed()) << call.name << " to " << qPrintable(out);
+    }
+}
+
+TEST_F(Failures, FramesThatDoNotFillTheirSize)
+{
+    const QByteArray bytes(640 * 480 * 3 - 1, 'x');
+    for (const auto& [width, height] : {std::pair(640, 480), {0, 0}, {-640, -480}, {INT_MAX, INT_MAX}}) {
+        for (const auto method : {kPageTurningDetectorWork, kPageTurningDetectorWorkWithBGRAData})
+            EXPECT_EQ(ask(method, bytes, 1, width, height, 0), -1) << method.name << width;
+        for (const auto method : {kDetectSinglePagePoints, kDetectSinglePagePointsWithBGRAData,
+                                  kDetectMultpleRectPoints, kDetectMultpleRectPointsWithBGRAData})
+            EXPECT_TRUE(ask(method, bytes, width, height) == LineConfModel()) << method.name << width;
+        EXPECT_TRUE(ask(kDecodeBarWithRBG, bytes, width, height).isEmpty());
+    }
+    EXPECT_TRUE(ask(kCumputeLineWithCtrlPoint, {}).isEmpty());
+}
+
+} // namespace
+} // namespace skrim::test

@@ -1,0 +1,299 @@
+#include "simulator/scene/Pages.h"
+#include "tests/image_service/ServiceFixture.h"
+
+#include <opencv2/imgproc.hpp>
+
+namespace skrim::test {
+namespace {
+
+using namespace rastra;
+using enum SKImageProcessingMethod;
+
+const cv::Size kSmallStill{2304, 1728};
+
+/// By how many rows the rule under a page's running head strays from level.
+double ruleDeviationPx(const cv::Mat& page)
+{
+    const cv::Mat ink = greyOf(page).rowRange(page.rows / 40, page.rows / 5) < 150;
+    std::vector<std::vector<cv::Point>> marks;
+    cv::findContours(ink, marks, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
+    for (const auto& mark : marks) {
+        if (const cv::Rect box = cv::boundingRect(mark); box.width > page.cols / 2)
+            return box.height - 3;
+    }
+    return INFINITY;
+}
+
+double shareOfWhite(const cv::Mat& page)
+{
+    return cv::mean(greyOf(page) > 248)[0] / 255;
+}
+
+double shareOfMat(const cv::Mat& page)
+{
+    cv::Mat dark = greyOf(page) < 40;
+    cv::erode(dark, dark, cv::Mat::ones(15, 15, CV_8U));
+    return cv::mean(dark)[0] / 255;
+}
+
+PointList pointsOf(const std::array<cv::Point2d, 4>& corners)
+{
+    PointList points;
+    for (const cv::Point2d& corner : corners)
+        points.emplace_back(corner.x, corner.y);
+    return points;
+}
+
+TEST_F(ImageService, ATiltedSheetComesOutCutStraightAndColoured)
+{
+    const sim::Scene scene = *sim::sceneNamed("sheet");
+    PageParamModel job = jobFor(scene, FlatSinglePage, sim::kStillSize);
+    job.colorModel = SKImageColorMode::BlackAndWhite;
+    job.isRemoveBlackEdges = true;
+    job.cutPage = true; // Means nothing on this road.
+    PageParamModel reply = ask(kPageProcessDispatch, job);
+
+    const PointList corners = pointsOf(sim::sceneTruth(scene).corners[0]);
+    ASSERT_EQ(reply.pageRectPoints.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_LT((reply.pageRectPoints[i] - corners[i]).manhattanLength(), 25) << i;
+    reply.pageRectPoints.clear();
+    EXPECT_TRUE(reply == job);
+
+    const cv::Mat page = load(job.pageProcessOut);
+    EXPECT_NEAR(page.cols, 1658, 50);
+    EXPECT_NEAR(page.rows, 2294, 50);
+    EXPECT_LE(ruleDeviationPx(page), 4);
+    EXPECT_EQ(shareOfMat(page), 0);
+    const cv::Mat coloured = load(job.colorModeOut);
+    EXPECT_EQ(sim::readPageNumber(coloured), scene.page);
+    EXPECT_LT(shareOfWhite(page), 0.01);
+    EXPECT_GT(shareOfWhite(coloured), 0.85);
+}
+
+TEST_F(ImageService, GivenCornersAreTakenInAnyOrderAndAtAnyAngle)
+{
+    for (const double tilt : {7.0, 40.0}) {
+        sim::Scene scene = *sim::sceneNamed("sheet");
+        scene.tiltDeg = tilt;
+        PageParamModel job = jobFor(scene, FlatSinglePage, kSmallStill);
+        job.isAssist = true;
+        job.horizontalExtendPixel = 80;
+        const PointList corners = pointsOf(sim::sceneTruth(scene, kSmallStill).corners[0]);
+        job.pageRectPoints = {corners[2], corners[0], corners[3], corners[1]};
+        EXPECT_EQ(ask(kPageProcessDispatch, job).pageRectPoints, job.pageRectPoints);
+
+        const cv::Mat page = load(job.pageProcessOut);
+        EXPECT_NEAR(std::min(page.cols, page.rows), 829, 6) << tilt;
+        EXPECT_NEAR(std::max(page.cols, page.rows), 1147, 6) << tilt;
+        EXPECT_EQ(shareOfMat(page), 0) << tilt;
+    }
+}
+
+TEST_F(ImageService, TooFewGivenCornersMeanDetection)
+{
+    PageParamModel job = jobFor(*sim::sceneNamed("sheet"), CombineSides, kSmallStill);
+    job.isMultpleRect = true;
+    job.pageRectPoints = {{1, 1}, {50, 1}};
+    EXPECT_EQ(ask(kPageProcessDispatch, job).pageRectPoints.size(), 4);
+    EXPECT_EQ(sim::readPageNumber(load(job.colorModeOut)), 2);
+}
+
+TEST_F(ImageService, ManualSelectionClipsAndNoProcessingCopies)
+{
+    PageParamModel job = jobFor({}, ManualSelection, {800, 600});
+    job.pageProcessOut = path("page.png");
+    const cv::Mat still = load(job.originalImage);
+    const std::pair<QRectF, cv::Rect> clips[] = {{{10.9, 200.2, 300.7, 50.5}, {10, 200, 300, 50}},
+                                                 {{-20, 400, 420, 900}, {0, 400, 400, 200}},
+                                                 {{900, 0, 50, 50}, {0, 0, 800, 600}},
+                                                 {{}, {0, 0, 800, 600}}};
+    for (const auto& [asked, kept] : clips) {
+        job.selectRect = asked;
+        ask(kPageProcessDispatch, job);
+        EXPECT_EQ(difference(load(job.pageProcessOut), still(kept)), 0) << kept;
+        EXPECT_EQ(load(job.colorModeOut).size(), kept.size());
+    }
+
+    job.processMode = NoProcessing;
+    job.colorModel = SKImageColorMode::None;
+    job.pageProcessOut = save("page.jpg", still.rowRange(0, 10));
+    ask(kPageProcessDispatch, job);
+    EXPECT_EQ(fileBytes(job.pageProcessOut), fileBytes(job.originalImage));
+    EXPECT_LT(difference(load(job.colorModeOut), still), 1);
+}
+
+TEST_F(ImageService, EachColourModeOfAJobIsTheEditorsModeOfThatName)
+{
+    PageParamModel job = jobFor({}, NoProcessing, {800, 600});
+    const QString in = job.originalImage;
+    const QString out = path("edited.png");
+    job.colorModeOut = path("colour.png");
+    job.blackWhiteLevel = job.stampRatio = 5; // The page road always filters at level 3.
+
+    using enum SKImageColorMode;
+    const std::tuple<SKImageColorMode, int, std::function<int()>> modes[] = {
+        {Color, 0, [&] { return ask(kProcessByColorMode, in, out); }},
+        {BlackAndWhite, 0, [&] { return ask(kProcessByBlackWhite, in, 3, out); }},
+        {Gray, 0, [&] { return ask(kProcessByGray, in, out); }},
+        {Stamp, 1, [&] { return ask(kProcessByStampMode, in, 1, 3, out); }},
+        {Stamp, 2, [&] { return ask(kProcessByStampMode, in, 2, 3, out); }},
+        {Pattern, 0, [&] { return ask(kProcessByPartternsMode, in, 3, out); }},
+        {AncientBook, 0, [&] { return ask(kProcessByAncientBooks, in, out); }},
+        {Automatic, 0, [&] { return ask(kProcessByBackgroundWithen, in, out); }},
+        {Stamp, 3, [&] { return ask(kImage, in, out, 0, 100, 0, AdjustItem::Contrast); }},
+    };
+    QSet<QByteArray> results;
+    for (const auto& [mode, stampType, edit] : modes) {
+        job.colorModel = mode;
+        job.stampType = stampType;
+        ask(kPageProcessDispatch, job);
+        EXPECT_EQ(edit(), kDone);
+        EXPECT_EQ(difference(load(job.colorModeOut), load(out)), 0) << int(mode);
+        results.insert(fileBytes(out));
+    }
+    EXPECT_EQ(results.size(), std::ssize(modes));
+}
+
+class Spreads : public ImageService {
+protected:
+    PageParamModel spreadJob(const sim::Scene& scene, cv::Size size)
+    {
+        PageParamModel job = jobFor(scene, FacingPages, size);
+        job.cutPage = true;
+        job.curedMethod = 1;
+        service().send(kLoadLaserConfigForSize, path("laser.data"), size.width, size.height, true);
+        return job;
+    }
+
+    static void expectFlatPages(const PageParamModel& job, double tolerancePx)
+    {
+        const cv::Mat left = load(job.colorModeOut1);
+        const cv::Mat right = load(job.colorModeOut2);
+        EXPECT_EQ(sim::readPageNumber(left), 2);
+        EXPECT_EQ(sim::readPageNumber(right), 3);
+        EXPECT_NEAR(left.cols, right.cols, left.cols / 25);
+        // Before straightening, which goes by the text and is good to half a degree.
+        const cv::Mat spread = load(job.pageProcessOut);
+        EXPECT_LE(ruleDeviationPx(spread.colRange(0, left.cols)), tolerancePx);
+        EXPECT_LE(ruleDeviationPx(spread.colRange(left.cols, spread.cols)), tolerancePx);
+    }
+
+    static void expectUnflattenedHalves(const PageParamModel& job)
+    {
+        const cv::Mat still = load(job.originalImage);
+        EXPECT_LT(difference(load(job.pageProcessOut), still), 1);
+        EXPECT_EQ(load(job.colorModeOut1).cols, still.cols / 2);
+        EXPECT_EQ(load(job.colorModeOut2).cols, still.cols / 2);
+    }
+};
+
+TEST_F(Spreads, AHeldBookComesOutAsTwoFlatPagesWithoutFingers)
+{
+    sim::Scene scene = *sim::sceneNamed("cots");
+    scene.shiftMm = {15, 0};
+    PageParamModel job = spreadJob(scene, sim::kStillSize);
+    job.middleLine = 77;
+    EXPECT_TRUE(ask(kPageProcessDispatch, job) == job);
+
+    // In the still, the rule bends by 16 rows.
+    expectFlatPages(job, 6);
+    EXPECT_FALSE(QFile::exists(job.colorModeOut));
+    const cv::Mat left = load(job.pageProcessOut1);
+    EXPECT_EQ(left.cols + load(job.pageProcessOut2).cols, load(job.pageProcessOut).cols);
+    EXPECT_GT(cv::mean(load(job.colorModeOut1))[1], cv::mean(left)[1] + 3) << "the colour mode brightens";
+    cv::Mat yellow;
+    cv::inRange(left, cv::Scalar(0, 150, 180), cv::Scalar(110, 255, 255), yellow);
+    EXPECT_LT(cv::countNonZero(yellow), 1000) << "a cot covers 40,000 pixels of the page";
+}
+
+TEST_F(Spreads, GuideLinesThatWereFetchedAndMovedFlattenAgain)
+{
+    PageParamModel job = spreadJob({}, kSmallStill);
+    const PageParamModel guides = ask(kGetCurveImageLaserInfo, job.originalImage, job.laserImage);
+    EXPECT_NEAR(guides.centLineTop.x(), 768, 4);
+    EXPECT_GT(guides.rightBottomLinePoints.size(), guides.rightBottom.size());
+    static_cast<GuideLines&>(job) = guides;
+    job.isAssist = true;
+    ASSERT_EQ(job.checkLaserLine(), LaserLineCheck::Usable);
+
+    const int middleLine = ask(kPageProcessDispatch, job).middleLine;
+    expectFlatPages(job, 3);
+    EXPECT_EQ(middleLine, load(job.pageProcessOut1).cols);
+
+    // Lines that the user has pulled straight say that the book is flat, so its bend stays.
+    for (PointList* line :
+         {&job.leftTop, &job.leftMiddle, &job.leftBottom, &job.rightTop, &job.rightMiddle, &job.rightBottom}) {
+        const double row = line->at(line->size() / 2).y();
+        for (QPointF& point : *line)
+            point.setY(row);
+    }
+    EXPECT_GT(ask(kPageProcessDispatch, job).middleLine, 0);
+    const cv::Mat bent = load(job.pageProcessOut);
+    EXPECT_GT(ruleDeviationPx(bent.colRange(0, bent.cols / 2)), 3);
+
+    job.leftTop.clear();
+    job.middleLine = 500;
+    EXPECT_EQ(ask(kPageProcessDispatch, job).middleLine, 0);
+    expectUnflattenedHalves(job);
+}
+
+TEST_F(Spreads, TheSplitStaysOnTheSpineWhenRepairCropsTheSpread)
+{
+    PageParamModel job = spreadJob({}, kSmallStill);
+    const auto spineAndSplit = [&] {
+        ask(kPageProcessDispatch, job);
+        const cv::Mat1b spread = greyOf(load(job.pageProcessOut));
+        const int split = load(job.pageProcessOut1).cols;
+        // The gutter's shadow is symmetric, so its centre of gravity is the spine.
+        const cv::Mat shadow = 215 - spread(cv::Rect(split - 70, spread.rows / 3, 140, spread.rows / 3));
+        const cv::Moments moments = cv::moments(shadow);
+        return std::pair(moments.m10 / moments.m00 - 70, split);
+    };
+    const auto [offset, split] = spineAndSplit();
+    job.isRepair = true;
+    const auto [repairedOffset, repairedSplit] = spineAndSplit();
+    EXPECT_LT(repairedSplit, split);
+    EXPECT_NEAR(repairedOffset, offset, 1);
+}
+
+TEST_F(Spreads, WithoutLaserLinesThePagesStayUnflattenedAndTheInputsAreKept)
+{
+    const PageParamModel job = spreadJob({}, kSmallStill);
+    save("laser.jpg", cv::Mat(sim::kLaserFrameSize, CV_8UC3, cv::Scalar::all(20)));
+    ask(kPageProcessDispatch, job);
+    expectUnflattenedHalves(job);
+    EXPECT_EQ(fileBytes(path("original_error.jpg")), fileBytes(job.originalImage));
+    EXPECT_EQ(fileBytes(path("laser_error.jpg")), fileBytes(job.laserImage));
+    EXPECT_TRUE(log().contains("展平模式处理异常"));
+}
+
+TEST_F(Spreads, ScannersWithoutLasersGetTheUnflattenedHalves)
+{
+    PageParamModel job = spreadJob({}, {801, 600});
+    job.appType = 5;
+    ask(kPageProcessDispatch, job);
+    EXPECT_LT(difference(load(job.pageProcessOut1), load(job.originalImage).colRange(0, 400)), 1);
+    EXPECT_EQ(load(job.colorModeOut2).cols, 401);
+}
+
+TEST_F(ImageService, ACalibrationIsLoadedUntilThatSucceedsAndAgainWhenItChanges)
+{
+    const QString file = path("laser.data");
+    const auto loadsAfter = [&](bool force) {
+        service().send(kLoadLaserConfigForSize, file, 640, 480, force);
+        ask(kDecodeBarWithPath, {});
+        return log().count("File Path:");
+    };
+    EXPECT_EQ(loadsAfter(false), 1);
+    EXPECT_EQ(loadsAfter(false), 2);
+    jobFor({}, FacingPages, {64, 48});
+    EXPECT_EQ(loadsAfter(false), 3);
+    EXPECT_EQ(loadsAfter(false), 3);
+    EXPECT_EQ(loadsAfter(true), 4);
+    makeFile(file, fileBytes(file).replace(20, 1, "x"));
+    EXPECT_EQ(loadsAfter(false), 5);
+}
+
+} // namespace
+} // namespace skrim::test

@@ -1,0 +1,60 @@
+#include "tests/image_service/ServiceFixture.h"
+
+#include "platform/Installation.h"
+#include "simulator/scene/SceneFiles.h"
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace skrim::test {
+
+ImageService::ImageService() : process_(programPath(rastra::kProgramName))
+{
+    service().start();
+    service().send(rastra::kInitModelPath, resourcePath("models/"), path("log_"));
+}
+
+QString ImageService::save(const char* name, const cv::Mat& image) const
+{
+    EXPECT_TRUE(cv::imwrite(folder_.file(name), image));
+    return path(name);
+}
+
+cv::Mat ImageService::load(const QString& path)
+{
+    return cv::imread(path.toStdString(), cv::IMREAD_ANYCOLOR);
+}
+
+PageParamModel ImageService::jobFor(const sim::Scene& scene, SKImageProcessingMethod method, cv::Size size) const
+{
+    sim::writeSceneFiles(scene, folder_.path(), size);
+    PageParamModel job;
+    job.processMode = method;
+    job.colorModel = SKImageColorMode::Color;
+    job.originalImage = path("still.jpg");
+    job.laserImage = path("laser.jpg");
+    job.pageProcessOut = path("page.jpg");
+    job.pageProcessOut1 = path("page1.jpg");
+    job.pageProcessOut2 = path("page2.jpg");
+    job.colorModeOut = path("colour.jpg");
+    job.colorModeOut1 = path("colour1.jpg");
+    job.colorModeOut2 = path("colour2.jpg");
+    return job;
+}
+
+cv::Mat1b greyOf(const cv::Mat& image)
+{
+    cv::Mat grey = image;
+    if (image.channels() == 3)
+        cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
+    return grey;
+}
+
+double difference(const cv::Mat& a, const cv::Mat& b)
+{
+    if (a.empty() || a.size() != b.size() || a.type() != b.type())
+        return INFINITY;
+    return cv::norm(a, b, cv::NORM_L1) / double(a.total() * a.channels());
+}
+
+} // namespace skrim::test
