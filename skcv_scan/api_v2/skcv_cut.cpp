@@ -1,5 +1,6 @@
 #include "skcv_scan/api_v2/skcv_cut.h"
 
+#include "skcv_scan/api_v2/skcv_classify.h"
 #include "skcv_scan/api_v2/skcv_color_filter.h"
 #include "skcv_scan/api_v2/skcv_optional.h"
 #include "skcv_scan/base/entry_point.h"
@@ -108,6 +109,8 @@ void cut_page_by_keypoints(cv::Mat& image, cv::Mat& out, _CutParams& params)
                                         cfg::read_param("_single_cut_sensitivity_", kDefaultCutSensitivity),
                                         params.extend_h, params.extend_v,
                                         params.cut_mode == CutMode::RoundCornersBySegmentation);
+        if (cfg::read_param("_single_cut_auto_rotate_by_text_b_", false))
+            recog_text_rotation(page, true);
         apply_cut_mode(page, params);
         apply_color_mode(page, params.color_mode);
 

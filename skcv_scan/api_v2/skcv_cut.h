@@ -44,7 +44,8 @@ struct _CutParams {
 void page_keypoints_detect(cv::Mat& image, _CutParams& params);
 void page_keypoints_detect(unsigned char* input, _CutParams& params);
 
-/// Cuts out the first of `params.pages`, then applies the cut mode and the colour mode. `out` may be `image`, and may
+/// Cuts out the first of `params.pages`, sets its text upright if "_single_cut_auto_rotate_by_text_b_" says so,
+/// then applies the cut mode and the colour mode. `out` may be `image`, and may
 /// come back as a view. Without a page it is `image` itself, and nothing else happens.
 void cut_page_by_keypoints(cv::Mat& image, cv::Mat& out, _CutParams& params);
 void cut_page_by_keypoints(unsigned char* input, unsigned char*& output, _CutParams& params);

@@ -1,11 +1,13 @@
 #include "skcv_scan/api_v2/skcv_optional.h"
 
 #include "skcv_scan/base/entry_point.h"
+#include "skcv_scan/handwriting/erase_handwriting.h"
 #include "skcv_scan/img_repair_v2/BlackEdgeRepairer.h"
 #include "skcv_scan/img_repair_v2/BlackHoleFiller.h"
 #include "skcv_scan/img_repair_v2/FingerRemoverGloveAndPiece.h"
 #include "skcv_scan/optional/PageStraightener.h"
 #include "skcv_scan/optional/PageTurningDetector.h"
+#include "skcv_scan/raw_skin/FingerRemoveRawSkin.h"
 
 #include <cmath>
 
@@ -28,8 +30,9 @@ void remove_finger(cv::Mat& src, cv::Mat& dst, SKCV_FingerType type)
 {
     run_entry_point({"remove_finger", kRepairFile, 49}, [&] {
         if (type == SKCV_FingerType::RawSkin)
-            CV_Error(cv::Error::StsNotImplemented, "Bare fingers cannot be removed");
-        FingerRemoverGloveAndPiece().run(src, dst, type);
+            FingerRemoveRawSkin().run(src, dst);
+        else
+            FingerRemoverGloveAndPiece().run(src, dst, type);
     });
 }
 
@@ -61,6 +64,11 @@ void page_filling_black_hole(cv::Mat& src, cv::Mat& dst, int min_radius, int max
     run_entry_point({"page_filling_black_hole", kRepairFile, 123}, [&] {
         BlackHoleFiller(std::trunc(margin), std::trunc(margin)).run(src, dst, min_radius, max_radius);
     });
+}
+
+void Handwritten_erase(cv::Mat& src, cv::Mat& dst, bool preprocess)
+{
+    erase_handwriting(src, dst, preprocess);
 }
 
 void rotate_image(cv::Mat& img, SKCV_Rotation rotation)

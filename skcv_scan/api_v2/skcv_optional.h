@@ -37,6 +37,10 @@ void page_filling_black_egde(cv::Mat& src, cv::Mat& dst, SKCV_EdgeSensitivity se
 /// In spite of their names, the two radii bound a hole's diameter.
 void page_filling_black_hole(cv::Mat& src, cv::Mat& dst, int min_radius, int max_radius, float margin);
 
+/// Paints handwriting white. With `preprocess` the paper becomes white too, in `src` as well.
+/// OpenCV's errors pass through unchanged.
+void Handwritten_erase(cv::Mat& src, cv::Mat& dst, bool preprocess);
+
 /// OpenCV's errors pass through unchanged.
 void rotate_image(cv::Mat& img, SKCV_Rotation rotation);
 

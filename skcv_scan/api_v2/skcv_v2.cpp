@@ -3,6 +3,7 @@
 #include "skcv_scan/base/entry_point.h"
 #include "skcv_scan/base/model_paths.h"
 #include "skcv_scan/base/model_registry.h"
+#include "skcv_scan/classify/blank_page_model.h"
 
 #include <glog/logging.h>
 
@@ -51,6 +52,7 @@ void init_skcv(const char* log_dir, const char* model_dir, LogLevel level)
 
 void release_all_models()
 {
+    release_blank_page_model();
     clear_models();
 }
 

@@ -59,19 +59,27 @@ Bytes read_model_file(const std::string& path)
 
 Bytes read_enciphered_model_file(const std::string& path)
 {
+    const Bytes enciphered = read_model_file(path);
     Bytes plain;
-    decrypt_model_data(model_key(), read_model_file(path), plain);
+    try {
+        decrypt_model_data(model_key(), enciphered, plain);
+    } catch (const SKCV_Exception& error) {
+        throw SKCV_Exception(error.code, error.error_text, "read_enciphered_model_file", path, 0);
+    }
     return plain;
+}
+
+cv::dnn::Net read_plain_network(const std::string& model_path, const std::string& config_path)
+{
+    const Bytes model = read_model_file(model_path);
+    if (is_onnx(model))
+        return cv::dnn::readNetFromONNX(model);
+    return cv::dnn::readNetFromTensorflow(model_path, config_path.size() > 1 ? config_path : std::string());
 }
 
 void register_model_maybe(const std::string& key, const std::string& model_path, const std::string& config_path)
 {
-    register_if_absent(key, model_path, 82, [&] {
-        const Bytes model = read_model_file(model_path);
-        if (is_onnx(model))
-            return cv::dnn::readNetFromONNX(model);
-        return cv::dnn::readNetFromTensorflow(model_path, config_path.size() > 1 ? config_path : std::string());
-    });
+    register_if_absent(key, model_path, 82, [&] { return read_plain_network(model_path, config_path); });
 }
 
 void register_model_maybe(const std::string& key, const std::string& model_path)

@@ -24,8 +24,11 @@ inline constexpr const char* kModelKeyParam = "_model_key_s_";
 /// The same, deciphered with `model_key()`.
 [[nodiscard]] Bytes read_enciphered_model_file(const std::string& path);
 
-/// Reads a plain network unless `key` is registered: ONNX or a TensorFlow graph, told apart by content.
+/// Reads an ONNX network or a TensorFlow graph, told apart by content, without registering it.
 /// `config_path` is the text configuration of a TensorFlow graph, if it has more than one character.
+[[nodiscard]] cv::dnn::Net read_plain_network(const std::string& model_path, const std::string& config_path = {});
+
+/// Reads a plain network unless `key` is registered.
 void register_model_maybe(const std::string& key, const std::string& model_path, const std::string& config_path);
 /// Reads an enciphered ONNX network unless `key` is registered.
 void register_model_maybe(const std::string& key, const std::string& model_path);

@@ -1,0 +1,89 @@
+"""What the three networks share: layers, the training loop, and the export that OpenCV must agree with."""
+
+import argparse
+import io
+import time
+from pathlib import Path
+
+import cv2
+import numpy as np
+import torch
+from torch import nn
+
+MODELS = Path(__file__).resolve().parent.parent / "resources" / "models"
+_HAS_BFLOAT16 = "avx512_bf16" in Path("/proc/cpuinfo").read_text()
+
+
+def start(description, steps):
+    """Reads the command line and seeds everything. Returns the options and the data's generator."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--steps", type=int, default=steps)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--out", type=Path, default=MODELS, help="folder of the model files")
+    parser.add_argument("--checkpoint", type=Path, help="file that keeps the weights; training goes on from it")
+    parser.add_argument("--rate", type=float, default=4e-3, help="highest learning rate")
+    options = parser.parse_args()
+    cv2.setNumThreads(1)
+    torch.set_num_threads(1)
+    torch.manual_seed(options.seed)
+    return options, np.random.default_rng(options.seed)
+
+
+def conv(inputs, outputs, stride=1, kernel=3, dilation=1):
+    # Leaky, because torch's plain ReLU has a slow gradient in 16 bits.
+    padding = (kernel - 1) // 2 * dilation
+    return nn.Sequential(nn.Conv2d(inputs, outputs, kernel, stride, padding, dilation, bias=False),
+                         nn.BatchNorm2d(outputs), nn.LeakyReLU(0.05, inplace=True))
+
+
+def as_batch(images):
+    """Images of rows × columns × channels as one tensor, channels last in memory."""
+    return torch.from_numpy(np.stack(images)).permute(0, 3, 1, 2)
+
+
+class _Batches(torch.utils.data.IterableDataset):
+    def __init__(self, next_batch):
+        self._next_batch = next_batch
+
+    def __iter__(self):
+        while True:
+            yield self._next_batch()
+
+
+def fit(network, next_batch, loss_of, options):
+    """Minimises `loss_of(output, target)`. A second process draws each (input, target) from `next_batch()`."""
+    if options.checkpoint and options.checkpoint.exists():
+        network.load_state_dict(torch.load(options.checkpoint))
+    network.to(memory_format=torch.channels_last).train()
+    optimiser = torch.optim.AdamW(network.parameters(), options.rate, weight_decay=0.02)
+    began, losses = time.monotonic(), []
+    batches = torch.utils.data.DataLoader(_Batches(next_batch), batch_size=None, num_workers=1, prefetch_factor=8)
+    for step, (images, target) in zip(range(1, options.steps + 1), batches):
+        progress = step / options.steps
+        optimiser.param_groups[0]["lr"] = options.rate * min(progress / 0.03, 1, (1.005 - progress) / 0.6)
+        # Three times as fast on processors that have 16-bit arithmetic.
+        with torch.autocast("cpu", torch.bfloat16, enabled=_HAS_BFLOAT16):
+            output = network(images.float())
+        loss = loss_of(output.float(), target)
+        optimiser.zero_grad()
+        loss.backward()
+        nn.utils.clip_grad_norm_(network.parameters(), 2)
+        optimiser.step()
+        losses.append(loss.item())
+        if step % 100 == 0 or step == options.steps:
+            print(f"step {step}: loss {np.mean(losses[-100:]):.4f}, {time.monotonic() - began:.0f} s", flush=True)
+            if options.checkpoint:
+                torch.save(network.state_dict(), options.checkpoint)
+    network.to(memory_format=torch.contiguous_format).eval()
+
+
+def to_onnx(network, *examples):
+    """The network as ONNX bytes, once OpenCV has given torch's output for every example."""
+    file = io.BytesIO()
+    torch.onnx.export(network.eval(), examples[0], file, opset_version=11, input_names=["image"],
+                      output_names=["result"])
+    for example in examples:
+        loaded = cv2.dnn.readNetFromONNX(np.frombuffer(file.getvalue(), np.uint8))
+        loaded.setInput(example.numpy())
+        np.testing.assert_allclose(loaded.forward(), network(example).detach().numpy(), rtol=1e-2, atol=1e-2)
+    return file.getvalue()

@@ -1,0 +1,85 @@
+"""Printed pages with handwriting over and beside the print, and the truth about both."""
+
+from dataclasses import dataclass
+
+import cv2
+import numpy as np
+
+from . import camera, pen
+from .chance import log_uniform, pick, smooth_field
+from .typeset import Sheet
+
+
+@dataclass
+class AnnotatedPage:
+    image: np.ndarray    # 8-bit BGR
+    printed: np.ndarray  # bool: type, rules and pictures
+    written: np.ndarray  # float coverage of the pen
+
+
+def clear_around(sheet, writing, gap_px):
+    """Takes the letters and pictures near `writing` off the sheet, as if the writer had looked for room."""
+    near = cv2.dilate(writing, np.ones((gap_px, gap_px), np.uint8)) > 0
+    _, words = cv2.connectedComponents(cv2.dilate((sheet.text > 40).astype(np.uint8), np.ones((5, 5), np.uint8)))
+    touched = np.zeros(words.max() + 1, bool)
+    touched[words[near]] = True
+    sheet.text[touched[words]] = 0
+    sheet.pictures[:] = 255
+
+
+def thicken(rng, sheet, em_px):
+    """Clogs or roughens the letters, as a typewriter, an old press or a copy of a copy does."""
+    soft = cv2.GaussianBlur(sheet.text, (0, 0), max(0.5, em_px * rng.uniform(0.015, 0.04))).astype(np.float32)
+    soft *= 1 + smooth_field(rng, soft.shape, rng.uniform(2, 5)) * rng.uniform(0.05, 0.25)
+    soft *= 1 + smooth_field(rng, soft.shape, em_px) * rng.uniform(0, 0.2)
+    sheet.text[:] = np.clip((soft - rng.uniform(25, 85)) * rng.uniform(2.5, 8), 0, 255)
+
+
+def _ruling(rng, shape):
+    """The float coverage of an exercise book's lines or squares."""
+    ruling = np.zeros(shape, np.float32)
+    pitch, width = int(rng.uniform(22, 100)), rng.integers(1, 4)
+    for offset in range(width):
+        ruling[pitch // 2 + offset::pitch] = 1
+    if rng.random() < 0.3:
+        ruling[:, rng.integers(shape[1]):][:, :width] = 1
+    if rng.random() < 0.3:
+        ruling[:, pitch // 3::pitch] = 1
+    turn = cv2.getRotationMatrix2D((0, 0), rng.normal(0, 1), 1)
+    return cv2.warpAffine(ruling, turn, shape[::-1], borderMode=cv2.BORDER_WRAP)
+
+
+def _add_blemishes(rng, sheet):
+    """Dust, a punched hole and the dark ground beside the page: none of them is handwriting."""
+    rows, cols = sheet.lines.shape
+    if rng.random() < 0.15:
+        for x, y in rng.integers((cols, rows), size=(rng.integers(1, 25), 2)).tolist():
+            cv2.circle(sheet.lines, (x, y), int(rng.integers(3)), int(rng.uniform(90, 255)), -1)
+    if rng.random() < 0.03:
+        cv2.circle(sheet.lines, rng.integers((cols, rows)).tolist(), int(rng.uniform(15, 40)), 255, -1)
+    if rng.random() < 0.08:
+        ground = np.rot90(sheet.pictures, rng.integers(4))[:int(rng.uniform(3, 140))]
+        fibres = cv2.resize(smooth_field(rng, (64, 64), (pick(rng, (1, 2, 8)))), ground.shape[1::-1])
+        colour = rng.uniform(10, 160) * np.array([rng.uniform(0.3, 1), rng.uniform(0.6, 1), 1])
+        ground[:] = np.clip(colour * (1 + fibres[..., None] * rng.uniform(0, 0.2)), 0, 255)
+
+
+def annotated_page(rng, sheet, em_px, writing, reverse=None):
+    """Photographs `sheet` with the 8-bit coverage `writing` on it, and `reverse` showing through."""
+    shape = writing.shape
+    sheet = sheet or Sheet.empty(*shape)
+    picture = camera.paper(rng, shape)
+    if reverse is not None:
+        picture = camera.show_through(rng, picture, reverse, 1.8, rng.uniform(0.03, 0.2))
+    ruled = np.zeros(shape, bool)
+    if rng.random() < (0.04 if sheet.text.any() else 0.5):
+        ruling = _ruling(rng, shape)
+        picture = camera.lay_ink(picture, ruling, pick(rng, ((230, 185, 150), (170, 170, 170), (160, 200, 150), (170, 150, 240))))
+        ruled = (ruling > 0.5) & (writing < 60)
+    _add_blemishes(rng, sheet)
+    picture, print_coverage = camera.print_sheet(rng, picture, sheet, em_px)
+    if writing.any():
+        picture = camera.lay_ink(picture, *pen.pen_ink(rng, writing))
+    image = camera.filtered(rng, camera.photographed(rng, picture, log_uniform(rng, 0.7, max(0.8, em_px / 18))))
+    printed = (print_coverage > 0.3) | (sheet.pictures[..., 1] < 165) | ruled
+    return AnnotatedPage(image, printed, writing.astype(np.float32) / 255)

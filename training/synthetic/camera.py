@@ -1,0 +1,93 @@
+"""From coverage to a picture: ink, paper, light and the camera's faults. Pictures are float BGR, 0 to 255."""
+
+import cv2
+import numpy as np
+
+from .chance import grain, log_uniform, pick, pick_weighted, smooth_field
+
+_PAPERS = {(250, 250, 250): 4, (255, 255, 255): 2, (228, 240, 246): 2, (175, 212, 232): 1.2, (215, 215, 215): 1,
+           (170, 235, 235): 0.3, (240, 228, 215): 0.4, (220, 215, 245): 0.2}
+_COLOURED_INKS = ((40, 40, 200), (160, 70, 20), (60, 120, 20), (200, 140, 20), (110, 30, 170), (30, 110, 225))
+
+
+def three(plane):
+    return cv2.merge([plane] * 3)
+
+
+def paper(rng, shape):
+    colour = np.array(pick_weighted(rng, _PAPERS)) + rng.normal(0, 3, 3)
+    texture = 1 + smooth_field(rng, shape, log_uniform(rng, 3, 60)) * log_uniform(rng, 0.001, 0.02)
+    return cv2.merge([texture * float(value) for value in colour])
+
+
+def lay_ink(picture, coverage, colour):
+    """The picture under an ink that lets `colour` through where the float `coverage` is 1."""
+    return picture * cv2.merge([1 - coverage * float(1 - value / 255) for value in colour])
+
+
+def pressed(rng, coverage, em_px):
+    """The float coverage of type as a press leaves it: bolder or thinner, and sometimes worn."""
+    ink = coverage.astype(np.float32) / 255
+    if rng.random() < 0.4:
+        return ink
+    ink = cv2.GaussianBlur(ink, (0, 0), max(0.4, em_px * rng.uniform(0.01, 0.032)))
+    if rng.random() < 0.5:
+        ink *= 1 + smooth_field(rng, ink.shape, max(2, em_px * rng.uniform(0.05, 0.3))) * rng.uniform(0.05, 0.28)
+    return np.clip((ink - rng.uniform(0.03, 0.28)) * rng.uniform(1.6, 4), 0, 1)
+
+
+def print_colour(rng):
+    if rng.random() < 0.13:
+        return np.clip(pick(rng, _COLOURED_INKS) + rng.normal(0, 15, 3), 0, 255)
+    return np.clip(log_uniform(rng, 12, 125) + rng.normal(0, 4, 3), 0, 255)
+
+
+def print_sheet(rng, picture, sheet, em_px):
+    """Prints `sheet` on `picture`. Returns the new picture and the ink's float coverage."""
+    coverage = pressed(rng, cv2.max(sheet.text, sheet.lines), em_px)
+    picture = cv2.multiply(picture, sheet.pictures, scale=1 / 255, dtype=cv2.CV_32F)
+    split = int(rng.integers(1, len(picture))) if rng.random() < 0.15 else 0
+    inked = lay_ink(picture, coverage, print_colour(rng))
+    if split:
+        inked[:split] = lay_ink(picture[:split], coverage[:split], print_colour(rng))
+    return inked, coverage
+
+
+def show_through(rng, picture, coverage, blur_px, strength):
+    """Adds the 8-bit `coverage` of the reverse side, mirrored and faint."""
+    behind = cv2.GaussianBlur(cv2.flip(coverage, 1), (0, 0), blur_px * rng.uniform(0.6, 1.6))
+    return picture * three(1 - behind * np.float32(strength / 255))
+
+
+def photographed(rng, picture, max_blur_px=1.5):
+    """The 8-bit picture after uneven light, blur, sharpening, noise and JPEG."""
+    if rng.random() < 0.7:
+        light = rng.uniform(0.65, 1.05) + smooth_field(rng, picture.shape, max(*picture.shape, 400) / 2) * 0.04
+        picture = picture * three(light)
+    if rng.random() < 0.75:
+        picture = cv2.GaussianBlur(picture, (0, 0), log_uniform(rng, 0.4, max_blur_px))
+    if rng.random() < 0.2:
+        amount = rng.uniform(0.3, 1.2)
+        picture = cv2.addWeighted(picture, 1 + amount, cv2.GaussianBlur(picture, (0, 0), 1.5), -amount, 0)
+    noise = three(grain(rng, picture.shape) * log_uniform(rng, 0.3, 7))
+    picture = cv2.add(picture, noise, dtype=cv2.CV_8U)
+    if rng.random() < 0.65:
+        _, encoded = cv2.imencode(".jpg", picture, (cv2.IMWRITE_JPEG_QUALITY, int(rng.uniform(35, 95))))
+        picture = cv2.imdecode(encoded, cv2.IMREAD_COLOR)
+    return picture
+
+
+def filtered(rng, image):
+    """The 8-bit picture as it is, or as a scanner's colour modes leave it: grey, hard in contrast, or two-level."""
+    mode = pick_weighted(rng, {"colour": 5.5, "grey": 1.5, "contrast": 1.5, "two-level": 1.5})
+    if mode == "colour":
+        return image
+    grey = cv2.cvtColor(image, cv2.COLOR_BGR2GRAY)
+    if mode == "grey":
+        return three(grey)
+    white = float(np.percentile(grey[::4, ::4], 85)) + 1
+    if mode == "two-level":
+        return three(cv2.threshold(grey, white * rng.uniform(0.62, 0.82), 255, cv2.THRESH_BINARY)[1])
+    black = white * rng.uniform(0, 0.45)
+    gain = 255 / (white * rng.uniform(0.82, 0.97) - black)
+    return cv2.addWeighted(image, gain, image, 0, -black * gain)

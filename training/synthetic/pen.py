@@ -1,0 +1,187 @@
+"""Handwriting as pen strokes: letter shapes from stroke and handwriting fonts, bent by an unsteady hand."""
+
+import functools
+from pathlib import Path
+
+import cv2
+import numpy as np
+
+from . import corpus
+from .chance import log_uniform, pick, pick_weighted, smooth_field
+from .fonts import BASELINE_PX, EM_PX, pick_font
+
+_SUBPIXEL_BITS = 4
+_PEN_INKS = {(150, 60, 30): 2, (190, 90, 60): 1, (100, 45, 35): 1, (55, 50, 205): 2, (100, 90, 230): 0.7,
+             (28, 25, 25): 3.5, (70, 65, 65): 1.5, (90, 140, 30): 0.25}
+
+
+def _rounded(points, times=2):
+    """Cuts the corners of a polyline (Chaikin), keeping its ends."""
+    for _ in range(times):
+        a, b = points[:-1], points[1:]
+        points = np.vstack([points[:1], np.stack([0.75 * a + 0.25 * b, 0.25 * a + 0.75 * b], 1).reshape(-1, 2),
+                            points[-1:]])
+    return points
+
+
+# A letter is (strokes, advance) in ems, with the origin on the baseline and y pointing down.
+
+@functools.cache
+def _stroke_font(name):
+    """The ASCII letters of one of the Hershey single-stroke fonts."""
+    letters = {}
+    for code, row in enumerate(Path(f"/usr/share/hershey-fonts/{name}.jhf").read_text().splitlines(), 32):
+        pairs = [(ord(row[i]) - ord("R"), ord(row[i + 1]) - ord("R")) for i in range(8, len(row) - 1, 2)]
+        (left, right), strokes = pairs[0], [[]]
+        for x, y in pairs[1:]:
+            if x == ord(" ") - ord("R"):
+                strokes.append([])
+            else:
+                strokes[-1].append((x - left, y - 9))
+        letters[chr(code)] = [_rounded(np.array(s) / 30, 1) for s in strokes if s], (right - left) / 30
+    return letters
+
+
+@functools.cache
+def _traced_letter(font, char):
+    """The centre lines of a glyph."""
+    glyph = font.glyph(char)
+    if glyph is None:
+        return None
+    coverage, left, top, advance = glyph
+    skeleton = cv2.ximgproc.thinning(np.pad((coverage > 70).astype(np.uint8) * 255, 2))
+    contours, _ = cv2.findContours(skeleton, cv2.RETR_LIST, cv2.CHAIN_APPROX_NONE)
+    origin = np.array([left - 2, top - 2 - BASELINE_PX])
+    closed = [np.vstack([contour[::3, 0], contour[:1, 0]]) for contour in contours]
+    return [(_rounded(points, 1) + origin) / EM_PX for points in closed], advance / EM_PX
+
+
+def _scrawled_letter(rng):
+    """The humps and loops of fast joined-up writing."""
+    points, x = [(0, -0.05)], 0
+    for _ in range(rng.integers(1, 3)):
+        height = pick(rng, (-0.4, -0.4, -0.35, -0.25, -0.3, -0.95, 0.55))
+        loop, width = rng.uniform(-0.12, 0.2), rng.uniform(0.18, 0.4)
+        points += [(x + width / 2 + loop, height * 0.85), (x + width / 2 - loop, height), (x + width * 0.55, 0.06)]
+        x += width
+    return [_rounded(np.array(points + [(x, -0.05)]) + rng.normal(0, 0.025, (len(points) + 1, 2)))], x
+
+
+def _scrawled_square(rng):
+    """A square character written so fast that its strokes run together."""
+    strokes = []
+    for _ in range(rng.integers(2, 6)):
+        steps = [pick(rng, ((0.55, -0.1), (0, 0.6), (-0.35, 0.35), (0.25, 0.25), (-0.4, 0.15), (0.15, -0.3)))
+                 for _ in range(rng.integers(1, 5))]
+        path = np.cumsum([(0, 0)] + steps + rng.normal(0, 0.07, (len(steps) + 1, 2)), 0) * rng.uniform(0.5, 1.1)
+        strokes.append(_rounded(np.repeat(path, rng.integers(1, 3), 0)) - path.mean(0)
+                       + rng.uniform((0.2, -0.65), (0.75, -0.1)))
+    return strokes, 1.0
+
+
+class Writer:
+    """One person's hand and pen."""
+
+    def __init__(self, rng, em_px, held_out):
+        self._rng, self._em = rng, em_px
+        self._script = pick_weighted(rng, {"latin": 7, "chinese": 2.5, "korean": 0.4})
+        self._letter = self._pick_letters(held_out)
+        self._slant = rng.normal(0.08, 0.2) * (1 if self._script == "latin" else 0.4)
+        self._stretch = log_uniform(rng, 0.8, 1.6 if self._script == "latin" else 1.15)
+        self._tracking = rng.uniform(-0.05, 0.12)
+        self._unsteadiness = rng.uniform(0.45, 1.5)
+        self._joining = pick(rng, (0, 0, 0.4, 0.9))
+        self._pen_px = float(np.clip(em_px * log_uniform(rng, 0.03, 0.125), 1.1, 14))
+
+    def _pick_letters(self, held_out):
+        rng, kind = self._rng, self._rng.random()
+        if self._script == "latin" and kind < 0.3 and not held_out:
+            return _stroke_font(pick(rng, ("scripts", "cursive", "futural"))).get
+        font = pick_font(rng, f"{self._script} hand", held_out)
+        scrawl = _scrawled_letter if self._script == "latin" else _scrawled_square
+        haste = pick(rng, (0, 0, 0.3, 0.7))
+        return lambda char: scrawl(rng) if char.isalpha() and rng.random() < haste else _traced_letter(font, char)
+
+    def line(self, width_px):
+        """Strokes in pixels, starting at the origin."""
+        rng = self._rng
+        length = int(width_px / self._em * 3) + 2
+        text = corpus.prose(rng, self._script, length) if rng.random() < 0.75 else corpus.formula(rng, length)
+        strokes, x, last_end = [], 0, None
+        for char in text.upper() if rng.random() < 0.06 else text:
+            letter = self._letter(char)
+            if x * self._em * self._stretch > width_px and strokes:
+                break
+            if not letter or not letter[0]:
+                x, last_end = x + rng.uniform(0.3, 0.8), None
+                continue
+            shape = np.eye(2) * rng.normal(1, 0.08) + rng.normal(0, 0.065 * self._unsteadiness, (2, 2))
+            placed = self._bent(letter[0], shape, (x, rng.normal(0, 0.03 * self._unsteadiness)))
+            points = np.vstack(placed)
+            if last_end is not None and rng.random() < self._joining:
+                start = points[np.argmin(points[:, 0] + 0.3 * points[:, 1])]
+                strokes.append(_rounded(np.array([last_end, (last_end + start) / 2 + (0, 0.15), start])))
+            last_end = points[np.argmax(points[:, 0] + 0.7 * points[:, 1])]
+            strokes += placed
+            x += letter[1] * shape[0, 0] + self._tracking + rng.normal(0, 0.03)
+        to_page = np.array([[self._stretch, rng.normal(0, 0.035)], [-self._slant, 1]]) * self._em
+        return [stroke.dot(to_page) for stroke in strokes]
+
+    def _bent(self, strokes, shape, offset):
+        waves, phases = self._rng.normal(0, 5, (2, 2)), self._rng.uniform(0, 7, 2)
+        return [s.dot(shape) + np.sin(s.dot(waves) + phases) * 0.035 * self._unsteadiness + offset for s in strokes]
+
+    def mark(self):
+        """A tick, cross, ring, underline, wavy line, bracket, arrow or scribble, in pixels around the origin."""
+        rng = self._rng
+        t = np.linspace(0, 1, 14)
+        length, turn = rng.uniform(2, 7), t * rng.uniform(5.8, 7.8) + rng.uniform(0, 7)
+        zigzag = np.resize([1, -1], len(t))
+        strokes = pick(rng, (
+            [[(-0.4, -0.3), (0, 0.3), (0, 0.3), (0.6, -0.5), (1.5, -1.2)]],
+            [[(-0.5, -0.5), (0, 0), (0.5, 0.5)], [(0.5, -0.5), (0, 0), (-0.5, 0.5)]],
+            [np.stack([np.cos(turn) * length / 3, np.sin(turn) * 0.7], 1) * (1 + 0.25 * t[:, None])],
+            [np.stack([t[::3] * length, t[::3] * rng.normal(0, 0.3)], 1)],
+            [np.stack([t * length, zigzag * 0.18], 1)],
+            [[(0.4, -1), (0, -1), (0, 0), (0, 1), (0.4, 1)]],
+            [[(0, 0), (1, rng.normal(0, 0.4)), (2, 0)], [(1.6, -0.3), (2, 0), (2, 0), (1.6, 0.3)]],
+            [np.stack([t * 1.5 + zigzag * 0.2, zigzag * -0.5], 1)],
+            [[(0.3, -0.8), (0.1, 0), (-0.3, 0.8)]]))
+        size = self._em * rng.uniform(0.6, 1.4)
+        return [_rounded(np.array(s) + rng.normal(0, 0.07, np.shape(s)), 3) * size for s in strokes]
+
+    def draw(self, coverage, strokes, origin):
+        """Draws into an image of twice the resolution, so that a pen may be a fraction of a pixel wide."""
+        paths = [((stroke + origin) * 2 * (1 << _SUBPIXEL_BITS)).astype(np.int32) for stroke in strokes]
+        cv2.polylines(coverage, paths, False, 255, round(self._pen_px * 2), cv2.LINE_8, _SUBPIXEL_BITS)
+
+
+def written_sheet(rng, rows, cols, em_px, held_out, marks=True):
+    """The 8-bit coverage of full lines of writing, or of short notes and marks strewn about."""
+    writer = Writer(rng, em_px, held_out)
+    coverage = np.zeros((rows * 2, cols * 2), np.uint8)
+    strewn = marks and rng.random() < 0.55
+    for y in np.arange(em_px, rows, em_px * rng.uniform(1.2, 2.4)):
+        x = em_px * rng.uniform(0, 4 if strewn else 1)
+        while x < cols:
+            width = em_px * rng.uniform(0.4, 5) if strewn else cols
+            strokes = writer.mark() if strewn and rng.random() < 0.3 else writer.line(width)
+            writer.draw(coverage, strokes, (x, y + strewn * rng.normal(0, em_px / 4)))
+            x += width + em_px * rng.uniform(2, 7)
+    if rng.random() < 0.6:
+        # The line swells and thins with the pen's pressure.
+        soft = cv2.resize(cv2.blur(coverage, (5, 5)), (cols, rows), interpolation=cv2.INTER_AREA).astype(np.float32)
+        level = 75 + 32 * smooth_field(rng, soft.shape, em_px / 3).clip(-1.6, 1.6)
+        return np.clip((soft - level) * 3.5, 0, 255).astype(np.uint8)
+    return cv2.resize(coverage, (cols, rows), interpolation=cv2.INTER_AREA)
+
+
+def pen_ink(rng, coverage):
+    """(float coverage, colour) of 8-bit writing in pencil, ballpoint or felt pen."""
+    ink = coverage.astype(np.float32) / 255
+    pencil = rng.random() < 0.2
+    ink *= np.clip(0.95 + smooth_field(rng, ink.shape, rng.uniform(6, 30)) * rng.uniform(0, 0.2), 0.45, 1)
+    if pencil or rng.random() < 0.25:
+        ink *= np.clip(0.9 + smooth_field(rng, ink.shape, 2) * rng.uniform(0.05, 0.25), 0.3, 1)
+    colour = rng.uniform(70, 160) + rng.normal(0, 3, 3) if pencil else pick_weighted(rng, _PEN_INKS) + rng.normal(0, 9, 3)
+    return ink, np.clip(colour, 0, 255)

@@ -1,0 +1,67 @@
+"""Stand-ins for what is printed beside text: photographs and diagrams."""
+
+import cv2
+import numpy as np
+
+from .chance import grain, log_uniform, smooth_field
+
+
+def photograph(rng, rows, cols):
+    """Overlapping shapes of all sizes, which have the edges and statistics of natural pictures. 8-bit BGR."""
+    base = rng.uniform(40, 200, 3) if rng.random() < 0.6 else np.array([0.6, 0.78, 1]) * rng.uniform(100, 230)
+    spread = rng.uniform(5, 45)
+    image = np.full((rows, cols, 3), base, np.uint8)
+    for radius in sorted((log_uniform(rng, 0.02, 0.5) * max(rows, cols) for _ in range(50)), reverse=True):
+        colour = (base + rng.normal(0, 45) + rng.normal(0, spread, 3)).clip(0, 255).tolist()
+        centre = rng.uniform(0, (cols, rows))
+        if rng.random() < 0.5:
+            axes = (int(radius), int(radius * rng.uniform(0.1, 1)))
+            cv2.ellipse(image, centre.astype(int).tolist(), axes, rng.uniform(0, 180), 0, 360, colour, -1)
+        else:
+            cv2.fillPoly(image, [(centre + rng.normal(0, radius / 2, (4, 2))).astype(np.int32)], colour)
+    texture = smooth_field(rng, image.shape, rng.uniform(3, 12)) * rng.uniform(0, 18)
+    texture += smooth_field(rng, image.shape, max(rows, cols) / 4) * 25
+    image = (cv2.GaussianBlur(image, (0, 0), rng.uniform(0.5, 2)) + texture[..., None]).clip(0, 255).astype(np.uint8)
+    return image if rng.random() < 0.6 else cv2.cvtColor(_in_one_ink(rng, image[..., 1]), cv2.COLOR_GRAY2BGR)
+
+
+def _in_one_ink(rng, grey):
+    """The picture in greys, as a halftone screen or dithered."""
+    kind = rng.random()
+    if kind < 0.5:
+        return np.ascontiguousarray(grey)
+    if kind < 0.8:
+        y, x = np.ogrid[:grey.shape[0], :grey.shape[1]]
+        pitch = rng.uniform(0.6, 1.5)
+        screen = np.cos(x * pitch) * np.cos(y * pitch) * 127
+    else:
+        screen = grain(rng, grey.shape) * 50
+    return np.where(grey > 128 + screen, 255, 0).astype(np.uint8)
+
+
+def draw_diagram(rng, ink, stroke_px):
+    """Draws geometry, a plot or a bar code into the coverage image `ink`."""
+    rows, cols = ink.shape
+    kind = rng.random()
+    if kind < 0.12:
+        ink[rows // 4:rows // 2] = np.repeat(rng.integers(0, 2, cols) * 255, stroke_px + 1)[:cols]
+        return
+    for _ in range(rng.integers(2, 7)):
+        corners = rng.uniform((0, 0), (cols, rows), (4, 2)).astype(np.int32)
+        shape = rng.integers(5)
+        if shape == 0:
+            cv2.polylines(ink, [corners[:rng.integers(2, 5)]], True, 255, stroke_px, cv2.LINE_AA)
+        elif shape == 1:
+            radius = int(min(rows, cols) * rng.uniform(0.05, 0.45))
+            axes = (radius, radius if rng.random() < 0.7 else radius // 2)
+            cv2.ellipse(ink, (int(corners[0, 0]), rows // 2), axes, 0, 0, 360, 255, stroke_px, cv2.LINE_AA)
+        elif shape == 2:
+            cv2.rectangle(ink, corners[0].tolist(), corners[1].tolist(), 255, stroke_px)
+        elif shape == 3:
+            cv2.arrowedLine(ink, corners[0].tolist(), corners[1].tolist(), 255, stroke_px, cv2.LINE_AA, tipLength=0.06)
+        elif kind < 0.5:
+            x = np.linspace(0, 1, 80)
+            y = 0.5 + 0.4 * np.sin(x * rng.uniform(1, 9) + rng.uniform(0, 6)) * np.exp(-x * rng.uniform(0, 2))
+            curve = (np.stack([x * cols, y * rows], 1) * 16).astype(np.int32)
+            cv2.polylines(ink, [curve], False, 255, stroke_px, cv2.LINE_AA, shift=4)
+            cv2.polylines(ink, [np.int32([(2, 0), (2, rows - 3), (cols, rows - 3)])], False, 255, stroke_px)

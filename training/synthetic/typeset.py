@@ -1,0 +1,232 @@
+"""Lays out printed matter: paragraphs, columns, headings, tables, forms, formulas and figures."""
+
+from dataclasses import dataclass
+
+import cv2
+import numpy as np
+
+from . import corpus, pictures
+from .chance import log_uniform, pick, pick_weighted
+from .fonts import EM_PX, LINE_PX, pick_font
+
+BLOCK_SHARES = {"paragraph": 10, "heading": 2, "table": 1.5, "form": 1.5, "formulas": 1, "diagram": 0.8,
+                "photograph": 0.8, "rule": 0.7, "gap": 1}
+TEXT_BLOCK_SHARES = {"paragraph": 10, "heading": 1.5, "table": 1.5, "form": 0.7, "formulas": 0.4, "rule": 0.3}
+
+
+@dataclass
+class Sheet:
+    """What the press puts on the paper."""
+    text: np.ndarray      # coverage of the letters, 0 to 255
+    lines: np.ndarray     # coverage of rules and diagrams
+    pictures: np.ndarray  # BGR, white where there is none
+
+    @staticmethod
+    def empty(rows, cols):
+        return Sheet(np.zeros((rows, cols), np.uint8), np.zeros((rows, cols), np.uint8),
+                     np.full((rows, cols, 3), 255, np.uint8))
+
+    def part(self, top, bottom, left, right):
+        return Sheet(*(layer[top:bottom, left:right] for layer in (self.text, self.lines, self.pictures)))
+
+    def warped(self, matrix, size):
+        return Sheet(cv2.warpAffine(self.text, matrix, size), cv2.warpAffine(self.lines, matrix, size),
+                     cv2.warpAffine(self.pictures, matrix, size, borderValue=(255, 255, 255)))
+
+
+def stamp(target, coverage, x, y):
+    """Adds `coverage` to `target` with its corner at (x, y); what falls outside is lost."""
+    coverage = coverage[max(-y, 0):, max(-x, 0):]
+    area = target[max(y, 0):max(y, 0) + coverage.shape[0], max(x, 0):max(x, 0) + coverage.shape[1]]
+    np.maximum(area, coverage[:area.shape[0], :area.shape[1]], out=area)
+
+
+def set_line(font, text, em_px, width_px, tracking=0.0, stretch=1.0):
+    """The coverage of as much of `text` as fits into `width_px`."""
+    scale = em_px / EM_PX
+    room = int(width_px / scale / stretch)
+    line = np.zeros((LINE_PX, room + 3 * EM_PX), np.uint8)
+    x = EM_PX / 8
+    for glyph in filter(None, map(font.glyph, text)):
+        coverage, left, top, advance = glyph
+        if x + advance > room:
+            break
+        stamp(line, coverage, int(x + left), top)
+        x += advance + tracking * EM_PX
+    line = line[:, :int(x) + EM_PX // 4]
+    size = (max(int(line.shape[1] * scale * stretch), 1), max(int(LINE_PX * scale), 1))
+    if scale <= 1:
+        return cv2.resize(line, size, interpolation=cv2.INTER_AREA)
+    enlarged = cv2.resize(line, size, interpolation=cv2.INTER_CUBIC)
+    return cv2.addWeighted(enlarged, scale, enlarged, 0, 128 * (1 - scale))
+
+
+class Typesetter:
+    """One document's style. Each block method fills the top of a sheet and returns the rows that it took."""
+
+    def __init__(self, rng, em_px, held_out, script=None):
+        self._rng, self._em, self._held_out = rng, em_px, held_out
+        self._script = script or corpus.pick_script(rng)
+        self._square = self._script in corpus.SQUARE_SCRIPTS
+        self._font = pick_font(rng, self._script, held_out)
+        self._leading = log_uniform(rng, 1.25 if self._square else 1.02, 2.1)
+        self._tracking = rng.uniform(-0.04, 0.05) if rng.random() < 0.9 else rng.uniform(0.05, 0.3)
+        self._stretch = log_uniform(rng, 0.85, 1.12) if rng.random() < 0.9 else rng.uniform(0.6, 0.85)
+        self._stroke = max(1, round(em_px * rng.uniform(0.03, 0.1)))
+
+    def fill(self, sheet, shares):
+        rows, cols = sheet.text.shape
+        if self._square and self._rng.random() < 0.12:
+            self._vertical_text(sheet)
+            return
+        columns = min(pick(self._rng, (1, 1, 1, 2, 2, 3)), max(1, int(cols / self._em / 12)))
+        for column in range(columns):
+            left, right = cols * column // columns, cols * (column + 1) // columns - int(self._em) * (columns > 1)
+            y = 0
+            while y < rows - self._em:
+                y += getattr(self, pick_weighted(self._rng, shares))(sheet.part(y, rows, left, right))
+
+    def paragraph(self, sheet, count=None):
+        rng, cols = self._rng, sheet.text.shape[1]
+        count = count or rng.integers(2, 10)
+        font = self._font if rng.random() < 0.75 else self._other_font()
+        capitals = rng.random() < 0.07
+        pitch = self._em * self._leading
+        for row in range(min(count, int(sheet.text.shape[0] / pitch) + 1)):
+            width = cols * (rng.uniform(0.3, 1) if row == count - 1 else 1)
+            text = self._prose(width)
+            stamp(sheet.text, self._line(font, text.upper() if capitals else text, width), 0, int(row * pitch))
+        return int((count + rng.uniform(0, 0.6)) * pitch)
+
+    def heading(self, sheet):
+        rng, cols = self._rng, sheet.text.shape[1]
+        em = self._em * log_uniform(rng, 1.1, 3.2)
+        text = self._prose(cols)[:rng.integers(4, 30)]
+        line = set_line(self._other_font(), text.upper() if rng.random() < 0.4 else text, em, cols, self._tracking)
+        stamp(sheet.text, line, int(max(cols - line.shape[1], 0) * pick(rng, (0, 0.5))), 0)
+        band = sheet.part(0, line.shape[0], 0, cols)
+        if rng.random() < 0.1:
+            band.lines[:] = 255 - band.text
+            band.text[:] = 0
+        elif rng.random() < 0.1:
+            band.pictures[:] = rng.uniform(170, 250, 3)
+        return int(em * 1.5)
+
+    def table(self, sheet):
+        rng, cols = self._rng, sheet.text.shape[1]
+        cell, pitch = int(self._em * rng.uniform(4, 9)), int(self._em * rng.uniform(1.4, 2.4))
+        count, ruling, numeric = rng.integers(2, 9), rng.integers(3), rng.random()
+        for y in range(0, min(count * pitch, sheet.text.shape[0]), pitch):
+            for x in range(0, cols, cell):
+                if rng.random() < 0.85:
+                    text = corpus.number(rng) if x and rng.random() < numeric else self._prose(cell)
+                    stamp(sheet.text, self._line(self._font, text, cell * 0.8), x + self._stroke + 2, y + 2)
+                if ruling == 2:
+                    cv2.rectangle(sheet.lines, (x, y), (x + cell, y + pitch), 255, self._stroke)
+            if ruling == 1:
+                sheet.lines[y:y + self._stroke] = 255
+        return (count + 1) * pitch
+
+    def form(self, sheet):
+        rng, cols = self._rng, sheet.text.shape[1]
+        count, pitch = rng.integers(1, 5), int(self._em * rng.uniform(1.6, 3))
+        for row in range(count):
+            blank = pick(rng, ("(        )", "________", " . . . . . . . . . . . .", " □ ", "—", " • ", "……", " * "))
+            text = f"{rng.integers(1, 30)}. {self._prose(cols)[:rng.integers(3, 14)]}{blank}{corpus.number(rng)}"
+            line = self._line(self._font, text, cols)
+            stamp(sheet.text, line, 0, row * pitch)
+            if rng.random() < 0.5:
+                y = row * pitch + int(self._em * 1.2)
+                sheet.lines[y:y + self._stroke, line.shape[1] * pick(rng, (0, 1, 1)):rng.integers(cols) + 1] = 255
+        return count * pitch
+
+    def formulas(self, sheet):
+        rng, cols = self._rng, sheet.text.shape[1]
+        font, count, pitch = pick_font(rng, "latin", self._held_out), rng.integers(1, 4), int(self._em * 1.7)
+        for row in range(count):
+            line = self._line(font, corpus.formula(rng, rng.integers(6, 50)), cols)
+            stamp(sheet.text, line, int(self._em * rng.uniform(0, 4)), row * pitch)
+        return count * pitch
+
+    def diagram(self, sheet):
+        area = self._figure_area(sheet)
+        pictures.draw_diagram(self._rng, area.lines, self._stroke)
+        for x, y in self._rng.integers(area.text.shape[::-1], size=(4, 2)):
+            stamp(area.text, self._line(self._font, pick(self._rng, "ABCDOxy0123"), self._em * 2), x, y)
+        return area.text.shape[0] + int(self._em)
+
+    def photograph(self, sheet):
+        area = self._figure_area(sheet)
+        area.pictures[:] = pictures.photograph(self._rng, *area.text.shape)
+        return area.text.shape[0] + int(self._em)
+
+    def rule(self, sheet):
+        sheet.lines[int(self._em / 2):int(self._em / 2) + self._stroke * pick(self._rng, (1, 1, 2, 5))] = 255
+        return int(self._em * 1.2)
+
+    def gap(self, _sheet):
+        return int(self._em * self._rng.uniform(1, 5))
+
+    def _figure_area(self, sheet):
+        cols = sheet.text.shape[1]
+        width = int(cols * self._rng.uniform(0.4, 1))
+        return sheet.part(0, int(self._em * self._rng.uniform(4, 14)), (cols - width) // 2, (cols + width) // 2)
+
+    def _vertical_text(self, sheet):
+        rows, cols = sheet.text.shape
+        pitch = self._em * self._leading
+        for x in np.arange(0, cols - self._em, pitch):
+            count = int(rows / self._em * min(self._rng.uniform(0.3, 3), 1))
+            for row, char in enumerate(corpus.prose(self._rng, self._script, count)):
+                stamp(sheet.text, set_line(self._font, char, self._em, self._em * 2), int(x), int(row * self._em))
+
+    def _other_font(self):
+        return pick_font(self._rng, self._script, self._held_out)
+
+    def _prose(self, width_px):
+        text = corpus.prose(self._rng, self._script, int(width_px / self._em * 4) + 4)
+        if self._rng.random() < 0.25:
+            at = self._rng.integers(len(text) // 3 + 1)
+            text = f"{text[:at]} {corpus.number(self._rng)} {text[at:]}"
+        return text
+
+    def _line(self, font, text, width_px):
+        return set_line(font, text, self._em, width_px, self._tracking, self._stretch)
+
+
+def printed_sheet(rng, rows, cols, em_px, held_out, shares=BLOCK_SHARES, margin=0.0, script=None):
+    """A sheet filled with print inside a margin that is given as a share of its size."""
+    sheet = Sheet.empty(rows, cols)
+    top, left = int(rows * margin), int(cols * margin)
+    Typesetter(rng, em_px, held_out, script).fill(sheet.part(top, rows - top, left, cols - left), shares)
+    return sheet
+
+
+def sheet_of_oddments(rng, rows, cols, em_px, held_out):
+    """Print that is easily taken for handwriting: lone page numbers and words, script faces, and round stamps."""
+    sheet = Sheet.empty(rows, cols)
+    for y in np.arange(0, rows, em_px * rng.uniform(1.5, 4)):
+        script = corpus.pick_script(rng)
+        ornate = rng.random() < 0.3
+        font = pick_font(rng, "display script" if ornate else script, held_out)
+        x = em_px * rng.uniform(0, 4)
+        while x < cols:
+            if ornate:
+                text = corpus.prose(rng, "latin", rng.integers(6, 30)).title()
+            else:
+                text = pick(rng, (str(rng.integers(400)), corpus.number(rng), corpus.prose(rng, script, rng.integers(1, 7)),
+                                  pick(rng, "①②③*†§@&©•?()[]<>")))
+            line = set_line(font, text, em_px * (1.5 if ornate else 1), cols, rng.uniform(-0.03, 0.03))
+            stamp(sheet.text, line, int(x), int(y))
+            x += line.shape[1] + em_px * rng.uniform(2, 8)
+    if rng.random() < 0.2:
+        cv2.circle(sheet.lines, (cols // 2, rows // 2), int(em_px * rng.uniform(2, 5)), 255, int(em_px / 8) + 1, cv2.LINE_AA)
+    return sheet
+
+
+def random_view(rng, shape, size_px, tilt_degrees):
+    """An affine map that shows a random, slightly turned and scaled square of an image of `shape`."""
+    centre = rng.uniform(size_px * 0.4, np.array(shape[1::-1]) - size_px * 0.4)
+    matrix = cv2.getRotationMatrix2D(centre.tolist(), rng.normal(0, tilt_degrees), log_uniform(rng, 0.85, 1.2))
+    matrix[:, 2] += size_px / 2 - centre
+    return matrix

@@ -1,0 +1,147 @@
+#!/usr/bin/python3
+"""Trains the network that sorts a page's pixels into paper, handwriting and print."""
+
+import cv2
+import numpy as np
+import onnx
+import torch
+from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
+from torch import nn
+
+import learning
+from learning import conv
+from synthetic import annotated, pen, typeset
+from synthetic.chance import RollingPool, log_uniform, pick_weighted
+
+CROP_PX = 256
+PAPER, HANDWRITING, PRINT = range(3)
+# Erased print cannot be brought back, so it costs this much more than handwriting that stays.
+ERASED_PRINT_COST = 2.0
+# The default of the library's parameter "_model_key_s_".
+MODEL_KEY = b"skcv-model-files-key-version-001"
+
+
+class Segmenter(nn.Module):
+    """A U-Net whose three scores come at half the input's resolution."""
+
+    def __init__(self):
+        super().__init__()
+        self.down = nn.ModuleList([
+            conv(3, 16, 2, 4),
+            nn.Sequential(conv(16, 32, 2), conv(32, 32)),
+            nn.Sequential(conv(32, 64, 2), conv(64, 64)),
+            nn.Sequential(conv(64, 96, 2), conv(96, 96)),
+            nn.Sequential(conv(96, 96, 2), conv(96, 96))])
+        widths = (96, 96, 64, 32, 16)
+        self.narrow = nn.ModuleList(nn.Conv2d(wide, slim, 1) for wide, slim in zip(widths, widths[1:]))
+        self.up = nn.ModuleList(conv(width, width) for width in widths[1:])
+        self.scores = nn.Conv2d(16, 3, 1)
+
+    def forward(self, x):
+        skips = []
+        for layer in self.down:
+            x = layer(x)
+            skips.append(x)
+        for narrow, up, skip in zip(self.narrow, self.up, reversed(skips[:-1])):
+            x = up(nn.functional.interpolate(narrow(x), scale_factor=2.0) + skip)
+        return self.scores(x)
+
+
+class Crops:
+    """Draws training crops: print alone, writing alone, and writing beside or over print."""
+
+    def __init__(self, rng):
+        self._rng = rng
+        self._printed = RollingPool(rng, self._new_printed, uses=7)
+        self._written = RollingPool(rng, self._new_written, uses=9)
+
+    def batch(self):
+        pages = [self.page() for _ in range(16)]
+        images = learning.as_batch([page.image[..., ::-1] for page in pages])
+        return (images - 127.5) / 127.5, torch.from_numpy(np.stack([classes_of(page) for page in pages]))
+
+    def page(self):
+        rng, size = self._rng, (CROP_PX, CROP_PX)
+        kind = pick_weighted(rng, {"print": 3.2, "writing": 2, "beside": 2.6, "over": 2.2})
+        sheet, em_px = self._printed.take()
+        sheet = sheet.warped(self._view(sheet.text, 2), size)
+        if rng.random() < 0.3:
+            annotated.thicken(rng, sheet, em_px)
+        writing = self._writing() if kind != "print" else np.zeros(size, np.uint8)
+        if kind in ("beside", "over") and (writing > 0).mean() > 0.06:
+            writing = self._some_words(writing)
+        if kind == "beside":
+            annotated.clear_around(sheet, writing, int(rng.uniform(3, 25)))
+        reverse = None
+        if rng.random() < 0.2:
+            reverse = self._writing() if kind == "writing" else np.roll(sheet.text, rng.integers(CROP_PX), 0)
+        page = annotated.annotated_page(rng, None if kind == "writing" else sheet, em_px, writing, reverse)
+        if rng.random() < 0.1:
+            turns = rng.integers(1, 4)
+            page = annotated.AnnotatedPage(*(np.rot90(layer, turns).copy() for layer in vars(page).values()))
+        return page
+
+    def _new_printed(self):
+        em_px = log_uniform(self._rng, 16, 60) if self._rng.random() < 0.75 else log_uniform(self._rng, 10, 120)
+        side = int(max(420, em_px * 10))
+        lay_out = typeset.sheet_of_oddments if self._rng.random() < 0.2 else typeset.printed_sheet
+        return lay_out(self._rng, side, side, em_px, held_out=False), em_px
+
+    def _new_written(self):
+        return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 24, 120), held_out=False)
+
+    def _view(self, layer, tilt_degrees):
+        return typeset.random_view(self._rng, layer.shape, CROP_PX, tilt_degrees)
+
+    def _writing(self):
+        writing = self._written.take()
+        return cv2.warpAffine(writing, self._view(writing, 5), (CROP_PX, CROP_PX))
+
+    def _some_words(self, writing):
+        count, words = cv2.connectedComponents(cv2.dilate((writing > 0).astype(np.uint8), np.ones((1, 7), np.uint8)))
+        return writing * (self._rng.random(count) < 0.45)[words]
+
+
+def classes_of(page):
+    """The classes at half resolution. Handwriting takes in its blurred rim, but never a pixel with print in it."""
+    def halved(mask):
+        return cv2.resize(mask.astype(np.uint8) * 255, None, fx=0.5, fy=0.5, interpolation=cv2.INTER_AREA) > 0
+
+    written = halved(cv2.dilate(page.written, np.ones((3, 3), np.uint8)) > 0.12)
+    return np.where(halved(page.printed), PRINT, np.where(written, HANDWRITING, PAPER)).astype(np.uint8)
+
+
+def loss_of(scores, classes):
+    # Paper may be painted white at little cost; what counts is to tell the two inks apart.
+    weights = torch.tensor([0.25, 1.0, 1.0])
+    scores, classes = scores.contiguous(), classes.long()
+    erasing = scores[:, HANDWRITING] - torch.maximum(scores[:, PAPER], scores[:, PRINT])
+    erased_print = nn.functional.softplus(erasing) * (classes == PRINT)
+    return nn.functional.cross_entropy(scores, classes, weights) + ERASED_PRINT_COST * erased_print.mean() / 0.4
+
+
+def enciphered(plain):
+    padding = -len(plain) % 16
+    encryptor = Cipher(algorithms.AES(MODEL_KEY), modes.ECB()).encryptor()
+    return bytes([padding]) + encryptor.update(plain + bytes(padding)) + encryptor.finalize()
+
+
+def write_model(onnx_bytes, folder):
+    """The layers go into one file and the weights into another. Joined, the two messages parse as the whole."""
+    layers, weights = onnx.load_from_string(onnx_bytes), onnx.ModelProto()
+    weights.graph.initializer.extend(layers.graph.initializer)
+    layers.graph.ClearField("initializer")
+    (folder / "skcv0008_01.bin").write_bytes(enciphered(layers.SerializeToString()))
+    (folder / "skcv0008_02.bin").write_bytes(enciphered(weights.SerializeToString()))
+
+
+def main():
+    options, rng = learning.start(__doc__, steps=7500)
+    network = Segmenter()
+    learning.fit(network, Crops(rng).batch, loss_of, options)
+    examples = [torch.rand(1, 3, 256, 256) * 2 - 1, torch.rand(1, 3, 96, 416) * 2 - 1]
+    write_model(learning.to_onnx(network, *examples), options.out)
+
+
+if __name__ == "__main__":
+    main()
