@@ -39,6 +39,17 @@ struct DeviceSession::OpenDevice {
     std::optional<StillPairing> pairing;
     std::optional<uvc_still_stream> stream;
     std::optional<AudioCapture> audio;
+    /// libuvc claims the streaming interface when it negotiates, and keeps it when the commit then fails.
+    std::optional<int> interfaceOfFailedStart;
+
+    ~OpenDevice()
+    {
+        if (!interfaceOfFailedStart)
+            return;
+        libusb_device_handle* usb = uvc_get_libusb_handle(handle.get());
+        if (libusb_release_interface(usb, *interfaceOfFailedStart) == LIBUSB_SUCCESS)
+            libusb_attach_kernel_driver(usb, *interfaceOfFailedStart);
+    }
 
     int open(UsbIds ids)
     {
@@ -161,8 +172,10 @@ int DeviceSession::negotiateAndStart(QSize frameSize)
     const int code = device_->stream->uvc_still_start_streaming(control);
     if (code == kSuccess) {
         logInfo("uvc start stream success......");
+        device_->interfaceOfFailedStart.reset();
     } else {
         logInfo("uvc start stream fail: %d", code);
+        device_->interfaceOfFailedStart = control.bInterfaceNumber;
         device_->stream.reset();
     }
     return code;

@@ -70,4 +70,30 @@ bool HelperClient::waitForFrames(int more) const
     return waitUntil([&] { return received().frameCount >= wanted; });
 }
 
+void expectEveryCommandRefused(HelperClient& client, AuthorizationError error)
+{
+    const QByteArray packet = QByteArray::fromHex("7A 10 A9 00 A7");
+    EXPECT_EQ(client.call(kGetVersion), std::nullopt);
+    EXPECT_EQ(client.call(kConnectDevice, kVendorId, kProductId).error, error);
+    EXPECT_EQ(client.call(kDisconnectDevice).error, error);
+    EXPECT_EQ(client.call(kGetData, packet, 0x81, 5, 10, 1).data, packet);
+    client.channel().send(kStopHelperLaunchService, client.authorization);
+    for (const int code :
+         {client.connect(), client.call(kDisconnectDevice).code, client.call(kStartStream, 1536, 1152),
+          client.call(kStopStream), client.call(kStartAudioCapture), client.call(kStopAudioCapture),
+          client.call(kSetStillImageCheckSize, false), client.call(kSetStillImageSaved, false), client.takePhoto(),
+          client.get(23, 8).code, client.call(kGetDataFor, 0x81, 8, 23, 1),
+          client.call(kGetTeshData, packet, 5, 10, 1).code, client.call(kAutoFocus), client.call(kSwitchDocumentMode)})
+        EXPECT_NE(code, kSuccess);
+}
+
+void expectShutOut(HelperClient& intruder, AuthorizationError error, HelperClient& owner, Simulator& simulator)
+{
+    simulator.run("clear-log");
+    expectEveryCommandRefused(intruder, error);
+    EXPECT_TRUE(owner.waitForFrames(3));
+    EXPECT_EQ(simulator.log(), QStringList());
+    EXPECT_EQ(intruder.received().frameCount, 0);
+}
+
 } // namespace skrim::test

@@ -9,6 +9,7 @@ namespace skrim::test {
 
 inline constexpr int kVendorId = 0x04FC;
 inline constexpr int kProductId = 0x6333;
+inline const SimulatorOptions kQuick{.scene = "empty", .stillSize = {320, 240}};
 
 /// A bare client of the helper that keeps what it is sent.
 class HelperClient {
@@ -53,5 +54,10 @@ private:
     Received received_;
     Channel channel_;
 };
+
+void expectEveryCommandRefused(HelperClient& client, helper::AuthorizationError error);
+
+/// While `owner` streams, `intruder` tries everything and neither gets nor changes a thing.
+void expectShutOut(HelperClient& intruder, helper::AuthorizationError error, HelperClient& owner, Simulator& simulator);
 
 } // namespace skrim::test

@@ -15,8 +15,6 @@ namespace {
 using namespace helper;
 using namespace std::chrono_literals;
 
-const SimulatorOptions kQuick{.scene = "empty", .stillSize = {320, 240}};
-
 /// Invalid unless the whole picture decodes.
 QSize decodedSize(const QByteArray& jpeg)
 {
@@ -221,6 +219,14 @@ TEST(Helper, GivesTheInterfacesBackWhenItsLastClientGoes)
     const QStringList expected{"detach driver 0", "detach driver 1", "detach driver 3",
                                "attach driver 3", "attach driver 1", "attach driver 0"};
     EXPECT_TRUE(waitUntil([&] { return simulator.log().filter("driver") == expected; }));
+
+    simulator.run("clear-log");
+    simulator.run("fault stall count=always selector=2");
+    HelperClient client(simulator.helperSocket());
+    ASSERT_EQ(client.connect(), kSuccess);
+    EXPECT_EQ(client.call(kStartStream, 1536, 1152), LIBUSB_ERROR_PIPE);
+    ASSERT_EQ(client.call(kDisconnectDevice).code, kSuccess);
+    EXPECT_EQ(simulator.log().filter("attach"), (QStringList{"attach driver 1", "attach driver 0"}));
 }
 
 TEST(Helper, CapturesAnUnbrokenToneOnceHoweverOftenItIsStarted)

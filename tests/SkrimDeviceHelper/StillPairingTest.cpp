@@ -1,0 +1,74 @@
+#include "SkrimDeviceHelper/StillPairing.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace skrim::helper {
+namespace {
+
+/// In place of a still's size: a long pause, and a failure of the next size query.
+constexpr int kPause = -1;
+constexpr int kQueryFails = -2;
+
+/// What comes of stills of these sizes: "900+200" for a pair, "yes" and "no" for acknowledgements.
+std::string outcomeOf(const std::vector<int>& stills, std::optional<std::deque<FileSizes>> announced = std::nullopt)
+{
+    QStringList events;
+    bool queryFails = false;
+    const StillPairing::Hooks hooks{
+        .pendingSizes = [&]() -> std::optional<FileSizes> {
+            if (std::exchange(queryFails, false))
+                return std::nullopt;
+            return announced->empty() ? FileSizes() : announced->front();
+        },
+        .acknowledge =
+            [&](bool received) {
+                events += received ? "yes" : "no";
+                if (!announced->empty())
+                    announced->pop_front();
+            },
+        .deliver = [&](const QByteArray& big,
+                       const QByteArray& small) { events += QString("%1+%2").arg(big.size()).arg(small.size()); },
+    };
+    StillPairing pairing(1536, hooks);
+
+    FrameTime now = std::chrono::steady_clock::now();
+    for (const int size : stills) {
+        now += size == kPause ? StillPairing::kPartnerWait : std::chrono::seconds(0);
+        queryFails |= size == kQueryFails;
+        pairing.giveUpIfOverdue(now);
+        if (size < 0)
+            continue;
+        const uvc_still_frame frame{QByteArray(size, 'x'), true, now, now};
+        announced ? pairing.validateStillImage(frame) : pairing.stillImagePreview(frame);
+    }
+    return events.join(u' ').toStdString();
+}
+
+TEST(StillPairing, BySize)
+{
+    const std::deque<FileSizes> two{{1200, 300}, {1300, 310}};
+    EXPECT_EQ(outcomeOf({1200, 300, 310, 1300}, two), "1200+300 yes 1300+310 yes");
+    EXPECT_EQ(outcomeOf({1190, 300, 1300, 310}, two), "no 1300+310 yes");
+    EXPECT_EQ(outcomeOf({1200, 290, 1300, 310}, two), "no 1300+310 yes");
+    EXPECT_EQ(outcomeOf({1200, 1300, 310}, two), "no 1300+310 yes");
+    EXPECT_EQ(outcomeOf({300, kPause, 1300, 310}, two), "no 1300+310 yes");
+    EXPECT_EQ(outcomeOf({kQueryFails, 1200, 300}, two), "1200+300 yes");
+    EXPECT_EQ(outcomeOf({500, 1300, 310}, {{{500, 500}, {1300, 310}}}), "500+500 yes 1300+310 yes");
+    EXPECT_EQ(outcomeOf({1200, 300}, std::deque<FileSizes>()), "yes yes");
+}
+
+TEST(StillPairing, ByOrder)
+{
+    EXPECT_EQ(outcomeOf({900, 200, 950, 210}), "900+200 950+210");
+    EXPECT_EQ(outcomeOf({900, 200, 150, 800, 190}), "900+200 800+190");
+    EXPECT_EQ(outcomeOf({900, 200, 210, 800, 190}), "900+200 800+190");
+    EXPECT_EQ(outcomeOf({900, kPause, 800, 190}), "800+190");
+    EXPECT_EQ(outcomeOf({0, 200, 900, 0, 800, 190}), "800+190");
+    // Once a page was mistaken for a laser frame, the pages after it must not be turned away for ever.
+    EXPECT_EQ(outcomeOf({900, 880, 190, kPause, 800, 190}), "900+880 800+190");
+}
+
+} // namespace
+} // namespace skrim::helper
