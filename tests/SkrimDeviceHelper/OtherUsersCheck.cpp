@@ -6,6 +6,7 @@
 #include "tests/SkrimDeviceHelper/HelperClient.h"
 #include "tests/support/QtSupport.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <fcntl.h>
 #include <sys/stat.h>
