@@ -2,6 +2,7 @@
 
 #include "image_service/ModelConvertTool.h"
 #include "image_service/Rastra.h"
+#include "image_service/WorkingMemory.h"
 #include "image_service/engine/Attempt.h"
 #include "image_service/engine/ColorStep.h"
 #include "image_service/engine/Flattening.h"
@@ -48,6 +49,7 @@ private:
     void answer(Method<Result(Args...)> method, const std::type_identity_t<Result>& failure, Operation operation)
     {
         channel_.handle(method, [=, this](const Args&... arguments) {
+            memory_.noteUse();
             Result reply = failure;
             engine::attempt(formatText("%@ failed", method.name), [&] {
                 rastra_.engine();
@@ -77,6 +79,7 @@ private:
             return PageParamModel();
         });
         answer(kCumputeLineWithCtrlPoint, {}, engine::computeLineWithCtrlPoint);
+        answer(kDectBlankPage, kPageHasContent, engine::dectBlankPage);
     }
 
     void answerEdits()
@@ -92,6 +95,7 @@ private:
         answer(kImage, kEditFailed, engine::image);
         answer(kImageRotate, kEditFailed, engine::imageRotate);
         answer(kPictureHoleFile, kRepairFailed, engine::pictureHoleFile);
+        answer(kPictureEraseHandWritten, kRepairFailed, engine::pictureEraseHandWritten);
     }
 
     void answerFrames(FrameLayout layout, PageTurnMethod pageTurn, CornerMethod singlePage, CornerMethod documents)
@@ -109,6 +113,7 @@ private:
         });
     }
 
+    WorkingMemory memory_;
     Rastra rastra_;
     Channel channel_;
 };

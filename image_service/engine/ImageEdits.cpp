@@ -89,4 +89,14 @@ int pictureHoleFile(const QString& input, const QString& output, int minRadius, 
     return done ? rastra::kDone : rastra::kRepairFailed;
 }
 
+int pictureEraseHandWritten(const QString& input, const QString& output, bool preprocess)
+{
+    const bool done = editOrCopy(input, output, "手写擦除失败", [&](cv::Mat& image) {
+        cv::Mat result;
+        skcv::Handwritten_erase(image, result, preprocess);
+        return result;
+    });
+    return done ? rastra::kDone : rastra::kRepairFailed;
+}
+
 } // namespace skrim::engine

@@ -4,6 +4,7 @@
 #include "image_service/engine/ImageFiles.h"
 #include "image_service/engine/Points.h"
 #include "protocol/RastraProtocol.h"
+#include "skcv_scan/api_v2/skcv_classify.h"
 #include "skcv_scan/api_v2/skcv_curve_fitting.h"
 #include "skcv_scan/api_v2/skcv_cut.h"
 #include "skcv_scan/api_v2/skcv_optional.h"
@@ -97,6 +98,17 @@ PointList computeLineWithCtrlPoint(const PointList& controlPoints)
         line = vector2Array(curve);
     });
     return line;
+}
+
+int dectBlankPage(const QString& image)
+{
+    int answer = rastra::kPageHasContent;
+    attempt("cannot tell whether the page is blank", [&] {
+        cv::Mat page = readImage(image);
+        const bool hasContent = skcv::is_blank_page(page); // In spite of its name.
+        answer = hasContent ? rastra::kPageHasContent : rastra::kBlankPage;
+    });
+    return answer;
 }
 
 } // namespace skrim::engine

@@ -3,6 +3,7 @@
 #include "image_service/engine/Attempt.h"
 #include "image_service/engine/ImageFiles.h"
 #include "image_service/engine/Points.h"
+#include "skcv_scan/api_v2/skcv_classify.h"
 #include "skcv_scan/api_v2/skcv_cut.h"
 #include "skcv_scan/api_v2/skcv_optional.h"
 #include "skcv_scan/base/SKCV_Exception.h"
@@ -101,6 +102,8 @@ cv::Mat segmentQTVManual(SkrimPageParam& param, int appType, bool isMultpleRect)
         refine(page, [](cv::Mat& image) { skcv::page_filling_black_background(image, image); });
     else if (param.isRemoveBlackEdges)
         refine(page, fillBlackEdges);
+    if (param.pageWordOrientation)
+        refine(page, [](cv::Mat& image) { std::ignore = skcv::recog_text_rotation(image, true); });
     return page;
 }
 

@@ -94,6 +94,12 @@ TEST_F(ImageService, ALevelReachesItsFilter)
     }
 }
 
+TEST_F(ImageService, OnlyAnEmptyPageIsBlank)
+{
+    EXPECT_EQ(ask(kDectBlankPage, save("blank.jpg", scannedPage(sim::renderBlankPage()))), 0);
+    EXPECT_EQ(ask(kDectBlankPage, save("text.jpg", scannedPage(sim::renderPage(4).picture))), 1);
+}
+
 TEST_F(ImageService, RepairsWorkInPlaceAndSpareThePrint)
 {
     cv::Mat picture = sim::renderPage(4).picture;
@@ -104,7 +110,9 @@ TEST_F(ImageService, RepairsWorkInPlaceAndSpareThePrint)
 
     EXPECT_EQ(ask(kPictureHoleFile, file, file, 30, 100), kDone);
     EXPECT_GT(greyOf(load(file))(hole), 190);
-    EXPECT_EQ(sim::readPageNumber(load(file)), 4);
+    const int inkPx = cv::countNonZero(greyOf(load(file)) < 128);
+    EXPECT_EQ(ask(kPictureEraseHandWritten, file, file, true), kDone);
+    EXPECT_NEAR(cv::countNonZero(greyOf(load(file)) < 128), inkPx, inkPx / 10);
 }
 
 } // namespace

@@ -28,6 +28,7 @@ protected:
         std::vector calls{
             call(false, {}, kGetCurveImageLaserInfo, in, in),
             call(false, {}, kGetImageEdgeInfo, in),
+            call(false, 1, kDectBlankPage, in),
             call(false, {}, kDecodeBarWithPath, in),
             call(true, 1, kProcessByStampMode, in, 1, 3, out),
             call(true, 1, kProcessByPartternsMode, in, 3, out),
@@ -40,6 +41,7 @@ protected:
             call(true, 1, kImage, in, out, 1, 120, 50, AdjustItem::Contrast),
             call(true, 1, kImageRotate, in, 90, Flip::None, out),
             call(true, -1, kPictureHoleFile, in, out, 10, 50),
+            call(true, -1, kPictureEraseHandWritten, in, out, false),
         };
         PageParamModel job;
         job.originalImage = job.laserImage = in;
@@ -100,6 +102,24 @@ TEST_F(Failures, FramesThatDoNotFillTheirSize)
         EXPECT_TRUE(ask(kDecodeBarWithRBG, bytes, width, height).isEmpty());
     }
     EXPECT_TRUE(ask(kCumputeLineWithCtrlPoint, {}).isEmpty());
+}
+
+TEST_F(Failures, WithoutModelsNothingIsLost)
+{
+    ServiceProcess bare(programPath(kProgramName));
+    Channel& channel = bare.channel();
+    channel.start();
+    channel.send(kInitModelPath, path("no-models/"), path("bare_"));
+
+    EXPECT_EQ(channel.call(kDectBlankPage, save("blank.jpg", sim::renderBlankPage())), 1);
+    // Erasing whitens the background before it misses its network.
+    EXPECT_EQ(channel.call(kPictureEraseHandWritten, good, path("out.png"), true), -1);
+    EXPECT_EQ(difference(load(path("out.png")), load(good)), 0);
+
+    PageParamModel job = jobFor(*sim::sceneNamed("sheet"), SKImageProcessingMethod::FlatSinglePage, {2304, 1728});
+    job.pageWordOrientation = job.isCornerWhite = true;
+    ASSERT_TRUE(channel.call(kPageProcessDispatch, job));
+    EXPECT_NEAR(load(job.colorModeOut).cols, 829, 25);
 }
 
 } // namespace

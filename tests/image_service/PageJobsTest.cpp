@@ -99,6 +99,17 @@ TEST_F(ImageService, TooFewGivenCornersMeanDetection)
     EXPECT_EQ(sim::readPageNumber(load(job.colorModeOut)), 2);
 }
 
+TEST_F(ImageService, ASheetThatLiesUpsideDownIsTurnedUpright)
+{
+    sim::Scene scene = *sim::sceneNamed("sheet");
+    scene.tiltDeg = 176;
+    scene.page = 12;
+    PageParamModel job = jobFor(scene, FlatSinglePage, sim::kStillSize);
+    job.pageWordOrientation = true;
+    ask(kPageProcessDispatch, job);
+    EXPECT_EQ(sim::readPageNumber(load(job.colorModeOut)), 12);
+}
+
 TEST_F(ImageService, ManualSelectionClipsAndNoProcessingCopies)
 {
     PageParamModel job = jobFor({}, ManualSelection, {800, 600});

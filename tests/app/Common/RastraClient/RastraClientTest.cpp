@@ -20,7 +20,7 @@ protected:
     /// Waits until the page service has dealt with all that it was sent.
     int calibrationLoads()
     {
-        EXPECT_EQ(client.processByGray({}, {}), rastra::kEditFailed);
+        EXPECT_EQ(client.dectBlankPage({}), rastra::kPageHasContent);
         return int(test::fileBytes(path("app.log_server1_service.log")).count("File Path:"));
     }
 
