@@ -69,6 +69,19 @@ void click(const QString& objectName)
     click(findClickable(objectName));
 }
 
+void drag(QWidget* widget, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers)
+{
+    settle(widget);
+    QWidget* window = widget->window();
+    const auto send = [&](QTest::MouseAction action, Qt::MouseButton button, QPoint point) {
+        QTest::mouseEvent(action, window->windowHandle(), button, modifiers, widget->mapTo(window, point));
+    };
+    send(QTest::MousePress, Qt::LeftButton, from);
+    send(QTest::MouseMove, Qt::NoButton, (from + to) / 2);
+    send(QTest::MouseMove, Qt::NoButton, to);
+    send(QTest::MouseRelease, Qt::LeftButton, to);
+}
+
 void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     settle(widget);

@@ -40,6 +40,9 @@ void click(QWidget* widget, Qt::KeyboardModifiers modifiers = {});
 /// Waits for a widget of that name in the topmost sheet, or anywhere when no sheet is open, and clicks it.
 void click(const QString& objectName);
 
+/// Drags with the left button, in two steps, between two points of the widget.
+void drag(QWidget* widget, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = {});
+
 /// Sends a key to the focus of the widget's window.
 void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 

@@ -27,7 +27,7 @@ public:
 
     /// Pages are outlined only in the scan preview.
     virtual bool isScanPreview() const = 0;
-    /// Four corners for each page found, in the stream's pixels.
+    /// Four corners for each page found, in the stream's pixels. A view that turns the picture turns these too.
     virtual void setPoints(const QList<QPointF>& points) = 0;
 
     std::weak_ptr<LiveView> weakReference() const { return self_; }

@@ -40,17 +40,12 @@ public:
     QSize currentFrameSize() const { return currentFrameSize_; }
     void setCurrentFrameSize(QSize size) { currentFrameSize_ = size; }
 
-    /// The live picture is shown turned by a quarter.
-    bool rotated() const { return rotated_; }
-    void setRotated(bool rotated) { rotated_ = rotated; }
-
 private:
     SKCommand& command_;
     QString serialNumber_;
     QString firmwareVersion_;
     bool askingForVersion_ = false;
     QSize currentFrameSize_{0, 0};
-    bool rotated_ = false;
 };
 
 } // namespace skrim

@@ -90,7 +90,10 @@ void SKUVCManager::listenToFrames()
     connect(&frames_, &FramePipeline::received, this, received, Qt::DirectConnection);
     connect(&frames_, &FramePipeline::decoded, this, &SKUVCManager::displayDecodedFrame);
     connect(&detection_, &LiveDetection::pagePointsFound, this, &SKUVCManager::showPagePoints);
-    connect(&detection_, &LiveDetection::pageTurned, this, [this] { command_.skrim_takePhoto(); });
+    connect(&detection_, &LiveDetection::pageTurned, this, [this] {
+        command_.skrim_takePhoto();
+        emit autoScanTookPhoto();
+    });
 }
 
 void SKUVCManager::listenToStills()
@@ -288,8 +291,7 @@ void SKUVCManager::displayDecodedFrame(const VideoFrame& frame)
 
 void SKUVCManager::showPagePoints(QList<QPointF> points, QSize frameSize)
 {
-    const QSize stream = device_.currentFrameSize();
-    const float scale = float(device_.rotated() ? stream.height() : stream.width()) / float(frameSize.width());
+    const float scale = float(device_.currentFrameSize().width()) / float(frameSize.width());
     for (QPointF& point : points)
         point *= scale;
     if (const std::shared_ptr<LiveView> view = view_.lock())

@@ -70,6 +70,8 @@ signals:
     /// True comes once `SKApplication` knows the model. False comes after the stills that the device had sent.
     void deviceReachability(bool present);
 
+    /// A page was turned, and a pair has been asked for.
+    void autoScanTookPhoto();
     /// True when a pair has arrived. Either `receivedPairFiles` follows, or false and `stillPairLost`.
     void pendingReceviedPictures(bool pending);
     void receivedPairFiles(const QString& originalPath, const QString& laserPath, const QString& prefixName);

@@ -119,9 +119,8 @@ TEST_F(Session, LiveFramesFeedOutlineTurnsScreenshotsAndSound)
     ASSERT_TRUE(connectTo({}));
     app.setImageProcessingMethod(SKImageProcessingMethod::FlatSinglePage);
     app.setIsMultiplePage(true);
-    session->device().setRotated(true);
     ASSERT_TRUE(open());
-    EXPECT_TRUE(waitUntil([&] { return view.points == QList<QPointF>(2, QPointF(300, 150)); }));
+    EXPECT_TRUE(waitUntil([&] { return view.points == QList<QPointF>(2, QPointF(400, 200)); }));
 
     turnsToReport = 2;
     session->setAutoScan(true);

@@ -1,0 +1,91 @@
+#include "app/Common/Preview/SKOpenGLView.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "tests/support/GuiSupport.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace skrim {
+namespace {
+
+/// Its rows are no multiple of four bytes long.
+constexpr QSize kFrameSize(202, 101);
+
+/// White, but for the top left quarter.
+VideoFrame frameWithCorner(QColor corner)
+{
+    VideoFrame frame{.size = kFrameSize};
+    for (int y = 0; y < kFrameSize.height(); ++y) {
+        for (int x = 0; x < kFrameSize.width(); ++x) {
+            const QColor color = x < kFrameSize.width() / 2 && y < kFrameSize.height() / 2 ? corner : Qt::white;
+            frame.rgb.append(char(color.red())).append(char(color.green())).append(char(color.blue()));
+        }
+    }
+    return frame;
+}
+
+class Preview : public testing::TestWithParam<RenderPath> {
+protected:
+    void SetUp() override
+    {
+        view.resize(404, 404);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        view.setImageBuffer(frameWithCorner(Qt::red));
+        view.startRenderWithInterval(15);
+    }
+
+    QColor at(int x, int y) { return view.grab().toImage().pixelColor(x, y); }
+
+    SKOpenGLView view{nullptr, GetParam()};
+    QSignalSpy firstFrames{&view, &SKOpenGLView::firstFrame};
+};
+
+TEST_P(Preview, FitsAndTurnsThePicture)
+{
+    EXPECT_EQ(at(100, 50), kPreviewSurround);
+    EXPECT_EQ(at(100, 150), Qt::red);
+    EXPECT_EQ(at(300, 150), Qt::white);
+    EXPECT_EQ(at(100, 250), Qt::white);
+
+    view.videoRotate(90);
+    EXPECT_EQ(at(50, 300), kPreviewSurround);
+    EXPECT_EQ(at(150, 300), Qt::red);
+    EXPECT_EQ(at(250, 300), Qt::white);
+}
+
+TEST_P(Preview, ShowsTheNewestFrameUnlessFrozen)
+{
+    view.setFrozen(true);
+    view.setImageBuffer(frameWithCorner(Qt::green));
+    view.stopRender();
+    view.setImageBuffer(frameWithCorner(Qt::green));
+    view.setImageBuffer(frameWithCorner(Qt::blue));
+    view.startRenderWithInterval(15);
+    EXPECT_EQ(at(100, 150), Qt::red);
+    EXPECT_EQ(firstFrames.size(), 1);
+
+    view.setFrozen(false);
+    ASSERT_TRUE(test::waitUntil([&] { return firstFrames.size() == 2; }));
+    EXPECT_EQ(at(100, 150), Qt::blue);
+}
+
+TEST_P(Preview, OutlinesWholePagesAndDimsTheHalfThatIsNotKept)
+{
+    view.setPoints({{110, 60}, {190, 60}, {190, 90}, {110, 90}, {1, 1}, {2, 2}});
+    EXPECT_EQ(at(300, 221), QColor(0xFF, 0x97, 0x3A));
+    EXPECT_EQ(view.getPageRectPoints(2020),
+              QList<QPolygonF>{QPolygonF({{1100, 600}, {1900, 600}, {1900, 900}, {1100, 900}})});
+
+    SKApplication& app = SKApplication::sharedApplication();
+    app.setDeviceSerialNumber("SK00652401000001");
+    app.setImageCutType(ImageCutType::LeftPageOnly);
+    view.showLineAnimate(true);
+    EXPECT_EQ(at(100, 250), Qt::white);
+    EXPECT_LT(at(300, 150).lightness(), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPaths, Preview, testing::Values(RenderPath::Shaders, RenderPath::Painter));
+
+} // namespace
+} // namespace skrim
