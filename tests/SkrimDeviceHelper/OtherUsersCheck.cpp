@@ -52,11 +52,13 @@ TEST(OtherUsers, TheSystemHelperDoesWhatARealPolkitSays)
     const QString socket = folder + "/system.socket";
     const QString build = QString::fromStdString(buildDirectory());
 
+    // As in its unit: activated by socket, and root without any capability.
     QProcess helper;
     helper.setProcessChannelMode(QProcess::ForwardedChannels);
-    helper.start("systemd-socket-activate", {"--listen", socket, "--setenv", sim::kFolderVariable + ('=' + folder),
-                                             "--setenv", "DBUS_SYSTEM_BUS_ADDRESS=unix:path=" + folder + "/bus",
-                                             programPath("skrim-sim-helper"), "--log-folder", folder});
+    helper.start("systemd-socket-activate",
+                 {"--listen", socket, "--setenv", sim::kFolderVariable + ('=' + folder), "--setenv",
+                  "DBUS_SYSTEM_BUS_ADDRESS=unix:path=" + folder + "/bus", "setpriv", "--bounding-set=-all",
+                  programPath("skrim-sim-helper"), "--log-folder", folder});
     ASSERT_TRUE(waitUntil([&] { return bool(connectToSocket(socket)); }));
     const std::unique_ptr allowed = clientOfUser(kDaemonUser, socket);
     expectEveryCommandRefused(*allowed, AuthorizationError::Unavailable);
