@@ -55,6 +55,13 @@ SKNameRule ruleAfter(const ImageModelPtr& entry)
     return rule;
 }
 
+/// The same prefix, extension and width, or a counter that has outgrown that width.
+bool isOfSeries(const SKNameRule& listed, const SKNameRule& series)
+{
+    const bool outgrown = listed.suffix.size() > series.digit.toInt() && !listed.suffix.startsWith(u'0');
+    return listed.isSameRule(series) && (listed.digit == series.digit || outgrown);
+}
+
 /// One step lower, if the numbering has a gap there.
 SKNameRule ruleBefore(const ImageModelPtr& entry, const ImageModelPtr& predecessor)
 {
@@ -111,7 +118,7 @@ Placement PageNaming::added(qsizetype count, const SKNameRule* chosenRule) const
     SKNameRule rule = *chosenRule;
     for (qsizetype row = list_.size() - 1; row >= 0; --row) {
         const std::optional<SKNameRule>& listed = list_[row]->nameRule;
-        if (listed && listed->isSameRule(rule) && listed->digit == rule.digit) {
+        if (listed && isOfSeries(*listed, rule)) {
             rule.nextFileNameWithLastModel(*list_[row]);
             return at(row + 1, rule);
         }

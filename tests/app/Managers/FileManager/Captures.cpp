@@ -1,0 +1,135 @@
+#include "tests/app/Managers/FileManager/Captures.h"
+
+#include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/UserDefaults.h"
+#include "app/Common/Imaging/JpegCodec.h"
+
+#include <QDir>
+
+namespace skrim::test {
+namespace {
+
+constexpr int kGreysPerNumber = 8;
+
+} // namespace
+
+QByteArray numberedJpeg(int number, QSize size)
+{
+    QImage picture(size, QImage::Format_Grayscale8);
+    picture.fill(number * kGreysPerNumber);
+    return encodeJpeg(picture);
+}
+
+int numberIn(const QString& path)
+{
+    const QImage picture = loadImage(path);
+    return picture.isNull() ? -1 : qRound(qGray(picture.pixel(picture.rect().center())) / double(kGreysPerNumber));
+}
+
+std::optional<PageParamModel> copyingProcessor(const PageParamModel& request, std::optional<QSize>)
+{
+    const int number = numberIn(request.originalImage);
+    if (number < 0)
+        return request;
+    makeFile(request.cutPage ? request.colorModeOut1 : request.colorModeOut, numberedJpeg(number));
+    if (request.cutPage)
+        makeFile(request.colorModeOut2, numberedJpeg(number + 1));
+    return request;
+}
+
+ImageModelPtr capture(int number, SKImageProcessingMethod method, ImageCutType cutType)
+{
+    const QString prefix = formatText("still_%d", number);
+    const QString still = appHomeDirectory() + u'/' + prefix + "_o.jpg";
+    makeFile(still, numberedJpeg(number));
+    return SKImageModel::initWithFiles(still, still, prefix, method, SKImageColorMode::Color, cutType);
+}
+
+ImageModelPtr spread(int number, ImageCutType cutType)
+{
+    return capture(number, SKImageProcessingMethod::FacingPages, cutType);
+}
+
+void connectScanner()
+{
+    SKApplication& settings = SKApplication::sharedApplication();
+    settings.setDeviceSerialNumber("SK00652401000001");
+    settings.setResolution(4608 * 3456);
+    settings.loadDeviceStillResolution();
+}
+
+void waitUntilIdle(SKFileManager& store)
+{
+    ASSERT_TRUE(waitUntil([&] { return store.isIdle(); }));
+    bool journaled = false;
+    store.whenJournaled(&store, [&] { journaled = true; });
+    ASSERT_TRUE(waitUntil([&] { return journaled; }));
+}
+
+StoreFixture::StoreFixture() : folder(QDir::homePath() + "/book")
+{
+    EXPECT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
+    clearAllUserDefaultsData();
+    static_cast<SharedState&>(SKApplication::sharedApplication()) = {};
+    connectScanner();
+    restart();
+    store->targetFolder().setUserSelectedDirectory(folder);
+}
+
+StoreFixture::~StoreFixture()
+{
+    store.reset();
+    setFileFaultHook({});
+}
+
+void StoreFixture::restart()
+{
+    store.reset();
+    store = std::make_unique<SKFileManager>(
+        [this](const PageParamModel& request, std::optional<QSize> size) { return processor(request, size); });
+    QObject::connect(store.get(), &SKFileManager::failed, [this](const QString& message) { warnings << message; });
+}
+
+ImageModelPtr StoreFixture::queue(const ImageModelPtr& entry)
+{
+    store->addNewImageModel(entry);
+    store->appendingXPCQueueWithModel(entry);
+    return entry;
+}
+
+ImageModelPtr StoreFixture::scan(const ImageModelPtr& entry)
+{
+    queue(entry);
+    waitUntilIdle(*store);
+    return entry;
+}
+
+void StoreFixture::insert(const ImageModelPtr& entry, qsizetype index, bool append)
+{
+    store->insertNewImageModel(entry, index, append);
+    store->appendingXPCQueueWithModel(entry);
+    waitUntilIdle(*store);
+}
+
+void StoreFixture::chooseRule(const SKNameRule& rule)
+{
+    SKApplication::sharedApplication().nameRule = std::make_shared<SKNameRule>(rule);
+}
+
+QString StoreFixture::listed() const
+{
+    QStringList pages;
+    for (const ImageModelPtr& entry : store->imageList().entries())
+        pages << formatText("%@=%d", entry->imageName(), numberIn(entry->filePath));
+    return pages.join(u' ');
+}
+
+QString StoreFixture::onDisk() const
+{
+    QStringList pages;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+        pages << formatText("%@=%d", nameWithoutExtension(name), numberIn(folder + u'/' + name));
+    return pages.join(u' ');
+}
+
+} // namespace skrim::test

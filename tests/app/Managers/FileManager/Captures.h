@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/FileManager/SKFileManager.h"
+#include "platform/FormatText.h"
+#include "tests/support/QtSupport.h"
+
+/// Tiny captures whose pixels say which they are, so that the store can be tested in thousands of steps.
+/// A page is one grey, its number; the right page of spread n is n + 1.
+namespace skrim::test {
+
+QByteArray numberedJpeg(int number, QSize size = {32, 24});
+/// -1 when the file is no picture.
+int numberIn(const QString& path);
+
+/// In the service's place: copies the still to the outputs.
+std::optional<PageParamModel> copyingProcessor(const PageParamModel& request, std::optional<QSize> stillSize);
+
+ImageModelPtr capture(int number, SKImageProcessingMethod method = SKImageProcessingMethod::FlatSinglePage,
+                      ImageCutType cutType = ImageCutType::LeftPageFirst);
+ImageModelPtr spread(int number, ImageCutType cutType = ImageCutType::LeftPageFirst);
+
+void connectScanner();
+void waitUntilIdle(SKFileManager& store);
+
+/// A store with an empty home and image folder.
+class StoreFixture : public testing::Test {
+protected:
+    StoreFixture();
+    ~StoreFixture() override;
+
+    /// As after a crash.
+    void restart();
+    ImageModelPtr queue(const ImageModelPtr& entry);
+    ImageModelPtr scan(const ImageModelPtr& entry);
+    void insert(const ImageModelPtr& entry, qsizetype index, bool append);
+    void chooseRule(const SKNameRule& rule);
+    ImageModelPtr row(qsizetype index) const { return store->imageList().at(index); }
+
+    /// "name=number" for each entry in order, and for each file of the folder by name.
+    QString listed() const;
+    QString onDisk() const;
+
+    const QString folder;
+    PageProcessor processor = copyingProcessor;
+    QStringList warnings;
+    std::unique_ptr<SKFileManager> store;
+};
+
+} // namespace skrim::test

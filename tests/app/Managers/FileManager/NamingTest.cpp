@@ -1,0 +1,169 @@
+#include "tests/app/Managers/FileManager/Captures.h"
+
+#include <QDir>
+
+#include <future>
+
+namespace skrim::test {
+namespace {
+
+using Naming = StoreFixture;
+
+TEST(SKNameRule, StepsAndReadsNames)
+{
+    SKNameRule rule{.prefix = "scan", .startIndex = "99999"};
+    EXPECT_EQ(rule.nextFileName(), "scan100000.jpg");
+    EXPECT_EQ(rule.previousFileName(), "scan099999.jpg");
+    EXPECT_EQ(SKNameRule().previousFileName(), "image00001.jpg");
+
+    EXPECT_EQ(SKNameRule::getNameRuleFromName("page_0012.jpg"), (SKNameRule{"page_", "0012", "0012", "1", "4", "jpg"}));
+    EXPECT_EQ(SKNameRule::getNameRuleFromName("cover.png"), (SKNameRule{"", "", "", "1", "0", "png"}));
+
+    for (const auto& [start, last, next] : {std::tuple{"1", "IMG_0001.jpg", "s00002.jpg"},
+                                            {"1", "IMG_0005.jpg", "s00001.jpg"},
+                                            {"10", "s00003.jpg", "s00010.jpg"},
+                                            {"10", "s00012.jpg", "s00013.jpg"}}) {
+        SKImageModel entry;
+        entry.setFilePath(QString("/book/") + last);
+        EXPECT_EQ((SKNameRule{.prefix = "s", .startIndex = start}).nextFileNameWithLastModel(entry), next);
+    }
+}
+
+TEST_F(Naming, ANewPageNeverTakesAHeldName)
+{
+    struct Case {
+        SKNameRule rule;
+        QString foreignFile, expected;
+    };
+    const Case cases[] = {
+        {{.prefix = "a", .digit = "1"}, "a2.jpg", "a1=1 a3=2 a4=3"},
+        {{.prefix = "b", .increment = "0", .digit = "1"}, "", "b1=1 b2=2 b3=3"},
+        {{.prefix = "vol2", .startIndex = "8", .digit = "1"}, "vol210.jpg", "vol28=1 vol29=2 vol211=3"},
+        {{.prefix = "d", .startIndex = "9", .digit = "1"}, "", "d9=1 d10=2 d11=3"},
+        {{.prefix = "../e"}, "", "image00001=1 image00002=2 image00003=3"},
+    };
+    for (const auto& [rule, foreignFile, expected] : cases) {
+        store->imageList().setEntries({});
+        chooseRule(rule);
+        if (!foreignFile.isEmpty())
+            makeFile(folder + u'/' + foreignFile, "foreign");
+        for (const int number : {1, 2, 3})
+            queue(capture(number));
+        waitUntilIdle(*store);
+        EXPECT_EQ(listed(), expected);
+        EXPECT_TRUE(foreignFile.isEmpty() || fileBytes(folder + u'/' + foreignFile) == "foreign");
+    }
+}
+
+TEST_F(Naming, ARuleThatComesBackContinuesItsOwnSeries)
+{
+    for (const auto& [prefix, number] : {std::pair{"a", 1}, {"b", 2}, {"a", 3}}) {
+        chooseRule({.prefix = prefix, .digit = "2"});
+        scan(capture(number));
+    }
+    EXPECT_EQ(listed(), "a01=1 a02=3 b01=2");
+}
+
+TEST_F(Naming, AFileThatTakesTheNameMeanwhileIsLeftAlone)
+{
+    makeFile(queue(capture(1))->filePath, numberedJpeg(9));
+    waitUntilIdle(*store);
+    EXPECT_EQ(onDisk(), "image00001=9 image00002=1");
+    EXPECT_EQ(listed(), "image00002=1");
+}
+
+TEST_F(Naming, InsertingRenumbersTheRestOfTheSeries)
+{
+    struct Case {
+        QString start, increment;
+        qsizetype index;
+        bool append, isSpread;
+        QString foreignFile, expected;
+    };
+    const Case cases[] = {
+        {"1", "1", 1, false, false, "", "p1=1 p2=7 p3=2 p4=3"},
+        {"1", "2", 1, false, false, "", "p1=1 p3=7 p5=2 p7=3"},
+        {"1", "1", 1, false, true, "", "p1=1 p2=7 p3=8 p4=2 p5=3"},
+        {"1", "1", 1, false, false, "p4.jpg", "p1=1 p2=7 p3=2 p5=3"},
+        {"1", "1", 0, false, false, "", "p1=7 p2=1 p3=2 p4=3"},
+        {"5", "1", 0, false, false, "", "p4=7 p5=1 p6=2 p7=3"},
+        {"1", "1", 2, true, false, "", "p1=1 p2=2 p3=3 p4=7"},
+    };
+    for (const Case& test : cases) {
+        ASSERT_TRUE(emptyFolder(folder));
+        store->imageList().setEntries({});
+        chooseRule({.prefix = "p", .startIndex = test.start, .increment = test.increment, .digit = "1"});
+        scan(capture(1));
+        scan(capture(2));
+        queue(capture(3)); // Still in the queue while it is renamed.
+        if (!test.foreignFile.isEmpty())
+            makeFile(folder + u'/' + test.foreignFile, "foreign");
+        insert(test.isSpread ? spread(7) : capture(7), test.index, test.append);
+        EXPECT_EQ(listed(), test.expected);
+        EXPECT_EQ(onDisk().remove("p4=-1 "), test.expected);
+    }
+}
+
+TEST_F(Naming, APageThatIsBeingProcessedLandsUnderItsNewName)
+{
+    std::atomic<bool> begun = false;
+    std::promise<void> renamed;
+    scan(capture(1));
+    processor = [&](const PageParamModel& request, std::optional<QSize> size) {
+        if (!begun.exchange(true))
+            renamed.get_future().wait();
+        return copyingProcessor(request, size);
+    };
+    queue(capture(2));
+    ASSERT_TRUE(waitUntil([&] { return begun.load(); }));
+
+    const ImageModelPtr inserted = capture(7);
+    store->insertNewImageModel(inserted, 0, false);
+    store->appendingXPCQueueWithModel(inserted);
+    renamed.set_value();
+    waitUntilIdle(*store);
+    EXPECT_EQ(onDisk(), "image00001=7 image00002=1 image00003=2");
+}
+
+TEST_F(Naming, FilesCanTradeNames)
+{
+    for (const int number : {1, 2, 3})
+        scan(capture(number));
+    const auto nameOf = [&](qsizetype index) { return PageName{row(index)->filePath, row(index)->nameRule}; };
+    ASSERT_TRUE(store->renameImageModels({{row(0), nameOf(1)}, {row(1), nameOf(2)}, {row(2), nameOf(0)}}));
+    EXPECT_EQ(onDisk(), "image00001=3 image00002=1 image00003=2");
+
+    EXPECT_FALSE(store->renameImageModle(row(0), "image00001.jpg"));
+    EXPECT_FALSE(store->renameImageModle(row(0), "../outside.jpg"));
+    EXPECT_EQ(listed(), "image00002=1 image00003=2 image00001=3");
+}
+
+TEST_F(Naming, ImportedFilesAreCopiedIntoTheSeriesAndAFailedCopyInsertsNothing)
+{
+    for (const int number : {1, 2})
+        scan(capture(number));
+    const QString outside = QDir::homePath() + "/outside.jpg";
+    makeFile(outside, numberedJpeg(7));
+    bool done = false;
+    store->insertLocalImages({outside, "/no/such.jpg", row(1)->filePath}, 0, false, store.get(), {},
+                             [&] { done = true; });
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_EQ(listed(), "image00001=7 image00002=2 image00003=1 image00004=2");
+    EXPECT_EQ(onDisk(), listed());
+    EXPECT_EQ(warnings.filter("such.jpg").size(), 1);
+}
+
+TEST_F(Naming, AnImportedFolderIsInNaturalOrderAndKeepsAPageCapturedMeanwhile)
+{
+    for (const char* name :
+         {"b10.jpg", "b9.JPG", "a2.jpeg", "10.jpg", "9.jpg", "x10 z.jpg", "x9 z.jpg", "no.Jpg", "no.mp4"})
+        makeFile(folder + u'/' + name, numberedJpeg(1));
+    bool done = false;
+    store->importFolder(folder, store.get(), {}, [&] { done = true; });
+    scan(capture(2));
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_EQ(listed(), "x9 z=1 x10 z=1 9=1 10=1 a2=1 b9=1 b10=1 image00001=2");
+}
+
+} // namespace
+} // namespace skrim::test

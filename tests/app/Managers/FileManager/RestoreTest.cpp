@@ -1,0 +1,82 @@
+#include "app/Common/Foundation/AppFolders.h"
+#include "tests/app/Managers/FileManager/Captures.h"
+
+#include <QFile>
+
+namespace skrim::test {
+namespace {
+
+class Restore : public StoreFixture {
+protected:
+    void restore()
+    {
+        restart();
+        store->loadBeforeTask();
+        waitUntilIdle(*store);
+    }
+};
+
+TEST_F(Restore, MakesOnlyWhatIsMissingOrEmptyAndTheNextScanOverwritesNothing)
+{
+    scan(spread(1));
+    scan(spread(3, ImageCutType::RightPageOnly));
+    scan(capture(5));
+    makeFile(row(0)->filePath, numberedJpeg(9)); // Edited since.
+    ASSERT_TRUE(QFile::remove(row(1)->filePath));
+    makeFile(row(2)->filePath, {});
+    SKApplication::sharedApplication().setDeviceSerialNumber({});
+
+    restore();
+    EXPECT_EQ(store->backupUnfinishedCount(), 2);
+    EXPECT_EQ(row(0)->right(), row(1));
+    connectScanner();
+    scan(capture(6));
+    EXPECT_EQ(onDisk(), "image00001=9 image00002=2 image00003=4 image00004=5 image00005=6");
+}
+
+TEST_F(Restore, ARequeuedPageDoesNotReplaceAnotherFile)
+{
+    const QString path = queue(capture(1))->filePath;
+    store.reset();
+    makeFile(path, numberedJpeg(9));
+    restore();
+    EXPECT_EQ(onDisk(), "image00001=9 image00002=1");
+}
+
+TEST_F(Restore, TheNewerJournalWinsAndADamagedOneIsPassedOver)
+{
+    scan(capture(1));
+    ASSERT_TRUE(store->renameImageModle(row(0), "renamed.jpg"));
+    restore();
+    EXPECT_EQ(listed(), "renamed=1");
+
+    scan(capture(2));
+    store.reset();
+    makeFile(appHomeDirectory() + "/before_pro.json", "{\"files\": [");
+    restore();
+    queue(capture(3));
+    restore();
+    EXPECT_EQ(listed(), "renamed=1 1=2 2=3");
+}
+
+TEST_F(Restore, AnUnansweredOfferOutlivesTheRunAndADeclinedOneDoesNot)
+{
+    queue(capture(1));
+    restart();
+    store->imageList().setEntries({});
+    waitUntilIdle(*store);
+    restart();
+    EXPECT_EQ(store->unfinishedPageCount(), 1);
+
+    store->declineBeforeTask();
+    scan(capture(2));
+    restore();
+    EXPECT_EQ(listed(), "image00001=2");
+
+    store->deleteAllCache();
+    restart();
+    EXPECT_FALSE(store->hasPendingTasks());
+}
+
+} // namespace
+} // namespace skrim::test

@@ -1,0 +1,171 @@
+#include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/UserDefaults.h"
+#include "tests/app/Managers/FileManager/Captures.h"
+
+#include <QDir>
+
+namespace skrim::test {
+namespace {
+
+using Type = SKScannerImageType;
+
+class Store : public StoreFixture {
+protected:
+    void finishRescan(const ImageModelPtr& rescan)
+    {
+        const QString before = onDisk();
+        store->appendingXPCQueueWithModel(rescan);
+        waitUntilIdle(*store);
+        EXPECT_EQ(onDisk(), before);
+        EXPECT_TRUE(store->commitRescan(rescan));
+    }
+};
+
+TEST_F(Store, ADeadServiceGetsOneMoreTryAndLaterPagesGoOn)
+{
+    QList<int> tries;
+    processor = [&](const PageParamModel& request, std::optional<QSize> size) {
+        tries << numberIn(request.originalImage);
+        const bool dies = tries.back() == 2 || tries.size() == 1;
+        return dies ? std::nullopt : copyingProcessor(request, size);
+    };
+    QList<bool> results;
+    QObject::connect(store.get(), &SKFileManager::processingCompleted,
+                     [&](const ImageModelPtr&, const Status& status) { results << bool(status); });
+    for (const int number : {1, 2, 3})
+        queue(capture(number));
+    waitUntilIdle(*store);
+
+    EXPECT_EQ(tries, (QList{1, 1, 2, 2, 3}));
+    EXPECT_EQ(results, (QList{true, false, true}));
+    EXPECT_EQ(warnings.filter("image00002.jpg").size(), 1);
+    store->imageList().keepAvailableFiles();
+    EXPECT_EQ(store->unfinishedPageCount(), 1);
+
+    processor = copyingProcessor;
+    store->retryFailedPages();
+    waitUntilIdle(*store);
+    EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3");
+}
+
+TEST_F(Store, AFolderThatCannotBeMadeFailsThePageUntilAnotherIsChosen)
+{
+    makeFile(folder + "/file", "in the way");
+    setObject(folder + "/file/images", kUserDirectoryKey);
+    store->targetFolder().setUserSelectedDirectory({});
+    EXPECT_EQ(scan(capture(1))->state, PageState::Failed);
+    EXPECT_EQ(warnings.size(), 1);
+
+    store->targetFolder().setUserSelectedDirectory(folder + "/new/deep");
+    store->retryFailedPages();
+    waitUntilIdle(*store);
+    EXPECT_EQ(numberIn(folder + "/new/deep/image00001.jpg"), 1);
+}
+
+TEST_F(Store, ARescanReplacesFileAndEntryOnlyWhenCommitted)
+{
+    scan(spread(1));
+    row(1)->isPreview = true;
+    const ImageModelPtr pair = spread(5, ImageCutType::RightPageFirst);
+    ASSERT_TRUE(store->replaceNewImageModel(pair, 1));
+    finishRescan(pair);
+    EXPECT_EQ(listed(), "image00001=6 image00002=5");
+    EXPECT_TRUE(row(0) == pair && pair->isPreview && row(0)->left() == row(1));
+
+    const ImageModelPtr single = capture(9);
+    ASSERT_TRUE(store->replaceNewImageModel(single, 0));
+    finishRescan(single);
+    EXPECT_EQ(row(1)->scannerImageType, Type::LoneLeftPage);
+    EXPECT_FALSE(row(1)->partner());
+
+    const ImageModelPtr half = spread(11);
+    EXPECT_FALSE(store->replaceNewImageModel(half, 1));
+    ASSERT_TRUE(store->replaceNewImageModel(half, 1, KeptPage::Right));
+    finishRescan(half);
+    EXPECT_EQ(onDisk(), "image00001=9 image00002=12");
+    EXPECT_EQ(row(1)->originalImagePath, half->originalImagePath);
+    EXPECT_EQ(row(1)->scannerImageType, Type::LoneRightPage);
+}
+
+TEST_F(Store, AFailedRescanLeavesTheOldPage)
+{
+    const ImageModelPtr old = scan(capture(1));
+    const ImageModelPtr rescan = capture(2);
+    makeFile(rescan->originalImagePath, "not a picture");
+    ASSERT_TRUE(store->replaceNewImageModel(rescan, 0));
+    store->appendingXPCQueueWithModel(rescan);
+    waitUntilIdle(*store);
+    EXPECT_FALSE(store->commitRescan(rescan));
+    EXPECT_EQ(row(0), old);
+    EXPECT_EQ(onDisk(), "image00001=1");
+}
+
+TEST_F(Store, DeletingAHalfLoosensThePairEvenWhileItIsQueued)
+{
+    queue(spread(1));
+    ASSERT_TRUE(store->deleteImageModel(row(0), false));
+    waitUntilIdle(*store);
+    EXPECT_EQ(onDisk(), "image00002=2");
+    EXPECT_EQ(row(0)->scannerImageType, Type::LoneRightPage);
+
+    setFileFaultHook(
+        [](FileOperation operation, const QString&) { return operation == FileOperation::Remove ? EACCES : 0; });
+    EXPECT_FALSE(store->deleteImageModel(row(0), true));
+    EXPECT_EQ(listed(), "image00002=2");
+}
+
+TEST_F(Store, ABackJoinsOnlyAFrontThatHasNone)
+{
+    const auto side = [&](int number, bool isFront) {
+        const ImageModelPtr entry = capture(number, SKImageProcessingMethod::CombineSides);
+        entry->isFrontBack = isFront;
+        entry->DPIWidth = entry->DPIHeight = entry->experienceDPI = 20;
+        return scan(entry);
+    };
+    scan(capture(1));
+    side(2, false);
+    EXPECT_EQ(listed(), "image00001=1 image00002=2");
+
+    side(3, true);
+    restart();
+    store->loadBeforeTask();
+    EXPECT_EQ(store->uncompletedImages, ImageModels{row(2)});
+    side(4, false);
+    ASSERT_EQ(store->imageList().size(), 3);
+    const QByteArray combined = fileBytes(row(2)->filePath);
+
+    restart();
+    store->loadBeforeTask();
+    EXPECT_TRUE(store->uncompletedImages.isEmpty());
+    side(5, false);
+    EXPECT_EQ(numberIn(row(3)->filePath), 5);
+    EXPECT_EQ(fileBytes(row(2)->filePath), combined);
+}
+
+TEST_F(Store, ACorrectionReplacesBothPagesOrNothing)
+{
+    const ImageModelPtr left = scan(spread(1));
+    makeFile(left->originalImagePath, numberedJpeg(5));
+    const auto correct = [&](int middleLine) {
+        PageParamModel request = left->loadParamFromImageModel();
+        request.isAssist = true;
+        request.middleLine = middleLine; // The stand-in replies it as the split column.
+        std::optional<bool> succeeded;
+        store->editing().assistWithModel(left, request, false, store.get(),
+                                         [&](const Status& status) { succeeded = bool(status); });
+        EXPECT_TRUE(waitUntil([&] { return succeeded.has_value(); }));
+        return succeeded;
+    };
+    EXPECT_EQ(correct(0), false);
+    EXPECT_EQ(onDisk(), "image00001=1 image00002=2");
+    EXPECT_EQ(numberIn(left->workPath), 1);
+    EXPECT_FALSE(left->paramModel.isAssist);
+
+    EXPECT_EQ(correct(16), true);
+    EXPECT_EQ(onDisk(), "image00001=5 image00002=6");
+    EXPECT_EQ(numberIn(left->right()->workPath), 6);
+    EXPECT_EQ(left->paramModel.colorModeOut1, left->workPath);
+}
+
+} // namespace
+} // namespace skrim::test

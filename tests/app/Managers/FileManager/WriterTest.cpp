@@ -1,0 +1,86 @@
+#include "app/Common/Imaging/JpegCodec.h"
+#include "app/Managers/FileManager/PageIdentity.h"
+#include "tests/app/Managers/FileManager/Captures.h"
+
+#include <QProcess>
+
+namespace skrim::test {
+namespace {
+
+class Writer : public StoreFixture {
+protected:
+    bool save(const ImageModelPtr& entry, const PageSource& source)
+    {
+        std::optional<bool> saved;
+        store->editing().saveModel(entry, source, store.get(), [&](const Status& status) { saved = bool(status); });
+        return waitUntil([&] { return saved.has_value(); }) && *saved;
+    }
+
+    static QString exiftool(const QStringList& arguments)
+    {
+        QProcess tool;
+        tool.start("exiftool", QStringList{"-s3", "-n"} + arguments);
+        EXPECT_TRUE(tool.waitForFinished(60'000));
+        return QString::fromUtf8(tool.readAllStandardOutput()).simplified();
+    }
+};
+
+TEST_F(Writer, APageIsScaledToItsResolutionOnceAndOtherToolsReadItsRecord)
+{
+    const ImageModelPtr page = spread(1);
+    page->resolution = 4000 * 3000;
+    page->deviceOutputSize = {2000, 1500};
+    page->experienceDPI = 100;
+    page->DPIWidth = 300;
+    page->DPIHeight = 200;
+    page->imageColorMode = SKImageColorMode::Gray;
+    scan(page);
+    ASSERT_TRUE(save(page, {.fromPath = true}));
+
+    EXPECT_EQ(exiftool({"-ImageSize", "-XResolution", "-YResolution", "-ColorComponents", page->filePath}),
+              "64 48 300 200 1");
+    const auto identity = PageIdentity::fromUserComment(exiftool({"-UserComment", page->filePath}));
+    ASSERT_TRUE(identity);
+    EXPECT_EQ(identity->UUID, page->UUID);
+    EXPECT_EQ(identity->type, SKScannerImageType::LeftPage);
+    EXPECT_EQ(identity->experienceDPI, 200);
+}
+
+TEST_F(Writer, AnImportedPageKeepsItsExifItsDpiAndItsCreationDate)
+{
+    const QString path = folder + "/photo.jpg";
+    const QString plainComment = "01234567-89AB-CDEF-0123-456789ABCDEF_2";
+    makeFile(path, numberedJpeg(3));
+    exiftool({"-overwrite_original", "-Make=Acme", "-Orientation=6", "-IFD0:XResolution=150", "-IFD0:YResolution=150",
+              "-UserComment=" + plainComment, path});
+    const ImageModelPtr page = SKImageModel::initWithPath(path);
+    EXPECT_EQ(page->UUID, plainComment.left(35));
+    EXPECT_EQ(page->scannerImageType, SKScannerImageType::RightPage);
+
+    const QDateTime created = page->creationDate = QDateTime({2020, 1, 2}, {3, 4});
+    page->level = 0.4;
+    ASSERT_TRUE(save(page, {.fromPath = true}));
+    EXPECT_EQ(exiftool({"-Make", "-Orientation", "-XResolution", "-JPEGQualityEstimate", "-ImageSize", path}),
+              "Acme 6 150 63 32 24");
+    EXPECT_EQ(page->level, 0);
+    EXPECT_EQ(page->creationDate, created);
+    EXPECT_EQ(SKImageModel::initWithPath(path)->UUID, plainComment.left(35));
+}
+
+TEST_F(Writer, AFailedWriteSaysSoAndLeavesTheOldFile)
+{
+    const ImageModelPtr page = scan(capture(1));
+    const QByteArray before = fileBytes(page->filePath);
+    const QByteArray whole = numberedJpeg(2, {400, 400});
+    makeFile(page->workPath, whole.left(whole.size() / 2));
+    EXPECT_FALSE(save(page, {}));
+
+    setFileFaultHook(
+        [](FileOperation operation, const QString&) { return operation == FileOperation::Write ? ENOSPC : 0; });
+    EXPECT_FALSE(save(page, {.image = decodeJpeg(whole)}));
+    EXPECT_EQ(fileBytes(page->filePath), before);
+    EXPECT_EQ(onDisk(), "image00001=1");
+}
+
+} // namespace
+} // namespace skrim::test
