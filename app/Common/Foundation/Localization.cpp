@@ -101,6 +101,11 @@ bool setAppLanguage(const QString& code)
     return currentLanguage()->hasOwnTexts();
 }
 
+bool hasTextsInLanguage(const QString& code)
+{
+    return Language(code).hasOwnTexts();
+}
+
 void setupCurrentLanguage(const QString& code)
 {
     if (!code.isEmpty())

@@ -22,6 +22,9 @@ QString localized(const char* key, const First& first, const Rest&... rest)
 /// nothing. Answers whether the language has texts of its own. Texts already on show keep their wording.
 bool setAppLanguage(const QString& code);
 
+/// Whether the interface has been translated into the language.
+bool hasTextsInLanguage(const QString& code);
+
 /// Stores the choice without switching.
 void setupCurrentLanguage(const QString& code);
 

@@ -14,6 +14,8 @@ public:
     static Notifications& shared();
 
 signals:
+    /// The application is asked to quit. It may ask the user first, or refuse.
+    void terminateRequested();
     /// "notification_take_photo": a poll found the device's button pressed.
     void takePhoto();
     /// "DecodeBar": the barcodes of one live frame.

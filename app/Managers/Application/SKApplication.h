@@ -179,6 +179,9 @@ public:
     bool support1080Frame() const;
     void setSupport1080Frame(bool on);
 
+    QString videoSavePath() const;
+    QString screenshotsSavePath() const;
+
     bool isSendNetwork() const;
     void setIsSendNetwork(bool allowed);
     /// 1 when the scanner was bought online, 0 when elsewhere, -1 when the survey was not answered.

@@ -4,6 +4,8 @@
 #include "app/Managers/Application/SettingKeys.h"
 #include "platform/PointText.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <optional>
 
@@ -52,6 +54,11 @@ Code storedCode(const QString& key, Code first, Code last)
 {
     const Code stored = Code(storedNumber(key).value_or(0));
     return stored >= first && stored <= last ? stored : first;
+}
+
+QString storedFolder(const QString& key)
+{
+    return storedOrDefault(key, QDir::home().filePath("SkrimImages")).toString();
 }
 
 QSizeF storedCropMargins(const QString& key)
@@ -303,6 +310,16 @@ bool SKApplication::support1080Frame() const
 void SKApplication::setSupport1080Frame(bool on)
 {
     setObject(on, keys::Support1080Frame);
+}
+
+QString SKApplication::videoSavePath() const
+{
+    return storedFolder(keys::VideoSavePath);
+}
+
+QString SKApplication::screenshotsSavePath() const
+{
+    return storedFolder(keys::ScreenshotsSavePath);
 }
 
 bool SKApplication::isSendNetwork() const

@@ -30,11 +30,19 @@ QString withReason(const QString& message, const Status& status)
 
 } // namespace
 
+// Not destroyed at the end of the program: its workers may be waiting for a service.
+static SKFileManager* sharedStore = nullptr;
+
 SKFileManager& SKFileManager::sharedFileManager()
 {
-    // Never destroyed: at the end of the program its workers may be waiting for a service.
-    static SKFileManager& store = *new SKFileManager;
-    return store;
+    if (!sharedStore)
+        sharedStore = new SKFileManager;
+    return *sharedStore;
+}
+
+void SKFileManager::reloadSharedFileManager()
+{
+    delete std::exchange(sharedStore, nullptr);
 }
 
 SKFileManager::SKFileManager(const PageProcessor& processor)
@@ -356,6 +364,11 @@ Status SKFileManager::deleteFileWithPath(const QString& path, bool isMoveTrash)
     if (!deleted)
         logError("Unable to delete file: %@", deleted.reason());
     return deleted;
+}
+
+void SKFileManager::deleteJournals()
+{
+    journal_.closeAndRemove();
 }
 
 void SKFileManager::deleteAllCache()

@@ -16,6 +16,8 @@ class SKFileManager : public QObject {
 
 public:
     static SKFileManager& sharedFileManager();
+    /// For tests: ends the shared store, so that the next one reads the journals again, as a new start would.
+    static void reloadSharedFileManager();
 
     /// Reads the journals, and finishes what an earlier run was cut short in.
     explicit SKFileManager(const PageProcessor& processor = processInImageService);
@@ -79,6 +81,8 @@ public:
     static Status deleteFileWithPath(const QString& path, bool isMoveTrash);
     /// Empties the home folder: stills, work files and journals. Nothing is journaled afterwards.
     void deleteAllCache();
+    /// The same, but only the journals go.
+    void deleteJournals();
 
 signals:
     void processing(const skrim::ImageModelPtr& capture);

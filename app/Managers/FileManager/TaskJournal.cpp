@@ -100,6 +100,15 @@ void TaskJournal::close()
     waitUntilWritten();
 }
 
+void TaskJournal::closeAndRemove()
+{
+    close();
+    for (const File file : {File::BeforeProcessing, File::AfterProcessing}) {
+        if (const Status removed = removeFile(pathOf(file)); !removed)
+            logError("There was an error deleting %@: %@", pathOf(file), removed.reason());
+    }
+}
+
 void TaskJournal::writePending()
 {
     Pending pending;

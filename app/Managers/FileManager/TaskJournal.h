@@ -101,6 +101,7 @@ public:
 
     /// Nothing is written from now on.
     void close();
+    void closeAndRemove();
 
 signals:
     /// A write failed, and the one before it had not.

@@ -1,0 +1,61 @@
+#include "app/AppDelegate/AppDelegate.h"
+
+#include "app/Common/Foundation/Notifications.h"
+#include "app/Common/Theme/Theme.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Device/SKUVCManager.h"
+#include "app/Managers/FileManager/SKFileManager.h"
+#include "app/Welcome/StartPage.h"
+#include "platform/Log.h"
+
+#include <QApplication>
+
+namespace skrim {
+
+void AppDelegate::applyLanguageAndTheme()
+{
+    const QString language = SKApplication::appLanguage();
+    SKApplication::setAppLanguage(language);
+    logInfo("加载语言：%@", language);
+    theme::apply(language);
+    QApplication::setWindowIcon(applicationIcon());
+}
+
+AppDelegate::AppDelegate(Features features)
+    : window_(std::move(features.screens), std::move(features.sendEmail)),
+      termination_(window_, std::move(features.recognition)), failures_(window_)
+{
+    sheetTable() = std::move(features.sheets);
+    connect(&Notifications::shared(), &Notifications::terminateRequested, &termination_,
+            &Termination::applicationShouldTerminate);
+    followDesktop();
+    startManagers();
+    window_.show();
+}
+
+void AppDelegate::followDesktop()
+{
+    connect(&sleep_, &SleepMonitor::sleepingChanged, this, [](bool sleeping) {
+        logInfo(sleeping ? "========computer sleep========" : "computer wake up from sleep");
+        if (sleeping)
+            SKUVCManager::sharedUVCManager().stopStreamingWhenSleep();
+        else
+            SKUVCManager::sharedUVCManager().retryVideoStream();
+    });
+    // A key that is released while another application is active would stay held.
+    connect(qApp, &QApplication::applicationStateChanged, this, [] {
+        SKApplication::sharedApplication().setIsFlagShift(false);
+        SKApplication::sharedApplication().setIsFlagCommand(false);
+    });
+}
+
+void AppDelegate::startManagers()
+{
+    SKApplication::sharedApplication().loadDeviceStillResolution();
+    connect(&SKFileManager::sharedFileManager(), &SKFileManager::failed, &failures_, &FailureReporter::report);
+    SKUVCManager& session = SKUVCManager::sharedUVCManager();
+    connect(&session, &SKUVCManager::stillPairLost, &failures_, &FailureReporter::report);
+    session.startReachability();
+}
+
+} // namespace skrim

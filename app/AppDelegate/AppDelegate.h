@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/AppDelegate/FailureReporter.h"
+#include "app/AppDelegate/Features.h"
+#include "app/BaseClass/Window/SKMainWindowController.h"
+#include "app/Common/Desktop/Desktop.h"
+
+namespace skrim {
+
+/// The running application: its window, and the ties between the desktop, the device and the store. What concerns the
+/// whole process (the log, the crash handler, ending and starting again) is left to `main`.
+class AppDelegate : public QObject {
+public:
+    /// Sets language and look, which must come before any widget is made.
+    static void applyLanguageAndTheme();
+
+    /// Starts looking for the device and shows the window.
+    explicit AppDelegate(Features features);
+
+    SKMainWindowController& mainWindowController() { return window_; }
+    Termination& termination() { return termination_; }
+
+private:
+    void followDesktop();
+    void startManagers();
+
+    SKMainWindowController window_;
+    Termination termination_;
+    FailureReporter failures_;
+    SleepMonitor sleep_;
+};
+
+} // namespace skrim

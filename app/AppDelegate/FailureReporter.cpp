@@ -1,0 +1,31 @@
+#include "app/AppDelegate/FailureReporter.h"
+
+#include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/Foundation/Localization.h"
+
+namespace skrim {
+
+constexpr qsizetype kMostShown = 3;
+
+void FailureReporter::report(const QString& message)
+{
+    if (!waiting_.contains(message))
+        waiting_ << message;
+    if (!showing_)
+        showWaiting();
+}
+
+void FailureReporter::showWaiting()
+{
+    showing_ = !waiting_.isEmpty();
+    if (!showing_)
+        return;
+    QStringList paragraphs = waiting_.mid(0, kMostShown);
+    if (waiting_.size() > kMostShown)
+        paragraphs << localized("其他错误：%d。未能保存的页面已在列表中标出。", waiting_.size() - kMostShown);
+    waiting_.clear();
+    SKWarningViewController::present(&window_,
+                                     {.message = paragraphs.join("\n\n"), .cancel = [this] { showWaiting(); }});
+}
+
+} // namespace skrim

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+namespace skrim {
+
+/// Tells the user of failures in the background, whichever screen is shown. There is one sheet at a time: what fails
+/// while it is open is gathered into the next, so that a full disk does not pile up a sheet for each page.
+class FailureReporter : public QObject {
+public:
+    explicit FailureReporter(QWidget& window) : window_(window) {}
+
+    void report(const QString& message);
+
+private:
+    void showWaiting();
+
+    QWidget& window_;
+    QStringList waiting_;
+    bool showing_ = false;
+};
+
+} // namespace skrim

@@ -1,0 +1,130 @@
+#include "app/AppDelegate/Termination.h"
+
+#include "app/BaseClass/Window/SKMainWindowController.h"
+#include "app/Common/CustomizeView/CloseBlocker.h"
+#include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/CustomizeView/SkrimScannerHUD.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Common/Foundation/UserDefaults.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Application/SettingKeys.h"
+#include "app/Managers/Device/SKUVCManager.h"
+#include "app/Managers/FileManager/SKFileManager.h"
+#include "platform/Log.h"
+
+namespace skrim {
+namespace {
+
+SKApplication& app()
+{
+    return SKApplication::sharedApplication();
+}
+
+SKFileManager& store()
+{
+    return SKFileManager::sharedFileManager();
+}
+
+QString question(int recognitionTasks, qsizetype unfinishedPages)
+{
+    QString text = recognitionTasks > 0
+                       ? formatText("%@\n%@%d%@", localized("当前存在未完成的后台任务，是否放弃并强制退出？"),
+                                    localized("OCR："), recognitionTasks, localized("个任务"))
+                       : localized("缓存数据将被清空，确定退出？");
+    if (unfinishedPages > 0)
+        text += "\n\n" + localized("尚未处理的页面：%d。现在退出将放弃这些页面。", unfinishedPages);
+    return text;
+}
+
+} // namespace
+
+Termination::Termination(SKMainWindowController& window, BackgroundRecognition recognition)
+    : window_(window), recognition_(std::move(recognition))
+{
+}
+
+void Termination::applicationShouldTerminate()
+{
+    if (state_ != State::Running)
+        return;
+    if (refuse())
+        app().tagAppRelaunch = false;
+    else if (!window_.mainViewController() || app().tagAppRelaunch || app().isForce)
+        applicationWillTerminate();
+    else
+        ask();
+}
+
+bool Termination::refuse()
+{
+    if (!app().isFirmwareUpgrading())
+        return CloseBlocker::blocks(&window_);
+    state_ = State::Asking;
+    SKWarningViewController::present(&window_,
+                                     {.message = localized("正在更新固件，完成之前无法退出。请勿断开扫描仪。"),
+                                      .cancel = [this] { state_ = State::Running; }});
+    return true;
+}
+
+void Termination::ask()
+{
+    const qsizetype unfinishedPages = store().unfinishedPageCount();
+    const auto confirm = [this, unfinishedPages](bool) {
+        pagesGivenUp_ = unfinishedPages;
+        if (recognition_.unfinishedCount() > 0)
+            abandonRecognition();
+        else
+            applicationWillTerminate();
+    };
+    state_ = State::Asking;
+    SKWarningViewController::present(&window_, {.message = question(recognition_.unfinishedCount(), unfinishedPages),
+                                                .warningType = WarningType::Question,
+                                                .confirm = confirm,
+                                                .cancel = [this] { state_ = State::Running; },
+                                                .confirmTitle = localized("退出")});
+}
+
+void Termination::abandonRecognition()
+{
+    state_ = State::StoppingRecognition;
+    SkrimScannerHUD::showOnView(&window_, SkrimScannerHUD::Style::Busy, localized("正在卸载引擎..."));
+    QTimer::singleShot(recognition_.stopLimit, this, &Termination::applicationWillTerminate);
+    recognition_.cancelAll([self = QPointer(this)] {
+        if (self)
+            self->applicationWillTerminate();
+    });
+}
+
+void Termination::applicationWillTerminate()
+{
+    if (std::exchange(state_, State::Ending) == State::Ending)
+        return;
+    SkrimScannerHUD::showOnView(&window_, SkrimScannerHUD::Style::Shield);
+    if (SKMainViewController* content = window_.mainViewController())
+        content->stop();
+    if (app().useDeviceHelper() && !objectForBehaviorKey(keys::DeviceHelperIntallError).toBool())
+        SKUVCManager::sharedUVCManager().disconnectDevice();
+    store().whenJournaled(this, [this] {
+        cleanUp();
+        emit terminated(app().tagAppRelaunch);
+    });
+}
+
+void Termination::cleanUp()
+{
+    // More than were announced: nothing was asked, or the scanner's button was pressed while the question stood.
+    const bool keepsPages = store().unfinishedPageCount() > pagesGivenUp_;
+    if (keepsPages)
+        logInfo("%d unfinished pages are kept for the next start", store().unfinishedPageCount());
+
+    if (app().tagAppRelaunch) {
+        if (!keepsPages)
+            store().deleteJournals();
+        logInfo("重启程序");
+    } else if (!keepsPages) {
+        logInfo("程序关闭 删除缓存!");
+        store().deleteAllCache();
+    }
+}
+
+} // namespace skrim

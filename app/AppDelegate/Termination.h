@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+
+#include <chrono>
+#include <functional>
+
+namespace skrim {
+
+class SKMainWindowController;
+
+/// What quitting needs to know of text recognition. Main thread.
+struct BackgroundRecognition {
+    std::function<int()> unfinishedCount = [] { return 0; };
+    /// Cancels all tasks, and calls back when the service has stopped or its connection has ended.
+    std::function<void(std::function<void()> stopped)> cancelAll;
+    /// After this, the application quits without that call.
+    std::chrono::milliseconds stopLimit = std::chrono::seconds(10);
+};
+
+/// Decides whether the application may quit, asks where it has to, and cleans up on the way out. A page that is not
+/// yet on the disk is given up only by a user who was told so.
+class Termination : public QObject {
+    Q_OBJECT
+
+public:
+    Termination(SKMainWindowController& window, BackgroundRecognition recognition);
+
+    /// Returns at once. Either `terminated` follows, or the application goes on as before.
+    void applicationShouldTerminate();
+
+signals:
+    /// Once: all is put away, and the process is to end or to start again.
+    void terminated(bool relaunch);
+
+private:
+    enum class State { Running, Asking, StoppingRecognition, Ending };
+
+    bool refuse();
+    void ask();
+    void abandonRecognition();
+    void applicationWillTerminate();
+    void cleanUp();
+
+    SKMainWindowController& window_;
+    BackgroundRecognition recognition_;
+    State state_ = State::Running;
+    /// How many unfinished pages the user has agreed to give up.
+    qsizetype pagesGivenUp_ = 0;
+};
+
+} // namespace skrim

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/BaseClass/SKSwitchViewControllerProtocol.h"
+
+#include <QWidget>
+
+namespace skrim {
+
+class SKApplication;
+class SKButton;
+class SKFileManager;
+class SKModalViewController;
+
+/// The base of the working screens. The main window makes each when it is first shown and keeps it to the end.
+/// The device may come and go at any time: follow `SKApplication::deviceChanged` for the model's features.
+class SKBaseViewController : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SKBaseViewController(SKSwitchViewControllerProtocol& switchShowDelegate);
+
+    // The window switches to this screen or away from it; unlike show and hide events, minimising is none of these.
+    virtual void viewWillAppear() {}
+    virtual void viewDidAppear() {}
+    /// Also runs when the application quits from this screen.
+    virtual void viewWillDisappear() {}
+
+    /// There may be news to show. A list gets this whenever the window has switched to it, and after a restore.
+    virtual void updateEvent() {}
+
+    /// The screen's own buttons in the window's top bar, left of the settings button. Asked once; the bar owns them.
+    virtual QWidget* makeTopBarItems() { return nullptr; }
+
+    /// Opens a sheet of the table in Sheets.h. A batch sheet opens only if some selected page suits it; otherwise the
+    /// user is told so and the answer is null. `sender` is lit while the sheet is open.
+    SKModalViewController* modalShowClassName(const QString& className, bool isBatchProcessing,
+                                              SKButton* sender = nullptr);
+    /// A sheet that `modalShowClassName` opened is still open.
+    bool hasModelView() const { return hasModelView_; }
+
+protected:
+    /// Such a sheet has closed, whichever way. It is deleted afterwards.
+    virtual void modalViewClose(SKModalViewController*) {}
+
+    static SKApplication& application();
+    static SKFileManager& fileManager();
+    SKSwitchViewControllerProtocol& switchShowDelegate() const { return switchShowDelegate_; }
+
+private:
+    SKSwitchViewControllerProtocol& switchShowDelegate_;
+    bool hasModelView_ = false;
+};
+
+} // namespace skrim

@@ -1,0 +1,83 @@
+#include "app/BaseClass/SKLoadingProgressController.h"
+
+#include "app/Common/CustomizeView/Progress.h"
+#include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/CustomizeView/Views.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/FileManager/SKFileManager.h"
+
+#include <QBoxLayout>
+
+namespace skrim {
+
+SKLoadingProgressController::SKLoadingProgressController(QWidget* parent)
+    : SKSheet(localized("正在恢复未处理的页面"), parent), progressBar_(new SKProgressIndicator("progressBar")),
+      percentageLabel_(makeLabel({}, theme::TextStyle::Secondary))
+{
+    const SKFileManager& store = SKFileManager::sharedFileManager();
+    percentageLabel_->setObjectName("percentageLabel");
+    progressBar_->setMaxValue(double(store.backupUnfinishedCount()));
+    contentLayout()->addWidget(progressBar_);
+    contentLayout()->addWidget(percentageLabel_, 0, Qt::AlignRight);
+    closeButton()->hide();
+    confirmButton()->hide();
+    cancelButton()->setTitle(localized("放弃剩余页面"));
+    showCount();
+
+    connect(&store, &SKFileManager::processingCompleted, this, [this, total = store.backupUnfinishedCount()] {
+        ++finishedCount_;
+        showCount();
+        if (finishedCount_ == total)
+            accept();
+    });
+}
+
+void SKLoadingProgressController::showCount()
+{
+    percentageLabel_->setText(
+        formatText("%ld/%ld", finishedCount_, SKFileManager::sharedFileManager().backupUnfinishedCount()));
+    progressBar_->setDoubleValue(double(finishedCount_));
+}
+
+void SKLoadingProgressController::reject()
+{
+    SKFileManager::sharedFileManager().cancelProcessingImageTasks();
+    SKSheet::reject();
+}
+
+void offerRestore(QWidget* parent, std::function<void()> done)
+{
+    SKFileManager& store = SKFileManager::sharedFileManager();
+    if (!store.hasPendingTasks())
+        return;
+    SKApplication::sharedApplication().isBackup = true;
+    const auto settle = [done = std::move(done)] {
+        SKApplication::sharedApplication().isBackup = false;
+        done();
+    };
+    const auto restore = [&store, parent, settle](bool) {
+        store.loadBeforeTask();
+        if (store.backupUnfinishedCount() < 1)
+            return settle();
+        auto* progress = new SKLoadingProgressController(parent);
+        QObject::connect(progress, &SKSheet::finished, parent, settle);
+        progress->open();
+    };
+    const auto decline = [&store, settle] {
+        store.declineBeforeTask();
+        settle();
+    };
+
+    QString message = localized("检测到软件异常退出，恢复上次的文件列表或处理任务？");
+    if (const qsizetype unfinished = store.unfinishedPageCount(); unfinished > 0)
+        message += "\n\n" + localized("尚未处理的页面：%d。若不恢复，这些页面将被放弃。", unfinished);
+    SKWarningViewController::present(parent, {.message = message,
+                                              .warningType = WarningType::Question,
+                                              .confirm = restore,
+                                              .cancel = decline,
+                                              .confirmTitle = localized("恢复")});
+}
+
+} // namespace skrim

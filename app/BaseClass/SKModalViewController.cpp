@@ -1,0 +1,60 @@
+#include "app/BaseClass/SKModalViewController.h"
+
+#include "app/Common/CustomizeView/SKWarningViewController.h"
+
+#include <QKeyEvent>
+#include <QVariantAnimation>
+
+namespace skrim {
+
+SKModalViewController::SKModalViewController(const QString& title, SheetContext context)
+    : SKSheet(title, context.presenter), selectArray(std::move(context.selectArray))
+{
+}
+
+void SKModalViewController::handleComplete(const QString& message)
+{
+    SKHandleCompleteViewController::present(this, message, [this] { dismiss(); });
+}
+
+void SKModalViewController::addBackgroundAnimation()
+{
+    constexpr int kDurationMs = 400;
+    const QPointF from = pos();
+    // The button of the background tasks is at the right end of the top bar.
+    const QPointF to = parentWidget()->window()->geometry().topRight() - QPoint(width(), 0);
+    setEnabled(false);
+
+    auto* drift = new QVariantAnimation(this);
+    drift->setStartValue(0.0);
+    drift->setEndValue(1.0);
+    drift->setDuration(kDurationMs);
+    drift->setEasingCurve(QEasingCurve::InQuad);
+    connect(drift, &QVariantAnimation::valueChanged, this, [=, this](const QVariant& gone) {
+        move((from + (to - from) * gone.toReal()).toPoint());
+        setWindowOpacity(1 - gone.toReal());
+    });
+    connect(drift, &QVariantAnimation::finished, this, &SKSheet::accept);
+    drift->start();
+}
+
+int SKModalViewController::interLength(qint64 number)
+{
+    return number > 0 ? int(QString::number(number).size()) : 0;
+}
+
+void SKModalViewController::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        return previouwPageAction();
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        return nextPageAction();
+    default:
+        SKSheet::keyPressEvent(event);
+    }
+}
+
+} // namespace skrim

@@ -1,0 +1,88 @@
+#include "app/BaseClass/Window/SKMainViewController.h"
+
+#include "app/BaseClass/PageStack.h"
+#include "app/BaseClass/SKBaseViewController.h"
+#include "app/BaseClass/SKLoadingProgressController.h"
+#include "app/BaseClass/Window/TopBar.h"
+
+#include <QBoxLayout>
+
+namespace skrim {
+
+SKMainViewController::SKMainViewController(ScreenTable screens)
+    : screens_(std::move(screens)), topBar_(new TopBar(*this)), stack_(new PageStack)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    column->addWidget(topBar_);
+    column->addWidget(stack_, 1);
+}
+
+SKMainViewController::~SKMainViewController()
+{
+    // The screens hold a reference to us, and pointers to their buttons in the bar.
+    delete stack_;
+}
+
+void SKMainViewController::start(Screen screen)
+{
+    bringToFront(screen);
+    didAppear();
+}
+
+void SKMainViewController::stop()
+{
+    currentPage()->viewWillDisappear();
+}
+
+void SKMainViewController::updateEvent()
+{
+    topBar_->refresh();
+    currentPage()->updateEvent();
+}
+
+void SKMainViewController::sk_transitionFromViewController(Screen from, Screen to, Transition options,
+                                                           std::function<void()> completionHandler)
+{
+    stack_->finishTransition();
+    if (from != current_ || to == current_ || !hasScreen(to))
+        return;
+    const auto change = [this, to] {
+        currentPage()->viewWillDisappear();
+        bringToFront(to);
+    };
+    stack_->transition(options, change, [this, completionHandler = std::move(completionHandler)] {
+        didAppear();
+        if (completionHandler)
+            completionHandler();
+    });
+}
+
+void SKMainViewController::bringToFront(Screen screen)
+{
+    if (!pages_.contains(screen)) {
+        SKBaseViewController* page = screens_.value(screen)(*this);
+        pages_.insert(screen, page);
+        stack_->addWidget(page);
+        if (QWidget* items = page->makeTopBarItems())
+            topBar_->addItems(screen, items);
+    }
+    current_ = screen;
+    topBar_->showFor(screen);
+    currentPage()->viewWillAppear();
+    stack_->setCurrentWidget(currentPage());
+    currentPage()->setFocus();
+}
+
+void SKMainViewController::didAppear()
+{
+    const Screen shown = current_;
+    currentPage()->viewDidAppear();
+    if (shown == Screen::FileList || shown == Screen::VideoList)
+        updateEvent();
+    if (shown == Screen::FileList)
+        offerRestore(this, [this] { updateEvent(); });
+}
+
+} // namespace skrim

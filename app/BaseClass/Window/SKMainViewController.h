@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/BaseClass/SKSwitchViewControllerProtocol.h"
+
+#include <QMap>
+#include <QWidget>
+
+namespace skrim {
+
+class PageStack;
+class SKBaseViewController;
+class TopBar;
+
+using ScreenFactory = std::function<SKBaseViewController*(SKSwitchViewControllerProtocol&)>;
+using ScreenTable = QMap<Screen, ScreenFactory>;
+
+template <class Page>
+ScreenFactory screenFactory()
+{
+    return [](SKSwitchViewControllerProtocol& switchShowDelegate) { return new Page(switchShowDelegate); };
+}
+
+/// The window's content once the start pages are done: the top bar over one of the working screens.
+class SKMainViewController : public QWidget, public SKSwitchViewControllerProtocol {
+    Q_OBJECT
+
+public:
+    explicit SKMainViewController(ScreenTable screens);
+    ~SKMainViewController() override;
+
+    /// Shows the first screen, without an animation.
+    void start(Screen screen);
+    /// Tells the screen on show that the application ends.
+    void stop();
+
+    Screen currentScreen() const { return current_; }
+    SKBaseViewController* currentPage() const { return pages_.value(current_); }
+    /// Lets the top bar and the screen on show follow news of versions and messages.
+    void updateEvent();
+
+    bool hasScreen(Screen screen) const override { return screens_.contains(screen); }
+    void sk_transitionFromViewController(Screen from, Screen to, Transition options,
+                                         std::function<void()> completionHandler = {}) override;
+
+private:
+    void bringToFront(Screen screen);
+    void didAppear();
+
+    ScreenTable screens_;
+    QMap<Screen, SKBaseViewController*> pages_;
+    Screen current_ = Screen::FileList;
+    TopBar* topBar_;
+    PageStack* stack_;
+};
+
+} // namespace skrim

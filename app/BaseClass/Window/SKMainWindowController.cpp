@@ -1,0 +1,64 @@
+#include "app/BaseClass/Window/SKMainWindowController.h"
+
+#include "app/Common/Foundation/Notifications.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Welcome/SKLauncherViewController.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+#include <QShortcut>
+
+namespace skrim {
+namespace {
+
+constexpr QSize kSmallestSize(800, 400);
+constexpr QSize kLauncherSize(880, 600);
+/// What the window returns to when the user takes it out of its maximised state.
+constexpr QSize kWorkingSize(1440, 860);
+
+} // namespace
+
+SKMainWindowController::SKMainWindowController(ScreenTable screens, SendEmail sendEmail)
+    : screens_(std::move(screens)), launcher_(new SKLauncherViewController(screens_.keys(), std::move(sendEmail)))
+{
+    setObjectName("mainWindow");
+    setWindowTitle(SKApplication::appBundleName());
+    launcher_->setMinimumSize(launcher_->minimumSizeHint().expandedTo(kSmallestSize));
+    addWidget(launcher_);
+    resize(kLauncherSize);
+    move(screen()->availableGeometry().center() - rect().center());
+    addShortcuts();
+    connect(launcher_, &SKLauncherViewController::screenChosen, this, &SKMainWindowController::showMainContent);
+}
+
+void SKMainWindowController::addShortcuts()
+{
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, this, [this] { close(); });
+    new QShortcut(QKeySequence(Qt::Key_F11), this, this,
+                  [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+}
+
+void SKMainWindowController::showMainContent(Screen first)
+{
+    if (main_ || !screens_.contains(first))
+        return;
+    main_ = new SKMainViewController(screens_);
+    addWidget(main_);
+    removeWidget(launcher_);
+    std::exchange(launcher_, nullptr)->deleteLater();
+
+    const QRect available = screen()->availableGeometry();
+    QRect working(QPoint(), kWorkingSize.boundedTo(available.size()));
+    working.moveCenter(available.center());
+    setGeometry(working);
+    setWindowState(windowState() | Qt::WindowMaximized);
+    main_->start(first);
+}
+
+void SKMainWindowController::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    emit Notifications::shared().terminateRequested();
+}
+
+} // namespace skrim

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/BaseClass/Window/SKMainViewController.h"
+#include "app/Welcome/SKSendEmailViewController.h"
+
+#include <QStackedWidget>
+
+namespace skrim {
+
+class SKLauncherViewController;
+
+/// The one main window. It shows the start pages and then, for good, the working screens. It never closes itself:
+/// a request to close becomes `Notifications::terminateRequested`.
+class SKMainWindowController : public QStackedWidget {
+    Q_OBJECT
+
+public:
+    SKMainWindowController(ScreenTable screens, SendEmail sendEmail);
+
+    void showFileListViewController() { showMainContent(Screen::FileList); }
+    void showVideoListViewController() { showMainContent(Screen::VideoList); }
+
+    /// Null while the start pages are shown.
+    SKMainViewController* mainViewController() const { return main_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showMainContent(Screen screen);
+    void addShortcuts();
+
+    ScreenTable screens_;
+    SKLauncherViewController* launcher_;
+    SKMainViewController* main_ = nullptr;
+};
+
+} // namespace skrim

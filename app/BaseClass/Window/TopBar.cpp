@@ -1,0 +1,92 @@
+#include "app/BaseClass/Window/TopBar.h"
+
+#include "app/BaseClass/DeviceStatusView.h"
+#include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/Views.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Setting/SKSettingViewController.h"
+
+#include <QBoxLayout>
+
+namespace skrim {
+namespace {
+
+using namespace theme;
+
+constexpr int kBarPx = 52;
+/// With the margin and the spacing, the tabs begin where the left column of a list ends.
+constexpr int kNameWidthPx = 232;
+
+} // namespace
+
+TopBar::TopBar(SKSwitchViewControllerProtocol& screens)
+    : screens_(screens), pagesTab_(makeTab(Screen::FileList, "showScanView", localized("扫描文件"))),
+      videosTab_(makeTab(Screen::VideoList, "showVideoView", localized("展台视频"))),
+      settings_(new SKButton(SKButton::Style::IconOnly, "settingButton", localized("设置"), Icon::Settings)),
+      itemRow_(new QHBoxLayout)
+{
+    setObjectName("topBar");
+    setFixedHeight(kBarPx);
+    QLabel* name = makeLabel(SKApplication::appBundleName(), TextStyle::Title);
+    name->setFixedWidth(kNameWidthPx);
+
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(2 * kSpacing, 0, kSpacing, 0);
+    row->setSpacing(kSpacing);
+    row->addWidget(name);
+    row->addWidget(pagesTab_);
+    row->addWidget(videosTab_);
+    row->addStretch();
+    row->addWidget(new DeviceStatusView(DeviceStatusView::Form::Compact));
+    row->addSpacing(kSpacing);
+    row->addLayout(itemRow_);
+    row->addWidget(settings_);
+    auto* column = new QVBoxLayout(this);
+    column->setSpacing(0);
+    column->setContentsMargins({});
+    column->addLayout(row, 1);
+    column->addWidget(makeDivider());
+
+    connect(settings_, &SKButton::clicked, this, [this] { (new SKSettingViewController(window()))->open(); });
+    connect(&SKApplication::sharedApplication(), &SKApplication::deviceChanged, this, &TopBar::refresh);
+}
+
+SKButton* TopBar::makeTab(Screen screen, const QString& objectName, const QString& title)
+{
+    auto* tab =
+        new SKButton(SKButton::Style::Flat, objectName, title, screen == Screen::FileList ? Icon::Pages : Icon::Videos);
+    connect(tab, &SKButton::clicked, this,
+            [this, screen] { screens_.sk_transitionFromViewController(current_, screen, Transition::CrossFade); });
+    return tab;
+}
+
+void TopBar::addItems(Screen screen, QWidget* items)
+{
+    items_.insert(screen, items);
+    itemRow_->addWidget(items);
+}
+
+void TopBar::showFor(Screen screen)
+{
+    current_ = screen;
+    for (const auto [owner, items] : items_.asKeyValueRange())
+        items->setVisible(owner == screen);
+    refresh();
+    setVisible(screen == Screen::FileList || screen == Screen::VideoList);
+}
+
+void TopBar::refresh()
+{
+    const SKApplication& app = SKApplication::sharedApplication();
+    // Whoever is among the videos needs a way back, whatever the model.
+    const bool offersVideos = current_ == Screen::VideoList ||
+                              (screens_.hasScreen(Screen::VideoList) && app.hasFeature(DeviceFeature::VideoBooth));
+    pagesTab_->setVisible(offersVideos);
+    videosTab_->setVisible(offersVideos);
+    pagesTab_->setChecked(current_ == Screen::FileList);
+    videosTab_->setChecked(current_ == Screen::VideoList);
+    settings_->setBadge(app.isHaveNewAppVersion || app.isFWVersion);
+}
+
+} // namespace skrim

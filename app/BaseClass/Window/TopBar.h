@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/BaseClass/SKSwitchViewControllerProtocol.h"
+
+#include <QMap>
+#include <QWidget>
+
+class QHBoxLayout;
+
+namespace skrim {
+
+class SKButton;
+
+/// The bar above the two lists: the name, the switch between pages and videos, the scanner, and the settings.
+class TopBar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TopBar(SKSwitchViewControllerProtocol& screens);
+
+    /// Takes over the buttons that are shown along with a screen.
+    void addItems(Screen screen, QWidget* items);
+    /// Hides the bar for a screen that is no list.
+    void showFor(Screen screen);
+    /// Follows the model's features and the news of updates.
+    void refresh();
+
+private:
+    SKButton* makeTab(Screen screen, const QString& objectName, const QString& title);
+
+    SKSwitchViewControllerProtocol& screens_;
+    Screen current_ = Screen::FileList;
+    SKButton* pagesTab_;
+    SKButton* videosTab_;
+    SKButton* settings_;
+    QHBoxLayout* itemRow_;
+    QMap<Screen, QWidget*> items_;
+};
+
+} // namespace skrim

@@ -1,0 +1,32 @@
+#include "app/Common/Desktop/Desktop.h"
+
+#include "platform/Log.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+
+namespace skrim {
+
+QDBusPendingCall postDesktopNotification(const QString& title, const QString& text)
+{
+    constexpr int kReplyTimeoutMs = 2000;
+    constexpr uint kReplacesNone = 0;
+    constexpr int kDesktopsOwnDuration = -1;
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        "org.freedesktop.Notifications", "/org/freedesktop/Notifications", "org.freedesktop.Notifications", "Notify");
+    // The text may hold a file's name, and servers read markup in it.
+    call << QCoreApplication::applicationName() << kReplacesNone << QString("scanner") << title << text.toHtmlEscaped()
+         << QStringList() << QVariantMap() << kDesktopsOwnDuration;
+    return QDBusConnection::sessionBus().asyncCall(call, kReplyTimeoutMs);
+}
+
+SleepMonitor::SleepMonitor()
+{
+    if (!QDBusConnection::systemBus().connect("org.freedesktop.login1", "/org/freedesktop/login1",
+                                              "org.freedesktop.login1.Manager", "PrepareForSleep", this,
+                                              SIGNAL(sleepingChanged(bool))))
+        logInfo("No system bus: the computer's sleep is not followed");
+}
+
+} // namespace skrim

@@ -1,0 +1,127 @@
+#include "app/Setting/SKSettingViewController.h"
+
+#include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/Views.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Setting/SettingPages.h"
+
+#include <QBoxLayout>
+#include <QScrollArea>
+
+namespace skrim {
+namespace {
+
+using namespace theme;
+
+constexpr QSize kSize(780, 640);
+constexpr int kListPx = 224;
+
+void replaceContent(QScrollArea* area, QWidget* content)
+{
+    // The old content may be what is calling us.
+    if (QWidget* old = area->takeWidget())
+        old->deleteLater();
+    area->setWidget(content);
+}
+
+QWidget* makePage(const SettingPage& page)
+{
+    auto* view = new QWidget;
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(QMargins() + kMargin);
+    column->addWidget(makeLabel(page.title, TextStyle::Title));
+    column->addWidget(makeParagraph(page.explanation, TextStyle::Secondary));
+    column->addSpacing(kSpacing);
+    page.addControls(column);
+    column->addStretch();
+    return view;
+}
+
+} // namespace
+
+SKSettingViewController::SKSettingViewController(QWidget* parent, Form form)
+    : SKSheet(localized("设置"), parent), form_(form), list_(makeScrollColumn(new QWidget)),
+      page_(makeScrollColumn(new QWidget))
+{
+    setBackground(list_, kPane);
+    list_->setFixedWidth(kListPx);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addWidget(list_);
+    row->addWidget(makeDivider(Qt::Vertical));
+    row->addWidget(page_, 1);
+    contentLayout()->setContentsMargins(0, 0, 0, 0);
+    contentLayout()->setSpacing(0);
+    contentLayout()->addWidget(makeDivider());
+    contentLayout()->addLayout(row, 1);
+    cancelButton()->hide();
+    confirmButton()->hide();
+    closeButton()->setFocusPolicy(Qt::TabFocus);
+    resize(kSize);
+
+    connect(&SKApplication::sharedApplication(), &SKApplication::deviceChanged, this,
+            &SKSettingViewController::listPages);
+    listPages();
+}
+
+bool SKSettingViewController::lists(const SettingPage& page) const
+{
+    using enum DeviceFeature;
+    const DeviceFeature feature = page.feature;
+    if (form_ == Form::Scanner && (feature <= PrivacyPage || feature == VideoSettingsPage))
+        return false;
+    if (form_ == Form::VideoBooth && feature <= PaginationPage)
+        return false;
+    const SKDeviceFeatures model = SKApplication::sharedApplication().deviceFeatures();
+    return model.hasModel() ? model.getFeature(feature) : feature == LanguagePage || feature == PrivacyPage;
+}
+
+void SKSettingViewController::listPages()
+{
+    auto* list = new QWidget;
+    auto* column = new QVBoxLayout(list);
+    column->setContentsMargins(kSpacing * 3 / 2, 0, kSpacing * 3 / 2, kSpacing * 3 / 2);
+    column->setSpacing(0);
+    QList<DeviceFeature> listed;
+    QString group;
+    for (const SettingPage& page : settingPages()) {
+        if (!lists(page))
+            continue;
+        if (std::exchange(group, page.group) != page.group) {
+            QLabel* heading = makeLabel(group, TextStyle::Section);
+            heading->setContentsMargins(kSpacing / 2, 2 * kSpacing, 0, kSpacing);
+            column->addWidget(heading);
+        }
+        auto* row = new SKButton(SKButton::Style::Row, page.objectName, page.title, page.icon);
+        connect(row, &SKButton::clicked, this, [this, feature = page.feature] { showPage(feature); });
+        column->addWidget(row);
+        listed << page.feature;
+    }
+    column->addStretch();
+    if (!SKApplication::sharedApplication().deviceFeatures().hasModel() && !listed.isEmpty())
+        column->addWidget(makeParagraph(localized("连接扫描仪后，可在此设置分辨率、DPI 等选项。"), TextStyle::Caption));
+    replaceContent(list_, list);
+
+    list_->setHidden(listed.isEmpty());
+    if (listed.isEmpty())
+        replaceContent(page_, makeEmptyState(Icon::Disconnected, localized("未连接扫描仪"),
+                                             localized("连接扫描仪后，可在此设置分辨率、DPI 等选项。")));
+    else
+        showPage(shown_ && listed.contains(*shown_) ? *shown_ : listed.first());
+}
+
+void SKSettingViewController::showPage(DeviceFeature feature)
+{
+    const QList<SettingPage> pages = settingPages();
+    const auto wanted = std::ranges::find(pages, feature, &SettingPage::feature);
+    if (wanted == pages.end() || !lists(*wanted))
+        return;
+    shown_ = feature;
+    for (SKButton* row : list_->widget()->findChildren<SKButton*>())
+        row->setChecked(row->objectName() == wanted->objectName);
+    // Made afresh each time, since one page's values may follow another's.
+    replaceContent(page_, makePage(*wanted));
+}
+
+} // namespace skrim

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/Welcome/StartPage.h"
+
+#include <functional>
+
+namespace skrim {
+
+class SKButton;
+class SKTextField;
+
+/// Hands an address to the maker's service, tells the user itself if that fails, and answers on the main thread.
+using SendEmail = std::function<void(const QString& address, std::function<void(bool handedOver)> complete)>;
+
+/// Asks for an e-mail address after the survey.
+class SKSendEmailViewController : public StartPage {
+    Q_OBJECT
+
+public:
+    explicit SKSendEmailViewController(SendEmail sendEmail);
+
+signals:
+    /// The address was handed over, or the page was skipped.
+    void finished();
+    void wentBack();
+
+private:
+    void confirmAction();
+
+    SendEmail sendEmail_;
+    SKTextField* emailTextField_;
+    SKButton* confirmButton_;
+};
+
+} // namespace skrim

@@ -1,0 +1,70 @@
+#include "app/Welcome/SKWelcomeViewController.h"
+
+#include "app/BaseClass/DeviceStatusView.h"
+#include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Common/Foundation/UserDefaults.h"
+#include "app/Common/Theme/Theme.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Application/SettingKeys.h"
+
+#include <QBoxLayout>
+#include <QCollator>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QTimer>
+
+namespace skrim {
+namespace {
+
+constexpr int kColumnPx = 600;
+
+/// The families that text marks use at first in the languages that need their own.
+const QHash<QString, QString> kEastAsianFonts = {{"zh-Hans", "Noto Sans CJK SC"},
+                                                 {"zh-Hant", "Noto Sans CJK TC"},
+                                                 {"ja", "Noto Serif CJK JP"},
+                                                 {"ko", "Noto Serif CJK KR"}};
+
+void loadFontList()
+{
+    const QString language = SKApplication::systemLanguage();
+    QStringList families = QFontDatabase::families();
+    families.removeIf(
+        [](const QString& family) { return family == "Material Icons" || QFontDatabase::isPrivateFamily(family); });
+    if (kEastAsianFonts.contains(language))
+        std::sort(families.begin(), families.end(), QCollator(QLocale(language)));
+    else
+        families.sort();
+    SKApplication::sharedApplication().systemFont = families;
+
+    // Fontconfig answers a family that exists.
+    if (!objectForBehaviorKey(keys::CommonFont).isValid())
+        setObject(QFontInfo(QFont(kEastAsianFonts.value(language, "Liberation Sans"))).family(), keys::CommonFont);
+}
+
+} // namespace
+
+SKWelcomeViewController::SKWelcomeViewController(const QList<Screen>& screens)
+    : StartPage(SKApplication::appBundleName(), localized("把书籍和文件变成平整、清晰的电子文档。"), kColumnPx)
+{
+    auto* entries = new QHBoxLayout;
+    const auto addEntry = [&](Screen screen, const char* name, const QString& title, Icon icon, const QString& detail) {
+        if (!screens.contains(screen))
+            return;
+        auto* card = new SKButton(SKButton::Style::Card, name, title, icon);
+        card->setDetail(detail);
+        connect(card, &SKButton::clicked, this, [this, screen] { emit screenChosen(screen); });
+        entries->addWidget(card);
+    };
+    addEntry(Screen::FileList, "goToScanner", localized("扫描仪"), Icon::Scan,
+             localized("扫描、整理页面，并导出为 PDF 或文字。"));
+    addEntry(Screen::VideoList, "goToVideoBooth", localized("视频展台"), Icon::Videos,
+             localized("展示实时画面，进行标注和录制。"));
+    column()->addLayout(entries);
+    column()->addSpacing(2 * theme::kSpacing);
+    column()->addWidget(new DeviceStatusView(DeviceStatusView::Form::WithAdvice));
+
+    QTimer::singleShot(0, this, loadFontList);
+}
+
+} // namespace skrim

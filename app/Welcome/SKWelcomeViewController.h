@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/BaseClass/SKSwitchViewControllerProtocol.h"
+#include "app/Welcome/StartPage.h"
+
+namespace skrim {
+
+/// The first thing the user sees: an entry to the pages and one to the videos, as far as `screens` has them.
+class SKWelcomeViewController : public StartPage {
+    Q_OBJECT
+
+public:
+    explicit SKWelcomeViewController(const QList<Screen>& screens);
+
+signals:
+    void screenChosen(skrim::Screen screen);
+};
+
+} // namespace skrim

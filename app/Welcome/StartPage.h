@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+class QVBoxLayout;
+
+namespace skrim {
+
+/// The application's icon, which is drawn rather than loaded.
+QIcon applicationIcon();
+
+/// The layout that the start pages share: the icon, a headline and a sentence over a centred column.
+class StartPage : public QWidget {
+protected:
+    StartPage(const QString& headline, const QString& sentence, int columnWidthPx);
+
+    QVBoxLayout* column() const { return column_; }
+
+private:
+    QVBoxLayout* column_;
+};
+
+} // namespace skrim

@@ -1,0 +1,117 @@
+#include "tests/app/AppDelegate/BareScreens.h"
+
+#include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/Tools/UncaughtException/SKUncaughtExceptionHandler.h"
+#include "platform/Installation.h"
+#include "platform/Log.h"
+#include "tests/support/Simulator.h"
+
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <csignal>
+
+// What only a process of its own can show.
+namespace skrim::test {
+namespace {
+
+QString logPath()
+{
+    return appStateDirectory() + "/SkrimScanner.log";
+}
+
+QString logText()
+{
+    return QString::fromUtf8(fileBytes(logPath()));
+}
+
+QJsonObject crashReport()
+{
+    return QJsonDocument::fromJson(fileBytes(SKUncaughtExceptionHandler::reportPath())).object();
+}
+
+class ProgramTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QFile::remove(logPath());
+        QFile::remove(SKUncaughtExceptionHandler::reportPath());
+    }
+
+    void TearDown() override
+    {
+        program.kill();
+        program.waitForFinished();
+    }
+
+    void startAndWaitFor(const QString& logged)
+    {
+        program.start(programPath("SkrimScanner"), {});
+        ASSERT_TRUE(waitUntil([&] { return logText().contains(logged); })) << logText().toStdString();
+    }
+
+    QProcess program;
+};
+
+TEST_F(ProgramTest, ACrashLeavesTheLogEntryAndTheReportAndTheNextStartOffersTheRestore)
+{
+    {
+        const RunningApplication earlierRun(bareScreens());
+        addUnfinishedPage("waiting");
+    }
+    {
+        const Simulator scanner;
+        startAndWaitFor("Device: SK0065");
+        kill(pid_t(program.processId()), SIGPIPE);
+        kill(pid_t(program.processId()), SIGSEGV);
+        ASSERT_TRUE(program.waitForFinished(60000));
+    }
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_EQ(logText().count(" | ERROR | \n[ Uncaught Exception ]"), 1);
+    EXPECT_TRUE(logText().contains("Reason: Signal SIGSEGV was raised!\n"));
+    EXPECT_TRUE(
+        logText().contains(QRegularExpression(R"(Date/Time: \d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} [+-]\d{4}\n)")));
+    EXPECT_TRUE(logText().section("[ Fe Symbols Start ]", 1).contains("SkrimScanner"));
+    const QJsonObject report = crashReport();
+    EXPECT_EQ(report["type"].toInt(), 3);
+    EXPECT_EQ(report["productName"].toString(), "SKRIM_SCANNER");
+    EXPECT_EQ(report["LogPath"].toString(), logPath());
+    EXPECT_TRUE(report["sn"].toString().startsWith("SK0065") && report.contains("fv"));
+
+    RunningApplication app(bareScreens(), {.continuesLastRun = true});
+    app.enter(Screen::FileList);
+    EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().contains("Restore"));
+    click("cancel");
+    EXPECT_FALSE(SKFileManager::sharedFileManager().hasPendingTasks());
+}
+
+TEST_F(ProgramTest, AnUncaughtExceptionOnAWorkerIsReportedToo)
+{
+    const auto crash = [] {
+        startLogFile(logPath());
+        SKUncaughtExceptionHandler::install();
+        std::thread([] { throw std::runtime_error("out of paper"); }).join();
+    };
+    EXPECT_EXIT(crash(), testing::ExitedWithCode(1), "Reason: out of paper");
+    EXPECT_TRUE(logText().contains("Reason: out of paper"));
+    EXPECT_EQ(crashReport()["domestic"].toString(), "1");
+    EXPECT_FALSE(crashReport().contains("sn"));
+}
+
+TEST_F(ProgramTest, ASecondInstanceDoesNotStart)
+{
+    startAndWaitFor("Software version:");
+    makeFile(appHomeDirectory() + "/still.jpg", "still");
+    QProcess second;
+    second.start(programPath("SkrimScanner"), {});
+    ASSERT_TRUE(second.waitForFinished(60000));
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_EQ(logText().count("Software version:"), 1);
+    EXPECT_EQ(fileBytes(appHomeDirectory() + "/still.jpg"), "still");
+    EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+} // namespace
+} // namespace skrim::test

@@ -1,0 +1,166 @@
+#include "tests/app/AppDelegate/BareScreens.h"
+
+#include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/SKPopUpButton.h"
+#include "app/Common/Foundation/UserDefaults.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Setting/SKSettingViewController.h"
+#include "tests/support/Simulator.h"
+
+#include <QFileDialog>
+#include <QRadioButton>
+
+namespace skrim::test {
+namespace {
+
+SKApplication& settings()
+{
+    return SKApplication::sharedApplication();
+}
+
+QStringList listedPages()
+{
+    QStringList names;
+    for (const SKButton* row : waitForShown<SKSettingViewController>()->findChildren<SKButton*>()) {
+        if (row->isVisible() && row->objectName().endsWith("Page"))
+            names << row->objectName();
+    }
+    return names;
+}
+
+void openSettings(RunningApplication& app)
+{
+    app.enter(Screen::FileList);
+    click("settingButton");
+}
+
+void chooseResolution(Qt::Key key)
+{
+    click("resolutionPage");
+    auto* list = waitForShown<SKPopUpButton>("resolution");
+    list->setFocus();
+    pressKey(list, key);
+}
+
+TEST(SettingsWindow, ListsThePagesOfTheModelAndTheForm)
+{
+    RunningApplication app(bareScreens());
+    openSettings(app);
+    EXPECT_EQ(listedPages().join(' '), "languagePage privacyPage");
+    app.screenshot("settings-no-scanner");
+
+    settings().setDeviceSerialNumber("SK00652401000001");
+    EXPECT_TRUE(waitUntil([] { return listedPages().contains("dpiPage") && listedPages().contains("languagePage"); }));
+    click("close");
+
+    (new SKSettingViewController(app.page(), SKSettingViewController::Form::Scanner))->open();
+    EXPECT_EQ(listedPages().join(' '), "frequencyPage resolutionPage dpiPage qualityPage paginationPage");
+    click("close");
+}
+
+TEST(SettingsWindow, ChoicesReachTheNextCaptureAndSurviveARunWithoutTheScanner)
+{
+    {
+        const Simulator scanner;
+        RunningApplication app(bareScreens());
+        app.waitForScanner();
+        openSettings(app);
+        chooseResolution(Qt::Key_Home);
+        click("dpiPage");
+        click(formatText("dpi%d", settings().DPIItems().size()));
+        typeInto(waitForShown("customDpi"), "333");
+        click("qualityPage");
+        click("quality");
+        click("frequencyPage");
+        click("frequency50");
+        click("paginationPage");
+        click("pagination1");
+        click("privacyPage");
+        click("network");
+    }
+    {
+        RunningApplication app(bareScreens(), {.continuesLastRun = true});
+        openSettings(app);
+        click("close");
+        addUnfinishedPage("without");
+        app.quit();
+    }
+    const Simulator scanner;
+    RunningApplication app(bareScreens(), {.continuesLastRun = true});
+    app.waitForScanner();
+    const ImageModelPtr page =
+        addUnfinishedPage("next", settings().computeWidthAndHeight(settings().stillResolution()));
+    SKFileManager::sharedFileManager().appendingXPCQueueWithModel(page);
+    ASSERT_TRUE(waitUntil([&page] { return page->state != PageState::Waiting; }));
+    const QImage picture(page->filePath);
+    EXPECT_EQ(picture.size(), QSize(1160, 870));
+    EXPECT_EQ(qRound(picture.dotsPerMeterX() * 0.0254), 333);
+    EXPECT_EQ(settings().compressionQuality(), 55);
+    EXPECT_EQ(settings().frequency(), 50);
+    EXPECT_EQ(settings().imageCutType(), ImageCutType::RightPageFirst);
+    EXPECT_FALSE(settings().isSendNetwork());
+}
+
+TEST(SettingsWindow, ATypedResolutionKeepsTheSensorsShape)
+{
+    RunningApplication app(bareScreens());
+    settings().setDeviceSerialNumber("SK00652401000001");
+    openSettings(app);
+    chooseResolution(Qt::Key_End);
+    typeInto(waitForShown("customWidth"), "3000");
+    app.screenshot("settings-typed-resolution");
+    typeInto(waitForShown("customWidth"), "12");
+    EXPECT_EQ(SKApplication::computeWidthAndHeight(settings().resolution()), QSize(3000, 2250));
+}
+
+TEST(SettingsWindow, ChangesThePageFolder)
+{
+    RunningApplication app(bareScreens());
+    int type = 1;
+    while (!SKDeviceFeatures(type).getFeature(DeviceFeature::SaveFolderPage))
+        ++type;
+    settings().setDeviceSerialNumber(formatText("SK0%03d2401000001", type));
+    openSettings(app);
+    click("saveFolderPage");
+    click("changeUserDirectory");
+    const TempDir folder;
+    const QString path = QString::fromStdString(folder.path());
+    typeInto(waitForShown("fileNameEdit"), path);
+    static_cast<QDialog*>(waitForShown<QFileDialog>())->accept();
+    EXPECT_TRUE(waitUntil([&path] { return userDirectory() == path; }));
+}
+
+TEST(SettingsWindow, AChangeOfLanguageRelaunchesInIt)
+{
+    {
+        RunningApplication app(bareScreens());
+        openSettings(app);
+        click("language0");
+        click("cancel");
+        EXPECT_TRUE(waitForShown<QRadioButton>("language2")->isChecked());
+        EXPECT_EQ(settings().appLanguage(), "en");
+        click("language0");
+        click("confirm");
+        EXPECT_TRUE(waitUntil([&app] { return app.ending() == RunningApplication::Ending::Relaunch; }));
+    }
+    RunningApplication app(bareScreens(), {.language = {}, .continuesLastRun = true});
+    EXPECT_EQ(waitForShown<SKButton>("goToScanner")->text(), "扫描仪");
+}
+
+TEST(SettingsWindow, EveryPageFitsTheSmallestWindowInBothLanguages)
+{
+    const Simulator scanner;
+    for (const QString language : {"en", "zh-Hans"}) {
+        RunningApplication app(bareScreens(), {.language = language});
+        app.waitForScanner();
+        openSettings(app);
+        for (const QString& page : listedPages()) {
+            click(page);
+            app.screenshot("settings-" + page);
+            EXPECT_TRUE(app.window().geometry().contains(findShown<SKSettingViewController>()->geometry()));
+        }
+    }
+}
+
+} // namespace
+} // namespace skrim::test

@@ -1,0 +1,207 @@
+#include "tests/app/AppDelegate/BareScreens.h"
+
+#include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/CustomizeView/SkrimScannerHUD.h"
+#include "app/Common/Foundation/UserDefaults.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Application/SettingKeys.h"
+#include "tests/support/Simulator.h"
+
+#include <QFontDatabase>
+
+namespace skrim::test {
+namespace {
+
+QString deviceStatus()
+{
+    return waitForShown<QLabel>("deviceStatus")->text();
+}
+
+QString warningText()
+{
+    return waitForShown<SKWarningViewController>()->message();
+}
+
+void connectSurveyedModel()
+{
+    int type = 104;
+    while (!SKDeviceFeatures(type).getFeature(DeviceFeature::Overseas))
+        ++type;
+    SKApplication::sharedApplication().setDeviceSerialNumber(formatText("SK0%03d2401000001", type));
+}
+
+TEST(Window, AFirstStartWithoutAScannerReachesEveryScreenAndSaysSo)
+{
+    RunningApplication app(bareScreens());
+    EXPECT_EQ(deviceStatus(), "No scanner connected");
+    app.screenshot("welcome");
+    EXPECT_TRUE(QFontDatabase::hasFamily(objectForBehaviorKey(keys::CommonFont).toString()));
+
+    app.enter(Screen::FileList);
+    BareScreen& list = shownScreen(app);
+    EXPECT_EQ(deviceStatus(), "No scanner connected");
+    EXPECT_EQ(list.calls.join(' '), "willAppear didAppear update");
+
+    list.calls.clear();
+    list.switchShowDelegate().sk_transitionFromViewController(Screen::FileList, Screen::Scanner, Transition::SlideLeft);
+    EXPECT_FALSE(findShown("topBar"));
+    // Back at once, while the first animation is still running.
+    BareScreen& scanner = shownScreen(app);
+    list.switchShowDelegate().sk_transitionFromViewController(Screen::Scanner, Screen::FileList, Transition::SlideRight,
+                                                              [&list] { list.calls << "completed"; });
+    app.waitForScreen(Screen::FileList);
+    EXPECT_TRUE(findShown("topBar"));
+    EXPECT_EQ(scanner.calls.join(' '), "willAppear didAppear willDisappear");
+    EXPECT_EQ(list.calls.join(' '), "willDisappear willAppear didAppear update completed");
+}
+
+TEST(Window, TheTopBarFollowsTheScanner)
+{
+    Simulator scanner({.pluggedIn = false});
+    RunningApplication app(bareScreens());
+    app.enter(Screen::FileList);
+    EXPECT_FALSE(findShown("showVideoView"));
+
+    scanner.run("plug");
+    click("showVideoView");
+    app.waitForScreen(Screen::VideoList);
+    EXPECT_NE(deviceStatus(), "No scanner connected");
+    app.screenshot("top-bar");
+
+    scanner.run("unplug");
+    EXPECT_TRUE(waitUntil([] { return deviceStatus() == "No scanner connected"; }));
+    click("showScanView");
+    app.waitForScreen(Screen::FileList);
+}
+
+TEST(Window, SpeaksTheSystemsLanguageAtFirst)
+{
+    qputenv("LANGUAGE", "zh_CN");
+    RunningApplication app(bareScreens(), {.language = {}});
+    qunsetenv("LANGUAGE");
+    EXPECT_EQ(deviceStatus(), "未连接扫描仪");
+    app.screenshot("welcome");
+}
+
+TEST(Window, AnOverseasOwnerIsSurveyedOnce)
+{
+    QStringList sent;
+    Features features = bareScreens();
+    features.sendEmail = [&sent](const QString& address, const auto& complete) {
+        sent << address;
+        setObject(int(SurveyState::EmailHandedOver), keys::SendMail);
+        complete(true);
+    };
+    {
+        RunningApplication app(features);
+        connectSurveyedModel();
+        click("channel3");
+        app.screenshot("survey");
+        click("nextButton");
+        typeInto(waitForShown("emailTextField"), "ann@example.abcde");
+        app.screenshot("email");
+        click("confirmButton");
+        EXPECT_TRUE(warningText().contains("e-mail address"));
+        click("confirm");
+        typeInto(waitForShown("emailTextField"), "Ann@example.org");
+        click("confirmButton");
+        waitForShown("goToScanner");
+        EXPECT_EQ(sent, QStringList{"Ann@example.org"});
+        EXPECT_EQ(SKApplication::sharedApplication().channel(), "Others");
+        EXPECT_EQ(SKApplication::sharedApplication().online(), 0);
+    }
+    RunningApplication app(features, {.continuesLastRun = true});
+    connectSurveyedModel();
+    EXPECT_FALSE(findShown("skip"));
+    SKApplication::sharedApplication().setDeviceSerialNumber("SK00652401000001");
+    app.enter(Screen::FileList);
+    EXPECT_EQ(objectForBehaviorKey(keys::SendMail), int(SurveyState::EmailHandedOver));
+}
+
+TEST(Window, FailuresGatherInsteadOfPilingUp)
+{
+    RunningApplication app(bareScreens());
+    for (int page = 1; page <= 9; ++page)
+        emit SKFileManager::sharedFileManager().failed(formatText("page %d", page));
+    EXPECT_EQ(app.window().findChildren<SKWarningViewController*>().size(), 1);
+    EXPECT_EQ(warningText(), "page 1");
+    click("confirm");
+    EXPECT_TRUE(warningText().startsWith("page 2") && warningText().contains("Further failures: 5"));
+    click("confirm");
+    EXPECT_FALSE(findShown<SKSheet>());
+}
+
+class PagingSheet : public SKModalViewController {
+public:
+    explicit PagingSheet(SheetContext context) : SKModalViewController("Paging", std::move(context)) {}
+
+    static inline int page = 0;
+
+protected:
+    void previouwPageAction() override { --page; }
+    void nextPageAction() override { ++page; }
+    void confirmAction() override { handleComplete("All done"); }
+};
+
+class SheetsTest : public testing::Test {
+protected:
+    static Features withSheets()
+    {
+        Features features = bareScreens();
+        features.sheets["pages"] = sheetKind<PagingSheet>();
+        features.sheets["files"] = sheetKind<PagingSheet>(SheetKind::Takes::EveryFile);
+        return features;
+    }
+
+    void SetUp() override { app.enter(Screen::FileList); }
+
+    RunningApplication app{withSheets()};
+};
+
+TEST_F(SheetsTest, ABatchSheetNeverOpensWithNothingToWorkOn)
+{
+    const ImageModelPtr video = addFile("talk.mp4");
+    const ImageModelPtr gone = addFile("image00001.jpg");
+    EXPECT_FALSE(app.page()->modalShowClassName("pages", true));
+    EXPECT_TRUE(warningText().contains("tick the pages"));
+    click("confirm");
+
+    video->isSelect = gone->isSelect = true;
+    QFile::remove(gone->filePath);
+    EXPECT_FALSE(app.page()->modalShowClassName("pages", true));
+    EXPECT_TRUE(warningText().contains("JPG"));
+    click("confirm");
+    EXPECT_FALSE(app.page()->hasModelView());
+
+    EXPECT_EQ(app.page()->modalShowClassName("files", true)->selectArray, ImageModels{video});
+}
+
+TEST_F(SheetsTest, ArrowKeysPageOnlyWhileTheSheetIsOpenAndIdle)
+{
+    addFile("image00001.jpg")->isSelect = true;
+    SKButton tool(SKButton::Style::Tool, "tool", "Tool");
+    SKModalViewController* sheet = app.page()->modalShowClassName("pages", true, &tool);
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(tool.isChecked() && app.page()->hasModelView());
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up})
+        pressKey(sheet, key);
+    EXPECT_EQ(PagingSheet::page, 2);
+
+    SkrimScannerHUD* shield = SkrimScannerHUD::showOnView(sheet, SkrimScannerHUD::Style::Shield);
+    pressKey(sheet, Qt::Key_Right);
+    shield->dismiss();
+
+    pressKey(sheet, Qt::Key_Return);
+    EXPECT_EQ(waitForShown<SKHandleCompleteViewController>()->msg(), "All done");
+    app.screenshot("completion");
+    click("confirm");
+    EXPECT_FALSE(findShown<SKSheet>() || tool.isChecked() || app.page()->hasModelView());
+    EXPECT_EQ(shownScreen(app).calls.count("sheetClosed"), 1);
+
+    pressKey(app.page(), Qt::Key_Right);
+    EXPECT_EQ(PagingSheet::page, 2);
+}
+
+} // namespace
+} // namespace skrim::test

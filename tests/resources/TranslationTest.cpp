@@ -1,0 +1,89 @@
+#include "app/Common/Foundation/Localization.h"
+#include "tests/support/QtSupport.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+namespace skrim {
+namespace {
+
+const QRegularExpression kHan(R"(\p{Han})");
+
+QStringList filesIn(const QString& folder, const QStringList& patterns)
+{
+    QStringList paths;
+    for (QDirIterator files(SKRIM_SOURCE_DIR "/" + folder, patterns, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();)
+        paths << files.next();
+    return paths;
+}
+
+/// The value of adjacent string literals.
+QString valueOf(QString literals)
+{
+    static const QRegularExpression joint(R"x((?<!\\)"\s*")x");
+    return literals.trimmed().mid(1).chopped(1).remove(joint).replace("\\n", "\n").replace("\\\"", "\"");
+}
+
+/// Every Chinese literal counts as a key, so that those in tables are found too, unless it is logged or its line says
+/// "not translated".
+QStringList keysIn(const QString& source)
+{
+    static const QRegularExpression token(R"x(//[^\n]*|'(?:\\.|[^'\\\n])'|R"\(.*?\)"|)x"
+                                          R"((\b(?:log[A-Z]\w+)\([^;]*?)?((?:"(?:\\.|[^"\\\n])*"\s*)+))");
+    QStringList keys;
+    for (const QRegularExpressionMatch& match : token.globalMatch(source)) {
+        const QString restOfLine = source.mid(match.capturedStart(2), 400).section('\n', 0, 0);
+        if (match.captured(1).isEmpty() && match.captured(2).contains(kHan) &&
+            !restOfLine.contains("// not translated"))
+            keys << valueOf(match.captured(2));
+    }
+    return keys;
+}
+
+qsizetype placeholderCount(QString text)
+{
+    static const QRegularExpression placeholder(R"(%[\d$.]*l*[@dfsuxX])");
+    return text.remove("%%").count(placeholder);
+}
+
+TEST(Translations, EveryKeyInTheSourcesHasItsEnglish)
+{
+    ASSERT_TRUE(setAppLanguage("en"));
+    qsizetype keyCount = 0;
+    for (const QString& path : filesIn("app", {"*.cpp", "*.h"})) {
+        for (const QString& key : keysIn(QString::fromUtf8(test::fileBytes(path)))) {
+            ++keyCount;
+            const QString english = localized(key.toUtf8().constData());
+            EXPECT_FALSE(english.contains(kHan)) << path.toStdString() << ": " << key.toStdString();
+            EXPECT_EQ(placeholderCount(english), placeholderCount(key)) << key.toStdString();
+        }
+    }
+    EXPECT_GT(keyCount, 100) << "the search for keys is broken";
+}
+
+// The areas' catalogues are merged, so of two translations one would silently win.
+TEST(Translations, NoKeyHasTwoDifferentEnglishTexts)
+{
+    QHash<QString, QString> texts;
+    for (const QString& path : filesIn("resources/translations/en", {"*.ts"})) {
+        QXmlStreamReader catalogue(test::fileBytes(path));
+        QString key;
+        while (!catalogue.atEnd()) {
+            if (catalogue.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (catalogue.name() == u"source") {
+                key = catalogue.readElementText();
+            } else if (catalogue.name() == u"translation") {
+                const QString text = catalogue.readElementText();
+                EXPECT_EQ(texts.value(key, text), text) << path.toStdString() << ": " << key.toStdString();
+                texts[key] = text;
+            }
+        }
+        EXPECT_FALSE(catalogue.hasError()) << path.toStdString();
+    }
+}
+
+} // namespace
+} // namespace skrim

@@ -1,0 +1,123 @@
+#include "tests/support/RunningApplication.h"
+
+#include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/UserDefaults.h"
+#include "app/Managers/Application/Languages.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Application/SettingKeys.h"
+#include "app/Managers/Device/SKUVCManager.h"
+#include "app/Managers/FileManager/SKFileManager.h"
+#include "platform/SafeFile.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace skrim::test {
+namespace {
+
+void forgetEarlierRuns()
+{
+    EXPECT_TRUE(emptyFolder(appHomeDirectory()));
+    EXPECT_TRUE(QDir(QDir::home().filePath("SkrimImages")).removeRecursively());
+    clearAllUserDefaultsData();
+    removeObjectForBehaviorKey(kAppleLanguagesKey);
+}
+
+void expectNoChinese(const QWidget& window)
+{
+    static const QRegularExpression han(R"(\p{Han})");
+    QStringList texts = shownTexts(&window);
+    for (const Language& language : offeredLanguages())
+        texts.removeAll(language.nativeName);
+    EXPECT_EQ(texts.filter(han).join(" | "), "");
+}
+
+} // namespace
+
+RunningApplication::RunningApplication(Features features, const ApplicationOptions& options)
+    : windowSize_(options.windowSize)
+{
+    SKFileManager::reloadSharedFileManager();
+    if (!options.continuesLastRun)
+        forgetEarlierRuns();
+    reloadUserDefaults();
+    static_cast<SharedState&>(SKApplication::sharedApplication()) = {};
+    if (!options.language.isEmpty())
+        SKApplication::setAppLanguage(options.language);
+
+    AppDelegate::applyLanguageAndTheme();
+    delegate_ = std::make_unique<AppDelegate>(std::move(features));
+    QObject::connect(&delegate_->termination(), &Termination::terminated, [this](bool relaunch) {
+        EXPECT_EQ(ending_, Ending::None) << "the application ended twice";
+        ending_ = relaunch ? Ending::Relaunch : Ending::Quit;
+    });
+}
+
+RunningApplication::~RunningApplication()
+{
+    delegate_.reset();
+    SKUVCManager::sharedUVCManager().disconnectDevice();
+    SKApplication::sharedApplication().setDeviceSerialNumber({});
+    SKFileManager::reloadSharedFileManager();
+}
+
+SKBaseViewController* RunningApplication::page()
+{
+    const SKMainViewController* content = window().mainViewController();
+    return content ? content->currentPage() : nullptr;
+}
+
+void RunningApplication::waitForScanner()
+{
+    if (!waitUntil([] { return SKUVCManager::sharedUVCManager().isReachability(); }))
+        throw std::runtime_error("no scanner connected");
+}
+
+void RunningApplication::enter(Screen list)
+{
+    if (findShown("skip"))
+        click("skip");
+    click(list == Screen::VideoList ? "goToVideoBooth" : "goToScanner");
+    waitForScreen(list);
+    resize(windowSize_);
+}
+
+void RunningApplication::waitForScreen(Screen screen)
+{
+    const auto isShown = [this, screen] {
+        const SKMainViewController* content = window().mainViewController();
+        return content && content->currentScreen() == screen && !findShown("transition");
+    };
+    if (!waitUntil(isShown))
+        throw std::runtime_error("screen " + std::to_string(int(screen)) + " is not shown");
+}
+
+void RunningApplication::resize(QSize size)
+{
+    window().setWindowState(Qt::WindowNoState);
+    window().setGeometry(QRect(QPoint(), size));
+    QGuiApplication::sync();
+    EXPECT_EQ(window().size(), size) << "the screens do not fit into the window";
+}
+
+QImage RunningApplication::screenshot(const QString& name)
+{
+    EXPECT_TRUE(waitUntil([] { return !findShown("transition"); }));
+    const QString language = SKApplication::appLanguage();
+    const QImage picture = saveScreenshot(&window(), formatText("%@-%@-%d", name, language, window().width()));
+    if (!language.startsWith("zh"))
+        expectNoChinese(window());
+    return picture;
+}
+
+void RunningApplication::quit()
+{
+    window().close();
+    if (findShown<SKWarningViewController>())
+        click("confirm");
+    if (!waitUntil([this] { return ending_ != Ending::None; }))
+        throw std::runtime_error("the application did not quit");
+}
+
+} // namespace skrim::test
