@@ -26,17 +26,20 @@ QString valueOf(QString literals)
     return literals.trimmed().mid(1).chopped(1).remove(joint).replace("\\n", "\n").replace("\\\"", "\"");
 }
 
-/// Every Chinese literal counts as a key, so that those in tables are found too, unless it is logged or its line says
-/// "not translated".
-QStringList keysIn(const QString& source)
+/// The literals passed to `localized`. Among the screens, which keep keys in tables too, every Chinese literal counts
+/// that is not logged and whose line does not say "not translated".
+QStringList keysIn(const QString& path)
 {
     static const QRegularExpression token(R"x(//[^\n]*|'(?:\\.|[^'\\\n])'|R"\(.*?\)"|)x"
-                                          R"((\b(?:log[A-Z]\w+)\([^;]*?)?((?:"(?:\\.|[^"\\\n])*"\s*)+))");
+                                          R"x((\b(?:localized|log[A-Z]\w+)\([^;"]*)?((?:"(?:\\.|[^"\\\n])*"\s*)+))x");
+    const bool isOfScreen = !path.contains("/app/Managers/") && !path.contains("/app/Common/");
+    const QString source = QString::fromUtf8(test::fileBytes(path));
     QStringList keys;
     for (const QRegularExpressionMatch& match : token.globalMatch(source)) {
-        const QString restOfLine = source.mid(match.capturedStart(2), 400).section('\n', 0, 0);
-        if (match.captured(1).isEmpty() && match.captured(2).contains(kHan) &&
-            !restOfLine.contains("// not translated"))
+        const QString call = match.captured(1);
+        const bool exempt = source.mid(match.capturedStart(2), 400).section('\n', 0, 0).contains("// not translated");
+        if (match.captured(2).contains(kHan) &&
+            (call.contains("localized(") || (isOfScreen && call.isEmpty() && !exempt)))
             keys << valueOf(match.captured(2));
     }
     return keys;
@@ -53,7 +56,7 @@ TEST(Translations, EveryKeyInTheSourcesHasItsEnglish)
     ASSERT_TRUE(setAppLanguage("en"));
     qsizetype keyCount = 0;
     for (const QString& path : filesIn("app", {"*.cpp", "*.h"})) {
-        for (const QString& key : keysIn(QString::fromUtf8(test::fileBytes(path)))) {
+        for (const QString& key : keysIn(path)) {
             ++keyCount;
             const QString english = localized(key.toUtf8().constData());
             EXPECT_FALSE(english.contains(kHan)) << path.toStdString() << ": " << key.toStdString();

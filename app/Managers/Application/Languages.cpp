@@ -22,22 +22,14 @@ const QList<Language>& offeredLanguages()
 {
     static const QList<Language> languages = [] {
         QList<Language> all = {
-            {"zh-Hans", "zho", "简体中文"},     // not translated
-            {"zh-Hant", "zho_nan", "繁體中文"}, // not translated
-            {"en", "eng", "English"},
-            {"fr", "fra", "Français"},
-            {"it", "ita", "Italiano"},
-            {"es", "spa", "Español"},
-            {"de", "deu", "Deutsch"},
-            {"pt", "por", "Português"},
-            {"ru", "rus", "Русский"},
-            {"ja", "jpn", "日本語"}, // not translated
-            {"vi", "vie", "Tiếng Việt"},
-            {"ko", "kor", "한국어"},
-            {"cs", "ces", "Čeština"},
-            {"ro", "ro", "Română"},
-            {"pl", "pl", "Polski"},
-            {"ar", "ara", "العربية"},
+            {"zh-Hans", "zho", "简体中文"}, {"zh-Hant", "zho_nan", "繁體中文"},
+            {"en", "eng", "English"},       {"fr", "fra", "Français"},
+            {"it", "ita", "Italiano"},      {"es", "spa", "Español"},
+            {"de", "deu", "Deutsch"},       {"pt", "por", "Português"},
+            {"ru", "rus", "Русский"},       {"ja", "jpn", "日本語"},
+            {"vi", "vie", "Tiếng Việt"},    {"ko", "kor", "한국어"},
+            {"cs", "ces", "Čeština"},       {"ro", "ro", "Română"},
+            {"pl", "pl", "Polski"},         {"ar", "ara", "العربية"},
         };
         all.removeIf([](const Language& language) { return !isOffered(language); });
         return all;

@@ -117,7 +117,7 @@ void writeLogEntry(const Prepared& facts, std::string_view name, std::string_vie
         backtrace_symbols_fd(frames.data(), backtrace(frames.data(), kMaxFrames), file);
         put(file, {"[ Fe Symbols End ]\n\n\n"});
     }
-    put(log.get(), {stamp.data(), " | INFO | 💔崩溃啦💔  呼出问题反馈程序!\n"}); // not translated
+    put(log.get(), {stamp.data(), " | INFO | 💔崩溃啦💔  呼出问题反馈程序!\n"});
 }
 
 void startReporter(const Prepared& facts)
