@@ -99,7 +99,6 @@ std::optional<JpegHeader> readHeader(QIODevice& input)
         return std::nullopt;
 
     JpegHeader header;
-    QByteArray profile;
     for (char byte = 0, previous = 0; input.getChar(&byte);) {
         const int marker = uchar(byte);
         // Cameras pad between segments, with any bytes.
@@ -120,13 +119,12 @@ std::optional<JpegHeader> readHeader(QIODevice& input)
             header.metadata.exif = body;
         } else if (marker == Profile && body.startsWith(kProfileTag)) {
             header.metadata.profileSegments += segment(Profile, body);
-            profile += body.mid(kProfileTag.size() + 2);
         }
     }
     if (header.size.isEmpty())
         return std::nullopt;
     takeExif(header);
-    if (!profile.isEmpty())
+    if (const QByteArray profile = iccProfileOf(header.metadata); !profile.isEmpty())
         header.profileName = QColorSpace::fromIccProfile(profile).description();
     return header;
 }
@@ -205,6 +203,19 @@ std::optional<JpegHeader> parseJpegHeader(const QByteArray& jpeg)
     QBuffer buffer;
     buffer.setData(jpeg);
     return readHeader(buffer);
+}
+
+QByteArray iccProfileOf(const JpegMetadata& metadata)
+{
+    constexpr qsizetype kHeadBytes = 4 + kProfileTag.size() + 2; // Marker, length, tag, and "part n of m".
+    const QByteArray& segments = metadata.profileSegments;
+    QByteArray profile;
+    for (qsizetype start = 0; start + kHeadBytes <= segments.size();) {
+        const qsizetype length = 2 + wordAt(segments, start + 2);
+        profile += segments.mid(start, length).mid(kHeadBytes);
+        start += length;
+    }
+    return profile;
 }
 
 QByteArray withJpegMetadata(const QByteArray& jpeg, const JpegMetadata& metadata)

@@ -30,6 +30,9 @@ struct JpegHeader {
 std::optional<JpegHeader> readJpegHeader(const QString& path);
 std::optional<JpegHeader> parseJpegHeader(const QByteArray& jpeg);
 
+/// The ICC profile itself, out of its segments; empty when there is none.
+QByteArray iccProfileOf(const JpegMetadata& metadata);
+
 /// A JPEG straight from the encoder, with this metadata put in front.
 QByteArray withJpegMetadata(const QByteArray& jpeg, const JpegMetadata& metadata);
 

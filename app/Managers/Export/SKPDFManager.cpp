@@ -1,0 +1,128 @@
+#include "app/Managers/Export/SKPDFManager.h"
+
+#include "app/Common/Imaging/JpegCodec.h"
+#include "app/Managers/FileManager/PageIdentity.h"
+#include "platform/OrderedPool.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace skrim {
+namespace {
+
+constexpr float kQualityAtLevel100 = 0.75f;
+
+struct PageLayout {
+    QSizeF sizePt;
+    QRectF pictureRectPt;
+};
+
+QSizeF pageResolution(const JpegMetadata& metadata, bool isA3Device)
+{
+    const std::optional<PageIdentity> identity =
+        isA3Device ? std::nullopt : PageIdentity::fromUserComment(metadata.userComment);
+    const double measured = identity ? std::trunc(identity->experienceDPI.value_or(0)) : 0;
+    return measured > 0 ? QSizeF(measured, measured) : QSizeF(metadata.dpi);
+}
+
+double sideInPoints(int pixels, double dpi)
+{
+    return std::ceil(pixels * kPointsPerInch / (dpi > 0 ? dpi : kPointsPerInch));
+}
+
+PageLayout layOut(QSize sizePx, QSizeF dpi, QSizeF paperPt)
+{
+    const QSizeF ownSizePt(sideInPoints(sizePx.width(), dpi.width()), sideInPoints(sizePx.height(), dpi.height()));
+    if (paperPt.isEmpty())
+        return {ownSizePt, QRectF({}, ownSizePt)};
+    const QSizeF fitted = SKPDFManager::calculateSize(ownSizePt, paperPt);
+    const QSizeF margin = (paperPt - fitted) / 2;
+    return {paperPt, QRectF(QPointF(margin.width(), margin.height()), fitted)};
+}
+
+std::optional<PdfPage> makePage(const QString& path, const PdfExportOptions& options)
+{
+    const SourcePage source = SourcePage::read(path);
+    const QByteArray jpeg = SKPDFManager::adjustCompressionLevel(options.compressionLevel, source);
+    if (jpeg.isEmpty())
+        return std::nullopt;
+    const bool isGrey = source.image.format() == QImage::Format_Grayscale8;
+    const PageLayout layout = layOut(source.image.size(), pageResolution(source.metadata, options.isA3Device),
+                                     PDFPaperPixels(options.paperSize, options.orientation));
+    return PdfPage{.sizePt = layout.sizePt,
+                   .picture = {jpeg, source.image.size(), isGrey, source.iccProfile(isGrey)},
+                   .pictureRectPt = layout.pictureRectPt};
+}
+
+} // namespace
+
+ExportResult SKPDFManager::createPDFWithImages(const QStringList& images, const QString& savePath,
+                                               const PdfExportOptions& options, const ExportProgress& progress)
+{
+    if (options.outputMethod == OutputMethod::OneFile)
+        return PDFWithImages(images, savePath, options, progress);
+    const auto writeOne = [&](const QString& image, const QString& output) {
+        return PDFWithImages({image}, output, options);
+    };
+    return exportFilePerPage(images, savePath, "pdf", writeOne, progress);
+}
+
+ExportResult SKPDFManager::PDFWithImages(const QStringList& images, const QString& savePath,
+                                         const PdfExportOptions& options, const ExportProgress& progress)
+{
+    PdfDocument document(savePath, options.document);
+    if (!document.status())
+        return {.failures = {document.status().reason()}};
+
+    ExportResult result;
+    produceInOrder(
+        images.size(), exportThreadCount(images), [&](qsizetype index) { return makePage(images[index], options); },
+        [&](qsizetype index, const std::optional<PdfPage>& page) {
+            if (page)
+                document.addPage(*page);
+            else
+                result.unreadablePages << images[index];
+            if (progress)
+                progress(index + 1);
+            return true;
+        });
+    if (document.pageCount() > 0)
+        result.addFile(document.commit(), document.pageCount());
+    return result;
+}
+
+QByteArray SKPDFManager::adjustCompressionLevel(int level, const SourcePage& page)
+{
+    return encodeJpeg(page.image, float(level) * kQualityAtLevel100 / 100, page.metadata);
+}
+
+QImage SKPDFManager::getPreviewWithImageData(const QByteArray& imageData, PaperOrientation orientation,
+                                             PaperSize paperSize)
+{
+    const std::optional<JpegHeader> header = parseJpegHeader(imageData);
+    if (!header)
+        return {};
+    const PageLayout layout = layOut(header->size, pageResolution(header->metadata, /*isA3Device=*/false),
+                                     PDFPaperPixels(paperSize, orientation));
+    const QImage picture = decodeJpeg(imageData, layout.pictureRectPt.size().toSize());
+    QImage canvas = picture.isNull() ? QImage() : QImage(layout.sizePt.toSize(), QImage::Format_RGB32);
+    if (canvas.isNull())
+        return {};
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(layout.pictureRectPt, picture);
+    painter.end();
+    return canvas;
+}
+
+QSizeF SKPDFManager::calculateSize(QSizeF content, QSizeF backgroundSize)
+{
+    if (content.isNull())
+        return {0, 0};
+    const QSizeF fitted = content.scaled(backgroundSize, Qt::KeepAspectRatio);
+    return {std::ceil(fitted.width()), std::ceil(fitted.height())};
+}
+
+} // namespace skrim

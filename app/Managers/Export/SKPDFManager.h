@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/Managers/Export/Export.h"
+#include "app/Managers/FileManager/PaperSize.h"
+#include "pdf/PdfDocument.h"
+
+namespace skrim {
+
+struct PdfExportOptions {
+    OutputMethod outputMethod = OutputMethod::OneFile;
+    PaperSize paperSize = PaperSize::None;
+    PaperOrientation orientation = PaperOrientation::Portrait;
+    int compressionLevel = 75; ///< A percentage; more than 100 is allowed.
+    /// Pages are sized by their files' own DPI, not by the one measured when they were scanned.
+    bool isA3Device = false;
+    PdfOptions document;
+};
+
+/// Lays pages out and writes them as PDF, under the rules of Export.h.
+class SKPDFManager {
+public:
+    SKPDFManager() = delete;
+
+    /// `savePath` is the document, or the folder for a document per page.
+    static ExportResult createPDFWithImages(const QStringList& images, const QString& savePath,
+                                            const PdfExportOptions& options, const ExportProgress& progress = {});
+
+    /// One document of all the images, whatever the output method.
+    static ExportResult PDFWithImages(const QStringList& images, const QString& savePath,
+                                      const PdfExportOptions& options, const ExportProgress& progress = {});
+
+    /// The page as a JPEG of the level's quality; empty when it could not be read.
+    static QByteArray adjustCompressionLevel(int level, const SourcePage& page);
+
+    /// The page of a JPEG as it would be laid out, at one pixel per point; null when it cannot be decoded.
+    static QImage getPreviewWithImageData(const QByteArray& imageData, PaperOrientation orientation,
+                                          PaperSize paperSize);
+
+    /// The size, rounded up, at which the content just fits into the background.
+    static QSizeF calculateSize(QSizeF content, QSizeF backgroundSize);
+};
+
+} // namespace skrim

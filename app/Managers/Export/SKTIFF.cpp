@@ -1,0 +1,199 @@
+#include "app/Managers/Export/SKTIFF.h"
+
+#include "app/Common/Imaging/JpegCodec.h"
+#include "platform/Log.h"
+#include "platform/OrderedPool.h"
+#include "platform/SafeFile.h"
+
+#include <QFile>
+#include <tiffio.h>
+
+namespace skrim {
+namespace {
+
+constexpr qint64 kClassicTiffBytes = 4'000'000'000;
+constexpr int kRowsPerStrip = 64; // JPEG needs a multiple of 16.
+constexpr int kWhiteFromGrey = 128;
+/// Compressing is done by one thread, which two decoders keep busy.
+constexpr int kMostDecoders = 2;
+
+/// One bit per pixel, set for black.
+QImage thresholded(const QImage& grey)
+{
+    QImage bits(grey.size(), QImage::Format_Mono);
+    bits.fill(0);
+    for (int y = 0; y < bits.height(); ++y) {
+        const uchar* from = grey.constScanLine(y);
+        uchar* to = bits.scanLine(y);
+        for (int x = 0, width = bits.width(); x < width; ++x) {
+            if (from[x] < kWhiteFromGrey)
+                to[x / 8] |= 0x80 >> (x % 8);
+        }
+    }
+    return bits;
+}
+
+SourcePage readInTiffLayout(const QString& path, const TiffExportOptions& options)
+{
+    SourcePage page = SourcePage::read(path);
+    const bool isBilevel = options.compressMode == TiffCompression::Group4;
+    const bool isGrey = isBilevel || options.colorMode == TiffColorMode::Grey;
+    page.image.convertTo(isGrey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    if (isBilevel && !page.image.isNull())
+        page.image = thresholded(page.image);
+    return page;
+}
+
+bool needsBigTiff(const QStringList& pages, const TiffExportOptions& options)
+{
+    if (options.compressMode == TiffCompression::Group4 || options.compressMode == TiffCompression::Jpeg)
+        return false;
+    qint64 pixels = 0;
+    for (const QString& page : pages) {
+        if (const std::optional<JpegHeader> header = readJpegHeader(page))
+            pixels += qint64(header->size.width()) * header->size.height();
+    }
+    return pixels * (options.colorMode == TiffColorMode::Rgb ? 3 : 1) > kClassicTiffBytes;
+}
+
+/// A TIFF file being written, page by page.
+class TiffFile {
+public:
+    TiffFile(const QString& path, TiffCompression compression, bool isBig)
+        : path_(path), compression_(compression), file_(path, IfExists::Replace), status_(file_.status())
+    {
+        if (!status_)
+            return;
+        const std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)> options(TIFFOpenOptionsAlloc(),
+                                                                                       TIFFOpenOptionsFree);
+        TIFFOpenOptionsSetErrorHandlerExtR(options.get(), &TiffFile::takeError, this);
+        tiff_.reset(TIFFOpenExt(QFile::encodeName(file_.temporaryPath()), isBig ? "w8e" : "we", options.get()));
+        if (!tiff_)
+            fail("cannot be opened");
+    }
+
+    const Status& status() const { return status_; }
+
+    void addPage(SourcePage page)
+    {
+        describePixels(page);
+        setCompression(page.image.depth());
+        // libtiff may change the rows that it is handed.
+        for (int y = 0; status_ && y < page.image.height(); ++y) {
+            if (TIFFWriteScanline(tiff_.get(), page.image.scanLine(y), uint32_t(y)) < 0)
+                fail("cannot be written");
+        }
+        if (status_ && !TIFFWriteDirectory(tiff_.get()))
+            fail("cannot be written");
+    }
+
+    Status commit()
+    {
+        tiff_.reset();
+        return status_ ? file_.commit() : status_;
+    }
+
+private:
+    static int takeError(TIFF*, void* self, const char*, const char* format, va_list arguments)
+    {
+        const bool isDiskFull = errno == ENOSPC || errno == EDQUOT;
+        static_cast<TiffFile*>(self)->fail(isDiskFull ? qt_error_string() : QString::vasprintf(format, arguments));
+        return 1;
+    }
+
+    void fail(const QString& reason)
+    {
+        if (status_)
+            status_ = Status::failure(path_ + ": " + reason);
+    }
+
+    /// A refusal arrives at `takeError`.
+    template <class... Values>
+    void set(uint32_t tag, Values... values)
+    {
+        TIFFSetField(tiff_.get(), tag, values...);
+    }
+
+    void describePixels(const SourcePage& page)
+    {
+        const int depth = page.image.depth();
+        set(TIFFTAG_IMAGEWIDTH, page.image.width());
+        set(TIFFTAG_IMAGELENGTH, page.image.height());
+        set(TIFFTAG_BITSPERSAMPLE, std::min(depth, 8));
+        set(TIFFTAG_SAMPLESPERPIXEL, depth == 24 ? 3 : 1);
+        set(TIFFTAG_PHOTOMETRIC, depth == 24  ? PHOTOMETRIC_RGB
+                                 : depth == 8 ? PHOTOMETRIC_MINISBLACK
+                                              : PHOTOMETRIC_MINISWHITE);
+        set(TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+        set(TIFFTAG_ROWSPERSTRIP, depth == 1 ? page.image.height() : kRowsPerStrip);
+        set(TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
+        set(TIFFTAG_XRESOLUTION, double(page.metadata.dpi.width()));
+        set(TIFFTAG_YRESOLUTION, double(page.metadata.dpi.height()));
+        if (const QByteArray profile = page.iccProfile(depth == 8); depth > 1 && !profile.isEmpty())
+            set(TIFFTAG_ICCPROFILE, uint32_t(profile.size()), profile.constData());
+    }
+
+    void setCompression(int depth)
+    {
+        set(TIFFTAG_COMPRESSION, compression_ == TiffCompression::Jpeg ? COMPRESSION_JPEG : int(compression_));
+        if (compression_ == TiffCompression::Lzw)
+            set(TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
+        if (compression_ != TiffCompression::Jpeg)
+            return;
+        set(TIFFTAG_JPEGQUALITY, libjpegQuality(kDefaultJpegQuality));
+        if (depth == 24) {
+            set(TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_YCBCR);
+            set(TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
+        }
+    }
+
+    QString path_;
+    TiffCompression compression_;
+    AtomicFile file_;
+    Status status_;
+    std::unique_ptr<TIFF, decltype(&TIFFClose)> tiff_{nullptr, TIFFClose};
+};
+
+ExportResult writeOneFile(const QStringList& pages, const QString& path, const TiffExportOptions& options,
+                          const ExportProgress& progress)
+{
+    ExportResult result;
+    TiffFile file(path, options.compressMode, needsBigTiff(pages, options));
+    if (file.status()) {
+        produceInOrder(
+            pages.size(), std::min(exportThreadCount(pages), kMostDecoders),
+            [&](qsizetype index) { return readInTiffLayout(pages[index], options); },
+            [&](qsizetype index, SourcePage page) {
+                if (page.image.isNull())
+                    result.unreadablePages << pages[index];
+                else
+                    file.addPage(std::move(page));
+                if (progress)
+                    progress(index + 1);
+                return bool(file.status());
+            });
+    }
+    if (const qsizetype pageCount = pages.size() - result.unreadablePages.size(); pageCount > 0)
+        result.addFile(file.commit(), pageCount);
+
+    if (result.writtenPages > 0)
+        logDebug("tiff destination finalize success.");
+    else
+        logError("tiff destination finalize error.");
+    return result;
+}
+
+} // namespace
+
+ExportResult SKTIFF::writeTIFFWithFileInputPaths(const QStringList& inputPaths, const QString& outputPath,
+                                                 const TiffExportOptions& options, const ExportProgress& progress)
+{
+    if (options.outputMethod == OutputMethod::OneFile)
+        return writeOneFile(inputPaths, outputPath, options, progress);
+    const auto writeOne = [&](const QString& page, const QString& output) {
+        return writeOneFile({page}, output, options, {});
+    };
+    return exportFilePerPage(inputPaths, outputPath, "tiff", writeOne, progress);
+}
+
+} // namespace skrim

@@ -1,0 +1,159 @@
+#include "pdf/PdfDocument.h"
+
+#include "pdf/PdfA.h"
+
+#include <qpdf/Pipeline.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
+
+namespace skrim {
+namespace {
+
+using Object = QPDFObjectHandle;
+
+constexpr char kProducer[] = "Skrim Scanner";
+constexpr char kPdfVersion[] = "1.7";
+constexpr qsizetype kWriteChunkBytes = 1 << 20;
+
+/// Gathers qpdf's many small writes. The file keeps a failure for its commit.
+class FilePipeline : public Pipeline {
+public:
+    explicit FilePipeline(AtomicFile& file) : Pipeline("file", nullptr), file_(file) {}
+
+    void write(const unsigned char* data, size_t length) override
+    {
+        pending_.append(reinterpret_cast<const char*>(data), qsizetype(length));
+        if (pending_.size() >= kWriteChunkBytes)
+            finish();
+    }
+
+    void finish() override
+    {
+        std::ignore = file_.write(pending_);
+        pending_.resize(0);
+    }
+
+private:
+    AtomicFile& file_;
+    QByteArray pending_;
+};
+
+bool hasPassword(const PdfOptions& options)
+{
+    return !options.userPassword.isEmpty() || !options.ownerPassword.isEmpty();
+}
+
+std::string contentOf(const PdfPage& page)
+{
+    const QRectF& box = page.pictureRectPt;
+    const auto number = [](double value) { return QByteArray::number(value, 'f', 3); };
+    const QByteArray content = "q " + number(box.width()) + " 0 0 " + number(box.height()) + ' ' + number(box.x()) +
+                               ' ' + number(box.y()) + " cm /Picture Do Q\n" + page.extraContent;
+    return content.toStdString();
+}
+
+void encrypt(QPDFWriter& writer, const PdfOptions& options)
+{
+    // An empty owner password would open the document for anyone.
+    const QString owner = options.ownerPassword.isEmpty() ? options.userPassword : options.ownerPassword;
+    constexpr bool kAllowed = true;
+    writer.setR6EncryptionParameters(options.userPassword.toUtf8().constData(), owner.toUtf8().constData(), kAllowed,
+                                     kAllowed, kAllowed, kAllowed, kAllowed, kAllowed, qpdf_r3p_full,
+                                     /*encrypt_metadata_aes=*/true);
+}
+
+} // namespace
+
+PdfDocument::PdfDocument(const QString& path, PdfOptions options)
+    : options_(std::move(options)), file_(path, IfExists::Replace), status_(file_.status()),
+      pdf_(std::make_unique<QPDF>()), extraResources_(std::make_unique<Object>(Object::newDictionary()))
+{
+    pdf_->emptyPDF();
+    if (options_.pdfA && hasPassword(options_))
+        status_ = Status::failure(path + ": a PDF/A document cannot have a password");
+}
+
+PdfDocument::~PdfDocument() = default;
+
+void PdfDocument::addResource(const std::string& category, const std::string& name, const Object& object)
+{
+    if (!extraResources_->hasKey(category))
+        extraResources_->replaceKey(category, Object::newDictionary());
+    extraResources_->getKey(category).replaceKey(name, object);
+}
+
+Object PdfDocument::colourSpaceOf(const PdfPicture& picture)
+{
+    if (picture.iccProfile.isEmpty())
+        return Object::newName(picture.isGrey ? "/DeviceGray" : "/DeviceRGB");
+
+    const auto [known, isNew] = profileObjectIds_.try_emplace(picture.iccProfile);
+    if (isNew) {
+        Object profile = pdf_->newStream(picture.iccProfile.toStdString());
+        profile.getDict().replaceKey("/N", Object::newInteger(picture.isGrey ? 1 : 3));
+        known->second = profile.getObjectID();
+    }
+    return Object::newArray({Object::newName("/ICCBased"), pdf_->getObjectByID(known->second, 0)});
+}
+
+Object PdfDocument::makeImage(const PdfPicture& picture)
+{
+    Object image = pdf_->newStream();
+    image.replaceDict(Object::newDictionary({{"/Type", Object::newName("/XObject")},
+                                             {"/Subtype", Object::newName("/Image")},
+                                             {"/Width", Object::newInteger(picture.sizePx.width())},
+                                             {"/Height", Object::newInteger(picture.sizePx.height())},
+                                             {"/BitsPerComponent", Object::newInteger(8)},
+                                             {"/ColorSpace", colourSpaceOf(picture)}}));
+    image.replaceStreamData(picture.jpeg.toStdString(), Object::newName("/DCTDecode"), Object::newNull());
+    image.setFilterOnWrite(false);
+    return image;
+}
+
+void PdfDocument::addPage(const PdfPage& page)
+{
+    Object resources = Object::newDictionary({{"/XObject", Object::newDictionary()}});
+    resources.mergeResources(*extraResources_);
+    resources.getKey("/XObject").replaceKey("/Picture", makeImage(page.picture));
+
+    const Object::Rectangle mediaBox(0, 0, page.sizePt.width(), page.sizePt.height());
+    const Object dictionary = Object::newDictionary({{"/Type", Object::newName("/Page")},
+                                                     {"/MediaBox", Object::newArray(mediaBox)},
+                                                     {"/Resources", resources},
+                                                     {"/Contents", pdf_->newStream(contentOf(page))}});
+    pdf_->addPage(pdf_->makeIndirectObject(dictionary), /*first=*/false);
+    ++pageCount_;
+}
+
+void PdfDocument::writeOut()
+{
+    const Object info = Object::newDictionary({{"/Producer", Object::newString(kProducer)}});
+    pdf_->getTrailer().replaceKey("/Info", pdf_->makeIndirectObject(info));
+    if (options_.pdfA)
+        addPdfAParts(*pdf_, kProducer);
+
+    FilePipeline output(file_);
+    QPDFWriter writer(*pdf_);
+    writer.setOutputPipeline(&output);
+    writer.setMinimumPDFVersion(kPdfVersion);
+    writer.setNewlineBeforeEndstream(true); // As PDF/A demands.
+    if (hasPassword(options_))
+        encrypt(writer, options_);
+    writer.write();
+}
+
+Status PdfDocument::commit()
+{
+    if (!status_)
+        return status_;
+    if (pageCount_ == 0)
+        return status_ = Status::failure("the document has no pages");
+    try {
+        writeOut();
+    } catch (const std::exception& error) {
+        return status_ = Status::failure(QString::fromUtf8(error.what()));
+    }
+    return status_ = file_.commit();
+}
+
+} // namespace skrim

@@ -1,0 +1,118 @@
+#include "app/Managers/Export/SKPDFManager.h"
+#include "tests/app/Managers/Export/ExportFixture.h"
+
+#include <qpdf/QPDFObjectHandle.hh>
+
+#include <random>
+
+namespace skrim::test {
+namespace {
+
+using testing::HasSubstr;
+
+class PdfExport : public ExportFixture {
+protected:
+    void write(const QStringList& pages, const PdfExportOptions& options = {}) const
+    {
+        ASSERT_TRUE(SKPDFManager::createPDFWithImages(pages, pdf, options).isComplete());
+    }
+
+    const QString pdf = outFolder + "/book.pdf";
+};
+
+TEST_F(PdfExport, KeepsTheOrderThoughTheFirstPageTakesLongest)
+{
+    write({makePage("large.jpg", filled(Qt::red, {2000, 2000}), {.dpi = {1200, 1200}}),
+           makePage("grey.jpg", filled(Qt::darkGray).convertToFormat(QImage::Format_Grayscale8)),
+           makePage("small.jpg", filled(Qt::blue))});
+    run("qpdf", {"--check", pdf});
+    int page = 0;
+    for (const QColor colour : {Qt::red, Qt::darkGray, Qt::blue})
+        EXPECT_TRUE(looks(renderPdf(pdf, ++page), {50, 50}, colour)) << page;
+}
+
+TEST_F(PdfExport, SizesPagesByTheRightResolution)
+{
+    const struct {
+        JpegMetadata metadata;
+        PdfExportOptions options;
+        const char* size;
+    } cases[] = {
+        {scanned(60, 30), {}, "596 x 843 pts"},
+        {scanned(60, 30), {.isA3Device = true}, "298 x 422 pts"},
+        {scanned(60, 0), {}, "298 x 422 pts"},
+        {{}, {.paperSize = PaperSize(23)}, "248 x 351 pts"},
+        {{}, {.paperSize = PaperSize::A3, .orientation = PaperOrientation::Landscape}, "1191 x 842 pts"},
+    };
+    for (const auto& [metadata, options, size] : cases) {
+        write({makePage("page.jpg", filled(Qt::red, {248, 351}), metadata)}, options);
+        EXPECT_THAT(run("pdfinfo", {pdf}), HasSubstr(size));
+    }
+}
+
+TEST_F(PdfExport, CentresThePictureOnThePaperAsThePreviewShows)
+{
+    const QString page = makePage("wide.jpg", filled(Qt::red, {3508, 2480}), scanned(72, 300));
+    write({page}, {.paperSize = PaperSize::A4});
+    const QImage preview =
+        SKPDFManager::getPreviewWithImageData(fileBytes(page), PaperOrientation::Portrait, PaperSize::A4);
+    for (const QImage& image : {renderPdf(pdf), preview}) {
+        EXPECT_EQ(image.size(), QSize(595, 842));
+        EXPECT_TRUE(looks(image, {0, 210}, Qt::red) && looks(image, {594, 631}, Qt::red));
+        EXPECT_TRUE(looks(image, {300, 208}, Qt::white) && looks(image, {300, 633}, Qt::white));
+    }
+}
+
+TEST_F(PdfExport, EncodesAtTheLevelWithinTheEncodersRange)
+{
+    QImage noise(120, 160, QImage::Format_Grayscale8);
+    std::generate_n(noise.bits(), noise.sizeInBytes(), std::mt19937(1));
+    const QString page = makePage("noise.jpg", noise);
+    qint64 smallerSize = 0;
+    for (const int level : {0, 50, 75, 100, 200}) {
+        write({page}, {.compressionLevel = level});
+        EXPECT_GT(QFileInfo(pdf).size(), std::exchange(smallerSize, QFileInfo(pdf).size())) << level;
+        EXPECT_TRUE(fileBytes(pdf).contains(SKPDFManager::adjustCompressionLevel(level, SourcePage::read(page))));
+    }
+}
+
+TEST_F(PdfExport, OpensOnlyWithAPassword)
+{
+    write(redGreenBlue(), {.document = {.userPassword = "读者", .ownerPassword = "owner"}});
+    run("pdfinfo", {pdf}, 1);
+    EXPECT_THAT(run("qpdf", {"--check", "--password=读者", pdf}), HasSubstr("is user password"));
+    EXPECT_THAT(run("pdfinfo", {"-opw", "owner", pdf}), HasSubstr("Pages: 3"));
+
+    write(redGreenBlue(), {.document = {.userPassword = "reader"}});
+    run("qpdf", {"--check", pdf}, 2);
+
+    const PdfExportOptions both{.document = {.userPassword = "reader", .pdfA = true}};
+    EXPECT_EQ(SKPDFManager::createPDFWithImages(redGreenBlue(), pdf, both).failures.size(), 1);
+}
+
+TEST_F(PdfExport, PdfAHasItsRecordAndOutputIntent)
+{
+    write(redGreenBlue(), {.document = {.pdfA = true}});
+    run("qpdf", {"--check", pdf});
+    EXPECT_THAT(run("pdfinfo", {"-meta", pdf}), HasSubstr("<pdfaid:part>2</pdfaid:part> <pdfaid:conformance>B<"));
+    EXPECT_TRUE(fileBytes(pdf).contains("<pdfaid:part>")) << "the record may not be compressed";
+
+    run("qpdf", {"--qdf", pdf, path("plain.pdf")});
+    for (const char* part : {"/OutputIntents", "/GTS_PDFA1", "/DestOutputProfile", "mntrRGB XYZ ", "/ID ["})
+        EXPECT_TRUE(fileBytes(path("plain.pdf")).contains(part)) << part;
+}
+
+TEST_F(PdfExport, ADocumentTakesATextLayer)
+{
+    PdfDocument document(pdf, {});
+    document.addResource("/Font", "/F1", "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"_qpdf);
+    document.addPage({.sizePt = {120, 160},
+                      .picture = {encodeJpeg(filled(Qt::red)), {120, 160}},
+                      .pictureRectPt = {0, 0, 120, 160},
+                      .extraContent = "BT 3 Tr /F1 12 Tf 20 100 Td (weir) Tj ET"});
+    ASSERT_TRUE(document.commit());
+    EXPECT_THAT(run("pdftotext", {"-bbox", pdf, "-"}), testing::ContainsRegex("xMin=\"20\\.0[^>]*>weir<"));
+}
+
+} // namespace
+} // namespace skrim::test

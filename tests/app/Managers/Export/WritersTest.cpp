@@ -1,0 +1,150 @@
+#include "app/Managers/Export/ImageExport.h"
+#include "app/Managers/Export/SKPDFManager.h"
+#include "app/Managers/Export/SKTIFF.h"
+#include "tests/app/Managers/Export/ExportFixture.h"
+
+#include <QColorSpace>
+#include <QImageReader>
+#include <QPainter>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace skrim::test {
+namespace {
+
+using testing::HasSubstr;
+using Writers = ExportFixture;
+
+struct Writer {
+    QString extension;
+    OutputMethod method;
+
+    ExportResult write(const QStringList& pages, const QString& folder, const ExportProgress& progress = {}) const
+    {
+        const QString target = method == OutputMethod::OneFile ? folder + "/a." + extension : folder;
+        if (extension == "pdf")
+            return SKPDFManager::createPDFWithImages(pages, target, {.outputMethod = method}, progress);
+        if (extension == "tiff")
+            return SKTIFF::writeTIFFWithFileInputPaths(pages, target, {.outputMethod = method}, progress);
+        return outputImages(pages, target, extension == "png" ? OutputImageFormat::Png : OutputImageFormat::Bmp,
+                            progress);
+    }
+};
+
+const Writer kWriters[] = {{"pdf", OutputMethod::OneFile},     {"pdf", OutputMethod::FilePerPage},
+                           {"tiff", OutputMethod::OneFile},    {"tiff", OutputMethod::FilePerPage},
+                           {"png", OutputMethod::FilePerPage}, {"bmp", OutputMethod::FilePerPage}};
+
+TEST_F(Writers, NameThePagesLeftOutAndCountToTheEnd)
+{
+    const QString good = makePage("a.jpg", filled(Qt::red));
+    makeFile(path("cut.jpg"), fileBytes(good).chopped(100));
+    const QStringList bad{path("missing.jpg"), path("cut.jpg")};
+    for (const Writer& writer : kWriters) {
+        SCOPED_TRACE(writer.extension.toStdString());
+        ASSERT_TRUE(emptyFolder(outFolder));
+        EXPECT_EQ(writer.write(bad, outFolder).unreadablePages, bad);
+        EXPECT_EQ(written(), QStringList());
+
+        QList<qsizetype> reports;
+        const ExportResult result =
+            writer.write({bad[0], good, bad[1]}, outFolder, [&](qsizetype done) { reports << done; });
+        EXPECT_EQ(result.unreadablePages, bad);
+        EXPECT_EQ(result.writtenPages, 1);
+        EXPECT_EQ(reports, QList<qsizetype>({1, 2, 3}));
+        EXPECT_EQ(written(), QStringList("a." + writer.extension));
+    }
+}
+
+TEST_F(Writers, ReplaceAFileOnlyWithAWholeOne)
+{
+    const QStringList pages{makePage("a.jpg", filled(Qt::red))};
+    std::signal(SIGXFSZ, SIG_IGN);
+    for (const Writer& writer : kWriters) {
+        SCOPED_TRACE(writer.extension.toStdString());
+        EXPECT_THAT(writer.write(pages, path("nowhere")).failures.value(0).toStdString(), HasSubstr("nowhere/a."));
+
+        const QString old = outFolder + "/a." + writer.extension;
+        ASSERT_TRUE(emptyFolder(outFolder));
+        makeFile(old, "old");
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit diskAlmostFull{200, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &diskAlmostFull);
+        const ExportResult result = writer.write(pages, outFolder);
+        setrlimit(RLIMIT_FSIZE, &usual);
+        EXPECT_EQ(result.failures.size(), 1);
+        EXPECT_EQ(result.writtenPages, 0);
+        EXPECT_EQ(fileBytes(old), "old");
+        EXPECT_EQ(written().size(), 1);
+
+        EXPECT_TRUE(writer.write(pages, outFolder).isComplete());
+        EXPECT_NE(fileBytes(old), "old");
+    }
+}
+
+TEST_F(Writers, PagesOfOneNameGetFilesOfTheirOwn)
+{
+    const QStringList pages{makePage("a.jpg", filled(Qt::red)), makePage("other/a.jpeg", filled(Qt::green)),
+                            makePage("a (2).jpg", filled(Qt::blue))};
+    ASSERT_TRUE(outputImages(pages, outFolder, OutputImageFormat::Bmp).isComplete());
+    EXPECT_TRUE(looks(QImage(outFolder + "/a.bmp"), {5, 5}, Qt::red));
+    EXPECT_TRUE(looks(QImage(outFolder + "/a (3).bmp"), {5, 5}, Qt::green));
+    EXPECT_TRUE(looks(QImage(outFolder + "/a (2).bmp"), {5, 5}, Qt::blue));
+}
+
+TEST_F(Writers, TiffHasTheChosenCompressionAndColour)
+{
+    constexpr QColor kPaper(240, 220, 170);
+    QImage print = filled(kPaper, {123, 161});
+    QPainter(&print).fillRect(0, 0, 60, 80, Qt::black);
+    const QStringList pages{makePage("print.jpg", print, {.dpi = {300, 200}}), makePage("dark.jpg", filled(Qt::black))};
+    const QString tiff = outFolder + "/book.tiff";
+
+    using enum TiffCompression;
+    const struct {
+        TiffExportOptions options;
+        const char* tags;
+        QColor paper;
+    } cases[] = {
+        {{TiffColorMode::Rgb, None}, "8 Compression Scheme: None Photometric Interpretation: RGB", kPaper},
+        {{TiffColorMode::Rgb, Jpeg}, "8 Compression Scheme: JPEG Photometric Interpretation: YCbCr", kPaper},
+        {{TiffColorMode::Grey, Jpeg}, "8 Compression Scheme: JPEG Photometric Interpretation: min-is-b", 0xDDDDDD},
+        {{TiffColorMode::Rgb, Lzw}, "8 Compression Scheme: LZW Photometric Interpretation: RGB", kPaper},
+        {{TiffColorMode::Rgb, Group4}, "1 Compression Scheme: CCITT Group 4", Qt::white},
+    };
+    for (const auto& [options, tags, paper] : cases) {
+        SCOPED_TRACE(tags);
+        ASSERT_TRUE(SKTIFF::writeTIFFWithFileInputPaths(pages, tiff, options).isComplete());
+        const std::string info = run("tiffinfo", {"-D", tiff});
+        EXPECT_THAT(info, HasSubstr(std::string("300, 200 pixels/inch Bits/Sample: ") + tags));
+        EXPECT_THAT(info, HasSubstr(std::string("72, 72 pixels/inch Bits/Sample: ") + tags));
+
+        QImageReader reader(tiff);
+        const QImage first = reader.read();
+        EXPECT_TRUE(looks(first, {30, 40}, Qt::black) && looks(first, {122, 160}, paper));
+        ASSERT_TRUE(reader.jumpToNextImage());
+        EXPECT_TRUE(looks(reader.read(), {100, 100}, Qt::black));
+    }
+}
+
+TEST_F(Writers, AColourProfileIsKeptOrApplied)
+{
+    constexpr QColor kColour(200, 80, 60);
+    QImage wide = filled(kColour);
+    wide.setColorSpace(QColorSpace::SRgb);
+    wide.convertToColorSpace(QColorSpace::ProPhotoRgb);
+    ASSERT_TRUE(wide.save(path("a.jpg"), "JPEG", 95));
+    for (const Writer& writer : kWriters)
+        ASSERT_TRUE(writer.write({path("a.jpg")}, outFolder).isComplete());
+
+    EXPECT_TRUE(looks(renderPdf(outFolder + "/a.pdf"), {5, 5}, kColour));
+    EXPECT_THAT(run("tiffinfo", {outFolder + "/a.tiff"}), HasSubstr("ICC Profile"));
+    const QImage png(outFolder + "/a.png");
+    EXPECT_TRUE(looks(png, {5, 5}, kColour));
+    EXPECT_EQ(png.format(), QImage::Format_ARGB32);
+}
+
+} // namespace
+} // namespace skrim::test
