@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kPageCount = 300;
 constexpr int kFewPages = 60;
-constexpr int kFloorRuns = 15;
 const cv::Size kPageSize(1715, 2265);
 
 /// A page of print with a sensor's noise.
@@ -51,10 +50,8 @@ int main(int argc, char** argv)
     const double exportMs = bench::elapsedMs([&] { exportPages(kPageCount); });
     const double peakMb = bench::peakResidentMb();
 
-    std::vector<double> floors(kFloorRuns);
-    std::ranges::generate(floors, [&] { return bench::floorMs(jpeg); });
     bench::report("export.pdf_300_pages_ms", exportMs);
-    bench::report("export.pdf_to_one_thread_ratio", exportMs / (kPageCount * bench::median(floors)));
+    bench::report("export.pdf_to_one_thread_ratio", exportMs / (kPageCount * bench::floorMs(jpeg)));
     bench::report("export.pdf_file_mb", fileMb());
     bench::report("export.pdf_peak_mb", peakMb);
     bench::report("export.pdf_memory_growth_to_file_growth_ratio", (peakMb - peakOfFewMb) / (fileMb() - fileOfFewMb));

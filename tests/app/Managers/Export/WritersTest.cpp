@@ -121,7 +121,8 @@ TEST_F(Writers, TiffHasTheChosenCompressionAndColour)
         EXPECT_THAT(info, HasSubstr(std::string("300, 200 pixels/inch Bits/Sample: ") + tags));
         EXPECT_THAT(info, HasSubstr(std::string("72, 72 pixels/inch Bits/Sample: ") + tags));
 
-        QImageReader reader(tiff);
+        QImageReader reader(tiff, "tiff");
+        ASSERT_EQ(reader.imageCount(), 2);
         const QImage first = reader.read();
         EXPECT_TRUE(looks(first, {30, 40}, Qt::black) && looks(first, {122, 160}, paper));
         ASSERT_TRUE(reader.jumpToNextImage());
