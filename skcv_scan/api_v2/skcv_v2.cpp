@@ -30,7 +30,9 @@ void start_log(const char* log_dir, LogLevel level)
     // glog aborts the process when it is started twice.
     if (!google::IsGoogleLoggingInitialized())
         google::InitGoogleLogging(kLogName);
-    google::SetLogDestination(severity_of(level), log_dir);
+    // The one file takes the graver messages too. glog would put further copies of them into the temporary folder.
+    for (google::LogSeverity severity = 0; severity < google::NUM_SEVERITIES; ++severity)
+        google::SetLogDestination(severity, severity == severity_of(level) ? log_dir : "");
     google::SetStderrLogging(severity_of(level));
     google::SetLogFilenameExtension(kLogName);
     FLAGS_colorlogtostderr = true;

@@ -4,8 +4,20 @@
 #include "platform/Installation.h"
 #include "platform/Log.h"
 
+#include <malloc.h>
+
 namespace skrim {
 namespace {
+
+/// Sending a live frame takes a few buffers of its size. Left to itself, malloc hands them back to the system after
+/// every frame, and faulting them in again takes far longer than the detection. These are the highest limits to which
+/// malloc would move by itself.
+void keepFrameBuffers()
+{
+    constexpr int kLargestKeptBytes = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestKeptBytes);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargestKeptBytes);
+}
 
 template <class Result, class... Args>
 std::optional<Result> ask(ClientManager& manager, Method<Result(Args...)> method,
@@ -35,6 +47,7 @@ RastraClient::RastraClient(const QString& program, QString modelPath, QString lo
                                                                                }),
       manager2_(program, [this](Channel& service) { setUp(service, "_server2_"); })
 {
+    keepFrameBuffers();
 }
 
 void RastraClient::setUp(Channel& service, const char* logSuffix) const
