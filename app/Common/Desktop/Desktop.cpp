@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
 
 namespace skrim {
 
@@ -19,6 +22,28 @@ QDBusPendingCall postDesktopNotification(const QString& title, const QString& te
     call << QCoreApplication::applicationName() << kReplacesNone << QString("scanner") << title << text.toHtmlEscaped()
          << QStringList() << QVariantMap() << kDesktopsOwnDuration;
     return QDBusConnection::sessionBus().asyncCall(call, kReplyTimeoutMs);
+}
+
+void revealInFileManager(const QString& path)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
+                                                       "org.freedesktop.FileManager1", "ShowItems");
+    call << QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)} << QString();
+    const auto fallBack = [file = QFileInfo(path)] { openInFileManager(file.isDir() ? file.filePath() : file.path()); };
+    if (!QDBusConnection::sessionBus().isConnected())
+        return fallBack();
+    auto* reply = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), qApp);
+    QObject::connect(reply, &QDBusPendingCallWatcher::finished, reply, [reply, fallBack] {
+        if (reply->isError())
+            fallBack();
+        reply->deleteLater();
+    });
+}
+
+void openInFileManager(const QString& folder)
+{
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        logWarning("cannot open %@ in a file manager", folder);
 }
 
 SleepMonitor::SleepMonitor()

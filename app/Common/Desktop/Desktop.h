@@ -10,6 +10,10 @@ namespace skrim {
 /// for the result.
 QDBusPendingCall postDesktopNotification(const QString& title, const QString& text);
 
+/// Opens the file manager with the file selected; where it cannot do that, on the file's folder.
+void revealInFileManager(const QString& path);
+void openInFileManager(const QString& folder);
+
 /// Tells of the computer's sleep, as logind announces it.
 class SleepMonitor : public QObject {
     Q_OBJECT

@@ -17,6 +17,8 @@ enum class Icon : char16_t {
     Close = 0xe5cd,         // close
     Previous = 0xe5cb,      // chevron_left
     Next = 0xe5cc,          // chevron_right
+    First = 0xe5dc,         // first_page
+    Last = 0xe5dd,          // last_page
     Expand = 0xe5cf,        // expand_more
     Collapse = 0xe5ce,      // expand_less
     More = 0xe5d3,          // more_horiz

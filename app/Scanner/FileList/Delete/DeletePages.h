@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/Managers/FileManager/SKImageModel.h"
+
+#include <functional>
+
+class QObject;
+
+namespace skrim {
+
+/// Deletes the entries' files off the main thread; the store then loosens their pairs and unlists them. An entry whose
+/// file cannot be deleted stays as it is. `progress` comes after each entry. `done` comes once, with a warning for the
+/// user that names those entries, or an empty text. Neither comes once `context` is gone. Main thread.
+void deletePages(const ImageModels& entries, bool isMoveTrash, QObject* context,
+                 std::function<void(qsizetype done)> progress, std::function<void(const QString& warning)> done);
+
+} // namespace skrim

@@ -1,0 +1,73 @@
+#include "app/Scanner/FileList/Delete/SKDeleteViewController.h"
+
+#include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/SKCheckButton.h"
+#include "app/Common/CustomizeView/Views.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Scanner/FileList/Delete/DeletePages.h"
+
+#include <QBoxLayout>
+
+namespace skrim {
+namespace {
+
+using namespace theme;
+
+constexpr int kIconPx = 40;
+constexpr int kQuestionWidthPx = 340;
+
+/// Answers the check box, which starts on the choice that can be undone.
+SKCheckButton* addQuestion(QBoxLayout* layout, const QString& question, const QString& detail)
+{
+    auto* moveToTrash = new SKCheckButton("moveToTrash", localized("移到回收站"));
+    moveToTrash->toggleOnClick();
+    moveToTrash->setChecked(true);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(kSpacing / 2);
+    for (QLabel* text : {makeParagraph(question, TextStyle::Strong), makeParagraph(detail, TextStyle::Secondary)}) {
+        text->setFixedWidth(kQuestionWidthPx);
+        texts->addWidget(text);
+    }
+    texts->addSpacing(kSpacing);
+    texts->addWidget(moveToTrash);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2 * kSpacing);
+    row->addWidget(new IconView(Icon::Question, kIconPx, kAccent), 0, Qt::AlignTop);
+    row->addLayout(texts, 1);
+    layout->addLayout(row);
+    return moveToTrash;
+}
+
+} // namespace
+
+SKDeleteViewController::SKDeleteViewController(SheetContext context)
+    : PageSheet(localized("删除"), std::move(context)),
+      check_(addQuestion(optionsLayout(), localized("删除所选文件？"), localized("不移到回收站的文件将无法恢复。")))
+{
+    confirmButton()->setTitle(localized("删除"));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void SKDeleteViewController::confirmAction()
+{
+    beginRun(selectArray.size());
+    deletePages(
+        selectArray, check_->isChecked(), this, [this](qsizetype done) { setRunProgress(done); },
+        [this](const QString& warning) {
+            warning.isEmpty() ? endRun(localized("已完成")) : endRunWithWarning(warning);
+        });
+}
+
+SKDeleteWarningViewController::SKDeleteWarningViewController(QWidget* parent, const QString& fileName,
+                                                             std::function<void(bool)> ok)
+    : SKSheet(localized("删除"), parent)
+{
+    const SKCheckButton* moveToTrash = addQuestion(contentLayout(), localized("彻底删除？"), fileName);
+    confirmButton()->setTitle(localized("删除"));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    connect(this, &SKSheet::accepted, this, [moveToTrash, ok = std::move(ok)] { ok(moveToTrash->isChecked()); });
+}
+
+} // namespace skrim

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+
+class QFileDialog;
+
+namespace skrim {
+
+class FileListPane;
+
+/// Brings pictures from the disk into the page list: asks for them, shows the progress, and leaves the work to the
+/// store.
+class FileImport : public QObject {
+    Q_OBJECT
+
+public:
+    explicit FileImport(FileListPane& pane) : pane_(pane) {}
+
+    /// The pictures of a folder take the place of the list.
+    void addImageFolder();
+    /// Copies go before or after the previewed page, as `scanMode` says, which is an ordinary scan again afterwards.
+    void importLocalFiles();
+
+signals:
+    void imported();
+
+private:
+    QFileDialog* makeOpenPanel(const QString& title);
+    void openAddImageFolder();
+    std::function<void(qsizetype, qsizetype)> beginProgress();
+    void finish();
+
+    FileListPane& pane_;
+    bool isImporting_ = false;
+};
+
+} // namespace skrim

@@ -1,0 +1,116 @@
+#include "app/Scanner/FileList/List/FileListView.h"
+
+#include "app/Common/Foundation/Localization.h"
+#include "app/Common/Theme/Theme.h"
+#include "app/Scanner/FileList/List/RowDelegate.h"
+#include "app/Scanner/FileList/List/RowLayout.h"
+#include "app/Scanner/FileList/List/SKFileListViewModel.h"
+
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace skrim {
+
+constexpr int kScrollStepPx = 30;
+
+FileListView::FileListView(SKFileListViewModel& model, const FileListType& type, QWidget* parent)
+    : QListView(parent), model_(model), type_(type), previewedButtons_(new RowButtons("previewedRow", viewport())),
+      hoveredButtons_(new RowButtons("hoveredRow", viewport()))
+{
+    setObjectName("tableView");
+    setAccessibleName(localized("文件列表"));
+    setFrameShape(QFrame::NoFrame);
+    setSelectionMode(NoSelection);
+    setEditTriggers(NoEditTriggers);
+    setAutoScroll(false);
+    setVerticalScrollMode(ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalScrollBar()->setSingleStep(kScrollStepPx);
+    viewport()->setAttribute(Qt::WA_Hover);
+    viewport()->setBackgroundRole(QPalette::Window);
+    setItemDelegate(new RowDelegate(model.list(), type, viewport()));
+    setModel(&model);
+
+    for (RowButtons* buttons : {previewedButtons_, hoveredButtons_})
+        connect(buttons, &RowButtons::triggered, this, &FileListView::rowAction);
+    connect(&model, &SKFileListViewModel::dataChanged, this, qOverload<>(&FileListView::placeButtons));
+}
+
+void FileListView::setOffersScanning(bool offers)
+{
+    offersScanning_ = offers;
+    placeButtons();
+}
+
+void FileListView::setMayChangeList(bool may)
+{
+    mayChangeList_ = may;
+    placeButtons();
+}
+
+void FileListView::scrollActiveRowVisible()
+{
+    scrollTo(model_.index(int(model_.list().previewRow)));
+}
+
+void FileListView::placeButtons()
+{
+    const qsizetype previewed = model_.list().previewRow;
+    const qsizetype hovered = pointer_ ? indexAt(*pointer_).row() : -1;
+    placeButtons(previewedButtons_, previewed);
+    placeButtons(hoveredButtons_, hovered == previewed ? -1 : hovered);
+}
+
+void FileListView::placeButtons(RowButtons* buttons, qsizetype row)
+{
+    const ImageModelPtr entry = model_.list().at(row);
+    const QRect box = entry ? RowLayout::of(type_, *entry, visualRect(model_.index(int(row)))).buttons : QRect();
+    if (box.isEmpty())
+        buttons->hide();
+    else
+        buttons->showFor(row, *entry, box, offersScanning_, mayChangeList_);
+}
+
+void FileListView::updateGeometries()
+{
+    QListView::updateGeometries();
+    placeButtons();
+}
+
+void FileListView::scrollContentsBy(int dx, int dy)
+{
+    QListView::scrollContentsBy(dx, dy);
+    placeButtons();
+}
+
+bool FileListView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::HoverMove || event->type() == QEvent::HoverLeave) {
+        const QPoint position = static_cast<QHoverEvent*>(event)->position().toPoint();
+        pointer_ = event->type() == QEvent::HoverMove ? std::optional(position) : std::nullopt;
+        placeButtons();
+    }
+    return QListView::viewportEvent(event);
+}
+
+void FileListView::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->pos());
+    const ImageModelPtr entry = model_.list().at(index.row());
+    if (!entry || event->button() != Qt::LeftButton)
+        return;
+    if (RowLayout::of(type_, *entry, visualRect(index)).checkBox.contains(event->pos()))
+        model_.selectIndexWithRow(index.row());
+    else
+        model_.fileListClick(index.row(), event->modifiers());
+}
+
+void FileListView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space)
+        model_.selectIndexWithRow(model_.list().previewRow);
+    else
+        QAbstractScrollArea::keyPressEvent(event);
+}
+
+} // namespace skrim

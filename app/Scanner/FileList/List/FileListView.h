@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/Managers/Application/Modes.h"
+#include "app/Scanner/FileList/List/RowButtons.h"
+
+#include <QListView>
+
+namespace skrim {
+
+class SKFileListViewModel;
+
+/// The scrolling rows. It selects nothing itself: clicks go to the model, whose entries hold all state.
+class FileListView : public QListView {
+    Q_OBJECT
+
+public:
+    /// `type` is the setting of the rows' look; call `doItemsLayout` after changing it.
+    FileListView(SKFileListViewModel& model, const FileListType& type, QWidget* parent = nullptr);
+
+    void setOffersScanning(bool offers);
+    void setMayChangeList(bool may);
+    void scrollActiveRowVisible();
+
+signals:
+    void rowAction(skrim::RowAction action, qsizetype row);
+
+protected:
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+    void mouseMoveEvent(QMouseEvent*) override {}
+    void mouseReleaseEvent(QMouseEvent*) override {}
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void placeButtons();
+    void placeButtons(RowButtons* buttons, qsizetype row);
+
+    SKFileListViewModel& model_;
+    const FileListType& type_;
+    RowButtons* previewedButtons_;
+    RowButtons* hoveredButtons_;
+    std::optional<QPoint> pointer_;
+    bool offersScanning_ = false;
+    bool mayChangeList_ = true;
+};
+
+} // namespace skrim

@@ -1,0 +1,77 @@
+#include "app/Scanner/FileList/List/RowButtons.h"
+
+#include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
+#include "app/Managers/FileManager/SKImageModel.h"
+
+namespace skrim {
+namespace {
+
+constexpr int kButtonWidthPx = 28;
+
+struct ButtonRow {
+    RowAction action;
+    const char* objectName;
+    const char* toolTip;
+    Icon icon;
+};
+
+constexpr ButtonRow kButtons[] = {
+    {RowAction::Retry, "retryButton", "重试", Icon::Refresh},
+    {RowAction::Rescan, "rescanButton", "重新扫描并替换当前文件", Icon::Rescan},
+    {RowAction::InsertBefore, "insertButton", "在此文件之前进行插入扫描", Icon::InsertBefore},
+    {RowAction::InsertAfter, "addButton", "在此文件之后进行追加扫描", Icon::InsertAfter},
+    {RowAction::Details, "detailsButton", "文件详细信息", Icon::Info},
+    {RowAction::Delete, "deleteButton", "删除此文件", Icon::Delete},
+};
+
+bool isOffered(RowAction action, const SKImageModel& entry, bool offersScanning)
+{
+    const bool scans = offersScanning && entry.documentType != DocumentType::Mpeg4;
+    switch (action) {
+    case RowAction::Retry:
+        return entry.state == PageState::Failed;
+    case RowAction::Rescan:
+        return scans && entry.state != PageState::Waiting;
+    case RowAction::InsertBefore:
+    case RowAction::InsertAfter:
+        return scans && SKAppTypeFeatures::getAppFeature(AppFeature::InsertAndAddPages);
+    case RowAction::Details:
+        return !entry.isUnfinished();
+    case RowAction::Delete:
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+RowButtons::RowButtons(const QString& objectName, QWidget* viewport) : QWidget(viewport)
+{
+    setObjectName(objectName);
+    hide();
+    for (const ButtonRow& row : kButtons) {
+        auto* button = new SKButton(SKButton::Style::IconOnly, row.objectName, localized(row.toolTip), row.icon, this);
+        connect(button, &SKButton::clicked, this, [this, action = row.action] { emit triggered(action, row_); });
+        buttons_.insert(row.action, button);
+    }
+}
+
+void RowButtons::showFor(qsizetype row, const SKImageModel& entry, const QRect& box, bool offersScanning,
+                         bool mayChangeList)
+{
+    row_ = row;
+    int left = 0;
+    for (const auto& [action, button] : buttons_.asKeyValueRange()) {
+        button->setHidden(!isOffered(action, entry, offersScanning));
+        button->setEnabled(mayChangeList || action == RowAction::Details);
+        button->setGeometry(left, 0, kButtonWidthPx, box.height());
+        left += button->isHidden() ? 0 : kButtonWidthPx;
+    }
+    buttons_[RowAction::Details]->setChecked(entry.isDetails);
+    setGeometry(box.x(), box.y(), left, box.height());
+    show();
+}
+
+} // namespace skrim

@@ -1,0 +1,75 @@
+#include "app/Scanner/FileList/Preview/PreviewLoader.h"
+
+#include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Imaging/JpegCodec.h"
+#include "platform/Log.h"
+#include "platform/SafeFile.h"
+
+namespace skrim {
+namespace {
+
+struct Decoded {
+    QByteArray bytes;
+    PreviewLoader::Picture picture;
+};
+
+Decoded decodeFile(const QString& path, QSize fitting)
+{
+    Decoded decoded{.bytes = readFile(path).value_or(QByteArray())};
+    const QImage& whole = decoded.picture.whole = decodeJpeg(decoded.bytes);
+    if (!whole.isNull() && whole.size().boundedTo(fitting) != whole.size())
+        decoded.picture.reduced = whole.scaled(fitting, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return decoded;
+}
+
+} // namespace
+
+void PreviewLoader::load(const QString& path, QSize fitting, bool backUp, std::function<void(Picture)> done)
+{
+    cancelLoad();
+    const auto deliver = [this, request = newestLoad_, backUp, done = std::move(done)](Decoded decoded) {
+        if (request != newestLoad_)
+            return;
+        if (backUp && !decoded.picture.whole.isNull())
+            writeBackup(decoded.bytes);
+        done(std::move(decoded.picture));
+    };
+    decoder_.run(
+        this, [=] { return decodeFile(path, fitting); }, deliver);
+}
+
+void PreviewLoader::cancelLoad()
+{
+    ++newestLoad_;
+    decoder_.cancelWaiting();
+    reducer_.cancelWaiting();
+}
+
+void PreviewLoader::reduce(const QImage& image, QSize size, std::function<void(QImage)> done)
+{
+    reducer_.cancelWaiting();
+    const auto work = [=] { return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); };
+    reducer_.run(this, work, std::move(done));
+}
+
+void PreviewLoader::forgetBackup()
+{
+    ++newestBackup_;
+    backupPath_.clear();
+    backupWriter_.cancelWaiting();
+}
+
+void PreviewLoader::writeBackup(const QByteArray& bytes)
+{
+    forgetBackup();
+    const QString path = appResetDirectory() + "/editor_reset.jpg";
+    const auto write = [=] { return writeFile(path, bytes, IfExists::Replace); };
+    backupWriter_.run(this, write, [this, path, request = newestBackup_](const Status& written) {
+        if (!written)
+            logWarning("cannot back up the previewed page: %@", written.reason());
+        else if (request == newestBackup_)
+            backupPath_ = path;
+    });
+}
+
+} // namespace skrim

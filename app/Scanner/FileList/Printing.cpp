@@ -1,0 +1,125 @@
+#include "app/Scanner/FileList/Printing.h"
+
+#include "app/BaseClass/SKBaseViewController.h"
+#include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/CustomizeView/SkrimScannerHUD.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Common/Imaging/AspectFit.h"
+#include "app/Common/Imaging/JpegCodec.h"
+#include "app/Scanner/FileList/Preview/EditorModeSwitch.h"
+#include "platform/Log.h"
+#include "platform/WorkQueue.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace skrim {
+namespace {
+
+constexpr int kPointsPerInch = 72;
+
+/// The pages that the user chose in the dialog, in the order of printing.
+QStringList chosenPages(const QStringList& paths, const QPrinter& printer)
+{
+    const QPageRanges ranges = printer.pageRanges();
+    QStringList chosen;
+    for (int page = 1; page <= paths.size(); ++page) {
+        if (printer.printRange() != QPrinter::PageRange || ranges.isEmpty() || ranges.contains(page))
+            chosen << paths[page - 1];
+    }
+    if (printer.pageOrder() == QPrinter::LastPageFirst)
+        std::ranges::reverse(chosen);
+    return chosen;
+}
+
+/// One page at a time, so that a whole book needs no more memory than a page. Any thread.
+bool paintPages(const QStringList& paths, QPrinter& printer)
+{
+    QPainter painter;
+    for (const QString& path : paths) {
+        const std::optional<JpegHeader> header = readJpegHeader(path);
+        const QImage page = header ? loadImage(path) : QImage();
+        if (page.isNull()) {
+            logWarning("cannot read %@ for printing", path);
+            continue;
+        }
+        if (!(painter.isActive() ? printer.newPage() : painter.begin(&printer)))
+            return false;
+        painter.drawImage(aspectFit(printedPageSizePt(page.size(), header->metadata.dpi), painter.viewport()), page);
+    }
+    return painter.isActive() && painter.end() && printer.printerState() != QPrinter::Error;
+}
+
+/// Lives from the dialog until the last page has been handed to the printer.
+class PrintJob : public QObject {
+public:
+    PrintJob(QStringList paths, QWidget* screen, std::function<void()> closed)
+        : QObject(screen), paths_(std::move(paths)), screen_(screen), closed_(std::move(closed))
+    {
+        printer_.setPageMargins({});
+        dialog_ = std::make_unique<QPrintDialog>(&printer_, screen);
+        dialog_->setWindowTitle(localized("打印"));
+        dialog_->setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintPageRange | QPrintDialog::PrintShowPageSize);
+        dialog_->setMinMax(1, int(paths_.size()));
+        connect(dialog_.get(), &QDialog::finished, this,
+                [this](int result) { result == QDialog::Accepted ? print() : end(); });
+        dialog_->open();
+    }
+
+private:
+    void print()
+    {
+        const QPointer busy =
+            SkrimScannerHUD::showOnView(screen_->window(), SkrimScannerHUD::Style::Busy, localized("正在打印…"));
+        const auto work = [this, pages = chosenPages(paths_, printer_)] { return paintPages(pages, printer_); };
+        worker_.run(this, work, [this, busy](bool printed) {
+            if (busy)
+                busy->dismiss();
+            if (!printed)
+                SKWarningViewController::present(
+                    screen_, {.message = localized("未能打印。请检查打印机或保存位置，以及所选页面能否打开。")});
+            end();
+        });
+    }
+
+    void end()
+    {
+        logInfo("用户打印完毕或取消！！！");
+        deleteLater();
+        closed_();
+    }
+
+    QStringList paths_;
+    QWidget* screen_;
+    std::function<void()> closed_;
+    QPrinter printer_{QPrinter::HighResolution};
+    std::unique_ptr<QPrintDialog> dialog_;
+    WorkQueue worker_{"print"};
+};
+
+} // namespace
+
+QSize printedPageSizePt(QSize pixels, QSize dpi)
+{
+    const auto points = [](int lengthPx, int perInch) {
+        return qCeil(double(lengthPx) * kPointsPerInch / (perInch > 0 ? perInch : kPointsPerInch));
+    };
+    return {points(pixels.width(), dpi.width()), points(pixels.height(), dpi.height())};
+}
+
+void printImages(const ImageModels& entries, QWidget* screen, std::function<void()> printerWindowClosed)
+{
+    QStringList paths;
+    for (const ImageModelPtr& entry : entries)
+        paths << entry->filePath;
+    new PrintJob(std::move(paths), screen, std::move(printerWindowClosed));
+}
+
+void PrintTool::start()
+{
+    printImages({context().entry}, &context().screen,
+                [&modes = context().modes] { modes.configImagePreview(SKImageEditorMode::Preview, true); });
+}
+
+} // namespace skrim

@@ -1,0 +1,208 @@
+#include "app/Scanner/FileList/SKFileListViewController.h"
+
+#include "app/BaseClass/SKModalViewController.h"
+#include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/CustomizeView/Views.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/FileManager/SKFileManager.h"
+#include "app/Scanner/FileList/ActionColumn.h"
+#include "app/Scanner/FileList/EditorToolBar.h"
+#include "app/Scanner/FileList/List/FileListPane.h"
+#include "app/Scanner/FileList/List/FileListView.h"
+#include "app/Scanner/FileList/Preview/SKImageDisplayOption.h"
+#include "app/Scanner/FileList/Preview/SKPreviewView.h"
+#include "app/Scanner/FileList/Printing.h"
+#include "app/Scanner/FileList/SKNewFileSelectorController.h"
+
+#include <QBoxLayout>
+#include <QFileInfo>
+
+namespace skrim {
+
+SKFileListViewController::SKFileListViewController(SKSwitchViewControllerProtocol& switchShowDelegate)
+    : SKBaseViewController(switchShowDelegate), previewView_(new SKPreviewView), modes_(*previewView_, *this),
+      actions_(new ActionColumn), toolBar_(new EditorToolBar(*previewView_, modes_, *this)),
+      pane_(new FileListPane(
+          fileManager().imageList(), application().fileListType,
+          makeEmptyState(Icon::Pages, localized("还没有页面"), localized("点击“扫描”，或导入一个图片文件夹。")))),
+      import_(*pane_)
+{
+    setObjectName("fileList");
+    layOut();
+    addListButtons();
+    connectPreview();
+    setFocusProxy(pane_->view());
+    pane_->leaveArrowKeysTo(actions_->editorPanel());
+    pane_->leaveArrowKeysTo(toolBar_->imageDisplayOption());
+
+    connect(actions_, &ActionColumn::sheetRequested, this,
+            [this](const QString& className, SKButton* sender) { modalShowClassName(className, true, sender); });
+    connect(actions_, &ActionColumn::printRequested, this, &SKFileListViewController::batchPrintAction);
+    connect(pane_, &FileListPane::scanRequested, this, &SKFileListViewController::beginScanFromRow);
+    connect(&import_, &FileImport::imported, this, &SKFileListViewController::pageReload);
+}
+
+void SKFileListViewController::layOut()
+{
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(toolBar_);
+    middle->addWidget(makeDivider());
+    middle->addWidget(previewView_, 1);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins({});
+    row->setSpacing(0);
+    row->addWidget(actions_);
+    row->addWidget(makeDivider(Qt::Vertical));
+    row->addLayout(middle, 1);
+    row->addWidget(makeDivider(Qt::Vertical));
+    row->addWidget(pane_);
+}
+
+void SKFileListViewController::addListButtons()
+{
+    pane_->addSelector("leftPageButton", localized("选择所有左页"), Icon::LeftPages, &SKImageModel::isLeftHalf);
+    pane_->addSelector("rightPageButton", localized("选择所有右页"), Icon::RightPages, &SKImageModel::isRightHalf);
+    pane_->addHeaderButton("inputFileButton", localized("导入文件夹"), Icon::Import,
+                           [this] { import_.addImageFolder(); });
+    if (!switchShowDelegate().hasScreen(Screen::Scanner))
+        return;
+    auto* scanButton = new SKButton(SKButton::Style::Primary, "scanButton", localized("扫描"), Icon::Scan);
+    connect(scanButton, &SKButton::clicked, this, &SKFileListViewController::pushSannerViewController);
+    pane_->setMainButton(scanButton);
+    pane_->view()->setOffersScanning(true);
+}
+
+void SKFileListViewController::connectPreview()
+{
+    previewView_->keepBackups();
+    previewView_->setEmptyTip(
+        makeEmptyState(Icon::Preview, localized("没有正在预览的页面"), localized("在右侧列表中点击一页即可预览。")));
+
+    SKFileListViewModel& model = pane_->model();
+    connect(&model, &SKFileListViewModel::previewChosen, this, &SKFileListViewController::previewNewImage);
+    connect(&model.list(), &DocumentList::changed, this, &SKFileListViewController::followListSoon);
+    connect(&model.list(), &DocumentList::entryChanged, this, &SKFileListViewController::followEntry);
+    connect(&modes_, &EditorModeSwitch::entryKept, &model, &SKFileListViewModel::markPreviewed);
+    connect(&modes_, &EditorModeSwitch::panelChanged, actions_, &ActionColumn::showEditorPanel);
+    connect(&modes_, &EditorModeSwitch::modeChanged, pane_,
+            [this] { pane_->view()->setMayChangeList(!modes_.isEditing()); });
+}
+
+void SKFileListViewController::viewWillAppear()
+{
+    isOnShow_ = true;
+    pageReload();
+}
+
+void SKFileListViewController::viewWillDisappear()
+{
+    isOnShow_ = false;
+    toolBar_->imageDisplayOption()->dismissOptions(false);
+    if (modes_.mode() == SKImageEditorMode::Formula)
+        modes_.configImagePreview(SKImageEditorMode::Preview, false);
+}
+
+/// A restore has filled the list. Other news must not end an edit.
+void SKFileListViewController::updateEvent()
+{
+    if (!pane_->model().previewModel())
+        pageReload();
+}
+
+void SKFileListViewController::modalViewClose(SKModalViewController*)
+{
+    pageReload();
+}
+
+void SKFileListViewController::resizeEvent(QResizeEvent*)
+{
+    toolBar_->imageDisplayOption()->dismissOptions(false);
+}
+
+void SKFileListViewController::pageReload()
+{
+    pane_->model().reload();
+    previewNewImage();
+}
+
+void SKFileListViewController::previewNewImage()
+{
+    if (!isOnShow_)
+        return;
+    pane_->view()->setFocus();
+    modes_.showEntry(pane_->model().previewModel());
+}
+
+/// Once for all the changes of this turn of the event loop, when the store is through with them.
+void SKFileListViewController::followListSoon()
+{
+    if (std::exchange(listChanged_, true))
+        return;
+    postToMainThread(this, [this] {
+        listChanged_ = false;
+        if (!isOnShow_)
+            return;
+        pane_->model().followPreviewedEntry();
+        if (pane_->model().previewModel() != previewView_->previewModel())
+            modes_.showEntry(pane_->model().previewModel());
+    });
+}
+
+void SKFileListViewController::followEntry(const ImageModelPtr& entry)
+{
+    if (entry != previewView_->previewModel())
+        return;
+    entry->isReload = true;
+    if (isOnShow_ && !modes_.isEditing())
+        previewView_->reload();
+}
+
+void SKFileListViewController::pushSannerViewController()
+{
+    modes_.configImagePreview(SKImageEditorMode::Preview, false);
+    fileManager().targetFolder().suitableCreateFolder();
+    application().scanMode = ScanMode::Add;
+    showScannerViewController();
+}
+
+void SKFileListViewController::beginScanFromRow(ScanMode mode)
+{
+    application().scanMode = mode;
+    if (mode == ScanMode::Rescan || !application().hasFeature(DeviceFeature::InsertBeginsNewImageFile))
+        return showScannerViewController();
+    using Source = SKNewFileSelectorController::Source;
+    const auto ok = [this](Source source) {
+        source == Source::Disk ? import_.importLocalFiles() : showScannerViewController();
+    };
+    (new SKNewFileSelectorController(this, mode, ok))->open();
+}
+
+void SKFileListViewController::showScannerViewController()
+{
+    switchShowDelegate().sk_transitionFromViewController(Screen::FileList, Screen::Scanner, Transition::SlideLeft);
+}
+
+void SKFileListViewController::batchPrintAction(SKButton* sender)
+{
+    const DocumentList& list = fileManager().imageList();
+    if (list.selectedCount() == 0) {
+        SKWarningViewController::present(this, {.message = localized("请先在右侧列表中选取目标文件，再重试！")});
+        return;
+    }
+    ImageModels pages = list.entries();
+    pages.removeIf([](const ImageModelPtr& entry) {
+        return !entry->isSelect || entry->documentType != DocumentType::Jpeg || !QFileInfo::exists(entry->filePath);
+    });
+    if (pages.isEmpty())
+        return;
+    sender->setChecked(true);
+    printImages(pages, this, [this, sender] {
+        modes_.configImagePreview(SKImageEditorMode::Preview, true);
+        sender->setChecked(false);
+    });
+}
+
+} // namespace skrim

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/BaseClass/SKBaseViewController.h"
+#include "app/Scanner/FileList/FileImport.h"
+#include "app/Scanner/FileList/Preview/EditorModeSwitch.h"
+
+namespace skrim {
+
+class ActionColumn;
+class EditorToolBar;
+
+/// The working screen over the store's page list. It only ties its parts together; docs/file-list.md names them.
+class SKFileListViewController : public SKBaseViewController {
+    Q_OBJECT
+
+public:
+    explicit SKFileListViewController(SKSwitchViewControllerProtocol& switchShowDelegate);
+
+    EditorModeSwitch& editorModes() { return modes_; }
+    /// Drops the entries whose files are gone and shows the previewed one anew, or else the first.
+    void pageReload();
+
+    void viewWillAppear() override;
+    void viewWillDisappear() override;
+    void updateEvent() override;
+
+protected:
+    void modalViewClose(SKModalViewController* sheet) override;
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    void layOut();
+    void addListButtons();
+    void connectPreview();
+    void previewNewImage();
+    void followListSoon();
+    void followEntry(const ImageModelPtr& entry);
+
+    void pushSannerViewController();
+    void beginScanFromRow(ScanMode mode);
+    void showScannerViewController();
+    void batchPrintAction(SKButton* sender);
+
+    SKPreviewView* previewView_;
+    EditorModeSwitch modes_;
+    ActionColumn* actions_;
+    EditorToolBar* toolBar_;
+    FileListPane* pane_;
+    FileImport import_;
+    bool isOnShow_ = false;
+    bool listChanged_ = false;
+};
+
+} // namespace skrim

@@ -1,0 +1,172 @@
+#include "app/Scanner/PageSheet/PageSheet.h"
+
+#include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/CustomizeView/SkrimScannerHUD.h"
+#include "app/Common/CustomizeView/Views.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Scanner/PageSheet/PagePicture.h"
+#include "app/Scanner/PageSheet/Pager.h"
+
+#include <QBoxLayout>
+
+namespace skrim {
+namespace {
+
+using namespace theme;
+
+constexpr int kOptionsWidthPx = 280;
+constexpr int kCounterDigitPx = 10;
+constexpr int kCounterSlashPx = 5;
+constexpr qsizetype kMostLinesListed = 8;
+
+} // namespace
+
+PageSheet::PageSheet(const QString& title, SheetContext context)
+    : SKModalViewController(title, std::move(context)), body_(new QHBoxLayout), options_(new QVBoxLayout),
+      progress_(new SKProgressIndicator("progress")), progressPage_(makeLabel({}, TextStyle::Secondary))
+{
+    options_->setSpacing(kSpacing);
+    auto* optionsColumn = new QVBoxLayout;
+    optionsColumn->addStrut(kOptionsWidthPx);
+    optionsColumn->addLayout(options_);
+    optionsColumn->addStretch();
+    body_->setSpacing(kMargin);
+    body_->addLayout(optionsColumn);
+
+    progressPage_->setObjectName("progressPage");
+    progressPage_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* progressRow = new QHBoxLayout;
+    progressRow->addWidget(progress_, 1);
+    progressRow->addWidget(progressPage_);
+
+    contentLayout()->addLayout(body_, 1);
+    contentLayout()->addLayout(progressRow);
+}
+
+void PageSheet::addOption(const QString& heading, QWidget* control)
+{
+    if (!options_->isEmpty())
+        options_->addSpacing(kSpacing);
+    options_->addWidget(makeLabel(heading, TextStyle::Section));
+    options_->addWidget(control);
+}
+
+void PageSheet::addPreview()
+{
+    picture_ = new PagePicture;
+    pager_ = new Pager;
+    pictureCaption_ = makeLabel({}, TextStyle::Secondary);
+    pictureCaption_->setObjectName("imageSizeText");
+
+    auto* pagerRow = new QHBoxLayout;
+    pagerRow->addWidget(pager_);
+    pagerRow->addStretch();
+    pagerRow->addWidget(pictureCaption_);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(kSpacing);
+    column->addWidget(picture_, 1);
+    column->addLayout(pagerRow);
+    body_->insertLayout(0, column, 1);
+
+    connect(pager_, &Pager::turned, this, &PageSheet::showImage);
+}
+
+void PageSheet::open()
+{
+    resetProgress(selectArray.size());
+    if (pager_) {
+        pager_->setCount(previewCount());
+        showImage();
+    }
+    SKModalViewController::open();
+}
+
+void PageSheet::setPictureCaption(const QString& text)
+{
+    pictureCaption_->setText(text);
+}
+
+ImageModelPtr PageSheet::currentEntry() const
+{
+    return selectArray.value(pager_ ? pager_->index() : 0);
+}
+
+void PageSheet::showImage()
+{
+    if (const ImageModelPtr entry = currentEntry())
+        picture_->load(entry->filePath);
+    else
+        picture_->clear();
+}
+
+void PageSheet::previouwPageAction()
+{
+    if (pager_ && !isRunning())
+        pager_->turnTo(pager_->index() - 1);
+}
+
+void PageSheet::nextPageAction()
+{
+    if (pager_ && !isRunning())
+        pager_->turnTo(pager_->index() + 1);
+}
+
+void PageSheet::beginRun(qsizetype total)
+{
+    if (!isRunning())
+        shield_ = SkrimScannerHUD::showOnView(this, SkrimScannerHUD::Style::Shield);
+    confirmButton()->setEnabled(false);
+    cancelButton()->setEnabled(false);
+    resetProgress(total);
+}
+
+void PageSheet::resetProgress(qsizetype total)
+{
+    total_ = total;
+    progress_->setMaxValue(double(total));
+    progressPage_->setMinimumWidth(interLength(total) * 2 * kCounterDigitPx + kCounterSlashPx);
+    setRunProgress(0);
+}
+
+void PageSheet::setRunProgress(qsizetype done)
+{
+    progress_->setDoubleValue(double(done));
+    progressPage_->setText(QString("%1/%2").arg(done).arg(total_));
+}
+
+void PageSheet::lowerShield()
+{
+    if (const QPointer shield = std::exchange(shield_, nullptr))
+        shield->dismiss();
+}
+
+void PageSheet::endRun(const QString& message)
+{
+    lowerShield();
+    handleComplete(message);
+}
+
+void PageSheet::endRunWithWarning(const QString& message)
+{
+    lowerShield();
+    SKWarningViewController::present(this, {.message = message, .confirm = [this](bool) { dismiss(); }});
+}
+
+void PageSheet::abandonRun()
+{
+    confirmButton()->setEnabled(true);
+    cancelButton()->setEnabled(true);
+    lowerShield();
+    resetProgress(selectArray.size());
+}
+
+QString listedForWarning(const QStringList& lines)
+{
+    QStringList shown = lines.mid(0, kMostLinesListed);
+    if (lines.size() > shown.size())
+        shown << localized("以及另外 %ld 个", lines.size() - shown.size());
+    return shown.join(u'\n');
+}
+
+} // namespace skrim

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/BaseClass/SKModalViewController.h"
+#include "app/Managers/FileManager/SKImageModel.h"
+
+#include <QPointer>
+
+namespace skrim {
+
+class PagePicture;
+class Pager;
+class SKProgressIndicator;
+class SkrimScannerHUD;
+
+/// The frame of the sheets that work through the ticked pages (`selectArray`): deleting, export and batch work.
+/// Options, if asked for with a preview and its pager to their left, stand above the progress of the run.
+///
+/// A subclass fills `optionsLayout`, and its `confirmAction` calls `beginRun` and starts the work. Every run is ended
+/// exactly once, by `endRun`, `endRunWithWarning` or `abandonRun`.
+class PageSheet : public SKModalViewController {
+    Q_OBJECT
+
+public:
+    void open() override;
+
+protected:
+    PageSheet(const QString& title, SheetContext context);
+
+    QVBoxLayout* optionsLayout() const { return options_; }
+    /// Adds a control under a small heading.
+    void addOption(const QString& heading, QWidget* control);
+
+    /// Call once, in the constructor. `picture`, `pager` and `setPictureCaption` need it.
+    void addPreview();
+    PagePicture* picture() const { return picture_; }
+    Pager* pager() const { return pager_; }
+    /// Beside the pager, for the page's size.
+    void setPictureCaption(const QString& text);
+    /// The page that the pager stands on; null when there is none.
+    ImageModelPtr currentEntry() const;
+    /// Runs on opening and whenever the pager has turned. Shows the page's file unless overridden.
+    virtual void showImage();
+    /// The steps of the pager: one for each page unless overridden.
+    virtual qsizetype previewCount() const { return selectArray.size(); }
+    void previouwPageAction() override;
+    void nextPageAction() override;
+
+    /// Shields the sheet: until the run ends it takes no input and cannot be closed.
+    void beginRun(qsizetype total);
+    void setRunProgress(qsizetype done);
+    bool isRunning() const { return !shield_.isNull(); }
+    /// Says that the work is done; closing that message closes the sheet.
+    void endRun(const QString& message);
+    /// The same for work that failed, in part or as a whole.
+    void endRunWithWarning(const QString& message);
+    /// Nothing was done: back to the options.
+    void abandonRun();
+
+private:
+    void resetProgress(qsizetype total);
+    void lowerShield();
+
+    QHBoxLayout* body_;
+    QVBoxLayout* options_;
+    PagePicture* picture_ = nullptr;
+    Pager* pager_ = nullptr;
+    QLabel* pictureCaption_ = nullptr;
+    SKProgressIndicator* progress_;
+    QLabel* progressPage_;
+    qsizetype total_ = 0;
+    QPointer<SkrimScannerHUD> shield_;
+};
+
+/// One to a line, for a warning; of many, the first few and the number of the rest.
+QString listedForWarning(const QStringList& lines);
+
+} // namespace skrim

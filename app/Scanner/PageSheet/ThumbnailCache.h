@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/Managers/FileManager/SKImageModel.h"
+#include "platform/WorkQueue.h"
+
+#include <QCache>
+#include <QPixmap>
+#include <QSet>
+
+namespace skrim {
+
+/// Small pictures of entries for the rows of a list, decoded off the main thread and kept within a fixed budget.
+/// Ask while painting: what was asked for last is made first, and what has scrolled away is forgotten. Main thread.
+class ThumbnailCache : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    /// At most `fitting` device pixels large. Nothing until it is `ready`; a null picture when it cannot be read.
+    std::optional<QPixmap> thumbnail(const SKImageModel& entry, QSize fitting);
+
+signals:
+    void ready();
+
+private:
+    struct Request {
+        QString key;
+        QString path;
+        QSize fitting;
+    };
+
+    static constexpr int kThreadCount = 2;
+    static constexpr qsizetype kBudgetKb = 48 * 1024;
+
+    void decodeNext();
+
+    QCache<QString, QPixmap> pictures_{kBudgetKb};
+    QList<Request> wanted_;
+    QSet<QString> decoding_;
+    WorkQueue workers_{"thumbnails", kThreadCount};
+};
+
+} // namespace skrim

@@ -1,0 +1,234 @@
+#include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Imaging/JpegCodec.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/FileManager/SKFileManager.h"
+#include "app/Scanner/FileList/Delete/SKDeleteViewController.h"
+#include "app/Scanner/FileList/List/FileListView.h"
+#include "app/Scanner/FileList/List/RowLayout.h"
+#include "tests/app/Scanner/FileList/FileListFixture.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QScrollBar>
+
+namespace skrim::test {
+namespace {
+
+using Rows = QList<int>;
+
+QString countText()
+{
+    return findShown<QLabel>("filesText")->text();
+}
+
+QRect rowRect(int row)
+{
+    const auto* view = findShown<FileListView>();
+    return view->visualRect(view->model()->index(row, 0));
+}
+
+int numberInThumbnail(const SKImageModel& entry, int row)
+{
+    QRect box = RowLayout::of(FileListType::Thumbnails, entry, rowRect(row)).thumbnail;
+    const int spare = box.height() - box.width() * entry.pixelHeight / entry.pixelWidth;
+    return numberOfPage(
+        findShown<FileListView>()->viewport()->grab(box.adjusted(0, spare / 2, 0, -spare / 2)).toImage());
+}
+
+TEST(FileList, ListsAFolderInNaturalOrderAndSelectsByClicks)
+{
+    FileListApp app;
+    EXPECT_TRUE(findShown("noImageListTip") && findShown("noImageTip"));
+    app.importPages(12);
+    EXPECT_FALSE(findShown("noImageListTip") || findShown("noImageTip"));
+    for (int row = 0; row < 12; ++row)
+        EXPECT_EQ(app.names()[row], QString("image%1.jpg").arg(row + 1));
+    EXPECT_EQ(app.previewedNumber(), 1);
+
+    app.clickRow(2);
+    EXPECT_EQ(app.previewedNumber(), 3);
+    EXPECT_EQ(app.tickedRows(), Rows{});
+    app.clickRow(5, Qt::ShiftModifier);
+    EXPECT_EQ(app.tickedRows(), (Rows{2, 3, 4, 5}));
+    app.clickRow(0, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(app.tickedRows(), (Rows{0, 1, 2}));
+    app.clickRow(9, Qt::ControlModifier);
+    app.clickRow(1, Qt::ControlModifier);
+    app.clickCheckBox(11);
+    EXPECT_EQ(app.tickedRows(), (Rows{0, 2, 9, 11}));
+    EXPECT_EQ(countText(), "4/12");
+    EXPECT_EQ(app.previewedNumber(), 3);
+
+    click("allSelectButton");
+    EXPECT_EQ(countText(), "12/12");
+    click("allSelectButton");
+    EXPECT_EQ(countText(), "0/12");
+
+    using enum SKScannerImageType;
+    int row = 0;
+    for (const SKScannerImageType type : {LeftPage, RightPage, WholeSpread, LoneRightPage, LoneLeftPage})
+        app.list().at(row++)->scannerImageType = type;
+    click("leftPageButton");
+    EXPECT_EQ(app.tickedRows(), (Rows{0, 4}));
+    click("rightPageButton");
+    EXPECT_EQ(app.tickedRows(), (Rows{1, 3}));
+}
+
+TEST(FileList, ArrowKeysActOnlyWhileTheListIsShownWithNothingOverIt)
+{
+    FileListApp app;
+    app.importPages(3);
+    const auto rowAfter = [&](QWidget* window, Qt::Key key) {
+        pressKey(window, key);
+        return app.list().previewRow;
+    };
+    EXPECT_EQ(rowAfter(&app.window(), Qt::Key_Up), 0);
+    EXPECT_EQ(rowAfter(&app.window(), Qt::Key_Down), 1);
+    click(&app.preview());
+    EXPECT_EQ(rowAfter(&app.window(), Qt::Key_Down), 2);
+    EXPECT_EQ(rowAfter(&app.window(), Qt::Key_Down), 2);
+    EXPECT_EQ(app.previewedNumber(), 3);
+
+    click("deleteButton");
+    EXPECT_EQ(rowAfter(waitForShown<SKSheet>(), Qt::Key_Up), 2);
+    click("cancel");
+
+    click("rescanButton");
+    app.waitForScreen(Screen::Scanner);
+    EXPECT_EQ(SKApplication::sharedApplication().scanMode, ScanMode::Rescan);
+    EXPECT_EQ(rowAfter(&app.window(), Qt::Key_Up), 2);
+}
+
+TEST(FileList, RowsGrowForPreviewAndDetailsAndShowTheirOwnPictures)
+{
+    FileListApp app;
+    app.importPages(12);
+    EXPECT_EQ(rowRect(0).height(), 50);
+    EXPECT_EQ(rowRect(1).height(), 30);
+    click("detailsButton");
+    EXPECT_EQ(rowRect(0).height(), 135);
+    click("previewTypeButton");
+    EXPECT_EQ(rowRect(0).height(), 250);
+    app.clickRow(1);
+    EXPECT_EQ(rowRect(0).height(), 170);
+
+    const ImageModelPtr entry = app.list().at(1);
+    EXPECT_TRUE(waitUntil([&] { return numberInThumbnail(*entry, 1) == 2; }));
+    makeFile(entry->filePath, encodeJpeg(drawPage(20, {600, 800})));
+    entry->updateImageInfo();
+    emit app.list().entryChanged(entry);
+    EXPECT_TRUE(waitUntil([&] { return numberInThumbnail(*entry, 1) == 20; }));
+    EXPECT_EQ(app.previewedNumber(), 20);
+
+    app.clickRow(10);
+    const int scrolled = findShown<FileListView>()->verticalScrollBar()->value();
+    app.clickRow(9);
+    EXPECT_EQ(app.previewedNumber(), 10);
+    EXPECT_EQ(findShown<FileListView>()->verticalScrollBar()->value(), scrolled) << "a click moved the list";
+}
+
+TEST(FileList, FilesFromDiskGoBesideThePreviewedPageAndLeaveOrdinaryScanning)
+{
+    FileListApp app;
+    SKApplication& application = SKApplication::sharedApplication();
+    for (int type = 1; !application.hasFeature(DeviceFeature::InsertBeginsNewImageFile); ++type)
+        application.setDeviceSerialNumber(QString("SK0%1").arg(type, 3, 10, QChar('0')) + "2401000001");
+    app.importPages(3);
+    const QStringList extra = {userDirectory() + "/a.jpg", userDirectory() + "/b.jpg"};
+    makeFile(extra[0], encodeJpeg(drawPage(21)));
+    makeFile(extra[1], encodeJpeg(drawPage(22)));
+    const auto askForFiles = [](const char* button) {
+        click(button);
+        click("source0");
+        click("confirm");
+    };
+
+    app.clickRow(1);
+    askForFiles("insertButton");
+    waitForShown<QFileDialog>()->reject();
+    EXPECT_EQ(application.scanMode, ScanMode::Add);
+
+    askForFiles("addButton");
+    chooseInOpenPanel(extra);
+    ASSERT_TRUE(waitUntil([&] { return app.list().size() == 5; }));
+    QList<int> numbers;
+    for (const ImageModelPtr& entry : app.list().entries())
+        numbers << numberOfPage(loadImage(entry->filePath));
+    EXPECT_EQ(numbers, (QList{1, 2, 21, 22, 3}));
+    EXPECT_EQ(application.scanMode, ScanMode::Add);
+    EXPECT_EQ(app.previewedNumber(), 2);
+
+    click("insertButton");
+    app.screenshot("new-file-source");
+    click("confirm");
+    app.waitForScreen(Screen::Scanner);
+    EXPECT_EQ(application.scanMode, ScanMode::InsertBefore);
+}
+
+TEST(FileList, AfterACrashTheRestoredListIsShown)
+{
+    {
+        FileListApp app;
+        app.importPages(3);
+        bool journaled = false;
+        SKFileManager::sharedFileManager().whenJournaled(&app.list(), [&] { journaled = true; });
+        ASSERT_TRUE(waitUntil([&] { return journaled; }));
+    }
+    FileListApp app({.continuesLastRun = true});
+    waitForShown<SKWarningViewController>();
+    click("confirm");
+    EXPECT_TRUE(waitUntil([&] { return app.previewedNumber() == 1; }));
+    EXPECT_EQ(countText(), "0/3");
+}
+
+TEST(FileList, OffersOnlyWhatTheBuildAndTheModelHave)
+{
+    Features features = featuresWithoutScanning();
+    features.sheets.remove("SKPDFViewController");
+    features.sheets["SKTIFFViewController"] = sheetKind<SKDeleteViewController>();
+    FileListApp app({}, features);
+    EXPECT_FALSE(findShown("PDFButton"));
+    QSet<bool> seen;
+    for (const char* serial : {"SK00652401000001", "SK00152401000001", ""}) {
+        SKApplication::sharedApplication().setDeviceSerialNumber(serial);
+        const bool hasTiff = SKApplication::sharedApplication().hasFeature(DeviceFeature::TiffExport);
+        EXPECT_EQ(findShown("TIFFButton") != nullptr, hasTiff) << serial;
+        seen << hasTiff;
+    }
+    EXPECT_EQ(seen.size(), 2);
+}
+
+TEST(FileList, Screenshots)
+{
+    for (const char* language : {"en", "zh-Hans"}) {
+        FileListApp app({.language = language});
+        app.screenshot("file-list-empty");
+        app.importPages(12, {1200, 1600});
+        app.list().at(10)->state = PageState::Failed;
+        app.list().at(11)->state = PageState::Waiting;
+        app.clickRow(1);
+        app.clickRow(3, Qt::ShiftModifier);
+        click("detailsButton");
+        EXPECT_EQ(app.previewedNumber(), 2);
+        app.screenshot("file-list-rows");
+
+        click("previewTypeButton");
+        click("detailsButton");
+        for (const QSize size : {QSize(1920, 1080), QSize(1280, 720)}) {
+            app.resize(size);
+            EXPECT_TRUE(waitUntil([&] {
+                return numberInThumbnail(*app.list().at(0), 0) == 1 && numberInThumbnail(*app.list().at(2), 2) == 3;
+            }));
+            app.screenshot("file-list");
+        }
+        click("batchDeleteButton");
+        app.screenshot("delete");
+        click("cancel");
+        app.clickRow(10);
+        app.screenshot("file-list-failed");
+    }
+}
+
+} // namespace
+} // namespace skrim::test

@@ -1,0 +1,179 @@
+#include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/Imaging/JpegCodec.h"
+#include "app/Scanner/FileList/Preview/SKImageDisplayOption.h"
+#include "tests/app/Scanner/FileList/FileListFixture.h"
+
+#include <QWheelEvent>
+
+namespace skrim::test {
+namespace {
+
+PictureGeometry fitted(QSize image, QSize view = {830, 630})
+{
+    PictureGeometry geometry;
+    geometry.setImageSize(image);
+    geometry.setViewSize(view);
+    return geometry;
+}
+
+void turnWheel(QWidget& widget, int delta)
+{
+    QWheelEvent wheel({10, 10}, {}, {}, {0, delta}, {}, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&widget, &wheel);
+}
+
+TEST(PictureGeometry, FitsAndLimitsZoom)
+{
+    const struct {
+        QSize image;
+        PreviewMode mode;
+        QSizeF shown, smallest;
+    } cases[] = {
+        {{3000, 2000}, PreviewMode::FitWidth, {800, 1600 / 3.0}, {187.5, 125}},
+        {{1200, 2400}, PreviewMode::FitHeight, {300, 600}, {120, 240}},
+        {{800, 100}, PreviewMode::FitWidth, {800, 100}, {800, 100}},
+        {{799, 599}, PreviewMode::OneToOne, {799, 599}, {199.75, 149.75}},
+        {{60, 19}, PreviewMode::OneToOne, {60, 19}, {60, 19}},
+    };
+    for (const auto& [image, mode, shown, smallest] : cases) {
+        SCOPED_TRACE(image.width());
+        PictureGeometry geometry = fitted(image);
+        EXPECT_EQ(geometry.mode(), mode);
+        EXPECT_EQ(geometry.frame().size(), shown);
+        for (const bool in : {false, true}) {
+            for (int step = 0; step < 60; ++step)
+                geometry.zoom(in);
+            EXPECT_EQ(geometry.frame().size(), in ? QSizeF(image * 4) : smallest);
+        }
+        EXPECT_EQ(geometry.frame().center(), QPointF(415, 315));
+    }
+}
+
+TEST(PictureGeometry, ZoomBringsBackAPictureThatWasPannedAway)
+{
+    PictureGeometry geometry = fitted({3000, 2000});
+    geometry.panBy({5000, 0});
+    EXPECT_EQ(geometry.frame().center(), QPointF(5415, 315));
+    geometry.zoom(true);
+    EXPECT_EQ(geometry.frame().center(), QPointF(415, 315));
+}
+
+TEST(Preview, ZoomsPansAndFitsAgainThroughThePopOver)
+{
+    FileListApp app;
+    app.importPages(2, {1200, 1600});
+    SKPreviewView& preview = app.preview();
+    const QRect fit = preview.pictureRect();
+    EXPECT_EQ(fit.height(), preview.height() - 30);
+    auto* overlay = new QWidget;
+    preview.setOverlay(overlay);
+
+    turnWheel(preview, -120);
+    turnWheel(preview, -3);
+    EXPECT_NEAR(preview.pictureRect().height(), fit.height() / 1.21, 1);
+    EXPECT_EQ(findShown<SKButton>("previewBtn")->text(), scaleText(1 / 1.21));
+    const QRect zoomed = preview.pictureRect();
+    drag(&preview, {300, 300}, {380, 270});
+    EXPECT_EQ(preview.pictureRect(), zoomed.translated(80, -30));
+    EXPECT_EQ(overlay->geometry(), preview.pictureRect());
+    EXPECT_EQ(numberOfPage(preview.grab(preview.pictureRect()).toImage()), 1);
+
+    const auto choose = [](const char* option) {
+        click("previewBtn");
+        const QWidget* button = waitForShown(option);
+        EXPECT_TRUE(waitUntil([button] { return button->visibleRegion().boundingRect() == button->rect(); }));
+        click(option);
+    };
+    choose("oneToOneOption");
+    EXPECT_EQ(preview.pictureRect().size(), QSize(1200, 1600));
+    // Opened again while it is still folding away.
+    choose("fitOption");
+    EXPECT_EQ(preview.pictureRect(), fit);
+    EXPECT_TRUE(waitUntil([] { return !findShown<SKImageDisplayOption>(); }));
+
+    turnWheel(preview, 120);
+    app.clickRow(1);
+    EXPECT_EQ(app.previewedNumber(), 2);
+    EXPECT_EQ(preview.pictureRect(), fit);
+}
+
+TEST(Preview, AnUndecodablePageShowsNothingAndHasNoBackupAndNoEdit)
+{
+    FileListApp app;
+    app.importPages(3);
+    ASSERT_TRUE(waitUntil([&] { return !app.preview().backupPath().isEmpty(); }));
+    EXPECT_EQ(fileBytes(app.preview().backupPath()), fileBytes(app.list().at(0)->filePath));
+    const QRect shown = app.preview().pictureRect();
+
+    makeFile(app.list().at(1)->filePath, "not a picture");
+    app.clickRow(2);
+    app.clickRow(1);
+    EXPECT_EQ(app.previewedNumber(), 0);
+    EXPECT_EQ(app.preview().grab(shown).toImage().pixelColor(8, 8), QColor("#F0F0F0"));
+    EXPECT_TRUE(findShown("previewNotice"));
+    EXPECT_FALSE(findShown("printerBtn")->isEnabled());
+    EXPECT_EQ(app.preview().backupPath(), "");
+}
+
+/// Puts page 25 in the place of the picture.
+class SwapTool : public EditorTool {
+public:
+    using EditorTool::EditorTool;
+
+    static inline bool canSave = true;
+
+    void start() override { context().preview.setImage(drawPage(25, {600, 800})); }
+    QWidget* makePanel() override { return new SKButton(SKButton::Style::Primary, "swapPanel", "Swap"); }
+    bool hasEditorChange() const override { return true; }
+    void saveChanges(std::function<void(bool)> done) override
+    {
+        if (canSave)
+            makeFile(context().entry->filePath, encodeJpeg(context().preview.image()));
+        done(canSave);
+    }
+};
+
+TEST(EditorMode, AnEditBelongsToItsPageAndThePreviewWaitsForTheAnswer)
+{
+    FileListApp app;
+    app.importPages(3);
+    EditorModeSwitch& modes = app.screen().editorModes();
+    modes.addTool(SKImageEditorMode::Rotate, makeEditorTool<SwapTool>);
+    const auto edit = [&] {
+        modes.configImagePreview(SKImageEditorMode::Rotate, true);
+        EXPECT_EQ(app.previewedNumber(), 25);
+    };
+    const auto numberInFile = [&](int row) { return numberOfPage(loadImage(app.list().at(row)->filePath)); };
+
+    edit();
+    EXPECT_TRUE(waitUntil([] { return findShown("swapPanel") && !findShown("batchDeleteButton"); }));
+    EXPECT_FALSE(findShown("deleteButton")->isEnabled());
+    emit app.list().changed();
+    EXPECT_EQ(app.previewedNumber(), 25);
+    EXPECT_FALSE(findShown<SKWarningViewController>()) << "news of the list must not end an edit";
+    app.clickRow(1);
+    EXPECT_EQ(app.previewedNumber(), 25);
+    click("confirm");
+    EXPECT_EQ(app.previewedNumber(), 2);
+    EXPECT_EQ(numberInFile(0), 25);
+    EXPECT_EQ(numberInFile(1), 2);
+    EXPECT_FALSE(modes.isEditing());
+    EXPECT_TRUE(waitUntil([] { return !findShown("swapPanel") && findShown("batchDeleteButton"); }));
+
+    edit();
+    SwapTool::canSave = false;
+    app.clickRow(2);
+    click("confirm");
+    SwapTool::canSave = true;
+    EXPECT_EQ(app.previewedNumber(), 25);
+    EXPECT_EQ(app.list().previewRow, 1);
+
+    click("previewBtn");
+    click("cancel");
+    EXPECT_EQ(app.previewedNumber(), 2);
+    EXPECT_EQ(numberInFile(1), 2);
+}
+
+} // namespace
+} // namespace skrim::test

@@ -1,0 +1,181 @@
+#include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/CustomizeView/SkrimScannerHUD.h"
+#include "app/Common/Foundation/AppFolders.h"
+#include "app/Scanner/FileList/Delete/SKDeleteViewController.h"
+#include "app/Scanner/FileList/Printing.h"
+#include "app/Scanner/PageSheet/PagePicture.h"
+#include "platform/SafeFile.h"
+#include "tests/app/Scanner/FileList/FileListFixture.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace skrim::test {
+namespace {
+
+QDir trash()
+{
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QDir().mkpath(dataFolder);
+    return dataFolder + "/Trash/files";
+}
+
+QStringList filesIn(const QDir& folder)
+{
+    return QDir(folder.path()).entryList(QDir::Files);
+}
+
+TEST(Delete, ARowGoesToTheTrashOrForGoodAndLoosensItsPair)
+{
+    trash().removeRecursively();
+    FileListApp app;
+    const QString folder = app.importPages(4);
+    const ImageModelPtr left = app.list().at(0), right = app.list().at(1);
+    left->scannerImageType = SKScannerImageType::LeftPage;
+    right->scannerImageType = SKScannerImageType::RightPage;
+    SKImageModel::linkPair(left, right);
+
+    app.clickRow(1);
+    click("deleteButton");
+    app.screenshot("delete-row");
+    click("confirm");
+    ASSERT_TRUE(waitUntil([] { return findShown("noImageTip"); }));
+    EXPECT_EQ(filesIn(trash()), QStringList{"image2.jpg"});
+    EXPECT_EQ(left->scannerImageType, SKScannerImageType::LoneLeftPage);
+    EXPECT_EQ(app.previewedNumber(), 0);
+
+    // Without an anchor this is a plain click.
+    app.clickRow(2, Qt::ShiftModifier);
+    EXPECT_EQ(app.previewedNumber(), 4);
+    EXPECT_TRUE(app.tickedRows().isEmpty());
+
+    click("deleteButton");
+    click("moveToTrash");
+    click("confirm");
+    ASSERT_TRUE(waitUntil([&] { return app.list().size() == 2; }));
+    EXPECT_EQ(filesIn(folder), (QStringList{"image1.jpg", "image3.jpg"}));
+    EXPECT_EQ(filesIn(trash()).size(), 1);
+}
+
+TEST(Delete, TheTickedPagesGoAndOneThatCannotStaysAndIsNamed)
+{
+    FileListApp app;
+    const QString folder = app.importPages(6);
+    click("batchDeleteButton");
+    EXPECT_FALSE(findShown<SKDeleteViewController>()) << "nothing is ticked";
+    click("confirm");
+
+    app.clickRow(1, Qt::ShiftModifier);
+    click("batchDeleteButton");
+    EXPECT_EQ(waitForShown<QLabel>("progressPage")->text(), "0/2");
+    click("confirm");
+    waitForShown<SKHandleCompleteViewController>();
+    EXPECT_EQ(findShown<QLabel>("progressPage")->text(), "2/2");
+    click("confirm");
+    EXPECT_EQ(app.previewedNumber(), 3);
+
+    setFileFaultHook([](FileOperation, const QString& path) { return path.endsWith("image4.jpg") ? EACCES : 0; });
+    app.clickRow(2, Qt::ShiftModifier);
+    click("batchDeleteButton");
+    click("confirm");
+    EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().contains("image4.jpg"));
+    setFileFaultHook({});
+    click("confirm");
+    EXPECT_FALSE(findShown<SKSheet>());
+    EXPECT_EQ(app.names(), (QStringList{"image4.jpg", "image6.jpg"}));
+    EXPECT_EQ(filesIn(folder), app.names());
+}
+
+TEST(Delete, ARunWithNoPagesEndsAtOnce)
+{
+    FileListApp app;
+    (new SKDeleteViewController({&app.screen(), {}}))->open();
+    click("confirm");
+    waitForShown<SKHandleCompleteViewController>();
+}
+
+/// Answers the numbers of the pages that came out.
+QList<int> printToFile(const QString& name)
+{
+    const QString path = userDirectory() + "/" + name;
+    auto* dialog = waitForShown<QPrintDialog>();
+    dialog->findChild<QLineEdit*>("filename")->setText(path + ".pdf");
+    click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+    EXPECT_TRUE(waitUntil([] { return !findShown<QPrintDialog>() && !findShown<SkrimScannerHUD>(); }));
+
+    EXPECT_EQ(QProcess::execute("pdfimages", {"-png", path + ".pdf", path}), 0);
+    QList<int> numbers;
+    for (const QFileInfo& picture : QDir(userDirectory()).entryInfoList({name + "-*.png"}))
+        numbers << numberOfPage(QImage(picture.filePath()));
+    return numbers;
+}
+
+TEST(Print, PrintsTheTickedPagesOrThePreviewedOne)
+{
+    EXPECT_EQ(printedPageSizePt({2480, 3508}, {300, 300}), QSize(596, 842));
+    EXPECT_EQ(printedPageSizePt({100, 200}, {0, 0}), QSize(100, 200));
+
+    FileListApp app;
+    app.importPages(5);
+    makeFile(app.list().at(2)->filePath, "not a picture");
+    app.clickRow(1);
+    app.clickRow(3, Qt::ShiftModifier);
+    click("batchPrintButton");
+    EXPECT_EQ(printToFile("ticked"), (QList{2, 4}));
+    EXPECT_FALSE(findShown<QAbstractButton>("batchPrintButton")->isChecked());
+
+    click("printerBtn");
+    EXPECT_EQ(printToFile("previewed"), QList{2});
+    EXPECT_FALSE(app.screen().editorModes().isEditing());
+
+    click("printerBtn");
+    waitForShown<QPrintDialog>()->reject();
+    EXPECT_FALSE(app.screen().editorModes().isEditing());
+}
+
+class LookingSheet : public PageSheet {
+public:
+    explicit LookingSheet(SheetContext context) : PageSheet("Look", std::move(context)) { addPreview(); }
+
+    using PageSheet::abandonRun;
+    using PageSheet::isRunning;
+    int shownNumber() const { return numberOfPage(picture()->image()); }
+
+protected:
+    void confirmAction() override { beginRun(selectArray.size()); }
+};
+
+TEST(PageSheet, PagesByKeysButtonsAndNumberAndCannotBeClosedDuringARun)
+{
+    FileListApp app;
+    app.importPages(5);
+    const QPointer sheet = new LookingSheet({&app.screen(), app.list().entries()});
+    sheet->open();
+    const auto shows = [&](int number) { return waitUntil([&] { return sheet->shownNumber() == number; }); };
+    EXPECT_TRUE(shows(1));
+    pressKey(sheet, Qt::Key_Right);
+    EXPECT_TRUE(shows(2));
+    click("lastPage");
+    EXPECT_TRUE(shows(5));
+    typeInto(findShown("page"), "3");
+    pressKey(sheet, Qt::Key_Return);
+    EXPECT_TRUE(shows(3));
+    EXPECT_FALSE(sheet->isRunning());
+    app.screenshot("page-sheet");
+
+    click("confirm");
+    pressKey(sheet, Qt::Key_Escape);
+    ASSERT_TRUE(findShown<PageSheet>());
+    sheet->abandonRun();
+    click("cancel");
+    EXPECT_FALSE(findShown<PageSheet>());
+}
+
+} // namespace
+} // namespace skrim::test
