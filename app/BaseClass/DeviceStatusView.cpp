@@ -54,6 +54,7 @@ DeviceStatusView::DeviceStatusView(Form form, QWidget* parent)
     if (form == Form::WithAdvice) {
         advice_ = makeParagraph({}, TextStyle::Secondary);
         advice_->setAlignment(Qt::AlignHCenter);
+        advice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
         column->addWidget(advice_);
     }
 

@@ -14,7 +14,7 @@ namespace {
 
 using namespace theme;
 
-constexpr QSize kSize(780, 640);
+constexpr QSize kSize(780, 600);
 constexpr int kListPx = 224;
 
 void replaceContent(QScrollArea* area, QWidget* content)

@@ -56,8 +56,7 @@ SKWelcomeViewController::SKWelcomeViewController(const QList<Screen>& screens)
         connect(card, &SKButton::clicked, this, [this, screen] { emit screenChosen(screen); });
         entries->addWidget(card);
     };
-    addEntry(Screen::FileList, "goToScanner", localized("扫描仪"), Icon::Scan,
-             localized("扫描、整理页面，并导出为 PDF 或文字。"));
+    addEntry(Screen::FileList, "goToScanner", localized("扫描仪"), Icon::Scan, localized("扫描、整理并导出页面。"));
     addEntry(Screen::VideoList, "goToVideoBooth", localized("视频展台"), Icon::Videos,
              localized("展示实时画面，进行标注和录制。"));
     column()->addLayout(entries);

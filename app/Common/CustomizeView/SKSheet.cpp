@@ -8,6 +8,7 @@
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
 
 namespace skrim {
@@ -100,17 +101,53 @@ void SKSheet::open()
 {
     if (cancel_->isHidden() && confirm_->isHidden() && footer_->isEmpty())
         layout()->itemAt(layout()->count() - 1)->layout()->setContentsMargins({});
-    if (parentWidget()) {
-        auto* scrim = new Scrim(parentWidget()->window());
-        connect(this, &SKSheet::finished, scrim, &QWidget::hide);
-        connect(this, &QObject::destroyed, scrim, &QObject::deleteLater);
-    }
-    // The buttons were made before the content, but are reached after it.
-    setTabOrder(previousInFocusChain(), cancel_);
-    setTabOrder(cancel_, confirm_);
+    if (parentWidget())
+        lieOver(parentWidget()->window());
+    putButtonsLastInTabOrder();
     if (!focusWidget())
         setFocus();
     QDialog::open();
+}
+
+void SKSheet::lieOver(QWidget* window)
+{
+    auto* scrim = new Scrim(window);
+    connect(this, &SKSheet::finished, scrim, &QWidget::hide);
+    connect(this, &QObject::destroyed, scrim, &QObject::deleteLater);
+
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
+    centreOverParent();
+    window->installEventFilter(this);
+}
+
+void SKSheet::centreOverParent()
+{
+    const QWidget* window = parentWidget()->window();
+    const QRect desktop = window->screen()->availableGeometry();
+    const QPoint centred = window->geometry().center() - rect().center();
+    // The title band stays within reach even if the sheet does not fit.
+    move(std::max(desktop.left(), std::min(centred.x(), desktop.right() + 1 - width())),
+         std::max(desktop.top(), std::min(centred.y(), desktop.bottom() + 1 - height())));
+}
+
+bool SKSheet::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (moved && parentWidget() && watched == parentWidget()->window())
+        centreOverParent();
+    return QDialog::eventFilter(watched, event);
+}
+
+void SKSheet::putButtonsLastInTabOrder()
+{
+    QWidget* last = previousInFocusChain();
+    while (last != this && !(last->focusPolicy() & Qt::TabFocus))
+        last = last->previousInFocusChain();
+    if (last == confirm_)
+        return;
+    setTabOrder(last, cancel_);
+    setTabOrder(cancel_, confirm_);
 }
 
 void SKSheet::reject()

@@ -38,6 +38,7 @@ protected:
     /// The primary button was pressed. Closes the sheet unless overridden.
     virtual void confirmAction() { accept(); }
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent*) override;
@@ -45,6 +46,9 @@ protected:
 private:
     QWidget* makeTitleBand();
     QLayout* makeButtonRow();
+    void lieOver(QWidget* window);
+    void centreOverParent();
+    void putButtonsLastInTabOrder();
 
     QLabel* title_;
     SKButton* close_;

@@ -20,7 +20,7 @@
 <message><source>设置</source><translation>Settings</translation></message>
 <message><source>把书籍和文件变成平整、清晰的电子文档。</source><translation>Turn books and papers into flat, clean digital pages.</translation></message>
 <message><source>扫描仪</source><translation>Scanner</translation></message>
-<message><source>扫描、整理页面，并导出为 PDF 或文字。</source><translation>Scan pages, tidy them up and export them as PDF or text.</translation></message>
+<message><source>扫描、整理并导出页面。</source><translation>Scan pages, tidy them up and export them as PDF or text.</translation></message>
 <message><source>视频展台</source><translation>Video booth</translation></message>
 <message><source>展示实时画面，进行标注和录制。</source><translation>Present the live picture, draw on it and record it.</translation></message>
 <message><source>您在哪里购买了扫描仪？</source><translation>Where did you buy your scanner?</translation></message>

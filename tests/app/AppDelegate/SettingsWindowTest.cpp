@@ -42,6 +42,21 @@ void chooseResolution(Qt::Key key)
     pressKey(list, key);
 }
 
+/// Sends a still of the scanner's size through the store and the image service, and answers the page's file.
+QByteArray scanPage(const QString& name)
+{
+    const ImageModelPtr page = addUnfinishedPage(name, settings().computeWidthAndHeight(settings().stillResolution()));
+    SKFileManager::sharedFileManager().appendingXPCQueueWithModel(page);
+    EXPECT_TRUE(waitUntil([&page] { return page->state != PageState::Waiting; }));
+    return fileBytes(page->filePath);
+}
+
+/// The coarser a JPEG, the larger this is.
+int firstQuantiserStep(const QByteArray& jpeg)
+{
+    return quint8(jpeg.at(jpeg.indexOf("\xFF\xDB") + 5));
+}
+
 TEST(SettingsWindow, ListsThePagesOfTheModelAndTheForm)
 {
     RunningApplication app(bareScreens());
@@ -88,17 +103,17 @@ TEST(SettingsWindow, ChoicesReachTheNextCaptureAndSurviveARunWithoutTheScanner)
     const Simulator scanner;
     RunningApplication app(bareScreens(), {.continuesLastRun = true});
     app.waitForScanner();
-    const ImageModelPtr page =
-        addUnfinishedPage("next", settings().computeWidthAndHeight(settings().stillResolution()));
-    SKFileManager::sharedFileManager().appendingXPCQueueWithModel(page);
-    ASSERT_TRUE(waitUntil([&page] { return page->state != PageState::Waiting; }));
-    const QImage picture(page->filePath);
+    const QByteArray page = scanPage("next");
+    const QImage picture = QImage::fromData(page);
     EXPECT_EQ(picture.size(), QSize(1160, 870));
     EXPECT_EQ(qRound(picture.dotsPerMeterX() * 0.0254), 333);
     EXPECT_EQ(settings().compressionQuality(), 55);
     EXPECT_EQ(settings().frequency(), 50);
     EXPECT_EQ(settings().imageCutType(), ImageCutType::RightPageFirst);
     EXPECT_FALSE(settings().isSendNetwork());
+
+    settings().setCompressionQuality(100);
+    EXPECT_LT(firstQuantiserStep(scanPage("finer")), firstQuantiserStep(page));
 }
 
 TEST(SettingsWindow, ATypedResolutionKeepsTheSensorsShape)

@@ -196,6 +196,18 @@ TEST_F(ControlsTest, AQuestionPassesItsCheckBoxOn)
     EXPECT_TRUE(checked);
 }
 
+TEST_F(ControlsTest, TabReachesASheetsContentBeforeItsButtons)
+{
+    auto* sheet = new SKSheet("Rename", &window);
+    sheet->contentLayout()->addWidget(new SKTextField("prefix", "Prefix"));
+    sheet->contentLayout()->addWidget(new SKProgressIndicator("bar"));
+    sheet->open();
+    for (const QString name : {"prefix", "cancel", "confirm"}) {
+        pressKey(sheet, Qt::Key_Tab);
+        EXPECT_EQ(sheet->focusWidget()->objectName(), name);
+    }
+}
+
 TEST_F(ControlsTest, ABusySheetNeitherClosesNorConfirms)
 {
     const QPointer sheet = new SKSheet("Work", &window);
