@@ -27,7 +27,7 @@ QString valueOf(QString literals)
 }
 
 /// The literals passed to `localized`. Among the screens, which keep keys in tables too, every Chinese literal counts
-/// that is not logged and whose line does not say "not translated".
+/// that is not logged and whose line does not say "not shown".
 QStringList keysIn(const QString& path)
 {
     static const QRegularExpression token(R"x(//[^\n]*|'(?:\\.|[^'\\\n])'|R"\(.*?\)"|)x"
@@ -37,7 +37,7 @@ QStringList keysIn(const QString& path)
     QStringList keys;
     for (const QRegularExpressionMatch& match : token.globalMatch(source)) {
         const QString call = match.captured(1);
-        const bool exempt = source.mid(match.capturedStart(2), 400).section('\n', 0, 0).contains("// not translated");
+        const bool exempt = source.mid(match.capturedStart(2), 400).section('\n', 0, 0).contains("// not shown");
         if (match.captured(2).contains(kHan) &&
             (call.contains("localized(") || (isOfScreen && call.isEmpty() && !exempt)))
             keys << valueOf(match.captured(2));
