@@ -13,6 +13,22 @@ constexpr int kPendingSizesSelector = 11;
 constexpr int kAcknowledgementSelector = 13;
 constexpr size_t kStillsPerShot = 2;
 
+/// From the header of a baseline JPEG; invalid for anything else.
+QSize pictureSize(QByteArrayView jpeg)
+{
+    constexpr quint16 kStartOfFrame = 0xFFC0;
+    constexpr int kWordBytes = 2;
+    constexpr int kHeightOffset = 5;
+    constexpr int kWidthOffset = 7;
+    const auto word = [&](qsizetype offset) { return qFromBigEndian<quint16>(jpeg.data() + offset); };
+    for (qsizetype at = kWordBytes; at + kWidthOffset + kWordBytes <= jpeg.size() && jpeg[at] == '\xFF';
+         at += kWordBytes + word(at + kWordBytes)) {
+        if (word(at) == kStartOfFrame)
+            return {word(at + kWidthOffset), word(at + kHeightOffset)};
+    }
+    return {};
+}
+
 } // namespace
 
 std::optional<FileSizes> skrim_getPendingSendFileSize(const ControlRequests& requests)
@@ -113,6 +129,11 @@ void StillPairing::stillImagePreview(const uvc_still_frame& frame)
     // No laser frame is twice as long as its page: what is held was itself the laser frame of a page that was lost.
     if (bigImage_ && !bigImage_->isEmpty() && frame.data.size() > 2 * bigImage_->size())
         bigImage_.reset();
+    // When shots follow each other at once, only its picture size tells the next page from a laser frame that is due.
+    if (bigImage_ && pagePictureSize_.isValid() && pictureSize(frame.data) == pagePictureSize_) {
+        logWarning("a still image came without its partner: the shot is lost");
+        bigImage_.reset();
+    }
     if (!bigImage_) {
         // What is shorter than the last laser frame is no page, but the laser frame of a page that was lost.
         lastWasPassedOver_ = !damaged && frame.data.size() < lastSmallBytes_;
@@ -125,6 +146,7 @@ void StillPairing::stillImagePreview(const uvc_still_frame& frame)
     if (damaged || big.isEmpty())
         return logWarning("a still image is damaged: the shot is lost");
     lastSmallBytes_ = frame.data.size();
+    pagePictureSize_ = pictureSize(big) == pictureSize(frame.data) ? QSize() : pictureSize(big);
     hooks_.deliver(big, frame.data);
 }
 

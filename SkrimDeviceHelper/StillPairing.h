@@ -2,6 +2,8 @@
 
 #include "SkrimDeviceHelper/FrameAssembler.h"
 
+#include <QSize>
+
 #include <optional>
 #include <vector>
 
@@ -63,6 +65,8 @@ private:
     qint64 counts_ = 0;
     std::optional<QByteArray> bigImage_;
     qsizetype lastSmallBytes_ = 0;
+    /// Of the last pair's page, if its laser frame had another.
+    QSize pagePictureSize_;
     bool lastWasPassedOver_ = false;
 };
 

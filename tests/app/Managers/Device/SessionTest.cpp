@@ -1,7 +1,6 @@
 #include "app/Managers/Application/SettingKeys.h"
 #include "tests/app/Managers/Device/SessionFixture.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -195,17 +194,10 @@ TEST_P(EachPairing, ALostStillCostsOnlyItsShot)
     QList<Shot> expected = received;
     for (const char* fault : {"lost-still", "lost-still skip=1", "error-bit"}) {
         SCOPED_TRACE(fault);
-        const qsizetype sent = sim->shots().size();
         sim->run(QString("fault ") + fault);
-        session->command().skrim_takePhoto();
-        ASSERT_TRUE(waitUntil([&] { return sim->shots().size() > sent; }));
-        if (GetParam() == kPairsByOrder) {
-            // Without sizes to go by, only the time tells the helper that the partner will not come.
-            ASSERT_TRUE(waitUntil([frames = view.frames, this] { return view.frames > frames + 2; }));
-            ASSERT_TRUE(waitUntil([pause = QDeadlineTimer(2500ms)] { return pause.hasExpired(); }));
-        }
-        ASSERT_TRUE(captures());
-        ASSERT_TRUE(captures());
+        for (int shot = 0; shot < 3; ++shot)
+            session->command().skrim_takePhoto();
+        ASSERT_TRUE(receives(expected.size() + 2));
         expected += sim->shots().last(2);
         EXPECT_TRUE(received == expected);
     }
