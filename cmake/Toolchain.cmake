@@ -36,3 +36,8 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+if(SKRIM_SANITIZE STREQUAL thread)
+    add_library(tsan_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/ThreadSanitizerDefaults.cpp)
+    link_libraries(tsan_defaults)
+endif()

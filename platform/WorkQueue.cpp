@@ -11,9 +11,13 @@ void postToMainThread(QPointer<QObject> context, std::function<void()> function)
     QCoreApplication* application = QCoreApplication::instance();
     if (!application)
         return;
+    // Qt's own lock orders the hand-over as well, but the thread sanitizer cannot see it.
+    static std::mutex handOver;
+    const std::scoped_lock posting(handOver);
     QMetaObject::invokeMethod(
         application,
         [context = std::move(context), function = std::move(function)] {
+            std::unique_lock<std::mutex>{handOver}.unlock();
             if (context)
                 function();
         },
