@@ -68,9 +68,11 @@ protected:
         sim.emplace(options);
     }
 
-    void startSession()
+    void startSession() { startSession(std::make_unique<ScriptedDetector>(turnsToReport)); }
+
+    void startSession(std::unique_ptr<FrameDetector> detector)
     {
-        session.emplace(std::make_unique<ScriptedDetector>(turnsToReport));
+        session.emplace(std::move(detector));
         QObject::connect(&*session, &SKUVCManager::receivedPairFiles,
                          [this](const QString& page, const QString& laser) {
                              received << Shot::of(fileBytes(page), fileBytes(laser));

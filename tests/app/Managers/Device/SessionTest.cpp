@@ -2,6 +2,7 @@
 #include "tests/app/Managers/Device/SessionFixture.h"
 
 #include <QDir>
+#include <QPolygonF>
 #include <QRegularExpression>
 
 namespace skrim::test {
@@ -136,6 +137,26 @@ TEST_F(Session, LiveFramesFeedOutlineTurnsScreenshotsAndSound)
     session->helper().startAudioCapture([](int code) { EXPECT_EQ(code, 0); });
     EXPECT_TRUE(waitUntil([&] { return sampleRate == 48000; }));
     session.reset();
+}
+
+TEST_F(Session, TheImageServiceOutlinesASheetAndSeesAPageTurn)
+{
+    sim.emplace(SimulatorOptions{.scene = "sheet", .stillSize = {640, 480}});
+    startSession(makeServiceFrameDetector());
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(waitUntil([&] { return view.points.size() == 4; }));
+    const QRectF bounds = QPolygonF(view.points).boundingRect();
+    EXPECT_TRUE(bounds.contains(768, 576));
+    EXPECT_LT(bounds.width(), 1200) << "the sheet, not the whole picture";
+
+    sim->run("scene book");
+    app.setImageProcessingMethod(SKImageProcessingMethod::FacingPages);
+    ASSERT_TRUE(open());
+    session->setAutoScan(true);
+    ASSERT_TRUE(waitUntil([&, frames = view.frames] { return view.frames > frames + 30; }));
+    const qsizetype before = received.size();
+    sim->run("turn");
+    EXPECT_TRUE(receives(before + 1));
 }
 
 TEST_F(Session, AnUnwrittenStillIsReportedAndLeavesNothing)
