@@ -8,8 +8,8 @@ namespace {
 constexpr size_t kCachedRenderings = 8;
 /// At rest the frames differ only by their noise.
 constexpr int kRestFrames = 2;
-constexpr int kMotionSteps = 6;
-constexpr int kFramesPerMotionStep = 2;
+/// One for each frame, and twice what the page-turn detector must see: a busy host leaves frames out.
+constexpr int kMotionSteps = 12;
 constexpr int kPreviewQuality = 80;
 constexpr int kStillQuality = 90;
 /// With room for the comment that marks a shot, below the 16 MiB that a host accepts.
@@ -137,7 +137,7 @@ QList<QByteArray> Camera::render(const Subject& subject)
     case Kind::Motion:
         for (int step = 1; step <= kMotionSteps; ++step) {
             scene = sceneInMotion(subject.scene, subject.turns, step / (kMotionSteps + 1.0));
-            pictures += QList<QByteArray>(kFramesPerMotionStep, jpegOf(renderFrame(scene, size), kPreviewQuality));
+            pictures += jpegOf(renderFrame(scene, size), kPreviewQuality);
         }
         break;
     }

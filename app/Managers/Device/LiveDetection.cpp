@@ -4,8 +4,9 @@ namespace skrim {
 namespace {
 
 constexpr int kPagePointInterval = 6;
-/// Half a second of video. More would only take the photo late, when the next page may be in the air.
-constexpr size_t kMaxWaitingFrames = 8;
+/// A second of video, which holds a whole turn. More would only take the photo late, when the next page may be in the
+/// air.
+constexpr size_t kMaxWaitingFrames = 15;
 
 } // namespace
 

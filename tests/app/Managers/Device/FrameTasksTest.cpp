@@ -89,10 +89,10 @@ TEST_F(Detection, PageTurnBacklogIsBoundedAndInOrder)
 {
     showFramesToABusyDetector(100);
     detector.release.set_value();
-    ASSERT_TRUE(waitUntil([&] { return turns >= 9; }));
+    ASSERT_TRUE(waitUntil([&] { return turns >= 16; }));
     detection.autoScanDetect({{1000, 1}});
-    ASSERT_TRUE(waitUntil([&] { return turns >= 10; }));
-    EXPECT_EQ(detector.seen, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 1000}));
+    ASSERT_TRUE(waitUntil([&] { return turns >= 17; }));
+    EXPECT_EQ(detector.seen, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 1000}));
 }
 
 TEST_F(Detection, DiscardedFramesReportNoTurn)
