@@ -42,17 +42,18 @@ int main(int argc, char** argv)
         if (!SKPDFManager::createPDFWithImages(QStringList(count, page), pdf, {}).isComplete())
             std::exit(1);
     };
-    const auto fileMb = [&] { return double(QFileInfo(pdf).size()) / (1 << 20); };
 
     exportPages(kFewPages);
     const double peakOfFewMb = bench::peakResidentMb();
-    const double fileOfFewMb = fileMb();
+    const std::clock_t cpuBefore = std::clock();
     const double exportMs = bench::elapsedMs([&] { exportPages(kPageCount); });
+    const double cpuMs = 1000.0 * double(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
     const double peakMb = bench::peakResidentMb();
 
     bench::report("export.pdf_300_pages_ms", exportMs);
     bench::report("export.pdf_to_one_thread_ratio", exportMs / (kPageCount * bench::floorMs(jpeg)));
-    bench::report("export.pdf_file_mb", fileMb());
-    bench::report("export.pdf_peak_mb", peakMb);
-    bench::report("export.pdf_memory_growth_to_file_growth_ratio", (peakMb - peakOfFewMb) / (fileMb() - fileOfFewMb));
+    bench::report("export.pdf_cores_used", cpuMs / exportMs);
+    bench::report("export.pdf_file_mb", double(QFileInfo(pdf).size()) / (1 << 20));
+    bench::report("export.pdf_60_pages_peak_mb", peakOfFewMb);
+    bench::report("export.pdf_300_pages_peak_mb", peakMb);
 }

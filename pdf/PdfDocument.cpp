@@ -2,6 +2,7 @@
 
 #include "pdf/PdfA.h"
 
+#include <QFile>
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
@@ -38,6 +39,18 @@ private:
     QByteArray pending_;
 };
 
+std::function<void(Pipeline*)> readerOfRange(const QString& path, qint64 offset, qint64 size)
+{
+    return [=](Pipeline* stream) {
+        QFile file(path);
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) && file.seek(offset) ? file.read(size) : QByteArray();
+        if (bytes.size() != size)
+            throw std::runtime_error((path + ": " + file.errorString()).toStdString());
+        stream->write(bytes.constData(), size_t(size));
+        stream->finish();
+    };
+}
+
 bool hasPassword(const PdfOptions& options)
 {
     return !options.userPassword.isEmpty() || !options.ownerPassword.isEmpty();
@@ -65,7 +78,7 @@ void encrypt(QPDFWriter& writer, const PdfOptions& options)
 } // namespace
 
 PdfDocument::PdfDocument(const QString& path, PdfOptions options)
-    : options_(std::move(options)), file_(path, IfExists::Replace), status_(file_.status()),
+    : options_(std::move(options)), file_(path, IfExists::Replace), spool_(path, IfExists::Fail), status_(file_.status()),
       pdf_(std::make_unique<QPDF>()), extraResources_(std::make_unique<Object>(Object::newDictionary()))
 {
     pdf_->emptyPDF();
@@ -105,13 +118,17 @@ Object PdfDocument::makeImage(const PdfPicture& picture)
                                              {"/Height", Object::newInteger(picture.sizePx.height())},
                                              {"/BitsPerComponent", Object::newInteger(8)},
                                              {"/ColorSpace", colourSpaceOf(picture)}}));
-    image.replaceStreamData(picture.jpeg.toStdString(), Object::newName("/DCTDecode"), Object::newNull());
+    status_ = spool_.write(picture.jpeg);
+    const qint64 offset = std::exchange(spooledBytes_, spooledBytes_ + picture.jpeg.size());
+    image.replaceStreamData(readerOfRange(spool_.temporaryPath(), offset, picture.jpeg.size()), Object::newName("/DCTDecode"), Object::newNull());
     image.setFilterOnWrite(false);
     return image;
 }
 
 void PdfDocument::addPage(const PdfPage& page)
 {
+    if (!status_)
+        return;
     Object resources = Object::newDictionary({{"/XObject", Object::newDictionary()}});
     resources.mergeResources(*extraResources_);
     resources.getKey("/XObject").replaceKey("/Picture", makeImage(page.picture));
@@ -140,6 +157,9 @@ void PdfDocument::writeOut()
     if (hasPassword(options_))
         encrypt(writer, options_);
     writer.write();
+    // qpdf passes over a stream that it cannot get with a warning.
+    if (const std::vector<QPDFExc> warnings = pdf_->getWarnings(); !warnings.empty())
+        throw warnings.front();
 }
 
 Status PdfDocument::commit()

@@ -36,13 +36,14 @@ struct PdfPage {
 };
 
 /// A PDF of pictures, which appears at its path, in place of any file there, only when it is whole.
-/// Until then the pictures are held in memory. One thread at a time.
+/// Until then the pictures wait in a temporary file beside it, so that a long book takes no more memory than a page.
+/// One thread at a time.
 class PdfDocument {
 public:
     PdfDocument(const QString& path, PdfOptions options);
     ~PdfDocument();
 
-    /// Tells at once of a file that cannot be created, before pages are made for it.
+    /// The first failure so far. It tells at once of a file that cannot be created, before pages are made for it.
     const Status& status() const { return status_; }
 
     void addPage(const PdfPage& page);
@@ -63,6 +64,8 @@ private:
 
     PdfOptions options_;
     AtomicFile file_;
+    AtomicFile spool_; ///< Never committed.
+    qint64 spooledBytes_ = 0;
     Status status_;
     std::unique_ptr<QPDF> pdf_;
     std::unique_ptr<QPDFObjectHandle> extraResources_;

@@ -85,7 +85,7 @@ ExportResult SKPDFManager::PDFWithImages(const QStringList& images, const QStrin
                 result.unreadablePages << images[index];
             if (progress)
                 progress(index + 1);
-            return true;
+            return bool(document.status());
         });
     if (document.pageCount() > 0)
         result.addFile(document.commit(), document.pageCount());
