@@ -78,8 +78,9 @@ void encrypt(QPDFWriter& writer, const PdfOptions& options)
 } // namespace
 
 PdfDocument::PdfDocument(const QString& path, PdfOptions options)
-    : options_(std::move(options)), file_(path, IfExists::Replace), spool_(path, IfExists::Fail), status_(file_.status()),
-      pdf_(std::make_unique<QPDF>()), extraResources_(std::make_unique<Object>(Object::newDictionary()))
+    : options_(std::move(options)), file_(path, IfExists::Replace), spool_(path, IfExists::Fail),
+      status_(file_.status()), pdf_(std::make_unique<QPDF>()),
+      extraResources_(std::make_unique<Object>(Object::newDictionary()))
 {
     pdf_->emptyPDF();
     if (options_.pdfA && hasPassword(options_))
@@ -120,7 +121,8 @@ Object PdfDocument::makeImage(const PdfPicture& picture)
                                              {"/ColorSpace", colourSpaceOf(picture)}}));
     status_ = spool_.write(picture.jpeg);
     const qint64 offset = std::exchange(spooledBytes_, spooledBytes_ + picture.jpeg.size());
-    image.replaceStreamData(readerOfRange(spool_.temporaryPath(), offset, picture.jpeg.size()), Object::newName("/DCTDecode"), Object::newNull());
+    image.replaceStreamData(readerOfRange(spool_.temporaryPath(), offset, picture.jpeg.size()),
+                            Object::newName("/DCTDecode"), Object::newNull());
     image.setFilterOnWrite(false);
     return image;
 }

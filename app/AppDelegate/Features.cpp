@@ -1,5 +1,8 @@
 #include "app/AppDelegate/Features.h"
 
+#include "app/Scanner/Export/SKImageViewController.h"
+#include "app/Scanner/Export/SKPDFViewController.h"
+#include "app/Scanner/Export/SKTIFFViewController.h"
 #include "app/Scanner/FileList/Delete/SKDeleteViewController.h"
 #include "app/Scanner/FileList/SKFileListViewController.h"
 
@@ -11,6 +14,9 @@ Features productFeatures()
     Features features;
     features.screens[Screen::FileList] = screenFactory<SKFileListViewController>();
     features.sheets["SKDeleteViewController"] = sheetKind<SKDeleteViewController>(SheetKind::Takes::EveryFile);
+    features.sheets["SKImageViewController"] = sheetKind<SKImageViewController>();
+    features.sheets["SKPDFViewController"] = sheetKind<SKPDFViewController>();
+    features.sheets["SKTIFFViewController"] = sheetKind<SKTIFFViewController>();
     return features;
 }
 

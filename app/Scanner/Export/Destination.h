@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+/// Asking where an export goes, in a dialog that is modal to `parent` and does not block. Main thread.
+namespace skrim {
+
+/// Runs once, after the dialog has closed; with an empty path when it was cancelled.
+using DestinationChosen = std::function<void(const QString& path)>;
+
+/// The path always ends in the extension, which is given without its dot.
+void chooseSaveFile(QWidget* parent, const QString& suggestedName, const QString& extension, DestinationChosen chosen);
+
+void chooseFolder(QWidget* parent, DestinationChosen chosen);
+
+} // namespace skrim

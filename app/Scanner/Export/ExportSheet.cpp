@@ -1,0 +1,114 @@
+#include "app/Scanner/Export/ExportSheet.h"
+
+#include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/SKCheckButton.h"
+#include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/Desktop/Desktop.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Scanner/Export/Destination.h"
+
+#include <QFileInfo>
+
+namespace skrim {
+namespace {
+
+QString describeTrouble(const ExportResult& result)
+{
+    QStringList paragraphs{result.writtenPages > 0 ? localized("导出不完整。") : localized("未能导出。")};
+    if (!result.unreadablePages.isEmpty()) {
+        QStringList names;
+        for (const QString& page : result.unreadablePages)
+            names << QFileInfo(page).fileName();
+        paragraphs << localized("以下页面已丢失或损坏，未被导出：") + u'\n' + listedForWarning(names);
+    }
+    if (!result.failures.isEmpty()) {
+        paragraphs << localized("以下文件无法写入，请检查磁盘空间和文件夹权限：") + u'\n' +
+                          listedForWarning(result.failures);
+    }
+    return paragraphs.join("\n\n");
+}
+
+} // namespace
+
+ExportSheet::ExportSheet(const QString& formatName, SheetContext context)
+    : PageSheet(localized("导出为 %@", formatName), std::move(context))
+{
+    confirmButton()->setTitle(localized("导出…"));
+}
+
+SKRadioGroup* ExportSheet::addOutputMethod()
+{
+    auto* choice = new SKRadioGroup("outputMethod");
+    choice->add(int(OutputMethod::OneFile), localized("合并为一个文件"));
+    choice->add(int(OutputMethod::FilePerPage), localized("每页一个文件"));
+    choice->setCurrent(int(OutputMethod::OneFile));
+    addOption(localized("输出方式"), choice);
+    return choice;
+}
+
+void ExportSheet::startExport(OutputMethod method, const QString& extension, Writer writer)
+{
+    beginRun(selectArray.size());
+    const auto chosen = [this, writer = std::move(writer)](const QString& savePath) {
+        if (savePath.isEmpty())
+            backToOptions();
+        else
+            runWriter(writer, savePath);
+    };
+    if (method == OutputMethod::OneFile)
+        chooseSaveFile(this, localized("扫描文档"), extension, chosen);
+    else
+        chooseFolder(this, chosen);
+}
+
+void ExportSheet::runWriter(const Writer& writer, const QString& savePath)
+{
+    QStringList pages;
+    for (const ImageModelPtr& entry : std::as_const(selectArray))
+        pages << entry->filePath;
+    const ExportProgress progress = [this, sheet = QPointer<QObject>(this)](qsizetype done) {
+        postToMainThread(sheet, [this, done] { setRunProgress(done); });
+    };
+    const auto write = [=]() -> ExportResult {
+        try {
+            return writer(pages, savePath, progress);
+        } catch (const std::exception& error) { // Such as a lack of memory; the sheet must not stay busy.
+            return {.failures = {savePath + ": " + error.what()}};
+        }
+    };
+    worker_.run(this, write, [this, savePath](const ExportResult& result) { finishExport(result, savePath); });
+}
+
+void ExportSheet::finishExport(const ExportResult& result, const QString& savePath)
+{
+    if (result.writtenPages == 0) {
+        backToOptions();
+        SKWarningViewController::present(this, {.message = describeTrouble(result)});
+        return;
+    }
+    writtenPath_ = savePath;
+    if (result.isComplete())
+        endRun(localized("已完成"));
+    else
+        endRunWithWarning(describeTrouble(result));
+}
+
+void ExportSheet::backToOptions()
+{
+    abandonRun();
+    exportAbandoned();
+}
+
+void ExportSheet::dismiss()
+{
+    PageSheet::dismiss();
+    if (!writtenPath_.isEmpty())
+        showInFileManager(writtenPath_);
+}
+
+void ExportSheet::showInFileManager(const QString& savePath)
+{
+    revealInFileManager(savePath);
+}
+
+} // namespace skrim

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/Managers/Export/Export.h"
+#include "app/Scanner/PageSheet/PageSheet.h"
+#include "platform/WorkQueue.h"
+
+namespace skrim {
+
+class SKRadioGroup;
+
+/// What the export sheets share: asking for the destination, running a writer off the main thread, and saying how it
+/// went. An export that wrote nothing leads back to the options, so that another place can be tried.
+class ExportSheet : public PageSheet {
+    Q_OBJECT
+
+public:
+    /// Also shows the export in the file manager.
+    void dismiss() override;
+
+protected:
+    /// Runs on a worker.
+    using Writer =
+        std::function<ExportResult(const QStringList& pages, const QString& savePath, const ExportProgress& progress)>;
+
+    ExportSheet(const QString& formatName, SheetContext context);
+
+    /// Adds the choice between one file and a file per page, named "outputMethod".
+    SKRadioGroup* addOutputMethod();
+
+    /// Exports `selectArray`. `extension` is that of the one file.
+    void startExport(OutputMethod method, const QString& extension, Writer writer);
+
+    /// The sheet is back at its options.
+    virtual void exportAbandoned() {}
+    virtual void showInFileManager(const QString& savePath);
+
+private:
+    void runWriter(const Writer& writer, const QString& savePath);
+    void finishExport(const ExportResult& result, const QString& savePath);
+    void backToOptions();
+
+    QString writtenPath_;
+    WorkQueue worker_{"export"};
+};
+
+} // namespace skrim

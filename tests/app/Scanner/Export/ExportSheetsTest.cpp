@@ -1,0 +1,216 @@
+#include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Common/Theme/Theme.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Scanner/Export/SKImageViewController.h"
+#include "app/Scanner/Export/SKPDFViewController.h"
+#include "app/Scanner/Export/SKTIFFViewController.h"
+#include "app/Scanner/PageSheet/PagePicture.h"
+#include "tests/app/Managers/Export/ExportFixture.h"
+#include "tests/support/GuiSupport.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+
+namespace skrim::test {
+namespace {
+
+using testing::HasSubstr;
+
+class ExportSheets : public ExportFixture {
+protected:
+    ExportSheets()
+    {
+        useLanguage("en");
+        app.PDFQuality = 75;
+        useScanner(/*withTypedQuality=*/true);
+        for (const QString& page : redGreenBlue())
+            pages << SKImageModel::initWithPath(page);
+        window.resize(1280, 720);
+        window.show();
+    }
+
+    static void useLanguage(const QString& code)
+    {
+        setAppLanguage(code);
+        theme::apply(code);
+    }
+
+    void useScanner(bool withTypedQuality)
+    {
+        int type = 1;
+        while (SKDeviceFeatures(type).getFeature(DeviceFeature::CustomPdfQuality) != withTypedQuality)
+            ++type;
+        app.setDeviceSerialNumber(QString::asprintf("SK0%03d2401000001", type));
+    }
+
+    template <class Sheet>
+    QPointer<ExportSheet> open()
+    {
+        auto* sheet = new Sheet({&window, pages});
+        sheet->open();
+        return sheet;
+    }
+
+    static void answerDialog(const QString& path)
+    {
+        auto* name = waitForShown<QFileDialog>()->findChild<QLineEdit*>("fileNameEdit");
+        name->setText(path);
+        pressKey(name, Qt::Key_Return);
+    }
+
+    static void pick(const QString& popUp, int item)
+    {
+        auto* box = waitForShown<QComboBox>(popUp);
+        box->setFocus();
+        for (int steps = item - box->currentIndex(); steps != 0; steps += steps > 0 ? -1 : 1)
+            pressKey(box, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+    }
+
+    static QString textOf(const QString& label) { return waitForShown<QLabel>(label)->text(); }
+    static bool isOn(const QString& button) { return waitForShown<QAbstractButton>(button)->isChecked(); }
+
+    SKApplication& app = SKApplication::sharedApplication();
+    ImageModels pages;
+    QWidget window;
+};
+
+TEST_F(ExportSheets, PdfOnChosenPaperInTheReviewedOrder)
+{
+    const QPointer sheet = open<SKPDFViewController>();
+    EXPECT_EQ(textOf("imageSizeText"), "43×57mm");
+    click("formatCheck");
+    pick("formatPop", 2);
+    EXPECT_FALSE(sheet->confirmButton()->isEnabled());
+    pick("orientationPop", 2);
+    EXPECT_EQ(textOf("imageSizeText"), "297×210mm");
+    click("pdfaCheckbox");
+    click("showSort");
+
+    click("confirm");
+    EXPECT_FALSE(waitForShown("sort2Button")->isEnabled());
+    click("sort4Button");
+    EXPECT_EQ(textOf("pageText"), "3/3");
+    click("confirm");
+    pressKey(waitForShown<QFileDialog>(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return sheet->confirmButton()->isEnabled(); }));
+
+    click("confirm");
+    click("sort3Button"); // The review comes again, and goes on from green, blue, red.
+    click("confirm");
+    answerDialog(outFolder + "/book.v2");
+    waitForShown<SKHandleCompleteViewController>();
+    EXPECT_EQ(textOf("progressPage"), "3/3");
+
+    const QString pdf = outFolder + "/book.v2.pdf";
+    EXPECT_THAT(run("pdfinfo", {pdf}), HasSubstr("842 x 595 pts"));
+    EXPECT_TRUE(fileBytes(pdf).contains("pdfaid"));
+    int page = 0;
+    for (const QColor colour : {Qt::blue, Qt::green, Qt::red})
+        EXPECT_TRUE(looks(renderPdf(pdf, ++page), {421, 297}, colour)) << page;
+}
+
+TEST_F(ExportSheets, TheTypedQualityIsKeptForTheNextSheet)
+{
+    QPointer sheet = open<SKPDFViewController>();
+    pick("PDFQuality", 3);
+    auto* field = waitForShown<QLineEdit>("customizePDFQuality");
+    typeInto(field, "6a5");
+    pressKey(field, Qt::Key_Return);
+    EXPECT_TRUE(sheet->confirmButton()->isEnabled());
+    click("cancel");
+
+    sheet = open<SKPDFViewController>();
+    EXPECT_EQ(waitForShown<QLineEdit>("customizePDFQuality")->text(), "65");
+    click("cancel");
+
+    useScanner(/*withTypedQuality=*/false);
+    sheet = open<SKPDFViewController>();
+    EXPECT_EQ(waitForShown<QComboBox>("PDFQuality")->count(), 3);
+    EXPECT_EQ(waitForShown<QComboBox>("PDFQuality")->currentData(), app.PDFQuality);
+}
+
+TEST_F(ExportSheets, AFailureIsShownAndAnotherPlaceCanBeTried)
+{
+    open<SKPDFViewController>();
+    click("showSort");
+    click("outputMethod1");
+    EXPECT_FALSE(isOn("showSort") || waitForShown("showSort")->isEnabled());
+    click("confirm");
+    setFileFaultHook([](FileOperation, const QString&) { return EACCES; });
+    answerDialog(outFolder);
+    EXPECT_THAT(waitForShown<SKWarningViewController>()->message().toStdString(),
+                HasSubstr("out/a.pdf: Permission denied"));
+    saveScreenshot(&window, "export-failed");
+    setFileFaultHook({});
+    click("confirm");
+
+    click("confirm");
+    answerDialog(outFolder);
+    waitForShown<SKHandleCompleteViewController>();
+    EXPECT_EQ(written(), QStringList({"a.pdf", "b.pdf", "c.pdf"}));
+}
+
+TEST_F(ExportSheets, Group4ForcesGreyAndThenGivesTheChoiceBack)
+{
+    open<SKTIFFViewController>();
+    click("compressMode4");
+    EXPECT_TRUE(isOn("colorMode1") && !waitForShown("colorMode0")->isEnabled());
+    click("compressMode5");
+    EXPECT_TRUE(isOn("colorMode0"));
+    for (const char* button : {"colorMode1", "compressMode4", "compressMode5", "confirm"})
+        click(button);
+    answerDialog(outFolder + "/book");
+    waitForShown<SKHandleCompleteViewController>();
+    EXPECT_THAT(run("tiffinfo", {outFolder + "/book.tiff"}), HasSubstr("LZW Photometric Interpretation: min-is-black"));
+}
+
+TEST_F(ExportSheets, APageThatHasGoneIsNamed)
+{
+    app.outputImageFormat = OutputImageFormat::Bmp;
+    const QPointer sheet = open<SKImageViewController>();
+    QFile::remove(pages.last()->filePath);
+    click("confirm");
+    answerDialog(outFolder);
+    EXPECT_THAT(waitForShown<SKWarningViewController>()->message().toStdString(), HasSubstr("left out:\nc.jpg"));
+    EXPECT_EQ(textOf("progressPage"), "3/3");
+    EXPECT_EQ(written(), QStringList({"a.bmp", "b.bmp"}));
+    click("confirm");
+    EXPECT_TRUE(waitUntil([&] { return sheet.isNull(); }));
+}
+
+TEST_F(ExportSheets, FitTheSmallestWindowInBothLanguages)
+{
+    for (const QString language : {"en", "zh-Hans"}) {
+        useLanguage(language);
+        const auto look = [&](const QString& name) {
+            const QWidget* sheet = QApplication::activeModalWidget();
+            if (const auto* picture = sheet->findChild<PagePicture*>()) {
+                EXPECT_TRUE(waitUntil([&] { return !picture->image().isNull(); }));
+            }
+            saveScreenshot(&window, "export-" + name + '-' + language);
+            EXPECT_TRUE(window.rect().contains(sheet->rect())) << name.toStdString();
+            click("cancel");
+        };
+        open<SKPDFViewController>();
+        pick("PDFQuality", 3);
+        for (const char* button : {"showSort", "confirm", "sort3Button"})
+            click(button);
+        look("order");
+        click("formatCheck");
+        pick("formatPop", 2);
+        pick("orientationPop", 2);
+        const auto* preview = findShown<PagePicture>();
+        EXPECT_TRUE(waitUntil([&] { return preview->image().width() > preview->image().height(); }));
+        look("pdf");
+        open<SKTIFFViewController>();
+        look("tiff");
+        open<SKImageViewController>();
+        look("image");
+    }
+}
+
+} // namespace
+} // namespace skrim::test
