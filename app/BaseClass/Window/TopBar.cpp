@@ -34,6 +34,7 @@ TopBar::TopBar(SKSwitchViewControllerProtocol& screens)
     auto* row = new QHBoxLayout;
     row->setContentsMargins(2 * kSpacing, 0, kSpacing, 0);
     row->setSpacing(kSpacing);
+    row->addStrut(kBarPx - 1); // The divider has the rest.
     row->addWidget(name);
     row->addWidget(pagesTab_);
     row->addWidget(videosTab_);
@@ -59,6 +60,11 @@ SKButton* TopBar::makeTab(Screen screen, const QString& objectName, const QStrin
     connect(tab, &SKButton::clicked, this,
             [this, screen] { screens_.sk_transitionFromViewController(current_, screen, Transition::CrossFade); });
     return tab;
+}
+
+void TopBar::mouseDoubleClickEvent(QMouseEvent*)
+{
+    window()->setWindowState(window()->windowState() ^ Qt::WindowMaximized);
 }
 
 void TopBar::addItems(Screen screen, QWidget* items)

@@ -25,6 +25,10 @@ public:
     /// Follows the model's features and the news of updates.
     void refresh();
 
+protected:
+    /// Like a title bar: fills the screen, or goes back to the frame before.
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+
 private:
     SKButton* makeTab(Screen screen, const QString& objectName, const QString& title);
 

@@ -26,7 +26,7 @@ using namespace theme;
 
 constexpr int kWidthPx = 332;
 constexpr int kHeaderPx = 48;
-constexpr int kHeaderLeftPx = 16;
+constexpr int kHeaderLeftPx = 14;
 constexpr int kFooterMarginPx = 12;
 constexpr int kImportBarPx = 2;
 
@@ -73,7 +73,7 @@ QWidget* FileListPane::makeHeader()
     row->setContentsMargins(kHeaderLeftPx, 0, kSpacing, 0);
     row->setSpacing(0);
     row->addWidget(allSelectButton_);
-    row->addSpacing(kSpacing / 2);
+    row->addSpacing(kSpacing);
     row->addWidget(filesText_, 1);
     auto* ownersButtons = new QHBoxLayout;
     row->addLayout(ownersButtons);
@@ -166,7 +166,7 @@ void FileListPane::perform(RowAction action, qsizetype row)
 
 void FileListPane::requestScan(ScanMode mode, qsizetype row)
 {
-    constexpr const char* kLogLines[] = {"", "重扫：%ld", "插入：%ld", "追加：%ld"}; // not shown
+    constexpr const char* kLogLines[] = {"", "重扫：%ld", "插入：%ld", "追加：%ld"}; // not translated
     logInfo(kLogLines[int(mode)], row);
     const ImageModelPtr entry = model_.list().at(row);
     model_.fileListClick(row);

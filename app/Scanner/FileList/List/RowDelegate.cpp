@@ -9,6 +9,7 @@
 #include "app/Scanner/FileList/List/RowLayout.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace skrim {
 namespace {
@@ -45,14 +46,10 @@ void paintSummary(QPainter& painter, const SKImageModel& entry, const QRect& box
         return paintLine(painter, box, localized("未能保存"), TextStyle::Caption, kChosenText);
     if (entry.state == PageState::Waiting)
         return paintLine(painter, box, localized("处理中…"), TextStyle::Caption, kSecondaryText);
-    const QString fileSize = jn_convertDataSize(entry.fileSize);
-    const QString both = pixelSizeText(entry) + " · " + fileSize;
-    const bool fits = QFontMetrics(font(TextStyle::Caption)).horizontalAdvance(both) <= box.width();
-    paintLine(painter, box,
-              entry.pixelWidth <= 0 ? fileSize
-              : fits                ? both
-                                    : pixelSizeText(entry),
-              TextStyle::Caption, kSecondaryText);
+    static const QRegularExpression needlessDecimals(R"((?<=\d\d)\.\d+|(?<=\.\d)\d)");
+    const QString fileSize = jn_convertDataSize(entry.fileSize).remove(needlessDecimals);
+    const QString text = entry.pixelWidth > 0 ? pixelSizeText(entry) + " · " + fileSize : fileSize;
+    paintLine(painter, box, text, TextStyle::Caption, kSecondaryText);
 }
 
 void paintDetails(QPainter& painter, const SKImageModel& entry, const QRect& box)

@@ -138,6 +138,14 @@ void SKPreviewView::showNotice(Icon icon, const QString& title, const QString& a
     notice_ = makeEmptyState(icon, title, advice);
     notice_->setObjectName("previewNotice");
     layout()->addWidget(notice_);
+    notice_->show();
+}
+
+/// Rounded so that panning never changes the size.
+QRect SKPreviewView::pictureRect() const
+{
+    const QRectF frame = geometry_.frame();
+    return {frame.topLeft().toPoint(), frame.size().toSize()};
 }
 
 void SKPreviewView::updatePreviewMode(PreviewMode mode)
@@ -202,10 +210,14 @@ bool SKPreviewView::isReducedSharp() const
 
 void SKPreviewView::sharpen()
 {
-    if (image_.isNull() || isReducedSharp() || geometry_.scale() * devicePixelRatioF() > kLargestReduction)
+    if (image_.isNull() || isReducedSharp())
         return;
+    if (geometry_.scale() * devicePixelRatioF() > kLargestReduction) {
+        reduced_ = {};
+        return;
+    }
     loader_.reduce(image_, shownPixelSize(), [this, source = image_.cacheKey()](QImage reduced) {
-        if (source != image_.cacheKey())
+        if (source != image_.cacheKey() || reduced.size() != shownPixelSize())
             return;
         reduced_ = std::move(reduced);
         update();

@@ -42,7 +42,7 @@ public:
     const QString& backupPath() const { return loader_.backupPath(); }
 
     const PictureGeometry& pictureGeometry() const { return geometry_; }
-    QRect pictureRect() const { return geometry_.frame().toRect(); }
+    QRect pictureRect() const;
     void updatePreviewMode(PreviewMode mode);
     void panBy(QPointF offset);
     /// Whether wheel, pinch and drag act.

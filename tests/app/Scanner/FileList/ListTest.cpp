@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTest>
 
 namespace skrim::test {
 namespace {
@@ -113,6 +114,14 @@ TEST(FileList, RowsGrowForPreviewAndDetailsAndShowTheirOwnPictures)
     app.clickRow(1);
     EXPECT_EQ(rowRect(0).height(), 170);
 
+    // The row under the pointer has buttons too.
+    const QPoint overFirst = findShown<FileListView>()->viewport()->mapTo(&app.window(), rowRect(0).center());
+    QTest::mouseMove(app.window().windowHandle(), overFirst);
+    click(waitForShown("hoveredRow")->findChild<QWidget*>("detailsButton"));
+    EXPECT_EQ(app.previewedNumber(), 1);
+    EXPECT_EQ(rowRect(0).height(), 250);
+    app.clickRow(1);
+
     const ImageModelPtr entry = app.list().at(1);
     EXPECT_TRUE(waitUntil([&] { return numberInThumbnail(*entry, 1) == 2; }));
     makeFile(entry->filePath, encodeJpeg(drawPage(20, {600, 800})));
@@ -197,6 +206,15 @@ TEST(FileList, OffersOnlyWhatTheBuildAndTheModelHave)
         seen << hasTiff;
     }
     EXPECT_EQ(seen.size(), 2);
+}
+
+TEST(FileList, ADoubleClickOnTheTopBarMaximisesAndRestores)
+{
+    FileListApp app;
+    for (const bool maximised : {true, false}) {
+        QTest::mouseDClick(findShown("topBar"), Qt::LeftButton);
+        EXPECT_EQ(app.window().isMaximized(), maximised);
+    }
 }
 
 TEST(FileList, Screenshots)
