@@ -79,6 +79,14 @@ QImage redraw(const SKImageModel& entry, const PageSource& source, JpegMetadata&
     return scaled(image, source.fromPath ? 1 : scaleToResolution(entry));
 }
 
+QImage finalPixels(const SKImageModel& entry, const PageSource& source, JpegMetadata& metadata)
+{
+    QImage image = source.image.isNull() ? redraw(entry, source, metadata) : source.image;
+    if (isGrey(entry) || source.image.isNull())
+        image.convertTo(isGrey(entry) ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    return image;
+}
+
 StagedPage stageBytes(const QString& path, const QByteArray& bytes)
 {
     if (Status made = makeFolder(QFileInfo(path).path()); !made)
@@ -95,14 +103,18 @@ StagedPage unreadable()
 
 } // namespace
 
+QImage pixelsOfPage(const SKImageModel& entry, const PageSource& source)
+{
+    JpegMetadata unused;
+    return finalPixels(entry, source, unused);
+}
+
 StagedPage stagePage(const SKImageModel& entry, const PageSource& source, int compressionQuality)
 {
     JpegMetadata metadata;
-    QImage image = source.image.isNull() ? redraw(entry, source, metadata) : source.image;
+    const QImage image = finalPixels(entry, source, metadata);
     if (image.isNull() || entry.filePath.isEmpty())
         return unreadable();
-    if (isGrey(entry) || source.image.isNull())
-        image.convertTo(isGrey(entry) ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
 
     metadata.userComment = PageIdentity{entry.UUID, entry.scannerImageType, experienceDpiOf(entry)}.toUserComment();
     metadata.dpi =

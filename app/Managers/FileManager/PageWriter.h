@@ -25,6 +25,9 @@ struct StagedPage {
     std::shared_ptr<AtomicFile> file;
 };
 
+/// What `stagePage` would encode, for a preview. Null when the source cannot be read.
+QImage pixelsOfPage(const SKImageModel& entry, const PageSource& source);
+
 /// `compressionQuality` is the setting. Any thread, with an entry of its own.
 StagedPage stagePage(const SKImageModel& entry, const PageSource& source, int compressionQuality);
 
