@@ -43,6 +43,8 @@ int main(int argc, char** argv)
             std::exit(1);
     };
 
+    // Twice, because the allocator reaches its working size only in a second run.
+    exportPages(kFewPages);
     exportPages(kFewPages);
     const double peakOfFewMb = bench::peakResidentMb();
     const std::clock_t cpuBefore = std::clock();
