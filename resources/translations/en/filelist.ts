@@ -13,7 +13,7 @@
 <message><source>正在处理此页</source><translation>This page is being processed</translation></message>
 <message><source>处理完成后会自动显示。</source><translation>It will appear here as soon as it is ready.</translation></message>
 <message><source>此页未能保存</source><translation>This page could not be saved</translation></message>
-<message><source>拍摄的原图已保留。请在列表中点击“重试”。</source><translation>Its photo has been kept. Click “Try again” in its row of the list.</translation></message>
+<message><source>拍摄的原图已保留。请点击该行的保存按钮重试。</source><translation>Its photo has been kept. Click the save button in its row to try again.</translation></message>
 <message><source>无法显示此页</source><translation>This page cannot be shown</translation></message>
 <message><source>文件可能已损坏。请重新扫描或删除此页。</source><translation>Its file may be damaged. Scan the page again, or delete it.</translation></message>
 <message><source>自适应</source><translation>Fit</translation></message>

@@ -18,7 +18,7 @@ struct ButtonRow {
 };
 
 constexpr ButtonRow kButtons[] = {
-    {RowAction::Retry, "retryButton", "重试", Icon::Refresh},
+    {RowAction::Retry, "retryButton", "重试", Icon::Save},
     {RowAction::Rescan, "rescanButton", "重新扫描并替换当前文件", Icon::Rescan},
     {RowAction::InsertBefore, "insertButton", "在此文件之前进行插入扫描", Icon::InsertBefore},
     {RowAction::InsertAfter, "addButton", "在此文件之后进行追加扫描", Icon::InsertAfter},

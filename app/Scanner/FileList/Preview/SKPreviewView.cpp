@@ -128,7 +128,7 @@ void SKPreviewView::explainMissingPicture()
     if (entry_->state == PageState::Waiting)
         showNotice(Icon::Tasks, localized("正在处理此页"), localized("处理完成后会自动显示。"));
     else if (entry_->state == PageState::Failed)
-        showNotice(Icon::Warning, localized("此页未能保存"), localized("拍摄的原图已保留。请在列表中点击“重试”。"));
+        showNotice(Icon::Warning, localized("此页未能保存"), localized("拍摄的原图已保留。请点击该行的保存按钮重试。"));
     else if (entry_->documentType != DocumentType::Mpeg4)
         showNotice(Icon::BrokenImage, localized("无法显示此页"), localized("文件可能已损坏。请重新扫描或删除此页。"));
 }
