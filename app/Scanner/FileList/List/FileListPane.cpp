@@ -151,10 +151,13 @@ void FileListPane::perform(RowAction action, qsizetype row)
     case RowAction::Retry:
         return SKFileManager::sharedFileManager().retryFailedPages();
     case RowAction::Rescan:
+        logInfo("重扫：%ld", row);
         return requestScan(ScanMode::Rescan, row);
     case RowAction::InsertBefore:
+        logInfo("插入：%ld", row);
         return requestScan(ScanMode::InsertBefore, row);
     case RowAction::InsertAfter:
+        logInfo("追加：%ld", row);
         return requestScan(ScanMode::InsertAfter, row);
     case RowAction::Details:
         model_.detailsIndexWithRow(row);
@@ -166,8 +169,6 @@ void FileListPane::perform(RowAction action, qsizetype row)
 
 void FileListPane::requestScan(ScanMode mode, qsizetype row)
 {
-    constexpr const char* kLogLines[] = {"", "重扫：%ld", "插入：%ld", "追加：%ld"}; // not translated
-    logInfo(kLogLines[int(mode)], row);
     const ImageModelPtr entry = model_.list().at(row);
     model_.fileListClick(row);
     if (entry && entry == model_.previewModel())
