@@ -1,7 +1,8 @@
 # Libraries that several folders use. One that a single folder needs is looked up there.
 
 find_package(PkgConfig REQUIRED)
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Network DBus OpenGLWidgets PrintSupport Test LinguistTools)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Network DBus OpenGLWidgets Multimedia
+    PrintSupport Test LinguistTools)
 find_package(OpenSSL REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(GTest REQUIRED)

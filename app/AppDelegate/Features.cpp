@@ -5,6 +5,7 @@
 #include "app/Scanner/Export/SKTIFFViewController.h"
 #include "app/Scanner/FileList/Delete/SKDeleteViewController.h"
 #include "app/Scanner/FileList/SKFileListViewController.h"
+#include "app/Scanner/Scan/SKScannerViewController.h"
 
 namespace skrim {
 
@@ -13,6 +14,7 @@ Features productFeatures()
 {
     Features features;
     features.screens[Screen::FileList] = screenFactory<SKFileListViewController>();
+    features.screens[Screen::Scanner] = screenFactory<SKScannerViewController>();
     features.sheets["SKDeleteViewController"] = sheetKind<SKDeleteViewController>(SheetKind::Takes::EveryFile);
     features.sheets["SKImageViewController"] = sheetKind<SKImageViewController>();
     features.sheets["SKPDFViewController"] = sheetKind<SKPDFViewController>();

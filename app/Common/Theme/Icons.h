@@ -67,6 +67,8 @@ enum class Icon : char16_t {
     CombineSides = 0xe3e8,    // flip
     ManualSelection = 0xef52, // highlight_alt
     NoProcessing = 0xe14b,    // block
+    Stacked = 0xe947,         // horizontal_split
+    SideBySide = 0xe949,      // vertical_split
     Finger = 0xe925,          // pan_tool
     Barcode = 0xf206,         // qr_code_scanner
     Tutorial = 0xe80c,        // school

@@ -30,7 +30,7 @@ public:
     SKPreviewView& preview();
     DocumentList& list();
 
-    void clickRow(int row, Qt::KeyboardModifiers modifiers = {});
+    static void clickRow(int row, Qt::KeyboardModifiers modifiers = {});
     void clickCheckBox(int row);
     /// Waits for the decoding; 0 when there is no picture.
     int previewedNumber();

@@ -1,0 +1,185 @@
+#include "app/Scanner/Scan/Capture/CaptureControl.h"
+
+#include "app/Common/Foundation/Notifications.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Device/SKUVCManager.h"
+#include "platform/Installation.h"
+#include "platform/Log.h"
+
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace skrim {
+namespace {
+
+constexpr int kWarmUpMs = 1000;
+constexpr int kCoolDownMs = 1000;
+constexpr int kShutterSoundDelayMs = 800;
+constexpr int kShutterPollMs = 300;
+/// Longer than the helper waits for a silent device.
+constexpr int kShotLimitMs = 15000;
+
+SKApplication& app()
+{
+    return SKApplication::sharedApplication();
+}
+
+bool pollsItsButton()
+{
+    return SKAppTypeFeatures::getAppFeature(AppFeature::PolledCaptureButton);
+}
+
+} // namespace
+
+void sendImageProfile(SKCommand& command)
+{
+    command.skrim_switch_iq(app().imageColorMode() == SKImageColorMode::Picture && app().supportPictureMode());
+}
+
+CaptureControl::CaptureControl(SKUVCManager& session) : command_(session.command()), focus_(command_)
+{
+    for (QTimer* timer : {&warmUp_, &coolDown_, &shotLimit_})
+        timer->setSingleShot(true);
+    warmUp_.callOnTimeout(this, &CaptureControl::becomeReady);
+    coolDown_.callOnTimeout(this, &CaptureControl::update);
+    shotLimit_.callOnTimeout(this, &CaptureControl::giveUpAskedShots);
+    shutterPoll_.callOnTimeout(this, &CaptureControl::pollShutter);
+    connect(&focus_, &FocusRun::runningChanged, this, &CaptureControl::update);
+    connect(&session, &SKUVCManager::pendingReceviedPictures, this, &CaptureControl::pendingReceviedPictures);
+    connect(&session, &SKUVCManager::autoScanTookPhoto, this, &CaptureControl::shotAsked);
+    if (pollsItsButton())
+        connect(&Notifications::shared(), &Notifications::takePhoto, this, &CaptureControl::takePhoto);
+}
+
+void CaptureControl::streamStarted()
+{
+    isStreaming_ = true;
+    isConfigured_ = false;
+    warmUp_.start(kWarmUpMs);
+    loadBuzzerStatus();
+    command_.run(
+        this, [&command = command_] { return isKexModule(command); },
+        [this](bool isKex) {
+            isConfigured_ = true;
+            isKex_ = isKex;
+            if (isStreaming_ && isKex && app().hasFeature(DeviceFeature::AutoFocus))
+                focus_.start();
+            update();
+        });
+    update();
+}
+
+void CaptureControl::becomeReady()
+{
+    sendImageProfile(command_);
+    update();
+}
+
+void CaptureControl::streamEnded()
+{
+    isStreaming_ = false;
+    warmUp_.stop();
+    focus_.stop();
+    giveUpAskedShots();
+}
+
+void CaptureControl::takePhoto()
+{
+    if (!canCapture_)
+        return;
+    command_.skrim_takePhoto();
+    coolDown_.start(kCoolDownMs);
+    if (beep_ && app().hasFeature(DeviceFeature::CaptureSound))
+        playShutterSoundSoon();
+    shotAsked();
+}
+
+void CaptureControl::playShutterSoundSoon()
+{
+    if (!takePhotoSound_) {
+        takePhotoSound_ = new QSoundEffect(this);
+        takePhotoSound_->setSource(QUrl::fromLocalFile(resourcePath("sounds/screen_shot_sound.wav")));
+    }
+    QTimer::singleShot(kShutterSoundDelayMs, takePhotoSound_, &QSoundEffect::play);
+}
+
+void CaptureControl::shotAsked()
+{
+    ++askedShots_;
+    shotLimit_.start(kShotLimitMs);
+    update();
+}
+
+void CaptureControl::pendingReceviedPictures(bool pending)
+{
+    if (!pending)
+        return pairHandled();
+    // The device's own button sends pairs that nobody asked for.
+    askedShots_ = std::max(0, askedShots_ - 1);
+    ++arrivedPairs_;
+    update();
+}
+
+void CaptureControl::pairHandled()
+{
+    arrivedPairs_ = std::max(0, arrivedPairs_ - 1);
+    update();
+}
+
+void CaptureControl::giveUpAskedShots()
+{
+    const int missed = std::exchange(askedShots_, 0);
+    if (missed > 0) {
+        logWarning("%d shots were asked for and never came", missed);
+        emit shotMissed();
+    }
+    update();
+}
+
+void CaptureControl::loadBuzzerStatus()
+{
+    if (!app().hasFeature(DeviceFeature::Buzzer) && !app().hasFeature(DeviceFeature::CaptureSound))
+        return;
+    command_.run(
+        this, [&command = command_] { return command.skrim_getBuzzerStatus(); },
+        [this](bool on) {
+            beep_ = on;
+            emit changed();
+        });
+}
+
+void CaptureControl::setBeep(bool on)
+{
+    beep_ = on;
+    emit changed();
+    if (!app().hasFeature(DeviceFeature::Buzzer))
+        return;
+    command_.run(
+        this, [&command = command_, on] { return command.skrim_setBuzzerStatus(on); },
+        [this](bool taken) {
+            if (!taken)
+                loadBuzzerStatus();
+        });
+}
+
+void CaptureControl::update()
+{
+    const bool isBusy = warmUp_.isActive() || coolDown_.isActive() || focus_.isRunning();
+    canCapture_ = isStreaming_ && isConfigured_ && !isBusy && (arrivedPairs_ == 0 || pollsItsButton());
+    if (!canCapture_) {
+        shutterPoll_.stop();
+    } else if (pollsItsButton() && !shutterPoll_.isActive()) {
+        if (isKex_)
+            command_.skrim_set_hard_status_clean();
+        shutterPoll_.start(kShutterPollMs);
+        pollShutter();
+    }
+    emit changed();
+}
+
+void CaptureControl::pollShutter()
+{
+    isKex_ ? command_.skrim_get_hard_status() : command_.skrim_getHardshotStatus();
+}
+
+} // namespace skrim

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/Scanner/Scan/Capture/FocusRun.h"
+
+class QSoundEffect;
+
+namespace skrim {
+
+class SKUVCManager;
+
+/// Tells the device which picture profile the colour mode needs.
+void sendImageProfile(SKCommand& command);
+
+/// Asks the device for pictures, and knows whether it can take one now and whether one is on its way. Main thread.
+class CaptureControl : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CaptureControl(SKUVCManager& session);
+
+    void streamStarted();
+    void streamEnded();
+
+    void takePhoto();
+    /// The pair that arrived first has been queued or refused.
+    void pairHandled();
+
+    /// The capture controls may be used.
+    bool canCapture() const { return canCapture_; }
+    /// A shot was asked for or has arrived, and is not yet in the queue. This ends within a bounded time.
+    bool awaitsShot() const { return askedShots_ > 0 || arrivedPairs_ > 0; }
+
+    FocusRun& focus() { return focus_; }
+    bool beep() const { return beep_; }
+    void setBeep(bool on);
+
+signals:
+    /// Any of the answers above.
+    void changed();
+    /// A shot that was asked for has not come.
+    void shotMissed();
+
+private:
+    void becomeReady();
+    void shotAsked();
+    void pendingReceviedPictures(bool pending);
+    void giveUpAskedShots();
+    void loadBuzzerStatus();
+    void playShutterSoundSoon();
+    void update();
+    void pollShutter();
+
+    SKCommand& command_;
+    FocusRun focus_;
+    QTimer warmUp_;
+    QTimer coolDown_;
+    QTimer shotLimit_;
+    QTimer shutterPoll_;
+    QSoundEffect* takePhotoSound_ = nullptr;
+
+    bool isStreaming_ = false;
+    /// The commands that set the stream up, the reading of the calibration among them, have been answered.
+    bool isConfigured_ = false;
+    bool isKex_ = false;
+    bool canCapture_ = false;
+    bool beep_ = false;
+    int askedShots_ = 0;
+    int arrivedPairs_ = 0;
+};
+
+} // namespace skrim

@@ -1,0 +1,58 @@
+#include "app/Scanner/Scan/Capture/FocusRun.h"
+
+#include "app/Managers/Device/SKCommand.h"
+
+namespace skrim {
+namespace {
+
+constexpr int kPollMs = 500;
+
+} // namespace
+
+bool isKexModule(SKCommand& command)
+{
+    return SKAppTypeFeatures::getAppFeature(AppFeature::IspVersion) && command.skrim_get_FW().startsWith("Kex");
+}
+
+FocusRun::FocusRun(SKCommand& command) : command_(command)
+{
+    poll_.callOnTimeout(this, &FocusRun::askStatus);
+}
+
+void FocusRun::start()
+{
+    const auto focus = [&command = command_] {
+        if (isKexModule(command))
+            return command.skrim_set_focus_mode();
+        command.skrim_autoFocus();
+        return false;
+    };
+    command_.run(this, focus, [this](bool isUnderWay) {
+        if (!isUnderWay)
+            return;
+        poll_.start(kPollMs);
+        emit runningChanged(true);
+        askStatus();
+    });
+}
+
+void FocusRun::askStatus()
+{
+    command_.run(
+        this, [&command = command_] { return command.skrim_get_focus_status(); },
+        [this](bool focusing) {
+            if (!focusing)
+                stop();
+        });
+}
+
+void FocusRun::stop()
+{
+    if (!isRunning())
+        return;
+    poll_.stop();
+    command_.setStartFocus(false);
+    emit runningChanged(false);
+}
+
+} // namespace skrim

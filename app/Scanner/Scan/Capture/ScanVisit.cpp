@@ -1,0 +1,142 @@
+#include "app/Scanner/Scan/Capture/ScanVisit.h"
+
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/FileManager/SKFileManager.h"
+#include "platform/Log.h"
+
+namespace skrim {
+namespace {
+
+SKApplication& app()
+{
+    return SKApplication::sharedApplication();
+}
+
+} // namespace
+
+ScanVisit::ScanVisit(SKFileManager& store) : store_(store)
+{
+    connect(&store, &SKFileManager::processing, this, &ScanVisit::reach);
+    connect(&store, &SKFileManager::processingCompleted, this, &ScanVisit::processingCompleted);
+}
+
+void ScanVisit::begin()
+{
+    isActive_ = true;
+    fileLocate_ = store_.imageList().previewRow;
+    restart();
+}
+
+void ScanVisit::end()
+{
+    isActive_ = false;
+    // Only quitting ends a visit before its pages are made. The store tells the user of a failure.
+    const ImageModelPtr rescan = std::exchange(rescanImageModel_, {});
+    if (rescan && !queued_.contains(rescan) && !store_.commitRescan(rescan))
+        logWarning("the re-scan of %@ was not committed", rescan->fileName);
+    if (app().scanMode == ScanMode::InsertBefore)
+        store_.imageList().previewRow = fileLocate_;
+    app().scanMode = ScanMode::Add;
+}
+
+void ScanVisit::restart()
+{
+    previewImages_.removeIf([](const ImageModelPtr& page) { return !page->isProcessing; });
+    scannedCount_ -= std::exchange(processedCount_, 0);
+    app().isFrontBack = false;
+    emit changed();
+    emit sideChanged();
+}
+
+void ScanVisit::take(const ImageModelPtr& capture)
+{
+    if (capture->imageProcessingMethod == SKImageProcessingMethod::CombineSides) {
+        capture->isFrontBack = app().isFrontBack = !app().isFrontBack;
+        emit sideChanged();
+    }
+    if (!isActive_) {
+        store_.addNewImageModel(capture);
+        store_.appendingXPCQueueWithModel(capture);
+    } else if (place(capture)) {
+        appendPendingProcessingImageModel(capture);
+    } else if (!std::exchange(undecided_, capture)) {
+        previewImages_.clear();
+        emit changed();
+        emit keptPageWanted();
+    }
+}
+
+bool ScanVisit::place(const ImageModelPtr& capture)
+{
+    const ScanMode mode = app().scanMode;
+    const qsizetype previewRow = store_.imageList().previewRow;
+    if (mode == ScanMode::Rescan && !capture->isBackSide() && store_.imageList().at(previewRow)) {
+        if (!store_.replaceNewImageModel(capture, previewRow))
+            return false;
+        rescanImageModel_ = capture;
+    } else if (mode == ScanMode::InsertBefore || mode == ScanMode::InsertAfter) {
+        store_.insertNewImageModel(capture, fileLocate_, mode == ScanMode::InsertAfter);
+        // A back side leaves the list again when it has joined its front.
+        if (!capture->isBackSide())
+            fileLocate_ += pagesOfCapture(capture).size();
+    } else {
+        store_.addNewImageModel(capture);
+    }
+    return true;
+}
+
+void ScanVisit::rescanOptionSheet(KeptPage kept)
+{
+    const ImageModelPtr capture = std::exchange(undecided_, {});
+    if (store_.replaceNewImageModel(capture, store_.imageList().previewRow, kept))
+        rescanImageModel_ = capture;
+    else
+        store_.addNewImageModel(capture);
+    appendPendingProcessingImageModel(capture);
+}
+
+void ScanVisit::resumeUncompletedSheet()
+{
+    if (store_.uncompletedImages.isEmpty() || app().imageProcessingMethod() != SKImageProcessingMethod::CombineSides)
+        return;
+    const ImageModelPtr front = std::exchange(store_.uncompletedImages, {}).front();
+    if (store_.imageList().indexOf(front) < 0)
+        return;
+    app().isFrontBack = front->isFrontBack;
+    previewImages_ << front;
+    emit changed();
+    emit sideChanged();
+}
+
+void ScanVisit::appendPendingProcessingImageModel(const ImageModelPtr& capture)
+{
+    queued_ << capture;
+    previewImages_ += pagesOfCapture(capture);
+    store_.appendingXPCQueueWithModel(capture);
+    emit changed();
+    store_.whenJournaled(this, [this] {
+        ++scannedCount_;
+        emit changed();
+    });
+}
+
+void ScanVisit::processingCompleted(const ImageModelPtr& capture)
+{
+    logDebug("Image Completed fileName: %@, documentType: %@", capture->fileName, int(capture->documentType));
+    if (queued_.removeOne(capture))
+        ++processedCount_;
+    const bool hasJoinedItsFront = capture->isBackSide() && store_.imageList().indexOf(capture) < 0;
+    if (hasJoinedItsFront)
+        previewImages_.removeOne(capture);
+    emit changed();
+    reach(capture);
+}
+
+void ScanVisit::reach(const ImageModelPtr& capture)
+{
+    const ImageModels pages = pagesOfCapture(capture);
+    if (const qsizetype row = pages.isEmpty() ? -1 : previewImages_.lastIndexOf(pages.back()); row >= 0)
+        emit reachedRow(row);
+}
+
+} // namespace skrim

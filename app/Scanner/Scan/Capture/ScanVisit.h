@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/Managers/FileManager/Rescan.h"
+
+namespace skrim {
+
+class SKFileManager;
+
+/// One stay on the scanning screen: it puts captures where the scan mode wants them, and follows them through the
+/// queue. Main thread.
+class ScanVisit : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ScanVisit(SKFileManager& store);
+
+    void begin();
+    /// Commits the last re-scan, and sets the scan mode back to adding.
+    void end();
+    /// Forgets the pages that are done, and a front side that awaits its back: the list is about to be another.
+    void restart();
+
+    /// Lists and queues a capture. One that comes after the visit has ended is added to the list all the same.
+    void take(const ImageModelPtr& capture);
+    /// The answer to `keptPageWanted`.
+    void rescanOptionSheet(KeptPage kept);
+    /// Goes on with a front side that was restored after a crash.
+    void resumeUncompletedSheet();
+
+    /// The pages of this visit, in the order in which they were queued.
+    const ImageModels& previewImages() const { return previewImages_; }
+    /// Captures that a crash can no longer lose, and those of them that have left the queue.
+    int scannedCount() const { return scannedCount_; }
+    int processedCount() const { return processedCount_; }
+    bool isSettled() const { return queued_.isEmpty() && !undecided_; }
+
+signals:
+    /// Rows, their states or the counters.
+    void changed();
+    /// Work on this row has begun or ended.
+    void reachedRow(qsizetype row);
+    /// A spread is to replace a single page.
+    void keptPageWanted();
+    /// `SKApplication::isFrontBack` has changed.
+    void sideChanged();
+
+private:
+    [[nodiscard]] bool place(const ImageModelPtr& capture);
+    void appendPendingProcessingImageModel(const ImageModelPtr& capture);
+    void processingCompleted(const ImageModelPtr& capture);
+    void reach(const ImageModelPtr& capture);
+
+    SKFileManager& store_;
+    bool isActive_ = false;
+    /// Where the next insert goes.
+    qsizetype fileLocate_ = -1;
+    ImageModelPtr rescanImageModel_;
+    ImageModelPtr undecided_;
+    ImageModels previewImages_;
+    ImageModels queued_;
+    int scannedCount_ = 0;
+    int processedCount_ = 0;
+};
+
+} // namespace skrim

@@ -1,0 +1,86 @@
+#include "app/Scanner/Scan/Capture/StillIntake.h"
+
+#include "app/Common/Foundation/Localization.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Scanner/Scan/Capture/StillPreparation.h"
+#include "platform/Log.h"
+
+namespace skrim {
+namespace {
+
+using Method = SKImageProcessingMethod;
+
+SKApplication& app()
+{
+    return SKApplication::sharedApplication();
+}
+
+qsizetype entryCount(const Framing& framing)
+{
+    qsizetype framed = 0;
+    if (app().imageProcessingMethod() == Method::FlatSinglePage)
+        framed = framing.pages.size();
+    else if (app().imageProcessingMethod() == Method::ManualSelection)
+        framed = framing.selectedAreas.size();
+    return std::max<qsizetype>(framed, 1);
+}
+
+void frame(SKImageModel& entry, const Framing& framing, qsizetype index)
+{
+    if (entry.imageProcessingMethod == Method::ManualSelection) {
+        const QRectF area = framing.selectedAreas.value(index);
+        entry.selectArea = area.isEmpty() ? QRectF(QPointF(), turnedStillSize(framing.turnDegrees)) : area;
+    } else if (entry.imageProcessingMethod == Method::FlatSinglePage) {
+        // Without corners the service looks for the page itself.
+        entry.pageRectPoints = framing.pages.value(index);
+        if (entry.pageRectPoints.isEmpty())
+            logInfo("没有检测到任何的顶点坐标。。。");
+    }
+}
+
+StillPreparation preparationOf(const QString& originalPath, const QString& laserPath, int turnDegrees)
+{
+    return {.originalPath = originalPath,
+            .laserPath = app().hasFeature(DeviceFeature::StillSizeCheck) ? QString() : laserPath,
+            .stillSize = turnedStillSize(turnDegrees),
+            .turnDegrees = turnDegrees,
+            .frameCropRatio = app().appDeviceRequireFrameCrop() ? app().frameCropConfig() : 0,
+            .alwaysRedraw = app().imageColorMode() == SKImageColorMode::None &&
+                            app().imageProcessingMethod() == Method::NoProcessing};
+}
+
+} // namespace
+
+QSize turnedStillSize(int turnDegrees)
+{
+    const QSize size = SKApplication::computeWidthAndHeight(app().stillResolution());
+    return turnDegrees == 0 ? size : size.transposed();
+}
+
+void StillIntake::receivedPairFiles(const QString& originalPath, const QString& laserPath, const QString& prefixName,
+                                    const Framing& framing)
+{
+    logInfo("固定前缀:%@", prefixName);
+    logInfo("接收到原图:%@", originalPath);
+    logInfo("接收到激光图:%@", laserPath);
+    ImageModels captures;
+    for (qsizetype index = 0; index < entryCount(framing); ++index) {
+        captures << SKImageModel::initWithFiles(originalPath, laserPath, prefixName, app().imageProcessingMethod(),
+                                                app().imageColorMode(), app().imageCutType());
+        frame(*captures.back(), framing, index);
+    }
+
+    const StillPreparation still = preparationOf(originalPath, laserPath, framing.turnDegrees);
+    queue_.run(
+        this, [still] { return prepareStill(still); },
+        [this, captures, prefixName](const Status& prepared) {
+            if (prepared) {
+                emit taken(captures);
+                return;
+            }
+            logError("still pair %@ was refused: %@", prefixName, prepared.reason());
+            emit refused(localized("刚拍摄的页面无法使用，请重新扫描该页。") + u'\n' + prepared.reason());
+        });
+}
+
+} // namespace skrim

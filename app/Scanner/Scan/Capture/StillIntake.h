@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/Managers/FileManager/SKImageModel.h"
+#include "platform/WorkQueue.h"
+
+#include <QPolygonF>
+
+namespace skrim {
+
+/// What the live picture showed when a pair arrived, in the pixels of the turned still, from its top left.
+struct Framing {
+    int turnDegrees = 0; ///< Counter-clockwise.
+    QList<QPolygonF> pages;
+    QList<QRectF> selectedAreas;
+};
+
+/// The size of the stills now, once they are turned.
+QSize turnedStillSize(int turnDegrees);
+
+/// Turns still pairs into entries, by the settings in force when they arrive. Each pair ends in `taken` or `refused`,
+/// in the order of arrival. Main thread; the files are checked on a worker.
+class StillIntake : public QObject {
+    Q_OBJECT
+
+public:
+    void receivedPairFiles(const QString& originalPath, const QString& laserPath, const QString& prefixName,
+                           const Framing& framing);
+
+signals:
+    /// One entry for each page or area in the still. They are neither named nor listed yet.
+    void taken(const skrim::ImageModels& captures);
+    /// `message` is for the user.
+    void refused(const QString& message);
+
+private:
+    WorkQueue queue_{"still intake"};
+};
+
+} // namespace skrim

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+namespace skrim {
+
+class CaptureControl;
+class SKButton;
+class SKPopUpButton;
+class SKSlider;
+
+/// The controls below the live picture that act on the camera: focus, beep and exposure.
+class DeviceBar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit DeviceBar(CaptureControl& control, QWidget* parent = nullptr);
+
+    /// Offers what the connected model has. Each stream starts with automatic exposure, so that is shown too.
+    void showFeatures();
+
+private:
+    void showBeep();
+    void chooseExposure(bool manual);
+
+    CaptureControl& control_;
+    SKButton* focusButton_;
+    SKButton* beepButton_;
+    SKPopUpButton* exposurePopUp_;
+    SKSlider* exposureSlider_;
+};
+
+} // namespace skrim

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/Scanner/Scan/Capture/StillIntake.h"
+
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+
+namespace skrim {
+
+class SKMarkingView;
+class SKOpenGLView;
+class SKScannerLoadingView;
+
+/// The middle of the scanning screen: the live picture with the hints and boxes of the processing method, or the
+/// waiting view in its place.
+class LiveArea : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LiveArea(QWidget* parent = nullptr);
+
+    SKOpenGLView& videoView() const { return *videoView_; }
+
+    /// Covers the picture, and says what to check if it does not come.
+    void showWaiting(const QString& hint);
+    void showPicture();
+
+    /// Shows the hint, guide and boxes that belong to the stored method.
+    void setProcessingMode();
+    /// Follows the sizes of stream and still. The boxes go if the still is no longer the one they were drawn for.
+    void followSizes();
+    /// A re-scan replaces one page, so it gets one box.
+    void limitBoxesToScanMode();
+
+    /// Counter-clockwise: 0, 90 or 270.
+    void turn(int degrees);
+    int turnDegrees() const { return turnDegrees_; }
+
+    Framing framing() const;
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    void showTip(const QString& text);
+
+    SKOpenGLView* videoView_;
+    SKMarkingView* markingView_;
+    QLabel* tipTextField_;
+    SKScannerLoadingView* loadingView_;
+    QTimer hideTip_;
+    int turnDegrees_ = 0;
+};
+
+} // namespace skrim

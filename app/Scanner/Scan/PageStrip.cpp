@@ -1,0 +1,93 @@
+#include "app/Scanner/Scan/PageStrip.h"
+
+#include "app/Common/Foundation/Localization.h"
+#include "app/Common/Theme/Theme.h"
+#include "app/Scanner/Scan/Capture/ScanVisit.h"
+#include "app/Scanner/Scan/SKPreviewImageTableCellView.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QUrl>
+
+namespace skrim {
+namespace {
+
+constexpr int kWidthPx = 144;
+constexpr int kSpinnerFrameMs = 66;
+
+} // namespace
+
+PageStrip::PageStrip(const ScanVisit& visit, QWidget* parent) : QListView(parent), visit_(visit)
+{
+    setObjectName("previewTableView");
+    setAccessibleName(localized("本次扫描的页面"));
+    setFixedWidth(kWidthPx);
+    setFrameShape(NoFrame);
+    viewport()->setAutoFillBackground(false);
+    setFocusPolicy(Qt::TabFocus);
+    setSelectionMode(NoSelection);
+    setEditTriggers(NoEditTriggers);
+    setUniformItemSizes(true);
+    setVerticalScrollMode(ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setModel(&rows_);
+    setItemDelegate(new SKPreviewImageTableCellView(visit.previewImages(), thumbnails_, this));
+
+    spinner_.callOnTimeout(viewport(), qOverload<>(&QWidget::update));
+    connect(&thumbnails_, &ThumbnailCache::ready, viewport(), qOverload<>(&QWidget::update));
+    connect(&visit, &ScanVisit::changed, this, &PageStrip::showRows);
+    connect(&visit, &ScanVisit::reachedRow, this, [this](qsizetype row) {
+        showRows();
+        scrollTo(rows_.index(int(row), 0));
+    });
+    connect(this, &QListView::doubleClicked, this, &PageStrip::fileListDoubleClick);
+}
+
+void PageStrip::showRows()
+{
+    const ImageModels& pages = visit_.previewImages();
+    rows_.setRowCount(int(pages.size()));
+    for (int row = 0; row < pages.size(); ++row) {
+        if (const QModelIndex index = rows_.index(row, 0); index.data() != pages[row]->fileName) {
+            rows_.setData(index, pages[row]->fileName, Qt::DisplayRole);
+            rows_.setData(index, pages[row]->fileName, Qt::ToolTipRole);
+        }
+    }
+    if (std::ranges::any_of(pages, &SKImageModel::isProcessing))
+        spinner_.start(kSpinnerFrameMs);
+    else
+        spinner_.stop();
+    viewport()->update();
+}
+
+void PageStrip::fileListDoubleClick(const QModelIndex& index)
+{
+    const ImageModelPtr entry = visit_.previewImages().value(index.row());
+    if (entry && entry->state == PageState::Failed)
+        emit retryWanted();
+    else if (entry && QFileInfo::exists(entry->filePath))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(entry->filePath));
+}
+
+void PageStrip::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        fileListDoubleClick(currentIndex());
+    else
+        QListView::keyPressEvent(event);
+}
+
+void PageStrip::paintEvent(QPaintEvent* event)
+{
+    if (rows_.rowCount() > 0)
+        return QListView::paintEvent(event);
+    QPainter painter(viewport());
+    painter.setFont(theme::font(theme::TextStyle::Caption));
+    painter.setPen(theme::withAlpha(theme::kWhite, 0.5));
+    painter.drawText(viewport()->rect() - (QMargins() + 2 * theme::kSpacing), int(Qt::AlignCenter) | Qt::TextWordWrap,
+                     localized("扫描的页面将显示在这里"));
+}
+
+} // namespace skrim

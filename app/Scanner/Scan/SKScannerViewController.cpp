@@ -1,0 +1,372 @@
+#include "app/Scanner/Scan/SKScannerViewController.h"
+
+#include "app/BaseClass/Sheets.h"
+#include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/SKCheckButton.h"
+#include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/CustomizeView/SkrimScannerHUD.h"
+#include "app/Common/CustomizeView/Views.h"
+#include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Common/Preview/SKOpenGLView.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Device/SKUVCManager.h"
+#include "app/Managers/FileManager/SKFileManager.h"
+#include "app/Scanner/Scan/DeviceBar.h"
+#include "app/Scanner/Scan/LiveArea.h"
+#include "app/Scanner/Scan/PageStrip.h"
+#include "app/Scanner/Scan/SKRightTableCellView.h"
+#include "app/Scanner/Scan/Sheets/SKSelectSavePageViewController.h"
+#include "app/Setting/SKSettingViewController.h"
+#include "platform/Log.h"
+
+#include <QBoxLayout>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QMouseEvent>
+#include <QScrollArea>
+
+namespace skrim {
+namespace {
+
+using namespace theme;
+using Style = SKButton::Style;
+
+constexpr int kTopBarPx = 52;
+constexpr int kBottomBarPx = 56;
+constexpr int kRightColumnPx = 280;
+constexpr int kScanButtonPx = 48;
+constexpr int kImportBarPx = 2;
+constexpr int kTurnedLeft = 90;
+constexpr int kTurnedRight = 270;
+
+bool hasAppFeature(AppFeature feature)
+{
+    return SKAppTypeFeatures::getAppFeature(feature);
+}
+
+QHBoxLayout* makeBar(int heightPx)
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(kSpacing, 0, kSpacing, 0);
+    row->setSpacing(kSpacing / 2);
+    row->addStrut(heightPx);
+    return row;
+}
+
+} // namespace
+
+SKScannerViewController::SKScannerViewController(SKSwitchViewControllerProtocol& switchShowDelegate)
+    : SKBaseViewController(switchShowDelegate), session_(SKUVCManager::sharedUVCManager()), control_(session_),
+      visit_(fileManager()), liveArea_(new LiveArea), importProgress_(new SKProgressIndicator("importProgress"))
+{
+    setBackground(this, Qt::black);
+    auto* strip = new PageStrip(visit_);
+    connect(strip, &PageStrip::retryWanted, &fileManager(), &SKFileManager::retryFailedPages);
+    importProgress_->setFixedHeight(kImportBarPx);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins({});
+    grid->setSpacing(0);
+    grid->addLayout(makeTopBar(), 0, 0, 1, 2);
+    grid->addWidget(strip, 1, 0, 2, 1);
+    grid->addWidget(importProgress_, 1, 0, Qt::AlignTop);
+    grid->addWidget(liveArea_, 1, 1);
+    grid->addLayout(makeBottomBar(), 2, 1);
+    grid->addWidget(makeRightColumn(), 0, 2, 3, 1);
+    grid->setRowStretch(1, 1);
+    grid->setColumnStretch(1, 1);
+
+    listenToDevice();
+    listenToIntake();
+}
+
+QLayout* SKScannerViewController::makeTopBar()
+{
+    auto* backButton = new SKButton(Style::Flat, "backButton", localized("返回"), Icon::Back);
+    connect(backButton, &SKButton::clicked, this, &SKScannerViewController::back);
+    counters_ = makeLabel({});
+    counters_->setObjectName("counters");
+
+    QHBoxLayout* row = makeBar(kTopBarPx);
+    row->addWidget(backButton);
+    row->addStretch();
+    row->addWidget(counters_);
+    row->addSpacing(kSpacing);
+    return row;
+}
+
+QLayout* SKScannerViewController::makeBottomBar()
+{
+    deviceBar_ = new DeviceBar(control_);
+    inputFileButton_ = new SKButton(Style::Flat, "inputFileButton", localized("导入"), Icon::Import);
+    renameButton_ = new SKButton(Style::Flat, "renameButton", localized("命名规则"), Icon::Rename);
+    auto* folderButton = new SKButton(Style::IconOnly, "openFolderButton", localized("打开保存文件夹"), Icon::Folder);
+    auto* settingButton = new SKButton(Style::IconOnly, "scanSettingButton", localized("设置"), Icon::Settings);
+
+    connect(inputFileButton_, &SKButton::clicked, this, &SKScannerViewController::addImageFolder);
+    connect(renameButton_, &SKButton::clicked, this, [this] { modalShowClassName(kNamingRuleSheet, false); });
+    connect(folderButton, &SKButton::clicked, this, [] {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(fileManager().targetFolder().userSelectedDirectory()));
+    });
+    connect(settingButton, &SKButton::clicked, this, [this] {
+        auto* settings = new SKSettingViewController(window(), SKSettingViewController::Form::Scanner);
+        connect(settings, &SKSheet::finished, this, &SKScannerViewController::setProcessingMode);
+        settings->open();
+    });
+
+    QHBoxLayout* row = makeBar(kBottomBarPx);
+    row->addWidget(deviceBar_);
+    if (hasAppFeature(AppFeature::RotateButtons)) {
+        row->addWidget(makeRotateButton(kTurnedLeft));
+        row->addWidget(makeRotateButton(kTurnedRight));
+    }
+    row->addStretch();
+    for (SKButton* button : {inputFileButton_, renameButton_, folderButton, settingButton})
+        row->addWidget(button);
+    return row;
+}
+
+SKButton* SKScannerViewController::makeRotateButton(int degrees)
+{
+    auto* button = degrees == kTurnedLeft
+                       ? new SKButton(Style::IconOnly, "leftRotateButton", localized("向左旋转"), Icon::RotateLeft)
+                       : new SKButton(Style::IconOnly, "rightRotateButton", localized("向右旋转"), Icon::RotateRight);
+    connect(button, &SKButton::clicked, this, [this, degrees] {
+        liveArea_->turn(liveArea_->turnDegrees() == degrees ? 0 : degrees);
+        showState();
+    });
+    rotateButtons_.insert(degrees, button);
+    return button;
+}
+
+QWidget* SKScannerViewController::makeRightColumn()
+{
+    modePanel_ = new SKRightTableCellView;
+    autoScanButton_ = new SKCheckButton("autoScanButton", localized("自动检测翻页"));
+    scanButton_ = new SKButton(Style::Primary, "scanButton", localized("扫描"), Icon::Camera);
+    scanButton_->setFixedHeight(kScanButtonPx);
+    scanButton_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    connect(modePanel_, &SKRightTableCellView::setColorMode, this, [this] { sendImageProfile(session_.command()); });
+    connect(modePanel_, &SKRightTableCellView::setProcessingMode, this, &SKScannerViewController::setProcessingMode);
+    connect(autoScanButton_, &SKCheckButton::clicked, this, [this] { setAutoScan(!session_.autoScan()); });
+    connect(scanButton_, &SKButton::clicked, &control_, &CaptureControl::takePhoto);
+
+    auto* triggers = new QVBoxLayout;
+    triggers->setContentsMargins(QMargins() + kSpacing * 3 / 2);
+    triggers->setSpacing(kSpacing / 2);
+    triggers->addWidget(autoScanButton_);
+    triggers->addWidget(scanButton_);
+
+    QWidget* pane = makePane(kBand);
+    pane->setFixedWidth(kRightColumnPx);
+    auto* column = new QVBoxLayout(pane);
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    column->addWidget(makeScrollColumn(modePanel_), 1);
+    column->addLayout(triggers);
+    return pane;
+}
+
+void SKScannerViewController::listenToDevice()
+{
+    SKOpenGLView* videoView = &liveArea_->videoView();
+    connect(videoView, &SKOpenGLView::firstFrame, this, &SKScannerViewController::firstFrame);
+    connect(&control_.focus(), &FocusRun::runningChanged, videoView, &SKOpenGLView::showAutoFoucsAnimate);
+    connect(&application(), &SKApplication::resolutionChanged, liveArea_, &LiveArea::followSizes);
+    connect(&session_, &SKUVCManager::deviceReachability, this, [this](bool present) {
+        present ? showFeatures() : control_.streamEnded();
+        showWaiting();
+    });
+    connect(&control_, &CaptureControl::shotMissed, this, [this] {
+        warn(localized("扫描仪没有传来刚拍摄的图像。请检查 USB 连接和最后几页，然后重新扫描缺少的页面。"));
+    });
+    connect(&control_, &CaptureControl::changed, this, [this] {
+        showState();
+        if (leaving_ && !control_.awaitsShot())
+            back();
+    });
+}
+
+/// These stay connected while the screen is hidden, so that a pair which comes late still becomes a page.
+void SKScannerViewController::listenToIntake()
+{
+    connect(&session_, &SKUVCManager::receivedPairFiles, this,
+            [this](const QString& originalPath, const QString& laserPath, const QString& prefixName) {
+                intake_.receivedPairFiles(originalPath, laserPath, prefixName, liveArea_->framing());
+            });
+    connect(&intake_, &StillIntake::taken, this, [this](const ImageModels& captures) {
+        for (const ImageModelPtr& capture : captures)
+            visit_.take(capture);
+        control_.pairHandled();
+    });
+    connect(&intake_, &StillIntake::refused, this, [this](const QString& message) {
+        warn(message);
+        control_.pairHandled();
+    });
+    connect(&visit_, &ScanVisit::changed, this, &SKScannerViewController::showState);
+    connect(&visit_, &ScanVisit::sideChanged, this, &SKScannerViewController::setProcessingMode);
+    connect(&visit_, &ScanVisit::keptPageWanted, this, [this] {
+        (new SKSelectSavePageViewController(window(), [this](KeptPage kept) {
+            visit_.rescanOptionSheet(kept);
+        }))->open();
+    });
+}
+
+void SKScannerViewController::viewWillAppear()
+{
+    visit_.begin();
+    showFeatures();
+    showWaiting();
+}
+
+void SKScannerViewController::viewDidAppear()
+{
+    session_.setStreamSize(session_.device().defaultVideoSize());
+    session_.openDeviceWithOpenGLView(&liveArea_->videoView(), true);
+}
+
+void SKScannerViewController::viewWillDisappear()
+{
+    setAutoScan(false);
+    session_.stopStreaming();
+    control_.streamEnded();
+    visit_.end();
+}
+
+void SKScannerViewController::showFeatures()
+{
+    modePanel_->showFeatures();
+    deviceBar_->showFeatures();
+    renameButton_->setVisible(application().hasFeature(DeviceFeature::Rename) &&
+                              sheetTable().contains(kNamingRuleSheet));
+}
+
+void SKScannerViewController::showWaiting()
+{
+    QString hint = session_.helperInstallAdvice();
+    if (hint.isEmpty() && session_.isReachability())
+        hint = localized("正在等待扫描仪的画面。如果一直没有出现，请重新插拔 USB 线。");
+    else if (hint.isEmpty())
+        hint = localized("未连接扫描仪") + u'\n' + localized("请用 USB 线连接扫描仪并打开电源。");
+    liveArea_->showWaiting(hint);
+    showState();
+}
+
+void SKScannerViewController::firstFrame()
+{
+    visit_.resumeUncompletedSheet();
+    liveArea_->showPicture();
+    control_.streamStarted();
+}
+
+void SKScannerViewController::setProcessingMode()
+{
+    modePanel_->showChoices();
+    liveArea_->setProcessingMode();
+    showState();
+}
+
+void SKScannerViewController::showState()
+{
+    // Disabling a control passes its focus on; whoever scans by the space bar needs it back.
+    const bool canCapture = control_.canCapture();
+    if (!canCapture && scanButton_->hasFocus()) {
+        scanButtonHadFocus_ = true;
+        setFocus();
+    }
+    for (QWidget* control : QWidgetList{modePanel_, autoScanButton_, scanButton_})
+        control->setEnabled(canCapture);
+    if (canCapture && std::exchange(scanButtonHadFocus_, false) && hasFocus())
+        scanButton_->setFocus(Qt::TabFocusReason);
+
+    const bool mayTurn = application().imageProcessingMethod() != SKImageProcessingMethod::FacingPages;
+    for (const auto [degrees, button] : rotateButtons_.asKeyValueRange()) {
+        button->setEnabled(canCapture && mayTurn);
+        button->setChecked(degrees == liveArea_->turnDegrees());
+    }
+    deviceBar_->setEnabled(session_.isReachability());
+
+    const bool isIdle = visit_.isSettled() && !control_.awaitsShot() && !isImporting_;
+    for (SKButton* button : {inputFileButton_, renameButton_})
+        button->setEnabled(isIdle && application().scanMode == ScanMode::Add);
+    importProgress_->setVisible(isImporting_);
+    counters_->setText(formatText("%@：%ld  ·  %@：%ld", localized("已扫描"), visit_.scannedCount(),
+                                  localized("已处理"), visit_.processedCount()));
+}
+
+void SKScannerViewController::setAutoScan(bool on)
+{
+    logInfo(on ? "打开--自动检测翻页" : "取消--自动检测翻页");
+    session_.setAutoScan(on);
+    autoScanButton_->setChecked(on);
+}
+
+void SKScannerViewController::warn(const QString& message)
+{
+    if (!warning_ || !warning_->isVisible())
+        warning_ = SKWarningViewController::present(window(), {.message = message});
+}
+
+void SKScannerViewController::back()
+{
+    logInfo("------> Back!");
+    if (control_.awaitsShot()) {
+        if (!leaving_)
+            leaving_ = SkrimScannerHUD::showOnView(this, SkrimScannerHUD::Style::Busy, localized("正在接收图像…"));
+        return;
+    }
+    if (SkrimScannerHUD* waiting = std::exchange(leaving_, nullptr))
+        waiting->dismiss();
+    if (visit_.isSettled())
+        switchShowDelegate().sk_transitionFromViewController(Screen::Scanner, Screen::FileList, Transition::SlideRight);
+    else
+        warn(localized("图片处理未完成，请稍候"));
+}
+
+void SKScannerViewController::addImageFolder()
+{
+    if (fileManager().imageList().isEmpty() || !hasAppFeature(AppFeature::WarnBeforeFolderImport))
+        return openAddImageFolder();
+    SKWarningViewController::present(window(), {.message = localized("缓存数据将被清空，确定导入新文件夹？"),
+                                                .warningType = WarningType::Question,
+                                                .confirm = [this](bool) { openAddImageFolder(); }});
+}
+
+void SKScannerViewController::openAddImageFolder()
+{
+    auto* panel = new QFileDialog(window(), localized("导入"), userDirectory());
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    panel->setFileMode(QFileDialog::Directory);
+    panel->setOption(QFileDialog::ShowDirsOnly);
+    connect(panel, &QFileDialog::fileSelected, this, &SKScannerViewController::importFolder);
+    panel->open();
+}
+
+void SKScannerViewController::importFolder(const QString& folder)
+{
+    if (hasAppFeature(AppFeature::FilesInsteadOfFolders))
+        return fileManager().targetFolder().setUserSelectedDirectory(folder);
+
+    isImporting_ = true;
+    importProgress_->setDoubleValue(0);
+    visit_.restart();
+    const auto progress = [this](qsizetype total, qsizetype done) {
+        importProgress_->setMaxValue(double(total));
+        importProgress_->setDoubleValue(double(done));
+    };
+    fileManager().importFolder(folder, this, progress, [this] {
+        isImporting_ = false;
+        showState();
+    });
+}
+
+void SKScannerViewController::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->pos().y() < kTopBarPx)
+        window()->setWindowState(window()->windowState() ^ Qt::WindowMaximized);
+}
+
+} // namespace skrim

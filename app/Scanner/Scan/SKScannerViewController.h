@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/BaseClass/SKBaseViewController.h"
+#include "app/Scanner/Scan/Capture/CaptureControl.h"
+#include "app/Scanner/Scan/Capture/ScanVisit.h"
+#include "app/Scanner/Scan/Capture/StillIntake.h"
+
+class QLabel;
+
+namespace skrim {
+
+class DeviceBar;
+class LiveArea;
+class SKCheckButton;
+class SKProgressIndicator;
+class SKRightTableCellView;
+class SkrimScannerHUD;
+
+/// The scanning screen. It arranges the views and wires them to the device, the intake and the visit; docs/scanning.md
+/// follows a page through them. Whoever shows it sets `SKApplication::scanMode` first.
+class SKScannerViewController : public SKBaseViewController {
+    Q_OBJECT
+
+public:
+    /// The entry of the sheet table that edits the naming rule of new scans.
+    static constexpr char kNamingRuleSheet[] = "NamingRule";
+
+    explicit SKScannerViewController(SKSwitchViewControllerProtocol& switchShowDelegate);
+
+    void viewWillAppear() override;
+    void viewDidAppear() override;
+    void viewWillDisappear() override;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QLayout* makeTopBar();
+    QLayout* makeBottomBar();
+    QWidget* makeRightColumn();
+    SKButton* makeRotateButton(int degrees);
+    void listenToDevice();
+    void listenToIntake();
+
+    void showFeatures();
+    void showState();
+    void showWaiting();
+    void firstFrame();
+    void setProcessingMode();
+    void setAutoScan(bool on);
+    void warn(const QString& message);
+
+    void back();
+    void addImageFolder();
+    void openAddImageFolder();
+    void importFolder(const QString& folder);
+
+    SKUVCManager& session_;
+    CaptureControl control_;
+    StillIntake intake_;
+    ScanVisit visit_;
+
+    LiveArea* liveArea_;
+    SKRightTableCellView* modePanel_;
+    DeviceBar* deviceBar_;
+    SKProgressIndicator* importProgress_;
+    QLabel* counters_;
+    SKButton* inputFileButton_;
+    SKButton* renameButton_;
+    SKButton* scanButton_;
+    SKCheckButton* autoScanButton_;
+    QMap<int, SKButton*> rotateButtons_;
+
+    /// Shown while Back waits for a shot.
+    QPointer<SkrimScannerHUD> leaving_;
+    QPointer<QWidget> warning_;
+    bool scanButtonHadFocus_ = false;
+    bool isImporting_ = false;
+};
+
+} // namespace skrim
