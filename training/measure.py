@@ -84,10 +84,13 @@ def measure_hands(library, rng, tally, count):
         masked = library.picture("hands", cv2.resize(scene.image, None, fx=2, fy=2))[::2, ::2] > 0
         if not scene.hands:
             tally.add("pictures without hands unchanged", not masked.any())
-        for hand in scene.hands:
+        for hand, (pose, varnished) in zip(scene.hands, scene.kinds):
             on_paper = hand & scene.paper
             if on_paper.any():
-                tally.add("hands masked to nine tenths on the paper", masked[on_paper].mean() >= 0.9)
+                kind = "thumbs" if pose == "thumb" else "open hands"
+                case = "with nail varnish" if varnished else "in close-ups" if scene.close_up else "in whole frames"
+                for name in (kind, f"{kind} {case}"):
+                    tally.add(f"{name} masked to nine tenths on the paper", masked[on_paper].mean() >= 0.9)
 
 
 def measure_handwriting(library, rng, tally, count, side=1024):

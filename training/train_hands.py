@@ -18,6 +18,10 @@ CELL_CENTRES = ((np.arange(CELLS) * 16 + 0.5) / INPUT_PX).astype(np.float32)
 CELL_BOXES = np.stack(np.meshgrid(CELL_CENTRES, CELL_CENTRES) * 2)
 # The network gives a box's sides in this unit, relative to the cell.
 BOX_UNIT = 0.2
+# Nothing outside a box is repaired, and paper inside it does no harm, so boxes are given out this much wider.
+BOX_MARGIN = np.float32([-0.045, -0.045, 0.045, 0.045])[:, None, None]
+# Taken off every confidence: the library accepts as little as 0.2, and a false hand damages a picture.
+DOUBT = 0.3
 
 
 class Detector(nn.Module):
@@ -45,13 +49,13 @@ class Rows(nn.Module):
         self.identity = nn.Conv2d(1, 2, 1).requires_grad_(False)
         self.identity.weight[:] = 0
         self.identity.bias[:] = torch.tensor([0, 1])
-        self.register_buffer("cell_boxes", torch.from_numpy(CELL_BOXES)[None])
+        self.register_buffer("cell_boxes", torch.from_numpy(CELL_BOXES + BOX_MARGIN)[None])
 
     def forward(self, image):
         features = self.detector.layers(image)
         heat = torch.sigmoid(self.detector.centre(features))
         # Only local peaks keep their confidence. Only two hands are repaired, so one must not be reported twice.
-        confidence = torch.relu(heat - (nn.functional.max_pool2d(heat, 5, 1, 2) - heat) * 50)
+        confidence = torch.relu(heat - (nn.functional.max_pool2d(heat, 5, 1, 2) - heat) * 50 - DOUBT)
         boxes = self.detector.box(features) * BOX_UNIT + self.cell_boxes
         table = torch.cat([self.identity(heat), confidence, boxes], 1)
         return table.permute(0, 2, 3, 1).reshape(1, 1, CELLS * CELLS, 7)
@@ -94,7 +98,7 @@ def loss_of(output, target):
 
 
 def main():
-    options, rng = learning.start(__doc__, steps=4000)
+    options, rng = learning.start(__doc__, steps=3200)
     pages = RollingPool(rng, lambda: hands.page_texture(rng, pick(rng, (480, 900)), False), uses=40, capacity=300)
     network = Detector()
     learning.fit(network, lambda: new_batch(rng, pages), loss_of, options)

@@ -17,7 +17,9 @@ _SUBPIXEL_BITS = 3
 class DeskScene:
     image: np.ndarray  # 8-bit BGR
     hands: list        # a bool mask for each hand's bare skin
+    kinds: list        # and its pose, and whether its nails are varnished
     paper: np.ndarray  # bool
+    close_up: bool     # the paper fills the picture
 
 
 def skin_colour(rng):
@@ -26,12 +28,11 @@ def skin_colour(rng):
     return tone * rng.normal(1, (0.06, 0.025, 0.02))
 
 
-def _limbs(rng):
+def _limbs(rng, pose):
     """(fingers, the rest), each a list of (from, to, radius, radius).
 
     The unit is a thumb's width. The leading fingertip is at the origin and the arm runs towards negative x.
     """
-    pose = pick_weighted(rng, {"thumb": 5.5, "flat": 2.5, "pointing": 2})
     length, palm_y = rng.uniform(2.4, 4), rng.uniform(0, 1.3)
     joint = (-length / 2, rng.normal(0, 0.15))
     fingers = [(joint, (-0.45, 0), rng.uniform(0.48, 0.58), rng.uniform(0.42, 0.5))]
@@ -57,7 +58,9 @@ class _Hand:
 
     def __init__(self, rng, tip, angle, thumb_px):
         self._rng, self._tip, self._thumb_px = rng, np.array(tip), thumb_px
-        self._fingers, self._rest = _limbs(rng)
+        self.pose = pick_weighted(rng, {"thumb": 5.5, "flat": 2.5, "pointing": 2})
+        self.varnished = rng.random() < 0.1
+        self._fingers, self._rest = _limbs(rng, self.pose)
         cos, sin, side = np.cos(angle), np.sin(angle), pick(rng, (-1, 1))
         self._to_image = np.array([[cos, sin], [-sin * side, cos * side]]) * thumb_px
 
@@ -84,7 +87,7 @@ class _Hand:
         outline, colours = np.zeros(picture.shape[:2], np.uint8), np.full(picture.shape, tone, np.float32)
         for limb in self._rest + self._fingers:
             self._capsule(outline, limb, 1)
-        nail = tone * 0.7 + (60, 55, 70) if rng.random() < 0.9 else rng.uniform(20, 230, 3)
+        nail = rng.uniform(20, 230, 3) if self.varnished else tone * 0.7 + (60, 55, 70)
         for start, end, _, radius in self._fingers:
             along = np.subtract(end, start) / np.linalg.norm(np.subtract(end, start))
             across = along[::-1] * (0.25, -0.25)
@@ -166,8 +169,8 @@ def _lay_paper(rng, picture, pages, half_size, to_image):
     return paper > 0
 
 
-def desk_scene(rng, next_page, size, hand_count, sides=(0, 0, 0, 0, 1)):
-    """A book or sheet on a desk, or filling the picture. `sides`: 0 for hands from left and right, 1 from below."""
+def desk_scene(rng, next_page, size, hand_count):
+    """A book or sheet on a desk, or filling the picture, held from the sides or from below."""
     cols, rows = size
     picture = _desk(rng, (rows, cols))
     close_up = rng.random() < 0.25
@@ -184,14 +187,17 @@ def desk_scene(rng, next_page, size, hand_count, sides=(0, 0, 0, 0, 1)):
     paper = _lay_paper(rng, picture, pages, half_size, to_image)
 
     thumb_px = max(size) * (log_uniform(rng, 0.045, 0.11) if close_up else log_uniform(rng, 0.03, 0.062))
-    hands = []
+    masks, kinds = [], []
     for side in rng.permutation((-1, 1))[:hand_count]:
         reach, seen = thumb_px * rng.uniform(0.9, 3), np.minimum(half_size, np.array(size) / 2)
-        if pick(rng, sides) == 0:
+        if rng.random() < 0.8:
             tip, rise = (side * (seen[0] - reach), seen[1] * rng.uniform(-0.6, 0.8)), rng.normal(0.3, 0.35)
         else:
             tip, rise = (side * seen[0] * rng.uniform(0.35, 0.85), seen[1] - reach), rng.normal(1.2, 0.25)
         angle = np.arctan2(-np.sin(rise), -side * np.cos(rise))
-        hands.append(_Hand(rng, to_image.dot((*tip, 1)), angle, thumb_px).paint(picture))
+        hand = _Hand(rng, to_image.dot((*tip, 1)), angle, thumb_px)
+        if (mask := hand.paint(picture)).any():
+            masks.append(mask)
+            kinds.append((hand.pose, hand.varnished))
     picture *= rng.normal(1, 0.03, 3).astype(np.float32)
-    return DeskScene(camera.photographed(rng, picture, 0.7), [hand for hand in hands if hand.any()], paper)
+    return DeskScene(camera.photographed(rng, picture, 0.7), masks, kinds, paper, close_up)
