@@ -2,8 +2,6 @@
 
 #include <QObject>
 
-class QFileDialog;
-
 namespace skrim {
 
 class FileListPane;
@@ -25,8 +23,6 @@ signals:
     void imported();
 
 private:
-    QFileDialog* makeOpenPanel(const QString& title);
-    void openAddImageFolder();
     std::function<void(qsizetype, qsizetype)> beginProgress();
     void finish();
 

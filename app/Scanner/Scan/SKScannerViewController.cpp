@@ -6,12 +6,12 @@
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
 #include "app/Common/CustomizeView/Views.h"
-#include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Preview/SKOpenGLView.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Device/SKUVCManager.h"
 #include "app/Managers/FileManager/SKFileManager.h"
+#include "app/Scanner/PageSheet/ImportFolderChoice.h"
 #include "app/Scanner/Scan/DeviceBar.h"
 #include "app/Scanner/Scan/LiveArea.h"
 #include "app/Scanner/Scan/PageStrip.h"
@@ -22,7 +22,6 @@
 
 #include <QBoxLayout>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -86,7 +85,7 @@ QLayout* SKScannerViewController::makeTopBar()
 {
     auto* backButton = new SKButton(Style::Flat, "backButton", localized("返回"), Icon::Back);
     connect(backButton, &SKButton::clicked, this, &SKScannerViewController::back);
-    counters_ = makeLabel({});
+    counters_ = makeLabel({}, TextStyle::Secondary);
     counters_->setObjectName("counters");
 
     QHBoxLayout* row = makeBar(kTopBarPx);
@@ -105,7 +104,8 @@ QLayout* SKScannerViewController::makeBottomBar()
     auto* folderButton = new SKButton(Style::IconOnly, "openFolderButton", localized("打开保存文件夹"), Icon::Folder);
     auto* settingButton = new SKButton(Style::IconOnly, "scanSettingButton", localized("设置"), Icon::Settings);
 
-    connect(inputFileButton_, &SKButton::clicked, this, &SKScannerViewController::addImageFolder);
+    connect(inputFileButton_, &SKButton::clicked, this,
+            [this] { chooseFolderToImport(this, [this](const QString& folder) { importFolder(folder); }); });
     connect(renameButton_, &SKButton::clicked, this, [this] { modalShowClassName(kNamingRuleSheet, false); });
     connect(folderButton, &SKButton::clicked, this, [] {
         QDesktopServices::openUrl(QUrl::fromLocalFile(fileManager().targetFolder().userSelectedDirectory()));
@@ -293,8 +293,8 @@ void SKScannerViewController::showState()
     for (SKButton* button : {inputFileButton_, renameButton_})
         button->setEnabled(isIdle && application().scanMode == ScanMode::Add);
     importProgress_->setVisible(isImporting_);
-    counters_->setText(formatText("%@：%ld  ·  %@：%ld", localized("已扫描"), visit_.scannedCount(),
-                                  localized("已处理"), visit_.processedCount()));
+    counters_->setText(localized("%@：%ld", localized("已扫描"), visit_.scannedCount()) + " · " +
+                       localized("%@：%ld", localized("已处理"), visit_.processedCount()));
 }
 
 void SKScannerViewController::setAutoScan(bool on)
@@ -324,25 +324,6 @@ void SKScannerViewController::back()
         switchShowDelegate().sk_transitionFromViewController(Screen::Scanner, Screen::FileList, Transition::SlideRight);
     else
         warn(localized("图片处理未完成，请稍候"));
-}
-
-void SKScannerViewController::addImageFolder()
-{
-    if (fileManager().imageList().isEmpty() || !hasAppFeature(AppFeature::WarnBeforeFolderImport))
-        return openAddImageFolder();
-    SKWarningViewController::present(window(), {.message = localized("缓存数据将被清空，确定导入新文件夹？"),
-                                                .warningType = WarningType::Question,
-                                                .confirm = [this](bool) { openAddImageFolder(); }});
-}
-
-void SKScannerViewController::openAddImageFolder()
-{
-    auto* panel = new QFileDialog(window(), localized("导入"), userDirectory());
-    panel->setAttribute(Qt::WA_DeleteOnClose);
-    panel->setFileMode(QFileDialog::Directory);
-    panel->setOption(QFileDialog::ShowDirsOnly);
-    connect(panel, &QFileDialog::fileSelected, this, &SKScannerViewController::importFolder);
-    panel->open();
 }
 
 void SKScannerViewController::importFolder(const QString& folder)

@@ -51,8 +51,6 @@ private:
     void warn(const QString& message);
 
     void back();
-    void addImageFolder();
-    void openAddImageFolder();
     void importFolder(const QString& folder);
 
     SKUVCManager& session_;

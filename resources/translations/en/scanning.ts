@@ -48,15 +48,6 @@ In those cases, choose “With finger cots”.</translation></message>
 <message><source>选择此条码</source><translation>Select this code</translation></message>
 <message><source>复制</source><translation>Copy</translation></message>
 <message><source>复制成功</source><translation>Copied</translation></message>
-<message><source>彩色</source><translation>Colour</translation></message>
-<message><source>底色净化</source><translation>Whiten background</translation></message>
-<message><source>黑白</source><translation>Black and white</translation></message>
-<message><source>灰度</source><translation>Greyscale</translation></message>
-<message><source>印章</source><translation>Seals</translation></message>
-<message><source>纹理</source><translation>Patterns</translation></message>
-<message><source>古籍</source><translation>Old books</translation></message>
-<message><source>照片</source><translation>Photos</translation></message>
-<message><source>无滤镜</source><translation>No filter</translation></message>
 <message><source>平整纸张</source><translation>Flat page</translation></message>
 <message><source>曲面书籍</source><translation>Facing pages</translation></message>
 <message><source>正反面合成</source><translation>Combine sides</translation></message>
@@ -91,5 +82,6 @@ In those cases, choose “With finger cots”.</translation></message>
 <message><source>已处理</source><translation>Processed</translation></message>
 <message><source>正在接收图像…</source><translation>Receiving the picture…</translation></message>
 <message><source>图片处理未完成，请稍候</source><translation>Some pages are still being processed. Please wait a moment.</translation></message>
+<message><source>%@：%ld</source><translation>%@ %ld</translation></message>
 </context>
 </TS>

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+class QString;
+class QWidget;
+
+namespace skrim {
+
+/// Asks for a folder whose pictures are to take the place of the page list, after a warning if that is not empty.
+/// It returns at once; `chosen` runs only if the user goes through with it.
+void chooseFolderToImport(QWidget* presenter, std::function<void(const QString&)> chosen);
+
+} // namespace skrim

@@ -1,0 +1,160 @@
+#include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/Preview/SKOpenGLView.h"
+#include "app/Common/RastraClient/RastraClient.h"
+#include "app/Managers/Device/SKUVCManager.h"
+#include "simulator/scene/Scene.h"
+#include "tests/app/Scanner/Scan/ScanningApp.h"
+
+#include <QListView>
+#include <opencv2/imgproc.hpp>
+
+#include <csignal>
+#include <future>
+
+namespace skrim::test {
+namespace {
+
+using Method = SKImageProcessingMethod;
+
+/// By how much the upper lines of text lie higher near one side of the page than near the other, in page heights.
+double lineSlip(const cv::Mat& page)
+{
+    const auto rowsOf = [&](double left, int margin) {
+        const cv::Rect strip(int(page.cols * left), page.rows / 10 - margin, page.cols / 8, page.rows / 4 + 2 * margin);
+        cv::Mat grey, rows;
+        cv::cvtColor(page(strip), grey, cv::COLOR_BGR2GRAY);
+        cv::reduce(grey, rows, 1, cv::REDUCE_AVG, CV_32F);
+        return rows;
+    };
+    const int reach = page.rows / 100;
+    cv::Mat match;
+    cv::matchTemplate(rowsOf(0.14, reach), rowsOf(0.72, 0), match, cv::TM_CCOEFF_NORMED);
+    cv::Point best;
+    cv::minMaxLoc(match, nullptr, nullptr, nullptr, &best);
+    return std::abs(best.y - reach) / double(page.rows);
+}
+
+TEST(Scanning, ThreeClicksGiveThreePagesOfTheOutlinedSheets)
+{
+    ScanningApp app;
+    app.waitForOutlines(1);
+    const QPolygonF outline = findShown<SKOpenGLView>()->getPageRectPoints(sim::kStillSize.width).front();
+    const auto corners = sim::sceneTruth(*sim::sceneNamed("sheet")).corners.front();
+    for (int corner = 0; corner < 4; ++corner)
+        EXPECT_LT(QLineF(outline[corner], {corners[corner].x, corners[corner].y}).length(), 30);
+
+    for (int sheet = 0; sheet < 3; ++sheet) {
+        app.scan();
+        app.turn();
+    }
+    EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg image00003.jpg");
+    EXPECT_EQ(app.pageNumbers(), QList({2, 3, 4}));
+    EXPECT_EQ(app.counters(), "Scanned 3 · Processed 3");
+    auto* strip = findShown<QListView>("previewTableView");
+    const QPoint thirdThumbnail = strip->visualRect(strip->model()->index(2, 0)).center() - QPoint(38, 0);
+    EXPECT_TRUE(waitUntil([&] { return strip->grab().toImage().pixelColor(thirdThumbnail).lightness() > 180; }));
+    app.running.screenshot("scanning-sheets");
+}
+
+TEST(Scanning, TenPageTurnsGiveTwentyStraightPagesAndNothingElseGivesAny)
+{
+    ScanningApp app({.scanner = {.scene = "book"}, .method = Method::FacingPages});
+    click("autoScanButton");
+    app.waitForFrames(45);
+    EXPECT_TRUE(app.scanner.shots().isEmpty());
+
+    QList<int> expected;
+    for (int turn = 1; turn <= 10; ++turn) {
+        app.scanner.run("turn");
+        app.waitForCaptures(turn);
+        expected << 2 + 2 * turn << 3 + 2 * turn;
+    }
+    EXPECT_EQ(app.pageNumbers(), expected);
+    for (qsizetype row = 0; row < app.entries().size(); ++row)
+        EXPECT_LT(lineSlip(app.page(row)), 0.003) << "row " << row;
+
+    app.back();
+    app.scanner.run("turn");
+    click("scanButton");
+    app.waitUntilReady();
+    app.turn();
+    EXPECT_EQ(app.scanner.shots().size(), 10);
+}
+
+TEST(Scanning, UnpluggingShowsTheWaitingViewAndPluggingInResumes)
+{
+    ScanningApp app;
+    app.scanner.run("unplug");
+    EXPECT_TRUE(shownTexts(waitForShown("loadingTip")->parentWidget()).join(u' ').contains("No scanner connected"));
+    EXPECT_FALSE(findShown("scanButton")->isEnabled());
+    app.running.screenshot("scanning-unplugged");
+
+    app.scanner.run("plug");
+    app.waitUntilReady();
+    EXPECT_FALSE(findShown("loadingView"));
+    app.scanner.run("press");
+    app.waitForCaptures(1);
+    EXPECT_EQ(app.pageNumbers(), QList({2}));
+}
+
+TEST(Scanning, TheImageServiceMayDieDuringAPage)
+{
+    ScanningApp app;
+    int started = 0;
+    QObject::connect(&SKFileManager::sharedFileManager(), &SKFileManager::processing, &app.running.window(), [&] {
+        if (++started != 2)
+            return;
+        // Stopped first, so that it holds the request when it dies.
+        const pid_t service = RastraClient::serviceClient().manager().pid();
+        ASSERT_EQ(kill(service, SIGSTOP), 0);
+        QTimer::singleShot(300, [service] { kill(service, SIGKILL); });
+    });
+    for (int sheet = 0; sheet < 5; ++sheet) {
+        app.scan();
+        app.turn();
+    }
+    EXPECT_EQ(app.pageNumbers(), QList({2, 3, 4, 5, 6}));
+}
+
+TEST(Scanning, BackWaitsForAShotThatWasAskedForAndForItsPage)
+{
+    ScanningApp app;
+    std::promise<void> release;
+    SKFileManager::sharedFileManager().appendToRastraQueue([held = release.get_future().share()] { held.wait(); });
+    click("scanButton");
+    click("backButton");
+    EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().contains("still being processed"));
+    EXPECT_FALSE(findShown("inputFileButton")->isEnabled());
+    click("confirm");
+    release.set_value();
+    app.waitForCaptures(1);
+    app.back();
+    EXPECT_EQ(app.pageNumbers(), QList({2}));
+}
+
+TEST(Scanning, AStillThatIsDamagedOrLostIsReportedAndScanningGoesOn)
+{
+    ScanningApp app;
+    const auto expectWarning = [&](const char* words) {
+        EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().contains(words));
+        click("confirm");
+        app.waitUntilReady();
+    };
+    const QString path = app.scanner.folder() + "/still.jpg";
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("no picture")}) {
+        makeFile(path, bytes);
+        emit SKUVCManager::sharedUVCManager().pendingReceviedPictures(true);
+        emit SKUVCManager::sharedUVCManager().receivedPairFiles(path, path, "still");
+        expectWarning("damaged");
+    }
+    app.scanner.run("fault lost-still");
+    click("scanButton");
+    expectWarning("never arrived");
+
+    app.scan();
+    EXPECT_EQ(app.pageNumbers(), QList({2}));
+    app.back();
+}
+
+} // namespace
+} // namespace skrim::test

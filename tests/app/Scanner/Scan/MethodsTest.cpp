@@ -1,0 +1,157 @@
+#include "app/Common/Imaging/JpegCodec.h"
+#include "app/Common/Marking/SKMarkingView.h"
+#include "app/Scanner/Scan/Capture/StillPreparation.h"
+#include "simulator/scene/Pages.h"
+#include "simulator/scene/Scene.h"
+#include "tests/app/Scanner/Scan/ScanningApp.h"
+
+#include <QLabel>
+#include <opencv2/imgproc.hpp>
+
+namespace skrim::test {
+namespace {
+
+using Method = SKImageProcessingMethod;
+
+/// Reads the number of the one sheet that lies on a part of a white page.
+int numberOfSheetIn(const cv::Mat& part)
+{
+    cv::Mat grey;
+    cv::cvtColor(part, grey, cv::COLOR_BGR2GRAY);
+    return sim::readPageNumber(part(cv::boundingRect(grey < 245))).value_or(0);
+}
+
+TEST(ScanningMethods, SeveralCardsGiveAPageEach)
+{
+    ScanningApp app({.scanner = {.scene = "cards"}});
+    click("methodSettings");
+    click("multipleGoalsButton");
+    app.running.screenshot("scanning-flat-settings");
+    click("confirm");
+    app.waitForOutlines(4);
+    app.scan();
+    QList<int> numbers = app.pageNumbers();
+    std::ranges::sort(numbers);
+    EXPECT_EQ(numbers, QList({2, 3, 4, 5}));
+    app.running.screenshot("scanning-cards");
+}
+
+TEST(ScanningMethods, ManualBoxesGiveWhatLiesInThem)
+{
+    ScanningApp app({.scanner = {.scene = "cards"}});
+    app.choose(Method::ManualSelection);
+    auto* overlay = waitForShown<SKMarkingView>();
+    const QRectF picture = overlay->availableRect();
+    const auto cards = sim::sceneTruth(*sim::sceneNamed("cards")).corners;
+    for (const int card : {3, 0}) {
+        QPolygonF corners;
+        for (const cv::Point2d& corner : cards[card])
+            corners << picture.topLeft() + QPointF(corner.x, corner.y) * picture.width() / sim::kStillSize.width;
+        const QRect box = corners.boundingRect().toRect();
+        drag(overlay, box.topLeft(), box.bottomRight());
+    }
+    app.scan();
+    app.running.screenshot("scanning-boxes");
+
+    ASSERT_EQ(app.entries().size(), 2);
+    const cv::Mat desk = sim::renderFrame(*sim::sceneNamed("cards"));
+    for (const auto& [row, card] : {std::pair(0, 3), {1, 0}}) {
+        const std::vector<cv::Point2f> corners(cards[card].begin(), cards[card].end());
+        cv::Mat expected, scanned, likeness;
+        cv::resize(desk(cv::boundingRect(corners)), expected, {48, 32}, 0, 0, cv::INTER_AREA);
+        cv::resize(app.page(row), scanned, {48, 32}, 0, 0, cv::INTER_AREA);
+        cv::matchTemplate(scanned, expected, likeness, cv::TM_CCOEFF_NORMED);
+        EXPECT_GT(likeness.at<float>(0), 0.9) << "card " << card;
+    }
+}
+
+TEST(ScanningMethods, FrontAndBackShareAPageAsTheSheetSays)
+{
+    ScanningApp app;
+    app.choose(Method::CombineSides);
+    click("methodSettings");
+    click("orientation1");
+    app.running.screenshot("scanning-combine-settings");
+    click("confirm");
+    app.scan();
+    EXPECT_TRUE(findShown<QLabel>("tipTextField")->text().contains("scan its back"));
+    EXPECT_FALSE(findShown("colorMode")->isEnabled());
+    app.turn();
+    app.scan();
+    EXPECT_TRUE(findShown("colorMode")->isEnabled());
+
+    ASSERT_EQ(app.fileNames(), "image00001.jpg");
+    const cv::Mat page = app.page(0);
+    EXPECT_EQ(numberOfSheetIn(page.colRange(0, page.cols / 2)), 2);
+    EXPECT_EQ(numberOfSheetIn(page.colRange(page.cols / 2, page.cols)), 3);
+    app.back();
+}
+
+TEST(ScanningMethods, ColourAndCropMarginsChangeTheNextCapture)
+{
+    ScanningApp app;
+    app.waitForOutlines(1);
+    app.scan();
+    click("colorMode103");
+    click("methodSettings");
+    click("cropConfigButton");
+    typeInto(findShown("widthInputField"), "5.05");
+    click("widthInputFieldPlus");
+    click("confirm");
+    EXPECT_EQ(app.settings.flatCropParamValue(), QSizeF(-51, 0));
+    app.scan();
+
+    EXPECT_EQ(app.entries()[0]->colorSpace, "RGB");
+    EXPECT_EQ(app.entries()[1]->colorSpace, "Gray");
+    EXPECT_LT(app.page(1).cols, app.page(0).cols - 40);
+    EXPECT_NEAR(app.page(1).rows, app.page(0).rows, 10);
+}
+
+TEST(ScanningMethods, TheFacingSheetChoosesPagesAndOrder)
+{
+    ScanningApp app({.scanner = {.scene = "book"}, .method = Method::FacingPages});
+    const auto scanAfter = [&](const std::function<void()>& change) {
+        click("methodSettings");
+        change();
+        click("confirm");
+        app.scan();
+    };
+    scanAfter([] { pressKey((findShown("orderPopUp")->setFocus(), findShown("orderPopUp")), Qt::Key_Down); });
+    scanAfter([] { click("saveLeftRadio"); });
+    scanAfter([] { click("saveRightRadio"); });
+    EXPECT_EQ(app.pageNumbers(), QList({3, 2, 2, 3}));
+    app.running.screenshot("scanning-right-page");
+
+    click("methodSettings");
+    click("fingerKind2");
+    click("cancel");
+    click("smartPagingCheck");
+    click("confirm");
+    app.scan();
+    EXPECT_GT(app.page(4).cols, app.page(4).rows);
+    EXPECT_EQ(app.settings.fingerRemovalType(), FingerRemovalType::FingerCots) << "the warning was not confirmed";
+}
+
+TEST(StillPreparation, RedrawsOnlyAStillThatNeedsIt)
+{
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter(&picture).fillRect(0, 0, 40, 30, Qt::black);
+    const QByteArray jpeg = encodeJpeg(picture, 1);
+    const TempDir folder;
+    const QString path = QString::fromStdString(folder.path()) + "/still.jpg";
+    const auto prepared = [&](StillPreparation still) {
+        makeFile(still.originalPath = path, jpeg);
+        EXPECT_TRUE(prepareStill(still));
+        return loadImage(path);
+    };
+
+    prepared({.stillSize = {400, 300}});
+    EXPECT_TRUE(fileBytes(path) == jpeg);
+    EXPECT_EQ(prepared({.stillSize = {800, 600}}).size(), QSize(800, 600));
+    EXPECT_LT(prepared({.stillSize = {300, 400}, .turnDegrees = 90}).pixelColor(10, 390).lightness(), 50);
+    EXPECT_GT(prepared({.stillSize = {400, 300}, .frameCropRatio = 0.25}).pixelColor(5, 5).lightness(), 200);
+}
+
+} // namespace
+} // namespace skrim::test

@@ -1,0 +1,75 @@
+#include "app/Scanner/Scan/Barcode/SKBarView.h"
+#include "tests/app/Scanner/Scan/ScanningApp.h"
+
+#include <QClipboard>
+
+namespace skrim::test {
+namespace {
+
+using Method = SKImageProcessingMethod;
+
+TEST(ScanningPanels, FitTheWindowInBothLanguages)
+{
+    for (const char* language : {"en", "zh-Hans"}) {
+        ScanningApp app({.scanner = {.scene = "book"}, .method = Method::FacingPages, .application = {language}});
+        app.running.screenshot("scanning-empty");
+        app.scan();
+        app.turn();
+        app.scan();
+        app.waitForFrames(10);
+        app.running.screenshot("scanning");
+        click("methodSettings");
+        app.running.screenshot("scanning-facing-settings");
+        click("cancel");
+        app.running.resize({1920, 1080});
+        app.running.screenshot("scanning");
+    }
+}
+
+TEST(ScanningPanels, FollowTheModelAndReachTheDevice)
+{
+    ScanningApp app;
+    const auto sends = [&](const QString& bytes) {
+        return waitUntil([&] { return app.scanner.log().join(u'\n').contains(bytes); });
+    };
+    QWidget* exposure = findShown("expsurePopupButton");
+    exposure->setFocus();
+    pressKey(exposure, Qt::Key_Down);
+    QWidget* slider = waitForShown("exposureSlider");
+    slider->setFocus();
+    pressKey(slider, Qt::Key_Home);
+    EXPECT_TRUE(sends("7A 30 B9 A0 0F A7")) << "the slider's lowest place is an exposure of 4000";
+
+    const QString beepBefore = findShown("beepButton")->toolTip();
+    click("beepButton");
+    app.back();
+    click("scanButton");
+    app.waitUntilReady();
+    EXPECT_NE(findShown("beepButton")->toolTip(), beepBefore) << "as read back from the device";
+
+    EXPECT_TRUE(findShown("colorMode106"));
+    app.scanner.run("type 15");
+    EXPECT_TRUE(waitUntil([] { return !findShown("colorMode106"); }));
+}
+
+TEST(BarView, CopiesTheMarkedCodesOncePerToast)
+{
+    SKBarView panel;
+    panel.setResults({{"A"}, {""}, {"C"}, {"D"}, {"E", true}});
+    panel.show();
+    EXPECT_FALSE(findShown("singleCopy2"));
+    EXPECT_FALSE(findShown("selectedButton")->isEnabled());
+    click("singleCopy1Check");
+    click("singleCopy4Check");
+    click("selectedButton");
+    click("singleCopy3");
+    saveScreenshot(&panel, "barcodes");
+    EXPECT_EQ(QApplication::clipboard()->text(), "A,D,E");
+
+    ASSERT_TRUE(waitUntil([] { return !findShown("toast"); }));
+    click("singleCopy3");
+    EXPECT_EQ(QApplication::clipboard()->text(), "C");
+}
+
+} // namespace
+} // namespace skrim::test

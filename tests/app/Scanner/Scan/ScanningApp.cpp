@@ -1,0 +1,120 @@
+#include "tests/app/Scanner/Scan/ScanningApp.h"
+
+#include "app/Common/Preview/SKOpenGLView.h"
+#include "app/Scanner/Scan/Capture/ScanVisit.h"
+#include "simulator/scene/Pages.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <opencv2/imgcodecs.hpp>
+
+namespace skrim::test {
+namespace {
+
+void require(const std::function<bool()>& condition, const char* what)
+{
+    if (!waitUntil(condition))
+        throw std::runtime_error(std::string("waited in vain for ") + what);
+}
+
+QList<int> numbersIn(const QString& text)
+{
+    QList<int> numbers;
+    for (const QString& digits : text.split(QRegularExpression(R"(\D+)"), Qt::SkipEmptyParts))
+        numbers << digits.toInt();
+    return numbers;
+}
+
+} // namespace
+
+ScanningApp::ScanningApp(const ScanningOptions& options)
+    : scanner(options.scanner), running(productFeatures(), options.application)
+{
+    running.waitForScanner();
+    settings.setResolution(options.resolution);
+    settings.setImageProcessingMethod(options.method);
+    running.enter(Screen::FileList);
+    click("scanButton");
+    waitUntilReady();
+}
+
+void ScanningApp::waitUntilReady()
+{
+    running.waitForScreen(Screen::Scanner);
+    require([] { return findShown("scanButton")->isEnabled(); }, "the capture controls");
+}
+
+void ScanningApp::scan()
+{
+    waitUntilReady();
+    const int before = numbersIn(counters()).front();
+    click("scanButton");
+    waitForCaptures(before + 1);
+    waitUntilReady();
+}
+
+void ScanningApp::waitForCaptures(int count)
+{
+    require(
+        [&] {
+            const QList<int> counts = numbersIn(counters());
+            return counts[0] >= count && counts[0] == counts[1] && SKFileManager::sharedFileManager().isIdle();
+        },
+        "the pages");
+}
+
+void ScanningApp::turn()
+{
+    constexpr int kFramesOfATurn = 30;
+    scanner.run("turn");
+    waitForFrames(kFramesOfATurn);
+}
+
+void ScanningApp::waitForFrames(int count)
+{
+    const QSignalSpy drawn(waitForShown<SKOpenGLView>(), &SKOpenGLView::frameDrawn);
+    require([&] { return drawn.size() >= count; }, "frames");
+}
+
+void ScanningApp::waitForOutlines(int count)
+{
+    require([&] { return findShown<SKOpenGLView>()->getPageRectPoints(1).size() == count; }, "the outlines");
+}
+
+void ScanningApp::choose(SKImageProcessingMethod method)
+{
+    click("method" + QString::number(int(method)));
+}
+
+void ScanningApp::back()
+{
+    click("backButton");
+    running.waitForScreen(Screen::FileList);
+}
+
+cv::Mat ScanningApp::page(qsizetype row) const
+{
+    return cv::imread(entries().at(row)->filePath.toStdString());
+}
+
+QList<int> ScanningApp::pageNumbers() const
+{
+    QList<int> numbers;
+    for (qsizetype row = 0; row < entries().size(); ++row) {
+        const cv::Mat picture = page(row);
+        numbers << (picture.empty() ? 0 : sim::readPageNumber(picture).value_or(0));
+    }
+    return numbers;
+}
+
+QString ScanningApp::fileNames() const
+{
+    return QDir(SKFileManager::sharedFileManager().targetFolder().current()).entryList(QDir::Files).join(u' ');
+}
+
+QString ScanningApp::counters() const
+{
+    return waitForShown<QLabel>("counters")->text();
+}
+
+} // namespace skrim::test

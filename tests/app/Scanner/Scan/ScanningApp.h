@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/FileManager/SKFileManager.h"
+#include "tests/support/RunningApplication.h"
+#include "tests/support/Simulator.h"
+
+#include <opencv2/core.hpp>
+
+namespace skrim::test {
+
+struct ScanningOptions {
+    SimulatorOptions scanner = {.scene = "sheet"};
+    SKImageProcessingMethod method = SKImageProcessingMethod::FlatSinglePage;
+    int resolution = 2592 * 1944;
+    ApplicationOptions application = {};
+};
+
+/// The real application, helper and services on the simulated scanner, with the scanning screen ready to capture.
+class ScanningApp {
+public:
+    explicit ScanningApp(const ScanningOptions& options = {});
+
+    void waitUntilReady();
+    /// Clicks the button and waits for the pages.
+    void scan();
+    /// Waits until the visit has counted so many captures and finished them.
+    void waitForCaptures(int count);
+    /// Turns the page, or slides the next sheet in, and waits until the preview has seen it come to rest.
+    void turn();
+    void waitForFrames(int count);
+    void waitForOutlines(int count);
+    void choose(SKImageProcessingMethod method);
+    void back();
+
+    const ImageModels& entries() const { return SKFileManager::sharedFileManager().imageList().entries(); }
+    cv::Mat page(qsizetype row) const;
+    /// As printed on the listed pages; 0 where none can be read.
+    QList<int> pageNumbers() const;
+    QString fileNames() const;
+    QString counters() const;
+
+    Simulator scanner;
+    RunningApplication running;
+    SKApplication& settings = SKApplication::sharedApplication();
+};
+
+} // namespace skrim::test
