@@ -1,10 +1,10 @@
 #include "app/Welcome/StartPage.h"
 
 #include "app/Common/CustomizeView/Views.h"
+#include "platform/Installation.h"
 
 #include <QBoxLayout>
 #include <QIcon>
-#include <QPainter>
 
 namespace skrim {
 
@@ -14,17 +14,7 @@ constexpr int kLogoPx = 64;
 
 QIcon applicationIcon()
 {
-    QIcon icon;
-    for (const int sidePx : {32, 64, 128, 256}) {
-        QPixmap pixmap(sidePx, sidePx);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paintBox(painter, pixmap.rect(), kAccent, Qt::transparent, sidePx * 0.22);
-        paintIcon(painter, Icon::Pages, pixmap.rect() - (QMargins() + sidePx * 3 / 16), kText);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    return QIcon(resourcePath("icons/com.skrim.scanner.svg"));
 }
 
 StartPage::StartPage(const QString& headline, const QString& sentence, int columnWidthPx) : column_(new QVBoxLayout)
