@@ -1,6 +1,7 @@
 #include "app/BaseClass/Window/SKMainWindowController.h"
 
 #include "app/Common/Foundation/Notifications.h"
+#include "app/Common/Preview/SKOpenGLView.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Welcome/SKLauncherViewController.h"
 
@@ -42,6 +43,7 @@ void SKMainWindowController::showMainContent(Screen first)
 {
     if (main_ || !screens_.contains(first))
         return;
+    SKOpenGLView::prepareWindow(this); // While the window changes anyway.
     main_ = new SKMainViewController(screens_);
     addWidget(main_);
     removeWidget(launcher_);

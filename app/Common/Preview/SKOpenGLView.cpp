@@ -5,6 +5,8 @@
 #include "app/Common/Preview/SKMetalRenderManager.h"
 #include "app/Managers/Application/SKApplication.h"
 
+#include <QOpenGLWidget>
+
 namespace skrim {
 namespace {
 
@@ -26,6 +28,12 @@ SKOpenGLView::SKOpenGLView(QWidget* parent, std::optional<RenderPath> path)
     surface_->setAttribute(Qt::WA_TransparentForMouseEvents);
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.callOnTimeout(this, &SKOpenGLView::drawView);
+}
+
+void SKOpenGLView::prepareWindow(QWidget* window)
+{
+    if (bestRenderPath() == RenderPath::Shaders)
+        (new QOpenGLWidget(window))->hide();
 }
 
 void SKOpenGLView::setExpectedVideoSize(QSize size)
@@ -53,6 +61,9 @@ void SKOpenGLView::stopRender()
 void SKOpenGLView::setImageBuffer(const VideoFrame& frame)
 {
     waiting_ = frame;
+    // At the timer's own rate, a frame that has just missed its turn would be replaced before the next.
+    if (missedTurn_ && timer_.isActive())
+        drawView();
 }
 
 void SKOpenGLView::setPoints(const QList<QPointF>& points)
@@ -127,7 +138,8 @@ void SKOpenGLView::resizeEvent(QResizeEvent*)
 
 void SKOpenGLView::drawView()
 {
-    if (frozen_ || !canRender_ || waiting_.rgb.isEmpty())
+    missedTurn_ = waiting_.rgb.isEmpty();
+    if (frozen_ || !canRender_ || missedTurn_)
         return;
     shown_.frame = std::exchange(waiting_, {});
     layOut();

@@ -19,6 +19,9 @@ public:
     /// Without a path, the best that the computer offers is taken.
     explicit SKOpenGLView(QWidget* parent = nullptr, std::optional<RenderPath> path = {});
 
+    /// Qt closes and reopens a window when its first OpenGL view is added. This has that happen now.
+    static void prepareWindow(QWidget* window);
+
     void setExpectedVideoSize(QSize size) override;
     void startRenderWithInterval(int framesPerSecond) override;
     void stopRender() override;
@@ -66,6 +69,7 @@ private:
     QTimer timer_;
     QWidget* surface_;
     PreviewOverlay* overlay_;
+    bool missedTurn_ = false;
     bool isFirstFrame_ = false;
     bool isScanPreview_ = false;
     bool showsOutlines_ = true;

@@ -61,7 +61,7 @@ void CropMarginGroup::addRow(QGridLayout* grid, const QString& objectName, const
     const int row = grid->rowCount();
     grid->addWidget(makeLabel(label), row, 0);
     grid->addWidget(box, row, 1);
-    grid->addWidget(makeLabel(localized("-100 至 100 像素"), theme::TextStyle::Secondary), row, 2);
+    grid->addWidget(makeLabel(localized("-100 至 100 像素")), row, 2);
 
     connect(field, &SKTextField::textEdited, this, [field, &valuePx](const QString& typed) {
         if (const QString valid = longestValidStart(typed); valid != typed)

@@ -16,11 +16,14 @@ namespace {
 
 using Method = SKImageProcessingMethod;
 
-/// By how much the upper lines of text lie higher near one side of the page than near the other, in page heights.
+constexpr double kStraightSlip = 0.002;
+
+/// How far the rule under the running head is from level, in page heights.
 double lineSlip(const cv::Mat& page)
 {
     const auto rowsOf = [&](double left, int margin) {
-        const cv::Rect strip(int(page.cols * left), page.rows / 10 - margin, page.cols / 8, page.rows / 4 + 2 * margin);
+        const cv::Rect strip(int(page.cols * left), page.rows / 25 - margin, page.cols / 20,
+                             page.rows / 12 + 2 * margin);
         cv::Mat grey, rows;
         cv::cvtColor(page(strip), grey, cv::COLOR_BGR2GRAY);
         cv::reduce(grey, rows, 1, cv::REDUCE_AVG, CV_32F);
@@ -28,7 +31,7 @@ double lineSlip(const cv::Mat& page)
     };
     const int reach = page.rows / 100;
     cv::Mat match;
-    cv::matchTemplate(rowsOf(0.14, reach), rowsOf(0.72, 0), match, cv::TM_CCOEFF_NORMED);
+    cv::matchTemplate(rowsOf(0.15, reach), rowsOf(0.82, 0), match, cv::TM_CCOEFF_NORMED);
     cv::Point best;
     cv::minMaxLoc(match, nullptr, nullptr, nullptr, &best);
     return std::abs(best.y - reach) / double(page.rows);
@@ -71,7 +74,10 @@ TEST(Scanning, TenPageTurnsGiveTwentyStraightPagesAndNothingElseGivesAny)
     }
     EXPECT_EQ(app.pageNumbers(), expected);
     for (qsizetype row = 0; row < app.entries().size(); ++row)
-        EXPECT_LT(lineSlip(app.page(row)), 0.003) << "row " << row;
+        EXPECT_LT(lineSlip(app.page(row)), kStraightSlip) << "row " << row;
+    const sim::Scene book = *sim::sceneNamed("book");
+    const cv::Rect curvedPage(sim::projectPaperPoint(book, {0, 0}), sim::projectPaperPoint(book, {0.5, 1}));
+    EXPECT_GT(lineSlip(sim::renderFrame(book)(curvedPage)), kStraightSlip) << "the measure tells the two apart";
 
     app.back();
     app.scanner.run("turn");
@@ -94,6 +100,17 @@ TEST(Scanning, UnpluggingShowsTheWaitingViewAndPluggingInResumes)
     EXPECT_FALSE(findShown("loadingView"));
     app.scanner.run("press");
     app.waitForCaptures(1);
+    EXPECT_EQ(app.pageNumbers(), QList({2}));
+}
+
+TEST(Scanning, AShotWithoutAnOutlineIsKeptAndTheServiceFindsItsPage)
+{
+    ScanningApp app;
+    findShown<SKOpenGLView>()->setIsScanPreview(false);
+    app.waitForFrames(15);
+    app.choose(Method::NoProcessing);
+    app.choose(Method::FlatSinglePage);
+    app.scan();
     EXPECT_EQ(app.pageNumbers(), QList({2}));
 }
 

@@ -116,7 +116,10 @@ TEST(ScanningMethods, TheFacingSheetChoosesPagesAndOrder)
         click("confirm");
         app.scan();
     };
-    scanAfter([] { pressKey((findShown("orderPopUp")->setFocus(), findShown("orderPopUp")), Qt::Key_Down); });
+    scanAfter([] {
+        findShown("orderPopUp")->setFocus();
+        pressKey(findShown("orderPopUp"), Qt::Key_Down);
+    });
     scanAfter([] { click("saveLeftRadio"); });
     scanAfter([] { click("saveRightRadio"); });
     EXPECT_EQ(app.pageNumbers(), QList({3, 2, 2, 3}));

@@ -1,5 +1,4 @@
 #include "app/Common/CustomizeView/SKSheet.h"
-#include "app/Managers/Device/SKUVCManager.h"
 #include "tests/app/Scanner/FileList/FileListFixture.h"
 #include "tests/app/Scanner/Scan/ScanningApp.h"
 
