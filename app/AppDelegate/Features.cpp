@@ -6,6 +6,8 @@
 #include "app/Scanner/FileList/Delete/SKDeleteViewController.h"
 #include "app/Scanner/FileList/SKFileListViewController.h"
 #include "app/Scanner/Scan/SKScannerViewController.h"
+#include "app/VideoBooth/SKShowVideoViewController.h"
+#include "app/VideoBooth/SKVideoListViewController.h"
 
 namespace skrim {
 
@@ -15,6 +17,8 @@ Features productFeatures()
     Features features;
     features.screens[Screen::FileList] = screenFactory<SKFileListViewController>();
     features.screens[Screen::Scanner] = screenFactory<SKScannerViewController>();
+    features.screens[Screen::VideoList] = screenFactory<SKVideoListViewController>();
+    features.screens[Screen::VideoBooth] = screenFactory<SKShowVideoViewController>();
     features.sheets["SKDeleteViewController"] = sheetKind<SKDeleteViewController>(SheetKind::Takes::EveryFile);
     features.sheets["SKImageViewController"] = sheetKind<SKImageViewController>();
     features.sheets["SKPDFViewController"] = sheetKind<SKPDFViewController>();

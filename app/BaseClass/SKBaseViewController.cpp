@@ -42,7 +42,7 @@ SKModalViewController* SKBaseViewController::modalShowClassName(const QString& c
         logError("there is no sheet named %@", className);
         return nullptr;
     }
-    const DocumentList& list = fileManager().imageList();
+    const DocumentList& list = sheetList();
     ImageModels selection = suitableSelection(list, kind.takes);
     if (isBatchProcessing && selection.isEmpty()) {
         SKWarningViewController::present(this, {.message = list.selectedCount() == 0
@@ -64,6 +64,11 @@ SKModalViewController* SKBaseViewController::modalShowClassName(const QString& c
     });
     sheet->open();
     return sheet;
+}
+
+const DocumentList& SKBaseViewController::sheetList() const
+{
+    return fileManager().imageList();
 }
 
 SKFileManager& SKBaseViewController::fileManager()

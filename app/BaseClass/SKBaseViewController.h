@@ -6,6 +6,7 @@
 
 namespace skrim {
 
+class DocumentList;
 class SKApplication;
 class SKButton;
 class SKFileManager;
@@ -39,6 +40,8 @@ public:
     bool hasModelView() const { return hasModelView_; }
 
 protected:
+    /// Where sheets take their entries from: the page list, unless the screen shows another.
+    virtual const DocumentList& sheetList() const;
     /// Such a sheet has closed, whichever way. It is deleted afterwards.
     virtual void modalViewClose(SKModalViewController*) {}
 

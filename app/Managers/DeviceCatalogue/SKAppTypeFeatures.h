@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 namespace skrim {
 
 /// The product family that a member of the application family serves.
@@ -35,6 +37,8 @@ enum class AppFeature {
 class SKAppTypeFeatures {
 public:
     [[nodiscard]] static bool getAppFeature(AppFeature feature, AppType appType = kAppType);
+    /// For tests of what only other members have: these count as on, until the next call.
+    static void forceOn(std::initializer_list<AppFeature> features);
 };
 
 } // namespace skrim

@@ -1,5 +1,6 @@
 #include "app/Managers/FileManager/SKImageModel.h"
 
+#include "app/Common/Movie/MovieFile.h"
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Text.h"
 #include "app/Common/Imaging/JpegHeader.h"
@@ -227,6 +228,10 @@ void SKImageModel::updateImageInfo()
     if (!creationDate.isValid())
         creationDate = creationDateOf(file);
     documentType = documentTypeOf(filePath);
+    if (const auto movie = documentType == DocumentType::Mpeg4 ? readMovieFacts(filePath) : std::nullopt) {
+        pixelWidth = movie->size.width();
+        pixelHeight = movie->size.height();
+    }
     if (documentType != DocumentType::Jpeg)
         return;
     if (const std::optional<JpegHeader> header = readJpegHeader(filePath)) {

@@ -13,6 +13,7 @@
 #include "app/Scanner/FileList/List/FileListView.h"
 #include "app/Scanner/FileList/Preview/SKImageDisplayOption.h"
 #include "app/Scanner/FileList/Preview/SKPreviewView.h"
+#include "app/Scanner/FileList/Player/VideoPlayer.h"
 #include "app/Scanner/FileList/Printing.h"
 #include "app/Scanner/FileList/SKNewFileSelectorController.h"
 
@@ -78,6 +79,7 @@ void SKFileListViewController::addListButtons()
 void SKFileListViewController::connectPreview()
 {
     previewView_->keepBackups();
+    new VideoPlayer(*previewView_);
     previewView_->setEmptyTip(
         makeEmptyState(Icon::Preview, localized("没有正在预览的页面"), localized("在右侧列表中点击一页即可预览。")));
 

@@ -1,6 +1,7 @@
 #include "app/Scanner/PageSheet/ThumbnailCache.h"
 
 #include "app/Common/Imaging/JpegCodec.h"
+#include "app/Common/Movie/MovieFile.h"
 
 namespace skrim {
 namespace {
@@ -27,7 +28,7 @@ std::optional<QPixmap> ThumbnailCache::thumbnail(const SKImageModel& entry, QSiz
         return *picture;
     if (!decoding_.contains(key)) {
         wanted_.removeIf([&](const Request& request) { return request.key == key; });
-        wanted_.append({key, entry.filePath, fitting});
+        wanted_.append({key, entry.filePath, fitting, entry.documentType == DocumentType::Mpeg4});
         if (wanted_.size() > kMostWanted)
             wanted_.removeFirst();
         decodeNext();
@@ -41,7 +42,7 @@ void ThumbnailCache::decodeNext()
         return;
     const Request request = wanted_.takeLast();
     decoding_.insert(request.key);
-    const auto decode = [request] { return loadImage(request.path, request.fitting); };
+    const auto decode = [request] { return (request.isVideo ? loadFirstFrame : loadImage)(request.path, request.fitting); };
     workers_.run(this, decode, [this, key = request.key](const QImage& image) {
         decoding_.remove(key);
         pictures_.insert(key, new QPixmap(QPixmap::fromImage(image)), 1 + image.width() * image.height() * 4 / 1024);

@@ -28,6 +28,7 @@ private:
         QString key;
         QString path;
         QSize fitting;
+        bool isVideo = false;
     };
 
     static constexpr int kThreadCount = 2;

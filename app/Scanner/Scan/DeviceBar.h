@@ -5,9 +5,8 @@
 namespace skrim {
 
 class CaptureControl;
+class ExposureControl;
 class SKButton;
-class SKPopUpButton;
-class SKSlider;
 
 /// The controls below the live picture that act on the camera: focus, beep and exposure.
 class DeviceBar : public QWidget {
@@ -21,13 +20,11 @@ public:
 
 private:
     void showBeep();
-    void chooseExposure(bool manual);
 
     CaptureControl& control_;
     SKButton* focusButton_;
     SKButton* beepButton_;
-    SKPopUpButton* exposurePopUp_;
-    SKSlider* exposureSlider_;
+    ExposureControl* exposure_;
 };
 
 } // namespace skrim

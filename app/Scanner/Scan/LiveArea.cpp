@@ -97,8 +97,20 @@ void LiveArea::showPicture()
     loadingView_->hide();
 }
 
+void LiveArea::setRecording(bool recording)
+{
+    isRecording_ = recording;
+    videoView_->setShowsOutlines(!recording);
+    setProcessingMode();
+}
+
 void LiveArea::setProcessingMode()
 {
+    if (isRecording_) {
+        showTip({});
+        markingView_->hide();
+        return videoView_->showLineAnimate(false);
+    }
     const Method method = app().imageProcessingMethod();
     showTip(tipFor(method));
     markingView_->setVisible(method == Method::ManualSelection);

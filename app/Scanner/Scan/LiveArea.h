@@ -29,6 +29,8 @@ public:
 
     /// Shows the hint, guide and boxes that belong to the stored method.
     void setProcessingMode();
+    /// While a video is recorded there are no hints, guides, boxes or outlines.
+    void setRecording(bool recording);
     /// Follows the sizes of stream and still. The boxes go if the still is no longer the one they were drawn for.
     void followSizes();
     /// A re-scan replaces one page, so it gets one box.
@@ -52,6 +54,7 @@ private:
     SKScannerLoadingView* loadingView_;
     QTimer hideTip_;
     int turnDegrees_ = 0;
+    bool isRecording_ = false;
 };
 
 } // namespace skrim

@@ -12,6 +12,9 @@
 #include "app/Managers/Device/SKUVCManager.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Scanner/PageSheet/ImportFolderChoice.h"
+#include "app/Common/LiveScreen/LiveScreen.h"
+#include "app/Scanner/Scan/Barcode/BarcodeMenu.h"
+#include "app/Scanner/Scan/Recording/RecordingBar.h"
 #include "app/Scanner/Scan/DeviceBar.h"
 #include "app/Scanner/Scan/LiveArea.h"
 #include "app/Scanner/Scan/PageStrip.h"
@@ -45,15 +48,6 @@ bool hasAppFeature(AppFeature feature)
     return SKAppTypeFeatures::getAppFeature(feature);
 }
 
-QHBoxLayout* makeBar(int heightPx)
-{
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(kSpacing, 0, kSpacing, 0);
-    row->setSpacing(kSpacing / 2);
-    row->addStrut(heightPx);
-    return row;
-}
-
 } // namespace
 
 SKScannerViewController::SKScannerViewController(SKSwitchViewControllerProtocol& switchShowDelegate)
@@ -79,6 +73,7 @@ SKScannerViewController::SKScannerViewController(SKSwitchViewControllerProtocol&
 
     listenToDevice();
     listenToIntake();
+    listenToRecording();
 }
 
 QLayout* SKScannerViewController::makeTopBar()
@@ -87,12 +82,16 @@ QLayout* SKScannerViewController::makeTopBar()
     connect(backButton, &SKButton::clicked, this, &SKScannerViewController::back);
     counters_ = makeLabel({}, TextStyle::Secondary);
     counters_->setObjectName("counters");
+    recording_ = new RecordingBar(liveArea_->videoView());
+    barcodes_ = new BarcodeMenu(*liveArea_);
 
-    QHBoxLayout* row = makeBar(kTopBarPx);
+    QHBoxLayout* row = makeLiveBar(kTopBarPx);
     row->addWidget(backButton);
+    row->addWidget(recording_);
     row->addStretch();
     row->addWidget(counters_);
     row->addSpacing(kSpacing);
+    row->addWidget(barcodes_);
     return row;
 }
 
@@ -116,7 +115,7 @@ QLayout* SKScannerViewController::makeBottomBar()
         settings->open();
     });
 
-    QHBoxLayout* row = makeBar(kBottomBarPx);
+    QHBoxLayout* row = makeLiveBar(kBottomBarPx);
     row->addWidget(deviceBar_);
     if (hasAppFeature(AppFeature::RotateButtons)) {
         row->addWidget(makeRotateButton(kTurnedLeft));
@@ -178,6 +177,7 @@ void SKScannerViewController::listenToDevice()
     connect(&application(), &SKApplication::resolutionChanged, liveArea_, &LiveArea::followSizes);
     connect(&session_, &SKUVCManager::deviceReachability, this, [this](bool present) {
         present ? showFeatures() : control_.streamEnded();
+        recording_->stop();
         showWaiting();
     });
     connect(&control_, &CaptureControl::shotMissed, this, [this] {
@@ -198,6 +198,8 @@ void SKScannerViewController::listenToIntake()
                 intake_.receivedPairFiles(originalPath, laserPath, prefixName, liveArea_->framing());
             });
     connect(&intake_, &StillIntake::taken, this, [this](const ImageModels& captures) {
+        if (!captures.isEmpty())
+            captures.first()->barName = barcodes_->takeBarResult();
         for (const ImageModelPtr& capture : captures)
             visit_.take(capture);
         control_.pairHandled();
@@ -215,6 +217,28 @@ void SKScannerViewController::listenToIntake()
     });
 }
 
+void SKScannerViewController::listenToRecording()
+{
+    connect(recording_, &RecordingBar::streamSizeChanged, this, [this] {
+        const bool isRecording = recording_->streamSize().has_value();
+        session_.setAutoScan(!isRecording && autoScanButton_->isChecked());
+        session_.stopStreaming();
+        control_.streamEnded();
+        liveArea_->setRecording(isRecording);
+        openStream();
+        showWaiting();
+    });
+    connect(recording_, &RecordingBar::finished, this, [this](const ImageModelPtr& movie, const QString& warning) {
+        if (!warning.isEmpty())
+            warn(warning);
+        if (std::exchange(isClose_, false))
+            back();
+        else if (movie)
+            visit_.showRecording(movie);
+        showState();
+    });
+}
+
 void SKScannerViewController::viewWillAppear()
 {
     visit_.begin();
@@ -224,12 +248,21 @@ void SKScannerViewController::viewWillAppear()
 
 void SKScannerViewController::viewDidAppear()
 {
-    session_.setStreamSize(session_.device().defaultVideoSize());
-    session_.openDeviceWithOpenGLView(&liveArea_->videoView(), true);
+    openStream();
+}
+
+void SKScannerViewController::openStream()
+{
+    const std::optional<QSize> recordingSize = recording_->streamSize();
+    session_.setStreamSize(recordingSize.value_or(session_.device().defaultVideoSize()));
+    session_.openDeviceWithOpenGLView(&liveArea_->videoView(), !recordingSize);
 }
 
 void SKScannerViewController::viewWillDisappear()
 {
+    recording_->stop();
+    recording_->waitUntilWritten();
+    barcodes_->reset();
     setAutoScan(false);
     session_.stopStreaming();
     control_.streamEnded();
@@ -240,18 +273,15 @@ void SKScannerViewController::showFeatures()
 {
     modePanel_->showFeatures();
     deviceBar_->showFeatures();
+    recording_->showFeatures();
+    barcodes_->setVisible(hasAppFeature(AppFeature::BarButton));
     renameButton_->setVisible(application().hasFeature(DeviceFeature::Rename) &&
                               sheetTable().contains(kNamingRuleSheet));
 }
 
 void SKScannerViewController::showWaiting()
 {
-    QString hint = session_.helperInstallAdvice();
-    if (hint.isEmpty() && session_.isReachability())
-        hint = localized("正在等待扫描仪的画面。如果一直没有出现，请重新插拔 USB 线。");
-    else if (hint.isEmpty())
-        hint = localized("未连接扫描仪") + u'\n' + localized("请用 USB 线连接扫描仪并打开电源。");
-    liveArea_->showWaiting(hint);
+    liveArea_->showWaiting(waitingHint(session_));
     showState();
 }
 
@@ -259,7 +289,8 @@ void SKScannerViewController::firstFrame()
 {
     visit_.resumeUncompletedSheet();
     liveArea_->showPicture();
-    control_.streamStarted();
+    if (!recording_->streamSize())
+        control_.streamStarted();
 }
 
 void SKScannerViewController::setProcessingMode()
@@ -288,8 +319,10 @@ void SKScannerViewController::showState()
         button->setChecked(degrees == liveArea_->turnDegrees());
     }
     deviceBar_->setEnabled(session_.isReachability());
+    // Restarting the stream would cut off a still that is on its way.
+    recording_->setMayStart(canCapture && !control_.awaitsShot());
 
-    const bool isIdle = visit_.isSettled() && !control_.awaitsShot() && !isImporting_;
+    const bool isIdle = visit_.isSettled() && !control_.awaitsShot() && !isImporting_ && !recording_->isBusy();
     for (SKButton* button : {inputFileButton_, renameButton_})
         button->setEnabled(isIdle && application().scanMode == ScanMode::Add);
     importProgress_->setVisible(isImporting_);
@@ -313,6 +346,8 @@ void SKScannerViewController::warn(const QString& message)
 void SKScannerViewController::back()
 {
     logInfo("------> Back!");
+    if (recording_->isBusy())
+        return askToEndRecording();
     if (control_.awaitsShot()) {
         if (!leaving_)
             leaving_ = SkrimScannerHUD::showOnView(this, SkrimScannerHUD::Style::Busy, localized("正在接收图像…"));
@@ -324,6 +359,17 @@ void SKScannerViewController::back()
         switchShowDelegate().sk_transitionFromViewController(Screen::Scanner, Screen::FileList, Transition::SlideRight);
     else
         warn(localized("图片处理未完成，请稍候"));
+}
+
+void SKScannerViewController::askToEndRecording()
+{
+    const auto leave = [this](bool) {
+        isClose_ = recording_->isBusy();
+        isClose_ ? recording_->stop() : back();
+    };
+    SKWarningViewController::present(window(), {.message = localized("当前正在录像，是否保存录像文件并立即退出？"),
+                                                .warningType = WarningType::Question,
+                                                .confirm = leave});
 }
 
 void SKScannerViewController::importFolder(const QString& folder)

@@ -9,8 +9,10 @@ class QLabel;
 
 namespace skrim {
 
+class BarcodeMenu;
 class DeviceBar;
 class LiveArea;
+class RecordingBar;
 class SKCheckButton;
 class SKProgressIndicator;
 class SKRightTableCellView;
@@ -41,7 +43,9 @@ private:
     SKButton* makeRotateButton(int degrees);
     void listenToDevice();
     void listenToIntake();
+    void listenToRecording();
 
+    void openStream();
     void showFeatures();
     void showState();
     void showWaiting();
@@ -51,6 +55,7 @@ private:
     void warn(const QString& message);
 
     void back();
+    void askToEndRecording();
     void importFolder(const QString& folder);
 
     SKUVCManager& session_;
@@ -61,6 +66,8 @@ private:
     LiveArea* liveArea_;
     SKRightTableCellView* modePanel_;
     DeviceBar* deviceBar_;
+    RecordingBar* recording_;
+    BarcodeMenu* barcodes_;
     SKProgressIndicator* importProgress_;
     QLabel* counters_;
     SKButton* inputFileButton_;
@@ -73,6 +80,8 @@ private:
     QPointer<SkrimScannerHUD> leaving_;
     QPointer<QWidget> warning_;
     bool scanButtonHadFocus_ = false;
+    /// The screen is left when the recording has ended.
+    bool isClose_ = false;
     bool isImporting_ = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Common/Foundation/AudioFrame.h"
 #include "app/Managers/Device/ControlChannel.h"
 
 #include <QObject>
@@ -13,14 +14,6 @@
 namespace skrim {
 
 class Channel;
-
-/// A stretch of the device's sound: interleaved little-endian PCM.
-struct AudioFrame {
-    QByteArray pcm;
-    int sampleRate = 0;
-    int channels = 0;
-    int bitsPerChannel = 0;
-};
 
 /// The application's end of the link to the privileged helper. The first command connects, and so does the first one
 /// after the link has broken.

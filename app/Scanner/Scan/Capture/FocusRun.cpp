@@ -3,19 +3,15 @@
 #include "app/Managers/Device/SKCommand.h"
 
 namespace skrim {
-namespace {
-
-constexpr int kPollMs = 500;
-
-} // namespace
 
 bool isKexModule(SKCommand& command)
 {
     return SKAppTypeFeatures::getAppFeature(AppFeature::IspVersion) && command.skrim_get_FW().startsWith("Kex");
 }
 
-FocusRun::FocusRun(SKCommand& command) : command_(command)
+FocusRun::FocusRun(SKCommand& command, std::chrono::milliseconds pollInterval) : command_(command)
 {
+    poll_.setInterval(pollInterval);
     poll_.callOnTimeout(this, &FocusRun::askStatus);
 }
 
@@ -30,7 +26,7 @@ void FocusRun::start()
     command_.run(this, focus, [this](bool isUnderWay) {
         if (!isUnderWay)
             return;
-        poll_.start(kPollMs);
+        poll_.start();
         emit runningChanged(true);
         askStatus();
     });

@@ -14,7 +14,7 @@ class FocusRun : public QObject {
     Q_OBJECT
 
 public:
-    explicit FocusRun(SKCommand& command);
+    explicit FocusRun(SKCommand& command, std::chrono::milliseconds pollInterval = std::chrono::milliseconds(500));
 
     void start();
     /// Stops waiting for the device.

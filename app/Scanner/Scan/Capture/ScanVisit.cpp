@@ -66,6 +66,13 @@ void ScanVisit::take(const ImageModelPtr& capture)
     }
 }
 
+void ScanVisit::showRecording(const ImageModelPtr& movie)
+{
+    previewImages_ << movie;
+    emit changed();
+    reach(movie);
+}
+
 bool ScanVisit::place(const ImageModelPtr& capture)
 {
     const ScanMode mode = app().scanMode;

@@ -22,6 +22,8 @@ public:
 
     /// Lists and queues a capture. One that comes after the visit has ended is added to the list all the same.
     void take(const ImageModelPtr& capture);
+    /// Shows a movie that is listed already among the pages of this visit.
+    void showRecording(const ImageModelPtr& movie);
     /// The answer to `keptPageWanted`.
     void rescanOptionSheet(KeptPage kept);
     /// Goes on with a front side that was restored after a crash.

@@ -1,0 +1,29 @@
+#include "app/Common/LiveScreen/LiveScreen.h"
+
+#include "app/Common/Foundation/Localization.h"
+#include "app/Common/Theme/Theme.h"
+#include "app/Managers/Device/SKUVCManager.h"
+
+#include <QBoxLayout>
+
+namespace skrim {
+
+QHBoxLayout* makeLiveBar(int heightPx)
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(theme::kSpacing, 0, theme::kSpacing, 0);
+    row->setSpacing(theme::kSpacing / 2);
+    row->addStrut(heightPx);
+    return row;
+}
+
+QString waitingHint(const SKUVCManager& session)
+{
+    if (const QString advice = session.helperInstallAdvice(); !advice.isEmpty())
+        return advice;
+    if (session.isReachability())
+        return localized("正在等待扫描仪的画面。如果一直没有出现，请重新插拔 USB 线。");
+    return localized("未连接扫描仪") + u'\n' + localized("请用 USB 线连接扫描仪并打开电源。");
+}
+
+} // namespace skrim

@@ -1,0 +1,89 @@
+#include "app/Common/Movie/MovieWriter.h"
+
+#include "app/Common/Movie/MovieTracks.h"
+
+#include <sys/statvfs.h>
+
+namespace skrim {
+namespace {
+
+using ffmpeg::statusOf;
+
+/// A movie cannot be played without the index at its end, so this much of the disk is left for it.
+constexpr qint64 kReserveBytes = 32 << 20;
+
+} // namespace
+
+qint64 freeBytesOnDisk(const QString& path)
+{
+    struct statvfs disk {};
+    const bool isKnown = statvfs(QFile::encodeName(path).constData(), &disk) == 0 && disk.f_blocks > 0;
+    return isKnown ? qint64(disk.f_bavail * disk.f_frsize) : std::numeric_limits<qint64>::max();
+}
+
+struct MovieWriter::Muxer {
+    ffmpeg::Owned<AVFormatContext> file;
+    ffmpeg::VideoTrack video;
+    ffmpeg::SoundTrack sound;
+};
+
+MovieWriter::MovieWriter(const MovieSettings& settings)
+    : settings_(settings), file_(settings.path, IfExists::Replace), muxer_(std::make_unique<Muxer>()),
+      status_(file_.status() ? open() : file_.status())
+{
+}
+
+MovieWriter::~MovieWriter() = default;
+
+Status MovieWriter::open()
+{
+    av_log_set_level(AV_LOG_ERROR);
+    AVFormatContext* file = nullptr;
+    const char* format = settings_.container == MovieContainer::QuickTime ? "mov" : "mp4";
+    Status status = statusOf(avformat_alloc_output_context2(&file, nullptr, format, nullptr));
+    muxer_->file.reset(file);
+    if (status)
+        status = muxer_->video.open(*file, settings_.size);
+    if (status && settings_.sound != MovieSound::None)
+        status = muxer_->sound.open(*file, settings_.sound);
+    if (status)
+        status = statusOf(avio_open(&file->pb, ffmpeg::urlOf(file_.temporaryPath()).constData(), AVIO_FLAG_WRITE));
+    return status ? statusOf(avformat_write_header(file, nullptr)) : status;
+}
+
+Status MovieWriter::appendFrame(const QImage& picture, std::chrono::microseconds time)
+{
+    if (!status_)
+        return status_;
+    if (settings_.freeBytes(file_.temporaryPath()) < kReserveBytes)
+        return statusOf(AVERROR(ENOSPC));
+    hasFrames_ = true;
+    return status_ = muxer_->video.append(picture, time);
+}
+
+Status MovieWriter::appendSound(const AudioFrame& sound)
+{
+    if (status_ && settings_.sound != MovieSound::None)
+        status_ = muxer_->sound.append(sound);
+    return status_;
+}
+
+Status MovieWriter::finish()
+{
+    if (status_)
+        status_ = hasFrames_ ? muxer_->video.finish() : statusOf(AVERROR(ENODATA));
+    if (status_ && settings_.sound != MovieSound::None)
+        status_ = muxer_->sound.finish();
+    if (status_)
+        status_ = statusOf(av_write_trailer(muxer_->file.get()));
+    if (status_)
+        status_ = statusOf(avio_closep(&muxer_->file->pb));
+    return status_ ? file_.commit() : status_;
+}
+
+qint64 MovieWriter::bytesWritten() const
+{
+    return muxer_->file && muxer_->file->pb ? avio_tell(muxer_->file->pb) : 0;
+}
+
+} // namespace skrim

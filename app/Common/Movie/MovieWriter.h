@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/Common/Foundation/AudioFrame.h"
+#include "platform/SafeFile.h"
+
+#include <QImage>
+
+#include <chrono>
+#include <memory>
+
+namespace skrim {
+
+enum class MovieContainer { QuickTime, Mpeg4 };
+
+/// Both kinds are at 48000 Hz, whatever is put in.
+enum class MovieSound { None, StereoPcm, MonoAac };
+
+/// On the disk of an existing file; as good as endless where that is not known.
+qint64 freeBytesOnDisk(const QString& path);
+
+struct MovieSettings {
+    QString path;
+    QSize size;
+    MovieContainer container = MovieContainer::Mpeg4;
+    MovieSound sound = MovieSound::None;
+    std::function<qint64(const QString& path)> freeBytes = freeBytesOnDisk;
+};
+
+/// Writes H.264 Main at one bit per pixel and second, with sound. The file appears under its name only when `finish`
+/// succeeds. One thread at a time.
+class MovieWriter {
+public:
+    explicit MovieWriter(const MovieSettings& settings);
+    ~MovieWriter();
+
+    /// The picture is stretched over the whole frame. Times must rise, from 0.
+    /// Fails with ENOSPC when the disk is nearly full; the movie can still be finished then.
+    Status appendFrame(const QImage& picture, std::chrono::microseconds time);
+    /// Follows the sound before it without a gap.
+    Status appendSound(const AudioFrame& sound);
+    /// Fails after any failed write, and when there is no frame.
+    Status finish();
+
+    qint64 bytesWritten() const;
+
+private:
+    struct Muxer;
+
+    Status open();
+
+    const MovieSettings settings_;
+    AtomicFile file_;
+    std::unique_ptr<Muxer> muxer_;
+    Status status_;
+    bool hasFrames_ = false;
+};
+
+} // namespace skrim

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/Managers/Recording/Recorder.h"
+
+namespace skrim {
+
+class SKUVCManager;
+
+/// The video booth's recorder: the session's live picture under the user's drawing, with the scanner's own sound if it
+/// has any. The movie is a QuickTime file in the folder of the setting "VideoSavePath", which must exist.
+class SKVideoCapture : public Recorder {
+    Q_OBJECT
+public:
+    /// `markingScreenShot` is asked for each frame, and may answer a null picture.
+    SKVideoCapture(SKUVCManager& session, std::function<QImage()> markingScreenShot);
+    ~SKVideoCapture() override;
+
+    /// False while it is recording already.
+    [[nodiscard]] bool startRecording(QSize videoSize);
+    void stopRecording() { stop(); }
+
+private:
+    struct SoundGate;
+
+    void stopSound() override;
+
+    SKUVCManager& session_;
+    std::shared_ptr<SoundGate> gate_;
+    QMetaObject::Connection sound_;
+};
+
+} // namespace skrim

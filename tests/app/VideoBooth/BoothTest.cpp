@@ -1,0 +1,245 @@
+#include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/CustomizeView/SkrimScannerHUD.h"
+#include "app/Common/Foundation/UserDefaults.h"
+#include "app/Common/Preview/SKOpenGLView.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Application/SettingKeys.h"
+#include "app/Managers/FileManager/SKFileManager.h"
+#include "app/Managers/Device/SKCommand.h"
+#include "tests/support/GuiSupport.h"
+#include "tests/support/MovieProbe.h"
+#include "tests/support/RunningApplication.h"
+#include "tests/support/Simulator.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QSlider>
+
+namespace skrim::test {
+namespace {
+
+constexpr int kTypeWithTwoSizesAndFocus = 154;
+constexpr QColor kBlue(0x0D, 0xBE, 0xFF);
+constexpr auto kLampOn = "7A 40 BD B2 A7", kLampOff = "7A 50 BD B2 A7";
+
+const DocumentList& videoList()
+{
+    return SKFileManager::sharedFileManager().videoAndImageList();
+}
+
+bool isNear(QColor color, QColor wanted)
+{
+    return std::max({std::abs(color.red() - wanted.red()), std::abs(color.green() - wanted.green()), std::abs(color.blue() - wanted.blue())}) < 25;
+}
+
+/// The open book, with the stroke of `drawStroke` across its middle.
+void expectBookAndStroke(const QImage& picture)
+{
+    ASSERT_FALSE(picture.isNull());
+    const QPoint middle = picture.rect().center();
+    EXPECT_TRUE(isNear(picture.pixelColor(middle), kBlue));
+    EXPECT_TRUE(isNear(picture.pixelColor(middle + QPoint(picture.width() / 5, 0)), kBlue));
+    EXPECT_FALSE(isNear(picture.pixelColor(middle + QPoint(0, picture.height() / 20)), kBlue));
+    const QImage coarse = picture.scaled(10, 10, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_GT(coarse.pixelColor(4, 3).lightness(), coarse.pixelColor(0, 0).lightness() + 80);
+}
+
+class BoothTest : public testing::Test {
+protected:
+    void enterBooth(const ApplicationOptions& options = {})
+    {
+        app.emplace(productFeatures(), options);
+        app->waitForScanner();
+        app->enter(Screen::VideoList);
+        app->screenshot("video-list-empty");
+        click("boothButton");
+        app->waitForScreen(Screen::VideoBooth);
+        waitForPicture();
+    }
+
+    static void waitForPicture()
+    {
+        ASSERT_TRUE(waitUntil([] { return !findShown("loadingView"); }));
+    }
+
+    static void drawStroke()
+    {
+        click("penColor5");
+        const QRect picture = findShown<SKOpenGLView>()->getVideoShowPosition().toRect();
+        const QPoint reach(picture.width() / 4, 0);
+        drag(findShown("penView"), picture.center() - reach, picture.center() + reach);
+    }
+
+    /// Leaves it running.
+    static void record(int seconds)
+    {
+        click("recordButton");
+        const QString wanted = QString("( 00:00:%1").arg(seconds, 2, 10, QChar('0'));
+        ASSERT_TRUE(waitUntil([&] { return findShown<QLabel>("timeAndSize")->text() >= wanted; }));
+    }
+
+    static QString waitForEntry(qsizetype count)
+    {
+        EXPECT_TRUE(waitUntil([&] { return videoList().size() == count; }));
+        return videoList().isEmpty() ? QString() : videoList().entries().last()->filePath;
+    }
+
+    bool deviceGets(const QString& packet)
+    {
+        return waitUntil([&] { return !scanner.log().filter(packet).isEmpty(); });
+    }
+
+    static QStringList savedFiles()
+    {
+        return QDir(SKApplication::sharedApplication().videoSavePath()).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    Simulator scanner{{.type = kTypeWithTwoSizesAndFocus, .stillSize = {320, 240}}};
+    std::optional<RunningApplication> app;
+};
+
+TEST_F(BoothTest, RecordsPictureStrokesAndSoundAtTheChosenSize)
+{
+    enterBooth();
+    click("fourByThreeButton");
+    waitForPicture();
+    drawStroke();
+    QElapsedTimer clock;
+    clock.start();
+    record(5);
+    ASSERT_TRUE(waitUntil([&] { return clock.hasExpired(5000); }));
+    click("recordButton");
+    const double seconds = double(clock.elapsed()) / 1000;
+    const QString path = waitForEntry(1);
+    EXPECT_TRUE(QFileInfo(path).fileName().contains(QRegularExpression(R"(^Recording_\d{4}(_\d\d){5}\.mp4$)")));
+    EXPECT_TRUE(deviceGets(kLampOn) && deviceGets(kLampOff));
+
+    const ProbedMovie movie = probeMovie(path);
+    RecordProperty("lengths", QString("%1 s between the clicks, %2 s of video in %3 frames, %4 s of sound").arg(seconds).arg(movie.videoSeconds).arg(movie.frameCount).arg(movie.soundSeconds).toStdString());
+    EXPECT_EQ(movie.brand, "qt");
+    EXPECT_EQ(movie.video["codec_name"], "h264");
+    EXPECT_EQ(movie.video["profile"], "Main");
+    EXPECT_EQ(movie.size(), QSize(1600, 1200));
+    EXPECT_LE(movie.keyFrameInterval, 16);
+    EXPECT_EQ(movie.sound["codec_name"], "pcm_s16le");
+    EXPECT_EQ(movie.sound["sample_rate"], "48000");
+    EXPECT_EQ(movie.sound["channels"], 2);
+    EXPECT_GE(movie.videoSeconds, 4.5);
+    EXPECT_LE(movie.videoSeconds, seconds + 0.2);
+    EXPECT_NEAR(toneHertz(path), 440, 5);
+    expectBookAndStroke(movieFrameAt(path, 2));
+}
+
+TEST_F(BoothTest, WithoutSoundThereIsStillAMovieAndLeavingSavesIt)
+{
+    scanner.run("fault no-audio");
+    enterBooth();
+    record(2);
+    click("backButton");
+    app->waitForScreen(Screen::VideoList);
+    const ProbedMovie movie = probeMovie(waitForEntry(1));
+    EXPECT_EQ(movie.size(), QSize(1920, 1080));
+    EXPECT_TRUE(movie.sound.isEmpty());
+    EXPECT_GE(movie.videoSeconds, 1.5);
+}
+
+TEST_F(BoothTest, UnpluggingAndQuittingKeepWhatWasRecorded)
+{
+    enterBooth();
+    record(1);
+    scanner.run("unplug");
+    EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().contains("disconnected"));
+    EXPECT_GE(probeMovie(waitForEntry(1)).videoSeconds, 0.5);
+    pressKey(findShown<SKWarningViewController>(), Qt::Key_Return);
+    EXPECT_FALSE(findShown("recordButton")->isEnabled());
+    app->screenshot("booth-unplugged");
+
+    scanner.run("plug");
+    waitForPicture();
+    record(1);
+    app->quit();
+    ASSERT_EQ(savedFiles().size(), 2);
+    EXPECT_FALSE(probeMovie(QDir::home().filePath("SkrimImages/" + savedFiles().last())).sound.isEmpty());
+}
+
+TEST_F(BoothTest, FailuresAreToldAndListNothing)
+{
+    enterBooth();
+    const auto expectWarning = [](const QString& text) {
+        auto* warning = waitForShown<SKWarningViewController>();
+        EXPECT_TRUE(warning->message().contains(text));
+        pressKey(warning, Qt::Key_Return);
+        EXPECT_TRUE(videoList().isEmpty());
+    };
+    {
+        const FileSizeLimit limit(20'000);
+        click("recordButton");
+        expectWarning("recording could not be saved");
+        EXPECT_FALSE(findShown("recordingLamp"));
+        click("screenshotButton");
+        expectWarning("screenshot could not be saved");
+    }
+    EXPECT_TRUE(deviceGets(kLampOff));
+    EXPECT_TRUE(savedFiles().isEmpty());
+
+    setObject("/proc/nowhere", keys::VideoSavePath);
+    click("recordButton");
+    expectWarning("/proc/nowhere");
+}
+
+TEST_F(BoothTest, TheDevicesButtonTakesNoPageAndItsControlsReachIt)
+{
+    enterBooth();
+    findShown("expsurePopupButton")->setFocus();
+    pressKey(&app->window(), Qt::Key_Down);
+    for (const char* control : {"exposureSlider", "AutoFocusButton"}) {
+        SKCommand::sharedSKCommand().waitUntilIdle();
+        scanner.run("clear-log");
+        click(control);
+        EXPECT_TRUE(deviceGets("SET")) << control;
+    }
+    scanner.run("press");
+    record(1);
+    EXPECT_TRUE(scanner.shots().isEmpty());
+    EXPECT_TRUE(SKFileManager::sharedFileManager().imageList().isEmpty());
+}
+
+TEST_F(BoothTest, ScreenshotsAndMoviesAreListed)
+{
+    for (const ApplicationOptions& options : {ApplicationOptions{}, {.language = "zh-Hans", .windowSize = {1920, 1080}}}) {
+        enterBooth(options);
+        drawStroke();
+        click("screenshotButton");
+        expectBookAndStroke(QImage(waitForEntry(1)));
+        click("clearButton");
+        ASSERT_TRUE(waitUntil([] { return !findShown<SkrimScannerHUD>(); }));
+        click("screenshotButton");
+        const QImage cleared(waitForEntry(2));
+        EXPECT_FALSE(isNear(cleared.pixelColor(cleared.rect().center()), kBlue));
+
+        ASSERT_TRUE(waitUntil([] { return !findShown<SkrimScannerHUD>(); }));
+        drawStroke();
+        record(2);
+        app->screenshot("booth");
+        click("backButton");
+        app->waitForScreen(Screen::VideoList);
+        click("previewTypeButton");
+        EXPECT_EQ(findShown<QLabel>("filesText")->text(), "0/3");
+        ASSERT_TRUE(waitUntil([] { return findShown("playButton") && findShown("playButton")->isEnabled(); }));
+        click("playButton");
+        ASSERT_TRUE(waitUntil([] { return findShown<QSlider>("videoSlider")->value() > 500; }));
+        const QImage playing = findShown("videoSurface")->grab().toImage();
+        EXPECT_TRUE(isNear(playing.pixelColor(playing.rect().center()), kBlue));
+        app->screenshot("video-list");
+
+        click("allSelectButton");
+        click("videoDeleteButton");
+        click("confirm");
+        ASSERT_TRUE(waitUntil([] { return videoList().isEmpty() && !findShown("videoPlayer"); }));
+        EXPECT_TRUE(savedFiles().isEmpty());
+        app.reset();
+    }
+}
+
+} // namespace
+} // namespace skrim::test

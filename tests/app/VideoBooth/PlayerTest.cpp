@@ -1,0 +1,125 @@
+#include "app/Common/Movie/MovieWriter.h"
+#include "app/Managers/FileManager/SKFileManager.h"
+#include "tests/support/GuiSupport.h"
+#include "tests/support/RunningApplication.h"
+
+#include <QSlider>
+#include <QTest>
+
+namespace skrim::test {
+namespace {
+
+/// Red, green and blue in turn, for a third of its length each.
+QString makeMovie(const QString& name, int seconds, QSize size = {320, 240})
+{
+    constexpr int kFrameCount = 60;
+    const QString path = QDir::home().filePath(name);
+    const bool hasSound = seconds < 60;
+    MovieWriter writer({path, size, MovieContainer::QuickTime, hasSound ? MovieSound::StereoPcm : MovieSound::None});
+    QImage picture(size, QImage::Format_RGB32);
+    for (int frame = 0; frame <= kFrameCount; ++frame) {
+        picture.fill(frame < 20 ? Qt::red : frame < 40 ? Qt::green : Qt::blue);
+        EXPECT_TRUE(writer.appendFrame(picture, std::chrono::microseconds(1'000'000LL * seconds * frame / kFrameCount)));
+        EXPECT_TRUE(writer.appendSound({QByteArray(8000 * 2 * seconds / kFrameCount, '\0'), 8000, 1, 16}));
+    }
+    EXPECT_TRUE(writer.finish());
+    return path;
+}
+
+bool shows(Qt::GlobalColor wanted)
+{
+    const QImage picture = findShown("videoSurface")->grab().toImage();
+    const QColor color = picture.pixelColor(picture.rect().center());
+    return color.saturation() > 200 && std::abs((color.hue() - QColor(wanted).hue() + 540) % 360 - 180) < 20;
+}
+
+QString timeText()
+{
+    return findShown<QLabel>("videoTime")->text();
+}
+
+bool isPlaying()
+{
+    return findShown<QAbstractButton>("playButton")->text() == "Pause";
+}
+
+class PlayerTest : public testing::Test {
+protected:
+    void open(const QStringList& paths, Screen screen = Screen::VideoList)
+    {
+        SKFileManager& store = SKFileManager::sharedFileManager();
+        DocumentList& list = screen == Screen::VideoList ? store.videoAndImageList() : store.imageList();
+        for (const QString& path : paths)
+            list.insert(list.size(), {SKImageModel::initWithPath(path)});
+        app.enter(screen);
+        waitForShown("videoPlayer");
+    }
+
+    static void waitForTime(const QString& text)
+    {
+        ASSERT_TRUE(waitUntil([&] { return timeText() == text; })) << timeText().toStdString();
+    }
+
+    RunningApplication app{productFeatures()};
+};
+
+TEST_F(PlayerTest, PlaysPausesSeeksAndReturnsToTheStart)
+{
+    open({makeMovie("录像 100%.mp4", 9)});
+    waitForTime("00:00 / 00:09");
+    EXPECT_TRUE(shows(Qt::red));
+    auto* slider = findShown<QSlider>("videoSlider");
+
+    click("playButton");
+    ASSERT_TRUE(waitUntil([&] { return slider->value() > 300; }));
+    click("playButton");
+    const int pausedAt = slider->value();
+    EXPECT_FALSE(waitUntil([] { return !shows(Qt::red); }, std::chrono::milliseconds(3200)));
+    EXPECT_EQ(slider->value(), pausedAt);
+
+    const auto at = [&](double share) { return QPoint(int(slider->width() * share), slider->height() / 2); };
+    QTest::mousePress(slider, Qt::LeftButton, {}, at(0.5));
+    EXPECT_TRUE(waitUntil([] { return shows(Qt::green); }));
+    EXPECT_EQ(timeText(), "00:04 / 00:09");
+    EXPECT_FALSE(isPlaying());
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, at(0.5));
+    EXPECT_TRUE(isPlaying());
+    EXPECT_TRUE(waitUntil([] { return shows(Qt::blue); }));
+
+    ASSERT_TRUE(waitUntil([] { return !isPlaying(); }));
+    EXPECT_TRUE(slider->value() == 0 && shows(Qt::red));
+
+    QTest::mouseClick(slider, Qt::LeftButton, {}, at(0.7));
+    EXPECT_TRUE(waitUntil([] { return shows(Qt::blue); }));
+    click("stopButton");
+    EXPECT_TRUE(!isPlaying() && slider->value() == 0 && shows(Qt::red));
+}
+
+TEST_F(PlayerTest, FollowsThePreviewedEntryOfThePageList)
+{
+    const QString broken = QDir::home().filePath("broken.mp4");
+    makeFile(broken, "no movie");
+    open({makeMovie("long.mp4", 3600), makeMovie("short.mp4", 3599), broken}, Screen::FileList);
+    waitForTime("00:00:00 / 01:00:00");
+    click("playButton");
+    pressKey(&app.window(), Qt::Key_Down);
+    waitForTime("00:00 / 59:59");
+    EXPECT_FALSE(isPlaying());
+    pressKey(&app.window(), Qt::Key_Down);
+    waitForShown("videoFailureTip");
+    EXPECT_FALSE(findShown("playButton")->isEnabled());
+}
+
+TEST_F(PlayerTest, AVideoOfExactlyTheViewsShapeIsFitted)
+{
+    open({makeMovie("large.mp4", 1, {1280, 960})});
+    waitForTime("00:00 / 00:01");
+    QWidget* surface = findShown("videoSurface");
+    surface->setFixedSize(400, 300);
+    const QImage picture = surface->grab().toImage();
+    EXPECT_LT(picture.pixelColor(0, 150).saturation(), 50);
+    EXPECT_GT(picture.pixelColor(12, 150).saturation(), 200);
+}
+
+} // namespace
+} // namespace skrim::test
