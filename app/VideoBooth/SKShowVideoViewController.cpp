@@ -7,21 +7,21 @@
 #include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Imaging/JpegCodec.h"
+#include "app/Common/LiveScreen/ExposureControl.h"
+#include "app/Common/LiveScreen/LiveScreen.h"
 #include "app/Common/Preview/SKOpenGLView.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Device/SKUVCManager.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Managers/Recording/RecordingTexts.h"
-#include "app/Common/LiveScreen/ExposureControl.h"
-#include "app/Common/LiveScreen/LiveScreen.h"
 #include "app/Setting/SKSettingViewController.h"
 #include "app/VideoBooth/PenBar.h"
 #include "app/VideoBooth/PenView.h"
 
 #include <QBoxLayout>
 #include <QFileInfo>
-#include <QLabel>
 #include <QGridLayout>
+#include <QLabel>
 
 namespace skrim {
 namespace {
@@ -69,9 +69,10 @@ void addToVideoList(const QString& path)
 } // namespace
 
 SKShowVideoViewController::SKShowVideoViewController(SKSwitchViewControllerProtocol& switchShowDelegate)
-    : SKBaseViewController(switchShowDelegate), session_(SKUVCManager::sharedUVCManager()), videoView_(new SKOpenGLView),
-      pen_(new PenView(*videoView_)), loadingView_(new SKScannerLoadingView), focus_(session_.command(), kFocusPoll),
-      recorder_(session_, [this] { return pen_->markingScreenShot(); }), chosenSize_(SKDevice::videoRecordSize())
+    : SKBaseViewController(switchShowDelegate), session_(SKUVCManager::sharedUVCManager()),
+      videoView_(new SKOpenGLView), pen_(new PenView(*videoView_)), loadingView_(new SKScannerLoadingView),
+      focus_(session_.command(), kFocusPoll), recorder_(session_, [this] { return pen_->markingScreenShot(); }),
+      chosenSize_(SKDevice::videoRecordSize())
 {
     setObjectName("videoBooth");
     setBackground(this, Qt::black);
@@ -121,7 +122,8 @@ QLayout* SKShowVideoViewController::makeTopBar()
 
 SKButton* SKShowVideoViewController::makeSizeButton(const QString& objectName, const QString& ratio, QSize size)
 {
-    auto* button = new SKButton(Style::Flat, objectName, formatText("%@ · %ldx%ld", ratio, size.width(), size.height()));
+    auto* button =
+        new SKButton(Style::Flat, objectName, formatText("%@ · %ldx%ld", ratio, size.width(), size.height()));
     connect(button, &SKButton::clicked, this, [this, size] {
         if (std::exchange(chosenSize_, size) == size)
             return;
@@ -144,7 +146,8 @@ QLayout* SKShowVideoViewController::makeBottomBar()
 
     connect(focusButton_, &SKButton::clicked, &focus_, &FocusRun::start);
     connect(screenshotButton_, &SKButton::clicked, this, &SKShowVideoViewController::takeScreenshot);
-    connect(recordButton_, &SKButton::clicked, this, [this] { state_ == State::Idle ? startRecording() : stopRecording(); });
+    connect(recordButton_, &SKButton::clicked, this,
+            [this] { state_ == State::Idle ? startRecording() : stopRecording(); });
 
     // Equal sides keep the pen in the middle, whatever the model offers.
     auto* camera = new QHBoxLayout;
@@ -200,7 +203,8 @@ void SKShowVideoViewController::deviceReachability(bool present)
     if (!isVisible())
         return;
     // Another model may not have the size that the session would go on with.
-    if (present && session_.streamSize() == kFourByThreeVideoSize && !application().hasFeature(DeviceFeature::TwoVideoSizes)) {
+    if (present && session_.streamSize() == kFourByThreeVideoSize &&
+        !application().hasFeature(DeviceFeature::TwoVideoSizes)) {
         chosenSize_ = SKDevice::videoRecordSize();
         session_.stopStreaming();
         openStream();
@@ -242,7 +246,9 @@ void SKShowVideoViewController::showState()
 void SKShowVideoViewController::takeScreenshot()
 {
     const auto save = [picture = videoView_->shownFrame().image(), marking = pen_->markingScreenShot(),
-                       folder = application().screenshotsSavePath()] { return saveScreenshot(composeFrame(picture, marking), folder); };
+                       folder = application().screenshotsSavePath()] {
+        return saveScreenshot(composeFrame(picture, marking), folder);
+    };
     screenshots_.run(this, save, [this](const Saved& saved) {
         if (!saved.status)
             return warn(localized("截图未能保存。请检查磁盘空间和保存文件夹。\n%@", saved.status.reason()));
@@ -293,7 +299,8 @@ void SKShowVideoViewController::recordingFinished(const QString& path, const Sta
 void SKShowVideoViewController::back()
 {
     if (state_ == State::Idle)
-        return switchShowDelegate().sk_transitionFromViewController(Screen::VideoBooth, Screen::VideoList, Transition::SlideRight);
+        return switchShowDelegate().sk_transitionFromViewController(Screen::VideoBooth, Screen::VideoList,
+                                                                    Transition::SlideRight);
     leavesWhenFinished_ = true;
     stopRecording();
 }

@@ -17,16 +17,20 @@ namespace skrim {
 
 SKVideoListViewController::SKVideoListViewController(SKSwitchViewControllerProtocol& switchShowDelegate)
     : SKBaseViewController(switchShowDelegate), previewView_(new SKPreviewView),
-      pane_(new FileListPane(fileManager().videoAndImageList(), application().videoFileListType,
-                             makeEmptyState(Icon::Videos, localized("还没有录像或截图"), localized("打开视频展台，进行录像或截图。"))))
+      pane_(new FileListPane(
+          fileManager().videoAndImageList(), application().videoFileListType,
+          makeEmptyState(Icon::Videos, localized("还没有录像或截图"), localized("打开视频展台，进行录像或截图。"))))
 {
     setObjectName("videoList");
-    previewView_->setEmptyTip(makeEmptyState(Icon::Presenter, localized("视频展台"), localized("展示实时画面，进行标注和录制。")));
+    previewView_->setEmptyTip(
+        makeEmptyState(Icon::Presenter, localized("视频展台"), localized("展示实时画面，进行标注和录制。")));
     new VideoPlayer(*previewView_);
 
-    auto* boothButton = new SKButton(SKButton::Style::Primary, "boothButton", localized("打开视频展台"), Icon::Presenter);
+    auto* boothButton =
+        new SKButton(SKButton::Style::Primary, "boothButton", localized("打开视频展台"), Icon::Presenter);
     connect(boothButton, &SKButton::clicked, this, [&switchShowDelegate] {
-        switchShowDelegate.sk_transitionFromViewController(Screen::VideoList, Screen::VideoBooth, Transition::SlideLeft);
+        switchShowDelegate.sk_transitionFromViewController(Screen::VideoList, Screen::VideoBooth,
+                                                           Transition::SlideLeft);
     });
     pane_->setMainButton(boothButton);
     setFocusProxy(pane_->view());
@@ -43,7 +47,8 @@ SKVideoListViewController::SKVideoListViewController(SKSwitchViewControllerProto
     row->addWidget(pane_);
 
     connect(&pane_->model(), &SKFileListViewModel::previewChosen, this, &SKVideoListViewController::showPreviewed);
-    connect(&pane_->model().list(), &DocumentList::changed, this, &SKVideoListViewController::showPreviewed, Qt::QueuedConnection);
+    connect(&pane_->model().list(), &DocumentList::changed, this, &SKVideoListViewController::showPreviewed,
+            Qt::QueuedConnection);
 }
 
 QWidget* SKVideoListViewController::makeToolBar()
@@ -56,11 +61,13 @@ QWidget* SKVideoListViewController::makeToolBar()
     row->setSpacing(theme::kSpacing / 2);
     row->addWidget(makeLabel(localized("录像与截图"), theme::TextStyle::Strong), 1);
 
-    const auto addSheetButton = [&](const QString& className, const QString& objectName, const QString& title, Icon icon) {
+    const auto addSheetButton = [&](const QString& className, const QString& objectName, const QString& title,
+                                    Icon icon) {
         if (!sheetTable().contains(className))
             return;
         auto* button = new SKButton(SKButton::Style::Flat, objectName, title, icon);
-        connect(button, &SKButton::clicked, this, [this, className, button] { modalShowClassName(className, true, button); });
+        connect(button, &SKButton::clicked, this,
+                [this, className, button] { modalShowClassName(className, true, button); });
         row->addWidget(button);
     };
     addSheetButton("SKPDFViewController", "videoPdfButton", localized("截图导出为 PDF"), Icon::Pdf);

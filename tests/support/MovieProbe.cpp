@@ -23,8 +23,8 @@ QByteArray outputOf(const QString& program, const QStringList& arguments)
 
 ProbedMovie probeMovie(const QString& path)
 {
-    const QJsonDocument report = QJsonDocument::fromJson(
-        outputOf("ffprobe", {"-of", "json", "-show_streams", "-show_format", "-show_entries", "packet=codec_type,flags", path}));
+    const QJsonDocument report = QJsonDocument::fromJson(outputOf(
+        "ffprobe", {"-of", "json", "-show_streams", "-show_format", "-show_entries", "packet=codec_type,flags", path}));
     ProbedMovie movie;
     movie.brand = report["format"]["tags"]["major_brand"].toString().trimmed();
     for (const QJsonValue stream : report["streams"].toArray())
@@ -44,13 +44,15 @@ ProbedMovie probeMovie(const QString& path)
 
 QImage movieFrameAt(const QString& path, double seconds)
 {
-    return QImage::fromData(outputOf("ffmpeg", {"-ss", QString::number(seconds), "-i", path, "-frames:v", "1", "-c:v", "ppm", "-f", "image2pipe", "-"}));
+    return QImage::fromData(outputOf("ffmpeg", {"-ss", QString::number(seconds), "-i", path, "-frames:v", "1", "-c:v",
+                                                "ppm", "-f", "image2pipe", "-"}));
 }
 
 double toneHertz(const QString& path)
 {
     constexpr int kRate = 48000;
-    const QByteArray pcm = outputOf("ffmpeg", {"-i", path, "-ac", "1", "-ar", QString::number(kRate), "-f", "s16le", "-"});
+    const QByteArray pcm =
+        outputOf("ffmpeg", {"-i", path, "-ac", "1", "-ar", QString::number(kRate), "-f", "s16le", "-"});
     const std::span all(reinterpret_cast<const qint16*>(pcm.constData()), size_t(pcm.size() / 2));
     const std::span samples(std::ranges::find_if(all, [](qint16 sample) { return sample > 500; }), all.end());
     int crossings = 0;

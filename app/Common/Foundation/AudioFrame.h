@@ -15,7 +15,9 @@ struct AudioFrame {
     /// The samples of each channel; 0 when the format makes no sense.
     qsizetype frameCount() const
     {
-        return sampleRate > 0 && channels > 0 && bitsPerChannel > 0 ? pcm.size() / (qsizetype(channels) * bytesPerSample()) : 0;
+        return sampleRate > 0 && channels > 0 && bitsPerChannel > 0
+                   ? pcm.size() / (qsizetype(channels) * bytesPerSample())
+                   : 0;
     }
 };
 

@@ -57,14 +57,16 @@ Owned<AVFrame> decodeFirstFrame(const Movie& movie)
 QImage toImage(const AVFrame& frame)
 {
     const Owned<SwsContext> scaler(sws_getContext(frame.width, frame.height, AVPixelFormat(frame.format), frame.width,
-                                                  frame.height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
+                                                  frame.height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr,
+                                                  nullptr));
     // The scaler writes whole vectors, also at the end of a row.
     constexpr int kVectorPx = 16;
     QImage padded(FFALIGN(frame.width, kVectorPx), frame.height, QImage::Format_RGB32);
     if (!scaler || padded.isNull())
         return {};
     const int* matrix = sws_getCoefficients(frame.colorspace);
-    sws_setColorspaceDetails(scaler.get(), matrix, frame.color_range == AVCOL_RANGE_JPEG, matrix, 1, 0, 1 << 16, 1 << 16);
+    sws_setColorspaceDetails(scaler.get(), matrix, frame.color_range == AVCOL_RANGE_JPEG, matrix, 1, 0, 1 << 16,
+                             1 << 16);
     uint8_t* const planes[4] = {padded.bits()};
     const int strides[4] = {int(padded.bytesPerLine())};
     sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);

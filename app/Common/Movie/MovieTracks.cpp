@@ -103,8 +103,8 @@ Status VideoTrack::append(const QImage& picture, std::chrono::microseconds time)
 {
     const QImage source = picture.convertToFormat(QImage::Format_RGB32);
     if (std::exchange(scalerInput_, source.size()) != source.size()) {
-        scaler_.reset(sws_getContext(source.width(), source.height(), AV_PIX_FMT_RGB32, encoder_->width, encoder_->height,
-                                     encoder_->pix_fmt, SWS_BICUBIC, nullptr, nullptr, nullptr));
+        scaler_.reset(sws_getContext(source.width(), source.height(), AV_PIX_FMT_RGB32, encoder_->width,
+                                     encoder_->height, encoder_->pix_fmt, SWS_BICUBIC, nullptr, nullptr, nullptr));
     }
     const Owned<AVFrame> frame(av_frame_alloc());
     frame->format = encoder_->pix_fmt;
@@ -170,7 +170,8 @@ Status SoundTrack::append(const AudioFrame& sound)
     const std::vector<int16_t> samples = toSixteenBits(sound);
     const auto* input = reinterpret_cast<const uint8_t*>(samples.data());
     const int count = swr_convert(resampler_.get(), converted->data, converted->nb_samples, &input, inputCount);
-    Status status = statusOf(count < 0 ? count : av_audio_fifo_write(waiting_.get(), reinterpret_cast<void**>(converted->data), count));
+    Status status = statusOf(
+        count < 0 ? count : av_audio_fifo_write(waiting_.get(), reinterpret_cast<void**>(converted->data), count));
     while (status && av_audio_fifo_size(waiting_.get()) >= kSamplesPerPacket)
         status = encodeWaiting(kSamplesPerPacket);
     return status;

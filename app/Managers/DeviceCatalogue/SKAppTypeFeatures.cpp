@@ -23,7 +23,8 @@ unsigned bitOf(AppFeature feature)
 
 bool SKAppTypeFeatures::getAppFeature(AppFeature feature, AppType appType)
 {
-    return (forcedOn & bitOf(feature)) != 0 || featureDigit(kAppFeatures.at(static_cast<size_t>(appType)), static_cast<int>(feature));
+    return (forcedOn & bitOf(feature)) != 0 ||
+           featureDigit(kAppFeatures.at(static_cast<size_t>(appType)), static_cast<int>(feature));
 }
 
 void SKAppTypeFeatures::forceOn(std::initializer_list<AppFeature> features)

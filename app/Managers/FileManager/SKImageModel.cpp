@@ -1,9 +1,9 @@
 #include "app/Managers/FileManager/SKImageModel.h"
 
-#include "app/Common/Movie/MovieFile.h"
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Text.h"
 #include "app/Common/Imaging/JpegHeader.h"
+#include "app/Common/Movie/MovieFile.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/FileManager/PageIdentity.h"
 #include "app/Managers/FileManager/PageRequest.h"

@@ -141,7 +141,8 @@ void Recorder::finish(Take& take)
     const QString path = take.writer && finished ? take.settings.path : QString();
     take.writer.reset();
     logDebug("video file ending write.....");
-    postToMainThread(self_, [this, path, status = take.status ? finished : take.status] { emit recordingFinished(path, status); });
+    postToMainThread(
+        self_, [this, path, status = take.status ? finished : take.status] { emit recordingFinished(path, status); });
 }
 
 } // namespace skrim

@@ -13,7 +13,8 @@ QString sizeText(quint64 bytes)
 {
     if (bytes < kGigabyte || bytes >= kPetabyte)
         return formatText("%.2f MB", double(bytes) / kMegabyte);
-    return bytes < kTerabyte ? formatText("%.2f GB", double(bytes) / kGigabyte) : formatText("%.2f TB", double(bytes) / kTerabyte);
+    return bytes < kTerabyte ? formatText("%.2f GB", double(bytes) / kGigabyte)
+                             : formatText("%.2f TB", double(bytes) / kTerabyte);
 }
 
 } // namespace
@@ -31,12 +32,14 @@ QString stringWithTimeInterval(double seconds, TimeFormat format)
 {
     const auto whole = qint64(seconds);
     const QString minutesAndSeconds = formatText("%02ld:%02ld", whole % 3600 / 60, whole % 60);
-    return format == TimeFormat::WithHours ? formatText("%02ld:%@", whole / 3600, minutesAndSeconds) : minutesAndSeconds;
+    return format == TimeFormat::WithHours ? formatText("%02ld:%@", whole / 3600, minutesAndSeconds)
+                                           : minutesAndSeconds;
 }
 
 QString timeAndSizeText(double seconds, quint64 fileBytes)
 {
-    return formatText("( %@ / %@ )", stringWithTimeInterval(std::round(seconds), TimeFormat::WithHours), sizeText(fileBytes));
+    return formatText("( %@ / %@ )", stringWithTimeInterval(std::round(seconds), TimeFormat::WithHours),
+                      sizeText(fileBytes));
 }
 
 QString recordingFailureText(const QString& path, const Status& status)

@@ -11,9 +11,9 @@
 #include "app/Scanner/FileList/EditorToolBar.h"
 #include "app/Scanner/FileList/List/FileListPane.h"
 #include "app/Scanner/FileList/List/FileListView.h"
+#include "app/Scanner/FileList/Player/VideoPlayer.h"
 #include "app/Scanner/FileList/Preview/SKImageDisplayOption.h"
 #include "app/Scanner/FileList/Preview/SKPreviewView.h"
-#include "app/Scanner/FileList/Player/VideoPlayer.h"
 #include "app/Scanner/FileList/Printing.h"
 #include "app/Scanner/FileList/SKNewFileSelectorController.h"
 

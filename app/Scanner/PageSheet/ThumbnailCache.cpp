@@ -42,7 +42,9 @@ void ThumbnailCache::decodeNext()
         return;
     const Request request = wanted_.takeLast();
     decoding_.insert(request.key);
-    const auto decode = [request] { return (request.isVideo ? loadFirstFrame : loadImage)(request.path, request.fitting); };
+    const auto decode = [request] {
+        return (request.isVideo ? loadFirstFrame : loadImage)(request.path, request.fitting);
+    };
     workers_.run(this, decode, [this, key = request.key](const QImage& image) {
         decoding_.remove(key);
         pictures_.insert(key, new QPixmap(QPixmap::fromImage(image)), 1 + image.width() * image.height() * 4 / 1024);

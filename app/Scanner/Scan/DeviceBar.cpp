@@ -2,9 +2,9 @@
 
 #include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/LiveScreen/ExposureControl.h"
 #include "app/Common/Theme/Theme.h"
 #include "app/Managers/Application/SKApplication.h"
-#include "app/Common/LiveScreen/ExposureControl.h"
 #include "app/Scanner/Scan/Capture/CaptureControl.h"
 
 #include <QBoxLayout>

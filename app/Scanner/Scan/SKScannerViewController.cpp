@@ -7,17 +7,17 @@
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
 #include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/LiveScreen/LiveScreen.h"
 #include "app/Common/Preview/SKOpenGLView.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Device/SKUVCManager.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Scanner/PageSheet/ImportFolderChoice.h"
-#include "app/Common/LiveScreen/LiveScreen.h"
 #include "app/Scanner/Scan/Barcode/BarcodeMenu.h"
-#include "app/Scanner/Scan/Recording/RecordingBar.h"
 #include "app/Scanner/Scan/DeviceBar.h"
 #include "app/Scanner/Scan/LiveArea.h"
 #include "app/Scanner/Scan/PageStrip.h"
+#include "app/Scanner/Scan/Recording/RecordingBar.h"
 #include "app/Scanner/Scan/SKRightTableCellView.h"
 #include "app/Scanner/Scan/Sheets/SKSelectSavePageViewController.h"
 #include "app/Setting/SKSettingViewController.h"
@@ -332,7 +332,7 @@ void SKScannerViewController::showState()
 
 void SKScannerViewController::setAutoScan(bool on)
 {
-    logInfo(on ? "打开--自动检测翻页" : "取消--自动检测翻页");
+    logInfo(on ? "打开--自动检测翻页" : "取消--自动检测翻页"); // not translated
     session_.setAutoScan(on);
     autoScanButton_->setChecked(on);
 }

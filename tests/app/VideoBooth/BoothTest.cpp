@@ -4,8 +4,8 @@
 #include "app/Common/Preview/SKOpenGLView.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Application/SettingKeys.h"
-#include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Managers/Device/SKCommand.h"
+#include "app/Managers/FileManager/SKFileManager.h"
 #include "tests/support/GuiSupport.h"
 #include "tests/support/MovieProbe.h"
 #include "tests/support/RunningApplication.h"
@@ -29,7 +29,8 @@ const DocumentList& videoList()
 
 bool isNear(QColor color, QColor wanted)
 {
-    return std::max({std::abs(color.red() - wanted.red()), std::abs(color.green() - wanted.green()), std::abs(color.blue() - wanted.blue())}) < 25;
+    return std::max({std::abs(color.red() - wanted.red()), std::abs(color.green() - wanted.green()),
+                     std::abs(color.blue() - wanted.blue())}) < 25;
 }
 
 /// The open book, with the stroke of `drawStroke` across its middle.
@@ -115,7 +116,12 @@ TEST_F(BoothTest, RecordsPictureStrokesAndSoundAtTheChosenSize)
     EXPECT_TRUE(deviceGets(kLampOn) && deviceGets(kLampOff));
 
     const ProbedMovie movie = probeMovie(path);
-    RecordProperty("lengths", QString("%1 s between the clicks, %2 s of video in %3 frames, %4 s of sound").arg(seconds).arg(movie.videoSeconds).arg(movie.frameCount).arg(movie.soundSeconds).toStdString());
+    RecordProperty("lengths", QString("%1 s between the clicks, %2 s of video in %3 frames, %4 s of sound")
+                                  .arg(seconds)
+                                  .arg(movie.videoSeconds)
+                                  .arg(movie.frameCount)
+                                  .arg(movie.soundSeconds)
+                                  .toStdString());
     EXPECT_EQ(movie.brand, "qt");
     EXPECT_EQ(movie.video["codec_name"], "h264");
     EXPECT_EQ(movie.video["profile"], "Main");
@@ -206,7 +212,8 @@ TEST_F(BoothTest, TheDevicesButtonTakesNoPageAndItsControlsReachIt)
 
 TEST_F(BoothTest, ScreenshotsAndMoviesAreListed)
 {
-    for (const ApplicationOptions& options : {ApplicationOptions{}, {.language = "zh-Hans", .windowSize = {1920, 1080}}}) {
+    for (const ApplicationOptions& options :
+         {ApplicationOptions{}, {.language = "zh-Hans", .windowSize = {1920, 1080}}}) {
         enterBooth(options);
         drawStroke();
         click("screenshotButton");

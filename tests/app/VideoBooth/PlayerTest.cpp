@@ -19,7 +19,8 @@ QString makeMovie(const QString& name, int seconds, QSize size = {320, 240})
     QImage picture(size, QImage::Format_RGB32);
     for (int frame = 0; frame <= kFrameCount; ++frame) {
         picture.fill(frame < 20 ? Qt::red : frame < 40 ? Qt::green : Qt::blue);
-        EXPECT_TRUE(writer.appendFrame(picture, std::chrono::microseconds(1'000'000LL * seconds * frame / kFrameCount)));
+        EXPECT_TRUE(
+            writer.appendFrame(picture, std::chrono::microseconds(1'000'000LL * seconds * frame / kFrameCount)));
         EXPECT_TRUE(writer.appendSound({QByteArray(8000 * 2 * seconds / kFrameCount, '\0'), 8000, 1, 16}));
     }
     EXPECT_TRUE(writer.finish());

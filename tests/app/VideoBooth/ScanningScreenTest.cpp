@@ -31,7 +31,8 @@ class ScanningScreenTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        SKAppTypeFeatures::forceOn({AppFeature::BarButton, AppFeature::LiveRecording, AppFeature::TimeStampedPageNames});
+        SKAppTypeFeatures::forceOn(
+            {AppFeature::BarButton, AppFeature::LiveRecording, AppFeature::TimeStampedPageNames});
         app.waitForScanner();
         SKApplication::sharedApplication().setImageProcessingMethod(SKImageProcessingMethod::FlatSinglePage);
         app.enter(Screen::FileList);

@@ -28,7 +28,8 @@ void noteVolume(pa_context*, const pa_source_info* source, int, void* volume)
 std::optional<pa_cvolume> readVolume(SoundServer& server, quint32 deviceID)
 {
     std::optional<pa_cvolume> volume;
-    const bool answered = server.context() &&
+    const bool answered =
+        server.context() &&
         server.complete(pa_context_get_source_info_by_index(server.context(), deviceID, noteVolume, &volume));
     return answered ? volume : std::nullopt;
 }
@@ -37,13 +38,15 @@ bool writeVolume(SoundServer& server, quint32 deviceID, const pa_cvolume& volume
 {
     bool succeeded = false;
     return server.context() &&
-           server.complete(pa_context_set_source_volume_by_index(server.context(), deviceID, &volume, noteSuccess, &succeeded)) &&
+           server.complete(
+               pa_context_set_source_volume_by_index(server.context(), deviceID, &volume, noteSuccess, &succeeded)) &&
            succeeded;
 }
 
 } // namespace
 
-ERInputVolumeControl::ERInputVolumeControl() : server_(std::make_unique<SoundServer>()), deviceList_(listAllAudioDevices())
+ERInputVolumeControl::ERInputVolumeControl()
+    : server_(std::make_unique<SoundServer>()), deviceList_(listAllAudioDevices())
 {
 }
 
@@ -53,7 +56,8 @@ QList<ERAudioDevice> ERInputVolumeControl::listAllAudioDevices()
 {
     QList<ERAudioDevice> devices;
     pa_context* context = server_->context();
-    const bool listed = context && server_->complete(pa_context_get_source_info_list(context, noteMicrophone, &devices));
+    const bool listed =
+        context && server_->complete(pa_context_get_source_info_list(context, noteMicrophone, &devices));
     return listed ? devices : QList<ERAudioDevice>();
 }
 
@@ -109,7 +113,8 @@ bool ERInputVolumeControl::setMute(bool muted)
     bool succeeded = false;
     pa_context* context = server_->context();
     return context &&
-           server_->complete(pa_context_set_source_mute_by_index(context, selectedDevice_->deviceID, muted, noteSuccess, &succeeded)) &&
+           server_->complete(pa_context_set_source_mute_by_index(context, selectedDevice_->deviceID, muted, noteSuccess,
+                                                                 &succeeded)) &&
            succeeded;
 }
 

@@ -22,7 +22,8 @@ std::optional<ERAudioDevice> setupAudio()
     const QList<ERAudioDevice>& devices = volumeController.deviceList();
     if (devices.isEmpty())
         return std::nullopt;
-    const auto own = std::ranges::find_if(devices, [](const ERAudioDevice& device) { return device.deviceName.contains("Skrim"); });
+    const auto own =
+        std::ranges::find_if(devices, [](const ERAudioDevice& device) { return device.deviceName.contains("Skrim"); });
     const ERAudioDevice& device = own == devices.end() ? devices.first() : *own;
     if (!volumeController.selectInputDevice(device.deviceName))
         logWarning("Error - unable to select this audio device. Check what is being sent in debug.");
@@ -33,10 +34,13 @@ std::optional<ERAudioDevice> setupAudio()
 
 Stream openStream(SoundServer& server, const ERAudioDevice& device)
 {
-    Stream stream(server.context() ? pa_stream_new(server.context(), "Recording", &kFormat, nullptr) : nullptr, pa_stream_unref);
+    Stream stream(server.context() ? pa_stream_new(server.context(), "Recording", &kFormat, nullptr) : nullptr,
+                  pa_stream_unref);
     constexpr auto kDefault = uint32_t(-1);
-    const pa_buffer_attr buffer{kDefault, kDefault, kDefault, kDefault, uint32_t(pa_usec_to_bytes(kPacketLength.count(), &kFormat))};
-    if (stream && (pa_stream_connect_record(stream.get(), qUtf8Printable(device.deviceUID), &buffer, PA_STREAM_ADJUST_LATENCY) < 0 ||
+    const pa_buffer_attr buffer{kDefault, kDefault, kDefault, kDefault,
+                                uint32_t(pa_usec_to_bytes(kPacketLength.count(), &kFormat))};
+    if (stream && (pa_stream_connect_record(stream.get(), qUtf8Printable(device.deviceUID), &buffer,
+                                            PA_STREAM_ADJUST_LATENCY) < 0 ||
                    !server.waitUntil([&] { return pa_stream_get_state(stream.get()) == PA_STREAM_READY; })))
         stream.reset();
     return stream;
@@ -51,7 +55,8 @@ bool deliverWaitingSound(pa_stream* stream, const CaptureBlock& captureBlock)
         if (size == 0)
             return true;
         // A hole has a length but no data.
-        const QByteArray pcm = data ? QByteArray(static_cast<const char*>(data), qsizetype(size)) : QByteArray(qsizetype(size), '\0');
+        const QByteArray pcm =
+            data ? QByteArray(static_cast<const char*>(data), qsizetype(size)) : QByteArray(qsizetype(size), '\0');
         pa_stream_drop(stream);
         captureBlock({pcm, kFormat.rate, kFormat.channels, kBitsPerChannel});
     }
@@ -63,7 +68,8 @@ void listen(const ERAudioDevice& device, const CaptureBlock& captureBlock, const
     SoundServer server;
     const Stream stream = openStream(server, device);
     if (!stream)
-        return logWarning("取得设备输入audioInput对象时出错，错误原因：%@", QString(pa_strerror(pa_context_errno(server.context()))));
+        return logWarning("取得设备输入audioInput对象时出错，错误原因：%@",
+                          QString(pa_strerror(pa_context_errno(server.context()))));
     logInfo("Audio input device: %@", device.deviceName);
     bool isLive = true;
     while (isLive && !stop.stop_requested())
@@ -73,7 +79,8 @@ void listen(const ERAudioDevice& device, const CaptureBlock& captureBlock, const
 } // namespace
 
 SKCaptureManager::SKCaptureManager(CaptureBlock captureBlock, std::function<void()> noMicrophone)
-    : thread_([captureBlock = std::move(captureBlock), noMicrophone = std::move(noMicrophone)](const std::stop_token& stop) {
+    : thread_([captureBlock = std::move(captureBlock),
+               noMicrophone = std::move(noMicrophone)](const std::stop_token& stop) {
           if (const std::optional<ERAudioDevice> device = setupAudio())
               listen(*device, captureBlock, stop);
           else

@@ -19,7 +19,8 @@ void SoundServer::Release::operator()(pa_context* context) const
 }
 
 SoundServer::SoundServer()
-    : loop_(pa_mainloop_new()), context_(loop_ ? pa_context_new(pa_mainloop_get_api(loop_.get()), "Skrim Scanner") : nullptr)
+    : loop_(pa_mainloop_new()),
+      context_(loop_ ? pa_context_new(pa_mainloop_get_api(loop_.get()), "Skrim Scanner") : nullptr)
 {
     if (!context_ || pa_context_connect(context_.get(), nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
         !waitUntil([this] { return context() != nullptr; }))

@@ -10,11 +10,11 @@
 #include "app/Scanner/FileList/Preview/SKPreviewView.h"
 #include "platform/Log.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QMediaDevices>
-#include <QAudioDevice>
 #include <QMediaPlayer>
 #include <QVideoFrame>
 #include <QVideoSink>

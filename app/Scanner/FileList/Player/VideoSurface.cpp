@@ -31,7 +31,8 @@ void VideoSurface::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     paintPaperShadow(painter, frame, kShadowBlurPx);
-    painter.drawImage(frame, picture_.scaled(frame.size() * devicePixelRatioF(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.drawImage(
+        frame, picture_.scaled(frame.size() * devicePixelRatioF(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 } // namespace skrim

@@ -22,11 +22,12 @@ protected:
     /// A loudspeaker, another maker's microphone that hears 300 Hz, and ours that hears 600 Hz.
     void startSoundServer()
     {
-        server.start("pulseaudio", {"-n", "--daemonize=no", "--use-pid-file=no", "--exit-idle-time=-1", "--disable-shm",
-                                    "-Lmodule-null-sink sink_properties=device.description=SkrimSpeaker",
-                                    "-Lmodule-sine-source frequency=300 source_properties=device.description=Other",
-                                    "-Lmodule-sine-source frequency=600 source_properties=device.description=SkrimMic",
-                                    "-Lmodule-native-protocol-unix auth-anonymous=1 socket=" + folder.filePath("socket")});
+        server.start("pulseaudio",
+                     {"-n", "--daemonize=no", "--use-pid-file=no", "--exit-idle-time=-1", "--disable-shm",
+                      "-Lmodule-null-sink sink_properties=device.description=SkrimSpeaker",
+                      "-Lmodule-sine-source frequency=300 source_properties=device.description=Other",
+                      "-Lmodule-sine-source frequency=600 source_properties=device.description=SkrimMic",
+                      "-Lmodule-native-protocol-unix auth-anonymous=1 socket=" + folder.filePath("socket")});
         ASSERT_TRUE(waitUntil([] { return !ERInputVolumeControl().deviceList().isEmpty(); }));
     }
 

@@ -1,6 +1,6 @@
+#include "app/Managers/Recording/Recorder.h"
 #include "app/Common/Movie/MovieFile.h"
 #include "app/Managers/FileManager/SKImageModel.h"
-#include "app/Managers/Recording/Recorder.h"
 #include "app/Managers/Recording/RecordingTexts.h"
 #include "tests/support/MovieProbe.h"
 #include "tests/support/QtSupport.h"
@@ -40,7 +40,9 @@ class FedRecorder : public Recorder {
 public:
     explicit FedRecorder(const MovieSettings& settings)
     {
-        connect(this, &Recorder::recordingFinished, [this](const QString& path, const Status& status) { endings.append({path, status}); });
+        connect(this, &Recorder::recordingFinished, [this](const QString& path, const Status& status) {
+            endings.append({path, status});
+        });
         start(settings, RecordingClock::Silent::RealTime);
     }
 
