@@ -5,6 +5,8 @@
 
 #include <QRectF>
 
+#include <array>
+
 namespace skrim {
 
 /// The files and options of one page job, which the image engine takes over as they are.
@@ -38,6 +40,12 @@ struct PageJob {
     int stampRatio = 0;
     int blackWhiteLevel = 0;
     int senstivity = 0;
+
+    /// Every path that the job may write to.
+    std::array<QString*, 6> outputs()
+    {
+        return {&pageProcessOut, &pageProcessOut1, &pageProcessOut2, &colorModeOut, &colorModeOut1, &colorModeOut2};
+    }
 
     bool operator==(const PageJob&) const = default;
 

@@ -88,7 +88,7 @@ std::optional<PageParamModel> RastraClient::getImageEdgeInfo(const QString& imag
 
 PointList RastraClient::cumputeLineWithCtrlPoint(const PointList& controlPoints)
 {
-    return ask(manager_, rastra::kCumputeLineWithCtrlPoint, controlPoints).value_or(PointList());
+    return ask(manager2_, rastra::kCumputeLineWithCtrlPoint, controlPoints).value_or(PointList());
 }
 
 int RastraClient::dectBlankPage(const QString& image)

@@ -25,7 +25,7 @@ public:
     [[nodiscard]] std::optional<PageParamModel> pageProcessDispatch(const PageParamModel& model);
     [[nodiscard]] std::optional<PageParamModel> getCurveImageLaserInfo(const QString& image, const QString& laserFile);
     [[nodiscard]] std::optional<PageParamModel> getImageEdgeInfo(const QString& image);
-    /// Empty after a failure.
+    /// Empty after a failure. Goes to the live service, so that a dragged line never waits for a page.
     [[nodiscard]] PointList cumputeLineWithCtrlPoint(const PointList& controlPoints);
     /// Only `rastra::kBlankPage` means blank.
     [[nodiscard]] int dectBlankPage(const QString& image);

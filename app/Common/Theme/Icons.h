@@ -93,13 +93,17 @@ enum class Icon : char16_t {
     BrokenImage = 0xe3ad,  // broken_image
 
     // Editing
-    Fit = 0xea10,         // fit_screen
-    OneToOne = 0xe3c2,    // crop_free
-    ZoomIn = 0xe8ff,      // zoom_in
-    ZoomOut = 0xe900,     // zoom_out
-    Crop = 0xe3be,        // crop
-    RotateLeft = 0xe419,  // rotate_left
-    RotateRight = 0xe41a, // rotate_right
+    Fit = 0xea10,            // fit_screen
+    OneToOne = 0xe3c2,       // crop_free
+    ZoomIn = 0xe8ff,         // zoom_in
+    ZoomOut = 0xe900,        // zoom_out
+    Crop = 0xe3be,           // crop
+    RotateLeft = 0xe419,     // rotate_left
+    RotateRight = 0xe41a,    // rotate_right
+    HalfTurn = 0xe863,       // autorenew
+    FlipHorizontal = 0xe8d4, // swap_horiz
+    FlipVertical = Sort,
+    Move = 0xe89f,        // open_with
     Quality = 0xe429,     // tune
     Color = 0xe40a,       // palette
     Contrast = 0xeb37,    // contrast

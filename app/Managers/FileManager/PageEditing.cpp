@@ -19,7 +19,7 @@ class ScratchOutputs {
 public:
     explicit ScratchOutputs(PageParamModel& request)
     {
-        for (QString* output : outputsOf(request)) {
+        for (QString* output : request.outputs()) {
             if (output->isEmpty())
                 continue;
             if (!scratchOf_.contains(*output))
@@ -38,7 +38,7 @@ public:
 
     void restorePaths(PageParamModel& reply) const
     {
-        for (QString* output : outputsOf(reply))
+        for (QString* output : reply.outputs())
             *output = scratchOf_.key(*output);
     }
 
@@ -54,12 +54,6 @@ public:
     }
 
 private:
-    static std::array<QString*, 6> outputsOf(PageParamModel& request)
-    {
-        return {&request.pageProcessOut, &request.pageProcessOut1, &request.pageProcessOut2,
-                &request.colorModeOut,   &request.colorModeOut1,   &request.colorModeOut2};
-    }
-
     QHash<QString, QString> scratchOf_;
 };
 
@@ -130,6 +124,18 @@ void PageEditing::saveModel(const ImageModelPtr& entry, PageMaker make, QObject*
     });
 }
 
+void PageEditing::restoreFile(const ImageModelPtr& entry, const QByteArray& bytes, QObject* context, Done done)
+{
+    const auto stage = [path = entry->filePath, bytes] { return stageBytes(path, bytes); };
+    pool_.run(this, stage, [this, entry, done = counted(context, std::move(done))](const StagedPage& staged) {
+        // The old file may still name a partner that has been deleted since.
+        const SKScannerImageType type = entry->scannerImageType;
+        const Status published = publish(entry, staged);
+        entry->scannerImageType = type;
+        done(published);
+    });
+}
+
 void PageEditing::assistWithModel(const ImageModelPtr& entry, PageParamModel request, bool isPreview, QObject* context,
                                   Done done)
 {
@@ -139,7 +145,7 @@ void PageEditing::assistWithModel(const ImageModelPtr& entry, PageParamModel req
     const auto scratch = isPreview ? nullptr : std::make_shared<const ScratchOutputs>(request);
     std::vector<SKImageModel> copies;
     for (const ImageModelPtr& page : targets)
-        copies.push_back(*page);
+        copies.emplace_back(*page).imageColorMode = entry->imageColorMode;
 
     const auto work = [this, request, scratch, copies, calibrationSize = calibrationSizeOf(*entry),
                        quality = SKApplication::sharedApplication().compressionQuality()] {
@@ -161,6 +167,11 @@ void PageEditing::assistWithModel(const ImageModelPtr& entry, PageParamModel req
         }
         if (status)
             entry->paramModel = correction.reply;
+        for (qsizetype i = 0; status && i < targets.size(); ++i) {
+            targets[i]->paramModel = correction.reply;
+            targets[i]->pageRectPoints = request.pageRectPoints;
+            targets[i]->imageColorMode = entry->imageColorMode;
+        }
         done(status);
     });
 }

@@ -24,11 +24,14 @@ public:
     void saveModel(const ImageModelPtr& entry, const PageSource& source, QObject* context, Done done);
     void saveModel(const ImageModelPtr& entry, PageMaker make, QObject* context, Done done);
 
+    /// Puts back the bytes that the page's file once had.
+    void restoreFile(const ImageModelPtr& entry, const QByteArray& bytes, QObject* context, Done done);
+
     /// Processes a capture again with lines or corners that were edited by hand.
     ///
     /// A preview writes only the outputs that `request` names: build it from copies with scratch paths. Otherwise the
-    /// service works in scratch files, and only on success are the page and its partner, their work files and the
-    /// entry's `paramModel` replaced.
+    /// service works in scratch files, and only on success are the page and its partner, their work files and
+    /// their `paramModel` replaced. The partner takes the entry's colour mode.
     void assistWithModel(const ImageModelPtr& entry, PageParamModel request, bool isPreview, QObject* context,
                          Done done);
 

@@ -87,6 +87,13 @@ QImage finalPixels(const SKImageModel& entry, const PageSource& source, JpegMeta
     return image;
 }
 
+StagedPage unreadable()
+{
+    return {Status::failure(localized("无法读取图像。"))};
+}
+
+} // namespace
+
 StagedPage stageBytes(const QString& path, const QByteArray& bytes)
 {
     if (Status made = makeFolder(QFileInfo(path).path()); !made)
@@ -95,13 +102,6 @@ StagedPage stageBytes(const QString& path, const QByteArray& bytes)
     const Status status = file->write(bytes) ? file->flush() : file->status();
     return {status, status ? file : nullptr};
 }
-
-StagedPage unreadable()
-{
-    return {Status::failure(localized("无法读取图像。"))};
-}
-
-} // namespace
 
 QImage pixelsOfPage(const SKImageModel& entry, const PageSource& source)
 {

@@ -31,6 +31,9 @@ QImage pixelsOfPage(const SKImageModel& entry, const PageSource& source);
 /// `compressionQuality` is the setting. Any thread, with an entry of its own.
 StagedPage stagePage(const SKImageModel& entry, const PageSource& source, int compressionQuality);
 
+/// The bytes of a file, staged beside `path`.
+StagedPage stageBytes(const QString& path, const QByteArray& bytes);
+
 /// A file as it is, staged for a folder.
 StagedPage stageCopy(const QString& file, const QString& folder);
 

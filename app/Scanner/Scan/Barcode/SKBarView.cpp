@@ -103,6 +103,13 @@ void SKBarView::setResults(QList<SKBarModel> results)
     showResults();
 }
 
+void SKBarView::showAdvice(const QString& text)
+{
+    QLabel* advice = makeParagraph(text, TextStyle::Secondary);
+    advice->setAlignment(Qt::AlignCenter);
+    static_cast<QBoxLayout*>(layout())->insertWidget(0, advice, 1);
+}
+
 void SKBarView::showResults()
 {
     bool anyMarked = false;
@@ -144,7 +151,7 @@ void SKBarView::copyToPasteboard(const QString& text)
 void SKBarView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintBox(painter, rect(), withAlpha(kWhite, 0.9));
+    paintBox(painter, rect(), withAlpha(kWhite, 0.9), kFrame);
 }
 
 } // namespace skrim

@@ -27,6 +27,8 @@ public:
     void setResults(QList<SKBarModel> results);
     /// With the user's marks. Change and set this list to keep them.
     const QList<SKBarModel>& results() const { return results_; }
+    /// Says why there are no results, in a panel that will get none.
+    void showAdvice(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent*) override;

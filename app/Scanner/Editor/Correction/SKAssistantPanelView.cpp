@@ -1,0 +1,143 @@
+#include "app/Scanner/Editor/Correction/SKAssistantPanelView.h"
+
+#include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/SKCheckButton.h"
+#include "app/Common/CustomizeView/Views.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Scanner/Editor/SKBasePanelView.h"
+
+#include <QGridLayout>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace skrim {
+namespace {
+
+using namespace theme;
+using Target = LaserEditing::Target;
+using PointMode = LaserEditing::PointMode;
+
+constexpr int kLinesPerPage = LaserEditing::kLineCount / 2;
+constexpr const char* kPageTitles[] = {"左页", "右页"};
+constexpr const char* kLineTitles[kLinesPerPage] = {"上激光线", "中激光线", "下激光线"};
+
+/// A radio button with a small picture of its laser line, which dips into the gutter, in place of a text.
+class LaserLineRadio : public SKRadioButton {
+public:
+    LaserLineRadio(int line, bool isLeftPage)
+        : SKRadioButton("laserLine" + QString::number(line), {}), isLeftPage_(isLeftPage)
+    {
+        setHighlightsRow(true);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        SKRadioButton::paintEvent(event);
+        constexpr QMarginsF kAroundPicture(36, 12, 12, 11);
+        const QRectF box = QRectF(rect()) - kAroundPicture;
+        const auto at = [&](qreal fromOuterEdge, qreal fromTop) {
+            return QPointF(box.left() + box.width() * (isLeftPage_ ? fromOuterEdge : 1 - fromOuterEdge),
+                           box.top() + box.height() * fromTop);
+        };
+        QPainterPath curve(at(0, 0.6));
+        curve.cubicTo(at(0.4, 0.3), at(0.8, -0.6), at(1, 1));
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.strokePath(curve, QPen(isChecked() ? kAccent : kFrame, 2, Qt::SolidLine, Qt::RoundCap));
+    }
+
+private:
+    bool isLeftPage_;
+};
+
+} // namespace
+
+SKAssistantPanelView::SKAssistantPanelView(QWidget* parent)
+    : QWidget(parent), middleLineLabel_(makePanelHint(localized("将红线调整至【左右曲面】的中缝")))
+{
+    auto* targets = new SKRadioGroup("assistLine");
+    targets->add(int(Target::CentreLine), localized("调整中缝线"));
+    targets->add(int(Target::LaserLines), localized("调整激光线"));
+    connect(targets, &SKRadioGroup::chosen, this, [this](int target) { choose({.target = Target(target)}); });
+    laserGroup_ = makeLaserGroup();
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins({});
+    column->setSpacing(kSpacing * 3 / 2);
+    column->addWidget(targets);
+    column->addWidget(middleLineLabel_);
+    column->addWidget(laserGroup_);
+    showChoice();
+}
+
+QWidget* SKAssistantPanelView::makeLaserGroup()
+{
+    auto* group = new QWidget;
+    auto* column = new QVBoxLayout(group);
+    column->setContentsMargins({});
+    column->setSpacing(kSpacing / 2);
+    column->addWidget(makePanelHint(localized("请选择一条激光线：")));
+    column->addLayout(makeLinePicker());
+
+    const auto addMode = [&](PointMode mode, const char* name, const QString& title, Icon icon, const QString& hint) {
+        auto* button = new SKButton(SKButton::Style::Row, name, title, icon);
+        connect(button, &SKButton::clicked, this, [this, mode] { choose({Target::LaserLines, editing_.line, mode}); });
+        column->addSpacing(kSpacing / 2);
+        column->addWidget(button);
+        column->addWidget(makePanelHint(hint));
+        return button;
+    };
+    pointMoveButton_ = addMode(PointMode::Move, "pointMoveButton", localized("移动点"), Icon::Move,
+                               localized("移动黄线上的点，让黄线尽量贴合真实激光线"));
+    redrawPointButton_ = addMode(PointMode::Redraw, "redrawPointButton", localized("重新绘制"), Icon::Pen,
+                                 localized("沿着真实激光线，点击鼠标绘制黄线（每条线最多10个点）"));
+    return group;
+}
+
+QLayout* SKAssistantPanelView::makeLinePicker()
+{
+    auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(0);
+    grid->setHorizontalSpacing(kSpacing / 2);
+    for (int page = 0; page < 2; ++page) {
+        QLabel* heading = makeLabel(localized(kPageTitles[page]), TextStyle::Section);
+        heading->setContentsMargins(kSpacing, kSpacing / 2, 0, kSpacing / 2);
+        grid->addWidget(heading, 0, page);
+        grid->setColumnStretch(page, 1);
+        for (int row = 0; row < kLinesPerPage; ++row) {
+            const int line = page * kLinesPerPage + row + 1;
+            auto* radio = new LaserLineRadio(line, page == 0);
+            radio->setAccessibleName(heading->text() + " · " + localized(kLineTitles[row]));
+            radio->setToolTip(radio->accessibleName());
+            connect(radio, &SKRadioButton::clicked, this, [this, line] { choose({Target::LaserLines, line}); });
+            grid->addWidget(radio, row + 1, page);
+            lineRadios_ << radio;
+        }
+    }
+    return grid;
+}
+
+void SKAssistantPanelView::choose(const LaserEditing& editing)
+{
+    editing_ = editing;
+    showChoice();
+    emit editingChosen(editing_);
+}
+
+void SKAssistantPanelView::showChoice()
+{
+    middleLineLabel_->setVisible(editing_.target == Target::CentreLine);
+    laserGroup_->setVisible(editing_.target == Target::LaserLines);
+    for (qsizetype index = 0; index < lineRadios_.size(); ++index)
+        lineRadios_[index]->setChecked(index + 1 == editing_.line);
+
+    const bool hasLine = editing_.line != LaserEditing::kNoLine;
+    pointMoveButton_->setEnabled(hasLine);
+    redrawPointButton_->setEnabled(hasLine);
+    pointMoveButton_->setChecked(hasLine && editing_.pointMode == PointMode::Move);
+    redrawPointButton_->setChecked(hasLine && editing_.pointMode == PointMode::Redraw);
+}
+
+} // namespace skrim

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/Scanner/Editor/Correction/LaserEditing.h"
+
+#include <QWidget>
+
+class QLabel;
+
+namespace skrim {
+
+class SKButton;
+class SKRadioButton;
+
+/// Chooses what is corrected on a spread: its centre line or one of its laser lines, whose points are then moved or
+/// drawn anew. Nothing is chosen at first.
+class SKAssistantPanelView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SKAssistantPanelView(QWidget* parent = nullptr);
+
+signals:
+    /// Also when "draw anew" is pressed again.
+    void editingChosen(const skrim::LaserEditing& editing);
+
+private:
+    QWidget* makeLaserGroup();
+    QLayout* makeLinePicker();
+    void choose(const LaserEditing& editing);
+    void showChoice();
+
+    LaserEditing editing_;
+    QLabel* middleLineLabel_;
+    QList<SKRadioButton*> lineRadios_;
+    SKButton* pointMoveButton_;
+    SKButton* redrawPointButton_;
+    QWidget* laserGroup_;
+};
+
+} // namespace skrim

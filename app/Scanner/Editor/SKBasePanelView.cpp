@@ -1,0 +1,119 @@
+#include "app/Scanner/Editor/SKBasePanelView.h"
+
+#include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/Views.h"
+#include "app/Common/Foundation/Localization.h"
+
+#include <QBoxLayout>
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
+#include <QScrollArea>
+
+namespace skrim {
+namespace {
+
+using namespace theme;
+
+constexpr int kEdgePx = 12;
+/// As high as the tool bar beside it.
+constexpr int kTitlePx = 64;
+constexpr int kFadeMs = 300;
+
+QLabel* indented(QLabel* label)
+{
+    label->setContentsMargins(kSpacing, 0, kSpacing / 2, 0);
+    return label;
+}
+
+} // namespace
+
+QLabel* makePanelHint(const QString& text)
+{
+    return indented(makeParagraph(text, TextStyle::Secondary));
+}
+
+SKBasePanelView::SKBasePanelView(const QString& title)
+    : column_(new QVBoxLayout), footer_(new QVBoxLayout),
+      cancel_(new SKButton(SKButton::Style::Secondary, "editorCancel", localized("取消"))),
+      confirm_(new SKButton(SKButton::Style::Primary, "editorConfirm", localized("确定")))
+{
+    setAccessibleName(title);
+    setAttribute(Qt::WA_NoMousePropagation);
+
+    QLabel* heading = makeParagraph(title, TextStyle::Title);
+    heading->setContentsMargins(kEdgePx + kSpacing, 0, kEdgePx, 0);
+    heading->setFixedHeight(kTitlePx);
+
+    auto* content = new QWidget;
+    content->setLayout(column_);
+    column_->setContentsMargins(kEdgePx, 2 * kSpacing, kEdgePx, kEdgePx);
+    column_->setSpacing(kSpacing);
+    column_->addStretch(1);
+
+    auto* buttons = new QHBoxLayout;
+    for (SKButton* button : {cancel_, confirm_}) {
+        button->setFixedHeight(kPrimaryHeight);
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        buttons->addWidget(button, 1);
+    }
+    footer_->setContentsMargins(QMargins() + kEdgePx);
+    footer_->setSpacing(kSpacing);
+    footer_->addLayout(buttons);
+
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins({});
+    whole->setSpacing(0);
+    whole->addWidget(heading);
+    whole->addWidget(makeDivider());
+    whole->addWidget(makeScrollColumn(content), 1);
+    whole->addWidget(makeDivider());
+    whole->addLayout(footer_);
+}
+
+void SKBasePanelView::add(QWidget* widget)
+{
+    column_->insertWidget(column_->count() - 1, widget);
+}
+
+void SKBasePanelView::addHeading(const QString& text)
+{
+    if (column_->count() > 1)
+        column_->insertSpacing(column_->count() - 1, kEdgePx);
+    add(indented(makeParagraph(text, TextStyle::Section)));
+}
+
+void SKBasePanelView::addHint(const QString& text)
+{
+    add(makePanelHint(text));
+}
+
+void SKBasePanelView::addFooterButton(SKButton* button)
+{
+    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    footer_->insertWidget(footer_->count() - 1, button);
+}
+
+void SKBasePanelView::showEvent(QShowEvent* event)
+{
+    if (event->spontaneous())
+        return;
+    // The column was filled after the buttons were made.
+    QWidget* last = this;
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+        if (isAncestorOf(widget) && widget->focusPolicy() & Qt::TabFocus && widget != cancel_ && widget != confirm_)
+            last = widget;
+    }
+    setTabOrder(last, cancel_);
+    setTabOrder(cancel_, confirm_);
+
+    auto* effect = new QGraphicsOpacityEffect(this);
+    setGraphicsEffect(effect);
+    auto* fade = new QPropertyAnimation(effect, "opacity", effect);
+    fade->setDuration(kFadeMs);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    connect(fade, &QPropertyAnimation::finished, effect, &QObject::deleteLater);
+    fade->start();
+}
+
+} // namespace skrim

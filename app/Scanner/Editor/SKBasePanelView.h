@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace skrim {
+
+class SKButton;
+
+/// The frame of every side panel of the editor: a title, a column that scrolls, then Cancel and the primary button.
+/// It fades in when it is shown.
+class SKBasePanelView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SKBasePanelView(const QString& title);
+
+    /// These add to the column, from the top.
+    void add(QWidget* widget);
+    void addHeading(const QString& text);
+    void addHint(const QString& text);
+
+    /// Puts a button of full width above the other two.
+    void addFooterButton(SKButton* button);
+    /// Named "editorCancel" and "editorConfirm".
+    SKButton* cancelButton() const { return cancel_; }
+    SKButton* confirmButton() const { return confirm_; }
+
+protected:
+    void showEvent(QShowEvent*) override;
+
+private:
+    QVBoxLayout* column_;
+    QVBoxLayout* footer_;
+    SKButton* cancel_;
+    SKButton* confirm_;
+};
+
+/// An explanation in a panel, set in like the controls around it.
+QLabel* makePanelHint(const QString& text);
+
+} // namespace skrim

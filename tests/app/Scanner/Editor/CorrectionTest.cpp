@@ -1,0 +1,214 @@
+#include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Imaging/JpegCodec.h"
+#include "app/Common/RastraClient/RastraClient.h"
+#include "app/Scanner/Editor/Correction/CornerAssistView.h"
+#include "app/Scanner/Editor/Correction/SKAssistPreviewController.h"
+#include "app/Scanner/PageSheet/PagePicture.h"
+#include "simulator/scene/Pages.h"
+#include "tests/app/Scanner/Editor/EditorFixture.h"
+
+#include <QPainter>
+#include <QScopeGuard>
+
+#include <csignal>
+
+namespace skrim::test {
+namespace {
+
+const LineConfModel& editedLines()
+{
+    return waitForShown<SKAssistView>()->saveLineModelConfig();
+}
+
+int printedNumber(const ImageModelPtr& entry)
+{
+    QImage page = loadImage(entry->filePath).convertToFormat(QImage::Format_BGR888);
+    return sim::readPageNumber(cv::Mat(page.height(), page.width(), CV_8UC3, page.bits(), size_t(page.bytesPerLine())))
+        .value_or(-1);
+}
+
+QImage previewedCorrection(EditorApp& app)
+{
+    app.press("assistPreview");
+    auto* picture = waitForShown<SKAssistPreviewController>()->findChild<PagePicture*>();
+    EXPECT_TRUE(waitUntil([picture] { return !picture->image().isNull(); }));
+    const QImage image = picture->image();
+    app.press("confirm");
+    return image;
+}
+
+TEST(Correction, CornersDraggedOntoAQuadrilateralGiveThatRegionRectified)
+{
+    EditorApp app;
+    const ImageModelPtr entry = app.scan({.kind = sim::SceneKind::Sheet, .page = 1});
+    const QByteArray original = app.bytes();
+
+    // A page in perspective, painted into the still beside the sheet's middle.
+    const QPolygonF corners({{1500, 700}, {2700, 900}, {2800, 2600}, {1400, 2400}});
+    const QImage page = markedPage();
+    QImage still = loadImage(entry->originalImagePath);
+    QTransform perspective;
+    ASSERT_TRUE(QTransform::quadToQuad(QPolygonF({{0, 0}, {1200, 0}, {1200, 1600}, {0, 1600}}), corners, perspective));
+    QPainter painter(&still);
+    painter.setTransform(perspective);
+    painter.drawImage(0, 0, page);
+    painter.end();
+    makeFile(entry->originalImagePath, encodeJpeg(still));
+
+    app.press("auxiliaryBtn");
+    app.press("editorConfirm");
+    EXPECT_TRUE(app.bytes() == original) << "nothing was moved";
+
+    app.press("auxiliaryBtn");
+    const PointList found = editedLines().rectPoints;
+    app.dragOnPage(found[0], found[0] + QPointF(100, 100));
+    app.dragOnPage({2300, 1700}, {2000, 1500});
+    EXPECT_EQ(editedLines().rectPoints.mid(1), found.mid(1)) << "only the handle under the press moves";
+    app.dragOnPage((found[1] + found[2]) / 2, (found[1] + found[2]) / 2 + QPointF(-300, 200));
+    EXPECT_NEAR(editedLines().rectPoints[2].x(), found[2].x() - 300, 10);
+    EXPECT_EQ(editedLines().rectPoints[2].y(), found[2].y());
+    for (int corner = 0; corner < 4; ++corner)
+        app.dragOnPage(editedLines().rectPoints[corner], corners[corner]);
+
+    const auto expectRectified = [&](const QImage& result) {
+        const QRect marker = markerIn(result.scaled(page.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        EXPECT_LT((marker.topLeft() - markerIn(page).topLeft()).manhattanLength(), 12);
+        EXPECT_LT((marker.bottomRight() - markerIn(page).bottomRight()).manhattanLength(), 12);
+    };
+    expectRectified(previewedCorrection(app));
+    EXPECT_TRUE(app.bytes() == original && entry->paramModel.pageRectPoints == found);
+
+    app.press("editorConfirm");
+    expectRectified(app.saved());
+    const QByteArray corrected = app.bytes();
+    ASSERT_TRUE(waitUntil([&] { return !app.preview().backupPath().isEmpty(); }));
+    app.press("resetBtn");
+    app.press("confirm");
+    EXPECT_TRUE(app.bytes() == corrected);
+    EXPECT_EQ(QDir(appResetDirectory()).entryList(QDir::Files), QStringList{"editor_reset.jpg"});
+
+    makeFile(entry->originalImagePath, "unreadable");
+    app.press("auxiliaryBtn");
+    EXPECT_TRUE(app.dismissWarning().contains("cannot be corrected"));
+    EXPECT_EQ(app.preview().image(), app.saved());
+}
+
+TEST(Correction, UselessCornersAreResetOnceAndOnlyWhenThereIsRoom)
+{
+    CornerAssistView view(PageParamModel(), {2000, 1000});
+    view.resize(4, 2);
+    view.grab();
+    EXPECT_FALSE(view.isAP());
+    view.resize(200, 100);
+    view.grab();
+    EXPECT_EQ(view.saveLineModelConfig().rectPoints, PointList({{50, 50}, {1900, 50}, {1900, 950}, {50, 950}}));
+}
+
+TEST(Correction, TheCentreLineAndARedrawnLaserLineRewriteBothHalves)
+{
+    EditorApp app;
+    const ImageModelPtr left = app.scan({});
+    const ImageModelPtr right = left->right();
+    ASSERT_TRUE(right);
+    app.clickRow(1);
+    app.waitUntilAtRest();
+    app.press("colorBtn");
+    app.press("panelColorMode103");
+    app.press("editorConfirm");
+    app.clickRow(0);
+    app.waitUntilAtRest();
+    const auto files = [&] { return QList{fileBytes(left->filePath), fileBytes(right->filePath)}; };
+    const QList<QByteArray> before = files();
+    const int gapBefore = left->pixelWidth - right->pixelWidth;
+
+    // Lines that are missing are found again.
+    left->paramModel.leftTop.clear();
+    app.press("auxiliaryBtn");
+    const LineConfModel found = editedLines();
+    ASSERT_GE(found.leftTop.size(), 4);
+    EXPECT_FALSE(waitForShown<SKAssistView>()->isAP());
+
+    app.press("assistLine1");
+    const QPointF shift(16, 0), inwards(0, 10);
+    app.dragOnPage(found.centLineTop + inwards, found.centLineTop + inwards + shift);
+    app.dragOnPage(found.centLineBottom - inwards, found.centLineBottom - inwards + shift);
+    EXPECT_NEAR(editedLines().centLineBottom.x(), found.centLineBottom.x() + shift.x(), 3);
+    EXPECT_EQ(editedLines().centLineTop.y(), found.centLineTop.y());
+
+    app.press("assistLine2");
+    app.press("laserLine1");
+    app.press("redrawPointButton");
+    app.press("editorConfirm");
+    EXPECT_EQ(app.dismissWarning(), "The left page needs all three laser lines.");
+    for (const QPointF& point : found.leftTop)
+        app.clickOnPage(point);
+    EXPECT_EQ(editedLines().leftTop.size(), std::min<qsizetype>(found.leftTop.size(), 10));
+    EXPECT_EQ(editedLines().rightTop, found.rightTop);
+
+    const QImage pair = previewedCorrection(app);
+    EXPECT_GT(pair.width(), pair.height());
+    EXPECT_TRUE(files() == before);
+
+    const LineConfModel edited = editedLines();
+    app.press("editorConfirm");
+    EXPECT_TRUE(files()[0] != before[0] && files()[1] != before[1]);
+    EXPECT_GT(left->pixelWidth - right->pixelWidth, gapBefore + 40) << "the split has moved to the right";
+    EXPECT_EQ(std::pair(printedNumber(left), printedNumber(right)), std::pair(2, 3));
+    EXPECT_EQ(std::pair(right->imageColorMode, right->colorSpace), std::pair(SKImageColorMode::None, QString("RGB")));
+    EXPECT_EQ(right->paramModel.leftTop, edited.leftTop);
+}
+
+TEST(Correction, LinesThatCannotFlattenThePageChangeNothing)
+{
+    EditorApp app;
+    const ImageModelPtr left = app.scan({});
+    const auto state = [&] {
+        return std::tuple(fileBytes(left->filePath), fileBytes(left->right()->filePath), fileBytes(left->workPath),
+                          fileBytes(left->cutTempPath), left->paramModel);
+    };
+    app.press("auxiliaryBtn");
+    const auto before = state();
+    app.press("assistLine2");
+    app.press("laserLine2");
+    app.press("redrawPointButton");
+    for (int point = 0; point < 4; ++point)
+        app.clickOnPage({400, 500});
+
+    for (const char* button : {"assistPreview", "editorConfirm"}) {
+        app.press(button);
+        EXPECT_TRUE(app.dismissWarning().contains("could not be")) << button;
+        EXPECT_TRUE(state() == before && findShown("assistView"));
+    }
+}
+
+TEST(Correction, ADraggedLineFollowsWhileThePageServiceIsStuck)
+{
+    EditorApp app;
+    app.scan({});
+    app.press("auxiliaryBtn");
+    app.press("assistLine2");
+    app.press("laserLine5");
+
+    const pid_t pageService = RastraClient::serviceClient().manager().pid();
+    ASSERT_GT(pageService, 0);
+    kill(pageService, SIGSTOP);
+    const auto resume = qScopeGuard([pageService] { kill(pageService, SIGCONT); });
+
+    auto* view = waitForShown<SKAssistView>();
+    const QPointF from = editedLines().rightMiddle.last();
+    app.dragOnPage(from, from + QPointF(0, 150));
+    EXPECT_NEAR(editedLines().rightMiddle.last().y(), from.y() + 150, 3);
+    EXPECT_TRUE(editedLines().curveChanged);
+
+    // Half-way to the moved handle there is nothing to be seen but the new curve.
+    app.waitUntilAtRest();
+    const QImage shown = view->grab().toImage();
+    const int row = int((from.y() + 100) * view->scale());
+    bool crossesRow = false;
+    for (int x = 0; x < shown.width(); ++x)
+        crossesRow |= shown.pixelColor(x, row) == QColor(0xFF, 0x97, 0x3A);
+    EXPECT_TRUE(crossesRow);
+}
+
+} // namespace
+} // namespace skrim::test

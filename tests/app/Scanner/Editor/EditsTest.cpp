@@ -1,0 +1,335 @@
+#include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Imaging/JpegCodec.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Scanner/Editor/Barcode/ReadBarcodes.h"
+#include "platform/SafeFile.h"
+#include "tests/app/Scanner/Editor/EditorFixture.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace skrim::test {
+namespace {
+
+/// A point of the window is nearly three pixels of the page.
+constexpr int kMouseErrorPx = 4;
+
+testing::AssertionResult isNear(QPoint point, QPoint expected, int tolerance = kMouseErrorPx)
+{
+    if (std::abs(point.x() - expected.x()) <= tolerance && std::abs(point.y() - expected.y()) <= tolerance)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "it is at " << point.x() << ", " << point.y();
+}
+
+class Editor : public testing::Test {
+protected:
+    Editor()
+    {
+        app.import({markedPage(1), markedPage(2)});
+        original = app.bytes();
+    }
+    ~Editor() override { setFileFaultHook({}); }
+
+    QImage shown() { return app.preview().image(); }
+    QPoint shownMarker() { return markerIn(shown()).center(); }
+
+    void saveTurn(const char* button)
+    {
+        app.press("rotateBtn");
+        app.press(button);
+        app.expectConfirmWrites(shown());
+    }
+
+    void showRow(int row)
+    {
+        app.clickRow(row);
+        app.waitUntilAtRest();
+    }
+
+    EditorApp app;
+    QByteArray original;
+};
+
+TEST_F(Editor, TurnsAndFlipsWriteWhatWasShown)
+{
+    // Each starts from the one before.
+    const std::pair<const char*, QPoint> steps[] = {{"leftRotateButton", {320, 900}},
+                                                    {"horizontalRotateButton", {1280, 900}},
+                                                    {"verticalRotateButton", {1280, 300}},
+                                                    {"rightRotateButton", {900, 1280}},
+                                                    {"turnRoundRotateButton", {300, 320}}};
+    for (const auto& [button, marker] : steps) {
+        saveTurn(button);
+        EXPECT_TRUE(isNear(markerIn(app.saved()).center(), marker, 2)) << button;
+    }
+}
+
+TEST_F(Editor, FreeAnglesAreAnticlockwiseAndDoNotAddUp)
+{
+    for (const int row : {0, 1}) {
+        showRow(row);
+        app.press("rotateBtn");
+        auto* field = waitForShown<QLineEdit>("angleInput");
+        if (row == 0) {
+            for (const auto& [typed, kept] : {std::pair{"12a", "12"}, {"1000", "100"}, {"3.5", "35"}, {"-", "-"}}) {
+                typeInto(field, typed);
+                EXPECT_EQ(field->text(), kept);
+            }
+            typeInto(field, "30");
+            app.press("angleInputPlus");
+        }
+        typeInto(field, "30");
+        app.waitUntilAtRest();
+        // (-300, -480) from the middle, turned by 30 degrees, on a canvas of 1839 x 1985.
+        EXPECT_EQ(shown().size(), QSize(1839, 1985));
+        EXPECT_TRUE(isNear(shownMarker(), {420, 727}, 2));
+        EXPECT_EQ(shown().pixelColor(5, 5), QColor(Qt::white));
+        app.expectConfirmWrites(shown());
+    }
+}
+
+TEST_F(Editor, ConfirmingAtOnceWaitsForTheLastTurn)
+{
+    app.press("rotateBtn");
+    for (const char* button : {"leftRotateButton", "leftRotateButton", "editorConfirm"})
+        findShown<QAbstractButton>(button)->click();
+    app.waitUntilAtRest();
+    EXPECT_TRUE(isNear(markerIn(app.saved()).center(), {900, 1280}, 2));
+}
+
+TEST_F(Editor, CropBlanksOrCutsWhatLiesOutsideTheBox)
+{
+    const QImage page = shown();
+    app.press("clipBtn");
+    app.dragOnPage({200, 200}, {800, 1000});
+    app.press("editorConfirm");
+    const QImage blanked = app.saved();
+    const QRect inside(210, 210, 580, 780);
+    EXPECT_LT(difference(blanked.copy(inside), page.copy(inside)), kJpegError);
+    QImage outside = blanked;
+    QPainter(&outside).fillRect(inside + (QMargins() + 20), Qt::white);
+    QImage white = page;
+    white.fill(Qt::white);
+    EXPECT_LT(difference(outside, white), 0.01);
+
+    showRow(1);
+    app.press("clipBtn");
+    app.press("cropType102");
+    const QImage second = shown();
+    app.dragOnPage({200, 200}, {800, 1000});
+    app.press("editorConfirm");
+    const QImage cut = app.saved();
+    EXPECT_TRUE(isNear({cut.width(), cut.height()}, {600, 800}));
+    const QPoint corner = markerIn(second).topLeft() - markerIn(cut).topLeft();
+    EXPECT_TRUE(isNear(corner, {200, 200}));
+    EXPECT_EQ(std::pair(app.entry()->DPIWidth, app.entry()->UUID), std::pair(240, QString("page-1")));
+}
+
+TEST_F(Editor, ASelectionIsCopiedMovedAndDeleted)
+{
+    app.press("selectorBtn");
+    app.dragOnPage({200, 220}, {400, 420});
+    pressKey(&app.preview(), Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_TRUE(isNear({copied.width(), copied.height()}, {200, 200}));
+    EXPECT_TRUE(isNear(markerIn(copied).center(), {100, 100}));
+    app.waitUntilAtRest();
+
+    app.dragOnPage({300, 320}, {900, 1200});
+    const QImage onScreen = app.preview().grab(app.preview().pictureRect()).toImage().scaled(shown().size());
+    EXPECT_TRUE(isNear(markerIn(onScreen).center(), {900, 1200}, 2 * kMouseErrorPx));
+    // A second box puts the first down.
+    app.dragOnPage({200, 600}, {600, 800});
+    pressKey(&app.preview(), Qt::Key_Delete);
+    app.expectConfirmWrites(shown());
+    const QImage page = app.saved();
+    EXPECT_TRUE(isNear(markerIn(page).center(), {900, 1200}));
+    EXPECT_TRUE(isNear(QPoint(markerIn(page).width(), markerIn(page).height()), {120, 120}, 2));
+    EXPECT_GE(qGray(page.pixel(300, 320)), 254);
+    EXPECT_GE(qGray(page.pixel(400, 700)), 254);
+    EXPECT_EQ(app.list().size(), 2);
+
+    app.press("selectorBtn");
+    app.dragOnPage({800, 1100}, {1000, 1300});
+    app.dragOnPage({900, 1200}, {600, 1400});
+    app.press("editorConfirm");
+    EXPECT_TRUE(isNear(markerIn(app.saved()).center(), {600, 1400}, 2 * kMouseErrorPx));
+}
+
+TEST_F(Editor, QualityAlwaysStartsFromThePresentFile)
+{
+    app.press("qualityBtn");
+    app.press("contrastFieldMinus");
+    app.press("editorCancel");
+    saveTurn("leftRotateButton");
+
+    const int paper = qGray(shown().pixel(20, 20));
+    app.press("qualityBtn");
+    app.press("contrastFieldMinus");
+    app.press("contrastFieldMinus");
+    EXPECT_NEAR(qGray(shown().pixel(20, 20)), paper * 0.8, 2);
+    EXPECT_TRUE(isNear(shownMarker(), {320, 900}, 2));
+    app.expectConfirmWrites(shown());
+}
+
+TEST_F(Editor, TheFileFollowsTheNewColourModeAndAResetKeepsIt)
+{
+    const QImage page = shown();
+    app.press("colorBtn");
+    app.press("panelColorMode102");
+    waitForShown("blackAndWhiteGradient")->setFocus();
+    pressKey(&app.window(), Qt::Key_Right);
+    app.waitUntilAtRest();
+    app.expectConfirmWrites(shown());
+    EXPECT_EQ(app.entry()->colorSpace, "Gray");
+    EXPECT_EQ(app.entry()->blackWhiteBias, 4);
+
+    const QByteArray blackAndWhite = app.bytes();
+    saveTurn("leftRotateButton");
+    app.press("resetBtn");
+    app.press("confirm");
+    EXPECT_TRUE(app.bytes() == blackAndWhite);
+
+    app.press("colorBtn");
+    EXPECT_TRUE(findShown<QAbstractButton>("panelColorMode102")->isChecked());
+    app.press("panelColorMode101");
+    app.expectConfirmWrites(page);
+    EXPECT_TRUE(isNear(markerIn(app.saved()).center(), {300, 320}, 2));
+}
+
+TEST_F(Editor, CancelWritesNothing)
+{
+    const QImage page = shown();
+    const std::pair<const char*, const char*> edits[] = {{"rotateBtn", "leftRotateButton"},
+                                                         {"qualityBtn", "sharpFieldPlus"},
+                                                         {"colorBtn", "panelColorMode103"},
+                                                         {"clipBtn", nullptr},
+                                                         {"selectorBtn", nullptr}};
+    for (const auto& [mode, control] : edits) {
+        app.press(mode);
+        if (control) {
+            app.press(control);
+        } else {
+            app.dragOnPage({200, 220}, {400, 420});
+            app.dragOnPage({300, 320}, {900, 1200});
+        }
+        app.press("editorCancel");
+        EXPECT_TRUE(app.bytes() == original && shown() == page) << mode;
+    }
+    EXPECT_EQ(app.entry()->imageColorMode, SKImageColorMode::Color);
+}
+
+TEST_F(Editor, ConfirmingNoChangeKeepsTheEditsSavedBefore)
+{
+    saveTurn("leftRotateButton");
+    const QByteArray turned = app.bytes();
+    for (const char* mode : {"selectorBtn", "clipBtn", "rotateBtn", "qualityBtn", "colorBtn"}) {
+        app.press(mode);
+        app.press("editorConfirm");
+        EXPECT_TRUE(app.bytes() == turned) << mode;
+    }
+}
+
+TEST_F(Editor, LeavingAsksAndAFailedSaveKeepsModeAndPage)
+{
+    app.press("rotateBtn");
+    app.press("leftRotateButton");
+    setFileFaultHook([pages = userDirectory()](FileOperation operation, const QString& path) {
+        return operation == FileOperation::Write && path.startsWith(pages) ? ENOSPC : 0;
+    });
+    app.press("editorConfirm");
+    EXPECT_TRUE(app.dismissWarning().contains("could not be saved"));
+    EXPECT_TRUE(app.bytes() == original && findShown("leftRotateButton"));
+
+    setFileFaultHook({});
+    app.press("clipBtn");
+    app.press("confirm");
+    EXPECT_TRUE(findShown("cropType"));
+    EXPECT_EQ(app.saved().size(), QSize(1600, 1200));
+    EXPECT_EQ(shown(), app.saved());
+}
+
+TEST_F(Editor, ResetRestoresThisPagesOwnBackupOrNothing)
+{
+    saveTurn("leftRotateButton");
+    app.press("resetBtn");
+    app.press("confirm");
+    EXPECT_TRUE(app.bytes() == original);
+    EXPECT_EQ(QSize(app.entry()->pixelWidth, app.entry()->pixelHeight), QSize(1200, 1600));
+    EXPECT_EQ(shown(), app.saved());
+
+    const auto expectRefusal = [this] {
+        saveTurn("leftRotateButton");
+        const QByteArray turned = app.bytes();
+        app.press("resetBtn");
+        app.press("confirm");
+        EXPECT_TRUE(app.dismissWarning().contains("could not be reset"));
+        EXPECT_TRUE(app.bytes() == turned);
+    };
+    // The first page's backup stays on the disk.
+    setFileFaultHook([folder = appResetDirectory()](FileOperation, const QString& path) {
+        return path.startsWith(folder) ? EIO : 0;
+    });
+    showRow(1);
+    expectRefusal();
+
+    setFileFaultHook({});
+    showRow(0);
+    ASSERT_TRUE(waitUntil([this] { return QFile::remove(app.preview().backupPath()); }));
+    expectRefusal();
+}
+
+TEST_F(Editor, AFailedFilterNeverShowsOrSavesAnotherPagesResult)
+{
+    const std::pair<const char*, const char*> filters[] = {{"qualityBtn", "contrastFieldMinus"},
+                                                           {"colorBtn", "panelColorMode103"}};
+    for (const auto& [mode, control] : filters) {
+        showRow(0);
+        app.press(mode);
+        app.press(control);
+        app.press("editorCancel");
+
+        showRow(1);
+        app.press(mode);
+        const QImage page = shown();
+        const QByteArray bytes = app.bytes();
+        makeFile(app.entry()->filePath, "unreadable");
+        app.press(control);
+        EXPECT_TRUE(app.dismissWarning().contains("could not be applied"));
+        EXPECT_EQ(shown(), page);
+        makeFile(app.entry()->filePath, bytes);
+        app.press("editorConfirm");
+        EXPECT_TRUE(app.bytes() == bytes) << mode;
+    }
+    EXPECT_EQ(app.entry()->imageColorMode, SKImageColorMode::Color);
+}
+
+TEST_F(Editor, APanelOpenedWhileAnotherSlidesOutStays)
+{
+    app.press("rotateBtn");
+    click("editorCancel");
+    app.press("qualityBtn");
+    EXPECT_TRUE(findShown("contrastField"));
+}
+
+TEST(Barcodes, APageListsItsCodesUntilTheButtonIsPressedAgain)
+{
+    EditorApp app;
+    app.import({pageWithCodes({"https://example.org/book", "9781234567897"})});
+    app.press("QRBtn");
+    const QStringList texts = shownTexts(waitForShown("barView"));
+    EXPECT_TRUE(texts.contains("https://example.org/book") && texts.contains("9781234567897"));
+    app.press("QRBtn");
+    EXPECT_FALSE(findShown("barView"));
+    EXPECT_EQ(SKApplication::sharedApplication().editorMode, SKImageEditorMode::None);
+
+    EXPECT_EQ(readBarcodes(pageWithCodes({"11", "22", "33", "44", "55", "66"})), QStringList({"22", "33", "44", "55"}));
+    const QImage twice = pageWithCodes({"same", "123456", "same", "123456"});
+    for (const int angle : {0, 90, 180})
+        EXPECT_EQ(readBarcodes(twice.transformed(QTransform().rotate(angle))), QStringList({"same", "123456"}));
+}
+
+} // namespace
+} // namespace skrim::test

@@ -1,0 +1,65 @@
+#include "app/Scanner/PageSheet/PagePicture.h"
+#include "tests/app/Scanner/Editor/EditorFixture.h"
+
+#include <QScrollArea>
+
+namespace skrim::test {
+namespace {
+
+class EditorScreens : public testing::TestWithParam<ApplicationOptions> {};
+
+TEST_P(EditorScreens, EveryModeIsTranslatedAndFitsItsPanel)
+{
+    EditorApp app(GetParam());
+    const auto shoot = [&](const QString& name) {
+        app.waitUntilAtRest();
+        app.screenshot("editor-" + name);
+        if (const QWidget* panel = findShown("editorPanel")) {
+            const auto* column = panel->findChildren<QScrollArea*>().last();
+            EXPECT_LE(column->widget()->width(), column->viewport()->width()) << name.toStdString();
+        }
+    };
+    const auto show = [&](const char* mode, const QString& name, const std::function<void()>& edit) {
+        app.press(mode);
+        edit();
+        shoot(name);
+        app.press("editorCancel");
+    };
+
+    app.scan({.kind = sim::SceneKind::Sheet, .page = 3, .tiltDeg = 4});
+    show("selectorBtn", "select", [&] {
+        app.dragOnPage({150, 200}, {900, 700});
+        app.dragOnPage({500, 400}, {900, 1400});
+    });
+    show("clipBtn", "crop", [&] { app.dragOnPage({150, 200}, {1400, 1700}); });
+    show("rotateBtn", "rotate", [&] { typeInto(waitForShown("angleInput"), "4"); });
+    show("qualityBtn", "quality", [&] { app.press("thicknessFieldPlus"); });
+    show("colorBtn", "colour", [&] { app.press("panelColorMode104"); });
+    show("auxiliaryBtn", "corners", [] {});
+    app.press("QRBtn");
+    shoot("no-barcode");
+
+    app.scan({});
+    app.press("auxiliaryBtn");
+    app.press("assistLine1");
+    shoot("centre-line");
+    app.press("assistLine2");
+    app.press("laserLine1");
+    shoot("laser-line");
+    app.press("assistPreview");
+    ASSERT_TRUE(waitUntil([] { return findShown<PagePicture>() && !findShown<PagePicture>()->image().isNull(); }));
+    shoot("correction-preview");
+    app.press("confirm");
+    app.press("editorCancel");
+
+    app.import({pageWithCodes({"https://example.org/book", "9781234567897"})});
+    app.press("QRBtn");
+    shoot("barcode");
+}
+
+INSTANTIATE_TEST_SUITE_P(, EditorScreens,
+                         testing::Values(ApplicationOptions{"en", {1280, 720}},
+                                         ApplicationOptions{"zh-Hans", {1920, 1080}}));
+
+} // namespace
+} // namespace skrim::test
