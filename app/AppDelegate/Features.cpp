@@ -1,10 +1,13 @@
 #include "app/AppDelegate/Features.h"
 
+#include "app/Managers/Recognition/RecognitionQueue.h"
 #include "app/Scanner/Export/SKImageViewController.h"
 #include "app/Scanner/Export/SKPDFViewController.h"
 #include "app/Scanner/Export/SKTIFFViewController.h"
 #include "app/Scanner/FileList/Delete/SKDeleteViewController.h"
 #include "app/Scanner/FileList/SKFileListViewController.h"
+#include "app/Scanner/Recognition/SKOCRListViewController.h"
+#include "app/Scanner/Recognition/SKOCRViewController.h"
 #include "app/Scanner/Scan/SKScannerViewController.h"
 #include "app/VideoBooth/SKShowVideoViewController.h"
 #include "app/VideoBooth/SKVideoListViewController.h"
@@ -21,8 +24,13 @@ Features productFeatures()
     features.screens[Screen::VideoBooth] = screenFactory<SKShowVideoViewController>();
     features.sheets["SKDeleteViewController"] = sheetKind<SKDeleteViewController>(SheetKind::Takes::EveryFile);
     features.sheets["SKImageViewController"] = sheetKind<SKImageViewController>();
+    features.sheets["SKOCRListViewController"] = sheetKind<SKOCRListViewController>();
+    features.sheets["SKOCRViewController"] = sheetKind<SKOCRViewController>();
     features.sheets["SKPDFViewController"] = sheetKind<SKPDFViewController>();
     features.sheets["SKTIFFViewController"] = sheetKind<SKTIFFViewController>();
+    features.recognition = {
+        .unfinishedCount = [] { return RecognitionQueue::shared().unfinishedCount(); },
+        .cancelAll = [](auto stopped) { RecognitionQueue::shared().cancelAllOCRWithCloseApp(std::move(stopped)); }};
     return features;
 }
 

@@ -176,10 +176,16 @@ void SKButton::paintEvent(QPaintEvent*)
     paintFocusRing(painter, this, style_ == Style::Card ? kCardRadius + kCardShadowPx / 2 : kRadius);
 }
 
-QRect SKButton::paintInline(QPainter& painter, const QColor& color) const
+QRect SKButton::inlineIconBox() const
 {
     const int left = style_ == Style::Row ? kFlatPaddingPx : std::max(kSpacing / 2, (width() - inlineWidth()) / 2);
-    const QRect iconBox(left, (height() - kIconSize) / 2, glyph_ == Icon::None ? 0 : kIconSize, kIconSize);
+    return {left, (height() - kIconSize) / 2, glyph_ == Icon::None ? 0 : kIconSize, kIconSize};
+}
+
+QRect SKButton::paintInline(QPainter& painter, const QColor& color) const
+{
+    const QRect iconBox = inlineIconBox();
+    const int left = iconBox.left();
     paintIcon(painter, glyph_, iconBox, color);
     const QRect textBox = rect().adjusted(glyph_ == Icon::None ? left : left + kIconSize + kSpacing, 0, 0, 0);
     painter.setPen(color);

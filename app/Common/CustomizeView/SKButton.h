@@ -45,6 +45,8 @@ public:
 protected:
     void nextCheckState() override {}
     void paintEvent(QPaintEvent*) override;
+    /// Where the icon stands in the styles that have it beside the text.
+    QRect inlineIconBox() const;
 
 private:
     struct Look {

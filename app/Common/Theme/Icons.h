@@ -11,6 +11,7 @@ namespace skrim {
 /// Every picture of the interface, with its glyph in the Material icon font.
 enum class Icon : char16_t {
     None = 0,
+    Blank = u' ', ///< Keeps an icon's room.
 
     // Getting about
     Back = 0xe5c4,          // arrow_back
@@ -30,6 +31,7 @@ enum class Icon : char16_t {
     Pages = 0xea19,         // menu_book
     Videos = 0xe04b,        // videocam
     Tasks = 0xf1bb,         // pending_actions
+    TasksDone = 0xe862,     // assignment_turned_in
     Account = 0xe853,       // account_circle
     Messages = 0xe7f4,      // notifications
     Feedback = 0xe87f,      // feedback
@@ -38,6 +40,9 @@ enum class Icon : char16_t {
     Warning = 0xe000,    // error
     Question = 0xe887,   // help
     Done = 0xe86c,       // check_circle
+    Waiting = 0xe8b5,    // schedule
+    Working = 0xe863,    // autorenew
+    Cancelled = 0xe5c9,  // cancel
     Check = 0xe5ca,      // check
     CheckOn = 0xe834,    // check_box
     CheckOff = 0xe835,   // check_box_outline_blank

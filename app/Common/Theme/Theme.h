@@ -25,6 +25,7 @@ inline constexpr QColor kDivider(0xD9, 0xDA, 0xDF);
 inline constexpr QColor kTrack(0xD4, 0xD5, 0xD9);
 inline constexpr QColor kBadge(0xFF, 0x00, 0x00);
 inline constexpr QColor kSuccess(0x2E, 0x9E, 0x5B);
+inline constexpr QColor kFailure(0xC6, 0x28, 0x28);
 
 inline constexpr int kSpacing = 8;
 inline constexpr int kMargin = 24;

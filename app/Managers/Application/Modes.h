@@ -1,8 +1,7 @@
 #pragma once
 
 #include "protocol/ImageModes.h"
-
-#include <QFlags>
+#include "protocol/OcrStorageFormat.h"
 
 /// The choices that the screens share through `SKApplication`.
 namespace skrim {
@@ -43,10 +42,6 @@ enum class SKImageEditorMode {
 
 /// What becomes of the part of a page outside the crop box.
 enum class ImageCropType { NotChosen = 0, LeaveBlank = 101, CutAway = 102 };
-
-enum class OcrStorageFormat { CurrentImageOnly = 1, Word = 2, Excel = 4, Pdf = 8, PdfA = 16, Text = 32 };
-Q_DECLARE_FLAGS(OcrStorageFormats, OcrStorageFormat)
-Q_DECLARE_OPERATORS_FOR_FLAGS(OcrStorageFormats)
 
 enum class OutputImageFormat { Png = 0, Bmp = 1 };
 

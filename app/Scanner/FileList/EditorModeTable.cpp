@@ -9,6 +9,7 @@
 #include "app/Scanner/Editor/Rotate/RotateTool.h"
 #include "app/Scanner/Editor/Select/SelectTool.h"
 #include "app/Scanner/FileList/Printing.h"
+#include "app/Scanner/Recognition/RecognitionTool.h"
 
 namespace skrim {
 
@@ -23,6 +24,7 @@ std::span<const EditorModeRow> editorModeTable()
         {ColorMode, "colorBtn", "色彩", Icon::Color, makeEditorTool<ColorTool>},
         {Reset, "resetBtn", "重置", Icon::Reset, nullptr, nullptr, resetAction},
         {Print, "printerBtn", "打印", Icon::Print, makeEditorTool<PrintTool>},
+        {TextRecognition, "ocrBtn", "OCR", Icon::Ocr, makeEditorTool<RecognitionTool>},
         {Barcode, "QRBtn", "条码", Icon::Barcode, makeEditorTool<BarcodeTool>,
          [](const SKImageModel*) { return SKAppTypeFeatures::getAppFeature(AppFeature::QrButton); },
          BarcodeTool::QRAction},

@@ -16,6 +16,7 @@
 #include "app/Scanner/FileList/Preview/SKPreviewView.h"
 #include "app/Scanner/FileList/Printing.h"
 #include "app/Scanner/FileList/SKNewFileSelectorController.h"
+#include "app/Scanner/Recognition/TaskButton.h"
 
 #include <QBoxLayout>
 #include <QFileInfo>
@@ -93,6 +94,16 @@ void SKFileListViewController::connectPreview()
             [this] { pane_->view()->setMayChangeList(!modes_.isEditing()); });
 }
 
+QWidget* SKFileListViewController::makeTopBarItems()
+{
+    auto* items = new QWidget;
+    auto* row = new QHBoxLayout(items);
+    row->setContentsMargins({});
+    row->setSpacing(theme::kSpacing);
+    row->addWidget(new TaskButton(*this));
+    return items;
+}
+
 void SKFileListViewController::viewWillAppear()
 {
     isOnShow_ = true;
@@ -128,6 +139,7 @@ void SKFileListViewController::pageReload()
 {
     pane_->model().reload();
     previewNewImage();
+    TaskList::shared().checkOCRState();
 }
 
 void SKFileListViewController::previewNewImage()

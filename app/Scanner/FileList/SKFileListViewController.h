@@ -23,6 +23,7 @@ public:
     void viewWillAppear() override;
     void viewWillDisappear() override;
     void updateEvent() override;
+    QWidget* makeTopBarItems() override;
 
 protected:
     void modalViewClose(SKModalViewController* sheet) override;

@@ -23,16 +23,11 @@ constexpr qsizetype kMostLinesListed = 8;
 } // namespace
 
 PageSheet::PageSheet(const QString& title, SheetContext context)
-    : SKModalViewController(title, std::move(context)), body_(new QHBoxLayout), options_(new QVBoxLayout),
+    : SKModalViewController(title, std::move(context)), body_(new QHBoxLayout),
       progress_(new SKProgressIndicator("progress")), progressPage_(makeLabel({}, TextStyle::Secondary))
 {
-    options_->setSpacing(kSpacing);
-    auto* optionsColumn = new QVBoxLayout;
-    optionsColumn->addStrut(kOptionsWidthPx);
-    optionsColumn->addLayout(options_);
-    optionsColumn->addStretch();
     body_->setSpacing(kMargin);
-    body_->addLayout(optionsColumn);
+    beginOptionsColumn();
 
     progressPage_->setObjectName("progressPage");
     progressPage_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -42,6 +37,23 @@ PageSheet::PageSheet(const QString& title, SheetContext context)
 
     contentLayout()->addLayout(body_, 1);
     contentLayout()->addLayout(progressRow);
+}
+
+void PageSheet::beginOptionsColumn()
+{
+    options_ = new QVBoxLayout;
+    options_->setSpacing(kSpacing);
+    auto* column = new QVBoxLayout;
+    column->addStrut(kOptionsWidthPx);
+    column->addLayout(options_);
+    column->addStretch();
+    body_->addLayout(column);
+}
+
+void PageSheet::hideProgress()
+{
+    progress_->hide();
+    progressPage_->hide();
 }
 
 void PageSheet::addOption(const QString& heading, QWidget* control)

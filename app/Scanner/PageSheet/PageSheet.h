@@ -29,6 +29,10 @@ protected:
     QVBoxLayout* optionsLayout() const { return options_; }
     /// Adds a control under a small heading.
     void addOption(const QString& heading, QWidget* control);
+    /// Further options go into a new column on the right.
+    void beginOptionsColumn();
+    /// For a sheet whose work is done elsewhere.
+    void hideProgress();
 
     /// Call once, in the constructor. `picture`, `pager` and `setPictureCaption` need it.
     void addPreview();
@@ -61,7 +65,7 @@ private:
     void lowerShield();
 
     QHBoxLayout* body_;
-    QVBoxLayout* options_;
+    QVBoxLayout* options_ = nullptr;
     PagePicture* picture_ = nullptr;
     Pager* pager_ = nullptr;
     QLabel* pictureCaption_ = nullptr;

@@ -1,0 +1,301 @@
+#include "app/Managers/Recognition/RecognitionQueue.h"
+
+#include "app/Common/Desktop/Desktop.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "platform/Installation.h"
+#include "platform/Log.h"
+#include "platform/SafeFile.h"
+#include "platform/ServiceProcess.h"
+#include "platform/WorkQueue.h"
+
+#include <QFileInfo>
+
+#include <bit>
+
+namespace skrim {
+namespace {
+
+using lexio::Code;
+using Step = lexio::Failure::Step;
+
+QString nameText(OcrStorageFormat format)
+{
+    switch (format) {
+    case OcrStorageFormat::CurrentImageOnly:
+        return localized("【一鍵OCR】任务");
+    case OcrStorageFormat::Word:
+        return localized("【输出Word (OCR)】任务");
+    case OcrStorageFormat::Excel:
+        return localized("【输出Excel (OCR)】任务");
+    case OcrStorageFormat::Pdf:
+    case OcrStorageFormat::PdfA:
+        return localized("【输出PDF (OCR)】任务");
+    default:
+        return localized("【输出TXT (OCR)】任务");
+    }
+}
+
+QString stateText(TaskState state)
+{
+    switch (state) {
+    case TaskState::Waiting:
+        return localized("等待处理");
+    case TaskState::Done:
+        return localized("已完成");
+    case TaskState::Cancelled:
+        return localized("已取消");
+    case TaskState::Failed:
+        return "Error！";
+    case TaskState::PartlyDone:
+        return localized("已完成（部分错误）");
+    default:
+        return localized("正在处理");
+    }
+}
+
+QString failureText(const lexio::Failure& failure)
+{
+    switch (failure.step) {
+    case Step::LoadLanguage:
+        return localized("无法载入识别语言“%@”，请检查其语言包是否已安装。", failure.detail);
+    case Step::ReadPage:
+        return localized("以下页面已丢失或损坏，未被导出：") + u' ' + failure.detail;
+    case Step::Export:
+        return localized("以下文件无法写入，请检查磁盘空间和文件夹权限：") + u' ' + failure.detail;
+    default:
+        return localized("识别失败：%@", failure.detail);
+    }
+}
+
+QString progressText(QString message)
+{
+    for (const char* numbered : {lexio::kLoadingText, lexio::kRecognizingText}) {
+        if (message.startsWith(numbered))
+            return message.replace(numbered, localized(numbered));
+    }
+    return localized(message.toUtf8().constData());
+}
+
+void setState(SKOCRListModel& task, TaskState state, const QString& progress)
+{
+    task.state = state;
+    task.taskState = stateText(state);
+    task.taskProgress = progress;
+}
+
+lexio::Job makeJob(const ImageModels& pages, const RecognitionRequest& request)
+{
+    lexio::Job job{.savePath = request.savePath,
+                   .languages = request.languages,
+                   .quality = request.PDFLevel,
+                   .autoDPI = SKApplication::sharedApplication().isA3Device(),
+                   .storageFormat = int(request.storageFormat.toInt()),
+                   .processingMethod = request.processingMethod,
+                   .paperSizePt = PDFPaperPixels(request.paperSize, PaperOrientation::Portrait),
+                   .logFilePath = SKApplication::logPath()};
+    for (const ImageModelPtr& page : pages) {
+        job.filePaths << page->filePath;
+        job.measuredDPI << page->experienceDPI;
+    }
+    return job;
+}
+
+} // namespace
+
+RecognitionQueue& RecognitionQueue::shared()
+{
+    static RecognitionQueue queue(TaskList::shared(), postDesktopNotification);
+    return queue;
+}
+
+RecognitionQueue::RecognitionQueue(TaskList& tasks, Notify notify) : tasks_(tasks), notify_(std::move(notify)) {}
+
+RecognitionQueue::~RecognitionQueue() = default;
+
+TaskPtr RecognitionQueue::appendingOCRQueueWithModels(const ImageModels& pages, const RecognitionRequest& request)
+{
+    QStringList names;
+    for (const ImageModelPtr& page : pages)
+        names << page->fileName;
+
+    const auto task = std::make_shared<SKOCRListModel>();
+    task->taskName = nameNextTask(request.storageFormat);
+    task->taskFileList = names.join(", ");
+    task->savePath = request.savePath;
+    task->cancel = [this, itself = task.get()] { cancelTask(itself); };
+    setState(*task, TaskState::Waiting, stateText(TaskState::Waiting));
+
+    waiting_.push_back({task, makeJob(pages, request)});
+    tasks_.add(task);
+    goOn();
+    return task;
+}
+
+/// The lowest bit names the task, and its place is that of the counter.
+QString RecognitionQueue::nameNextTask(OcrStorageFormats storageFormat)
+{
+    const int counter = std::countr_zero(unsigned((storageFormat | OcrStorageFormat::Text).toInt()));
+    return nameText(OcrStorageFormat(1 << counter)) + QString::number(tasks_.takeOcrIndex(counter));
+}
+
+void RecognitionQueue::cancelTask(const SKOCRListModel* task)
+{
+    if (executing_ && executing_->task.get() == task)
+        return cancelCurrentOCR();
+    const auto operation = std::ranges::find(waiting_, task, [](const Operation& each) { return each.task.get(); });
+    if (operation == waiting_.end())
+        return;
+    const TaskPtr cancelled = operation->task;
+    waiting_.erase(operation);
+    setState(*cancelled, TaskState::Cancelled, {});
+    tasks_.changed(cancelled);
+}
+
+void RecognitionQueue::cancelCurrentOCR()
+{
+    if (executing_ && !executing_->task->hasEnded())
+        sendCancel();
+}
+
+void RecognitionQueue::sendCancel()
+{
+    if (!std::exchange(awaitsCancelled_, true))
+        service_->channel().send(lexio::LexioProtocol::kCancelCurrentOCR);
+}
+
+void RecognitionQueue::cancelAllOCRWithCloseApp(std::function<void()> stopped)
+{
+    cancelTasks(tasks_.OCRList());
+    if (executing_)
+        sendCancel();
+    stopped_ = std::move(stopped);
+    goOn();
+}
+
+int RecognitionQueue::unfinishedCount() const
+{
+    return int(std::ranges::count_if(tasks_.OCRList(), [this](const TaskPtr& task) {
+        return !task->hasEnded() || (executing_ && executing_->task == task);
+    }));
+}
+
+pid_t RecognitionQueue::servicePid() const
+{
+    return service_ ? service_->pid() : 0;
+}
+
+/// If the service is free, answers the quit or starts the next task.
+void RecognitionQueue::goOn()
+{
+    if (executing_ || awaitsCancelled_)
+        return;
+    if (stopped_) {
+        service_.reset();
+        std::exchange(stopped_, {})();
+    } else if (!waiting_.empty()) {
+        if (!service_)
+            startService();
+        executing_ = std::move(waiting_.front());
+        waiting_.pop_front();
+        service_->channel().send(lexio::LexioProtocol::kAddTaskWithFilePaths, executing_->job);
+    }
+}
+
+void RecognitionQueue::startService()
+{
+    service_ = std::make_unique<ServiceProcess>(programPath(lexio::kProgramName), QStringList(),
+                                                QStringList{lexio::kEnvironment});
+    const QPointer<QObject> self(this);
+    Channel& channel = service_->channel();
+    channel.handle(lexio::SKOCRProtocol::kShowMessage, [this, self](Code code, const QString& message) {
+        postToMainThread(self, [=, this] { showMessage(code, message); });
+    });
+    channel.onClosed([this, self, pid = service_->pid()] {
+        postToMainThread(self, [this, pid] {
+            if (service_ && service_->pid() == pid)
+                serviceDied();
+        });
+    });
+    channel.start();
+}
+
+void RecognitionQueue::showMessage(Code code, const QString& message)
+{
+    if (code == Code::Cancelled)
+        awaitsCancelled_ = false;
+    if (executing_) {
+        if (code == Code::Ended)
+            jobEnded();
+        else if (code == Code::Cancelled)
+            endExecuting(TaskState::Cancelled, {});
+        else if (code == Code::StepFailed)
+            noteFailure(lexio::Failure::fromMessage(message));
+        else
+            showProgress(code, message);
+    }
+    goOn();
+}
+
+void RecognitionQueue::showProgress(Code code, const QString& message)
+{
+    const TaskPtr task = executing_->task;
+    setState(*task, TaskState(code), progressText(message));
+    if (code == Code::Recognizing)
+        task->fraction = message.section(u' ', -1).remove(u'%').toDouble() / 100;
+    tasks_.changed(task);
+}
+
+void RecognitionQueue::noteFailure(const lexio::Failure& failure)
+{
+    if (failure.step == Step::ReadPage)
+        executing_->pagesLeftOut << failure.detail;
+    else if (executing_->failure.isEmpty())
+        executing_->failure = failureText(failure);
+    const TaskPtr task = executing_->task;
+    setState(*task, TaskState::Failed, failureText(failure));
+    tasks_.changed(task);
+}
+
+void RecognitionQueue::jobEnded()
+{
+    const Operation ended = *executing_;
+    const QString leftOut = failureText({Step::ReadPage, ended.pagesLeftOut.join(", ")});
+    if (!ended.failure.isEmpty())
+        endExecuting(TaskState::Failed, ended.failure);
+    else if (ended.pagesLeftOut.size() == ended.job.filePaths.size())
+        endExecuting(TaskState::Failed, leftOut);
+    else if (!ended.pagesLeftOut.isEmpty())
+        endExecuting(TaskState::PartlyDone, ended.task->fileName() + u'\n' + leftOut);
+    else
+        endExecuting(TaskState::Done, ended.task->fileName());
+}
+
+void RecognitionQueue::endExecuting(TaskState state, const QString& progress)
+{
+    const TaskPtr task = std::exchange(executing_, std::nullopt)->task;
+    setState(*task, state, progress);
+    tasks_.changed(task);
+    if (state != TaskState::Cancelled)
+        notify_(task->hasOutput() ? task->taskState : localized("识别错误"), task->taskName);
+}
+
+void RecognitionQueue::serviceDied()
+{
+    logError("OCR错误：%@", formatText("the service (%d) has ended", service_->pid()));
+    service_.reset();
+    const bool wasCancelled = std::exchange(awaitsCancelled_, false);
+    if (executing_) {
+        removeStaleTemporaryFiles(QFileInfo(executing_->job.savePath).path());
+        // The engine is unloaded only after the file has been written, or given up.
+        if (executing_->task->state == TaskState::Unloading)
+            jobEnded();
+        else if (wasCancelled)
+            endExecuting(TaskState::Cancelled, {});
+        else
+            endExecuting(TaskState::Failed, localized("文字识别服务意外退出，请重试。"));
+    }
+    goOn();
+}
+
+} // namespace skrim

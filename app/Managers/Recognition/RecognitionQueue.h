@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/Managers/FileManager/PaperSize.h"
+#include "app/Managers/FileManager/SKImageModel.h"
+#include "app/Managers/Recognition/TaskList.h"
+#include "protocol/LexioProtocol.h"
+
+#include <deque>
+
+namespace skrim {
+
+class ServiceProcess;
+
+struct RecognitionRequest {
+    QString savePath;
+    QStringList languages;
+    OcrStorageFormats storageFormat;
+    int processingMethod = 0; ///< Bits of `lexio::Processing`.
+    PaperSize paperSize = PaperSize::None;
+    int PDFLevel = 75;
+};
+
+/// Hands recognition tasks to the service, one at a time and in order, and keeps their rows true. The service starts
+/// with the first task, and again with the next one after it has died. Main thread; nothing here blocks.
+class RecognitionQueue : public QObject {
+public:
+    /// Runs once for each task that comes to its end without being cancelled.
+    using Notify = std::function<void(const QString& title, const QString& text)>;
+
+    /// The one of the shared list, which notifies the desktop.
+    static RecognitionQueue& shared();
+    RecognitionQueue(TaskList& tasks, Notify notify);
+    ~RecognitionQueue() override;
+
+    TaskPtr appendingOCRQueueWithModels(const ImageModels& pages, const RecognitionRequest& request);
+
+    /// The running task stays as it is until the service has answered. One that has just failed a step runs on.
+    void cancelCurrentOCR();
+    /// For quitting: cancels every task of the list, and calls back as soon as the service has stopped.
+    void cancelAllOCRWithCloseApp(std::function<void()> stopped);
+    /// Of all tasks of the list, those that quitting would give up.
+    int unfinishedCount() const;
+
+    /// 0 while there is no service.
+    pid_t servicePid() const;
+
+private:
+    struct Operation {
+        TaskPtr task;
+        lexio::Job job;
+        QStringList pagesLeftOut;
+        QString failure; ///< Why nothing will be written.
+    };
+
+    QString nameNextTask(OcrStorageFormats storageFormat);
+    void cancelTask(const SKOCRListModel* task);
+    void sendCancel();
+    void goOn();
+    void startService();
+    void showMessage(lexio::Code code, const QString& message);
+    void showProgress(lexio::Code code, const QString& message);
+    void noteFailure(const lexio::Failure& failure);
+    void jobEnded();
+    void endExecuting(TaskState state, const QString& progress);
+    void serviceDied();
+
+    TaskList& tasks_;
+    Notify notify_;
+    std::deque<Operation> waiting_;
+    std::optional<Operation> executing_;
+    /// The answer to a cancel is still to come. It may follow the job's own end, and must not hit the next task.
+    bool awaitsCancelled_ = false;
+    std::function<void()> stopped_;
+    std::unique_ptr<ServiceProcess> service_;
+};
+
+} // namespace skrim

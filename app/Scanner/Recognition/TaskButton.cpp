@@ -1,0 +1,76 @@
+#include "app/Scanner/Recognition/TaskButton.h"
+
+#include "app/BaseClass/SKBaseViewController.h"
+#include "app/BaseClass/SKModalViewController.h"
+#include "app/Common/CustomizeView/Progress.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Common/Theme/Theme.h"
+
+namespace skrim {
+namespace {
+
+struct Face {
+    Icon icon;
+    const char* title;
+    const char* toolTip;
+};
+
+/// In the order of `TaskSummary`.
+constexpr Face kFaces[] = {
+    {Icon::Tasks, "无任务", "无后台任务"},
+    {Icon::Blank, "任务执行中...", "后台任务执行中..."},
+    {Icon::TasksDone, "执行完毕！", "后台任务执行完毕！"},
+};
+
+} // namespace
+
+TaskButton::TaskButton(SKBaseViewController& screen)
+    : SKButton(Style::Flat, "ocrTaskButton", {}, Icon::Tasks),
+      busyIcon_(new SKTaskLoadingIcon(theme::kChosenText, this))
+{
+    busyIcon_->setObjectName("taskLoadingIcon");
+    // As wide as its longest title, so that its neighbours stay in place.
+    for (const Face& face : kFaces) {
+        setTitle(localized(face.title));
+        setMinimumWidth(std::max(minimumWidth(), sizeHint().width()));
+    }
+
+    const TaskList& tasks = TaskList::shared();
+    connect(&tasks, &TaskList::OCRProcessingAllCompleted, this, &TaskButton::OCRProcessingAllCompleted);
+    connect(&tasks, &TaskList::OCRProcessing, this, [this](const TaskPtr& task) {
+        if (task->state == TaskState::Failed || task->state == TaskState::PartlyDone)
+            setBadge(true);
+    });
+    connect(this, &SKButton::clicked, this, [this, &screen] { showBackgroundTaskAction(screen); });
+    OCRProcessingAllCompleted(summaryOf(tasks.OCRList()));
+}
+
+void TaskButton::OCRProcessingAllCompleted(TaskSummary summary)
+{
+    const Face& face = kFaces[int(summary)];
+    setGlyph(face.icon);
+    setTitle(localized(face.title));
+    setToolTip(localized(face.toolTip));
+    setChecked(summary == TaskSummary::Running);
+    busyIcon_->setVisible(summary == TaskSummary::Running);
+    placeBusyIcon();
+}
+
+void TaskButton::showBackgroundTaskAction(SKBaseViewController& screen)
+{
+    setBadge(false);
+    if (const SKModalViewController* list = screen.modalShowClassName("SKOCRListViewController", false))
+        connect(list, &SKSheet::finished, this, [this] { setBadge(false); });
+}
+
+void TaskButton::resizeEvent(QResizeEvent*)
+{
+    placeBusyIcon();
+}
+
+void TaskButton::placeBusyIcon()
+{
+    busyIcon_->move(inlineIconBox().center() - busyIcon_->rect().center());
+}
+
+} // namespace skrim

@@ -1,0 +1,180 @@
+#include "app/Managers/Recognition/RecognitionQueue.h"
+
+#include "app/Common/Foundation/Localization.h"
+#include "tests/support/Sandbox.h"
+#include "tests/text_recognition_service/RecognitionSupport.h"
+
+#include <QDir>
+
+#include <csignal>
+
+namespace skrim::test {
+namespace {
+
+using enum OcrStorageFormat;
+
+/// More pages than any machine reads before a test can react.
+constexpr int kLongBook = 600;
+
+class Recognition : public testing::Test {
+protected:
+    Recognition()
+    {
+        setAppLanguage("en");
+        EXPECT_TRUE(printText("The river leaves the hills").save(path("page.jpg")));
+        QObject::connect(&list, &TaskList::OCRProcessingAllCompleted, [this](TaskSummary now) { summary = now; });
+    }
+
+    QString path(const QString& name) const { return QString::fromStdString(folder.file(name.toStdString())); }
+    QStringList files() const { return QDir(path({})).entryList(QDir::Files | QDir::Hidden); }
+    ImageModelPtr page(const QString& name = "page.jpg") const { return SKImageModel::initWithPath(path(name)); }
+
+    TaskPtr add(const QString& output, const ImageModels& pages, OcrStorageFormats format = Text,
+                const QStringList& languages = {"eng"})
+    {
+        return queue.appendingOCRQueueWithModels(pages, {path(output), languages, format});
+    }
+
+    TaskPtr startLongTask(const QString& output)
+    {
+        const TaskPtr task = add(output, ImageModels(kLongBook, page()), Pdf);
+        EXPECT_TRUE(waitUntil([&] { return task->state == TaskState::Recognizing; }));
+        return task;
+    }
+
+    void waitUntilIdle()
+    {
+        ASSERT_TRUE(waitUntil([this] { return queue.unfinishedCount() == 0; }));
+    }
+
+    TempDir folder;
+    TaskList list;
+    TaskSummary summary = TaskSummary::None;
+    QStringList notices;
+    RecognitionQueue queue{list, [this](const QString& title, const QString& text) { notices << title + ": " + text; }};
+};
+
+TEST_F(Recognition, TasksRunInTurnAreNamedByTheirFormatAndGiveOneNoticeEach)
+{
+    QList<TaskPtr> heardOf;
+    QStringList progress;
+    const Tasks tasks{add("1.rtf", {page(), page()}, Word), add("2.rtf", {page()}, Word),
+                      add("3.rtf", {page()}, CurrentImageOnly | Word), add("4.pdf", {page()}, Pdf),
+                      add("5.pdf", {page()}, PdfA)};
+    QObject::connect(&list, &TaskList::OCRProcessing, [&](const TaskPtr& task) {
+        if (heardOf.isEmpty() || heardOf.last() != task)
+            heardOf << task;
+        progress << task->taskProgress;
+    });
+    EXPECT_EQ(summary, TaskSummary::Running);
+    EXPECT_EQ(tasks[1]->taskState, "Waiting");
+    waitUntilIdle();
+
+    EXPECT_EQ(heardOf, tasks);
+    EXPECT_EQ(list.OCRList().first(), tasks.last());
+    EXPECT_EQ(summary, TaskSummary::Completed);
+    EXPECT_EQ(tasks[0]->taskFileList, "page.jpg, page.jpg");
+    EXPECT_EQ(progress.mid(1, 4), (QStringList{"Loading pages… 1/2", "Loading pages… 2/2", "Recognising text… 0%",
+                                               "Recognising text… 50%"}));
+    EXPECT_EQ(tasks[0]->taskProgress, "1.rtf");
+    EXPECT_EQ(notices,
+              (QStringList{"Done: Word document, task 1", "Done: Word document, task 2", "Done: Current page, task 1",
+                           "Done: Searchable PDF, task 1", "Done: Searchable PDF, task 1"}));
+    EXPECT_EQ(files(), (QStringList{"1.rtf", "2.rtf", "3.rtf", "4.pdf", "5.pdf", "page.jpg"}));
+}
+
+TEST_F(Recognition, AJobThatWritesNothingStaysFailedAndSparesTheOlderFile)
+{
+    makeFile(path("old"), "older");
+    makeFile(path("bad.jpg"), "no picture");
+    const std::pair<TaskPtr, const char*> failures[] = {
+        {add("old", {page("bad.jpg")}, Excel), "bad.jpg"},
+        {add("old", {page()}, Word, {"eng", "xyz"}), "“xyz”"},
+        {add("no folder/new", {page()}, Pdf), "no folder"},
+    };
+    waitUntilIdle();
+    for (const auto& [task, reason] : failures) {
+        EXPECT_EQ(task->state, TaskState::Failed) << reason;
+        EXPECT_TRUE(task->taskProgress.contains(reason)) << task->taskProgress.toStdString();
+    }
+    EXPECT_EQ(fileBytes(path("old")), "older");
+    EXPECT_EQ(files(), (QStringList{"bad.jpg", "old", "page.jpg"}));
+    EXPECT_EQ(summary, TaskSummary::None);
+    EXPECT_EQ(notices.filter("Recognition failed").size(), 3);
+}
+
+TEST_F(Recognition, AnIncompleteDocumentNamesThePagesLeftOut)
+{
+    const TaskPtr task = add("book.txt", {page("gone.jpg"), page(), page("lost.jpg")});
+    waitUntilIdle();
+    EXPECT_EQ(task->state, TaskState::PartlyDone);
+    EXPECT_TRUE(task->taskProgress.endsWith("gone.jpg, lost.jpg")) << task->taskProgress.toStdString();
+    EXPECT_EQ(fileBytes(path("book.txt")).trimmed(), "The river leaves the hills");
+    EXPECT_EQ(notices, QStringList{"Done, but incomplete: Plain text, task 1"});
+}
+
+TEST_F(Recognition, CancelledTasksLeaveNothingAndTheNextOneRuns)
+{
+    const TaskPtr running = startLongTask("running.pdf");
+    const TaskPtr waiting = add("waiting.txt", {page()});
+    const TaskPtr next = add("next.txt", {page()});
+    waiting->cancel();
+    EXPECT_EQ(waiting->state, TaskState::Cancelled);
+    running->cancel();
+    running->cancel();
+    waitUntilIdle();
+    EXPECT_EQ(running->state, TaskState::Cancelled);
+    EXPECT_EQ(next->state, TaskState::Done);
+    EXPECT_EQ(files(), (QStringList{"next.txt", "page.jpg"}));
+    EXPECT_EQ(notices.size(), 1);
+}
+
+TEST_F(Recognition, ACancelThatComesTooLateHitsNeitherTask)
+{
+    const TaskPtr first = add("first.txt", {page()});
+    const TaskPtr second = add("second.txt", {page()});
+    QObject::connect(&list, &TaskList::OCRProcessing, [&] {
+        if (first->state == TaskState::Unloading)
+            first->cancel();
+    });
+    waitUntilIdle();
+    EXPECT_EQ(first->state, TaskState::Done);
+    EXPECT_EQ(second->state, TaskState::Done);
+}
+
+TEST_F(Recognition, AKilledServiceFailsItsTaskAndTheNextOneStartsAnother)
+{
+    makeFile(path("book.pdf"), "older");
+    const TaskPtr running = startLongTask("book.pdf");
+    const TaskPtr next = add("next.txt", {page()});
+    ASSERT_EQ(kill(queue.servicePid(), SIGKILL), 0);
+    waitUntilIdle();
+    EXPECT_EQ(running->state, TaskState::Failed);
+    EXPECT_EQ(next->state, TaskState::Done);
+    EXPECT_EQ(fileBytes(path("book.pdf")), "older");
+    EXPECT_EQ(files(), (QStringList{"book.pdf", "next.txt", "page.jpg"}));
+}
+
+TEST_F(Recognition, AQuitIsAnsweredAsSoonAsNothingRuns)
+{
+    int answers = 0;
+    const auto quit = [&] { queue.cancelAllOCRWithCloseApp([&] { ++answers; }); };
+    quit();
+    EXPECT_EQ(answers, 1) << "with nothing to wait for";
+
+    // Right after a failed step, when an ordinary cancel is not sent.
+    const TaskPtr running = add("book.pdf", ImageModels{page("gone.jpg")} + ImageModels(kLongBook, page()), Pdf);
+    const TaskPtr waiting = add("next.txt", {page()});
+    QObject::connect(&list, &TaskList::OCRProcessing, [&](const TaskPtr& task) {
+        if (task->state == TaskState::Failed)
+            quit();
+    });
+    ASSERT_TRUE(waitUntil([&] { return answers == 2; }));
+    EXPECT_EQ(running->state, TaskState::Cancelled);
+    EXPECT_EQ(waiting->state, TaskState::Cancelled);
+    EXPECT_EQ(queue.servicePid(), 0);
+    EXPECT_EQ(files(), QStringList{"page.jpg"});
+}
+
+} // namespace
+} // namespace skrim::test

@@ -1,0 +1,187 @@
+#include "app/Common/CustomizeView/SKCheckButton.h"
+#include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/UserDefaults.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Application/SettingKeys.h"
+#include "app/Managers/Recognition/RecognitionQueue.h"
+#include "app/Scanner/Export/SKPDFPreviewController.h"
+#include "app/Scanner/Recognition/SKOCRListViewController.h"
+#include "app/Scanner/Recognition/SKOCRViewController.h"
+#include "app/Scanner/Recognition/TaskButton.h"
+#include "tests/app/Scanner/FileList/FileListFixture.h"
+#include "tests/text_recognition_service/RecognitionSupport.h"
+
+#include <QDir>
+#include <QListWidget>
+
+namespace skrim::test {
+namespace {
+
+QString inHome(const QString& name)
+{
+    return QDir::home().filePath(name);
+}
+
+/// Confirms the recognition sheet, or the page-order sheet over it, and waits until the task is queued.
+TaskPtr recogniseInto(const QString& name)
+{
+    click("confirm");
+    chooseInOpenPanel({inHome(name)});
+    EXPECT_TRUE(waitUntil([] { return !findShown<SKOCRViewController>(); }));
+    return TaskList::shared().OCRList().value(0);
+}
+
+void waitUntilEnded(const TaskPtr& task)
+{
+    ASSERT_TRUE(task && waitUntil([&] { return task->hasEnded(); }));
+}
+
+TaskPtr queueTask(const ImageModels& pages, const QString& name, OcrStorageFormat format, const char* language = "eng")
+{
+    return RecognitionQueue::shared().appendingOCRQueueWithModels(pages, {inHome(name), {language}, format});
+}
+
+/// The first scanner model that has both features, or lacks both.
+void connectModel(bool hasFeatures, DeviceFeature first, DeviceFeature second)
+{
+    SKApplication& settings = SKApplication::sharedApplication();
+    for (int type = 1; type < 250; ++type) {
+        settings.setDeviceSerialNumber(formatText("SK0%03d2401000001", type));
+        if (settings.hasFeature(first) == hasFeatures && settings.hasFeature(second) == hasFeatures)
+            return;
+    }
+    FAIL() << "there is no such model";
+}
+
+TEST(RecognitionSheet, TickedPagesAreRecognisedInTheChosenOrderAndTheLanguagesAreRemembered)
+{
+    FileListApp app;
+    app.importPages(2, {900, 1200});
+    click("allSelectButton");
+    click("wordButton");
+    click("storageFormat32");
+    click("language_eng");
+    EXPECT_FALSE(findShown("confirm")->isEnabled()) << "without a language";
+    click("language_chi_sim");
+    click("language_eng");
+    click("showSort");
+    click("confirm");
+    auto* order = waitForShown<SKPDFPreviewController>();
+    order->findChild<QListWidget*>()->setCurrentRow(0);
+    click("sort4Button");
+    const TaskPtr task = recogniseInto("book");
+    waitUntilEnded(task);
+
+    EXPECT_EQ(task->taskFileList, "image2.jpg, image1.jpg");
+    EXPECT_TRUE(fileBytes(inHome("book.txt")).startsWith("Page 2"));
+    EXPECT_EQ(findShown<TaskButton>()->text(), "Finished");
+    EXPECT_FALSE(findShown("taskLoadingIcon"));
+
+    EXPECT_EQ(objectForBehaviorKey(keys::OCRHistory).toStringList(), (QStringList{"chi_sim", "eng"}));
+    click("txtButton");
+    const auto* chinese = waitForShown<SKCheckButton>("language_chi_sim");
+    const auto* english = findShown<SKCheckButton>("language_eng");
+    EXPECT_TRUE(chinese->isChecked() && english->isChecked());
+    EXPECT_LT(chinese->y(), english->y());
+}
+
+TEST(RecognitionSheet, TheEditorsButtonTakesThePreviewedPageAndNotTheTickedOnes)
+{
+    FileListApp app;
+    app.importPages(3, {900, 1200});
+    app.clickRow(1);
+    for (const int row : app.tickedRows() + QList{0, 2})
+        app.clickCheckBox(row);
+    ASSERT_EQ(app.tickedRows(), (QList{0, 2}));
+    ASSERT_EQ(app.previewedNumber(), 2);
+
+    click("ocrBtn");
+    waitForShown<SKOCRViewController>();
+    const TaskPtr task = recogniseInto("one");
+    EXPECT_EQ(SKApplication::sharedApplication().editorMode, SKImageEditorMode::Preview);
+    waitUntilEnded(task);
+    EXPECT_EQ(task->taskFileList, "image2.jpg");
+    EXPECT_TRUE(task->taskName.startsWith("Current page"));
+    EXPECT_TRUE(fileBytes(inHome("one.rtf")).contains("Page 2"));
+}
+
+TEST(RecognitionSheet, OffersWhatTheModelHas)
+{
+    using enum DeviceFeature;
+    FileListApp app;
+    app.importPages(1);
+    for (const bool has : {true, false}) {
+        connectModel(has, RecognitionOptions, ExcelExport);
+        click("ocrBtn");
+        waitForShown<SKOCRViewController>();
+        EXPECT_EQ(bool(findShown("processingStackView")), has);
+        EXPECT_EQ(bool(findShown("storageFormat4")), has);
+        click("cancel");
+        app.previewedNumber();
+    }
+}
+
+TEST(TaskListSheet, CancelsOneTaskAndQuittingCancelsTheRest)
+{
+    FileListApp app;
+    app.importPages(1);
+    const ImageModels book(600, app.list().at(0));
+    const Tasks tasks{queueTask(book, "1.pdf", OcrStorageFormat::Pdf), queueTask(book, "2.pdf", OcrStorageFormat::Pdf),
+                      queueTask(book, "3.pdf", OcrStorageFormat::Pdf)};
+    EXPECT_TRUE(findShown("taskLoadingIcon"));
+    click("ocrTaskButton");
+    click(waitForShown<SKOCRListViewController>()->findChildren<SKButton*>("cancelTask").last());
+    EXPECT_EQ(tasks[2]->state, TaskState::Cancelled);
+    click("confirm");
+    ASSERT_TRUE(waitUntil([] { return !findShown<SKOCRListViewController>(); }));
+
+    app.window().close();
+    EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().contains("2 unfinished"));
+    click("confirm");
+    ASSERT_TRUE(waitUntil([&] { return app.ending() == RunningApplication::Ending::Quit && tasks[0]->hasEnded(); }));
+    EXPECT_EQ(tasks[0]->state, TaskState::Cancelled);
+    EXPECT_EQ(tasks[1]->state, TaskState::Cancelled);
+    EXPECT_EQ(QDir::home().entryList({"*.pdf"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+class RecognitionScreens : public testing::TestWithParam<const char*> {};
+
+TEST_P(RecognitionScreens, FitTheSmallestWindowAndAreTranslated)
+{
+    using enum OcrStorageFormat;
+    FileListApp app({.language = GetParam()});
+    connectModel(true, DeviceFeature::RecognitionOptions, DeviceFeature::ExcelExport);
+    const QString folder = app.importPages(12);
+    click("ocrTaskButton");
+    app.screenshot("tasks-empty");
+    click("close");
+    click("allSelectButton");
+    click("doubleLayerPDFButton");
+    const QWidget* sheet = waitForShown<SKOCRViewController>();
+    EXPECT_TRUE(app.window().rect().contains(sheet->rect()));
+    app.screenshot("recognition");
+    click("cancel");
+
+    const ImageModelPtr page = app.list().at(0);
+    queueTask({page}, "letter.rtf", Word);
+    queueTask({page}, "prices.xlsx", Excel, "xyz");
+    queueTask({page, SKImageModel::initWithPath(folder + "/image13.jpg")}, "notes.txt", Text);
+    const TaskPtr running = queueTask(app.list().entries() + ImageModels(200, page), "book.pdf", Pdf);
+    queueTask({page}, "index.txt", Text);
+    ASSERT_TRUE(waitUntil([&] { return running->fraction > 0; }));
+    EXPECT_TRUE(findShown<TaskButton>()->hasBadge());
+    app.screenshot("task-button");
+    click("ocrTaskButton");
+    app.screenshot("tasks");
+    click("cancelAllTasks");
+    waitUntilEnded(running);
+    EXPECT_FALSE(findShown("cancelAllTasks")->isEnabled());
+    app.resize({1920, 1080});
+    app.screenshot("tasks");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RecognitionScreens, testing::Values("en", "zh-Hans"));
+
+} // namespace
+} // namespace skrim::test

@@ -1,0 +1,166 @@
+#include "tests/support/Sandbox.h"
+#include "tests/text_recognition_service/RecognitionSupport.h"
+
+#include <QDir>
+#include <QPainter>
+#include <gmock/gmock.h>
+
+namespace skrim::test {
+namespace {
+
+using enum OcrStorageFormat;
+using testing::ContainsRegex;
+using testing::HasSubstr;
+
+const QString kProse = "The river leaves the hills by a narrow gate and spreads at once over the plain. In spring it "
+                       "carries snow water and in autumn very little at all. Each village kept its own weir and "
+                       "quarrelled with the next. Barges went down with timber and came back with salt.";
+
+class Lexio : public testing::Test {
+protected:
+    QString path(const char* name) const { return QString::fromStdString(folder.file(name)); }
+
+    QString save(const QImage& page, const char* name = "page.jpg") const
+    {
+        EXPECT_TRUE(page.save(path(name), nullptr, 92));
+        return path(name);
+    }
+
+    lexio::Job jobFor(const QStringList& pages, OcrStorageFormats format) const
+    {
+        return {.filePaths = pages, .savePath = output, .languages = {"eng"}, .storageFormat = int(format.toInt())};
+    }
+
+    std::string printed(const QString& program, const QStringList& arguments) const
+    {
+        return outputOf(program, arguments).simplified().toStdString();
+    }
+
+    TempDir folder;
+    const QString output = path("output");
+};
+
+TEST_F(Lexio, ReportsInOrderAndLeavesOutThePagesThatItCannotRead)
+{
+    // The first page takes longest, so the others are ready before it.
+    const QString first = save(printText(kProse), "first.jpg");
+    makeFile(path("cut.jpg"), fileBytes(first).left(fileBytes(first).size() / 2));
+    const QStringList pages{first, path("cut.jpg"), save(printText("The second page"), "last.png"), path("gone.jpg")};
+
+    EXPECT_EQ(runInLexio(jobFor(pages, Text)),
+              (QStringList{"1 正在初始化引擎...", "2 正在载入图片中... 1/4", "2 正在载入图片中... 2/4",
+                           "2 正在载入图片中... 3/4", "2 正在载入图片中... 4/4", "3 正在进行OCR识别... 0%",
+                           "3 正在进行OCR识别... 25%", "8 ReadPage: cut.jpg", "3 正在进行OCR识别... 50%",
+                           "3 正在进行OCR识别... 75%", "8 ReadPage: gone.jpg", "3 正在进行OCR识别... 100%",
+                           "4 正在导出文件...", "5 正在卸载引擎...", "6 后台任务执行完毕！"}));
+    const QByteArrayList texts = fileBytes(output).split('\f');
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0].simplified(), kProse.toUtf8());
+    EXPECT_EQ(texts[1].simplified(), "The second page");
+}
+
+TEST_F(Lexio, RtfHasFlowingParagraphsAndEscapesItsOwnSigns)
+{
+    QImage blank = printText({});
+    runInLexio(jobFor({save(printText(kProse)), save(blank, "blank.jpg"),
+                       save(printText("The set {north, south} costs £40 today"), "signs.jpg")},
+                      CurrentImageOnly | Word));
+    const QByteArray rtf = fileBytes(output);
+    EXPECT_THAT(rtf.toStdString(), HasSubstr(kProse.toStdString() + "\\par"));
+    EXPECT_THAT(rtf.toStdString(), HasSubstr(R"(\{north, south\} costs \u163\'3f40)"));
+    EXPECT_EQ(rtf.count("\\pagebb"), 2);
+}
+
+TEST_F(Lexio, ChineseComesBackWithoutSpacesInTextAndPdf)
+{
+    const QString sentence = "春天来了，河水从山里流到平原上。";
+    lexio::Job job = jobFor({save(printText((sentence + '\n').repeated(3), "Noto Sans CJK SC"))}, Text);
+    job.languages = {"chi_sim", "eng"};
+    runInLexio(job);
+    EXPECT_THAT(fileBytes(output).toStdString(), HasSubstr("河水从山里流到平原上"));
+
+    job.storageFormat = int(Pdf);
+    runInLexio(job);
+    EXPECT_THAT(printed("pdftotext", {output, "-"}), HasSubstr("河水从山里流到平原上"));
+}
+
+TEST_F(Lexio, APrintedTableComesBackCellForCellWithOrWithoutRules)
+{
+    const QList<QStringList> table{{"Station name", "Code", "Depth", "Remark"},
+                                   {"Old Mill", "007", "12.5", "=SUM(A1)"},
+                                   {"Ferry Stairs", "", "48", "dry in summer"},
+                                   {"North Quay", "031", "", "closed"}};
+    QList<QStringList> expected = table;
+    expected[1][2].prepend('#');
+    expected[2][2].prepend('#');
+
+    for (const bool isRuled : {true, false}) {
+        QImage page = printText({});
+        QPainter painter(&page);
+        QFont font("Liberation Sans");
+        font.setPixelSize(34);
+        painter.setFont(font);
+        painter.setPen(QPen(Qt::black, 2));
+        for (int cell = 0; cell < 16; ++cell) {
+            const QRect box(40 + cell % 4 * 280, 100 + cell / 4 * 70, 280, 70);
+            painter.drawText(box.adjusted(14, 0, 0, 0), Qt::AlignVCenter, table[cell / 4][cell % 4]);
+            if (isRuled)
+                painter.drawRect(box);
+        }
+        painter.end();
+        runInLexio(jobFor({save(page)}, Excel));
+        EXPECT_EQ(cellsOfWorkbook(output), expected) << isRuled;
+    }
+}
+
+TEST_F(Lexio, PdfPagesTakeTheirSizeFromTheFileTheMeasurementOrThePaper)
+{
+    lexio::Job job = jobFor({save(printText("The river"))}, Pdf);
+    job.measuredDPI = {150};
+    const auto sizeOfPage = [&] {
+        runInLexio(job);
+        return printed("pdfinfo", {output});
+    };
+    EXPECT_THAT(sizeOfPage(), HasSubstr("288 x 144 pts"));
+    job.autoDPI = false;
+    EXPECT_THAT(sizeOfPage(), HasSubstr("576 x 288 pts"));
+    EXPECT_FALSE(fileBytes(output).contains("pdfaid"));
+    const qsizetype usualBytes = fileBytes(output).size();
+
+    job.paperSizePt = {595, 842};
+    job.quality = 10;
+    EXPECT_THAT(sizeOfPage(), HasSubstr("842 x 595 pts"));
+    EXPECT_LT(fileBytes(output).size(), usualBytes);
+
+    job.storageFormat = int((Pdf | PdfA).toInt());
+    runInLexio(job);
+    EXPECT_THAT(printed("pdfinfo", {"-meta", output}), HasSubstr("pdfaid"));
+    EXPECT_THAT(printed("pdffonts", {output}), ContainsRegex("GlyphLessFont .* yes no yes"));
+    EXPECT_THAT(printed("qpdf", {"--check", output}), HasSubstr("No syntax or stream encoding errors"));
+}
+
+TEST_F(Lexio, TurnsPagesUprightAndStraightensThemWhenAsked)
+{
+    const auto turned = [](int degrees) {
+        QImage page(1400, 1400, QImage::Format_RGB32);
+        page.fill(QColor(240, 238, 232));
+        QPainter painter(&page);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setTransform(QTransform().translate(700, 700).rotate(degrees));
+        painter.drawImage(-600, -300, printText(kProse));
+        return page;
+    };
+    for (const auto& [degrees, method] :
+         {std::pair(180, lexio::TurnUpright), {-90, lexio::TurnUpright}, {6, lexio::Straighten}}) {
+        lexio::Job job = jobFor({save(turned(degrees))}, Pdf);
+        job.processingMethod = method;
+        runInLexio(job);
+        // The first line is whole only where it lies level.
+        EXPECT_THAT(outputOf("pdftotext", {"-layout", output, "-"}).section('\n', 0, 0).simplified().toStdString(),
+                    HasSubstr("The river leaves the hills by a narrow gate and"))
+            << degrees;
+    }
+}
+
+} // namespace
+} // namespace skrim::test

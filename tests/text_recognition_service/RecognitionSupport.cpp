@@ -1,0 +1,75 @@
+#include "tests/text_recognition_service/RecognitionSupport.h"
+
+#include "platform/FormatText.h"
+#include "platform/Installation.h"
+#include "platform/ServiceProcess.h"
+
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace skrim::test {
+
+QImage printText(const QString& text, const QString& family)
+{
+    constexpr int kDotsPerMetre = 11811;
+    QImage page(1200, 600, QImage::Format_RGB32);
+    page.fill(QColor(240, 238, 232));
+    QPainter painter(&page);
+    QFont font(family);
+    font.setPixelSize(40);
+    painter.setFont(font);
+    painter.drawText(page.rect() - (QMargins() + 60), Qt::TextWordWrap, text);
+    painter.end();
+    page.setDotsPerMeterX(kDotsPerMetre);
+    page.setDotsPerMeterY(kDotsPerMetre);
+    return page;
+}
+
+QString outputOf(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setEnvironment(QProcess::systemEnvironment() << lexio::kEnvironment);
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(-1) && process.exitCode() == 0)
+        << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QStringList runInLexio(const lexio::Job& job)
+{
+    QStringList messages;
+    ServiceProcess service(programPath(lexio::kProgramName), {}, {lexio::kEnvironment});
+    Channel& channel = service.channel();
+    channel.handle(lexio::SKOCRProtocol::kShowMessage, [&](lexio::Code code, const QString& message) {
+        messages << formatText("%d %@", code, message);
+        if (code == lexio::Code::Ended)
+            channel.close();
+    });
+    channel.start();
+    channel.send(lexio::LexioProtocol::kAddTaskWithFilePaths, job);
+    channel.waitUntilClosed();
+    return messages;
+}
+
+QList<QStringList> cellsOfWorkbook(const QString& path)
+{
+    static const QRegularExpression sharedText("<t[^>]*>([^<]*)</t>");
+    static const QRegularExpression cell(R"x(<c r="([A-Z])(\d+)"([^>]*)><v>([^<]*)</v>)x");
+    QStringList texts;
+    const QString sharedTexts = outputOf("unzip", {"-p", path, "xl/sharedStrings.xml"});
+    for (const QRegularExpressionMatch& match : sharedText.globalMatch(sharedTexts))
+        texts << match.captured(1);
+
+    QList<QStringList> rows;
+    const QString sheet = outputOf("unzip", {"-p", path, "xl/worksheets/sheet1.xml"});
+    for (const QRegularExpressionMatch& match : cell.globalMatch(sheet)) {
+        rows.resize(match.captured(2).toInt());
+        rows.last().resize(match.captured(1)[0].unicode() - 'A');
+        rows.last() << (match.captured(3).contains("t=\"s\"") ? texts.value(match.captured(4).toInt())
+                                                              : "#" + match.captured(4));
+    }
+    return rows;
+}
+
+} // namespace skrim::test

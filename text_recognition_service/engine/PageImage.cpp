@@ -1,0 +1,146 @@
+#include "text_recognition_service/engine/PageImage.h"
+
+#include <QFile>
+#include <leptonica/allheaders.h>
+
+namespace skrim::lexio {
+namespace {
+
+using Pixels = PageImage::Pixels;
+
+constexpr int kGreyDepth = 8;
+constexpr int kEightNeighbours = 8;
+
+// A table's lines, as fractions of the page's longer side.
+constexpr int kSmallestGridDivisor = 20; ///< Larger than any letter.
+constexpr int kShortestRunDivisor = 60;  ///< Short enough for a rule that slants a little.
+constexpr int kThickestRuleDivisor = 150;
+constexpr int kRuleFringePx = 5;
+/// Most of a page is paper.
+constexpr float kPaperRank = 0.7f;
+
+Pixels own(Pix* made)
+{
+    if (!made)
+        throw std::bad_alloc();
+    return Pixels(made);
+}
+
+Pixels decode(const QByteArray& file)
+{
+    const auto* bytes = reinterpret_cast<const l_uint8*>(file.constData());
+    if (!file.startsWith("\xFF\xD8"))
+        return Pixels(file.isEmpty() ? nullptr : pixReadMem(bytes, size_t(file.size())));
+    // Cameras' stray bytes draw a warning and do no harm; a file that ends early would be a page that is half grey.
+    int warnings = 0;
+    Pixels pixels(pixReadMemJpeg(bytes, size_t(file.size()), 0, 1, &warnings, L_JPEG_CONTINUE_WITH_BAD_DATA));
+    return warnings > 0 && !file.endsWith("\xFF\xD9") ? nullptr : std::move(pixels);
+}
+
+Pixels opened(const Pixels& mask, int widthPx, int heightPx)
+{
+    return own(pixOpenBrick(nullptr, mask.get(), widthPx, heightPx));
+}
+
+Pixels widened(const Pixels& mask)
+{
+    return own(pixDilateBrick(nullptr, mask.get(), kRuleFringePx, kRuleFringePx));
+}
+
+/// The ink that is neither a letter nor a filled area.
+Pixels lineWork(const Pixels& grey, int longerSidePx)
+{
+    const Pixels ink = own(pixAdaptThresholdToBinary(grey.get(), nullptr, 1));
+    const int gridPx = longerSidePx / kSmallestGridDivisor;
+    Pixels large =
+        own(pixSelectBySize(ink.get(), gridPx, gridPx, kEightNeighbours, L_SELECT_IF_EITHER, L_SELECT_IF_GT, nullptr));
+    const int thickestPx = longerSidePx / kThickestRuleDivisor + kRuleFringePx;
+    pixSubtract(large.get(), large.get(), widened(opened(large, thickestPx, thickestPx)).get());
+    return large;
+}
+
+QList<QRect> boxesIn(const Pixels& mask)
+{
+    QList<QRect> boxes;
+    Boxa* found = pixConnCompBB(mask.get(), kEightNeighbours);
+    for (int index = 0, x = 0, y = 0, width = 0, height = 0; found && index < boxaGetCount(found); ++index) {
+        boxaGetBoxGeometry(found, index, &x, &y, &width, &height);
+        boxes << QRect(x, y, width, height);
+    }
+    boxaDestroy(&found);
+    return boxes;
+}
+
+} // namespace
+
+void PageImage::Release::operator()(Pix* pix) const
+{
+    pixDestroy(&pix);
+}
+
+std::optional<PageImage> PageImage::read(const QString& path)
+{
+    const Pixels decoded = decode(readFile(path).value_or(QByteArray()));
+    if (!decoded)
+        return std::nullopt;
+    return PageImage(own(pixConvertTo8Or32(decoded.get(), L_CLONE, 0)));
+}
+
+QSize PageImage::sizeOfFile(const QString& path)
+{
+    QSize size(0, 0);
+    pixReadHeader(QFile::encodeName(path).constData(), nullptr, &size.rwidth(), &size.rheight(), nullptr, nullptr,
+                  nullptr);
+    return size;
+}
+
+QSize PageImage::sizePx() const
+{
+    return {pixGetWidth(pix()), pixGetHeight(pix())};
+}
+
+int PageImage::dpi() const
+{
+    return pixGetYRes(pix());
+}
+
+void PageImage::turnClockwise(int quarterTurns)
+{
+    if (quarterTurns != 0)
+        pixels_ = own(pixRotateOrth(pix(), quarterTurns));
+}
+
+void PageImage::straighten()
+{
+    constexpr int kUsualSearch = 0;
+    pixels_ = own(pixDeskew(pix(), kUsualSearch));
+}
+
+QList<QRect> PageImage::eraseRules()
+{
+    pixels_ = own(pixConvertTo8(pix(), /*cmapflag=*/0));
+    const int longerSidePx = std::max(sizePx().width(), sizePx().height());
+    const int runPx = longerSidePx / kShortestRunDivisor + 1;
+    const Pixels lines = lineWork(pixels_, longerSidePx);
+    const Pixels upright = opened(lines, 1, runPx);
+
+    l_uint32 paper = 0;
+    pixGetRankValue(pix(), /*factor=*/4, kPaperRank, &paper);
+    pixSetMasked(pix(), widened(upright).get(), paper);
+    pixSetMasked(pix(), widened(opened(lines, runPx, 1)).get(), paper);
+    return boxesIn(upright);
+}
+
+PdfPicture PageImage::encodeJpeg(int quality) const
+{
+    l_uint8* bytes = nullptr;
+    size_t size = 0;
+    const int failed = pixWriteMemJpeg(&bytes, &size, pix(), quality, /*progressive=*/0);
+    const std::unique_ptr<l_uint8, decltype(&lept_free)> owner(bytes, lept_free);
+    if (failed)
+        throw std::runtime_error("a page's picture could not be encoded");
+    return {QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(size)), sizePx(),
+            pixGetDepth(pix()) == kGreyDepth};
+}
+
+} // namespace skrim::lexio

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "pdf/PdfDocument.h"
+
+#include <optional>
+
+struct Pix;
+
+namespace skrim::lexio {
+
+/// A page's pixels, in the form that the engine takes. One thread at a time. What fails for lack of memory throws.
+class PageImage {
+public:
+    struct Release {
+        void operator()(Pix* pix) const;
+    };
+    using Pixels = std::unique_ptr<Pix, Release>;
+
+    /// Nothing when the file is missing, damaged or cut short.
+    static std::optional<PageImage> read(const QString& path);
+    /// From the header alone; 0 × 0 when that cannot be read.
+    static QSize sizeOfFile(const QString& path);
+
+    Pix* pix() const { return pixels_.get(); }
+    QSize sizePx() const;
+    /// 0 when the file names none.
+    int dpi() const;
+
+    void turnClockwise(int quarterTurns);
+    /// Levels the lines of text, if they slant.
+    void straighten();
+    /// Paints the rules of tables over, which the engine would take for letters, and answers the upright ones.
+    QList<QRect> eraseRules();
+
+    /// The quality is libjpeg's.
+    PdfPicture encodeJpeg(int quality) const;
+
+private:
+    explicit PageImage(Pixels pixels) : pixels_(std::move(pixels)) {}
+
+    Pixels pixels_;
+};
+
+} // namespace skrim::lexio

@@ -1,0 +1,74 @@
+#include "text_recognition_service/engine/PageReader.h"
+
+#include "text_recognition_service/engine/PageImage.h"
+
+#include <cmath>
+
+namespace skrim::lexio {
+namespace {
+
+/// The scale of the plain PDF export, so that a level gives the same pictures in both.
+int libjpegQuality(int level)
+{
+    constexpr double kQualityPerLevel = 0.0075;
+    return std::clamp(qRound(100 * std::sqrt(std::max(level, 0) * kQualityPerLevel)), 1, 100);
+}
+
+} // namespace
+
+PageReader::PageReader(const Job& job, std::stop_token cancelled) : job_(job), cancelled_(std::move(cancelled))
+{
+    idleEngines_.push_back(std::make_unique<TextEngine>(job.languages));
+}
+
+std::optional<RecognizedPage> PageReader::read(qsizetype page)
+{
+    if (cancelled_.stop_requested())
+        return std::nullopt;
+    std::unique_ptr<TextEngine> engine = borrowEngine();
+    std::optional<RecognizedPage> recognized = readWith(*engine, page);
+    const std::scoped_lock lock(mutex_);
+    idleEngines_.push_back(std::move(engine));
+    return recognized;
+}
+
+std::unique_ptr<TextEngine> PageReader::borrowEngine()
+{
+    if (const std::scoped_lock lock(mutex_); !idleEngines_.empty()) {
+        std::unique_ptr<TextEngine> engine = std::move(idleEngines_.back());
+        idleEngines_.pop_back();
+        return engine;
+    }
+    return std::make_unique<TextEngine>(job_.languages);
+}
+
+std::optional<RecognizedPage> PageReader::readWith(TextEngine& engine, qsizetype page) const
+{
+    std::optional<PageImage> image = PageImage::read(job_.filePaths[page]);
+    if (!image)
+        return std::nullopt;
+    if (job_.processingMethod & TurnUpright)
+        image->turnClockwise(engine.quarterTurnsToUpright(*image));
+    if (job_.processingMethod & Straighten)
+        image->straighten();
+
+    RecognizedPage recognized;
+    const OcrStorageFormat format = writtenFormat(OcrStorageFormats::fromInt(job_.storageFormat));
+    const bool isTable = format == OcrStorageFormat::Excel;
+    if (isTable) {
+        recognized.columnRulesPx = image->eraseRules();
+    } else if (format == OcrStorageFormat::Pdf || format == OcrStorageFormat::PdfA) {
+        const int measuredDPI = job_.autoDPI ? 0 : job_.measuredDPI.value(page);
+        recognized.dpi = measuredDPI > 0 ? measuredDPI : image->dpi();
+        recognized.picture = image->encodeJpeg(libjpegQuality(job_.quality));
+    }
+
+    std::optional<QList<Paragraph>> paragraphs =
+        engine.recognize(*image, isTable ? TextEngine::Layout::Rows : TextEngine::Layout::Columns, cancelled_);
+    if (!paragraphs)
+        return std::nullopt;
+    recognized.paragraphs = std::move(*paragraphs);
+    return recognized;
+}
+
+} // namespace skrim::lexio

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "protocol/LexioProtocol.h"
+#include "text_recognition_service/engine/TextEngine.h"
+
+#include <mutex>
+
+namespace skrim::lexio {
+
+/// Reads the pages of one job, which must outlive it. Several threads may read at once: each borrows an engine, so
+/// there are never more engines than threads.
+class PageReader {
+public:
+    /// Loads the first engine, so that a `MissingLanguage` is thrown before any page is touched.
+    PageReader(const Job& job, std::stop_token cancelled);
+
+    /// Nothing when the page cannot be read, or the job was cancelled.
+    std::optional<RecognizedPage> read(qsizetype page);
+
+private:
+    std::unique_ptr<TextEngine> borrowEngine();
+    std::optional<RecognizedPage> readWith(TextEngine& engine, qsizetype page) const;
+
+    const Job& job_;
+    std::stop_token cancelled_;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<TextEngine>> idleEngines_;
+};
+
+} // namespace skrim::lexio

@@ -1,0 +1,157 @@
+#include "text_recognition_service/output/DocumentWriter.h"
+
+#include <qpdf/QPDF.hh>
+
+#include <cmath>
+
+namespace skrim::lexio {
+namespace {
+
+using Object = QPDFObjectHandle;
+
+constexpr double kPointsPerInch = 72;
+/// Every letter of the text layer is half as wide as the font is large; /DW below says the same.
+constexpr double kLetterWidth = 0.5;
+
+/// Says that the codes of the text layer are UTF-16. A range may differ only in its last byte.
+std::string unicodeMap()
+{
+    constexpr int kRangesPerBlock = 64;
+    QByteArray map = "/CIDInit /ProcSet findresource begin 12 dict begin begincmap\n"
+                     "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                     "/CMapName /Adobe-Identity-UCS def /CMapType 2 def\n"
+                     "1 begincodespacerange <0000> <FFFF> endcodespacerange\n";
+    for (int block = 0; block < 256; block += kRangesPerBlock) {
+        map += QByteArray::number(kRangesPerBlock) + " beginbfrange\n";
+        for (int high = block; high < block + kRangesPerBlock; ++high)
+            map += QString::asprintf("<%02X00> <%02XFF> <%02X00>\n", high, high, high).toLatin1();
+        map += "endbfrange\n";
+    }
+    return (map + "endcmap CMapName currentdict /CMap defineresource pop end end\n").toStdString();
+}
+
+/// Sends every code to the one empty glyph.
+std::string glyphMap()
+{
+    std::string map(2 << 16, '\0');
+    for (size_t low = 1; low < map.size(); low += 2)
+        map[low] = 1;
+    return map;
+}
+
+/// A font for all scripts, since it is never drawn. Its program is the glyphless one that comes with the engine's
+/// languages; without that the text is still found, and PDF/A asks for no program where text is invisible.
+Object makeInvisibleFont(QPDF& pdf)
+{
+    Object descriptor = Object::parse("<< /Type /FontDescriptor /FontName /GlyphLessFont /Flags 5 /ItalicAngle 0"
+                                      " /FontBBox [0 -200 500 800] /Ascent 800 /Descent -200 /CapHeight 800"
+                                      " /StemV 80 >>");
+    if (const std::optional<QByteArray> program = readFile(languageFolder() + "/pdf.ttf")) {
+        Object file = pdf.newStream(program->toStdString());
+        file.getDict().replaceKey("/Length1", Object::newInteger(program->size()));
+        descriptor.replaceKey("/FontFile2", file);
+    }
+    Object glyphs = Object::parse("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /GlyphLessFont /DW 500"
+                                  " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> >>");
+    glyphs.replaceKey("/FontDescriptor", pdf.makeIndirectObject(descriptor));
+    glyphs.replaceKey("/CIDToGIDMap", pdf.newStream(glyphMap()));
+
+    Object font = Object::parse("<< /Type /Font /Subtype /Type0 /BaseFont /GlyphLessFont /Encoding /Identity-H >>");
+    font.replaceKey("/DescendantFonts", Object::newArray({pdf.makeIndirectObject(glyphs)}));
+    font.replaceKey("/ToUnicode", pdf.newStream(unicodeMap()));
+    return pdf.makeIndirectObject(font);
+}
+
+QByteArray numbers(std::initializer_list<double> values)
+{
+    QByteArray text;
+    for (const double value : values)
+        text += QByteArray::number(value, 'f', 5) + ' ';
+    return text;
+}
+
+QByteArray hexString(const QString& text)
+{
+    QByteArray hex;
+    for (const QChar letter : text)
+        hex += QByteArray::number(letter.unicode(), 16).rightJustified(4, '0');
+    return '<' + hex + '>';
+}
+
+double baselineUnder(const Word& word, const QLineF& baseline)
+{
+    if (std::abs(baseline.dx()) <= std::abs(baseline.dy()))
+        return word.boxPx.bottom();
+    return baseline.y1() + (word.boxPx.center().x() - baseline.x1()) * baseline.dy() / baseline.dx();
+}
+
+/// Stretched to the word's box. The space keeps viewers from joining words that stand close.
+QByteArray placeWord(const Word& word, const TextLine& line)
+{
+    QString shown = word.text;
+    if (shown.isRightToLeft()) // A PDF holds letters as they stand on the page.
+        std::ranges::reverse(shown);
+    const double widthScale = std::max(word.boxPx.width(), 1) / (kLetterWidth * double(shown.size()));
+    return numbers(
+               {widthScale, 0, 0, -line.fontSizePx, double(word.boxPx.left()), baselineUnder(word, line.baselinePx)}) +
+           "Tm " + hexString(shown + u' ') + " Tj\n";
+}
+
+/// Written in the picture's own pixels.
+QByteArray textLayer(const RecognizedPage& page, const QRectF& pictureRectPt)
+{
+    const QSize sizePx = page.picture.sizePx;
+    QByteArray layer = "q " +
+                       numbers({pictureRectPt.width() / sizePx.width(), 0, 0, -pictureRectPt.height() / sizePx.height(),
+                                pictureRectPt.x(), pictureRectPt.y() + pictureRectPt.height()}) +
+                       "cm BT 3 Tr /F1 1 Tf\n";
+    for (const Paragraph& paragraph : page.paragraphs) {
+        for (const TextLine& line : paragraph.lines) {
+            for (const Word& word : line.words)
+                layer += placeWord(word, line);
+        }
+    }
+    return layer + "ET Q\n";
+}
+
+class SearchablePdfWriter : public DocumentWriter {
+public:
+    SearchablePdfWriter(const QString& path, bool pdfA, QSize paperPt)
+        : document_(path, {.pdfA = pdfA}), paperPt_(paperPt)
+    {
+        document_.addResource("/Font", "/F1", makeInvisibleFont(document_.objects()));
+    }
+
+    Status status() const override { return document_.status(); }
+    Status commit() override { return document_.commit(); }
+
+    void addPage(const RecognizedPage& page) override
+    {
+        const QSizeF exactPt = QSizeF(page.picture.sizePx) * (page.dpi > 0 ? kPointsPerInch / page.dpi : 1);
+        const QSizeF ownPt(std::ceil(exactPt.width()), std::ceil(exactPt.height()));
+        const QSizeF sizePt = paperFor(ownPt);
+        QRectF pictureRectPt({}, ownPt.scaled(sizePt, Qt::KeepAspectRatio));
+        pictureRectPt.moveCenter(QRectF({}, sizePt).center());
+        document_.addPage({sizePt, page.picture, pictureRectPt, textLayer(page, pictureRectPt)});
+    }
+
+private:
+    QSizeF paperFor(QSizeF picturePt) const
+    {
+        if (paperPt_.isEmpty())
+            return picturePt;
+        return picturePt.width() > picturePt.height() ? paperPt_.transposed() : paperPt_;
+    }
+
+    PdfDocument document_;
+    QSizeF paperPt_;
+};
+
+} // namespace
+
+std::unique_ptr<DocumentWriter> makeSearchablePdfWriter(const QString& path, bool pdfA, QSize paperPt)
+{
+    return std::make_unique<SearchablePdfWriter>(path, pdfA, paperPt);
+}
+
+} // namespace skrim::lexio
