@@ -33,8 +33,10 @@ cv::Mat decode(const QString& path, const QByteArray& bytes, Channels channels)
 {
     cv::Mat image;
     if (!bytes.isEmpty() && !isTruncatedJpeg(bytes)) {
+        // The application shows pixels as stored, so an edit must not turn an imported photograph by its EXIF tag.
+        const int colours = channels == Channels::AlwaysThree ? cv::IMREAD_COLOR : cv::IMREAD_ANYCOLOR;
         image = cv::imdecode(cv::_InputArray(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size())),
-                             channels == Channels::AlwaysThree ? cv::IMREAD_COLOR : cv::IMREAD_ANYCOLOR);
+                             colours | cv::IMREAD_IGNORE_ORIENTATION);
     }
     if (image.empty())
         fail("not an image, or a damaged one: " + path);

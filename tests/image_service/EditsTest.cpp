@@ -40,6 +40,17 @@ TEST_F(ImageService, RotationTurnsCounterClockwiseAndThenMirrors)
     EXPECT_TRUE(fileBytes(out).startsWith("\xFF\xD8"));
 }
 
+TEST_F(ImageService, AnEditIgnoresTheExifOrientation)
+{
+    // An EXIF segment whose one entry asks for a quarter turn.
+    const QByteArray exif = QByteArray::fromHex("ffe100224578696600004d4d002a000000080001011200030000000100060000"
+                                                "00000000");
+    const QString in = save("in.jpg", cv::Mat(300, 400, CV_8UC3, cv::Scalar::all(128)));
+    makeFile(in, fileBytes(in).insert(2, exif));
+    ASSERT_EQ(ask(kImageRotate, in, 180, Flip::None, path("out.jpg")), kDone);
+    EXPECT_EQ(load(path("out.jpg")).size(), cv::Size(400, 300));
+}
+
 TEST_F(ImageService, QualityStepsRunWithTheLastChangedOneFirst)
 {
     cv::Mat page(60, 60, CV_8UC3, cv::Scalar::all(180));
