@@ -332,7 +332,7 @@ void SKScannerViewController::showState()
 
 void SKScannerViewController::setAutoScan(bool on)
 {
-    logInfo(on ? "打开--自动检测翻页" : "取消--自动检测翻页"); // not translated
+    logInfo(on ? "打开--自动检测翻页" : "取消--自动检测翻页"); // not shown
     session_.setAutoScan(on);
     autoScanButton_->setChecked(on);
 }
