@@ -50,8 +50,6 @@ public:
     /// Gives each curve exactly one point for each work column.
     void fullfill_curve(std::vector<CurvePoints>& curves) const;
 
-    [[nodiscard]] const cv::Mat1f& height_surface() const { return m_height_surface; }
-
 private:
     void __x_map_construct(PageColumns& pages, double highest);
     void construct_y_map(double highest);

@@ -18,12 +18,12 @@ CurvePoints sample_between_ends(const CurvePoints& curve)
     return sample_columns(curve, cvCeil(curve.front().x), cvFloor(curve.back().x));
 }
 
-} // namespace
-
 float row_on_chord(cv::Point2f from, cv::Point2f to, float x)
 {
     return (to.y - from.y) * ((x - from.x) / (to.x - from.x)) + from.y;
 }
+
+} // namespace
 
 CurvePoints sample_columns(const CurvePoints& curve, int first, int last)
 {

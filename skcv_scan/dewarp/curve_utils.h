@@ -15,9 +15,6 @@ struct CurveLine {
     std::vector<float> m_heights; ///< One for each point, or none. Extraction leaves it empty.
 };
 
-/// The row of the straight line through `from` and `to` at column `x`.
-[[nodiscard]] float row_on_chord(cv::Point2f from, cv::Point2f to, float x);
-
 /// The curve at the columns `first` to `last`: linear between its points, level beyond its ends. It must have a point.
 [[nodiscard]] CurvePoints sample_columns(const CurvePoints& curve, int first, int last);
 
