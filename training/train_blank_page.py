@@ -21,7 +21,7 @@ CELL_SIDES = np.diff(GRID)
 # A page called blank may be thrown away, so that mistake costs this much more than the other.
 LOST_PAGE_COST = 8
 # And what lies this far on the blank side of the plane still counts as content.
-DOUBT = 0.45
+DOUBT = 0.4
 
 
 def gabor_kernel(orientation, scale):
@@ -68,7 +68,7 @@ def reaches_classifier(thumbnail):
 
 def examples(rng, count):
     """Features and labels (1 for content, -1 for blank) of pages that the library's fixed rules leave open."""
-    fronts = RollingPool(rng, lambda: sparse_pages.content_layer(rng, False, pick(rng, (1, 1, 1, 2, 2, 3, 6, None, None, None))),
+    fronts = RollingPool(rng, lambda: sparse_pages.content_layer(rng, False, pick(rng, (1, 1, 2, 2, 3, 4, 7, None))),
                          uses=12, capacity=60)
     reverses = RollingPool(rng, lambda: sparse_pages.reverse_layer(rng, False), uses=200, capacity=20)
     features, labels = [], []

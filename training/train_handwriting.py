@@ -15,8 +15,8 @@ from synthetic.chance import RollingPool, log_uniform, pick_weighted
 
 CROP_PX = 256
 PAPER, HANDWRITING, PRINT = range(3)
-# Erased print cannot be brought back, so it costs this much more than handwriting that stays.
-ERASED_PRINT_COST = 2.0
+# Erased print cannot be brought back, so it has this cost on top of that of any wrong class.
+ERASED_PRINT_COST = 1.5
 # The default of the library's parameter "_model_key_s_".
 MODEL_KEY = b"skcv-model-files-key-version-001"
 
@@ -62,20 +62,21 @@ class Crops:
 
     def page(self):
         rng, size = self._rng, (CROP_PX, CROP_PX)
-        kind = pick_weighted(rng, {"print": 3.2, "writing": 2, "beside": 2.6, "over": 2.2})
+        kind = pick_weighted(rng, {"print": 2.6, "writing": 2, "beside": 2.2, "over": 3.2})
         sheet, em_px = self._printed.take()
         sheet = sheet.warped(self._view(sheet.text, 2), size)
         if rng.random() < 0.3:
             annotated.thicken(rng, sheet, em_px)
         writing = self._writing() if kind != "print" else np.zeros(size, np.uint8)
-        if kind in ("beside", "over") and (writing > 0).mean() > 0.06:
+        if kind in ("beside", "over") and (writing > 0).mean() > 0.06 and rng.random() < 0.5:
             writing = self._some_words(writing)
         if kind == "beside":
             annotated.clear_around(sheet, writing, int(rng.uniform(3, 25)))
         reverse = None
         if rng.random() < 0.2:
             reverse = self._writing() if kind == "writing" else np.roll(sheet.text, rng.integers(CROP_PX), 0)
-        page = annotated.annotated_page(rng, None if kind == "writing" else sheet, em_px, writing, reverse)
+        seal = typeset.rubber_stamp(rng, CROP_PX) if rng.random() < 0.05 else None
+        page = annotated.annotated_page(rng, None if kind == "writing" else sheet, em_px, writing, reverse, seal)
         if rng.random() < 0.1:
             turns = rng.integers(1, 4)
             page = annotated.AnnotatedPage(*(np.rot90(layer, turns).copy() for layer in vars(page).values()))
@@ -88,7 +89,7 @@ class Crops:
         return lay_out(self._rng, side, side, em_px, held_out=False), em_px
 
     def _new_written(self):
-        return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 24, 120), held_out=False)
+        return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 26, 110), held_out=False)
 
     def _view(self, layer, tilt_degrees):
         return typeset.random_view(self._rng, layer.shape, CROP_PX, tilt_degrees)
@@ -117,7 +118,7 @@ def loss_of(scores, classes):
     scores, classes = scores.contiguous(), classes.long()
     erasing = scores[:, HANDWRITING] - torch.maximum(scores[:, PAPER], scores[:, PRINT])
     erased_print = nn.functional.softplus(erasing) * (classes == PRINT)
-    return nn.functional.cross_entropy(scores, classes, weights) + ERASED_PRINT_COST * erased_print.mean() / 0.4
+    return nn.functional.cross_entropy(scores, classes, weights) + ERASED_PRINT_COST * erased_print.mean()
 
 
 def enciphered(plain):
@@ -136,7 +137,7 @@ def write_model(onnx_bytes, folder):
 
 
 def main():
-    options, rng = learning.start(__doc__, steps=7500)
+    options, rng = learning.start(__doc__, steps=8500)
     network = Segmenter()
     learning.fit(network, Crops(rng).batch, loss_of, options)
     examples = [torch.rand(1, 3, 256, 256) * 2 - 1, torch.rand(1, 3, 96, 416) * 2 - 1]

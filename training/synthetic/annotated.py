@@ -9,6 +9,8 @@ from . import camera, pen
 from .chance import log_uniform, pick, smooth_field
 from .typeset import Sheet
 
+_SEAL_INKS = ((55, 45, 205), (55, 45, 205), (90, 80, 220), (170, 80, 60), (160, 60, 120))
+
 
 @dataclass
 class AnnotatedPage:
@@ -64,8 +66,8 @@ def _add_blemishes(rng, sheet):
         ground[:] = np.clip(colour * (1 + fibres[..., None] * rng.uniform(0, 0.2)), 0, 255)
 
 
-def annotated_page(rng, sheet, em_px, writing, reverse=None):
-    """Photographs `sheet` with the 8-bit coverage `writing` on it, and `reverse` showing through."""
+def annotated_page(rng, sheet, em_px, writing, reverse=None, seal=None):
+    """Photographs `sheet` with the 8-bit coverage `writing` and `seal` on it, and `reverse` showing through."""
     shape = writing.shape
     sheet = sheet or Sheet.empty(*shape)
     picture = camera.paper(rng, shape)
@@ -78,6 +80,10 @@ def annotated_page(rng, sheet, em_px, writing, reverse=None):
         ruled = (ruling > 0.5) & (writing < 60)
     _add_blemishes(rng, sheet)
     picture, print_coverage = camera.print_sheet(rng, picture, sheet, em_px)
+    if seal is not None:
+        seal_coverage = camera.pressed(rng, seal, 30)
+        picture = camera.lay_ink(picture, seal_coverage, pick(rng, _SEAL_INKS) + rng.normal(0, 12, 3))
+        print_coverage = np.maximum(print_coverage, seal_coverage)
     if writing.any():
         picture = camera.lay_ink(picture, *pen.pen_ink(rng, writing))
     image = camera.filtered(rng, camera.photographed(rng, picture, log_uniform(rng, 0.7, max(0.8, em_px / 18))))

@@ -160,7 +160,7 @@ def written_sheet(rng, rows, cols, em_px, held_out, marks=True):
     """The 8-bit coverage of full lines of writing, or of short notes and marks strewn about."""
     writer = Writer(rng, em_px, held_out)
     coverage = np.zeros((rows * 2, cols * 2), np.uint8)
-    strewn = marks and rng.random() < 0.55
+    strewn = marks and rng.random() < 0.42
     for y in np.arange(em_px, rows, em_px * rng.uniform(1.2, 2.4)):
         x = em_px * rng.uniform(0, 4 if strewn else 1)
         while x < cols:

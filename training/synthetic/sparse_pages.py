@@ -13,7 +13,7 @@ def content_layer(rng, held_out, lines=None):
     """The 8-bit coverage of a page with so many `lines`, or with any content if that is None."""
     em_px = rng.uniform(22, 48)
     margin = rng.uniform(0.07, 0.14)
-    if lines is None and rng.random() < 0.4:
+    if lines is None and rng.random() < 0.7:
         sheet = typeset.printed_sheet(rng, ROWS, COLS, em_px, held_out, margin=margin)
         return cv2.max(cv2.max(sheet.text, sheet.lines), 255 - sheet.pictures[..., 1])
     sheet = typeset.Sheet.empty(ROWS, COLS)
@@ -24,7 +24,7 @@ def content_layer(rng, held_out, lines=None):
         typeset.Typesetter(rng, em_px * 0.8, held_out).heading(area)
     elif lines:
         typeset.Typesetter(rng, em_px, held_out).paragraph(area, lines)
-    elif rng.random() < 0.4:
+    elif rng.random() < 0.6:
         area.text[:] = pen.written_sheet(rng, *area.text.shape, em_px * 2, held_out, marks=False)
     else:
         area.text[:] = 255 - pictures.photograph(rng, *area.text.shape)[..., 1]

@@ -203,7 +203,7 @@ def printed_sheet(rng, rows, cols, em_px, held_out, shares=BLOCK_SHARES, margin=
 
 
 def sheet_of_oddments(rng, rows, cols, em_px, held_out):
-    """Print that is easily taken for handwriting: lone page numbers and words, script faces, and round stamps."""
+    """Print that is easily taken for handwriting: lone page numbers and words, and script faces."""
     sheet = Sheet.empty(rows, cols)
     for y in np.arange(0, rows, em_px * rng.uniform(1.5, 4)):
         script = corpus.pick_script(rng)
@@ -219,9 +219,27 @@ def sheet_of_oddments(rng, rows, cols, em_px, held_out):
             line = set_line(font, text, em_px * (1.5 if ornate else 1), cols, rng.uniform(-0.03, 0.03))
             stamp(sheet.text, line, int(x), int(y))
             x += line.shape[1] + em_px * rng.uniform(2, 8)
-    if rng.random() < 0.2:
-        cv2.circle(sheet.lines, (cols // 2, rows // 2), int(em_px * rng.uniform(2, 5)), 255, int(em_px / 8) + 1, cv2.LINE_AA)
     return sheet
+
+
+def rubber_stamp(rng, side_px):
+    """The coverage of a round or square stamp, set down askew somewhere in a square of `side_px`."""
+    radius = int(rng.uniform(60, 190))
+    centre, em_px, script = radius + 10, radius * rng.uniform(0.2, 0.36), corpus.pick_script(rng)
+    coverage, round_one = np.zeros((2 * centre, 2 * centre), np.uint8), rng.random() < 0.7
+    for reach in (radius, int(radius * 0.88))[:rng.integers(1, 3)]:
+        width = int(rng.uniform(2, 11))
+        if round_one:
+            cv2.circle(coverage, (centre * 16, centre * 16), reach * 16, 255, width, cv2.LINE_AA, shift=4)
+        else:
+            cv2.rectangle(coverage, (centre - reach, radius // 2), (centre + reach, centre + reach // 2), 255, width)
+    font = pick_font(rng, script, held_out=False)
+    for row in (-1.3, -0.1):
+        line = set_line(font, corpus.prose(rng, script, 14).upper(), em_px, radius * 1.5)
+        stamp(coverage, line, centre - line.shape[1] // 2, int(centre + row * em_px))
+    matrix = cv2.getRotationMatrix2D((centre, centre), rng.normal(0, 18), 1)
+    matrix[:, 2] += rng.uniform(0.2, 0.8, 2) * side_px - centre
+    return cv2.warpAffine(coverage, matrix, (side_px, side_px))
 
 
 def random_view(rng, shape, size_px, tilt_degrees):
