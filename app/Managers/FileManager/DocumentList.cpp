@@ -54,6 +54,8 @@ void DocumentList::setEntries(ImageModels entries)
 
 void DocumentList::insert(qsizetype row, const ImageModels& entries)
 {
+    if (previewRow >= row) // It stays on its entry: a re-scan replaces the page in that row.
+        previewRow += entries.size();
     for (const ImageModelPtr& entry : entries)
         entries_.insert(row++, entry);
     emit changed();

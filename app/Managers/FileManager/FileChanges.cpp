@@ -58,6 +58,15 @@ MovePass reversed(MovePass pass)
 
 enum class Progress { NotBegun, Unknown };
 
+/// At start-up. A plan that was given up stays in a journal that could not be written again, and pages may have been
+/// made since, so the files' records have the last word.
+bool isStillToMove(const FileMove& move, const SKImageModel& entry)
+{
+    if (!move.hasFile)
+        return ownerOfFile(move.from, entry) == FileOwner::ThisPage;
+    return !QFileInfo::exists(move.to) || ownerOfFile(move.to, entry) == FileOwner::AnotherPage;
+}
+
 /// Stops at the first failure. `done` gets the moves that were made.
 Status runPass(const ImageModels& list, const MovePass& pass, Progress progress, MovePass& done)
 {
@@ -67,7 +76,7 @@ Status runPass(const ImageModels& list, const MovePass& pass, Progress progress,
         const ImageModelPtr entry = list.value(move.row);
         if (!entry || entry->filePath != move.from)
             continue;
-        if (move.hasFile && !(progress == Progress::Unknown && QFileInfo::exists(move.to)))
+        if (progress == Progress::Unknown ? isStillToMove(move, *entry) : move.hasFile)
             status = moveFile(move.from, move.to, FolderFlush::Later);
         if (!status)
             break;
@@ -126,8 +135,10 @@ Status renameFiles(const ImageModels& list, const QList<Renaming>& renamings, co
             status = runPass(list, passes[i], Progress::NotBegun, done.back());
     }
     if (status) {
-        for (const auto& [entry, name] : renamings)
-            name.giveTo(*entry);
+        for (const auto& [entry, name] : renamings) {
+            if (entry->filePath == name.path) // One that has left the list was not moved.
+                name.giveTo(*entry);
+        }
     } else {
         undo(list, done, record);
         takeRulesFromNames(list);
@@ -139,10 +150,7 @@ Status renameFiles(const ImageModels& list, const QList<Renaming>& renamings, co
 
 Status replaceFile(const SKImageModel& old, SKImageModel& rescan)
 {
-    const auto isInPlace = [&] {
-        const std::optional<PageIdentity> identity = PageIdentity::ofFile(old.filePath);
-        return identity && identity->UUID == rescan.UUID;
-    };
+    const auto isInPlace = [&] { return ownerOfFile(old.filePath, rescan) == FileOwner::ThisPage; };
     if (!isInPlace()) {
         Status copied =
             copyFile(rescan.filePath, old.filePath, old.isUnfinished() ? IfExists::Fail : IfExists::Replace);

@@ -178,8 +178,11 @@ void PageEditing::assistWithModel(const ImageModelPtr& entry, PageParamModel req
 
 Status PageEditing::publish(const ImageModelPtr& entry, const StagedPage& staged)
 {
-    // The name of a page that was deleted, or that has no file yet, may be another file's by now.
-    if (staged.status && (entry->filePath.isEmpty() || entry->isUnfinished()))
+    // The name of a page that has left the list, or that has no file yet, may be another file's by now.
+    const bool nameIsTaken = std::ranges::any_of(list_.entries(), [&](const ImageModelPtr& listed) {
+        return listed != entry && listed->filePath == entry->filePath;
+    });
+    if (staged.status && (entry->filePath.isEmpty() || entry->isUnfinished() || nameIsTaken))
         return Status::failure(localized("无法读取图像。"));
     Status published = publishPage(*entry, staged, IfExists::Replace, FolderFlush::Later);
     if (published) {

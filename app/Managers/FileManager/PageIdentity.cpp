@@ -40,6 +40,11 @@ PageIdentity fromPlainComment(const QString& comment)
     return identity;
 }
 
+bool isRightHalf(SKScannerImageType type)
+{
+    return type == SKScannerImageType::RightPage || type == SKScannerImageType::LoneRightPage;
+}
+
 } // namespace
 
 QString PageIdentity::toUserComment() const
@@ -72,6 +77,16 @@ std::optional<PageIdentity> PageIdentity::ofFile(const QString& path)
 {
     const std::optional<JpegHeader> header = readJpegHeader(path);
     return header ? fromUserComment(header->metadata.userComment) : std::nullopt;
+}
+
+FileOwner ownerOfFile(const QString& path, const SKImageStoreModel& page)
+{
+    const std::optional<PageIdentity> identity = PageIdentity::ofFile(path);
+    if (!identity || identity->UUID.isEmpty())
+        return FileOwner::Unknown;
+    const bool sameSide =
+        isRightHalf(identity->type.value_or(page.scannerImageType)) == isRightHalf(page.scannerImageType);
+    return identity->UUID == page.UUID && sameSide ? FileOwner::ThisPage : FileOwner::AnotherPage;
 }
 
 } // namespace skrim

@@ -17,4 +17,9 @@ struct PageIdentity {
     static std::optional<PageIdentity> ofFile(const QString& path);
 };
 
+enum class FileOwner { ThisPage, AnotherPage, Unknown };
+
+/// By the file's record. The two pages of a spread share their UUID, so their sides are compared too.
+FileOwner ownerOfFile(const QString& path, const SKImageStoreModel& page);
+
 } // namespace skrim

@@ -105,11 +105,12 @@ void PageQueue::startNext()
     start();
 }
 
-/// The front that was scanned last; after a restart, the entry before the back.
+/// The entry before the back, whatever was processed in between: a back may be tried again much later. Only a front
+/// that is being scanned again is not in the list.
 ImageModelPtr PageQueue::frontFor(const ImageModelPtr& back) const
 {
     ImageModelPtr front = combineSidesModel_.lock();
-    if (!front)
+    if (!front || front->replaces.expired())
         front = list_.at(list_.indexOf(back) - 1);
     return awaitsItsBack(front) ? front : nullptr;
 }
@@ -139,9 +140,8 @@ void PageQueue::startCapture(const ImageModelPtr& capture)
     } else if (const ImageModelPtr front = capture->isBackSide() ? frontFor(capture) : nullptr) {
         logDebug("正反面合成 -- 反面");
         job.kind = Job::Kind::BackSide;
-        job.canvas = std::exchange(combineSidesContext_, {});
-        if (combineSidesModel_.expired())
-            job.canvas = {};
+        if (front == combineSidesModel_.lock())
+            job.canvas = std::exchange(combineSidesContext_, {});
         targets = {front};
     }
     for (const ImageModelPtr& page : std::as_const(targets))
@@ -179,6 +179,10 @@ try {
 
 void PageQueue::finishCapture(const ImageModelPtr& capture, const ImageModels& targets, Outcome outcome)
 {
+    const bool joinsItsFront = capture->isBackSide() && !targets.isEmpty() && targets.front() != capture;
+    if (joinsItsFront && (targets.front()->filePath.isEmpty() || capture->filePath.isEmpty()))
+        return startCapture(capture); // One side was deleted meanwhile; the other stays a page of its own.
+
     Status status = outcome.status;
     for (size_t i = 0; i < outcome.pages.size(); ++i) {
         if (Status published = publish(targets[qsizetype(i)], outcome.pages[i]); !published)
@@ -187,7 +191,7 @@ void PageQueue::finishCapture(const ImageModelPtr& capture, const ImageModels& t
     if (status && !outcome.canvas.isNull())
         combineSidesContext_ = std::move(outcome.canvas);
 
-    const bool merged = status && capture->isBackSide() && !targets.isEmpty() && targets.front() != capture;
+    const bool merged = status && joinsItsFront;
     if (merged) {
         targets.front()->hasBack = true;
         capture->state = PageState::Written;

@@ -40,8 +40,8 @@ double experienceDpiOf(const SKImageModel& entry)
         return entry.DPIWidth;
     if (keepsFirstReadValues(entry))
         return entry.cExperienceDPI;
-    // Once the page is written, the entry has read the scaled value back.
-    return float(entry.experienceDPI * (entry.isUnfinished() ? scaleToResolution(entry) : 1));
+    // Once the page has had a file, even one that was lost since, the entry has read the scaled value back.
+    return float(entry.experienceDPI * (entry.fileSize == 0 ? scaleToResolution(entry) : 1));
 }
 
 double qualityOf(const SKImageModel& entry, const PageSource& source, int compressionQuality)

@@ -2,6 +2,7 @@
 
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Managers/FileManager/PageWriter.h"
 #include "platform/Log.h"
 
 namespace skrim {
@@ -18,6 +19,27 @@ void handOverPreviewState(const SKImageModel& old, const ImageModelPtr& page)
 {
     const bool otherSide = page->isOfPair() && page->partner() && page->isLeftHalf() != old.isLeftHalf();
     old.copyPreviewStausTo(otherSide ? *page->partner() : *page);
+}
+
+/// Both pages of a pair are on the disk before the first takes its place, so that a full disk replaces neither.
+Status stageCopies(const ImageModels& pages, QList<StagedPage>& copies)
+{
+    for (const ImageModelPtr& page : pages) {
+        copies << stageCopy(page->filePath, folderOfPage(*page->replaces.lock()));
+        if (!copies.back().status)
+            return copies.back().status;
+    }
+    return {};
+}
+
+Status putInPlace(const StagedPage& copy, const SKImageModel& old, SKImageModel& rescan)
+{
+    const IfExists ifExists = old.isUnfinished() ? IfExists::Fail : IfExists::Replace;
+    if (Status named = copy.file->commitAs(old.filePath, ifExists, FolderFlush::Later); !named)
+        return named;
+    if (const Status flushed = flushFolder(folderOfPage(old)); !flushed)
+        logWarning("cannot flush the folder: %@", flushed.reason());
+    return replaceFile(old, rescan); // Finds the file there, and hands over name and date.
 }
 
 } // namespace
@@ -73,19 +95,25 @@ Status commitRescan(DocumentList& list, const ImageModelPtr& rescan, const PlanR
         plan.replacements.append({row, *page});
     }
 
+    QList<StagedPage> copies;
+    if (Status staged = stageCopies(pages, copies); !staged)
+        return staged;
+
     Status status = record(plan);
     ImageModels entries = list.entries();
     for (qsizetype i = 0; i < pages.size(); ++i) {
         const qsizetype row = plan.replacements[i].row;
         const ImageModelPtr old = entries[row];
         if (status)
-            status = replaceFile(*old, *pages[i]);
+            status = putInPlace(copies[i], *old, *pages[i]);
         if (!status) {
             pages[i]->loosenPair();
             continue;
         }
         handOverPreviewState(*old, pages[i]);
         old->loosenPair();
+        if (old->isUnfinished())
+            old->filePath.clear(); // It may wait in the queue, and must not become a second file.
         pages[i]->replaces.reset();
         entries[row] = pages[i];
     }

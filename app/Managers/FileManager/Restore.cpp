@@ -15,10 +15,7 @@ bool hasItsFile(const SKImageModel& entry)
 {
     if (QFileInfo(entry.filePath).size() == 0)
         return false;
-    if (!entry.isUnfinished())
-        return true;
-    const std::optional<PageIdentity> identity = PageIdentity::ofFile(entry.filePath);
-    return identity && identity->UUID == entry.UUID;
+    return !entry.isUnfinished() || ownerOfFile(entry.filePath, entry) == FileOwner::ThisPage;
 }
 
 /// False when there is neither a file nor anything to make it from.

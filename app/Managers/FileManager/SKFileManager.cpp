@@ -268,6 +268,7 @@ void SKFileManager::importFolder(const QString& folder, QObject* context, Progre
     targetFolder_.setUserSelectedDirectory(folder);
 
     const auto read = [folder, report = onMainThread(context, std::move(progress))] {
+        removeStaleTemporaryFiles(folder);
         return readDirectoryAtPath(folder, report);
     };
     importQueue_.run(this, read, [this, context = QPointer(context), done = std::move(done)](ImageModels entries) {
@@ -348,7 +349,9 @@ Status SKFileManager::renameImageModle(const ImageModelPtr& entry, const QString
 Status SKFileManager::deleteImageModel(const ImageModelPtr& entry, bool isMoveTrash)
 {
     const ImageModelPtr held = entry; // The reference may point into the list.
-    if (!held->isUnfinished()) {
+    // What lies at the path of an entry that has left the list, or that has no file yet, is not its own.
+    const bool isListed = imageList_.indexOf(held) >= 0 || videoAndImageList_.indexOf(held) >= 0;
+    if (isListed && !held->isUnfinished()) {
         if (Status deleted = deleteFileWithPath(held->filePath, isMoveTrash); !deleted)
             return deleted;
     }

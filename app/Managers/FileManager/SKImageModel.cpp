@@ -294,10 +294,12 @@ void linkPairs(const ImageModels& entries)
     for (const ImageModelPtr& entry : entries) {
         if (!entry->isOfPair() || entry->partner())
             continue;
-        if (const ImageModelPtr other = waiting.take({entry->UUID, !entry->isLeftHalf()}))
+        // An imported copy of a captured page has its UUID, but not its still.
+        const QString capture = entry->UUID + entry->originalImagePath;
+        if (const ImageModelPtr other = waiting.take({capture, !entry->isLeftHalf()}))
             SKImageModel::linkPair(other, entry);
-        else if (!waiting.contains({entry->UUID, entry->isLeftHalf()}))
-            waiting.insert({entry->UUID, entry->isLeftHalf()}, entry);
+        else if (!waiting.contains({capture, entry->isLeftHalf()}))
+            waiting.insert({capture, entry->isLeftHalf()}, entry);
     }
 }
 

@@ -23,7 +23,7 @@ ScanVisit::ScanVisit(SKFileManager& store) : store_(store)
 void ScanVisit::begin()
 {
     isActive_ = true;
-    fileLocate_ = store_.imageList().previewRow;
+    inserted_.clear();
     restart();
 }
 
@@ -34,8 +34,6 @@ void ScanVisit::end()
     const ImageModelPtr rescan = std::exchange(rescanImageModel_, {});
     if (rescan && !queued_.contains(rescan) && !store_.commitRescan(rescan))
         logWarning("the re-scan of %@ was not committed", rescan->fileName);
-    if (app().scanMode == ScanMode::InsertBefore)
-        store_.imageList().previewRow = fileLocate_;
     app().scanMode = ScanMode::Add;
 }
 
@@ -82,14 +80,24 @@ bool ScanVisit::place(const ImageModelPtr& capture)
             return false;
         rescanImageModel_ = capture;
     } else if (mode == ScanMode::InsertBefore || mode == ScanMode::InsertAfter) {
-        store_.insertNewImageModel(capture, fileLocate_, mode == ScanMode::InsertAfter);
-        // A back side leaves the list again when it has joined its front.
-        if (!capture->isBackSide())
-            fileLocate_ += pagesOfCapture(capture).size();
+        store_.insertNewImageModel(capture, fileLocate(), mode == ScanMode::InsertAfter);
+        if (mode == ScanMode::InsertAfter)
+            inserted_ += pagesOfCapture(capture);
     } else {
         store_.addNewImageModel(capture);
     }
     return true;
+}
+
+/// The row that the next insert goes before or behind. It is not counted, since a back side leaves the list again at
+/// some time after it came, or never.
+qsizetype ScanVisit::fileLocate() const
+{
+    for (auto page = inserted_.crbegin(); page != inserted_.crend(); ++page) {
+        if (const qsizetype row = store_.imageList().indexOf(*page); row >= 0)
+            return row;
+    }
+    return store_.imageList().previewRow;
 }
 
 void ScanVisit::rescanOptionSheet(KeptPage kept)

@@ -48,14 +48,14 @@ signals:
 
 private:
     [[nodiscard]] bool place(const ImageModelPtr& capture);
+    qsizetype fileLocate() const;
     void appendPendingProcessingImageModel(const ImageModelPtr& capture);
     void processingCompleted(const ImageModelPtr& capture);
     void reach(const ImageModelPtr& capture);
 
     SKFileManager& store_;
     bool isActive_ = false;
-    /// Where the next insert goes.
-    qsizetype fileLocate_ = -1;
+    ImageModels inserted_;
     ImageModelPtr rescanImageModel_;
     ImageModelPtr undecided_;
     ImageModels previewImages_;

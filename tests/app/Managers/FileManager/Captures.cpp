@@ -23,7 +23,12 @@ QByteArray numberedJpeg(int number, QSize size)
 int numberIn(const QString& path)
 {
     const QImage picture = loadImage(path);
-    return picture.isNull() ? -1 : qRound(qGray(picture.pixel(picture.rect().center())) / double(kGreysPerNumber));
+    return numberAt(picture, picture.rect().center());
+}
+
+int numberAt(const QImage& picture, QPoint point)
+{
+    return picture.isNull() ? -1 : qRound(qGray(picture.pixel(point)) / double(kGreysPerNumber));
 }
 
 std::optional<PageParamModel> copyingProcessor(const PageParamModel& request, std::optional<QSize>)

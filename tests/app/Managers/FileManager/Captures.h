@@ -12,6 +12,7 @@ namespace skrim::test {
 QByteArray numberedJpeg(int number, QSize size = {32, 24});
 /// -1 when the file is no picture.
 int numberIn(const QString& path);
+int numberAt(const QImage& picture, QPoint point);
 
 /// In the service's place: copies the still to the outputs.
 std::optional<PageParamModel> copyingProcessor(const PageParamModel& request, std::optional<QSize> stillSize);

@@ -43,6 +43,25 @@ TEST_F(Restore, ARequeuedPageDoesNotReplaceAnotherFile)
     EXPECT_EQ(onDisk(), "image00001=9 image00002=1");
 }
 
+TEST_F(Restore, APlanThatWasGivenUpButStayedInTheJournalPartsNoPageFromItsFile)
+{
+    queue(spread(1));
+    // The plan of the insert reaches the journal, its flush fails, and nothing more is journaled.
+    bool planWritten = false;
+    setFileFaultHook([&](FileOperation, const QString& path) {
+        planWritten = planWritten || fileBytes(appHomeDirectory() + "/before_pro.json").contains("hasFile");
+        return planWritten && !path.startsWith(folder) && !path.contains("settings") ? ENOSPC : 0;
+    });
+    insert(capture(5), 0, false);
+    ASSERT_EQ(onDisk(), "image00001=1 image00002=2 image00003=5");
+    store.reset();
+    setFileFaultHook({});
+
+    restore();
+    EXPECT_EQ(listed(), "image00001=1 image00002=2");
+    EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=5");
+}
+
 TEST_F(Restore, TheNewerJournalWinsAndADamagedOneIsPassedOver)
 {
     scan(capture(1));

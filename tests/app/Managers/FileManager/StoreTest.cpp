@@ -1,5 +1,6 @@
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/UserDefaults.h"
+#include "app/Common/Imaging/JpegCodec.h"
 #include "tests/app/Managers/FileManager/Captures.h"
 
 #include <QDir>
@@ -8,6 +9,24 @@ namespace skrim::test {
 namespace {
 
 using Type = SKScannerImageType;
+
+ImageModelPtr side(int number, bool isFront)
+{
+    ImageModelPtr entry = capture(number, SKImageProcessingMethod::CombineSides);
+    entry->isFrontBack = isFront;
+    entry->compositeFormat = CompositeFormat::A4;
+    entry->compositeOrientation = CompositeOrientation::SideBySide;
+    entry->DPIWidth = entry->DPIHeight = entry->experienceDPI = 20;
+    return entry;
+}
+
+/// The numbers in the two halves of a combined sheet.
+QList<int> sidesOf(const ImageModelPtr& entry)
+{
+    const QImage sheet = loadImage(entry->filePath);
+    return {numberAt(sheet, {sheet.width() / 4, sheet.height() / 2}),
+            numberAt(sheet, {sheet.width() * 3 / 4, sheet.height() / 2})};
+}
 
 class Store : public StoreFixture {
 protected:
@@ -116,30 +135,93 @@ TEST_F(Store, DeletingAHalfLoosensThePairEvenWhileItIsQueued)
 
 TEST_F(Store, ABackJoinsOnlyAFrontThatHasNone)
 {
-    const auto side = [&](int number, bool isFront) {
-        const ImageModelPtr entry = capture(number, SKImageProcessingMethod::CombineSides);
-        entry->isFrontBack = isFront;
-        entry->DPIWidth = entry->DPIHeight = entry->experienceDPI = 20;
-        return scan(entry);
-    };
     scan(capture(1));
-    side(2, false);
+    scan(side(2, false));
     EXPECT_EQ(listed(), "image00001=1 image00002=2");
 
-    side(3, true);
+    scan(side(3, true));
     restart();
     store->loadBeforeTask();
     EXPECT_EQ(store->uncompletedImages, ImageModels{row(2)});
-    side(4, false);
+    scan(side(4, false));
     ASSERT_EQ(store->imageList().size(), 3);
     const QByteArray combined = fileBytes(row(2)->filePath);
 
     restart();
     store->loadBeforeTask();
     EXPECT_TRUE(store->uncompletedImages.isEmpty());
-    side(5, false);
+    scan(side(5, false));
     EXPECT_EQ(numberIn(row(3)->filePath), 5);
     EXPECT_EQ(fileBytes(row(2)->filePath), combined);
+}
+
+TEST_F(Store, ABackThatIsTriedAgainJoinsItsOwnFront)
+{
+    scan(side(1, true));
+    processor = [](const PageParamModel&, std::optional<QSize>) { return std::nullopt; };
+    scan(side(2, false));
+    processor = copyingProcessor;
+    scan(side(3, true));
+    store->retryFailedPages();
+    scan(side(4, false));
+
+    ASSERT_EQ(store->imageList().size(), 2);
+    EXPECT_EQ(sidesOf(row(0)), (QList{1, 2}));
+    EXPECT_EQ(sidesOf(row(1)), (QList{3, 4}));
+}
+
+TEST_F(Store, ABackWhoseFrontIsDeletedWhileTheyAreJoinedStaysAPage)
+{
+    const ImageModelPtr front = scan(side(1, true));
+    QObject::connect(store.get(), &SKFileManager::processing, [&] {
+        postToMainThread(store.get(), [&] { EXPECT_TRUE(store->deleteImageModel(front, false)); });
+    });
+    scan(side(2, false));
+    EXPECT_EQ(listed(), "image00002=2");
+}
+
+TEST_F(Store, ARescannedSheetLeavesThePreviewedRowOnItsPage)
+{
+    for (const auto& [prefix, number] : {std::pair{"a", 1}, {"b", 2}}) {
+        chooseRule({.prefix = prefix});
+        scan(capture(number));
+    }
+    chooseRule({.prefix = "a"}); // So that the back is listed above the previewed page.
+    store->imageList().previewRow = 1;
+    const ImageModelPtr front = side(3, true);
+    ASSERT_TRUE(store->replaceNewImageModel(front, 1));
+    store->appendingXPCQueueWithModel(front);
+    scan(side(4, false));
+    EXPECT_EQ(store->imageList().previewRow, 1);
+    ASSERT_TRUE(store->commitRescan(front));
+    EXPECT_EQ(sidesOf(row(1)), (QList{3, 4}));
+}
+
+TEST_F(Store, AFullDiskReplacesNeitherPageOfARescannedPair)
+{
+    scan(spread(1));
+    const ImageModelPtr rescan = spread(5);
+    ASSERT_TRUE(store->replaceNewImageModel(rescan, 0));
+    store->appendingXPCQueueWithModel(rescan);
+    waitUntilIdle(*store);
+    setFileFaultHook([second = row(1)->filePath](FileOperation operation, const QString& path) {
+        return operation == FileOperation::Write && path == second ? ENOSPC : 0;
+    });
+    EXPECT_FALSE(store->commitRescan(rescan));
+    EXPECT_EQ(onDisk(), "image00001=1 image00002=2");
+}
+
+TEST_F(Store, AnEntryThatLeftTheListNeverTouchesThePageThatHasItsName)
+{
+    const ImageModelPtr old = scan(capture(1));
+    const ImageModelPtr rescan = capture(2);
+    ASSERT_TRUE(store->replaceNewImageModel(rescan, 0));
+    finishRescan(rescan);
+
+    store->editing().saveModel(old, PageSource(), store.get(), {});
+    waitUntilIdle(*store);
+    EXPECT_TRUE(store->deleteImageModel(old, false));
+    EXPECT_EQ(onDisk(), "image00001=2");
 }
 
 TEST_F(Store, ACorrectionReplacesBothPagesOrNothing)

@@ -1,35 +1,165 @@
+// A child process scans, inserts, renames, re-scans and deletes until its nth file operation kills it or fails. The
+// test then restores the list from what was left on the disk, for every n.
+
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Managers/FileManager/PageIdentity.h"
 #include "tests/app/Managers/FileManager/Captures.h"
 #include "tests/support/Sandbox.h"
 
 #include <QDirIterator>
-#include <QProcess>
+#include <sys/mman.h>
+#include <sys/wait.h>
+
+#include <csignal>
 
 namespace skrim::test {
 namespace {
 
-class Sweep : public StoreFixture, public testing::WithParamInterface<const char*> {
-protected:
-    /// The last word on each page. False once the scenario ends before the faulty operation.
-    bool runScenario(int faultyOperation, QMap<int, char>& promises)
+/// Every page of the scenario and the one scanned after the restore, in the order of the list.
+const QList<int> kPagesInOrder{5, 1, 7, 2, 8, 3, 9, 20};
+
+/// The time goes into waiting for threads, so each fault is swept in several tests that can run side by side.
+constexpr int kSliceCount = 4;
+
+enum class Promise { None, Maybe, Safe, Gone };
+
+/// What the child says may be relied on. It lies in shared memory, and so outlives a kill.
+struct Report {
+    std::array<Promise, 20> promises{}; ///< By page number.
+    int operationCount = 0;
+};
+
+/// Tens of thousands of flushes are slow on a disk, and a killed process cannot tell whether they were made.
+class HomeInMemory : public testing::Environment {
+    void SetUp() override
     {
-        store.reset();
-        EXPECT_TRUE(emptyFolder(folder) && emptyFolder(appHomeDirectory()));
-        QProcess scenario;
-        scenario.start(QString::fromStdString(buildDirectory() / "tests/store_scenario"),
-                       {folder, GetParam(), QString::number(faultyOperation)});
-        EXPECT_TRUE(scenario.waitForFinished(120'000));
-        int operationCount = -1;
-        for (const QByteArray& line : scenario.readAllStandardOutput().trimmed().split('\n')) {
-            if (line.startsWith('='))
-                operationCount = line.mid(1).toInt();
-            else
-                promises[line.mid(1).toInt()] = line.front();
+        if (QFileInfo("/dev/shm").isWritable())
+            qputenv("TMPDIR", "/dev/shm");
+        home_.emplace();
+    }
+    void TearDown() override { home_.reset(); }
+
+    std::optional<PrivateHome> home_;
+};
+const auto* const kHomeInMemory = testing::AddGlobalTestEnvironment(new HomeInMemory);
+
+class Scenario {
+public:
+    Scenario(const QString& folder, Report& report) : report_(report)
+    {
+        QObject::connect(&store_, &SKFileManager::failed, [this](const QString& message) {
+            journalFailed_ = journalFailed_ || message.contains("_pro.json") || message.contains("/home:");
+        });
+        store_.targetFolder().setUserSelectedDirectory(folder);
+    }
+
+    void run()
+    {
+        take(spread(1), {1, 2}, [&](const ImageModelPtr& entry) { store_.addNewImageModel(entry); });
+        take(capture(3), {3}, [&](const ImageModelPtr& entry) { store_.addNewImageModel(entry); });
+        take(capture(5), {5}, [&](const ImageModelPtr& entry) { store_.insertNewImageModel(entry, 0, false); });
+        waitUntilIdle(store_);
+        tradeNames(0, 3);
+        rescanPair(1, {1, 2}, 7);
+        remove(3, 3);
+        take(capture(9), {9}, [&](const ImageModelPtr& entry) { store_.addNewImageModel(entry); });
+        waitUntilIdle(store_);
+    }
+
+private:
+    void say(Promise promise, const QList<int>& numbers)
+    {
+        for (const int number : numbers)
+            report_.promises[size_t(number)] = promise;
+    }
+
+    ImageModelPtr row(qsizetype index) { return store_.imageList().at(index); }
+
+    /// False when the user has been warned that the journal is not being kept.
+    bool journaled()
+    {
+        bool written = false;
+        store_.whenJournaled(&store_, [&] { written = true; });
+        return waitUntil([&] { return written; }) && !journalFailed_;
+    }
+
+    void take(const ImageModelPtr& entry, const QList<int>& numbers,
+              const std::function<void(const ImageModelPtr&)>& list)
+    {
+        say(Promise::Maybe, numbers);
+        list(entry);
+        store_.appendingXPCQueueWithModel(entry);
+        if (journaled())
+            say(Promise::Safe, numbers);
+    }
+
+    void tradeNames(qsizetype a, qsizetype b)
+    {
+        const PageName nameA{row(a)->filePath, row(a)->nameRule}, nameB{row(b)->filePath, row(b)->nameRule};
+        std::ignore = store_.renameImageModels({{row(a), nameB}, {row(b), nameA}});
+    }
+
+    void rescanPair(qsizetype index, const QList<int>& oldNumbers, int number)
+    {
+        const ImageModelPtr rescan = spread(number);
+        if (!store_.replaceNewImageModel(rescan, index))
+            std::abort();
+        store_.appendingXPCQueueWithModel(rescan);
+        waitUntilIdle(store_);
+        say(Promise::Maybe, oldNumbers + QList{number, number + 1});
+        if (store_.commitRescan(rescan) && journaled()) {
+            say(Promise::Gone, oldNumbers);
+            say(Promise::Safe, {number, number + 1});
         }
-        EXPECT_TRUE(operationCount >= 0 || GetParam() == QString("kill"))
-            << scenario.readAllStandardError().constData();
-        return operationCount < 0 || operationCount > faultyOperation;
+    }
+
+    void remove(qsizetype index, int number)
+    {
+        say(Promise::Maybe, {number});
+        if (store_.deleteImageModel(row(index), false) && journaled())
+            say(Promise::Gone, {number});
+    }
+
+    Report& report_;
+    bool journalFailed_ = false;
+    SKFileManager store_{copyingProcessor};
+};
+
+/// "full" fails one operation and every later one that needs space.
+class Sweep : public StoreFixture, public testing::WithParamInterface<std::tuple<const char*, int>> {
+protected:
+    ~Sweep() override { munmap(&report, sizeof report); }
+
+    /// False once the scenario ends before the faulty operation.
+    bool runScenario(int faultyOperation)
+    {
+        store.reset(); // With it go all threads but this one.
+        EXPECT_TRUE(emptyFolder(folder) && emptyFolder(appHomeDirectory()));
+        report = {};
+        const pid_t child = fork();
+        if (child == 0)
+            runChild(faultyOperation);
+        int status = 0;
+        EXPECT_EQ(waitpid(child, &status, 0), child);
+        const bool metTheFault = report.operationCount > faultyOperation;
+        EXPECT_EQ(status, metTheFault && fault == "kill" ? SIGKILL : 0) << faultyOperation;
+        return metTheFault;
+    }
+
+    [[noreturn]] void runChild(int faultyOperation)
+    {
+        {
+            Scenario scenario(folder, report);
+            setFileFaultHook([&](FileOperation operation, const QString&) {
+                const int number = report.operationCount++;
+                if (number == faultyOperation && fault == "kill")
+                    std::raise(SIGKILL);
+                const bool staysFull = fault == "full" && number > faultyOperation && operation == FileOperation::Write;
+                return number == faultyOperation || staysFull ? ENOSPC : 0;
+            });
+            scenario.run();
+        }
+        _exit(HasFailure());
     }
 
     /// Each entry's file must hold the pixels of that entry's own still.
@@ -38,18 +168,39 @@ protected:
         QList<int> numbers;
         for (const ImageModelPtr& entry : store->imageList().entries()) {
             numbers << numberIn(entry->filePath);
-            EXPECT_EQ(numbers.back(), numberIn(entry->originalImagePath) + entry->isRightHalf())
-                << listed().toStdString();
+            EXPECT_EQ(numbers.back(), numberIn(entry->originalImagePath) + entry->isRightHalf());
             EXPECT_EQ(PageIdentity::ofFile(entry->filePath).value_or(PageIdentity()).UUID, entry->UUID);
         }
         return numbers;
     }
+
+    void expectEveryPageOnceAndInOrder()
+    {
+        const QString files = onDisk() + u' ';
+        SCOPED_TRACE(formatText("listed: %@, on the disk: %@", listed(), files).toStdString());
+        const QList<int> numbers = listedNumbers();
+        for (int number = 0; number < std::ssize(report.promises); ++number) {
+            const Promise promise = report.promises[size_t(number)];
+            EXPECT_GE(numbers.count(number), promise == Promise::Safe ? 1 : 0) << number;
+            EXPECT_LE(numbers.count(number), promise == Promise::Gone ? 0 : 1) << number;
+            EXPECT_LE(files.count(formatText("=%d ", number)), 1) << number;
+        }
+        if (report.promises[1] == Promise::Maybe && report.promises[7] != Promise::None) {
+            EXPECT_EQ(numbers.count(1) + numbers.count(7), numbers.count(2) + numbers.count(8));
+        }
+        EXPECT_TRUE(std::ranges::is_sorted(numbers, {}, [](int number) { return kPagesInOrder.indexOf(number); }));
+    }
+
+    const QString fault = std::get<0>(GetParam());
+    Report& report =
+        *new (mmap(nullptr, sizeof(Report), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Report;
 };
 
 TEST_P(Sweep, AfterAFaultAtAnyFileOperationEveryPageIsThereOnce)
 {
-    int faultyOperation = 0;
-    for (QMap<int, char> promises; !HasFailure() && runScenario(faultyOperation, promises); ++faultyOperation) {
+    scan(spread(1)); // Stores the default settings, which are not the subject here.
+    int faultyOperation = std::get<1>(GetParam());
+    for (; !HasFailure() && runScenario(faultyOperation); faultyOperation += kSliceCount) {
         SCOPED_TRACE(faultyOperation);
         restart();
         store->targetFolder().setUserSelectedDirectory(folder);
@@ -57,28 +208,18 @@ TEST_P(Sweep, AfterAFaultAtAnyFileOperationEveryPageIsThereOnce)
         waitUntilIdle(*store);
         scan(capture(20));
 
-        const QList<int> numbers = listedNumbers();
-        for (const auto& [number, promise] : promises.asKeyValueRange()) {
-            EXPECT_GE(numbers.count(number), promise == '+' ? 1 : 0) << number << ": " << listed().toStdString();
-            EXPECT_LE(numbers.count(number), promise == '-' ? 0 : 1) << number << ": " << listed().toStdString();
-            EXPECT_LE((onDisk() + u' ').count(formatText("=%d ", number)), 1) << onDisk().toStdString();
-        }
-        if (promises.value(1) == '?' && promises.contains(7)) {
-            EXPECT_EQ(numbers.count(1) + numbers.count(7), numbers.count(2) + numbers.count(8))
-                << listed().toStdString();
-        }
+        expectEveryPageOnceAndInOrder();
         for (const QString& place : {folder, appHomeDirectory()}) {
             QDirIterator files(place, {"*_temp", ".skrim-tmp*"}, QDir::Files | QDir::Hidden,
                                QDirIterator::Subdirectories);
             EXPECT_FALSE(files.hasNext()) << files.next().toStdString();
         }
-        promises.clear();
     }
     EXPECT_GT(faultyOperation, 50);
 }
 
-INSTANTIATE_TEST_SUITE_P(Store, Sweep, testing::Values("kill", "fail", "full"),
-                         [](const auto& fault) { return std::string(fault.param); });
+INSTANTIATE_TEST_SUITE_P(Store, Sweep, testing::Combine(testing::Values("kill", "fail", "full"), testing::Range(0, kSliceCount)),
+                         [](const auto& test) { return std::get<0>(test.param) + std::to_string(std::get<1>(test.param)); });
 
 } // namespace
 } // namespace skrim::test

@@ -35,7 +35,11 @@ TEST_F(Writer, APageIsScaledToItsResolutionOnceAndOtherToolsReadItsRecord)
     page->DPIHeight = 200;
     page->imageColorMode = SKImageColorMode::Gray;
     scan(page);
-    ASSERT_TRUE(save(page, {.fromPath = true}));
+    makeFile(page->filePath, {}); // Lost, and made again.
+    restart();
+    store->loadBeforeTask();
+    waitUntilIdle(*store);
+    ASSERT_TRUE(save(row(0), {.fromPath = true}));
 
     EXPECT_EQ(exiftool({"-ImageSize", "-XResolution", "-YResolution", "-ColorComponents", page->filePath}),
               "64 48 300 200 1");
