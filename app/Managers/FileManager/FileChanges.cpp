@@ -2,13 +2,16 @@
 
 #include "app/Common/Foundation/Text.h"
 #include "app/Managers/FileManager/PageIdentity.h"
+#include "app/Managers/FileManager/PageWriter.h"
 #include "platform/Log.h"
 #include "platform/SafeFile.h"
 
-#include <QFileInfo>
+#include <QDir>
 
 namespace skrim {
 namespace {
+
+constexpr QLatin1String kAsideSuffix("_temp");
 
 MovePass movesFor(const ImageModels& list, const QList<Renaming>& renamings)
 {
@@ -38,7 +41,7 @@ QList<MovePass> inSafeOrder(const MovePass& moves)
             chain.prepend(waitingByFrom.take(from));
         if (!chain.isEmpty() && chain.front().to == start.from) {
             FileMove& aside = chain.front();
-            const QString temporary = QFileInfo(aside.to).path() + u'/' + jn_UUID() + "_temp";
+            const QString temporary = QFileInfo(aside.to).path() + u'/' + jn_UUID() + kAsideSuffix;
             second.append({aside.row, temporary, aside.to, aside.hasFile});
             aside.to = temporary;
         }
@@ -119,6 +122,47 @@ void takeRulesFromNames(const ImageModels& list)
     }
 }
 
+/// The files of the folders that are not among `claimed`, by the UUID in their records.
+QMultiHash<QString, QString> unclaimedPages(const QSet<QString>& folders, const QSet<QString>& claimed)
+{
+    QMultiHash<QString, QString> paths;
+    for (const QString& folder : folders) {
+        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
+            if (const auto identity =
+                    claimed.contains(file.filePath()) ? std::nullopt : PageIdentity::ofFile(file.filePath()))
+                paths.insert(identity->UUID, file.filePath());
+        }
+    }
+    return paths;
+}
+
+/// On a full disk, moves are undone that the journal still has as done. Each entry then looks for its own record.
+void findFilesAgain(const ImageModels& list)
+{
+    ImageModels strays;
+    QSet<QString> folders, claimed;
+    for (const ImageModelPtr& entry : list) {
+        if (QFileInfo::exists(entry->filePath) && ownerOfFile(entry->filePath, *entry) != FileOwner::AnotherPage) {
+            claimed << entry->filePath;
+        } else {
+            strays << entry;
+            folders << folderOfPage(*entry);
+        }
+    }
+
+    QMultiHash<QString, QString> unclaimed = unclaimedPages(folders, claimed);
+    for (const ImageModelPtr& entry : std::as_const(strays)) {
+        const QStringList paths = unclaimed.values(entry->UUID);
+        const auto isOwn = [&](const QString& path) { return ownerOfFile(path, *entry) == FileOwner::ThisPage; };
+        if (const auto own = std::ranges::find_if(paths, isOwn); own != paths.end()) {
+            entry->setFilePath(*own);
+            unclaimed.remove(entry->UUID, *own);
+        } else if (QFileInfo::exists(entry->filePath) || entry->fileName.endsWith(kAsideSuffix)) {
+            PageNaming(list, folderOfPage(*entry)).freeNames({}, 1).front().giveTo(*entry);
+        }
+    }
+}
+
 } // namespace
 
 Status renameFiles(const ImageModels& list, const QList<Renaming>& renamings, const PlanRecorder& record)
@@ -175,6 +219,8 @@ void finishPlan(ImageModels& list, const FilePlan& plan, const PlanRecorder& rec
             status = runPass(list, plan.passes[i], Progress::Unknown, done);
     }
     logIfFailed(status);
+    if (!plan.passes.isEmpty())
+        findFilesAgain(list);
     takeRulesFromNames(list);
 
     for (const auto& [row, page] : plan.replacements) {

@@ -218,8 +218,11 @@ TEST_P(Sweep, AfterAFaultAtAnyFileOperationEveryPageIsThereOnce)
     EXPECT_GT(faultyOperation, 50);
 }
 
-INSTANTIATE_TEST_SUITE_P(Store, Sweep, testing::Combine(testing::Values("kill", "fail", "full"), testing::Range(0, kSliceCount)),
-                         [](const auto& test) { return std::get<0>(test.param) + std::to_string(std::get<1>(test.param)); });
+INSTANTIATE_TEST_SUITE_P(Store, Sweep,
+                         testing::Combine(testing::Values("kill", "fail", "full"), testing::Range(0, kSliceCount)),
+                         [](const auto& test) {
+                             return std::get<0>(test.param) + std::to_string(std::get<1>(test.param));
+                         });
 
 } // namespace
 } // namespace skrim::test
