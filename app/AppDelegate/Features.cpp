@@ -1,6 +1,7 @@
 #include "app/AppDelegate/Features.h"
 
 #include "app/Managers/Recognition/RecognitionQueue.h"
+#include "app/Scanner/BatchProcess/BatchSheets.h"
 #include "app/Scanner/Export/SKImageViewController.h"
 #include "app/Scanner/Export/SKPDFViewController.h"
 #include "app/Scanner/Export/SKTIFFViewController.h"
@@ -22,6 +23,7 @@ Features productFeatures()
     features.screens[Screen::Scanner] = screenFactory<SKScannerViewController>();
     features.screens[Screen::VideoList] = screenFactory<SKVideoListViewController>();
     features.screens[Screen::VideoBooth] = screenFactory<SKShowVideoViewController>();
+    features.sheets.insert(batchSheets());
     features.sheets["SKDeleteViewController"] = sheetKind<SKDeleteViewController>(SheetKind::Takes::EveryFile);
     features.sheets["SKImageViewController"] = sheetKind<SKImageViewController>();
     features.sheets["SKOCRListViewController"] = sheetKind<SKOCRListViewController>();

@@ -36,9 +36,10 @@ public:
 
     QString message() const { return warning_.message; }
 
-private:
+protected:
     SKWarningViewController(QWidget* parent, Warning warning);
 
+private:
     void answer(bool confirmed);
 
     Warning warning_;

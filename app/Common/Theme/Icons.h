@@ -126,6 +126,17 @@ enum class Icon : char16_t {
     Preview = 0xe8f4,     // visibility
     Link = 0xe157,        // link
 
+    // Placing
+    Ruler = 0xe41c,     // straighten
+    Centre = 0xe1b3,    // gps_fixed
+    North = 0xf1e0,     // north
+    NorthWest = 0xf1e2, // north_west
+    West = 0xf1e6,      // west
+    East = 0xf1df,      // east
+    South = 0xf1e3,     // south
+    SouthWest = 0xf1e5, // south_west
+    SouthEast = 0xf1e4, // south_east
+
     // Export
     Pdf = 0xe415,           // picture_as_pdf
     SearchablePdf = 0xf02f, // manage_search

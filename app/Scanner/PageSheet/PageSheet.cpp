@@ -67,6 +67,11 @@ void PageSheet::addOption(const QString& heading, QWidget* control)
 void PageSheet::addPreview()
 {
     picture_ = new PagePicture;
+    addPreview(picture_);
+}
+
+void PageSheet::addPreview(QWidget* view)
+{
     pager_ = new Pager;
     pictureCaption_ = makeLabel({}, TextStyle::Secondary);
     pictureCaption_->setObjectName("imageSizeText");
@@ -77,7 +82,7 @@ void PageSheet::addPreview()
     pagerRow->addWidget(pictureCaption_);
     auto* column = new QVBoxLayout;
     column->setSpacing(kSpacing);
-    column->addWidget(picture_, 1);
+    column->addWidget(view, 1);
     column->addLayout(pagerRow);
     body_->insertLayout(0, column, 1);
 
@@ -145,6 +150,12 @@ void PageSheet::setRunProgress(qsizetype done)
 {
     progress_->setDoubleValue(double(done));
     progressPage_->setText(QString("%1/%2").arg(done).arg(total_));
+}
+
+void PageSheet::setCountedTotal(qsizetype total)
+{
+    total_ = total;
+    setRunProgress(0);
 }
 
 void PageSheet::lowerShield()

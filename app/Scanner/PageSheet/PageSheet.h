@@ -36,6 +36,8 @@ protected:
 
     /// Call once, in the constructor. `picture`, `pager` and `setPictureCaption` need it.
     void addPreview();
+    /// The same with a view in the place of `picture`, for a sheet that overrides `showImage`.
+    void addPreview(QWidget* view);
     PagePicture* picture() const { return picture_; }
     Pager* pager() const { return pager_; }
     /// Beside the pager, for the page's size.
@@ -52,6 +54,8 @@ protected:
     /// Shields the sheet: until the run ends it takes no input and cannot be closed.
     void beginRun(qsizetype total);
     void setRunProgress(qsizetype done);
+    /// For a run that skips some: the bar ends at the run's total, and the text counts against this one.
+    void setCountedTotal(qsizetype total);
     bool isRunning() const { return !shield_.isNull(); }
     /// Says that the work is done; closing that message closes the sheet.
     void endRun(const QString& message);

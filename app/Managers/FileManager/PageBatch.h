@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/Managers/FileManager/PageEditing.h"
+
+/// Work on many pages of the store. A batch returns at once; its listener is called later, on the main thread.
+namespace skrim {
+
+/// The change of one page.
+struct PageOperation {
+    /// Without it the page is left alone.
+    PageEditing::PageMaker make;
+    /// Runs on the main thread, and only once the page has been replaced.
+    std::function<void(SKImageModel& entry)> keep;
+};
+
+struct PageChange {
+    ImageModelPtr entry;
+    PageOperation operation;
+};
+
+/// Nothing is heard once `context` is gone.
+struct BatchListener {
+    QObject* context = nullptr;
+    /// After each page, with the number of pages that are through.
+    std::function<void(qsizetype done)> rate;
+    /// Once, also for an empty batch, with the pages that failed, in list order. Their files are as they were.
+    std::function<void(const ImageModels& failed)> done;
+};
+
+/// The pages go through the store's small pool, so only a few are decoded at a time, however many there are.
+void changeImageModels(const QList<PageChange>& changes, const BatchListener& listener);
+
+/// Tests the pages after those that wait to be processed. `result` comes just before the listener's `done`, with the
+/// blank ones in list order. The pages that are left when the context goes are not tested.
+void blankPageDetectionWithImageModels(const ImageModels& entries, const BatchListener& listener,
+                                       std::function<void(const ImageModels& blank)> result);
+
+/// The failure of an operation whose page cannot be decoded.
+Status unreadablePage();
+
+} // namespace skrim

@@ -1,0 +1,125 @@
+#include "app/Scanner/BatchProcess/BatchSheet.h"
+
+#include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/SkrimScannerHUD.h"
+#include "app/Common/CustomizeView/Views.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Scanner/Editor/Filters/PageFilters.h"
+#include "app/Scanner/PageSheet/PagePicture.h"
+#include "platform/Log.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace skrim {
+namespace {
+
+QString warningAbout(const ImageModels& failed)
+{
+    return localized("以下页面（共 %ld 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：", failed.size()) +
+           u'\n' + listedForWarning(fileNamesOf(failed));
+}
+
+/// Outlives the sheets, so that closing one never waits for the image service.
+WorkQueue& previewWorker()
+{
+    static WorkQueue worker("batch-preview");
+    return worker;
+}
+
+} // namespace
+
+BatchSheet::BatchSheet(const QString& title, QString completionText, SheetContext context)
+    : PageSheet(title, std::move(context)), completionText_(std::move(completionText))
+{
+    confirmButton()->setTitle(localized("应用"));
+}
+
+QLabel* BatchSheet::addNote(const QString& text)
+{
+    QLabel* note = makeParagraph(text, theme::TextStyle::Secondary);
+    optionsLayout()->addWidget(note);
+    return note;
+}
+
+BatchListener BatchSheet::beginBatch(qsizetype stepCount, qsizetype pagesPerStep)
+{
+    beginRun(stepCount);
+    return {this, [=, this](qsizetype done) { setRunProgress(done / pagesPerStep); },
+            [this](const ImageModels& failed) {
+                failed.isEmpty() ? endRun(completionText_) : endRunWithWarning(warningAbout(failed));
+            }};
+}
+
+void BatchSheet::keyPressEvent(QKeyEvent* event)
+{
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (isReturn && qobject_cast<QLineEdit*>(focusWidget()))
+        setFocus();
+    else
+        PageSheet::keyPressEvent(event);
+}
+
+void OperationSheet::showImage()
+{
+    const ImageModelPtr entry = currentEntry();
+    if (std::exchange(previewedEntry_, entry) != entry)
+        PageSheet::showImage();
+    if (!entry)
+        return;
+    setPictureCaption(describeResult(*entry));
+    if (!spinner_)
+        spinner_ = SkrimScannerHUD::showOnView(picture(), SkrimScannerHUD::Style::Small);
+
+    previewWorker().cancelWaiting();
+    previewWorker().run(
+        this, [copy = *entry, make = previewedOperation().make] { return previewPage(copy, make).image; },
+        [this, request = ++newestPreview_](const QImage& result) {
+            if (request == newestPreview_)
+                showResult(result);
+        });
+}
+
+void OperationSheet::showResult(const QImage& result)
+{
+    const auto stopSpinner = [this, request = newestPreview_] {
+        if (request == newestPreview_ && spinner_)
+            std::exchange(spinner_, nullptr)->dismiss();
+    };
+    connect(picture(), &PagePicture::pictureChanged, this, stopSpinner, Qt::SingleShotConnection);
+    if (!result.isNull())
+        return picture()->setImage(result);
+    logError("no preview could be made of %@", previewedEntry_->filePath);
+    PageSheet::showImage();
+    setPictureCaption(localized("无法预览此页"));
+}
+
+void OperationSheet::confirmAction()
+{
+    setFocus(); // Commits the field that is being edited.
+    QList<PageChange> changes;
+    for (const ImageModelPtr& entry : std::as_const(selectArray))
+        changes.append({entry, operation()});
+    changeImageModels(changes, beginBatch(selectArray.size()));
+}
+
+QString sizeText(QSize size)
+{
+    return QString("%1 × %2").arg(size.width()).arg(size.height());
+}
+
+QSize pixelSizeOf(const SKImageModel& entry)
+{
+    return {entry.pixelWidth, entry.pixelHeight};
+}
+
+QStringList fileNamesOf(const ImageModels& entries)
+{
+    QStringList names;
+    for (const ImageModelPtr& entry : entries)
+        names << entry->fileName;
+    return names;
+}
+
+} // namespace skrim

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/Managers/FileManager/PageBatch.h"
+#include "app/Scanner/PageSheet/PageSheet.h"
+
+namespace skrim {
+
+/// A sheet that changes its pages in one run, and ends with its completion text or with a warning that names the pages
+/// that failed. Return in a field commits that field and starts nothing.
+class BatchSheet : public PageSheet {
+    Q_OBJECT
+
+protected:
+    BatchSheet(const QString& title, QString completionText, SheetContext context);
+
+    /// Adds a few words of explanation to the options.
+    QLabel* addNote(const QString& text);
+    /// Raises the shield, and answers the listener that ends the run. The progress counts pages, or pairs of them.
+    BatchListener beginBatch(qsizetype stepCount, qsizetype pagesPerStep = 1);
+
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    const QString completionText_;
+};
+
+/// A batch sheet that does the same to every page. With a preview, it shows the result for the page of the pager;
+/// call `showImage` when an option has changed.
+class OperationSheet : public BatchSheet {
+    Q_OBJECT
+
+protected:
+    using BatchSheet::BatchSheet;
+
+    /// For one page, as the options stand.
+    virtual PageOperation operation() const = 0;
+    /// Override where something quicker looks the same.
+    virtual PageOperation previewedOperation() const { return operation(); }
+    /// For the caption; by default the page's name.
+    virtual QString describeResult(const SKImageModel& entry) const { return entry.fileName; }
+
+    void showImage() override;
+    void confirmAction() override;
+
+private:
+    void showResult(const QImage& result);
+
+    int newestPreview_ = 0;
+    ImageModelPtr previewedEntry_;
+    QPointer<SkrimScannerHUD> spinner_;
+};
+
+/// "1715 × 2265"
+QString sizeText(QSize size);
+QSize pixelSizeOf(const SKImageModel& entry);
+QStringList fileNamesOf(const ImageModels& entries);
+
+} // namespace skrim

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/WorkQueue.h"
+
+#include <QImage>
+#include <QWidget>
+
+class QLabel;
+
+namespace skrim {
+
+class SKCropMarkingView;
+
+/// One page of a cutting sheet: its name and sizes, its picture under the box, and two rulers whose cursors mark and
+/// drag the baseline. The sheet owns the margins; all are in the page's pixels.
+class CutPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    /// The two pages of a pair are mirror images: each lies against the gap between them, with its ruler outside.
+    enum class Side { Alone, Left, Right };
+
+    explicit CutPanel(Side side);
+
+    /// The scale is that at which `fittedSize` fills the panel, which lets two panels share one.
+    void showPage(const QString& path, const QString& name, QSize pageSize, QSize fittedSize);
+    /// Only `edges` have a cursor and a guide line.
+    void showMargins(QMargins baseline, QMargins box, Qt::Edges edges);
+    void setSizeText(const QString& text);
+    void setCentreMarked(bool marked);
+
+    QRectF imageRect() const;
+    QRectF cursorRect(Qt::Edge edge) const;
+    QSize sizeHint() const override;
+
+signals:
+    /// The inset is where the pointer is, without limits.
+    void cursorDragged(Qt::Edge edge, int insetPx);
+    void cursorReleased();
+    void boxDragged(QMargins insets);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    /// Between the captions and the rulers.
+    QRect pictureArea() const;
+    std::optional<Qt::Edge> cursorAt(QPointF position) const;
+    void layOut();
+    void paintRulers(QPainter& painter) const;
+    void paintCursor(QPainter& painter, Qt::Edge edge) const;
+
+    const Side side_;
+    QLabel* imageName_;
+    QLabel* sizes_;
+    SKCropMarkingView* markingView_;
+    QString path_;
+    QSize pageSize_, fittedSize_;
+    std::optional<QImage> image_; ///< Nothing while it is read; null when it cannot be.
+    QMargins baseline_;
+    Qt::Edges edges_;
+    bool isCentreMarked_ = false;
+    std::optional<Qt::Edge> currentArea_;
+    QPointF downPoint_;
+    int downInsetPx_ = 0;
+    WorkQueue worker_{"cut-picture"};
+};
+
+} // namespace skrim

@@ -1,0 +1,176 @@
+#include "app/Scanner/BatchProcess/Cutting/CutSheet.h"
+
+#include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/SKCheckButton.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Common/Theme/Theme.h"
+#include "app/Scanner/BatchProcess/BatchControls.h"
+#include "app/Scanner/BatchProcess/SKBatchProcessWarningViewController.h"
+#include "app/Scanner/PageSheet/Pager.h"
+
+#include <QBoxLayout>
+#include <QGuiApplication>
+
+namespace skrim {
+
+CutSheet::CutSheet(const QString& title, QString completionText, SheetContext context,
+                   const QList<CutPanel::Side>& sides)
+    : BatchSheet(title, std::move(completionText), std::move(context))
+{
+    auto* view = new QWidget;
+    auto* row = new QHBoxLayout(view);
+    row->setContentsMargins({});
+    row->setSpacing(theme::kSpacing);
+    for (qsizetype i = 0; i < sides.size(); ++i) {
+        auto* panel = new CutPanel(sides[i]);
+        connect(panel, &CutPanel::cursorDragged, this, [=, this](Qt::Edge edge, int px) { dragBaseline(i, edge, px); });
+        connect(panel, &CutPanel::cursorReleased, this, &CutSheet::draggedWarningMessage);
+        connect(panel, &CutPanel::boxDragged, this, [=, this](QMargins insets) {
+            shownPages_[i]->edgeInsets = insets;
+            shownPages_[i]->isMoveMarking = true;
+            showMargins();
+        });
+        row->addWidget(panel, 1);
+        panels_ << panel;
+    }
+    addPreview(view);
+    connect(this, &SKSheet::finished, this, &CutSheet::forgetBoxes);
+}
+
+PixelField* CutSheet::makeBaselineField(const QString& objectName, const QString& name, std::optional<int> value)
+{
+    auto* field = new PixelField(objectName, name, value);
+    connect(field, &PixelField::entered, this, [this, field](int number) {
+        showMargins();
+        // A notice in the middle of a click on Apply or Cancel would swallow that click.
+        const bool isLeaving =
+            QGuiApplication::mouseButtons() != Qt::NoButton &&
+            (confirmButton()->underMouse() || cancelButton()->underMouse() || closeButton()->underMouse());
+        if (isNoticeDue(field, number) && !isLeaving)
+            draggedWarningMessage();
+    });
+    return field;
+}
+
+SKRadioGroup* CutSheet::makeTreatmentGroup(const QString& objectName)
+{
+    auto* group = new SKRadioGroup(objectName, Qt::Horizontal);
+    group->add(int(Treatment::LeaveBlank), localized("留白"));
+    group->add(int(Treatment::Excision), localized("切除"));
+    group->setCurrent(int(Treatment::LeaveBlank));
+    connect(group, &SKRadioGroup::chosen, this, &CutSheet::showMargins);
+    return group;
+}
+
+void CutSheet::showImage()
+{
+    shownPages_ = steps().value(pager()->index());
+    for (qsizetype i = 0; i < shownPages_.size(); ++i) {
+        const SKImageModel& page = *shownPages_[i];
+        panels_[i]->showPage(page.filePath, page.imageName(), pixelSizeOf(page), fittedSize(shownPages_));
+    }
+    setCountedTotal(previewCount());
+    showMargins();
+}
+
+void CutSheet::showMargins()
+{
+    for (qsizetype i = 0; i < shownPages_.size(); ++i) {
+        const SKImageModel& page = *shownPages_[i];
+        const QSize size = pixelSizeOf(page);
+        const QMargins baseline = clampedBaseline(size, baselineOf(page));
+        panels_[i]->showMargins(baseline, page.isMoveMarking ? page.edgeInsets.toMargins() : baseline,
+                                movableEdges(page));
+        panels_[i]->setSizeText(sizeText(size) + " → " + sizeText(size.shrunkBy(cutOf(page).cut).expandedTo({0, 0})));
+    }
+    const bool hasOwnBox = std::ranges::any_of(shownPages_, [](const auto& page) { return page->isMoveMarking; });
+    setPictureCaption(hasOwnBox ? localized("已单独调整") : QString());
+}
+
+QSize CutSheet::smallestShownSize() const
+{
+    QSize smallest(INT_MAX, INT_MAX);
+    for (const ImageModelPtr& page : shownPages_)
+        smallest = smallest.boundedTo(pixelSizeOf(*page));
+    return smallest;
+}
+
+void CutSheet::dragBaseline(qsizetype panel, Qt::Edge edge, int wantedPx)
+{
+    const SKImageModel& page = *shownPages_[panel];
+    // The pages of a pair share their top and bottom.
+    const QSize room(page.pixelWidth, smallestShownSize().height());
+    setBaseline(page, edge, limitedInset(room, clampedBaseline(room, baselineOf(page)), edge, wantedPx));
+    showMargins();
+}
+
+void CutSheet::draggedWarningMessage()
+{
+    if (warning_)
+        return;
+    SKBatchProcessWarningViewController::present(
+        this, {.message = localized("基准线的调整，会对所有页面生效（单独调整页面除外），\n请确认？"),
+               .confirm = [this](bool checked) { warning_ = warning_ || checked; },
+               .checkTitle = localized("下次不再提示")});
+}
+
+PageCut CutSheet::cutOf(const SKImageModel& page) const
+{
+    return treat(page, page.isMoveMarking ? page.edgeInsets.toMargins() : baselineOf(page));
+}
+
+bool CutSheet::isTooSmall(const ImageModelPtr& page) const
+{
+    const QSize size = pixelSizeOf(*page);
+    return !page->isMoveMarking && !size.isEmpty() && cutOf(*page).leavesNothingOf(size);
+}
+
+void CutSheet::confirmAction()
+{
+    setFocus(); // Commits the field that is being edited.
+    const QList<ImageModels> all = steps();
+    QList<ImageModels> passing;
+    qsizetype tooSmallCount = 0;
+    for (const ImageModels& pages : all) {
+        const qsizetype count = std::ranges::count_if(pages, [this](const auto& page) { return isTooSmall(page); });
+        tooSmallCount += count;
+        if (count == 0)
+            passing << pages;
+    }
+    if (tooSmallCount == 0)
+        return processImagesWithImages(all);
+
+    const QString question = localized("张图片小于切割尺寸，图片将被清空，\n是否执行这个操作？");
+    SKBatchProcessWarningViewController::present(this,
+                                                 {.message = formatText("%lu %@", tooSmallCount, question),
+                                                  .warningType = WarningType::Question,
+                                                  .confirm = [=, this](bool) { processImagesWithImages(all); }},
+                                                 [=, this] { processImagesWithImages(passing); });
+}
+
+void CutSheet::processImagesWithImages(const QList<ImageModels>& chosen)
+{
+    QList<PageChange> changes;
+    for (const ImageModels& pages : chosen) {
+        for (const ImageModelPtr& page : pages) {
+            const PageCut cut = cutOf(*page);
+            // A page without a size cannot be read, which the run is to report.
+            const bool staysAsItIs = cut.isNull() && !pixelSizeOf(*page).isEmpty();
+            changes.append({page, staysAsItIs ? PageOperation() : cutPage(cut)});
+        }
+    }
+    const BatchListener listener = beginBatch(chosen.size(), panels_.size());
+    if (panels_.size() > 1)
+        setCountedTotal(previewCount());
+    changeImageModels(changes, listener);
+}
+
+void CutSheet::forgetBoxes()
+{
+    for (const ImageModelPtr& page : std::as_const(selectArray)) {
+        page->edgeInsets = {};
+        page->isMoveMarking = false;
+    }
+}
+
+} // namespace skrim

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/Scanner/PageSheet/PageSheet.h"
+
+class QStackedWidget;
+
+namespace skrim {
+
+class BlankPageGrid;
+class SKCheckButton;
+
+/// Looks for blank pages as soon as it opens, and moves those that the user then ticks to the Trash.
+class SKBlankPageDetectionViewController : public PageSheet {
+    Q_OBJECT
+
+public:
+    explicit SKBlankPageDetectionViewController(SheetContext context);
+
+    void open() override;
+
+protected:
+    /// Deletes, without a question.
+    void confirmAction() override;
+
+private:
+    void showResult(const ImageModels& blank);
+    void warnOfUntested(const ImageModels& untested);
+    void updateSelectAllSate();
+
+    QStackedWidget* states_;
+    BlankPageGrid* grid_;
+    SKCheckButton* allSelectButton_;
+    QLabel* summary_;
+};
+
+} // namespace skrim

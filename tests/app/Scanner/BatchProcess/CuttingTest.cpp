@@ -1,0 +1,229 @@
+#include "app/Common/Foundation/UserDefaults.h"
+#include "app/Scanner/BatchProcess/Cutting/CutPanel.h"
+#include "app/Scanner/BatchProcess/Cutting/SKCropMarkingView.h"
+#include "tests/app/Scanner/BatchProcess/BatchFixture.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+
+namespace skrim::test {
+namespace {
+
+constexpr QSize kSize(1000, 800);
+
+QList<QImage> maps(const QList<QSize>& sizes)
+{
+    QList<QImage> pages;
+    for (const QSize size : sizes)
+        pages << drawMap(size);
+    return pages;
+}
+
+void silenceNotice()
+{
+    click("checkButton");
+    click("confirm");
+}
+
+/// For the first change of a sheet's baseline, which brings the notice.
+void enterFirstValue(const QString& fieldName, const QString& text)
+{
+    enterValue(fieldName, text);
+    silenceNotice();
+}
+
+void dragCursor(const QString& panelName, Qt::Edge edge, QPoint by)
+{
+    auto* panel = waitForShown<CutPanel>(panelName);
+    const QPoint from = panel->cursorRect(edge).center().toPoint();
+    drag(panel, from, from + by);
+}
+
+/// Drags the left edge of the page's box by a share of the page's width.
+void dragLeftEdgeOfBox(const QString& panelName, double share)
+{
+    auto* panel = waitForShown<CutPanel>(panelName);
+    auto* view = panel->findChild<SKCropMarkingView*>();
+    const QPoint from(qRound(view->boxRect().left()), qRound(view->boxRect().center().y()));
+    drag(view, from, from + QPoint(qRound(panel->imageRect().width() * share), 0));
+}
+
+TEST(Crop, CutsOrWhitensTheMarginsAndAPageWithItsOwnBoxFollowsThat)
+{
+    BatchApp app(maps({kSize, kSize, kSize, kSize}));
+    const auto cropByHundred = [] {
+        enterFirstValue("topTextField", "100");
+        for (const char* field : {"leftTextField", "rightTextField", "bottomTextField"})
+            enterValue(field, "100");
+    };
+    app.clickCheckBox(2);
+    app.clickCheckBox(3);
+    app.openSheet("batchCropButton");
+    click("treatment1");
+    click("nextPage");
+    dragLeftEdgeOfBox("bigView", 0.4);
+    click("previousPage");
+    cropByHundred();
+    EXPECT_EQ(findShown<QLabel>("sizes")->text(), "1000 × 800 → 800 × 600");
+    EXPECT_EQ(app.apply(), "2/2");
+
+    EXPECT_EQ(app.page(0).size(), QSize(800, 600));
+    EXPECT_TRUE(comesFrom(app.page(0), {0, 0}, kSize, {100, 100}));
+    EXPECT_NEAR(app.page(1).width(), 600, 2);
+    EXPECT_EQ(app.page(1).height(), 800);
+    EXPECT_TRUE(comesFrom(app.page(1), {0, 0}, kSize, {400, 0}));
+    EXPECT_EQ(app.changedRows(), (QList{0, 1}));
+    EXPECT_FALSE(app.list().at(1)->isMoveMarking);
+
+    for (const int row : {0, 1, 2})
+        app.clickCheckBox(row);
+    app.openSheet("batchCropButton");
+    EXPECT_TRUE(findShown<QAbstractButton>("treatment1")->isChecked()) << "the choice is remembered";
+    click("treatment0");
+    cropByHundred();
+    app.apply();
+    EXPECT_EQ(app.page(2).size(), kSize);
+    EXPECT_EQ(inkedRect(app.page(2)), QRect(100, 100, 800, 600));
+    EXPECT_TRUE(comesFrom(app.page(2), {500, 400}, kSize, {500, 400}));
+    EXPECT_EQ(app.changedRows(), (QList{0, 1, 2}));
+}
+
+TEST(Crop, FieldsAndCursorsKeepAHundredPixels)
+{
+    BatchApp app(maps({{800, 1000}}));
+    app.openSheet("batchCropButton");
+    enterFirstValue("topTextField", "950");
+    EXPECT_EQ(textOfField("topTextField"), "0");
+    for (const auto& [typed, kept] : {std::pair{"900", "900"}, {"", "900"}, {"12a", "12"}, {"07", "0"}}) {
+        enterValue("topTextField", typed);
+        EXPECT_EQ(textOfField("topTextField"), kept) << typed;
+    }
+    dragCursor("bigView", Qt::TopEdge, {0, 390});
+    EXPECT_EQ(textOfField("topTextField"), "900");
+    dragCursor("bigView", Qt::RightEdge, {30, 0});
+    EXPECT_EQ(textOfField("rightTextField"), "0");
+
+    click("reading1");
+    dragCursor("bigView", Qt::LeftEdge, {250, 0});
+    EXPECT_EQ(textOfField("leftTextField"), "0") << "a margin stops at the centre";
+    EXPECT_EQ(textOfField("rightTextField"), "--");
+    enterValue("topTextField", "501");
+    EXPECT_EQ(textOfField("topTextField"), "--");
+    enterValue("topTextField", "50");
+    enterValue("bottomTextField", "40");
+    EXPECT_EQ(textOfField("bottomTextField"), "--");
+    click("treatment1");
+    app.apply();
+    EXPECT_EQ(app.page(0).size(), QSize(400, 550));
+    EXPECT_TRUE(comesFrom(app.page(0), {0, 0}, {800, 1000}, {400, 450}));
+}
+
+TEST(Crop, AsksAboutPagesThatWouldBeLeftEmptyAndSkipsExactlyThose)
+{
+    const QSize small(400, 300);
+    BatchApp app(maps({kSize, small, small}));
+    const auto cropByFiveHundred = [&] {
+        enterFirstValue("leftTextField", "500");
+        click("treatment1");
+        click("confirm");
+        return waitForShown<SKWarningViewController>()->message();
+    };
+    app.openSheet("batchCropButton");
+    click("lastPage");
+    dragLeftEdgeOfBox("bigView", 0.25);
+    click("firstPage");
+    EXPECT_TRUE(cropByFiveHundred().startsWith("1 "));
+    app.screenshot("batch-too-small");
+    click("cancel");
+    EXPECT_TRUE(app.changedRows().isEmpty());
+    click("range1");
+    click("confirm");
+    click("skip");
+    EXPECT_EQ(app.finish(), "2/2");
+    EXPECT_EQ(app.changedRows(), (QList{0, 2}));
+    EXPECT_NEAR(app.page(2).width(), 300, 2);
+
+    app.openSheet("batchCropButton");
+    typeInto(findShown("leftTextField"), "400");
+    QTest::mouseMove(findShown<SKSheet>()->windowHandle(), findShown("confirm")->geometry().center());
+    click("confirm"); // It commits the field too.
+    waitForShown("skip");
+    app.apply();
+    EXPECT_EQ(app.page(1).size(), QSize(1, 300));
+}
+
+TEST(Crop, TheTutorialComesOnceAndLinksOnlyToAnAddress)
+{
+    BatchApp app(maps({kSize}));
+    click("batchCropButton");
+    waitForShown("knowButton");
+    EXPECT_FALSE(findShown("getVideoButton"));
+    pressKey(findShown<SKSheet>(), Qt::Key_Escape);
+
+    setObject("https://example.org/crop", "CropTutorialURL");
+    click("batchCropButton");
+    waitForShown("getVideoButton");
+    pressKey(findShown<SKSheet>(), Qt::Key_Return);
+    EXPECT_FALSE(findShown("knowButton"));
+    EXPECT_EQ(app.apply(), "1/1");
+    EXPECT_TRUE(app.changedRows().isEmpty()) << "there were no margins";
+    click("batchCropButton");
+    EXPECT_FALSE(findShown("knowButton"));
+}
+
+TEST(EdgeCutting, TreatsLeftAndRightPagesAsMirrorImages)
+{
+    const QSize narrow(650, 800);
+    BatchApp app(maps({kSize, kSize, narrow, narrow, kSize, kSize, kSize}));
+    for (const int row : {0, 2, 4})
+        app.makePair(row);
+    app.clickCheckBox(5);
+    app.openSheet("edgeCuttingButton");
+    enterFirstValue("W_L_TextField", "700");
+    enterValue("W_R_TextField", "1001");
+    EXPECT_EQ(textOfField("W_R_TextField"), "--");
+    enterValue("W_R_TextField", "700");
+    click("centlineCrop");
+    click("centlineTreatment1");
+    enterValue("C_L_TextField", "80");
+    enterValue("C_R_TextField", "80");
+    enterValue("C_R_TextField", "601");
+    click("upDownCrop");
+    enterValue("U_T_TextField", "48");
+    click("nextPage");
+    dragCursor("rightView", Qt::BottomEdge, {0, 5});
+    EXPECT_EQ(textOfField("W_L_TextField"), "700") << "a drag changes only its own edge";
+    EXPECT_EQ(app.apply(), "2/2");
+
+    EXPECT_EQ(app.changedRows(), (QList{0, 1, 2, 3}));
+    for (const int row : {0, 1})
+        EXPECT_EQ(inkedRect(app.page(row)), QRect(0, 48, 620, 752));
+    EXPECT_TRUE(comesFrom(app.page(0), {0, 400}, kSize, {300, 400}));
+    EXPECT_TRUE(comesFrom(app.page(1), {0, 400}, kSize, {80, 400}));
+    EXPECT_EQ(app.page(2).size(), QSize(570, 800));
+    EXPECT_TRUE(comesFrom(app.page(2), {0, 400}, narrow, {0, 400}));
+    EXPECT_TRUE(comesFrom(app.page(3), {569, 400}, narrow, {649, 400}));
+}
+
+TEST(EdgeCutting, NeedsAPairAndSkipsPairsWhole)
+{
+    BatchApp app(maps({kSize, kSize, kSize, {1000, 200}}));
+    click("edgeCuttingButton");
+    EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().contains("no facing pages"));
+    click("confirm");
+    EXPECT_FALSE(findShown<SKSheet>());
+
+    app.makePair(0);
+    app.makePair(2);
+    app.openSheet("edgeCuttingButton");
+    click("upDownCrop");
+    enterFirstValue("U_T_TextField", "300");
+    click("confirm");
+    click("skip");
+    EXPECT_EQ(app.finish(), "1/2");
+    EXPECT_EQ(app.changedRows(), (QList{0, 1}));
+}
+
+} // namespace
+} // namespace skrim::test

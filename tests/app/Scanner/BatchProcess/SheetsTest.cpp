@@ -1,0 +1,368 @@
+#include "app/Common/CustomizeView/SKPopUpButton.h"
+#include "app/Common/Foundation/AppFolders.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/FileManager/PageIdentity.h"
+#include "app/Managers/FileManager/SKFileManager.h"
+#include "app/Scanner/BatchProcess/BlankPageGrid.h"
+#include "app/Scanner/BatchProcess/Operations/Watermark.h"
+#include "app/Scanner/PageSheet/PagePicture.h"
+#include "tests/app/Scanner/BatchProcess/BatchFixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace skrim::test {
+namespace {
+
+constexpr QSize kSize(600, 800);
+
+QList<QImage> textPages(int count, QSize size = kSize)
+{
+    QList<QImage> pages;
+    for (int number = 1; number <= count; ++number)
+        pages << drawPage(number, size);
+    return pages;
+}
+
+QImage blankPaper()
+{
+    QImage paper(kSize, QImage::Format_Grayscale8);
+    QRandomGenerator noise(1);
+    std::generate_n(paper.bits(), paper.sizeInBytes(), [&] { return uchar(noise.bounded(240, 246)); });
+    return paper;
+}
+
+int darkPixels(const QImage& image, QRect area)
+{
+    const QImage grey = image.copy(area).convertToFormat(QImage::Format_Grayscale8);
+    int count = 0;
+    for (int y = 0; y < grey.height(); ++y)
+        count += int(std::count_if(grey.scanLine(y), grey.scanLine(y) + grey.width(), [](uchar v) { return v < 150; }));
+    return count;
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
+TEST(Rotate, TurnsAndMirrorsTheTickedPages)
+{
+    const struct {
+        const char* button;
+        QSize size;
+        QPoint topLeftFrom;
+    } cases[] = {
+        {"turnLeft", {800, 600}, {599, 0}},   {"turnRight", {800, 600}, {0, 799}}, {"mirrorTopBottom", kSize, {0, 799}},
+        {"mirrorLeftRight", kSize, {599, 0}}, {"turnHalf", kSize, {599, 799}},
+    };
+    BatchApp app(QList<QImage>(6, drawMap(kSize)));
+    click("allSelectButton");
+    for (int row = 0; const auto& [button, size, topLeftFrom] : cases) {
+        app.clickCheckBox(row);
+        app.openSheet("batchRotateButton");
+        click(button);
+        app.apply();
+        EXPECT_EQ(app.page(row).size(), size) << button;
+        EXPECT_TRUE(comesFrom(app.page(row), {0, 0}, kSize, topLeftFrom)) << button;
+        app.clickCheckBox(row++);
+    }
+    EXPECT_EQ(app.changedRows(), (QList{0, 1, 2, 3, 4}));
+}
+
+TEST(BlankPages, ExactlyTheBlankOnesAreOfferedAndTheTickedGoToTheTrash)
+{
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/files";
+    QList<QImage> pages = textPages(10);
+    pages[1] = pages[4] = pages[8] = blankPaper();
+    BatchApp app(pages);
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    app.makePair(0);
+    app.openSheet("detectBlankPagesButton");
+    auto* grid = waitForShown<BlankPageGrid>();
+    EXPECT_FALSE(findShown("confirm")->isEnabled());
+    click("allSelectBlankPages");
+    EXPECT_EQ(grid->tickedPages(), (ImageModels{app.list().at(1), app.list().at(4), app.list().at(8)}));
+
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1)).center());
+    EXPECT_EQ(findShown<QCheckBox>("allSelectBlankPages")->checkState(), Qt::PartiallyChecked);
+    click("confirm");
+    ASSERT_TRUE(waitUntil([] { return !findShown<SKSheet>(); }));
+    EXPECT_EQ(filesIn(trash), (QStringList{"image2.jpg", "image9.jpg"}));
+    EXPECT_EQ(app.list().size(), 8);
+    EXPECT_EQ(app.list().at(0)->scannerImageType, SKScannerImageType::LoneLeftPage);
+}
+
+TEST(Filters, ColourAndQualityArePreviewedThenApplied)
+{
+    BatchApp app(textPages(6));
+    app.clickCheckBox(5);
+    SKSheet* sheet = app.openSheet("batchQualityButton");
+    for (int step = 0; step < 4; ++step)
+        pressKey(sheet, Qt::Key_Right);
+    pressKey(sheet, Qt::Key_Left);
+    EXPECT_EQ(numberOfPage(shownPreview()), 4) << "the newest request is shown";
+    const int inkBefore = darkPixels(app.page(0), {{}, kSize});
+    for (int step = 0; step < 4; ++step)
+        click("thicknessFieldPlus");
+    shownPreview();
+    EXPECT_TRUE(app.changedRows().isEmpty());
+    EXPECT_EQ(app.apply(), "5/5");
+    EXPECT_GT(darkPixels(app.page(0), {{}, kSize}), inkBefore * 1.2);
+
+    app.openSheet("batchColorButton");
+    click("panelColorMode103");
+    EXPECT_TRUE(shownPreview().isGrayscale());
+    app.apply();
+    EXPECT_EQ(app.page(4).format(), QImage::Format_Grayscale8);
+    EXPECT_EQ(app.list().at(4)->imageColorMode, SKImageColorMode::Gray);
+
+    app.openSheet("batchColorButton");
+    click("panelColorMode101");
+    app.apply();
+    EXPECT_EQ(numberOfPage(app.page(4)), 5) << "the colours are back";
+    EXPECT_EQ(app.changedRows(), (QList{0, 1, 2, 3, 4}));
+}
+
+TEST(Repairs, HolesAndHandwritingGoAndThePrintStays)
+{
+    const QRect hole(30, 700, 50, 50), scribble(250, 1380, 700, 160), print(120, 160, 960, 500);
+    QImage page = drawPage(1);
+    QPainter painter(&page);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(scribble + (QMargins() + 60), Qt::white);
+    QPainterPath loops(QPointF(280, 1460));
+    for (double t = 0; t < 90; t += 0.1)
+        loops.lineTo(280 + 7 * t + 12 * std::sin(t), 1460 + (18 + 14 * std::sin(t * 0.37)) * std::cos(t));
+    painter.strokePath(loops, QPen(QColor(30, 50, 160), 3));
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(hole);
+    painter.end();
+    BatchApp app({page, page});
+    app.clickCheckBox(1);
+
+    app.openSheet("holeFillingButton");
+    EXPECT_EQ(textOfField("minRadius") + " " + textOfField("maxRadius"), "20 120");
+    enterValue("maxRadius", "30");
+    app.apply();
+    EXPECT_GT(darkPixels(app.page(0), hole), 1500) << "it is larger than the largest";
+    app.openSheet("holeFillingButton");
+    app.apply();
+    EXPECT_EQ(darkPixels(app.page(0), hole), 0);
+
+    app.openSheet("handwritingButton");
+    app.apply();
+    EXPECT_LT(darkPixels(app.page(0), scribble), darkPixels(page, scribble) / 4);
+    EXPECT_GT(darkPixels(app.page(0), print), darkPixels(page, print) * 0.85);
+    EXPECT_EQ(app.changedRows(), QList{0});
+}
+
+TEST(Standardize, ThePageIsCentredOnItsPaperAndKeepsThatSize)
+{
+    BatchApp app({drawMap({600, 600}), drawMap(kSize)});
+    app.clickCheckBox(1);
+    app.openSheet("standardizeButton");
+    click("orientation1");
+    auto* dpi = findShown<SKPopUpButton>("dpi");
+    QTest::keyClicks(dpi, "1");
+    ASSERT_EQ(dpi->currentText(), "100");
+    app.apply();
+    EXPECT_EQ(app.page(0).size(), QSize(1169, 826));
+    const QRect inked = inkedRect(app.page(0));
+    EXPECT_EQ(inked.height(), 826);
+    EXPECT_NEAR(inked.width(), 826, 2);
+    EXPECT_NEAR(inked.center().x(), 584, 1);
+
+    app.openSheet("batchRotateButton");
+    app.apply();
+    EXPECT_EQ(PageIdentity::ofFile(app.list().at(0)->filePath)->experienceDPI, 100) << "also through a later edit";
+    EXPECT_EQ(readJpegHeader(app.list().at(0)->filePath)->metadata.dpi, QSize(100, 100));
+    EXPECT_EQ(app.changedRows(), QList{0});
+}
+
+TEST(Size, QualityAndScaleMakeTheFileSmaller)
+{
+    BatchApp app(textPages(2));
+    app.clickCheckBox(1);
+    const ImageModelPtr entry = app.list().at(0);
+    const qint64 bytesBefore = entry->fileSize;
+    app.openSheet("sizeOutputButton");
+    QTest::keyClick(findShown("level"), Qt::Key_Home);
+    app.apply();
+    EXPECT_LT(entry->fileSize, bytesBefore / 2);
+    EXPECT_EQ(app.page(0).size(), kSize);
+    EXPECT_EQ(entry->level, 0);
+
+    app.openSheet("sizeOutputButton");
+    QTest::keyClick(findShown("scale"), Qt::Key_Home);
+    app.apply();
+    EXPECT_EQ(app.page(0).size(), kSize / 10);
+    EXPECT_EQ(entry->DPIWidth, 30);
+    EXPECT_EQ(app.changedRows(), QList{0});
+}
+
+TEST(Watermark, APresetOrACustomTextLandsWhereItWasPut)
+{
+    EXPECT_EQ(watermarkCentre({1000, 800}, {200, 40}, 20, WatermarkEdition::Level, Qt::AlignLeft | Qt::AlignTop),
+              QPointF(110, 30));
+    QImage white(kSize, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    BatchApp app({white, white, white});
+    app.clickCheckBox(1);
+    app.clickCheckBox(2);
+    app.openSheet("watermarkButton");
+    app.apply();
+    const QRect diagonal = inkedRect(app.page(0));
+    EXPECT_LT((diagonal.center() - white.rect().center()).manhattanLength(), 30);
+    EXPECT_NEAR(diagonal.width(), diagonal.height(), 30);
+    EXPECT_TRUE(inkedRect(app.page(0).copy({diagonal.topLeft(), diagonal.size() / 3})).isEmpty()) << "it rises";
+
+    app.clickCheckBox(0);
+    app.clickCheckBox(1);
+    app.openSheet("watermarkButton");
+    click("edition0");
+    click("bottomRight");
+    click("customMark");
+    typeInto(waitForShown("markText"), "MMMM");
+    click("markColord92d20");
+    QTest::keyClick(findShown("markOpacity"), Qt::Key_End);
+    click("confirm");
+    app.apply();
+    const QImage page = app.page(1);
+    const QRect level = inkedRect(page);
+    EXPECT_TRUE(QRect(300, 680, 290, 110).contains(level));
+    EXPECT_GT(level.width(), 3 * level.height());
+    const QColor stem = page.pixelColor(level.left() + 2, level.center().y());
+    EXPECT_GT(stem.red(), stem.green() + 80);
+    EXPECT_EQ(app.changedRows(), (QList{0, 1}));
+}
+
+TEST(Rename, NumbersTheTickedPagesAndPassesOverANameThatIsTaken)
+{
+    BatchApp app(textPages(4));
+    app.clickCheckBox(2);
+    app.openSheet("renameButton");
+    typeInto(findShown("prefix"), "../image");
+    EXPECT_FALSE(findShown("confirm")->isEnabled());
+    for (const auto& [field, text] : {std::pair{"prefix", "image"}, {"startIndex", "2"}, {"digit", "1"}})
+        enterValue(field, text);
+    app.apply();
+    EXPECT_EQ(filesIn(app.folder), (QStringList{"image2.jpg", "image3.jpg", "image4.jpg", "image5.jpg"}));
+    for (const auto& [name, number] : {std::pair{2, 1}, {3, 3}, {4, 2}, {5, 4}})
+        EXPECT_EQ(numberOfPage(loadImage(app.folder + QString("/image%1.jpg").arg(name))), number);
+    EXPECT_TRUE(app.changedRows().isEmpty());
+}
+
+TEST(Rename, TheScanningScreenEditsTheRuleOfNewScans)
+{
+    for (const char* language : {"en", "zh-Hans"}) {
+        FileListApp app({.language = language}, productFeatures());
+        click("scanButton");
+        app.waitForScreen(Screen::Scanner);
+        click("renameButton");
+        enterValue("prefix", language);
+        enterValue("increment", "2");
+        app.screenshot("batch-naming-rule");
+        click("confirm");
+        SKNameRule rule = *SKApplication::sharedApplication().nameRule;
+        EXPECT_EQ(rule.nextFileName(), language + QString("00003.jpg"));
+    }
+}
+
+TEST(Failures, AnUnreadablePageOrAFullDiskIsReportedAndDamagesNothing)
+{
+    BatchApp app(textPages(6));
+    const QString broken = app.list().at(2)->filePath;
+    makeFile(broken, "no picture");
+    for (const char* button : {"batchRotateButton", "watermarkButton", "batchColorButton", "holeFillingButton"}) {
+        app.openSheet(button);
+        click("confirm");
+        const QString warning = waitForShown<SKWarningViewController>()->message();
+        EXPECT_TRUE(warning.startsWith("1 of") && warning.endsWith("image3.jpg")) << warning.toStdString();
+        click("confirm");
+        EXPECT_EQ(fileBytes(broken), "no picture");
+    }
+    EXPECT_EQ(app.page(5).size(), kSize.transposed());
+
+    app.clickCheckBox(2);
+    QHash<QString, QByteArray> before;
+    for (const ImageModelPtr& entry : app.list().entries())
+        before[entry->fileName] = fileBytes(entry->filePath);
+    setFileFaultHook([&app, writes = 0](FileOperation operation, const QString& path) mutable {
+        return operation == FileOperation::Write && path.startsWith(app.folder) && ++writes > 2 ? ENOSPC : 0;
+    });
+    app.openSheet("batchRotateButton");
+    click("confirm");
+    const QString warning = waitForShown<SKWarningViewController>()->message();
+    setFileFaultHook({});
+    app.screenshot("batch-failures");
+    EXPECT_TRUE(warning.startsWith("3 of")) << warning.toStdString();
+    for (const int row : {0, 1, 3, 4, 5}) {
+        const SKImageModel& entry = *app.list().at(row);
+        EXPECT_EQ(fileBytes(entry.filePath) == before[entry.fileName], warning.contains(entry.fileName));
+    }
+    EXPECT_EQ(filesIn(app.folder), app.names());
+    EXPECT_TRUE(waitUntil([] { return filesIn(appResetDirectory()).size() <= 1; })) << "scratch files are removed";
+}
+
+TEST(Failures, ARunWithNoPagesEndsAtOnce)
+{
+    FileListApp app;
+    for (const char* name : {"SKCropViewController", "SKRotateViewController", "SKRenameViewController"}) {
+        sheetTable()[name].make({&app.screen(), {}})->open();
+        if (findShown("knowButton"))
+            click("knowButton");
+        click("confirm");
+        click(waitForShown<SKHandleCompleteViewController>()->findChild<QWidget*>("confirm"));
+    }
+    sheetTable()["SKBlankPageDetectionViewController"].make({&app.screen(), {}})->open();
+    EXPECT_TRUE(waitUntil([] { return !findShown("progressPage"); }));
+}
+
+TEST(Sheets, EachFitsTheSmallestWindowInEnglishAndChinese)
+{
+    QList<QImage> pages = textPages(4, {1200, 1600});
+    pages << blankPaper() << blankPaper();
+    for (const char* language : {"en", "zh-Hans"}) {
+        BatchApp app(pages, {.language = language});
+        app.makePair(0);
+        click("batchCropButton");
+        app.screenshot("batch-tutorial");
+        pressKey(findShown<SKSheet>(), Qt::Key_Escape);
+        for (const QString button :
+             {"batchColorButton", "batchRotateButton", "batchCropButton", "edgeCuttingButton", "standardizeButton",
+              "detectBlankPagesButton", "batchQualityButton", "watermarkButton", "renameButton", "holeFillingButton",
+              "sizeOutputButton", "handwritingButton"}) {
+            SKSheet* sheet = app.openSheet(button);
+            if (button == "detectBlankPagesButton")
+                click("allSelectBlankPages");
+            if (findShown("upDownCrop"))
+                click("upDownCrop");
+            if (findShown("markingView")) {
+                enterValue(findShown("upDownCrop") ? "W_L_TextField" : "leftTextField", "1000");
+                click("confirm");
+            }
+            if (findShown("imageView"))
+                shownPreview();
+            app.screenshot("batch-" + button);
+            EXPECT_TRUE(app.window().geometry().contains(sheet->geometry())) << button.toStdString();
+            if (findShown("customMark")) {
+                click("customMark");
+                typeInto(waitForShown("markText"), "City Library");
+                const auto* sample = findShown("markText")->window()->findChild<PagePicture*>();
+                EXPECT_TRUE(waitUntil([&] { return inkedRect(sample->image()).width() > 60; }));
+                app.screenshot("batch-custom-mark");
+                click("cancel");
+            }
+            click("cancel");
+        }
+    }
+}
+
+} // namespace
+} // namespace skrim::test
