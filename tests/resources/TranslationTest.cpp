@@ -66,26 +66,23 @@ TEST(Translations, EveryKeyInTheSourcesHasItsEnglish)
     EXPECT_GT(keyCount, 100) << "the search for keys is broken";
 }
 
-// The areas' catalogues are merged, so of two translations one would silently win.
-TEST(Translations, NoKeyHasTwoDifferentEnglishTexts)
+// The areas' catalogues are merged, so of two English texts for one key, one would silently win.
+TEST(Translations, EachKeyStandsInOneCatalogueOnly)
 {
-    QHash<QString, QString> texts;
+    QHash<QString, QString> catalogueOfKey;
     for (const QString& path : filesIn("resources/translations/en", {"*.ts"})) {
         QXmlStreamReader catalogue(test::fileBytes(path));
-        QString key;
         while (!catalogue.atEnd()) {
-            if (catalogue.readNext() != QXmlStreamReader::StartElement)
+            if (catalogue.readNext() != QXmlStreamReader::StartElement || catalogue.name() != u"source")
                 continue;
-            if (catalogue.name() == u"source") {
-                key = catalogue.readElementText();
-            } else if (catalogue.name() == u"translation") {
-                const QString text = catalogue.readElementText();
-                EXPECT_EQ(texts.value(key, text), text) << path.toStdString() << ": " << key.toStdString();
-                texts[key] = text;
-            }
+            const QString key = catalogue.readElementText();
+            EXPECT_FALSE(catalogueOfKey.contains(key))
+                << formatText("%@ is in %@ and in %@", key, catalogueOfKey.value(key), path).toStdString();
+            catalogueOfKey.insert(key, path);
         }
         EXPECT_FALSE(catalogue.hasError()) << path.toStdString();
     }
+    EXPECT_GT(catalogueOfKey.size(), 100) << "the catalogues were not read";
 }
 
 } // namespace
