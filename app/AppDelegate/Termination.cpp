@@ -10,7 +10,10 @@
 #include "app/Managers/Application/SettingKeys.h"
 #include "app/Managers/Device/SKUVCManager.h"
 #include "app/Managers/FileManager/SKFileManager.h"
+#include "app/Setting/SKSettingViewController.h"
 #include "platform/Log.h"
+
+#include <QApplication>
 
 namespace skrim {
 namespace {
@@ -23,6 +26,23 @@ SKApplication& app()
 SKFileManager& store()
 {
     return SKFileManager::sharedFileManager();
+}
+
+ImageModels unfinishedListedPages()
+{
+    ImageModels pages = store().imageList().entries();
+    pages.removeIf([](const ImageModelPtr& page) { return !page->isUnfinished(); });
+    return pages;
+}
+
+bool hasUnfinishedPageBesides(const ImageModels& known)
+{
+    return std::ranges::any_of(unfinishedListedPages(), [&known](const auto& page) { return !known.contains(page); });
+}
+
+bool settingsAreInFront()
+{
+    return qobject_cast<SKSettingViewController*>(QApplication::activeModalWidget()) != nullptr;
 }
 
 QString question(int recognitionTasks, qsizetype unfinishedPages)
@@ -47,9 +67,10 @@ void Termination::applicationShouldTerminate()
 {
     if (state_ != State::Running)
         return;
+    const bool isAtWork = window_.mainViewController() && (!settingsAreInFront() || recognition_.unfinishedCount() > 0);
     if (refuse())
         app().tagAppRelaunch = false;
-    else if (!window_.mainViewController() || app().tagAppRelaunch || app().isForce)
+    else if (!isAtWork || app().tagAppRelaunch || app().isForce)
         applicationWillTerminate();
     else
         ask();
@@ -69,8 +90,9 @@ bool Termination::refuse()
 void Termination::ask()
 {
     const qsizetype unfinishedPages = store().unfinishedPageCount();
-    const auto confirm = [this, unfinishedPages](bool) {
-        pagesGivenUp_ = unfinishedPages;
+    const auto confirm = [this, announced = unfinishedListedPages()](bool) {
+        // Scanning and processing go on while the question stands, so the count alone would miss a new page.
+        pagesGivenUp_ = hasUnfinishedPageBesides(announced) ? 0 : store().unfinishedPageCount();
         if (recognition_.unfinishedCount() > 0)
             abandonRecognition();
         else
@@ -112,7 +134,7 @@ void Termination::applicationWillTerminate()
 
 void Termination::cleanUp()
 {
-    // More than were announced: nothing was asked, or the scanner's button was pressed while the question stood.
+    // More than were given up: nothing was asked, or a page has come since the question.
     const bool keepsPages = store().unfinishedPageCount() > pagesGivenUp_;
     if (keepsPages)
         logInfo("%d unfinished pages are kept for the next start", store().unfinishedPageCount());

@@ -9,8 +9,30 @@
 #include "app/Managers/FileManager/SKFileManager.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 
 namespace skrim {
+namespace {
+
+class EscapeFilter : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel);
+    }
+};
+
+/// For a sheet whose cancelling gives pages up: that takes a button which says so, and no stray Escape will do.
+void cancelOnlyByButton(SKSheet* sheet, const QString& title)
+{
+    sheet->cancelButton()->setTitle(title);
+    sheet->closeButton()->hide();
+    sheet->installEventFilter(new EscapeFilter(sheet));
+}
+
+} // namespace
 
 SKLoadingProgressController::SKLoadingProgressController(QWidget* parent)
     : SKSheet(localized("正在恢复未处理的页面"), parent), progressBar_(new SKProgressIndicator("progressBar")),
@@ -21,9 +43,8 @@ SKLoadingProgressController::SKLoadingProgressController(QWidget* parent)
     progressBar_->setMaxValue(double(store.backupUnfinishedCount()));
     contentLayout()->addWidget(progressBar_);
     contentLayout()->addWidget(percentageLabel_, 0, Qt::AlignRight);
-    closeButton()->hide();
     confirmButton()->hide();
-    cancelButton()->setTitle(localized("放弃剩余页面"));
+    cancelOnlyByButton(this, localized("放弃剩余页面"));
     showCount();
 
     connect(&store, &SKFileManager::processingCompleted, this, [this, total = store.backupUnfinishedCount()] {
@@ -71,13 +92,16 @@ void offerRestore(QWidget* parent, std::function<void()> done)
     };
 
     QString message = localized("检测到软件异常退出，恢复上次的文件列表或处理任务？");
-    if (const qsizetype unfinished = store.unfinishedPageCount(); unfinished > 0)
+    const qsizetype unfinished = store.unfinishedPageCount();
+    if (unfinished > 0)
         message += "\n\n" + localized("尚未处理的页面：%d。若不恢复，这些页面将被放弃。", unfinished);
-    SKWarningViewController::present(parent, {.message = message,
-                                              .warningType = WarningType::Question,
-                                              .confirm = restore,
-                                              .cancel = decline,
-                                              .confirmTitle = localized("恢复")});
+    SKSheet* question = SKWarningViewController::present(parent, {.message = message,
+                                                                  .warningType = WarningType::Question,
+                                                                  .confirm = restore,
+                                                                  .cancel = decline,
+                                                                  .confirmTitle = localized("恢复")});
+    if (unfinished > 0)
+        cancelOnlyByButton(question, localized("放弃这些页面"));
 }
 
 } // namespace skrim

@@ -3,11 +3,13 @@
 #include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/Foundation/Notifications.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Setting/SettingPages.h"
 
 #include <QBoxLayout>
 #include <QScrollArea>
+#include <QShortcut>
 
 namespace skrim {
 namespace {
@@ -58,6 +60,9 @@ SKSettingViewController::SKSettingViewController(QWidget* parent, Form form)
     cancelButton()->hide();
     confirmButton()->hide();
     closeButton()->setFocusPolicy(Qt::TabFocus);
+    // The main window's own is out of reach beneath a sheet.
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, &Notifications::shared(),
+                  &Notifications::terminateRequested);
     resize(kSize);
 
     connect(&SKApplication::sharedApplication(), &SKApplication::deviceChanged, this,

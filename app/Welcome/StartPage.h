@@ -6,7 +6,7 @@ class QVBoxLayout;
 
 namespace skrim {
 
-/// The application's icon, which is drawn rather than loaded.
+/// The application's icon, for its windows and the start pages.
 QIcon applicationIcon();
 
 /// The layout that the start pages share: the icon, a headline and a sentence over a centred column.

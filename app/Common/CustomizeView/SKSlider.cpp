@@ -173,7 +173,8 @@ void SKGradientView::paintEvent(QPaintEvent*)
 
 void SKGradientView::mousePressEvent(QMouseEvent* event)
 {
-    pick(stepAt(event->position()));
+    if (event->button() == Qt::LeftButton)
+        pick(stepAt(event->position()));
 }
 
 void SKGradientView::mouseMoveEvent(QMouseEvent* event)

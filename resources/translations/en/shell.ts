@@ -87,6 +87,7 @@
 <message><source>放弃剩余页面</source><translation>Discard the rest</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>The application did not finish last time. Restore the page list and continue any unfinished work?</translation></message>
 <message><source>尚未处理的页面：%d。若不恢复，这些页面将被放弃。</source><translation>Pages not yet processed: %d. They will be lost unless you restore.</translation></message>
+<message><source>放弃这些页面</source><translation>Discard them</translation></message>
 <message><source>恢复</source><translation>Restore</translation></message>
 <message><source>请先在右侧列表中选取目标文件，再重试！</source><translation>First tick the pages to work on in the list on the right.</translation></message>
 <message><source>请先在右侧列表中选取JPG文件，再重试！</source><translation>First tick at least one finished JPG page in the list on the right.</translation></message>

@@ -49,10 +49,25 @@ TEST(Quit, KeepsAPageThatArrivedWhileTheQuestionStood)
 {
     RunningApplication app(bareScreens());
     app.enter(Screen::FileList);
+    const ImageModelPtr announced = addUnfinishedPage("announced");
     app.window().close();
+    // One page for another, so that the count stays what the question said.
+    SKFileManager::sharedFileManager().appendingXPCQueueWithModel(announced);
+    ASSERT_TRUE(waitUntil([&announced] { return !announced->isUnfinished(); }));
     addUnfinishedPage("late");
     app.quit();
     EXPECT_TRUE(homeEntries().contains("late_o.jpg") && homeEntries().contains("before_pro.json"));
+}
+
+TEST(Quit, FromTheSettingsAsksNothingAndKeepsUnfinishedPages)
+{
+    RunningApplication app(bareScreens());
+    app.enter(Screen::FileList);
+    addUnfinishedPage("waiting");
+    click("settingButton");
+    pressKey(waitForShown("privacyPage"), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(waitUntil([&app] { return app.ending() == Ending::Quit; }));
+    EXPECT_TRUE(homeEntries().contains("waiting_o.jpg"));
 }
 
 TEST(Quit, UnfinishedPagesOutliveARelaunchAndAQuitFromTheWelcomePage)
@@ -72,6 +87,8 @@ TEST(Quit, UnfinishedPagesOutliveARelaunchAndAQuitFromTheWelcomePage)
     app.enter(Screen::FileList);
     EXPECT_TRUE(question().contains("not yet processed: 2"));
     app.screenshot("restore");
+    pressKey(findShown<SKSheet>(), Qt::Key_Escape);
+    ASSERT_EQ(SKFileManager::sharedFileManager().unfinishedPageCount(), 2);
     shownScreen(app).calls.clear();
     click("confirm");
     ASSERT_TRUE(waitUntil([] { return !findShown<SKLoadingProgressController>(); }));

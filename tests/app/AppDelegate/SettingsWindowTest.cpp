@@ -42,13 +42,16 @@ void chooseResolution(Qt::Key key)
     pressKey(list, key);
 }
 
-/// Sends a still of the scanner's size through the store and the image service, and answers the page's file.
-QByteArray scanPage(const QString& name)
+/// Presses the scanning screen's button, and answers the page's file.
+QByteArray scanPage()
 {
-    const ImageModelPtr page = addUnfinishedPage(name, settings().computeWidthAndHeight(settings().stillResolution()));
-    SKFileManager::sharedFileManager().appendingXPCQueueWithModel(page);
-    EXPECT_TRUE(waitUntil([&page] { return page->state != PageState::Waiting; }));
-    return fileBytes(page->filePath);
+    const ImageModels& pages = SKFileManager::sharedFileManager().imageList().entries();
+    const qsizetype before = pages.size();
+    EXPECT_TRUE(waitUntil([] { return findShown("scanButton")->isEnabled(); }));
+    click("scanButton");
+    if (!waitUntil([&] { return pages.size() > before && !pages.last()->isUnfinished(); }))
+        throw std::runtime_error("no page came");
+    return fileBytes(pages.last()->filePath);
 }
 
 /// The coarser a JPEG, the larger this is.
@@ -101,9 +104,13 @@ TEST(SettingsWindow, ChoicesReachTheNextCaptureAndSurviveARunWithoutTheScanner)
         app.quit();
     }
     const Simulator scanner;
-    RunningApplication app(bareScreens(), {.continuesLastRun = true});
+    RunningApplication app(productFeatures(), {.continuesLastRun = true});
     app.waitForScanner();
-    const QByteArray page = scanPage("next");
+    settings().setImageProcessingMethod(SKImageProcessingMethod::NoProcessing);
+    app.enter(Screen::FileList);
+    click("scanButton");
+    app.waitForScreen(Screen::Scanner);
+    const QByteArray page = scanPage();
     const QImage picture = QImage::fromData(page);
     EXPECT_EQ(picture.size(), QSize(1160, 870));
     EXPECT_EQ(qRound(picture.dotsPerMeterX() * 0.0254), 333);
@@ -113,7 +120,7 @@ TEST(SettingsWindow, ChoicesReachTheNextCaptureAndSurviveARunWithoutTheScanner)
     EXPECT_FALSE(settings().isSendNetwork());
 
     settings().setCompressionQuality(100);
-    EXPECT_LT(firstQuantiserStep(scanPage("finer")), firstQuantiserStep(page));
+    EXPECT_LT(firstQuantiserStep(scanPage()), firstQuantiserStep(page));
 }
 
 TEST(SettingsWindow, ATypedResolutionKeepsTheSensorsShape)

@@ -31,16 +31,30 @@ void connectSurveyedModel()
     SKApplication::sharedApplication().setDeviceSerialNumber(formatText("SK0%03d2401000001", type));
 }
 
-TEST(Window, AFirstStartWithoutAScannerReachesEveryScreenAndSaysSo)
+TEST(Window, AFirstStartWithoutAScannerReachesTheScanningScreenAndSaysSo)
 {
-    RunningApplication app(bareScreens());
+    RunningApplication app(productFeatures());
     EXPECT_EQ(deviceStatus(), "No scanner connected");
     app.screenshot("welcome");
     EXPECT_TRUE(QFontDatabase::hasFamily(objectForBehaviorKey(keys::CommonFont).toString()));
 
     app.enter(Screen::FileList);
-    BareScreen& list = shownScreen(app);
     EXPECT_EQ(deviceStatus(), "No scanner connected");
+    app.screenshot("first-file-list");
+    click("scanButton");
+    app.waitForScreen(Screen::Scanner);
+    EXPECT_TRUE(waitForShown<QLabel>("loadingTip")->text().startsWith("No scanner connected"));
+    app.screenshot("first-scanning");
+    click("backButton");
+    app.waitForScreen(Screen::FileList);
+    app.quit();
+}
+
+TEST(Window, ScreensAreToldOfEachSwitchInOrder)
+{
+    RunningApplication app(bareScreens());
+    app.enter(Screen::FileList);
+    BareScreen& list = shownScreen(app);
     EXPECT_EQ(list.calls.join(' '), "willAppear didAppear update");
 
     list.calls.clear();
