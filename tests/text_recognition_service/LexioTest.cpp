@@ -61,8 +61,7 @@ TEST_F(Lexio, ReportsInOrderAndLeavesOutThePagesThatItCannotRead)
 
 TEST_F(Lexio, RtfHasFlowingParagraphsAndEscapesItsOwnSigns)
 {
-    QImage blank = printText({});
-    runInLexio(jobFor({save(printText(kProse)), save(blank, "blank.jpg"),
+    runInLexio(jobFor({save(printText(kProse)), save(printText({}), "blank.jpg"),
                        save(printText("The set {north, south} costs £40 today"), "signs.jpg")},
                       CurrentImageOnly | Word));
     const QByteArray rtf = fileBytes(output);

@@ -47,6 +47,7 @@ TEST(TableLayout, CellsFindTheirColumns)
           "1901    14           15"},
          {{"Year", "Goods in and out"}, {"1901", "14", "15"}}},
         {"rules between cells that nearly touch", {"a b|c|d", "e f|g|h"}, {{"a b", "c", "d"}, {"e f", "g", "h"}}},
+        {"a wide space after a full stop", {"The river rose again.   It fell."}, {{"The river rose again. It fell."}}},
         {"running text between two tables",
          {"a      b      c",           //
           "Then the river rose again", //

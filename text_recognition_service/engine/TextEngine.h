@@ -17,7 +17,7 @@ struct MissingLanguage : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// One instance of Tesseract; no other file knows of it. One thread at a time. Loading throws `MissingLanguage`.
+/// One instance of Tesseract; no other class knows of it. One thread at a time. Loading throws `MissingLanguage`.
 class TextEngine {
 public:
     enum class Layout {

@@ -5,25 +5,27 @@ namespace {
 
 /// In font sizes: more than the widest space of justified text.
 constexpr double kNarrowestColumnGap = 1.1;
+/// In font sizes: a typewriter's two spaces after a full stop.
+constexpr double kWidestSentenceGap = 2;
 
 using Cell = Word;
 using Row = QList<Cell>;
 
-bool standInOneCell(const QRect& left, const QRect& right, double fontSizePx, const QList<QRect>& rules)
+bool standInOneCell(const QRect& left, const QRect& right, double gapPx, const QList<QRect>& rules)
 {
     const auto partsThem = [&](const QRect& rule) {
         const bool isBeside = rule.top() < right.center().y() && right.center().y() < rule.bottom();
         return isBeside && left.center().x() < rule.center().x() && rule.center().x() < right.center().x();
     };
-    return right.left() - left.right() < kNarrowestColumnGap * fontSizePx && std::ranges::none_of(rules, partsThem);
+    return right.left() - left.right() < gapPx && std::ranges::none_of(rules, partsThem);
 }
 
-Row cutIntoCells(const TextLine& line, const QList<QRect>& rules)
+Row cutIntoCells(const TextLine& line, double gap, const QList<QRect>& rules)
 {
     Row cells;
     QRect previous;
     for (const Word& word : line.words) {
-        if (!cells.isEmpty() && standInOneCell(previous, word.boxPx, line.fontSizePx, rules))
+        if (!cells.isEmpty() && standInOneCell(previous, word.boxPx, gap * line.fontSizePx, rules))
             cells.last() = {cells.last().text + u' ' + word.text, cells.last().boxPx | word.boxPx};
         else
             cells << word;
@@ -76,25 +78,38 @@ QList<QStringList> arrangeTable(const QList<Row>& rows)
     return table;
 }
 
+/// Without the bars that the edge of the paper and the remains of rules are read as.
+QList<TextLine> linesOf(const RecognizedPage& page)
+{
+    QList<TextLine> lines;
+    for (const Paragraph& paragraph : page.paragraphs) {
+        for (TextLine line : paragraph.lines) {
+            line.words.removeIf([](const Word& word) { return word.text == u"|"; });
+            if (!line.words.isEmpty())
+                lines << line;
+        }
+    }
+    return lines;
+}
+
 } // namespace
 
 QList<QStringList> arrangeInCells(const RecognizedPage& page)
 {
-    QList<Row> rows;
+    const QList<TextLine> lines = linesOf(page);
     QRect textAreaPx;
-    for (const Paragraph& paragraph : page.paragraphs) {
-        for (const TextLine& line : paragraph.lines) {
-            rows << cutIntoCells(line, page.columnRulesPx);
-            textAreaPx |= rows.last().first().boxPx | rows.last().last().boxPx;
-        }
-    }
+    for (const TextLine& line : lines)
+        textAreaPx |= line.words.first().boxPx | line.words.last().boxPx;
+    const auto isLong = [&](const Cell& cell) { return cell.boxPx.width() > textAreaPx.width() / 2; };
 
     QList<QStringList> sheet;
     QList<Row> table;
-    for (const Row& row : rows) {
-        const bool isRunningText = row.size() == 1 && row.first().boxPx.width() > textAreaPx.width() / 2;
+    for (const TextLine& line : lines) {
+        const Row row = cutIntoCells(line, kNarrowestColumnGap, page.columnRulesPx);
+        const bool isRunningText =
+            std::ranges::any_of(row, isLong) && cutIntoCells(line, kWidestSentenceGap, page.columnRulesPx).size() == 1;
         if (isRunningText)
-            sheet << arrangeTable(std::exchange(table, {})) << QStringList{row.first().text};
+            sheet << arrangeTable(std::exchange(table, {})) << QStringList{line.text()};
         else
             table << row;
     }
