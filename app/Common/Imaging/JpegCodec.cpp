@@ -2,10 +2,12 @@
 
 #include "platform/SafeFile.h"
 
+#include <QImageReader>
 #include <turbojpeg.h>
 
 #include <cmath>
 #include <memory>
+#include <mutex>
 
 namespace skrim {
 namespace {
@@ -53,6 +55,9 @@ QImage inOurFormat(QImage image, QSize size)
 
 QImage decodeWithQt(const QByteArray& bytes, QSize fitting)
 {
+    // Qt's own limit refuses a page of 48 megapixels.
+    static std::once_flag limitRaised;
+    std::call_once(limitRaised, QImageReader::setAllocationLimit, int(kMaxPixels * sizeof(QRgb) >> 20));
     QImage image = QImage::fromData(bytes);
     const QSize size = fitted(image.size(), fitting);
     return inOurFormat(std::move(image), size);

@@ -5,16 +5,38 @@
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Desktop/Desktop.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Scanner/Export/Destination.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 namespace skrim {
 namespace {
 
-QString describeTrouble(const ExportResult& result)
+/// A sheet is not handed the ticked pages that are still waiting, have failed or have lost their file.
+QStringList tickedPagesOutside(const ImageModels& selection)
+{
+    QSet<const SKImageModel*> handed;
+    for (const ImageModelPtr& entry : selection)
+        handed << entry.get();
+
+    SKFileManager& store = SKFileManager::sharedFileManager();
+    const bool isOfBooth = store.videoAndImageList().indexOf(selection.value(0)) >= 0;
+    QStringList names;
+    for (const ImageModelPtr& entry : (isOfBooth ? store.videoAndImageList() : store.imageList()).entries()) {
+        if (entry->isSelect && entry->documentType == DocumentType::Jpeg && !handed.contains(entry.get()))
+            names << entry->fileName;
+    }
+    return names;
+}
+
+QString describeTrouble(const ExportResult& result, const QStringList& pagesWithoutFile)
 {
     QStringList paragraphs{result.writtenPages > 0 ? localized("导出不完整。") : localized("未能导出。")};
+    if (!pagesWithoutFile.isEmpty())
+        paragraphs << localized("以下页面尚未保存或文件已不存在，未被导出：") + u'\n' +
+                          listedForWarning(pagesWithoutFile);
     if (!result.unreadablePages.isEmpty()) {
         QStringList names;
         for (const QString& page : result.unreadablePages)
@@ -31,7 +53,8 @@ QString describeTrouble(const ExportResult& result)
 } // namespace
 
 ExportSheet::ExportSheet(const QString& formatName, SheetContext context)
-    : PageSheet(localized("导出为 %@", formatName), std::move(context))
+    : PageSheet(localized("导出为 %@", formatName), std::move(context)),
+      pagesWithoutFile_(tickedPagesOutside(selectArray))
 {
     confirmButton()->setTitle(localized("导出…"));
 }
@@ -83,14 +106,14 @@ void ExportSheet::finishExport(const ExportResult& result, const QString& savePa
 {
     if (result.writtenPages == 0) {
         backToOptions();
-        SKWarningViewController::present(this, {.message = describeTrouble(result)});
+        SKWarningViewController::present(this, {.message = describeTrouble(result, pagesWithoutFile_)});
         return;
     }
     writtenPath_ = savePath;
-    if (result.isComplete())
+    if (result.isComplete() && pagesWithoutFile_.isEmpty())
         endRun(localized("已完成"));
     else
-        endRunWithWarning(describeTrouble(result));
+        endRunWithWarning(describeTrouble(result, pagesWithoutFile_));
 }
 
 void ExportSheet::backToOptions()

@@ -39,6 +39,7 @@ private:
     void finishExport(const ExportResult& result, const QString& savePath);
     void backToOptions();
 
+    QStringList pagesWithoutFile_; ///< The names of those that are ticked, but not in `selectArray`.
     QString writtenPath_;
     WorkQueue worker_{"export"};
 };

@@ -1,11 +1,13 @@
 #include "app/Scanner/FileList/FileImport.h"
 
+#include "app/Common/CustomizeView/SkrimScannerHUD.h"
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Scanner/FileList/List/FileListPane.h"
 #include "app/Scanner/PageSheet/ImportFolderChoice.h"
+#include "platform/Log.h"
 
 #include <QFileDialog>
 
@@ -23,6 +25,7 @@ void FileImport::addImageFolder()
 
 void FileImport::importLocalFiles()
 {
+    logDebug("从本地选择文件");
     const bool append =
         std::exchange(SKApplication::sharedApplication().scanMode, ScanMode::Add) == ScanMode::InsertAfter;
     auto* panel = new QFileDialog(&pane_, localized("从本地选择文件"), userDirectory());
@@ -30,9 +33,14 @@ void FileImport::importLocalFiles()
     panel->setFileMode(QFileDialog::ExistingFiles);
     panel->setNameFilter("JPEG (*.jpg *.jpeg *.JPG *.JPEG)");
     connect(panel, &QFileDialog::filesSelected, this, [this, append](const QStringList& files) {
+        // The pages behind are renumbered at the end: deleting or exporting begun until then would hit other files.
+        const QPointer shield = SkrimScannerHUD::showOnView(pane_.window(), SkrimScannerHUD::Style::Shield);
         SKFileManager& store = SKFileManager::sharedFileManager();
-        store.insertLocalImages(files, store.imageList().previewRow, append, this, beginProgress(),
-                                [this] { finish(); });
+        store.insertLocalImages(files, store.imageList().previewRow, append, this, beginProgress(), [this, shield] {
+            if (shield)
+                shield->dismiss();
+            finish();
+        });
     });
     panel->open();
 }

@@ -6,6 +6,7 @@
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Imaging/AspectFit.h"
 #include "app/Common/Imaging/JpegCodec.h"
+#include "app/Managers/FileManager/PaperSize.h"
 #include "app/Scanner/FileList/Preview/EditorModeSwitch.h"
 #include "platform/Log.h"
 #include "platform/WorkQueue.h"
@@ -16,8 +17,6 @@
 
 namespace skrim {
 namespace {
-
-constexpr int kPointsPerInch = 72;
 
 /// The pages that the user chose in the dialog, in the order of printing.
 QStringList chosenPages(const QStringList& paths, const QPrinter& printer)
@@ -103,7 +102,7 @@ private:
 QSize printedPageSizePt(QSize pixels, QSize dpi)
 {
     const auto points = [](int lengthPx, int perInch) {
-        return qCeil(double(lengthPx) * kPointsPerInch / (perInch > 0 ? perInch : kPointsPerInch));
+        return qCeil(lengthPx * kPointsPerInch / (perInch > 0 ? perInch : kPointsPerInch));
     };
     return {points(pixels.width(), dpi.width()), points(pixels.height(), dpi.height())};
 }

@@ -5,6 +5,7 @@
 <name>Skrim</name>
 <message><source>导出不完整。</source><translation>The export is incomplete.</translation></message>
 <message><source>未能导出。</source><translation>Nothing was exported.</translation></message>
+<message><source>以下页面尚未保存或文件已不存在，未被导出：</source><translation>These pages are not saved yet, or their files are gone, and were left out:</translation></message>
 <message><source>以下页面已丢失或损坏，未被导出：</source><translation>These pages are missing or damaged, and were left out:</translation></message>
 <message><source>以下文件无法写入，请检查磁盘空间和文件夹权限：</source><translation>These files could not be written. Check that the disk has free space and that you may write to the folder:</translation></message>
 <message><source>导出为 %@</source><translation>Export as %@</translation></message>

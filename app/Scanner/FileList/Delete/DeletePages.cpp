@@ -7,6 +7,18 @@
 namespace skrim {
 namespace {
 
+/// Files go faster than their rows do, so the main thread is handed no more than this in one turn.
+constexpr qsizetype kEntriesPerTurn = 25;
+
+struct Deletion {
+    ImageModels entries;
+    bool isMoveTrash;
+    QPointer<QObject> listener;
+    std::function<void(qsizetype)> progress;
+    std::function<void(const QString&)> done;
+    QStringList failures;
+};
+
 QString warningAbout(const QStringList& failures, bool isMoveTrash)
 {
     if (failures.isEmpty())
@@ -16,30 +28,41 @@ QString warningAbout(const QStringList& failures, bool isMoveTrash)
            u'\n' + listedForWarning(failures);
 }
 
+void deleteFrom(qsizetype first, const std::shared_ptr<Deletion>& run)
+{
+    static WorkQueue worker("delete");
+    SKFileManager& store = SKFileManager::sharedFileManager();
+    const qsizetype end = std::min(first + kEntriesPerTurn, run->entries.size());
+
+    for (qsizetype i = first; i < end; ++i) {
+        const ImageModelPtr entry = run->entries[i];
+        // An unfinished page has no file, and whatever lies at its path is not its own.
+        const auto deleteFile = [toTrash = run->isMoveTrash, hasFile = !entry->isUnfinished(), path = entry->filePath] {
+            return hasFile ? SKFileManager::deleteFileWithPath(path, toTrash) : Status();
+        };
+        worker.run(&store, deleteFile, [=, &store](const Status& deleted) {
+            if (!deleted || !store.deleteImageModel(entry, run->isMoveTrash))
+                run->failures << entry->fileName;
+            if (run->listener && run->progress)
+                run->progress(i + 1);
+        });
+    }
+    const auto goOn = [=] {
+        if (end < run->entries.size())
+            deleteFrom(end, run);
+        else if (run->listener)
+            run->done(warningAbout(run->failures, run->isMoveTrash));
+    };
+    worker.post([goOn, context = QPointer<QObject>(&store)] { postToMainThread(context, goOn); });
+}
+
 } // namespace
 
 void deletePages(const ImageModels& entries, bool isMoveTrash, QObject* context,
                  std::function<void(qsizetype)> progress, std::function<void(const QString&)> done)
 {
-    static WorkQueue worker("delete");
-    SKFileManager& store = SKFileManager::sharedFileManager();
-    const auto failures = std::make_shared<QStringList>();
-    const QPointer listener(context);
-
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        const ImageModelPtr entry = entries[i];
-        // An unfinished page has no file, and whatever lies at its path is not its own.
-        const auto deleteFile = [isMoveTrash, hasFile = !entry->isUnfinished(), path = entry->filePath] {
-            return hasFile ? SKFileManager::deleteFileWithPath(path, isMoveTrash) : Status();
-        };
-        worker.run(&store, deleteFile, [=, &store](const Status& deleted) {
-            if (const Status unlisted = deleted ? store.deleteImageModel(entry, isMoveTrash) : deleted; !unlisted)
-                *failures << entry->fileName;
-            if (listener && progress)
-                progress(i + 1);
-        });
-    }
-    worker.post([=] { postToMainThread(listener, [=] { done(warningAbout(*failures, isMoveTrash)); }); });
+    deleteFrom(0, std::make_shared<Deletion>(
+                      Deletion{entries, isMoveTrash, context, std::move(progress), std::move(done), {}}));
 }
 
 } // namespace skrim

@@ -217,8 +217,13 @@ bool FileListPane::eventFilter(QObject* watched, QEvent* event)
     const QWidget* focus = static_cast<QWidget*>(watched)->window()->focusWidget();
     if (!takesArrowKeysFrom(focus ? focus : static_cast<QWidget*>(watched)))
         return false;
+    const qsizetype row = model_.list().previewRow;
+    if (key == Qt::Key_Up)
+        logDebug("Image File List UpArrow: %ld", row);
+    else
+        logDebug("Image File List DownArrow: %ld", row);
     if (model_.previewModel())
-        model_.fileListClick(model_.list().previewRow + (key == Qt::Key_Up ? -1 : 1));
+        model_.fileListClick(row + (key == Qt::Key_Up ? -1 : 1));
     return true;
 }
 

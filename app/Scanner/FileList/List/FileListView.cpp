@@ -5,6 +5,7 @@
 #include "app/Scanner/FileList/List/RowDelegate.h"
 #include "app/Scanner/FileList/List/RowLayout.h"
 #include "app/Scanner/FileList/List/SKFileListViewModel.h"
+#include "platform/Log.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -100,9 +101,9 @@ void FileListView::mousePressEvent(QMouseEvent* event)
     if (!entry || event->button() != Qt::LeftButton)
         return;
     if (RowLayout::of(type_, *entry, visualRect(index)).checkBox.contains(event->pos()))
-        model_.selectIndexWithRow(index.row());
-    else
-        model_.fileListClick(index.row(), event->modifiers());
+        return model_.selectIndexWithRow(index.row());
+    logDebug("Click. Row: %ld", index.row());
+    model_.fileListClick(index.row(), event->modifiers());
 }
 
 void FileListView::keyPressEvent(QKeyEvent* event)

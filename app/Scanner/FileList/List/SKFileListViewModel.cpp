@@ -1,6 +1,17 @@
 #include "app/Scanner/FileList/List/SKFileListViewModel.h"
 
+#include <QFileInfo>
+#include <QSet>
+
 namespace skrim {
+namespace {
+
+bool hasVanished(const SKImageModel& entry)
+{
+    return !entry.isUnfinished() && !QFileInfo::exists(entry.filePath);
+}
+
+} // namespace
 
 SKFileListViewModel::SKFileListViewModel(DocumentList& list, QObject* parent) : QAbstractListModel(parent), list_(list)
 {
@@ -40,8 +51,32 @@ void SKFileListViewModel::fileListClick(qsizetype row, Qt::KeyboardModifiers mod
     if (row == list_.previewRow)
         return;
     markPreviewed(entry);
-    reload();
+    hasVanished(*entry) ? reload() : dropVanishedFilesSoon();
     emit previewChosen();
+}
+
+/// Looking for every file of a long book takes too long to be done between a click and its answer.
+void SKFileListViewModel::dropVanishedFilesSoon()
+{
+    QStringList paths;
+    for (const ImageModelPtr& entry : list_.entries())
+        paths << entry->filePath;
+    const auto findMissing = [paths] {
+        QSet<QString> missing;
+        for (const QString& path : paths) {
+            if (!QFileInfo::exists(path))
+                missing << path;
+        }
+        return missing;
+    };
+    fileChecker_.cancelWaiting();
+    fileChecker_.run(this, findMissing, [this](const QSet<QString>& missing) {
+        // Each is looked for again: pages may have been written or renumbered meanwhile.
+        for (const ImageModelPtr& entry : ImageModels(list_.entries())) {
+            if (missing.contains(entry->filePath) && !entry->isPreview && hasVanished(*entry))
+                list_.remove(entry);
+        }
+    });
 }
 
 void SKFileListViewModel::selectRange(qsizetype from, qsizetype to)

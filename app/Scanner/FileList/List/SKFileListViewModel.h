@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Managers/FileManager/DocumentList.h"
+#include "platform/WorkQueue.h"
 
 #include <QAbstractListModel>
 
@@ -34,7 +35,7 @@ public:
     void reload();
     /// Moves the mark of the previewed row without `previewChosen`.
     void markPreviewed(const ImageModelPtr& entry);
-    /// Brings `previewRow` back to the marked entry, after entries have come in before it.
+    /// Brings `previewRow` back to the marked entry, after the entries were put in another order.
     void followPreviewedEntry();
 
 signals:
@@ -43,10 +44,12 @@ signals:
 
 private:
     void selectRange(qsizetype from, qsizetype to);
+    void dropVanishedFilesSoon();
     void ticksChanged();
     void rowsChanged();
 
     DocumentList& list_;
+    WorkQueue fileChecker_{"list-files"};
 };
 
 } // namespace skrim

@@ -17,8 +17,11 @@ Decoded decodeFile(const QString& path, QSize fitting)
 {
     Decoded decoded{.bytes = readFile(path).value_or(QByteArray())};
     const QImage& whole = decoded.picture.whole = decodeJpeg(decoded.bytes);
-    if (!whole.isNull() && whole.size().boundedTo(fitting) != whole.size())
-        decoded.picture.reduced = whole.scaled(fitting, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (!whole.isNull() && whole.size().boundedTo(fitting) != whole.size()) {
+        // Rounded as the pane rounds, or the page would be reduced and painted a second time for one pixel.
+        const QSize fitted = QSizeF(whole.size()).scaled(fitting, Qt::KeepAspectRatio).toSize();
+        decoded.picture.reduced = whole.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     return decoded;
 }
 
@@ -29,7 +32,7 @@ void PreviewLoader::load(const QString& path, QSize fitting, bool backUp, std::f
     cancelLoad();
     const auto deliver = [this, request = newestLoad_, backUp, done = std::move(done)](Decoded decoded) {
         if (request != newestLoad_)
-            return;
+            return discard(std::move(decoded.picture.whole));
         if (backUp && !decoded.picture.whole.isNull())
             writeBackup(decoded.bytes);
         done(std::move(decoded.picture));
@@ -43,6 +46,12 @@ void PreviewLoader::cancelLoad()
     ++newestLoad_;
     decoder_.cancelWaiting();
     reducer_.cancelWaiting();
+}
+
+void PreviewLoader::discard(QImage image)
+{
+    if (!image.isNull())
+        discarder_.post([image = std::move(image)]() mutable { image = {}; });
 }
 
 void PreviewLoader::reduce(const QImage& image, QSize size, std::function<void(QImage)> done)

@@ -18,6 +18,9 @@ public:
     void load(const QString& path, QSize fitting, bool backUp, std::function<void(Picture)> done);
     void cancelLoad();
 
+    /// Lets go of a picture on a worker: giving a large page's memory back takes longer than a frame.
+    void discard(QImage image);
+
     void reduce(const QImage& image, QSize size, std::function<void(QImage)> done);
 
     /// The file as it was loaded with `backUp`. Empty until it is whole on the disk, and after `forgetBackup`.
@@ -32,6 +35,7 @@ private:
     QString backupPath_;
     WorkQueue decoder_{"preview"};
     WorkQueue reducer_{"preview-reduce"};
+    WorkQueue discarder_{"preview-discard"};
     WorkQueue backupWriter_{"preview-backup"};
 };
 

@@ -77,7 +77,7 @@ void SKPreviewView::load(const QString& path)
     // The reduced picture stays on show meanwhile, so that paging through the list does not flicker.
     if (reduced_.isNull())
         reduced_ = image_;
-    image_ = {};
+    loader_.discard(std::exchange(image_, {}));
     isLoading_ = true;
     const QSize room = size().shrunkBy(QMargins() + PictureGeometry::kMarginPt) * devicePixelRatioF();
     const bool backUp = showsEntryFile_ && needsBackup_;
@@ -96,8 +96,8 @@ void SKPreviewView::load(const QString& path)
 
 void SKPreviewView::present(PreviewLoader::Picture picture)
 {
-    image_ = std::move(picture.whole);
-    reduced_ = std::move(picture.reduced);
+    loader_.discard(std::exchange(image_, std::move(picture.whole)));
+    loader_.discard(std::exchange(reduced_, std::move(picture.reduced)));
     isLoading_ = false;
     const bool refits = std::exchange(isNewEntry_, false) || image_.size() != geometry_.imageSize();
     geometry_.setImageSize(image_.size());
@@ -113,7 +113,7 @@ void SKPreviewView::setImage(const QImage& image)
     loader_.cancelLoad();
     showsEntryFile_ = false;
     isLoading_ = false;
-    image_ = image;
+    loader_.discard(std::exchange(image_, image));
     reduced_ = {};
     geometry_.setImageSize(image.size());
     delete notice_;

@@ -76,6 +76,22 @@ TEST(FileList, ListsAFolderInNaturalOrderAndSelectsByClicks)
     EXPECT_EQ(app.tickedRows(), (Rows{1, 3}));
 }
 
+TEST(FileList, AClickDropsThePagesWhoseFilesHaveVanished)
+{
+    FileListApp app;
+    app.importPages(5);
+    QFile::remove(app.list().at(1)->filePath);
+    app.clickRow(2);
+    ASSERT_TRUE(waitUntil([] { return countText() == "0/4"; }));
+    EXPECT_EQ(app.list().previewRow, 1);
+    EXPECT_EQ(app.previewedNumber(), 3);
+
+    QFile::remove(app.list().at(2)->filePath);
+    app.clickRow(2);
+    EXPECT_EQ(app.previewedNumber(), 5);
+    EXPECT_EQ(app.names(), (QStringList{"image1.jpg", "image3.jpg", "image5.jpg"}));
+}
+
 TEST(FileList, ArrowKeysActOnlyWhileTheListIsShownWithNothingOverIt)
 {
     FileListApp app;

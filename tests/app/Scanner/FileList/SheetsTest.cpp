@@ -9,6 +9,7 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -98,6 +99,34 @@ TEST(Delete, ARunWithNoPagesEndsAtOnce)
     (new SKDeleteViewController({&app.screen(), {}}))->open();
     click("confirm");
     waitForShown<SKHandleCompleteViewController>();
+}
+
+TEST(Delete, ALongRunReachesItsLastPage)
+{
+    FileListApp app;
+    const QString folder = app.importPages(30, {120, 160});
+    click("allSelectButton");
+    click("batchDeleteButton");
+    click("confirm");
+    waitForShown<SKHandleCompleteViewController>();
+    EXPECT_TRUE(app.list().isEmpty());
+    EXPECT_EQ(filesIn(folder), QStringList());
+}
+
+TEST(Export, NamesATickedPageThatHasNoFileYet)
+{
+    FileListApp app;
+    app.importPages(3);
+    app.list().at(1)->state = PageState::Failed;
+    QFile::remove(app.list().at(1)->filePath);
+    click("allSelectButton");
+    click("PDFButton");
+    click("confirm");
+    auto* name = waitForShown<QFileDialog>()->findChild<QLineEdit*>("fileNameEdit");
+    name->setText(userDirectory() + "/book.pdf");
+    pressKey(name, Qt::Key_Return);
+    EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().endsWith("left out:\nimage2.jpg"));
+    EXPECT_TRUE(QFile::exists(userDirectory() + "/book.pdf"));
 }
 
 /// Answers the numbers of the pages that came out.
