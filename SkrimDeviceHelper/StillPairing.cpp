@@ -29,6 +29,11 @@ QSize pictureSize(QByteArrayView jpeg)
     return {};
 }
 
+void logLostPartner()
+{
+    logWarning("a still image came without its partner: the shot is lost");
+}
+
 } // namespace
 
 std::optional<FileSizes> skrim_getPendingSendFileSize(const ControlRequests& requests)
@@ -52,8 +57,10 @@ void StillPairing::giveUpIfOverdue(FrameTime now)
 {
     if (now - lastStillEndedAt_ < kPartnerWait)
         return;
+    if (doubtful_)
+        settleDoubt(true);
     if (!held_.empty() || bigImage_)
-        logWarning("a still image came without its partner: the shot is lost");
+        logLostPartner();
     if (!held_.empty())
         endAttempt(false);
     bigImage_.reset();
@@ -72,16 +79,18 @@ void StillPairing::validateStillImage(const uvc_still_frame& frame)
         return;
 
     const bool isStranger = !isAnnounced(frame.data);
+    const QByteArray first = held_.front();
     endAttempt(false);
     if (!isStranger)
         return;
 
-    // After a lost still, this one may be the first of the next shot.
+    // After a loss this still may belong to the next shot, and so may both if a whole pair was lost.
     pendingFileSize_ = hooks_.pendingSizes();
-    if (isAnnounced(frame.data))
-        held_.push_back(frame.data);
-    else
-        pendingFileSize_.reset();
+    if (!isAnnounced(frame.data))
+        return pendingFileSize_.reset();
+    held_ = {first, frame.data};
+    if (!finishIfComplete())
+        held_ = {frame.data};
 }
 
 const QByteArray* StillPairing::heldOfSize(qint64 bytes) const
@@ -125,29 +134,57 @@ void StillPairing::stillImagePreview(const uvc_still_frame& frame)
 {
     logInfo("still image index:%ld width: %u， size:%zu", counts_++, streamWidth_, frame.data.size());
     lastStillEndedAt_ = frame.endedAt;
-    const bool damaged = frame.data.isEmpty();
+    const QByteArray& still = frame.data;
+    const QSize size = pictureSize(still);
+    if (doubtful_)
+        settleDoubt(size == pictureSize(*doubtful_));
+
     // No laser frame is twice as long as its page: what is held was itself the laser frame of a page that was lost.
-    if (bigImage_ && !bigImage_->isEmpty() && frame.data.size() > 2 * bigImage_->size())
+    const bool holdsLaserFrame =
+        bigImage_ && !bigImage_->isEmpty() && !isKnownPage(*bigImage_) && still.size() > 2 * bigImage_->size();
+    if (bigImage_ && (holdsLaserFrame || isKnownPage(still))) {
+        logLostPartner();
         bigImage_.reset();
-    // When shots follow each other at once, only its picture size tells the next page from a laser frame that is due.
-    if (bigImage_ && pagePictureSize_.isValid() && pictureSize(frame.data) == pagePictureSize_) {
-        logWarning("a still image came without its partner: the shot is lost");
-        bigImage_.reset();
-    }
-    if (!bigImage_) {
-        // What is shorter than the last laser frame is no page, but the laser frame of a page that was lost.
-        lastWasPassedOver_ = !damaged && frame.data.size() < lastSmallBytes_;
-        if (!lastWasPassedOver_)
-            bigImage_ = frame.data;
-        return;
     }
 
+    if (!bigImage_) {
+        // What is shorter than the last laser frame is one too, of a page that was lost; unless it is a blank page.
+        lastWasPassedOver_ = !still.isEmpty() && !isKnownPage(still) && still.size() < lastSmallBytes_;
+        if (!lastWasPassedOver_)
+            bigImage_ = still;
+    } else if (size.isValid() && size == pictureSize(*bigImage_) && size != laserPictureSize_) {
+        doubtful_ = still;
+    } else {
+        completePair(still);
+    }
+}
+
+bool StillPairing::isKnownPage(const QByteArray& still) const
+{
+    return pagePictureSize_.isValid() && pictureSize(still) == pagePictureSize_;
+}
+
+void StillPairing::settleDoubt(bool wasLaserFrame)
+{
+    const QByteArray still = *std::exchange(doubtful_, std::nullopt);
+    if (wasLaserFrame)
+        return completePair(still);
+    logLostPartner();
+    bigImage_ = still;
+}
+
+void StillPairing::completePair(const QByteArray& small)
+{
     const QByteArray big = *std::exchange(bigImage_, std::nullopt);
-    if (damaged || big.isEmpty())
+    if (small.isEmpty() || big.isEmpty())
         return logWarning("a still image is damaged: the shot is lost");
-    lastSmallBytes_ = frame.data.size();
-    pagePictureSize_ = pictureSize(big) == pictureSize(frame.data) ? QSize() : pictureSize(big);
-    hooks_.deliver(big, frame.data);
+    lastSmallBytes_ = small.size();
+    laserPictureSize_ = pictureSize(small);
+    if (pictureSize(big) == laserPictureSize_)
+        pagePictureSize_ = {};
+    else if (big.size() > small.size())
+        pagePictureSize_ = pictureSize(big);
+    hooks_.deliver(big, small);
 }
 
 } // namespace skrim::helper

@@ -53,6 +53,10 @@ private:
     bool finishIfComplete();
     void endAttempt(bool received);
 
+    bool isKnownPage(const QByteArray& still) const;
+    void settleDoubt(bool wasLaserFrame);
+    void completePair(const QByteArray& small);
+
     int streamWidth_;
     Hooks hooks_;
     FrameTime lastStillEndedAt_;
@@ -64,9 +68,12 @@ private:
     // Without it.
     qint64 counts_ = 0;
     std::optional<QByteArray> bigImage_;
+    /// A second still with the picture size of `bigImage_`. If a laser frame follows, it was the next page.
+    std::optional<QByteArray> doubtful_;
     qsizetype lastSmallBytes_ = 0;
-    /// Of the last pair's page, if its laser frame had another.
+    // Of the last pair. The page's is kept only if it tells a page from a laser frame.
     QSize pagePictureSize_;
+    QSize laserPictureSize_;
     bool lastWasPassedOver_ = false;
 };
 

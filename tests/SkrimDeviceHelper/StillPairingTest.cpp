@@ -1,5 +1,6 @@
 #include "SkrimDeviceHelper/StillPairing.h"
 
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -10,6 +11,21 @@ namespace {
 /// In place of a still's size: a long pause, and a failure of the next size query.
 constexpr int kPause = -1;
 constexpr int kQueryFails = -2;
+
+/// Added to a still's size, these give it a JPEG header with one of three picture sizes.
+constexpr int kLaser = 1 << 16;
+constexpr int kPage = 2 << 16;
+constexpr int kLargerPage = 3 << 16;
+
+QByteArray stillOf(int sizeAndKind)
+{
+    QByteArray still(sizeAndKind & 0xFFFF, 'x');
+    if (const int kind = sizeAndKind >> 16) {
+        still.replace(0, 11, QByteArray::fromHex("FFD8 FFC0 0011 08 0480 0000"));
+        qToBigEndian<quint16>(kind * 1536, still.data() + 9);
+    }
+    return still;
+}
 
 /// What comes of stills of these sizes: "900+200" for a pair, "yes" and "no" for acknowledgements.
 std::string outcomeOf(const std::vector<int>& stills, std::optional<std::deque<FileSizes>> announced = std::nullopt)
@@ -40,7 +56,7 @@ std::string outcomeOf(const std::vector<int>& stills, std::optional<std::deque<F
         pairing.giveUpIfOverdue(now);
         if (size < 0)
             continue;
-        const uvc_still_frame frame{QByteArray(size, 'x'), true, now, now};
+        const uvc_still_frame frame{stillOf(size), true, now, now};
         announced ? pairing.validateStillImage(frame) : pairing.stillImagePreview(frame);
     }
     return events.join(u' ').toStdString();
@@ -53,6 +69,7 @@ TEST(StillPairing, BySize)
     EXPECT_EQ(outcomeOf({1190, 300, 1300, 310}, two), "no 1300+310 yes");
     EXPECT_EQ(outcomeOf({1200, 290, 1300, 310}, two), "no 1300+310 yes");
     EXPECT_EQ(outcomeOf({1200, 1300, 310}, two), "no 1300+310 yes");
+    EXPECT_EQ(outcomeOf({1300, 310}, two), "no 1300+310 yes");
     EXPECT_EQ(outcomeOf({300, kPause, 1300, 310}, two), "no 1300+310 yes");
     EXPECT_EQ(outcomeOf({kQueryFails, 1200, 300}, two), "1200+300 yes");
     EXPECT_EQ(outcomeOf({500, 1300, 310}, {{{500, 500}, {1300, 310}}}), "500+500 yes 1300+310 yes");
@@ -68,6 +85,21 @@ TEST(StillPairing, ByOrder)
     EXPECT_EQ(outcomeOf({0, 200, 900, 0, 800, 190}), "800+190");
     // Once a page was mistaken for a laser frame, the pages after it must not be turned away for ever.
     EXPECT_EQ(outcomeOf({900, 880, 190, kPause, 800, 190}), "900+880 800+190");
+}
+
+TEST(StillPairing, ByOrderThePictureSizeTellsPagesFromLaserFrames)
+{
+    EXPECT_EQ(outcomeOf({kPage + 900, kPage + 880, kLaser + 190}), "880+190") << "the first laser frame is lost";
+    EXPECT_EQ(outcomeOf({kPage + 900, kLaser + 200, kLargerPage + 950, kLargerPage + 940, kLaser + 190}),
+              "900+200 940+190")
+        << "the first one after a change of resolution is lost";
+    EXPECT_EQ(outcomeOf({kPage + 900, kLaser + 200, kPage + 80, kLaser + 190, kPage + 70, kLaser + 180}),
+              "900+200 80+190 70+180")
+        << "blank pages";
+
+    // A device whose laser frames are as large as its pages loses nothing.
+    EXPECT_EQ(outcomeOf({kPage + 900, kPage + 200, kPause}), "900+200");
+    EXPECT_EQ(outcomeOf({kPage + 900, kPage + 200, kPage + 950, kPage + 210}), "900+200 950+210");
 }
 
 } // namespace

@@ -4,9 +4,8 @@ namespace skrim {
 namespace {
 
 constexpr int kPagePointInterval = 6;
-/// A second of video, which holds a whole turn. More would only take the photo late, when the next page may be in the
-/// air.
-constexpr size_t kMaxWaitingFrames = 15;
+/// The page-turn detector reduces every frame to this width.
+constexpr int kTurnDetectorWidthPx = 640;
 
 } // namespace
 
@@ -25,22 +24,31 @@ void LiveDetection::detectPagePoints(const VideoFrame& frame, bool multiple)
         });
 }
 
-void LiveDetection::autoScanDetect(const VideoFrame& frame)
+void LiveDetection::autoScanDetect(const QByteArray& jpeg)
 {
-    if (detectQueue_.pendingCount() > kMaxWaitingFrames)
-        return;
-    detectQueue_.run(
-        this, [this, frame] { return detector_->hasPageTurned(frame); },
-        [this, discards = pageTurnDiscards_](bool turned) {
-            if (turned && discards == pageTurnDiscards_)
-                emit pageTurned();
+    const auto report = [this, discards = pageTurnDiscards_.load()](void (LiveDetection::*signal)()) {
+        postToMainThread(self_, [this, discards, signal] {
+            if (discards == pageTurnDiscards_)
+                emit(this->*signal)();
         });
+    };
+    const auto detect = [this, jpeg, report] {
+        const std::optional<VideoFrame> frame = turnDecoder_.decodeReduced(jpeg, kTurnDetectorWidthPx);
+        if (frame && detector_->hasPageTurned(*frame))
+            report(&LiveDetection::pageTurned);
+    };
+
+    if (detectQueue_.pendingCount() == 0)
+        isBehind_ = false;
+    if (!detectQueue_.tryPost(detect, kMaxWaitingFrames) && !isBehind_.exchange(true))
+        report(&LiveDetection::fellBehind);
 }
 
 void LiveDetection::discardPageTurns()
 {
     ++pageTurnDiscards_;
     detectQueue_.cancelWaiting();
+    isBehind_ = false;
 }
 
 void LiveDetection::discardAll()

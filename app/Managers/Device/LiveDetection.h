@@ -1,10 +1,11 @@
 #pragma once
 
-#include "app/Managers/Device/camera/VideoFrame.h"
+#include "app/Managers/Device/camera/SKMJPEGDecoder.h"
 #include "platform/WorkQueue.h"
 
 #include <QPointF>
 
+#include <atomic>
 #include <memory>
 
 namespace skrim {
@@ -28,12 +29,16 @@ class LiveDetection : public QObject {
     Q_OBJECT
 
 public:
+    /// Three seconds of video, which hold a whole turn. More would only take the photo when the next page is in the air.
+    static constexpr size_t kMaxWaitingFrames = 45;
+
     explicit LiveDetection(std::unique_ptr<FrameDetector> detector) : detector_(std::move(detector)) {}
 
     /// Looks at the first frame that it is given, and then at every sixth.
     void detectPagePoints(const VideoFrame& frame, bool multiple);
-    /// Looks at every frame, in order; while the detector is far behind, new frames are left out.
-    void autoScanDetect(const VideoFrame& frame);
+    /// Looks at every frame, in order; while the detector is far behind, new frames are left out. It takes them as they
+    /// arrive, on any thread, so that a busy decoder or main thread hides no turn from it.
+    void autoScanDetect(const QByteArray& jpeg);
 
     /// Nothing is reported for the frames given so far.
     void discardPageTurns();
@@ -42,13 +47,18 @@ public:
 signals:
     void pagePointsFound(const QList<QPointF>& points, QSize frameSize);
     void pageTurned();
+    /// Frames are being left out, so a turn may pass unseen. Comes once, until the detector has caught up.
+    void fellBehind();
 
 private:
+    const QPointer<QObject> self_{this};
     const std::unique_ptr<FrameDetector> detector_;
     int framesUntilPagePoints_ = 0;
     // An answer counts only if there was no discard since its question.
     int pagePointDiscards_ = 0;
-    int pageTurnDiscards_ = 0;
+    std::atomic<int> pageTurnDiscards_ = 0;
+    std::atomic<bool> isBehind_ = false;
+    SKMJPEGDecoder turnDecoder_;
     WorkQueue pagePointQueue_{"page points"};
     WorkQueue detectQueue_{"page turns"};
 };

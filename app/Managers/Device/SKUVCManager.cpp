@@ -52,6 +52,7 @@ SKUVCManager::SKUVCManager(std::unique_ptr<FrameDetector> detector)
 {
     listenToHelper();
     listenToFrames();
+    listenToPageTurns();
     listenToStills();
     listenToSettings();
 }
@@ -90,9 +91,25 @@ void SKUVCManager::listenToFrames()
     connect(&frames_, &FramePipeline::received, this, received, Qt::DirectConnection);
     connect(&frames_, &FramePipeline::decoded, this, &SKUVCManager::displayDecodedFrame);
     connect(&detection_, &LiveDetection::pagePointsFound, this, &SKUVCManager::showPagePoints);
+}
+
+void SKUVCManager::listenToPageTurns()
+{
+    const auto arrived = [this](const QByteArray& jpeg) {
+        if (autoScan_)
+            detection_.autoScanDetect(jpeg);
+    };
+    connect(&frames_, &FramePipeline::arrived, this, arrived, Qt::DirectConnection);
     connect(&detection_, &LiveDetection::pageTurned, this, [this] {
+        // A frame can slip in while automatic capture is being switched off.
+        if (!autoScan_)
+            return;
         command_.skrim_takePhoto();
         emit autoScanTookPhoto();
+    });
+    connect(&detection_, &LiveDetection::fellBehind, this, [this] {
+        logWarning("page-turn detection has fallen behind the stream");
+        emit autoScanFellBehind(localized("电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。"));
     });
 }
 
@@ -274,8 +291,6 @@ void SKUVCManager::displayDecodedFrame(const VideoFrame& frame)
 
     if (!streamFrozen_)
         tempFrame_ = frame.jpeg;
-    if (autoScan_)
-        detection_.autoScanDetect(frame);
     if (view->isScanPreview() && app().imageProcessingMethod() == SKImageProcessingMethod::FlatSinglePage)
         detection_.detectPagePoints(frame, app().isMultiplePage() && app().scanMode != ScanMode::Rescan);
     view->setImageBuffer(frame);

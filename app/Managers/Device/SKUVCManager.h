@@ -72,6 +72,8 @@ signals:
 
     /// A page was turned, and a pair has been asked for.
     void autoScanTookPhoto();
+    /// The computer is too busy to watch every frame, so a turn may get no photo. `message` is for the user.
+    void autoScanFellBehind(const QString& message);
     /// True when a pair has arrived. Either `receivedPairFiles` follows, or false and `stillPairLost`.
     void pendingReceviedPictures(bool pending);
     void receivedPairFiles(const QString& originalPath, const QString& laserPath, const QString& prefixName);
@@ -89,6 +91,7 @@ signals:
 private:
     void listenToHelper();
     void listenToFrames();
+    void listenToPageTurns();
     void listenToStills();
     void listenToSettings();
 
@@ -105,7 +108,7 @@ private:
     /// Counts the ends of streams, to tell the reply to an earlier open.
     int streamEnds_ = 0;
     bool inStreaming_ = false;
-    bool autoScan_ = false;
+    std::atomic<bool> autoScan_ = false;
     bool streamFrozen_ = false;
     bool isScreenshot_ = false;
     std::atomic<bool> isTakePhoto_ = false;

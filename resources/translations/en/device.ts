@@ -3,6 +3,7 @@
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
 <name>Skrim</name>
+<message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>The computer is busy, so automatic scanning may miss a page turn. Check the last pages, and wait for each capture before you turn the next.</translation></message>
 <message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
 %@</source><translation>The page you just captured could not be saved. Check that the disk has free space, then scan that page again.
 %@</translation></message>

@@ -3,51 +3,51 @@
 #include "app/Managers/Device/camera/SKMJPEGDecoder.h"
 
 namespace skrim {
+namespace {
 
-/// Only the decoding thread uses it.
-struct FramePipeline::Stream {
-    explicit Stream(QSize videoSize) : decoder(videoSize) {}
+/// The first frames after an open are not fit to be shown.
+constexpr int kSkippedFrames = 3;
 
-    SKMJPEGDecoder decoder;
-    /// The first frames after an open are not fit to be shown.
-    int framesToSkip = 3;
-};
+} // namespace
 
 void FramePipeline::start(QSize videoSize)
 {
-    setStream(std::make_shared<Stream>(videoSize));
+    setDecoder(std::make_shared<SKMJPEGDecoder>(videoSize));
 }
 
 void FramePipeline::stop()
 {
-    setStream(nullptr);
+    setDecoder(nullptr);
 }
 
-void FramePipeline::setStream(std::shared_ptr<Stream> stream)
+void FramePipeline::setDecoder(std::shared_ptr<SKMJPEGDecoder> decoder)
 {
     const std::scoped_lock lock(mutex_);
-    stream_ = std::move(stream);
+    decoder_ = std::move(decoder);
+    framesToSkip_ = kSkippedFrames;
     newest_.reset();
 }
 
 void FramePipeline::push(const QByteArray& jpeg)
 {
     const std::scoped_lock lock(mutex_);
-    if (stream_ && !jpeg.isEmpty())
-        renderQueue_.postLatest([this, stream = stream_, jpeg] { handle(stream, jpeg); });
-}
-
-void FramePipeline::handle(const std::shared_ptr<Stream>& stream, const QByteArray& jpeg)
-{
-    if (stream->framesToSkip > 0) {
-        --stream->framesToSkip;
+    if (!decoder_ || jpeg.isEmpty())
+        return;
+    if (framesToSkip_ > 0) {
+        --framesToSkip_;
         return;
     }
+    emit arrived(jpeg);
+    renderQueue_.postLatest([this, decoder = decoder_, jpeg] { handle(decoder, jpeg); });
+}
+
+void FramePipeline::handle(const std::shared_ptr<SKMJPEGDecoder>& decoder, const QByteArray& jpeg)
+{
     emit received(jpeg);
-    std::optional<VideoFrame> frame = stream->decoder.decode(jpeg);
+    std::optional<VideoFrame> frame = decoder->decode(jpeg);
 
     const std::scoped_lock lock(mutex_);
-    if (!frame || stream != stream_)
+    if (!frame || decoder != decoder_)
         return;
     const bool deliveryIsPosted = newest_.has_value();
     newest_ = std::move(frame);

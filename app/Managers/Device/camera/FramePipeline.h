@@ -8,6 +8,8 @@
 
 namespace skrim {
 
+class SKMJPEGDecoder;
+
 /// Carries live frames from the link through the decoder to the main thread. At each stage the newest wins, so a slow
 /// stage loses frames and never falls behind.
 class FramePipeline : public QObject {
@@ -22,21 +24,23 @@ public:
     void push(const QByteArray& jpeg);
 
 signals:
+    /// Every frame, on the thread that pushed it, and never after `stop`. The receiver must not wait or call back.
+    void arrived(const QByteArray& jpeg);
     /// On the decoding thread, before the frame is decoded.
     void received(const QByteArray& jpeg);
     /// On the main thread.
     void decoded(const skrim::VideoFrame& frame);
 
 private:
-    struct Stream;
-
-    void setStream(std::shared_ptr<Stream> stream);
-    void handle(const std::shared_ptr<Stream>& stream, const QByteArray& jpeg);
+    void setDecoder(std::shared_ptr<SKMJPEGDecoder> decoder);
+    void handle(const std::shared_ptr<SKMJPEGDecoder>& decoder, const QByteArray& jpeg);
     void deliverNewest();
 
     const QPointer<QObject> self_{this};
     std::mutex mutex_;
-    std::shared_ptr<Stream> stream_;
+    /// One for each stream. Only the decoding thread calls it.
+    std::shared_ptr<SKMJPEGDecoder> decoder_;
+    int framesToSkip_ = 0;
     std::optional<VideoFrame> newest_;
     WorkQueue renderQueue_{"live frames"};
 };

@@ -18,13 +18,18 @@ bool isHarmless(tjhandle session)
            QByteArray(tjGetErrorStr2(session)).contains("extraneous bytes before marker 0xd9");
 }
 
-std::optional<VideoFrame> decompress(tjhandle session, const QByteArray& jpeg)
+std::optional<VideoFrame> decompress(tjhandle session, const QByteArray& jpeg, int leastWidth)
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(jpeg.constData());
     int width = 0, height = 0, subsampling = 0, colorSpace = 0;
     if (tjDecompressHeader3(session, bytes, jpeg.size(), &width, &height, &subsampling, &colorSpace) != 0 ||
         std::min(width, height) < 1 || std::max(width, height) > kMaxSidePx)
         return std::nullopt;
+    if (width / 2 >= leastWidth) {
+        constexpr tjscalingfactor kHalf{1, 2};
+        width = TJSCALED(width, kHalf);
+        height = TJSCALED(height, kHalf);
+    }
 
     VideoFrame frame{{width, height}, QByteArray(qsizetype(width) * height * kBytesPerPixel, Qt::Uninitialized), jpeg};
     auto* pixels = reinterpret_cast<unsigned char*>(frame.rgb.data());
@@ -57,12 +62,16 @@ SKMJPEGDecoder::SKMJPEGDecoder(QSize videoSize) : videoSize_(videoSize), session
 
 std::optional<VideoFrame> SKMJPEGDecoder::decode(const QByteArray& jpeg)
 {
-    const std::optional<VideoFrame> frame = session_ ? decompress(session_.get(), jpeg) : std::nullopt;
-    if (!frame) {
+    const std::optional<VideoFrame> frame = decodeReduced(jpeg, kMaxSidePx);
+    return !frame || frame->size == videoSize_ || videoSize_.isEmpty() ? frame : scaled(*frame, videoSize_);
+}
+
+std::optional<VideoFrame> SKMJPEGDecoder::decodeReduced(const QByteArray& jpeg, int leastWidth)
+{
+    std::optional<VideoFrame> frame = session_ ? decompress(session_.get(), jpeg, leastWidth) : std::nullopt;
+    if (!frame)
         logInfo("Decode failed status=%d(Bad data): %@", -1, tjGetErrorStr2(session_.get()));
-        return std::nullopt;
-    }
-    return frame->size == videoSize_ || videoSize_.isEmpty() ? frame : scaled(*frame, videoSize_);
+    return frame;
 }
 
 } // namespace skrim

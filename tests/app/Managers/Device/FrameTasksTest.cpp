@@ -5,6 +5,7 @@
 #include <QBuffer>
 
 #include <future>
+#include <numeric>
 
 namespace skrim {
 namespace {
@@ -35,6 +36,17 @@ TEST(MjpegDecoder, GivesPackedRgbOfTheStreamSize)
         EXPECT_GT(qRed(frame->image().pixel(10, 119)), 240);
         EXPECT_GT(qBlue(frame->image().pixel(150, 119)), 240);
     }
+}
+
+TEST(MjpegDecoder, ReducesOnlyWhatStaysWideEnough)
+{
+    SKMJPEGDecoder decoder;
+    const QByteArray jpeg = twoColorJpeg({321, 241});
+    const auto half = decoder.decodeReduced(jpeg, 160);
+    ASSERT_TRUE(half);
+    EXPECT_EQ(half->size, QSize(161, 121));
+    EXPECT_GT(qBlue(half->image().pixel(150, 120)), 240);
+    EXPECT_EQ(decoder.decodeReduced(jpeg, 161).value().size, QSize(321, 241));
 }
 
 TEST(MjpegDecoder, DropsDamagedFramesAndGoesOn)
@@ -70,37 +82,47 @@ protected:
     Detection()
     {
         QObject::connect(&detection, &LiveDetection::pageTurned, [this] { ++turns; });
+        QObject::connect(&detection, &LiveDetection::fellBehind, [this] { ++warnings; });
     }
+
+    void showFrame(int width) { detection.autoScanDetect(twoColorJpeg({width, 1})); }
 
     void showFramesToABusyDetector(int count)
     {
-        for (int width = 1; width <= count; ++width)
-            detection.autoScanDetect({{width, 1}});
+        showFrame(1);
         ASSERT_TRUE(waitUntil([&] { return detector.started == 1; }));
+        for (int width = 2; width <= count; ++width)
+            showFrame(width);
     }
 
     std::unique_ptr<HeldDetector> owned = std::make_unique<HeldDetector>();
     HeldDetector& detector = *owned;
     LiveDetection detection{std::move(owned)};
     int turns = 0;
+    int warnings = 0;
 };
 
-TEST_F(Detection, PageTurnBacklogIsBoundedAndInOrder)
+TEST_F(Detection, PageTurnBacklogIsBoundedAndInOrderAndItsOverflowIsReported)
 {
+    constexpr int kTaken = LiveDetection::kMaxWaitingFrames + 1;
     showFramesToABusyDetector(100);
     detector.release.set_value();
-    ASSERT_TRUE(waitUntil([&] { return turns >= 16; }));
-    detection.autoScanDetect({{1000, 1}});
-    ASSERT_TRUE(waitUntil([&] { return turns >= 17; }));
-    EXPECT_EQ(detector.seen, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 1000}));
+    ASSERT_TRUE(waitUntil([&] { return turns >= kTaken; }));
+    showFrame(1000);
+    ASSERT_TRUE(waitUntil([&] { return turns > kTaken; }));
+
+    QList<int> expected(kTaken);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(detector.seen, expected << 1000);
+    EXPECT_EQ(warnings, 1);
 }
 
 TEST_F(Detection, DiscardedFramesReportNoTurn)
 {
     showFramesToABusyDetector(5);
     detection.discardPageTurns();
-    detection.autoScanDetect({{1000, 1}});
-    detection.autoScanDetect({{1001, 1}});
+    showFrame(1000);
+    showFrame(1001);
     detector.release.set_value();
     ASSERT_TRUE(waitUntil([&] { return detector.started == 3 && turns >= 2; }));
     bool drained = false;
@@ -108,6 +130,7 @@ TEST_F(Detection, DiscardedFramesReportNoTurn)
     detection.detectPagePoints({}, false);
     ASSERT_TRUE(waitUntil([&] { return drained; }));
     EXPECT_EQ(turns, 2);
+    EXPECT_EQ(warnings, 0);
 }
 
 } // namespace

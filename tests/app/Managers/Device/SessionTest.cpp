@@ -1,6 +1,7 @@
 #include "app/Managers/Application/SettingKeys.h"
 #include "tests/app/Managers/Device/SessionFixture.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QPolygonF>
 #include <QRegularExpression>
@@ -139,6 +140,18 @@ TEST_F(Session, LiveFramesFeedOutlineTurnsScreenshotsAndSound)
     session.reset();
 }
 
+TEST_F(Session, PageTurnsAreWatchedWhileTheMainThreadIsBusy)
+{
+    ASSERT_TRUE(connectTo({}));
+    ASSERT_TRUE(open());
+    turnsToReport = 3;
+    session->setAutoScan(true);
+    for (const QDeadlineTimer limit(60s); turnsToReport > 0 && !limit.hasExpired();)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(turnsToReport, 0);
+    EXPECT_TRUE(receives(3));
+}
+
 TEST_F(Session, TheImageServiceOutlinesASheetAndSeesAPageTurn)
 {
     sim.emplace(SimulatorOptions{.scene = "sheet", .stillSize = {640, 480}});
@@ -213,9 +226,8 @@ TEST_P(EachPairing, ALostStillCostsOnlyItsShot)
 {
     ASSERT_TRUE(connectTo({.type = GetParam()}));
     ASSERT_TRUE(open());
-    ASSERT_TRUE(captures());
-    QList<Shot> expected = received;
-    for (const char* fault : {"lost-still", "lost-still skip=1", "error-bit"}) {
+    QList<Shot> expected;
+    for (const char* fault : {"lost-still skip=1", "lost-still", "lost-still skip=1", "lost-still count=2", "error-bit"}) {
         SCOPED_TRACE(fault);
         sim->run(QString("fault ") + fault);
         for (int shot = 0; shot < 3; ++shot)
