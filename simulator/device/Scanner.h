@@ -68,7 +68,7 @@ private:
     std::mutex mutex_;
     ScannerOptions options_;
     const QByteArray calibration_;
-    Camera camera_;
+    DeskCamera camera_;
     Faults faults_;
     FirmwareUpdate firmware_;
 

@@ -49,7 +49,7 @@ QByteArray corrupted(QByteArray jpeg)
 
 } // namespace
 
-VideoStream::VideoStream(VideoTransport transport, Camera& camera, Faults& faults,
+VideoStream::VideoStream(VideoTransport transport, DeskCamera& camera, Faults& faults,
                          std::function<void(const Shot&)> shotSent)
     : transport_(transport), camera_(camera), faults_(faults), shotSent_(std::move(shotSent)),
       probe_(negotiated(QByteArray(kControlBytes, '\0')))

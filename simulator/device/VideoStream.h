@@ -1,8 +1,8 @@
 #pragma once
 
 #include "simulator/SimulatorProtocol.h"
-#include "simulator/device/Camera.h"
 #include "simulator/device/Descriptors.h"
+#include "simulator/device/DeskCamera.h"
 #include "simulator/device/Faults.h"
 
 namespace skrim::sim {
@@ -17,7 +17,8 @@ public:
         QByteArray laser;
     };
 
-    VideoStream(VideoTransport transport, Camera& camera, Faults& faults, std::function<void(const Shot&)> shotSent);
+    VideoStream(VideoTransport transport, DeskCamera& camera, Faults& faults,
+                std::function<void(const Shot&)> shotSent);
 
     /// A request to the interface; nothing for a stall.
     std::optional<QByteArray> control(const ControlTransfer& transfer);
@@ -49,7 +50,7 @@ private:
     void sendFrame(QByteArray jpeg, bool isStill, BusReply& reply);
 
     const VideoTransport transport_;
-    Camera& camera_;
+    DeskCamera& camera_;
     Faults& faults_;
     std::function<void(const Shot&)> shotSent_;
 

@@ -29,7 +29,8 @@ class LiveDetection : public QObject {
     Q_OBJECT
 
 public:
-    /// Three seconds of video, which hold a whole turn. More would only take the photo when the next page is in the air.
+    /// Three seconds of video, which hold a whole turn. More would only take the photo when the next page is in the
+    /// air.
     static constexpr size_t kMaxWaitingFrames = 45;
 
     explicit LiveDetection(std::unique_ptr<FrameDetector> detector) : detector_(std::move(detector)) {}

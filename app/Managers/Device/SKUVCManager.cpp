@@ -109,7 +109,8 @@ void SKUVCManager::listenToPageTurns()
     });
     connect(&detection_, &LiveDetection::fellBehind, this, [this] {
         logWarning("page-turn detection has fallen behind the stream");
-        emit autoScanFellBehind(localized("电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。"));
+        emit autoScanFellBehind(
+            localized("电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。"));
     });
 }
 

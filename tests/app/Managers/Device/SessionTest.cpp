@@ -227,7 +227,8 @@ TEST_P(EachPairing, ALostStillCostsOnlyItsShot)
     ASSERT_TRUE(connectTo({.type = GetParam()}));
     ASSERT_TRUE(open());
     QList<Shot> expected;
-    for (const char* fault : {"lost-still skip=1", "lost-still", "lost-still skip=1", "lost-still count=2", "error-bit"}) {
+    for (const char* fault :
+         {"lost-still skip=1", "lost-still", "lost-still skip=1", "lost-still count=2", "error-bit"}) {
         SCOPED_TRACE(fault);
         sim->run(QString("fault ") + fault);
         for (int shot = 0; shot < 3; ++shot)

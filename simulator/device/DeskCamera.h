@@ -16,9 +16,9 @@ struct Rendering {
 };
 
 /// What lies on the desk, as encoded frames. No call waits for rendering. Used by one thread at a time.
-class Camera {
+class DeskCamera {
 public:
-    Camera();
+    DeskCamera();
 
     [[nodiscard]] bool setScene(const QString& name);
 

@@ -1,4 +1,4 @@
-#include "simulator/device/Camera.h"
+#include "simulator/device/DeskCamera.h"
 
 #include "simulator/scene/Scene.h"
 
@@ -47,9 +47,9 @@ QByteArray jpegOf(const cv::Mat& picture, int quality)
 
 } // namespace
 
-Camera::Camera() : previewQueue_("previews"), stillQueue_("stills") {}
+DeskCamera::DeskCamera() : previewQueue_("previews"), stillQueue_("stills") {}
 
-bool Camera::setScene(const QString& name)
+bool DeskCamera::setScene(const QString& name)
 {
     if (!sceneNamed(name.toStdString()))
         return false;
@@ -60,13 +60,13 @@ bool Camera::setScene(const QString& name)
     return true;
 }
 
-void Camera::turn()
+void DeskCamera::turn()
 {
     ++turns_;
     turnToShow_ = true;
 }
 
-QByteArray Camera::nextPreviewFrame(QSize size)
+QByteArray DeskCamera::nextPreviewFrame(QSize size)
 {
     if (std::exchange(shownSize_, size) != size) {
         shownRest_.reset();
@@ -87,12 +87,12 @@ QByteArray Camera::nextPreviewFrame(QSize size)
     return shownRest_ ? shownRest_->pictures[frameCount_++ % kRestFrames] : QByteArray();
 }
 
-std::shared_ptr<const Rendering> Camera::stillPair(QSize size)
+std::shared_ptr<const Rendering> DeskCamera::stillPair(QSize size)
 {
     return rendering(Kind::Stills, turns_, size);
 }
 
-void Camera::prepare(QSize previewSize, QSize stillSize)
+void DeskCamera::prepare(QSize previewSize, QSize stillSize)
 {
     if (!shownRest_ || turnToShow_)
         return;
@@ -101,7 +101,7 @@ void Camera::prepare(QSize previewSize, QSize stillSize)
     rendering(Kind::Rest, turns_ + 1, previewSize);
 }
 
-std::shared_ptr<const Rendering> Camera::rendering(Kind kind, int turns, QSize size)
+std::shared_ptr<const Rendering> DeskCamera::rendering(Kind kind, int turns, QSize size)
 {
     const Subject subject{kind, scene_, turns, size};
     const auto cached = std::ranges::find(cache_, subject, [](const auto& entry) { return entry.first; });
@@ -122,7 +122,7 @@ std::shared_ptr<const Rendering> Camera::rendering(Kind kind, int turns, QSize s
     return started;
 }
 
-QList<QByteArray> Camera::render(const Subject& subject)
+QList<QByteArray> DeskCamera::render(const Subject& subject)
 {
     const cv::Size size(subject.size.width(), subject.size.height());
     Scene scene = sceneAfterTurns(subject.scene, subject.turns);
