@@ -6,6 +6,7 @@
 #include "app/Managers/Device/SKUVCManager.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Welcome/StartPage.h"
+#include "app/Managers/Network/SKNetwork.h"
 #include "platform/Log.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ void AppDelegate::startManagers()
     SKUVCManager& session = SKUVCManager::sharedUVCManager();
     connect(&session, &SKUVCManager::stillPairLost, &failures_, &FailureReporter::report);
     session.startReachability();
+    SKNetwork::resendUnconfirmedEmail(this);
 }
 
 } // namespace skrim

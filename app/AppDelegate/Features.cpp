@@ -12,8 +12,19 @@
 #include "app/Scanner/Scan/SKScannerViewController.h"
 #include "app/VideoBooth/SKShowVideoViewController.h"
 #include "app/VideoBooth/SKVideoListViewController.h"
+#include "app/Managers/Network/SKNetwork.h"
 
 namespace skrim {
+namespace {
+
+void sendSurveyEmail(const QString& address, const std::function<void(const QString&)>& complete)
+{
+    constexpr int kStartPagesPart = 0;
+    const bool handedOver = SKNetwork::sendEmailToServer(address, kStartPagesPart);
+    complete(handedOver ? QString() : SKNetwork::noConnectivityText(WebService::Maker));
+}
+
+} // namespace
 
 // The one place that names every screen and sheet; docs/shell.md says how to add one.
 Features productFeatures()
@@ -33,6 +44,7 @@ Features productFeatures()
     features.recognition = {
         .unfinishedCount = [] { return RecognitionQueue::shared().unfinishedCount(); },
         .cancelAll = [](auto stopped) { RecognitionQueue::shared().cancelAllOCRWithCloseApp(std::move(stopped)); }};
+    features.sendEmail = sendSurveyEmail;
     return features;
 }
 

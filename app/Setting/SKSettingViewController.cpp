@@ -6,6 +6,9 @@
 #include "app/Common/Foundation/Notifications.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Setting/SettingPages.h"
+#include "app/Common/Foundation/Notifications.h"
+#include "app/Managers/Network/MessageCentre.h"
+#include "app/Managers/Network/SKNetwork.h"
 
 #include <QBoxLayout>
 #include <QScrollArea>
@@ -67,6 +70,10 @@ SKSettingViewController::SKSettingViewController(QWidget* parent, Form form)
 
     connect(&SKApplication::sharedApplication(), &SKApplication::deviceChanged, this,
             &SKSettingViewController::listPages);
+    connect(&Notifications::shared(), &Notifications::newsChanged, this, &SKSettingViewController::showBadges);
+    // The first page would have nothing to say but that it has no server.
+    if (!SKNetwork::hasConnectivity(WebService::Maker))
+        shown_ = DeviceFeature::LanguagePage;
     listPages();
 }
 
@@ -107,13 +114,29 @@ void SKSettingViewController::listPages()
     if (!SKApplication::sharedApplication().deviceFeatures().hasModel() && !listed.isEmpty())
         column->addWidget(makeParagraph(localized("连接扫描仪后，可在此设置分辨率、DPI 等选项。"), TextStyle::Caption));
     replaceContent(list_, list);
+    showBadges();
 
     list_->setHidden(listed.isEmpty());
+    const std::optional<DeviceFeature> wanted = shown_;
     if (listed.isEmpty())
         replaceContent(page_, makeEmptyState(Icon::Disconnected, localized("未连接扫描仪"),
                                              localized("连接扫描仪后，可在此设置分辨率、DPI 等选项。")));
     else
-        showPage(shown_ && listed.contains(*shown_) ? *shown_ : listed.first());
+        showPage(wanted && listed.contains(*wanted) ? *wanted : listed.first());
+    // The page comes back with its scanner, as after a firmware update.
+    shown_ = wanted;
+}
+
+void SKSettingViewController::showBadges()
+{
+    const SKApplication& app = SKApplication::sharedApplication();
+    const std::pair<const char*, bool> news[] = {{"softwarePage", app.isHaveNewAppVersion},
+                                                 {"firmwarePage", app.isFWVersion},
+                                                 {"messagesPage", messages::hasUnread()}};
+    for (const auto& [objectName, hasNews] : news) {
+        if (auto* row = list_->widget()->findChild<SKButton*>(objectName))
+            row->setBadge(hasNews);
+    }
 }
 
 void SKSettingViewController::showPage(DeviceFeature feature)

@@ -27,6 +27,7 @@ public:
 private:
     bool lists(const SettingPage& page) const;
     void listPages();
+    void showBadges();
 
     Form form_;
     QScrollArea* list_;

@@ -15,6 +15,8 @@
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Application/SettingKeys.h"
 #include "app/Managers/Device/SKDevice.h"
+#include "app/Setting/WebLinks.h"
+#include "app/Setting/WebPages.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -84,43 +86,6 @@ void addLanguage(QVBoxLayout* column)
                                                  .cancel = [group, current] { group->setCurrent(current); },
                                                  .confirmTitle = localized("立即重启")});
     });
-}
-
-void addHelp(QVBoxLayout* column)
-{
-    const std::pair<QString, QString> facts[] = {
-        {localized("软件版本"), formatText("%@ (%@)", app().appVersion(), app().appBuildVersion())},
-        {localized("设备型号"), app().strDcviceTypeFromScanner(app().serialNumber())},
-        {localized("序列号"), app().serialNumber()},
-        {localized("固件版本"), SKDevice::sharedDevice().deviceFWVersion()},
-    };
-    auto* table = new QFormLayout;
-    table->setHorizontalSpacing(kMargin);
-    for (const auto& [name, value] : facts) {
-        if (value.isEmpty())
-            continue;
-        QLabel* text = makeLabel(value);
-        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        table->addRow(makeLabel(name, TextStyle::Secondary), text);
-    }
-    column->addLayout(table);
-    column->addSpacing(kSpacing);
-    auto* logs = new SKButton(SKButton::Style::Secondary, "openLogFolder", localized("打开日志文件夹"), Icon::Folder);
-    QObject::connect(logs, &SKButton::clicked, logs, [logs] {
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(appStateDirectory())))
-            SKWarningViewController::present(
-                logs, {.message = localized("无法打开文件管理器。日志位于 %@", appStateDirectory())});
-    });
-    addRow(column, {logs});
-}
-
-void addPrivacy(QVBoxLayout* column)
-{
-    auto* allowed = new SKCheckButton("network", localized("允许软件使用网络"));
-    allowed->setChecked(app().isSendNetwork());
-    allowed->toggleOnClick();
-    QObject::connect(allowed, &SKCheckButton::toggled, &app(), &SKApplication::setIsSendNetwork);
-    column->addWidget(allowed);
 }
 
 void addFrequency(QVBoxLayout* column)
@@ -295,12 +260,49 @@ void addVideo(QVBoxLayout* column)
 
 } // namespace
 
+void addHelp(QVBoxLayout* column)
+{
+    const std::pair<QString, QString> facts[] = {
+        {localized("软件版本"), formatText("%@ (%@)", app().appVersion(), app().appBuildVersion())},
+        {localized("设备型号"), app().strDcviceTypeFromScanner(app().serialNumber())},
+        {localized("序列号"), app().serialNumber()},
+        {localized("固件版本"), SKDevice::sharedDevice().deviceFWVersion()},
+        {localized("日志文件夹"), appStateDirectory()},
+    };
+    auto* table = new QFormLayout;
+    table->setHorizontalSpacing(kMargin);
+    for (const auto& [name, value] : facts) {
+        if (value.isEmpty())
+            continue;
+        QLabel* text = makeParagraph(value);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        table->addRow(makeLabel(name, TextStyle::Secondary), text);
+    }
+    column->addLayout(table);
+    column->addSpacing(kSpacing);
+    auto* logs = new SKButton(SKButton::Style::Secondary, "openLogFolder", localized("打开日志文件夹"), Icon::Folder);
+    QObject::connect(logs, &SKButton::clicked, logs, [logs] {
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(appStateDirectory())))
+            SKWarningViewController::present(
+                logs, {.message = localized("无法打开文件管理器。日志位于 %@", appStateDirectory())});
+    });
+    auto* site = new SKButton(SKButton::Style::Secondary, "onlineHelp", localized("在线帮助"), Icon::OpenInBrowser);
+    addRow(column, {logs, site});
+    linkToHelp(site, {});
+}
+
 QList<SettingPage> settingPages()
 {
     using enum DeviceFeature;
     const QString general = localized("通用");
     const QString scanning = localized("扫描设置");
     return {
+        {SoftwareUpdatePage, "softwarePage", general, Icon::Software, localized("软件更新"),
+         localized("每次启动时，软件也会自动检查更新。"), addSoftwareUpdate},
+        {FirmwarePage, "firmwarePage", general, Icon::Firmware, localized("固件更新"),
+         localized("固件是扫描仪内部的程序。更新需要几分钟，之后扫描仪会重新启动。"), addFirmwareUpdate},
+        {NotificationsPage, "messagesPage", general, Icon::Messages, localized("消息通知"),
+         localized("来自制造商的消息。"), addMessages},
         {LanguagePage, "languagePage", general, Icon::Language, localized("语言"),
          localized("切换语言后，软件将重新启动。"), addLanguage},
         {HelpPage, "helpPage", general, Icon::Help, localized("帮助"),

@@ -21,6 +21,9 @@ struct SettingPage {
     void (*addControls)(QVBoxLayout* column);
 };
 
+/// The controls of the help page: what support will ask for, and the ways to the logs and to the support site.
+void addHelp(QVBoxLayout* column);
+
 /// All pages of the settings window, in their order.
 QList<SettingPage> settingPages();
 

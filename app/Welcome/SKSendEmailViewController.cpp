@@ -58,12 +58,14 @@ void SKSendEmailViewController::confirmAction()
             this, {.message = blank ? localized("请输入电子邮箱地址") : localized("请正确填写邮箱地址")});
         return;
     }
-    sendEmail_(address, [this, hud = QPointer(SkrimScannerHUD::showOnView(this))](bool handedOver) {
+    sendEmail_(address, [this, hud = QPointer(SkrimScannerHUD::showOnView(this))](const QString& failure) {
         if (!hud)
             return;
         hud->dismiss();
-        if (handedOver)
+        if (failure.isEmpty())
             emit finished();
+        else
+            SKWarningViewController::present(this, {.message = failure});
     });
 }
 

@@ -9,8 +9,8 @@ namespace skrim {
 class SKButton;
 class SKTextField;
 
-/// Hands an address to the maker's service, tells the user itself if that fails, and answers on the main thread.
-using SendEmail = std::function<void(const QString& address, std::function<void(bool handedOver)> complete)>;
+/// Hands an address to the maker's service. It answers on the main thread: with nothing, or with why it failed.
+using SendEmail = std::function<void(const QString& address, std::function<void(const QString& failure)> complete)>;
 
 /// Asks for an e-mail address after the survey.
 class SKSendEmailViewController : public StartPage {

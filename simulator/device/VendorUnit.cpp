@@ -1,6 +1,7 @@
 #include "simulator/device/VendorUnit.h"
 
 #include "app/Managers/DeviceCatalogue/SKDeviceFeatures.h"
+#include "app/Managers/DeviceCatalogue/SkrimDeviceCate.h"
 #include "platform/FormatText.h"
 #include "simulator/device/VideoStream.h"
 
@@ -44,6 +45,16 @@ bool matches(const QByteArray& packet, const QByteArray& pattern)
             return false;
     }
     return true;
+}
+
+QString modelCodeOf(int deviceType)
+{
+    return formatText("SK0%03d", deviceType);
+}
+
+QString serialNumberOf(const QString& modelCode)
+{
+    return modelCode + "2401" + "000001";
 }
 
 QSize largestStillOfType(int deviceType)
@@ -180,15 +191,14 @@ std::optional<QByteArray> VendorUnit::answer(int selector, int length)
     if (is(General, 30))
         return hex(buzzerOn_ ? "7A 80 01" : "7A 80 00");
     if (is(TypeText, 256))
-        return formatText("SK%03d", wiring_.deviceType).toLatin1();
+        return hardwareFamilyOfSerialNumber(serialNumberOf(modelCodeOf(wiring_.deviceType))).toLatin1();
     return std::nullopt;
 }
 
 QByteArray VendorUnit::serialNumber()
 {
-    const QString modelCode =
-        wiring_.faults.strikes(Fault::UnknownSerial) ? QString("ZZ9999") : formatText("SK0%03d", wiring_.deviceType);
-    return modelCode.toLatin1() + "2401" + "000001";
+    const bool isUnknown = wiring_.faults.strikes(Fault::UnknownSerial).has_value();
+    return serialNumberOf(isUnknown ? QString("ZZ9999") : modelCodeOf(wiring_.deviceType)).toLatin1();
 }
 
 QByteArray VendorUnit::stillSizePacket() const

@@ -4,6 +4,8 @@
 #include "app/BaseClass/SKBaseViewController.h"
 #include "app/BaseClass/SKLoadingProgressController.h"
 #include "app/BaseClass/Window/TopBar.h"
+#include "app/Common/Foundation/Notifications.h"
+#include "app/WebServices/NewsCheck.h"
 
 #include <QBoxLayout>
 
@@ -17,6 +19,9 @@ SKMainViewController::SKMainViewController(ScreenTable screens)
     column->setSpacing(0);
     column->addWidget(topBar_);
     column->addWidget(stack_, 1);
+
+    new NewsCheck(this);
+    connect(&Notifications::shared(), &Notifications::newsChanged, this, &SKMainViewController::updateEvent);
 }
 
 SKMainViewController::~SKMainViewController()

@@ -4,6 +4,9 @@
 #include "app/Common/Preview/SKOpenGLView.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Welcome/SKLauncherViewController.h"
+#include "app/Managers/Network/SKNetwork.h"
+#include "app/Setting/WebLinks.h"
+#include "app/WebServices/SKTechnicalHelpViewController.h"
 
 #include <QCloseEvent>
 #include <QScreen>
@@ -35,6 +38,9 @@ SKMainWindowController::SKMainWindowController(ScreenTable screens, SendEmail se
 void SKMainWindowController::addShortcuts()
 {
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, this, [this] { close(); });
+    new QShortcut(QKeySequence(Qt::Key_F1), this, this, [this] {
+        SKNetwork::hasHelp() ? openHelpPage(this, {}) : (new SKTechnicalHelpViewController(this))->open();
+    });
     new QShortcut(QKeySequence(Qt::Key_F11), this, this,
                   [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
 }

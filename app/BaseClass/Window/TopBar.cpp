@@ -6,6 +6,10 @@
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Setting/SKSettingViewController.h"
+#include "app/Common/Desktop/Desktop.h"
+#include "app/Common/Foundation/AppFolders.h"
+#include "app/Managers/Network/MessageCentre.h"
+#include "platform/Log.h"
 
 #include <QBoxLayout>
 
@@ -18,6 +22,27 @@ constexpr int kBarPx = 52;
 /// With the margin and the spacing, the tabs begin where the left column of a list ends.
 constexpr int kNameWidthPx = 232;
 
+/// The application's name. Every fifth click on it opens the home folder, for support.
+class NameLabel : public QLabel {
+public:
+    NameLabel() : QLabel(SKApplication::appBundleName()) { setFont(theme::font(TextStyle::Title)); }
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+    void mousePressEvent(QMouseEvent*) override
+    {
+        logDebug("open tmep folder: %ld", ++clickNum_);
+        if (clickNum_ < kClicksToOpenHome)
+            return;
+        clickNum_ = 0;
+        openInFileManager(appHomeDirectory());
+    }
+
+private:
+    static constexpr int kClicksToOpenHome = 5;
+    int clickNum_ = 0;
+};
+
 } // namespace
 
 TopBar::TopBar(SKSwitchViewControllerProtocol& screens)
@@ -28,7 +53,8 @@ TopBar::TopBar(SKSwitchViewControllerProtocol& screens)
 {
     setObjectName("topBar");
     setFixedHeight(kBarPx);
-    QLabel* name = makeLabel(SKApplication::appBundleName(), TextStyle::Title);
+    auto* name = new NameLabel;
+    name->setObjectName("applicationName");
     name->setFixedWidth(kNameWidthPx);
 
     auto* row = new QHBoxLayout;
@@ -92,7 +118,14 @@ void TopBar::refresh()
     videosTab_->setVisible(offersVideos);
     pagesTab_->setChecked(current_ == Screen::FileList);
     videosTab_->setChecked(current_ == Screen::VideoList);
-    settings_->setBadge(app.isHaveNewAppVersion || app.isFWVersion);
+
+    QStringList news;
+    if (app.isHaveNewAppVersion || app.isFWVersion)
+        news << localized("有新版本");
+    if (messages::hasUnread())
+        news << localized("有未读消息");
+    settings_->setBadge(!news.isEmpty());
+    settings_->setToolTip((QStringList(localized("设置")) + news).join('\n'));
 }
 
 } // namespace skrim

@@ -91,6 +91,7 @@ public:
     bool business() const;
     /// False for an overseas model. The web services spell it "1" and "0".
     bool domestic() const { return !hasFeature(DeviceFeature::Overseas); }
+    bool offersFormulas() const { return domestic() && hasFeature(DeviceFeature::FormulaRecognition) && !business(); }
     static constexpr bool appDeviceRequireFrameCrop() { return false; }
     double frameCropConfig() const;
     static bool useDeviceHelper();

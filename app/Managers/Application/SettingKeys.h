@@ -52,6 +52,9 @@ inline constexpr QLatin1StringView ScreenshotsSavePath("ScreenshotsSavePath");
 inline constexpr QLatin1StringView LabelColor("LabelColor");
 
 // Web services. The password and the token are no settings: see `SecretStore`
+inline constexpr QLatin1StringView WebServiceAddress("WebServiceAddress");
+inline constexpr QLatin1StringView AccountServiceAddress("AccountServiceAddress");
+inline constexpr QLatin1StringView WebSiteAddress("WebSiteAddress");
 inline constexpr QLatin1StringView IgnoreAppVersion("IgnoreAppVersion");
 inline constexpr QLatin1StringView IgnoreFWVersion("IgnoreFWVersion");
 inline constexpr QLatin1StringView Username("Username");

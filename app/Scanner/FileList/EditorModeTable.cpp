@@ -10,6 +10,7 @@
 #include "app/Scanner/Editor/Select/SelectTool.h"
 #include "app/Scanner/FileList/Printing.h"
 #include "app/Scanner/Recognition/RecognitionTool.h"
+#include "app/Scanner/FileList/SupportButtons.h"
 
 namespace skrim {
 
@@ -30,6 +31,7 @@ std::span<const EditorModeRow> editorModeTable()
          BarcodeTool::QRAction},
         {PageCorrection, "auxiliaryBtn", "矫正", Icon::Correct, makeEditorTool<CorrectionTool>,
          CorrectionTool::isOffered, CorrectionTool::auxiliaryCorrectionAction},
+        {None, "feedbackBtn", "反馈", Icon::Feedback, nullptr, isFeedbackOffered, showFeedbackAction},
     };
     return table;
 }

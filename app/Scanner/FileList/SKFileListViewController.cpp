@@ -17,6 +17,8 @@
 #include "app/Scanner/FileList/Printing.h"
 #include "app/Scanner/FileList/SKNewFileSelectorController.h"
 #include "app/Scanner/Recognition/TaskButton.h"
+#include "app/Scanner/FileList/SupportButtons.h"
+#include "app/Scanner/Account/AccountArea.h"
 
 #include <QBoxLayout>
 #include <QFileInfo>
@@ -100,7 +102,9 @@ QWidget* SKFileListViewController::makeTopBarItems()
     auto* row = new QHBoxLayout(items);
     row->setContentsMargins({});
     row->setSpacing(theme::kSpacing);
+    row->addWidget(new AccountArea(modes_, *this, items));
     row->addWidget(new TaskButton(*this));
+    row->addWidget(makeSupportButtons(*this));
     return items;
 }
 

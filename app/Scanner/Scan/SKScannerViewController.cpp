@@ -21,6 +21,7 @@
 #include "app/Scanner/Scan/SKRightTableCellView.h"
 #include "app/Scanner/Scan/Sheets/SKSelectSavePageViewController.h"
 #include "app/Setting/SKSettingViewController.h"
+#include "app/Scanner/Scan/HelpLinks.h"
 #include "platform/Log.h"
 
 #include <QBoxLayout>
@@ -88,6 +89,7 @@ QLayout* SKScannerViewController::makeTopBar()
     QHBoxLayout* row = makeLiveBar(kTopBarPx);
     row->addWidget(backButton);
     row->addWidget(recording_);
+    row->addWidget(new HelpLinks);
     row->addStretch();
     row->addWidget(counters_);
     row->addSpacing(kSpacing);

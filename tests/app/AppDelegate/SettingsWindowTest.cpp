@@ -72,7 +72,7 @@ TEST(SettingsWindow, ListsThePagesOfTheModelAndTheForm)
     click("close");
 
     (new SKSettingViewController(app.page(), SKSettingViewController::Form::Scanner))->open();
-    EXPECT_EQ(listedPages().join(' '), "frequencyPage resolutionPage dpiPage qualityPage paginationPage");
+    EXPECT_EQ(listedPages().join(' '), "messagesPage frequencyPage resolutionPage dpiPage qualityPage paginationPage");
     click("close");
 }
 

@@ -105,7 +105,7 @@ TEST(Window, AnOverseasOwnerIsSurveyedOnce)
     features.sendEmail = [&sent](const QString& address, const auto& complete) {
         sent << address;
         setObject(int(SurveyState::EmailHandedOver), keys::SendMail);
-        complete(true);
+        complete(QString());
     };
     {
         RunningApplication app(features);

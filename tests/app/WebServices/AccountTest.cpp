@@ -1,0 +1,96 @@
+#include "app/Common/Foundation/Localization.h"
+#include "app/Managers/Network/SKNetwork.h"
+#include "app/WebServices/AccountSheet.h"
+#include "app/WebServices/SKPassportViewController.h"
+#include "tests/app/WebServices/WebFixture.h"
+
+#include <QBuffer>
+
+namespace skrim::test {
+namespace {
+
+bool waitForName(const QString& name)
+{
+    return waitUntil([&name] { return findShown<SKButton>("userNameButton")->text() == name; });
+}
+
+QByteArray photo()
+{
+    QImage picture(90, 120, QImage::Format_RGB32);
+    picture.fill(QColor(70, 130, 180));
+    QBuffer png;
+    picture.save(&png, "PNG");
+    return png.data();
+}
+
+TEST_P(InLanguage, SigningInSurvivesAnExpiredTokenAndEndsWithSigningOut)
+{
+    Simulator scanner(WebApp::scannerOptions());
+    WebApp app(GetParam());
+    MakerServer server;
+    server.on("/ada.png", {photo()});
+    click("userNameButton");
+    app.signInThroughForm("wrong");
+    EXPECT_TRUE(noticeSays("signInStatus", "Wrong name or password."));
+    app.screenshot("web-sign-in");
+    app.signInThroughForm();
+    ASSERT_TRUE(waitForName("Ada Lovelace"));
+
+    server.expireToken();
+    click("userHeadButton");
+    waitForShown<AccountSheet>();
+    EXPECT_FALSE(findShown("accountStatus"));
+    EXPECT_EQ(server.requests(kLoginPath).size(), 3);
+    EXPECT_TRUE(waitUntil([] {
+        const QImage shown = findShown("accountPhoto")->grab().toImage();
+        return shown.pixelColor(shown.rect().center()) == QColor(70, 130, 180);
+    }));
+    app.screenshot("web-account");
+
+    click("signOut");
+    EXPECT_TRUE(waitForName(localized("未登录")));
+    click("userNameButton");
+    waitForShown<SKPassportViewController>();
+}
+
+TEST(Account, BadRepliesLeaveTheFormUsable)
+{
+    Simulator scanner(WebApp::scannerOptions());
+    WebApp app;
+    MakerServer server;
+    click("userNameButton");
+    for (const auto& [response, explanation] : badResponses()) {
+        server.on(kLoginPath, response);
+        app.signInThroughForm();
+        EXPECT_TRUE(noticeSays("signInStatus", explanation));
+    }
+    EXPECT_FALSE(application().isLogin);
+}
+
+TEST(Account, TheButtonWorksAgainAfterAFailedRequest)
+{
+    Simulator scanner(WebApp::scannerOptions());
+    WebApp app;
+    MakerServer server;
+    server.signIn();
+    server.on(kUserInfoPath, {{}, 500});
+    click("userNameButton");
+    EXPECT_TRUE(takeWarning().contains("HTTP 500"));
+    EXPECT_FALSE(application().isLogin);
+
+    // Regaining the network fetches the user anew.
+    server.on(kUserInfoPath, jsonResponse({{"code", 1000}, {"data", QJsonObject{{"id", 7}, {"name", "Ada"}}}}));
+    SKNetwork::setNetworkAllowed(false);
+    SKNetwork::setNetworkAllowed(true);
+    ASSERT_TRUE(waitForName("Ada"));
+    server.on(kUserInfoPath, {"garbage"});
+    click("userNameButton");
+    EXPECT_TRUE(noticeSays("accountStatus", "could not be understood"));
+
+    scanner.run("type 65");
+    EXPECT_TRUE(waitUntil([] { return application().appDeviceType() == 65; }));
+    EXPECT_FALSE(findShown("userNameButton")) << "an overseas model has no accounts";
+}
+
+} // namespace
+} // namespace skrim::test

@@ -1,0 +1,235 @@
+#include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Common/Foundation/UserDefaults.h"
+#include "app/Managers/Network/SKNetwork.h"
+#include "app/WebServices/SKVersionAlertController.h"
+#include "tests/app/WebServices/WebFixture.h"
+
+#include <QCryptographicHash>
+
+namespace skrim::test {
+namespace {
+
+const QByteArray kFirmware = QByteArray("new firmware ").repeated(20'000);
+
+QJsonObject softwareOffer()
+{
+    return {{"msg_code", 1},
+            {"sv", "9.1.0"},
+            {"msg", "Flatter pages near the gutter.\nFaster export to PDF."},
+            {"soft_install_url", "https://example.org/download"}};
+}
+
+QJsonObject firmwareOffer(const HttpServer& server)
+{
+    return {{"msg_code", 2},
+            {"fv", "V1.0.1"},
+            {"msg", "Focuses faster."},
+            {"fw_url", server.url("/firmware.bin")},
+            {"fw_sha256", QString(QCryptographicHash::hash(kFirmware, QCryptographicHash::Sha256).toHex())}};
+}
+
+TEST_P(InLanguage, ANewVersionRaisesTheAlertUntilItIsIgnored)
+{
+    Simulator scanner(WebApp::scannerOptions());
+    WebApp app(GetParam());
+    MakerServer server;
+    server.on(kVersionPath, jsonResponse(softwareOffer()));
+    app.showAgain();
+    waitForShown<SKVersionAlertController>();
+    app.screenshot("web-alert");
+    const auto fields = server.requests(kVersionPath).last().fields;
+    EXPECT_EQ(fields.keys().join(' '), "domestic fv hf lang os sn sv");
+    EXPECT_EQ(fields["sn"], "SK00622401000001");
+
+    click("ignoreVersion");
+    click("confirm");
+    ASSERT_TRUE(waitUntil([&] { return !app.desktop.opened.isEmpty(); }));
+    EXPECT_EQ(app.desktop.opened[0].toString(), "https://example.org/download");
+
+    application().isHaveNewAppVersion = false;
+    app.showAgain();
+    ASSERT_TRUE(waitUntil([] { return application().isHaveNewAppVersion; }));
+    EXPECT_FALSE(findShown<SKVersionAlertController>());
+    EXPECT_TRUE(findShown<SKButton>("settingButton")->hasBadge());
+    app.openSettings("softwarePage");
+    EXPECT_TRUE(noticeSays("updateStatus", "9.1.0"));
+    app.screenshot("web-software");
+}
+
+TEST(Updates, ARequiredUpdateCanOnlyBeTakenOrQuit)
+{
+    Simulator scanner(WebApp::scannerOptions());
+    WebApp app;
+    MakerServer server;
+    QJsonObject offer = softwareOffer();
+    offer["force"] = 1;
+    server.on(kVersionPath, jsonResponse(offer));
+    app.showAgain();
+    pressKey(waitForShown<SKVersionAlertController>(), Qt::Key_Escape);
+    EXPECT_TRUE(findShown<SKVersionAlertController>());
+    EXPECT_FALSE(findShown("ignoreVersion"));
+    click("cancel");
+    EXPECT_EQ(app.ending(), RunningApplication::Ending::Quit);
+}
+
+TEST_P(InLanguage, FirmwareReachesTheScannerAndQuittingIsRefusedMeanwhile)
+{
+    Simulator scanner(WebApp::scannerOptions());
+    WebApp app(GetParam());
+    MakerServer server;
+    server.on(kVersionPath, jsonResponse(firmwareOffer(server)));
+    server.on("/firmware.bin", {kFirmware});
+    app.showAgain();
+    waitForShown<SKVersionAlertController>();
+    click("confirm");
+    waitForShown("upgrade");
+    app.screenshot("web-firmware");
+
+    click("upgrade");
+    app.window().close();
+    EXPECT_EQ(takeWarning(), localized("正在更新固件，完成之前无法退出。请勿断开扫描仪。"));
+    ASSERT_TRUE(waitUntil([] { return !findShown("cancel") || !findShown("cancel")->isEnabled(); }));
+    app.screenshot("web-firmware-writing");
+    EXPECT_TRUE(noticeSays("firmwareStatus", "V1.0.1"));
+    app.screenshot("web-firmware-done");
+    EXPECT_TRUE(scanner.firmware() == kFirmware);
+    EXPECT_FALSE(application().isFirmwareUpgrading());
+    EXPECT_EQ(app.ending(), RunningApplication::Ending::None);
+}
+
+TEST(Updates, FirmwareThatCannotBeVerifiedIsNotWritten)
+{
+    Simulator scanner(WebApp::scannerOptions());
+    WebApp app;
+    MakerServer server;
+    app.openSettings("firmwarePage");
+    EXPECT_TRUE(noticeSays("updateStatus", "up to date"));
+
+    const auto expectRefusal = [&](const QJsonObject& offer, const HttpResponse& file, const QString& reason) {
+        server.on(kVersionPath, jsonResponse(offer));
+        server.on("/firmware.bin", file);
+        click("checkForUpdate");
+        click("upgrade");
+        EXPECT_TRUE(noticeSays("firmwareStatus", reason));
+        app.screenshot("web-firmware-refused");
+        EXPECT_FALSE(application().isFirmwareUpgrading());
+        click("confirm");
+    };
+    QJsonObject withoutHash = firmwareOffer(server);
+    withoutHash.remove("fw_sha256");
+    expectRefusal(withoutHash, {kFirmware}, "checksum");
+    expectRefusal(firmwareOffer(server), {kFirmware, 404}, "HTTP 404");
+    expectRefusal(firmwareOffer(server), {QByteArray(kFirmware).replace(500, 1, "!")}, "tampered");
+
+    server.on("/firmware.bin", {.body = {}, .silent = true});
+    click("upgrade");
+    EXPECT_TRUE(application().isFirmwareUpgrading());
+    click("cancel");
+    EXPECT_FALSE(application().isFirmwareUpgrading());
+    EXPECT_EQ(scanner.log().filter("/21 4096").size(), 0);
+    EXPECT_TRUE(scanner.firmware().isEmpty());
+}
+
+TEST(Updates, BadRepliesAreExplainedAndRaiseNothing)
+{
+    Simulator scanner(WebApp::scannerOptions());
+    WebApp app;
+    MakerServer server;
+    app.openSettings("softwarePage");
+    EXPECT_TRUE(noticeSays("updateStatus", "up to date"));
+    for (const auto& [response, explanation] : badResponses()) {
+        server.on(kVersionPath, response);
+        click("checkForUpdate");
+        EXPECT_TRUE(noticeSays("updateStatus", explanation));
+    }
+    EXPECT_FALSE(application().isHaveNewAppVersion);
+}
+
+TEST_P(InLanguage, TheBadgeShowsUntilEveryMessageIsRead)
+{
+    Simulator scanner(WebApp::scannerOptions());
+    WebApp app(GetParam());
+    MakerServer server;
+    server.on(kEventsPath, {R"([
+        {"id": 1, "enable": true, "clicked": false, "title": "Scanning thick books", "url": "https://example.org/books",
+         "content": "A short guide to keeping the gutter flat and your fingers out of the picture."},
+        {"id": 2, "enable": true, "clicked": false, "title": "Service break on Sunday", "url": "file:///bin/sh",
+         "content": "Formula recognition will rest from 2:00 to 4:00."},
+        {"id": 3, "enable": false, "clicked": false, "title": "Withdrawn"}])"});
+    app.showAgain();
+    const SKButton* gear = findShown<SKButton>("settingButton");
+    ASSERT_TRUE(waitUntil([gear] { return gear->hasBadge(); }));
+    app.openSettings("messagesPage");
+    click("message1");
+    app.screenshot("web-messages");
+    EXPECT_TRUE(gear->hasBadge());
+    EXPECT_FALSE(findShown("message3"));
+    click("message2");
+    EXPECT_FALSE(gear->hasBadge());
+    EXPECT_EQ(app.desktop.opened, QList{QUrl("https://example.org/books")});
+    EXPECT_TRUE(waitUntil([&] { return server.requests("/skrim_event/v1/eventClick.do").size() == 2; }));
+}
+
+TEST_P(InLanguage, WithoutAddressesEachButtonSaysSoAndLinksAreHidden)
+{
+    Simulator scanner(WebApp::scannerOptions());
+    WebApp app(GetParam());
+    const QString warning = localized("网络异常，请检查网络连接后再试！");
+    click("userNameButton");
+    app.screenshot("web-no-address");
+    EXPECT_TRUE(takeWarning().startsWith(warning));
+    click("helpButton");
+    EXPECT_TRUE(shownTexts(&app.window()).contains("SK00622401000001"));
+    EXPECT_FALSE(findShown("onlineHelp"));
+    app.screenshot("web-help");
+    click("confirm");
+    app.openSettings("firmwarePage");
+    EXPECT_TRUE(noticeSays("updateStatus", warning));
+    click("messagesPage");
+    app.screenshot("web-no-messages");
+
+    click("privacyPage");
+    const auto enter = [](const QString& address) {
+        typeInto(waitForShown("WebSiteAddress"), address);
+        pressKey(waitForShown("WebSiteAddress"), Qt::Key_Return);
+    };
+    enter("http://example.org");
+    EXPECT_TRUE(noticeSays("addressRefusal", "https://"));
+    app.screenshot("web-privacy");
+    enter("https://example.org");
+    click("helpPage");
+    click("onlineHelp");
+    EXPECT_EQ(app.desktop.opened, QList{QUrl("https://example.org/support?sn=SK00622401000001")});
+}
+
+TEST(Help, TheTutorialLinkCountsDownAndGoes)
+{
+    Simulator scanner(WebApp::scannerOptions());
+    WebApp app("en", productFeatures());
+    MakerServer server;
+    setObject(2, "TutorialCount");
+    click("scanButton");
+    app.waitForScreen(Screen::Scanner);
+    app.screenshot("web-tutorial");
+    click("tutorialButton");
+    click("tutorialButton");
+    EXPECT_FALSE(findShown("tutorialButton"));
+    click("manualButton");
+    ASSERT_EQ(app.desktop.opened.size(), 3);
+    EXPECT_TRUE(app.desktop.opened[1].query().endsWith("type=video"));
+    EXPECT_TRUE(app.desktop.opened[2].query().endsWith("type=manual"));
+}
+
+TEST(Help, EveryFifthClickOnTheNameOpensTheHomeFolder)
+{
+    Desktop desktop;
+    FileListApp app;
+    for (int count = 1; count <= 10; ++count) {
+        click("applicationName");
+        EXPECT_EQ(desktop.opened.count(QUrl::fromLocalFile(appHomeDirectory())), count / 5);
+    }
+}
+
+} // namespace
+} // namespace skrim::test
