@@ -5,8 +5,8 @@
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Device/SKUVCManager.h"
 #include "app/Managers/FileManager/SKFileManager.h"
-#include "app/Welcome/StartPage.h"
 #include "app/Managers/Network/SKNetwork.h"
+#include "app/Welcome/StartPage.h"
 #include "platform/Log.h"
 
 #include <QApplication>

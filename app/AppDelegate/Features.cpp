@@ -1,5 +1,6 @@
 #include "app/AppDelegate/Features.h"
 
+#include "app/Managers/Network/SKNetwork.h"
 #include "app/Managers/Recognition/RecognitionQueue.h"
 #include "app/Scanner/BatchProcess/BatchSheets.h"
 #include "app/Scanner/Export/SKImageViewController.h"
@@ -7,12 +8,12 @@
 #include "app/Scanner/Export/SKTIFFViewController.h"
 #include "app/Scanner/FileList/Delete/SKDeleteViewController.h"
 #include "app/Scanner/FileList/SKFileListViewController.h"
+#include "app/Scanner/Formula/SKFormulaListViewController.h"
 #include "app/Scanner/Recognition/SKOCRListViewController.h"
 #include "app/Scanner/Recognition/SKOCRViewController.h"
 #include "app/Scanner/Scan/SKScannerViewController.h"
 #include "app/VideoBooth/SKShowVideoViewController.h"
 #include "app/VideoBooth/SKVideoListViewController.h"
-#include "app/Managers/Network/SKNetwork.h"
 
 namespace skrim {
 namespace {
@@ -36,6 +37,7 @@ Features productFeatures()
     features.screens[Screen::VideoBooth] = screenFactory<SKShowVideoViewController>();
     features.sheets.insert(batchSheets());
     features.sheets["SKDeleteViewController"] = sheetKind<SKDeleteViewController>(SheetKind::Takes::EveryFile);
+    features.sheets["SKFormulaListViewController"] = sheetKind<SKFormulaListViewController>();
     features.sheets["SKImageViewController"] = sheetKind<SKImageViewController>();
     features.sheets["SKOCRListViewController"] = sheetKind<SKOCRListViewController>();
     features.sheets["SKOCRViewController"] = sheetKind<SKOCRViewController>();

@@ -5,10 +5,9 @@
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/Notifications.h"
 #include "app/Managers/Application/SKApplication.h"
-#include "app/Setting/SettingPages.h"
-#include "app/Common/Foundation/Notifications.h"
 #include "app/Managers/Network/MessageCentre.h"
 #include "app/Managers/Network/SKNetwork.h"
+#include "app/Setting/SettingPages.h"
 
 #include <QBoxLayout>
 #include <QScrollArea>

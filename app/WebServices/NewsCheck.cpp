@@ -54,8 +54,10 @@ void NewsCheck::ask()
 void NewsCheck::consider(const VersionOffer& offer)
 {
     switch (offer.msgCode) {
-    case Code::UpToDate: return;
-    case Code::Software: return announce(offer, app().isHaveNewAppVersion);
+    case Code::UpToDate:
+        return;
+    case Code::Software:
+        return announce(offer, app().isHaveNewAppVersion);
     case Code::Firmware:
         return askWhetherScannerTakesFirmware(this, [this, offer](bool takes) {
             if (takes)
@@ -78,7 +80,8 @@ void NewsCheck::showAlert(const VersionOffer& offer)
     if (alert_ || app().isFirmwareUpgrading())
         return;
     app().isForce = offer.force;
-    auto* alert = new SKVersionAlertController(offer, [this, offer] { upgrade(offer); }, mainContent_);
+    auto* alert = new SKVersionAlertController(
+        offer, [this, offer] { upgrade(offer); }, mainContent_);
     alert_ = alert;
     alert->open();
 }

@@ -3,10 +3,10 @@
 #include "app/Common/Foundation/Notifications.h"
 #include "app/Common/Preview/SKOpenGLView.h"
 #include "app/Managers/Application/SKApplication.h"
-#include "app/Welcome/SKLauncherViewController.h"
 #include "app/Managers/Network/SKNetwork.h"
 #include "app/Setting/WebLinks.h"
 #include "app/WebServices/SKTechnicalHelpViewController.h"
+#include "app/Welcome/SKLauncherViewController.h"
 
 #include <QCloseEvent>
 #include <QScreen>

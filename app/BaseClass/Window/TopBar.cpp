@@ -3,12 +3,12 @@
 #include "app/BaseClass/DeviceStatusView.h"
 #include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/Views.h"
-#include "app/Common/Foundation/Localization.h"
-#include "app/Managers/Application/SKApplication.h"
-#include "app/Setting/SKSettingViewController.h"
 #include "app/Common/Desktop/Desktop.h"
 #include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Network/MessageCentre.h"
+#include "app/Setting/SKSettingViewController.h"
 #include "platform/Log.h"
 
 #include <QBoxLayout>

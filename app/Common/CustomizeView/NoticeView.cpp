@@ -23,10 +23,18 @@ NoticeView::NoticeView(const QString& objectName, QWidget* parent)
 void NoticeView::showNotice(Kind kind, const QString& text)
 {
     switch (kind) {
-    case Kind::Waiting: icon_->setGlyph(Icon::Refresh, kSecondaryText); break;
-    case Kind::News: icon_->setGlyph(Icon::Download, kChosenText); break;
-    case Kind::Success: icon_->setGlyph(Icon::Done, kSuccess); break;
-    case Kind::Failure: icon_->setGlyph(Icon::Warning, kAccent); break;
+    case Kind::Waiting:
+        icon_->setGlyph(Icon::Refresh, kSecondaryText);
+        break;
+    case Kind::News:
+        icon_->setGlyph(Icon::Download, kChosenText);
+        break;
+    case Kind::Success:
+        icon_->setGlyph(Icon::Done, kSuccess);
+        break;
+    case Kind::Failure:
+        icon_->setGlyph(Icon::Warning, kAccent);
+        break;
     }
     text_->setText(text);
     if (parentWidget())

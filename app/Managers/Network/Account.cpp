@@ -117,7 +117,8 @@ void signOut()
 void getUserInfo(QObject* context, std::function<void(UserInfoOutcome, const QString&)> done)
 {
     if (!SKNetwork::hasConnectivity())
-        return postToMainThread(context, [done] { done(UserInfoOutcome::NotAnswered, SKNetwork::noConnectivityText()); });
+        return postToMainThread(context,
+                                [done] { done(UserInfoOutcome::NotAnswered, SKNetwork::noConnectivityText()); });
     SecretStore::read(Secret::Token, context, [=](const QString& token) {
         if (!jn_isEmpty(token))
             return requestUserInfo(context, done);

@@ -32,7 +32,8 @@ bool isUnread(const QJsonObject& event)
 bool hasUnread()
 {
     const QJsonArray& events = SKApplication::sharedApplication().events;
-    return std::any_of(events.begin(), events.end(), [](const QJsonValue& event) { return isUnread(event.toObject()); });
+    return std::any_of(events.begin(), events.end(),
+                       [](const QJsonValue& event) { return isUnread(event.toObject()); });
 }
 
 void markRead(const QJsonObject& event)

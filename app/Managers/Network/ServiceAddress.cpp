@@ -10,9 +10,12 @@ namespace skrim {
 QString settingKeyOf(WebService service)
 {
     switch (service) {
-    case WebService::Maker: return keys::WebServiceAddress;
-    case WebService::Account: return keys::AccountServiceAddress;
-    case WebService::Site: return keys::WebSiteAddress;
+    case WebService::Maker:
+        return keys::WebServiceAddress;
+    case WebService::Account:
+        return keys::AccountServiceAddress;
+    case WebService::Site:
+        return keys::WebSiteAddress;
     }
     Q_UNREACHABLE();
 }

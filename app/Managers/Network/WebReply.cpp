@@ -50,10 +50,14 @@ QString WebReply::failureText() const
 {
     switch (error) {
     case Error::NoConnectivity:
-    case Error::Transport: return localized("网络异常，请检查网络连接后再试！");
-    case Error::TimedOut: return localized("服务器长时间没有响应，请稍后再试。");
-    case Error::Status: return localized("服务器出错（HTTP %d），请稍后再试。", httpStatus);
-    case Error::None: break;
+    case Error::Transport:
+        return localized("网络异常，请检查网络连接后再试！");
+    case Error::TimedOut:
+        return localized("服务器长时间没有响应，请稍后再试。");
+    case Error::Status:
+        return localized("服务器出错（HTTP %d），请稍后再试。", httpStatus);
+    case Error::None:
+        break;
     }
     if (code() == ReplyCode::None || code() == ReplyCode::Success)
         return localized("无法理解服务器的回复，请稍后再试。");

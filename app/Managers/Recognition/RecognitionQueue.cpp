@@ -3,6 +3,7 @@
 #include "app/Common/Desktop/Desktop.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Recognition/StateText.h"
 #include "platform/Installation.h"
 #include "platform/Log.h"
 #include "platform/SafeFile.h"
@@ -33,24 +34,6 @@ QString nameText(OcrStorageFormat format)
         return localized("【输出PDF (OCR)】任务");
     default:
         return localized("【输出TXT (OCR)】任务");
-    }
-}
-
-QString stateText(TaskState state)
-{
-    switch (state) {
-    case TaskState::Waiting:
-        return localized("等待处理");
-    case TaskState::Done:
-        return localized("已完成");
-    case TaskState::Cancelled:
-        return localized("已取消");
-    case TaskState::Failed:
-        return "Error！";
-    case TaskState::PartlyDone:
-        return localized("已完成（部分错误）");
-    default:
-        return localized("正在处理");
     }
 }
 

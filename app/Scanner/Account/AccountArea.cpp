@@ -105,9 +105,13 @@ void AccountArea::webMessage(const WebNotice& notice)
 {
     using enum WebNotice::Type;
     switch (notice.type) {
-    case SignedIn: return signedIn();
-    case SignedOut: refresh(); [[fallthrough]];
-    case BackToPreview: return modes_.configImagePreview(SKImageEditorMode::Preview, false);
+    case SignedIn:
+        return signedIn();
+    case SignedOut:
+        refresh();
+        [[fallthrough]];
+    case BackToPreview:
+        return modes_.configImagePreview(SKImageEditorMode::Preview, false);
     case Warning:
         SKWarningViewController::present(&screen_, {.message = localized(notice.msg.toUtf8()),
                                                     .warningType = WarningType(notice.warningType),
@@ -118,7 +122,8 @@ void AccountArea::webMessage(const WebNotice& notice)
             modes_.configImagePreview(SKImageEditorMode::Formula, false);
             postFormulaCompleted();
         });
-    case Refresh: return getUserInfo([](Outcome, const QString&) { postFormulaCompleted(); });
+    case Refresh:
+        return getUserInfo([](Outcome, const QString&) { postFormulaCompleted(); });
     case PageUpdate:
         if (notice.list.contains("FormulaPanel") && modes_.mode() == SKImageEditorMode::Formula)
             postFormulaCompleted();

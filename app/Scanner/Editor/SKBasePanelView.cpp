@@ -60,12 +60,17 @@ SKBasePanelView::SKBasePanelView(const QString& title)
     footer_->setSpacing(kSpacing);
     footer_->addLayout(buttons);
 
+    // Nothing is painted beneath an opaque widget, so stale pixels would show through it during the fade.
+    QScrollArea* scrolling = makeScrollColumn(content);
+    scrolling->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins({});
     whole->setSpacing(0);
     whole->addWidget(heading);
     whole->addWidget(makeDivider());
-    whole->addWidget(makeScrollColumn(content), 1);
+    whole->addWidget(scrolling, 1);
     whole->addWidget(makeDivider());
     whole->addLayout(footer_);
 }

@@ -9,8 +9,9 @@
 #include "app/Scanner/Editor/Rotate/RotateTool.h"
 #include "app/Scanner/Editor/Select/SelectTool.h"
 #include "app/Scanner/FileList/Printing.h"
-#include "app/Scanner/Recognition/RecognitionTool.h"
 #include "app/Scanner/FileList/SupportButtons.h"
+#include "app/Scanner/Formula/FormulaTools.h"
+#include "app/Scanner/Recognition/RecognitionTool.h"
 
 namespace skrim {
 
@@ -26,6 +27,8 @@ std::span<const EditorModeRow> editorModeTable()
         {Reset, "resetBtn", "重置", Icon::Reset, nullptr, nullptr, resetAction},
         {Print, "printerBtn", "打印", Icon::Print, makeEditorTool<PrintTool>},
         {TextRecognition, "ocrBtn", "OCR", Icon::Ocr, makeEditorTool<RecognitionTool>},
+        {Formula, "FormulaBtn", "公式", Icon::Formula, makeEditorTool<FormulaTool>, FormulaTool::isOffered,
+         FormulaTool::formulaAction},
         {Barcode, "QRBtn", "条码", Icon::Barcode, makeEditorTool<BarcodeTool>,
          [](const SKImageModel*) { return SKAppTypeFeatures::getAppFeature(AppFeature::QrButton); },
          BarcodeTool::QRAction},

@@ -7,6 +7,7 @@
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/FileManager/SKFileManager.h"
+#include "app/Scanner/Account/AccountArea.h"
 #include "app/Scanner/FileList/ActionColumn.h"
 #include "app/Scanner/FileList/EditorToolBar.h"
 #include "app/Scanner/FileList/List/FileListPane.h"
@@ -16,9 +17,9 @@
 #include "app/Scanner/FileList/Preview/SKPreviewView.h"
 #include "app/Scanner/FileList/Printing.h"
 #include "app/Scanner/FileList/SKNewFileSelectorController.h"
-#include "app/Scanner/Recognition/TaskButton.h"
 #include "app/Scanner/FileList/SupportButtons.h"
-#include "app/Scanner/Account/AccountArea.h"
+#include "app/Scanner/Formula/FormulaTools.h"
+#include "app/Scanner/Recognition/TaskButton.h"
 
 #include <QBoxLayout>
 #include <QFileInfo>
@@ -37,6 +38,7 @@ SKFileListViewController::SKFileListViewController(SKSwitchViewControllerProtoco
     layOut();
     addListButtons();
     connectPreview();
+    modes_.addTool(SKImageEditorMode::FormulaSignIn, makeEditorTool<FormulaSignInTool>); // It has no button.
     setFocusProxy(pane_->view());
     pane_->leaveArrowKeysTo(actions_->editorPanel());
     pane_->leaveArrowKeysTo(toolBar_->imageDisplayOption());

@@ -29,7 +29,8 @@ QWidget* makeSupportButtons(QWidget& screen)
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins({});
     row->setSpacing(theme::kSpacing);
-    row->addWidget(makeSheetButton<SKSuggestViewController>("suggestButton", localized("意见建议"), Icon::Mail, screen));
+    row->addWidget(
+        makeSheetButton<SKSuggestViewController>("suggestButton", localized("意见建议"), Icon::Mail, screen));
     row->addWidget(
         makeSheetButton<SKTechnicalHelpViewController>("helpButton", localized("技术支持"), Icon::Help, screen));
     return buttons;

@@ -15,13 +15,13 @@
 #include "app/Scanner/PageSheet/ImportFolderChoice.h"
 #include "app/Scanner/Scan/Barcode/BarcodeMenu.h"
 #include "app/Scanner/Scan/DeviceBar.h"
+#include "app/Scanner/Scan/HelpLinks.h"
 #include "app/Scanner/Scan/LiveArea.h"
 #include "app/Scanner/Scan/PageStrip.h"
 #include "app/Scanner/Scan/Recording/RecordingBar.h"
 #include "app/Scanner/Scan/SKRightTableCellView.h"
 #include "app/Scanner/Scan/Sheets/SKSelectSavePageViewController.h"
 #include "app/Setting/SKSettingViewController.h"
-#include "app/Scanner/Scan/HelpLinks.h"
 #include "platform/Log.h"
 
 #include <QBoxLayout>

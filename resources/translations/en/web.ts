@@ -94,5 +94,23 @@
 <message><source>如何扫描书籍+其他教程</source><translation>How to scan books, and other tutorials</translation></message>
 <message><source>官方教程</source><translation>Tutorials</translation></message>
 <message><source>%@ (点击 %ld 次消失)</source><translation>%@ (clicks left: %ld)</translation></message>
+<message><source>公式识别</source><translation>Formulas</translation></message>
+<message><source>公式云识别</source><translation>Formula recognition</translation></message>
+<message><source>设备异常
+请检查设备连接后重试！</source><translation>The scanner is not connected.
+Check its cable and try again.</translation></message>
+<message><source>还没有框选,请框选后再识别！</source><translation>Draw a box around a formula first.</translation></message>
+<message><source>【%@】%@%@</source><translation>%@, %@ %@</translation></message>
+<message><source>任务</source><translation>task</translation></message>
+<message><source>正在进行公式识别</source><translation>Recognising formulas</translation></message>
+<message><source>框选公式</source><translation>Mark formulas</translation></message>
+<message><source>在每个公式周围拖出一个框，最多 %d 个。框内的图片将发送到识别服务。</source><translation>Drag a box around each formula, up to %d. The pictures in the boxes are sent to the recognition service.</translation></message>
+<message><source>已框选：%d / %d</source><translation>Boxes: %d of %d</translation></message>
+<message><source>结果是一个 Word 文档，完成后自动打开。请另存该文档：退出软件时它会被删除。</source><translation>The result opens as a Word document. Save a copy of it: it is deleted when you quit.</translation></message>
+<message><source>账号</source><translation>Account</translation></message>
+<message><source>识别</source><translation>Recognise</translation></message>
+<message><source>公式识别任务</source><translation>Formula tasks</translation></message>
+<message><source>公式识别需要联网使用，请先登录账号。</source><translation>Formulas are recognised by an online service. Sign in to use it.</translation></message>
+<message><source>公式</source><translation>Maths</translation></message>
 </context>
 </TS>

@@ -36,9 +36,8 @@ TEST(Feedback, AReportOnASpreadArrivesAsAZipWithoutSecrets)
     app.waitForScreen(Screen::Scanner);
     ASSERT_TRUE(waitUntil([] { return findShown("scanButton")->isEnabled(); }));
     click("scanButton");
-    ASSERT_TRUE(waitUntil([&] {
-        return app.list().size() == 2 && SKFileManager::sharedFileManager().unfinishedPageCount() == 0;
-    }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return app.list().size() == 2 && SKFileManager::sharedFileManager().unfinishedPageCount() == 0; }));
     click("backButton");
     app.waitForScreen(Screen::FileList);
     app.clickRow(1);

@@ -46,7 +46,9 @@ void EditorModeSwitch::configImagePreview(SKImageEditorMode mode, bool saveCheck
 void EditorModeSwitch::showEntry(const ImageModelPtr& entry)
 {
     afterSaveQuestion([this, entry] {
-        const SKImageEditorMode next = tool_ && tool_->followsPreview() ? mode() : SKImageEditorMode::Preview;
+        // There is no tool to ask while the page before is still being decoded.
+        const bool goesOn = tool_ ? tool_->followsPreview() : mode() == SKImageEditorMode::Formula;
+        const SKImageEditorMode next = goesOn ? mode() : SKImageEditorMode::Preview;
         leaveTool();
         preview_.setPreviewModel(entry);
         enter(next);
