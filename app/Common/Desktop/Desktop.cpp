@@ -18,9 +18,10 @@ QDBusPendingCall postDesktopNotification(const QString& title, const QString& te
     constexpr int kDesktopsOwnDuration = -1;
     QDBusMessage call = QDBusMessage::createMethodCall(
         "org.freedesktop.Notifications", "/org/freedesktop/Notifications", "org.freedesktop.Notifications", "Notify");
+    const QVariantMap hints{{"sound-name", "dialog-information"}};
     // The text may hold a file's name, and servers read markup in it.
     call << QCoreApplication::applicationName() << kReplacesNone << QString("scanner") << title << text.toHtmlEscaped()
-         << QStringList() << QVariantMap() << kDesktopsOwnDuration;
+         << QStringList() << hints << kDesktopsOwnDuration;
     return QDBusConnection::sessionBus().asyncCall(call, kReplyTimeoutMs);
 }
 
