@@ -2,7 +2,6 @@
 
 #include "platform/Log.h"
 #include "platform/OrderedPool.h"
-#include "text_recognition_service/engine/PageImage.h"
 #include "text_recognition_service/engine/PageReader.h"
 #include "text_recognition_service/output/DocumentWriter.h"
 
@@ -50,7 +49,7 @@ private:
         const std::unique_ptr<DocumentWriter> writer = makeDocumentWriter(job_);
         if (!writer->status())
             return fail({Step::Export, writer->status().reason()});
-        loadPages();
+        loadPages(reader);
         recognizePages(reader, *writer);
         if (cancelled_.stop_requested() || recognizedCount_ == 0)
             return;
@@ -62,12 +61,12 @@ private:
     }
 
     /// Only their headers: a book does not fit into memory, so each page is decoded when its turn comes.
-    void loadPages()
+    void loadPages(PageReader& reader)
     {
         const qsizetype count = job_.filePaths.size();
         for (qsizetype page = 0; page < count && !cancelled_.stop_requested(); ++page) {
             showMessage_(Code::Loading, formatText("%@ %d/%ld", kLoadingText, page + 1, count));
-            const QSize sizePx = PageImage::sizeOfFile(job_.filePaths[page]);
+            const QSize sizePx = reader.open(page);
             largestPagePixels_ = std::max(largestPagePixels_, qint64(sizePx.width()) * sizePx.height());
         }
     }

@@ -2,6 +2,10 @@
 
 #include "text_recognition_service/engine/PageImage.h"
 
+#include <QFile>
+#include <fcntl.h>
+#include <sys/resource.h>
+
 #include <cmath>
 
 namespace skrim::lexio {
@@ -14,11 +18,35 @@ int libjpegQuality(int level)
     return std::clamp(qRound(100 * std::sqrt(std::max(level, 0) * kQualityPerLevel)), 1, 100);
 }
 
+/// How many pages can be held open, once the process's limit is raised as far as it goes.
+qsizetype mostOpenPages()
+{
+    constexpr qsizetype kOtherFiles = 128;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    return setrlimit(RLIMIT_NOFILE, &files) == 0 ? qsizetype(files.rlim_cur) - kOtherFiles : 0;
+}
+
 } // namespace
 
-PageReader::PageReader(const Job& job, std::stop_token cancelled) : job_(job), cancelled_(std::move(cancelled))
+PageReader::PageReader(const Job& job, std::stop_token cancelled)
+    : job_(job), cancelled_(std::move(cancelled)), files_(job.filePaths.size())
 {
     idleEngines_.push_back(std::make_unique<TextEngine>(job.languages));
+}
+
+QSize PageReader::open(qsizetype page)
+{
+    static const qsizetype kMostOpenPages = mostOpenPages();
+    if (page < kMostOpenPages)
+        files_[page] = UniqueFd(::open(QFile::encodeName(job_.filePaths[page]).constData(), O_RDONLY | O_CLOEXEC));
+    return PageImage::sizeOfFile(pathOf(page));
+}
+
+QString PageReader::pathOf(qsizetype page) const
+{
+    return files_[page] ? "/proc/self/fd/" + QString::number(files_[page].get()) : job_.filePaths[page];
 }
 
 std::optional<RecognizedPage> PageReader::read(qsizetype page)
@@ -44,7 +72,7 @@ std::unique_ptr<TextEngine> PageReader::borrowEngine()
 
 std::optional<RecognizedPage> PageReader::readWith(TextEngine& engine, qsizetype page) const
 {
-    std::optional<PageImage> image = PageImage::read(job_.filePaths[page]);
+    std::optional<PageImage> image = PageImage::read(pathOf(page));
     if (!image)
         return std::nullopt;
     if (job_.processingMethod & TurnUpright)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/UniqueFd.h"
 #include "protocol/LexioProtocol.h"
 #include "text_recognition_service/engine/TextEngine.h"
 
@@ -14,15 +15,21 @@ public:
     /// Loads the first engine, so that a `MissingLanguage` is thrown before any page is touched.
     PageReader(const Job& job, std::stop_token cancelled);
 
+    /// Takes hold of the page's file, so that renaming pages while the job runs cannot put another in its place.
+    /// Not while pages are being read. Answers the page's size, or 0 × 0.
+    QSize open(qsizetype page);
+
     /// Nothing when the page cannot be read, or the job was cancelled.
     std::optional<RecognizedPage> read(qsizetype page);
 
 private:
+    QString pathOf(qsizetype page) const;
     std::unique_ptr<TextEngine> borrowEngine();
     std::optional<RecognizedPage> readWith(TextEngine& engine, qsizetype page) const;
 
     const Job& job_;
     std::stop_token cancelled_;
+    std::vector<UniqueFd> files_;
     std::mutex mutex_;
     std::vector<std::unique_ptr<TextEngine>> idleEngines_;
 };

@@ -84,6 +84,15 @@ lexio::Job makeJob(const ImageModels& pages, const RecognitionRequest& request)
     return job;
 }
 
+/// Inserting a page renumbers those behind it, so the paths of a job that has waited may have become other pages'.
+void followRenamings(lexio::Job& job, const ImageModels& pages)
+{
+    for (qsizetype index = 0; index < pages.size(); ++index) {
+        if (!pages[index]->filePath.isEmpty())
+            job.filePaths[index] = pages[index]->filePath;
+    }
+}
+
 } // namespace
 
 RecognitionQueue& RecognitionQueue::shared()
@@ -94,7 +103,10 @@ RecognitionQueue& RecognitionQueue::shared()
 
 RecognitionQueue::RecognitionQueue(TaskList& tasks, Notify notify) : tasks_(tasks), notify_(std::move(notify)) {}
 
-RecognitionQueue::~RecognitionQueue() = default;
+RecognitionQueue::~RecognitionQueue()
+{
+    stopService();
+}
 
 TaskPtr RecognitionQueue::appendingOCRQueueWithModels(const ImageModels& pages, const RecognitionRequest& request)
 {
@@ -109,7 +121,7 @@ TaskPtr RecognitionQueue::appendingOCRQueueWithModels(const ImageModels& pages, 
     task->cancel = [this, itself = task.get()] { cancelTask(itself); };
     setState(*task, TaskState::Waiting, stateText(TaskState::Waiting));
 
-    waiting_.push_back({task, makeJob(pages, request)});
+    waiting_.push_back({task, pages, makeJob(pages, request)});
     tasks_.add(task);
     goOn();
     return task;
@@ -174,13 +186,14 @@ void RecognitionQueue::goOn()
     if (executing_ || awaitsCancelled_)
         return;
     if (stopped_) {
-        service_.reset();
+        stopService();
         std::exchange(stopped_, {})();
     } else if (!waiting_.empty()) {
         if (!service_)
             startService();
         executing_ = std::move(waiting_.front());
         waiting_.pop_front();
+        followRenamings(executing_->job, executing_->pages);
         service_->channel().send(lexio::LexioProtocol::kAddTaskWithFilePaths, executing_->job);
     }
 }
@@ -201,6 +214,14 @@ void RecognitionQueue::startService()
         });
     });
     channel.start();
+}
+
+/// A service that is killed in the middle of a job leaves its unfinished document behind.
+void RecognitionQueue::stopService()
+{
+    service_.reset();
+    if (executing_)
+        removeStaleTemporaryFiles(QFileInfo(executing_->job.savePath).path());
 }
 
 void RecognitionQueue::showMessage(Code code, const QString& message)
@@ -266,10 +287,9 @@ void RecognitionQueue::endExecuting(TaskState state, const QString& progress)
 void RecognitionQueue::serviceDied()
 {
     logError("OCR错误：%@", formatText("the service (%d) has ended", service_->pid()));
-    service_.reset();
+    stopService();
     const bool wasCancelled = std::exchange(awaitsCancelled_, false);
     if (executing_) {
-        removeStaleTemporaryFiles(QFileInfo(executing_->job.savePath).path());
         // The engine is unloaded only after the file has been written, or given up.
         if (executing_->task->state == TaskState::Unloading)
             jobEnded();

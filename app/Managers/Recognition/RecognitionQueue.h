@@ -47,6 +47,7 @@ public:
 private:
     struct Operation {
         TaskPtr task;
+        ImageModels pages;
         lexio::Job job;
         QStringList pagesLeftOut;
         QString failure; ///< Why nothing will be written.
@@ -57,6 +58,7 @@ private:
     void sendCancel();
     void goOn();
     void startService();
+    void stopService();
     void showMessage(lexio::Code code, const QString& message);
     void showProgress(lexio::Code code, const QString& message);
     void noteFailure(const lexio::Failure& failure);

@@ -5,6 +5,7 @@
 #include "tests/text_recognition_service/RecognitionSupport.h"
 
 #include <QDir>
+#include <QThread>
 
 #include <csignal>
 
@@ -111,6 +112,25 @@ TEST_F(Recognition, AnIncompleteDocumentNamesThePagesLeftOut)
     EXPECT_TRUE(task->taskProgress.endsWith("gone.jpg, lost.jpg")) << task->taskProgress.toStdString();
     EXPECT_EQ(fileBytes(path("book.txt")).trimmed(), "The river leaves the hills");
     EXPECT_EQ(notices, QStringList{"Done, but incomplete: Plain text, task 1"});
+}
+
+TEST_F(Recognition, PagesThatAreRenumberedWhileATaskWaitsOrRunsStayTheSame)
+{
+    // More than are read at once, so that the last page's turn comes after the renaming.
+    ASSERT_TRUE(printText({}).save(path("blank.jpg")));
+    const ImageModelPtr moved = page();
+    add("running.txt", ImageModels(3 * QThread::idealThreadCount(), page("blank.jpg")) + ImageModels{moved});
+    add("waiting.txt", {moved});
+    ASSERT_TRUE(printText("An inserted page").save(path("inserted.jpg")));
+    QObject::connect(&list, &TaskList::OCRProcessing, [&](const TaskPtr& task) {
+        if (task->state == TaskState::Recognizing && QFile::rename(path("page.jpg"), path("moved.jpg"))) {
+            moved->setFilePath(path("moved.jpg"));
+            EXPECT_TRUE(QFile::rename(path("inserted.jpg"), path("page.jpg")));
+        }
+    });
+    waitUntilIdle();
+    for (const char* output : {"running.txt", "waiting.txt"})
+        EXPECT_EQ(fileBytes(path(output)).trimmed(), "The river leaves the hills") << output;
 }
 
 TEST_F(Recognition, CancelledTasksLeaveNothingAndTheNextOneRuns)
