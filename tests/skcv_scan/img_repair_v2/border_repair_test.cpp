@@ -31,7 +31,10 @@ TEST(BorderRepair, AStripGoesAndPicturesStayAsTheModeSays)
     for (const bool whole_background : {false, true}) {
         SCOPED_TRACE(whole_background);
         cv::Mat result;
-        (whole_background ? page_filling_black_background : repair_edges)(page, result);
+        if (whole_background)
+            page_filling_black_background(page, result);
+        else
+            repair_edges(page, result);
         ASSERT_EQ(result.size(), kPage - cv::Size(4, 4));
         EXPECT_GT(darkest(result.colRange(0, 60)), 215);
         const cv::Rect inner(100, 100, 320, 300);
@@ -47,8 +50,10 @@ TEST(BorderRepair, ThinBlackLinesAreCutOffFirst)
     page.rowRange(0, 5).setTo(kBlack);
     page.colRange(592, 600).setTo(kBlack);
     page(cv::Rect(300, 300, 50, 10)).setTo(kBlack);
-    page_filling_black_background(page, page);
+    cv::Rect kept;
+    page_filling_black_background(page, page, kept);
     EXPECT_EQ(page.size(), kPage - cv::Size(8 + 4, 5 + 4));
+    EXPECT_EQ(kept, cv::Rect(cv::Point(0, 5) + kCrop, page.size()));
 }
 
 TEST(BorderRepair, PagesWithNothingToGrowFromComeBackUnchanged)
