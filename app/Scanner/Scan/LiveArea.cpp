@@ -143,6 +143,11 @@ void LiveArea::followSizes()
     markingView_->setPictureSizes(still, turnDegrees_ == 0 ? video : video.transposed());
 }
 
+void LiveArea::clearBoxes()
+{
+    markingView_->clearAllAreas();
+}
+
 void LiveArea::limitBoxesToScanMode()
 {
     const bool isRescan = app().scanMode == ScanMode::Rescan;

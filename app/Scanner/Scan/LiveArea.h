@@ -33,8 +33,7 @@ public:
     void setRecording(bool recording);
     /// Follows the sizes of stream and still. The boxes go if the still is no longer the one they were drawn for.
     void followSizes();
-    /// A re-scan replaces one page, so it gets one box.
-    void limitBoxesToScanMode();
+    void clearBoxes();
 
     /// Counter-clockwise: 0, 90 or 270.
     void turn(int degrees);
@@ -47,6 +46,8 @@ protected:
 
 private:
     void showTip(const QString& text);
+    /// A re-scan replaces one page, so it gets one box.
+    void limitBoxesToScanMode();
 
     SKOpenGLView* videoView_;
     SKMarkingView* markingView_;

@@ -161,6 +161,8 @@ void SKRightTableCellView::colorMode(Color mode)
 
 void SKRightTableCellView::processingMode(Method method)
 {
+    if (method == app().imageProcessingMethod())
+        return;
     app().isFrontBack = false;
     app().setImageProcessingMethod(method);
     showChoices();

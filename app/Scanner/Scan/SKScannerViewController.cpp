@@ -57,7 +57,7 @@ SKScannerViewController::SKScannerViewController(SKSwitchViewControllerProtocol&
 {
     setBackground(this, Qt::black);
     auto* strip = new PageStrip(visit_);
-    connect(strip, &PageStrip::retryWanted, &fileManager(), &SKFileManager::retryFailedPages);
+    connect(strip, &PageStrip::retryWanted, &visit_, &ScanVisit::retryFailedPages);
     importProgress_->setFixedHeight(kImportBarPx);
 
     auto* grid = new QGridLayout(this);
@@ -176,7 +176,10 @@ void SKScannerViewController::listenToDevice()
     SKOpenGLView* videoView = &liveArea_->videoView();
     connect(videoView, &SKOpenGLView::firstFrame, this, &SKScannerViewController::firstFrame);
     connect(&control_.focus(), &FocusRun::runningChanged, videoView, &SKOpenGLView::showAutoFoucsAnimate);
-    connect(&application(), &SKApplication::resolutionChanged, liveArea_, &LiveArea::followSizes);
+    connect(&application(), &SKApplication::resolutionChanged, this, [this] {
+        liveArea_->followSizes();
+        liveArea_->clearBoxes();
+    });
     connect(&session_, &SKUVCManager::deviceReachability, this, [this](bool present) {
         present ? showFeatures() : control_.streamEnded();
         recording_->stop();
@@ -245,6 +248,8 @@ void SKScannerViewController::listenToRecording()
 void SKScannerViewController::viewWillAppear()
 {
     visit_.begin();
+    if (application().scanMode == ScanMode::Rescan)
+        liveArea_->clearBoxes();
     showFeatures();
     showWaiting();
 }
@@ -342,7 +347,7 @@ void SKScannerViewController::setAutoScan(bool on)
 
 void SKScannerViewController::warn(const QString& message)
 {
-    if (!warning_ || !warning_->isVisible())
+    if (!warning_ || !warning_->isVisible() || warning_->message() != message)
         warning_ = SKWarningViewController::present(window(), {.message = message});
 }
 

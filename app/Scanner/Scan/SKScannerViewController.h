@@ -16,6 +16,7 @@ class RecordingBar;
 class SKCheckButton;
 class SKProgressIndicator;
 class SKRightTableCellView;
+class SKWarningViewController;
 class SkrimScannerHUD;
 
 /// The scanning screen. It arranges the views and wires them to the device, the intake and the visit; docs/scanning.md
@@ -78,7 +79,7 @@ private:
 
     /// Shown while Back waits for a shot.
     QPointer<SkrimScannerHUD> leaving_;
-    QPointer<QWidget> warning_;
+    QPointer<SKWarningViewController> warning_;
     bool scanButtonHadFocus_ = false;
     /// The screen is left when the recording has ended.
     bool isClose_ = false;

@@ -12,6 +12,8 @@
 #include "tests/support/Simulator.h"
 
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSlider>
 
@@ -208,6 +210,27 @@ TEST_F(BoothTest, TheDevicesButtonTakesNoPageAndItsControlsReachIt)
     record(1);
     EXPECT_TRUE(scanner.shots().isEmpty());
     EXPECT_TRUE(SKFileManager::sharedFileManager().imageList().isEmpty());
+}
+
+TEST_F(BoothTest, TickedScreenshotsAreExportedAsPdfWithoutTheMovies)
+{
+    enterBooth();
+    record(1);
+    click("screenshotButton");
+    waitForEntry(1);
+    click("backButton");
+    app->waitForScreen(Screen::VideoList);
+    waitForEntry(2);
+    click("allSelectButton");
+    click("videoPdfButton");
+    click("confirm");
+    const QString pdf = scanner.folder() + "/screenshots.pdf";
+    auto* name = waitForShown<QFileDialog>()->findChild<QLineEdit*>("fileNameEdit");
+    name->setText(pdf);
+    pressKey(name, Qt::Key_Return);
+    waitForShown<SKHandleCompleteViewController>();
+    EXPECT_EQ(waitForShown<QLabel>("progressPage")->text(), "1/1");
+    EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
 }
 
 TEST_F(BoothTest, ScreenshotsAndMoviesAreListed)

@@ -12,6 +12,16 @@ SKApplication& app()
     return SKApplication::sharedApplication();
 }
 
+bool hasFailed(const ImageModelPtr& page)
+{
+    return page->state == PageState::Failed;
+}
+
+bool isInQueue(const ImageModels& pages)
+{
+    return std::ranges::any_of(pages, &SKImageModel::isProcessing);
+}
+
 } // namespace
 
 ScanVisit::ScanVisit(SKFileManager& store) : store_(store)
@@ -32,7 +42,7 @@ void ScanVisit::end()
     isActive_ = false;
     // Only quitting ends a visit before its pages are made. The store tells the user of a failure.
     const ImageModelPtr rescan = std::exchange(rescanImageModel_, {});
-    if (rescan && !queued_.contains(rescan) && !store_.commitRescan(rescan))
+    if (rescan && !isInQueue(pagesOfCapture(rescan)) && !store_.commitRescan(rescan))
         logWarning("the re-scan of %@ was not committed", rescan->fileName);
     app().scanMode = ScanMode::Add;
 }
@@ -44,6 +54,11 @@ void ScanVisit::restart()
     app().isFrontBack = false;
     emit changed();
     emit sideChanged();
+}
+
+bool ScanVisit::isSettled() const
+{
+    return queued_.isEmpty() && !undecided_ && !isInQueue(previewImages_);
 }
 
 void ScanVisit::take(const ImageModelPtr& capture)
@@ -78,6 +93,9 @@ bool ScanVisit::place(const ImageModelPtr& capture)
     if (mode == ScanMode::Rescan && !capture->isBackSide() && store_.imageList().at(previewRow)) {
         if (!store_.replaceNewImageModel(capture, previewRow))
             return false;
+        // An earlier re-scan no longer counts, so it cannot be tried again.
+        previewImages_.removeIf(
+            [this](const ImageModelPtr& page) { return hasFailed(page) && store_.imageList().indexOf(page) < 0; });
         rescanImageModel_ = capture;
     } else if (mode == ScanMode::InsertBefore || mode == ScanMode::InsertAfter) {
         store_.insertNewImageModel(capture, fileLocate(), mode == ScanMode::InsertAfter);
@@ -121,6 +139,15 @@ void ScanVisit::resumeUncompletedSheet()
     previewImages_ << front;
     emit changed();
     emit sideChanged();
+}
+
+void ScanVisit::retryFailedPages()
+{
+    store_.retryFailedPages();
+    // A re-scan is not listed before it is committed, so the store does not find it.
+    if (rescanImageModel_ && std::ranges::any_of(pagesOfCapture(rescanImageModel_), hasFailed))
+        store_.appendingXPCQueueWithModel(rescanImageModel_);
+    emit changed();
 }
 
 void ScanVisit::appendPendingProcessingImageModel(const ImageModelPtr& capture)

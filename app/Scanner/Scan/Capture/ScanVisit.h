@@ -28,13 +28,16 @@ public:
     void rescanOptionSheet(KeptPage kept);
     /// Goes on with a front side that was restored after a crash.
     void resumeUncompletedSheet();
+    /// Queues the failed pages again, a failed re-scan among them. They are not counted a second time.
+    void retryFailedPages();
 
     /// The pages of this visit, in the order in which they were queued.
     const ImageModels& previewImages() const { return previewImages_; }
     /// Captures that a crash can no longer lose, and those of them that have left the queue.
     int scannedCount() const { return scannedCount_; }
     int processedCount() const { return processedCount_; }
-    bool isSettled() const { return queued_.isEmpty() && !undecided_; }
+    /// No page of this visit is in the queue, or waits for the user's choice.
+    bool isSettled() const;
 
 signals:
     /// Rows, their states or the counters.

@@ -74,6 +74,7 @@ TEST(ScanningMethods, FrontAndBackShareAPageAsTheSheetSays)
     app.running.screenshot("scanning-combine-settings");
     click("confirm");
     app.scan();
+    app.choose(Method::CombineSides); // Choosing it again must not give up the front.
     EXPECT_TRUE(findShown<QLabel>("tipTextField")->text().contains("scan its back"));
     EXPECT_FALSE(findShown("colorMode")->isEnabled());
     app.turn();
@@ -84,6 +85,24 @@ TEST(ScanningMethods, FrontAndBackShareAPageAsTheSheetSays)
     const cv::Mat page = app.page(0);
     EXPECT_EQ(numberOfSheetIn(page.colRange(0, page.cols / 2)), 2);
     EXPECT_EQ(numberOfSheetIn(page.colRange(page.cols / 2, page.cols)), 3);
+    app.back();
+}
+
+TEST(ScanningMethods, AFrontSideGetsItsBackAfterACrash)
+{
+    {
+        ScanningApp crashing({.method = Method::CombineSides});
+        crashing.scan();
+    }
+    ScanningApp app({.method = Method::CombineSides, .application = {.continuesLastRun = true}});
+    EXPECT_TRUE(findShown<QLabel>("tipTextField")->text().contains("scan its back"));
+    app.turn();
+    app.scan();
+
+    ASSERT_EQ(app.fileNames(), "image00001.jpg");
+    const cv::Mat page = app.page(0);
+    EXPECT_EQ(numberOfSheetIn(page.rowRange(0, page.rows / 2)), 2);
+    EXPECT_EQ(numberOfSheetIn(page.rowRange(page.rows / 2, page.rows)), 3);
     app.back();
 }
 

@@ -1,6 +1,11 @@
 #include "app/Common/CustomizeView/SKSheet.h"
+#include "app/Scanner/Scan/Capture/ScanVisit.h"
+#include "platform/SafeFile.h"
 #include "tests/app/Scanner/FileList/FileListFixture.h"
 #include "tests/app/Scanner/Scan/ScanningApp.h"
+
+#include <QListView>
+#include <QScopeGuard>
 
 namespace skrim::test {
 namespace {
@@ -89,6 +94,59 @@ TEST(ScanningPlacement, NewPagesFollowThoseOfAnImportedFolder)
     EXPECT_EQ(app.counters(), "Scanned 1 · Processed 1");
     EXPECT_EQ(app.pageNumbers(), QList({2, 3}));
     EXPECT_EQ(app.entries()[1]->filePath, folder + "/image00002.jpg");
+}
+
+TEST(ScanningPlacement, APageCapturedDuringAnImportIsKept)
+{
+    ScanningApp app;
+    app.scan();
+    scanNextSheets(app, 1);
+    app.back();
+    const ImageModels scanned = app.entries();
+    const QString folder = QDir::home().filePath("SkrimImages/earlier");
+    makeFile(folder + "/image00001.jpg", fileBytes(scanned[0]->filePath));
+    const QString still = app.scanner.folder() + "/still.jpg";
+    makeFile(still, fileBytes(scanned[1]->originalImagePath));
+
+    // Both in one turn of the event loop, so that the import cannot end first.
+    SKFileManager& store = SKFileManager::sharedFileManager();
+    ScanVisit visit(store);
+    visit.begin();
+    bool isImported = false;
+    store.importFolder(folder, &visit, {}, [&] { isImported = true; });
+    visit.take(SKImageModel::initWithFiles(still, still, "still", SKImageProcessingMethod::FlatSinglePage,
+                                           SKImageColorMode::Color, ImageCutType::LeftPageFirst));
+    ASSERT_TRUE(waitUntil([&] { return isImported && visit.isSettled(); }));
+    EXPECT_EQ(app.pageNumbers(), QList({2, 3}));
+    EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg");
+}
+
+TEST(ScanningPlacement, AFailedPageOrRescanIsTriedAgainFromItsThumbnail)
+{
+    ScanningApp app;
+    const auto scanInVainAndRetry = [&] {
+        {
+            const auto mend = qScopeGuard([] { setFileFaultHook({}); });
+            setFileFaultHook([](FileOperation, const QString& path) { return path.contains("/image0") ? ENOSPC : 0; });
+            click("scanButton");
+            app.waitForCaptures(1);
+            click("confirm");
+        }
+        auto* strip = findShown<QListView>("previewTableView");
+        emit strip->doubleClicked(strip->model()->index(0, 0));
+        EXPECT_FALSE(SKFileManager::sharedFileManager().isIdle());
+        EXPECT_FALSE(findShown("inputFileButton")->isEnabled());
+        app.waitForCaptures(1);
+        EXPECT_EQ(app.counters(), "Scanned 1 · Processed 1");
+        app.back();
+    };
+    scanInVainAndRetry();
+    EXPECT_EQ(app.pageNumbers(), QList({2}));
+
+    scanFromRow(app, 0, "rescanButton");
+    app.turn();
+    scanInVainAndRetry();
+    EXPECT_EQ(app.pageNumbers(), QList({3}));
 }
 
 } // namespace

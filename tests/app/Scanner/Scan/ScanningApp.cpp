@@ -34,6 +34,8 @@ ScanningApp::ScanningApp(const ScanningOptions& options)
     settings.setResolution(options.resolution);
     settings.setImageProcessingMethod(options.method);
     running.enter(Screen::FileList);
+    if (options.application.continuesLastRun)
+        click("confirm"); // Restores the list.
     click("scanButton");
     waitUntilReady();
 }
