@@ -8,6 +8,7 @@ set(_layers
     "skcv_scan:"
     "image_service: qt platform protocol skcv_scan"
     "text_recognition_service: qt platform protocol pdf"
+    "barcode_reader:"
     "SkrimDeviceHelper: qt platform protocol"
     "app/Managers: qt platform protocol pdf app"
     "app: qt widgets platform protocol pdf app")

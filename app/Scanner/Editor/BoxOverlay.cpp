@@ -5,7 +5,7 @@
 
 namespace skrim {
 
-/// A size is cut down to whole pixels as in the box's label, but not for what the conversion from points has lost.
+/// What the conversion from points loses must not cost a box a pixel, nor move it by one when the page is zoomed.
 constexpr qreal kRoundingSlack = 1e-6;
 
 void showBoxOverlay(SKPreviewView& preview, SKMarkingView* boxes)
@@ -24,8 +24,8 @@ QRect boxInPixels(const SKMarkingView& boxes, qsizetype index)
     const QSize picture = boxes.originalSize().toSize();
     const QSize size =
         QSize(int(area.width() + kRoundingSlack), int(area.height() + kRoundingSlack)).boundedTo(picture);
-    return {QPoint(std::min(qRound(area.x()), picture.width() - size.width()),
-                   std::min(qRound(area.y()), picture.height() - size.height())),
+    return {QPoint(std::min(qRound(area.x() + kRoundingSlack), picture.width() - size.width()),
+                   std::min(qRound(area.y() + kRoundingSlack), picture.height() - size.height())),
             size};
 }
 

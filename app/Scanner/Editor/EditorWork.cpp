@@ -3,6 +3,9 @@
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
 
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
+
 namespace skrim {
 
 WorkQueue& editorQueue()
@@ -19,6 +22,18 @@ SkrimScannerHUD* showBusy(QWidget& screen)
 void warnOfFailure(QWidget& screen, const QString& message, const Status& status)
 {
     SKWarningViewController::present(&screen, {.message = status ? message : message + u'\n' + status.reason()});
+}
+
+void fadeIn(QWidget& view, int durationMs)
+{
+    auto* effect = new QGraphicsOpacityEffect(&view);
+    view.setGraphicsEffect(effect);
+    auto* fade = new QPropertyAnimation(effect, "opacity", effect);
+    fade->setDuration(durationMs);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    QObject::connect(fade, &QPropertyAnimation::finished, effect, &QObject::deleteLater);
+    fade->start();
 }
 
 } // namespace skrim

@@ -19,4 +19,6 @@ SkrimScannerHUD* showBusy(QWidget& screen);
 /// Says what did not happen, and under it why.
 void warnOfFailure(QWidget& screen, const QString& message, const Status& status = {});
 
+void fadeIn(QWidget& view, int durationMs);
+
 } // namespace skrim

@@ -20,6 +20,9 @@ QWidget* PanelTool::makePanel()
     auto* panel = new SKBasePanelView(title_);
     fillPanel(*panel);
     connect(panel->confirmButton(), &SKButton::clicked, this, [this] {
+        // The panel outlasts its mode for a moment, when the preview may already hold other pixels.
+        if (!isActive_)
+            return;
         logInfo("单页编辑面板确定");
         confirm();
     });

@@ -3,10 +3,9 @@
 #include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Scanner/Editor/EditorWork.h"
 
 #include <QBoxLayout>
-#include <QGraphicsOpacityEffect>
-#include <QPropertyAnimation>
 #include <QScrollArea>
 
 namespace skrim {
@@ -111,14 +110,7 @@ void SKBasePanelView::showEvent(QShowEvent* event)
     setTabOrder(last, cancel_);
     setTabOrder(cancel_, confirm_);
 
-    auto* effect = new QGraphicsOpacityEffect(this);
-    setGraphicsEffect(effect);
-    auto* fade = new QPropertyAnimation(effect, "opacity", effect);
-    fade->setDuration(kFadeMs);
-    fade->setStartValue(0.0);
-    fade->setEndValue(1.0);
-    connect(fade, &QPropertyAnimation::finished, effect, &QObject::deleteLater);
-    fade->start();
+    fadeIn(*this, kFadeMs);
 }
 
 } // namespace skrim

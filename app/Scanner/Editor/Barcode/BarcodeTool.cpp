@@ -13,6 +13,8 @@
 
 namespace skrim {
 
+constexpr int kFadeMs = 250;
+
 void BarcodeTool::QRAction(EditorContext context)
 {
     const bool isDecoding = context.modes.mode() == SKImageEditorMode::Barcode;
@@ -23,7 +25,7 @@ void BarcodeTool::start()
 {
     HUD_ = showBusy(context().screen);
     const auto read = [page = context().preview.image()] { return readBarcodes(page); };
-    editorQueue().run(this, read, [this](const QStringList& texts) { showResults(texts); });
+    editorQueue().run(this, read, [this](const Barcodes& codes) { showResults(codes); });
 }
 
 void BarcodeTool::stop()
@@ -33,22 +35,24 @@ void BarcodeTool::stop()
     delete barView_;
 }
 
-void BarcodeTool::showResults(const QStringList& texts)
+void BarcodeTool::showResults(const Barcodes& codes)
 {
     if (!HUD_) // The mode has been left meanwhile.
         return;
     std::exchange(HUD_, nullptr)->dismiss();
 
     QList<SKBarModel> results;
-    for (const QString& text : texts)
+    for (const QString& text : codes.texts)
         results.append({text});
     auto* barView = new SKBarView(&context().screen);
     barView->setResults(results);
     if (results.isEmpty())
-        barView->showAdvice(localized("此页上没有找到条码。请确认条码完整、清晰。"));
+        barView->showAdvice(codes.isComplete ? localized("此页上没有找到条码。请确认条码完整、清晰。")
+                                             : localized("图像处理失败。"));
     barView_ = barView;
     centreBarView();
     barView->show();
+    fadeIn(*barView, kFadeMs);
     context().screen.installEventFilter(this);
 }
 

@@ -7,6 +7,7 @@
 namespace skrim {
 
 class SkrimScannerHUD;
+struct Barcodes;
 
 /// Reads the page's barcodes and lists them in the middle of the screen, for as long as the mode lasts.
 class BarcodeTool : public EditorTool {
@@ -23,7 +24,7 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override;
 
 private:
-    void showResults(const QStringList& texts);
+    void showResults(const Barcodes& codes);
     void centreBarView();
 
     QPointer<SkrimScannerHUD> HUD_;

@@ -1,6 +1,7 @@
 #include "app/Scanner/Editor/Correction/SKAssistView.h"
 
 #include "app/Common/Foundation/Localization.h"
+#include "platform/Log.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -60,6 +61,7 @@ void SKAssistView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    logDebug("鼠标===落下");
     lastMousePoint_ = event->position();
     dragged_ = handleAt(lastMousePoint_);
 }

@@ -48,8 +48,11 @@ void CropTool::start()
 {
     auto* box = new SKMarkingView(MarkingStyle::Plain);
     box->showTargetSize = true;
-    connect(box, &SKMarkingView::selectedArea, this, &CropTool::noteChange);
-    connect(box, &SKMarkingView::finishedSelectedArea, this, [this, box] { selectRect_ = boxInPixels(*box); });
+    // Not only when the drag ends: a key can bring a save in the middle of it.
+    connect(box, &SKMarkingView::selectedArea, this, [this, box] {
+        noteChange();
+        selectRect_ = boxInPixels(*box);
+    });
     showBoxOverlay(context().preview, box);
 }
 

@@ -49,8 +49,15 @@ void RotateTool::showTurned(const Rotation& turned)
 {
     isTurning_ = false;
     if (isActive() && turned.image().isNull()) {
+        // What was confirmed meanwhile is not the picture before these steps.
+        waitingSteps_.clear();
+        setBusy(false);
         warnOfFailure(context().screen, localized("图像处理失败。"));
-    } else if (isActive()) {
+        if (waitingSave_)
+            std::exchange(waitingSave_, {})(false);
+        return;
+    }
+    if (isActive()) {
         rotation_ = turned;
         context().preview.setImage(rotation_.image());
     }

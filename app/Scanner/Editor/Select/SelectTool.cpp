@@ -31,7 +31,7 @@ void SelectTool::start()
 {
     overlay_ = new SelectionOverlay;
     connect(overlay_, &SKMarkingView::markingViewWillBeginSelect, this, &SelectTool::settle);
-    connect(overlay_, &SKMarkingView::selectedArea, this, &SelectTool::noteChange);
+    connect(overlay_, &SKMarkingView::selectedArea, this, &SelectTool::followBox);
     connect(overlay_, &SKMarkingView::finishedSelectedArea, this, &SelectTool::finishBox);
 
     auto* deleteKeys = new QShortcut(overlay_);
@@ -41,9 +41,14 @@ void SelectTool::start()
     showBoxOverlay(context().preview, overlay_);
 }
 
+void SelectTool::followBox()
+{
+    noteChange();
+    target_ = boxInPixels(*overlay_);
+}
+
 void SelectTool::finishBox()
 {
-    target_ = boxInPixels(*overlay_);
     if (!selection_.isNull() || target_.isEmpty())
         return;
     origin_ = target_;

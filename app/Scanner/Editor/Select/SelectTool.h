@@ -17,6 +17,7 @@ private:
     void fillPanel(SKBasePanelView& panel) override;
     QImage editedPage() const override;
 
+    void followBox();
     void finishBox();
     void deleteSelection();
     void copySelection();

@@ -9,6 +9,9 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTest>
+
+#include <random>
 
 namespace skrim::test {
 namespace {
@@ -125,6 +128,20 @@ TEST_F(Editor, CropBlanksOrCutsWhatLiesOutsideTheBox)
     const QPoint corner = markerIn(second).topLeft() - markerIn(cut).topLeft();
     EXPECT_TRUE(isNear(corner, {200, 200}));
     EXPECT_EQ(std::pair(app.entry()->DPIWidth, app.entry()->UUID), std::pair(240, QString("page-1")));
+}
+
+TEST_F(Editor, ASaveInTheMiddleOfADragWritesTheBoxOnShow)
+{
+    app.press("clipBtn");
+    app.press("cropType102");
+    app.dragOnPage({100, 100}, {300, 300});
+    QWidget* box = waitForShown("markingView");
+    QTest::mousePress(box, Qt::LeftButton, {}, box->rect().center());
+    QTest::mouseMove(box, box->rect().center() + QPoint(box->width() / 4, box->height() / 4));
+    findShown<QAbstractButton>("editorConfirm")->click();
+    QTest::mouseRelease(box, Qt::LeftButton);
+    app.waitUntilAtRest();
+    EXPECT_TRUE(isNear({app.saved().width(), app.saved().height()}, {300, 400}));
 }
 
 TEST_F(Editor, ASelectionIsCopiedMovedAndDeleted)
@@ -325,10 +342,41 @@ TEST(Barcodes, APageListsItsCodesUntilTheButtonIsPressedAgain)
     EXPECT_FALSE(findShown("barView"));
     EXPECT_EQ(SKApplication::sharedApplication().editorMode, SKImageEditorMode::None);
 
-    EXPECT_EQ(readBarcodes(pageWithCodes({"11", "22", "33", "44", "55", "66"})), QStringList({"22", "33", "44", "55"}));
+    EXPECT_EQ(readBarcodes(pageWithCodes({"11", "22", "33", "44", "55", "66"})).texts,
+              QStringList({"22", "33", "44", "55"}));
     const QImage twice = pageWithCodes({"same", "123456", "same", "123456"});
     for (const int angle : {0, 90, 180})
-        EXPECT_EQ(readBarcodes(twice.transformed(QTransform().rotate(angle))), QStringList({"same", "123456"}));
+        EXPECT_EQ(readBarcodes(twice.transformed(QTransform().rotate(angle))).texts, QStringList({"same", "123456"}));
+}
+
+/// Noise strewn with the corner marks of QR codes. ZXing 1.4 does not survive this one.
+QImage hostilePicture()
+{
+    constexpr int kSidePx = 120, kNoisePx = 4, kMarkCount = 12, kMarkModules = 9;
+    std::minstd_rand random(3791);
+    QImage noise(kSidePx, kSidePx, QImage::Format_Grayscale8);
+    std::generate_n(noise.bits(), kSidePx * kSidePx, [&] { return uchar(random() % 2 ? 0 : 255); });
+    QImage picture = noise.copy(0, 0, kSidePx / kNoisePx, kSidePx / kNoisePx).scaled(noise.size());
+    QPainter painter(&picture);
+    for (int mark = 0; mark < kMarkCount; ++mark) {
+        const int modulePx = 1 + int(random() % 3), markPx = kMarkModules * modulePx;
+        const int left = int(random() % uint(kSidePx - markPx)), top = int(random() % uint(kSidePx - markPx));
+        for (int ring = 0; ring < 4; ++ring)
+            painter.fillRect(QRect(left, top, markPx, markPx) - (QMargins() + ring * modulePx),
+                             ring % 2 ? Qt::black : Qt::white);
+    }
+    painter.end();
+    return picture;
+}
+
+TEST(Barcodes, APictureThatCrashesTheReaderStillGetsAnAnswer)
+{
+    EditorApp app;
+    app.import({hostilePicture()});
+    app.press("QRBtn");
+    EXPECT_TRUE(findShown("barView"));
+    EXPECT_FALSE(readBarcodes(hostilePicture()).isComplete);
+    EXPECT_TRUE(readBarcodes(markedPage()).isComplete);
 }
 
 } // namespace

@@ -1,0 +1,113 @@
+// SkrimBarcodeReader WIDTH HEIGHT
+//
+// Reads a grey picture, one byte a pixel, from standard input, and prints the text of each code on it as a line of
+// hexadecimal UTF-8. It fails if a search could not be finished; what the other searches found is printed all the same.
+//
+// This is a program of its own because a picture can make ZXing 1.4 throw, or trip the assertions of its package.
+
+#define ZX_USE_UTF8
+#include <ZXing/ReadBarcode.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace {
+
+using ZXing::BarcodeFormat;
+
+constexpr rlimit kProcessorSecondsPerSearch{20, 20};
+constexpr rlimit kNoCoreFile{0, 0};
+constexpr int kRowsScanned = 500;
+/// A single row of print can look like a barcode by chance.
+constexpr int kRowsThatMustAgree = 3;
+
+std::vector<std::string> decode(const ZXing::ImageView& picture, const ZXing::DecodeHints& hints)
+{
+    std::vector<std::string> texts;
+    for (const ZXing::Result& code : ZXing::ReadBarcodes(picture, hints)) {
+        if (code.isValid())
+            texts.push_back(code.text());
+    }
+    return texts;
+}
+
+void print(const std::string& text)
+{
+    for (const char byte : text)
+        std::printf("%02x", static_cast<unsigned char>(byte));
+    std::putchar('\n');
+    std::fflush(stdout);
+}
+
+void printMatrixCodes(const ZXing::ImageView& page, ZXing::BarcodeFormats formats)
+{
+    std::ranges::for_each(decode(page, ZXing::DecodeHints().setFormats(formats)), print);
+}
+
+/// Row by row, because ZXing aborts when it meets a barcode again that it has already read on several rows.
+void printLinearCodes(const ZXing::ImageView& page)
+{
+    const auto hints = ZXing::DecodeHints()
+                           .setFormats(BarcodeFormat::LinearCodes)
+                           .setBinarizer(ZXing::Binarizer::GlobalHistogram)
+                           .setMinLineCount(1)
+                           .setTryRotate(false)
+                           .setTryDownscale(false);
+    std::map<std::string, int> rowsSeen;
+    std::vector<uint8_t> row(size_t(page.width()));
+    for (int y = 0; y < page.height(); y += std::max(1, page.height() / kRowsScanned)) {
+        for (int x = 0; x < page.width(); ++x)
+            row[size_t(x)] = *page.data(x, y);
+        for (const std::string& text : decode({row.data(), page.width(), 1, ZXing::ImageFormat::Lum}, hints)) {
+            if (++rowsSeen[text] == kRowsThatMustAgree)
+                print(text);
+        }
+    }
+}
+
+/// In a child, so that a picture which is the end of one search does not hide the codes of other kinds.
+bool runApart(const std::function<void()>& search)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        setrlimit(RLIMIT_CPU, &kProcessorSecondsPerSearch);
+        setrlimit(RLIMIT_CORE, &kNoCoreFile);
+        search();
+        _exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+}
+
+bool printCodes(const ZXing::ImageView& page)
+{
+    bool finished = true;
+    for (const BarcodeFormat format : {BarcodeFormat::QRCode, BarcodeFormat::MicroQRCode, BarcodeFormat::DataMatrix,
+                                       BarcodeFormat::Aztec, BarcodeFormat::PDF417, BarcodeFormat::MaxiCode})
+        finished &= runApart([&] { printMatrixCodes(page, format); });
+    for (const int angleDeg : {0, 90})
+        finished &= runApart([&] { printLinearCodes(page.rotated(angleDeg)); });
+    return finished;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int width = argc == 3 ? std::atoi(argv[1]) : 0;
+    const int height = argc == 3 ? std::atoi(argv[2]) : 0;
+    if (width <= 0 || height <= 0) {
+        std::fputs("usage: SkrimBarcodeReader WIDTH HEIGHT < GREY_PIXELS\n", stderr);
+        return EXIT_FAILURE;
+    }
+    std::vector<uint8_t> pixels(size_t(width) * size_t(height));
+    if (std::fread(pixels.data(), 1, pixels.size(), stdin) != pixels.size())
+        return EXIT_FAILURE;
+    return printCodes({pixels.data(), width, height, ZXing::ImageFormat::Lum}) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
