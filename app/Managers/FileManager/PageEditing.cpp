@@ -3,6 +3,7 @@
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/FileManager/PageDpi.h"
 #include "platform/Log.h"
 
 #include <QFileInfo>
@@ -152,7 +153,9 @@ void PageEditing::assistWithModel(const ImageModelPtr& entry, PageParamModel req
         Correction correction{.reply = request};
         correction.status = correct(processor_, correction.reply, calibrationSize);
         for (size_t i = 0; correction.status && i < copies.size(); ++i) {
-            correction.pages.push_back(stagePage(copies[i], {.file = scratch->scratchOf(copies[i].workPath)}, quality));
+            SKImageModel page = copies[i];
+            takeUnfilteredDpi(page);
+            correction.pages.push_back(stagePage(page, {.file = scratch->scratchOf(page.workPath)}, quality));
             correction.status = correction.pages.back().status;
         }
         return correction;
@@ -186,6 +189,7 @@ Status PageEditing::publish(const ImageModelPtr& entry, const StagedPage& staged
         return Status::failure(localized("无法读取图像。"));
     Status published = publishPage(*entry, staged, IfExists::Replace, FolderFlush::Later);
     if (published) {
+        keepDpi(*entry);
         emit pageRewritten(entry);
         emit list_.entryChanged(entry);
     }

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 
 #include <QBoxLayout>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -90,7 +91,8 @@ void OperationSheet::showResult(const QImage& result)
     connect(picture(), &PagePicture::pictureChanged, this, stopSpinner, Qt::SingleShotConnection);
     if (!result.isNull())
         return picture()->setImage(result);
-    logError("no preview could be made of %@", previewedEntry_->filePath);
+    const QString& path = previewedEntry_->filePath;
+    logError(QFileInfo::exists(path) ? "no preview could be made of %@" : "standardize file not exist.(%@)", path);
     PageSheet::showImage();
     setPictureCaption(localized("无法预览此页"));
 }

@@ -8,6 +8,7 @@
 #include "app/Scanner/BatchProcess/BlankPageGrid.h"
 #include "app/Scanner/BatchProcess/SKBatchProcessWarningViewController.h"
 #include "app/Scanner/FileList/Delete/DeletePages.h"
+#include "platform/Log.h"
 
 #include <QBoxLayout>
 #include <QStackedWidget>
@@ -93,6 +94,8 @@ void SKBlankPageDetectionViewController::updateSelectAllSate()
 void SKBlankPageDetectionViewController::confirmAction()
 {
     const ImageModels ticked = grid_->tickedPages();
+    for (const ImageModelPtr& page : ticked)
+        logDebug("File path:%@", page->filePath);
     beginRun(ticked.size());
     deletePages(ticked, true, this, {},
                 [this](const QString& warning) { warning.isEmpty() ? dismiss() : endRunWithWarning(warning); });

@@ -76,9 +76,9 @@ int extentAcross(QSize page, Qt::Edge edge)
     return isSideEdge(edge) ? page.width() : page.height();
 }
 
-int limitedInset(QSize page, QMargins margins, Qt::Edge edge, int wantedPx, int minSpacePx)
+int limitedInset(QSize page, QMargins margins, Qt::Edge edge, int wantedPx)
 {
-    return std::max(0, std::min(wantedPx, extentAcross(page, edge) - insetOf(margins, oppositeOf(edge)) - minSpacePx));
+    return std::max(0, std::min(wantedPx, extentAcross(page, edge) - insetOf(margins, oppositeOf(edge)) - kMinSpacePx));
 }
 
 QMargins clampedBaseline(QSize page, QMargins baseline)

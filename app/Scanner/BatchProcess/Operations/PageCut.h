@@ -37,8 +37,8 @@ int extentAcross(QSize page, Qt::Edge edge);
 inline constexpr Qt::Edge kEdges[] = {Qt::LeftEdge, Qt::TopEdge, Qt::RightEdge, Qt::BottomEdge};
 inline constexpr Qt::Edges kAllEdges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
 
-/// Where an edge that is dragged to `wantedPx` stops: inside the page, and `minSpacePx` from the opposite one.
-int limitedInset(QSize page, QMargins margins, Qt::Edge edge, int wantedPx, int minSpacePx = kMinSpacePx);
+/// Where an edge that is dragged to `wantedPx` stops: inside the page, and `kMinSpacePx` from the opposite one.
+int limitedInset(QSize page, QMargins margins, Qt::Edge edge, int wantedPx);
 
 /// Margins that can be shown on the page: two that cross are drawn `kMinSpacePx` apart.
 QMargins clampedBaseline(QSize page, QMargins baseline);

@@ -3,6 +3,7 @@
 #include "app/Common/Imaging/AspectFit.h"
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Common/RastraClient/RastraClient.h"
+#include "app/Managers/FileManager/PageDpi.h"
 #include "app/Scanner/Editor/Filters/ScratchFile.h"
 
 #include <QPainter>
@@ -37,14 +38,6 @@ QImage resampled(const QImage& image, QSize size)
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(image.format());
 }
 
-/// An imported page is written with the values first read from it, unless they are changed here.
-void keepDpi(SKImageModel& entry)
-{
-    entry.cDPIWidth = entry.DPIWidth;
-    entry.cDPIHeight = entry.DPIHeight;
-    entry.cExperienceDPI = entry.experienceDPI;
-}
-
 } // namespace
 
 PageOperation changeDegree(PageTurn degree)
@@ -76,7 +69,7 @@ PageOperation changePictureEraseHandWritten(bool preprocess)
 
 PageOperation standardize(PaperSize paper, PaperOrientation orientation, int dpi)
 {
-    const auto make = [=](SKImageModel& copy, PageSource& source) {
+    return {[=](SKImageModel& copy, PageSource& source) {
         const QImage page = loadImage(copy.filePath);
         QImage sheet(paperSizeInPixels(paper, orientation, dpi), page.format());
         if (sheet.isNull())
@@ -86,16 +79,17 @@ PageOperation standardize(PaperSize paper, PaperOrientation orientation, int dpi
         QPainter(&sheet).drawImage(place.topLeft(), resampled(page, place.size().expandedTo({1, 1})));
 
         source.image = std::move(sheet);
+        if (Status noted = noteUnfilteredDpi(copy); !noted)
+            return noted;
         copy.DPIWidth = copy.DPIHeight = copy.experienceDPI = dpi;
         keepDpi(copy);
         return Status();
-    };
-    return {make, keepDpi};
+    }};
 }
 
 PageOperation changeSize(double level, double scale)
 {
-    const auto make = [=](SKImageModel& copy, PageSource& source) {
+    return {[=](SKImageModel& copy, PageSource& source) {
         copy.level = level;
         source.fromPath = true;
         if (scale == 1)
@@ -104,12 +98,13 @@ PageOperation changeSize(double level, double scale)
         if (page.isNull())
             return unreadablePage();
         source.image = resampled(page, scaledPageSize(page.size(), scale));
+        if (Status noted = noteUnfilteredDpi(copy); !noted)
+            return noted;
         for (int* dpi : {&copy.DPIWidth, &copy.DPIHeight, &copy.experienceDPI})
             *dpi = *dpi > 0 ? std::max(1, qRound(*dpi * scale)) : 0;
         keepDpi(copy);
         return Status();
-    };
-    return {make, keepDpi};
+    }};
 }
 
 QSize scaledPageSize(QSize size, double scale)

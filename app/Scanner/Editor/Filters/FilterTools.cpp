@@ -2,6 +2,7 @@
 
 #include "app/BaseClass/SKBaseViewController.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Managers/FileManager/PageDpi.h"
 #include "app/Scanner/Editor/EditorWork.h"
 #include "app/Scanner/Editor/Filters/SKColorPanelView.h"
 #include "app/Scanner/Editor/Filters/SKQualityPanelView.h"
@@ -79,6 +80,7 @@ void ColorTool::saveChanges(SaveDone done)
     // The mode goes first: it decides whether the file is grey.
     const auto make = [choice = *shown_, image = context().preview.image()](SKImageModel& copy, PageSource& source) {
         choice.applyTo(copy);
+        takeUnfilteredDpi(copy);
         source.image = image;
         return Status();
     };

@@ -2,6 +2,7 @@
 
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/RastraClient/RastraClient.h"
+#include "app/Managers/FileManager/PageDpi.h"
 #include "app/Scanner/Editor/Filters/ScratchFile.h"
 
 #include <QFileInfo>
@@ -70,6 +71,7 @@ PageEditing::PageMaker colorModeChange(ColorChoice choice)
         choice.applyTo(copy);
         if (Status kept = copy.ensureUnfilteredCopy(); !kept)
             return kept;
+        takeUnfilteredDpi(copy);
         const QString input = copy.unfilteredPath();
         const std::optional<int> answer = filterColors(copy, stampType, input, output->path());
         source = {.file = answer ? output->path() : input};

@@ -21,10 +21,10 @@ public:
     /// Makes the two rows from this one on the left and the right page of a spread.
     void makePair(int row);
     /// Opens a sheet from its button, past any tutorial.
-    SKSheet* openSheet(const QString& buttonName);
+    static SKSheet* openSheet(const QString& buttonName);
     /// Waits for the completion message, closes it and the sheet, and answers the progress text as it stood.
-    QString finish();
-    QString apply();
+    static QString finish();
+    static QString apply();
 
     QImage page(int row) { return loadImage(list().at(row)->filePath); }
     /// The rows whose files are no longer the bytes that were imported.
