@@ -199,7 +199,8 @@ TEST(Helper, StartsAgainAfterItEndedAndFindsTheDeviceAsItWas)
     for (const bool killed : {true, false, true}) {
         HelperClient client(simulator.helperSocket());
         ASSERT_TRUE(client.stream());
-        EXPECT_TRUE(client.get(31, 256).data.startsWith("SK015"));
+        // The hardware family of type 15; the simulator's default type 65 belongs to another.
+        EXPECT_STREQ(client.get(31, 256).data.constData(), "K0015");
         if (killed)
             simulator.run("kill-helper");
         else

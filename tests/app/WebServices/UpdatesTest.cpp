@@ -70,7 +70,8 @@ TEST(Updates, ARequiredUpdateCanOnlyBeTakenOrQuit)
     EXPECT_TRUE(findShown<SKVersionAlertController>());
     EXPECT_FALSE(findShown("ignoreVersion"));
     click("cancel");
-    EXPECT_EQ(app.ending(), RunningApplication::Ending::Quit);
+    // Quitting lets the scanner go first, which takes a moment.
+    EXPECT_TRUE(waitUntil([&app] { return app.ending() == RunningApplication::Ending::Quit; }));
 }
 
 TEST_P(InLanguage, FirmwareReachesTheScannerAndQuittingIsRefusedMeanwhile)
