@@ -1,12 +1,16 @@
-// Runs the image library's trained models on files, for training/measure.py and for trying a page by hand.
+// Runs the image library on files: its trained models for training/measure.py, and cutting and flattening for
+// trying a page by hand.
 
 #include "skcv_scan/api_v2/skcv_classify.h"
+#include "skcv_scan/api_v2/skcv_cut.h"
+#include "skcv_scan/api_v2/skcv_dewarp.h"
 #include "skcv_scan/api_v2/skcv_optional.h"
 #include "skcv_scan/base/model_paths.h"
 #include "skcv_scan/classify/BlankPageDetector.h"
 #include "skcv_scan/raw_skin/FingerRemoveRawSkin.h"
 
 #include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -17,6 +21,13 @@ Answers each line of the input with one line:
   hands IMAGE MASK          the number of hands; writes their mask
   fingers IMAGE RESULT      writes the picture without bare fingers
   handwriting IMAGE RESULT  writes the page without handwriting
+  corners IMAGE             the corners of the page that the cut finds, clockwise from the top-left
+  cut IMAGE RESULT          writes the page cut upright
+  cards IMAGE PREFIX        writes each card, in reading order and with rounded corners, to PREFIX-N.png;
+                            answers their number
+  flatten IMAGE LASER CALIBRATION RESULT
+                            writes the spread flattened by its laser frame; answers the column where the right
+                            page begins
 )";
 
 std::string blank_verdict(cv::Mat& image)
@@ -35,7 +46,41 @@ std::string answer(const std::string& operation, cv::Mat& image, std::istream& r
 
     std::string reply = "done";
     cv::Mat result = cv::Mat::zeros(image.size(), CV_8UC1);
-    if (operation == "hands") {
+    if (operation == "corners") {
+        skcv::_CutParams params;
+        skcv::page_keypoints_detect(image, params);
+        std::ostringstream corners;
+        for (const cv::Point2f& corner : params.pages.at(0).clockwise())
+            corners << corner.x << ' ' << corner.y << ' ';
+        return corners.str();
+    }
+    if (operation == "cards") {
+        std::string prefix;
+        rest >> prefix;
+        skcv::_CutParams params{.multi_page = true};
+        skcv::page_keypoints_detect(image, params);
+        const std::vector<skcv::PageCorners> cards = params.pages;
+        for (std::size_t card = 0; card < cards.size(); ++card) {
+            params = {.cut_mode = skcv::CutMode::RoundCornersByTemplate, .pages = {cards[card]}};
+            skcv::cut_page_by_keypoints(image, result, params);
+            skcv::write_image_file(prefix + "-" + std::to_string(card + 1) + ".png", result);
+        }
+        return std::to_string(cards.size());
+    }
+    if (operation == "cut") {
+        skcv::_CutParams params;
+        skcv::single_cut_pipeline(image, result, params);
+    } else if (operation == "flatten") {
+        std::string laser_path;
+        std::string calibration_path;
+        rest >> laser_path >> calibration_path;
+        cv::Mat laser;
+        skcv::read_image_file(laser_path, laser);
+        skcv::load_laser_config(calibration_path.c_str(), image.cols, image.rows);
+        skcv::_DewarpParams params;
+        skcv::dewarp_by_laser(image, laser, result, params);
+        reply = std::to_string(params.split_column);
+    } else if (operation == "hands") {
         reply = std::to_string(skcv::FingerRemoveRawSkin().process(image, result));
         result *= 255;
     } else if (operation == "fingers") {

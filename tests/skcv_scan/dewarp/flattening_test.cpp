@@ -275,6 +275,22 @@ TEST_F(Flattening, AllFormsGiveTheSamePage)
     EXPECT_EQ(byLists({{}, guides.centerLine}).data, small.still.data);
 }
 
+TEST_F(Flattening, TheNumberOfThreadsChangesNothing)
+{
+    const cv::Mat parallel = flatten(small);
+    const Guides parallelGuides = guidesOf(small);
+    const int threads = cv::getNumThreads();
+    cv::setNumThreads(1);
+    const cv::Mat serial = flatten(small);
+    const Guides serialGuides = guidesOf(small);
+    cv::setNumThreads(threads);
+
+    EXPECT_TRUE(identical(serial, parallel));
+    EXPECT_EQ(serialGuides.centerLine, parallelGuides.centerLine);
+    EXPECT_EQ(serialGuides.leftPageLaserCurvePtss, parallelGuides.leftPageLaserCurvePtss);
+    EXPECT_EQ(serialGuides.rightPageLaserCurvePtss, parallelGuides.rightPageLaserCurvePtss);
+}
+
 TEST_F(Flattening, SwitchesLeaveOutTheirSteps)
 {
     const cv::Mat usual = flatten(small);
