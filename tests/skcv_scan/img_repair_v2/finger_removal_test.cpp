@@ -61,7 +61,7 @@ TEST(FingerRemoval, CotsGoAndNothingOutsideTheirBoxesChanges)
         const cv::Mat held = photograph(scene, c.size);
         ASSERT_GT(yellow_pixels(held), 50000);
 
-        cv::Mat page = held;
+        cv::Mat page = held.clone(); // Repaired in place, as the flattening does; `held` stays as photographed.
         remove_finger(page, page, c.type);
 
         ASSERT_EQ(page.size(), held.size());
