@@ -42,6 +42,7 @@
 <message><source>角度（°）</source><translation>Angle (°)</translation></message>
 <message><source>正数为逆时针方向。</source><translation>Positive angles turn the page anticlockwise.</translation></message>
 <message><source>更改色彩模式会撤销此页之前的编辑。</source><translation>Changing the colour mode undoes earlier edits of this page.</translation></message>
+<message><source>矫正会从相机原图重新生成页面，此前的裁剪、旋转和画质修改将被撤销。</source><translation>Correcting makes the page again from the camera's picture, so earlier crops, turns and quality changes are undone.</translation></message>
 <message><source>左页</source><translation>Left page</translation></message>
 <message><source>右页</source><translation>Right page</translation></message>
 <message><source>上激光线</source><translation>top line</translation></message>

@@ -90,6 +90,7 @@ void CorrectionTool::fillPanel(SKBasePanelView& panel)
     } else {
         panel.addHint(localized("拖动识别框上的点，使之与纸张对应"));
     }
+    panel.addHint(localized("矫正会从相机原图重新生成页面，此前的裁剪、旋转和画质修改将被撤销。"));
     auto* previewButton = new SKButton(SKButton::Style::Secondary, "assistPreview", localized("预览"), Icon::Preview);
     connect(previewButton, &SKButton::clicked, this, &CorrectionTool::preview);
     panel.addFooterButton(previewButton);

@@ -45,7 +45,7 @@ QWidget* showToast(QWidget* panel, const QString& text)
 } // namespace
 
 SKBarView::SKBarView(QWidget* parent)
-    : QWidget(parent),
+    : QWidget(parent), allButton_(new SKButton(SKButton::Style::Flat, "allCheck", localized("全选"))),
       selectedButton_(new SKButton(SKButton::Style::Secondary, "selectedButton", localized("复制所选")))
 {
     setObjectName("barView");
@@ -62,15 +62,14 @@ SKBarView::SKBarView(QWidget* parent)
         rows_[index] = makeRow(qsizetype(index));
         column->addWidget(rows_[index].whole);
     }
-    auto* all = new SKButton(SKButton::Style::Flat, "allCheck", localized("全选"));
     auto* footer = new QHBoxLayout;
-    footer->addWidget(all);
+    footer->addWidget(allButton_);
     footer->addStretch();
     footer->addWidget(selectedButton_);
     column->addStretch();
     column->addLayout(footer);
 
-    connect(all, &SKButton::clicked, this, &SKBarView::allCheck);
+    connect(allButton_, &SKButton::clicked, this, &SKBarView::allCheck);
     connect(selectedButton_, &SKButton::clicked, this, &SKBarView::copySelected);
     showResults();
 }
@@ -108,6 +107,9 @@ void SKBarView::showAdvice(const QString& text)
     QLabel* advice = makeParagraph(text, TextStyle::Secondary);
     advice->setAlignment(Qt::AlignCenter);
     static_cast<QBoxLayout*>(layout())->insertWidget(0, advice, 1);
+    // With nothing to choose or copy, they would be dead.
+    allButton_->hide();
+    selectedButton_->hide();
 }
 
 void SKBarView::showResults()

@@ -48,6 +48,7 @@ private:
 
     QList<SKBarModel> results_;
     std::array<Row, 4> rows_;
+    SKButton* allButton_;
     SKButton* selectedButton_;
     QPointer<QWidget> HUD_;
 };

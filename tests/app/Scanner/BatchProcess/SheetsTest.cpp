@@ -339,8 +339,16 @@ TEST(Sheets, EachFitsTheSmallestWindowInEnglishAndChinese)
               "detectBlankPagesButton", "batchQualityButton", "watermarkButton", "renameButton", "holeFillingButton",
               "sizeOutputButton", "handwritingButton"}) {
             SKSheet* sheet = app.openSheet(button);
-            if (button == "detectBlankPagesButton")
+            if (button == "detectBlankPagesButton") {
                 click("allSelectBlankPages");
+                // The thumbnails come later; until then a cell is only its tinted box.
+                auto* grid = waitForShown<BlankPageGrid>();
+                EXPECT_TRUE(waitUntil([grid] {
+                    const QColor centre =
+                        grid->viewport()->grab().toImage().pixelColor(grid->visualItemRect(grid->item(0)).center());
+                    return std::abs(centre.red() - centre.blue()) < 16;
+                }));
+            }
             if (findShown("upDownCrop"))
                 click("upDownCrop");
             if (findShown("markingView")) {

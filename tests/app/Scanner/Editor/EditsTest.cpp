@@ -375,6 +375,7 @@ TEST(Barcodes, APictureThatCrashesTheReaderStillGetsAnAnswer)
     app.import({hostilePicture()});
     app.press("QRBtn");
     EXPECT_TRUE(findShown("barView"));
+    EXPECT_FALSE(findShown("allCheck") || findShown("selectedButton")) << "there is nothing to copy";
     EXPECT_FALSE(readBarcodes(hostilePicture()).isComplete);
     EXPECT_TRUE(readBarcodes(markedPage()).isComplete);
 }
