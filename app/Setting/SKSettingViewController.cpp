@@ -121,9 +121,18 @@ void SKSettingViewController::listPages()
         replaceContent(page_, makeEmptyState(Icon::Disconnected, localized("未连接扫描仪"),
                                              localized("连接扫描仪后，可在此设置分辨率、DPI 等选项。")));
     else
-        showPage(wanted && listed.contains(*wanted) ? *wanted : listed.first());
+        showPage(wanted && listed.contains(*wanted) ? *wanted : firstToShow(listed));
     // The page comes back with its scanner, as after a firmware update.
     shown_ = wanted;
+}
+
+DeviceFeature SKSettingViewController::firstToShow(const QList<DeviceFeature>& listed)
+{
+    // Without a server the messages page says only that, and points to a privacy page that a reduced form lacks.
+    if (listed.size() > 1 && listed.first() == DeviceFeature::NotificationsPage &&
+        !SKNetwork::hasConnectivity(WebService::Maker))
+        return listed[1];
+    return listed.first();
 }
 
 void SKSettingViewController::showBadges()

@@ -27,6 +27,7 @@ public:
 private:
     bool lists(const SettingPage& page) const;
     void listPages();
+    static DeviceFeature firstToShow(const QList<DeviceFeature>& listed);
     void showBadges();
 
     Form form_;

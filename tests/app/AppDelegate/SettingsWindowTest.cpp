@@ -73,6 +73,8 @@ TEST(SettingsWindow, ListsThePagesOfTheModelAndTheForm)
 
     (new SKSettingViewController(app.page(), SKSettingViewController::Form::Scanner))->open();
     EXPECT_EQ(listedPages().join(' '), "messagesPage frequencyPage resolutionPage dpiPage qualityPage paginationPage");
+    // Without a server the messages page has nothing to show, and this form has no privacy page to set one.
+    EXPECT_TRUE(waitForShown<SKButton>("frequencyPage")->isChecked());
     click("close");
 }
 
