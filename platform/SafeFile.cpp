@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
 #include <mutex>
+#include <tuple>
 
 namespace skrim {
 namespace {
@@ -200,9 +202,19 @@ Status removeFile(const QString& path)
 
 Status moveToTrash(const QString& path)
 {
+    // Without the user's data folder, Qt makes the trash in the working folder and says it succeeded.
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (Status made = makeFolder(dataFolder); !made && QFileInfo::exists(path))
+        return made;
     return attempt(FileOperation::Remove, path, [&] {
         errno = ENOTSUP; // Unless the system says more: the disk has no trash.
-        return !QFileInfo::exists(path) || QFile::moveToTrash(path);
+        QString trashed;
+        if (!QFileInfo::exists(path) || !QFile::moveToTrash(path, &trashed))
+            return !QFileInfo::exists(path);
+        if (QFileInfo(trashed).isAbsolute())
+            return true;
+        std::ignore = moveFile(trashed, path);
+        return false;
     });
 }
 

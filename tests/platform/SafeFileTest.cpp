@@ -108,6 +108,23 @@ TEST_F(SafeFile, EmptyingFollowsNoLink)
     EXPECT_EQ(fileBytes(folder + "/pages/page.jpg"), "page");
 }
 
+TEST_F(SafeFile, TheTrashIsTheUsersEvenBeforeTheirDataFolderExists)
+{
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    const QString workingFolder = QDir::currentPath();
+    qputenv("XDG_DATA_HOME", (folder + "/data").toUtf8());
+    ASSERT_TRUE(QDir().mkpath(folder + "/working"));
+    QDir::setCurrent(folder + "/working");
+    makeFile(source, "page");
+
+    const Status trashed = moveToTrash(source);
+    QDir::setCurrent(workingFolder);
+    qputenv("XDG_DATA_HOME", dataHome);
+    ASSERT_TRUE(trashed);
+    EXPECT_EQ(fileBytes(folder + "/data/Trash/files/source.jpg"), "page");
+    EXPECT_TRUE(QDir(folder + "/working").isEmpty());
+}
+
 TEST_F(SafeFile, OnlyADeadWritersTemporaryFilesAreStale)
 {
     makeFile(folder + "/.skrim-tmp-2000000000-0.jpg", "half");

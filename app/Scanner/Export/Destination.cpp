@@ -5,6 +5,7 @@
 
 #include <QFileDialog>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace skrim {
 namespace {
@@ -15,9 +16,11 @@ QString lastFolder;
 QFileDialog* makeDialog(QWidget* parent, DestinationChosen chosen)
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString start = QFileInfo(lastFolder).isDir()  ? lastFolder
-                          : QFileInfo(documents).isDir() ? documents
-                                                         : QDir::homePath();
+    // A folder that refused the last export is no place to start, and listing a special one such as /proc can
+    // block the dialog for good.
+    const QString start = QFileInfo(lastFolder).isDir() && QFileInfo(lastFolder).isWritable() ? lastFolder
+                          : QFileInfo(documents).isDir()                                      ? documents
+                                                                                              : QDir::homePath();
     auto* dialog = new QFileDialog(parent, localized("保存位置"), start);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QDialog::finished, parent, [=](int result) {
@@ -29,16 +32,26 @@ QFileDialog* makeDialog(QWidget* parent, DestinationChosen chosen)
     return dialog;
 }
 
+/// The endings that name a file of this type, the usual one first: "book.tif" is a TIFF already.
+QStringList endingsOf(const QString& extension)
+{
+    if (extension.compare("tiff", Qt::CaseInsensitive) == 0)
+        return {".tiff", ".tif"};
+    return {u'.' + extension};
+}
+
 } // namespace
 
 void chooseSaveFile(QWidget* parent, const QString& suggestedName, const QString& extension, DestinationChosen chosen)
 {
-    const QString ending = u'.' + extension;
+    const QStringList endings = endingsOf(extension);
+    const QString ending = endings.front();
     QFileDialog* dialog = makeDialog(parent, [=](const QString& path) {
-        chosen(path.isEmpty() || path.endsWith(ending, Qt::CaseInsensitive) ? path : path + ending);
+        const auto hasEnding = [&](const QString& one) { return path.endsWith(one, Qt::CaseInsensitive); };
+        chosen(path.isEmpty() || std::ranges::any_of(endings, hasEnding) ? path : path + ending);
     });
     dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setNameFilter(QString("%1 (*%2)").arg(extension.toUpper(), ending));
+    dialog->setNameFilter(QString("%1 (*%2)").arg(extension.toUpper(), endings.join(" *")));
     dialog->setDefaultSuffix(extension);
     dialog->selectFile(suggestedName + ending);
     dialog->open();

@@ -162,9 +162,11 @@ TEST_F(ExportSheets, Group4ForcesGreyAndThenGivesTheChoiceBack)
     EXPECT_TRUE(isOn("colorMode0"));
     for (const char* button : {"colorMode1", "compressMode4", "compressMode5", "confirm"})
         click(button);
-    answerDialog(outFolder + "/book");
+    // The short ending is a TIFF's too, and gets no second one.
+    answerDialog(outFolder + "/book.tif");
     waitForShown<SKHandleCompleteViewController>();
-    EXPECT_THAT(run("tiffinfo", {outFolder + "/book.tiff"}), HasSubstr("LZW Photometric Interpretation: min-is-black"));
+    EXPECT_EQ(written(), QStringList({"book.tif"}));
+    EXPECT_THAT(run("tiffinfo", {outFolder + "/book.tif"}), HasSubstr("LZW Photometric Interpretation: min-is-black"));
 }
 
 TEST_F(ExportSheets, APageThatHasGoneIsNamed)
