@@ -14,9 +14,11 @@ constexpr std::array kAppFeatures{
 
 std::atomic<unsigned> forcedOn = 0;
 
+/// Numbers outside the table have no bit, so they are never forced on.
 unsigned bitOf(AppFeature feature)
 {
-    return 1U << static_cast<int>(feature);
+    const int number = static_cast<int>(feature);
+    return number >= 0 && number < 32 ? 1U << number : 0U;
 }
 
 } // namespace
