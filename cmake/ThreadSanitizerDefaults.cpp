@@ -15,6 +15,8 @@ extern "C" const char* __tsan_default_suppressions()
            // A message's last reference is dropped inside Qt.
            "race:QCborValue::dispose\n"
            "race:skrim::fromWire\n"
+           // Likewise a byte array's, when it is assigned over; the other owner let it go in our own code.
+           "race:QByteArray::operator=\n"
            // The list of posted events grows under Qt's lock.
            "race:QArrayData::reallocateUnaligned\n"
            // The codecs are registered on first use.
