@@ -15,11 +15,13 @@ extern "C" const char* __tsan_default_suppressions()
            // A message's last reference is dropped inside Qt.
            "race:QCborValue::dispose\n"
            "race:skrim::fromWire\n"
-           // Likewise a byte array's, when it is assigned over; the other owner let it go in our own code.
-           "race:QByteArray::operator=\n"
+           // Likewise a byte array's: our code lets a reference go, and Qt frees the array as it assigns or grows it.
+           "race:QArrayData::deref\n"
            // The list of posted events grows under Qt's lock.
            "race:QArrayData::reallocateUnaligned\n"
            // The codecs are registered on first use.
            "race:libopencv_imgcodecs.so\n"
+           // Its parallel loops hand rows to its own workers through atomics.
+           "race:libopencv_imgproc.so\n"
            "deadlock:libgdal.so\n";
 }
