@@ -21,7 +21,10 @@ extern "C" const char* __tsan_default_suppressions()
            "race:QArrayData::reallocateUnaligned\n"
            // The codecs are registered on first use.
            "race:libopencv_imgcodecs.so\n"
-           // Its parallel loops hand rows to its own workers through atomics.
+           // Its parallel loops hand rows to the workers of its thread pool through atomics.
            "race:libopencv_imgproc.so\n"
-           "deadlock:libgdal.so\n";
+           "race:libtbb.so\n"
+           "deadlock:libgdal.so\n"
+           // The image service's client lives until the program ends, so its links' threads are never joined.
+           "thread:skrim::ClientManager::service\n";
 }
