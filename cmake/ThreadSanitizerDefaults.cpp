@@ -15,9 +15,16 @@ extern "C" const char* __tsan_default_suppressions()
            // A message's last reference is dropped inside Qt.
            "race:QCborValue::dispose\n"
            "race:skrim::fromWire\n"
+           // Likewise a byte array's: our code lets a reference go, and Qt frees the array as it assigns or grows it.
+           "race:QArrayData::deref\n"
            // The list of posted events grows under Qt's lock.
            "race:QArrayData::reallocateUnaligned\n"
            // The codecs are registered on first use.
            "race:libopencv_imgcodecs.so\n"
-           "deadlock:libgdal.so\n";
+           // Its parallel loops hand rows to the workers of its thread pool through atomics.
+           "race:libopencv_imgproc.so\n"
+           "race:libtbb.so\n"
+           "deadlock:libgdal.so\n"
+           // The image service's client lives until the program ends, so its links' threads are never joined.
+           "thread:skrim::ClientManager::service\n";
 }
