@@ -7,7 +7,8 @@
 /// their files step by step, so that neither a failure nor a crash parts an entry from its pixels. Main thread.
 namespace skrim {
 
-/// Journals the list as it stands together with a plan, and waits for the disk.
+/// Journals the list as it stands together with a plan, and waits for the disk. The empty plan, which ends one, need
+/// not be waited for.
 using PlanRecorder = std::function<Status(const FilePlan&)>;
 
 /// Gives the entries their new names, all or none. No file is ever replaced.

@@ -95,7 +95,15 @@ void SKFileManager::recordSoon()
 
 PlanRecorder SKFileManager::planRecorder()
 {
-    return [this](const FilePlan& plan) { return journal_.recordNow(snapshot(plan)); };
+    return [this](const FilePlan& plan) {
+        // A plan is on the disk before its first step, but its end is not waited for: a plan that the next start
+        // still finds is finished from wherever its files stand. For a long series, that write is most of the time.
+        if (plan.isEmpty()) {
+            record(JournalFile::BeforeProcessing);
+            return Status();
+        }
+        return journal_.recordNow(snapshot(plan));
+    };
 }
 
 void SKFileManager::whenJournaled(QObject* context, std::function<void()> callback)

@@ -3,6 +3,8 @@
 
 #include <QFile>
 
+#include <future>
+
 namespace skrim::test {
 namespace {
 
@@ -60,6 +62,38 @@ TEST_F(Restore, APlanThatWasGivenUpButStayedInTheJournalPartsNoPageFromItsFile)
     restore();
     EXPECT_EQ(listed(), "image00001=1 image00002=2");
     EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=5");
+}
+
+TEST_F(Restore, RenumberingDoesNotWaitForItsPlanToLeaveTheJournalAndACrashThenFinishesIt)
+{
+    for (const int number : {1, 2, 3})
+        scan(capture(number));
+    // Once the files move, the journal is held, as on a slow disk.
+    std::atomic<bool> moving = false, heldTooLong = false;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    setFileFaultHook([&](FileOperation operation, const QString& path) {
+        moving = moving || (operation == FileOperation::Rename && path.startsWith(folder));
+        if (moving && path.startsWith(appHomeDirectory()))
+            heldTooLong = heldTooLong || released.wait_for(std::chrono::seconds(5)) == std::future_status::timeout;
+        return 0;
+    });
+
+    store->insertNewImageModel(capture(7), 0, false);
+    const QByteArray journalAtCrash = fileBytes(appHomeDirectory() + "/before_pro.json");
+    EXPECT_EQ(listed(), "image00001=-1 image00002=1 image00003=2 image00004=3");
+    EXPECT_EQ(onDisk(), "image00002=1 image00003=2 image00004=3");
+    release.set_value();
+    waitUntilIdle(*store);
+    EXPECT_FALSE(heldTooLong) << "the main thread waited for the journal";
+    store.reset();
+    setFileFaultHook({});
+
+    makeFile(appHomeDirectory() + "/before_pro.json", journalAtCrash);
+    restore();
+    EXPECT_EQ(listed(), "image00002=1 image00003=2 image00004=3");
+    scan(capture(8));
+    EXPECT_EQ(onDisk(), "image00002=1 image00003=2 image00004=3 image00005=8");
 }
 
 TEST_F(Restore, TheNewerJournalWinsAndADamagedOneIsPassedOver)
