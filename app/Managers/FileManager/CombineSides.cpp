@@ -12,9 +12,6 @@ namespace {
 
 constexpr double kSideEnlargement = 1.02;
 
-/// The canvas is encoded once more as the page, so it must lose next to nothing here.
-constexpr double kCanvasQuality = 0.9;
-
 QSize canvasSizeOf(const SKImageModel& front)
 {
     return paperSizeInPixels(PaperSize(front.compositeFormat), PaperOrientation(front.compositeOrientation),
@@ -78,7 +75,7 @@ Status drawCombineSidesWithModel(const SKImageModel& front, const QString& sideF
         painter.drawImage(half.topLeft() + margin, side.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
 
-    const QByteArray jpeg = encodeJpeg(canvas, kCanvasQuality);
+    const QByteArray jpeg = encodeJpeg(canvas);
     if (Status written = writeFile(front.workPath, jpeg, IfExists::Replace); !written)
         return written;
     return writeFile(front.tempPath, jpeg, IfExists::Replace);
