@@ -47,20 +47,29 @@ void get_smooth_curves(const CurvePoints& center_line, const std::vector<CurveLi
     const cv::Mat to_frame = work_rotation(lean);
     const int gutter = nearest_pixel(map_points(center_line, to_upright).front().x);
 
+    std::vector<CurveLine> left_parts;
+    std::vector<int> left_ends;
+    std::vector<int> right_ends;
     for (const CurveLine& curve : merged) {
-        CurveLine left_part = get_rot_curve(curve, to_upright);
-        const int left_end = page_end(left_part, kLeftSide, gutter).value_or(0);
-        const int right_end = page_end(left_part, kRightSide, gutter).value_or(-1);
-        CurveLine right_part = left_part;
-
-        trim(left_part, left_end, gutter);
-        kSite.require(!left_part.m_line.empty(), "L_upright_lines[i].m_line.size() > 0", 1089);
-        trim(right_part, gutter, right_end);
-        kSite.require(!right_part.m_line.empty(), "R_upright_lines[i].m_line.size() > 0", 1105);
-
-        left.push_back(smoothed(left_part, to_frame));
-        right.push_back(smoothed(right_part, to_frame));
+        left_parts.push_back(get_rot_curve(curve, to_upright));
+        left_ends.push_back(page_end(left_parts.back(), kLeftSide, gutter).value_or(0));
+        right_ends.push_back(page_end(left_parts.back(), kRightSide, gutter).value_or(-1));
     }
+    std::vector<CurveLine> right_parts = left_parts;
+
+    // Every left page is trimmed before any right one, so of two bad lines the left one is reported.
+    for (std::size_t i = 0; i < left_parts.size(); ++i) {
+        trim(left_parts[i], left_ends[i], gutter);
+        kSite.require(!left_parts[i].m_line.empty(), "L_upright_lines[i].m_line.size() > 0", 1089);
+    }
+    for (std::size_t i = 0; i < right_parts.size(); ++i) {
+        trim(right_parts[i], gutter, right_ends[i]);
+        kSite.require(!right_parts[i].m_line.empty(), "R_upright_lines[i].m_line.size() > 0", 1105);
+    }
+    for (const CurveLine& part : left_parts)
+        left.push_back(smoothed(part, to_frame));
+    for (const CurveLine& part : right_parts)
+        right.push_back(smoothed(part, to_frame));
 }
 
 } // namespace skcv

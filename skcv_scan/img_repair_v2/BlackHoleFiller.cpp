@@ -166,7 +166,7 @@ void BlackHoleFiller::texture_first_hole(const std::vector<cv::Rect>& holes)
         const Side row_side = random_side();
         for (int x = 0; x < patch.cols; ++x) {
             const bool still_dark = remains.at<uchar>(y, x) != 0;
-            const uchar* sample = sample_box_edge(box, still_dark ? row_side : random_side());
+            const uchar* sample = still_dark ? sample_box_position(box, row_side) : sample_box_edge(box, random_side());
             blend_pixel(patch.ptr(y, x), sample, patch.channels(), still_dark ? kRemainsBlend : kPaperBlend);
         }
     }
@@ -184,6 +184,15 @@ const uchar* BlackHoleFiller::sample_box_edge(const cv::Rect& box, Side side)
     if (side == Side::Top || side == Side::Bottom)
         return image.ptr(side == Side::Top ? box.y : box.br().y - 1, box.x + random.uniform(0, box.width - 1));
     return image.ptr(box.y + random.uniform(0, box.height - 1), side == Side::Left ? box.x : box.br().x - 1);
+}
+
+const uchar* BlackHoleFiller::sample_box_position(const cv::Rect& box, Side side)
+{
+    const int column = box.x + random.uniform(0, box.width - 1);
+    const int row = box.y + random.uniform(0, box.height - 1);
+    if (side == Side::Top || side == Side::Bottom)
+        return image.ptr(side == Side::Top ? box.y : box.br().y - 1, column);
+    return image.ptr(row, side == Side::Left ? box.x : box.br().x - 1);
 }
 
 } // namespace skcv

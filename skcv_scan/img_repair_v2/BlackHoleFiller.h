@@ -29,6 +29,8 @@ private:
     [[nodiscard]] Side random_side();
     /// The channels of a random pixel on that side of `box`.
     [[nodiscard]] const uchar* sample_box_edge(const cv::Rect& box, Side side);
+    /// The same, but draws a column and then a row offset whichever the side, as the remains of a hole do.
+    [[nodiscard]] const uchar* sample_box_position(const cv::Rect& box, Side side);
 
     float margin_of_height;
     float margin_of_width;

@@ -29,7 +29,7 @@ double to_degrees(double radians)
 
 float mean_of(const Angles& angles)
 {
-    return static_cast<float>(std::accumulate(angles.begin(), angles.end(), 0.0) / static_cast<double>(angles.size()));
+    return static_cast<float>(std::accumulate(angles.begin(), angles.end(), 0.0)) / static_cast<float>(angles.size());
 }
 
 bool are_scattered(const Angles& angles)
@@ -37,9 +37,9 @@ bool are_scattered(const Angles& angles)
     if (angles.size() < 2)
         return false;
     const double mean = mean_of(angles);
-    double squares = 0;
+    float squares = 0;
     for (const float angle : angles)
-        squares += (angle - mean) * (angle - mean);
+        squares += static_cast<float>((angle - mean) * (angle - mean));
     return to_degrees(std::sqrt(squares / static_cast<double>(angles.size() - 1))) > kMaxScatterDegrees;
 }
 

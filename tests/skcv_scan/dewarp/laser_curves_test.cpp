@@ -4,6 +4,7 @@
 #include "skcv_scan/dewarp/laser_curves.h"
 #include "skcv_scan/dewarp/merged_curves.h"
 #include "skcv_scan/dewarp/page_crop.h"
+#include "skcv_scan/dewarp/smooth_curves.h"
 #include "tests/skcv_scan/dewarp/support.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,20 @@ TEST(LaserCurves, MergingSettlesOverlapsAndBridgesGaps)
     merged.clear();
     merge_curve_pair(level(300, 1), level(400, 1), merged);
     EXPECT_EQ(merged.size(), 1536u) << "halves that agree nowhere";
+}
+
+TEST(LaserCurves, SmoothingReportsALineMissingOnTheLeftPageFirst)
+{
+    // The first line never reaches the right page, the second never the left one.
+    const std::vector<CurveLine> merged{level(300, 0, 800), level(600, 900, 1535)};
+    std::vector<CurveLine> left;
+    std::vector<CurveLine> right;
+    try {
+        get_smooth_curves({{768, 0}, {768, 1151}}, merged, left, right);
+        ADD_FAILURE() << "the lines were smoothed";
+    } catch (const cv::Exception& error) {
+        EXPECT_EQ(error.err, "L_upright_lines[i].m_line.size() > 0");
+    }
 }
 
 TEST(CenterLine, RunsThroughTheDipsOrElseStraightDown)
