@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TaskJournal taskJournal(home);
     const RestoredList list = RestoredList::recover(taskJournal);
     for (const ImageModelPtr& entry : list.entries)
-        FUZZ_CHECK(entry->state != PageState::Written || QFileInfo::exists(entry->filePath));
+        FUZZ_CHECK(entry->state != PageState::Written || QFileInfo(entry->filePath).isFile());
     (void)unfinishedCaptures(list.entries);
     (void)list.snapshot({});
     return 0;
