@@ -32,9 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const FileSizes announced{qFromLittleEndian<qint32>(data), qFromLittleEndian<qint32>(data + 4)};
     std::span<const uint8_t> rest(data + kSizesBytes, size - kSizesBytes);
 
-    StillPairing bySize(
-        1920,
-        {.pendingSizes = [&] { return std::optional(announced); }, .acknowledge = [](bool) {}, .deliver = checkPair});
+    StillPairing bySize(1920, {.pendingSizes = [&] { return std::optional(announced); },
+                               .acknowledge = [](bool) {},
+                               .deliver =
+                                   [&](const QByteArray& big, const QByteArray& small) {
+                                       checkPair(big, small);
+                                       FUZZ_CHECK(big.size() == announced.big && small.size() == announced.small);
+                                   }});
     StillPairing byOrder(1920, {.pendingSizes = [] { return std::optional<FileSizes>(); },
                                 .acknowledge = [](bool) { FUZZ_CHECK(!"acknowledged what was not announced"); },
                                 .deliver = checkPair});
