@@ -71,6 +71,30 @@ function(skrim_test name)
         TEST_PREFIX ${name}. PROPERTIES LABELS ${arg_LABEL} TIMEOUT 600)
 endfunction()
 
+# A fuzz target in tests/fuzz/: a file with one LLVMFuzzerTestOneInput over a reader of outside bytes. Also takes:
+#
+#   LABEL <area>      the CTest label
+#   CORPUS <folder>   its kept inputs: seeds, and every input that once failed
+#
+# In the fuzz preset it is a libFuzzer program in fuzz/. Elsewhere it is a test that gives every kept input to the
+# same function, so that what was mended stays mended without clang.
+function(skrim_fuzz name)
+    cmake_parse_arguments(arg "" "LABEL;CORPUS" "" ${ARGN})
+    cmake_path(ABSOLUTE_PATH arg_CORPUS)
+    add_executable(${name})
+    if(SKRIM_FUZZ)
+        _skrim_set_up(${name} ${arg_UNPARSED_ARGUMENTS})
+        target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+        set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
+        add_dependencies(fuzz_targets ${name})
+    else()
+        _skrim_set_up(${name} ${arg_UNPARSED_ARGUMENTS} PRIVATE fuzz_replay_main)
+        set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+        add_test(NAME ${name}.corpus COMMAND ${name} ${arg_CORPUS})
+        set_tests_properties(${name}.corpus PROPERTIES LABELS ${arg_LABEL} TIMEOUT 600)
+    endif()
+endfunction()
+
 # A program in bench/, named <area>_bench, that prints one "name value" line per figure.
 function(skrim_bench name)
     add_executable(${name})

@@ -25,6 +25,12 @@ if(SKRIM_SANITIZE)
     endif()
 endif()
 
+# The fuzz preset: everything gets libFuzzer's coverage hooks, and the targets of skrim_fuzz its main.
+option(SKRIM_FUZZ "Build the fuzz targets for libFuzzer; needs clang" OFF)
+if(SKRIM_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # With relative paths, several checkouts share one cache.

@@ -20,7 +20,8 @@ std::optional<ChannelMessage> ChannelMessage::decode(const QByteArray& body)
     if (reader.lastError() != QCborError::NoError || reader.currentOffset() != body.size() || parts.size() != 4)
         return std::nullopt;
 
-    const qint64 kind = parts.at(0).toInteger(-1);
+    // A double would be cut to an integer, which is undefined for a large one.
+    const qint64 kind = parts.at(0).isInteger() ? parts.at(0).toInteger() : -1;
     if (kind < 0 || kind > int(Kind::Notice) || !parts.at(1).isInteger() || !parts.at(2).isString())
         return std::nullopt;
     return ChannelMessage{Kind(kind), parts.at(1).toInteger(), parts.at(2).toString(), parts.at(3)};

@@ -25,8 +25,11 @@ QCborValue WireFormat<bool>::write(const bool& value)
 
 bool WireFormat<bool>::read(const QCborValue& wire, bool& value)
 {
-    value = wire.toBool() || wire.toInteger() != 0;
-    return wire.isBool() || wire.isInteger();
+    // Only an integer is cut to one: for a large double that would be undefined.
+    if (!wire.isBool() && !wire.isInteger())
+        return false;
+    value = wire.isBool() ? wire.toBool() : wire.toInteger() != 0;
+    return true;
 }
 
 QCborValue WireFormat<double>::write(const double& value)

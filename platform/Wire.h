@@ -32,6 +32,10 @@ struct Field {
     Value Record::*member;
 };
 
+// Spelled out for compilers that deduce no aggregate's arguments, such as clang before 17.
+template <class Record, class Value>
+Field(const char*, Value Record::*) -> Field<Record, Value>;
+
 template <class T>
 concept WireRecord = requires
 {

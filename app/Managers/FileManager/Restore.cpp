@@ -13,7 +13,8 @@ namespace {
 /// The journal may be a step behind the disk, or the disk may have lost what the journal says was written.
 bool hasItsFile(const SKImageModel& entry)
 {
-    if (QFileInfo(entry.filePath).size() == 0)
+    // Not a size of 0 alone: Qt gives -1 for a name that no file can have, such as one with a NUL in it.
+    if (const QFileInfo file(entry.filePath); !file.isFile() || file.size() == 0)
         return false;
     return !entry.isUnfinished() || ownerOfFile(entry.filePath, entry) == FileOwner::ThisPage;
 }

@@ -1,0 +1,25 @@
+// A message from a peer, as the channel reads it after the length: the message itself, then its payload as the page
+// service and the helper take it in.
+
+#include "platform/ChannelMessage.h"
+#include "protocol/PageParamModel.h"
+#include "protocol/SKDeviceHelperProtocol.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray body = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const std::optional<skrim::ChannelMessage> message = skrim::ChannelMessage::decode(body);
+    if (!message)
+        return 0;
+
+    if (skrim::PageParamModel page; fromWire(message->payload, page)) {
+        (void)page.checkLaserLine();
+        (void)page.checkA3Line();
+        (void)toWire(page);
+    }
+    skrim::helper::DataReply reply;
+    (void)skrim::fromWire(message->payload, reply);
+    skrim::helper::ConnectionReply connection;
+    (void)skrim::fromWire(message->payload, connection);
+    return 0;
+}
