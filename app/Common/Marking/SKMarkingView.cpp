@@ -282,7 +282,8 @@ void SKMarkingView::contextMenuEvent(QContextMenuEvent* event)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(localized("全部删除"), this, [this] {
         clearAllAreas();
-        emit markingViewDeleteAll();
+        if (style_ == MarkingStyle::Formula)
+            emit markingViewDeleteAll();
     });
     menu->popup(event->globalPos());
 }

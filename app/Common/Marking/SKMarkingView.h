@@ -51,7 +51,7 @@ signals:
     /// Never for an empty box.
     void finishedSelectedArea(const QRectF& area, qsizetype index);
     void boxRemoved(qsizetype index);
-    /// The context menu has cleared all boxes.
+    /// The context menu of formula boxes has cleared them all.
     void markingViewDeleteAll();
     /// A drag with Ctrl held, which edits no box.
     void markingMouseDraggedMovePoint(QPointF point, QPointF downPoint);

@@ -98,20 +98,32 @@ void SKOpenGLRenderer::buildTexture()
 
 void SKOpenGLRenderer::buildProgram()
 {
-    if (!program_.addShaderFromSourceFile(QOpenGLShader::Vertex, resourcePath("shaders/Shader.vs")))
-        return logInfo("Failed to compile vtx shader:\n%s\n", program_.log());
-    if (!program_.addShaderFromSourceFile(QOpenGLShader::Fragment, resourcePath("shaders/Shader.frag")))
-        return logInfo("Failed to compile frag shader:\n%s\n", program_.log());
+    const auto compiled = [this](QOpenGLShader::ShaderType type, const char* file, const char* logged,
+                                 const char* failed) {
+        const bool isCompiled = program_.addShaderFromSourceFile(type, resourcePath(file));
+        if (!program_.log().isEmpty())
+            logInfo(isCompiled ? logged : failed, program_.log());
+        return isCompiled;
+    };
+    if (!compiled(QOpenGLShader::Vertex, "shaders/Shader.vs", "Vtx Shader compile log:%s\n",
+                  "Failed to compile vtx shader:\n%s\n") ||
+        !compiled(QOpenGLShader::Fragment, "shaders/Shader.frag", "Frag Shader compile log:\n%s\n",
+                  "Failed to compile frag shader:\n%s\n"))
+        return;
     program_.bindAttributeLocation("position", kPositionAttribute);
     program_.bindAttributeLocation("textureCoordinate", kTextureAttribute);
-    if (!program_.link())
-        logInfo("Failed to link program\n%s\n", program_.log());
+    const bool isLinked = program_.link();
+    if (!program_.log().isEmpty())
+        logInfo("Program link log:\n%s\n", program_.log());
+    if (!isLinked)
+        logInfo("Failed to link program");
+    logErrors();
 }
 
-void SKOpenGLRenderer::logErrors()
+void SKOpenGLRenderer::logErrors(std::source_location where)
 {
     for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError())
-        logInfo("GLError %s", errorName(error));
+        logInfo("GLError %s set in File:%s Line:%d\n", errorName(error), where.file_name(), int(where.line()));
 }
 
 void SKOpenGLRenderer::setImage(const VideoFrame& frame)

@@ -6,6 +6,8 @@
 #include <QOpenGLVertexArrayObject>
 #include <QSurfaceFormat>
 
+#include <source_location>
+
 namespace skrim {
 
 struct VideoFrame;
@@ -29,7 +31,7 @@ private:
     void buildTexture();
     void buildProgram();
     void fillQuad(int degrees);
-    void logErrors();
+    void logErrors(std::source_location where = std::source_location::current());
 
     QOpenGLShaderProgram program_;
     QOpenGLVertexArrayObject quad_;

@@ -5,8 +5,10 @@
 #include "platform/Log.h"
 #include "platform/SafeFile.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QTransform>
+
+#include <filesystem>
 
 namespace skrim {
 namespace {
@@ -16,13 +18,28 @@ Status damaged()
     return Status::failure(localized("扫描仪传来的图像已损坏。"));
 }
 
-bool hasEmptyFile(const StillPreparation& still)
+/// Empty when the file's size cannot be read, which is logged with the reason.
+std::optional<qint64> sizeOf(const QString& path, const char* unreadable)
 {
-    const qint64 originalBytes = QFileInfo(still.originalPath).size();
-    const qint64 laserBytes = QFileInfo(still.laserPath).size();
-    const bool empty = originalBytes == 0 || laserBytes == 0;
-    logInfo(empty ? "original: %d, laser: %d, has zero size, exit" : "original: %d, laser: %d", originalBytes,
-            laserBytes);
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(QFile::encodeName(path).toStdString(), error);
+    if (error) {
+        logError(unreadable, QString::fromStdString(error.message()));
+        return {};
+    }
+    return qint64(bytes);
+}
+
+bool hasUnusableFile(const StillPreparation& still)
+{
+    const std::optional<qint64> originalBytes =
+        sizeOf(still.originalPath, "Error retrieving original file attributes: %@");
+    const std::optional<qint64> laserBytes = sizeOf(still.laserPath, "Error retrieving laser file attributes: %@");
+    if (!originalBytes || !laserBytes)
+        return true;
+    const bool empty = *originalBytes == 0 || *laserBytes == 0;
+    logInfo(empty ? "original: %d, laser: %d, has zero size, exit" : "original: %d, laser: %d", *originalBytes,
+            *laserBytes);
     return empty;
 }
 
@@ -45,7 +62,7 @@ Status redraw(const StillPreparation& still)
 
 Status prepareStill(const StillPreparation& still)
 {
-    if (!still.laserPath.isEmpty() && hasEmptyFile(still))
+    if (!still.laserPath.isEmpty() && hasUnusableFile(still))
         return damaged();
     const std::optional<JpegHeader> header = readJpegHeader(still.originalPath);
     if (!header)

@@ -22,7 +22,16 @@ struct Overlay : SKMarkingView {
 
     QRectF pixels(qsizetype index) const { return availableSelectedAreaBasedDestSizeAtIndex(index); }
 
+    /// By the context menu.
+    void deleteAll()
+    {
+        QContextMenuEvent secondaryClick(QContextMenuEvent::Mouse, {100, 100}, mapToGlobal(QPoint(100, 100)));
+        QApplication::sendEvent(this, &secondaryClick);
+        test::waitForShown<QMenu>()->actions().front()->trigger();
+    }
+
     QSignalSpy finished{this, &SKMarkingView::finishedSelectedArea};
+    QSignalSpy deletedAll{this, &SKMarkingView::markingViewDeleteAll};
 };
 
 TEST(MarkingView, ABoxIsDrawnMovedAndResizedInThePicturesPixels)
@@ -80,10 +89,13 @@ TEST(MarkingView, TheEditedBoxIsNamedAndBoxesCanBeClosed)
     ASSERT_EQ(view.selectBoxCount(), 1);
     EXPECT_EQ(view.pixels(0), QRectF(1500, 500, 1000, 2000));
 
-    QContextMenuEvent secondaryClick(QContextMenuEvent::Mouse, {100, 100}, view.mapToGlobal(QPoint(100, 100)));
-    QApplication::sendEvent(&view, &secondaryClick);
-    test::waitForShown<QMenu>()->actions().front()->trigger();
+    view.deleteAll();
     EXPECT_EQ(view.selectBoxCount(), 0);
+    EXPECT_TRUE(view.deletedAll.isEmpty()) << "the areas of a still are nobody's to drop";
+
+    Overlay formulas(MarkingStyle::Formula);
+    formulas.deleteAll();
+    EXPECT_EQ(formulas.deletedAll.size(), 1) << "also when there was no box";
 }
 
 } // namespace
