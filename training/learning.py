@@ -22,9 +22,10 @@ def start(description, steps):
     parser.add_argument("--out", type=Path, default=MODELS, help="folder of the model files")
     parser.add_argument("--checkpoint", type=Path, help="file that keeps the weights; training goes on from it")
     parser.add_argument("--rate", type=float, default=4e-3, help="highest learning rate")
+    parser.add_argument("--threads", type=int, default=1, help="threads that learn; one more process draws")
     options = parser.parse_args()
     cv2.setNumThreads(1)
-    torch.set_num_threads(1)
+    torch.set_num_threads(options.threads)
     torch.manual_seed(options.seed)
     return options, np.random.default_rng(options.seed)
 
