@@ -46,7 +46,8 @@ void startLogging(const QString& folder)
     if (const Status made = makeFolder(folder); !made)
         return logWarning("no log file: %@", made.reason());
     startLogFile(folder + "/helper.log");
-    logInfo("com.skrim.device.helper log path: %@", folder);
+    // Standard error is the service's entry in the system log, where an administrator looks first.
+    std::cerr << "com.skrim.device.helper log path: " << folder.toStdString() << std::endl;
 }
 
 /// Becomes readable when the helper is to end. Ending in order gives the interfaces back to the kernel's drivers.

@@ -45,6 +45,10 @@ int HotPlugWatch::onEvent(libusb_context*, libusb_device* device, libusb_hotplug
     const Handler& handler = event == LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED ? self.attached_ : self.removed_;
     const UsbNotice notice{formatText("%03d/%03d", libusb_get_bus_number(device), libusb_get_device_address(device)),
                            {descriptor.idVendor, descriptor.idProduct}};
+    if (event == LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT) {
+        logInfo("\t-----USB Removed-----\t\n");
+        logInfo("\tName:\t\t%@\n", notice.deviceName);
+    }
     self.handlerQueue_.post([&handler, notice] { handler(notice); });
     return kKeepWatching;
 }

@@ -17,6 +17,13 @@ DataReply refusedRequest(int code, const QByteArray& data)
     return {code, data, 0};
 }
 
+/// The refusals that keep the device closed, or its stills as they were, say so in the log.
+bool deniesDeviceAction(std::string_view command)
+{
+    return command == kConnectDevice.name || command == kStartStream.name || command == kSetStillImageCheckSize.name ||
+           command == kSetStillImageSaved.name;
+}
+
 bool lengthFits(int length, qsizetype bufferBytes)
 {
     return length >= 0 && length <= std::min<qsizetype>(kMaxRequestBytes, bufferBytes);
@@ -85,16 +92,18 @@ void SKDeviceHelper::connectionClosed(const Client& client)
         session_.releaseIfUnattended();
 }
 
-template <class Result, class... Args, class Body>
+template <class Result, class... Args, class Body, class Announce>
 void SKDeviceHelper::exportCommand(Client& client, Method<Result(Authorization, Args...)> method,
-                                   std::type_identity_t<Result> refusal, Body body)
+                                   std::type_identity_t<Result> refusal, Body body, Announce announce)
 {
     client.channel.handle(method, [=, this, &client](const Authorization& authorization, const Args&... arguments) {
+        announce(arguments...);
         const std::optional<AuthorizationError> error = checkAuthorization(client, authorization, method.name);
         if (!error)
             return Result(body(arguments...));
 
-        logError("can't access skrim device");
+        if (deniesDeviceAction(method.name))
+            logError("can't access skrim device");
         if constexpr (std::is_same_v<Result, ConnectionReply>)
             return ConnectionReply{error, refusal.code};
         else if constexpr (std::is_same_v<Result, DataReply>)
@@ -117,12 +126,17 @@ void SKDeviceHelper::exportServiceCommands(Client& client)
 
 void SKDeviceHelper::exportSessionCommands(Client& client)
 {
-    exportCommand(client, kConnectDevice, {.code = kNoAccess}, [this](int vonderId, int productId) {
+    const auto announceConnect = [](int vonderId, int productId) {
         logInfo("connect device with vonder id: 0x%0x, productId:0x%0x", vonderId, productId);
-        const int code = session_.connectDevice({vonderId, productId});
-        logDebug("connect status: %d", code);
-        return ConnectionReply{.code = code};
-    });
+    };
+    exportCommand(
+        client, kConnectDevice, {.code = kNoAccess},
+        [this](int vonderId, int productId) {
+            const int code = session_.connectDevice({vonderId, productId});
+            logDebug("connect status: %d", code);
+            return ConnectionReply{.code = code};
+        },
+        announceConnect);
     exportCommand(client, kDisconnectDevice, {.code = kNoAccess}, [this] {
         session_.disconnect();
         return ConnectionReply{.code = kSuccess};

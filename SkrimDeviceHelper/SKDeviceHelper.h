@@ -6,6 +6,11 @@
 
 namespace skrim::helper {
 
+/// For the commands that log nothing before their authorization.
+struct NoAnnouncement {
+    void operator()(const auto&...) const {}
+};
+
 /// The service: accepts connections, authorises each command and passes it to the one device session.
 /// A connection's commands run on that connection's thread.
 class SKDeviceHelper {
@@ -23,10 +28,11 @@ private:
     void exportRequestCommands(Client& client);
     void connectionClosed(const Client& client);
 
-    /// Answers `method` with `body` where the caller has its right, and otherwise with `refusal`.
-    template <class Result, class... Args, class Body>
+    /// Answers `method` with `body` where the caller has its right, and otherwise with `refusal`. `announce` logs
+    /// the request whether or not it is granted.
+    template <class Result, class... Args, class Body, class Announce = NoAnnouncement>
     void exportCommand(Client& client, Method<Result(Authorization, Args...)> method,
-                       std::type_identity_t<Result> refusal, Body body);
+                       std::type_identity_t<Result> refusal, Body body, Announce announce = {});
 
     [[nodiscard]] std::optional<AuthorizationError>
     checkAuthorization(const Client& client, const Authorization& authorization, std::string_view command);

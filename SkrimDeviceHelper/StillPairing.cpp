@@ -117,9 +117,12 @@ bool StillPairing::finishIfComplete()
     if (received != expected)
         return false;
 
-    if (big && small)
-        hooks_.deliver(*big, *small);
+    // The device hears of the pair before the client does.
+    const std::optional<std::pair<QByteArray, QByteArray>> pair =
+        big && small ? std::optional(std::pair(*big, *small)) : std::nullopt;
     endAttempt(true);
+    if (pair)
+        hooks_.deliver(pair->first, pair->second);
     return true;
 }
 

@@ -3,6 +3,11 @@
 #include "tests/SkrimDeviceHelper/HelperClient.h"
 #include "tests/support/QtSupport.h"
 
+#include "platform/Installation.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
 namespace skrim::test {
 namespace {
 
@@ -32,6 +37,21 @@ TEST(HelperAccess, FramesGoToTheNewestAuthorisedClientWhileItLasts)
         EXPECT_TRUE(second.waitForFrames(3));
     }
     EXPECT_TRUE(first.waitForFrames(3));
+}
+
+TEST(HelperAccess, TheSystemLogSaysWhereTheHelperKeepsItsLog)
+{
+    const QTemporaryDir folder;
+    QProcess helper;
+    helper.start(programPath("SkrimDeviceHelper"),
+                 {"--socket", folder.filePath("socket"), "--log-folder", folder.path()});
+    QByteArray printed;
+    EXPECT_TRUE(waitUntil([&] {
+        printed += helper.readAllStandardError();
+        return printed.contains("com.skrim.device.helper log path: " + folder.path().toUtf8() + '\n');
+    })) << printed.toStdString();
+    helper.terminate();
+    EXPECT_TRUE(helper.waitForFinished());
 }
 
 } // namespace

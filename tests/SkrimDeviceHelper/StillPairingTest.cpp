@@ -65,14 +65,14 @@ std::string outcomeOf(const std::vector<int>& stills, std::optional<std::deque<F
 TEST(StillPairing, BySize)
 {
     const std::deque<FileSizes> two{{1200, 300}, {1300, 310}};
-    EXPECT_EQ(outcomeOf({1200, 300, 310, 1300}, two), "1200+300 yes 1300+310 yes");
-    EXPECT_EQ(outcomeOf({1190, 300, 1300, 310}, two), "no 1300+310 yes");
-    EXPECT_EQ(outcomeOf({1200, 290, 1300, 310}, two), "no 1300+310 yes");
-    EXPECT_EQ(outcomeOf({1200, 1300, 310}, two), "no 1300+310 yes");
-    EXPECT_EQ(outcomeOf({1300, 310}, two), "no 1300+310 yes");
-    EXPECT_EQ(outcomeOf({300, kPause, 1300, 310}, two), "no 1300+310 yes");
-    EXPECT_EQ(outcomeOf({kQueryFails, 1200, 300}, two), "1200+300 yes");
-    EXPECT_EQ(outcomeOf({500, 1300, 310}, {{{500, 500}, {1300, 310}}}), "500+500 yes 1300+310 yes");
+    EXPECT_EQ(outcomeOf({1200, 300, 310, 1300}, two), "yes 1200+300 yes 1300+310");
+    EXPECT_EQ(outcomeOf({1190, 300, 1300, 310}, two), "no yes 1300+310");
+    EXPECT_EQ(outcomeOf({1200, 290, 1300, 310}, two), "no yes 1300+310");
+    EXPECT_EQ(outcomeOf({1200, 1300, 310}, two), "no yes 1300+310");
+    EXPECT_EQ(outcomeOf({1300, 310}, two), "no yes 1300+310");
+    EXPECT_EQ(outcomeOf({300, kPause, 1300, 310}, two), "no yes 1300+310");
+    EXPECT_EQ(outcomeOf({kQueryFails, 1200, 300}, two), "yes 1200+300");
+    EXPECT_EQ(outcomeOf({500, 1300, 310}, {{{500, 500}, {1300, 310}}}), "yes 500+500 yes 1300+310");
     EXPECT_EQ(outcomeOf({1200, 300}, std::deque<FileSizes>()), "yes yes");
 }
 

@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QUuid>
 
+#include <map>
+
 namespace skrim {
 namespace {
 
@@ -77,11 +79,33 @@ std::optional<Result> noReplyTo(Method<Result(Args...)>)
     return std::nullopt;
 }
 
-template <class Reply>
-const Reply& logIfMissing(const char* method, const Reply& reply)
+/// How the log names a command that got no reply; the stream, sound and still settings go unnamed.
+std::string proxyErrorName(std::string_view command)
 {
-    if (!reply)
-        logError("Device Helper proxy error(%@):no reply", method);
+    static const std::map<std::string_view, std::string_view> kNames{
+        {kConnectDevice.name, "connectDeviceAuthorization"},
+        {kDisconnectDevice.name, "disconnectDeviceAuthorization"},
+        {kGetTeshData.name, "getData"},
+        {kAutoFocus.name, "getData"},
+        {kSwitchDocumentMode.name, "getData"},
+        {kStartStream.name, ""},
+        {kStopStream.name, ""},
+        {kStartAudioCapture.name, ""},
+        {kStopAudioCapture.name, ""},
+        {kSetStillImageCheckSize.name, ""},
+        {kSetStillImageSaved.name, ""},
+    };
+    const auto known = kNames.find(command);
+    return std::string(known == kNames.end() ? command : known->second);
+}
+
+template <class Reply>
+const Reply& logIfMissing(const std::string& name, const Reply& reply)
+{
+    if (!reply && name.empty())
+        logError("Device Helper proxy error:%@", "no reply");
+    else if (!reply)
+        logError("Device Helper proxy error(%@):%@", name.c_str(), "no reply");
     return reply;
 }
 
@@ -157,16 +181,23 @@ template <class Method, class... Args>
 auto SKDeviceHelperDriver::call(Method method, const Args&... arguments)
 {
     const std::shared_ptr<Channel> channel = connectToDeviceHelper();
-    return logIfMissing(method.name, channel ? channel->call(method, authorization_, arguments...) : noReplyTo(method));
+    return logIfMissing(proxyErrorName(method.name),
+                        channel ? channel->call(method, authorization_, arguments...) : noReplyTo(method));
 }
 
 template <class Method, class Done, class... Args>
 void SKDeviceHelperDriver::callAsync(Method method, Done done, const Args&... arguments)
 {
+    callAsyncAs(proxyErrorName(method.name), method, done, arguments...);
+}
+
+template <class Method, class Done, class... Args>
+void SKDeviceHelperDriver::callAsyncAs(const std::string& name, Method method, Done done, const Args&... arguments)
+{
     const std::shared_ptr<Channel> channel = connectToDeviceHelper();
     if (!channel)
         return done(noReplyTo(method));
-    const auto finish = [method, done](const auto& reply) { done(logIfMissing(method.name, reply)); };
+    const auto finish = [name, done](const auto& reply) { done(logIfMissing(name, reply)); };
     channel->callAsync(method, finish, authorization_, arguments...);
 }
 
@@ -196,6 +227,8 @@ void SKDeviceHelperDriver::stopDeviceHelper()
 {
     if (const std::shared_ptr<Channel> channel = connectToDeviceHelper())
         channel->send(kStopHelperLaunchService, authorization_);
+    else
+        logError("Device Helper proxy error(stopHelperLaunchService):%@", "no connection");
 }
 
 void SKDeviceHelperDriver::connectDeviceWithVonderId(int vonderId, int productId, Reply callback)
@@ -263,7 +296,7 @@ bool SKDeviceHelperDriver::setData(const QByteArray& packet, Control control)
 void SKDeviceHelperDriver::setDataWithoutWait(const QByteArray& packet, Control control)
 {
     const auto done = [](const std::optional<DataReply>& reply) { logDebug("command success:%d", succeeded(reply)); };
-    callAsync(kSetData, done, packet, int(packet.size()), control.selector, control.unit);
+    callAsyncAs("setDataWithoutWait", kSetData, done, packet, int(packet.size()), control.selector, control.unit);
 }
 
 std::optional<int> SKDeviceHelperDriver::getData(QByteArray& buffer, Control control)

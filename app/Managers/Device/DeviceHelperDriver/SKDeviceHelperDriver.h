@@ -81,6 +81,9 @@ private:
     auto call(Method method, const Args&... arguments);
     template <class Method, class Done, class... Args>
     void callAsync(Method method, Done done, const Args&... arguments);
+    /// The same, named `name` in the log should it get no reply.
+    template <class Method, class Done, class... Args>
+    void callAsyncAs(const std::string& name, Method method, Done done, const Args&... arguments);
 
     const QByteArray authorization_;
     std::atomic<bool> audioCapture_ = false;
