@@ -5,6 +5,7 @@
 #include "app/Common/Theme/PaperShadow.h"
 
 #include <QBoxLayout>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -32,6 +33,7 @@ SKPreviewView::SKPreviewView(QWidget* parent) : QWidget(parent)
     setObjectName("previewView");
     setAccessibleName(localized("预览"));
     setFocusPolicy(Qt::ClickFocus);
+    setMouseTracking(true);
     theme::setBackground(this, theme::kPictureArea);
     new QVBoxLayout(this);
 }
@@ -193,7 +195,8 @@ void SKPreviewView::setOverlay(QWidget* overlay)
 void SKPreviewView::followGeometry()
 {
     panBy({});
-    setCursor(canMove() ? Qt::OpenHandCursor : Qt::ArrowCursor);
+    if (!mouseDownPoint_)
+        showRestingCursor(mapFromGlobal(QCursor::pos()));
     sharpen();
     emit displayChanged();
 }
@@ -269,12 +272,19 @@ void SKPreviewView::mouseMoveEvent(QMouseEvent* event)
 {
     if (mouseDownPoint_)
         panBy(event->position() - *std::exchange(mouseDownPoint_, event->position()));
+    else
+        showRestingCursor(event->position());
 }
 
-void SKPreviewView::mouseReleaseEvent(QMouseEvent*)
+void SKPreviewView::mouseReleaseEvent(QMouseEvent* event)
 {
     mouseDownPoint_.reset();
-    setCursor(canMove() ? Qt::OpenHandCursor : Qt::ArrowCursor);
+    showRestingCursor(event->position());
+}
+
+void SKPreviewView::showRestingCursor(QPointF position)
+{
+    setCursor(canMove() && pictureRect().contains(position.toPoint()) ? Qt::OpenHandCursor : Qt::ArrowCursor);
 }
 
 } // namespace skrim

@@ -65,7 +65,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void load(const QString& path);
@@ -73,6 +73,8 @@ private:
     void showNotice(Icon icon, const QString& title, const QString& advice);
     void explainMissingPicture();
     bool canMove() const { return canMove_ && !image_.isNull(); }
+    /// The open hand over the picture, which can be dragged; the arrow beside it.
+    void showRestingCursor(QPointF position);
     void zoom(double delta);
     void followGeometry();
     QSize shownPixelSize() const;

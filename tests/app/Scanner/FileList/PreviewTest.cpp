@@ -17,6 +17,13 @@ PictureGeometry fitted(QSize image, QSize view = {830, 630})
     return geometry;
 }
 
+Qt::CursorShape cursorWhenHovering(QWidget& widget, QPoint position)
+{
+    QMouseEvent move(QEvent::MouseMove, position, widget.mapToGlobal(position), Qt::NoButton, {}, {});
+    QApplication::sendEvent(&widget, &move);
+    return widget.cursor().shape();
+}
+
 void turnWheel(QWidget& widget, int delta)
 {
     QWheelEvent wheel({10, 10}, {}, {}, {0, delta}, {}, {}, Qt::NoScrollPhase, false);
@@ -66,6 +73,9 @@ TEST(Preview, ZoomsPansAndFitsAgainThroughThePopOver)
     SKPreviewView& preview = app.preview();
     const QRect fit = preview.pictureRect();
     EXPECT_EQ(fit.height(), preview.height() - 30);
+    // The hand says what can be dragged.
+    EXPECT_EQ(cursorWhenHovering(preview, fit.center()), Qt::OpenHandCursor);
+    EXPECT_EQ(cursorWhenHovering(preview, fit.topLeft() - QPoint(5, 5)), Qt::ArrowCursor);
     auto* overlay = new QWidget;
     preview.setOverlay(overlay);
 
