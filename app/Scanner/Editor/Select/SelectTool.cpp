@@ -49,7 +49,10 @@ void SelectTool::followBox()
 
 void SelectTool::finishBox()
 {
-    if (!selection_.isNull() || target_.isEmpty())
+    // The box only carried the lifted selection to its new place.
+    if (!selection_.isNull())
+        return logDebug("selected image existed..");
+    if (target_.isEmpty())
         return;
     origin_ = target_;
     selection_ = context().preview.image().copy(origin_);
