@@ -56,8 +56,11 @@ Code storedCode(const QString& key, Code first, Code last)
     return stored >= first && stored <= last ? stored : first;
 }
 
+/// An empty folder counts as none: the files would land in the root folder.
 QString storedFolder(const QString& key)
 {
+    if (objectForBehaviorKey(key).toString().isEmpty())
+        removeObjectForBehaviorKey(key);
     return storedOrDefault(key, QDir::home().filePath("SkrimImages")).toString();
 }
 

@@ -97,7 +97,7 @@ void Recorder::takeFrame(const QImage& picture, const QImage& marking)
         postSound(*silence);
     const std::optional<RecordingClock::Time> time = take_->clock.takeFrame(now());
     if (!time)
-        return;
+        return logDebug("丢弃帧");
     if (time->count() == 0 && !take_->clock.hasSoundTrack())
         take_->settings.sound = MovieSound::None;
     ++take_->framesInHand;

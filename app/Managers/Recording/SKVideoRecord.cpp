@@ -4,6 +4,11 @@
 
 namespace skrim {
 
+SKVideoRecord::SKVideoRecord()
+{
+    connect(this, &Recorder::recordingFinished, this, [] { logInfo("------> 结束！"); });
+}
+
 SKVideoRecord::~SKVideoRecord()
 {
     stop();
@@ -19,7 +24,10 @@ void SKVideoRecord::startVideoRecorder(const QString& videoPath, QSize videoSize
 void SKVideoRecord::stopVideoRecorder()
 {
     logInfo("------> 准备结束录像。");
+    if (!isRecording())
+        return;
     stop();
+    logInfo("------> 结束中！");
 }
 
 } // namespace skrim

@@ -9,6 +9,7 @@ namespace skrim {
 class SKVideoRecord : public Recorder {
     Q_OBJECT
 public:
+    SKVideoRecord();
     ~SKVideoRecord() override;
 
     /// Only while it is not recording. A file at that path is replaced.

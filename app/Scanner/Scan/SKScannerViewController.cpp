@@ -228,11 +228,15 @@ void SKScannerViewController::listenToRecording()
     connect(recording_, &RecordingBar::streamSizeChanged, this, [this] {
         const bool isRecording = recording_->streamSize().has_value();
         session_.setAutoScan(!isRecording && autoScanButton_->isChecked());
+        if (!isRecording && autoScanButton_->isChecked())
+            logInfo("------> 录像结束 2 ");
         session_.stopStreaming();
         control_.streamEnded();
         liveArea_->setRecording(isRecording);
         openStream();
         showWaiting();
+        if (!isRecording)
+            logInfo("------> 录像结束 5 ");
     });
     connect(recording_, &RecordingBar::finished, this, [this](const ImageModelPtr& movie, const QString& warning) {
         if (!warning.isEmpty())

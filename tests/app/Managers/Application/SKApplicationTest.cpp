@@ -121,6 +121,18 @@ TEST_F(SKApplicationTest, ValuesOutOfRangeFallBack)
     EXPECT_EQ(app.DPI(), app.defaultDPI());
 }
 
+TEST_F(SKApplicationTest, AnEmptyRecordingFolderBecomesTheImageFolder)
+{
+    const QString images = QDir::home().filePath("SkrimImages");
+    for (const QVariant& stored : {QVariant(), QVariant("")}) {
+        setObject(stored, keys::VideoSavePath);
+        setObject(stored, keys::ScreenshotsSavePath);
+        EXPECT_EQ(app.videoSavePath(), images);
+        EXPECT_EQ(app.screenshotsSavePath(), images);
+        EXPECT_EQ(objectForBehaviorKey(keys::VideoSavePath), images);
+    }
+}
+
 TEST_F(SKApplicationTest, CropMarginsReadBackNegated)
 {
     app.setFlatCropParamValue({100, 50});
