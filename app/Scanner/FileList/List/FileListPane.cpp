@@ -98,9 +98,15 @@ SKButton* FileListPane::addHeaderButton(const QString& objectName, const QString
 }
 
 void FileListPane::addSelector(const QString& objectName, const QString& title, Icon icon,
-                               std::function<bool(const SKImageModel&)> matches)
+                               std::function<bool(const SKImageModel&)> matches, const QString& noneMatch)
 {
-    addHeaderButton(objectName, title, icon, [this, matches = std::move(matches)] { model_.selectWhere(matches); });
+    addHeaderButton(objectName, title, icon, [this, matches = std::move(matches), noneMatch] {
+        const auto matching = [&](const ImageModelPtr& entry) { return matches(*entry); };
+        if (std::ranges::none_of(model_.list().entries(), matching))
+            SKWarningViewController::present(this, {.message = noneMatch});
+        else
+            model_.selectWhere(matches);
+    });
 }
 
 void FileListPane::setMainButton(SKButton* button)
