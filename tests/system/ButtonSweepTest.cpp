@@ -1,7 +1,9 @@
+#include "app/Common/CustomizeView/CloseBlocker.h"
 #include "app/Common/CustomizeView/SKSheet.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/FileManager/SKFileManager.h"
+#include "app/Scanner/PageSheet/PagePicture.h"
 #include "tests/app/Scanner/FileList/FileListFixture.h"
 #include "tests/support/Simulator.h"
 
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 
 #include <optional>
@@ -57,6 +60,10 @@ QString stateOf(const RunningApplication& app)
                 line += ' ' + field->text();
             else if (auto* box = qobject_cast<QComboBox*>(widget))
                 line += ' ' + box->currentText();
+            else if (auto* preview = qobject_cast<SKPreviewView*>(widget))
+                line += ' ' + QString::number(preview->image().cacheKey());
+            else if (auto* picture = qobject_cast<PagePicture*>(widget))
+                line += ' ' + QString::number(picture->image().cacheKey());
             state << line;
         }
     }
@@ -75,10 +82,10 @@ QString currentSheetName()
 }
 
 /// The buttons that a user can click now: in the topmost sheet, or in the window when none is open.
-QStringList clickableButtons()
+QStringList clickableButtons(const QWidget* scope)
 {
     QStringList names;
-    const QWidget* sheet = QApplication::activeModalWidget();
+    const QWidget* sheet = scope ? scope : QApplication::activeModalWidget();
     const auto addFrom = [&](const QWidget* root) {
         for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
             if (button->isVisible() && button->isEnabled() && !button->window()->isHidden() &&
@@ -106,11 +113,22 @@ protected:
             scanner.emplace(SimulatorOptions{.type = *GetParam().type, .scene = "sheet"});
         else
             scanner.emplace(SimulatorOptions{.pluggedIn = false});
+        handOverToTheDesktop();
         app = std::make_unique<RunningApplication>(productFeatures());
         if (GetParam().type)
             app->waitForScanner();
         for (int number = 1; number <= 3; ++number)
-            makeFile(pages + QString("/image%1.jpg").arg(number), encodeJpeg(drawPage(number), 0.9, {.dpi = {300, 300}}));
+            makeFile(pages + QString("/image%1.jpg").arg(number),
+                     encodeJpeg(drawPage(number), 0.9, {.dpi = {300, 300}}));
+    }
+
+    /// There is no desktop to open folders and web pages: what the application hands over is noted in a file.
+    void handOverToTheDesktop()
+    {
+        const QString bin = QString::fromStdString(folder.path()) + "/bin";
+        makeFile(bin + "/xdg-open", "#!/bin/sh\necho \"$@\" >> \"$HOME/handed-to-the-desktop\"\n");
+        QFile::setPermissions(bin + "/xdg-open", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", (bin + ':').toUtf8() + qgetenv("PATH"));
     }
 
     /// Closes menus, panels and sheets, and ends with none of them open.
@@ -121,24 +139,49 @@ protected:
                 menu->close();
             } else if (auto* panel = findShown<QFileDialog>()) {
                 panel->reject();
-            } else if (QWidget* modal = QApplication::activeModalWidget()) {
-                pressKey(modal, Qt::Key_Escape);
-                if (!waitUntil([&] { return !modal->isVisible(); }, std::chrono::seconds(3))) {
-                    if (auto* dialog = qobject_cast<QDialog*>(modal))
-                        dialog->reject();
+            } else if (const QPointer modal = QApplication::activeModalWidget()) {
+                // Work that goes on keeps its sheet open until it ends.
+                EXPECT_TRUE(waitUntil([&] { return !modal || !CloseBlocker::blocks(modal); }));
+                const auto closed = [&] { return !modal || !modal->isVisible(); };
+                if (modal)
+                    pressKey(modal, Qt::Key_Escape);
+                if (!waitUntil(closed, std::chrono::seconds(3))) {
+                    // A message of work done has only its button.
+                    auto* button = modal->findChild<QAbstractButton*>("confirm");
+                    if (button && button->isVisible() && button->isEnabled())
+                        click(button);
                 }
+                if (!waitUntil(closed, std::chrono::seconds(3)))
+                    ADD_FAILURE() << currentSheetName().toStdString() << " will not close";
             } else if (QWidget* other = otherWindow()) {
                 other->close();
-            } else if (findShown("editorCancel")) {
-                click("editorCancel");
+            } else if (QWidget* cancel = findShown("editorCancel")) {
+                waitForPanel();
+                click(cancel);
+                EXPECT_TRUE(
+                    waitUntil([] { return !findShown("editorPanel") || findShown<SKWarningViewController>(); }));
                 if (findShown<SKWarningViewController>())
                     click("confirm");
+                waitForPanel();
             } else {
                 return;
             }
             QCoreApplication::processEvents();
         }
-        ADD_FAILURE() << "something will not close: " << currentSheetName().toStdString();
+        QWidget* other = otherWindow();
+        ADD_FAILURE() << "something will not close: " << currentSheetName().toStdString() << ' '
+                      << (other ? other->metaObject()->className() : "") << ' '
+                      << (other ? other->objectName().toStdString() : "") << ' ' << bool(findShown("editorCancel"));
+        saveScreenshot(&app->window(), "sweep-stuck");
+    }
+
+    /// Waits until the editor's panel has slid in or out.
+    static void waitForPanel()
+    {
+        EXPECT_TRUE(waitUntil([] {
+            const QWidget* panel = findShown("editorPanel");
+            return (!panel || panel->x() == 0) && !findShown("HUD");
+        }));
     }
 
     QWidget* otherWindow()
@@ -164,7 +207,7 @@ protected:
 
     /// Brings the window back to a screen, from wherever the last click has left it. False if it cannot be reached,
     /// which is the case of the scanning screen without a scanner.
-    bool reach(Screen target)
+    bool reach(Screen target, bool ticked = false)
     {
         closeEverything();
         waitForQuiet();
@@ -184,6 +227,11 @@ protected:
                 click("showScanView");
             app->waitForScreen(Screen::FileList);
             ensurePages();
+            const DocumentList& list = SKFileManager::sharedFileManager().imageList();
+            const bool allTicked =
+                std::ranges::all_of(list.entries(), [](const ImageModelPtr& entry) { return entry->isSelect; });
+            if (ticked != allTicked && target == Screen::FileList)
+                click("allSelectButton");
             if (target == Screen::Scanner) {
                 if (!findShown("scanButton")->isEnabled())
                     return false;
@@ -220,11 +268,13 @@ protected:
 
     /// Clicks every button that a user can click after `open`, one by one, each time from the state that `open`
     /// makes. What a button opens is explored in the same way, down to `kDepth`.
-    void sweep(const QString& where, const std::function<bool()>& open, int depth = 1)
+    void sweep(const QString& where, const std::function<bool()>& open, int depth = 1, const QString& scope = {})
     {
         if (!open())
             return;
-        const QStringList buttons = clickableButtons();
+        QStringList buttons = clickableButtons(scope.isEmpty() ? nullptr : findShown(scope));
+        if (buttons.removeAll("knowButton") > 0)
+            buttons.prepend("knowButton"); // A tutorial lies over the rest.
         for (const QString& name : buttons) {
             if (name.isEmpty()) {
                 dead << where + ": a button without a name";
@@ -238,35 +288,48 @@ protected:
             auto* button = findShown<QAbstractButton>(name);
             if (!button || !button->isEnabled())
                 continue;
+            const bool wasChosen = button->isChecked();
             const QString before = stateOf(*app);
             const QString sheetBefore = currentSheetName();
             click(button);
             const bool reacted =
                 waitUntil([&] { return stateOf(*app) != before || app->ending() != RunningApplication::Ending::None; },
-                          kReactionLimit);
-            ASSERT_EQ(app->ending(), RunningApplication::Ending::None) << where.toStdString() << '/' << name.toStdString();
-            QString outcome = reacted ? "acts" : "DOES NOTHING";
+                          wasChosen ? std::chrono::seconds(1) : kReactionLimit);
+            ASSERT_EQ(app->ending(), RunningApplication::Ending::None)
+                << where.toStdString() << '/' << name.toStdString();
+            QString outcome = reacted ? "acts" : wasChosen ? "is the chosen one already" : "DOES NOTHING";
             if (auto* warning = findShown<SKWarningViewController>())
                 outcome += " and says \"" + warning->message() + '"';
             else if (currentSheetName() != sheetBefore && !currentSheetName().isEmpty())
                 outcome += " and opens " + currentSheetName();
             log << where + '/' + name + ": " + outcome;
-            if (!reacted)
+            std::cerr << log.back().toStdString() << std::endl;
+            if (!reacted && !wasChosen)
                 dead << where + '/' + name;
-            const bool opened = currentSheetName() != sheetBefore && !currentSheetName().isEmpty() &&
-                                !findShown<SKWarningViewController>() && !findShown<QFileDialog>();
+            // Qt's own dialogs, for files and printers, are not ours to sweep.
+            const bool opened = currentSheetName() != sheetBefore &&
+                                qobject_cast<SKSheet*>(QApplication::activeModalWidget()) &&
+                                !findShown<SKWarningViewController>();
             const bool openedPanel = name.endsWith("Btn") && findShown("editorPanel");
             if (depth < kDepth && (opened || openedPanel)) {
-                sweep(where + '/' + name, [&, name] {
-                    if (!open())
-                        return false;
-                    if (!findShown<QAbstractButton>(name))
-                        return false;
-                    click(name);
-                    return waitUntil([] { return QApplication::activeModalWidget() || findShown("editorPanel"); },
-                                     kReactionLimit) &&
-                           waitUntil([] { return !findShown("HUD"); });
-                }, depth + 1);
+                sweep(
+                    where + '/' + name,
+                    [&, name] {
+                        if (!open())
+                            return false;
+                        if (!findShown<QAbstractButton>(name))
+                            return false;
+                        click(name);
+                        const bool opened =
+                            waitUntil([] { return QApplication::activeModalWidget() || findShown("editorPanel"); },
+                                      kReactionLimit);
+                        waitForPanel();
+                        // A sheet's first visit may bring its tutorial over it.
+                        if (swept.contains(where + '/' + name + "/knowButton") && findShown("knowButton"))
+                            click("knowButton");
+                        return opened;
+                    },
+                    depth + 1, openedPanel && !opened ? "editorPanel" : "");
             }
         }
     }
@@ -295,13 +358,21 @@ TEST_P(ButtonSweep, EveryVisibleButtonDoesSomethingOrSaysWhyNot)
 {
     app->screenshot(QString("sweep-welcome-") + GetParam().name);
     sweep("welcome", [&] { return !screen() || (closeEverything(), false); });
-    for (const auto& [where, target] : {std::pair("fileList", Screen::FileList), {"videoList", Screen::VideoList},
-                                        {"scanning", Screen::Scanner}, {"booth", Screen::VideoBooth}}) {
-        const bool reached = reach(target);
+    const struct {
+        const char* where;
+        Screen target;
+        bool ticked = false;
+    } screens[] = {{"fileList", Screen::FileList},
+                   {"fileListTicked", Screen::FileList, true},
+                   {"videoList", Screen::VideoList},
+                   {"scanning", Screen::Scanner},
+                   {"booth", Screen::VideoBooth}};
+    for (const auto& [where, target, ticked] : screens) {
+        const bool reached = reach(target, ticked);
         log << QString("%1 %2").arg(where, reached ? "reached" : "cannot be reached");
         if (reached)
             app->screenshot(QString("sweep-%1-%2").arg(where, GetParam().name));
-        sweep(where, [&, target] { return reach(target); });
+        sweep(where, [&, target, ticked] { return reach(target, ticked); });
     }
     report();
 }
