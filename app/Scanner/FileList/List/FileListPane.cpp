@@ -132,6 +132,7 @@ void FileListPane::refresh()
     const qsizetype ticked = model_.list().selectedCount();
     const qsizetype count = model_.list().size();
     allSelectButton_->setCheckState(ticked == 0 ? Qt::Unchecked : ticked == count ? Qt::Checked : Qt::PartiallyChecked);
+    allSelectButton_->setEnabled(count > 0); // Nothing to tick.
     filesText_->setText(QString("%1/%2").arg(ticked).arg(count));
     emptyState_->setVisible(count == 0 && importBar_->isHidden());
     listTypeButton_->setChecked(type_ == FileListType::Rows);
