@@ -117,9 +117,6 @@ protected:
         app = std::make_unique<RunningApplication>(productFeatures());
         if (GetParam().type)
             app->waitForScanner();
-        for (int number = 1; number <= 3; ++number)
-            makeFile(pages + QString("/image%1.jpg").arg(number),
-                     encodeJpeg(drawPage(number), 0.9, {.dpi = {300, 300}}));
     }
 
     /// There is no desktop to open folders and web pages: what the application hands over is noted in a file.
@@ -143,16 +140,22 @@ protected:
                 // Work that goes on keeps its sheet open until it ends.
                 EXPECT_TRUE(waitUntil([&] { return !modal || !CloseBlocker::blocks(modal); }));
                 const auto closed = [&] { return !modal || !modal->isVisible(); };
-                if (modal)
-                    pressKey(modal, Qt::Key_Escape);
-                if (!waitUntil(closed, std::chrono::seconds(3))) {
-                    // A message of work done has only its button.
+                // A message that has just come may not have the keyboard yet.
+                const bool escaped = waitUntil(
+                    [&] {
+                        if (!closed())
+                            pressKey(modal, Qt::Key_Escape);
+                        return closed();
+                    },
+                    std::chrono::seconds(3));
+                if (!escaped) {
+                    log << "Escape does not close " + currentSheetName();
                     auto* button = modal->findChild<QAbstractButton*>("confirm");
                     if (button && button->isVisible() && button->isEnabled())
                         click(button);
+                    if (!waitUntil(closed))
+                        ADD_FAILURE() << currentSheetName().toStdString() << " will not close";
                 }
-                if (!waitUntil(closed, std::chrono::seconds(3)))
-                    ADD_FAILURE() << currentSheetName().toStdString() << " will not close";
             } else if (QWidget* other = otherWindow()) {
                 other->close();
             } else if (QWidget* cancel = findShown("editorCancel")) {
@@ -240,8 +243,11 @@ protected:
                     return false;
             }
         } else {
-            if (!at(Screen::VideoList))
+            if (!at(Screen::VideoList)) {
+                if (!findShown("showVideoView"))
+                    return false; // Not offered for this device.
                 click("showVideoView");
+            }
             app->waitForScreen(Screen::VideoList);
             if (target == Screen::VideoBooth) {
                 click("boothButton");
@@ -257,6 +263,10 @@ protected:
     {
         if (SKFileManager::sharedFileManager().imageList().size() >= 2)
             return;
+        // Deleting pages deletes their files, so they are written afresh.
+        for (int number = 1; number <= 3; ++number)
+            makeFile(pages + QString("/image%1.jpg").arg(number),
+                     encodeJpeg(drawPage(number), 0.9, {.dpi = {300, 300}}));
         const bool asksFirst = !SKFileManager::sharedFileManager().imageList().isEmpty();
         click("inputFileButton");
         if (asksFirst)
@@ -275,13 +285,23 @@ protected:
         QStringList buttons = clickableButtons(scope.isEmpty() ? nullptr : findShown(scope));
         if (buttons.removeAll("knowButton") > 0)
             buttons.prepend("knowButton"); // A tutorial lies over the rest.
+        // The welcome page's entries leave it for good, so they come last.
+        for (const char* entry : {"goToVideoBooth", "goToScanner"}) {
+            if (buttons.removeAll(entry) > 0)
+                buttons.append(entry);
+        }
         for (const QString& name : buttons) {
             if (name.isEmpty()) {
                 dead << where + ": a button without a name";
                 continue;
             }
-            if (swept.contains(where + '/' + name) || skipped.contains(name))
+            if (swept.contains(where + '/' + name) || (where == "fileListTicked" && !wantTicks.contains(name)))
                 continue;
+            // What a batch or an export does once confirmed is proved by the whole road and by their own tests.
+            if (where.startsWith("fileListTicked/") && name == "confirm") {
+                log << where + "/confirm: left to the tests of the work it starts";
+                continue;
+            }
             swept.insert(where + '/' + name);
             if (!open())
                 return;
@@ -302,6 +322,9 @@ protected:
                 outcome += " and says \"" + warning->message() + '"';
             else if (currentSheetName() != sheetBefore && !currentSheetName().isEmpty())
                 outcome += " and opens " + currentSheetName();
+            if (auto* warning = findShown<SKWarningViewController>();
+                warning && depth == 1 && where == "fileList" && warning->message().startsWith("First tick"))
+                wantTicks << name;
             log << where + '/' + name + ": " + outcome;
             std::cerr << log.back().toStdString() << std::endl;
             if (!reacted && !wasChosen)
@@ -348,8 +371,8 @@ protected:
     std::optional<Simulator> scanner;
     std::unique_ptr<RunningApplication> app;
     std::set<QString> swept;
-    /// Buttons whose work would end the sweep: they are proved by their own tests.
-    const QStringList skipped = {};
+    /// What asked for ticked pages in the file list; the rest is the same with pages ticked.
+    QStringList wantTicks;
     QStringList log;
     QStringList dead;
 };
