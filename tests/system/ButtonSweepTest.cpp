@@ -236,7 +236,8 @@ protected:
             if (ticked != allTicked && target == Screen::FileList)
                 click("allSelectButton");
             if (target == Screen::Scanner) {
-                if (!findShown("scanButton")->isEnabled())
+                // The scanner comes back a moment after the scanning screen was left.
+                if (!waitUntil([] { return findShown("scanButton")->isEnabled(); }, kReactionLimit))
                     return false;
                 click("scanButton");
                 if (!waitUntil([&] { return at(Screen::Scanner) && !findShown("transition"); }, kReactionLimit))
