@@ -69,8 +69,10 @@ void SKFileListViewController::layOut()
 
 void SKFileListViewController::addListButtons()
 {
-    pane_->addSelector("leftPageButton", localized("选择所有左页"), Icon::LeftPages, &SKImageModel::isLeftHalf);
-    pane_->addSelector("rightPageButton", localized("选择所有右页"), Icon::RightPages, &SKImageModel::isRightHalf);
+    pane_->addSelector("leftPageButton", localized("选择所有左页"), Icon::LeftPages, &SKImageModel::isLeftHalf,
+                       localized("列表中没有左页。左页来自对开页扫描或切边。"));
+    pane_->addSelector("rightPageButton", localized("选择所有右页"), Icon::RightPages, &SKImageModel::isRightHalf,
+                       localized("列表中没有右页。右页来自对开页扫描或切边。"));
     pane_->addHeaderButton("inputFileButton", localized("导入文件夹"), Icon::Import,
                            [this] { import_.addImageFolder(); });
     if (!switchShowDelegate().hasScreen(Screen::Scanner))

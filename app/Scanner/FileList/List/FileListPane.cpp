@@ -98,9 +98,15 @@ SKButton* FileListPane::addHeaderButton(const QString& objectName, const QString
 }
 
 void FileListPane::addSelector(const QString& objectName, const QString& title, Icon icon,
-                               std::function<bool(const SKImageModel&)> matches)
+                               std::function<bool(const SKImageModel&)> matches, const QString& noneMatch)
 {
-    addHeaderButton(objectName, title, icon, [this, matches = std::move(matches)] { model_.selectWhere(matches); });
+    addHeaderButton(objectName, title, icon, [this, matches = std::move(matches), noneMatch] {
+        const auto matching = [&](const ImageModelPtr& entry) { return matches(*entry); };
+        if (std::ranges::none_of(model_.list().entries(), matching))
+            SKWarningViewController::present(this, {.message = noneMatch});
+        else
+            model_.selectWhere(matches);
+    });
 }
 
 void FileListPane::setMainButton(SKButton* button)
@@ -126,6 +132,7 @@ void FileListPane::refresh()
     const qsizetype ticked = model_.list().selectedCount();
     const qsizetype count = model_.list().size();
     allSelectButton_->setCheckState(ticked == 0 ? Qt::Unchecked : ticked == count ? Qt::Checked : Qt::PartiallyChecked);
+    allSelectButton_->setEnabled(count > 0); // Nothing to tick.
     filesText_->setText(QString("%1/%2").arg(ticked).arg(count));
     emptyState_->setVisible(count == 0 && importBar_->isHidden());
     listTypeButton_->setChecked(type_ == FileListType::Rows);

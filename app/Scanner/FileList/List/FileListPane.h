@@ -30,9 +30,9 @@ public:
 
     /// Goes before the buttons that every list has.
     SKButton* addHeaderButton(const QString& objectName, const QString& title, Icon icon, std::function<void()> action);
-    /// A header button that ticks exactly the entries that match.
+    /// A header button that ticks exactly the entries that match, or says `noneMatch` when none does.
     void addSelector(const QString& objectName, const QString& title, Icon icon,
-                     std::function<bool(const SKImageModel&)> matches);
+                     std::function<bool(const SKImageModel&)> matches, const QString& noneMatch);
     void setMainButton(SKButton* button);
 
     /// The arrow keys step through the list from anywhere in its window while it is shown with nothing over it,

@@ -66,6 +66,11 @@ TEST(FileList, ListsAFolderInNaturalOrderAndSelectsByClicks)
     click("allSelectButton");
     EXPECT_EQ(countText(), "0/12");
 
+    click("leftPageButton");
+    EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().contains("no left pages"));
+    click("confirm");
+    EXPECT_EQ(countText(), "0/12");
+
     using enum SKScannerImageType;
     int row = 0;
     for (const SKScannerImageType type : {LeftPage, RightPage, WholeSpread, LoneRightPage, LoneLeftPage})
