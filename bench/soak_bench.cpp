@@ -332,7 +332,9 @@ public:
     {
         application_ = std::make_unique<Child>("--application");
         while (int(shown_.size()) < kSpreads) {
-            const std::optional<QString> line = application_->nextLine(500ms);
+            const std::optional<QString> line = application_->nextLine(pending_ ? 20ms : 500ms);
+            if (pending_ && Clock::now() >= pending_->first)
+                strike(std::exchange(pending_, std::nullopt)->second);
             if (line)
                 hear(*line);
             else if (Clock::now() - lastEvent_ > kGiveUpAfter)
@@ -364,8 +366,10 @@ private:
             disturbed_ = false;
             lastEvent_ = now;
             sample();
+            // Anywhere in the next spread: while the page turns, while the pair comes, or while it is stored.
             if (blows_.contains(int(shown_.size())))
-                strike(blows_.at(int(shown_.size())));
+                pending_.emplace(now + std::uniform_int_distribution(0, 2500)(random_) * 1ms,
+                                 blows_.at(int(shown_.size())));
         } else if (line.startsWith("trouble ") || line.startsWith("sheet ") || line.startsWith("asked ")) {
             std::fprintf(stderr, "soak: after %zu captures the application says: %s\n", shown_.size(),
                          qPrintable(line));
@@ -475,6 +479,7 @@ private:
                                                        [](FILE* file) { return file ? std::fclose(file) : 0; }};
     Clock::time_point start_ = Clock::now();
     Clock::time_point lastEvent_ = Clock::now();
+    std::optional<std::pair<Clock::time_point, Blow>> pending_;
     bool isReady_ = false;
     bool disturbed_ = true;
     int nudges_ = 0;
@@ -608,6 +613,9 @@ std::map<int, Blow> scheduleBlows(std::mt19937& random)
     std::map<int, Blow> blows;
     std::uniform_int_distribution gap(4, 12);
     std::vector kinds{Blow::KillApplication, Blow::KillHelper, Blow::KillService, Blow::Unplug};
+    // SKRIM_SOAK_BLOWS=helper_kills, for instance, deals only that kind, to find which of them a fault follows.
+    if (const QString only = qEnvironmentVariable("SKRIM_SOAK_BLOWS"); !only.isEmpty())
+        std::erase_if(kinds, [&](Blow kind) { return !only.split(u',').contains(nameOf(kind)); });
     size_t next = kinds.size();
     for (int spread = kQuietSpreads + gap(random); spread < kSpreads - kQuietSpreads - 2; spread += gap(random)) {
         if (next == kinds.size()) {
