@@ -2,6 +2,7 @@
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "bench/support/Bench.h"
+#include "platform/Memory.h"
 #include "simulator/scene/Pages.h"
 #include "tests/support/RunningApplication.h"
 #include "tests/support/Simulator.h"
@@ -181,6 +182,7 @@ private:
 
 int runApplication(int argc, char** argv, bool continues)
 {
+    returnLargeFreedBuffers(); // As the application's own main does.
     const QApplication application(argc, argv);
     test::RunningApplication running(productFeatures(), {.continuesLastRun = continues});
     startApplication(running);
@@ -337,9 +339,10 @@ public:
                 strike(std::exchange(pending_, std::nullopt)->second);
             if (line)
                 hear(*line);
-            else if (Clock::now() - lastEvent_ > kGiveUpAfter)
+            // Whatever else the application says meanwhile.
+            if (Clock::now() - lastCapture_ > kGiveUpAfter)
                 throw std::runtime_error("the scanning has stopped");
-            else if (isReady_ && Clock::now() - lastEvent_ > kNudgeAfter)
+            if (isReady_ && Clock::now() - lastEvent_ > kNudgeAfter)
                 nudge();
         }
         waitForSettled();
@@ -364,7 +367,7 @@ private:
             if (!disturbed_)
                 spreadSeconds_.push_back({int(shown_.size()), secondsBetween(lastEvent_, now)});
             disturbed_ = false;
-            lastEvent_ = now;
+            lastEvent_ = lastCapture_ = now;
             sample();
             // Anywhere in the next spread: while the page turns, while the pair comes, or while it is stored.
             if (blows_.contains(int(shown_.size())))
@@ -479,6 +482,7 @@ private:
                                                        [](FILE* file) { return file ? std::fclose(file) : 0; }};
     Clock::time_point start_ = Clock::now();
     Clock::time_point lastEvent_ = Clock::now();
+    Clock::time_point lastCapture_ = Clock::now();
     std::optional<std::pair<Clock::time_point, Blow>> pending_;
     bool isReady_ = false;
     bool disturbed_ = true;
