@@ -412,7 +412,6 @@ private:
             break;
         }
         case Blow::Unplug:
-            isReady_ = false;
             scanner_.run("unplug");
             std::this_thread::sleep_for(std::uniform_int_distribution(500, 4000)(random_) * 1ms);
             scanner_.run("plug");
