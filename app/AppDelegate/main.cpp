@@ -6,6 +6,7 @@
 #include "app/Managers/Device/SKDevice.h"
 #include "platform/Installation.h"
 #include "platform/Log.h"
+#include "platform/Memory.h"
 #include "platform/UniqueFd.h"
 
 #include <QApplication>
@@ -63,6 +64,7 @@ bool runUntilQuit()
 
 int main(int argc, char** argv)
 {
+    returnLargeFreedBuffers();
     const QApplication application(argc, argv);
     QApplication::setApplicationName(SKApplication::appBundleName());
     QApplication::setDesktopFileName(SKApplication::appBundleID());
