@@ -22,6 +22,7 @@ constexpr int kFadeOutMs = 300;
 constexpr int kPanelRadius = 10;
 constexpr int kCaptionPx = 40;
 constexpr int kCaptionFontPx = 16;
+constexpr int kMessageFontPx = 14;
 constexpr int kDotCount = 10;
 constexpr int kDotCycleMs = 1000;
 constexpr int kTickPx = 56;
@@ -155,7 +156,11 @@ void SkrimScannerHUD::paintNotice(QPainter& painter) const
         paintIcon(painter, Icon::Done, centredPanel({kTickPx, kTickPx}), kSuccess);
         return;
     }
-    const QRect panel = centredPanel(fontMetrics().size(0, title_) + QSize(32, 20));
+    QFont messageFont = painter.font();
+    messageFont.setPixelSize(kMessageFontPx);
+    messageFont.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    painter.setFont(messageFont);
+    const QRect panel = centredPanel(painter.fontMetrics().size(0, title_) + QSize(20, 20));
     paintBox(painter, panel, kDarkPanel, Qt::transparent, kPanelRadius);
     painter.setPen(kWhite);
     painter.drawText(panel, Qt::AlignCenter, title_);
