@@ -18,7 +18,7 @@ namespace {
 
 using namespace theme;
 
-constexpr QSize kSize(780, 600);
+constexpr QSize kSize(780, 640);
 constexpr int kListPx = 224;
 
 void replaceContent(QScrollArea* area, QWidget* content)
@@ -101,7 +101,7 @@ void SKSettingViewController::listPages()
             continue;
         if (std::exchange(group, page.group) != page.group) {
             QLabel* heading = makeLabel(group, TextStyle::Section);
-            heading->setContentsMargins(kSpacing / 2, 2 * kSpacing, 0, kSpacing);
+            heading->setContentsMargins(kSpacing / 2, kSpacing * 3 / 2, 0, kSpacing);
             column->addWidget(heading);
         }
         auto* row = new SKButton(SKButton::Style::Row, page.objectName, page.title, page.icon);
@@ -121,18 +121,9 @@ void SKSettingViewController::listPages()
         replaceContent(page_, makeEmptyState(Icon::Disconnected, localized("未连接扫描仪"),
                                              localized("连接扫描仪后，可在此设置分辨率、DPI 等选项。")));
     else
-        showPage(wanted && listed.contains(*wanted) ? *wanted : firstToShow(listed));
+        showPage(wanted && listed.contains(*wanted) ? *wanted : listed.first());
     // The page comes back with its scanner, as after a firmware update.
     shown_ = wanted;
-}
-
-DeviceFeature SKSettingViewController::firstToShow(const QList<DeviceFeature>& listed)
-{
-    // Without a server the messages page says only that, and points to a privacy page that a reduced form lacks.
-    if (listed.size() > 1 && listed.first() == DeviceFeature::NotificationsPage &&
-        !SKNetwork::hasConnectivity(WebService::Maker))
-        return listed[1];
-    return listed.first();
 }
 
 void SKSettingViewController::showBadges()

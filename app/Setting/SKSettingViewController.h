@@ -27,7 +27,6 @@ public:
 private:
     bool lists(const SettingPage& page) const;
     void listPages();
-    static DeviceFeature firstToShow(const QList<DeviceFeature>& listed);
     void showBadges();
 
     Form form_;

@@ -301,8 +301,6 @@ QList<SettingPage> settingPages()
          localized("每次启动时，软件也会自动检查更新。"), addSoftwareUpdate},
         {FirmwarePage, "firmwarePage", general, Icon::Firmware, localized("固件更新"),
          localized("固件是扫描仪内部的程序。更新需要几分钟，之后扫描仪会重新启动。"), addFirmwareUpdate},
-        {NotificationsPage, "messagesPage", general, Icon::Messages, localized("消息通知"),
-         localized("来自制造商的消息。"), addMessages},
         {LanguagePage, "languagePage", general, Icon::Language, localized("语言"),
          localized("切换语言后，软件将重新启动。"), addLanguage},
         {HelpPage, "helpPage", general, Icon::Help, localized("帮助"),
@@ -323,6 +321,8 @@ QList<SettingPage> settingPages()
          localized("每一批扫描都保存在此处以日期命名的子文件夹中。更改从下一批开始生效。"), addSaveFolder},
         {VideoSettingsPage, "videoPage", localized("视频展台"), Icon::Videos, localized("录像与截图"),
          localized("视频展台的录像和截图的保存位置。"), addVideo},
+        {NotificationsPage, "messagesPage", localized("通知"), Icon::Messages, localized("消息通知"),
+         localized("来自制造商的消息。"), addMessages},
     };
 }
 

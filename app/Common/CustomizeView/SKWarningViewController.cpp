@@ -51,7 +51,9 @@ SKWarningViewController::SKWarningViewController(QWidget* parent, Warning warnin
     footerLayout()->addWidget(checkButton_);
     checkButton_->toggleOnClick();
     checkButton_->setHidden(warning_.checkTitle.isEmpty());
+    // A warning or a notice has one answer, and OK gives it. Escape and the desktop's close still give it too.
     cancelButton()->setVisible(warning_.warningType == WarningType::Question);
+    closeButton()->setVisible(warning_.warningType == WarningType::Question);
     if (!warning_.confirmTitle.isEmpty())
         confirmButton()->setTitle(warning_.confirmTitle);
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <cmath>
 #include <numbers>
 
 namespace skrim {
@@ -20,6 +21,8 @@ constexpr int kFadeInMs = 200;
 constexpr int kFadeOutMs = 300;
 constexpr int kPanelRadius = 10;
 constexpr int kCaptionPx = 40;
+constexpr int kCaptionFontPx = 16;
+constexpr int kMessageFontPx = 14;
 constexpr int kDotCount = 10;
 constexpr int kDotCycleMs = 1000;
 constexpr int kTickPx = 56;
@@ -109,23 +112,31 @@ void SkrimScannerHUD::paintSpinner(QPainter& painter) const
     const QRect panel = centredPanel(small ? QSize(100, 100) : QSize(200, 200));
     paintBox(painter, panel, small ? kLightPanel : kDarkPanel, Qt::transparent, kPanelRadius);
 
-    QRectF wheel = panel;
-    if (!title_.isEmpty()) {
-        wheel.setBottom(wheel.bottom() - kCaptionPx);
+    const int captionPx = title_.isEmpty() ? 0 : kCaptionPx;
+    if (captionPx > 0) {
+        const QRectF caption(panel.left(), panel.top() + panel.height() - captionPx, panel.width(), captionPx);
+        QFont captionFont = painter.font();
+        captionFont.setPixelSize(kCaptionFontPx);
+        painter.setFont(captionFont);
         painter.setPen(content);
-        painter.drawText(
-            QRectF(wheel.bottomLeft(), QSizeF(panel.width(), kCaptionPx)).adjusted(10, -kSpacing, -10, -kSpacing),
-            int(Qt::AlignCenter) | Qt::TextWordWrap, title_);
+        painter.drawText(caption.adjusted(10, 0, -10, 0), int(Qt::AlignCenter) | Qt::TextWordWrap, title_);
     }
-    const qreal wheelRadius = wheel.height() * 0.28;
+    // The wheel is a square over the caption. Its first dot stands 30 to the right of the wheel's left edge and 80
+    // above its bottom edge; the others follow it clockwise.
+    const qreal wheelSide = panel.width() - captionPx;
+    const QPointF centre(panel.left() + panel.width() / 2.0, panel.top() + wheelSide / 2);
+    const QPointF first(30 - wheelSide / 2, wheelSide / 2 - 80);
+    const qreal wheelRadius = std::hypot(first.x(), first.y());
+    const qreal firstAngle = std::atan2(first.y(), first.x());
+    const qreal dotRadius = small ? 7.5 : 12.5;
     painter.setPen(Qt::NoPen);
     painter.setBrush(content);
     for (int dot = 0; dot < kDotCount; ++dot) {
-        const qreal angle = 2 * std::numbers::pi * dot / kDotCount;
+        const qreal angle = firstAngle + 2 * std::numbers::pi * dot / kDotCount;
         const qreal age =
             qreal((elapsedMs() + kDotCycleMs - dot * kDotCycleMs / kDotCount) % kDotCycleMs) / kDotCycleMs;
-        const qreal radius = wheelRadius * 0.23 * (1 - 0.7 * age);
-        painter.drawEllipse(wheel.center() + wheelRadius * QPointF(std::cos(angle), std::sin(angle)), radius, radius);
+        const qreal radius = dotRadius * (1 - 0.7 * age);
+        painter.drawEllipse(centre + wheelRadius * QPointF(std::cos(angle), std::sin(angle)), radius, radius);
     }
 }
 
@@ -145,7 +156,11 @@ void SkrimScannerHUD::paintNotice(QPainter& painter) const
         paintIcon(painter, Icon::Done, centredPanel({kTickPx, kTickPx}), kSuccess);
         return;
     }
-    const QRect panel = centredPanel(fontMetrics().size(0, title_) + QSize(32, 20));
+    QFont messageFont = painter.font();
+    messageFont.setPixelSize(kMessageFontPx);
+    messageFont.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    painter.setFont(messageFont);
+    const QRect panel = centredPanel(painter.fontMetrics().size(0, title_) + QSize(20, 20));
     paintBox(painter, panel, kDarkPanel, Qt::transparent, kPanelRadius);
     painter.setPen(kWhite);
     painter.drawText(panel, Qt::AlignCenter, title_);

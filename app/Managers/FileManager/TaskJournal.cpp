@@ -103,10 +103,10 @@ void TaskJournal::close()
 void TaskJournal::closeAndRemove()
 {
     close();
-    for (const File file : {File::BeforeProcessing, File::AfterProcessing}) {
-        if (const Status removed = removeFile(pathOf(file)); !removed)
-            logError("There was an error deleting %@: %@", pathOf(file), removed.reason());
-    }
+    if (const Status removed = removeFile(pathOf(File::BeforeProcessing)); !removed)
+        logError("There was an error deleting beforeProcFilePath file: %@", removed.reason());
+    if (const Status removed = removeFile(pathOf(File::AfterProcessing)); !removed)
+        logError("There was an error deleting afterProcFilePath file: %@", removed.reason());
 }
 
 void TaskJournal::writePending()

@@ -66,6 +66,7 @@
 <message><source>截图文件夹</source><translation>Folder for screenshots</translation></message>
 <message><source>通用</source><translation>General</translation></message>
 <message><source>扫描设置</source><translation>Scanning</translation></message>
+<message><source>通知</source><translation>Notifications</translation></message>
 <message><source>语言</source><translation>Language</translation></message>
 <message><source>切换语言后，软件将重新启动。</source><translation>The application restarts when you change its language.</translation></message>
 <message><source>帮助</source><translation>Help</translation></message>

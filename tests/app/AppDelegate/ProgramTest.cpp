@@ -73,7 +73,9 @@ TEST_F(ProgramTest, ACrashLeavesTheLogEntryAndTheReportAndTheNextStartOffersTheR
     EXPECT_TRUE(logText().contains("Reason: Signal SIGSEGV was raised!\n"));
     EXPECT_TRUE(
         logText().contains(QRegularExpression(R"(Date/Time: \d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} [+-]\d{4}\n)")));
-    EXPECT_TRUE(logText().section("[ Fe Symbols Start ]", 1).contains("SkrimScanner"));
+    const QString symbols = logText().section("[ Fe Symbols Start ]", 1).section("[ Fe Symbols End ]", 0, 0);
+    EXPECT_TRUE(symbols.contains("SkrimScanner"));
+    EXPECT_TRUE(symbols.endsWith("UncaughtExceptionHandlerSignalKey: 11\n")) << symbols.toStdString();
     const QJsonObject report = crashReport();
     EXPECT_EQ(report["type"].toInt(), 3);
     EXPECT_EQ(report["productName"].toString(), "SKRIM_SCANNER");

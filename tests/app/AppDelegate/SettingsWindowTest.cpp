@@ -72,8 +72,7 @@ TEST(SettingsWindow, ListsThePagesOfTheModelAndTheForm)
     click("close");
 
     (new SKSettingViewController(app.page(), SKSettingViewController::Form::Scanner))->open();
-    EXPECT_EQ(listedPages().join(' '), "messagesPage frequencyPage resolutionPage dpiPage qualityPage paginationPage");
-    // Without a server the messages page has nothing to show, and this form has no privacy page to set one.
+    EXPECT_EQ(listedPages().join(' '), "frequencyPage resolutionPage dpiPage qualityPage paginationPage messagesPage");
     EXPECT_TRUE(waitForShown<SKButton>("frequencyPage")->isChecked());
     click("close");
 }

@@ -104,7 +104,8 @@ void writeReport(const Prepared& facts)
         rename(facts.temporaryReportPath.c_str(), facts.reportPath.c_str());
 }
 
-void writeLogEntry(const Prepared& facts, std::string_view name, std::string_view reason)
+/// `symbols` follow the backtrace: for a signal, its number.
+void writeLogEntry(const Prepared& facts, std::string_view name, std::string_view reason, std::string_view symbols)
 {
     const UniqueFd log(open(facts.logPath.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
     const ShortText stamp = localTimeText(facts.utcOffsetSeconds, ' ');
@@ -115,7 +116,7 @@ void writeLogEntry(const Prepared& facts, std::string_view name, std::string_vie
                    facts.textBeforeTime, time.data(), facts.textAfterTime});
         std::array<void*, kMaxFrames> frames;
         backtrace_symbols_fd(frames.data(), backtrace(frames.data(), kMaxFrames), file);
-        put(file, {"[ Fe Symbols End ]\n\n\n"});
+        put(file, {symbols, "[ Fe Symbols End ]\n\n\n"});
     }
     put(log.get(), {stamp.data(), " | INFO | 💔崩溃啦💔  呼出问题反馈程序!\n"});
 }
@@ -132,7 +133,7 @@ void startReporter(const Prepared& facts)
     _exit(EXIT_FAILURE);
 }
 
-[[noreturn]] void handleCrash(std::string_view name, std::string_view reason)
+[[noreturn]] void handleCrash(std::string_view name, std::string_view reason, std::string_view symbols = {})
 {
     if (pid_t first = 0; !crashedThread.compare_exchange_strong(first, gettid())) {
         // Another thread is left to finish; a fault in the handling itself ends it.
@@ -145,7 +146,7 @@ void startReporter(const Prepared& facts)
 
     const Prepared& facts = *prepared.load();
     writeReport(facts);
-    writeLogEntry(facts, name, reason);
+    writeLogEntry(facts, name, reason, symbols);
     startReporter(facts);
     _exit(kCrashStatus);
 }
@@ -157,7 +158,9 @@ void handleSignal(int number)
         std::snprintf(reason.data(), reason.size(), "Signal %d was raised!", number);
     else
         std::snprintf(reason.data(), reason.size(), "Signal SIG%s was raised!\n", sigabbrev_np(number));
-    handleCrash("UncaughtExceptionHandlerSignalExceptionName", reason.data());
+    ShortText symbols{};
+    std::snprintf(symbols.data(), symbols.size(), "UncaughtExceptionHandlerSignalKey: %d\n", number);
+    handleCrash("UncaughtExceptionHandlerSignalExceptionName", reason.data(), symbols.data());
 }
 
 [[noreturn]] void handleException()

@@ -167,7 +167,7 @@ TEST_F(ControlsTest, AWarningRunsExactlyOneAnswerAfterItHasClosed)
         {Question, true, true, escape, "cancel"},  {Question, true, true, desktop, "cancel"},
         {Question, true, false, cross, ""},        {Question, false, true, ok, ""},
         {Warning, true, false, escape, "confirm"}, {Done, false, true, ok, "cancel"},
-        {Warning, true, true, cross, "cancel"},
+        {Warning, true, true, desktop, "cancel"},
     };
     for (const auto& test : cases) {
         QString answers;
@@ -178,6 +178,7 @@ TEST_F(ControlsTest, AWarningRunsExactlyOneAnswerAfterItHasClosed)
         if (test.hasCancel)
             warning.cancel = [&] { record("cancel"); };
         const QPointer sheet = SKWarningViewController::present(&window, warning);
+        EXPECT_EQ(sheet->closeButton()->isVisibleTo(sheet), test.type == Question) << "case " << &test - cases;
         test.close(sheet);
         ASSERT_TRUE(waitUntil([&] { return sheet.isNull(); }));
         EXPECT_EQ(answers, test.answers) << "case " << &test - cases;
