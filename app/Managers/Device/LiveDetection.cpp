@@ -34,7 +34,16 @@ void LiveDetection::autoScanDetect(const QByteArray& jpeg)
     };
     const auto detect = [this, jpeg, report] {
         const std::optional<VideoFrame> frame = turnDecoder_.decodeReduced(jpeg, kTurnDetectorWidthPx);
-        if (frame && detector_->hasPageTurned(*frame))
+        if (!frame)
+            return;
+        const std::optional<bool> turned = detector_->hasPageTurned(*frame);
+        if (!turned) {
+            if (!couldNotTell_.exchange(true))
+                report(&LiveDetection::couldNotTell);
+            return;
+        }
+        couldNotTell_ = false;
+        if (*turned)
             report(&LiveDetection::pageTurned);
     };
 

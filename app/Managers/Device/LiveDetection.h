@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 namespace skrim {
 
@@ -17,8 +18,9 @@ public:
 
     /// Four corners for each page, in the frame's pixels.
     virtual QList<QPointF> pagePoints(const VideoFrame& frame, bool multiple) = 0;
-    /// Is shown the frames in their order, and keeps its state from one to the next.
-    virtual bool hasPageTurned(const VideoFrame& frame) = 0;
+    /// Is shown the frames in their order, and keeps its state from one to the next. No answer when it could not
+    /// tell, as when the service that looks at frames has just been restarted and has lost the turn under way.
+    virtual std::optional<bool> hasPageTurned(const VideoFrame& frame) = 0;
 };
 
 /// The detector that asks the image service.
@@ -50,6 +52,8 @@ signals:
     void pageTurned();
     /// Frames are being left out, so a turn may pass unseen. Comes once, until the detector has caught up.
     void fellBehind();
+    /// The detector could not look at a frame, so a turn may pass unseen. Comes once, until it answers again.
+    void couldNotTell();
 
 private:
     const QPointer<QObject> self_{this};
@@ -59,6 +63,7 @@ private:
     int pagePointDiscards_ = 0;
     std::atomic<int> pageTurnDiscards_ = 0;
     std::atomic<bool> isBehind_ = false;
+    std::atomic<bool> couldNotTell_ = false;
     SKMJPEGDecoder turnDecoder_;
     WorkQueue pagePointQueue_{"page points"};
     WorkQueue detectQueue_{"page turns"};

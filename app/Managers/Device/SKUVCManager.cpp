@@ -107,11 +107,16 @@ void SKUVCManager::listenToPageTurns()
         command_.skrim_takePhoto();
         emit autoScanTookPhoto();
     });
-    connect(&detection_, &LiveDetection::fellBehind, this, [this] {
-        logWarning("page-turn detection has fallen behind the stream");
+    const auto mayMissTurns = [this](const char* why) {
+        logWarning("%@", why);
         emit autoScanFellBehind(
             localized("电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。"));
-    });
+    };
+    connect(&detection_, &LiveDetection::fellBehind, this,
+            [mayMissTurns] { mayMissTurns("page-turn detection has fallen behind the stream"); });
+    // A restarted service has lost the turn under way, and automatic capture would wait silently for the next.
+    connect(&detection_, &LiveDetection::couldNotTell, this,
+            [mayMissTurns] { mayMissTurns("page-turn detection could not look at a frame"); });
 }
 
 void SKUVCManager::listenToStills()

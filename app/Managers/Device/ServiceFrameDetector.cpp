@@ -14,10 +14,13 @@ public:
         return found ? found->rectPoints : QList<QPointF>();
     }
 
-    bool hasPageTurned(const VideoFrame& frame) override
+    std::optional<bool> hasPageTurned(const VideoFrame& frame) override
     {
-        return RastraClient::serviceClient().pageTurningDetectorWork(
-                   frame.rgb, false, frame.size.width(), frame.size.height(), qint64(kAppType)) == rastra::kPageTurned;
+        const int answer = RastraClient::serviceClient().pageTurningDetectorWork(frame.rgb, false, frame.size.width(),
+                                                                                 frame.size.height(), qint64(kAppType));
+        if (answer == rastra::kPageTurnFailed)
+            return std::nullopt;
+        return answer == rastra::kPageTurned;
     }
 };
 

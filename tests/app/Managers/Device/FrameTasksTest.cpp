@@ -63,11 +63,13 @@ TEST(MjpegDecoder, DropsDamagedFramesAndGoesOn)
 /// Frames are told apart by their width. It reports a turn for each, once it has been let go.
 struct HeldDetector : FrameDetector {
     QList<QPointF> pagePoints(const VideoFrame&, bool) override { return {}; }
-    bool hasPageTurned(const VideoFrame& frame) override
+    std::optional<bool> hasPageTurned(const VideoFrame& frame) override
     {
         ++started;
         released.wait();
         seen << frame.size.width();
+        if (cannotTell.contains(frame.size.width()))
+            return std::nullopt;
         return true;
     }
 
@@ -75,6 +77,7 @@ struct HeldDetector : FrameDetector {
     std::future<void> released = release.get_future();
     std::atomic<int> started = 0;
     QList<int> seen;
+    QList<int> cannotTell;
 };
 
 class Detection : public testing::Test {
@@ -83,6 +86,7 @@ protected:
     {
         QObject::connect(&detection, &LiveDetection::pageTurned, [this] { ++turns; });
         QObject::connect(&detection, &LiveDetection::fellBehind, [this] { ++warnings; });
+        QObject::connect(&detection, &LiveDetection::couldNotTell, [this] { ++unknowns; });
     }
 
     void showFrame(int width) { detection.autoScanDetect(twoColorJpeg({width, 1})); }
@@ -100,6 +104,7 @@ protected:
     LiveDetection detection{std::move(owned)};
     int turns = 0;
     int warnings = 0;
+    int unknowns = 0;
 };
 
 TEST_F(Detection, PageTurnBacklogIsBoundedAndInOrderAndItsOverflowIsReported)
@@ -130,6 +135,18 @@ TEST_F(Detection, DiscardedFramesReportNoTurn)
     detection.detectPagePoints({}, false);
     ASSERT_TRUE(waitUntil([&] { return drained; }));
     EXPECT_EQ(turns, 2);
+    EXPECT_EQ(warnings, 0);
+}
+
+TEST_F(Detection, FramesThatCouldNotBeLookedAtAreReportedOnceUntilAnAnswerComes)
+{
+    detector.cannotTell = {1, 2, 4};
+    detector.release.set_value();
+    for (int width = 1; width <= 4; ++width) {
+        showFrame(width);
+        ASSERT_TRUE(waitUntil([&] { return detector.seen.size() == width; }));
+    }
+    ASSERT_TRUE(waitUntil([&] { return turns == 1 && unknowns == 2; }));
     EXPECT_EQ(warnings, 0);
 }
 

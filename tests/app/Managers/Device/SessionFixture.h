@@ -40,7 +40,7 @@ struct ScriptedDetector : FrameDetector {
     {
         return QList<QPointF>(multiple ? 2 : 1, QPointF(400, 200));
     }
-    bool hasPageTurned(const VideoFrame&) override { return turnsToReport > 0 && turnsToReport-- > 0; }
+    std::optional<bool> hasPageTurned(const VideoFrame&) override { return turnsToReport > 0 && turnsToReport-- > 0; }
 
     std::atomic<int>& turnsToReport;
 };
