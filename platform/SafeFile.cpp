@@ -161,6 +161,34 @@ Status AtomicFile::commitAs(const QString& path, IfExists ifExists, FolderFlush 
     return named;
 }
 
+KeptFile::KeptFile(QString path) : path_(std::move(path)), asidePath_(temporaryPathFor(path_))
+{
+    // A second name costs nothing, since every replacement gives the file a new inode; a disk without links gets a
+    // copy.
+    status_ = attempt(FileOperation::Create, path_,
+                      [&] { return link(native(path_).c_str(), native(asidePath_).c_str()) == 0 || errno == ENOENT; });
+    if (const int error = status_.errorNumber(); error == EPERM || error == EOPNOTSUPP || error == EMLINK)
+        status_ = copyFile(path_, asidePath_, IfExists::Fail);
+    ownsAsideFile_ = status_ && QFileInfo::exists(asidePath_);
+}
+
+KeptFile::~KeptFile()
+{
+    if (ownsAsideFile_)
+        unlink(native(asidePath_).c_str());
+}
+
+Status KeptFile::putBack(FolderFlush folderFlush)
+{
+    if (!status_)
+        return status_;
+    if (!ownsAsideFile_)
+        return removeFile(path_);
+    Status back = renameDurably(asidePath_, path_, IfExists::Replace, folderFlush);
+    ownsAsideFile_ = !back;
+    return back;
+}
+
 Status writeFile(const QString& path, QByteArrayView bytes, IfExists ifExists, FileAccess access)
 {
     AtomicFile file(path, ifExists, access);

@@ -56,6 +56,27 @@ private:
     Status status_;
 };
 
+/// The bytes that a file has now, kept aside in its folder so that a replacement of it can be taken back. The aside
+/// file goes with this, unless it has been put back. A file that is not there is kept as absent.
+class KeptFile {
+public:
+    explicit KeptFile(QString path);
+    ~KeptFile();
+    KeptFile(const KeptFile&) = delete;
+    KeptFile& operator=(const KeptFile&) = delete;
+
+    const Status& status() const { return status_; }
+
+    /// Atomically replaces what the file holds by then with the kept bytes, or removes it when it was absent.
+    Status putBack(FolderFlush folderFlush);
+
+private:
+    QString path_;
+    QString asidePath_;
+    bool ownsAsideFile_ = false;
+    Status status_;
+};
+
 Status writeFile(const QString& path, QByteArrayView bytes, IfExists ifExists, FileAccess access = FileAccess::Default);
 Status copyFile(const QString& from, const QString& to, IfExists ifExists);
 

@@ -57,6 +57,48 @@ TEST_F(SafeFile, AReplacedFileHoldsTheOldBytesOrTheNew)
         prepare, [&] { return copyFile(source, target, IfExists::Replace); }, check);
 }
 
+TEST_F(SafeFile, AKeptFileTakesBackAReplacement)
+{
+    // With links, and on a disk that refuses them.
+    for (const int linkError : {0, EPERM}) {
+        SCOPED_TRACE(linkError);
+        const auto takeBack = [&]() -> Status {
+            int count = 0;
+            if (linkError)
+                setFileFaultHook([&](FileOperation, const QString&) { return count++ == 0 ? linkError : 0; });
+            KeptFile kept(target);
+            setFileFaultHook({});
+            if (!kept.status())
+                return kept.status();
+            if (Status replaced = writeFile(target, "new", IfExists::Replace); !replaced)
+                return replaced;
+            return kept.putBack(FolderFlush::Now);
+        };
+        makeFile(target, "old");
+        EXPECT_TRUE(takeBack());
+        EXPECT_EQ(fileBytes(target), "old");
+        EXPECT_EQ(names(), QStringList("target.jpg"));
+    }
+
+    failEachOperation(
+        [&] { makeFile(target, "old"); },
+        [&] {
+            KeptFile kept(target);
+            if (!kept.status())
+                return kept.status();
+            Status replaced = writeFile(target, "new", IfExists::Replace);
+            return replaced ? kept.putBack(FolderFlush::Now) : replaced;
+        },
+        [&](bool succeeded) { EXPECT_TRUE(fileBytes(target) == "old" || (!succeeded && fileBytes(target) == "new")); });
+
+    ASSERT_TRUE(emptyFolder(folder));
+    KeptFile absent(target);
+    EXPECT_TRUE(absent.status());
+    makeFile(target, "new");
+    EXPECT_TRUE(absent.putBack(FolderFlush::Now));
+    EXPECT_EQ(names(), QStringList());
+}
+
 TEST_F(SafeFile, ANewFileIsWholeOrAbsent)
 {
     failEachOperation([] {}, [&] { return writeFile(target, "new", IfExists::Fail); },

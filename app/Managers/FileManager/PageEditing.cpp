@@ -162,8 +162,8 @@ void PageEditing::assistWithModel(const ImageModelPtr& entry, PageParamModel req
     };
     pool_.run(this, work, [=, this, done = counted(context, std::move(done))](Correction correction) {
         Status& status = correction.status;
-        for (qsizetype i = 0; status && i < targets.size(); ++i)
-            status = publish(targets[i], correction.pages[size_t(i)]);
+        if (status && !targets.isEmpty())
+            status = publishAll(targets, correction.pages);
         if (status && scratch) {
             scratch->keep();
             scratch->restorePaths(correction.reply);
@@ -181,19 +181,29 @@ void PageEditing::assistWithModel(const ImageModelPtr& entry, PageParamModel req
 
 Status PageEditing::publish(const ImageModelPtr& entry, const StagedPage& staged)
 {
-    // The name of a page that has left the list, or that has no file yet, may be another file's by now.
-    const bool nameIsTaken = std::ranges::any_of(list_.entries(), [&](const ImageModelPtr& listed) {
-        return listed != entry && listed->filePath == entry->filePath;
-    });
-    if (staged.status && (entry->filePath.isEmpty() || entry->isUnfinished() || nameIsTaken))
-        return Status::failure(localized("无法读取图像。"));
-    Status published = publishPage(*entry, staged, IfExists::Replace, FolderFlush::Later);
-    if (published) {
-        keepDpi(*entry);
-        emit pageRewritten(entry);
-        emit list_.entryChanged(entry);
+    return publishAll({entry}, std::span(&staged, 1));
+}
+
+Status PageEditing::publishAll(const ImageModels& entries, std::span<const StagedPage> pages)
+{
+    std::vector<SKImageModel*> targets;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const ImageModelPtr& entry = entries[i];
+        // The name of a page that has left the list, or that has no file yet, may be another file's by now.
+        const bool nameIsTaken = std::ranges::any_of(list_.entries(), [&](const ImageModelPtr& listed) {
+            return listed != entry && listed->filePath == entry->filePath;
+        });
+        if (pages[size_t(i)].status && (entry->filePath.isEmpty() || entry->isUnfinished() || nameIsTaken))
+            return Status::failure(localized("无法读取图像。"));
+        targets.push_back(entry.get());
     }
-    return published;
+    const PublishedPages published = publishPages(targets, pages, FolderFlush::Later);
+    for (qsizetype i = 0; i < qsizetype(published.count); ++i) {
+        keepDpi(*entries[i]);
+        emit pageRewritten(entries[i]);
+        emit list_.entryChanged(entries[i]);
+    }
+    return published.status;
 }
 
 } // namespace skrim

@@ -43,6 +43,8 @@ signals:
 
 private:
     Status publish(const ImageModelPtr& entry, const StagedPage& staged);
+    /// Replaces the files of all the entries, or of none.
+    Status publishAll(const ImageModels& entries, std::span<const StagedPage> pages);
     Done counted(QObject* context, Done done);
 
     DocumentList& list_;

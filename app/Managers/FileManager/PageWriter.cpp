@@ -4,6 +4,8 @@
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/FileManager/PageIdentity.h"
+#include "platform/FormatText.h"
+#include "platform/Log.h"
 
 #include <QFileInfo>
 
@@ -92,6 +94,16 @@ StagedPage unreadable()
     return {Status::failure(localized("无法读取图像。"))};
 }
 
+/// Has the entry take what its file holds now.
+void readNewFile(SKImageModel& entry)
+{
+    entry.keepCreationDate();
+    entry.level = 0;
+    entry.state = PageState::Written;
+    entry.isReload = true;
+    entry.updateImageInfo();
+}
+
 } // namespace
 
 StagedPage stageBytes(const QString& path, const QByteArray& bytes)
@@ -135,12 +147,47 @@ Status publishPage(SKImageModel& entry, const StagedPage& page, IfExists ifExist
         return page.status;
     if (Status named = page.file->commitAs(entry.filePath, ifExists, folderFlush); !named)
         return named;
-    entry.keepCreationDate();
-    entry.level = 0;
-    entry.state = PageState::Written;
-    entry.isReload = true;
-    entry.updateImageInfo();
+    readNewFile(entry);
     return {};
+}
+
+PublishedPages publishPages(std::span<SKImageModel* const> entries, std::span<const StagedPage> pages,
+                            FolderFlush folderFlush)
+{
+    for (const StagedPage& page : pages) {
+        if (!page.status)
+            return {page.status};
+    }
+    // The old bytes of each page that is replaced before the last, until the last is in place.
+    std::vector<std::unique_ptr<KeptFile>> replaced;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const QString& path = entries[i]->filePath;
+        auto old = i + 1 < entries.size() ? std::make_unique<KeptFile>(path) : nullptr;
+        Status step = old ? old->status() : Status();
+        if (step)
+            step = pages[i].file->commitAs(path, IfExists::Replace, folderFlush);
+        if (step) {
+            replaced.push_back(std::move(old));
+            continue;
+        }
+        while (!replaced.empty()) {
+            if (Status back = replaced.back()->putBack(folderFlush); !back) {
+                logError("cannot put back a page: %@", back.reason());
+                QStringList changed;
+                for (size_t j = 0; j < replaced.size(); ++j) {
+                    readNewFile(*entries[j]);
+                    changed << entries[j]->filePath;
+                }
+                const QString reason = formatText(localized("%@ 已更改，其余页面保持原样。"), changed.join(u", "));
+                return {Status::failure(reason + u'\n' + step.reason(), step.errorNumber()), replaced.size()};
+            }
+            replaced.pop_back();
+        }
+        return {step};
+    }
+    for (SKImageModel* entry : entries)
+        readNewFile(*entry);
+    return {{}, entries.size()};
 }
 
 Status writePage(SKImageModel& entry, const PageSource& source, int compressionQuality)

@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+#include <span>
+
 /// Makes a page's file: its pixels with DPI and identity record. Writing has two steps, since a page can be renamed
 /// while it is encoded: a worker stages it, and the entry's owner then publishes it under the name it has by then.
 namespace skrim {
@@ -39,6 +41,17 @@ StagedPage stageCopy(const QString& file, const QString& folder);
 
 /// Puts the file at the entry's path, and has the entry read it.
 Status publishPage(SKImageModel& entry, const StagedPage& page, IfExists ifExists, FolderFlush folderFlush);
+
+/// How far `publishPages` came: the first `count` entries hold their new file, the others their old one.
+struct PublishedPages {
+    Status status;
+    size_t count = 0;
+};
+
+/// `publishPage` for pages that belong together, such as the halves of a pair, replacing their files: either all are
+/// replaced, or, as long as the file system lets an old file be put back, none.
+PublishedPages publishPages(std::span<SKImageModel* const> entries, std::span<const StagedPage> pages,
+                            FolderFlush folderFlush);
 
 /// Both steps at once, replacing the file: for an entry that is not listed, such as a copy with scratch paths.
 Status writePage(SKImageModel& entry, const PageSource& source, int compressionQuality);

@@ -3,7 +3,9 @@
 #include "app/Common/Imaging/JpegCodec.h"
 #include "tests/app/Managers/FileManager/Captures.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QThread>
 
 namespace skrim::test {
 namespace {
@@ -224,29 +226,94 @@ TEST_F(Store, AnEntryThatLeftTheListNeverTouchesThePageThatHasItsName)
     EXPECT_EQ(onDisk(), "image00001=2");
 }
 
-TEST_F(Store, ACorrectionReplacesBothPagesOrNothing)
-{
-    const ImageModelPtr left = scan(spread(1));
-    makeFile(left->originalImagePath, numberedJpeg(5));
-    const auto correct = [&](int middleLine) {
+class Correction : public StoreFixture {
+protected:
+    void SetUp() override { makeFile(left->originalImagePath, numberedJpeg(5)); }
+
+    /// `middleLine` 0 is a failed correction: the stand-in replies it as the split column.
+    Status correct(int middleLine)
+    {
         PageParamModel request = left->loadParamFromImageModel();
         request.isAssist = true;
-        request.middleLine = middleLine; // The stand-in replies it as the split column.
-        std::optional<bool> succeeded;
+        request.middleLine = middleLine;
+        std::optional<Status> answer;
         store->editing().assistWithModel(left, request, false, store.get(),
-                                         [&](const Status& status) { succeeded = bool(status); });
-        EXPECT_TRUE(waitUntil([&] { return succeeded.has_value(); }));
-        return succeeded;
-    };
-    EXPECT_EQ(correct(0), false);
+                                         [&](const Status& status) { answer = status; });
+        EXPECT_TRUE(waitUntil([&] { return answer.has_value(); }));
+        return answer.value_or(Status::failure("no answer"));
+    }
+
+    const ImageModelPtr left = scan(spread(1));
+};
+
+TEST_F(Correction, ReplacesBothPagesTheirWorkFilesAndRecords)
+{
+    EXPECT_FALSE(correct(0));
     EXPECT_EQ(onDisk(), "image00001=1 image00002=2");
     EXPECT_EQ(numberIn(left->workPath), 1);
     EXPECT_FALSE(left->paramModel.isAssist);
 
-    EXPECT_EQ(correct(16), true);
-    EXPECT_EQ(onDisk(), "image00001=5 image00002=6");
+    EXPECT_TRUE(correct(16));
+    EXPECT_EQ(onDisk(), "image00001=5 image00002=6"); // Nothing is left aside.
     EXPECT_EQ(numberIn(left->right()->workPath), 6);
     EXPECT_EQ(left->paramModel.colorModeOut1, left->workPath);
+    EXPECT_TRUE(left->right()->paramModel.isAssist);
+}
+
+TEST_F(Correction, WhenOneHalfCannotBeReplacedBothFilesStayAsTheyWereAndTheFailedPageIsNamed)
+{
+    const QString first = left->filePath;
+    const QString second = left->right()->filePath;
+    const auto onMainThread = [] { return QThread::currentThread() == QCoreApplication::instance()->thread(); };
+    const struct {
+        const char* fault;
+        FileFaultHook hook;
+        QString named;
+    } cases[] = {
+        {"the second rename",
+         [&](FileOperation operation, const QString& path) {
+             return operation == FileOperation::Rename && path == second ? ENOSPC : 0;
+         },
+         second},
+        {"keeping the first aside",
+         [&](FileOperation operation, const QString& path) {
+             return operation == FileOperation::Create && path == first && onMainThread() ? EIO : 0;
+         },
+         first},
+    };
+    for (const auto& [fault, hook, named] : cases) {
+        SCOPED_TRACE(fault);
+        const std::optional<QByteArray> before[] = {readFile(first), readFile(second)};
+        setFileFaultHook(hook);
+        const Status status = correct(16);
+        setFileFaultHook({});
+        EXPECT_FALSE(status);
+        EXPECT_TRUE(status.reason().contains(named)) << status.reason().toStdString();
+        EXPECT_EQ(readFile(first), before[0]);
+        EXPECT_EQ(readFile(second), before[1]);
+        EXPECT_EQ(onDisk(), "image00001=1 image00002=2");
+        EXPECT_EQ(numberIn(left->workPath), 1);
+        EXPECT_FALSE(left->paramModel.isAssist);
+        EXPECT_FALSE(left->right()->paramModel.isAssist);
+    }
+}
+
+TEST_F(Correction, AHalfThatCannotBePutBackIsNamedAsChanged)
+{
+    const QString first = left->filePath;
+    int renamesOfFirst = 0;
+    setFileFaultHook([&, second = left->right()->filePath](FileOperation operation, const QString& path) {
+        if (operation != FileOperation::Rename)
+            return 0;
+        return path == second || (path == first && ++renamesOfFirst == 2) ? ENOSPC : 0;
+    });
+    const Status status = correct(16);
+    setFileFaultHook({});
+    EXPECT_FALSE(status);
+    EXPECT_TRUE(status.reason().startsWith(first)) << status.reason().toStdString();
+    EXPECT_EQ(onDisk(), "image00001=5 image00002=2");
+    EXPECT_EQ(left->pixelWidth, loadImage(first).width());
+    EXPECT_FALSE(left->paramModel.isAssist);
 }
 
 } // namespace
