@@ -143,11 +143,6 @@ Status publishPage(SKImageModel& entry, const StagedPage& page, IfExists ifExist
     return {};
 }
 
-Status writePage(SKImageModel& entry, const PageSource& source, int compressionQuality)
-{
-    return publishPage(entry, stagePage(entry, source, compressionQuality), IfExists::Replace, FolderFlush::Now);
-}
-
 QString folderOfPage(const SKImageModel& entry)
 {
     return QFileInfo(entry.filePath).path();

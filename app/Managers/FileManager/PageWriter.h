@@ -40,9 +40,6 @@ StagedPage stageCopy(const QString& file, const QString& folder);
 /// Puts the file at the entry's path, and has the entry read it.
 Status publishPage(SKImageModel& entry, const StagedPage& page, IfExists ifExists, FolderFlush folderFlush);
 
-/// Both steps at once, replacing the file: for an entry that is not listed, such as a copy with scratch paths.
-Status writePage(SKImageModel& entry, const PageSource& source, int compressionQuality);
-
 QString folderOfPage(const SKImageModel& entry);
 
 } // namespace skrim
