@@ -40,10 +40,8 @@ public:
     virtual bool hasEditorChange() const { return false; }
     /// Writes the edit and calls back once. After a failure, of which the tool has told the user, the mode stays.
     /// The tools that write keep the callback past the call, so it is taken by value.
-    virtual void saveChanges(std::function<void(bool saved)> done)
-    {
-        done(true);
-    } // NOLINT(performance-unnecessary-value-param)
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
+    virtual void saveChanges(std::function<void(bool saved)> done) { done(true); }
     /// Whether the mode goes on with the next page that is previewed, in place of ending.
     virtual bool followsPreview() const { return false; }
 
