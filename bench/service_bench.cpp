@@ -6,6 +6,7 @@
 #include "platform/Installation.h"
 #include "platform/SafeFile.h"
 #include "simulator/scene/SceneFiles.h"
+#include "tests/image_service/SceneJob.h"
 #include "tests/support/Sandbox.h"
 
 #include <QFileInfo>
@@ -25,19 +26,7 @@ PageParamModel jobOn(const char* scene, const std::filesystem::path& parent, SKI
 {
     const std::filesystem::path folder = parent / scene;
     sim::writeSceneFiles(sim::sceneNamed(scene).value(), folder);
-    const auto path = [&](const char* name) { return QString::fromStdString(folder / name); };
-    PageParamModel job;
-    job.processMode = method;
-    job.colorModel = SKImageColorMode::Color;
-    job.originalImage = path("still.jpg");
-    job.laserImage = path("laser.jpg");
-    job.pageProcessOut = path("page.jpg");
-    job.pageProcessOut1 = path("page1.jpg");
-    job.pageProcessOut2 = path("page2.jpg");
-    job.colorModeOut = path("colour.jpg");
-    job.colorModeOut1 = path("colour1.jpg");
-    job.colorModeOut2 = path("colour2.jpg");
-    return job;
+    return test::sceneJob(folder, method);
 }
 
 /// Falling back to the unprocessed still would be quick, and would pass for speed.
@@ -88,7 +77,7 @@ void reportPageTurnsWhileBusy(RastraClient& client, const PageParamModel& job)
             throw std::runtime_error("page-turn detection failed");
     };
     detect(0);
-    const std::jthread pages([&](std::stop_token stop) {
+    const std::jthread pages([&](const std::stop_token& stop) {
         while (!stop.stop_requested())
             process(client, job);
     });

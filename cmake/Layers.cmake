@@ -10,8 +10,9 @@ set(_layers
     "text_recognition_service: qt platform protocol pdf"
     "barcode_reader:"
     "SkrimDeviceHelper: qt platform protocol"
-    "app/Managers: qt platform protocol pdf app"
-    "app: qt widgets platform protocol pdf app")
+    "app/Managers: qt platform protocol pdf app/Managers app/Common"
+    "app/Common: qt widgets platform protocol pdf app/Managers app/Common"
+    "app: qt widgets platform protocol pdf app app/Managers app/Common")
 
 function(_skrim_layer_of library result)
     set(layer "")
@@ -24,7 +25,11 @@ function(_skrim_layer_of library result)
         get_target_property(folder ${library} SOURCE_DIR)
         cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
         # Targets of the top folder, such as the sanitizer's defaults, belong to no layer.
-        if(NOT imported AND NOT folder MATCHES "^\\.?$")
+        # The managers and the controls are a layer of their own below the screens.
+        if(imported OR folder MATCHES "^\\.?$")
+        elseif(folder MATCHES "^app/(Managers|Common)(/|$)")
+            set(layer app/${CMAKE_MATCH_1})
+        else()
             string(REGEX MATCH "^[^/.]*" layer ${folder})
         endif()
     endif()

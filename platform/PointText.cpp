@@ -44,13 +44,6 @@ QString stringFromRect(const QRectF& rect)
     return u'{' + stringFromPoint(rect.topLeft()) + ", " + stringFromSize(rect.size()) + u'}';
 }
 
-QStringList stringsFromPoints(const QList<QPointF>& points)
-{
-    QStringList texts;
-    std::ranges::transform(points, std::back_inserter(texts), stringFromPoint);
-    return texts;
-}
-
 QPointF pointFromString(const QString& text)
 {
     const auto numbers = numbersIn(text);
@@ -66,13 +59,6 @@ QSizeF sizeFromString(const QString& text)
 QRectF rectFromString(const QString& text)
 {
     return std::make_from_tuple<QRectF>(numbersIn(text));
-}
-
-QList<QPointF> pointsFromStrings(const QStringList& texts)
-{
-    QList<QPointF> points;
-    std::ranges::transform(texts, std::back_inserter(points), pointFromString);
-    return points;
 }
 
 } // namespace skrim

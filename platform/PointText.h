@@ -10,11 +10,9 @@ namespace skrim {
 QString stringFromPoint(QPointF point);
 QString stringFromSize(QSizeF size);
 QString stringFromRect(const QRectF& rect);
-QStringList stringsFromPoints(const QList<QPointF>& points);
 
 QPointF pointFromString(const QString& text);
 QSizeF sizeFromString(const QString& text);
 QRectF rectFromString(const QString& text);
-QList<QPointF> pointsFromStrings(const QStringList& texts);
 
 } // namespace skrim

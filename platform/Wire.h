@@ -76,12 +76,15 @@ QStringList getPropertyNames()
     return std::apply([](const auto&... field) { return QStringList{field.name...}; }, T::fields());
 }
 
+// A type in a template argument or a declaration takes no parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define SKRIM_DECLARE_WIRE_FORMAT(Type)                                                                                \
     template <>                                                                                                        \
     struct WireFormat<Type> {                                                                                          \
         static QCborValue write(const Type& value);                                                                    \
         static bool read(const QCborValue& wire, Type& value);                                                         \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 SKRIM_DECLARE_WIRE_FORMAT(bool);
 SKRIM_DECLARE_WIRE_FORMAT(float);

@@ -3,6 +3,8 @@
 #include "pdf/PdfDocument.h"
 
 #include <QLineF>
+#include <QList>
+#include <QRect>
 
 /// What the engine has read on a page, in reading order. Pixels count from the page's upper left corner.
 namespace skrim::lexio {

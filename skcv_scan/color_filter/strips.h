@@ -53,8 +53,10 @@ struct Bgr {
 };
 
 /// As `cv::saturate_cast`, in a form that the compiler can vectorise.
+/// A negative value clamps to 0 whichever way it rounds.
 [[nodiscard]] inline uchar round_to_byte(float value)
 {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): lround would not vectorise.
     return static_cast<uchar>(std::clamp(static_cast<int>(value + 0.5f), 0, 255));
 }
 

@@ -22,9 +22,9 @@ struct DewarpInfoExtractParamsCV {
     [[nodiscard]] cv::Vec4f get_center_line() const { return centerLine; }
     [[nodiscard]] cv::Vec4f get_left_line() const { return leftLine; }
     [[nodiscard]] cv::Vec4f get_right_line() const { return rightLine; }
-    void set_center_line(cv::Vec4f line) { centerLine = line; }
-    void set_left_line(cv::Vec4f line) { leftLine = line; }
-    void set_right_line(cv::Vec4f line) { rightLine = line; }
+    void set_center_line(const cv::Vec4f& line) { centerLine = line; }
+    void set_left_line(const cv::Vec4f& line) { leftLine = line; }
+    void set_right_line(const cv::Vec4f& line) { rightLine = line; }
 
     void get_left_control_ptss(PointSets& sets) const { sets = leftPageLaserControlPtss; }
     void get_right_control_ptss(PointSets& sets) const { sets = rightPageLaserControlPtss; }

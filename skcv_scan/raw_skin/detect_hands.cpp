@@ -48,6 +48,7 @@ std::vector<HandBox> hands_in_rows(const cv::Mat1f& rows, cv::Size image_size, f
     std::vector<int> kept;
     cv::dnn::NMSBoxes(candidates, confidences, score_threshold, overlap_threshold, kept);
     std::vector<HandBox> hands;
+    hands.reserve(kept.size());
     for (const int index : kept)
         hands.push_back({candidates[index], confidences[index]});
     return hands;

@@ -1,5 +1,6 @@
 #include "SkrimDeviceHelper/FrameAssembler.h"
 
+#include <QByteArrayList>
 #include <gtest/gtest.h>
 
 namespace skrim::helper {

@@ -1,5 +1,6 @@
 #include "SkrimDeviceHelper/StillPairing.h"
 
+#include <QStringList>
 #include <QtEndian>
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "simulator/scene/Pages.h"
 #include "tests/image_service/ServiceFixture.h"
 
+#include <QFile>
 #include <opencv2/imgproc.hpp>
 
 namespace skrim::test {
@@ -183,7 +184,7 @@ protected:
         const cv::Mat right = load(job.colorModeOut2);
         EXPECT_EQ(sim::readPageNumber(left), 2);
         EXPECT_EQ(sim::readPageNumber(right), 3);
-        EXPECT_NEAR(left.cols, right.cols, left.cols / 25);
+        EXPECT_NEAR(left.cols, right.cols, left.cols / 25.0);
         // Before straightening, which goes by the text and is good to half a degree.
         const cv::Mat spread = load(job.pageProcessOut);
         EXPECT_LE(ruleDeviationPx(spread.colRange(0, left.cols)), tolerancePx);

@@ -2,6 +2,7 @@
 
 #include "platform/Installation.h"
 #include "simulator/scene/SceneFiles.h"
+#include "tests/image_service/SceneJob.h"
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -28,18 +29,7 @@ cv::Mat ImageService::load(const QString& path)
 PageParamModel ImageService::jobFor(const sim::Scene& scene, SKImageProcessingMethod method, cv::Size size) const
 {
     sim::writeSceneFiles(scene, folder_.path(), size);
-    PageParamModel job;
-    job.processMode = method;
-    job.colorModel = SKImageColorMode::Color;
-    job.originalImage = path("still.jpg");
-    job.laserImage = path("laser.jpg");
-    job.pageProcessOut = path("page.jpg");
-    job.pageProcessOut1 = path("page1.jpg");
-    job.pageProcessOut2 = path("page2.jpg");
-    job.colorModeOut = path("colour.jpg");
-    job.colorModeOut1 = path("colour1.jpg");
-    job.colorModeOut2 = path("colour2.jpg");
-    return job;
+    return sceneJob(folder_.path(), method);
 }
 
 cv::Mat1b greyOf(const cv::Mat& image)

@@ -38,6 +38,7 @@ protected:
 TEST_F(ChannelToProcess, EachThreadGetsItsOwnReplies)
 {
     std::vector<std::jthread> callers;
+    callers.reserve(8);
     for (int caller = 0; caller < 8; ++caller) {
         callers.emplace_back([&, caller] {
             for (int i = 0; i < 100; ++i) {
@@ -72,6 +73,7 @@ TEST_F(ChannelToProcess, TwoStillsPassButAnOversizedCallOnlyFails)
 TEST_F(ChannelToProcess, AKilledPeerFailsEveryCall)
 {
     std::vector<std::future<std::optional<int>>> calls;
+    calls.reserve(4);
     for (int i = 0; i < 4; ++i)
         calls.push_back(std::async(std::launch::async, [&] { return channel.call(kHang); }));
     ASSERT_TRUE(waitUntil([&] { return countedSize == 1; }));

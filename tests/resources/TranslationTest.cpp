@@ -20,7 +20,7 @@ QStringList filesIn(const QString& folder, const QStringList& patterns)
 }
 
 /// The value of adjacent string literals.
-QString valueOf(QString literals)
+QString valueOf(const QString& literals)
 {
     static const QRegularExpression joint(R"x((?<!\\)"\s*")x");
     return literals.trimmed().mid(1).chopped(1).remove(joint).replace("\\n", "\n").replace("\\\"", "\"");

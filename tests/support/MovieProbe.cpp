@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <span>
 
 namespace skrim::test {
 namespace {

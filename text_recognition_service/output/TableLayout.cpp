@@ -1,5 +1,7 @@
 #include "text_recognition_service/output/TableLayout.h"
 
+#include <algorithm>
+
 namespace skrim::lexio {
 namespace {
 

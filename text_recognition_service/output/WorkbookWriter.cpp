@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <xlsxwriter.h>
 
+#include <algorithm>
+
 namespace skrim::lexio {
 namespace {
 
@@ -22,6 +24,12 @@ std::optional<qsizetype> decimalsOfNumber(const QString& text)
     return match.hasMatch() && text.size() <= kMostExactDigits ? std::optional(match.capturedLength(1)) : std::nullopt;
 }
 
+/// The cells of the row that a sheet can hold.
+lxw_col_t columnsOf(const QStringList& row)
+{
+    return lxw_col_t(std::min<qsizetype>(row.size(), LXW_COL_MAX));
+}
+
 /// One pass of the library, which writes all at once when it is closed.
 class Workbook {
 public:
@@ -33,7 +41,9 @@ public:
         if (!sheet)
             return note(LXW_ERROR_MEMORY_MALLOC_FAILED);
         for (lxw_row_t row = 0; row < rows.size(); ++row) {
-            for (lxw_col_t column = 0; column < rows[row].size(); ++column)
+            if (rows[row].size() > LXW_COL_MAX)
+                note(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE);
+            for (lxw_col_t column = 0; column < columnsOf(rows[row]); ++column)
                 writeCell(sheet, row, column, rows[row][column]);
         }
         fitColumns(sheet, rows);
@@ -69,7 +79,7 @@ private:
     {
         std::map<lxw_col_t, qsizetype> widths;
         for (const QStringList& row : rows) {
-            for (lxw_col_t column = 0; row.size() > 1 && column < row.size(); ++column)
+            for (lxw_col_t column = 0; row.size() > 1 && column < columnsOf(row); ++column)
                 widths[column] = std::max(widths[column], row[column].toUtf8().size() + 2);
         }
         for (const auto& [column, letters] : widths) {

@@ -8,6 +8,8 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <cmath>
+
 namespace skrim {
 namespace {
 
@@ -129,7 +131,7 @@ QJsonObject runRequest(Channel& service, const QByteArray& line)
         QElapsedTimer timer;
         timer.start();
         const QCborValue reply = exchange(service, entry, arguments);
-        return {{"reply", reply.toJsonValue()}, {"ms", double(timer.nsecsElapsed() / 10'000) / 100}};
+        return {{"reply", reply.toJsonValue()}, {"ms", std::floor(double(timer.nsecsElapsed()) / 1e4) / 100}};
     } catch (const std::exception& error) {
         return {{"error", error.what()}};
     }

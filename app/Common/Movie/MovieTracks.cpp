@@ -46,7 +46,7 @@ Status Track::makeEncoder(const AVCodec* codec)
 
 Status Track::addTo(AVFormatContext& file)
 {
-    if (const Status opened = statusOf(avcodec_open2(encoder_.get(), nullptr, nullptr)); !opened)
+    if (Status opened = statusOf(avcodec_open2(encoder_.get(), nullptr, nullptr)); !opened)
         return opened;
     file_ = &file;
     stream_ = avformat_new_stream(&file, nullptr);
@@ -77,7 +77,7 @@ Status Track::encode(const AVFrame* frame)
 
 Status VideoTrack::open(AVFormatContext& file, QSize size)
 {
-    if (const Status made = makeEncoder(avcodec_find_encoder_by_name("libx264")); !made)
+    if (Status made = makeEncoder(avcodec_find_encoder_by_name("libx264")); !made)
         return made;
     AVCodecContext& encoder = *encoder_;
     // Colour is stored for blocks of two by two.
@@ -122,7 +122,7 @@ Status VideoTrack::append(const QImage& picture, std::chrono::microseconds time)
 Status SoundTrack::open(AVFormatContext& file, MovieSound kind)
 {
     const bool isAac = kind == MovieSound::MonoAac;
-    if (const Status made = makeEncoder(avcodec_find_encoder(isAac ? AV_CODEC_ID_AAC : AV_CODEC_ID_PCM_S16LE)); !made)
+    if (Status made = makeEncoder(avcodec_find_encoder(isAac ? AV_CODEC_ID_AAC : AV_CODEC_ID_PCM_S16LE)); !made)
         return made;
     encoder_->sample_rate = kSampleRate;
     encoder_->sample_fmt = isAac ? AV_SAMPLE_FMT_FLTP : AV_SAMPLE_FMT_S16;
@@ -161,7 +161,7 @@ Status SoundTrack::append(const AudioFrame& sound)
     if (inputCount == 0)
         return {};
     if (inputRateAndChannels_ != std::pair(sound.sampleRate, sound.channels)) {
-        if (const Status made = makeResampler(sound); !made)
+        if (Status made = makeResampler(sound); !made)
             return made;
     }
     const Owned<AVFrame> converted = makeFrame(swr_get_out_samples(resampler_.get(), inputCount));

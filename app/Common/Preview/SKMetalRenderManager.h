@@ -9,15 +9,13 @@ class SKMetalRenderManager {
 public:
     static const SKMetalRenderManager& sharedSKMetalRenderManager();
 
-    /// As the driver gives it; empty when there is no OpenGL 3.2.
-    const QString& gpuName() const { return gpuName_; }
-
     /// Whether live frames are drawn by shaders. The setting "SupportMTL" turns them off.
     bool supportMTL() const;
 
 private:
     SKMetalRenderManager();
 
+    /// As the driver gives it; empty when there is no OpenGL 3.2.
     QString gpuName_;
 };
 

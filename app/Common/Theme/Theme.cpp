@@ -77,7 +77,7 @@ public:
         painter->fillRect(option->rect, option->palette.window());
         paintBox(*painter, handle - (QMargins() + kScrollHandleInsetPx),
                  withAlpha(option->palette.windowText().color(), inUse ? 0.5 : 0.28), Qt::transparent,
-                 kScrollBarPx / 2 - kScrollHandleInsetPx);
+                 kScrollBarPx / 2.0 - kScrollHandleInsetPx);
     }
 
 private:

@@ -113,7 +113,6 @@ public:
     /// Chooses `stillResolution` and `hardInterpolation` for the model and the chosen `resolution`.
     void loadDeviceStillResolution();
     int stillResolution() const { return stillResolution_; }
-    void setStillResolution(int pixelCount) { stillResolution_ = pixelCount; }
     bool hardInterpolation() const { return hardInterpolation_; }
 
     // Language

@@ -55,7 +55,7 @@ void StillPairWriter::afterWaitingPairs(std::function<void()> function)
 QString StillPairWriter::nextFreePrefixName()
 {
     for (;; ++receivedCount_) {
-        const QString name = formatText("%@_%d", prefix_, receivedCount_);
+        QString name = formatText("%@_%d", prefix_, receivedCount_);
         if (!QFileInfo::exists(originalPathOf(name)) && !QFileInfo::exists(laserPathOf(name)))
             return name;
     }

@@ -190,11 +190,6 @@ PublishedPages publishPages(std::span<SKImageModel* const> entries, std::span<co
     return {{}, entries.size()};
 }
 
-Status writePage(SKImageModel& entry, const PageSource& source, int compressionQuality)
-{
-    return publishPage(entry, stagePage(entry, source, compressionQuality), IfExists::Replace, FolderFlush::Now);
-}
-
 QString folderOfPage(const SKImageModel& entry)
 {
     return QFileInfo(entry.filePath).path();

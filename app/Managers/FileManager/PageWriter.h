@@ -53,9 +53,6 @@ struct PublishedPages {
 PublishedPages publishPages(std::span<SKImageModel* const> entries, std::span<const StagedPage> pages,
                             FolderFlush folderFlush);
 
-/// Both steps at once, replacing the file: for an entry that is not listed, such as a copy with scratch paths.
-Status writePage(SKImageModel& entry, const PageSource& source, int compressionQuality);
-
 QString folderOfPage(const SKImageModel& entry);
 
 } // namespace skrim

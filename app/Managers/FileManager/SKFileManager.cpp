@@ -356,7 +356,8 @@ Status SKFileManager::renameImageModle(const ImageModelPtr& entry, const QString
 
 Status SKFileManager::deleteImageModel(const ImageModelPtr& entry, bool isMoveTrash)
 {
-    const ImageModelPtr held = entry; // The reference may point into the list.
+    // The reference may point into the list, which the deletion changes.
+    const ImageModelPtr held = entry; // NOLINT(performance-unnecessary-copy-initialization)
     // What lies at the path of an entry that has left the list, or that has no file yet, is not its own.
     const bool isListed = imageList_.indexOf(held) >= 0 || videoAndImageList_.indexOf(held) >= 0;
     if (isListed && !held->isUnfinished()) {

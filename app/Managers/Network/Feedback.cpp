@@ -95,7 +95,7 @@ Status makeFeedbackZip(const WebParams& record, const FeedbackFiles& files, QByt
 void uploadFeedback(const WebParams& record, const QByteArray& zip, QObject* context,
                     std::function<void(const QString&)> done)
 {
-    const auto answered = [done](const WebReply& reply) {
+    const auto answered = [done = std::move(done)](const WebReply& reply) {
         if (reply.code() == ReplyCode::Success)
             return done({});
         logError("The feedback was not accepted: %@ %@", reply.errorDescription, reply.loggable());

@@ -114,7 +114,7 @@ TaskPtr RecognitionQueue::appendingOCRQueueWithModels(const ImageModels& pages, 
     for (const ImageModelPtr& page : pages)
         names << page->fileName;
 
-    const auto task = std::make_shared<SKOCRListModel>();
+    auto task = std::make_shared<SKOCRListModel>();
     task->taskName = nameNextTask(request.storageFormat);
     task->taskFileList = names.join(", ");
     task->savePath = request.savePath;

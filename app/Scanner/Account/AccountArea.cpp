@@ -81,7 +81,7 @@ void AccountArea::followNetwork()
 
 void AccountArea::getUserInfo(UserInfoHandler completion)
 {
-    account::getUserInfo(this, [this, completion](Outcome outcome, const QString& failure) {
+    account::getUserInfo(this, [this, completion = std::move(completion)](Outcome outcome, const QString& failure) {
         refresh();
         if (completion)
             completion(outcome, failure);

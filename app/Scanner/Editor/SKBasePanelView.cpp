@@ -7,6 +7,7 @@
 
 #include <QBoxLayout>
 #include <QScrollArea>
+#include <QShowEvent>
 
 namespace skrim {
 namespace {

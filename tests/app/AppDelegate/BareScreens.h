@@ -42,8 +42,8 @@ inline ImageModelPtr addUnfinishedPage(const QString& name, QSize stillSize = {3
     QImage picture(stillSize, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     EXPECT_TRUE(picture.save(still));
-    const ImageModelPtr capture = SKImageModel::initWithFiles(still, {}, name, SKImageProcessingMethod::NoProcessing,
-                                                              SKImageColorMode::None, ImageCutType::LeftPageFirst);
+    ImageModelPtr capture = SKImageModel::initWithFiles(still, {}, name, SKImageProcessingMethod::NoProcessing,
+                                                        SKImageColorMode::None, ImageCutType::LeftPageFirst);
     SKFileManager& store = SKFileManager::sharedFileManager();
     store.addNewImageModel(capture);
     bool journaled = false;
@@ -57,7 +57,7 @@ inline ImageModelPtr addFile(const QString& name)
 {
     const QString path = userDirectory() + "/" + name;
     makeFile(path, "page");
-    const ImageModelPtr entry = SKImageModel::initWithPath(path);
+    ImageModelPtr entry = SKImageModel::initWithPath(path);
     DocumentList& list = SKFileManager::sharedFileManager().imageList();
     list.insert(list.size(), {entry});
     return entry;

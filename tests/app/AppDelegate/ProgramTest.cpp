@@ -6,7 +6,9 @@
 #include "platform/Log.h"
 #include "tests/support/Simulator.h"
 
+#include <QFile>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 

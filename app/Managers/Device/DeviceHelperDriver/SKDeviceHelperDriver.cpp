@@ -233,7 +233,7 @@ void SKDeviceHelperDriver::stopDeviceHelper()
 
 void SKDeviceHelperDriver::connectDeviceWithVonderId(int vonderId, int productId, Reply callback)
 {
-    const auto done = [=](const std::optional<ConnectionReply>& reply) {
+    const auto done = [=, callback = std::move(callback)](const std::optional<ConnectionReply>& reply) {
         if (reply && reply->error)
             logError("connectDeviceAuthorization:withVonderId:productId:reply:(^error,code) error:%@", *reply->error);
         else if (reply)
@@ -245,7 +245,7 @@ void SKDeviceHelperDriver::connectDeviceWithVonderId(int vonderId, int productId
 
 void SKDeviceHelperDriver::disconnectDevice(Reply callback)
 {
-    callAsync(kDisconnectDevice, [callback](const std::optional<ConnectionReply>& reply) {
+    callAsync(kDisconnectDevice, [callback = std::move(callback)](const std::optional<ConnectionReply>& reply) {
         logInfo("disconnect device, resuleCode:%d", codeOf(reply));
         callback(codeOf(reply));
     });
@@ -254,7 +254,8 @@ void SKDeviceHelperDriver::disconnectDevice(Reply callback)
 void SKDeviceHelperDriver::startVideoStream(QSize size, Reply callback)
 {
     callAsync(
-        kStartStream, [callback](std::optional<int> reply) { callback(codeOf(reply)); }, size.width(), size.height());
+        kStartStream, [callback = std::move(callback)](std::optional<int> reply) { callback(codeOf(reply)); },
+        size.width(), size.height());
 }
 
 void SKDeviceHelperDriver::stopVideoStream()
@@ -264,11 +265,12 @@ void SKDeviceHelperDriver::stopVideoStream()
 
 void SKDeviceHelperDriver::startAudioCapture(Reply callback)
 {
-    callAsync(kStartAudioCapture, [this, callback, stops = audioStops_.load()](std::optional<int> reply) {
-        logInfo("start device audio:%d", codeOf(reply));
-        audioCapture_ = codeOf(reply) == kSuccess && stops == audioStops_;
-        callback(codeOf(reply));
-    });
+    callAsync(kStartAudioCapture,
+              [this, callback = std::move(callback), stops = audioStops_.load()](std::optional<int> reply) {
+                  logInfo("start device audio:%d", codeOf(reply));
+                  audioCapture_ = codeOf(reply) == kSuccess && stops == audioStops_;
+                  callback(codeOf(reply));
+              });
 }
 
 void SKDeviceHelperDriver::stopAudioCapture()

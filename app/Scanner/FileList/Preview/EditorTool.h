@@ -39,6 +39,8 @@ public:
     /// Whether leaving is to ask about saving.
     virtual bool hasEditorChange() const { return false; }
     /// Writes the edit and calls back once. After a failure, of which the tool has told the user, the mode stays.
+    /// The tools that write keep the callback past the call, so it is taken by value.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void saveChanges(std::function<void(bool saved)> done) { done(true); }
     /// Whether the mode goes on with the next page that is previewed, in place of ending.
     virtual bool followsPreview() const { return false; }

@@ -51,7 +51,7 @@ protected:
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(program, arguments);
         EXPECT_TRUE(process.waitForFinished(-1)) << program.toStdString();
-        const std::string output = process.readAll().simplified().toStdString();
+        std::string output = process.readAll().simplified().toStdString();
         EXPECT_EQ(process.exitCode(), expectedExit) << output;
         return output;
     }

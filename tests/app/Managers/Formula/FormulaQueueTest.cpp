@@ -38,7 +38,7 @@ protected:
 
     TaskPtr run(const QStringList& images)
     {
-        const TaskPtr task = add(images);
+        TaskPtr task = add(images);
         EXPECT_TRUE(waitUntil([&task] { return task->hasEnded(); }));
         return task;
     }

@@ -81,7 +81,7 @@ SKSheet* BatchApp::openSheet(const QString& buttonName)
 QString BatchApp::finish()
 {
     waitForShown<SKHandleCompleteViewController>();
-    const QString progress = findShown<QLabel>("progressPage")->text();
+    QString progress = findShown<QLabel>("progressPage")->text();
     click("confirm");
     EXPECT_FALSE(findShown<SKSheet>());
     return progress;

@@ -7,6 +7,7 @@
 #include "simulator/scene/Pages.h"
 #include "tests/app/Scanner/Editor/EditorFixture.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QScopeGuard>
 
@@ -32,7 +33,7 @@ QImage previewedCorrection(EditorApp& app)
     app.press("assistPreview");
     auto* picture = waitForShown<SKAssistPreviewController>()->findChild<PagePicture*>();
     EXPECT_TRUE(waitUntil([picture] { return !picture->image().isNull(); }));
-    const QImage image = picture->image();
+    QImage image = picture->image();
     app.press("confirm");
     return image;
 }
@@ -124,7 +125,8 @@ TEST(Correction, TheCentreLineAndARedrawnLaserLineRewriteBothHalves)
     // Lines that are missing are found again.
     left->paramModel.leftTop.clear();
     app.press("auxiliaryBtn");
-    const LineConfModel found = editedLines();
+    // A copy, since the drags below change the lines.
+    const LineConfModel found = editedLines(); // NOLINT(performance-unnecessary-copy-initialization)
     ASSERT_GE(found.leftTop.size(), 4);
     EXPECT_FALSE(waitForShown<SKAssistView>()->isAP());
 
@@ -149,7 +151,8 @@ TEST(Correction, TheCentreLineAndARedrawnLaserLineRewriteBothHalves)
     EXPECT_GT(pair.width(), pair.height());
     EXPECT_TRUE(files() == before);
 
-    const LineConfModel edited = editedLines();
+    // A copy, since confirming ends the tool that holds the lines.
+    const LineConfModel edited = editedLines(); // NOLINT(performance-unnecessary-copy-initialization)
     app.press("editorConfirm");
     EXPECT_TRUE(files()[0] != before[0] && files()[1] != before[1]);
     EXPECT_GT(left->pixelWidth - right->pixelWidth, gapBefore + 40) << "the split has moved to the right";

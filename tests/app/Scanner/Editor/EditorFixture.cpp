@@ -129,7 +129,7 @@ void EditorApp::press(const QString& objectName)
 
 QString EditorApp::dismissWarning()
 {
-    const QString message = waitForShown<SKWarningViewController>()->message();
+    QString message = waitForShown<SKWarningViewController>()->message();
     press("confirm");
     return message;
 }
@@ -155,7 +155,7 @@ void EditorApp::clickOnPage(QPointF pointPx)
     QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, preview().mapTo(&window(), inPreview(pointPx)));
 }
 
-void EditorApp::expectConfirmWrites(QImage expected, double tolerance)
+void EditorApp::expectConfirmWrites(const QImage& expected, double tolerance)
 {
     const auto kept = [this] {
         const ImageModelPtr file = SKImageModel::initWithPath(entry()->filePath);

@@ -43,7 +43,7 @@ public:
     void clickOnPage(QPointF pointPx);
 
     /// Confirms the panel, and expects the file to hold `expected`, with the DPI and identity that it had.
-    void expectConfirmWrites(QImage expected, double tolerance = kJpegError);
+    void expectConfirmWrites(const QImage& expected, double tolerance = kJpegError);
 
 private:
     QPoint inPreview(QPointF pointPx);

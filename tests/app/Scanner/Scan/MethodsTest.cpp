@@ -6,6 +6,7 @@
 #include "tests/app/Scanner/Scan/ScanningApp.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <opencv2/imgproc.hpp>
 
 namespace skrim::test {
