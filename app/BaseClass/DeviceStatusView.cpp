@@ -31,7 +31,8 @@ DeviceStatus currentStatus()
     if (session.isReachability())
         return {Icon::Warning, kAccent, localized("无法识别扫描仪的型号"),
                 localized("请重新插拔 USB 线；若仍无法识别，请更新软件。")};
-    const QString helperAdvice = session.helperInstallAdvice();
+    const QString installAdvice = session.helperInstallAdvice();
+    const QString helperAdvice = installAdvice.isEmpty() ? session.helperRefusalAdvice() : installAdvice;
     return {Icon::Disconnected, kSecondaryText, localized("未连接扫描仪"),
             helperAdvice.isEmpty() ? localized("请用 USB 线连接扫描仪并打开电源。") : helperAdvice};
 }
@@ -60,6 +61,7 @@ DeviceStatusView::DeviceStatusView(Form form, QWidget* parent)
 
     connect(&SKApplication::sharedApplication(), &SKApplication::deviceChanged, this, &DeviceStatusView::refresh);
     connect(&SKUVCManager::sharedUVCManager(), &SKUVCManager::deviceReachability, this, &DeviceStatusView::refresh);
+    connect(&SKUVCManager::sharedUVCManager(), &SKUVCManager::helperAccessChanged, this, &DeviceStatusView::refresh);
     refresh();
 }
 

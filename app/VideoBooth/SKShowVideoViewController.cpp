@@ -86,6 +86,10 @@ SKShowVideoViewController::SKShowVideoViewController(SKSwitchViewControllerProto
     grid->setRowStretch(1, 1);
 
     connect(&session_, &SKUVCManager::deviceReachability, this, &SKShowVideoViewController::deviceReachability);
+    connect(&session_, &SKUVCManager::helperAccessChanged, this, [this] {
+        if (isVisible() && !session_.isReachability())
+            showWaiting();
+    });
     connect(&focus_, &FocusRun::runningChanged, videoView_, &SKOpenGLView::showAutoFoucsAnimate);
     connect(videoView_, &SKOpenGLView::firstFrame, this, [this] {
         hasPicture_ = true;

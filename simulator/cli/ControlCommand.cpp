@@ -25,6 +25,7 @@ std::string controlUsage()
     return "skrim-sim scene NAME | turn | press | plug | unplug | type N | kill-helper\n"
            "skrim-sim fault NAME [count=N|always] [skip=N] [selector=N] [ms=N] [on=still|video] | fault none\n"
            "skrim-sim log | clear-log | shots | calibration | firmware | helper-pid\n"
+           "skrim-sim helper-access polkit|own-user\n"
            "    scenes:" +
            scenes + "\n    faults: " + Faults::names().join(u' ').toStdString() + '\n';
 }

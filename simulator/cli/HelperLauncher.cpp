@@ -18,12 +18,9 @@ constexpr int kTimeToEndMs = 2000;
 } // namespace
 
 HelperLauncher::HelperLauncher(UniqueFd listener, const QString& logFolder)
-    : listener_(std::move(listener)), clientWaits_(listener_.get(), QSocketNotifier::Read)
+    : listener_(std::move(listener)), clientWaits_(listener_.get(), QSocketNotifier::Read), logFolder_(logFolder)
 {
-    // Socket activation names the process that is meant, and only a shell that becomes that process knows its id.
     helper_.setProgram("/bin/sh");
-    helper_.setArguments({"-c", R"(LISTEN_FDS=1 LISTEN_PID=$$ exec "$@")", "sh", programPath("skrim-sim-helper"),
-                          "--own-user", "--log-folder", logFolder});
     helper_.setProcessChannelMode(QProcess::ForwardedChannels);
     helper_.setChildProcessModifier([socket = listener_.get()] {
         dup2(socket, kActivationFd);
@@ -46,6 +43,13 @@ HelperLauncher::~HelperLauncher()
 void HelperLauncher::startHelper()
 {
     clientWaits_.setEnabled(false);
+    // Socket activation names the process that is meant, and only a shell that becomes that process knows its id.
+    QStringList arguments{"-c",           R"(LISTEN_FDS=1 LISTEN_PID=$$ exec "$@")",
+                          "sh",           programPath("skrim-sim-helper"),
+                          "--log-folder", logFolder_};
+    if (!asksPolkit_)
+        arguments << "--own-user";
+    helper_.setArguments(arguments);
     helper_.start();
     pid_ = pid_t(helper_.processId());
 }

@@ -31,6 +31,14 @@ quint32 checksum(const QByteArray& bytes)
     return quint32(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.constData()), bytes.size()));
 }
 
+QStringList environmentFor(const SimulatorOptions& options, const QString& folder)
+{
+    QStringList environment{sim::kFolderVariable + ('=' + folder)};
+    if (!options.systemBus.isEmpty())
+        environment << "DBUS_SYSTEM_BUS_ADDRESS=" + options.systemBus;
+    return environment;
+}
+
 QStringList linesOf(const QByteArray& output)
 {
     return QString::fromUtf8(output).split(u'\n', Qt::SkipEmptyParts);
@@ -45,7 +53,7 @@ Shot Shot::of(const QByteArray& page, const QByteArray& laser)
 
 Simulator::Simulator(const SimulatorOptions& options)
     : process_(std::make_unique<ServiceProcess>(programPath("skrim-sim"), argumentsFor(options),
-                                                QStringList{sim::kFolderVariable + ('=' + folder())}))
+                                                environmentFor(options, folder())))
 {
     process_->channel().start();
     run("log"); // Answered once the sockets are there.

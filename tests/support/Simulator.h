@@ -22,6 +22,8 @@ struct SimulatorOptions {
     int calibrationVersion = 2;
     bool turnsItself = false;
     bool pluggedIn = true;
+    /// The system bus of a helper that asks polkit (`helper-access polkit`), when it is not the machine's.
+    QString systemBus;
 };
 
 /// A still pair, by the sizes and checksums of its page and its laser frame.

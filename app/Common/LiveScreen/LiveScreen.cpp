@@ -22,6 +22,8 @@ QString waitingHint(const SKUVCManager& session)
     // Without the helper no scanner can be reached, whether one is plugged in or not.
     if (const QString advice = session.helperInstallAdvice(); !advice.isEmpty())
         return localized("未连接扫描仪") + u'\n' + advice;
+    if (const QString advice = session.helperRefusalAdvice(); !advice.isEmpty())
+        return localized("未连接扫描仪") + u'\n' + advice;
     if (session.isReachability())
         return localized("正在等待扫描仪的画面。如果一直没有出现，请重新插拔 USB 线。");
     return localized("未连接扫描仪") + u'\n' + localized("请用 USB 线连接扫描仪并打开电源。");

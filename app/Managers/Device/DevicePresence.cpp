@@ -81,14 +81,30 @@ void DevicePresence::requestConnection()
 void DevicePresence::connectedCallback(int code)
 {
     const bool wasSilent = std::exchange(helperSilent_, code == SKDeviceHelperDriver::kNoAnswer);
+    // Only an answer says whether the helper grants the right.
+    if (!helperSilent_)
+        setHelperRefusing(code == SKDeviceHelperDriver::kRefused);
     if (code == helper::kSuccess)
         return identify();
-    if (!(wasSilent && helperSilent_))
+    if (!(wasSilent && helperSilent_) && !helperRefusing_)
         logError("Device connect error (%d)", code);
-    // A helper that has answered reports the device by itself once it appears.
+    // A helper that has granted the connect reports the device by itself once it appears. A refusing one is asked
+    // again at the next open or reconnect.
     enter(State::Absent);
     if (helperSilent_)
         reconnectTimer_.start();
+}
+
+void DevicePresence::setHelperRefusing(bool refusing)
+{
+    if (std::exchange(helperRefusing_, refusing) == refusing)
+        return;
+    if (refusing)
+        logError("the device helper refuses access to the device: this user lacks its polkit right, or polkit cannot "
+                 "be asked");
+    else
+        logInfo("the device helper gives access to the device again");
+    emit helperRefusingChanged(refusing);
 }
 
 void DevicePresence::deviceConnectedCallback(bool connected)

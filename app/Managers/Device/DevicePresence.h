@@ -25,6 +25,8 @@ public:
     /// The device is there and the settings know its model.
     bool isPresent() const { return state_ == State::Present; }
     bool isHelperInstalled() const { return helperInstalled_; }
+    /// The helper turned the last connect away for want of the right. It stays so until a connect gets through.
+    bool isHelperRefusing() const { return helperRefusing_; }
 
     // What the helper reports.
     void deviceConnectedCallback(bool connected);
@@ -32,6 +34,7 @@ public:
 
 signals:
     void presenceChanged(bool present);
+    void helperRefusingChanged(bool refusing);
 
 private:
     enum class State { Idle, Absent, Connecting, Present };
@@ -39,6 +42,7 @@ private:
 
     void requestConnection();
     void connectedCallback(int code);
+    void setHelperRefusing(bool refusing);
     void identify();
     void adopt(const Identity& identity);
     void enter(State state);
@@ -50,6 +54,7 @@ private:
     int productId_ = 0;
     bool helperInstalled_;
     bool helperSilent_ = false;
+    bool helperRefusing_ = false;
     State state_ = State::Idle;
     /// Counts the changes of state. An answer to a question from before a change is about another device, or none.
     int epoch_ = 0;

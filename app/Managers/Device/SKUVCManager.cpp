@@ -79,6 +79,7 @@ void SKUVCManager::listenToHelper()
     onLinkThread(&SKDeviceHelperDriver::connectionBroken,
                  [this] { stills_.afterWaitingPairs([this] { presence_.connectionBroken(); }); });
     connect(&presence_, &DevicePresence::presenceChanged, this, &SKUVCManager::presenceChanged);
+    connect(&presence_, &DevicePresence::helperRefusingChanged, this, &SKUVCManager::helperAccessChanged);
 }
 
 void SKUVCManager::listenToFrames()
@@ -170,6 +171,13 @@ QString SKUVCManager::helperInstallAdvice() const
         return {};
     return localized("未找到设备助手，暂时无法扫描。请安装 skrim-scanner 软件包；如已安装，请在终端运行：\n%@",
                      formatText("sudo systemctl enable --now %@.socket", helper::kServiceName));
+}
+
+QString SKUVCManager::helperRefusalAdvice() const
+{
+    if (!presence_.isHelperRefusing())
+        return {};
+    return localized("设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。");
 }
 
 void SKUVCManager::presenceChanged(bool present)

@@ -37,6 +37,8 @@ public:
     bool isReachability() const { return presence_.isPresent(); }
     /// What the user has to do while the helper is not installed; empty when it is.
     QString helperInstallAdvice() const;
+    /// What the user has to check while the helper refuses access to the device; empty while it grants it.
+    QString helperRefusalAdvice() const;
 
     /// The size to ask for at the next open. After an open, the size that was really asked for.
     QSize streamSize() const { return streamSize_; }
@@ -69,6 +71,8 @@ public:
 signals:
     /// True comes once `SKApplication` knows the model. False comes after the stills that the device had sent.
     void deviceReachability(bool present);
+    /// The helper has begun or ceased to refuse access: `helperRefusalAdvice` has changed.
+    void helperAccessChanged();
 
     /// A page was turned, and a pair has been asked for.
     void autoScanTookPhoto();

@@ -10,5 +10,6 @@
 <message><source>未找到设备助手，暂时无法扫描。请安装 skrim-scanner 软件包；如已安装，请在终端运行：
 %@</source><translation>Scanning is unavailable because the device helper was not found. Install the skrim-scanner package or, if it is already installed, run this in a terminal:
 %@</translation></message>
+<message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>The device helper refused access to the scanner. Run this program in the active local desktop session, and check that the polkit service is running.</translation></message>
 </context>
 </TS>

@@ -234,9 +234,11 @@ void SKDeviceHelperDriver::stopDeviceHelper()
 void SKDeviceHelperDriver::connectDeviceWithVonderId(int vonderId, int productId, Reply callback)
 {
     const auto done = [=, callback = std::move(callback)](const std::optional<ConnectionReply>& reply) {
-        if (reply && reply->error)
+        if (reply && reply->error) {
             logError("connectDeviceAuthorization:withVonderId:productId:reply:(^error,code) error:%@", *reply->error);
-        else if (reply)
+            return callback(kRefused);
+        }
+        if (reply)
             logInfo("connect device vonderId:0x%0x productId:0x%0x, resuleCode:%d", vonderId, productId, reply->code);
         callback(codeOf(reply));
     };

@@ -27,6 +27,8 @@ public:
     using Reply = std::function<void(int code)>;
     /// The helper could not be reached, or went away before it replied.
     static constexpr int kNoAnswer = -100;
+    /// The helper answered that the caller lacks the command's right, or that it could not find out.
+    static constexpr int kRefused = -101;
 
     /// The link of the shared `SKUVCManager`.
     static SKDeviceHelperDriver& sharedSKDeviceHelperDriver();

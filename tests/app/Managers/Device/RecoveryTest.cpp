@@ -2,6 +2,10 @@
 #include "protocol/SKDeviceHelperProtocol.h"
 #include "tests/app/Managers/Device/SessionFixture.h"
 
+#include "platform/Log.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 namespace skrim::test {
@@ -149,6 +153,50 @@ TEST_F(Recovery, AHelperAndADeviceThatComeLateAreFound)
     settle();
     sim->run("plug");
     ASSERT_TRUE(streams());
+    EXPECT_TRUE(captures());
+}
+
+TEST_F(Recovery, AHelperThatRefusesAccessIsToldApartUntilItGrantsItAgain)
+{
+    // As where the installed helper finds no system bus to ask polkit on.
+    startSimulator({.systemBus = "unix:path=" + QDir::temp().filePath("no-such-bus")});
+    sim->run("helper-access polkit");
+    if (logFilePath().isEmpty())
+        startLogFile(appStateDirectory() + "/SkrimScanner.log");
+    const qsizetype logStart = fileBytes(logFilePath()).size();
+    const auto refusalsLogged = [&] {
+        return fileBytes(logFilePath()).mid(logStart).count("the device helper refuses access");
+    };
+    int changes = 0;
+    startSession();
+    QObject::connect(&*session, &SKUVCManager::helperAccessChanged, [&] { ++changes; });
+    ASSERT_TRUE(waitUntil([&] { return !session->helperRefusalAdvice().isEmpty(); }));
+    EXPECT_TRUE(session->helperRefusalAdvice().contains("polkit"));
+    EXPECT_EQ(session->helperInstallAdvice(), "");
+
+    // Every later connect is refused as well, and is not logged again.
+    const auto connectsRefused = [&] {
+        return fileBytes(sim->folder() + "/helper.log").count(".connectDeviceAuthorization, user");
+    };
+    ASSERT_TRUE(waitUntil([&] { return connectsRefused() == 1; }));
+    for (int attempt = 2; attempt <= 3; ++attempt) {
+        session->openDeviceWithOpenGLView(&view, true);
+        ASSERT_TRUE(waitUntil([&] { return connectsRefused() == attempt; }));
+        settle();
+        QCoreApplication::processEvents();
+        session->stopStreaming();
+    }
+    EXPECT_FALSE(session->isReachability());
+    EXPECT_FALSE(session->helperRefusalAdvice().isEmpty());
+    EXPECT_EQ(refusalsLogged(), 1);
+    EXPECT_EQ(changes, 1);
+
+    sim->run("helper-access own-user");
+    sim->run("kill-helper");
+    ASSERT_TRUE(isKnownAgain());
+    EXPECT_EQ(session->helperRefusalAdvice(), "");
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(open());
     EXPECT_TRUE(captures());
 }
 

@@ -5,6 +5,7 @@
 #include "simulator/scene/Scene.h"
 #include "tests/app/Scanner/Scan/ScanningApp.h"
 
+#include <QDir>
 #include <QListView>
 #include <opencv2/imgproc.hpp>
 
@@ -101,6 +102,24 @@ TEST(Scanning, UnpluggingShowsTheWaitingViewAndPluggingInResumes)
     app.scanner.run("press");
     app.waitForCaptures(1);
     EXPECT_EQ(app.pageNumbers(), QList({2}));
+}
+
+TEST(Scanning, AHelperThatRefusesAccessSaysWhatToCheckUntilItGrantsItAgain)
+{
+    // As where the installed helper finds no system bus to ask polkit on.
+    ScanningApp app({.scanner = {.scene = "sheet", .systemBus = "unix:path=" + QDir::temp().filePath("no-such-bus")}});
+    app.scanner.run("helper-access polkit");
+    app.scanner.run("kill-helper");
+    const auto waitingText = [] { return shownTexts(waitForShown("loadingTip")->parentWidget()).join(u' '); };
+    EXPECT_TRUE(waitUntil([&] { return waitingText().contains("The device helper refused access"); }))
+        << waitingText().toStdString();
+    EXPECT_TRUE(waitingText().contains("polkit"));
+    app.running.screenshot("scanning-helper-refused");
+
+    app.scanner.run("helper-access own-user");
+    app.scanner.run("kill-helper");
+    app.waitUntilReady();
+    EXPECT_FALSE(findShown("loadingView"));
 }
 
 TEST(Scanning, AShotWithoutAnOutlineIsKeptAndTheServiceFindsItsPage)
