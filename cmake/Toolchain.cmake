@@ -43,4 +43,6 @@ if(SKRIM_SANITIZE STREQUAL thread)
 elseif(SKRIM_SANITIZE MATCHES address)
     add_library(asan_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/AddressSanitizerDefaults.cpp)
     link_libraries(asan_defaults)
+    # The system library that unloads a GL driver must call the dlclose above, in every program.
+    add_link_options(-Wl,--export-dynamic-symbol=dlclose)
 endif()
