@@ -16,6 +16,15 @@ extern "C" const char* __ubsan_default_options()
     return "print_stacktrace=1";
 }
 
+/// Leaks inside the system's libraries that no code of ours can free. Each names a function of that library, never
+/// our own code.
+extern "C" const char* __lsan_default_suppressions()
+{
+    // Qt allocates a holder for a thread's current GL context the first time one is made current on that thread,
+    // and leaves it behind for some threads once they end: seen after a movie was played.
+    return "leak:QOpenGLContextPrivate::setCurrentContext\n";
+}
+
 /// Keeps the GL drivers loaded until the leak check has run, and unloads everything else as asked.
 ///
 /// On the first GL surface the X11 GL library loads a driver, which keeps a buffer made once for the whole process.
