@@ -142,7 +142,7 @@ QMediaPlayer& VideoPlayer::player()
     const bool opened = file->open(QIODevice::ReadOnly);
     if (opened) {
         // Qt 6.4's media backend never frees the reader and the decoder options that it makes for a device.
-        const UncheckedForLeaks qtLosesItsReader;
+        [[maybe_unused]] const UncheckedForLeaks qtLosesItsReader;
         player_->setSourceDevice(file);
     }
     const auto fail = [this] {
