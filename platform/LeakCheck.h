@@ -12,8 +12,14 @@ namespace skrim {
 class UncheckedForLeaks {
 public:
 #if defined(__SANITIZE_ADDRESS__)
-    UncheckedForLeaks() { __lsan_disable(); }
-    ~UncheckedForLeaks() { __lsan_enable(); }
+    UncheckedForLeaks()
+    {
+        __lsan_disable();
+    }
+    ~UncheckedForLeaks()
+    {
+        __lsan_enable();
+    }
 #else
     UncheckedForLeaks() = default;
 #endif
