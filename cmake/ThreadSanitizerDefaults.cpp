@@ -23,6 +23,8 @@ extern "C" const char* __tsan_default_suppressions()
            "race:libopencv_imgcodecs.so\n"
            // Its parallel loops hand rows to the workers of its thread pool through atomics.
            "race:libopencv_imgproc.so\n"
+           // Likewise the loop bodies that other code hands to its parallel loops.
+           "race:libopencv_core.so\n"
            "race:libtbb.so\n"
            "deadlock:libgdal.so\n"
            // The image service's client lives until the program ends, so its links' threads are never joined.

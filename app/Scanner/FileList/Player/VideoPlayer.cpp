@@ -8,6 +8,7 @@
 #include "app/Managers/Recording/RecordingTexts.h"
 #include "app/Scanner/FileList/Player/VideoSurface.h"
 #include "app/Scanner/FileList/Preview/SKPreviewView.h"
+#include "platform/LeakCheck.h"
 #include "platform/Log.h"
 
 #include <QAudioDevice>
@@ -139,8 +140,11 @@ QMediaPlayer& VideoPlayer::player()
     // Given a URL, Qt 6.4 looks for the percent-encoded name, and finds no file whose name is not ASCII.
     auto* file = new QFile(entry_->filePath, player_);
     const bool opened = file->open(QIODevice::ReadOnly);
-    if (opened)
+    if (opened) {
+        // Qt 6.4's media backend never frees the reader and the decoder options that it makes for a device.
+        [[maybe_unused]] const UncheckedForLeaks qtLosesItsReader;
         player_->setSourceDevice(file);
+    }
     const auto fail = [this] {
         logError("视频加载失败");
         present({}, 0);
