@@ -15,12 +15,6 @@ constexpr qsizetype kPlainCommentLength = 38;
 /// One character short of a UUID, as pages that were saved again have it.
 constexpr qsizetype kPlainUuidLength = 35;
 
-QString metadataKey()
-{
-    const QVariant key = objectForBehaviorKey("MetadataKey");
-    return key.isValid() ? key.toString() : QString("山海经纬图文数码工坊");
-}
-
 std::optional<double> numberIn(const QJsonObject& record, const char* member)
 {
     constexpr double kLimit = 1e6;
@@ -46,6 +40,12 @@ bool isRightHalf(SKScannerImageType type)
 }
 
 } // namespace
+
+QString PageIdentity::metadataKey()
+{
+    const QVariant key = objectForBehaviorKey("MetadataKey");
+    return key.isValid() ? key.toString() : QString("山海经纬图文数码工坊");
+}
 
 QString PageIdentity::toUserComment() const
 {

@@ -15,6 +15,9 @@ struct PageIdentity {
     /// Also reads the older plain form. Nothing for a comment that is not ours.
     static std::optional<PageIdentity> fromUserComment(const QString& comment);
     static std::optional<PageIdentity> ofFile(const QString& path);
+
+    /// The key that the comment is enciphered with.
+    static QString metadataKey();
 };
 
 enum class FileOwner { ThisPage, AnotherPage, Unknown };

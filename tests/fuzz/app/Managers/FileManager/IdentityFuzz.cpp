@@ -7,9 +7,6 @@
 #include "app/Common/Imaging/JpegHeader.h"
 #include "app/Managers/FileManager/PageIdentity.h"
 #include "tests/fuzz/FuzzCheck.h"
-#include "tests/support/Sandbox.h"
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -28,13 +25,6 @@ void checkRoundTrip(const PageIdentity& identity)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    static const test::PrivateHome home;
-    static const QCoreApplication application(*argc, *argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
@@ -51,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case Door::Record:
         identity = PageIdentity::fromUserComment(
-            jn_encryptedWithAESUsingKey(QString::fromUtf8(bytes), "山海经纬图文数码工坊").value_or(QString()));
+            jn_encryptedWithAESUsingKey(QString::fromUtf8(bytes), PageIdentity::metadataKey()).value_or(QString()));
         break;
     }
     if (identity)

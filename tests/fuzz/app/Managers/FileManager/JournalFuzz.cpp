@@ -8,7 +8,6 @@
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/support/Sandbox.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -71,13 +70,6 @@ void makeFilesOf(const SKBackupListModel& journal)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    static const test::PrivateHome home;
-    static const QCoreApplication application(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
