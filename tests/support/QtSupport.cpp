@@ -4,6 +4,9 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <sys/wait.h>
+
+#include <csignal>
 
 #include <thread>
 
@@ -30,6 +33,18 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
+}
+
+bool stopChild(pid_t child)
+{
+    if (kill(child, SIGSTOP) != 0)
+        return false;
+    int status = 0;
+    pid_t reported = 0;
+    do
+        reported = waitpid(child, &status, WUNTRACED);
+    while (reported < 0 && errno == EINTR);
+    return reported == child && WIFSTOPPED(status);
 }
 
 QByteArray fileBytes(const QString& path)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <chrono>
 #include <functional>
@@ -15,6 +16,10 @@ namespace skrim::test {
 /// Runs the event loop until the condition holds. The limit is there only to end a failing test.
 [[nodiscard]] bool waitUntil(const std::function<bool()>& condition,
                              std::chrono::milliseconds limit = std::chrono::seconds(60));
+
+/// Stops a child of this process with SIGSTOP and returns once every thread of it has stopped: `kill` returns
+/// before that, and until then the child may still take and answer what it is sent. False if it could not be stopped.
+[[nodiscard]] bool stopChild(pid_t child);
 
 /// The file's bytes; empty when it cannot be read.
 QByteArray fileBytes(const QString& path);

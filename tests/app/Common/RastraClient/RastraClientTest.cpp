@@ -53,7 +53,7 @@ TEST_F(RastraClientTest, ADeadServiceFailsItsCallsAndIsReplacedWithItsCalibratio
 
     const pid_t first = client.manager().pid();
     const auto channel = client.manager().service();
-    ASSERT_EQ(kill(first, SIGSTOP), 0);
+    ASSERT_TRUE(test::stopChild(first));
     auto waiting = std::async(std::launch::async, [&] { return client.pageProcessDispatch({}); });
     // Each caller holds the channel for as long as it waits.
     ASSERT_TRUE(test::waitUntil([&] { return channel.use_count() > 2; }));

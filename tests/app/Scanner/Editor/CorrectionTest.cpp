@@ -194,7 +194,7 @@ TEST(Correction, ADraggedLineFollowsWhileThePageServiceIsStuck)
 
     const pid_t pageService = RastraClient::serviceClient().manager().pid();
     ASSERT_GT(pageService, 0);
-    kill(pageService, SIGSTOP);
+    ASSERT_TRUE(stopChild(pageService));
     const auto resume = qScopeGuard([pageService] { kill(pageService, SIGCONT); });
 
     auto* view = waitForShown<SKAssistView>();

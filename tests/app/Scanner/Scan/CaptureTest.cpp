@@ -142,7 +142,7 @@ TEST(Scanning, TheImageServiceMayDieDuringAPage)
             return;
         // Stopped first, so that it holds the request when it dies.
         const pid_t service = RastraClient::serviceClient().manager().pid();
-        ASSERT_EQ(kill(service, SIGSTOP), 0);
+        ASSERT_TRUE(stopChild(service));
         QTimer::singleShot(300, [service] { kill(service, SIGKILL); });
     });
     for (int sheet = 0; sheet < 5; ++sheet) {
