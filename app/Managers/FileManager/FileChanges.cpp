@@ -163,6 +163,21 @@ void findFilesAgain(const ImageModels& list)
     }
 }
 
+/// The old files come back only all together: one that is gone was put back already, or all new files were in place.
+void putBackPages(const ImageModels& list, const QList<FileMove>& putBacks)
+{
+    const bool isWhole = std::ranges::all_of(putBacks, [&](const FileMove& back) {
+        const ImageModelPtr entry = list.value(back.row);
+        return entry && entry->filePath == back.to && QFileInfo::exists(back.from);
+    });
+    if (!isWhole)
+        return;
+    for (const FileMove& back : putBacks) {
+        if (const Status status = moveOver(back.from, back.to); !status)
+            logError("cannot put back a page: %@", status.reason());
+    }
+}
+
 } // namespace
 
 Status renameFiles(const ImageModels& list, const QList<Renaming>& renamings, const PlanRecorder& record)
@@ -210,6 +225,7 @@ Status replaceFile(const SKImageModel& old, SKImageModel& rescan)
 
 void finishPlan(ImageModels& list, const FilePlan& plan, const PlanRecorder& record)
 {
+    putBackPages(list, plan.putBacks);
     Status status;
     for (qsizetype i = 0; status && i < plan.passes.size(); ++i) {
         MovePass done;

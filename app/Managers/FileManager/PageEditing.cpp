@@ -81,8 +81,8 @@ struct Correction {
 
 } // namespace
 
-PageEditing::PageEditing(DocumentList& list, PageProcessor processor)
-    : list_(list), processor_(std::move(processor)),
+PageEditing::PageEditing(DocumentList& list, PageProcessor processor, PlanRecorder record)
+    : list_(list), processor_(std::move(processor)), record_(std::move(record)),
       pool_("editing", std::min(QThread::idealThreadCount(), kMaxThreads))
 {
 }
@@ -197,12 +197,34 @@ Status PageEditing::publishAll(const ImageModels& entries, std::span<const Stage
             return Status::failure(localized("无法读取图像。"));
         targets.push_back(entry.get());
     }
-    const PublishedPages published = publishPages(targets, pages, FolderFlush::Later);
+    // Should the run end between two replacements, the next start finds the old files aside and puts them back. A
+    // journal that cannot be written leaves only that undone, as a page whose file has gone does.
+    bool isPlanned = false;
+    const auto planPutBacks = [&](const QStringList& asidePaths) {
+        FilePlan plan;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const QString& aside = asidePaths.value(i);
+            const qsizetype row = list_.indexOf(entries[i]);
+            if (aside.isEmpty() || row < 0)
+                return Status();
+            plan.putBacks.append({row, aside, entries[i]->filePath, true});
+        }
+        if (const Status recorded = record_(plan); !recorded)
+            logError("before replacing pages: %@", recorded.reason());
+        isPlanned = true;
+        return Status();
+    };
+    const bool isPair = entries.size() > 1 && record_;
+    const PublishedPages published =
+        publishPages(targets, pages, FolderFlush::Later, isPair ? BeforeReplacing(planPutBacks) : BeforeReplacing());
     for (qsizetype i = 0; i < qsizetype(published.count); ++i) {
         keepDpi(*entries[i]);
         emit pageRewritten(entries[i]);
         emit list_.entryChanged(entries[i]);
     }
+    // After the pages' folder, which the journal flushes first.
+    if (const Status ended = isPlanned ? record_({}) : Status(); !ended)
+        logError("after replacing pages: %@", ended.reason());
     return published.status;
 }
 

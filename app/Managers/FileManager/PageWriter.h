@@ -48,10 +48,14 @@ struct PublishedPages {
     size_t count = 0;
 };
 
+/// Told where the old files of all the pages lie aside, in their order, once that is on the disk and before the first
+/// is replaced; an empty path for a page that had no file. A failure leaves every page as it was.
+using BeforeReplacing = std::function<Status(const QStringList& asidePaths)>;
+
 /// `publishPage` for pages that belong together, such as the halves of a pair, replacing their files: either all are
 /// replaced, or, as long as the file system lets an old file be put back, none.
 PublishedPages publishPages(std::span<SKImageModel* const> entries, std::span<const StagedPage> pages,
-                            FolderFlush folderFlush);
+                            FolderFlush folderFlush, const BeforeReplacing& beforeReplacing = {});
 
 QString folderOfPage(const SKImageModel& entry);
 
