@@ -163,16 +163,14 @@ void findFilesAgain(const ImageModels& list)
     }
 }
 
-/// The old files come back only all together: one that is gone was put back already, or all new files were in place.
+/// The journal's plan ends before the old files go, so those that are still aside are put back, whatever the new ones
+/// are by then, and one that has gone was put back already.
 void putBackPages(const ImageModels& list, const QList<FileMove>& putBacks)
 {
-    const bool isWhole = std::ranges::all_of(putBacks, [&](const FileMove& back) {
-        const ImageModelPtr entry = list.value(back.row);
-        return entry && entry->filePath == back.to && QFileInfo::exists(back.from);
-    });
-    if (!isWhole)
-        return;
     for (const FileMove& back : putBacks) {
+        const ImageModelPtr entry = list.value(back.row);
+        if (!entry || entry->filePath != back.to || !QFileInfo::exists(back.from))
+            continue;
         if (const Status status = moveOver(back.from, back.to); !status)
             logError("cannot put back a page: %@", status.reason());
     }

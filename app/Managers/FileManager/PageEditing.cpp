@@ -197,34 +197,35 @@ Status PageEditing::publishAll(const ImageModels& entries, std::span<const Stage
             return Status::failure(localized("无法读取图像。"));
         targets.push_back(entry.get());
     }
-    // Should the run end between two replacements, the next start finds the old files aside and puts them back. A
+    // Should the run end while the pages are replaced, the next start puts back the old files that are still aside. A
     // journal that cannot be written leaves only that undone, as a page whose file has gone does.
-    bool isPlanned = false;
-    const auto planPutBacks = [&](const QStringList& asidePaths) {
-        FilePlan plan;
-        for (qsizetype i = 0; i < entries.size(); ++i) {
-            const QString& aside = asidePaths.value(i);
-            const qsizetype row = list_.indexOf(entries[i]);
-            if (aside.isEmpty() || row < 0)
+    const auto logIfFailed = [](const Status& recorded) {
+        if (!recorded)
+            logError("journaling replaced pages: %@", recorded.reason());
+    };
+    const ReplacementJournal journal{
+        .begin =
+            [&](const QStringList& asidePaths) {
+                FilePlan plan;
+                for (qsizetype i = 0; i < entries.size(); ++i) {
+                    const QString& aside = asidePaths.value(i);
+                    const qsizetype row = list_.indexOf(entries[i]);
+                    if (aside.isEmpty() || row < 0)
+                        return Status();
+                    plan.putBacks.append({row, aside, entries[i]->filePath, true});
+                }
+                logIfFailed(record_(plan));
                 return Status();
-            plan.putBacks.append({row, aside, entries[i]->filePath, true});
-        }
-        if (const Status recorded = record_(plan); !recorded)
-            logError("before replacing pages: %@", recorded.reason());
-        isPlanned = true;
-        return Status();
+            },
+        .end = [&] { logIfFailed(record_({})); },
     };
     const bool isPair = entries.size() > 1 && record_;
-    const PublishedPages published =
-        publishPages(targets, pages, FolderFlush::Later, isPair ? BeforeReplacing(planPutBacks) : BeforeReplacing());
+    const PublishedPages published = publishPages(targets, pages, FolderFlush::Later, isPair ? &journal : nullptr);
     for (qsizetype i = 0; i < qsizetype(published.count); ++i) {
         keepDpi(*entries[i]);
         emit pageRewritten(entries[i]);
         emit list_.entryChanged(entries[i]);
     }
-    // After the pages' folder, which the journal flushes first.
-    if (const Status ended = isPlanned ? record_({}) : Status(); !ended)
-        logError("after replacing pages: %@", ended.reason());
     return published.status;
 }
 

@@ -20,7 +20,8 @@ public:
     /// Runs in the pool: says where the new pixels are, and may change what the copy is written with.
     using PageMaker = std::function<Status(SKImageModel& copy, PageSource& source)>;
 
-    /// `record` journals the plan by which a crash while the halves of a pair are replaced is undone at the next start.
+    /// `record` journals, and waits for the disk, the plan by which a crash while the halves of a pair are replaced is
+    /// undone at the next start, and also its end.
     PageEditing(DocumentList& list, PageProcessor processor, PlanRecorder record);
 
     void saveModel(const ImageModelPtr& entry, const PageSource& source, QObject* context, Done done);

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <cmath>
@@ -153,35 +154,47 @@ Status publishPage(SKImageModel& entry, const StagedPage& page, IfExists ifExist
 }
 
 PublishedPages publishPages(std::span<SKImageModel* const> entries, std::span<const StagedPage> pages,
-                            FolderFlush folderFlush, const BeforeReplacing& beforeReplacing)
+                            FolderFlush folderFlush, const ReplacementJournal* journal)
 {
     for (const StagedPage& page : pages) {
         if (!page.status)
             return {page.status};
     }
     // The old bytes of each page that is replaced before the last, until the last is in place; those of the last one
-    // too when they are to be named beforehand.
+    // too for a journal.
     std::vector<std::unique_ptr<KeptFile>> kept;
     QStringList asidePaths;
     QSet<QString> folders;
-    for (size_t i = 0; i + (beforeReplacing ? 0 : 1) < entries.size(); ++i) {
+    for (size_t i = 0; i + (journal ? 0 : 1) < entries.size(); ++i) {
         kept.push_back(std::make_unique<KeptFile>(entries[i]->filePath));
         if (!kept.back()->status())
             return {kept.back()->status()};
         asidePaths << kept.back()->asidePath();
         folders << folderOfPage(*entries[i]);
     }
-    if (beforeReplacing) {
-        Status ready;
+    const auto flushFolders = [&] {
+        Status flushed;
         for (const QString& folder : std::as_const(folders)) {
-            if (ready)
-                ready = flushFolder(folder);
+            if (flushed)
+                flushed = flushFolder(folder);
         }
+        return flushed;
+    };
+    if (journal) {
+        Status ready = flushFolders();
         if (ready)
-            ready = beforeReplacing(asidePaths);
+            ready = journal->begin(asidePaths);
         if (!ready)
             return {ready};
     }
+    // Before the old files go with `kept`.
+    const auto ended = qScopeGuard([&] {
+        if (!journal)
+            return;
+        if (const Status flushed = flushFolders(); !flushed)
+            logError("after replacing pages: %@", flushed.reason());
+        journal->end();
+    });
 
     for (size_t i = 0; i < entries.size(); ++i) {
         const Status step = pages[i].file->commitAs(entries[i]->filePath, IfExists::Replace, folderFlush);

@@ -39,8 +39,8 @@ struct PageReplacement {
 struct FilePlan {
     QList<MovePass> passes;
     QList<PageReplacement> replacements;
-    /// The pages that belong together are being given new files, and their old ones lie aside under `from`. While
-    /// every one of them is still there, the new files may be in place for some pages only, and all are put back.
+    /// The pages that belong together are being given new files, and their old ones lie aside under `from`: the new
+    /// ones may be in place for some pages only, so all that are still aside are put back.
     QList<FileMove> putBacks;
 
     bool isEmpty() const { return passes.isEmpty() && replacements.isEmpty() && putBacks.isEmpty(); }

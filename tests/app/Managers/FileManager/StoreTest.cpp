@@ -316,20 +316,25 @@ TEST_F(Correction, AHalfThatCannotBePutBackIsNamedAsChanged)
     EXPECT_FALSE(left->paramModel.isAssist);
 }
 
-TEST_F(Correction, ARunThatEndsBetweenTheHalvesHasBothPutBackAtTheNextStart)
+TEST_F(Correction, ARunThatEndsWhileThePairIsReplacedHasItsOldPagesPutBack)
 {
     const QString first = left->filePath;
     const QString second = left->right()->filePath;
     const QByteArray old[] = {fileBytes(first), fileBytes(second)};
-    // What the disk holds when the second half is about to be replaced: the journals and the old pages aside.
-    QHash<QString, QByteArray> journals, asides;
+    const auto journals = [] {
+        QHash<QString, QByteArray> files;
+        for (const QString name : {"/before_pro.json", "/after_pro.json"})
+            files.insert(appHomeDirectory() + name, fileBytes(appHomeDirectory() + name));
+        return files;
+    };
+    // What the disk holds when the second half is about to be replaced.
+    QHash<QString, QByteArray> journalsAtCrash, asides;
     QByteArray firstAtCrash;
     setFileFaultHook([&](FileOperation operation, const QString& path) {
-        if (operation != FileOperation::Rename || path != second || !journals.isEmpty())
+        if (operation != FileOperation::Rename || path != second || !journalsAtCrash.isEmpty())
             return 0;
         firstAtCrash = fileBytes(first);
-        for (const QString name : {"/before_pro.json", "/after_pro.json"})
-            journals.insert(appHomeDirectory() + name, fileBytes(appHomeDirectory() + name));
+        journalsAtCrash = journals();
         for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
             if (const QByteArray bytes = fileBytes(file.filePath()); file.isHidden() && std::ranges::count(old, bytes))
                 asides.insert(file.filePath(), bytes);
@@ -339,6 +344,7 @@ TEST_F(Correction, ARunThatEndsBetweenTheHalvesHasBothPutBackAtTheNextStart)
     ASSERT_TRUE(correct(16));
     setFileFaultHook({});
     const QByteArray corrected[] = {fileBytes(first), fileBytes(second)};
+    const QHash<QString, QByteArray> journalsAfter = journals();
     ASSERT_EQ(asides.size(), 2);
     ASSERT_EQ(numberIn(first), 5);
     store.reset();
@@ -347,15 +353,22 @@ TEST_F(Correction, ARunThatEndsBetweenTheHalvesHasBothPutBackAtTheNextStart)
         const char* moment;
         QByteArray pages[2];
         bool withFirstAside;
+        QHash<QString, QByteArray> journals;
         const char* restored;
     } cases[] = {
-        {"between the two replacements", {firstAtCrash, old[1]}, true, "image00001=1 image00002=2"},
-        {"after both, while the old pages are let go",
-         {corrected[0], corrected[1]},
+        {"between the two replacements", {firstAtCrash, old[1]}, true, journalsAtCrash, "image00001=1 image00002=2"},
+        {"at the next start, between two put-backs",
+         {old[0], corrected[1]},
          false,
+         journalsAtCrash,
+         "image00001=1 image00002=2"},
+        {"after both, before the old pages are let go",
+         {corrected[0], corrected[1]},
+         true,
+         journalsAfter,
          "image00001=5 image00002=6"},
     };
-    for (const auto& [moment, pages, withFirstAside, restored] : cases) {
+    for (const auto& [moment, pages, withFirstAside, journalFiles, restored] : cases) {
         SCOPED_TRACE(moment);
         ASSERT_TRUE(emptyFolder(folder));
         makeFile(first, pages[0]);
@@ -364,7 +377,7 @@ TEST_F(Correction, ARunThatEndsBetweenTheHalvesHasBothPutBackAtTheNextStart)
             if (withFirstAside || bytes != old[0])
                 makeFile(path, bytes);
         }
-        for (const auto& [path, bytes] : journals.asKeyValueRange())
+        for (const auto& [path, bytes] : journalFiles.asKeyValueRange())
             makeFile(path, bytes);
         restart();
         store->loadBeforeTask();
