@@ -189,6 +189,11 @@ Status KeptFile::putBack(FolderFlush folderFlush)
     return back;
 }
 
+Status moveOver(const QString& from, const QString& to, FolderFlush folderFlush)
+{
+    return renameDurably(from, to, IfExists::Replace, folderFlush);
+}
+
 Status writeFile(const QString& path, QByteArrayView bytes, IfExists ifExists, FileAccess access)
 {
     AtomicFile file(path, ifExists, access);

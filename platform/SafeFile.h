@@ -67,6 +67,9 @@ public:
 
     const Status& status() const { return status_; }
 
+    /// Where the kept bytes lie while they are kept; empty when the file was absent.
+    QString asidePath() const { return ownsAsideFile_ ? asidePath_ : QString(); }
+
     /// Atomically replaces what the file holds by then with the kept bytes, or removes it when it was absent.
     Status putBack(FolderFlush folderFlush);
 
@@ -82,6 +85,8 @@ Status copyFile(const QString& from, const QString& to, IfExists ifExists);
 
 /// Never replaces, and works across file systems. After a failure the file is where it was.
 Status moveFile(const QString& from, const QString& to, FolderFlush folderFlush = FolderFlush::Now);
+/// Atomically puts the file in the place of `to`, whatever that holds; within one file system.
+Status moveOver(const QString& from, const QString& to, FolderFlush folderFlush = FolderFlush::Now);
 Status flushFolder(const QString& folder);
 
 /// A file that is not there counts as removed.

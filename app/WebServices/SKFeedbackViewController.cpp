@@ -143,8 +143,10 @@ void SKFeedbackViewController::save()
         pack(localized("正在保存…"), [this, path](const WebParams&, const QByteArray& bytes) {
             const auto write = [path, bytes] { return writeFile(path, bytes, IfExists::Replace); };
             packer_.run(this, write, [this, path](const Status& written) {
-                written ? succeed(localized("已保存至 %@", path))
-                        : fail(localized("无法保存报告：%@", written.reason()));
+                if (!written)
+                    return fail(localized("无法保存报告：%@", written.reason()));
+                rememberDestination(path);
+                succeed(localized("已保存至 %@", path));
             });
         });
     });

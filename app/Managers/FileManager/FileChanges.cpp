@@ -163,6 +163,19 @@ void findFilesAgain(const ImageModels& list)
     }
 }
 
+/// The journal's plan ends before the old files go, so those that are still aside are put back, whatever the new ones
+/// are by then, and one that has gone was put back already.
+void putBackPages(const ImageModels& list, const QList<FileMove>& putBacks)
+{
+    for (const FileMove& back : putBacks) {
+        const ImageModelPtr entry = list.value(back.row);
+        if (!entry || entry->filePath != back.to || !QFileInfo::exists(back.from))
+            continue;
+        if (const Status status = moveOver(back.from, back.to); !status)
+            logError("cannot put back a page: %@", status.reason());
+    }
+}
+
 } // namespace
 
 Status renameFiles(const ImageModels& list, const QList<Renaming>& renamings, const PlanRecorder& record)
@@ -210,6 +223,7 @@ Status replaceFile(const SKImageModel& old, SKImageModel& rescan)
 
 void finishPlan(ImageModels& list, const FilePlan& plan, const PlanRecorder& record)
 {
+    putBackPages(list, plan.putBacks);
     Status status;
     for (qsizetype i = 0; status && i < plan.passes.size(); ++i) {
         MovePass done;

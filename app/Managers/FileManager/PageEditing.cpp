@@ -81,8 +81,8 @@ struct Correction {
 
 } // namespace
 
-PageEditing::PageEditing(DocumentList& list, PageProcessor processor)
-    : list_(list), processor_(std::move(processor)),
+PageEditing::PageEditing(DocumentList& list, PageProcessor processor, PlanRecorder record)
+    : list_(list), processor_(std::move(processor)), record_(std::move(record)),
       pool_("editing", std::min(QThread::idealThreadCount(), kMaxThreads))
 {
 }
@@ -197,7 +197,30 @@ Status PageEditing::publishAll(const ImageModels& entries, std::span<const Stage
             return Status::failure(localized("无法读取图像。"));
         targets.push_back(entry.get());
     }
-    const PublishedPages published = publishPages(targets, pages, FolderFlush::Later);
+    // Should the run end while the pages are replaced, the next start puts back the old files that are still aside. A
+    // journal that cannot be written leaves only that undone, as a page whose file has gone does.
+    const auto logIfFailed = [](const Status& recorded) {
+        if (!recorded)
+            logError("journaling replaced pages: %@", recorded.reason());
+    };
+    const ReplacementJournal journal{
+        .begin =
+            [&](const QStringList& asidePaths) {
+                FilePlan plan;
+                for (qsizetype i = 0; i < entries.size(); ++i) {
+                    const QString& aside = asidePaths.value(i);
+                    const qsizetype row = list_.indexOf(entries[i]);
+                    if (aside.isEmpty() || row < 0)
+                        return Status();
+                    plan.putBacks.append({row, aside, entries[i]->filePath, true});
+                }
+                logIfFailed(record_(plan));
+                return Status();
+            },
+        .end = [&] { logIfFailed(record_({})); },
+    };
+    const bool isPair = entries.size() > 1 && record_;
+    const PublishedPages published = publishPages(targets, pages, FolderFlush::Later, isPair ? &journal : nullptr);
     for (qsizetype i = 0; i < qsizetype(published.count); ++i) {
         keepDpi(*entries[i]);
         emit pageRewritten(entries[i]);

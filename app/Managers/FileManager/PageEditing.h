@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Managers/FileManager/DocumentList.h"
+#include "app/Managers/FileManager/FileChanges.h"
 #include "app/Managers/FileManager/PageRequest.h"
 #include "app/Managers/FileManager/PageWriter.h"
 #include "platform/WorkQueue.h"
@@ -19,7 +20,9 @@ public:
     /// Runs in the pool: says where the new pixels are, and may change what the copy is written with.
     using PageMaker = std::function<Status(SKImageModel& copy, PageSource& source)>;
 
-    PageEditing(DocumentList& list, PageProcessor processor);
+    /// `record` journals, and waits for the disk, the plan by which a crash while the halves of a pair are replaced is
+    /// undone at the next start, and also its end.
+    PageEditing(DocumentList& list, PageProcessor processor, PlanRecorder record);
 
     void saveModel(const ImageModelPtr& entry, const PageSource& source, QObject* context, Done done);
     void saveModel(const ImageModelPtr& entry, PageMaker make, QObject* context, Done done);
@@ -49,6 +52,7 @@ private:
 
     DocumentList& list_;
     const PageProcessor processor_;
+    const PlanRecorder record_;
     int pendingCount_ = 0;
     WorkQueue pool_;
 };

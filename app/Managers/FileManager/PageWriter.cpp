@@ -8,6 +8,8 @@
 #include "platform/Log.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QSet>
 
 #include <cmath>
 
@@ -152,36 +154,63 @@ Status publishPage(SKImageModel& entry, const StagedPage& page, IfExists ifExist
 }
 
 PublishedPages publishPages(std::span<SKImageModel* const> entries, std::span<const StagedPage> pages,
-                            FolderFlush folderFlush)
+                            FolderFlush folderFlush, const ReplacementJournal* journal)
 {
     for (const StagedPage& page : pages) {
         if (!page.status)
             return {page.status};
     }
-    // The old bytes of each page that is replaced before the last, until the last is in place.
-    std::vector<std::unique_ptr<KeptFile>> replaced;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const QString& path = entries[i]->filePath;
-        auto old = i + 1 < entries.size() ? std::make_unique<KeptFile>(path) : nullptr;
-        Status step = old ? old->status() : Status();
-        if (step)
-            step = pages[i].file->commitAs(path, IfExists::Replace, folderFlush);
-        if (step) {
-            replaced.push_back(std::move(old));
-            continue;
+    // The old bytes of each page that is replaced before the last, until the last is in place; those of the last one
+    // too for a journal.
+    std::vector<std::unique_ptr<KeptFile>> kept;
+    QStringList asidePaths;
+    QSet<QString> folders;
+    for (size_t i = 0; i + (journal ? 0 : 1) < entries.size(); ++i) {
+        kept.push_back(std::make_unique<KeptFile>(entries[i]->filePath));
+        if (!kept.back()->status())
+            return {kept.back()->status()};
+        asidePaths << kept.back()->asidePath();
+        folders << folderOfPage(*entries[i]);
+    }
+    const auto flushFolders = [&] {
+        Status flushed;
+        for (const QString& folder : std::as_const(folders)) {
+            if (flushed)
+                flushed = flushFolder(folder);
         }
-        while (!replaced.empty()) {
-            if (Status back = replaced.back()->putBack(folderFlush); !back) {
+        return flushed;
+    };
+    if (journal) {
+        Status ready = flushFolders();
+        if (ready)
+            ready = journal->begin(asidePaths);
+        if (!ready)
+            return {ready};
+    }
+    // Before the old files go with `kept`.
+    const auto ended = qScopeGuard([&] {
+        if (!journal)
+            return;
+        if (const Status flushed = flushFolders(); !flushed)
+            logError("after replacing pages: %@", flushed.reason());
+        journal->end();
+    });
+
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Status step = pages[i].file->commitAs(entries[i]->filePath, IfExists::Replace, folderFlush);
+        if (step)
+            continue;
+        for (size_t replaced = i; replaced > 0; --replaced) {
+            if (Status back = kept[replaced - 1]->putBack(folderFlush); !back) {
                 logError("cannot put back a page: %@", back.reason());
                 QStringList changed;
-                for (size_t j = 0; j < replaced.size(); ++j) {
+                for (size_t j = 0; j < replaced; ++j) {
                     readNewFile(*entries[j]);
                     changed << entries[j]->filePath;
                 }
                 const QString reason = formatText(localized("%@ 已更改，其余页面保持原样。"), changed.join(u", "));
-                return {Status::failure(reason + u'\n' + step.reason(), step.errorNumber()), replaced.size()};
+                return {Status::failure(reason + u'\n' + step.reason(), step.errorNumber()), replaced};
             }
-            replaced.pop_back();
         }
         return {step};
     }

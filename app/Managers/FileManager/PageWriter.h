@@ -48,10 +48,19 @@ struct PublishedPages {
     size_t count = 0;
 };
 
+/// How a journal follows the replacement of pages that belong together, so that a crash in its midst can be undone.
+struct ReplacementJournal {
+    /// Told where the old files lie aside, in the pages' order (an empty path for a page that had no file), once they
+    /// are on the disk and before the first page is replaced. A failure leaves every page as it was.
+    std::function<Status(const QStringList& asidePaths)> begin;
+    /// Once the replacement is over, whatever came of it, with the new files on the disk and the old ones still aside.
+    std::function<void()> end;
+};
+
 /// `publishPage` for pages that belong together, such as the halves of a pair, replacing their files: either all are
 /// replaced, or, as long as the file system lets an old file be put back, none.
 PublishedPages publishPages(std::span<SKImageModel* const> entries, std::span<const StagedPage> pages,
-                            FolderFlush folderFlush);
+                            FolderFlush folderFlush, const ReplacementJournal* journal = nullptr);
 
 QString folderOfPage(const SKImageModel& entry);
 

@@ -47,7 +47,8 @@ void SKFileManager::reloadSharedFileManager()
 
 SKFileManager::SKFileManager(const PageProcessor& processor)
     : journal_(appHomeDirectory()), restorable_(RestoredList::recover(journal_)),
-      queue_(imageList_, journal_, processor), editing_(imageList_, processor)
+      queue_(imageList_, journal_, processor),
+      editing_(imageList_, processor, [this](const FilePlan& plan) { return journal_.recordNow(snapshot(plan)); })
 {
     logDebug("has unfinished task: %d.", hasPendingTasks());
     for (const QString& folder : {appHomeDirectory(), appTempDirectory(), appWorkDirectory(), appResetDirectory()})

@@ -39,11 +39,15 @@ struct PageReplacement {
 struct FilePlan {
     QList<MovePass> passes;
     QList<PageReplacement> replacements;
+    /// The pages that belong together are being given new files, and their old ones lie aside under `from`: the new
+    /// ones may be in place for some pages only, so all that are still aside are put back.
+    QList<FileMove> putBacks;
 
-    bool isEmpty() const { return passes.isEmpty() && replacements.isEmpty(); }
+    bool isEmpty() const { return passes.isEmpty() && replacements.isEmpty() && putBacks.isEmpty(); }
     static constexpr auto fields()
     {
-        return std::tuple{Field{"passes", &FilePlan::passes}, Field{"replacements", &FilePlan::replacements}};
+        return std::tuple{Field{"passes", &FilePlan::passes}, Field{"replacements", &FilePlan::replacements},
+                          Field{"putBacks", &FilePlan::putBacks}};
     }
 };
 

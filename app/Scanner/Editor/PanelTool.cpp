@@ -66,10 +66,21 @@ PageEditing::Done PanelTool::whileSaving(SaveDone done)
     setBusy(true);
     // The question about saving must not come up for an edit that is on its way to the disk.
     const bool hadChange = std::exchange(hasEditorChange_, false);
-    return [this, self = QPointer(this), hadChange, &screen = context().screen,
+    // The halves of a pair are replaced one after the other, and the first may stay new when the second fails and
+    // the first cannot be put back. Then the warning must not say that the pages are as they were.
+    const auto rewritten = std::make_shared<bool>(false);
+    const auto watch = std::make_shared<QMetaObject::Connection>(
+        connect(&editing(), &PageEditing::pageRewritten, this,
+                [rewritten, capture = context().entry->UUID](const ImageModelPtr& page) {
+                    *rewritten = *rewritten || page->UUID == capture;
+                }));
+    return [this, self = QPointer(this), hadChange, rewritten, watch, &screen = context().screen,
             done = std::move(done)](const Status& status) {
-        if (!status)
-            warnOfFailure(screen, localized("未能保存更改，页面保持原样。"), status);
+        QObject::disconnect(*watch);
+        if (!status) {
+            warnOfFailure(screen, localized(*rewritten ? "未能保存全部更改。" : "未能保存更改，页面保持原样。"),
+                          status);
+        }
         if (!self)
             return;
         setBusy(false);

@@ -10,14 +10,14 @@
 namespace skrim {
 namespace {
 
-/// Where the last export of this run went.
+/// Where the last export of this run that wrote something went.
 QString lastFolder;
 
 QFileDialog* makeDialog(QWidget* parent, DestinationChosen chosen)
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    // A folder that refused the last export is no place to start, and listing a special one such as /proc can
-    // block the dialog for good.
+    // The folder may have been removed or closed to us since, and listing a special one such as /proc can block the
+    // dialog for good.
     const QString start = QFileInfo(lastFolder).isDir() && QFileInfo(lastFolder).isWritable() ? lastFolder
                           : QFileInfo(documents).isDir()                                      ? documents
                                                                                               : QDir::homePath();
@@ -25,8 +25,6 @@ QFileDialog* makeDialog(QWidget* parent, DestinationChosen chosen)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &QDialog::finished, parent, [=](int result) {
         const QString path = result == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
-        if (!path.isEmpty())
-            lastFolder = QFileInfo(path).isDir() ? path : QFileInfo(path).absolutePath();
         postToMainThread(parent, [=] { chosen(path); });
     });
     return dialog;
@@ -55,6 +53,11 @@ void chooseSaveFile(QWidget* parent, const QString& suggestedName, const QString
     dialog->setDefaultSuffix(extension);
     dialog->selectFile(suggestedName + ending);
     dialog->open();
+}
+
+void rememberDestination(const QString& path)
+{
+    lastFolder = QFileInfo(path).isDir() ? path : QFileInfo(path).absolutePath();
 }
 
 void chooseFolder(QWidget* parent, DestinationChosen chosen)

@@ -17,4 +17,8 @@ void chooseSaveFile(QWidget* parent, const QString& suggestedName, const QString
 
 void chooseFolder(QWidget* parent, DestinationChosen chosen);
 
+/// The next dialog starts in the folder of `path`, a file or a folder. Called once something has been written there,
+/// so that a place that refused an export is not offered again.
+void rememberDestination(const QString& path);
+
 } // namespace skrim

@@ -110,6 +110,7 @@ void ExportSheet::finishExport(const ExportResult& result, const QString& savePa
         return;
     }
     writtenPath_ = savePath;
+    rememberDestination(savePath);
     if (result.isComplete() && pagesWithoutFile_.isEmpty())
         endRun(localized("已完成"));
     else

@@ -36,6 +36,21 @@ constexpr Format kFormats[] = {
     {Text, "纯文本", Icon::Text, "txt"},
 };
 
+/// The next save dialog starts in the task's folder once the task has written there; the sheet has long gone by then.
+void rememberOnceWritten(const TaskPtr& task)
+{
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(&TaskList::shared(), &TaskList::OCRProcessing, &TaskList::shared(),
+                                   [connection, watched = std::weak_ptr(task)](const TaskPtr& changed) {
+                                       if (changed != watched.lock())
+                                           return;
+                                       if (changed->hasOutput())
+                                           rememberDestination(changed->savePath);
+                                       if (changed->hasEnded())
+                                           QObject::disconnect(*connection);
+                                   });
+}
+
 SKApplication& app()
 {
     return SKApplication::sharedApplication();
@@ -167,7 +182,7 @@ void SKOCRViewController::queueTask(const QString& savePath)
         request.paperSize = PaperSize(paper_->currentData().toInt());
     }
     languages_->remember();
-    RecognitionQueue::shared().appendingOCRQueueWithModels(selectArray, request);
+    rememberOnceWritten(RecognitionQueue::shared().appendingOCRQueueWithModels(selectArray, request));
     addBackgroundAnimation();
 }
 

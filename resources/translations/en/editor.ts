@@ -23,6 +23,7 @@
 <message><source>矫正</source><translation>Correct</translation></message>
 <message><source>辅助矫正</source><translation>Correct the page</translation></message>
 <message><source>未能保存更改，页面保持原样。</source><translation>The change could not be saved. The page is as it was.</translation></message>
+<message><source>未能保存全部更改。</source><translation>Not all of the change could be saved.</translation></message>
 <message><source>未能应用此更改。</source><translation>This change could not be applied.</translation></message>
 <message><source>无法还原此页，文件保持不变。</source><translation>This page could not be reset. Its file is unchanged.</translation></message>
 <message><source>找不到此页的备份。</source><translation>There is no backup of it.</translation></message>

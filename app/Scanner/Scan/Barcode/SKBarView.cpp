@@ -153,7 +153,8 @@ void SKBarView::copyToPasteboard(const QString& text)
 void SKBarView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintBox(painter, rect(), withAlpha(kWhite, 0.9), kFrame);
+    // Opaque: over a page of text, the codes and the advice must not mix with what lies beneath.
+    paintBox(painter, rect(), kWhite, kFrame);
 }
 
 } // namespace skrim

@@ -316,5 +316,77 @@ TEST_F(Correction, AHalfThatCannotBePutBackIsNamedAsChanged)
     EXPECT_FALSE(left->paramModel.isAssist);
 }
 
+TEST_F(Correction, ARunThatEndsWhileThePairIsReplacedHasItsOldPagesPutBack)
+{
+    const QString first = left->filePath;
+    const QString second = left->right()->filePath;
+    const QByteArray old[] = {fileBytes(first), fileBytes(second)};
+    const auto journals = [] {
+        QHash<QString, QByteArray> files;
+        for (const QString name : {"/before_pro.json", "/after_pro.json"})
+            files.insert(appHomeDirectory() + name, fileBytes(appHomeDirectory() + name));
+        return files;
+    };
+    // What the disk holds when the second half is about to be replaced.
+    QHash<QString, QByteArray> journalsAtCrash, asides;
+    QByteArray firstAtCrash;
+    setFileFaultHook([&](FileOperation operation, const QString& path) {
+        if (operation != FileOperation::Rename || path != second || !journalsAtCrash.isEmpty())
+            return 0;
+        firstAtCrash = fileBytes(first);
+        journalsAtCrash = journals();
+        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+            if (const QByteArray bytes = fileBytes(file.filePath()); file.isHidden() && std::ranges::count(old, bytes))
+                asides.insert(file.filePath(), bytes);
+        }
+        return 0;
+    });
+    ASSERT_TRUE(correct(16));
+    setFileFaultHook({});
+    const QByteArray corrected[] = {fileBytes(first), fileBytes(second)};
+    const QHash<QString, QByteArray> journalsAfter = journals();
+    ASSERT_EQ(asides.size(), 2);
+    ASSERT_EQ(numberIn(first), 5);
+    store.reset();
+
+    const struct {
+        const char* moment;
+        QByteArray pages[2];
+        bool withFirstAside;
+        QHash<QString, QByteArray> journals;
+        const char* restored;
+    } cases[] = {
+        {"between the two replacements", {firstAtCrash, old[1]}, true, journalsAtCrash, "image00001=1 image00002=2"},
+        {"at the next start, between two put-backs",
+         {old[0], corrected[1]},
+         false,
+         journalsAtCrash,
+         "image00001=1 image00002=2"},
+        {"after both, before the old pages are let go",
+         {corrected[0], corrected[1]},
+         true,
+         journalsAfter,
+         "image00001=5 image00002=6"},
+    };
+    for (const auto& [moment, pages, withFirstAside, journalFiles, restored] : cases) {
+        SCOPED_TRACE(moment);
+        ASSERT_TRUE(emptyFolder(folder));
+        makeFile(first, pages[0]);
+        makeFile(second, pages[1]);
+        for (const auto& [path, bytes] : asides.asKeyValueRange()) {
+            if (withFirstAside || bytes != old[0])
+                makeFile(path, bytes);
+        }
+        for (const auto& [path, bytes] : journalFiles.asKeyValueRange())
+            makeFile(path, bytes);
+        restart();
+        store->loadBeforeTask();
+        waitUntilIdle(*store);
+        EXPECT_EQ(listed(), restored);
+        EXPECT_EQ(formatText("image00001=%d image00002=%d", numberIn(first), numberIn(second)), restored);
+        store.reset();
+    }
+}
+
 } // namespace
 } // namespace skrim::test

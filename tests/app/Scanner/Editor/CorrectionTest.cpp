@@ -4,6 +4,7 @@
 #include "app/Scanner/Editor/Correction/CornerAssistView.h"
 #include "app/Scanner/Editor/Correction/SKAssistPreviewController.h"
 #include "app/Scanner/PageSheet/PagePicture.h"
+#include "platform/SafeFile.h"
 #include "simulator/scene/Pages.h"
 #include "tests/app/Scanner/Editor/EditorFixture.h"
 
@@ -159,6 +160,37 @@ TEST(Correction, TheCentreLineAndARedrawnLaserLineRewriteBothHalves)
     EXPECT_EQ(std::pair(printedNumber(left), printedNumber(right)), std::pair(2, 3));
     EXPECT_EQ(std::pair(right->imageColorMode, right->colorSpace), std::pair(SKImageColorMode::None, QString("RGB")));
     EXPECT_EQ(right->paramModel.leftTop, edited.leftTop);
+}
+
+TEST(Correction, AFailedSaveOfAPairSaysWhetherAHalfIsNew)
+{
+    EditorApp app;
+    const ImageModelPtr left = app.scan({});
+    const QString first = left->filePath;
+    const QString second = left->right()->filePath;
+    app.press("auxiliaryBtn");
+    const QPointF top = editedLines().centLineTop + QPointF(0, 10);
+    app.press("assistLine1");
+    app.dragOnPage(top, top + QPointF(16, 0));
+
+    // The second half cannot be replaced; then, the second time, the first cannot be put back either.
+    int renamesOfFirst = 0;
+    setFileFaultHook([&](FileOperation operation, const QString& path) {
+        if (operation != FileOperation::Rename)
+            return 0;
+        return path == second || (path == first && ++renamesOfFirst == 4) ? ENOSPC : 0;
+    });
+    const auto guard = qScopeGuard([] { setFileFaultHook({}); });
+    const QByteArray before = fileBytes(first);
+    app.press("editorConfirm");
+    EXPECT_TRUE(app.dismissWarning().startsWith("The change could not be saved. The page is as it was."));
+    EXPECT_TRUE(fileBytes(first) == before);
+
+    app.press("editorConfirm");
+    const QString warning = app.dismissWarning();
+    EXPECT_TRUE(warning.startsWith("Not all of the change could be saved.")) << warning.toStdString();
+    EXPECT_TRUE(warning.contains(first + " has been changed")) << warning.toStdString();
+    EXPECT_TRUE(fileBytes(first) != before);
 }
 
 TEST(Correction, LinesThatCannotFlattenThePageChangeNothing)

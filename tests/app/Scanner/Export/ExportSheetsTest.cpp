@@ -61,6 +61,8 @@ protected:
         pressKey(name, Qt::Key_Return);
     }
 
+    static QString startFolderOfDialog() { return waitForShown<QFileDialog>()->directory().absolutePath(); }
+
     static void pick(const QString& popUp, int item)
     {
         auto* box = waitForShown<QComboBox>(popUp);
@@ -139,6 +141,8 @@ TEST_F(ExportSheets, AFailureIsShownAndAnotherPlaceCanBeTried)
     click("outputMethod1");
     EXPECT_FALSE(isOn("showSort") || waitForShown("showSort")->isEnabled());
     click("confirm");
+    const QString startFolder = startFolderOfDialog();
+    ASSERT_NE(startFolder, outFolder);
     setFileFaultHook([](FileOperation, const QString&) { return EACCES; });
     answerDialog(outFolder);
     EXPECT_THAT(waitForShown<SKWarningViewController>()->message().toStdString(),
@@ -147,10 +151,16 @@ TEST_F(ExportSheets, AFailureIsShownAndAnotherPlaceCanBeTried)
     setFileFaultHook({});
     click("confirm");
 
+    // The folder that refused the export is not offered again; one that took it is.
     click("confirm");
+    EXPECT_EQ(startFolderOfDialog(), startFolder);
     answerDialog(outFolder);
     waitForShown<SKHandleCompleteViewController>();
     EXPECT_EQ(written(), QStringList({"a.pdf", "b.pdf", "c.pdf"}));
+    click("confirm");
+    open<SKTIFFViewController>();
+    click("confirm");
+    EXPECT_EQ(startFolderOfDialog(), outFolder);
 }
 
 TEST_F(ExportSheets, Group4ForcesGreyAndThenGivesTheChoiceBack)

@@ -1,5 +1,5 @@
 // A journal of the store, "before_pro.json" or "after_pro.json", as the next start reads it and rebuilds the list:
-// parsing, finishing its plan of moves and replacements, and settling every entry against the disk.
+// parsing, finishing its plan of moves, put-backs and replacements, and settling every entry against the disk.
 //
 // The journal may name any file. So that the fuzzer moves none but its own, every path and name is moved into a
 // folder of its own first (with ".." taken out), and the stills and pages that it names as JPEG files are made there.
@@ -47,6 +47,10 @@ void confine(SKBackupListModel& journal)
             move.from = confined(move.from);
             move.to = confined(move.to);
         }
+    }
+    for (FileMove& back : journal.plan.putBacks) {
+        back.from = confined(back.from);
+        back.to = confined(back.to);
     }
     for (PageReplacement& replacement : journal.plan.replacements)
         confine(replacement.page);
