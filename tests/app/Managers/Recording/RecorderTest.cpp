@@ -6,9 +6,9 @@
 #include "tests/support/QtSupport.h"
 
 #include <QCoreApplication>
-#include <QStorageInfo>
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <numbers>
 
 namespace skrim::test {
@@ -146,7 +146,9 @@ TEST_F(RecorderTest, AFailedFileEndsTheRecordingWithoutAPath)
 
 TEST_F(RecorderTest, ADiskThatFillsUpEndsTheRecordingWithAPlayableMovie)
 {
-    EXPECT_NEAR(double(freeBytesOnDisk(folder.path())), double(QStorageInfo(folder.path()).bytesAvailable()), 1e9);
+    // Checked against the standard library: the toolkit finds no disk inside a chroot.
+    const auto space = std::filesystem::space(QFile::encodeName(folder.path()).toStdString());
+    EXPECT_NEAR(double(freeBytesOnDisk(folder.path())), double(space.available), 1e9);
     settings.freeBytes = [frames = 0](const QString&) mutable { return ++frames > 10 ? 1'000'000 : 1'000'000'000; };
     FedRecorder recorder(settings);
     recorder.feed(20);
