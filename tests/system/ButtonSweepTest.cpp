@@ -277,8 +277,8 @@ protected:
         EXPECT_TRUE(waitUntil([] { return !findShown("transition") && SKFileManager::sharedFileManager().isIdle(); }));
     }
 
-    /// Brings the window back to a screen, from wherever the last click has left it. False if it cannot be reached,
-    /// which is the case of the scanning screen without a scanner.
+    /// Brings the window back to a screen, from wherever the last click has left it, and waits until it has loaded:
+    /// its page on show, or its live picture when there is a scanner. False if that cannot be done.
     bool reach(Screen target, bool ticked = false)
     {
         if (app->ending() != RunningApplication::Ending::None) {
@@ -320,6 +320,15 @@ protected:
                 std::ranges::all_of(list.entries(), [](const ImageModelPtr& entry) { return entry->isSelect; });
             if (ticked != allTicked && target == Screen::FileList)
                 click("allSelectButton");
+            // The page on show, and the buttons of its row, come once its picture has loaded.
+            if (target == Screen::FileList && !waitUntil(
+                                                  [] {
+                                                      const auto* preview = findShown<SKPreviewView>();
+                                                      return preview && preview->previewModel() &&
+                                                             !preview->isLoading() && findShown("previewedRow");
+                                                  },
+                                                  kReactionLimit))
+                return false;
             if (target == Screen::Scanner) {
                 // The scanner comes back a moment after the scanning screen was left.
                 if (!waitUntil([] { return findShown("scanButton")->isEnabled(); }, kReactionLimit))
@@ -346,7 +355,8 @@ protected:
                 click("boothButton");
                 if (!waitUntil([&] { return at(Screen::VideoBooth) && !findShown("transition"); }, kReactionLimit))
                     return false;
-                if (!waitUntil([] { return findShown("recordButton")->isEnabled(); }, kReactionLimit))
+                if (GetParam().type &&
+                    !waitUntil([] { return findShown("recordButton")->isEnabled(); }, kReactionLimit))
                     return false;
             }
         }
@@ -387,6 +397,8 @@ protected:
                 buttons.append(entry);
         }
         QString last = "its first visit";
+        // The first button is clicked in the state that the first `open` has made: a tutorial shows only then.
+        bool fresh = true;
         for (const QString& name : buttons) {
             if (name.isEmpty()) {
                 dead << where + ": a button without a name";
@@ -395,7 +407,7 @@ protected:
             if (swept.contains(where + '/' + name) || (where == "fileListTicked" && !wantTicks.contains(name)))
                 continue;
             swept.insert(where + '/' + name);
-            if (!open()) {
+            if (!std::exchange(fresh, false) && !open()) {
                 dead << where + ": cannot be come back to after " + last;
                 return;
             }
@@ -602,20 +614,17 @@ TEST_P(ButtonSweep, EveryVisibleButtonDoesSomethingOrSaysWhyNot)
             continue;
         const bool reached = reach(target, ticked);
         log << QString("%1 %2").arg(where, reached ? "reached" : "cannot be reached");
-        // Without a scanner there is no live picture in the booth.
-        if (GetParam().type || target != Screen::VideoBooth) {
-            EXPECT_TRUE(reached) << where;
-        }
+        EXPECT_TRUE(reached) << where;
         if (reached)
             app->screenshot(QString("sweep-%1-%2").arg(where, GetParam().name));
         if (reached && ticked)
             wantTicks = batchAndExportButtons();
-        if (reached && target == Screen::Scanner && !GetParam().type) {
+        if (reached && (target == Screen::Scanner || target == Screen::VideoBooth) && !GetParam().type) {
             // Its controls stay off without a scanner, and the screen says what to do.
             const auto tip = [] { return findShown<QLabel>("loadingTip"); };
             EXPECT_TRUE(waitUntil([&] { return tip() && !tip()->text().isEmpty(); }, kReactionLimit));
             if (tip())
-                log << "scanning says \"" + tip()->text() + '"';
+                log << QString(where) + " says \"" + tip()->text() + '"';
         }
         sweep(where, [&, target, ticked] { return reach(target, ticked); });
     }
