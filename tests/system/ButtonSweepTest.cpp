@@ -1,4 +1,6 @@
 #include "app/Common/CustomizeView/CloseBlocker.h"
+#include "app/Common/CustomizeView/NoticeView.h"
+#include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/SKSheet.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Imaging/JpegCodec.h"
@@ -9,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
@@ -16,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <optional>
@@ -26,12 +30,18 @@ namespace {
 
 /// Long enough for any reply of the services; a button that has done nothing by then is dead.
 constexpr std::chrono::seconds kReactionLimit(8);
-/// Below the sheets of a sheet, a button is only clicked, not explored further.
-constexpr int kDepth = 2;
+/// What a click opens is explored down to this depth: the sheet of a screen, then the page or sheet that one of its
+/// buttons brings. Below that, a button is only clicked.
+constexpr int kDepth = 3;
+
+/// The start page and the lists; the batch and export buttons with pages ticked; or the two screens of the live
+/// picture. Each part on its own keeps within the time that a test may take.
+enum class Part { Lists, Ticked, Live };
 
 struct Device {
     const char* name;
     std::optional<int> type; ///< None: no scanner plugged in.
+    Part part;
 };
 
 void PrintTo(const Device& device, std::ostream* out)
@@ -53,7 +63,10 @@ QString stateOf(const RunningApplication& app)
                 continue;
             QString line = widget->objectName();
             if (auto* button = qobject_cast<QAbstractButton*>(widget))
-                line += QString(" %1 %2 %3").arg(button->text()).arg(button->isChecked()).arg(button->isEnabled());
+                line += QString(" %1 %2 %3 %4")
+                            .arg(button->text(), button->toolTip())
+                            .arg(button->isChecked())
+                            .arg(button->isEnabled());
             else if (auto* label = qobject_cast<QLabel*>(widget))
                 line += ' ' + label->text();
             else if (auto* field = qobject_cast<QLineEdit*>(widget))
@@ -81,19 +94,17 @@ QString currentSheetName()
     return sheet ? QString(sheet->metaObject()->className()) : QString();
 }
 
-/// The buttons that a user can click now: in the topmost sheet, or in the window when none is open.
-QStringList clickableButtons(const QWidget* scope)
+/// The buttons that a user can click now: in the topmost sheet, or in the windows when none is open.
+QList<QAbstractButton*> clickable()
 {
-    QStringList names;
-    const QWidget* sheet = scope ? scope : QApplication::activeModalWidget();
+    QList<QAbstractButton*> buttons;
     const auto addFrom = [&](const QWidget* root) {
         for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
-            if (button->isVisible() && button->isEnabled() && !button->window()->isHidden() &&
-                !names.contains(button->objectName()))
-                names << button->objectName();
+            if (button->isVisible() && button->isEnabled() && !button->window()->isHidden())
+                buttons << button;
         }
     };
-    if (sheet) {
+    if (const QWidget* sheet = QApplication::activeModalWidget()) {
         addFrom(sheet);
     } else {
         for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -101,7 +112,48 @@ QStringList clickableButtons(const QWidget* scope)
                 addFrom(window);
         }
     }
+    return buttons;
+}
+
+QStringList clickableButtons()
+{
+    QStringList names;
+    for (const QAbstractButton* button : clickable()) {
+        if (!names.contains(button->objectName()))
+            names << button->objectName();
+    }
     return names;
+}
+
+QAbstractButton* clickableButton(const QString& name)
+{
+    for (QAbstractButton* button : clickable()) {
+        if (button->objectName() == name)
+            return button;
+    }
+    return nullptr;
+}
+
+/// A dialog of Qt's own, for files or printers, rather than one of our sheets.
+QDialog* openedQtDialog(const QWidget* before)
+{
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    return dialog && dialog != before && !qobject_cast<SKSheet*>(dialog) ? dialog : nullptr;
+}
+
+/// Cancels a dialog of Qt's by its own Cancel button, as a user would. False if it stays open.
+bool cancelByItsButton(QDialog* dialog)
+{
+    const QPointer shown(dialog);
+    QAbstractButton* cancel = nullptr;
+    for (const QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>()) {
+        if (QAbstractButton* button = box->button(QDialogButtonBox::Cancel); button && button->isVisible())
+            cancel = button;
+    }
+    if (!cancel)
+        return false;
+    click(cancel);
+    return waitUntil([&] { return !shown || !shown->isVisible(); });
 }
 
 /// The application on one kind of device, with a few pages in its list.
@@ -114,6 +166,13 @@ protected:
         else
             scanner.emplace(SimulatorOptions{.pluggedIn = false});
         handOverToTheDesktop();
+        start();
+    }
+
+    /// Starts the application afresh, on its welcome page. The one before, if any, goes first.
+    void start()
+    {
+        app.reset();
         app = std::make_unique<RunningApplication>(productFeatures());
         if (GetParam().type)
             app->waitForScanner();
@@ -137,9 +196,19 @@ protected:
             } else if (auto* panel = findShown<QFileDialog>()) {
                 panel->reject();
             } else if (const QPointer modal = QApplication::activeModalWidget()) {
-                // Work that goes on keeps its sheet open until it ends.
+                // Work that goes on keeps its sheet open until it ends, and may then bring its message over it.
                 EXPECT_TRUE(waitUntil([&] { return !modal || !CloseBlocker::blocks(modal); }));
+                QCoreApplication::processEvents();
+                if (modal != QApplication::activeModalWidget())
+                    continue;
                 const auto closed = [&] { return !modal || !modal->isVisible(); };
+                // The message that work is done closes only through its button.
+                if (auto* done = qobject_cast<SKHandleCompleteViewController*>(modal.data())) {
+                    click(done->confirmButton());
+                    if (!waitUntil(closed))
+                        ADD_FAILURE() << "the message that work is done will not close";
+                    continue;
+                }
                 // A message that has just come may not have the keyboard yet.
                 const bool escaped = waitUntil(
                     [&] {
@@ -208,10 +277,14 @@ protected:
         EXPECT_TRUE(waitUntil([] { return !findShown("transition") && SKFileManager::sharedFileManager().isIdle(); }));
     }
 
-    /// Brings the window back to a screen, from wherever the last click has left it. False if it cannot be reached,
-    /// which is the case of the scanning screen without a scanner.
+    /// Brings the window back to a screen, from wherever the last click has left it, and waits until it has loaded:
+    /// its page on show, or its live picture when there is a scanner. False if that cannot be done.
     bool reach(Screen target, bool ticked = false)
     {
+        if (app->ending() != RunningApplication::Ending::None) {
+            log << "the application has ended, and starts afresh";
+            start();
+        }
         closeEverything();
         waitForQuiet();
         const auto at = [&](Screen wanted) { return screen() == wanted; };
@@ -219,10 +292,22 @@ protected:
             app->enter(Screen::FileList);
         }
         if (at(Screen::Scanner) || at(Screen::VideoBooth)) {
-            click("backButton");
-            if (findShown<SKWarningViewController>())
-                click("confirm");
-            EXPECT_TRUE(waitUntil([&] { return !at(Screen::Scanner) && !at(Screen::VideoBooth); }));
+            // While a page is still being processed, Back says so and stays; a recording asks whether to end it.
+            const bool left = waitUntil(
+                [&] {
+                    if (!at(Screen::Scanner) && !at(Screen::VideoBooth))
+                        return true;
+                    if (auto* warning = findShown<SKWarningViewController>())
+                        click(warning->confirmButton());
+                    else if (!QApplication::activeModalWidget() && !findShown("HUD"))
+                        click("backButton");
+                    (void)waitUntil([&] { return findShown<SKWarningViewController>() || !at(Screen::Scanner); },
+                                    std::chrono::seconds(1));
+                    return false;
+                },
+                kReactionLimit * 3);
+            if (!left)
+                return false;
             waitForQuiet();
         }
         if (target == Screen::FileList || target == Screen::Scanner) {
@@ -235,6 +320,15 @@ protected:
                 std::ranges::all_of(list.entries(), [](const ImageModelPtr& entry) { return entry->isSelect; });
             if (ticked != allTicked && target == Screen::FileList)
                 click("allSelectButton");
+            // The page on show, and the buttons of its row, come once its picture has loaded.
+            if (target == Screen::FileList && !waitUntil(
+                                                  [] {
+                                                      const auto* preview = findShown<SKPreviewView>();
+                                                      return preview && preview->previewModel() &&
+                                                             !preview->isLoading() && findShown("previewedRow");
+                                                  },
+                                                  kReactionLimit))
+                return false;
             if (target == Screen::Scanner) {
                 // The scanner comes back a moment after the scanning screen was left.
                 if (!waitUntil([] { return findShown("scanButton")->isEnabled(); }, kReactionLimit))
@@ -242,17 +336,27 @@ protected:
                 click("scanButton");
                 if (!waitUntil([&] { return at(Screen::Scanner) && !findShown("transition"); }, kReactionLimit))
                     return false;
+                // Its controls wait for the live picture, which only a scanner sends.
+                if (GetParam().type && !waitUntil([] { return findShown("scanButton")->isEnabled(); }, kReactionLimit))
+                    return false;
             }
         } else {
             if (!at(Screen::VideoList)) {
-                if (!findShown("showVideoView"))
-                    return false; // Not offered for this device.
-                click("showVideoView");
+                // Without a scanner that has a booth, only the welcome page leads to the videos.
+                if (findShown("showVideoView")) {
+                    click("showVideoView");
+                } else {
+                    start();
+                    app->enter(Screen::VideoList);
+                }
             }
             app->waitForScreen(Screen::VideoList);
             if (target == Screen::VideoBooth) {
                 click("boothButton");
                 if (!waitUntil([&] { return at(Screen::VideoBooth) && !findShown("transition"); }, kReactionLimit))
+                    return false;
+                if (GetParam().type &&
+                    !waitUntil([] { return findShown("recordButton")->isEnabled(); }, kReactionLimit))
                     return false;
             }
         }
@@ -278,12 +382,13 @@ protected:
     }
 
     /// Clicks every button that a user can click after `open`, one by one, each time from the state that `open`
-    /// makes. What a button opens is explored in the same way, down to `kDepth`.
-    void sweep(const QString& where, const std::function<bool()>& open, int depth = 1, const QString& scope = {})
+    /// makes; or only those of `only`, when it is given. What a click brings on the same screen, a sheet or buttons
+    /// that were not there, is explored in the same way, down to `kDepth`.
+    void sweep(const QString& where, const std::function<bool()>& open, int depth = 1, const QStringList& only = {})
     {
         if (!open())
             return;
-        QStringList buttons = clickableButtons(scope.isEmpty() ? nullptr : findShown(scope));
+        QStringList buttons = only.isEmpty() ? clickableButtons() : only;
         if (buttons.removeAll("knowButton") > 0)
             buttons.prepend("knowButton"); // A tutorial lies over the rest.
         // The welcome page's entries leave it for good, so they come last.
@@ -291,6 +396,9 @@ protected:
             if (buttons.removeAll(entry) > 0)
                 buttons.append(entry);
         }
+        QString last = "its first visit";
+        // The first button is clicked in the state that the first `open` has made: a tutorial shows only then.
+        bool fresh = true;
         for (const QString& name : buttons) {
             if (name.isEmpty()) {
                 dead << where + ": a button without a name";
@@ -298,64 +406,166 @@ protected:
             }
             if (swept.contains(where + '/' + name) || (where == "fileListTicked" && !wantTicks.contains(name)))
                 continue;
-            // What a batch or an export does once confirmed is proved by the whole road and by their own tests.
-            if (where.startsWith("fileListTicked/") && name == "confirm") {
-                log << where + "/confirm: left to the tests of the work it starts";
-                continue;
-            }
             swept.insert(where + '/' + name);
-            if (!open())
+            if (!std::exchange(fresh, false) && !open()) {
+                dead << where + ": cannot be come back to after " + last;
                 return;
-            auto* button = findShown<QAbstractButton>(name);
-            if (!button || !button->isEnabled())
-                continue;
-            const bool wasChosen = button->isChecked();
-            const QString before = stateOf(*app);
-            const QString sheetBefore = currentSheetName();
-            click(button);
-            const bool reacted =
-                waitUntil([&] { return stateOf(*app) != before || app->ending() != RunningApplication::Ending::None; },
-                          wasChosen ? std::chrono::seconds(1) : kReactionLimit);
-            ASSERT_EQ(app->ending(), RunningApplication::Ending::None)
-                << where.toStdString() << '/' << name.toStdString();
-            QString outcome = reacted ? "acts" : wasChosen ? "is the chosen one already" : "DOES NOTHING";
-            if (auto* warning = findShown<SKWarningViewController>())
-                outcome += " and says \"" + warning->message() + '"';
-            else if (currentSheetName() != sheetBefore && !currentSheetName().isEmpty())
-                outcome += " and opens " + currentSheetName();
-            if (auto* warning = findShown<SKWarningViewController>();
-                warning && depth == 1 && where == "fileList" && warning->message().startsWith("First tick"))
-                wantTicks << name;
-            log << where + '/' + name + ": " + outcome;
-            std::cerr << log.back().toStdString() << std::endl;
-            if (!reacted && !wasChosen)
-                dead << where + '/' + name;
-            // Qt's own dialogs, for files and printers, are not ours to sweep.
-            const bool opened = currentSheetName() != sheetBefore &&
-                                qobject_cast<SKSheet*>(QApplication::activeModalWidget()) &&
-                                !findShown<SKWarningViewController>();
-            const bool openedPanel = name.endsWith("Btn") && findShown("editorPanel");
-            if (depth < kDepth && (opened || openedPanel)) {
-                sweep(
-                    where + '/' + name,
-                    [&, name] {
-                        if (!open())
-                            return false;
-                        if (!findShown<QAbstractButton>(name))
-                            return false;
-                        click(name);
-                        const bool opened =
-                            waitUntil([] { return QApplication::activeModalWidget() || findShown("editorPanel"); },
-                                      kReactionLimit);
-                        waitForPanel();
-                        // A sheet's first visit may bring its tutorial over it.
-                        if (swept.contains(where + '/' + name + "/knowButton") && findShown("knowButton"))
-                            click("knowButton");
-                        return opened;
-                    },
-                    depth + 1, openedPanel && !opened ? "editorPanel" : "");
             }
+            last = name;
+            QAbstractButton* button = clickableButton(name);
+            if (!button) {
+                log << where + '/' + name + ": not there on a second visit";
+                continue;
+            }
+            clickOne(where, name, button, depth, open);
         }
+        // A screen may show more once it has loaded, or after what was clicked on it.
+        if (only.isEmpty() && open()) {
+            QStringList later = clickableButtons();
+            later.removeIf([&](const QString& name) {
+                return swept.contains(where + '/' + name) || (where == "fileListTicked" && !wantTicks.contains(name));
+            });
+            if (!later.isEmpty())
+                sweep(where, open, depth, later);
+        }
+    }
+
+    /// Clicks one button, notes what it did, and explores what it brought.
+    void clickOne(const QString& where, const QString& name, QAbstractButton* button, int depth,
+                  const std::function<bool()>& open)
+    {
+        const QString path = where + '/' + name;
+        const bool wasChosen = button->isChecked();
+        const QString before = stateOf(*app);
+        const QWidget* sheetWas = QApplication::activeModalWidget(); // Only compared: it may be gone after the click.
+        const QPointer<QWidget> sheetBefore = QApplication::activeModalWidget();
+        const QString sheetNameBefore = currentSheetName();
+        const QStringList shownBefore = clickableButtons();
+        const std::optional<Screen> screenBefore = screen();
+        const QPointer<QAbstractButton> clicked(button);
+        click(button);
+        const bool reacted =
+            waitUntil([&] { return stateOf(*app) != before || app->ending() != RunningApplication::Ending::None; },
+                      wasChosen ? std::chrono::seconds(1) : kReactionLimit);
+        settle();
+        if (app->ending() != RunningApplication::Ending::None) {
+            log << path + ": acts and " +
+                       (app->ending() == RunningApplication::Ending::Relaunch ? "restarts" : "quits") +
+                       " the application";
+            start();
+            return;
+        }
+        QString outcome = reacted ? "acts" : wasChosen ? "is the chosen one already" : "DOES NOTHING";
+        // Trying again what cannot be done may give the same notice, which still says why.
+        const NoticeView* notice = reacted || wasChosen ? nullptr : noticeBeside(clicked);
+        if (notice)
+            outcome = "changes nothing, beside the notice \"" + notice->text() + '"';
+        else if (!reacted && !wasChosen)
+            dead << path;
+        if (QDialog* dialog = openedQtDialog(sheetBefore)) {
+            // Qt's own dialogs are only seen to open and to cancel.
+            const QString kind = dialog->metaObject()->className();
+            const bool cancelled = cancelByItsButton(dialog);
+            log << path + ": " + outcome + " and opens " + kind +
+                       (cancelled ? ", which cancels" : ", which WILL NOT CANCEL");
+            if (!cancelled)
+                dead << path + ": " + kind + " will not cancel";
+            return;
+        }
+        if (auto* warning = findShown<SKWarningViewController>())
+            outcome += " and says \"" + warning->message() + '"';
+        else if (currentSheetName() != sheetNameBefore && !currentSheetName().isEmpty() &&
+                 (!sheetWas || (sheetBefore && sheetBefore->isVisible())))
+            outcome += " and opens " + currentSheetName();
+        log << path + ": " + outcome;
+        std::cerr << log.back().toStdString() << std::endl;
+
+        // Closing a panel or a sheet shows the screen's own buttons again: they are swept as such.
+        QStringList brought = broughtButtons(sheetWas, sheetBefore, shownBefore);
+        const QString screenPath = path.section('/', 0, 0);
+        brought.removeIf([&](const QString& shown) { return swept.contains(screenPath + '/' + shown); });
+        if (depth < kDepth && screen() == screenBefore && !brought.isEmpty()) {
+            const QString sheet = currentSheetName();
+            sweep(
+                path, [this, open, path, sheet, brought] { return open() && bringAgain(path, sheet, brought); },
+                depth + 1, brought);
+        }
+    }
+
+    /// A notice on show beside the button, within the same part of the page.
+    static const NoticeView* noticeBeside(const QAbstractButton* button)
+    {
+        if (!button || !button->parentWidget())
+            return nullptr;
+        for (const NoticeView* notice : button->parentWidget()->findChildren<NoticeView*>()) {
+            if (notice->isVisible() && !notice->text().isEmpty())
+                return notice;
+        }
+        return nullptr;
+    }
+
+    /// Waits until what a click set off has come to rest: a sheet may open only once its pictures have loaded. A
+    /// sweep cannot know what else is still to come, so rest is a short while without change.
+    void settle()
+    {
+        constexpr auto kRest = std::chrono::milliseconds(150);
+        QString state = stateOf(*app);
+        const auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < kReactionLimit &&
+               app->ending() == RunningApplication::Ending::None) {
+            QTest::qWait(int(kRest.count()));
+            QString now = stateOf(*app);
+            if (now == state && !findShown("transition"))
+                return;
+            state = std::move(now);
+        }
+    }
+
+    /// The buttons that a click has brought: all those of a sheet that it opened, or else those of the same sheet or
+    /// window that were not there before it. None when it has closed the sheet.
+    static QStringList broughtButtons(const QWidget* sheetWas, const QPointer<QWidget>& sheetBefore,
+                                      const QStringList& shownBefore)
+    {
+        const QWidget* sheet = QApplication::activeModalWidget();
+        const bool stillOpen = !sheetWas || (sheetBefore && sheetBefore->isVisible());
+        const bool opened = sheet && sheet != sheetWas && stillOpen;
+        if (!opened && (sheet != sheetWas || !stillOpen))
+            return {};
+        QStringList brought = clickableButtons();
+        if (!opened)
+            brought.removeIf([&](const QString& name) { return shownBefore.contains(name); });
+        return brought;
+    }
+
+    /// Clicks the last button of `path` again and waits until it has brought `sheet` (empty for none) and one of the
+    /// buttons that it brought the first time can be clicked.
+    bool bringAgain(const QString& path, const QString& sheet, const QStringList& brought)
+    {
+        QAbstractButton* button = clickableButton(path.section('/', -1));
+        if (!button)
+            return false;
+        click(button);
+        const bool back = waitUntil(
+            [&] {
+                return currentSheetName() == sheet &&
+                       std::ranges::any_of(brought, [](const QString& name) { return clickableButton(name); });
+            },
+            kReactionLimit);
+        waitForPanel();
+        // A sheet's first visit may bring its tutorial over it.
+        if (QAbstractButton* know = clickableButton("knowButton"); know && swept.contains(path + "/knowButton"))
+            click(know);
+        return back;
+    }
+
+    static QStringList batchAndExportButtons()
+    {
+        QStringList names;
+        for (const QAbstractButton* button : findShown("leftBackgroundView")->findChildren<QAbstractButton*>()) {
+            if (button->isVisible() && button->isEnabled())
+                names << button->objectName();
+        }
+        return names;
     }
 
     void report()
@@ -372,7 +582,7 @@ protected:
     std::optional<Simulator> scanner;
     std::unique_ptr<RunningApplication> app;
     std::set<QString> swept;
-    /// What asked for ticked pages in the file list; the rest is the same with pages ticked.
+    /// The buttons that work on ticked pages; the rest of the file list is the same with pages ticked.
     QStringList wantTicks;
     QStringList log;
     QStringList dead;
@@ -380,29 +590,54 @@ protected:
 
 TEST_P(ButtonSweep, EveryVisibleButtonDoesSomethingOrSaysWhyNot)
 {
-    app->screenshot(QString("sweep-welcome-") + GetParam().name);
-    sweep("welcome", [&] { return !screen() || (closeEverything(), false); });
+    if (GetParam().part == Part::Lists) {
+        app->screenshot(QString("sweep-welcome-") + GetParam().name);
+        // Each entry of the welcome page leaves it for good, so the application starts afresh for the next.
+        sweep("welcome", [&] {
+            if (screen())
+                start();
+            return !screen();
+        });
+    }
     const struct {
         const char* where;
+        Part part;
         Screen target;
         bool ticked = false;
-    } screens[] = {{"fileList", Screen::FileList},
-                   {"fileListTicked", Screen::FileList, true},
-                   {"videoList", Screen::VideoList},
-                   {"scanning", Screen::Scanner},
-                   {"booth", Screen::VideoBooth}};
-    for (const auto& [where, target, ticked] : screens) {
+    } screens[] = {{"fileList", Part::Lists, Screen::FileList},
+                   {"fileListTicked", Part::Ticked, Screen::FileList, true},
+                   {"videoList", Part::Lists, Screen::VideoList},
+                   {"scanning", Part::Live, Screen::Scanner},
+                   {"booth", Part::Live, Screen::VideoBooth}};
+    for (const auto& [where, part, target, ticked] : screens) {
+        if (part != GetParam().part)
+            continue;
         const bool reached = reach(target, ticked);
         log << QString("%1 %2").arg(where, reached ? "reached" : "cannot be reached");
+        EXPECT_TRUE(reached) << where;
         if (reached)
             app->screenshot(QString("sweep-%1-%2").arg(where, GetParam().name));
+        if (reached && ticked)
+            wantTicks = batchAndExportButtons();
+        if (reached && (target == Screen::Scanner || target == Screen::VideoBooth) && !GetParam().type) {
+            // Its controls stay off without a scanner, and the screen says what to do.
+            const auto tip = [] { return findShown<QLabel>("loadingTip"); };
+            EXPECT_TRUE(waitUntil([&] { return tip() && !tip()->text().isEmpty(); }, kReactionLimit));
+            if (tip())
+                log << QString(where) + " says \"" + tip()->text() + '"';
+        }
         sweep(where, [&, target, ticked] { return reach(target, ticked); });
     }
     report();
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ButtonSweep,
-                         testing::Values(Device{"type65", 65}, Device{"type62", 62}, Device{"none", std::nullopt}),
+                         testing::Values(Device{"type65", 65, Part::Lists}, Device{"type65Ticked", 65, Part::Ticked},
+                                         Device{"type65Live", 65, Part::Live}, Device{"type62", 62, Part::Lists},
+                                         Device{"type62Ticked", 62, Part::Ticked}, Device{"type62Live", 62, Part::Live},
+                                         Device{"none", std::nullopt, Part::Lists},
+                                         Device{"noneTicked", std::nullopt, Part::Ticked},
+                                         Device{"noneLive", std::nullopt, Part::Live}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
