@@ -1,4 +1,4 @@
-# The four kinds of target. All take:
+# The kinds of target: libraries, programs, tests, fuzz targets and benches. All take:
 #
 #   SOURCES <files>     the .cpp files (a header of the same name is found by moc)
 #   PUBLIC <targets>    what its headers use

@@ -15,10 +15,10 @@ QString pairText(double first, double second)
     return u'{' + text(first) + ", " + text(second) + u'}';
 }
 
-std::array<double, 4> numbersIn(const QString& text)
+std::array<double, 2> numbersIn(const QString& text)
 {
     static const QRegularExpression number(R"([-+]?(?:(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?|nan|inf))");
-    std::array<double, 4> numbers{};
+    std::array<double, 2> numbers{};
     QRegularExpressionMatchIterator matches = number.globalMatch(text);
     for (size_t i = 0; i < numbers.size() && matches.hasNext(); ++i) {
         const double value = matches.next().capturedView().toDouble();
@@ -39,26 +39,10 @@ QString stringFromSize(QSizeF size)
     return pairText(size.width(), size.height());
 }
 
-QString stringFromRect(const QRectF& rect)
-{
-    return u'{' + stringFromPoint(rect.topLeft()) + ", " + stringFromSize(rect.size()) + u'}';
-}
-
-QPointF pointFromString(const QString& text)
-{
-    const auto numbers = numbersIn(text);
-    return {numbers[0], numbers[1]};
-}
-
 QSizeF sizeFromString(const QString& text)
 {
     const auto numbers = numbersIn(text);
     return {numbers[0], numbers[1]};
-}
-
-QRectF rectFromString(const QString& text)
-{
-    return std::make_from_tuple<QRectF>(numbersIn(text));
 }
 
 } // namespace skrim

@@ -20,10 +20,9 @@ TEST(TextForms, AreTheSameUnderAGermanLocale)
     QLocale::setDefault(QLocale("de_DE"));
 
     EXPECT_EQ(stringFromPoint({1234.5, -0.1}), "{1234.5, -0.1}");
-    EXPECT_EQ(pointFromString("{1234.5, -0.1}"), QPointF(1234.5, -0.1));
-    EXPECT_EQ(sizeFromString(stringFromSize({-4608, -3456})), QSizeF(-4608, -3456));
-    EXPECT_EQ(rectFromString(stringFromRect({1.5, 2, 3, 1e6})), QRectF(1.5, 2, 3, 1e6));
-    EXPECT_EQ(pointFromString("{nan, 7}"), QPointF(0, 7));
+    EXPECT_EQ(sizeFromString(stringFromSize({-4608, -3456.5})), QSizeF(-4608, -3456.5));
+    EXPECT_EQ(sizeFromString("{1e6, -0.1}"), QSizeF(1e6, -0.1));
+    EXPECT_EQ(sizeFromString("{nan, 7}"), QSizeF(0, 7));
     EXPECT_EQ(formatText("%@: %05ld, %.2f%% %02X %1$@ %@", "50%d", 42, 0.5, 10), "50%d: 00042, 0.50% 0A 50%d %@");
 
     std::setlocale(LC_ALL, "C.UTF-8");

@@ -87,7 +87,6 @@ void SKUVCManager::listenToFrames()
     const auto received = [this](const QByteArray& jpeg) {
         if (isTakePhoto_.exchange(false))
             stills_.write(jpeg, jpeg, StillPairWriter::Source::Stream);
-        emit videoFrameReceived(jpeg);
     };
     connect(&frames_, &FramePipeline::received, this, received, Qt::DirectConnection);
     connect(&frames_, &FramePipeline::decoded, this, &SKUVCManager::displayDecodedFrame);

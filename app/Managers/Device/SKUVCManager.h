@@ -87,8 +87,6 @@ signals:
     void finishScreenShot(const QImage& image);
 
     // For recorders. The sound is `SKDeviceHelperDriver::audioStreamOutput`.
-    /// Each frame as the device sent it, on the decoding thread.
-    void videoFrameReceived(const QByteArray& jpeg);
     /// Each frame that the view was given.
     void videoFrameDecoded(const skrim::VideoFrame& frame);
 
