@@ -396,7 +396,7 @@ TEST_P(ButtonSweep, EveryVisibleButtonDoesSomethingOrSaysWhyNot)
         log << QString("%1 %2").arg(where, reached ? "reached" : "cannot be reached");
         if (reached)
             app->screenshot(QString("sweep-%1-%2").arg(where, GetParam().name));
-        sweep(where, [&, target, ticked] { return reach(target, ticked); });
+        sweep(where, [&, target = target, ticked = ticked] { return reach(target, ticked); });
     }
     report();
 }
