@@ -22,8 +22,9 @@ import sys
 
 # GCC's own flags, which clang rejects or warns about, and -Werror, which would turn its warnings into failures.
 GCC_ONLY = re.compile(r"-Werror|-Winvalid-pch|-fvect-cost-model=.*|-Wno-(restrict|maybe-uninitialized|stringop-.*)")
-# Errors that clang raises inside a library's own headers, which GCC accepts and which end nothing but that one
-# instantiation: the rest of the file is still parsed and checked.
+# Errors that clang raises inside a library's own headers, which GCC accepts. Clang goes on past them and the
+# checks still run over the rest of the file, though not every check finds there all that it would elsewhere:
+# such a file is listed as checked past the fault, never as clean.
 LIBRARY_FAULTS = [
     ("qpdf's JSON.hh keeps a std::vector of its own class while that is incomplete, and clang instantiates the "
      "vector's constexpr destructor on the spot",
