@@ -76,7 +76,7 @@ QString makeBook()
     const QString page = userDirectory() + "/page.jpg", largest = userDirectory() + "/largest.jpg";
     makeFile(page, encodeJpeg(drawPage(1, kPageSize)));
     makeFile(largest, encodeJpeg(drawPage(2, kLargestPageSize)));
-    const QString folder = userDirectory() + "/book";
+    QString folder = userDirectory() + "/book";
     QDir().mkpath(folder);
     for (int number = 1; number <= kPageCount; ++number) {
         const QString& source = number > kPageCount - kLargestPageCount ? largest : page;

@@ -558,7 +558,7 @@ void Soak::report() const
         const auto settledOf = [](const std::vector<Sample>& samples) -> const Sample& {
             return samples[std::min<size_t>(9, samples.size() - 1)];
         };
-        const auto totalAt = [&](int spread) {
+        const auto totalAt = [&processes = processes](int spread) {
             Sample total{spread, 0, 0};
             for (const auto& [process, samples] : processes) {
                 for (const Sample& sample : samples) {

@@ -138,7 +138,7 @@ QCborValue WireFormat<QRect>::write(const QRect& value)
 bool WireFormat<QRect>::read(const QCborValue& wire, QRect& value)
 {
     // QRect adds origin and size, which must not overflow.
-    constexpr double kLimit = std::numeric_limits<int>::max() / 4;
+    constexpr int kLimit = std::numeric_limits<int>::max() / 4;
     QRectF wide;
     if (!fromWire(wire, wide))
         return false;

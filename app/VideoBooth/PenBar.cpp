@@ -17,8 +17,8 @@ using namespace theme;
 
 QStringList labelColors()
 {
-    const QStringList usual{"C80000", "FFC148", "FFFC01", "69D866", "0DBEFF"};
-    const QStringList stored = objectForBehaviorKey(keys::LabelColor).toStringList();
+    QStringList usual{"C80000", "FFC148", "FFFC01", "69D866", "0DBEFF"};
+    QStringList stored = objectForBehaviorKey(keys::LabelColor).toStringList();
     if (stored.size() == usual.size())
         return stored;
     setObject(usual, keys::LabelColor);

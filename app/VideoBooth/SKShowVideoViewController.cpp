@@ -49,7 +49,7 @@ Saved saveScreenshot(const QImage& picture, const QString& folder)
 
 Status prepareVideoFolder(const QString& folder)
 {
-    if (const Status made = makeFolder(folder); !made)
+    if (Status made = makeFolder(folder); !made)
         return made;
     removeStaleTemporaryFiles(folder);
     return QFileInfo(folder).isWritable() ? Status() : Status::failure(folder + ": " + qt_error_string(EACCES));

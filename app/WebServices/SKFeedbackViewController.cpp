@@ -162,7 +162,7 @@ void SKFeedbackViewController::pack(const QString& activity, Packed packed)
         const Status status = files ? makeFeedbackZip(record, *files, bytes) : Status();
         return std::pair(status, bytes);
     };
-    packer_.run(this, work, [this, record, packed](const std::pair<Status, QByteArray>& result) {
+    packer_.run(this, work, [this, record, packed = std::move(packed)](const std::pair<Status, QByteArray>& result) {
         const auto& [status, bytes] = result;
         status ? packed(record, bytes) : fail(localized("无法保存报告：%@", status.reason()));
     });

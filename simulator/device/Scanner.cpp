@@ -177,7 +177,7 @@ BusReply Scanner::readEndpoint(int address, int endpoint)
     if (endpoint == kAudioEndpoint)
         return powered_->microphone.read();
 
-    const BusReply reply = powered_->video.read();
+    BusReply reply = powered_->video.read();
     if (reply.status == LIBUSB_ERROR_NO_DEVICE)
         unplug();
     else if (options_.turnsItself && powered_->video.isRunning())

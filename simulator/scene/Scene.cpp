@@ -44,7 +44,7 @@ void exposeSensor(const Scene& scene, cv::Mat& frame)
     const int samples = frame.cols * 3;
     cv::RNG random(0x9E3779B97F4A7C15ULL * (scene.noiseSeed + 1ULL));
     cv::Mat1i noise(1, samples + kNoiseOffsets);
-    random.fill(noise, cv::RNG::NORMAL, kOne / 2, scene.noiseSigma * kOne);
+    random.fill(noise, cv::RNG::NORMAL, kOne / 2.0, scene.noiseSigma * kOne);
     cv::Mat1i offsets(1, frame.rows);
     random.fill(offsets, cv::RNG::UNIFORM, 0, kNoiseOffsets);
 
@@ -108,6 +108,7 @@ std::optional<Scene> sceneNamed(std::string_view name)
 std::vector<std::string_view> sceneNames()
 {
     std::vector<std::string_view> names;
+    names.reserve(std::size(kPresets));
     for (const Preset& preset : kPresets)
         names.push_back(preset.name);
     return names;

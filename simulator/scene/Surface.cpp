@@ -47,7 +47,7 @@ public:
 
     const Hit& operator()(double rayAlongProfile) const
     {
-        return m_hits[std::clamp(int(rayAlongProfile * m_perRay - m_first + 0.5), 0, int(m_hits.size()) - 1)];
+        return m_hits[std::clamp(int(std::lround(rayAlongProfile * m_perRay - m_first)), 0, int(m_hits.size()) - 1)];
     }
 
 private:

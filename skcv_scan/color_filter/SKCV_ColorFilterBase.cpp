@@ -12,7 +12,8 @@ bool is_picture(const std::vector<cv::Point>& outline)
     constexpr int kWholeArea = kBackgroundSidePx * kBackgroundSidePx;
     const double area = cv::contourArea(outline);
     const cv::Point end = cv::boundingRect(outline).br();
-    return area > kWholeArea / 50 && area < kWholeArea / 4 && end.x < kBackgroundSidePx && end.y < kBackgroundSidePx;
+    return area > kWholeArea / 50.0 && area < kWholeArea / 4.0 && end.x < kBackgroundSidePx &&
+           end.y < kBackgroundSidePx;
 }
 
 cv::Mat paper_by_medians(const cv::Mat& lightness)

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <iostream>
-#include <ranges>
+#include <span>
 
 namespace skcv {
 namespace {
@@ -158,11 +158,13 @@ std::optional<PageSides> rect_cut_search_sides(const Segments& top, const Segmen
         }
     };
 
-    constexpr auto first_few = std::views::take(kMaxCandidatesPerSide);
-    for (const cv::Vec4f& t : top | first_few)
-        for (const cv::Vec4f& b : bottom | first_few)
-            for (const cv::Vec4f& l : left | first_few)
-                for (const cv::Vec4f& r : right | first_few)
+    const auto first_few = [](const Segments& side) {
+        return std::span(side).first(std::min<std::size_t>(side.size(), kMaxCandidatesPerSide));
+    };
+    for (const cv::Vec4f& t : first_few(top))
+        for (const cv::Vec4f& b : first_few(bottom))
+            for (const cv::Vec4f& l : first_few(left))
+                for (const cv::Vec4f& r : first_few(right))
                     consider({t, b, l, r});
     return best;
 }

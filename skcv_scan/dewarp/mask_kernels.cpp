@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace skcv {
 namespace {
@@ -43,12 +44,12 @@ bool is_removable(const cv::Mat1b& mask, cv::Point pixel, int sub_iteration)
 /// Clears the removable ones of `pixels` and drops them from the list. Returns whether there were any.
 bool peel(cv::Mat1b mask, Pixels& pixels, int sub_iteration)
 {
-    const auto removable =
-        std::ranges::partition(pixels, [&](cv::Point pixel) { return !is_removable(mask, pixel, sub_iteration); });
-    for (const cv::Point pixel : removable)
+    const auto removable = std::partition(pixels.begin(), pixels.end(),
+                                          [&](cv::Point pixel) { return !is_removable(mask, pixel, sub_iteration); });
+    for (const cv::Point pixel : std::span(removable, pixels.end()))
         mask(pixel) = 0;
-    const bool changed = !removable.empty();
-    pixels.erase(removable.begin(), removable.end());
+    const bool changed = removable != pixels.end();
+    pixels.erase(removable, pixels.end());
     return changed;
 }
 

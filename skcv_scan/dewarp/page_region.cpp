@@ -3,7 +3,6 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
-#include <ranges>
 
 namespace skcv {
 namespace {
@@ -12,11 +11,12 @@ constexpr int kSafetyInsetPx = 40;
 constexpr double kPageShareOfWidth = 0.05;
 constexpr int kSurelyPageBrightness = 60;
 
-template <class Sums>
-int lines_before_page(Sums&& sums, int threshold, int depth)
+/// Lines from `begin` before the first whose sum passes the threshold, at most depth + 1; either direction.
+template <class Iterator>
+int lines_before_page(Iterator begin, Iterator end, int threshold, int depth)
 {
-    const auto first = std::ranges::find_if(sums, [&](int sum) { return sum > threshold; });
-    return first == sums.end() ? depth + 1 : std::min(static_cast<int>(first - sums.begin()), depth + 1);
+    const auto first = std::find_if(begin, end, [&](int sum) { return sum > threshold; });
+    return first == end ? depth + 1 : std::min(static_cast<int>(first - begin), depth + 1);
 }
 
 /// The V of HSV, stretched to 0..255.
@@ -39,15 +39,16 @@ DeskMargins::DeskMargins(const cv::Mat& mask, int row_threshold, int column_thre
     : size(mask.size()), depth(mask.cols / 3)
 {
     std::vector<int> row_sums;
+    row_sums.reserve(mask.rows);
     for (int y = 0; y < mask.rows; ++y)
         row_sums.push_back(cv::countNonZero(mask.row(y)));
     std::vector<int> column_sums;
     cv::reduce(mask, column_sums, 0, cv::REDUCE_SUM, CV_32S);
 
-    left = lines_before_page(column_sums, column_threshold, depth);
-    right = lines_before_page(column_sums | std::views::reverse, column_threshold, depth);
-    top = lines_before_page(row_sums, row_threshold, depth);
-    bottom = lines_before_page(row_sums | std::views::reverse, row_threshold, depth);
+    left = lines_before_page(column_sums.begin(), column_sums.end(), column_threshold, depth);
+    right = lines_before_page(column_sums.rbegin(), column_sums.rend(), column_threshold, depth);
+    top = lines_before_page(row_sums.begin(), row_sums.end(), row_threshold, depth);
+    bottom = lines_before_page(row_sums.rbegin(), row_sums.rend(), row_threshold, depth);
 }
 
 PageRegion DeskMargins::page(int inset) const

@@ -17,8 +17,8 @@ constexpr int kPolylineWindow = 10;
 
 Points distinct_knots(Points knots)
 {
-    const auto repeated = std::ranges::unique(knots, {}, &cv::Point2f::x);
-    knots.erase(repeated.begin(), repeated.end());
+    const auto same_column = [](const cv::Point2f& a, const cv::Point2f& b) { return a.x == b.x; };
+    knots.erase(std::unique(knots.begin(), knots.end(), same_column), knots.end());
     return knots;
 }
 

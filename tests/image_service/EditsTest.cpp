@@ -123,7 +123,7 @@ TEST_F(ImageService, RepairsWorkInPlaceAndSpareThePrint)
     EXPECT_GT(greyOf(load(file))(hole), 190);
     const int inkPx = cv::countNonZero(greyOf(load(file)) < 128);
     EXPECT_EQ(ask(kPictureEraseHandWritten, file, file, true), kDone);
-    EXPECT_NEAR(cv::countNonZero(greyOf(load(file)) < 128), inkPx, inkPx / 10);
+    EXPECT_NEAR(cv::countNonZero(greyOf(load(file)) < 128), inkPx, inkPx / 10.0);
 }
 
 } // namespace

@@ -105,7 +105,7 @@ QImage RunningApplication::screenshot(const QString& name)
 {
     EXPECT_TRUE(waitUntil([] { return !findShown("transition"); }));
     const QString language = SKApplication::appLanguage();
-    const QImage picture = saveScreenshot(&window(), formatText("%@-%@-%d", name, language, window().width()));
+    QImage picture = saveScreenshot(&window(), formatText("%@-%@-%d", name, language, window().width()));
     if (!language.startsWith("zh"))
         expectNoChinese(window());
     return picture;

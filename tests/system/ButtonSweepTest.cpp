@@ -626,7 +626,7 @@ TEST_P(ButtonSweep, EveryVisibleButtonDoesSomethingOrSaysWhyNot)
             if (tip())
                 log << QString(where) + " says \"" + tip()->text() + '"';
         }
-        sweep(where, [&, target, ticked] { return reach(target, ticked); });
+        sweep(where, [&, target = target, ticked = ticked] { return reach(target, ticked); });
     }
     report();
 }

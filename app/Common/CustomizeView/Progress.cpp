@@ -70,8 +70,8 @@ double SKProgressIndicator::fraction() const
 void SKProgressIndicator::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintBox(painter, rect(), isOnDark(this) ? kSecondaryText : kTrack, Qt::transparent, kBarPx / 2);
-    paintBox(painter, QRectF(0, 0, width() * fraction(), height()), textColor(this), Qt::transparent, kBarPx / 2);
+    paintBox(painter, rect(), isOnDark(this) ? kSecondaryText : kTrack, Qt::transparent, kBarPx / 2.0);
+    paintBox(painter, QRectF(0, 0, width() * fraction(), height()), textColor(this), Qt::transparent, kBarPx / 2.0);
 }
 
 AnimatedView::AnimatedView(int frameMs, QWidget* parent) : QWidget(parent)

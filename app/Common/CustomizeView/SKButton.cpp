@@ -172,7 +172,8 @@ void SKButton::paintEvent(QPaintEvent*)
         iconBox = paintInline(painter, current.content);
     }
     if (badge_)
-        paintBox(painter, squareAt(iconBox.topRight() + QPoint(0, 1), kBadgePx), kBadge, Qt::transparent, kBadgePx / 2);
+        paintBox(painter, squareAt(iconBox.topRight() + QPoint(0, 1), kBadgePx), kBadge, Qt::transparent,
+                 kBadgePx / 2.0);
     paintFocusRing(painter, this, style_ == Style::Card ? kCardRadius + kCardShadowPx / 2 : kRadius);
 }
 
@@ -220,7 +221,7 @@ QRect SKButton::paintCard(QPainter& painter) const
     paintBox(painter, card, kWhite, lifted ? kAccent : kDivider, kCardRadius);
 
     const QRect disc((width() - kCardDiscPx) / 2, card.top() + kMargin, kCardDiscPx, kCardDiscPx);
-    paintBox(painter, disc, lifted ? kAccent : kChosenFill, Qt::transparent, kCardDiscPx / 2);
+    paintBox(painter, disc, lifted ? kAccent : kChosenFill, Qt::transparent, kCardDiscPx / 2.0);
     paintIcon(painter, glyph_, disc - (QMargins() + kCardDiscPx / 4), lifted ? kText : kChosenText);
 
     QRect texts = card.adjusted(2 * kSpacing, kMargin + kCardDiscPx + 2 * kSpacing, -2 * kSpacing, 0);

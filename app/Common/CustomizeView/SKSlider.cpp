@@ -45,11 +45,14 @@ void SKSlider::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setOpacity(isEnabled() ? 1 : kDisabledOpacity);
-    const qreal knobX = kKnobPx / 2 + QStyle::sliderPositionFromValue(minimum(), maximum(), value(), width() - kKnobPx);
-    QRectF bar(0, (height() - kBarPx) / 2, width(), kBarPx);
-    paintBox(painter, bar, isOnDark(this) ? kSecondaryText : kTrack, Qt::transparent, kBarPx / 2);
+    const qreal knobX =
+        kKnobPx / 2.0 + QStyle::sliderPositionFromValue(minimum(), maximum(), value(), width() - kKnobPx);
+    // The bar keeps to whole pixels, so that its edges stay sharp.
+    const int barTop = (height() - kBarPx) / 2;
+    QRectF bar(0, barTop, width(), kBarPx);
+    paintBox(painter, bar, isOnDark(this) ? kSecondaryText : kTrack, Qt::transparent, kBarPx / 2.0);
     bar.setRight(knobX);
-    paintBox(painter, bar, kAccent, Qt::transparent, kBarPx / 2);
+    paintBox(painter, bar, kAccent, Qt::transparent, kBarPx / 2.0);
     paintDot(painter, {knobX, bar.center().y()}, kKnobPx, kWhite, isSliderDown() ? kAccent : kFrame);
     paintFocusRing(painter, this);
 }

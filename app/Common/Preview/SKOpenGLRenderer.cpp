@@ -53,7 +53,7 @@ SKOpenGLRenderer::SKOpenGLRenderer()
     buildProgram();
     buildQuad();
     buildTexture();
-    logErrors();
+    logErrors(__FILE__, __LINE__);
 }
 
 SKOpenGLRenderer::~SKOpenGLRenderer()
@@ -117,13 +117,13 @@ void SKOpenGLRenderer::buildProgram()
         logInfo("Program link log:\n%s\n", program_.log());
     if (!isLinked)
         logInfo("Failed to link program");
-    logErrors();
+    logErrors(__FILE__, __LINE__);
 }
 
-void SKOpenGLRenderer::logErrors(std::source_location where)
+void SKOpenGLRenderer::logErrors(const char* file, int line)
 {
     for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError())
-        logInfo("GLError %s set in File:%s Line:%d\n", errorName(error), where.file_name(), int(where.line()));
+        logInfo("GLError %s set in File:%s Line:%d\n", errorName(error), file, line);
 }
 
 void SKOpenGLRenderer::setImage(const VideoFrame& frame)

@@ -6,8 +6,6 @@
 #include <QOpenGLVertexArrayObject>
 #include <QSurfaceFormat>
 
-#include <source_location>
-
 namespace skrim {
 
 struct VideoFrame;
@@ -31,7 +29,7 @@ private:
     void buildTexture();
     void buildProgram();
     void fillQuad(int degrees);
-    void logErrors(std::source_location where = std::source_location::current());
+    void logErrors(const char* file, int line);
 
     QOpenGLShaderProgram program_;
     QOpenGLVertexArrayObject quad_;

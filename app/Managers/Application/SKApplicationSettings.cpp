@@ -26,7 +26,7 @@ std::optional<int> storedNumber(const QString& key)
 /// The first read makes the default permanent.
 QVariant storedOrDefault(const QString& key, const QVariant& fallback)
 {
-    const QVariant stored = objectForBehaviorKey(key);
+    QVariant stored = objectForBehaviorKey(key);
     if (stored.isValid())
         return stored;
     setObject(fallback, key);

@@ -381,7 +381,7 @@ QString SKCommand::skrim_getDeviceFWVersion()
 QString SKCommand::skrim_get_FW()
 {
     const auto reply = get(kIspVersion, packet({0x7A, 0x10}, 64));
-    const QString version = reply ? utf8Text(reply->sliced(2).split('\0').front()).value_or("Unknow") : QString();
+    QString version = reply ? utf8Text(reply->sliced(2).split('\0').front()).value_or("Unknow") : QString();
     logInfo("ISP version:%@", version);
     return version;
 }
@@ -394,7 +394,7 @@ QString SKCommand::skrim_getDeviceType()
         if (!set(kTypeQuestion, packet({0x7A, 0xFF, 0x00, 0x10, 0xA7})))
             return QString();
         const auto reply = get(kTypeAnswer, packet({}, 256));
-        const QString type = reply ? utf8Text(reply->first(kTypeLength).split('\0').front()).value_or("") : "";
+        QString type = reply ? utf8Text(reply->first(kTypeLength).split('\0').front()).value_or("") : "";
         logDebug("Device Type: %@", type);
         return type;
     });
@@ -414,7 +414,7 @@ QString SKCommand::skrim_getDeviceId()
 QString SKCommand::deviceUid(int store)
 {
     const auto reply = ask(kUid, packet({0x7A, 0x20, 0xAE, store, 0xA7}, 256), packet({}, 256));
-    const QString uid = reply ? utf8Text(reply->sliced(3).split('\0').front()).value_or("") : "";
+    QString uid = reply ? utf8Text(reply->sliced(3).split('\0').front()).value_or("") : "";
     logDebug("UID = %@", uid);
     return uid;
 }

@@ -74,7 +74,7 @@ void blankPageDetectionWithImageModels(const ImageModels& entries, const BatchLi
 {
     const auto blank = std::make_shared<ImageModels>();
     BatchListener reporting = listener;
-    reporting.done = [=](const ImageModels& failed) {
+    reporting.done = [=, result = std::move(result)](const ImageModels& failed) {
         result(*blank);
         listener.done(failed);
     };

@@ -45,9 +45,11 @@ bool awaitsItsBack(const ImageModelPtr& entry)
 std::vector<StagedPage> stageSideBySide(const std::vector<SKImageModel>& pages, int compressionQuality)
 {
     std::vector<std::future<StagedPage>> staging;
+    staging.reserve(pages.size());
     for (const SKImageModel& page : pages)
         staging.push_back(std::async(std::launch::async, [&] { return stagePage(page, {}, compressionQuality); }));
     std::vector<StagedPage> staged;
+    staged.reserve(staging.size());
     for (std::future<StagedPage>& page : staging)
         staged.push_back(page.get());
     return staged;

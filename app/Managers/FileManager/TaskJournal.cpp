@@ -158,7 +158,7 @@ QByteArray TaskJournal::serialize(SKBackupListModel snapshot)
             known.first = std::move(page);
         }
         pages << known.second;
-        kept.insert(key, std::move(known));
+        kept[key] = std::move(known);
     }
     serializedPages_ = std::move(kept);
 

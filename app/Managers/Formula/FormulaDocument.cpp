@@ -65,7 +65,9 @@ void makeFormulaDocument(const QStringList& formulas, const QString& savePath, Q
                          std::function<void(const Status&)> done)
 {
     keepLatex(formulas, savePath);
-    const auto finish = [context, done](const Status& status) { postToMainThread(context, [=] { done(status); }); };
+    const auto finish = [context, done = std::move(done)](const Status& status) {
+        postToMainThread(context, [=] { done(status); });
+    };
     const auto document = std::make_shared<AtomicFile>(savePath, IfExists::Replace);
     if (!document->status())
         return finish(document->status());

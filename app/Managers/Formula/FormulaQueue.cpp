@@ -38,7 +38,7 @@ FormulaQueue& FormulaQueue::shared()
 TaskPtr FormulaQueue::appendingFormulaQueueWithModels(const QStringList& images, const QString& savePath,
                                                       Complete complete)
 {
-    const auto task = std::make_shared<SKOCRListModel>();
+    auto task = std::make_shared<SKOCRListModel>();
     task->taskName = localized("【%@】%@%@", localized("公式识别"), localized("任务"),
                                QString::number(tasks_.takeOcrIndex(TaskList::kFormulaCounter)));
     task->taskState = task->taskProgress = stateText(TaskState::Waiting);

@@ -74,7 +74,7 @@ QString userId()
 void signIn(const QString& username, const QString& password, bool remember, QObject* context,
             std::function<void(const QString&)> done)
 {
-    const auto answered = [=, signOutsBefore = signOutCount](const WebReply& reply) {
+    const auto answered = [=, done = std::move(done), signOutsBefore = signOutCount](const WebReply& reply) {
         const QJsonObject data = reply.object().value("data").toObject();
         const QString token = data["token"].toString();
         if (reply.code() != ReplyCode::Success || !isToken(token) || signOutsBefore != signOutCount) {
@@ -94,7 +94,7 @@ void signIn(const QString& username, const QString& password, bool remember, QOb
 
 void signInAgain(QObject* context, std::function<void(bool)> done)
 {
-    SecretStore::read(Secret::Passwd, context, [=](const QString& password) {
+    SecretStore::read(Secret::Passwd, context, [=, done = std::move(done)](const QString& password) {
         const QString username = objectForBehaviorKey(keys::Username).toString();
         if (username.isEmpty() || password.isEmpty())
             return done(false);
@@ -117,9 +117,9 @@ void signOut()
 void getUserInfo(QObject* context, std::function<void(UserInfoOutcome, const QString&)> done)
 {
     if (!SKNetwork::hasConnectivity())
-        return postToMainThread(context,
-                                [done] { done(UserInfoOutcome::NotAnswered, SKNetwork::noConnectivityText()); });
-    SecretStore::read(Secret::Token, context, [=](const QString& token) {
+        return postToMainThread(
+            context, [done = std::move(done)] { done(UserInfoOutcome::NotAnswered, SKNetwork::noConnectivityText()); });
+    SecretStore::read(Secret::Token, context, [=, done = std::move(done)](const QString& token) {
         if (!jn_isEmpty(token))
             return requestUserInfo(context, done);
         app().isLogin = false;

@@ -109,7 +109,7 @@ QNetworkReply* send(QNetworkRequest request, const std::function<QNetworkReply*(
 {
     if (!canReach(request.url())) {
         const WebReply refusal{request.url(), {}, Error::NoConnectivity, "no connectivity"};
-        postToMainThread(context, [refusal, handler] { handler(refusal); });
+        postToMainThread(context, [refusal, handler = std::move(handler)] { handler(refusal); });
         return nullptr;
     }
     request.setTransferTimeout(int(silenceLimit.count()));
@@ -123,7 +123,7 @@ QNetworkReply* send(QNetworkRequest request, const std::function<QNetworkReply*(
     // Queued, because aborting a reply finishes it on the spot.
     QObject::connect(
         reply, &QNetworkReply::finished, reply,
-        [=, context = QPointer(context)] {
+        [=, handler = std::move(handler), context = QPointer(context)] {
             reply->deleteLater();
             if (context)
                 handler(resultOf(*reply, *overlong));
@@ -133,7 +133,7 @@ QNetworkReply* send(QNetworkRequest request, const std::function<QNetworkReply*(
     return reply;
 }
 
-void sendForm(QNetworkRequest request, SKNetwork::Method method, const WebParams& params, QObject* context,
+void sendForm(const QNetworkRequest& request, SKNetwork::Method method, const WebParams& params, QObject* context,
               ReplyHandler handler)
 {
     const auto start = [method, form = formEncoded(params)](QNetworkRequest request) {
@@ -147,13 +147,13 @@ void sendForm(QNetworkRequest request, SKNetwork::Method method, const WebParams
         request.setUrl(url);
         return manager().get(request);
     };
-    send(std::move(request), start, kLongestReplyBytes, context, std::move(handler));
+    send(request, start, kLongestReplyBytes, context, std::move(handler));
 }
 
 void sendAsUser(const QUrl& url, SKNetwork::Method method, const WebParams& params, QObject* context,
                 ReplyHandler handler)
 {
-    SecretStore::read(SecretStore::Secret::Token, context, [=](const QString& token) {
+    SecretStore::read(SecretStore::Secret::Token, context, [=, handler = std::move(handler)](const QString& token) {
         QNetworkRequest request = serviceRequest(url);
         if (!token.isEmpty() && isSameOrigin(url, serviceAddress(WebService::Account))) {
             request.setRawHeader("Token", token.toUtf8());
@@ -200,7 +200,7 @@ bool SKNetwork::hasConnectivity(WebService service)
 
 QString SKNetwork::noConnectivityText(WebService service)
 {
-    const QString warning = localized("网络异常，请检查网络连接后再试！");
+    QString warning = localized("网络异常，请检查网络连接后再试！");
     if (!app().isSendNetwork())
         return warning + "\n\n" + localized("已在“设置 › 隐私”中禁止软件使用网络。");
     if (serviceAddress(service).isEmpty())
@@ -236,13 +236,14 @@ void SKNetwork::NetworkWithURLString(const QString& path, Method method, const W
                                      QObject* context, ReplyHandler completionHandler)
 {
     const QUrl url = path.startsWith("https://") ? QUrl(path) : serviceUrl(WebService::Account, path);
-    sendAsUser(url, method, params, context, [=](const WebReply& reply) {
-        if (!refresh || reply.code() != ReplyCode::TokenExpired)
-            return completionHandler(reply);
-        account::signInAgain(context, [=](bool renewed) {
-            renewed ? sendAsUser(url, method, params, context, completionHandler) : completionHandler(reply);
-        });
-    });
+    sendAsUser(url, method, params, context,
+               [=, completionHandler = std::move(completionHandler)](const WebReply& reply) {
+                   if (!refresh || reply.code() != ReplyCode::TokenExpired)
+                       return completionHandler(reply);
+                   account::signInAgain(context, [=](bool renewed) {
+                       renewed ? sendAsUser(url, method, params, context, completionHandler) : completionHandler(reply);
+                   });
+               });
 }
 
 void SKNetwork::checkSoftwareAndHardwareVersion(QObject* context, ReplyHandler handler)
@@ -330,10 +331,11 @@ void SKNetwork::download(const QUrl& url, qint64 maxBytes, QObject* context, Rep
     QNetworkReply* reply = send(QNetworkRequest(url), start, maxBytes, context, std::move(handler));
     if (!reply || !progress)
         return;
-    connect(reply, &QNetworkReply::downloadProgress, context, [progress](qint64 received, qint64 total) {
-        if (total > 0)
-            progress(double(received) / double(total));
-    });
+    connect(reply, &QNetworkReply::downloadProgress, context,
+            [progress = std::move(progress)](qint64 received, qint64 total) {
+                if (total > 0)
+                    progress(double(received) / double(total));
+            });
 }
 
 bool SKNetwork::gotoHelp(const QString& pageType)

@@ -63,7 +63,7 @@ void VersionOffer::ignore() const
 
 void askWhetherScannerTakesFirmware(QObject* context, std::function<void(bool)> done)
 {
-    SKDevice::sharedDevice().deviceType(context, [done](const QString& family) {
+    SKDevice::sharedDevice().deviceType(context, [done = std::move(done)](const QString& family) {
         done(!family.isEmpty() && family == SKApplication::sharedApplication().appDeviceTypeString() &&
              family != kFamilyWithoutUpdates);
     });

@@ -24,10 +24,11 @@ struct SKVideoCapture::SoundGate {
 
 SKVideoCapture::SKVideoCapture(SKUVCManager& session, std::function<QImage()> markingScreenShot) : session_(session)
 {
-    connect(&session, &SKUVCManager::videoFrameDecoded, this, [this, markingScreenShot](const VideoFrame& frame) {
-        if (isRecording())
-            takeFrame(frame.image(), markingScreenShot());
-    });
+    connect(&session, &SKUVCManager::videoFrameDecoded, this,
+            [this, markingScreenShot = std::move(markingScreenShot)](const VideoFrame& frame) {
+                if (isRecording())
+                    takeFrame(frame.image(), markingScreenShot());
+            });
 }
 
 SKVideoCapture::~SKVideoCapture()

@@ -32,7 +32,7 @@ void SKBatchProcessWarningViewController::present(QWidget* parent, Warning warni
         auto* button = new SKButton(SKButton::Style::Secondary, "skip", localized("跳过"));
         button->setFixedHeight(theme::kPrimaryHeight);
         sheet->footerLayout()->addWidget(button);
-        connect(button, &SKButton::clicked, sheet, [=] {
+        connect(button, &SKButton::clicked, sheet, [=, skip = std::move(skip)] {
             *onRejected = skip;
             sheet->reject();
         });

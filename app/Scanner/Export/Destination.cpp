@@ -23,7 +23,7 @@ QFileDialog* makeDialog(QWidget* parent, DestinationChosen chosen)
                                                                                               : QDir::homePath();
     auto* dialog = new QFileDialog(parent, localized("保存位置"), start);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QDialog::finished, parent, [=](int result) {
+    QObject::connect(dialog, &QDialog::finished, parent, [=, chosen = std::move(chosen)](int result) {
         const QString path = result == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
         postToMainThread(parent, [=] { chosen(path); });
     });
@@ -43,8 +43,8 @@ QStringList endingsOf(const QString& extension)
 void chooseSaveFile(QWidget* parent, const QString& suggestedName, const QString& extension, DestinationChosen chosen)
 {
     const QStringList endings = endingsOf(extension);
-    const QString ending = endings.front();
-    QFileDialog* dialog = makeDialog(parent, [=](const QString& path) {
+    const QString& ending = endings.front();
+    QFileDialog* dialog = makeDialog(parent, [=, chosen = std::move(chosen)](const QString& path) {
         const auto hasEnding = [&](const QString& one) { return path.endsWith(one, Qt::CaseInsensitive); };
         chosen(path.isEmpty() || std::ranges::any_of(endings, hasEnding) ? path : path + ending);
     });

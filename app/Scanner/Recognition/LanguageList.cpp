@@ -57,9 +57,10 @@ QStringList joinedWithoutRepeats(const QStringList& first, const QStringList& se
 QStringList inUsualOrder(QStringList languages)
 {
     std::ranges::sort(languages, QCollator(QLocale(SKApplication::appLanguage())), displayName);
-    std::ranges::stable_partition(languages, [own = localeOf(SKApplication::appLanguage())](const QString& language) {
-        return localeOf(tagOf(language)) == own;
-    });
+    std::stable_partition(languages.begin(), languages.end(),
+                          [own = localeOf(SKApplication::appLanguage())](const QString& language) {
+                              return localeOf(tagOf(language)) == own;
+                          });
     return languages;
 }
 

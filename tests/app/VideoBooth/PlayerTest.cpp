@@ -13,7 +13,7 @@ namespace {
 QString makeMovie(const QString& name, int seconds, QSize size = {320, 240})
 {
     constexpr int kFrameCount = 60;
-    const QString path = QDir::home().filePath(name);
+    QString path = QDir::home().filePath(name);
     const bool hasSound = seconds < 60;
     MovieWriter writer({path, size, MovieContainer::QuickTime, hasSound ? MovieSound::StereoPcm : MovieSound::None});
     QImage picture(size, QImage::Format_RGB32);

@@ -49,7 +49,7 @@ testing::AssertionResult noticeSays(const QString& objectName, const QString& pa
 
 QString takeWarning()
 {
-    const QString message = waitForShown<SKWarningViewController>()->message();
+    QString message = waitForShown<SKWarningViewController>()->message();
     click("confirm");
     return message;
 }

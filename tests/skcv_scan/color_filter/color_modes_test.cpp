@@ -120,7 +120,7 @@ TEST(ColorModes, ASealGetsStrongerWhileTextStaysNeutral)
          {std::tuple{RedSeal, cv::Scalar(130, 130, 200), 2}, {BlueSeal, cv::Scalar(200, 130, 130), 0}}) {
         SCOPED_TRACE(static_cast<int>(mode));
         const cv::Mat page = with_noise(print.clone().setTo(colour, seal));
-        const auto tint = [&](const cv::Mat& image, const cv::Mat& where) {
+        const auto tint = [channel = channel](const cv::Mat& image, const cv::Mat& where) {
             const cv::Scalar mean = cv::mean(image, where);
             return mean[channel] - mean[1];
         };

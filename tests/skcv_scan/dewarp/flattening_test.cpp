@@ -120,14 +120,14 @@ TEST_F(Flattening, AFlatSheetIsSplitInItsMiddleAndLosesOnlyGutterAndTrim)
     // Unrolling shows three work columns right of the gutter twice.
     EXPECT_NEAR(flat.cols, sheetPx.x * 1.05 - 30 - 16 + 9, 6);
     EXPECT_NEAR(flat.rows, sheetPx.y - 16, 3);
-    EXPECT_NEAR(params.split_column, flat.cols / 2, 20);
+    EXPECT_NEAR(params.split_column, flat.cols / 2.0, 20);
     EXPECT_GT(measureFlatness(flat, params.split_column).darkestBorder, 150);
 }
 
 TEST_F(Flattening, PicturesOfOtherSizesAreFlattenedAndLeftUnchanged)
 {
     const cv::Mat still = small.still.clone(), laser = small.laser.clone();
-    EXPECT_NEAR(flatten(small).rows, 2280 / 3 - 16, 3);
+    EXPECT_NEAR(flatten(small).rows, 2280.0 / 3 - 16, 3);
     EXPECT_TRUE(identical(small.still, still));
     EXPECT_TRUE(identical(small.laser, laser));
 

@@ -16,8 +16,8 @@ namespace sim = skrim::sim;
 const cv::Size kPreview(640, 480);
 
 /// Films a scene into the library's detector.
-struct Stream {
-    explicit Stream(const sim::Scene& start) : scene(start)
+struct SceneStream {
+    explicit SceneStream(const sim::Scene& start) : scene(start)
     {
         cv::Mat frame = sim::renderFrame(scene, kPreview);
         init_page_turning(frame, ScanDeviceType::Type0);
@@ -67,7 +67,7 @@ std::string play(const std::string& script, bool with_page = true)
 
 TEST(PageTurning, EachTurnOfABookIsReportedOnce)
 {
-    Stream stream({});
+    SceneStream stream({});
     stream.film(8);
     for (int turn = 1; turn <= 3; ++turn) {
         stream.turn_page();
@@ -81,7 +81,7 @@ TEST(PageTurning, NoiseAndTwitchesAreNoTurn)
 {
     sim::Scene noisy;
     noisy.noiseSigma = 8;
-    Stream stream(noisy);
+    SceneStream stream(noisy);
     for (int twitch = 0; twitch < 4; ++twitch) {
         stream.film(8);
         stream.scene.shiftMm.x += 4;
@@ -94,7 +94,7 @@ TEST(PageTurning, NoiseAndTwitchesAreNoTurn)
 
 TEST(PageTurning, ClearingTheDeskIsNoTurn)
 {
-    Stream stream({});
+    SceneStream stream({});
     stream.turn_page();
     stream.scene.kind = sim::SceneKind::Empty;
     stream.film(10);
@@ -115,7 +115,7 @@ TEST(PageTurning, BadFramesThrowOnlyAtTheStart)
     cv::Mat empty;
     EXPECT_FALSE(PageTurningDetector().detect(cv::Mat::zeros(kPreview, CV_8UC3)));
     EXPECT_THROW(init_page_turning(empty, ScanDeviceType::Type0), SKCV_Exception);
-    const Stream started({});
+    const SceneStream started({});
     EXPECT_FALSE(has_detect_page_turning(empty));
 }
 

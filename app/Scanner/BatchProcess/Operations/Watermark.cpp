@@ -20,7 +20,7 @@ QPointF watermarkCentre(QSize page, QSizeF text, double fontSizePx, WatermarkEdi
     const QSizeF offset =
         edition == WatermarkEdition::Level ? (text + QSizeF(fontSizePx, fontSizePx)) / 2 : QSizeF(reach, reach);
     const auto along = [&](int length, double inset, Qt::AlignmentFlag start, Qt::AlignmentFlag end) {
-        return alignment.testFlag(start) ? inset : alignment.testFlag(end) ? length - inset : double(length / 2);
+        return alignment.testFlag(start) ? inset : alignment.testFlag(end) ? length - inset : length / 2.0;
     };
     return {along(page.width(), offset.width(), Qt::AlignLeft, Qt::AlignRight),
             along(page.height(), offset.height(), Qt::AlignTop, Qt::AlignBottom)};

@@ -110,8 +110,8 @@ void FileListView::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space)
         model_.selectIndexWithRow(model_.list().previewRow);
-    else
-        QAbstractScrollArea::keyPressEvent(event);
+    else // The model keeps the selection, and the pane moves it by arrow key: the item view must not move its own.
+        QAbstractScrollArea::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call): skipped on purpose
 }
 
 } // namespace skrim

@@ -23,7 +23,7 @@ EditorModeSwitch::~EditorModeSwitch()
 
 void EditorModeSwitch::addTool(SKImageEditorMode mode, EditorToolFactory factory)
 {
-    factories_.insert(mode, std::move(factory));
+    factories_[mode] = std::move(factory);
 }
 
 SKImageEditorMode EditorModeSwitch::mode() const

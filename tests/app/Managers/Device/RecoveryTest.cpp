@@ -228,7 +228,7 @@ TEST_F(Recovery, CyclesOfOpenCaptureAndStopSurviveFaults)
     ASSERT_TRUE(connectTo({.type = kPairsBySize}));
     session->setAutoScan(true);
     for (int cycle = 0; cycle < cycles; ++cycle) {
-        const QString fault = faults[cycle % faults.size()];
+        const QString& fault = faults[cycle % faults.size()];
         SCOPED_TRACE(fault.toStdString());
         session->openDeviceWithOpenGLView(&view, true);
         if (fault.startsWith("fault") && !fault.contains("unplug"))

@@ -126,7 +126,7 @@ protected:
     /// The requests to the vendor unit since the last call.
     QStringList takeRequests()
     {
-        const QStringList requests = sim->log().filter("ET 1/");
+        QStringList requests = sim->log().filter("ET 1/");
         sim->run("clear-log");
         return requests;
     }

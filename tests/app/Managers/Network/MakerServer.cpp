@@ -51,7 +51,7 @@ MakerServer::~MakerServer()
 
 void MakerServer::onSignedIn(const QString& path, Handler handler)
 {
-    on(path, [this, handler](const HttpRequest& request) {
+    on(path, [this, handler = std::move(handler)](const HttpRequest& request) {
         const bool valid = !token_.isEmpty() && request.headers["token"] == token_;
         return valid ? handler(request) : jsonResponse({{"code", 1002}});
     });

@@ -24,7 +24,7 @@ WebReply await(const std::function<void(ReplyHandler)>& request)
 WebReply ask(const QString& path, bool refresh = true, SKNetwork::Method method = SKNetwork::Method::Post)
 {
     return await([&](ReplyHandler handler) {
-        SKNetwork::NetworkWithURLString(path, method, {{"text", "a+b &=é"}}, refresh, qApp, handler);
+        SKNetwork::NetworkWithURLString(path, method, {{"text", "a+b &=é"}}, refresh, qApp, std::move(handler));
     });
 }
 

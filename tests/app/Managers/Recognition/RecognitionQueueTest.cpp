@@ -38,7 +38,7 @@ protected:
 
     TaskPtr startLongTask(const QString& output)
     {
-        const TaskPtr task = add(output, ImageModels(kLongBook, page()), Pdf);
+        TaskPtr task = add(output, ImageModels(kLongBook, page()), Pdf);
         EXPECT_TRUE(waitUntil([&] { return task->state == TaskState::Recognizing; }));
         return task;
     }

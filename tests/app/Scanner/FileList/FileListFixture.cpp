@@ -76,7 +76,7 @@ FileListApp::FileListApp(const ApplicationOptions& options, Features features)
 
 QString FileListApp::importPages(int count, QSize size)
 {
-    const QString folder = userDirectory() + "/book";
+    QString folder = userDirectory() + "/book";
     for (int number = 1; number <= count; ++number)
         makeFile(folder + QString("/image%1.jpg").arg(number),
                  encodeJpeg(drawPage(number, size), 0.9, {.dpi = {300, 300}}));
