@@ -24,7 +24,8 @@ CELL_SIDES = np.diff(GRID)
 # A page called blank may be thrown away, so that mistake costs this much more than the other.
 LOST_PAGE_COST = 8
 # And what lies this far on the blank side of the plane still counts as content.
-DOUBT = 0.4
+DOUBT = 0.8
+REGULARISATION = 3e-5
 # Lines of print on the pages with content; None is a full page, a picture or handwriting. One line is the hardest.
 LINE_COUNTS = (1, 1, 1, 2, 2, 3, 4, 7, None, None)
 
@@ -117,7 +118,7 @@ def whole_page_examples(rng, count):
     return torch.from_numpy(np.stack(features)), torch.tensor(labels)
 
 
-def fit_svm(features, labels, regularisation=1e-4):
+def fit_svm(features, labels, regularisation=REGULARISATION):
     """The weights and the bias that minimise the squared hinge loss. Centres `features` in place."""
     mean = features.mean(0)
     centred = features.sub_(mean)
