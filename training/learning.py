@@ -14,9 +14,11 @@ MODELS = Path(__file__).resolve().parent.parent / "resources" / "models"
 _HAS_BFLOAT16 = "avx512_bf16" in Path("/proc/cpuinfo").read_text()
 
 
-def start(description, steps):
+def start(description, steps, add_options=None):
     """Reads the command line and seeds everything. Returns the options and the data's generator."""
     parser = argparse.ArgumentParser(description=description)
+    if add_options:
+        add_options(parser)
     parser.add_argument("--steps", type=int, default=steps)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--out", type=Path, default=MODELS, help="folder of the model files")
@@ -51,11 +53,16 @@ class _Batches(torch.utils.data.IterableDataset):
             yield self._next_batch()
 
 
-def fit(network, next_batch, loss_of, options):
-    """Minimises `loss_of(output, target)`. A second process draws each (input, target) from `next_batch()`."""
+def fit(network, next_batch, loss_of, options, frozen_norms=False):
+    """Minimises `loss_of(output, target)`. A second process draws each (input, target) from `next_batch()`.
+    With `frozen_norms` the batch norms keep their statistics and learn only their scale and shift."""
     if options.checkpoint and options.checkpoint.exists():
         network.load_state_dict(torch.load(options.checkpoint))
     network.to(memory_format=torch.channels_last).train()
+    if frozen_norms:
+        for module in network.modules():
+            if isinstance(module, nn.BatchNorm2d):
+                module.eval()
     optimiser = torch.optim.AdamW(network.parameters(), options.rate, weight_decay=0.02)
     began, losses = time.monotonic(), []
     batches = torch.utils.data.DataLoader(_Batches(next_batch), batch_size=None, num_workers=1, prefetch_factor=8)

@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Trains the linear support-vector machine that tells blank pages from pages with content."""
 
+from pathlib import Path
+
 import cv2
 import numpy as np
 import torch
@@ -12,6 +14,7 @@ from synthetic.chance import RollingPool, pick
 SIDE = 100
 # The library cuts a margin off all round from large pages, and off the left and the top from small ones.
 WINDOWS = [(0.0625, 0.05, 0.9375, 0.95)] * 3 + [(0.0625, 0.1, 1, 1)]
+PAGE_SIZES = ((1200, 1650), (1500, 2000), (1100, 1500), (900, 1200))
 FILTERS = 18
 HISTOGRAM_VALUES = 72
 # One weight for each of 180,000 responses would only learn the training pages by heart. So a filter's weights are
@@ -21,7 +24,10 @@ CELL_SIDES = np.diff(GRID)
 # A page called blank may be thrown away, so that mistake costs this much more than the other.
 LOST_PAGE_COST = 8
 # And what lies this far on the blank side of the plane still counts as content.
-DOUBT = 0.4
+DOUBT = 0.8
+REGULARISATION = 3e-5
+# Lines of print on the pages with content; None is a full page, a picture or handwriting. One line is the hardest.
+LINE_COUNTS = (1, 1, 1, 2, 2, 3, 4, 7, None, None)
 
 
 def gabor_kernel(orientation, scale):
@@ -66,9 +72,19 @@ def reaches_classifier(thumbnail):
     return min(block.std() for block in blocks) <= 15 and deviation >= 5 and not (deviation > 42 and mean > 200)
 
 
+def library_thumbnail(grey):
+    """The library's thumbnail of a whole grey page (skcv_scan/classify)."""
+    rows, cols = grey.shape
+    if cols >= 1001 and rows >= 1201:
+        inner = cv2.resize(grey, (1600, 2000))[100:1900, 100:1500]
+    else:
+        inner = grey[int(200 / 2000 * rows):, int(100 / 1600 * cols):]
+    return cv2.resize(inner, (SIDE, SIDE))
+
+
 def examples(rng, count):
     """Features and labels (1 for content, -1 for blank) of pages that the library's fixed rules leave open."""
-    fronts = RollingPool(rng, lambda: sparse_pages.content_layer(rng, False, pick(rng, (1, 1, 2, 2, 3, 4, 7, None))),
+    fronts = RollingPool(rng, lambda: sparse_pages.content_layer(rng, False, pick(rng, LINE_COUNTS)),
                          uses=12, capacity=60)
     reverses = RollingPool(rng, lambda: sparse_pages.reverse_layer(rng, False), uses=200, capacity=20)
     features, labels = [], []
@@ -84,7 +100,25 @@ def examples(rng, count):
     return torch.from_numpy(np.stack(features)), torch.tensor(labels)
 
 
-def fit_svm(features, labels, regularisation=1e-4):
+def whole_page_examples(rng, count):
+    """As `examples`, but from whole pages that the library shrinks itself, as it will in use. These are slow to
+    draw, but show the thumbnail as it is: a full page of faint small type, a picture or one line in the shadow of
+    an edge."""
+    reverses = RollingPool(rng, lambda: sparse_pages.reverse_layer(rng, False), uses=10, capacity=20)
+    features, labels = [], []
+    for _ in range(count):
+        lines = pick(rng, (0, 0, 0) + LINE_COUNTS)
+        front = None if lines == 0 else sparse_pages.content_layer(rng, False, lines)
+        reverse = reverses.take() if rng.random() < 0.35 else None
+        picture, ink = sparse_pages.page(rng, pick(rng, PAGE_SIZES), front, reverse)
+        thumbnail = library_thumbnail(sparse_pages.exposed(rng, picture))
+        if reaches_classifier(thumbnail) and (front is None or (library_thumbnail(ink) > 0.3).sum() >= 3):
+            features.append(pooled_features(thumbnail))
+            labels.append(-1.0 if lines == 0 else 1.0)
+    return torch.from_numpy(np.stack(features)), torch.tensor(labels)
+
+
+def fit_svm(features, labels, regularisation=REGULARISATION):
     """The weights and the bias that minimise the squared hinge loss. Centres `features` in place."""
     mean = features.mean(0)
     centred = features.sub_(mean)
@@ -137,8 +171,21 @@ def svm_document(weights, bias):
 
 
 def main():
-    options, rng = learning.start(__doc__, steps=40000)
-    weights, bias = fit_svm(*examples(rng, options.steps))
+    def add_options(parser):
+        parser.add_argument("--whole-pages", type=int, default=8000, help="whole pages drawn besides the thumbnails")
+        parser.add_argument("--drawn", type=Path,
+                            help="file that keeps the drawn examples; a run that finds it only fits")
+    options, rng = learning.start(__doc__, steps=40000, add_options=add_options)
+    if options.drawn and options.drawn.exists():
+        features, labels = torch.load(options.drawn)
+    else:
+        drawn = [examples(rng, options.steps)]
+        if options.whole_pages:
+            drawn.append(whole_page_examples(np.random.default_rng((options.seed, 1)), options.whole_pages))
+        features, labels = (torch.cat(parts) for parts in zip(*drawn))
+        if options.drawn:
+            torch.save((features, labels), options.drawn)
+    weights, bias = fit_svm(features, labels)
     (options.out / "skcv0001_02.xml").write_text(svm_document(weights, bias + DOUBT))
 
 

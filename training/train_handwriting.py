@@ -4,6 +4,7 @@
 import cv2
 import numpy as np
 import onnx
+import onnx.numpy_helper
 import torch
 from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
 from torch import nn
@@ -16,7 +17,7 @@ from synthetic.chance import RollingPool, log_uniform, pick_weighted
 CROP_PX = 256
 PAPER, HANDWRITING, PRINT = range(3)
 # Erased print cannot be brought back, so it has this cost on top of that of any wrong class.
-ERASED_PRINT_COST = 1.5
+ERASED_PRINT_COST = 2.0
 # The default of the library's parameter "_model_key_s_".
 MODEL_KEY = b"skcv-model-files-key-version-001"
 
@@ -85,7 +86,8 @@ class Crops:
     def _new_printed(self):
         em_px = log_uniform(self._rng, 16, 60) if self._rng.random() < 0.75 else log_uniform(self._rng, 10, 120)
         side = int(max(420, em_px * 10))
-        lay_out = typeset.sheet_of_oddments if self._rng.random() < 0.2 else typeset.printed_sheet
+        lay_out = pick_weighted(self._rng, {typeset.printed_sheet: 6.2, typeset.sheet_of_oddments: 1.6,
+                                            typeset.display_sheet: 2.2, typeset.receipt_sheet: 0.8})
         return lay_out(self._rng, side, side, em_px, held_out=False), em_px
 
     def _new_written(self):
@@ -136,10 +138,48 @@ def write_model(onnx_bytes, folder):
     (folder / "skcv0008_02.bin").write_bytes(enciphered(weights.SerializeToString()))
 
 
-def main():
-    options, rng = learning.start(__doc__, steps=8500)
+def deciphered(secret):
+    decryptor = Cipher(algorithms.AES(MODEL_KEY), modes.ECB()).decryptor()
+    plain = decryptor.update(secret[1:]) + decryptor.finalize()
+    return plain[:len(plain) - secret[0]]
+
+
+def read_model(folder):
+    """The weights of the two files that `write_model` writes, as a state of `Segmenter`. The export folded each
+    batch norm into the convolution before it, so here the norms pass their input through and add the bias."""
+    plain = b"".join(deciphered((folder / name).read_bytes()) for name in ("skcv0008_01.bin", "skcv0008_02.bin"))
+    graph = onnx.load_from_string(plain).graph
+    values = {tensor.name: torch.from_numpy(onnx.numpy_helper.to_array(tensor).copy()) for tensor in graph.initializer}
     network = Segmenter()
-    learning.fit(network, Crops(rng).batch, loss_of, options)
+    state = network.state_dict()
+    for node in graph.node:
+        if node.op_type != "Conv" or node.input[1] not in values:
+            continue
+        if node.input[1] in state:
+            continue
+        # The output "/down.1/down.1.0/down.1.0.0/Conv_output_0" belongs to the convolution "down.1.0.0".
+        conv_name = node.output[0].split("/")[-2]
+        norm_name = conv_name[:conv_name.rindex(".")] + f".{int(conv_name[conv_name.rindex('.') + 1:]) + 1}"
+        norm = network.get_submodule(norm_name)
+        state[f"{conv_name}.weight"] = values[node.input[1]]
+        state[f"{norm_name}.weight"] = torch.ones_like(state[f"{norm_name}.weight"])
+        state[f"{norm_name}.bias"] = values[node.input[2]]
+        state[f"{norm_name}.running_mean"] = torch.zeros_like(state[f"{norm_name}.running_mean"])
+        state[f"{norm_name}.running_var"] = torch.full_like(state[f"{norm_name}.running_var"], 1 - norm.eps)
+    for name, value in values.items():
+        if name in state:
+            state[name] = value
+    network.load_state_dict(state)
+    return network
+
+
+def main():
+    def add_options(parser):
+        parser.add_argument("--from-shipped", action="store_true",
+                            help="go on from the files in --out, with the batch norms kept as they are")
+    options, rng = learning.start(__doc__, steps=8500, add_options=add_options)
+    network = read_model(options.out) if options.from_shipped else Segmenter()
+    learning.fit(network, Crops(rng).batch, loss_of, options, frozen_norms=options.from_shipped)
     examples = [torch.rand(1, 3, 256, 256) * 2 - 1, torch.rand(1, 3, 96, 416) * 2 - 1]
     write_model(learning.to_onnx(network, *examples), options.out)
 

@@ -6,7 +6,7 @@ import cv2
 import numpy as np
 
 from . import corpus, pictures
-from .chance import log_uniform, pick, pick_weighted
+from .chance import log_uniform, pick, pick_weighted, smooth_field
 from .fonts import EM_PX, LINE_PX, pick_font
 
 BLOCK_SHARES = {"paragraph": 10, "heading": 2, "table": 1.5, "form": 1.5, "formulas": 1, "diagram": 0.8,
@@ -248,3 +248,65 @@ def random_view(rng, shape, size_px, tilt_degrees):
     matrix = cv2.getRotationMatrix2D(centre.tolist(), rng.normal(0, tilt_degrees), log_uniform(rng, 0.85, 1.2))
     matrix[:, 2] += size_px / 2 - centre
     return matrix
+
+
+DISPLAY_FACES = ("display calligraphic", "display calligraphic", "display thin", "display script")
+
+
+def display_sheet(rng, rows, cols, em_px, held_out):
+    """Headings and title lines in calligraphic, script, hairline and decorative faces, small to very large, among
+    a few plain lines. They are print, however much they look like a pen's."""
+    sheet = Sheet.empty(rows, cols)
+    setter = Typesetter(rng, em_px, held_out, pick(rng, ("latin", "latin", "latin", "cyrillic")))
+    y = int(em_px * rng.uniform(0, 2))
+    while y < rows - em_px:
+        if rng.random() < 0.3:
+            y += setter.paragraph(sheet.part(y, rows, 0, cols), rng.integers(1, 4))
+            continue
+        em = em_px * log_uniform(rng, 1, 5)
+        font = pick_font(rng, pick(rng, DISPLAY_FACES), held_out)
+        text = corpus.prose(rng, "latin", int(rng.integers(3, 36)))
+        text = pick(rng, (text, text.title(), text.title(), text.upper()))
+        tracking = rng.uniform(-0.03, 0.03) if rng.random() < 0.8 else rng.uniform(0.05, 0.4)
+        line = set_line(font, text, em, cols, tracking, log_uniform(rng, 0.8, 1.15))
+        stamp(sheet.text, line, int(max(cols - line.shape[1], 0) * pick(rng, (0, 0.5, 0.5, 1))), y)
+        y += int(line.shape[0] * rng.uniform(0.8, 1.5))
+    return sheet
+
+
+def receipt_sheet(rng, rows, cols, em_px, held_out):
+    """A till receipt from a thermal printer: a narrow roll in a monospaced or dotted face, faded in streaks along
+    the feed, with a large header and doubled totals."""
+    sheet = Sheet.empty(rows, cols)
+    em = em_px * rng.uniform(0.6, 1)
+    width = int(min(cols, em * rng.uniform(16, 30)))
+    left = rng.integers(cols - width + 1)
+    font = pick_font(rng, "thermal", held_out)
+    y = 0
+    while y < rows - em:
+        kind = pick_weighted(rng, {"item": 6, "rule": 1, "header": 0.8, "total": 0.8, "words": 1.5, "gap": 0.5})
+        size, stretch = em, rng.uniform(0.85, 1.05)
+        if kind in ("header", "total"):
+            size, stretch = em * pick(rng, (1.5, 2, 2)), pick(rng, (1, 2))
+        if kind == "gap":
+            y += int(em * rng.uniform(0.5, 3))
+            continue
+        if kind == "rule":
+            text = pick(rng, "-=*.#_~") * 60
+        elif kind == "item":
+            name = corpus.prose(rng, "latin", int(rng.integers(4, 20))).upper()
+            price = corpus.number(rng)
+            text = f"{name}{' ' * max(1, int(width / em / 0.6) - len(name) - len(price))}{price}"
+        elif kind == "total":
+            text = f"{pick(rng, ('TOTAL', 'SUMME', 'CASH', 'CHANGE', 'VISA', 'MWST'))} {corpus.number(rng)}"
+        else:
+            text = corpus.prose(rng, pick(rng, ("latin", "latin", "cyrillic")), int(rng.integers(6, 40)))
+        line = set_line(font, text, size, width / stretch if stretch > 1 else width, rng.uniform(-0.02, 0.1), stretch)
+        x = left if kind in ("item", "rule") else left + int(max(width - line.shape[1], 0) * pick(rng, (0, 0.5)))
+        stamp(sheet.text, line, int(x), y)
+        y += int(size * rng.uniform(1.1, 1.6))
+    # The head's dots wear unevenly, so the type fades in stripes along the feed and in patches.
+    stripes = 1 + np.repeat(smooth_field(rng, (1, cols), rng.uniform(2, 30)), rows, 0) * rng.uniform(0, 0.25)
+    patches = 1 + smooth_field(rng, (rows, cols), em * rng.uniform(1, 6)) * rng.uniform(0, 0.2)
+    sheet.text[:] = np.clip(sheet.text * np.minimum(stripes * patches, 1) * rng.uniform(0.75, 1), 0, 255)
+    return sheet
