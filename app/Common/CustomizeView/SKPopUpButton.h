@@ -18,6 +18,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    /// The list drops below the button, or rises above it where the window ends there, and stays inside the window.
+    void showPopup() override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
