@@ -99,6 +99,8 @@ void SKPopUpButton::showPopup()
     const QRect room(window()->mapToGlobal(QPoint()), window()->size());
     const QRect button(mapToGlobal(QPoint()), size());
     QRect box = list->geometry();
+    // A button squeezed to its icon still lists whole titles.
+    box.setWidth(std::max(box.width(), sizeHint().width()));
     box.setSize(box.size().boundedTo(room.size()));
     if (box.bottom() > room.bottom())
         box.moveBottom(button.top() - room.top() >= box.height() ? button.top() - 1 : room.bottom());

@@ -103,7 +103,8 @@ TEST_F(ControlsTest, LevelSelectorReportsOnlyAChangeAndOnlyWhileSwitchedOn)
     EXPECT_EQ(picks.first().first(), 2);
 }
 
-// The smallest main window, with a drop-down list in each corner: none of them may open past the window's edge.
+// The smallest main window, with a drop-down list in each corner, one of them squeezed to its icon: none of them may
+// open past the window's edge, nor narrower than its titles.
 TEST(PopUpList, OpensBelowWhereThereIsRoomElseAboveAndAlwaysInsideTheWindow)
 {
     QWidget window;
@@ -111,12 +112,13 @@ TEST(PopUpList, OpensBelowWhereThereIsRoomElseAboveAndAlwaysInsideTheWindow)
     struct Corner {
         QPoint at;
         bool below;
+        int width = 0; ///< 0: as wide as it asks.
     };
     std::vector<std::unique_ptr<SKPopUpButton>> buttons;
-    const auto add = [&](QPoint at) {
+    const auto add = [&](QPoint at, int width) {
         auto& button = buttons.emplace_back(std::make_unique<SKPopUpButton>("popUp", "popUp", &window));
         button->addItems({"Exposure: automatic", "Exposure: manual"});
-        button->resize(button->sizeHint());
+        button->resize(width ? width : button->sizeHint().width(), button->sizeHint().height());
         button->move(at.x() < 0 ? window.width() - button->width() : at.x(),
                      at.y() < 0 ? window.height() - button->height() : at.y());
         return button.get();
@@ -125,8 +127,8 @@ TEST(PopUpList, OpensBelowWhereThereIsRoomElseAboveAndAlwaysInsideTheWindow)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QRect room(window.mapToGlobal(QPoint()), window.size());
     for (const Corner corner : {Corner{{0, 0}, true}, Corner{{-1, 0}, true}, Corner{{0, -1}, false},
-                                Corner{{-1, -1}, false}, Corner{{600, 340}, false}}) {
-        SKPopUpButton* button = add(corner.at);
+                                Corner{{-1, -1}, false}, Corner{{600, 340}, false}, Corner{{300, -1}, false, 44}}) {
+        SKPopUpButton* button = add(corner.at, corner.width);
         button->showPopup();
         QWidget* list = button->view()->window();
         ASSERT_TRUE(waitUntil([&] { return list->isVisible(); }));
@@ -134,6 +136,7 @@ TEST(PopUpList, OpensBelowWhereThereIsRoomElseAboveAndAlwaysInsideTheWindow)
         const int buttonTop = button->mapToGlobal(QPoint()).y();
         EXPECT_TRUE(room.contains(box)) << box.x() << ',' << box.y() << ' ' << box.width() << 'x' << box.height();
         EXPECT_EQ(box.top() >= buttonTop, corner.below) << corner.at.x() << ',' << corner.at.y();
+        EXPECT_GE(box.width(), button->fontMetrics().horizontalAdvance("Exposure: automatic"));
         button->hidePopup();
     }
 }
