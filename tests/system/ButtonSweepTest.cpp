@@ -113,19 +113,9 @@ protected:
             scanner.emplace(SimulatorOptions{.type = *GetParam().type, .scene = "sheet"});
         else
             scanner.emplace(SimulatorOptions{.pluggedIn = false});
-        handOverToTheDesktop();
         app = std::make_unique<RunningApplication>(productFeatures());
         if (GetParam().type)
             app->waitForScanner();
-    }
-
-    /// There is no desktop to open folders and web pages: what the application hands over is noted in a file.
-    void handOverToTheDesktop()
-    {
-        const QString bin = QString::fromStdString(folder.path()) + "/bin";
-        makeFile(bin + "/xdg-open", "#!/bin/sh\necho \"$@\" >> \"$HOME/handed-to-the-desktop\"\n");
-        QFile::setPermissions(bin + "/xdg-open", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("PATH", (bin + ':').toUtf8() + qgetenv("PATH"));
     }
 
     /// Closes menus, panels and sheets, and ends with none of them open.
