@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -44,6 +45,11 @@ PrivateHome::PrivateHome()
         setenv(variable, folder.c_str(), 1);
     }
     setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + root_.file("no-bus")).c_str(), 1);
+    const fs::path bin = root_.path() / "bin";
+    fs::create_directories(bin);
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\necho \"$@\" >> \"$HOME/handed-to-the-desktop\"\n";
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    setenv("PATH", (bin.string() + ':' + getenv("PATH")).c_str(), 1);
     setenv("SKRIM_HELPER_SOCKET", root_.file("no-helper").c_str(), 1);
     setenv("LC_ALL", "C.UTF-8", 1);
     for (const char* variable : {"LANGUAGE", "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "QT_QPA_PLATFORMTHEME"})

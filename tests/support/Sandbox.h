@@ -23,7 +23,8 @@ private:
 };
 
 /// Points HOME and the XDG folders into a temporary folder and cuts the desktop's buses off, for this process and
-/// its children. Make it first thing in `main`.
+/// its children. What would go to the desktop to be opened, a folder or a web page, is noted in
+/// $HOME/handed-to-the-desktop instead. Make it first thing in `main`.
 class PrivateHome {
 public:
     PrivateHome();

@@ -165,7 +165,6 @@ protected:
             scanner.emplace(SimulatorOptions{.type = *GetParam().type, .scene = "sheet"});
         else
             scanner.emplace(SimulatorOptions{.pluggedIn = false});
-        handOverToTheDesktop();
         start();
     }
 
@@ -176,15 +175,6 @@ protected:
         app = std::make_unique<RunningApplication>(productFeatures());
         if (GetParam().type)
             app->waitForScanner();
-    }
-
-    /// There is no desktop to open folders and web pages: what the application hands over is noted in a file.
-    void handOverToTheDesktop()
-    {
-        const QString bin = QString::fromStdString(folder.path()) + "/bin";
-        makeFile(bin + "/xdg-open", "#!/bin/sh\necho \"$@\" >> \"$HOME/handed-to-the-desktop\"\n");
-        QFile::setPermissions(bin + "/xdg-open", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("PATH", (bin + ':').toUtf8() + qgetenv("PATH"));
     }
 
     /// Closes menus, panels and sheets, and ends with none of them open.

@@ -2,6 +2,7 @@
 
 #include "app/BaseClass/DeviceStatusView.h"
 #include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Desktop/Desktop.h"
 #include "app/Common/Foundation/AppFolders.h"
@@ -35,7 +36,7 @@ protected:
         if (clickNum_ < kClicksToOpenHome)
             return;
         clickNum_ = 0;
-        openInFileManager(appHomeDirectory());
+        openInFileManager(appHomeDirectory(), warnOfNoFileManager(this));
     }
 
 private:

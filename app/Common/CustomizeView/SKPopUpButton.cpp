@@ -8,6 +8,8 @@
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace skrim {
 namespace {
 
@@ -88,6 +90,23 @@ QSize SKPopUpButton::sizeHint() const
 QSize SKPopUpButton::minimumSizeHint() const
 {
     return sizeHint().boundedTo({kNarrowestPx, kControlHeight});
+}
+
+void SKPopUpButton::showPopup()
+{
+    QComboBox::showPopup();
+    QWidget* list = view()->window();
+    const QRect room(window()->mapToGlobal(QPoint()), window()->size());
+    const QRect button(mapToGlobal(QPoint()), size());
+    QRect box = list->geometry();
+    // A button squeezed to its icon still lists whole titles.
+    box.setWidth(std::max(box.width(), sizeHint().width()));
+    box.setSize(box.size().boundedTo(room.size()));
+    if (box.bottom() > room.bottom())
+        box.moveBottom(button.top() - room.top() >= box.height() ? button.top() - 1 : room.bottom());
+    box.moveTop(std::max(box.top(), room.top()));
+    box.moveLeft(std::clamp(box.left(), room.left(), room.right() + 1 - box.width()));
+    list->setGeometry(box);
 }
 
 void SKPopUpButton::paintEvent(QPaintEvent*)

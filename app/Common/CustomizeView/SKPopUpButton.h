@@ -18,6 +18,9 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    /// The list drops below the button, or rises above it where the window ends there, and stays inside the window. It
+    /// is wide enough for its titles even when the button is not.
+    void showPopup() override;
 
 protected:
     void paintEvent(QPaintEvent*) override;

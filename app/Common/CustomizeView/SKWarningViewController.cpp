@@ -6,6 +6,7 @@
 #include "app/Common/Foundation/Localization.h"
 
 #include <QBoxLayout>
+#include <QPointer>
 
 namespace skrim {
 namespace {
@@ -34,6 +35,14 @@ QLayout* makeMessageRow(WarningType type, const QString& message)
 }
 
 } // namespace
+
+std::function<void(const QString& path)> warnOfNoFileManager(QWidget* parent)
+{
+    return [parent = QPointer(parent)](const QString& path) {
+        if (parent)
+            SKWarningViewController::present(parent, {.message = localized("无法打开文件管理器。位置：%@", path)});
+    };
+}
 
 SKWarningViewController* SKWarningViewController::present(QWidget* parent, Warning warning)
 {

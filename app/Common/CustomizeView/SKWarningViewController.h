@@ -46,6 +46,10 @@ private:
     SKCheckButton* checkButton_;
 };
 
+/// For the desktop's file manager: when none could be found, a warning over `parent`, unless it has gone, says where
+/// the file is.
+std::function<void(const QString& path)> warnOfNoFileManager(QWidget* parent);
+
 /// Says that a job is done, and closes only through its button.
 class SKHandleCompleteViewController : public SKSheet {
     Q_OBJECT

@@ -25,12 +25,17 @@ QDBusPendingCall postDesktopNotification(const QString& title, const QString& te
     return QDBusConnection::sessionBus().asyncCall(call, kReplyTimeoutMs);
 }
 
-void revealInFileManager(const QString& path)
+void revealInFileManager(const QString& path, Unopened unopened)
 {
     QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
                                                        "org.freedesktop.FileManager1", "ShowItems");
     call << QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)} << QString();
-    const auto fallBack = [file = QFileInfo(path)] { openInFileManager(file.isDir() ? file.filePath() : file.path()); };
+    const auto fallBack = [path, file = QFileInfo(path), unopened = std::move(unopened)] {
+        openInFileManager(file.isDir() ? file.filePath() : file.path(), [path, unopened](const QString&) {
+            if (unopened)
+                unopened(path);
+        });
+    };
     if (!QDBusConnection::sessionBus().isConnected())
         return fallBack();
     auto* reply = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), qApp);
@@ -41,10 +46,13 @@ void revealInFileManager(const QString& path)
     });
 }
 
-void openInFileManager(const QString& folder)
+void openInFileManager(const QString& folder, Unopened unopened)
 {
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-        logWarning("cannot open %@ in a file manager", folder);
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        return;
+    logWarning("cannot open %@ in a file manager", folder);
+    if (unopened)
+        unopened(folder);
 }
 
 SleepMonitor::SleepMonitor()

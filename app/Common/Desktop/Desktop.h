@@ -3,16 +3,22 @@
 #include <QDBusPendingCall>
 #include <QObject>
 
-/// What the application needs of the desktop session. Where a service is missing, nothing happens. Main thread.
+#include <functional>
+
+/// What the application needs of the desktop session. Where a service is missing, nothing happens, but for the file
+/// manager, whose caller hears of it. Main thread.
 namespace skrim {
 
 /// Shows a notification, whether or not the application is in front. Only a program that is about to end needs to wait
 /// for the result.
 QDBusPendingCall postDesktopNotification(const QString& title, const QString& text);
 
+/// Runs, with the path that was to be shown, when no file manager could be found for it.
+using Unopened = std::function<void(const QString& path)>;
+
 /// Opens the file manager with the file selected; where it cannot do that, on the file's folder.
-void revealInFileManager(const QString& path);
-void openInFileManager(const QString& folder);
+void revealInFileManager(const QString& path, Unopened unopened);
+void openInFileManager(const QString& folder, Unopened unopened);
 
 /// Tells of the computer's sleep, as logind announces it.
 class SleepMonitor : public QObject {

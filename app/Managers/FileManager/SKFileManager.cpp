@@ -134,6 +134,16 @@ void SKFileManager::addNewImageModel(const ImageModelPtr& capture)
                      : naming().added(pages.size(), SKApplication::sharedApplication().nameRule.get()));
 }
 
+QStringList SKFileManager::namesOfNewPages(qsizetype count, const SKNameRule& rule) const
+{
+    // The folder as it stands: asking must not make one.
+    const PageNaming naming(imageList_.entries() + restorable_.entries, targetFolder_.current());
+    QStringList names;
+    for (const PageName& name : naming.added(count, &rule).names)
+        names << QFileInfo(name.path).fileName();
+    return names;
+}
+
 Placement SKFileManager::makeRoom(qsizetype count, qsizetype index, bool append)
 {
     Placement placement = naming().inserted(count, index, append);

@@ -30,6 +30,8 @@ public:
 
     // New captures: list one with one of the first four, then queue it.
     void addNewImageModel(const ImageModelPtr& capture);
+    /// The names that the next pages added by `addNewImageModel` would take under the rule, in order. Nothing changes.
+    QStringList namesOfNewPages(qsizetype count, const SKNameRule& rule) const;
     /// If the pages behind cannot be renumbered, that is reported and the capture takes a free name.
     void insertNewImageModel(const ImageModelPtr& capture, qsizetype index, bool append);
     /// The capture stays outside the list until `commitRescan`. False when a pair is to replace a single page.

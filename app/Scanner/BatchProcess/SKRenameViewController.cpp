@@ -98,7 +98,7 @@ QList<Renaming> SKRenameViewController::renamings(SKNameRule rule) const
 QStringList SKRenameViewController::examples(SKNameRule rule) const
 {
     if (isRename_)
-        return {rule.buildCurrentFileName(), rule.nextFileName(), rule.nextFileName(), "…"};
+        return SKFileManager::sharedFileManager().namesOfNewPages(kExampleCount, rule) << "…";
     QStringList lines;
     for (const auto& [entry, name] : renamings(rule))
         lines << QString("%1  →  %2").arg(entry->fileName, name.path.section(u'/', -1));

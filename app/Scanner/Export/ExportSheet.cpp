@@ -132,7 +132,8 @@ void ExportSheet::dismiss()
 
 void ExportSheet::showInFileManager(const QString& savePath)
 {
-    revealInFileManager(savePath);
+    // The sheet has gone by now, so the window tells.
+    revealInFileManager(savePath, warnOfNoFileManager(parentWidget()));
 }
 
 } // namespace skrim

@@ -2,6 +2,7 @@
 
 #include "app/Common/CustomizeView/Progress.h"
 #include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Desktop/Desktop.h"
 #include "app/Common/Foundation/Localization.h"
@@ -67,7 +68,8 @@ public:
         bar_->setMaxValue(1);
         layOut();
         connect(cancel_, &SKButton::clicked, this, [this] { cancelTasks({task_}); });
-        connect(reveal_, &SKButton::clicked, this, [this] { revealInFileManager(task_->savePath); });
+        connect(reveal_, &SKButton::clicked, this,
+                [this] { revealInFileManager(task_->savePath, warnOfNoFileManager(this)); });
     }
 
     void refresh()

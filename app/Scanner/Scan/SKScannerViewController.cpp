@@ -6,6 +6,7 @@
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
 #include "app/Common/CustomizeView/Views.h"
+#include "app/Common/Desktop/Desktop.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/LiveScreen/LiveScreen.h"
 #include "app/Common/Preview/SKOpenGLView.h"
@@ -25,7 +26,6 @@
 #include "platform/Log.h"
 
 #include <QBoxLayout>
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -108,8 +108,8 @@ QLayout* SKScannerViewController::makeBottomBar()
     connect(inputFileButton_, &SKButton::clicked, this,
             [this] { chooseFolderToImport(this, [this](const QString& folder) { importFolder(folder); }); });
     connect(renameButton_, &SKButton::clicked, this, [this] { modalShowClassName(kNamingRuleSheet, false); });
-    connect(folderButton, &SKButton::clicked, this, [] {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(fileManager().targetFolder().userSelectedDirectory()));
+    connect(folderButton, &SKButton::clicked, this, [this] {
+        openInFileManager(fileManager().targetFolder().userSelectedDirectory(), warnOfNoFileManager(this));
     });
     connect(settingButton, &SKButton::clicked, this, [this] {
         auto* settings = new SKSettingViewController(window(), SKSettingViewController::Form::Scanner);

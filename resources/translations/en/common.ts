@@ -5,5 +5,6 @@
 <name>Skrim</name>
 <message><source>确定</source><translation>OK</translation></message>
 <message><source>取消</source><translation>Cancel</translation></message>
+<message><source>无法打开文件管理器。位置：%@</source><translation>No file manager could be opened. The location is %@</translation></message>
 </context>
 </TS>

@@ -201,9 +201,9 @@ void FileListPane::openCurrentFolder()
     const ImageModelPtr entry = model_.previewModel();
     const QString& target = SKFileManager::sharedFileManager().targetFolder().current();
     if (entry && QFileInfo::exists(entry->filePath))
-        revealInFileManager(entry->filePath);
+        revealInFileManager(entry->filePath, warnOfNoFileManager(this));
     else
-        openInFileManager(QFileInfo::exists(target) ? target : userDirectory());
+        openInFileManager(QFileInfo::exists(target) ? target : userDirectory(), warnOfNoFileManager(this));
 }
 
 bool FileListPane::takesArrowKeysFrom(const QWidget* focus) const

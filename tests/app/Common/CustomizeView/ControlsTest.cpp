@@ -1,6 +1,7 @@
 #include "app/Common/CustomizeView/CloseBlocker.h"
 #include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/SKCheckButton.h"
+#include "app/Common/CustomizeView/SKPopUpButton.h"
 #include "app/Common/CustomizeView/SKSlider.h"
 #include "app/Common/CustomizeView/SKTextField.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
@@ -9,6 +10,7 @@
 #include "app/Common/Theme/Theme.h"
 #include "tests/support/GuiSupport.h"
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
@@ -99,6 +101,44 @@ TEST_F(ControlsTest, LevelSelectorReportsOnlyAChangeAndOnlyWhileSwitchedOn)
     click(levels);
     ASSERT_EQ(picks.size(), 1);
     EXPECT_EQ(picks.first().first(), 2);
+}
+
+// The smallest main window, with a drop-down list in each corner, one of them squeezed to its icon: none of them may
+// open past the window's edge, nor narrower than its titles.
+TEST(PopUpList, OpensBelowWhereThereIsRoomElseAboveAndAlwaysInsideTheWindow)
+{
+    QWidget window;
+    window.resize(800, 400);
+    struct Corner {
+        QPoint at;
+        bool below;
+        int width = 0; ///< 0: as wide as it asks.
+    };
+    std::vector<std::unique_ptr<SKPopUpButton>> buttons;
+    const auto add = [&](QPoint at, int width) {
+        auto& button = buttons.emplace_back(std::make_unique<SKPopUpButton>("popUp", "popUp", &window));
+        button->addItems({"Exposure: automatic", "Exposure: manual"});
+        button->resize(width ? width : button->sizeHint().width(), button->sizeHint().height());
+        button->move(at.x() < 0 ? window.width() - button->width() : at.x(),
+                     at.y() < 0 ? window.height() - button->height() : at.y());
+        return button.get();
+    };
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect room(window.mapToGlobal(QPoint()), window.size());
+    for (const Corner corner : {Corner{{0, 0}, true}, Corner{{-1, 0}, true}, Corner{{0, -1}, false},
+                                Corner{{-1, -1}, false}, Corner{{600, 340}, false}, Corner{{300, -1}, false, 44}}) {
+        SKPopUpButton* button = add(corner.at, corner.width);
+        button->showPopup();
+        QWidget* list = button->view()->window();
+        ASSERT_TRUE(waitUntil([&] { return list->isVisible(); }));
+        const QRect box = list->geometry();
+        const int buttonTop = button->mapToGlobal(QPoint()).y();
+        EXPECT_TRUE(room.contains(box)) << box.x() << ',' << box.y() << ' ' << box.width() << 'x' << box.height();
+        EXPECT_EQ(box.top() >= buttonTop, corner.below) << corner.at.x() << ',' << corner.at.y();
+        EXPECT_GE(box.width(), button->fontMetrics().horizontalAdvance("Exposure: automatic"));
+        button->hidePopup();
+    }
 }
 
 TEST_F(ControlsTest, ProgressCountsFromItsMinimumAndIsClamped)

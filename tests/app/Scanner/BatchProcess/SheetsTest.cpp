@@ -274,6 +274,27 @@ TEST(Rename, TheScanningScreenEditsTheRuleOfNewScans)
     }
 }
 
+// The examples are the names that the next scans would really take: behind pages of the same rule they go on from the
+// last of them, and a rule of its own starts at its start index.
+TEST(Rename, TheExamplesOfTheScanningScreenAreTheNamesOfTheNextScans)
+{
+    FileListApp app({}, productFeatures());
+    const QString folder = userDirectory() + "/book";
+    for (int number = 1; number <= 3; ++number)
+        makeFile(folder + QString("/image%1.jpg").arg(number, 5, 10, QChar('0')), encodeJpeg(drawPage(number, kSize)));
+    app.importFolder(folder);
+    click("scanButton");
+    app.waitForScreen(Screen::Scanner);
+    click("renameButton");
+    const auto examples = [] { return waitForShown<QLabel>("examples")->text().split(u'\n'); };
+    EXPECT_EQ(examples(), (QStringList{"image00004.jpg", "image00005.jpg", "image00006.jpg", "…"}));
+    enterValue("prefix", "scan");
+    EXPECT_EQ(examples(), (QStringList{"scan00001.jpg", "scan00002.jpg", "scan00003.jpg", "…"}));
+    enterValue("prefix", "image");
+    enterValue("increment", "2");
+    EXPECT_EQ(examples(), (QStringList{"image00005.jpg", "image00007.jpg", "image00009.jpg", "…"}));
+}
+
 TEST(Failures, AnUnreadablePageOrAFullDiskIsReportedAndDamagesNothing)
 {
     BatchApp app(textPages(6));

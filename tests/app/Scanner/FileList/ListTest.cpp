@@ -9,9 +9,11 @@
 #include "tests/app/Scanner/FileList/FileListFixture.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+#include <QUrl>
 
 namespace skrim::test {
 namespace {
@@ -227,6 +229,37 @@ TEST(FileList, OffersOnlyWhatTheBuildAndTheModelHave)
         seen << hasTiff;
     }
     EXPECT_EQ(seen.size(), 2);
+}
+
+// Without a file manager the folder buttons of the file list and of the scanning screen say so and name the place;
+// with one they hand it the folder and say nothing.
+TEST(FileList, TheFolderButtonsSayWhereTheFilesAreWhenNoFileManagerCanBeFound)
+{
+    FileListApp app({}, productFeatures());
+    const QString folder = app.importPages(1);
+    const QString nothing = userDirectory() + "/no-programs";
+    ASSERT_TRUE(QDir().mkpath(nothing));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", nothing.toUtf8());
+
+    const auto openFolder = [&](const char* button) {
+        click(button);
+        const auto* warning = waitForShown<SKWarningViewController>();
+        EXPECT_TRUE(warning->message().contains(folder)) << warning->message().toStdString();
+        click("confirm");
+        ASSERT_TRUE(waitUntil([] { return !findShown<SKWarningViewController>(); }));
+    };
+    openFolder("folderButton");
+    click("scanButton");
+    app.waitForScreen(Screen::Scanner);
+    openFolder("openFolderButton");
+
+    qputenv("PATH", path);
+    click("openFolderButton");
+    const QString handedOver = QDir::homePath() + "/handed-to-the-desktop";
+    EXPECT_TRUE(waitUntil([&] { return QFileInfo(handedOver).size() > 0; }));
+    EXPECT_EQ(QString(fileBytes(handedOver)).trimmed(), QUrl::fromLocalFile(folder).toString());
+    EXPECT_FALSE(findShown<SKWarningViewController>());
 }
 
 TEST(FileList, ADoubleClickOnTheTopBarMaximisesAndRestores)
