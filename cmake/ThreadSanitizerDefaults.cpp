@@ -17,8 +17,9 @@ extern "C" const char* __tsan_default_suppressions()
            // Qt's mutexes and wait conditions are bare futexes. An event that one thread allocates and posts is
            // deleted by the thread that handles it, here, with only such a mutex between the two.
            "race:QCoreApplicationPrivate::sendPostedEvents\n"
-           // Likewise Qt's thread pool queues a task, and its worker takes it and frees the queue's page.
+           // Likewise Qt's thread pool makes and queues a task, and its worker deletes the task and the queue's page.
            "race:QThreadPoolPrivate::enqueueTask\n"
+           "race:QRunnable::create\n"
            // Qt's image scaling hands bands of a picture to that pool, and the workers delete the tasks; it has no
            // symbols there.
            "race:libQt6Gui.so\n"
