@@ -8,35 +8,21 @@ extern "C" const char* __tsan_default_options()
     return "die_after_fork=0:halt_on_error=1:history_size=7";
 }
 
-/// The system's libraries are not instrumented: the sanitizer sees them allocate, copy and free memory, but not their
-/// own locks and reference counts. Each entry names the library's own function, or the library where it has no
-/// symbols, in which that hidden synchronisation lies. None names ours: a race in our code is mended, not listed.
+/// The system's libraries are not instrumented: the sanitizer sees them allocate, copy and free memory, but not the
+/// atomics and futexes that order those steps. None of these entries names a function of ours: a race in our code
+/// is mended, not listed.
 extern "C" const char* __tsan_default_suppressions()
 {
     return "race:tzset_internal\n"
-           // Qt's mutexes and wait conditions are bare futexes. An event that one thread allocates and posts is
-           // deleted by the thread that handles it, here, with only such a mutex between the two.
-           "race:QCoreApplicationPrivate::sendPostedEvents\n"
-           // Likewise Qt's thread pool makes and queues a task, and its worker deletes the task and the queue's page.
-           "race:QThreadPoolPrivate::enqueueTask\n"
-           "race:QRunnable::create\n"
-           // Qt's image scaling hands bands of a picture to that pool, and the workers delete the tasks; it has no
-           // symbols there.
-           "race:libQt6Gui.so\n"
-           // Likewise Qt's own threads (the posted-event list, image scaling) grow their arrays under such a mutex.
-           // A shared list that our code grows still shows, in the header that the inline code writes.
-           "race:QArrayData::reallocateUnaligned\n"
-           // A thread of Qt's own (the X event reader) ends, and its condition is destroyed once Qt has joined it.
-           "race:QWaitCondition::~QWaitCondition\n"
-           // An implicitly shared string or array counts its shares with atomics. When Qt drops the last share
-           // inside one of these, before it assigns or grows, the sanitizer does not see that count, and takes the
-           // free for unordered with the other thread's use and release of its own share.
-           "race:QString::operator=\n"
-           "race:QByteArray::operator=\n"
-           "race:QByteArray::insert\n"
-           // The GLib main loop wakes its threads through an eventfd, under its own locks; it has no symbols.
-           "race:libglib-2.0.so\n"
-           // Mesa's software renderer and its rasteriser threads.
+           // What Qt, GLib and Mesa allocate, copy and free themselves is ordered by their own reference counts,
+           // futex mutexes and thread pools: a posted event deleted by the thread that handles it, a string's last
+           // share dropped as Qt assigns it, the queue of Qt's pool, the bands of a picture that it scales, the
+           // eventfd that wakes the GLib loop, the threads of the software renderer. Only such calls are passed
+           // over; everything that our code reads and writes, also when a library calls it, is still checked.
+           "called_from_lib:libQt6Core.so\n"
+           "called_from_lib:libQt6Gui.so\n"
+           "called_from_lib:libglib-2.0.so\n"
+           // The renderer is unloaded with its context, which the sanitizer does not allow for the list above.
            "race:swrast_dri.so\n"
            // The codecs are registered on first use.
            "race:libopencv_imgcodecs.so\n"
