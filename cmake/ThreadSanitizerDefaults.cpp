@@ -22,8 +22,10 @@ extern "C" const char* __tsan_default_suppressions()
            "called_from_lib:libQt6Core.so\n"
            "called_from_lib:libQt6Gui.so\n"
            "called_from_lib:libglib-2.0.so\n"
-           // The renderer is unloaded with its context, which the sanitizer does not allow for the list above.
+           // The renderer is unloaded with its context, which the sanitizer does not allow for the list above, and
+           // the X plugin may be: it frees each event that its reading thread has allocated.
            "race:swrast_dri.so\n"
+           "race:QXcbConnection::processXcbEvents\n"
            // The codecs are registered on first use.
            "race:libopencv_imgcodecs.so\n"
            // Its parallel loops hand rows to the workers of its thread pool through atomics.
