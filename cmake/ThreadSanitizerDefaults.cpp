@@ -3,22 +3,29 @@
 extern "C" const char* __tsan_default_options()
 {
     // QProcess starts children in a way that the sanitizer takes for a fork of the parent itself. A child's exit
-    // code is seldom looked at, so a report has to end the process to be noticed.
-    return "die_after_fork=0:halt_on_error=1";
+    // code is seldom looked at, so a report has to end the process to be noticed. The longest history lets a
+    // report name both sides, also on a worker thread of a library.
+    return "die_after_fork=0:halt_on_error=1:history_size=7";
 }
 
-/// The system's libraries are not instrumented: the sanitizer sees them copy and free memory, but not their own
-/// locks and reference counts.
+/// The system's libraries are not instrumented: the sanitizer sees them allocate, copy and free memory, but not the
+/// atomics and futexes that order those steps. None of these entries names a function of ours: a race in our code
+/// is mended, not listed.
 extern "C" const char* __tsan_default_suppressions()
 {
     return "race:tzset_internal\n"
-           // A message's last reference is dropped inside Qt.
-           "race:QCborValue::dispose\n"
-           "race:skrim::fromWire\n"
-           // Likewise a byte array's: our code lets a reference go, and Qt frees the array as it assigns or grows it.
-           "race:QArrayData::deref\n"
-           // The list of posted events grows under Qt's lock.
-           "race:QArrayData::reallocateUnaligned\n"
+           // What Qt, GLib and Mesa allocate, copy and free themselves is ordered by their own reference counts,
+           // futex mutexes and thread pools: a posted event deleted by the thread that handles it, a string's last
+           // share dropped as Qt assigns it, the queue of Qt's pool, the bands of a picture that it scales, the
+           // eventfd that wakes the GLib loop, the threads of the software renderer. Only such calls are passed
+           // over; everything that our code reads and writes, also when a library calls it, is still checked.
+           "called_from_lib:libQt6Core.so\n"
+           "called_from_lib:libQt6Gui.so\n"
+           "called_from_lib:libglib-2.0.so\n"
+           // The renderer is unloaded with its context, which the sanitizer does not allow for the list above, and
+           // the X plugin may be: it frees each event that its reading thread has allocated.
+           "race:swrast_dri.so\n"
+           "race:QXcbConnection::processXcbEvents\n"
            // The codecs are registered on first use.
            "race:libopencv_imgcodecs.so\n"
            // Its parallel loops hand rows to the workers of its thread pool through atomics.
@@ -26,7 +33,5 @@ extern "C" const char* __tsan_default_suppressions()
            // Likewise the loop bodies that other code hands to its parallel loops.
            "race:libopencv_core.so\n"
            "race:libtbb.so\n"
-           "deadlock:libgdal.so\n"
-           // The image service's client lives until the program ends, so its links' threads are never joined.
-           "thread:skrim::ClientManager::service\n";
+           "deadlock:libgdal.so\n";
 }

@@ -93,7 +93,9 @@ public:
         Delivery delivery;
         WireHandler run;
     };
-    using Done = std::function<void(const WireReply&)>;
+    /// Takes the reply over: the reading thread keeps no share of it, so that the caller's thread alone reads and
+    /// frees it.
+    using Done = std::function<void(WireReply)>;
 
     explicit Link(UniqueFd socket) : socket_(std::move(socket)) {}
 
@@ -149,13 +151,13 @@ public:
         return id;
     }
 
-    void finishCall(qint64 id, const WireReply& reply)
+    void finishCall(qint64 id, WireReply reply)
     {
         std::unique_lock lock(mutex_);
         const auto call = waitingCalls_.extract(id);
         lock.unlock();
         if (call)
-            call.mapped()(reply);
+            call.mapped()(std::move(reply));
     }
 
     bool post(const ChannelMessage& message, Delivery delivery = Delivery::InOrder)
@@ -210,7 +212,8 @@ private:
         }
 
         if (message->kind == Kind::Reply || message->kind == Kind::Failure)
-            finishCall(message->id, message->kind == Kind::Reply ? WireReply(message->payload) : std::nullopt);
+            finishCall(message->id,
+                       message->kind == Kind::Reply ? WireReply(std::move(message->payload)) : std::nullopt);
         else
             queueForHandler(std::move(*message), size);
         return true;
@@ -329,7 +332,7 @@ Channel::WireReply Channel::callWire(const QString& name, const QCborValue& argu
     const auto link = link_;
     const auto reply = std::make_shared<std::promise<WireReply>>();
     std::future<WireReply> future = reply->get_future();
-    const qint64 id = link->call(name, arguments, [reply](const WireReply& value) { reply->set_value(value); });
+    const qint64 id = link->call(name, arguments, [reply](WireReply value) { reply->set_value(std::move(value)); });
     if (limit && future.wait_for(*limit) != std::future_status::ready)
         link->finishCall(id, std::nullopt);
     return future.get();

@@ -19,7 +19,7 @@ public:
     /// 0 while no helper runs. Any thread.
     pid_t helperPid() const { return pid_; }
     /// From its next start the helper asks polkit, on the system bus that the environment names, as the installed one
-    /// does; or it serves only the user who runs it, which it does at first.
+    /// does; or it serves only the user who runs it, which it does at first. Any thread.
     void setAsksPolkit(bool asks) { asksPolkit_ = asks; }
 
 private:
@@ -31,7 +31,7 @@ private:
     QProcess helper_;
     std::atomic<pid_t> pid_ = 0;
     QString logFolder_;
-    bool asksPolkit_ = false;
+    std::atomic<bool> asksPolkit_ = false;
 };
 
 } // namespace skrim::sim

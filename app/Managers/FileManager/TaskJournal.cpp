@@ -128,10 +128,11 @@ void TaskJournal::writePending()
         std::optional<SKBackupListModel>& snapshot = pending.snapshots[int(file)];
         if (!snapshot)
             continue;
-        const Status written = write(std::move(*snapshot), file);
+        Status written = write(std::move(*snapshot), file);
+        // Told on the main thread, where the journal lives and the posting lock orders the reason's hand-over.
         if (!written && lastWrite_)
-            emit writeFailed(written.reason());
-        lastWrite_ = written;
+            postToMainThread(self_, [this, reason = written.reason()] { emit writeFailed(reason); });
+        lastWrite_ = std::move(written);
     }
 }
 

@@ -108,7 +108,7 @@ public:
     void closeAndRemove();
 
 signals:
-    /// A write failed, and the one before it had not.
+    /// A write failed, and the one before it had not. On the main thread.
     void writeFailed(const QString& reason);
 
 private:
@@ -123,6 +123,7 @@ private:
     QByteArray serialize(SKBackupListModel snapshot);
 
     const QString folder_;
+    const QPointer<QObject> self_{this}; ///< Made here, for the journal's thread to post with.
     qint64 sequence_ = 0;
     bool closed_ = false;
 

@@ -5,6 +5,7 @@
 #include <QBuffer>
 
 #include <future>
+#include <mutex>
 #include <numeric>
 
 namespace skrim {
@@ -67,7 +68,10 @@ struct HeldDetector : FrameDetector {
     {
         ++started;
         released.wait();
-        seen << frame.size.width();
+        {
+            const std::scoped_lock lock(mutex);
+            seen << frame.size.width();
+        }
         if (cannotTell.contains(frame.size.width()))
             return std::nullopt;
         return true;
@@ -75,9 +79,19 @@ struct HeldDetector : FrameDetector {
 
     std::promise<void> release;
     std::future<void> released = release.get_future();
+    /// The widths looked at so far, in order.
+    QList<int> seenWidths() const
+    {
+        const std::scoped_lock lock(mutex);
+        return seen;
+    }
+
     std::atomic<int> started = 0;
+    QList<int> cannotTell; ///< Set before the first frame.
+
+private:
+    mutable std::mutex mutex;
     QList<int> seen;
-    QList<int> cannotTell;
 };
 
 class Detection : public testing::Test {
@@ -118,7 +132,7 @@ TEST_F(Detection, PageTurnBacklogIsBoundedAndInOrderAndItsOverflowIsReported)
 
     QList<int> expected(kTaken);
     std::iota(expected.begin(), expected.end(), 1);
-    EXPECT_EQ(detector.seen, expected << 1000);
+    EXPECT_EQ(detector.seenWidths(), expected << 1000);
     EXPECT_EQ(warnings, 1);
 }
 
@@ -144,7 +158,7 @@ TEST_F(Detection, FramesThatCouldNotBeLookedAtAreReportedOnceUntilAnAnswerComes)
     detector.release.set_value();
     for (int width = 1; width <= 4; ++width) {
         showFrame(width);
-        ASSERT_TRUE(waitUntil([&] { return detector.seen.size() == width; }));
+        ASSERT_TRUE(waitUntil([&] { return detector.seenWidths().size() == width; }));
     }
     ASSERT_TRUE(waitUntil([&] { return turns == 1 && unknowns == 2; }));
     EXPECT_EQ(warnings, 0);
