@@ -27,6 +27,10 @@ double residentMb()
 
 TEST(Memory, LargeBuffersThatAThreadFreedAmongSmallOnesLeaveNothingResident)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The address checks bring an allocator of their own, which holds freed memory back to catch late uses of it.
+    GTEST_SKIP() << "the system's allocator is not the one in use";
+#endif
     returnLargeFreedBuffers();
     constexpr size_t kBufferBytes = 2 << 20;
     constexpr int kBuffers = 64; // 128 MB in all

@@ -64,8 +64,24 @@ void click(QWidget* widget, Qt::KeyboardModifiers modifiers)
 
 void click(const QString& objectName)
 {
-    if (!waitUntil([&] { return findClickable(objectName) != nullptr; }))
-        throw std::runtime_error("nothing named \"" + objectName.toStdString() + "\" can be clicked");
+    if (!waitUntil([&] { return findClickable(objectName) != nullptr; })) {
+        std::string failure = "nothing named \"" + objectName.toStdString() + "\" can be clicked";
+        if (const QWidget* sheet = QApplication::activeModalWidget()) {
+            failure += std::string(" while a ") + sheet->metaObject()->className() + " \"" +
+                       sheet->objectName().toStdString() + "\" is open";
+            for (const QLabel* label : sheet->findChildren<QLabel*>()) {
+                if (label->isVisible() && !label->text().isEmpty())
+                    failure += ": " + label->text().toStdString();
+            }
+        } else {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            const bool exists = std::any_of(windows.begin(), windows.end(), [&objectName](const QWidget* window) {
+                return window->findChild<QWidget*>(objectName) != nullptr;
+            });
+            failure += exists ? ": it is hidden" : ": there is none";
+        }
+        throw std::runtime_error(failure);
+    }
     click(findClickable(objectName));
 }
 

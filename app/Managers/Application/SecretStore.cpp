@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/WorkQueue.h"
 
+#include <QCoreApplication>
 #include <qt6keychain/keychain.h>
 
 #include <map>
@@ -14,11 +15,12 @@ namespace {
 /// What this run has read or written.
 std::map<Secret, QString> known;
 
-/// The job starts from the event loop and deletes itself.
+/// The job starts from the event loop and deletes itself; one that the program's end overtakes goes with the
+/// application object.
 template <class Job>
 Job* startJob(Secret secret)
 {
-    auto* job = new Job(SKApplication::appBundleID());
+    auto* job = new Job(SKApplication::appBundleID(), qApp);
     job->setKey(secret == Secret::Token ? "Token" : "Passwd");
     job->setInsecureFallback(false);
     QObject::connect(job, &QKeychain::Job::finished, [job] {

@@ -31,9 +31,27 @@ SKApplication& app()
     return SKApplication::sharedApplication();
 }
 
+void abortIfRunning(QNetworkReply* reply)
+{
+    if (reply->isRunning())
+        reply->abort();
+}
+
+/// One for each application object, and gone before it. Requests still running then are cancelled first: a manager
+/// that ends with one in its network thread's hands leaves what that thread kept for it behind.
 QNetworkAccessManager& manager()
 {
-    static auto* const manager = new QNetworkAccessManager(qApp);
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager) {
+        manager = new QNetworkAccessManager(qApp);
+        qAddPostRoutine([] {
+            if (!manager)
+                return;
+            for (QNetworkReply* reply : manager->findChildren<QNetworkReply*>())
+                abortIfRunning(reply);
+            delete manager;
+        });
+    }
     return *manager;
 }
 
@@ -97,12 +115,6 @@ WebReply resultOf(QNetworkReply& reply, bool overlong)
     return result;
 }
 
-void abortIfRunning(QNetworkReply* reply)
-{
-    if (reply->isRunning())
-        reply->abort();
-}
-
 /// The one way out of the computer. Answers null when nothing was sent.
 QNetworkReply* send(QNetworkRequest request, const std::function<QNetworkReply*(const QNetworkRequest&)>& start,
                     qint64 maxBytes, QObject* context, ReplyHandler handler)
@@ -120,16 +132,25 @@ QNetworkReply* send(QNetworkRequest request, const std::function<QNetworkReply*(
         if (std::max(received, total) > maxBytes && !std::exchange(*overlong, true))
             abortIfRunning(reply);
     });
+    // The reply belongs to its context. Should that go before the result is handed over, the reply goes with it at
+    // once, running or not: left for the manager to free when the program ends, Qt loses what its network thread
+    // kept for the request.
+    const auto ownerGone = std::make_shared<QMetaObject::Connection>();
+    *ownerGone = QObject::connect(context, &QObject::destroyed, reply, [reply] {
+        abortIfRunning(reply);
+        delete reply;
+    });
     // Queued, because aborting a reply finishes it on the spot.
     QObject::connect(
         reply, &QNetworkReply::finished, reply,
         [=, handler = std::move(handler), context = QPointer(context)] {
+            // A handler may end its own context, which is then no reason to free the reply beneath this call.
+            QObject::disconnect(*ownerGone);
             reply->deleteLater();
             if (context)
                 handler(resultOf(*reply, *overlong));
         },
         Qt::QueuedConnection);
-    QObject::connect(context, &QObject::destroyed, reply, [reply] { abortIfRunning(reply); });
     return reply;
 }
 

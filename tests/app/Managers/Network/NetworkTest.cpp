@@ -7,6 +7,7 @@
 #include "tests/app/Managers/Network/MakerServer.h"
 
 #include <QCoreApplication>
+#include <QNetworkReply>
 
 namespace skrim::test {
 namespace {
@@ -118,6 +119,30 @@ TEST(Network, AnOverlongReplyIsAFailure)
     server.on("/file", {QByteArray(100, 'x')});
     EXPECT_TRUE(await([&](auto done) { SKNetwork::download(server.url("/file"), 99, qApp, done); }).failed());
     EXPECT_EQ(await([&](auto done) { SKNetwork::download(server.url("/file"), 100, qApp, done); }).data.size(), 100);
+}
+
+TEST(Network, ARequestGoesWithItsContextEvenFromItsOwnHandler)
+{
+    MakerServer server;
+    const auto liveReplies = [] { return qApp->findChildren<QNetworkReply*>().size(); };
+    server.on(kVersionPath, {.body = {}, .silent = true});
+    auto context = std::make_unique<QObject>();
+    SKNetwork::checkSoftwareAndHardwareVersion(context.get(), [](const WebReply&) { ADD_FAILURE() << "answered"; });
+    ASSERT_TRUE(waitUntil([&server] { return server.requests(kVersionPath).size() == 1; }));
+    EXPECT_EQ(liveReplies(), 1);
+    context.reset();
+    EXPECT_EQ(liveReplies(), 0) << "freed at once, not when the event loop comes round";
+    QCoreApplication::processEvents();
+
+    server.on(kVersionPath, jsonResponse({{"msg_code", 0}}));
+    auto* owner = new QObject;
+    bool answered = false;
+    SKNetwork::checkSoftwareAndHardwareVersion(owner, [&answered, owner](const WebReply&) {
+        answered = true;
+        delete owner;
+    });
+    ASSERT_TRUE(waitUntil([&answered] { return answered; }));
+    EXPECT_TRUE(waitUntil([&] { return liveReplies() == 0; }));
 }
 
 TEST(Network, OnlyAListChangesTheMessages)

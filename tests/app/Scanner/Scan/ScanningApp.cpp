@@ -1,6 +1,8 @@
 #include "tests/app/Scanner/Scan/ScanningApp.h"
 
+#include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Preview/SKOpenGLView.h"
+#include "app/Managers/Device/SKUVCManager.h"
 #include "app/Scanner/Scan/Capture/ScanVisit.h"
 #include "simulator/scene/Pages.h"
 
@@ -30,6 +32,19 @@ QList<int> numbersIn(const QString& text)
 ScanningApp::ScanningApp(const ScanningOptions& options)
     : scanner(options.scanner), running(productFeatures(), options.application)
 {
+    QObject::connect(
+        &SKUVCManager::sharedUVCManager(), &SKUVCManager::autoScanFellBehind, &busyWarnings_,
+        [](const QString& message) {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                for (auto* warning : window->findChildren<SKWarningViewController*>()) {
+                    if (warning->isVisible() && warning->message() == message) {
+                        qWarning("Closed the warning that the computer is too busy to follow every frame");
+                        click(warning->findChild<QWidget*>("confirm"));
+                    }
+                }
+            }
+        },
+        Qt::QueuedConnection);
     running.waitForScanner();
     settings.setResolution(options.resolution);
     settings.setImageProcessingMethod(options.method);

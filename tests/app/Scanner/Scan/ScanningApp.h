@@ -43,6 +43,11 @@ public:
     Simulator scanner;
     RunningApplication running;
     SKApplication& settings = SKApplication::sharedApplication();
+
+private:
+    /// Closes the warning that automatic capture may miss a turn, as a user would. It tells of a computer too busy
+    /// to look at every frame, as a checked build among other tests can be; a missed turn still fails the test.
+    QObject busyWarnings_;
 };
 
 } // namespace skrim::test
