@@ -225,6 +225,10 @@ protected:
                 if (findShown<SKWarningViewController>())
                     click("confirm");
                 waitForPanel();
+            } else if (findShown("barView")) {
+                // The codes of a page stay on show, and keep the list as it is, until the button is pressed again.
+                click("QRBtn");
+                EXPECT_TRUE(waitUntil([] { return !findShown("barView"); }));
             } else {
                 return;
             }
@@ -306,6 +310,9 @@ protected:
             app->waitForScreen(Screen::FileList);
             ensurePages();
             const DocumentList& list = SKFileManager::sharedFileManager().imageList();
+            // Deleting the page on show leaves none on show, and a user picks another one.
+            if (target == Screen::FileList && !list.at(list.previewRow))
+                FileListApp::clickRow(0);
             const bool allTicked =
                 std::ranges::all_of(list.entries(), [](const ImageModelPtr& entry) { return entry->isSelect; });
             if (ticked != allTicked && target == Screen::FileList)
