@@ -11,7 +11,7 @@ namespace skrim {
 
 /// One value for `formatText`: a text, a number or an enumerator.
 struct FormatArgument {
-    FormatArgument(QString text) : value(std::move(text)) {}
+    FormatArgument(const QString& text) : value(text) {}
     FormatArgument(const char* text) : value(QString::fromUtf8(text)) {}
     FormatArgument(const std::string& text) : value(QString::fromStdString(text)) {}
     FormatArgument(std::floating_point auto number) : value(double(number)) {}

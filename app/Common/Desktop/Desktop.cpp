@@ -46,7 +46,7 @@ void revealInFileManager(const QString& path, Unopened unopened)
     });
 }
 
-void openInFileManager(const QString& folder, Unopened unopened)
+void openInFileManager(const QString& folder, const Unopened& unopened)
 {
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
         return;

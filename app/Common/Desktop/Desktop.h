@@ -18,7 +18,7 @@ using Unopened = std::function<void(const QString& path)>;
 
 /// Opens the file manager with the file selected; where it cannot do that, on the file's folder.
 void revealInFileManager(const QString& path, Unopened unopened);
-void openInFileManager(const QString& folder, Unopened unopened);
+void openInFileManager(const QString& folder, const Unopened& unopened);
 
 /// Tells of the computer's sleep, as logind announces it.
 class SleepMonitor : public QObject {

@@ -95,7 +95,7 @@ QList<Renaming> SKRenameViewController::renamings(SKNameRule rule) const
     return renamings;
 }
 
-QStringList SKRenameViewController::examples(SKNameRule rule) const
+QStringList SKRenameViewController::examples(const SKNameRule& rule) const
 {
     if (isRename_)
         return SKFileManager::sharedFileManager().namesOfNewPages(kExampleCount, rule) << "…";

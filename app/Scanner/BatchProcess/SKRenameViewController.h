@@ -23,7 +23,7 @@ private:
     /// Nothing while a field is empty or the prefix cannot be part of a name.
     std::optional<SKNameRule> rule() const;
     QList<Renaming> renamings(SKNameRule rule) const;
-    QStringList examples(SKNameRule rule) const;
+    QStringList examples(const SKNameRule& rule) const;
     void showExamples();
 
     const bool isRename_;
