@@ -153,8 +153,7 @@ void SKBarView::copyToPasteboard(const QString& text)
 void SKBarView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // Opaque: over a page of text, the codes and the advice must not mix with what lies beneath.
-    paintBox(painter, rect(), kWhite, kFrame);
+    paintBox(painter, rect(), withAlpha(kWhite, 0.9), kFrame);
 }
 
 } // namespace skrim

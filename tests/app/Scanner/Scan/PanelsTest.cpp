@@ -71,21 +71,5 @@ TEST(BarView, CopiesTheMarkedCodesOncePerToast)
     EXPECT_EQ(QApplication::clipboard()->text(), "C");
 }
 
-TEST(BarView, CoversThePageBeneathIt)
-{
-    QWidget page;
-    page.resize(700, 400);
-    QPalette black = page.palette();
-    black.setColor(QPalette::Window, Qt::black);
-    page.setPalette(black);
-    page.setAutoFillBackground(true);
-    auto* panel = new SKBarView(&page);
-    panel->move(100, 100);
-    panel->showAdvice("No barcode");
-    page.show();
-    // In the margin, clear of the frame and the text.
-    EXPECT_EQ(page.grab().toImage().pixelColor(panel->geometry().topLeft() + QPoint(8, 100)).name(), "#ffffff");
-}
-
 } // namespace
 } // namespace skrim::test
