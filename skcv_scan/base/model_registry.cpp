@@ -45,33 +45,33 @@ Bytes model_key()
     return {key.begin(), key.end()};
 }
 
-Bytes read_model_file(const std::string& path)
+Bytes read_plain_model_file(const std::string& path)
 {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     Bytes content(error ? 0 : size);
     std::ifstream file(path, std::ios::binary);
     if (content.empty() || !file.read(reinterpret_cast<char*>(content.data()), std::ssize(content)))
-        throw SKCV_Exception(cv::Error::StsObjectNotFound, "cannot read model file " + path, "read_model_file", path,
-                             0);
+        throw SKCV_Exception(cv::Error::StsObjectNotFound, "cannot read model file " + path, "read_plain_model_file",
+                             path, 0);
     return content;
 }
 
-Bytes read_enciphered_model_file(const std::string& path)
+Bytes read_model_file(const std::string& path)
 {
-    const Bytes enciphered = read_model_file(path);
+    const Bytes enciphered = read_plain_model_file(path);
     Bytes plain;
     try {
         decrypt_model_data(model_key(), enciphered, plain);
     } catch (const SKCV_Exception& error) {
-        throw SKCV_Exception(error.code, error.error_text, "read_enciphered_model_file", path, 0);
+        throw SKCV_Exception(error.code, error.error_text, "read_model_file", path, 0);
     }
     return plain;
 }
 
 cv::dnn::Net read_plain_network(const std::string& model_path, const std::string& config_path)
 {
-    const Bytes model = read_model_file(model_path);
+    const Bytes model = read_plain_model_file(model_path);
     if (is_onnx(model))
         return cv::dnn::readNetFromONNX(model);
     return cv::dnn::readNetFromTensorflow(model_path, config_path.size() > 1 ? config_path : std::string());
@@ -84,8 +84,7 @@ void register_model_maybe(const std::string& key, const std::string& model_path,
 
 void register_model_maybe(const std::string& key, const std::string& model_path)
 {
-    register_if_absent(key, model_path, 137,
-                       [&] { return cv::dnn::readNetFromONNX(read_enciphered_model_file(model_path)); });
+    register_if_absent(key, model_path, 137, [&] { return cv::dnn::readNetFromONNX(read_model_file(model_path)); });
 }
 
 bool is_model_registered(const std::string& key)

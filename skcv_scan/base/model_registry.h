@@ -20,9 +20,9 @@ inline constexpr const char* kModelKeyParam = "_model_key_s_";
 [[nodiscard]] Bytes model_key();
 
 /// The whole of a model file. Throws `SKCV_Exception`, naming the file, if it cannot be read or is empty.
-[[nodiscard]] Bytes read_model_file(const std::string& path);
+[[nodiscard]] Bytes read_plain_model_file(const std::string& path);
 /// The same, deciphered with `model_key()`.
-[[nodiscard]] Bytes read_enciphered_model_file(const std::string& path);
+[[nodiscard]] Bytes read_model_file(const std::string& path);
 
 /// Reads an ONNX network or a TensorFlow graph, told apart by content, without registering it.
 /// `config_path` is the text configuration of a TensorFlow graph, if it has more than one character.

@@ -86,7 +86,7 @@ void load_handwriting_net()
     const std::string& layers_path = model_path(ModelSlot::Handwriting1);
     const std::string& weights_path = model_path(ModelSlot::Handwriting2);
     try {
-        SegmentationNet net(read_enciphered_model_file(layers_path), read_enciphered_model_file(weights_path));
+        SegmentationNet net(read_model_file(layers_path), read_model_file(weights_path));
         check_scores_are_sane(net);
         const std::lock_guard lock(net_mutex);
         handwriting_net = std::move(net);

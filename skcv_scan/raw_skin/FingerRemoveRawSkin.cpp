@@ -12,6 +12,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 
 namespace skcv {
@@ -160,6 +161,8 @@ int FingerRemoveRawSkin::process(const cv::Mat& image, cv::Mat& mask)
 
     cv::Mat foreground;
     segment_hands(small, seeds_of(hands, small.size()), foreground);
+    // Every hand seeds the cut; only the surest are repaired.
+    std::ranges::stable_sort(hands, std::ranges::greater{}, &HandBox::score);
     hands.resize(std::min(hands.size(), kMaxHands));
 
     cv::Mat small_mask = cv::Mat::zeros(small.size(), CV_8UC1);

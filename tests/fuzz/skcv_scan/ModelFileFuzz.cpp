@@ -52,7 +52,7 @@ void readFromFile(std::span<const unsigned char> file, bool asNetwork)
     std::ofstream(filePath(), std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
     try {
-        (void)skcv::read_enciphered_model_file(filePath());
+        (void)skcv::read_model_file(filePath());
         if (asNetwork)
             (void)skcv::read_plain_network(filePath());
     } catch (const skcv::SKCV_Exception&) {

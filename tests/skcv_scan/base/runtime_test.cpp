@@ -18,17 +18,26 @@ using skrim::test::TempDir;
 
 constexpr EntryPoint kEntry{"probe mat interface", "probe.sourcefile", 97};
 
-/// An ONNX network of one Relu from x to y, two floats each. A field is its number and kind, its length and its
-/// content.
+/// A short field of a protocol buffer: its number and kind, its length and its content.
+std::string field(int number, const std::string& content)
+{
+    return std::string{char(number << 3 | 2), char(content.size())} + content;
+}
+
+/// An ONNX network of one Relu from x to y, two floats each.
 const Bytes kOnnxRelu = [] {
-    const auto field = [](int number, const std::string& content) {
-        return std::string{char(number << 3 | 2), char(content.size())} + content;
-    };
     const std::string type = field(2, field(1, "\x08\x01" + field(2, field(1, "\x08\x01") + field(1, "\x08\x02"))));
     const std::string node = field(1, "x") + field(2, "y") + field(4, "Relu");
     const std::string graph = field(1, node) + field(11, field(1, "x") + type) + field(12, field(1, "y") + type);
     const std::string model = "\x08\x06" + field(7, graph) + field(8, "\x10\x0b");
     return Bytes(model.begin(), model.end());
+}();
+
+/// The same Relu as a TensorFlow graph: a placeholder x and the node y.
+const Bytes kTensorflowRelu = [] {
+    const std::string graph =
+        field(1, field(1, "x") + field(2, "Placeholder")) + field(1, field(1, "y") + field(2, "Relu") + field(3, "x"));
+    return Bytes(graph.begin(), graph.end());
 }();
 
 std::string write_file(const TempDir& folder, const std::string& name, const Bytes& content)
@@ -122,9 +131,10 @@ TEST(Registry, ReadsANetworkOnceUntilItIsReleased)
     ModelCipher::encipher_all(model_key(), kOnnxRelu, enciphered);
     register_model_maybe("secret", write_file(folder, "secret.bin", enciphered));
     register_model_maybe("plain", write_file(folder, "plain.bin", kOnnxRelu), "unused.ex");
+    register_model_maybe("graph", write_file(folder, "graph.bin", kTensorflowRelu), "");
     register_model_maybe("secret", folder.file("missing.bin"));
 
-    for (const char* key : {"secret", "plain"}) {
+    for (const char* key : {"secret", "plain", "graph"}) {
         cv::dnn::Net net;
         ASSERT_TRUE(get_model(key, net));
         net.setInput(cv::Mat(cv::Matx12f(-1, 3)));
