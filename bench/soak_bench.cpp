@@ -616,9 +616,12 @@ std::map<int, Blow> scheduleBlows(std::mt19937& random)
     std::map<int, Blow> blows;
     std::uniform_int_distribution gap(4, 12);
     std::vector kinds{Blow::KillApplication, Blow::KillHelper, Blow::KillService, Blow::Unplug};
-    // SKRIM_SOAK_BLOWS=helper_kills, for instance, deals only that kind, to find which of them a fault follows.
+    // SKRIM_SOAK_BLOWS=helper_kills, for instance, deals only that kind, to find which of them a fault follows;
+    // a name of no kind, such as none, deals no blow at all.
     if (const QString only = qEnvironmentVariable("SKRIM_SOAK_BLOWS"); !only.isEmpty())
         std::erase_if(kinds, [&](Blow kind) { return !only.split(u',').contains(nameOf(kind)); });
+    if (kinds.empty())
+        return blows;
     size_t next = kinds.size();
     for (int spread = kQuietSpreads + gap(random); spread < kSpreads - kQuietSpreads - 2; spread += gap(random)) {
         if (next == kinds.size()) {
