@@ -616,7 +616,7 @@ protected:
                 dead << where + ": a drop-down list without a name";
                 continue;
             }
-            if (!open()) {
+            if (name != names.front() && !open()) {
                 dead << path + ": cannot be come back to";
                 return;
             }
@@ -673,7 +673,7 @@ protected:
             names << box->objectName();
         for (const QString& name : names) {
             const QString path = where + '/' + name;
-            if (!openSheet()) {
+            if (name != names.front() && !openSheet()) {
                 dead << path + ": cannot be come back to";
                 return;
             }
