@@ -601,26 +601,25 @@ protected:
         return back;
     }
 
-    /// Chooses every entry of each drop-down list of a screen in turn, from the one after that on show round to it
-    /// again. Each choice must change what the screen shows besides the list itself, or say beside it why not.
+    /// Chooses every entry of each drop-down list that `open` shows, in turn, from the one after that on show round to
+    /// it again. On a screen, each choice must change what it shows besides the list, or say beside it why not. In a
+    /// sheet, a choice takes effect on OK: the sheet is confirmed and opened again, and must show it.
     void sweepPopUps(const QString& where, const std::function<bool()>& open)
     {
         if (!open())
             return;
+        const bool inSheet = QApplication::activeModalWidget() != nullptr;
         QStringList names;
         for (const QComboBox* box : shownPopUps())
             names << box->objectName();
+        bool fresh = true;
         for (const QString& name : names) {
             const QString path = where + '/' + name;
             if (name.isEmpty()) {
                 dead << where + ": a drop-down list without a name";
                 continue;
             }
-            if (name != names.front() && !open()) {
-                dead << path + ": cannot be come back to";
-                return;
-            }
-            QComboBox* box = shownPopUp(name);
+            const QComboBox* box = std::exchange(fresh, false) || open() ? shownPopUp(name) : nullptr;
             if (!box) {
                 log << path + ": not there on a second visit";
                 continue;
@@ -630,83 +629,55 @@ protected:
             if (count < 2)
                 log << path + ": has only \"" + box->currentText() + "\" to choose";
             for (int step = 1; step <= count && count > 1; ++step) {
-                const int item = (first + step) % count;
-                if (!(box = shownPopUp(name))) {
-                    dead << path + ": is gone after a choice";
-                    break;
-                }
-                const QString entry = path + " \"" + box->itemText(item) + '"';
-                const QString before = stateOf(*app, box);
-                if (!chooseFromPopUp(box, item)) {
-                    dead << entry + ": cannot be chosen";
+                if (!choosePopUpEntry(path, name, (first + step) % count, inSheet ? open : nullptr)) {
                     closeEverything();
                     break;
                 }
-                const bool reacted =
-                    waitUntil([&] { return stateOf(*app, shownPopUp(name)) != before; }, kReactionLimit);
-                settle();
-                QString outcome = reacted ? "acts" : "DOES NOTHING";
-                if (const NoticeView* notice = reacted ? nullptr : noticeBeside(shownPopUp(name)))
-                    outcome = "changes nothing, beside the notice \"" + notice->text() + '"';
-                else if (!reacted)
-                    dead << entry;
-                if (auto* warning = findShown<SKWarningViewController>())
-                    outcome += " and says \"" + warning->message() + '"';
-                else if (!currentSheetName().isEmpty())
-                    outcome += " and opens " + currentSheetName();
-                log << entry + ": " + outcome;
-                std::cerr << log.back().toStdString() << std::endl;
-                app->screenshot(QString("sweep-%1-%2%3-%4").arg(where, name).arg(item).arg(GetParam().name));
-                closeEverything();
             }
         }
     }
 
-    /// Chooses every entry of each drop-down list of a sheet in turn, confirms the sheet, and opens it again: what was
-    /// chosen there takes effect only then, and must be what the sheet shows on its next visit.
-    void sweepSheetPopUps(const QString& where, const std::function<bool()>& openSheet)
+    /// Chooses one entry of a list and notes what it did. In a sheet, that `openSheet` opens again once it is
+    /// confirmed. False when the sweep of the list cannot go on.
+    bool choosePopUpEntry(const QString& path, const QString& name, int item, const std::function<bool()>& openSheet)
     {
-        if (!openSheet())
-            return;
-        QStringList names;
-        for (const QComboBox* box : shownPopUps())
-            names << box->objectName();
-        for (const QString& name : names) {
-            const QString path = where + '/' + name;
-            if (name != names.front() && !openSheet()) {
-                dead << path + ": cannot be come back to";
-                return;
-            }
-            const int count = shownPopUp(name) ? shownPopUp(name)->count() : 0;
-            const int first = shownPopUp(name) ? shownPopUp(name)->currentIndex() : 0;
-            for (int step = 1; step <= count && count > 1; ++step) {
-                const int item = (first + step) % count;
-                if (step > 1 && !openSheet()) {
-                    dead << path + ": cannot be come back to";
-                    return;
-                }
-                QComboBox* box = shownPopUp(name);
-                if (!box) {
-                    log << path + ": not there on a second visit";
-                    break;
-                }
-                const QString entry = path + " \"" + box->itemText(item) + '"';
-                if (!chooseFromPopUp(box, item)) {
-                    dead << entry + ": cannot be chosen";
-                    closeEverything();
-                    break;
-                }
-                const QPointer<QWidget> sheet = QApplication::activeModalWidget();
-                click("confirm");
-                const bool confirmed = waitUntil([&] { return !sheet || !sheet->isVisible(); });
-                const bool kept =
-                    confirmed && openSheet() && shownPopUp(name) && shownPopUp(name)->currentIndex() == item;
-                log << entry + ": " + (kept ? "is kept once confirmed" : "IS NOT KEPT once confirmed");
-                if (!kept)
-                    dead << entry + ": is not kept once confirmed";
-                closeEverything();
-            }
+        QComboBox* box = shownPopUp(name);
+        if (!box) {
+            dead << path + ": is gone after a choice";
+            return false;
         }
+        const QString entry = path + " \"" + box->itemText(item) + '"';
+        const QString before = openSheet ? QString() : stateOf(*app, box);
+        if (!chooseFromPopUp(box, item)) {
+            dead << entry + ": cannot be chosen";
+            return false;
+        }
+        if (openSheet) {
+            const QPointer<QWidget> sheet = QApplication::activeModalWidget();
+            click("confirm");
+            const bool confirmed = waitUntil([&] { return !sheet || !sheet->isVisible(); });
+            const bool kept = confirmed && openSheet() && shownPopUp(name) && shownPopUp(name)->currentIndex() == item;
+            log << entry + ": " + (kept ? "is kept once confirmed" : "IS NOT KEPT once confirmed");
+            if (!kept)
+                dead << entry + ": is not kept once confirmed";
+            return kept;
+        }
+        const bool reacted = waitUntil([&] { return stateOf(*app, shownPopUp(name)) != before; }, kReactionLimit);
+        settle();
+        QString outcome = reacted ? "acts" : "DOES NOTHING";
+        if (const NoticeView* notice = reacted ? nullptr : noticeBeside(shownPopUp(name)))
+            outcome = "changes nothing, beside the notice \"" + notice->text() + '"';
+        else if (!reacted)
+            dead << entry;
+        if (auto* warning = findShown<SKWarningViewController>())
+            outcome += " and says \"" + warning->message() + '"';
+        else if (!currentSheetName().isEmpty())
+            outcome += " and opens " + currentSheetName();
+        log << entry + ": " + outcome;
+        std::cerr << log.back().toStdString() << std::endl;
+        app->screenshot(QString("sweep-%1-%2%3-%4").arg(path.section('/', 0, -2), name).arg(item).arg(GetParam().name));
+        closeEverything();
+        return true;
     }
 
     /// The settings sheet of each processing method that has one, chosen as a user would before opening it. That of
@@ -748,7 +719,7 @@ protected:
             if (openSheet())
                 app->screenshot(QString("sweep-%1-settings-%2").arg(method, GetParam().name));
             sweep(where, open, 1, {"methodSettings"});
-            sweepSheetPopUps(where + "/methodSettings", openSheet);
+            sweepPopUps(where + "/methodSettings", openSheet);
         }
     }
 
