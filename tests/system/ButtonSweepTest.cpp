@@ -4,12 +4,15 @@
 #include "app/Common/CustomizeView/SKSheet.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Imaging/JpegCodec.h"
+#include "app/Common/Preview/SKOpenGLView.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Scanner/PageSheet/PagePicture.h"
+#include "app/VideoBooth/PenView.h"
 #include "tests/app/Scanner/FileList/FileListFixture.h"
 #include "tests/support/Simulator.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDirIterator>
@@ -34,9 +37,9 @@ constexpr std::chrono::seconds kReactionLimit(8);
 /// buttons brings. Below that, a button is only clicked.
 constexpr int kDepth = 3;
 
-/// The start page and the lists; the batch and export buttons with pages ticked; or the two screens of the live
-/// picture. Each part on its own keeps within the time that a test may take.
-enum class Part { Lists, Ticked, Live };
+/// The start page and the lists; the batch and export buttons with pages ticked; the two screens of the live picture;
+/// or the settings sheets of the processing methods. Each part on its own keeps within the time that a test may take.
+enum class Part { Lists, Ticked, Live, Methods };
 
 struct Device {
     const char* name;
@@ -49,9 +52,9 @@ void PrintTo(const Device& device, std::ostream* out)
     *out << device.name;
 }
 
-/// What a user can see of the application, and the files it has written. A button that changes none of it has done
-/// nothing.
-QString stateOf(const RunningApplication& app)
+/// What a user can see of the application, and the files it has written, but for `ignored`. A button that changes none
+/// of it has done nothing.
+QString stateOf(const RunningApplication& app, const QWidget* ignored = nullptr)
 {
     QStringList state;
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -59,7 +62,7 @@ QString stateOf(const RunningApplication& app)
             continue;
         state << QString("window %1 %2").arg(window->metaObject()->className(), window->objectName());
         for (QWidget* widget : window->findChildren<QWidget*>()) {
-            if (!widget->isVisible())
+            if (!widget->isVisible() || widget == ignored)
                 continue;
             QString line = widget->objectName();
             if (auto* button = qobject_cast<QAbstractButton*>(widget))
@@ -132,6 +135,49 @@ QAbstractButton* clickableButton(const QString& name)
             return button;
     }
     return nullptr;
+}
+
+/// The drop-down lists that a user can open now: in the topmost sheet, or in the windows when none is open.
+QList<QComboBox*> shownPopUps()
+{
+    QList<QComboBox*> boxes;
+    const auto addFrom = [&](const QWidget* root) {
+        for (QComboBox* box : root->findChildren<QComboBox*>()) {
+            if (box->isVisible() && box->isEnabled())
+                boxes << box;
+        }
+    };
+    if (const QWidget* sheet = QApplication::activeModalWidget()) {
+        addFrom(sheet);
+        return boxes;
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && QByteArray(window->metaObject()->className()) != "QTipLabel")
+            addFrom(window);
+    }
+    return boxes;
+}
+
+QComboBox* shownPopUp(const QString& name)
+{
+    const QList<QComboBox*> boxes = shownPopUps();
+    const auto found = std::ranges::find(boxes, name, &QObject::objectName);
+    return found == boxes.end() ? nullptr : *found;
+}
+
+/// Opens the list with a click and clicks its entry, as a user would. False if the list does not open, or does not
+/// close on the entry that was clicked.
+bool chooseFromPopUp(QComboBox* box, int item)
+{
+    click(box);
+    QAbstractItemView* list = box->view();
+    if (!waitUntil([&] { return list->isVisible(); }, std::chrono::seconds(3)))
+        return false;
+    // A release that comes as soon as the list has opened ends the press that opened it, and chooses nothing.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    const QRect entry = list->visualRect(box->model()->index(item, box->modelColumn()));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
+    return waitUntil([&] { return !list->isVisible(); }, std::chrono::seconds(3)) && box->currentIndex() == item;
 }
 
 /// A dialog of Qt's own, for files or printers, rather than one of our sheets.
@@ -490,7 +536,7 @@ protected:
     }
 
     /// A notice on show beside the button, within the same part of the page.
-    static const NoticeView* noticeBeside(const QAbstractButton* button)
+    static const NoticeView* noticeBeside(const QWidget* button)
     {
         if (!button || !button->parentWidget())
             return nullptr;
@@ -555,6 +601,163 @@ protected:
         return back;
     }
 
+    /// Chooses every entry of each drop-down list that `open` shows, in turn, from the one after that on show round to
+    /// it again. On a screen, each choice must change what it shows besides the list, or say beside it why not. In a
+    /// sheet, a choice takes effect on OK: the sheet is confirmed and opened again, and must show it.
+    void sweepPopUps(const QString& where, const std::function<bool()>& open)
+    {
+        if (!open())
+            return;
+        const bool inSheet = QApplication::activeModalWidget() != nullptr;
+        QStringList names;
+        for (const QComboBox* box : shownPopUps())
+            names << box->objectName();
+        bool fresh = true;
+        for (const QString& name : names) {
+            const QString path = where + '/' + name;
+            if (name.isEmpty()) {
+                dead << where + ": a drop-down list without a name";
+                continue;
+            }
+            const QComboBox* box = std::exchange(fresh, false) || open() ? shownPopUp(name) : nullptr;
+            if (!box) {
+                log << path + ": not there on a second visit";
+                continue;
+            }
+            const int count = box->count();
+            const int first = box->currentIndex();
+            if (count < 2)
+                log << path + ": has only \"" + box->currentText() + "\" to choose";
+            for (int step = 1; step <= count && count > 1; ++step) {
+                if (!choosePopUpEntry(path, name, (first + step) % count, inSheet ? open : nullptr)) {
+                    closeEverything();
+                    break;
+                }
+            }
+        }
+    }
+
+    /// Chooses one entry of a list and notes what it did. In a sheet, that `openSheet` opens again once it is
+    /// confirmed. False when the sweep of the list cannot go on.
+    bool choosePopUpEntry(const QString& path, const QString& name, int item, const std::function<bool()>& openSheet)
+    {
+        QComboBox* box = shownPopUp(name);
+        if (!box) {
+            dead << path + ": is gone after a choice";
+            return false;
+        }
+        const QString entry = path + " \"" + box->itemText(item) + '"';
+        const QString before = openSheet ? QString() : stateOf(*app, box);
+        if (!chooseFromPopUp(box, item)) {
+            dead << entry + ": cannot be chosen";
+            return false;
+        }
+        if (openSheet) {
+            const QPointer<QWidget> sheet = QApplication::activeModalWidget();
+            click("confirm");
+            const bool confirmed = waitUntil([&] { return !sheet || !sheet->isVisible(); });
+            const bool kept = confirmed && openSheet() && shownPopUp(name) && shownPopUp(name)->currentIndex() == item;
+            log << entry + ": " + (kept ? "is kept once confirmed" : "IS NOT KEPT once confirmed");
+            if (!kept)
+                dead << entry + ": is not kept once confirmed";
+            return kept;
+        }
+        const bool reacted = waitUntil([&] { return stateOf(*app, shownPopUp(name)) != before; }, kReactionLimit);
+        settle();
+        QString outcome = reacted ? "acts" : "DOES NOTHING";
+        if (const NoticeView* notice = reacted ? nullptr : noticeBeside(shownPopUp(name)))
+            outcome = "changes nothing, beside the notice \"" + notice->text() + '"';
+        else if (!reacted)
+            dead << entry;
+        if (auto* warning = findShown<SKWarningViewController>())
+            outcome += " and says \"" + warning->message() + '"';
+        else if (!currentSheetName().isEmpty())
+            outcome += " and opens " + currentSheetName();
+        log << entry + ": " + outcome;
+        std::cerr << log.back().toStdString() << std::endl;
+        app->screenshot(QString("sweep-%1-%2%3-%4").arg(path.section('/', 0, -2), name).arg(item).arg(GetParam().name));
+        closeEverything();
+        return true;
+    }
+
+    /// The settings sheet of each processing method that has one, chosen as a user would before opening it. That of
+    /// `swept`, the method chosen when the screen's own buttons were, has been explored with them.
+    void sweepMethodSheets(const QString& swept)
+    {
+        if (!reach(Screen::Scanner))
+            return;
+        QStringList methods;
+        for (const QString& name : clickableButtons()) {
+            if (name.startsWith("method") && name != "methodSettings" && name != swept)
+                methods << name;
+        }
+        for (const QString& method : methods) {
+            const QString where = "scanning/" + method;
+            const auto open = [this, method] {
+                if (!reach(Screen::Scanner))
+                    return false;
+                // A colour mode may leave a method off; the first one goes with every method.
+                if (QAbstractButton* radio = clickableButton(method); !radio && findShown("colorMode101"))
+                    click("colorMode101");
+                QAbstractButton* radio = clickableButton(method);
+                if (!radio)
+                    return false;
+                if (!radio->isChecked())
+                    click(radio);
+                return waitUntil([] { return clickableButton("methodSettings") != nullptr; }, std::chrono::seconds(2));
+            };
+            if (!open()) {
+                log << where + ": has no settings on this model";
+                continue;
+            }
+            const auto openSheet = [open] {
+                if (!open())
+                    return false;
+                click("methodSettings");
+                return waitUntil([] { return QApplication::activeModalWidget() != nullptr; });
+            };
+            if (openSheet())
+                app->screenshot(QString("sweep-%1-settings-%2").arg(method, GetParam().name));
+            sweep(where, open, 1, {"methodSettings"});
+            sweepPopUps(where + "/methodSettings", openSheet);
+        }
+    }
+
+    /// Clear is on only once something is drawn: a stroke is drawn with the mouse, and Clear must take it away.
+    void sweepPenClear()
+    {
+        if (!reach(Screen::VideoBooth))
+            return;
+        auto* pen = findShown<PenView>("penView");
+        auto* clear = findShown<QAbstractButton>("clearButton");
+        const auto* live = findShown<SKOpenGLView>();
+        if (!pen || !clear || !live) {
+            log << "booth/clearButton: not on show";
+            return;
+        }
+        const QRect picture = live->getVideoShowPosition().toRect();
+        if (picture.isEmpty() || !findShown("penColor1")->isEnabled()) {
+            log << QString("booth/clearButton: there is no picture to draw on, and Clear stays ") +
+                       (clear->isEnabled() ? "ON" : "off");
+            if (clear->isEnabled())
+                dead << "booth/clearButton: on with nothing drawn";
+            return;
+        }
+        const QPoint reach(picture.width() / 4, picture.height() / 8);
+        drag(pen, picture.center() - reach, picture.center() + reach);
+        if (!waitUntil([&] { return clear->isEnabled() && !pen->markingScreenShot().isNull(); })) {
+            dead << "booth/penView: a stroke drawn with the mouse does not show, or does not turn Clear on";
+            return;
+        }
+        app->screenshot(QString("sweep-booth-drawn-") + GetParam().name);
+        click(clear);
+        const bool gone = waitUntil([&] { return pen->markingScreenShot().isNull() && !clear->isEnabled(); });
+        app->screenshot(QString("sweep-booth-cleared-") + GetParam().name);
+        log << QString("booth/clearButton: ") + (gone ? "acts, and the drawing is gone" : "LEAVES THE DRAWING");
+        if (!gone)
+            dead << "booth/clearButton: leaves the drawing";
+    }
+
     static QStringList batchAndExportButtons()
     {
         QStringList names;
@@ -601,11 +804,10 @@ TEST_P(ButtonSweep, EveryVisibleButtonDoesSomethingOrSaysWhyNot)
         Part part;
         Screen target;
         bool ticked = false;
-    } screens[] = {{"fileList", Part::Lists, Screen::FileList},
-                   {"fileListTicked", Part::Ticked, Screen::FileList, true},
-                   {"videoList", Part::Lists, Screen::VideoList},
-                   {"scanning", Part::Live, Screen::Scanner},
-                   {"booth", Part::Live, Screen::VideoBooth}};
+    } screens[] = {
+        {"fileList", Part::Lists, Screen::FileList},   {"fileListTicked", Part::Ticked, Screen::FileList, true},
+        {"videoList", Part::Lists, Screen::VideoList}, {"scanning", Part::Live, Screen::Scanner},
+        {"booth", Part::Live, Screen::VideoBooth},     {"scanning", Part::Methods, Screen::Scanner}};
     for (const auto& [where, part, target, ticked] : screens) {
         if (part != GetParam().part)
             continue;
@@ -623,15 +825,30 @@ TEST_P(ButtonSweep, EveryVisibleButtonDoesSomethingOrSaysWhyNot)
             if (tip())
                 log << QString(where) + " says \"" + tip()->text() + '"';
         }
-        sweep(where, [&, target = target, ticked = ticked] { return reach(target, ticked); });
+        if (part == Part::Methods) {
+            // The sheet of the method chosen at first is explored with the rest of the screen.
+            QStringList chosen = clickableButtons();
+            chosen.removeIf(
+                [](const QString& name) { return !name.startsWith("method") || !clickableButton(name)->isChecked(); });
+            sweepMethodSheets(chosen.value(0));
+            continue;
+        }
+        const auto open = [&, target = target, ticked = ticked] { return reach(target, ticked); };
+        sweep(where, open);
+        if (!ticked)
+            sweepPopUps(where, open);
+        if (target == Screen::VideoBooth)
+            sweepPenClear();
     }
     report();
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ButtonSweep,
                          testing::Values(Device{"type65", 65, Part::Lists}, Device{"type65Ticked", 65, Part::Ticked},
-                                         Device{"type65Live", 65, Part::Live}, Device{"type62", 62, Part::Lists},
+                                         Device{"type65Live", 65, Part::Live},
+                                         Device{"type65Methods", 65, Part::Methods}, Device{"type62", 62, Part::Lists},
                                          Device{"type62Ticked", 62, Part::Ticked}, Device{"type62Live", 62, Part::Live},
+                                         Device{"type62Methods", 62, Part::Methods},
                                          Device{"none", std::nullopt, Part::Lists},
                                          Device{"noneTicked", std::nullopt, Part::Ticked},
                                          Device{"noneLive", std::nullopt, Part::Live}),
