@@ -75,9 +75,11 @@ void UpdateView::answered(const WebReply& reply)
         return status_->showNotice(Kind::Success, localized("已是最新版本。"));
     if (subject_ == Subject::Software)
         return showOffer(offer_.appVersion);
-    askWhetherScannerTakesFirmware(this, [this](bool takes) {
-        takes ? showOffer(offer_.FWVersion)
-              : status_->showNotice(Kind::Failure, localized("服务器提供的固件不适用于这台扫描仪。"));
+    check_->setEnabled(false);
+    askWhetherScannerTakesFirmware(this, [this](FirmwareFit fit) {
+        check_->setEnabled(true);
+        fit == FirmwareFit::Takes ? showOffer(offer_.FWVersion)
+                                  : status_->showNotice(Kind::Failure, firmwareRefusalText(fit));
     });
 }
 
