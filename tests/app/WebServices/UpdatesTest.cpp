@@ -220,6 +220,9 @@ TEST_P(InLanguage, WithoutAddressesEachButtonSaysSoAndLinksAreHidden)
     click("confirm");
     app.openSettings("firmwarePage");
     EXPECT_TRUE(noticeSays("updateStatus", warning));
+    EXPECT_TRUE(noticeSays("updateStatus", localized("尚未设置此服务的地址，可在“设置 › 隐私”中填写。")));
+    EXPECT_FALSE(findShown("checkForUpdate"));
+    app.screenshot("web-firmware-no-address");
     click("messagesPage");
     app.screenshot("web-no-messages");
 
