@@ -214,10 +214,11 @@ TEST(Quit, WaitsForTheSecretStoreToTakeASavedPasswordButNotForEver)
         const auto waited = std::chrono::steady_clock::now() - started;
         EXPECT_EQ(app.ending(), Ending::Quit);
         EXPECT_EQ(store.written, QStringList{"Passwd=s3cret"});
+        // Qt may fire a long timer a twentieth early.
         if (storeAnswers)
-            EXPECT_LT(waited, Termination::kSecretWriteLimitMs);
+            EXPECT_LT(waited, Termination::kSecretWriteLimitMs * 19 / 20);
         else
-            EXPECT_GE(waited, Termination::kSecretWriteLimitMs);
+            EXPECT_GE(waited, Termination::kSecretWriteLimitMs * 19 / 20);
     }
 }
 
