@@ -139,6 +139,7 @@ TEST(ScanningPlacement, APageThatNoProgramOpensSaysWhereItIs)
     qputenv("PATH", path);
     const auto* warning = waitForShown<SKWarningViewController>();
     EXPECT_TRUE(warning->message().contains(app.entries()[0]->filePath)) << warning->message().toStdString();
+    app.running.screenshot("scan-no-viewer");
     click("confirm");
     ASSERT_TRUE(waitUntil([] { return !findShown<SKWarningViewController>(); }));
 
