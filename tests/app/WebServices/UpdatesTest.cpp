@@ -149,6 +149,7 @@ TEST(Updates, AScannerThatDoesNotSayItsTypeIsSaidNotToAnswer)
     scanner.run(QString("fault no-answer selector=%1 count=always").arg(kTypeAnswerSelector));
     click("checkForUpdate");
     EXPECT_TRUE(noticeSays("updateStatus", "did not say which model"));
+    app.screenshot("web-firmware-no-type");
     EXPECT_FALSE(findShown("upgrade"));
     EXPECT_TRUE(findShown("checkForUpdate")->isEnabled());
 
