@@ -7,6 +7,7 @@
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Application/SecretStore.h"
 #include "app/Managers/Application/SettingKeys.h"
 #include "app/Managers/Device/SKUVCManager.h"
 #include "app/Managers/FileManager/SKFileManager.h"
@@ -127,8 +128,11 @@ void Termination::applicationWillTerminate()
     if (app().useDeviceHelper() && !objectForBehaviorKey(keys::DeviceHelperIntallError).toBool())
         SKUVCManager::sharedUVCManager().disconnectDevice();
     store().whenJournaled(this, [this] {
-        cleanUp();
-        emit terminated(app().tagAppRelaunch);
+        // A password just saved is still on its way to the desktop's store, which may be slow or not answer at all.
+        SecretStore::whenWritten(this, kSecretWriteLimitMs, [this] {
+            cleanUp();
+            emit terminated(app().tagAppRelaunch);
+        });
     });
 }
 

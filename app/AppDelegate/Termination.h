@@ -24,6 +24,9 @@ class Termination : public QObject {
     Q_OBJECT
 
 public:
+    /// How long the end waits for the secret store to take what was saved to it.
+    static constexpr std::chrono::milliseconds kSecretWriteLimitMs{5'000};
+
     Termination(SKMainWindowController& window, BackgroundRecognition recognition);
 
     /// Returns at once. Either `terminated` follows, or the application goes on as before.

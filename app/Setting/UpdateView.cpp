@@ -8,6 +8,7 @@
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Device/SKDevice.h"
 #include "app/Managers/Network/SKNetwork.h"
+#include "app/Managers/Network/ServiceAddress.h"
 #include "app/Setting/SKFirmwareViewController.h"
 #include "app/Setting/WebLinks.h"
 
@@ -57,8 +58,13 @@ void UpdateView::check()
 {
     notes_->hide();
     upgrade_->hide();
-    if (!SKNetwork::hasConnectivity(WebService::Maker))
+    if (!SKNetwork::hasConnectivity(WebService::Maker)) {
+        // Until the privacy page has allowed the network and named the service, checking again would change
+        // nothing; the page is made afresh when it is shown again.
+        check_->setVisible(SKApplication::sharedApplication().isSendNetwork() &&
+                           !serviceAddress(WebService::Maker).isEmpty());
         return status_->showNotice(Kind::Failure, SKNetwork::noConnectivityText(WebService::Maker));
+    }
     status_->showNotice(Kind::Waiting, localized("正在检查更新…"));
     check_->setEnabled(false);
     SKNetwork::checkSoftwareAndHardwareVersion(this, [this](const WebReply& reply) { answered(reply); });
@@ -75,9 +81,11 @@ void UpdateView::answered(const WebReply& reply)
         return status_->showNotice(Kind::Success, localized("已是最新版本。"));
     if (subject_ == Subject::Software)
         return showOffer(offer_.appVersion);
-    askWhetherScannerTakesFirmware(this, [this](bool takes) {
-        takes ? showOffer(offer_.FWVersion)
-              : status_->showNotice(Kind::Failure, localized("服务器提供的固件不适用于这台扫描仪。"));
+    check_->setEnabled(false);
+    askWhetherScannerTakesFirmware(this, [this](FirmwareFit fit) {
+        check_->setEnabled(true);
+        fit == FirmwareFit::Takes ? showOffer(offer_.FWVersion)
+                                  : status_->showNotice(Kind::Failure, firmwareRefusalText(fit));
     });
 }
 

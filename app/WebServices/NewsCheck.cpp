@@ -59,8 +59,8 @@ void NewsCheck::consider(const VersionOffer& offer)
     case Code::Software:
         return announce(offer, app().isHaveNewAppVersion);
     case Code::Firmware:
-        return askWhetherScannerTakesFirmware(this, [this, offer](bool takes) {
-            if (takes)
+        return askWhetherScannerTakesFirmware(this, [this, offer](FirmwareFit fit) {
+            if (fit == FirmwareFit::Takes)
                 announce(offer, app().isFWVersion);
         });
     }

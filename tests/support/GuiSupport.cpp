@@ -18,6 +18,11 @@ void settle(QWidget* widget)
 {
     EXPECT_TRUE(waitUntil([window = widget->window()->windowHandle()] { return window && window->isExposed(); }));
     QCoreApplication::processEvents();
+    // A text that has just grown asks its layout for room, which asks its parent's in a later event, one level of
+    // nesting at a time.
+    constexpr int kDeepestNesting = 16;
+    for (int level = 0; level < kDeepestNesting; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 /// There is no window manager to hand the keyboard to a window.

@@ -36,7 +36,7 @@ void NoticeView::showNotice(Kind kind, const QString& text)
         icon_->setGlyph(Icon::Warning, kAccent);
         break;
     }
-    text_->setText(text);
+    text_->setText(withPathsOnNewLines(text));
     if (parentWidget())
         show();
 }

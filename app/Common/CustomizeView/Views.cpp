@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollArea>
 
 namespace skrim {
@@ -19,9 +20,25 @@ QLabel* makeLabel(const QString& text, TextStyle style)
     return label;
 }
 
+QString withPathsOnNewLines(const QString& text)
+{
+    // A blank or a full-width colon before a slash and a name: "The location is /home/…", "位置：/home/…".
+    static const QRegularExpression pathStart(R"((\s|：)(?=/[^\s/]))");
+    QString lined;
+    qsizetype copied = 0;
+    for (auto match = pathStart.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch start = match.next();
+        lined += QStringView(text).sliced(copied, start.capturedStart() - copied);
+        lined += start.captured()[0].isSpace() ? QString("\n") : start.captured() + '\n';
+        copied = start.capturedEnd();
+    }
+    lined += QStringView(text).sliced(copied);
+    return lined;
+}
+
 QLabel* makeParagraph(const QString& text, TextStyle style)
 {
-    QLabel* label = makeLabel(text, style);
+    QLabel* label = makeLabel(withPathsOnNewLines(text), style);
     label->setWordWrap(true);
     return label;
 }

@@ -13,8 +13,12 @@ namespace skrim {
 /// One line of plain text: a file's name is never taken for markup.
 QLabel* makeLabel(const QString& text, theme::TextStyle style = theme::TextStyle::Body);
 
-/// Plain text that wraps.
+/// Plain text that wraps, with its paths kept whole as `withPathsOnNewLines` does.
 QLabel* makeParagraph(const QString& text, theme::TextStyle style = theme::TextStyle::Body);
+
+/// Starts each file path inside a text on a line of its own. Text wraps after a slash, which would otherwise leave
+/// the leading one of a path alone at the end of a line.
+QString withPathsOnNewLines(const QString& text);
 
 /// A line of one pixel between two areas.
 QWidget* makeDivider(Qt::Orientation orientation = Qt::Horizontal);

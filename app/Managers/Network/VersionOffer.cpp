@@ -1,11 +1,14 @@
 #include "app/Managers/Network/VersionOffer.h"
 
+#include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Application/SettingKeys.h"
 #include "app/Managers/Device/SKDevice.h"
 #include "app/Managers/Network/ServiceAddress.h"
 #include "platform/Log.h"
+
+#include <QTimer>
 
 namespace skrim {
 namespace {
@@ -61,12 +64,33 @@ void VersionOffer::ignore() const
         setObject(objectForBehaviorKey(key).toStringList() << version, key);
 }
 
-void askWhetherScannerTakesFirmware(QObject* context, std::function<void(bool)> done)
+void askWhetherScannerTakesFirmware(QObject* context, std::function<void(FirmwareFit)> done,
+                                    std::chrono::milliseconds limit)
 {
-    SKDevice::sharedDevice().deviceType(context, [done = std::move(done)](const QString& family) {
-        done(!family.isEmpty() && family == SKApplication::sharedApplication().appDeviceTypeString() &&
-             family != kFamilyWithoutUpdates);
+    // Whichever comes first, the answer or the time limit, is the one that counts.
+    auto once = std::make_shared<std::function<void(FirmwareFit)>>(std::move(done));
+    const auto finish = [once](FirmwareFit fit) {
+        if (*once)
+            std::exchange(*once, {})(fit);
+    };
+    QTimer::singleShot(limit, context, [finish] {
+        logWarning("the scanner did not say its type in time, so the offered firmware is not shown");
+        finish(FirmwareFit::NoAnswer);
     });
+    SKDevice::sharedDevice().deviceType(context, [finish](const QString& family) {
+        if (family.isEmpty())
+            return finish(FirmwareFit::NoAnswer);
+        const bool takes =
+            family == SKApplication::sharedApplication().appDeviceTypeString() && family != kFamilyWithoutUpdates;
+        finish(takes ? FirmwareFit::Takes : FirmwareFit::DoesNotTake);
+    });
+}
+
+QString firmwareRefusalText(FirmwareFit fit)
+{
+    if (fit == FirmwareFit::NoAnswer)
+        return localized("扫描仪没有回答型号查询，无法确认固件是否适用。请重新连接扫描仪后再试。");
+    return localized("服务器提供的固件不适用于这台扫描仪。");
 }
 
 } // namespace skrim

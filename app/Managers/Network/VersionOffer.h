@@ -2,6 +2,8 @@
 
 #include "app/Managers/Network/WebReply.h"
 
+#include <chrono>
+#include <functional>
 #include <optional>
 
 class QObject;
@@ -35,8 +37,23 @@ struct VersionOffer {
     void ignore() const;
 };
 
-/// Asks the scanner whether it is of the hardware family that firmware was asked for, and of one that can be updated.
-/// Main thread; `done` runs later, unless `context` is gone by then.
-void askWhetherScannerTakesFirmware(QObject* context, std::function<void(bool)> done);
+/// What the scanner's type says of the firmware that the server offers.
+enum class FirmwareFit {
+    Takes,       ///< Of the family that the firmware was asked for, and of one that can be updated.
+    DoesNotTake, ///< Of another family, or of one that cannot be updated.
+    NoAnswer,    ///< No type came: no scanner, or it did not answer in time.
+};
+
+/// A scanner that says nothing within this is taken as not answering. The helper gives up on a request after its
+/// own time limit, and the question is two requests; the rest is for the commands queued before it.
+inline constexpr std::chrono::milliseconds kFirmwareQuestionLimitMs{25'000};
+
+/// Asks the scanner which family it is of. Main thread; `done` runs once, later, unless `context` is gone by then:
+/// with the answer, or with `NoAnswer` once `limit` has passed. A later answer is passed over.
+void askWhetherScannerTakesFirmware(QObject* context, std::function<void(FirmwareFit)> done,
+                                    std::chrono::milliseconds limit = kFirmwareQuestionLimitMs);
+
+/// What to tell the user when the scanner does not take the offered firmware, or cannot be asked.
+QString firmwareRefusalText(FirmwareFit fit);
 
 } // namespace skrim

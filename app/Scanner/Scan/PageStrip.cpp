@@ -1,5 +1,6 @@
 #include "app/Scanner/Scan/PageStrip.h"
 
+#include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Theme/Theme.h"
 #include "app/Scanner/Scan/Capture/ScanVisit.h"
@@ -67,8 +68,10 @@ void PageStrip::fileListDoubleClick(const QModelIndex& index)
     const ImageModelPtr entry = visit_.previewImages().value(index.row());
     if (entry && entry->state == PageState::Failed)
         emit retryWanted();
-    else if (entry && QFileInfo::exists(entry->filePath))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(entry->filePath));
+    else if (entry && QFileInfo::exists(entry->filePath) &&
+             !QDesktopServices::openUrl(QUrl::fromLocalFile(entry->filePath)))
+        SKWarningViewController::present(this,
+                                         {.message = localized("无法打开图片查看程序。页面位于：%@", entry->filePath)});
 }
 
 void PageStrip::keyPressEvent(QKeyEvent* event)

@@ -3,6 +3,7 @@
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
 <name>Skrim</name>
+<message><source>无法打开图片查看程序。页面位于：%@</source><translation>No program could be opened to show the page. It is at %@</translation></message>
 <message><source>框选区域</source><translation>Selection area</translation></message>
 <message><source>全部删除</source><translation>Delete all</translation></message>
 <message><source>实时画面</source><translation>Live picture</translation></message>

@@ -90,7 +90,7 @@
 <message><source>尚未处理的页面：%d。若不恢复，这些页面将被放弃。</source><translation>Pages not yet processed: %d. They will be lost unless you restore.</translation></message>
 <message><source>放弃这些页面</source><translation>Discard them</translation></message>
 <message><source>恢复</source><translation>Restore</translation></message>
-<message><source>请先在右侧列表中选取目标文件，再重试！</source><translation>First tick the pages to work on in the list on the right.</translation></message>
+<message><source>请先在右侧列表中选取目标文件，再重试！</source><translation>First tick the files to work on in the list on the right.</translation></message>
 <message><source>请先在右侧列表中选取JPG文件，再重试！</source><translation>First tick at least one finished JPG page in the list on the right.</translation></message>
 <message><source>当前存在未完成的后台任务，是否放弃并强制退出？</source><translation>Some background tasks have not finished. Abandon them and quit?</translation></message>
 <message><source>OCR：</source><translation>Text recognition: </translation></message>

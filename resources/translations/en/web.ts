@@ -36,6 +36,7 @@
 <message><source>当前版本</source><translation>Installed version</translation></message>
 <message><source>正在检查更新…</source><translation>Checking for updates…</translation></message>
 <message><source>已是最新版本。</source><translation>You are up to date.</translation></message>
+<message><source>扫描仪没有回答型号查询，无法确认固件是否适用。请重新连接扫描仪后再试。</source><translation>The scanner did not say which model it is, so the firmware on offer cannot be checked against it. Reconnect the scanner and try again.</translation></message>
 <message><source>服务器提供的固件不适用于这台扫描仪。</source><translation>The firmware on offer does not suit this scanner.</translation></message>
 <message><source>发现新版本：%@</source><translation>Version %@ is available.</translation></message>
 <message><source>更新完成之前，请勿断开扫描仪或关闭其电源。</source><translation>Do not unplug the scanner or switch it off until the update has finished.</translation></message>

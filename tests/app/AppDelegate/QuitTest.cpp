@@ -1,11 +1,18 @@
 #include "tests/app/AppDelegate/BareScreens.h"
 
+#include "app/AppDelegate/Termination.h"
 #include "app/BaseClass/SKLoadingProgressController.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Application/SecretStore.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
 #include <QDir>
+#include <QProcess>
+#include <QTimer>
 
 namespace skrim::test {
 namespace {
@@ -21,6 +28,64 @@ QString question()
 {
     return waitForShown<SKWarningViewController>()->message();
 }
+
+/// A desktop secret store on a session bus of its own, of the kind that answers over D-Bus: after a delay, or never.
+/// It must be made before anything in the process has used the session bus.
+class SecretStoreOnItsBus : public QDBusVirtualObject {
+public:
+    SecretStoreOnItsBus()
+    {
+        const QString address = "unix:path=" + QDir::home().filePath("session-bus");
+        daemon_.start("dbus-daemon", {"--session", "--nofork", "--address=" + address});
+        // The keychain library picks its store by the desktop, and reaches this kind by its bus name.
+        qputenv("XDG_CURRENT_DESKTOP", "KDE");
+        qputenv("KDE_SESSION_VERSION", "5");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
+        EXPECT_TRUE(waitUntil([&] {
+            bus_ = QDBusConnection::connectToBus(address, "secret-store");
+            return bus_.isConnected() || (QDBusConnection::disconnectFromBus("secret-store"), false);
+        }));
+        EXPECT_TRUE(bus_.registerService("org.kde.kwalletd5"));
+        EXPECT_TRUE(bus_.registerVirtualObject("/modules/kwalletd5", this));
+    }
+
+    ~SecretStoreOnItsBus() override
+    {
+        QDBusConnection::disconnectFromBus("secret-store");
+        daemon_.kill();
+        daemon_.waitForFinished();
+    }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        message.setDelayedReply(true);
+        if (!answerDelay)
+            return true;
+        QTimer::singleShot(*answerDelay, this, [this, message, connection] {
+            const QString member = message.member();
+            if (member == "writePassword")
+                written << message.arguments().value(2).toString() + '=' + message.arguments().value(3).toString();
+            if (member == "networkWallet" || member == "localWallet")
+                connection.send(message.createReply(QString("kdewallet")));
+            else if (member == "open")
+                connection.send(message.createReply(1));
+            else
+                connection.send(message.createReply(0));
+        });
+        return true;
+    }
+
+    QString introspect(const QString&) const override { return {}; }
+
+    /// Nothing for a store that never answers.
+    std::optional<std::chrono::milliseconds> answerDelay = std::chrono::milliseconds(0);
+    /// "key=value", as each write is answered.
+    QStringList written;
+
+private:
+    QProcess daemon_;
+    QDBusConnection bus_{QString()};
+};
 
 TEST(Quit, AsksAndThenEmptiesTheHomeFolderButNotThePages)
 {
@@ -131,6 +196,30 @@ TEST(Quit, IsRefusedDuringAFirmwareWriteAndUnderABusyOverlay)
 
     app.quit();
     EXPECT_EQ(app.ending(), Ending::Quit);
+}
+
+// A password that was saved just before quitting reaches the desktop's store, unless the store never answers: then
+// quitting still ends.
+TEST(Quit, WaitsForTheSecretStoreToTakeASavedPasswordButNotForEver)
+{
+    SecretStoreOnItsBus store;
+    for (const bool storeAnswers : {true, false}) {
+        SCOPED_TRACE(storeAnswers ? "a slow store" : "a silent store");
+        store.answerDelay = storeAnswers ? std::optional(std::chrono::milliseconds(500)) : std::nullopt;
+        RunningApplication app(bareScreens());
+        app.enter(Screen::FileList);
+        SecretStore::write(SecretStore::Secret::Passwd, storeAnswers ? "s3cret" : "other");
+        const auto started = std::chrono::steady_clock::now();
+        app.quit();
+        const auto waited = std::chrono::steady_clock::now() - started;
+        EXPECT_EQ(app.ending(), Ending::Quit);
+        EXPECT_EQ(store.written, QStringList{"Passwd=s3cret"});
+        // Qt may fire a long timer a twentieth early.
+        if (storeAnswers)
+            EXPECT_LT(waited, Termination::kSecretWriteLimitMs * 19 / 20);
+        else
+            EXPECT_GE(waited, Termination::kSecretWriteLimitMs * 19 / 20);
+    }
 }
 
 TEST(Quit, WaitsForRecognitionToStopButNotForEver)

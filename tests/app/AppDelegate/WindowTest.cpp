@@ -178,7 +178,7 @@ TEST_F(SheetsTest, ABatchSheetNeverOpensWithNothingToWorkOn)
     const ImageModelPtr video = addFile("talk.mp4");
     const ImageModelPtr gone = addFile("image00001.jpg");
     EXPECT_FALSE(app.page()->modalShowClassName("pages", true));
-    EXPECT_TRUE(warningText().contains("tick the pages"));
+    EXPECT_TRUE(warningText().contains("tick the files"));
     click("confirm");
 
     video->isSelect = gone->isSelect = true;

@@ -1,7 +1,9 @@
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/UserDefaults.h"
+#include "app/Managers/Device/SKCommand.h"
 #include "app/Managers/Network/SKNetwork.h"
+#include "app/Managers/Network/VersionOffer.h"
 #include "app/WebServices/SKVersionAlertController.h"
 #include "tests/app/WebServices/WebFixture.h"
 
@@ -132,6 +134,38 @@ TEST(Updates, FirmwareThatCannotBeVerifiedIsNotWritten)
     EXPECT_TRUE(scanner.firmware().isEmpty());
 }
 
+// A scanner that does not say its type is neither offered the firmware nor said to be unfit for it, and the question
+// ends even when no answer ever comes.
+TEST(Updates, AScannerThatDoesNotSayItsTypeIsSaidNotToAnswer)
+{
+    Simulator scanner(WebApp::scannerOptions());
+    WebApp app;
+    MakerServer server;
+    server.on(kVersionPath, jsonResponse(firmwareOffer(server)));
+    app.openSettings("firmwarePage");
+    waitForShown("upgrade");
+
+    constexpr int kTypeAnswerSelector = 31;
+    scanner.run(QString("fault no-answer selector=%1 count=always").arg(kTypeAnswerSelector));
+    click("checkForUpdate");
+    EXPECT_TRUE(noticeSays("updateStatus", "did not say which model"));
+    app.screenshot("web-firmware-no-type");
+    EXPECT_FALSE(findShown("upgrade"));
+    EXPECT_TRUE(findShown("checkForUpdate")->isEnabled());
+
+    scanner.run(QString("fault none"));
+    scanner.run(QString("fault slow ms=3000 selector=%1").arg(kTypeAnswerSelector));
+    QList<FirmwareFit> fits;
+    QObject context;
+    askWhetherScannerTakesFirmware(
+        &context, [&](FirmwareFit fit) { fits << fit; }, std::chrono::milliseconds(300));
+    ASSERT_TRUE(waitUntil([&] { return !fits.isEmpty(); }));
+    scanner.run("fault none");
+    SKCommand::sharedSKCommand().waitUntilIdle();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fits, QList{FirmwareFit::NoAnswer});
+}
+
 TEST(Updates, BadRepliesAreExplainedAndRaiseNothing)
 {
     Simulator scanner(WebApp::scannerOptions());
@@ -187,6 +221,9 @@ TEST_P(InLanguage, WithoutAddressesEachButtonSaysSoAndLinksAreHidden)
     click("confirm");
     app.openSettings("firmwarePage");
     EXPECT_TRUE(noticeSays("updateStatus", warning));
+    EXPECT_TRUE(noticeSays("updateStatus", localized("尚未设置此服务的地址，可在“设置 › 隐私”中填写。")));
+    EXPECT_FALSE(findShown("checkForUpdate"));
+    app.screenshot("web-firmware-no-address");
     click("messagesPage");
     app.screenshot("web-no-messages");
 

@@ -9,7 +9,6 @@
 #include "app/Scanner/FileList/List/RowLayout.h"
 
 #include <QPainter>
-#include <QRegularExpression>
 
 namespace skrim {
 namespace {
@@ -46,21 +45,12 @@ void paintSummary(QPainter& painter, const SKImageModel& entry, const QRect& box
         return paintLine(painter, box, localized("未能保存"), TextStyle::Caption, kChosenText);
     if (entry.state == PageState::Waiting)
         return paintLine(painter, box, localized("处理中…"), TextStyle::Caption, kSecondaryText);
-    static const QRegularExpression needlessDecimals(R"((?<=\d\d)\.\d+|(?<=\.\d)\d)");
-    const QString fileSize = jn_convertDataSize(entry.fileSize).remove(needlessDecimals);
-    const QString text = entry.pixelWidth > 0 ? pixelSizeText(entry) + " · " + fileSize : fileSize;
-    paintLine(painter, box, text, TextStyle::Caption, kSecondaryText);
+    paintLine(painter, box, rowSummaryText(entry), TextStyle::Caption, kSecondaryText);
 }
 
 void paintDetails(QPainter& painter, const SKImageModel& entry, const QRect& box)
 {
-    const auto dateText = [](const QDateTime& date) { return jn_stringWithFormat(date, "yyyy-MM-dd HH:mm"); };
-    const std::pair<QString, QString> lines[] = {
-        {localized(entry.documentType == DocumentType::Jpeg ? "图片尺寸：" : "视频尺寸："), pixelSizeText(entry)},
-        {localized("文件大小："), jn_convertDataSize(entry.fileSize)},
-        {localized("创建时间："), dateText(entry.creationDate)},
-        {localized("修改时间："), dateText(entry.modificationDate)},
-    };
+    const auto lines = rowDetailLines(entry);
     int titlePx = 0;
     for (const auto& [title, value] : lines)
         titlePx = std::max(titlePx, QFontMetrics(font(TextStyle::Caption)).horizontalAdvance(title) + kSpacing);
@@ -84,6 +74,23 @@ Icon placeholderIcon(const SKImageModel& entry, bool isUnreadable)
 }
 
 } // namespace
+
+QString rowSummaryText(const SKImageModel& entry)
+{
+    const QString fileSize = jn_convertDataSize(entry.fileSize);
+    return entry.pixelWidth > 0 ? pixelSizeText(entry) + " · " + fileSize : fileSize;
+}
+
+std::array<std::pair<QString, QString>, 4> rowDetailLines(const SKImageModel& entry)
+{
+    const auto dateText = [](const QDateTime& date) { return jn_stringWithFormat(date, "yyyy-MM-dd HH:mm"); };
+    return {{
+        {localized(entry.documentType == DocumentType::Jpeg ? "图片尺寸：" : "视频尺寸："), pixelSizeText(entry)},
+        {localized("文件大小："), jn_convertDataSize(entry.fileSize)},
+        {localized("创建时间："), dateText(entry.creationDate)},
+        {localized("修改时间："), dateText(entry.modificationDate)},
+    }};
+}
 
 RowDelegate::RowDelegate(const DocumentList& list, const FileListType& type, QWidget* viewport)
     : QAbstractItemDelegate(viewport), list_(list), type_(type)

@@ -4,9 +4,16 @@
 
 #include <QAbstractItemDelegate>
 
+#include <array>
+
 namespace skrim {
 
 class DocumentList;
+
+/// The line under a stored page's name: its size in pixels and in bytes, the latter as its details give it.
+QString rowSummaryText(const SKImageModel& entry);
+/// The titles and values of a row's details.
+std::array<std::pair<QString, QString>, 4> rowDetailLines(const SKImageModel& entry);
 
 /// Paints the rows of a document list, as lines or with thumbnails. The buttons are `RowButtons`.
 class RowDelegate : public QAbstractItemDelegate {

@@ -6,12 +6,14 @@
 #include "app/Common/CustomizeView/SKTextField.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
+#include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Theme/Colors.h"
 #include "app/Common/Theme/Theme.h"
 #include "tests/support/GuiSupport.h"
 
 #include <QAbstractItemView>
 #include <QBoxLayout>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -139,6 +141,29 @@ TEST(PopUpList, OpensBelowWhereThereIsRoomElseAboveAndAlwaysInsideTheWindow)
         EXPECT_GE(box.width(), button->fontMetrics().horizontalAdvance("Exposure: automatic"));
         button->hidePopup();
     }
+}
+
+// Text wraps after a slash, so a path after a blank could leave its first slash alone at the end of a line.
+TEST(Paragraph, StartsEachPathOnALineOfItsOwn)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"The location is /home/anna/Scans for the archive/image00001.jpg",
+         "The location is\n/home/anna/Scans for the archive/image00001.jpg"},
+        {"位置：/home/anna/SkrimImages", "位置：\n/home/anna/SkrimImages"},
+        {"Could not write /a/b.pdf: disk full. Also /c", "Could not write\n/a/b.pdf: disk full. Also\n/c"},
+        {"Reason:\n/home/anna", "Reason:\n/home/anna"},
+        {"/var/log at the start", "/var/log at the start"},
+        {"( 00:01 / 1.20 MB ), and/or https://example.org/a", "( 00:01 / 1.20 MB ), and/or https://example.org/a"},
+    };
+    for (const auto& [text, lined] : cases)
+        EXPECT_EQ(withPathsOnNewLines(text), lined);
+
+    QWidget window;
+    window.show();
+    SKWarningViewController::present(&window, {.message = "No file manager could be opened. The location is "
+                                                          "/media/anna/EXTERNAL_DRIVE/SkrimImages/image00001.jpg"});
+    const auto* message = waitForShown<QLabel>("messageTextField");
+    EXPECT_TRUE(message->text().endsWith("is\n/media/anna/EXTERNAL_DRIVE/SkrimImages/image00001.jpg"));
 }
 
 TEST_F(ControlsTest, ProgressCountsFromItsMinimumAndIsClamped)

@@ -5,6 +5,7 @@
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Scanner/FileList/Delete/SKDeleteViewController.h"
 #include "app/Scanner/FileList/List/FileListView.h"
+#include "app/Scanner/FileList/List/RowDelegate.h"
 #include "app/Scanner/FileList/List/RowLayout.h"
 #include "tests/app/Scanner/FileList/FileListFixture.h"
 
@@ -122,6 +123,21 @@ TEST(FileList, ArrowKeysActOnlyWhileTheListIsShownWithNothingOverIt)
     app.waitForScreen(Screen::Scanner);
     EXPECT_EQ(SKApplication::sharedApplication().scanMode, ScanMode::Rescan);
     EXPECT_EQ(rowAfter(&app.window(), Qt::Key_Up), 2);
+}
+
+// The line under the name and the details give one size, to the same hundredth: a cut figure read as rounded misleads.
+TEST(FileList, TheRowAndItsDetailsGiveTheSameFileSize)
+{
+    const std::pair<quint64, QString> cases[] = {
+        {504'463, "492.64 KB"}, {4'781'506, "4.56 MB"}, {1'048'575, "1024.00 KB"}, {812, "812 byte"}};
+    for (const auto& [bytes, shown] : cases) {
+        SKImageModel entry;
+        entry.fileSize = bytes;
+        entry.pixelWidth = 2592;
+        entry.pixelHeight = 1944;
+        EXPECT_EQ(rowSummaryText(entry), "2592 × 1944 · " + shown);
+        EXPECT_EQ(rowDetailLines(entry)[1].second, shown);
+    }
 }
 
 TEST(FileList, RowsGrowForPreviewAndDetailsAndShowTheirOwnPictures)

@@ -1,11 +1,15 @@
 #include "app/Common/CustomizeView/SKSheet.h"
+#include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Scanner/Scan/Capture/ScanVisit.h"
 #include "platform/SafeFile.h"
 #include "tests/app/Scanner/FileList/FileListFixture.h"
 #include "tests/app/Scanner/Scan/ScanningApp.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QListView>
 #include <QScopeGuard>
+#include <QUrl>
 
 namespace skrim::test {
 namespace {
@@ -119,6 +123,31 @@ TEST(ScanningPlacement, APageCapturedDuringAnImportIsKept)
     ASSERT_TRUE(waitUntil([&] { return isImported && visit.isSettled(); }));
     EXPECT_EQ(app.pageNumbers(), QList({2, 3}));
     EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg");
+}
+
+// A page opens with the desktop's viewer; where none can be started, the user is told where the page is.
+TEST(ScanningPlacement, APageThatNoProgramOpensSaysWhereItIs)
+{
+    ScanningApp app;
+    app.scan();
+    auto* strip = findShown<QListView>("previewTableView");
+    const QString nothing = QDir::home().filePath("no-programs");
+    ASSERT_TRUE(QDir().mkpath(nothing));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", nothing.toUtf8());
+    emit strip->doubleClicked(strip->model()->index(0, 0));
+    qputenv("PATH", path);
+    const auto* warning = waitForShown<SKWarningViewController>();
+    EXPECT_TRUE(warning->message().contains(app.entries()[0]->filePath)) << warning->message().toStdString();
+    app.running.screenshot("scan-no-viewer");
+    click("confirm");
+    ASSERT_TRUE(waitUntil([] { return !findShown<SKWarningViewController>(); }));
+
+    emit strip->doubleClicked(strip->model()->index(0, 0));
+    const QString handedOver = QDir::homePath() + "/handed-to-the-desktop";
+    EXPECT_TRUE(waitUntil([&] { return QFileInfo(handedOver).size() > 0; }));
+    EXPECT_EQ(QString(fileBytes(handedOver)).trimmed(), QUrl::fromLocalFile(app.entries()[0]->filePath).toString());
+    EXPECT_FALSE(findShown<SKWarningViewController>());
 }
 
 TEST(ScanningPlacement, AFailedPageOrRescanIsTriedAgainFromItsThumbnail)
