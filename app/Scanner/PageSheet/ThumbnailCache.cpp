@@ -21,6 +21,8 @@ QString keyOf(const SKImageModel& entry, QSize fitting)
 
 } // namespace
 
+ThumbnailCache::ThumbnailCache(qsizetype budgetKb, QObject* parent) : QObject(parent), pictures_(budgetKb) {}
+
 std::optional<QPixmap> ThumbnailCache::thumbnail(const SKImageModel& entry, QSize fitting)
 {
     const QString key = keyOf(entry, fitting);

@@ -15,10 +15,17 @@ class ThumbnailCache : public QObject {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    /// Room for the rows of a list that is scrolled back and forth through a whole book.
+    static constexpr qsizetype kListBudgetKb = 48 * 1024;
+
+    /// Once the pictures kept take `budgetKb`, those asked for longest ago are forgotten and made again when asked.
+    explicit ThumbnailCache(qsizetype budgetKb = kListBudgetKb, QObject* parent = nullptr);
 
     /// At most `fitting` device pixels large. Nothing until it is `ready`; a null picture when it cannot be read.
     std::optional<QPixmap> thumbnail(const SKImageModel& entry, QSize fitting);
+
+    /// What the pictures kept take: never more than the budget.
+    qsizetype keptKb() const { return pictures_.totalCost(); }
 
 signals:
     void ready();
@@ -32,11 +39,10 @@ private:
     };
 
     static constexpr int kThreadCount = 2;
-    static constexpr qsizetype kBudgetKb = 48 * 1024;
 
     void decodeNext();
 
-    QCache<QString, QPixmap> pictures_{kBudgetKb};
+    QCache<QString, QPixmap> pictures_;
     QList<Request> wanted_;
     QSet<QString> decoding_;
     WorkQueue workers_{"thumbnails", kThreadCount};

@@ -16,11 +16,15 @@ namespace skrim {
 namespace {
 
 constexpr int kWidthPx = 144;
+/// A few screens of rows. The strip follows the newest page, and each capture brings a picture of its still and one
+/// of each page: kept for the whole visit they grew with every page of the book.
+constexpr qsizetype kThumbnailBudgetKb = 8 * 1024;
 constexpr int kSpinnerFrameMs = 66;
 
 } // namespace
 
-PageStrip::PageStrip(const ScanVisit& visit, QWidget* parent) : QListView(parent), visit_(visit)
+PageStrip::PageStrip(const ScanVisit& visit, QWidget* parent)
+    : QListView(parent), visit_(visit), thumbnails_(kThumbnailBudgetKb)
 {
     setObjectName("previewTableView");
     setAccessibleName(localized("本次扫描的页面"));
