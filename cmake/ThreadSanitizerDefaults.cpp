@@ -26,12 +26,5 @@ extern "C" const char* __tsan_default_suppressions()
            // the X plugin may be: it frees each event that its reading thread has allocated.
            "race:swrast_dri.so\n"
            "race:QXcbConnection::processXcbEvents\n"
-           // The codecs are registered on first use.
-           "race:libopencv_imgcodecs.so\n"
-           // Its parallel loops hand rows to the workers of its thread pool through atomics.
-           "race:libopencv_imgproc.so\n"
-           // Likewise the loop bodies that other code hands to its parallel loops.
-           "race:libopencv_core.so\n"
-           "race:libtbb.so\n"
            "deadlock:libgdal.so\n";
 }
