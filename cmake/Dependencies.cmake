@@ -19,5 +19,15 @@ foreach(module core imgproc imgcodecs photo dnn ml ximgproc)
         target_link_libraries(OpenCV::${module} INTERFACE OpenCV::core)
     endif()
 endforeach()
+if(SKRIM_SANITIZE STREQUAL thread)
+    # What OpenCV needs before `main` under the sanitizer. The objects go to the link of every program that links
+    # the module, however indirectly.
+    add_library(tsan_opencv OBJECT ${CMAKE_CURRENT_LIST_DIR}/ThreadSanitizerOpenCV.cpp)
+    target_include_directories(tsan_opencv SYSTEM PRIVATE ${OPENCV_INCLUDE_DIR})
+    target_link_libraries(OpenCV::core INTERFACE $<TARGET_OBJECTS:tsan_opencv>)
+    add_library(tsan_opencv_codecs OBJECT ${CMAKE_CURRENT_LIST_DIR}/ThreadSanitizerImageCodecs.cpp)
+    target_include_directories(tsan_opencv_codecs SYSTEM PRIVATE ${OPENCV_INCLUDE_DIR})
+    target_link_libraries(OpenCV::imgcodecs INTERFACE $<TARGET_OBJECTS:tsan_opencv_codecs>)
+endif()
 
 pkg_check_modules(TurboJpeg REQUIRED IMPORTED_TARGET libturbojpeg)

@@ -23,15 +23,11 @@ extern "C" const char* __tsan_default_suppressions()
            "called_from_lib:libQt6Gui.so\n"
            "called_from_lib:libglib-2.0.so\n"
            // The renderer is unloaded with its context, which the sanitizer does not allow for the list above, and
-           // the X plugin may be: it frees each event that its reading thread has allocated.
+           // the X plugin may be. The plugin's reading thread takes each event from the X library, which allocates
+           // it, and hands it over through an atomic list; the main thread frees it as it handles the event. The
+           // plugin's own frames have no names for the sanitizer, so only its file can be named. Only what the plugin
+           // itself allocates, copies or frees is matched: code that it calls is instrumented and reports on its own.
            "race:swrast_dri.so\n"
-           "race:QXcbConnection::processXcbEvents\n"
-           // The codecs are registered on first use.
-           "race:libopencv_imgcodecs.so\n"
-           // Its parallel loops hand rows to the workers of its thread pool through atomics.
-           "race:libopencv_imgproc.so\n"
-           // Likewise the loop bodies that other code hands to its parallel loops.
-           "race:libopencv_core.so\n"
-           "race:libtbb.so\n"
+           "race:libQt6XcbQpa.so\n"
            "deadlock:libgdal.so\n";
 }

@@ -166,10 +166,11 @@ TEST_F(Session, TheImageServiceOutlinesASheetAndSeesAPageTurn)
     app.setImageProcessingMethod(SKImageProcessingMethod::FacingPages);
     ASSERT_TRUE(open());
     session->setAutoScan(true);
-    // An overloaded machine may show the detector too little of one turn.
+    // An overloaded machine may show the detector too little of one turn. A turn that comes before the last one's
+    // motion was rendered replaces it, so each is given time for a slow build's rendering.
     for (int turn = 0; turn < 12 && received.isEmpty(); ++turn) {
         sim->run("turn");
-        std::ignore = waitUntil([&] { return !received.isEmpty(); }, 10s);
+        std::ignore = waitUntil([&] { return !received.isEmpty(); }, 30s);
     }
     EXPECT_FALSE(received.isEmpty());
 }

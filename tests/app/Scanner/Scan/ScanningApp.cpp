@@ -7,6 +7,7 @@
 #include "simulator/scene/Pages.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <opencv2/imgcodecs.hpp>
 
@@ -35,12 +36,18 @@ ScanningApp::ScanningApp(const ScanningOptions& options)
     QObject::connect(
         &SKUVCManager::sharedUVCManager(), &SKUVCManager::autoScanFellBehind, &busyWarnings_,
         [](const QString& message) {
+            // A click handles events, and so may delete windows that were found before it: another warning among them.
+            QList<QPointer<SKWarningViewController>> shown;
             for (QWidget* window : QApplication::topLevelWidgets()) {
                 for (auto* warning : window->findChildren<SKWarningViewController*>()) {
-                    if (warning->isVisible() && warning->message() == message) {
-                        qWarning("Closed the warning that the computer is too busy to follow every frame");
-                        click(warning->findChild<QWidget*>("confirm"));
-                    }
+                    if (warning->isVisible() && warning->message() == message)
+                        shown << warning;
+                }
+            }
+            for (const QPointer<SKWarningViewController>& warning : shown) {
+                if (warning && warning->isVisible()) {
+                    qWarning("Closed the warning that the computer is too busy to follow every frame");
+                    click(warning->findChild<QWidget*>("confirm"));
                 }
             }
         },
