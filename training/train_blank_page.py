@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Trains the linear support-vector machine that tells blank pages from pages with content."""
 
+import functools
+import multiprocessing
 from pathlib import Path
 
 import cv2
@@ -82,16 +84,17 @@ def library_thumbnail(grey):
     return cv2.resize(inner, (SIDE, SIDE))
 
 
-def examples(rng, count):
-    """Features and labels (1 for content, -1 for blank) of pages that the library's fixed rules leave open."""
+def examples(rng, count, content_share=0.5, holes=0.2):
+    """Features and labels (1 for content, -1 for blank) of pages that the library's fixed rules leave open.
+    `holes` is the chance of punched holes."""
     fronts = RollingPool(rng, lambda: sparse_pages.content_layer(rng, False, pick(rng, LINE_COUNTS)),
                          uses=12, capacity=60)
     reverses = RollingPool(rng, lambda: sparse_pages.reverse_layer(rng, False), uses=200, capacity=20)
     features, labels = [], []
     while len(labels) < count:
-        has_content = rng.random() < 0.5
+        has_content = rng.random() < content_share
         picture, ink = sparse_pages.page(rng, (SIDE, SIDE), fronts.take() if has_content else None,
-                                         reverses.take() if rng.random() < 0.35 else None, pick(rng, WINDOWS))
+                                         reverses.take() if rng.random() < 0.35 else None, pick(rng, WINDOWS), holes)
         thumbnail = sparse_pages.exposed(rng, picture, least_noise=0.1)
         # A line that falls between the thumbnail's rows leaves nothing to learn from.
         if reaches_classifier(thumbnail) and (not has_content or (ink > 0.3).sum() >= 3):
@@ -116,6 +119,32 @@ def whole_page_examples(rng, count):
             features.append(pooled_features(thumbnail))
             labels.append(-1.0 if lines == 0 else 1.0)
     return torch.from_numpy(np.stack(features)), torch.tensor(labels)
+
+
+# What can be drawn: the number of each kind's stream of random numbers, the function, and the size of a part. Pages
+# are drawn in parts, each from its own generator, so that the data do not depend on --workers. Blank pages with
+# punched holes are the ones most often taken for content, so there is a kind of those alone.
+KINDS = {"thumbnails": (0, examples, 2000), "whole pages": (1, whole_page_examples, 500),
+         "holed blank thumbnails": (2, functools.partial(examples, content_share=0, holes=1), 2000)}
+
+
+def _drawn_part(task):
+    kind, seed, index, count = task
+    cv2.setNumThreads(1)
+    torch.set_num_threads(1)
+    stream, draw, _ = KINDS[kind]
+    return draw(np.random.default_rng((seed, stream, index)), count)
+
+
+def drawn_examples(seed, counts, workers):
+    """So many examples of each kind of `counts`, drawn in parts by `workers` processes, in the order of `counts`."""
+    tasks = []
+    for kind, count in counts.items():
+        size = KINDS[kind][2]
+        tasks += [(kind, seed, index, min(size, count - start)) for index, start in enumerate(range(0, count, size))]
+    with multiprocessing.get_context("spawn").Pool(workers) as pool:
+        parts = pool.map(_drawn_part, tasks, chunksize=1)
+    return tuple(torch.cat(values) for values in zip(*parts))
 
 
 def fit_svm(features, labels, regularisation=REGULARISATION):
@@ -172,17 +201,19 @@ def svm_document(weights, bias):
 
 def main():
     def add_options(parser):
-        parser.add_argument("--whole-pages", type=int, default=8000, help="whole pages drawn besides the thumbnails")
+        parser.add_argument("--whole-pages", type=int, default=16000, help="whole pages drawn besides the thumbnails")
+        parser.add_argument("--holed-blanks", type=int, default=16000,
+                            help="blank thumbnails with punched holes drawn besides the others")
         parser.add_argument("--drawn", type=Path,
                             help="file that keeps the drawn examples; a run that finds it only fits")
-    options, rng = learning.start(__doc__, steps=40000, add_options=add_options)
+        parser.add_argument("--workers", type=int, default=1, help="processes that draw")
+    options, _ = learning.start(__doc__, steps=40000, add_options=add_options)
     if options.drawn and options.drawn.exists():
         features, labels = torch.load(options.drawn)
     else:
-        drawn = [examples(rng, options.steps)]
-        if options.whole_pages:
-            drawn.append(whole_page_examples(np.random.default_rng((options.seed, 1)), options.whole_pages))
-        features, labels = (torch.cat(parts) for parts in zip(*drawn))
+        counts = {"thumbnails": options.steps, "whole pages": options.whole_pages,
+                  "holed blank thumbnails": options.holed_blanks}
+        features, labels = drawn_examples(options.seed, counts, options.workers)
         if options.drawn:
             torch.save((features, labels), options.drawn)
     weights, bias = fit_svm(features, labels)

@@ -17,7 +17,7 @@ from synthetic.chance import RollingPool, log_uniform, pick_weighted
 CROP_PX = 256
 PAPER, HANDWRITING, PRINT = range(3)
 # Erased print cannot be brought back, so it has this cost on top of that of any wrong class.
-ERASED_PRINT_COST = 2.0
+ERASED_PRINT_COST = 3.0
 # The default of the library's parameter "_model_key_s_".
 MODEL_KEY = b"skcv-model-files-key-version-001"
 

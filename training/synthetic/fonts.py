@@ -49,7 +49,9 @@ _FAMILIES = {
                     "Delphine*", "DancingScript-R*", "Ecolier-court*", "Purisa.*", "TomsonTalks*", "NanumPen*",
                     "NanumBrush*", "setofont.*", "kiloji_p*"],
                    ["Rufscript*", "SteveHand*", "YOzRSP.*"]),
-    "chinese hand": (["setofont.*", "kiloji.*", "gkai00mp*"], ["YOzRS_.*"]),
+    # Traced to their centre lines, print faces give writing too: neat, in a hand that the fonts of writing lack.
+    "chinese hand": (["setofont.*", "kiloji.*", "gkai00mp*", "cwfs*", "DroidSansFallbackFull*", "NotoSansCJK-*"],
+                     ["YOzRS_.*"]),
     "korean hand": (["NanumPen*", "NanumBrush*"], ["UnPilgi.*"]),
 }
 

@@ -55,8 +55,9 @@ def _holes(rng, x, y):
     return 1 - inside.astype(np.float32) * rng.uniform(0.3, 0.9)
 
 
-def page(rng, size, front, reverse, window=(0, 0, 1, 1)):
-    """The grey page as a float picture, and the ink's coverage. A layer may be None.
+def page(rng, size, front, reverse, window=(0, 0, 1, 1), holes=0.2):
+    """The grey page as a float picture, and the ink's coverage. A layer may be None. `holes` is the chance of
+    punched holes.
 
     `window` is the left, top, right and bottom of what is shown, as shares of the page. Layers are sampled without
     smoothing, so a small `size` gives what the library's thumbnail sees of a large page.
@@ -72,7 +73,7 @@ def page(rng, size, front, reverse, window=(0, 0, 1, 1)):
 
     picture = _light(rng, x, y) * rng.uniform(160, 255)
     picture *= 1 + smooth_field(rng, picture.shape, len(picture) / 60) * log_uniform(rng, 0.001, 0.01)
-    if rng.random() < 0.2:
+    if rng.random() < holes:
         picture *= _holes(rng, x, y)
     if reverse is not None:
         picture *= 1 - sampled(reverse)[:, ::-1] * rng.uniform(0.02, 0.13)
