@@ -212,6 +212,29 @@ TEST_F(BoothTest, TheDevicesButtonTakesNoPageAndItsControlsReachIt)
     EXPECT_TRUE(SKFileManager::sharedFileManager().imageList().isEmpty());
 }
 
+TEST_F(BoothTest, WithoutAPictureScreenshotIsRefusedAndTheFirstClickOnceItIsBackIsSaved)
+{
+    enterBooth();
+    const QString folder = QDir::home().filePath("Screenshots");
+    setObject(folder, keys::ScreenshotsSavePath);
+    QWidget* screenshot = findShown("screenshotButton");
+    scanner.run("unplug");
+    ASSERT_TRUE(waitUntil([] { return findShown("loadingView"); }));
+    EXPECT_FALSE(screenshot->isEnabled());
+    click(screenshot);
+
+    scanner.run("plug");
+    waitForPicture();
+    EXPECT_TRUE(videoList().isEmpty());
+    ASSERT_TRUE(screenshot->isEnabled());
+    click(screenshot);
+    const QString path = waitForEntry(1);
+    EXPECT_FALSE(QImage(path).isNull());
+    EXPECT_EQ(QFileInfo(path).absolutePath(), folder);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList(QFileInfo(path).fileName()));
+    EXPECT_TRUE(savedFiles().isEmpty());
+}
+
 TEST_F(BoothTest, TickedScreenshotsAreExportedAsPdfWithoutTheMovies)
 {
     enterBooth();

@@ -13,6 +13,7 @@
 #include "tests/text_recognition_service/RecognitionSupport.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QListWidget>
 
 namespace skrim::test {
@@ -70,11 +71,12 @@ TEST(RecognitionSheet, TickedPagesAreRecognisedInTheChosenOrderAndTheLanguagesAr
     auto* order = waitForShown<SKPDFPreviewController>();
     order->findChild<QListWidget*>()->setCurrentRow(0);
     click("sort4Button");
-    const TaskPtr task = recogniseInto("book");
+    ASSERT_TRUE(QDir::home().mkpath("texts"));
+    const TaskPtr task = recogniseInto("texts/book");
     waitUntilEnded(task);
 
     EXPECT_EQ(task->taskFileList, "image2.jpg, image1.jpg");
-    EXPECT_TRUE(fileBytes(inHome("book.txt")).startsWith("Page 2"));
+    EXPECT_TRUE(fileBytes(inHome("texts/book.txt")).startsWith("Page 2"));
     EXPECT_EQ(findShown<TaskButton>()->text(), "Finished");
     EXPECT_FALSE(findShown("taskLoadingIcon"));
 
@@ -84,6 +86,12 @@ TEST(RecognitionSheet, TickedPagesAreRecognisedInTheChosenOrderAndTheLanguagesAr
     const auto* english = findShown<SKCheckButton>("language_eng");
     EXPECT_TRUE(chinese->isChecked() && english->isChecked());
     EXPECT_LT(chinese->y(), english->y());
+
+    // As after an export, the next save dialog starts where the text was written.
+    click("confirm");
+    auto* dialog = waitForShown<QFileDialog>();
+    EXPECT_EQ(dialog->directory().absolutePath(), inHome("texts"));
+    dialog->reject();
 }
 
 TEST(RecognitionSheet, TheEditorsButtonTakesThePreviewedPageAndNotTheTickedOnes)
