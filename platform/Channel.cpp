@@ -142,13 +142,12 @@ public:
         changed_.wait(lock, [this] { return handlingEnded_; });
     }
 
-    qint64 call(const QString& name, const QCborValue& arguments, Done done)
+    void call(const QString& name, const QCborValue& arguments, Done done)
     {
         qint64 id = 0;
         change([&] { waitingCalls_.emplace(id = ++lastId_, std::move(done)); });
         if (!post({Kind::Call, id, name, arguments}))
             finishCall(id, std::nullopt);
-        return id;
     }
 
     void finishCall(qint64 id, WireReply reply)
@@ -326,15 +325,11 @@ void Channel::start()
     link_->start();
 }
 
-Channel::WireReply Channel::callWire(const QString& name, const QCborValue& arguments,
-                                     std::optional<std::chrono::milliseconds> limit)
+Channel::WireReply Channel::callWire(const QString& name, const QCborValue& arguments)
 {
-    const auto link = link_;
     const auto reply = std::make_shared<std::promise<WireReply>>();
     std::future<WireReply> future = reply->get_future();
-    const qint64 id = link->call(name, arguments, [reply](WireReply value) { reply->set_value(std::move(value)); });
-    if (limit && future.wait_for(*limit) != std::future_status::ready)
-        link->finishCall(id, std::nullopt);
+    link_->call(name, arguments, [reply](WireReply value) { reply->set_value(std::move(value)); });
     return future.get();
 }
 

@@ -3,7 +3,6 @@
 #include "platform/UniqueFd.h"
 #include "platform/Wire.h"
 
-#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -73,15 +72,7 @@ public:
     [[nodiscard]] std::optional<Result> call(Method<Result(Args...)> method,
                                              const std::type_identity_t<Args>&... arguments)
     {
-        return resultFrom<Result>(callWire(method.name, toWire(std::tuple(arguments...)), std::nullopt));
-    }
-
-    /// The same, giving up after a time. A late reply is passed over.
-    template <class Result, class... Args>
-    [[nodiscard]] std::optional<Result> callWithin(std::chrono::milliseconds limit, Method<Result(Args...)> method,
-                                                   const std::type_identity_t<Args>&... arguments)
-    {
-        return resultFrom<Result>(callWire(method.name, toWire(std::tuple(arguments...)), limit));
+        return resultFrom<Result>(callWire(method.name, toWire(std::tuple(arguments...))));
     }
 
     /// Returns at once. `done` runs exactly once, as a rule on the reading thread, and must not wait for the channel.
@@ -113,8 +104,7 @@ public:
     using WireReply = std::optional<QCborValue>;
     using WireHandler = std::function<QCborValue(const QCborValue& arguments)>;
     void handleWire(const QString& name, Delivery delivery, WireHandler handler);
-    [[nodiscard]] WireReply callWire(const QString& name, const QCborValue& arguments,
-                                     std::optional<std::chrono::milliseconds> limit);
+    [[nodiscard]] WireReply callWire(const QString& name, const QCborValue& arguments);
     void callWireAsync(const QString& name, const QCborValue& arguments, std::function<void(const WireReply&)> done);
     void sendWire(const QString& name, Delivery delivery, const QCborValue& arguments);
 

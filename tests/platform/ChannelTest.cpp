@@ -14,8 +14,6 @@
 namespace skrim::test {
 namespace {
 
-using namespace std::chrono_literals;
-
 class ChannelToProcess : public testing::Test {
 protected:
     ChannelToProcess()
@@ -77,7 +75,6 @@ TEST_F(ChannelToProcess, AKilledPeerFailsEveryCall)
     for (int i = 0; i < 4; ++i)
         calls.push_back(std::async(std::launch::async, [&] { return channel.call(kHang); }));
     ASSERT_TRUE(waitUntil([&] { return countedSize == 1; }));
-    EXPECT_FALSE(channel.callWithin(10ms, kEcho, "late"));
 
     kill(peer.pid(), SIGKILL);
     for (auto& call : calls)

@@ -101,7 +101,7 @@ QCborValue exchange(Channel& service, const Entry& entry, const QCborArray& argu
 {
     Channel::WireReply reply;
     if (entry.replies) {
-        reply = service.callWire(entry.wireName, arguments, std::nullopt);
+        reply = service.callWire(entry.wireName, arguments);
     } else {
         service.sendWire(entry.wireName, Delivery::InOrder, arguments);
         // Requests are served in order: once this idle one is answered, the set-up is done and its time is its own.
