@@ -39,6 +39,17 @@ def conv(inputs, outputs, stride=1, kernel=3, dilation=1):
                          nn.BatchNorm2d(outputs), nn.LeakyReLU(0.05, inplace=True))
 
 
+def unfold_norm(state, network, conv_name, norm_name, weight, bias):
+    """Puts into `state` a convolution whose batch norm an export has folded into it: the norm then passes its input
+    through and adds the bias."""
+    norm = network.get_submodule(norm_name)
+    state[f"{conv_name}.weight"] = weight
+    state[f"{norm_name}.weight"] = torch.ones_like(state[f"{norm_name}.weight"])
+    state[f"{norm_name}.bias"] = bias
+    state[f"{norm_name}.running_mean"] = torch.zeros_like(state[f"{norm_name}.running_mean"])
+    state[f"{norm_name}.running_var"] = torch.full_like(state[f"{norm_name}.running_var"], 1 - norm.eps)
+
+
 def as_batch(images):
     """Images of rows × columns × channels as one tensor, channels last in memory."""
     return torch.from_numpy(np.stack(images)).permute(0, 3, 1, 2)

@@ -3,6 +3,8 @@
 
 import cv2
 import numpy as np
+import onnx
+import onnx.numpy_helper
 import torch
 from torch import nn
 
@@ -97,11 +99,33 @@ def loss_of(output, target):
     return 20 * centre + 2 * box
 
 
-def main():
-    options, rng = learning.start(__doc__, steps=3200)
-    pages = RollingPool(rng, lambda: hands.page_texture(rng, pick(rng, (480, 900)), False), uses=40, capacity=300)
+def read_model(file):
+    """The detector in the file that `main` writes, its batch norms folded into the convolutions as exported."""
+    graph = onnx.load(file).graph
+    values = {tensor.name: torch.from_numpy(onnx.numpy_helper.to_array(tensor).copy()) for tensor in graph.initializer}
     network = Detector()
-    learning.fit(network, lambda: new_batch(rng, pages), loss_of, options)
+    state = network.state_dict()
+    for node in graph.node:
+        if node.op_type != "Conv" or not node.output[0].startswith("/layers/"):
+            continue
+        # The output "/layers/layers.5/layers.5.0/Conv_output_0" belongs to the convolution "layers.5.0".
+        conv_name = node.output[0].split("/")[-2]
+        learning.unfold_norm(state, network, conv_name, conv_name[:-1] + "1", values[node.input[1]],
+                             values[node.input[2]])
+    for name in ("centre.weight", "centre.bias", "box.weight", "box.bias"):
+        state[name] = values[f"detector.{name}"]
+    network.load_state_dict(state)
+    return network
+
+
+def main():
+    def add_options(parser):
+        parser.add_argument("--from-shipped", action="store_true",
+                            help="go on from the file in --out, with the batch norms kept as they are")
+    options, rng = learning.start(__doc__, steps=3200, add_options=add_options)
+    pages = RollingPool(rng, lambda: hands.page_texture(rng, pick(rng, (480, 900)), False), uses=40, capacity=300)
+    network = read_model(options.out / "skcv0002_01.bin") if options.from_shipped else Detector()
+    learning.fit(network, lambda: new_batch(rng, pages), loss_of, options, frozen_norms=options.from_shipped)
     example = new_batch(rng, pages)[0][:1].float().contiguous()
     (options.out / "skcv0002_01.bin").write_bytes(learning.to_onnx(Rows(network), example))
 

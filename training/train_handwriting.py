@@ -160,12 +160,7 @@ def read_model(folder):
         # The output "/down.1/down.1.0/down.1.0.0/Conv_output_0" belongs to the convolution "down.1.0.0".
         conv_name = node.output[0].split("/")[-2]
         norm_name = conv_name[:conv_name.rindex(".")] + f".{int(conv_name[conv_name.rindex('.') + 1:]) + 1}"
-        norm = network.get_submodule(norm_name)
-        state[f"{conv_name}.weight"] = values[node.input[1]]
-        state[f"{norm_name}.weight"] = torch.ones_like(state[f"{norm_name}.weight"])
-        state[f"{norm_name}.bias"] = values[node.input[2]]
-        state[f"{norm_name}.running_mean"] = torch.zeros_like(state[f"{norm_name}.running_mean"])
-        state[f"{norm_name}.running_var"] = torch.full_like(state[f"{norm_name}.running_var"], 1 - norm.eps)
+        learning.unfold_norm(state, network, conv_name, norm_name, values[node.input[1]], values[node.input[2]])
     for name, value in values.items():
         if name in state:
             state[name] = value

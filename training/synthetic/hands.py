@@ -17,6 +17,7 @@ _SUBPIXEL_BITS = 3
 class DeskScene:
     image: np.ndarray  # 8-bit BGR
     hands: list        # a bool mask for each hand's bare skin
+    nails: list        # and the part of it that is nail
     kinds: list        # and its pose, and whether its nails are varnished
     paper: np.ndarray  # bool
     close_up: bool     # the paper fills the picture
@@ -82,16 +83,19 @@ class _Hand:
         return 1 - rim * rim * rng.uniform(0.1, 0.45) + side_light * self._thumb_px + mottle
 
     def paint(self, picture):
-        """Paints the hand, its sleeve and its shadow on the float picture. Returns the mask of bare skin."""
+        """Paints the hand, its sleeve and its shadow on the float picture. Returns the masks of bare skin and of the
+        nails on it."""
         rng, tone = self._rng, skin_colour(self._rng)
         outline, colours = np.zeros(picture.shape[:2], np.uint8), np.full(picture.shape, tone, np.float32)
+        nails = np.zeros_like(outline)
         for limb in self._rest + self._fingers:
             self._capsule(outline, limb, 1)
         nail = rng.uniform(20, 230, 3) if self.varnished else tone * 0.7 + (60, 55, 70)
         for start, end, _, radius in self._fingers:
             along = np.subtract(end, start) / np.linalg.norm(np.subtract(end, start))
             across = along[::-1] * (0.25, -0.25)
-            self._capsule(colours, (end - along * 0.2, end + along * 0.05, radius * 0.6, radius * 0.65), nail.tolist())
+            for canvas, value in ((colours, nail.tolist()), (nails, 1)):
+                self._capsule(canvas, (end - along * 0.2, end + along * 0.05, radius * 0.6, radius * 0.65), value)
             self._capsule(colours, (end - along + across, end - along - across, 0.02, 0.02), (tone * 0.85).tolist())
         skin = outline.copy()
         if rng.random() < 0.35:
@@ -104,7 +108,7 @@ class _Hand:
         shadow = cv2.blur(shadow, (int(self._thumb_px * rng.uniform(0.2, 0.9)) + 1,) * 2)
         picture *= camera.three(1 - shadow * rng.uniform(0, 0.4))
         cv2.copyTo(colours * camera.three(self._shading(outline)), outline, picture)
-        return skin > 0
+        return skin > 0, (skin > 0) & (nails > 0)
 
 
 def _cloth_colour(rng):
@@ -187,7 +191,7 @@ def desk_scene(rng, next_page, size, hand_count):
     paper = _lay_paper(rng, picture, pages, half_size, to_image)
 
     thumb_px = max(size) * (log_uniform(rng, 0.045, 0.11) if close_up else log_uniform(rng, 0.03, 0.062))
-    masks, kinds = [], []
+    masks, nails, kinds = [], [], []
     for side in rng.permutation((-1, 1))[:hand_count]:
         reach, seen = thumb_px * rng.uniform(0.9, 3), np.minimum(half_size, np.array(size) / 2)
         if rng.random() < 0.8:
@@ -196,8 +200,10 @@ def desk_scene(rng, next_page, size, hand_count):
             tip, rise = (side * seen[0] * rng.uniform(0.35, 0.85), seen[1] - reach), rng.normal(1.2, 0.25)
         angle = np.arctan2(-np.sin(rise), -side * np.cos(rise))
         hand = _Hand(rng, to_image.dot((*tip, 1)), angle, thumb_px)
-        if (mask := hand.paint(picture)).any():
+        mask, nail = hand.paint(picture)
+        if mask.any():
             masks.append(mask)
+            nails.append(nail)
             kinds.append((hand.pose, hand.varnished))
     picture *= rng.normal(1, 0.03, 3).astype(np.float32)
-    return DeskScene(camera.photographed(rng, picture, 0.7), masks, kinds, paper, close_up)
+    return DeskScene(camera.photographed(rng, picture, 0.7), masks, nails, kinds, paper, close_up)
