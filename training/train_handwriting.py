@@ -87,7 +87,7 @@ class Crops:
         em_px = log_uniform(self._rng, 16, 60) if self._rng.random() < 0.75 else log_uniform(self._rng, 10, 120)
         side = int(max(420, em_px * 10))
         lay_out = pick_weighted(self._rng, {typeset.printed_sheet: 6.2, typeset.sheet_of_oddments: 1.6,
-                                            typeset.display_sheet: 2.2, typeset.receipt_sheet: 0.8})
+                                            typeset.display_sheet: 2.2, typeset.receipt_sheet: 1.6})
         return lay_out(self._rng, side, side, em_px, held_out=False), em_px
 
     def _new_written(self):
@@ -168,11 +168,28 @@ def read_model(folder):
     return network
 
 
+def shift_handwriting(folder, amount):
+    """Adds `amount` to the handwriting score of the files in `folder`: more writing goes, and more print with it."""
+    layers = onnx.load_from_string(deciphered((folder / "skcv0008_01.bin").read_bytes()))
+    last = next(node for node in layers.graph.node if node.output[0] == layers.graph.output[0].name)
+    weights = onnx.load_from_string(deciphered((folder / "skcv0008_02.bin").read_bytes()))
+    bias = next(tensor for tensor in weights.graph.initializer if tensor.name == last.input[2])
+    values = onnx.numpy_helper.to_array(bias).copy()
+    values[HANDWRITING] += amount
+    bias.CopyFrom(onnx.numpy_helper.from_array(values, bias.name))
+    (folder / "skcv0008_02.bin").write_bytes(enciphered(weights.SerializeToString()))
+
+
 def main():
     def add_options(parser):
         parser.add_argument("--from-shipped", action="store_true",
                             help="go on from the files in --out, with the batch norms kept as they are")
+        parser.add_argument("--shift", type=float,
+                            help="train nothing, but add this to the handwriting score of the files in --out")
     options, rng = learning.start(__doc__, steps=8500, add_options=add_options)
+    if options.shift is not None:
+        shift_handwriting(options.out, options.shift)
+        return
     network = read_model(options.out) if options.from_shipped else Segmenter()
     learning.fit(network, Crops(rng).batch, loss_of, options, frozen_norms=options.from_shipped)
     examples = [torch.rand(1, 3, 256, 256) * 2 - 1, torch.rand(1, 3, 96, 416) * 2 - 1]

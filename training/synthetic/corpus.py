@@ -33,7 +33,7 @@ def _text(script):
 
 
 @functools.cache
-def _words():
+def words():
     return Path("/usr/share/dict/american-english").read_text("utf-8").split()
 
 
@@ -43,7 +43,7 @@ def pick_script(rng):
 
 def prose(rng, script, length):
     if script == "latin" and rng.random() < 0.1:
-        return " ".join(pick(rng, _words()) for _ in range(length // 6 + 1))[:length]
+        return " ".join(pick(rng, words()) for _ in range(length // 6 + 1))[:length]
     text = _text(script)
     start = rng.integers(len(text) - length)
     return text[start:start + length]

@@ -50,7 +50,8 @@ _FAMILIES = {
                     "NanumBrush*", "setofont.*", "kiloji_p*"],
                    ["Rufscript*", "SteveHand*", "YOzRSP.*"]),
     # Traced to their centre lines, print faces give writing too: neat, in a hand that the fonts of writing lack.
-    "chinese hand": (["setofont.*", "kiloji.*", "gkai00mp*", "cwfs*", "DroidSansFallbackFull*", "NotoSansCJK-*"],
+    "chinese hand": (["setofont.*", "kiloji.*", "gkai00mp*", "cwfs*", "DroidSansFallbackFull*", "NotoSansCJK-*",
+                      "NotoSerifCJK-*", "gbsn00lp*", "ipaexg*"],
                      ["YOzRS_.*"]),
     "korean hand": (["NanumPen*", "NanumBrush*"], ["UnPilgi.*"]),
 }

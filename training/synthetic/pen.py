@@ -86,6 +86,8 @@ class Writer:
         self._rng, self._em = rng, em_px
         self._script = pick_weighted(rng, {"latin": 7, "chinese": 2.5, "korean": 0.4})
         self._letter = self._pick_letters(held_out)
+        # A square character's strokes wander apart in a quick hand, so that one traced face stands for many hands.
+        self._stroke_drift = 0.0 if held_out or self._script == "latin" else float(rng.uniform(0, 0.06))
         self._slant = rng.normal(0.08, 0.2) * (1 if self._script == "latin" else 0.4)
         self._stretch = log_uniform(rng, 0.8, 1.6 if self._script == "latin" else 1.15)
         self._tracking = rng.uniform(-0.05, 0.12)
@@ -129,7 +131,16 @@ class Writer:
 
     def _bent(self, strokes, shape, offset):
         waves, phases = self._rng.normal(0, 5, (2, 2)), self._rng.uniform(0, 7, 2)
-        return [s.dot(shape) + np.sin(s.dot(waves) + phases) * 0.035 * self._unsteadiness + offset for s in strokes]
+        bent = [s.dot(shape) + np.sin(s.dot(waves) + phases) * 0.035 * self._unsteadiness + offset for s in strokes]
+        if self._stroke_drift:
+            bent = [self._drifted(stroke) for stroke in bent]
+        return bent
+
+    def _drifted(self, stroke):
+        """A stroke moved, turned and stretched a little on its own, about its centre."""
+        centre = stroke.mean(0)
+        shape = np.eye(2) + self._rng.normal(0, self._stroke_drift * 2.5, (2, 2))
+        return (stroke - centre).dot(shape) + centre + self._rng.normal(0, self._stroke_drift, 2)
 
     def mark(self):
         """A tick, cross, ring, underline, wavy line, bracket, arrow or scribble, in pixels around the origin."""

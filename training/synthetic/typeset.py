@@ -274,14 +274,47 @@ def display_sheet(rng, rows, cols, em_px, held_out):
     return sheet
 
 
+def _price(rng):
+    """An amount as tills print it: decimal point or comma, currency, quantity and tax code."""
+    amount = f"{rng.integers(10 ** rng.integers(1, 4))}{pick(rng, ('.', ',', '.'))}{rng.integers(100):02d}"
+    return pick(rng, ("{}", "{}", "{} A", "{} B", "{}*", "-{}", "EUR {}", "€{}", "${}", "£{}", "{} x2",
+                      "3 x {}", "{} €", "{} EUR")).format(amount)
+
+
+def _till_line(rng, script):
+    """A line of a receipt that is not an item: a date, a number, an address or a few words."""
+    return pick(rng, (
+        f"{rng.integers(1, 29):02d}.{rng.integers(1, 13):02d}.{rng.integers(2000, 2030)} "
+        f"{rng.integers(24):02d}:{rng.integers(60):02d}",
+        pick(rng, ("#", "NR ", "BON ", "TSE ", "KASSE ", "TEL. ", "UST-ID "))
+        + str(rng.integers(10 ** rng.integers(2, 9))),
+        corpus.prose(rng, script, int(rng.integers(6, 40))),
+        " ".join(pick(rng, corpus.words()) for _ in range(rng.integers(1, 4))).upper(),
+        f"{rng.integers(1, 9)} {pick(rng, ('STK', 'PCS', 'x', 'kg'))} {_price(rng)}"))
+
+
+def _dotted(rng, coverage, em_px):
+    """The type as a dot-matrix head prints it: in round dots on a grid."""
+    pitch = max(2.0, em_px / rng.uniform(6, 10))
+    rows, cols = coverage.shape
+    grid = np.zeros((rows, cols), np.float32)
+    radius = max(1, round(pitch * rng.uniform(0.3, 0.5)))
+    for y in np.arange(pitch / 2, rows, pitch).astype(int):
+        for x in np.arange(pitch / 2, cols, pitch).astype(int):
+            cv2.circle(grid, (int(x), int(y)), radius, 1, -1)
+    dots = coverage * grid
+    return np.clip(cv2.GaussianBlur(dots, (0, 0), pitch * 0.25) * 1.6, 0, 255).astype(np.uint8)
+
+
 def receipt_sheet(rng, rows, cols, em_px, held_out):
-    """A till receipt from a thermal printer: a narrow roll in a monospaced or dotted face, faded in streaks along
-    the feed, with a large header and doubled totals."""
+    """A till receipt from a thermal or dot-matrix printer: a narrow roll in a monospaced or dotted face, faded in
+    streaks along the feed, with a large header, doubled totals, prices, dates and short words."""
     sheet = Sheet.empty(rows, cols)
-    em = em_px * rng.uniform(0.6, 1)
+    em = em_px * rng.uniform(0.55, 1)
     width = int(min(cols, em * rng.uniform(16, 30)))
     left = rng.integers(cols - width + 1)
     font = pick_font(rng, "thermal", held_out)
+    script = pick(rng, ("latin", "latin", "cyrillic"))
     y = 0
     while y < rows - em:
         kind = pick_weighted(rng, {"item": 6, "rule": 1, "header": 0.8, "total": 0.8, "words": 1.5, "gap": 0.5})
@@ -295,16 +328,26 @@ def receipt_sheet(rng, rows, cols, em_px, held_out):
             text = pick(rng, "-=*.#_~") * 60
         elif kind == "item":
             name = corpus.prose(rng, "latin", int(rng.integers(4, 20))).upper()
-            price = corpus.number(rng)
-            text = f"{name}{' ' * max(1, int(width / em / 0.6) - len(name) - len(price))}{price}"
+            if rng.random() < 0.4:
+                name = " ".join(pick(rng, corpus.words())[:rng.integers(3, 9)]
+                                for _ in range(rng.integers(1, 3))).upper()
+            price = _price(rng) if rng.random() < 0.7 else corpus.number(rng)
+            # The price is set flush right on its own, so that a long name never cuts it off.
+            tracking = rng.uniform(-0.02, 0.1)
+            amount = set_line(font, price, size, width * 0.45, tracking, stretch)
+            stamp(sheet.text, amount, int(left + max(width - amount.shape[1], 0)), y)
+            text = name
         elif kind == "total":
-            text = f"{pick(rng, ('TOTAL', 'SUMME', 'CASH', 'CHANGE', 'VISA', 'MWST'))} {corpus.number(rng)}"
+            text = f"{pick(rng, ('TOTAL', 'SUMME', 'CASH', 'CHANGE', 'VISA', 'MWST', 'BAR', 'SUM'))} {_price(rng)}"
         else:
-            text = corpus.prose(rng, pick(rng, ("latin", "latin", "cyrillic")), int(rng.integers(6, 40)))
-        line = set_line(font, text, size, width / stretch if stretch > 1 else width, rng.uniform(-0.02, 0.1), stretch)
+            text = _till_line(rng, script)
+        room = width - (amount.shape[1] + em if kind == "item" else 0)
+        line = set_line(font, text, size, room / stretch if stretch > 1 else room, rng.uniform(-0.02, 0.1), stretch)
         x = left if kind in ("item", "rule") else left + int(max(width - line.shape[1], 0) * pick(rng, (0, 0.5)))
         stamp(sheet.text, line, int(x), y)
         y += int(size * rng.uniform(1.1, 1.6))
+    if rng.random() < 0.3:
+        sheet.text[:] = _dotted(rng, sheet.text.astype(np.float32), em)
     # The head's dots wear unevenly, so the type fades in stripes along the feed and in patches.
     stripes = 1 + np.repeat(smooth_field(rng, (1, cols), rng.uniform(2, 30)), rows, 0) * rng.uniform(0, 0.25)
     patches = 1 + smooth_field(rng, (rows, cols), em * rng.uniform(1, 6)) * rng.uniform(0, 0.2)
