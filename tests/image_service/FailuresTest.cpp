@@ -112,7 +112,7 @@ TEST_F(Failures, WithoutModelsNothingIsLost)
     channel.send(kInitModelPath, path("no-models/"), path("bare_"));
 
     EXPECT_EQ(channel.call(kDectBlankPage, save("blank.jpg", sim::renderBlankPage())), 1);
-    // Erasing whitens the background before it misses its network.
+    // Without its network the eraser refuses, and the service writes the page back as it came.
     EXPECT_EQ(channel.call(kPictureEraseHandWritten, good, path("out.png"), true), -1);
     EXPECT_EQ(difference(load(path("out.png")), load(good)), 0);
 

@@ -81,7 +81,10 @@ TEST_F(Handwriting, ThePageIsIntactUntilTheModelIsBack)
     expect_refusal(ModelSlot::Handwriting2);
 
     restore_files();
+    page.setTo(cv::Scalar(150, 60, 30), scrawl(page.size(), {page.cols / 10, page.rows / 2}, page.cols * 8 / 10));
+    const cv::Mat written = page.clone();
     EXPECT_NO_THROW(Handwritten_erase(page, page, false));
+    EXPECT_FALSE(same_pixels(page, written)) << "the network is back, but nothing was erased";
 }
 
 TEST_F(Handwriting, EveryPenGoesBesideAndOverThePrintWhichStays)
