@@ -69,7 +69,8 @@ TEST(EdgeTracing, AnEdgeInOneColumnOrOfFewPixelsIsNotFound)
 
 TEST(SideTracing, BlobsStackedAboveOneAnotherMakeOneSide)
 {
-    cv::Mat map = map_with({{{30, 20}, {31, 60}}, {{31, 80}, {32, 130}}, {{32, 150}, {33, 220}}, {{150, 100}, {151, 120}}});
+    cv::Mat map =
+        map_with({{{30, 20}, {31, 60}}, {{31, 80}, {32, 130}}, {{32, 150}, {33, 220}}, {{150, 100}, {151, 120}}});
     const Points top{{60, 40}, {400, 40}};
     const Points bottom{{64, 440}, {400, 440}};
     NormPolyCurve line;
@@ -189,12 +190,8 @@ TEST(ControlPointBudget, IsSharedByTheSpreadOfTheEdges)
         int total;
         int first_count;
         int second_count;
-    } cases[] = {{bent, bent, 40, 20, 20},
-                 {thrice, bent, 40, 30, 10},
-                 {ninefold, bent, 40, 30, 10},
-                 {bent, bent, 12, 2, 10},
-                 {flat, bent, 40, 10, 30},
-                 {{}, bent, 40, 10, 30}};
+    } cases[] = {{bent, bent, 40, 20, 20}, {thrice, bent, 40, 30, 10}, {ninefold, bent, 40, 30, 10},
+                 {bent, bent, 12, 2, 10},  {flat, bent, 40, 10, 30},   {{}, bent, 40, 10, 30}};
     for (const auto& c : cases) {
         int first = 0;
         int second = 0;

@@ -62,8 +62,8 @@ TEST(EdgeInfoUnfolding, LinesThatCannotBoundAPageLeaveThePagesAlone)
         Points right;
         Curves curves;
     } cases[] = {
-        {left_line, {{1990, 0}, {1990, 1500}}, right_line, curves},     // the spine beyond the right side
-        {left_line, centre, {{2600, 0}, {2700, 1500}}, curves},         // a side outside the spread
+        {left_line, {{1990, 0}, {1990, 1500}}, right_line, curves}, // the spine beyond the right side
+        {left_line, centre, {{2600, 0}, {2700, 1500}}, curves},     // a side outside the spread
         {left_line, centre, right_line, {curves[0], curves[1], curves[2]}},
         {left_line, centre, right_line, {curves[0], curves[1], curves[2], level(50, 52, 600)}},
         {{{50, 0}, {50, 1500}, {50, 700}}, centre, right_line, curves},
@@ -114,13 +114,17 @@ TEST(EdgeCurveUnfolding, SmallPagesAndBordersOutsideTheSpreadAreRefused)
         int result;
     } cases[] = {
         {{level(1500, 2900, 200), level(1500, 2900, 500), level(100, 1500, 200), level(100, 1500, 500)},
-         {{2900, 200}, {2900, 500}}, -1},
+         {{2900, 200}, {2900, 500}},
+         -1},
         {{level(1500, 2900, 200), level(1500, 2900, 1700), level(100, 1500, 200), level(100, 1500, 1700)},
-         {{3000, 200}, {3100, 1700}}, 0},
+         {{3000, 200}, {3100, 1700}},
+         0},
         {{level(1500, 1503, 200), level(1500, 1502, 1700), level(100, 1500, 200), level(100, 1500, 1700)},
-         {{2900, 200}, {2900, 1700}}, -3},
+         {{2900, 200}, {2900, 1700}},
+         -3},
         {{{{1500, 200}}, {{1500, 1700}}, level(100, 1500, 200), level(100, 1500, 1700)},
-         {{2900, 200}, {2900, 1700}}, -3},
+         {{2900, 200}, {2900, 1700}},
+         -3},
     };
     for (const auto& c : cases) {
         Curves curves = c.curves;
