@@ -4,6 +4,7 @@
 #include "skcv_scan/api_v2/skcv_optional.h"
 #include "skcv_scan/base/entry_point.h"
 #include "skcv_scan/base/img_io.h"
+#include "skcv_scan/cut/book_center_line.h"
 #include "skcv_scan/edge_dewarp/edge_extraction.h"
 #include "skcv_scan/edge_dewarp/edge_info_unfolding.h"
 #include "skcv_scan/edge_dewarp/edge_unfolding.h"
@@ -181,6 +182,18 @@ void dewarp_by_egde_info(cv::Mat& image, cv::Mat& out, _DewarpParams& params, co
     DewarpInfoExtractParamsCV guides{lines[1],    lines[0],    lines[2], left_control_points, right_control_points,
                                      left_curves, right_curves};
     dewarp_by_egde_info(image, out, params, guides);
+}
+
+void detect_book_center_line_in_half_page_mode(cv::Mat& image, cv::Vec4f& line)
+{
+    constexpr const char* kFunction = "detect_book_center_line_in_half_page_mode";
+    run_entry_point({"detect_book_center_line_in_half_page_mode mat interface", kGuidesFileTag, 1109}, [&] {
+        if (image.empty())
+            throw SKCV_Exception(-12, "Bad image data!", kFunction, "skcv_innerfile", 1076);
+        if (image.type() != CV_8UC3)
+            throw SKCV_Exception(-17, "Bad image depth!", kFunction, "skcv_innerfile", 1076);
+        std::ignore = detect_center_line_in_half_page(image, line);
+    });
 }
 
 } // namespace skcv

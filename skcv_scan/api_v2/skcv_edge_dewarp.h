@@ -30,4 +30,8 @@ void dewarp_by_egde_info(cv::Mat& image, cv::Mat& out, _DewarpParams& params, co
                          const DewarpInfoExtractParamsCV::PointSets& left_curves,
                          const DewarpInfoExtractParamsCV::PointSets& right_curves);
 
+/// The gutter of an open book as x1, y1, x2, y2, from the long straight segments of `image`; the image's vertical
+/// middle line when they make no page.
+void detect_book_center_line_in_half_page_mode(cv::Mat& image, cv::Vec4f& line);
+
 } // namespace skcv

@@ -86,5 +86,20 @@ TEST_F(ContourNetwork, WithoutABookTheSpreadIsSplitInTheMiddle)
     EXPECT_LT(params.split_column, out.cols);
 }
 
+TEST(BookCentreLine, IsANearVerticalSideOfTheBookOrTheMiddleOfAnEmptyPicture)
+{
+    cv::Mat still = book_still({2304, 1728});
+    cv::Vec4f line;
+    detect_book_center_line_in_half_page_mode(still, line);
+    EXPECT_LT(std::abs(line[2] - line[0]), 40) << line;
+    EXPECT_GT(std::abs(line[3] - line[1]), still.rows / 3.0) << line;
+
+    cv::Mat empty(601, 801, CV_8UC3, cv::Scalar::all(90));
+    detect_book_center_line_in_half_page_mode(empty, line);
+    EXPECT_EQ(line, cv::Vec4f(400, 0, 400, 601));
+    cv::Mat grey(10, 10, CV_8UC1);
+    EXPECT_THROW(detect_book_center_line_in_half_page_mode(grey, line), SKCV_Exception);
+}
+
 } // namespace
 } // namespace skcv
