@@ -23,7 +23,7 @@
 <message><source>画笔颜色 %d</source><translation>Couleur du stylo %d</translation></message>
 <message><source>清除笔迹</source><translation>Effacer</translation></message>
 <message><source>截图</source><translation>Capture d’écran</translation></message>
-<message><source>开始录像</source><translation>Enregistrer</translation></message>
+<message><source>开始录像</source><translation>Démarrer l’enregistrement</translation></message>
 <message><source>结束录像</source><translation>Arrêter l’enregistrement</translation></message>
 <message><source>还没有录像或截图</source><translation>Aucun enregistrement pour l’instant</translation></message>
 <message><source>打开视频展台，进行录像或截图。</source><translation>Ouvrez le visualiseur pour enregistrer une vidéo ou faire une capture d’écran.</translation></message>
