@@ -8,8 +8,8 @@
 <message><source>录像未能保存。请检查磁盘空间和保存文件夹。
 %@</source><translation>Die Aufnahme konnte nicht gespeichert werden. Prüfen Sie den freien Speicherplatz und den Ordner für Aufnahmen.
 %@</translation></message>
-<message><source>磁盘已满，录像已停止。此前录制的内容已保存。</source><translation>Die Festplatte ist voll, die Aufnahme wurde beendet. Das bis dahin Aufgenommene wurde gespeichert.</translation></message>
-<message><source>扫描仪已断开，录像已停止。此前录制的内容已保存。</source><translation>Die Verbindung zum Scanner wurde getrennt, die Aufnahme wurde beendet. Das bis dahin Aufgenommene wurde gespeichert.</translation></message>
+<message><source>磁盘已满，录像已停止。此前录制的内容已保存。</source><translation>Die Festplatte ist voll, daher wurde die Aufnahme beendet. Das bis dahin Aufgenommene wurde gespeichert.</translation></message>
+<message><source>扫描仪已断开，录像已停止。此前录制的内容已保存。</source><translation>Die Verbindung zum Scanner wurde getrennt, daher wurde die Aufnahme beendet. Das bis dahin Aufgenommene wurde gespeichert.</translation></message>
 <message><source>截图未能保存。请检查磁盘空间和保存文件夹。
 %@</source><translation>Das Bildschirmfoto konnte nicht gespeichert werden. Prüfen Sie den freien Speicherplatz und den Ordner für Bildschirmfotos.
 %@</translation></message>

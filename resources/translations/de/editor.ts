@@ -6,7 +6,7 @@
 <message><source>底色净化</source><translation>Hintergrund aufhellen</translation></message>
 <message><source>黑白</source><translation>Schwarzweiß</translation></message>
 <message><source>印章</source><translation>Stempel</translation></message>
-<message><source>纹理</source><translation>Muster</translation></message>
+<message><source>纹理</source><translation>Texturen</translation></message>
 <message><source>古籍</source><translation>Alte Bücher</translation></message>
 <message><source>照片</source><translation>Fotos</translation></message>
 <message><source>无滤镜</source><translation>Kein Filter</translation></message>

@@ -33,7 +33,7 @@
 <message><source>纸张</source><translation>Papier</translation></message>
 <message><source>纸张大小</source><translation>Papierformat</translation></message>
 <message><source>大小…</source><translation>Format …</translation></message>
-<message><source>纸张方向</source><translation>Ausrichtung</translation></message>
+<message><source>纸张方向</source><translation>Papierausrichtung</translation></message>
 <message><source>方向…</source><translation>Ausrichtung …</translation></message>
 <message><source>纵向</source><translation>Hochformat</translation></message>
 <message><source>横向</source><translation>Querformat</translation></message>

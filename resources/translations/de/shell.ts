@@ -37,7 +37,7 @@
 <message><source>请输入电子邮箱地址</source><translation>Bitte geben Sie Ihre E-Mail-Adresse ein.</translation></message>
 <message><source>请正确填写邮箱地址</source><translation>Das sieht nicht nach einer E-Mail-Adresse aus. Bitte prüfen Sie sie.</translation></message>
 <message><source>连接扫描仪后，可在此设置分辨率、DPI 等选项。</source><translation>Auflösung, DPI und weitere Optionen erscheinen hier, sobald ein Scanner verbunden ist.</translation></message>
-<message><source>切换语言需要重启软件，是否立即重启？</source><translation>Die Anwendung muss neu starten, um die Sprache zu wechseln. Jetzt neu starten?</translation></message>
+<message><source>切换语言需要重启软件，是否立即重启？</source><translation>Die Anwendung muss neu gestartet werden, um die Sprache zu wechseln. Jetzt neu starten?</translation></message>
 <message><source>立即重启</source><translation>Neu starten</translation></message>
 <message><source>软件版本</source><translation>Version</translation></message>
 <message><source>设备型号</source><translation>Modell</translation></message>
@@ -72,7 +72,7 @@
 <message><source>帮助</source><translation>Hilfe</translation></message>
 <message><source>联系技术支持时，请提供以下信息和日志。</source><translation>Wenn Sie sich an den Support wenden, geben Sie bitte diese Angaben und die Protokolle mit.</translation></message>
 <message><source>隐私</source><translation>Datenschutz</translation></message>
-<message><source>扫描、编辑和导出都在本机完成。关闭此项后，软件不会连接网络。</source><translation>Scannen, Bearbeiten und Exportieren geschehen vollständig auf diesem Computer. Ist diese Option aus, verbindet sich die Anwendung nie mit dem Netzwerk.</translation></message>
+<message><source>扫描、编辑和导出都在本机完成。关闭此项后，软件不会连接网络。</source><translation>Scannen, Bearbeiten und Exportieren geschehen vollständig auf diesem Computer. Ist diese Option ausgeschaltet, verbindet sich die Anwendung nie mit dem Netzwerk.</translation></message>
 <message><source>光源频率</source><translation>Netzfrequenz</translation></message>
 <message><source>请选择当地的电网频率，以免灯光使画面闪烁或出现条纹。</source><translation>Wählen Sie die Netzfrequenz Ihrer Region, damit die Raumbeleuchtung kein Flimmern und keine Streifen verursacht.</translation></message>
 <message><source>每次拍摄的像素数。分辨率越高，细节越多，处理越慢，文件也越大。</source><translation>Die Größe jedes Kamerabilds. Mehr Pixel ergeben feinere Details, brauchen aber länger und erzeugen größere Dateien.</translation></message>

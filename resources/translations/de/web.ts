@@ -8,13 +8,13 @@
 <message><source>服务器出错（HTTP %d），请稍后再试。</source><translation>Der Server hat einen Fehler gemeldet (HTTP %d). Versuchen Sie es später erneut.</translation></message>
 <message><source>无法理解服务器的回复，请稍后再试。</source><translation>Die Antwort des Servers war unverständlich. Versuchen Sie es später erneut.</translation></message>
 <message><source>服务器拒绝了请求（代码 %d）。</source><translation>Der Server hat die Anfrage abgelehnt (Code %d).</translation></message>
-<message><source>已在“设置 › 隐私”中禁止软件使用网络。</source><translation>Die Netzwerknutzung ist unter Einstellungen › Datenschutz ausgeschaltet.</translation></message>
-<message><source>尚未设置此服务的地址，可在“设置 › 隐私”中填写。</source><translation>Für diesen Dienst ist noch keine Adresse eingetragen. Sie können eine unter Einstellungen › Datenschutz eingeben.</translation></message>
+<message><source>已在“设置 › 隐私”中禁止软件使用网络。</source><translation>Die Netzwerknutzung ist unter Einstellungen › Datenschutz ausgeschaltet.</translation></message>
+<message><source>尚未设置此服务的地址，可在“设置 › 隐私”中填写。</source><translation>Für diesen Dienst ist noch keine Adresse eingetragen. Sie können eine unter Einstellungen › Datenschutz eingeben.</translation></message>
 <message><source>请先登录。</source><translation>Bitte melden Sie sich zuerst an.</translation></message>
 <message><source>服务器没有提供固件文件或其校验值，扫描仪未作更改。</source><translation>Der Server hat keine Firmware-Datei mit Prüfsumme genannt. Der Scanner wurde nicht verändert.</translation></message>
 <message><source>固件下载失败，扫描仪未作更改。</source><translation>Die Firmware konnte nicht heruntergeladen werden. Der Scanner wurde nicht verändert.</translation></message>
 <message><source>下载的固件与校验值不符，可能已损坏或被篡改。扫描仪未作更改。</source><translation>Der Download stimmt nicht mit seiner Prüfsumme überein: Er ist beschädigt oder wurde manipuliert. Der Scanner wurde nicht verändert.</translation></message>
-<message><source>扫描仪已断开，未写入固件。请重新连接后再试。</source><translation>Die Verbindung zum Scanner wurde getrennt, es wurde nichts geschrieben. Schließen Sie ihn an und versuchen Sie es erneut.</translation></message>
+<message><source>扫描仪已断开，未写入固件。请重新连接后再试。</source><translation>Die Verbindung zum Scanner wurde getrennt, daher wurde nichts geschrieben. Schließen Sie ihn an und versuchen Sie es erneut.</translation></message>
 <message><source>扫描仪没有接受新固件。请检查 USB 连接后再试。</source><translation>Der Scanner hat die neue Firmware nicht angenommen. Prüfen Sie das USB-Kabel und versuchen Sie es erneut.</translation></message>
 <message><source>固件已写入，但扫描仪尚未重新连接。请关闭扫描仪电源后再打开。</source><translation>Die Firmware wurde geschrieben, aber der Scanner hat sich nicht wieder gemeldet. Schalten Sie ihn aus und wieder ein.</translation></message>
 <message><source>固件更新完成，当前版本：%@</source><translation>Die Firmware wurde aktualisiert. Auf dem Scanner läuft jetzt %@.</translation></message>
@@ -90,7 +90,7 @@
 <message><source>有新版本</source><translation>Eine neue Version ist verfügbar</translation></message>
 <message><source>有未读消息</source><translation>Es gibt ungelesene Nachrichten</translation></message>
 <message><source>查看账号信息</source><translation>Ihr Konto anzeigen</translation></message>
-<message><source>登录账号</source><translation>An Ihrem Konto anmelden</translation></message>
+<message><source>登录账号</source><translation>Bei Ihrem Konto anmelden</translation></message>
 <message><source>未登录</source><translation>Nicht angemeldet</translation></message>
 <message><source>如何扫描书籍+其他教程</source><translation>Bücher scannen und weitere Anleitungen</translation></message>
 <message><source>官方教程</source><translation>Anleitungen</translation></message>
