@@ -13,7 +13,7 @@
 <message><source>正在处理此页</source><translation>Se está procesando esta página</translation></message>
 <message><source>处理完成后会自动显示。</source><translation>Aparecerá aquí en cuanto esté lista.</translation></message>
 <message><source>此页未能保存</source><translation>No se pudo guardar esta página</translation></message>
-<message><source>拍摄的原图已保留。请点击该行的保存按钮重试。</source><translation>Se ha conservado su foto. Pulse el botón de guardar de su fila para volver a intentarlo.</translation></message>
+<message><source>拍摄的原图已保留。请点击该行的保存按钮重试。</source><translation>Se ha conservado su foto. Haga clic en el botón de guardar de su fila para volver a intentarlo.</translation></message>
 <message><source>无法显示此页</source><translation>No se puede mostrar esta página</translation></message>
 <message><source>文件可能已损坏。请重新扫描或删除此页。</source><translation>Es posible que su archivo esté dañado. Vuelva a escanear la página o elimínela.</translation></message>
 <message><source>自适应</source><translation>Ajustar</translation></message>
@@ -76,13 +76,13 @@
 <message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>Al importar una carpeta se vacía la lista actual. Sus archivos se quedan donde están. ¿Continuar?</translation></message>
 <message><source>导入文件夹</source><translation>Importar una carpeta</translation></message>
 <message><source>还没有页面</source><translation>Todavía no hay páginas</translation></message>
-<message><source>点击“扫描”，或导入一个图片文件夹。</source><translation>Pulse Escanear o importe una carpeta de imágenes.</translation></message>
+<message><source>点击“扫描”，或导入一个图片文件夹。</source><translation>Haga clic en Escanear o importe una carpeta de imágenes.</translation></message>
 <message><source>选择所有左页</source><translation>Seleccionar todas las páginas izquierdas</translation></message>
 <message><source>选择所有右页</source><translation>Seleccionar todas las páginas derechas</translation></message>
 <message><source>列表中没有左页。左页来自对开页扫描或切边。</source><translation>No hay páginas izquierdas en la lista. Se obtienen al escanear un libro abierto o al cortar los bordes.</translation></message>
 <message><source>列表中没有右页。右页来自对开页扫描或切边。</source><translation>No hay páginas derechas en la lista. Se obtienen al escanear un libro abierto o al cortar los bordes.</translation></message>
 <message><source>扫描</source><translation>Escanear</translation></message>
 <message><source>没有正在预览的页面</source><translation>No hay ninguna página que mostrar</translation></message>
-<message><source>在右侧列表中点击一页即可预览。</source><translation>Pulse una página de la lista de la derecha para verla aquí.</translation></message>
+<message><source>在右侧列表中点击一页即可预览。</source><translation>Haga clic en una página de la lista de la derecha para verla aquí.</translation></message>
 </context>
 </TS>

@@ -8,7 +8,7 @@
 <message><source>全部删除</source><translation>Eliminar todo</translation></message>
 <message><source>实时画面</source><translation>Imagen en directo</translation></message>
 <message><source>扫描仪传来的图像已损坏。</source><translation>La imagen recibida del escáner está dañada.</translation></message>
-<message><source>刚拍摄的页面无法使用，请重新扫描该页。</source><translation>La página que acaba de tomar no se puede usar. Vuelva a escanearla.</translation></message>
+<message><source>刚拍摄的页面无法使用，请重新扫描该页。</source><translation>La página que acaba de escanear no se puede usar. Vuelva a escanearla.</translation></message>
 <message><source>圆角补白</source><translation>Rellenar esquinas redondeadas</translation></message>
 <message><source>按文字方向自动转正</source><translation>Enderezar las páginas según su texto</translation></message>
 <message><source>修补残缺的页边</source><translation>Reparar bordes dañados</translation></message>
@@ -53,10 +53,10 @@ En esos casos, elija «Con dediles».</translation></message>
 <message><source>曲面书籍</source><translation>Libro abierto</translation></message>
 <message><source>正反面合成</source><translation>Anverso y reverso</translation></message>
 <message><source>手动选区</source><translation>Selección manual</translation></message>
-<message><source>不处理</source><translation>Sin procesar</translation></message>
+<message><source>不处理</source><translation>Sin procesamiento</translation></message>
 <message><source>色彩模式</source><translation>Modo de color</translation></message>
 <message><source>处理方式</source><translation>Procesamiento</translation></message>
-<message><source>双击重试</source><translation>Doble clic para reintentar</translation></message>
+<message><source>双击重试</source><translation>Haga doble clic para reintentar</translation></message>
 <message><source>本次扫描的页面</source><translation>Páginas recién escaneadas</translation></message>
 <message><source>扫描的页面将显示在这里</source><translation>Las páginas escaneadas aparecerán aquí</translation></message>
 <message><source>请将书脊对准中线</source><translation>Alinee el lomo del libro con la línea central</translation></message>

@@ -42,7 +42,7 @@
 <message><source>请填写三个数字。前缀不能包含“/”，也不能以“.”开头。</source><translation>Compili tutti e tre i numeri. Il prefisso non può contenere «/» né iniziare con un punto.</translation></message>
 <message><source>无法重命名，所有页面保持原名：%@</source><translation>Impossibile rinominare le pagine, che mantengono tutte il loro nome: %@</translation></message>
 <message><source>正在查找空白页…</source><translation>Ricerca delle pagine bianche…</translation></message>
-<message><source>找到的页面会先列出来，由您决定是否删除。</source><translation>Le pagine trovate Le verranno mostrate prima, e deciderà Lei quali eliminare.</translation></message>
+<message><source>找到的页面会先列出来，由您决定是否删除。</source><translation>Prima Le verranno mostrate le pagine trovate, poi deciderà quali eliminare.</translation></message>
 <message><source>没有找到空白页</source><translation>Nessuna pagina bianca trovata</translation></message>
 <message><source>没有需要删除的页面。</source><translation>Non c’è niente da eliminare.</translation></message>
 <message><source>%ld 页空白，共检查 %ld 页</source><translation>Pagine bianche: %ld su %ld</translation></message>

@@ -35,7 +35,7 @@
 <message><source>更新固件</source><translation>Aggiorna il firmware</translation></message>
 <message><source>当前版本</source><translation>Versione installata</translation></message>
 <message><source>正在检查更新…</source><translation>Verifica degli aggiornamenti…</translation></message>
-<message><source>已是最新版本。</source><translation>La versione è aggiornata.</translation></message>
+<message><source>已是最新版本。</source><translation>Ha già la versione più recente.</translation></message>
 <message><source>扫描仪没有回答型号查询，无法确认固件是否适用。请重新连接扫描仪后再试。</source><translation>Lo scanner non ha indicato il proprio modello, quindi non è possibile verificare se il firmware proposto è adatto. Ricolleghi lo scanner e riprovi.</translation></message>
 <message><source>服务器提供的固件不适用于这台扫描仪。</source><translation>Il firmware proposto non è adatto a questo scanner.</translation></message>
 <message><source>发现新版本：%@</source><translation>È disponibile la versione %@.</translation></message>
@@ -71,13 +71,13 @@
 <message><source>保存为文件…</source><translation>Salva come file…</translation></message>
 <message><source>报告包含这一页及其原始照片、激光数据、日志，以及软件版本和扫描仪序列号。</source><translation>La segnalazione include questa pagina, le sue foto originali, i dati laser, il registro, la versione del software e il numero di serie dello scanner.</translation></message>
 <message><source>将附上软件版本和扫描仪序列号。</source><translation>Vengono allegati la versione del software e il numero di serie dello scanner.</translation></message>
-<message><source>当前无法连接反馈服务，因此将保存为文件，您可以自行发送给技术支持。</source><translation>Il servizio di segnalazione non è disponibile, quindi il rapporto viene salvato come file, che potrà inviare Lei stesso all’assistenza.</translation></message>
+<message><source>当前无法连接反馈服务，因此将保存为文件，您可以自行发送给技术支持。</source><translation>Il servizio di segnalazione non è disponibile, quindi la segnalazione viene salvata come file, che potrà inviare Lei stesso all’assistenza.</translation></message>
 <message><source>请先填写描述。</source><translation>Scriva prima una descrizione.</translation></message>
 <message><source>正在发送…</source><translation>Invio in corso…</translation></message>
 <message><source>正在保存…</source><translation>Salvataggio in corso…</translation></message>
 <message><source>已发送，感谢您的反馈。</source><translation>Inviato. Grazie per la segnalazione.</translation></message>
 <message><source>已保存至 %@</source><translation>Salvato come %@</translation></message>
-<message><source>无法保存报告：%@</source><translation>Impossibile salvare il rapporto: %@</translation></message>
+<message><source>无法保存报告：%@</source><translation>Impossibile salvare la segnalazione: %@</translation></message>
 <message><source>技术支持</source><translation>Assistenza tecnica</translation></message>
 <message><source>日志文件夹</source><translation>Cartella dei registri</translation></message>
 <message><source>在线帮助</source><translation>Aiuto online</translation></message>
