@@ -16,7 +16,7 @@
 <message><source>等待处理</source><translation>Wartet</translation></message>
 <message><source>正在处理</source><translation>Läuft</translation></message>
 <message><source>已取消</source><translation>Abgebrochen</translation></message>
-<message><source>已完成（部分错误）</source><translation>Fertig, aber unvollständig</translation></message>
+<message><source>已完成（部分错误）</source><translation>Mit Fehlern abgeschlossen</translation></message>
 <message><source>识别错误</source><translation>Erkennung fehlgeschlagen</translation></message>
 <message><source>识别失败：%@</source><translation>Der Text konnte nicht erkannt werden: %@</translation></message>
 <message><source>无法载入识别语言“%@”，请检查其语言包是否已安装。</source><translation>Die Sprache „%@“ konnte nicht geladen werden. Prüfen Sie, ob ihr Paket installiert ist.</translation></message>

@@ -16,7 +16,7 @@
 <message><source>等待处理</source><translation>En espera</translation></message>
 <message><source>正在处理</source><translation>En curso</translation></message>
 <message><source>已取消</source><translation>Cancelada</translation></message>
-<message><source>已完成（部分错误）</source><translation>Terminada, pero incompleta</translation></message>
+<message><source>已完成（部分错误）</source><translation>Terminada con errores</translation></message>
 <message><source>识别错误</source><translation>Error de reconocimiento</translation></message>
 <message><source>识别失败：%@</source><translation>No se pudo reconocer el texto: %@</translation></message>
 <message><source>无法载入识别语言“%@”，请检查其语言包是否已安装。</source><translation>No se pudo cargar el idioma «%@». Compruebe que su paquete está instalado.</translation></message>

@@ -16,7 +16,7 @@
 <message><source>等待处理</source><translation>En attente</translation></message>
 <message><source>正在处理</source><translation>En cours</translation></message>
 <message><source>已取消</source><translation>Annulée</translation></message>
-<message><source>已完成（部分错误）</source><translation>Terminée, mais incomplète</translation></message>
+<message><source>已完成（部分错误）</source><translation>Terminée avec des erreurs</translation></message>
 <message><source>识别错误</source><translation>Échec de la reconnaissance</translation></message>
 <message><source>识别失败：%@</source><translation>Le texte n’a pas pu être reconnu : %@</translation></message>
 <message><source>无法载入识别语言“%@”，请检查其语言包是否已安装。</source><translation>Impossible de charger la langue « %@ ». Vérifiez que son paquet est installé.</translation></message>

@@ -16,7 +16,7 @@
 <message><source>等待处理</source><translation>In attesa</translation></message>
 <message><source>正在处理</source><translation>In corso</translation></message>
 <message><source>已取消</source><translation>Annullata</translation></message>
-<message><source>已完成（部分错误）</source><translation>Terminata, con errori</translation></message>
+<message><source>已完成（部分错误）</source><translation>Terminata con errori</translation></message>
 <message><source>识别错误</source><translation>Riconoscimento non riuscito</translation></message>
 <message><source>识别失败：%@</source><translation>Impossibile riconoscere il testo: %@</translation></message>
 <message><source>无法载入识别语言“%@”，请检查其语言包是否已安装。</source><translation>Impossibile caricare la lingua «%@». Controlli che il suo pacchetto sia installato.</translation></message>

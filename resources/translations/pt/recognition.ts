@@ -16,7 +16,7 @@
 <message><source>等待处理</source><translation>Aguardando</translation></message>
 <message><source>正在处理</source><translation>Em andamento</translation></message>
 <message><source>已取消</source><translation>Cancelada</translation></message>
-<message><source>已完成（部分错误）</source><translation>Concluída, mas incompleta</translation></message>
+<message><source>已完成（部分错误）</source><translation>Concluída com erros</translation></message>
 <message><source>识别错误</source><translation>Falha no reconhecimento</translation></message>
 <message><source>识别失败：%@</source><translation>Não foi possível reconhecer o texto: %@</translation></message>
 <message><source>无法载入识别语言“%@”，请检查其语言包是否已安装。</source><translation>Não foi possível carregar o idioma “%@”. Verifique se o pacote dele está instalado.</translation></message>

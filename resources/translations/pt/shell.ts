@@ -81,7 +81,7 @@
 <message><source>页面顺序</source><translation>Ordem das páginas</translation></message>
 <message><source>扫描书籍时，左右两页在列表中的先后顺序。</source><translation>A ordem em que as duas páginas de um livro aberto são adicionadas à lista.</translation></message>
 <message><source>保存位置</source><translation>Local de salvamento</translation></message>
-<message><source>每一批扫描都保存在此处以日期命名的子文件夹中。更改从下一批开始生效。</source><translation>Cada lote de digitalizações vai para uma subpasta datada aqui. Uma alteração vale a partir do próximo lote.</translation></message>
+<message><source>每一批扫描都保存在此处以日期命名的子文件夹中。更改从下一批开始生效。</source><translation>Cada lote de digitalizações é salvo aqui, em uma subpasta com a data. Uma alteração vale a partir do próximo lote.</translation></message>
 <message><source>录像与截图</source><translation>Gravações</translation></message>
 <message><source>视频展台的录像和截图的保存位置。</source><translation>Onde a câmera de documentos salva suas gravações e capturas de tela.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>Restaurando páginas não processadas</translation></message>

@@ -85,7 +85,7 @@
 <message><source>在页面上拖动虚线，只调整这一页。此后它不再跟随基准线。</source><translation>Trageți de o linie punctată pe o pagină pentru a ajusta doar acea pagină. Apoi ea își păstrează propriile margini.</translation></message>
 <message><source>应用之前请先翻看各页：此操作无法撤销。</source><translation>Parcurgeți paginile înainte de a aplica tăierea: operația nu poate fi anulată.</translation></message>
 <message><source>观看视频教程</source><translation>Vizionați tutorialul video</translation></message>
-<message><source>留白</source><translation>Vopsește în alb</translation></message>
+<message><source>留白</source><translation>Umple cu alb</translation></message>
 <message><source>切除</source><translation>Taie</translation></message>
 <message><source>已单独调整</source><translation>Ajustată manual</translation></message>
 <message><source>基准线的调整，会对所有页面生效（单独调整页面除外），

@@ -16,7 +16,7 @@
 <message><source>等待处理</source><translation>În așteptare</translation></message>
 <message><source>正在处理</source><translation>În curs</translation></message>
 <message><source>已取消</source><translation>Anulată</translation></message>
-<message><source>已完成（部分错误）</source><translation>Gata, dar incompletă</translation></message>
+<message><source>已完成（部分错误）</source><translation>Încheiată cu erori</translation></message>
 <message><source>识别错误</source><translation>Recunoașterea a eșuat</translation></message>
 <message><source>识别失败：%@</source><translation>Textul nu a putut fi recunoscut: %@</translation></message>
 <message><source>无法载入识别语言“%@”，请检查其语言包是否已安装。</source><translation>Limba „%@” nu a putut fi încărcată. Verificați dacă pachetul ei este instalat.</translation></message>

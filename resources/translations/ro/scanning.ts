@@ -28,7 +28,7 @@
 <message><source>曲面书籍设置</source><translation>Setări Carte deschisă</translation></message>
 <message><source>去除按书的手指</source><translation>Elimină degetele care țin cartea</translation></message>
 <message><source>戴指套去手指</source><translation>Cu degetare</translation></message>
-<message><source>不戴指套去手指</source><translation>Degete goale</translation></message>
+<message><source>不戴指套去手指</source><translation>Degete neprotejate</translation></message>
 <message><source>智能分页</source><translation>Împarte în pagini</translation></message>
 <message><source>保留左右两页</source><translation>Păstrează ambele pagini</translation></message>
 <message><source>只保留左页</source><translation>Păstrează numai pagina din stânga</translation></message>
@@ -37,7 +37,7 @@
 <message><source>右页在前</source><translation>Întâi pagina din dreapta</translation></message>
 <message><source>1. 手指与纸张颜色接近时；
 2. 指甲过长或指甲油图案；
-均可能导致去手指处理出错。出现以上情况 时，请选用“戴指套去手指”</source><translation>Eliminarea degetelor goale poate da greș atunci când:
+均可能导致去手指处理出错。出现以上情况 时，请选用“戴指套去手指”</source><translation>Eliminarea degetelor neprotejate poate da greș atunci când:
 1. degetele au o culoare apropiată de cea a hârtiei;
 2. unghiile sunt lungi sau decorate.
 În aceste cazuri, alegeți „Cu degetare”.</translation></message>
@@ -62,7 +62,7 @@
 <message><source>请将书脊对准中线</source><translation>Aliniați cotorul cărții cu linia centrală</translation></message>
 <message><source>请放置反面，再次扫描</source><translation>Întoarceți foaia și scanați versoul</translation></message>
 <message><source>请放置正面，进行扫描</source><translation>Așezați foaia cu fața în sus și scanați-o</translation></message>
-<message><source>请使用鼠标框选扫描区域</source><translation>Trasați cu mausul zonele de scanat</translation></message>
+<message><source>请使用鼠标框选扫描区域</source><translation>Trasați cu mouse-ul zonele de scanat</translation></message>
 <message><source>对焦</source><translation>Focalizare</translation></message>
 <message><source>提示音</source><translation>Semnal sonor</translation></message>
 <message><source>曝光</source><translation>Expunere</translation></message>
