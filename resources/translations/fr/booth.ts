@@ -6,7 +6,7 @@
 <message><source>录像_</source><translation>Enregistrement_</translation></message>
 <message><source>截图_</source><translation>Capture_</translation></message>
 <message><source>录像未能保存。请检查磁盘空间和保存文件夹。
-%@</source><translation>L’enregistrement n’a pas pu être sauvegardé. Vérifiez l’espace disque disponible et le dossier des enregistrements.
+%@</source><translation>La vidéo n’a pas pu être enregistrée. Vérifiez l’espace disque disponible et le dossier des enregistrements.
 %@</translation></message>
 <message><source>磁盘已满，录像已停止。此前录制的内容已保存。</source><translation>Le disque est plein : l’enregistrement s’est arrêté. Ce qui avait déjà été enregistré est conservé.</translation></message>
 <message><source>扫描仪已断开，录像已停止。此前录制的内容已保存。</source><translation>Le scanner a été déconnecté : l’enregistrement s’est arrêté. Ce qui avait déjà été enregistré est conservé.</translation></message>
