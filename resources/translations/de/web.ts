@@ -112,6 +112,6 @@ Prüfen Sie das Kabel und versuchen Sie es erneut.</translation></message>
 <message><source>识别</source><translation>Erkennen</translation></message>
 <message><source>公式识别任务</source><translation>Formelaufgaben</translation></message>
 <message><source>公式识别需要联网使用，请先登录账号。</source><translation>Formeln werden von einem Onlinedienst erkannt. Melden Sie sich an, um ihn zu nutzen.</translation></message>
-<message><source>公式</source><translation>Mathe</translation></message>
+<message><source>公式</source><translation>Formel</translation></message>
 </context>
 </TS>

@@ -112,6 +112,6 @@ Compruebe el cable y vuelva a intentarlo.</translation></message>
 <message><source>识别</source><translation>Reconocer</translation></message>
 <message><source>公式识别任务</source><translation>Tareas de fórmulas</translation></message>
 <message><source>公式识别需要联网使用，请先登录账号。</source><translation>Las fórmulas las reconoce un servicio en línea. Inicie sesión para usarlo.</translation></message>
-<message><source>公式</source><translation>Matemáticas</translation></message>
+<message><source>公式</source><translation>Fórmula</translation></message>
 </context>
 </TS>

@@ -112,6 +112,6 @@ Vérifiez son câble et réessayez.</translation></message>
 <message><source>识别</source><translation>Reconnaître</translation></message>
 <message><source>公式识别任务</source><translation>Tâches de formules</translation></message>
 <message><source>公式识别需要联网使用，请先登录账号。</source><translation>Les formules sont reconnues par un service en ligne. Connectez-vous pour l’utiliser.</translation></message>
-<message><source>公式</source><translation>Maths</translation></message>
+<message><source>公式</source><translation>Formule</translation></message>
 </context>
 </TS>

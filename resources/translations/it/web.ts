@@ -112,6 +112,6 @@ Controlli il cavo e riprovi.</translation></message>
 <message><source>识别</source><translation>Riconosci</translation></message>
 <message><source>公式识别任务</source><translation>Attività sulle formule</translation></message>
 <message><source>公式识别需要联网使用，请先登录账号。</source><translation>Le formule vengono riconosciute da un servizio online. Acceda per usarlo.</translation></message>
-<message><source>公式</source><translation>Matematica</translation></message>
+<message><source>公式</source><translation>Formula</translation></message>
 </context>
 </TS>

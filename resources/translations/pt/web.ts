@@ -112,6 +112,6 @@ Verifique o cabo e tente novamente.</translation></message>
 <message><source>识别</source><translation>Reconhecer</translation></message>
 <message><source>公式识别任务</source><translation>Tarefas de fórmulas</translation></message>
 <message><source>公式识别需要联网使用，请先登录账号。</source><translation>As fórmulas são reconhecidas por um serviço on-line. Entre na sua conta para usá-lo.</translation></message>
-<message><source>公式</source><translation>Matemática</translation></message>
+<message><source>公式</source><translation>Fórmula</translation></message>
 </context>
 </TS>

@@ -112,6 +112,6 @@ Verificați cablul și încercați din nou.</translation></message>
 <message><source>识别</source><translation>Recunoaște</translation></message>
 <message><source>公式识别任务</source><translation>Sarcini de formule</translation></message>
 <message><source>公式识别需要联网使用，请先登录账号。</source><translation>Formulele sunt recunoscute de un serviciu online. Autentificați-vă pentru a-l folosi.</translation></message>
-<message><source>公式</source><translation>Matematică</translation></message>
+<message><source>公式</source><translation>Formulă</translation></message>
 </context>
 </TS>
