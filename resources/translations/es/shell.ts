@@ -94,7 +94,7 @@
 <message><source>请先在右侧列表中选取JPG文件，再重试！</source><translation>Marque primero al menos una página JPG terminada en la lista de la derecha.</translation></message>
 <message><source>当前存在未完成的后台任务，是否放弃并强制退出？</source><translation>Algunas tareas en segundo plano no han terminado. ¿Abandonarlas y salir?</translation></message>
 <message><source>OCR：</source><translation>Reconocimiento de texto: </translation></message>
-<message><source>个任务</source><translation> pendientes</translation></message>
+<message><source>个任务</source><translation> en curso</translation></message>
 <message><source>缓存数据将被清空，确定退出？</source><translation>¿Salir ahora? Se vaciará la lista de páginas y sus copias de trabajo. Las páginas guardadas se quedan en su carpeta.</translation></message>
 <message><source>尚未处理的页面：%d。现在退出将放弃这些页面。</source><translation>Páginas aún sin procesar: %d. Se perderán si sale ahora.</translation></message>
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Se está actualizando el firmware, así que aún no puede salir. Mantenga el escáner conectado.</translation></message>

@@ -94,7 +94,7 @@
 <message><source>请先在右侧列表中选取JPG文件，再重试！</source><translation>Primeiro marque pelo menos uma página JPG concluída na lista à direita.</translation></message>
 <message><source>当前存在未完成的后台任务，是否放弃并强制退出？</source><translation>Algumas tarefas em segundo plano não terminaram. Abandoná-las e sair?</translation></message>
 <message><source>OCR：</source><translation>Reconhecimento de texto: </translation></message>
-<message><source>个任务</source><translation> pendentes</translation></message>
+<message><source>个任务</source><translation> em andamento</translation></message>
 <message><source>缓存数据将被清空，确定退出？</source><translation>Sair agora? A lista de páginas e suas cópias de trabalho serão limpas. As páginas salvas continuam na pasta delas.</translation></message>
 <message><source>尚未处理的页面：%d。现在退出将放弃这些页面。</source><translation>Páginas ainda não processadas: %d. Elas serão perdidas se você sair agora.</translation></message>
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>O firmware está sendo atualizado, então você ainda não pode sair. Mantenha o scanner conectado.</translation></message>

@@ -94,7 +94,7 @@
 <message><source>请先在右侧列表中选取JPG文件，再重试！</source><translation>Bifați mai întâi cel puțin o pagină JPG terminată în lista din dreapta.</translation></message>
 <message><source>当前存在未完成的后台任务，是否放弃并强制退出？</source><translation>Unele sarcini în fundal nu s-au încheiat. Renunțați la ele și ieșiți?</translation></message>
 <message><source>OCR：</source><translation>Recunoaștere text: </translation></message>
-<message><source>个任务</source><translation> neterminate</translation></message>
+<message><source>个任务</source><translation> în curs</translation></message>
 <message><source>缓存数据将被清空，确定退出？</source><translation>Ieșiți acum? Lista de pagini și copiile ei de lucru vor fi golite. Paginile salvate rămân în dosarul lor.</translation></message>
 <message><source>尚未处理的页面：%d。现在退出将放弃这些页面。</source><translation>Pagini încă neprelucrate: %d. Se vor pierde dacă ieșiți acum.</translation></message>
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Firmware-ul se actualizează, așa că nu puteți ieși încă. Lăsați scanerul conectat.</translation></message>
