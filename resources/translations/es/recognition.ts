@@ -47,7 +47,7 @@
 <message><source>PDF 图片质量</source><translation>Calidad de imagen del PDF</translation></message>
 <message><source>PDF 纸张大小</source><translation>Tamaño de papel del PDF</translation></message>
 <message><source>与扫描页面相同</source><translation>Como se escaneó</translation></message>
-<message><source>自动转正页面方向</source><translation>Enderezar las páginas</translation></message>
+<message><source>自动转正页面方向</source><translation>Poner las páginas al derecho</translation></message>
 <message><source>校正倾斜的文字</source><translation>Enderezar el texto inclinado</translation></message>
 <message><source>识别前处理</source><translation>Antes del reconocimiento</translation></message>
 </context>

@@ -10,7 +10,7 @@
 <message><source>扫描仪传来的图像已损坏。</source><translation>La imagen recibida del escáner está dañada.</translation></message>
 <message><source>刚拍摄的页面无法使用，请重新扫描该页。</source><translation>La página que acaba de escanear no se puede usar. Vuelva a escanearla.</translation></message>
 <message><source>圆角补白</source><translation>Rellenar esquinas redondeadas</translation></message>
-<message><source>按文字方向自动转正</source><translation>Enderezar las páginas según su texto</translation></message>
+<message><source>按文字方向自动转正</source><translation>Poner las páginas al derecho según su texto</translation></message>
 <message><source>修补残缺的页边</source><translation>Reparar bordes dañados</translation></message>
 <message><source>调整裁切边距</source><translation>Ajustar los márgenes de recorte</translation></message>
 <message><source>正值多裁掉一些页边，负值多保留一些。</source><translation>Los valores positivos recortan más borde; los negativos conservan más.</translation></message>

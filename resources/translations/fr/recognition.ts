@@ -47,7 +47,7 @@
 <message><source>PDF 图片质量</source><translation>Qualité d’image du PDF</translation></message>
 <message><source>PDF 纸张大小</source><translation>Format de papier du PDF</translation></message>
 <message><source>与扫描页面相同</source><translation>Comme numérisé</translation></message>
-<message><source>自动转正页面方向</source><translation>Redresser les pages à l’endroit</translation></message>
+<message><source>自动转正页面方向</source><translation>Remettre les pages à l’endroit</translation></message>
 <message><source>校正倾斜的文字</source><translation>Redresser le texte incliné</translation></message>
 <message><source>识别前处理</source><translation>Avant la reconnaissance</translation></message>
 </context>

@@ -47,7 +47,7 @@
 <message><source>PDF 图片质量</source><translation>Qualità delle immagini del PDF</translation></message>
 <message><source>PDF 纸张大小</source><translation>Formato carta del PDF</translation></message>
 <message><source>与扫描页面相同</source><translation>Come scansionato</translation></message>
-<message><source>自动转正页面方向</source><translation>Raddrizza l’orientamento delle pagine</translation></message>
+<message><source>自动转正页面方向</source><translation>Orienta correttamente le pagine</translation></message>
 <message><source>校正倾斜的文字</source><translation>Raddrizza il testo inclinato</translation></message>
 <message><source>识别前处理</source><translation>Prima del riconoscimento</translation></message>
 </context>

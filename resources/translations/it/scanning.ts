@@ -10,7 +10,7 @@
 <message><source>扫描仪传来的图像已损坏。</source><translation>L’immagine ricevuta dallo scanner è danneggiata.</translation></message>
 <message><source>刚拍摄的页面无法使用，请重新扫描该页。</source><translation>La pagina appena scansionata non è utilizzabile. La scansioni di nuovo.</translation></message>
 <message><source>圆角补白</source><translation>Riempi gli angoli arrotondati</translation></message>
-<message><source>按文字方向自动转正</source><translation>Raddrizza le pagine in base al testo</translation></message>
+<message><source>按文字方向自动转正</source><translation>Orienta le pagine in base al testo</translation></message>
 <message><source>修补残缺的页边</source><translation>Ripara i bordi danneggiati</translation></message>
 <message><source>调整裁切边距</source><translation>Regola i margini di ritaglio</translation></message>
 <message><source>正值多裁掉一些页边，负值多保留一些。</source><translation>I valori positivi tagliano più bordo, quelli negativi ne mantengono di più.</translation></message>

@@ -47,7 +47,7 @@
 <message><source>PDF 图片质量</source><translation>Qualidade de imagem do PDF</translation></message>
 <message><source>PDF 纸张大小</source><translation>Tamanho de papel do PDF</translation></message>
 <message><source>与扫描页面相同</source><translation>Como digitalizado</translation></message>
-<message><source>自动转正页面方向</source><translation>Endireitar as páginas</translation></message>
+<message><source>自动转正页面方向</source><translation>Corrigir a orientação das páginas</translation></message>
 <message><source>校正倾斜的文字</source><translation>Endireitar texto inclinado</translation></message>
 <message><source>识别前处理</source><translation>Antes do reconhecimento</translation></message>
 </context>

@@ -10,7 +10,7 @@
 <message><source>扫描仪传来的图像已损坏。</source><translation>A imagem recebida do scanner está danificada.</translation></message>
 <message><source>刚拍摄的页面无法使用，请重新扫描该页。</source><translation>A página que você acabou de capturar não pode ser usada. Digitalize-a novamente.</translation></message>
 <message><source>圆角补白</source><translation>Preencher cantos arredondados</translation></message>
-<message><source>按文字方向自动转正</source><translation>Endireitar as páginas pelo texto</translation></message>
+<message><source>按文字方向自动转正</source><translation>Corrigir a orientação das páginas pelo texto</translation></message>
 <message><source>修补残缺的页边</source><translation>Reparar bordas danificadas</translation></message>
 <message><source>调整裁切边距</source><translation>Ajustar as margens de recorte</translation></message>
 <message><source>正值多裁掉一些页边，负值多保留一些。</source><translation>Valores positivos cortam mais da borda; valores negativos mantêm mais.</translation></message>

@@ -47,7 +47,7 @@
 <message><source>PDF 图片质量</source><translation>Calitatea imaginilor din PDF</translation></message>
 <message><source>PDF 纸张大小</source><translation>Formatul hârtiei în PDF</translation></message>
 <message><source>与扫描页面相同</source><translation>Ca la scanare</translation></message>
-<message><source>自动转正页面方向</source><translation>Îndreaptă orientarea paginilor</translation></message>
+<message><source>自动转正页面方向</source><translation>Corectează orientarea paginilor</translation></message>
 <message><source>校正倾斜的文字</source><translation>Îndreaptă textul înclinat</translation></message>
 <message><source>识别前处理</source><translation>Înainte de recunoaștere</translation></message>
 </context>

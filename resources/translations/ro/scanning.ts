@@ -10,7 +10,7 @@
 <message><source>扫描仪传来的图像已损坏。</source><translation>Imaginea primită de la scaner este deteriorată.</translation></message>
 <message><source>刚拍摄的页面无法使用，请重新扫描该页。</source><translation>Pagina abia fotografiată nu poate fi folosită. Scanați-o din nou.</translation></message>
 <message><source>圆角补白</source><translation>Completează colțurile rotunjite</translation></message>
-<message><source>按文字方向自动转正</source><translation>Îndreaptă paginile după text</translation></message>
+<message><source>按文字方向自动转正</source><translation>Corectează orientarea paginilor după text</translation></message>
 <message><source>修补残缺的页边</source><translation>Repară marginile deteriorate</translation></message>
 <message><source>调整裁切边距</source><translation>Ajustează marginile de decupare</translation></message>
 <message><source>正值多裁掉一些页边，负值多保留一些。</source><translation>Valorile pozitive taie mai mult din margine, cele negative păstrează mai mult.</translation></message>
