@@ -21,7 +21,7 @@
 <message><source>播放进度</source><translation>Position</translation></message>
 <message><source>画笔</source><translation>Stift</translation></message>
 <message><source>画笔颜色 %d</source><translation>Stiftfarbe %d</translation></message>
-<message><source>清除笔迹</source><translation>Löschen</translation></message>
+<message><source>清除笔迹</source><translation>Zeichnungen löschen</translation></message>
 <message><source>截图</source><translation>Bildschirmfoto</translation></message>
 <message><source>开始录像</source><translation>Aufnehmen</translation></message>
 <message><source>结束录像</source><translation>Aufnahme beenden</translation></message>

@@ -103,7 +103,7 @@ Vérifiez son câble et réessayez.</translation></message>
 <message><source>还没有框选,请框选后再识别！</source><translation>Tracez d’abord un cadre autour d’une formule.</translation></message>
 <message><source>【%@】%@%@</source><translation>%@, %@ %@</translation></message>
 <message><source>任务</source><translation>tâche</translation></message>
-<message><source>正在进行公式识别</source><translation>Reconnaissance des formules</translation></message>
+<message><source>正在进行公式识别</source><translation>Reconnaissance des formules en cours</translation></message>
 <message><source>框选公式</source><translation>Encadrer les formules</translation></message>
 <message><source>在每个公式周围拖出一个框，最多 %d 个。框内的图片将发送到识别服务。</source><translation>Tracez un cadre autour de chaque formule, jusqu’à %d. Les images encadrées sont envoyées au service de reconnaissance.</translation></message>
 <message><source>已框选：%d / %d</source><translation>Cadres : %d sur %d</translation></message>

@@ -18,14 +18,14 @@
 <message><source>笔画粗细</source><translation>Spessore del tratto</translation></message>
 <message><source>图像处理失败。</source><translation>Impossibile elaborare l’immagine.</translation></message>
 <message><source>框选</source><translation>Seleziona</translation></message>
-<message><source>重置</source><translation>Ripristina</translation></message>
+<message><source>重置</source><translation>Reimposta</translation></message>
 <message><source>条码</source><translation>Codice a barre</translation></message>
 <message><source>矫正</source><translation>Correggi</translation></message>
 <message><source>辅助矫正</source><translation>Correggi la pagina</translation></message>
 <message><source>未能保存更改，页面保持原样。</source><translation>Impossibile salvare la modifica. La pagina è rimasta com’era.</translation></message>
 <message><source>未能保存全部更改。</source><translation>Non è stato possibile salvare tutta la modifica.</translation></message>
 <message><source>未能应用此更改。</source><translation>Impossibile applicare questa modifica.</translation></message>
-<message><source>无法还原此页，文件保持不变。</source><translation>Impossibile ripristinare questa pagina. Il suo file non è cambiato.</translation></message>
+<message><source>无法还原此页，文件保持不变。</source><translation>Impossibile reimpostare questa pagina. Il suo file non è cambiato.</translation></message>
 <message><source>找不到此页的备份。</source><translation>Non esiste una copia di sicurezza di questa pagina.</translation></message>
 <message><source>放弃所有更改？</source><translation>Scartare tutte le modifiche a questa pagina?</translation></message>
 <message><source>留白，页面大小不变</source><translation>Lascia in bianco</translation></message>

@@ -21,7 +21,7 @@
 <message><source>播放进度</source><translation>Poziție</translation></message>
 <message><source>画笔</source><translation>Stilou</translation></message>
 <message><source>画笔颜色 %d</source><translation>Culoarea stiloului %d</translation></message>
-<message><source>清除笔迹</source><translation>Șterge</translation></message>
+<message><source>清除笔迹</source><translation>Curăță</translation></message>
 <message><source>截图</source><translation>Captură de ecran</translation></message>
 <message><source>开始录像</source><translation>Înregistrează</translation></message>
 <message><source>结束录像</source><translation>Oprește înregistrarea</translation></message>

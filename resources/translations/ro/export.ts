@@ -12,7 +12,7 @@
 <message><source>导出…</source><translation>Exportă…</translation></message>
 <message><source>合并为一个文件</source><translation>Toate paginile într-un singur fișier</translation></message>
 <message><source>每页一个文件</source><translation>Un fișier pentru fiecare pagină</translation></message>
-<message><source>输出方式</source><translation>Ieșire</translation></message>
+<message><source>输出方式</source><translation>Mod de export</translation></message>
 <message><source>扫描文档</source><translation>Document scanat</translation></message>
 <message><source>每个所选页面将以原名另存为一个 %@ 文件，存入您选择的文件夹。</source><translation>Fiecare pagină selectată este salvată sub propriul nume ca fișier %@, într-un dosar ales de dumneavoastră.</translation></message>
 <message><source>文件夹中的同名文件将被替换。</source><translation>Fișierele cu același nume din acel dosar vor fi înlocuite.</translation></message>
