@@ -23,7 +23,8 @@ constexpr const char* kLineTitles[kLinesPerPage] = {"上激光线", "中激光�
 /// The seven page edges in the overlay's order, and where the picker shows each on its little spread (row, column).
 constexpr const char* kEdgeTitles[LaserEditing::kEdgeCount] = {"左页上边缘", "右页上边缘", "左页外边缘", "右页外边缘",
                                                                "左页下边缘", "右页下边缘", "中缝线"};
-constexpr int kEdgePlaces[LaserEditing::kEdgeCount][2] = {{0, 1}, {0, 3}, {1, 0}, {1, 4}, {2, 1}, {2, 3}, {1, 2}};
+constexpr int kEdgePlaces[LaserEditing::kEdgeCount][2] = {{0, 0}, {0, 2}, {1, 0}, {1, 2}, {2, 0}, {2, 2}, {1, 1}};
+constexpr int kEdgePickerColumns = 3;
 
 bool isStraightEdge(int line)
 {
@@ -132,12 +133,15 @@ QLayout* SKAssistantPanelView::makeEdgePicker()
     for (int edge = 0; edge < LaserEditing::kEdgeCount; ++edge) {
         const int line = edge + 1;
         auto* radio = new SKRadioButton("edgeCurve" + QString::number(edge), QString::number(line));
+        radio->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         radio->setAccessibleName(localized(kEdgeTitles[edge]));
         radio->setToolTip(radio->accessibleName());
         connect(radio, &SKRadioButton::clicked, this, [this, line] { choose({Target::EdgeCurves, line}); });
         grid->addWidget(radio, kEdgePlaces[edge][0], kEdgePlaces[edge][1]);
         edgeRadios_ << radio;
     }
+    for (int column = 0; column < kEdgePickerColumns; ++column)
+        grid->setColumnStretch(column, 1);
     return grid;
 }
 
