@@ -22,6 +22,11 @@ CHANNELS = 7
 CELL_POINTS = (np.arange(CELLS) * 4 + 1).astype(np.float32)
 # Half width of the ridge, in pixels of the 512-pixel frame: the tracing takes cells above one half.
 RIDGE_SIGMA = 3.0
+# The library scales points from the 512-pixel frame to the photograph without a half-pixel shift, while resizing
+# shifts the picture by half a pixel of each: a line at photograph x shows at (x + 0.5) / s - 0.5 of the frame, s the
+# photograph's pixels per frame pixel. Labels are placed where a photograph of this size shows the line, so that drawn
+# pictures of another size teach what the camera's pictures need.
+PHOTO_SIZE = np.array([4608, 3456], np.float32)
 MODEL_FILE = "skcv0004_01.bin"
 
 
@@ -74,8 +79,9 @@ def target_of(spread, size):
     if spread.lines is None:
         return target
     to_frame = np.float32(INPUT_PX) / np.array(size, np.float32)
+    shift = 0.5 * to_frame - 0.5 * INPUT_PX / PHOTO_SIZE
     for channel, line in enumerate(spread.lines):
-        d = _distances(line.astype(np.float32) * to_frame)
+        d = _distances(line.astype(np.float32) * to_frame + shift)
         target[channel] = np.exp(-d * d / (2 * RIDGE_SIGMA ** 2))
     return target
 
