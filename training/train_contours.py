@@ -28,6 +28,8 @@ RIDGE_SIGMA = 3.0
 # pictures of another size teach what the camera's pictures need.
 PHOTO_SIZE = np.array([4608, 3456], np.float32)
 MODEL_FILE = "skcv0004_01.bin"
+# Pictures taken close to one page, the other running off the side.
+CLOSE_UP_SHARE = 0.35
 
 
 class Contours(nn.Module):
@@ -107,11 +109,13 @@ class Scenes:
         return page
 
     def size(self):
-        return pick_weighted(self._rng, {(640, 480): 7, (660, 440): 1.5, (704, 396): 1, (600, 480): 0.5})
+        # Phones take pictures upright as often as not.
+        return pick_weighted(self._rng, {(640, 480): 5, (660, 440): 1, (704, 396): 0.7, (600, 480): 0.3,
+                                         (480, 640): 2.5, (440, 660): 0.5})
 
     def spread(self):
         size = self.size()
-        return spreads.book_photo(self._rng, self._pages, size), size
+        return spreads.book_photo(self._rng, self._pages, size, close_up_share=CLOSE_UP_SHARE), size
 
     def batch(self, count=8):
         images, targets = [], []

@@ -83,7 +83,7 @@ class _Book:
 class _Camera:
     """A pinhole over the book, tilted and turned, whose picture the book fills to some share."""
 
-    def __init__(self, rng, book, size):
+    def __init__(self, rng, book, size, close_up_share=0.0):
         self.size = np.array(size, float)
         tilt = rng.normal(0, 14) if rng.random() < 0.7 else rng.uniform(-38, 38)
         roll = rng.normal(0, 7) if rng.random() < 0.6 else rng.uniform(-20, 20)
@@ -102,6 +102,14 @@ class _Camera:
         self.scale, self.shift = 1.0, np.zeros(2)
         projected = self.project(corners)
         low, high = projected.min(0), projected.max(0)
+        if rng.random() < close_up_share:
+            # Close to one page: the book overfills the picture, and the other page runs off its side.
+            page_width = abs(book.outer_x(book.pages[1], 0.5))
+            aim = self.project(np.array([[rng.uniform(-0.75, 0.75) * page_width, book.height * rng.uniform(0.4, 0.6),
+                                          0]]))[0]
+            self.scale = rng.uniform(1.0, 1.6) * min(self.size / (high - low))
+            self.shift = self.size * rng.uniform(0.4, 0.6, 2) - aim * self.scale
+            return
         fill = rng.uniform(0.55, 0.97) if rng.random() < 0.85 else rng.uniform(0.35, 0.55)
         self.scale = fill * min(self.size / (high - low))
         room = self.size - (high - low) * self.scale
@@ -321,7 +329,7 @@ def _side_light(rng, picture):
     return picture * light[..., None]
 
 
-def book_photo(rng, pages, size, held_out=False, empty_share=0.05):
+def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_share=0.0):
     """A photograph of an open book, `size` = (columns, rows), or of a scene without one. `held_out` draws the
     background from kinds that training never sees."""
     cols, rows = size
@@ -332,7 +340,7 @@ def book_photo(rng, pages, size, held_out=False, empty_share=0.05):
         picture = _side_light(rng, picture)
         return Spread(camera.photographed(rng, picture.clip(0, 255), 2.0), None)
     book = _Book(rng)
-    cam = _Camera(rng, book, size)
+    cam = _Camera(rng, book, size, close_up_share)
     paper_colour = np.array(pick_weighted(rng, camera._PAPERS), float) + rng.normal(0, 4, 3)
     if rng.random() < 0.25:
         paper_colour *= [rng.uniform(0.7, 0.92), rng.uniform(0.85, 0.97), 1]
