@@ -59,6 +59,8 @@ def main():
     parser.add_argument("--models", type=Path, default=ROOT / "resources" / "models")
     parser.add_argument("--probe", type=Path, default=ROOT / "build" / "release" / "bin" / "skcv-probe")
     parser.add_argument("--keep", type=Path, help="folder to keep the pictures in")
+    parser.add_argument("--close-ups", type=float, default=0.0,
+                        help="share of pictures taken close to one page, the other running off the side")
     options = parser.parse_args()
     cv2.setNumThreads(1)
     rng = np.random.default_rng(options.seed)
@@ -71,7 +73,7 @@ def main():
                              stdout=subprocess.PIPE, text=True)
     found_all, edge_all, spine_all, cover = 0, [], [], []
     for index in range(options.count):
-        spread = spreads.book_photo(rng, pages, DRAWN, held_out=True, empty_share=0)
+        spread = spreads.book_photo(rng, pages, DRAWN, held_out=True, empty_share=0, close_up_share=options.close_ups)
         photo = cv2.resize(spread.image, PHOTO, interpolation=cv2.INTER_LINEAR)
         truth = enlarged_lines(spread.lines, factor)
         path = folder / f"spread{index:02}.jpg"

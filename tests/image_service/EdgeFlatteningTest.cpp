@@ -14,9 +14,14 @@ namespace {
 using namespace rastra;
 using enum SKImageProcessingMethod;
 
-/// By how many rows the rule under a page's running head bends away from a straight line, at whatever slope: the
-/// pages are straightened by their text afterwards, which is good to half a degree.
-double ruleBendPx(const cv::Mat& page)
+/// The rule under a page's running head: by how many rows it bends away from a straight line, at whatever slope (the
+/// pages are straightened by their text afterwards, which is good to half a degree), and its columns.
+struct Rule {
+    double bendPx = INFINITY;
+    cv::Range columns;
+};
+
+Rule ruleOf(const cv::Mat& page)
 {
     const cv::Mat ink = greyOf(page).rowRange(page.rows / 40, page.rows / 5) < 150;
     cv::Mat labels;
@@ -41,9 +46,10 @@ double ruleBendPx(const cv::Mat& page)
             low = std::min(low, off);
             high = std::max(high, off);
         }
-        return high - low;
+        const int left = stats.at<int>(label, cv::CC_STAT_LEFT);
+        return {high - low, {left, left + stats.at<int>(label, cv::CC_STAT_WIDTH)}};
     }
-    return INFINITY;
+    return {};
 }
 
 /// Spreads of scanners without lasers, which the service flattens by their page edges.
@@ -65,8 +71,14 @@ protected:
         EXPECT_EQ(sim::readPageNumber(left), 2);
         EXPECT_EQ(sim::readPageNumber(right), 3);
         EXPECT_NEAR(left.cols, right.cols, left.cols / 25.0);
-        EXPECT_LE(ruleBendPx(load(job.pageProcessOut1)), tolerancePx);
-        EXPECT_LE(ruleBendPx(load(job.pageProcessOut2)), tolerancePx);
+        for (const QString& file : {job.pageProcessOut1, job.pageProcessOut2}) {
+            const cv::Mat page = load(file);
+            const Rule rule = ruleOf(page);
+            EXPECT_LE(rule.bendPx, tolerancePx) << file.toStdString();
+            // The print stands clear of both sides: nothing of it is cut off.
+            EXPECT_GT(rule.columns.start, page.cols / 20) << file.toStdString();
+            EXPECT_LT(rule.columns.end, page.cols - page.cols / 20) << file.toStdString();
+        }
     }
 
     void expectUnflattenedHalves(const PageParamModel& job)
