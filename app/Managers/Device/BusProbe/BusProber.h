@@ -4,6 +4,7 @@
 #include "app/Managers/Device/BusProbe/UsbDeviceInterface.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace skrim {
@@ -25,6 +26,8 @@ public:
     /// Empties the list and scans; unforced, only when `autoRefresh` is set.
     void refreshData(bool forced);
     const std::vector<std::unique_ptr<BusProbeDevice>>& devicesArray() const { return devices_; }
+    /// Hands the records over, for a holder that keeps them beyond the prober; the list is then empty.
+    std::vector<std::unique_ptr<BusProbeDevice>> takeDevices() { return std::exchange(devices_, {}); }
 
     /// Appends one record and fills it from `device`; a device that fails part of the way keeps its lines so far.
     BusProbeDevice& processDevice(UsbBusDevice& device, int deviceNumber, const QString& usbName);
