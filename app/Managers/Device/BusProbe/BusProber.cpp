@@ -55,6 +55,12 @@ void BusProber::refreshData(bool forced)
         processDevice(*device, number++, device->displayName());
 }
 
+bool BusProber::registerForUSBNotifications()
+{
+    watch_ = bus_.watch([this] { refreshData(false); });
+    return watch_ != nullptr;
+}
+
 BusProbeDevice& BusProber::processDevice(UsbBusDevice& usbDevice, int, const QString& usbName)
 {
     BusProbeDevice& device = *devices_.emplace_back(std::make_unique<BusProbeDevice>());
@@ -102,8 +108,9 @@ BusProbeDevice& BusProber::processDevice(UsbBusDevice& usbDevice, int, const QSt
 
     std::array<uint8_t, 18> deviceDescriptor{};
     IOReturn setAside = IOReturn::Success;
+    size_t deviceBytes = 0;
     if (failure == IOReturn::Success)
-        failure = bus_probe::requestDescriptor(usbDevice, kDeviceType, 0, deviceDescriptor, &setAside);
+        failure = bus_probe::requestDescriptor(usbDevice, kDeviceType, 0, deviceDescriptor, &setAside, &deviceBytes);
     if (failure != IOReturn::Success) {
         device.setDeviceDescription(suspended
                                         ? usbName + " (Device is suspended)"
@@ -112,7 +119,8 @@ BusProbeDevice& BusProber::processDevice(UsbBusDevice& usbDevice, int, const QSt
             (void)usbDevice.setSuspended(true);
         return device;
     }
-    const DescriptorBytes descriptor(deviceDescriptor);
+    // A device that sends less than the whole descriptor has the rest said to be missing, not read as zeros.
+    const DescriptorBytes descriptor{std::span(deviceDescriptor).first(deviceBytes)};
     DecodeDeviceDescriptor::decodeBytes(descriptor, device, &usbDevice, resumed);
     if (setAside != IOReturn::Success)
         device.setDeviceDescription(usbName + " - Gave an error getting descriptor - " + failureText(setAside));
@@ -142,10 +150,13 @@ BusProbeDevice& BusProber::processDevice(UsbBusDevice& usbDevice, int, const QSt
 
     if (device.usbRelease >= 0x0200 && device.speed == 2) {
         std::array<uint8_t, 10> qualifier{};
-        if (bus_probe::requestDescriptor(usbDevice, kQualifierType, 0, qualifier) == IOReturn::Success) {
+        size_t qualifierBytes = 0;
+        if (bus_probe::requestDescriptor(usbDevice, kQualifierType, 0, qualifier, nullptr, &qualifierBytes) ==
+            IOReturn::Success) {
+            const DescriptorBytes read{std::span(qualifier).first(qualifierBytes)};
             int noEndpoint = 0;
-            DescriptorDecoder::decodeBytes(DescriptorBytes(qualifier), device, &usbDevice, noEndpoint, false, false);
-            readConfigurations(usbDevice, device, qualifier[8], -1, true);
+            DescriptorDecoder::decodeBytes(read, device, &usbDevice, noEndpoint, false, false);
+            readConfigurations(usbDevice, device, read.u8(8), -1, true);
         }
     }
     if (resumed)

@@ -22,12 +22,19 @@ class BusProber {
 public:
     /// Scans at once.
     explicit BusProber(UsbBus& bus, BusProbeOptions options = {});
+    BusProber(const BusProber&) = delete;
+    BusProber& operator=(const BusProber&) = delete;
 
     /// Empties the list and scans; unforced, only when `autoRefresh` is set.
     void refreshData(bool forced);
     const std::vector<std::unique_ptr<BusProbeDevice>>& devicesArray() const { return devices_; }
     /// Hands the records over, for a holder that keeps them beyond the prober; the list is then empty.
     std::vector<std::unique_ptr<BusProbeDevice>> takeDevices() { return std::exchange(devices_, {}); }
+
+    /// Rescans (as an unforced refresh) whenever a device comes or goes, on the event loop of the calling thread, until
+    /// `unregisterForUSBNotifications` or the prober's end; false when the bus cannot tell.
+    [[nodiscard]] bool registerForUSBNotifications();
+    void unregisterForUSBNotifications() { watch_.reset(); }
 
     /// Appends one record and fills it from `device`; a device that fails part of the way keeps its lines so far.
     BusProbeDevice& processDevice(UsbBusDevice& device, int deviceNumber, const QString& usbName);
@@ -41,6 +48,7 @@ private:
     UsbBus& bus_;
     BusProbeOptions options_;
     std::vector<std::unique_ptr<BusProbeDevice>> devices_;
+    std::unique_ptr<UsbBus::Watch> watch_;
 };
 
 /// The ids that camera control needs from a camera's tree: its input terminal and its processing unit, with the

@@ -19,6 +19,8 @@ public:
     LibusbBus& operator=(const LibusbBus&) = delete;
 
     std::vector<std::unique_ptr<UsbBusDevice>> devices() override;
+    /// libusb's hot-plug notices, with its events handled on the calling thread's event loop.
+    std::unique_ptr<Watch> watch(std::function<void()> changed) override;
 
 private:
     libusb_context* context_ = nullptr;

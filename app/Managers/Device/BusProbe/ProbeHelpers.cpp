@@ -92,9 +92,11 @@ void log(const QString& message)
 }
 
 IOReturn requestDescriptor(UsbDeviceInterface& device, uint8_t type, uint8_t index, std::span<uint8_t> buffer,
-                           IOReturn* setAside)
+                           IOReturn* setAside, size_t* moved)
 {
     const RequestResult result = device.deviceRequest({0x80, kGetDescriptor, uint16_t(type << 8 | index), 0}, buffer);
+    if (moved)
+        *moved = std::min(buffer.size(), size_t(std::max(0, result.bytes)));
     if (!setAside)
         return result.status;
     *setAside = IOReturn::Success;

@@ -14,9 +14,10 @@ namespace skrim::bus_probe {
 void log(const QString& message);
 
 /// GET_DESCRIPTOR of `type` and `index` into `buffer`. With `setAside`, a failure that still moved every byte asked for
-/// is kept there and the answer is Success.
+/// is kept there and the answer is Success. `moved`, when given, gets the number of bytes that came.
 [[nodiscard]] IOReturn requestDescriptor(UsbDeviceInterface& device, uint8_t type, uint8_t index,
-                                         std::span<uint8_t> buffer, IOReturn* setAside = nullptr);
+                                         std::span<uint8_t> buffer, IOReturn* setAside = nullptr,
+                                         size_t* moved = nullptr);
 /// Bytes moved, or -1.
 [[nodiscard]] int requestClassDescriptor(UsbDeviceInterface& device, uint8_t type, uint8_t index,
                                          std::span<uint8_t> buffer);

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -95,9 +96,22 @@ public:
 /// A source of devices for a scan: the real bus, or bytes given by hand.
 class UsbBus {
 public:
+    /// Notices of devices that come and go, for as long as it lives.
+    class Watch {
+    public:
+        virtual ~Watch() = default;
+    };
+
     virtual ~UsbBus() = default;
     /// Every attached device, in bus order; nothing when the bus cannot be listed (logged by the bus).
     virtual std::vector<std::unique_ptr<UsbBusDevice>> devices() = 0;
+    /// Calls `changed` on the calling thread's event loop, once a device has come or gone, until the watch ends; null
+    /// when the bus cannot tell. The bus must outlive the watch.
+    virtual std::unique_ptr<Watch> watch(std::function<void()> changed)
+    {
+        (void)changed;
+        return nullptr;
+    }
 };
 
 } // namespace skrim

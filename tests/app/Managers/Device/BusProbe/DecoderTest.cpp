@@ -467,3 +467,53 @@ TEST(BusProber, endpointTotalsAndPortLines)
 
 } // namespace
 } // namespace skrim::test
+
+namespace skrim::test {
+namespace {
+
+/// A bus of one recorded device that counts its scans and lets the test say when a device came.
+class WatchedBus : public UsbBus {
+public:
+    struct Watch : UsbBus::Watch {
+        explicit Watch(bool& alive) : alive(alive) { alive = true; }
+        ~Watch() override { alive = false; }
+        bool& alive;
+    };
+
+    std::vector<std::unique_ptr<UsbBusDevice>> devices() override
+    {
+        ++scans;
+        return RecordedBus(RecordedDevice::plainCameraDeviceDescriptor(), {}).devices();
+    }
+    std::unique_ptr<UsbBus::Watch> watch(std::function<void()> changed) override
+    {
+        plugged = std::move(changed);
+        return std::make_unique<Watch>(watching);
+    }
+
+    int scans = 0;
+    bool watching = false;
+    std::function<void()> plugged;
+};
+
+TEST(BusProber, noticesRescanOnlyWhenAutoRefreshIsOn)
+{
+    for (const bool autoRefresh : {false, true}) {
+        WatchedBus bus;
+        BusProber prober(bus, {.autoRefresh = autoRefresh});
+        EXPECT_EQ(bus.scans, 1);
+        ASSERT_TRUE(prober.registerForUSBNotifications());
+        EXPECT_TRUE(bus.watching);
+        bus.plugged();
+        EXPECT_EQ(bus.scans, autoRefresh ? 2 : 1);
+        EXPECT_EQ(prober.devicesArray().size(), 1u) << "a rescan replaces the list";
+        prober.unregisterForUSBNotifications();
+        EXPECT_FALSE(bus.watching);
+    }
+    RecordedBus silent(RecordedDevice::plainCameraDeviceDescriptor(), {});
+    BusProber prober(silent);
+    EXPECT_FALSE(prober.registerForUSBNotifications());
+}
+
+} // namespace
+} // namespace skrim::test

@@ -5,9 +5,12 @@
 // The device answers a string request and a report-descriptor request with those same bytes, so that the string
 // texts and the HID report parser see them too; the rest is also decoded as a BOS descriptor, a device descriptor
 // and a lone descriptor. Then the tree is written out in its text and dictionary forms, and the camera's ids read.
+// Last, the scan reads a device whose device descriptor is the rest's first 18 bytes and whose configuration is the
+// rest, as the tool does with files.
 
 #include "app/Managers/Device/BusProbe/BusProber.h"
 #include "app/Managers/Device/BusProbe/Decoders.h"
+#include "app/Managers/Device/BusProbe/RecordedDevice.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -61,5 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     (void)device.description();
     (void)cameraUnitIds(device.dictionaryVersionOfMe());
+
+    const QByteArray recorded(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    RecordedBus bus(recorded.left(18), recorded);
+    const BusProber prober(bus);
+    for (const auto& scanned : prober.devicesArray())
+        (void)scanned->description();
+    (void)cameraUnitIds(prober.devicesArray(), 0x01100000);
     return 0;
 }
