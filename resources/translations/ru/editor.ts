@@ -51,7 +51,7 @@
 <message><source>下激光线</source><translation>нижняя линия</translation></message>
 <message><source>将红线调整至【左右曲面】的中缝</source><translation>Перетащите красные маркеры так, чтобы линия прошла по середине разворота между двумя страницами.</translation></message>
 <message><source>调整中缝线</source><translation>Линия середины разворота</translation></message>
-<message><source>调整激光线</source><translation>Настройка лазерных линий</translation></message>
+<message><source>调整激光线</source><translation>Лазерные линии</translation></message>
 <message><source>请选择一条激光线：</source><translation>Выберите линию:</translation></message>
 <message><source>移动点</source><translation>Переместить точки</translation></message>
 <message><source>重新绘制</source><translation>Нарисовать заново</translation></message>
