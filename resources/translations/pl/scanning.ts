@@ -12,7 +12,7 @@
 <message><source>圆角补白</source><translation>Wypełniaj zaokrąglone rogi</translation></message>
 <message><source>按文字方向自动转正</source><translation>Obracaj strony do pionu według tekstu</translation></message>
 <message><source>修补残缺的页边</source><translation>Naprawiaj uszkodzone krawędzie</translation></message>
-<message><source>调整裁切边距</source><translation>Marginesy przycinania</translation></message>
+<message><source>调整裁切边距</source><translation>Dostosowuj marginesy przycinania</translation></message>
 <message><source>正值多裁掉一些页边，负值多保留一些。</source><translation>Wartości dodatnie obcinają więcej krawędzi, ujemne zostawiają więcej.</translation></message>
 <message><source>左右边距</source><translation>Lewy i prawy</translation></message>
 <message><source>上下边距</source><translation>Górny i dolny</translation></message>

@@ -12,7 +12,7 @@
 <message><source>圆角补白</source><translation>Заполнять скруглённые углы</translation></message>
 <message><source>按文字方向自动转正</source><translation>Выпрямлять страницы по тексту</translation></message>
 <message><source>修补残缺的页边</source><translation>Восстанавливать повреждённые края</translation></message>
-<message><source>调整裁切边距</source><translation>Поля обрезки</translation></message>
+<message><source>调整裁切边距</source><translation>Настраивать поля обрезки</translation></message>
 <message><source>正值多裁掉一些页边，负值多保留一些。</source><translation>Положительные значения срезают больше края, отрицательные оставляют больше.</translation></message>
 <message><source>左右边距</source><translation>Слева и справа</translation></message>
 <message><source>上下边距</source><translation>Сверху и снизу</translation></message>
