@@ -4,14 +4,14 @@
 <context>
 <name>Skrim</name>
 <message><source>应用</source><translation>Применить</translation></message>
-<message><source>以下页面（共 %ld 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation>Не удалось изменить страниц: %ld. Они остались без изменений. Проверьте, читаются ли файлы и есть ли место на диске:</translation></message>
-<message><source>以下页面（共 %ld 页）未能检查。请检查文件是否可读：</source><translation>Не удалось проверить страниц: %ld. Проверьте, читаются ли файлы:</translation></message>
+<message><source>以下页面（共 %ld 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation>Не удалось изменить некоторые страницы (%ld), они остались без изменений. Проверьте, читаются ли файлы и есть ли место на диске:</translation></message>
+<message><source>以下页面（共 %ld 页）未能检查。请检查文件是否可读：</source><translation>Не удалось проверить некоторые страницы (%ld). Проверьте, читаются ли файлы:</translation></message>
 <message><source>无法预览此页</source><translation>Не удалось создать предпросмотр</translation></message>
 <message><source>向左转 90°</source><translation>90° влево</translation></message>
 <message><source>向右转 90°</source><translation>90° вправо</translation></message>
 <message><source>上下镜像</source><translation>Отразить по вертикали</translation></message>
 <message><source>左右镜像</source><translation>Отразить по горизонтали</translation></message>
-<message><source>转 180°</source><translation>180°</translation></message>
+<message><source>转 180°</source><translation>На 180°</translation></message>
 <message><source>批量旋转已完成</source><translation>Страницы повёрнуты.</translation></message>
 <message><source>批量手写擦除已完成</source><translation>Рукописный текст удалён.</translation></message>
 <message><source>同时把纸张变白</source><translation>Заодно выбелить бумагу</translation></message>
@@ -42,7 +42,7 @@
 <message><source>请填写三个数字。前缀不能包含“/”，也不能以“.”开头。</source><translation>Заполните все три числа. Префикс не может содержать «/» или начинаться с точки.</translation></message>
 <message><source>无法重命名，所有页面保持原名：%@</source><translation>Не удалось переименовать страницы, все они сохранили прежние имена: %@</translation></message>
 <message><source>正在查找空白页…</source><translation>Поиск пустых страниц…</translation></message>
-<message><source>找到的页面会先列出来，由您决定是否删除。</source><translation>Найденные страницы сначала будут показаны вам, и вы решите, какие удалить.</translation></message>
+<message><source>找到的页面会先列出来，由您决定是否删除。</source><translation>Сначала вы увидите найденные страницы и сами решите, какие удалить.</translation></message>
 <message><source>没有找到空白页</source><translation>Пустые страницы не найдены</translation></message>
 <message><source>没有需要删除的页面。</source><translation>Удалять нечего.</translation></message>
 <message><source>%ld 页空白，共检查 %ld 页</source><translation>Пустых страниц: %ld из %ld</translation></message>
@@ -91,7 +91,7 @@
 <message><source>基准线的调整，会对所有页面生效（单独调整页面除外），
 请确认？</source><translation>Эти поля применяются ко всем страницам, кроме изменённых вручную.</translation></message>
 <message><source>张图片小于切割尺寸，图片将被清空，
-是否执行这个操作？</source><translation>— столько страниц окажутся пустыми при таких полях.
+是否执行这个操作？</source><translation>— столько страниц окажется пустыми при таких полях.
 Всё равно обрезать?</translation></message>
 <message><source>上边</source><translation>Сверху</translation></message>
 <message><source>下边</source><translation>Снизу</translation></message>
@@ -99,25 +99,25 @@
 <message><source>右边</source><translation>Справа</translation></message>
 <message><source>专业裁剪已完成！</source><translation>Страницы обрезаны.</translation></message>
 <message><source>从每一边裁去</source><translation>Отрезать с каждой стороны</translation></message>
-<message><source>从中心向外保留</source><translation>Оставить от центра</translation></message>
+<message><source>从中心向外保留</source><translation>Оставить вокруг центра</translation></message>
 <message><source>所有页面</source><translation>Все страницы</translation></message>
 <message><source>仅单页</source><translation>Только одиночные страницы</translation></message>
 <message><source>边距</source><translation>Поля</translation></message>
 <message><source>框外部分</source><translation>За пределами рамки</translation></message>
 <message><source>应用于</source><translation>Применить к</translation></message>
 <message><source>一次裁剪多个页面</source><translation>Обрезка нескольких страниц сразу</translation></message>
-<message><source>书籍裁叠边已完成！</source><translation>Края обрезаны.</translation></message>
+<message><source>书籍裁叠边已完成！</source><translation>Края подрезаны.</translation></message>
 <message><source>左页保留宽度</source><translation>Оставляемая ширина, левая страница</translation></message>
 <message><source>右页保留宽度</source><translation>Оставляемая ширина, правая страница</translation></message>
 <message><source>外侧边</source><translation>Внешние края</translation></message>
 <message><source>中缝</source><translation>Середина разворота</translation></message>
 <message><source>上下边</source><translation>Верх и низ</translation></message>
-<message><source>修齐书籍左右页的边缘</source><translation>Выравнивание краёв страниц разворота</translation></message>
+<message><source>修齐书籍左右页的边缘</source><translation>Подрезка краёв разворота</translation></message>
 <message><source>所选取目标中不存在曲面书籍文件，请重试！</source><translation>В выбранном нет страниц разворота. Отметьте левую и правую страницы разворота и повторите попытку.</translation></message>
 <message><source>批量调整色彩已完成</source><translation>Цветовой режим изменён.</translation></message>
 <message><source>批量调整画质已完成</source><translation>Качество изменено.</translation></message>
 <message><source>调整幅度</source><translation>Коррекция</translation></message>
 <message><source>调整从每一页现在的样子开始；0 表示不变。</source><translation>Изменения отсчитываются от текущего вида каждой страницы; 0 ничего не меняет.</translation></message>
-<message><source>色彩从原始页面重新生成，之前的裁剪、旋转等修改不会保留。</source><translation>Цвет будет заново получен из исходной страницы, поэтому прежние правки, например обрезка, будут отменены.</translation></message>
+<message><source>色彩从原始页面重新生成，之前的裁剪、旋转等修改不会保留。</source><translation>Цвета будут заново рассчитаны по исходной странице, поэтому прежние правки, например обрезка, будут отменены.</translation></message>
 </context>
 </TS>

@@ -18,7 +18,7 @@
 <message><source>播放</source><translation>Воспроизвести</translation></message>
 <message><source>暂停</source><translation>Пауза</translation></message>
 <message><source>停止</source><translation>Остановить</translation></message>
-<message><source>播放进度</source><translation>Позиция</translation></message>
+<message><source>播放进度</source><translation>Позиция воспроизведения</translation></message>
 <message><source>画笔</source><translation>Перо</translation></message>
 <message><source>画笔颜色 %d</source><translation>Цвет пера %d</translation></message>
 <message><source>清除笔迹</source><translation>Стереть рисунок</translation></message>
@@ -33,7 +33,7 @@
 <message><source>录像中</source><translation>Идёт запись</translation></message>
 <message><source>请开始录像</source><translation>Готово к записи</translation></message>
 <message><source>开始录制设备镜头下的实时画面和声音</source><translation>Запись изображения с камеры со звуком</translation></message>
-<message><source>识别画面中的条码</source><translation>Чтение штрихкодов на изображении</translation></message>
+<message><source>识别画面中的条码</source><translation>Распознавание штрихкодов на изображении с камеры</translation></message>
 <message><source>识别并命名</source><translation>Назвать следующую страницу по коду</translation></message>
 <message><source>实时识别，显示数据</source><translation>Показывать коды</translation></message>
 <message><source>当前正在录像，是否保存录像文件并立即退出？</source><translation>Идёт запись. Сохранить её и выйти?</translation></message>

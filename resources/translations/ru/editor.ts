@@ -25,7 +25,7 @@
 <message><source>未能保存更改，页面保持原样。</source><translation>Не удалось сохранить изменение. Страница осталась прежней.</translation></message>
 <message><source>未能保存全部更改。</source><translation>Не удалось сохранить изменение полностью.</translation></message>
 <message><source>未能应用此更改。</source><translation>Не удалось применить это изменение.</translation></message>
-<message><source>无法还原此页，文件保持不变。</source><translation>Не удалось восстановить страницу. Её файл не изменён.</translation></message>
+<message><source>无法还原此页，文件保持不变。</source><translation>Не удалось вернуть страницу к исходному виду. Её файл не изменён.</translation></message>
 <message><source>找不到此页的备份。</source><translation>Резервная копия этой страницы не найдена.</translation></message>
 <message><source>放弃所有更改？</source><translation>Отменить все изменения этой страницы?</translation></message>
 <message><source>留白，页面大小不变</source><translation>Оставить пустым</translation></message>

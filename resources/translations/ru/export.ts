@@ -12,7 +12,7 @@
 <message><source>导出…</source><translation>Экспорт…</translation></message>
 <message><source>合并为一个文件</source><translation>Все страницы в один файл</translation></message>
 <message><source>每页一个文件</source><translation>Каждая страница в отдельный файл</translation></message>
-<message><source>输出方式</source><translation>Вывод</translation></message>
+<message><source>输出方式</source><translation>Способ сохранения</translation></message>
 <message><source>扫描文档</source><translation>Отсканированный документ</translation></message>
 <message><source>每个所选页面将以原名另存为一个 %@ 文件，存入您选择的文件夹。</source><translation>Каждая выбранная страница будет сохранена под своим именем как файл %@ в выбранной вами папке.</translation></message>
 <message><source>文件夹中的同名文件将被替换。</source><translation>Файлы с такими же именами в этой папке будут заменены.</translation></message>

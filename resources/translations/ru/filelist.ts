@@ -53,7 +53,7 @@
 <message><source>色彩</source><translation>Цвет</translation></message>
 <message><source>旋转</source><translation>Повернуть</translation></message>
 <message><source>裁剪</source><translation>Обрезать</translation></message>
-<message><source>切边</source><translation>Обрезать края</translation></message>
+<message><source>切边</source><translation>Подрезать края</translation></message>
 <message><source>标准化</source><translation>Единый формат</translation></message>
 <message><source>空白页</source><translation>Пустые страницы</translation></message>
 <message><source>画质</source><translation>Качество</translation></message>
@@ -61,17 +61,17 @@
 <message><source>重命名</source><translation>Переименовать</translation></message>
 <message><source>补孔</source><translation>Заполнить отверстия</translation></message>
 <message><source>大小</source><translation>Размер</translation></message>
-<message><source>擦除笔迹</source><translation>Стереть рукописное</translation></message>
+<message><source>擦除笔迹</source><translation>Стереть рукописный текст</translation></message>
 <message><source>打印</source><translation>Печать</translation></message>
 <message><source>可搜索PDF</source><translation>PDF с поиском</translation></message>
 <message><source>文本</source><translation>Текст</translation></message>
 <message><source>对单页、书籍批量进行裁剪。</source><translation>Обрезка одиночных страниц и страниц книги за один раз.</translation></message>
 <message><source>对单页批量进行裁剪。</source><translation>Обрезка одиночных страниц за один раз.</translation></message>
 <message><source>正在打印…</source><translation>Печать…</translation></message>
-<message><source>未能打印。请检查打印机或保存位置，以及所选页面能否打开。</source><translation>Не удалось напечатать страницы. Проверьте принтер или файл для вывода, а также, открываются ли выбранные страницы.</translation></message>
+<message><source>未能打印。请检查打印机或保存位置，以及所选页面能否打开。</source><translation>Не удалось напечатать страницы. Проверьте принтер или файл для вывода, а также открываются ли выбранные страницы.</translation></message>
 <message><source>在此文件之前进行插入</source><translation>Вставить перед этой страницей</translation></message>
 <message><source>在此文件之后进行追加</source><translation>Вставить после этой страницы</translation></message>
-<message><source>使用扫描仪扫描</source><translation>Сканировать сканером</translation></message>
+<message><source>使用扫描仪扫描</source><translation>Отсканировать на сканере</translation></message>
 <message><source>从本地选择文件</source><translation>Выбрать файлы на компьютере</translation></message>
 <message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>Импорт папки очистит текущий список. Сами файлы останутся на месте. Продолжить?</translation></message>
 <message><source>导入文件夹</source><translation>Импортировать папку</translation></message>
@@ -79,8 +79,8 @@
 <message><source>点击“扫描”，或导入一个图片文件夹。</source><translation>Нажмите «Сканировать» или импортируйте папку с изображениями.</translation></message>
 <message><source>选择所有左页</source><translation>Выбрать все левые страницы</translation></message>
 <message><source>选择所有右页</source><translation>Выбрать все правые страницы</translation></message>
-<message><source>列表中没有左页。左页来自对开页扫描或切边。</source><translation>В списке нет левых страниц. Они появляются при сканировании разворотов или обрезке краёв.</translation></message>
-<message><source>列表中没有右页。右页来自对开页扫描或切边。</source><translation>В списке нет правых страниц. Они появляются при сканировании разворотов или обрезке краёв.</translation></message>
+<message><source>列表中没有左页。左页来自对开页扫描或切边。</source><translation>В списке нет левых страниц. Они появляются при сканировании разворотов или подрезке краёв.</translation></message>
+<message><source>列表中没有右页。右页来自对开页扫描或切边。</source><translation>В списке нет правых страниц. Они появляются при сканировании разворотов или подрезке краёв.</translation></message>
 <message><source>扫描</source><translation>Сканировать</translation></message>
 <message><source>没有正在预览的页面</source><translation>Нет страницы для просмотра</translation></message>
 <message><source>在右侧列表中点击一页即可预览。</source><translation>Щёлкните страницу в списке справа, чтобы увидеть её здесь.</translation></message>

@@ -47,8 +47,8 @@
 <message><source>PDF 图片质量</source><translation>Качество изображений в PDF</translation></message>
 <message><source>PDF 纸张大小</source><translation>Формат бумаги PDF</translation></message>
 <message><source>与扫描页面相同</source><translation>Как при сканировании</translation></message>
-<message><source>自动转正页面方向</source><translation>Выпрямлять страницы по тексту</translation></message>
-<message><source>校正倾斜的文字</source><translation>Выравнивать наклонный текст</translation></message>
+<message><source>自动转正页面方向</source><translation>Исправлять ориентацию страниц по тексту</translation></message>
+<message><source>校正倾斜的文字</source><translation>Устранять наклон текста</translation></message>
 <message><source>识别前处理</source><translation>Перед распознаванием</translation></message>
 </context>
 </TS>

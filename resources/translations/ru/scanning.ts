@@ -10,7 +10,7 @@
 <message><source>扫描仪传来的图像已损坏。</source><translation>Изображение со сканера повреждено.</translation></message>
 <message><source>刚拍摄的页面无法使用，请重新扫描该页。</source><translation>Только что снятую страницу нельзя использовать. Отсканируйте её ещё раз.</translation></message>
 <message><source>圆角补白</source><translation>Заполнять скруглённые углы</translation></message>
-<message><source>按文字方向自动转正</source><translation>Выпрямлять страницы по тексту</translation></message>
+<message><source>按文字方向自动转正</source><translation>Исправлять ориентацию страниц по тексту</translation></message>
 <message><source>修补残缺的页边</source><translation>Восстанавливать повреждённые края</translation></message>
 <message><source>调整裁切边距</source><translation>Настраивать поля обрезки</translation></message>
 <message><source>正值多裁掉一些页边，负值多保留一些。</source><translation>Положительные значения срезают больше края, отрицательные оставляют больше.</translation></message>

@@ -24,14 +24,14 @@
 <message><source>视频展台</source><translation>Документ-камера</translation></message>
 <message><source>展示实时画面，进行标注和录制。</source><translation>Показывайте изображение с камеры в реальном времени, рисуйте на нём и записывайте.</translation></message>
 <message><source>您在哪里购买了扫描仪？</source><translation>Где вы купили сканер?</translation></message>
-<message><source>这个问题只会出现一次，也可以跳过。</source><translation>Мы спросим только один раз, вопрос можно пропустить.</translation></message>
+<message><source>这个问题只会出现一次，也可以跳过。</source><translation>Мы спрашиваем только один раз, и этот вопрос можно пропустить.</translation></message>
 <message><source>Skrim 在线商店</source><translation>Интернет-магазин Skrim</translation></message>
 <message><source>其他渠道</source><translation>В другом месте</translation></message>
 <message><source>下一步</source><translation>Далее</translation></message>
 <message><source>上一步</source><translation>Назад</translation></message>
 <message><source>跳过</source><translation>Пропустить</translation></message>
 <message><source>留下您的电子邮箱</source><translation>Оставьте свой адрес электронной почты</translation></message>
-<message><source>邮箱地址将连同您的回答一起发送给制造商。</source><translation>Он будет отправлен производителю вместе с вашим ответом.</translation></message>
+<message><source>邮箱地址将连同您的回答一起发送给制造商。</source><translation>Адрес будет отправлен производителю вместе с вашим ответом.</translation></message>
 <message><source>电子邮箱地址</source><translation>Адрес электронной почты</translation></message>
 <message><source>发送</source><translation>Отправить</translation></message>
 <message><source>请输入电子邮箱地址</source><translation>Введите адрес электронной почты.</translation></message>
@@ -53,7 +53,7 @@
 <message><source>请输入 %d 至 %d</source><translation>От %d до %d</translation></message>
 <message><source>× %d 像素</source><translation>× %d пикс.</translation></message>
 <message><source>分辨率</source><translation>Разрешение</translation></message>
-<message><source>自定义</source><translation>Другое</translation></message>
+<message><source>自定义</source><translation>Своё</translation></message>
 <message><source>图片质量</source><translation>Качество изображения</translation></message>
 <message><source>文件更小</source><translation>Файлы меньше</translation></message>
 <message><source>细节更多</source><translation>Больше деталей</translation></message>
@@ -81,7 +81,7 @@
 <message><source>页面顺序</source><translation>Порядок страниц</translation></message>
 <message><source>扫描书籍时，左右两页在列表中的先后顺序。</source><translation>Порядок, в котором две страницы раскрытой книги добавляются в список.</translation></message>
 <message><source>保存位置</source><translation>Место сохранения</translation></message>
-<message><source>每一批扫描都保存在此处以日期命名的子文件夹中。更改从下一批开始生效。</source><translation>Каждый пакет сканов сохраняется здесь во вложенную папку с датой. Изменение действует начиная со следующего пакета.</translation></message>
+<message><source>每一批扫描都保存在此处以日期命名的子文件夹中。更改从下一批开始生效。</source><translation>Каждый сеанс сканирования сохраняется здесь во вложенную папку с датой в имени. Изменение вступит в силу со следующего сеанса.</translation></message>
 <message><source>录像与截图</source><translation>Видеозаписи</translation></message>
 <message><source>视频展台的录像和截图的保存位置。</source><translation>Куда документ-камера сохраняет видеозаписи и снимки экрана.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>Восстановление необработанных страниц</translation></message>
@@ -95,7 +95,7 @@
 <message><source>当前存在未完成的后台任务，是否放弃并强制退出？</source><translation>Некоторые фоновые задачи не завершены. Прервать их и выйти?</translation></message>
 <message><source>OCR：</source><translation>Распознавание текста: </translation></message>
 <message><source>个任务</source><translation> в работе</translation></message>
-<message><source>缓存数据将被清空，确定退出？</source><translation>Выйти сейчас? Список страниц и его рабочие копии будут очищены. Сохранённые страницы останутся в своей папке.</translation></message>
+<message><source>缓存数据将被清空，确定退出？</source><translation>Выйти сейчас? Список страниц и рабочие копии будут удалены. Сохранённые страницы останутся в своей папке.</translation></message>
 <message><source>尚未处理的页面：%d。现在退出将放弃这些页面。</source><translation>Ещё не обработано страниц: %d. Если выйти сейчас, они будут потеряны.</translation></message>
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Идёт обновление прошивки, поэтому выйти пока нельзя. Не отключайте сканер.</translation></message>
 <message><source>退出</source><translation>Выйти</translation></message>

@@ -31,11 +31,11 @@
 <message><source>帮助网站</source><translation>Сайт справки</translation></message>
 <message><source>无法打开浏览器。请访问：%@</source><translation>Не удалось открыть браузер. Откройте адрес: %@</translation></message>
 <message><source>检查更新</source><translation>Проверить обновления</translation></message>
-<message><source>前往下载</source><translation>Загрузить</translation></message>
+<message><source>前往下载</source><translation>Скачать</translation></message>
 <message><source>更新固件</source><translation>Обновить прошивку</translation></message>
 <message><source>当前版本</source><translation>Установленная версия</translation></message>
 <message><source>正在检查更新…</source><translation>Проверка обновлений…</translation></message>
-<message><source>已是最新版本。</source><translation>У вас последняя версия.</translation></message>
+<message><source>已是最新版本。</source><translation>Установлена последняя версия.</translation></message>
 <message><source>扫描仪没有回答型号查询，无法确认固件是否适用。请重新连接扫描仪后再试。</source><translation>Сканер не сообщил свою модель, поэтому нельзя проверить, подходит ли ему предлагаемая прошивка. Подключите сканер заново и повторите попытку.</translation></message>
 <message><source>服务器提供的固件不适用于这台扫描仪。</source><translation>Предлагаемая прошивка не подходит для этого сканера.</translation></message>
 <message><source>发现新版本：%@</source><translation>Доступна версия %@.</translation></message>
@@ -55,9 +55,9 @@
 <message><source>注册</source><translation>Зарегистрироваться</translation></message>
 <message><source>用户名或手机号</source><translation>Имя пользователя или номер телефона</translation></message>
 <message><source>登录密码</source><translation>Пароль</translation></message>
-<message><source>记住密码，保持登录</source><translation>Запомнить пароль и не выходить</translation></message>
+<message><source>记住密码，保持登录</source><translation>Запомнить пароль и оставаться в системе</translation></message>
 <message><source>请输入用户名和密码。</source><translation>Введите имя пользователя и пароль.</translation></message>
-<message><source>正在登录…</source><translation>Вход…</translation></message>
+<message><source>正在登录…</source><translation>Выполняется вход…</translation></message>
 <message><source>剩余公式识别次数：%@</source><translation>Осталось формул: %@</translation></message>
 <message><source>不限</source><translation>без ограничений</translation></message>
 <message><source>个人中心</source><translation>Учётная запись</translation></message>
