@@ -4,14 +4,14 @@
 <context>
 <name>Skrim</name>
 <message><source>应用</source><translation>Zastosuj</translation></message>
-<message><source>以下页面（共 %ld 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation>Nie udało się zmienić stron (liczba: %ld); pozostały bez zmian. Sprawdź, czy pliki dają się odczytać i czy dysk nie jest pełny:</translation></message>
-<message><source>以下页面（共 %ld 页）未能检查。请检查文件是否可读：</source><translation>Nie udało się sprawdzić stron (liczba: %ld). Sprawdź, czy pliki dają się odczytać:</translation></message>
+<message><source>以下页面（共 %ld 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation>Nie udało się zmienić niektórych stron (liczba: %ld); pozostały bez zmian. Sprawdź, czy pliki dają się odczytać i czy dysk nie jest pełny:</translation></message>
+<message><source>以下页面（共 %ld 页）未能检查。请检查文件是否可读：</source><translation>Nie udało się sprawdzić niektórych stron (liczba: %ld). Sprawdź, czy pliki dają się odczytać:</translation></message>
 <message><source>无法预览此页</source><translation>Nie można utworzyć podglądu</translation></message>
 <message><source>向左转 90°</source><translation>90° w lewo</translation></message>
 <message><source>向右转 90°</source><translation>90° w prawo</translation></message>
 <message><source>上下镜像</source><translation>Odbij w pionie</translation></message>
 <message><source>左右镜像</source><translation>Odbij w poziomie</translation></message>
-<message><source>转 180°</source><translation>180°</translation></message>
+<message><source>转 180°</source><translation>O 180°</translation></message>
 <message><source>批量旋转已完成</source><translation>Strony zostały obrócone.</translation></message>
 <message><source>批量手写擦除已完成</source><translation>Pismo odręczne zostało usunięte.</translation></message>
 <message><source>同时把纸张变白</source><translation>Wybiel też papier</translation></message>
@@ -40,7 +40,7 @@
 <message><source>新扫描的页面将命名为</source><translation>Nowe skany otrzymają nazwy</translation></message>
 <message><source>新名称</source><translation>Nowe nazwy</translation></message>
 <message><source>请填写三个数字。前缀不能包含“/”，也不能以“.”开头。</source><translation>Wpisz wszystkie trzy liczby. Przedrostek nie może zawierać znaku „/” ani zaczynać się od kropki.</translation></message>
-<message><source>无法重命名，所有页面保持原名：%@</source><translation>Nie udało się zmienić nazw; wszystkie strony zachowały dotychczasowe: %@</translation></message>
+<message><source>无法重命名，所有页面保持原名：%@</source><translation>Nie udało się zmienić nazw; wszystkie strony zachowały dotychczasowe nazwy: %@</translation></message>
 <message><source>正在查找空白页…</source><translation>Wyszukiwanie pustych stron…</translation></message>
 <message><source>找到的页面会先列出来，由您决定是否删除。</source><translation>Znalezione strony zostaną najpierw wyświetlone – wtedy zdecydujesz, które usunąć.</translation></message>
 <message><source>没有找到空白页</source><translation>Nie znaleziono pustych stron</translation></message>
@@ -79,7 +79,7 @@
 <message><source>自定义…</source><translation>Własny…</translation></message>
 <message><source>斜向</source><translation>Ukośnie</translation></message>
 <message><source>平放</source><translation>Poziomo</translation></message>
-<message><source>裁剪框</source><translation>Ramka kadrowania</translation></message>
+<message><source>裁剪框</source><translation>Ramka przycinania</translation></message>
 <message><source>我知道了</source><translation>Rozumiem</translation></message>
 <message><source>拖动标尺上的游标或输入数值来设定基准线，它对所有页面生效。</source><translation>Przeciągnij znaczniki na linijkach lub wpisz liczby, aby ustawić marginesy wszystkich stron.</translation></message>
 <message><source>在页面上拖动虚线，只调整这一页。此后它不再跟随基准线。</source><translation>Przeciągnij przerywaną linię na stronie, aby zmienić tylko tę stronę. Od tej chwili ma ona własne marginesy.</translation></message>
@@ -93,10 +93,10 @@
 <message><source>张图片小于切割尺寸，图片将被清空，
 是否执行这个操作？</source><translation>– tyle stron zostanie pustych przy tych marginesach.
 Przyciąć mimo to?</translation></message>
-<message><source>上边</source><translation>Góra</translation></message>
-<message><source>下边</source><translation>Dół</translation></message>
-<message><source>左边</source><translation>Lewa</translation></message>
-<message><source>右边</source><translation>Prawa</translation></message>
+<message><source>上边</source><translation>Górny</translation></message>
+<message><source>下边</source><translation>Dolny</translation></message>
+<message><source>左边</source><translation>Lewy</translation></message>
+<message><source>右边</source><translation>Prawy</translation></message>
 <message><source>专业裁剪已完成！</source><translation>Strony zostały przycięte.</translation></message>
 <message><source>从每一边裁去</source><translation>Odetnij z każdej strony</translation></message>
 <message><source>从中心向外保留</source><translation>Zachowaj wokół środka</translation></message>
@@ -112,12 +112,12 @@ Przyciąć mimo to?</translation></message>
 <message><source>外侧边</source><translation>Krawędzie zewnętrzne</translation></message>
 <message><source>中缝</source><translation>Środek rozkładówki</translation></message>
 <message><source>上下边</source><translation>Góra i dół</translation></message>
-<message><source>修齐书籍左右页的边缘</source><translation>Wyrównanie krawędzi stron rozkładówki</translation></message>
+<message><source>修齐书籍左右页的边缘</source><translation>Przycinanie krawędzi rozkładówki</translation></message>
 <message><source>所选取目标中不存在曲面书籍文件，请重试！</source><translation>Zaznaczenie nie zawiera stron rozkładówki. Zaznacz lewą i prawą stronę rozkładówki, a potem spróbuj ponownie.</translation></message>
 <message><source>批量调整色彩已完成</source><translation>Tryb kolorów został zmieniony.</translation></message>
 <message><source>批量调整画质已完成</source><translation>Jakość została dostosowana.</translation></message>
 <message><source>调整幅度</source><translation>Korekta</translation></message>
 <message><source>调整从每一页现在的样子开始；0 表示不变。</source><translation>Zmiany są liczone od obecnego wyglądu każdej strony; 0 niczego nie zmienia.</translation></message>
-<message><source>色彩从原始页面重新生成，之前的裁剪、旋转等修改不会保留。</source><translation>Kolor zostanie utworzony od nowa z oryginalnej strony, więc wcześniejsze zmiany, np. przycięcie, zostaną cofnięte.</translation></message>
+<message><source>色彩从原始页面重新生成，之前的裁剪、旋转等修改不会保留。</source><translation>Kolory zostaną odtworzone z oryginalnej strony, więc wcześniejsze zmiany, np. przycięcie, zostaną cofnięte.</translation></message>
 </context>
 </TS>

@@ -18,12 +18,12 @@
 <message><source>播放</source><translation>Odtwórz</translation></message>
 <message><source>暂停</source><translation>Wstrzymaj</translation></message>
 <message><source>停止</source><translation>Zatrzymaj</translation></message>
-<message><source>播放进度</source><translation>Pozycja</translation></message>
+<message><source>播放进度</source><translation>Pozycja odtwarzania</translation></message>
 <message><source>画笔</source><translation>Pióro</translation></message>
 <message><source>画笔颜色 %d</source><translation>Kolor pióra %d</translation></message>
 <message><source>清除笔迹</source><translation>Wyczyść rysunek</translation></message>
 <message><source>截图</source><translation>Zrzut ekranu</translation></message>
-<message><source>开始录像</source><translation>Nagrywaj</translation></message>
+<message><source>开始录像</source><translation>Rozpocznij nagrywanie</translation></message>
 <message><source>结束录像</source><translation>Zatrzymaj nagrywanie</translation></message>
 <message><source>还没有录像或截图</source><translation>Nie ma jeszcze nagrań</translation></message>
 <message><source>打开视频展台，进行录像或截图。</source><translation>Otwórz wizualizer, aby nagrać wideo lub zrobić zrzut ekranu.</translation></message>
@@ -32,8 +32,8 @@
 <message><source>录像尺寸</source><translation>Rozmiar nagrania</translation></message>
 <message><source>录像中</source><translation>Nagrywanie</translation></message>
 <message><source>请开始录像</source><translation>Można nagrywać</translation></message>
-<message><source>开始录制设备镜头下的实时画面和声音</source><translation>Nagrywaj obraz na żywo z dźwiękiem</translation></message>
-<message><source>识别画面中的条码</source><translation>Odczytuj kody kreskowe z obrazu na żywo</translation></message>
+<message><source>开始录制设备镜头下的实时画面和声音</source><translation>Nagrywanie obrazu na żywo z dźwiękiem</translation></message>
+<message><source>识别画面中的条码</source><translation>Odczytywanie kodów kreskowych z obrazu na żywo</translation></message>
 <message><source>识别并命名</source><translation>Nazwij następną stronę według kodu</translation></message>
 <message><source>实时识别，显示数据</source><translation>Pokazuj kody</translation></message>
 <message><source>当前正在录像，是否保存录像文件并立即退出？</source><translation>Trwa nagrywanie. Zapisać je i wyjść?</translation></message>

@@ -6,8 +6,8 @@
 <message><source>底色净化</source><translation>Wybiel tło</translation></message>
 <message><source>黑白</source><translation>Czarno-biały</translation></message>
 <message><source>印章</source><translation>Pieczęcie</translation></message>
-<message><source>纹理</source><translation>Wzory</translation></message>
-<message><source>古籍</source><translation>Stare książki</translation></message>
+<message><source>纹理</source><translation>Tekstury</translation></message>
+<message><source>古籍</source><translation>Stare druki</translation></message>
 <message><source>照片</source><translation>Zdjęcia</translation></message>
 <message><source>无滤镜</source><translation>Bez filtra</translation></message>
 <message><source>强度</source><translation>Siła</translation></message>
@@ -57,7 +57,7 @@
 <message><source>重新绘制</source><translation>Narysuj od nowa</translation></message>
 <message><source>移动黄线上的点，让黄线尽量贴合真实激光线</source><translation>Przeciągaj punkty, aż pomarańczowa linia pokryje się z prawdziwą linią lasera.</translation></message>
 <message><source>沿着真实激光线，点击鼠标绘制黄线（每条线最多10个点）</source><translation>Klikaj wzdłuż prawdziwej linii lasera, od 4 do 10 punktów.</translation></message>
-<message><source>矫正效果预览</source><translation>Podgląd poprawienia</translation></message>
+<message><source>矫正效果预览</source><translation>Podgląd poprawki</translation></message>
 <message><source>您当前的图片没有基础数据，不能进行辅助处理。</source><translation>Zdjęcia, z którego powstała ta strona, już nie ma, więc nie można jej poprawić.</translation></message>
 <message><source>左侧激光线必须是3条。</source><translation>Lewa strona wymaga wszystkich trzech linii lasera.</translation></message>
 <message><source>右侧激光线必须是3条。</source><translation>Prawa strona wymaga wszystkich trzech linii lasera.</translation></message>

@@ -12,11 +12,11 @@
 <message><source>导出…</source><translation>Eksportuj…</translation></message>
 <message><source>合并为一个文件</source><translation>Wszystkie strony w jednym pliku</translation></message>
 <message><source>每页一个文件</source><translation>Każda strona w osobnym pliku</translation></message>
-<message><source>输出方式</source><translation>Wynik</translation></message>
+<message><source>输出方式</source><translation>Sposób zapisu</translation></message>
 <message><source>扫描文档</source><translation>Zeskanowany dokument</translation></message>
 <message><source>每个所选页面将以原名另存为一个 %@ 文件，存入您选择的文件夹。</source><translation>Każda zaznaczona strona zostanie zapisana pod własną nazwą jako plik %@ w wybranym folderze.</translation></message>
 <message><source>文件夹中的同名文件将被替换。</source><translation>Pliki o tych samych nazwach w tym folderze zostaną zastąpione.</translation></message>
-<message><source>彩色</source><translation>Kolor</translation></message>
+<message><source>彩色</source><translation>Kolorowy</translation></message>
 <message><source>灰度</source><translation>Skala szarości</translation></message>
 <message><source>颜色</source><translation>Kolor</translation></message>
 <message><source>不压缩</source><translation>Bez kompresji</translation></message>

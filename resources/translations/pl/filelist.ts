@@ -71,7 +71,7 @@
 <message><source>未能打印。请检查打印机或保存位置，以及所选页面能否打开。</source><translation>Nie udało się wydrukować stron. Sprawdź drukarkę lub plik wyjściowy oraz czy zaznaczone strony dają się otworzyć.</translation></message>
 <message><source>在此文件之前进行插入</source><translation>Wstaw przed tą stroną</translation></message>
 <message><source>在此文件之后进行追加</source><translation>Wstaw po tej stronie</translation></message>
-<message><source>使用扫描仪扫描</source><translation>Skanuj skanerem</translation></message>
+<message><source>使用扫描仪扫描</source><translation>Zeskanuj strony</translation></message>
 <message><source>从本地选择文件</source><translation>Wybierz pliki na tym komputerze</translation></message>
 <message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>Import folderu wyczyści bieżącą listę. Same pliki pozostaną na miejscu. Kontynuować?</translation></message>
 <message><source>导入文件夹</source><translation>Importuj folder</translation></message>

@@ -47,7 +47,7 @@
 <message><source>PDF 图片质量</source><translation>Jakość obrazów w PDF</translation></message>
 <message><source>PDF 纸张大小</source><translation>Rozmiar papieru PDF</translation></message>
 <message><source>与扫描页面相同</source><translation>Jak przy skanowaniu</translation></message>
-<message><source>自动转正页面方向</source><translation>Obracaj strony do pionu</translation></message>
+<message><source>自动转正页面方向</source><translation>Automatycznie obracaj strony</translation></message>
 <message><source>校正倾斜的文字</source><translation>Prostuj pochylony tekst</translation></message>
 <message><source>识别前处理</source><translation>Przed rozpoznawaniem</translation></message>
 </context>

@@ -10,7 +10,7 @@
 <message><source>扫描仪传来的图像已损坏。</source><translation>Obraz ze skanera jest uszkodzony.</translation></message>
 <message><source>刚拍摄的页面无法使用，请重新扫描该页。</source><translation>Właśnie zrobionej strony nie da się użyć. Zeskanuj ją ponownie.</translation></message>
 <message><source>圆角补白</source><translation>Wypełniaj zaokrąglone rogi</translation></message>
-<message><source>按文字方向自动转正</source><translation>Obracaj strony do pionu według tekstu</translation></message>
+<message><source>按文字方向自动转正</source><translation>Obracaj strony według kierunku tekstu</translation></message>
 <message><source>修补残缺的页边</source><translation>Naprawiaj uszkodzone krawędzie</translation></message>
 <message><source>调整裁切边距</source><translation>Dostosowuj marginesy przycinania</translation></message>
 <message><source>正值多裁掉一些页边，负值多保留一些。</source><translation>Wartości dodatnie obcinają więcej krawędzi, ujemne zostawiają więcej.</translation></message>
@@ -60,8 +60,8 @@ W takich przypadkach wybierz „W napalcznikach”.</translation></message>
 <message><source>本次扫描的页面</source><translation>Strony zeskanowane przed chwilą</translation></message>
 <message><source>扫描的页面将显示在这里</source><translation>Tutaj pojawią się zeskanowane strony</translation></message>
 <message><source>请将书脊对准中线</source><translation>Ustaw grzbiet książki na linii środkowej</translation></message>
-<message><source>请放置反面，再次扫描</source><translation>Odwróć kartkę i zeskanuj jej tył</translation></message>
-<message><source>请放置正面，进行扫描</source><translation>Połóż kartkę przodem do góry i zeskanuj przód</translation></message>
+<message><source>请放置反面，再次扫描</source><translation>Odwróć kartkę i zeskanuj drugą stronę</translation></message>
+<message><source>请放置正面，进行扫描</source><translation>Połóż kartkę przednią stroną do góry i zeskanuj ją</translation></message>
 <message><source>请使用鼠标框选扫描区域</source><translation>Zaznacz myszą obszary do skanowania</translation></message>
 <message><source>对焦</source><translation>Ostrość</translation></message>
 <message><source>提示音</source><translation>Sygnał dźwiękowy</translation></message>

@@ -24,14 +24,14 @@
 <message><source>视频展台</source><translation>Wizualizer</translation></message>
 <message><source>展示实时画面，进行标注和录制。</source><translation>Pokazuj obraz na żywo, rysuj na nim i nagrywaj go.</translation></message>
 <message><source>您在哪里购买了扫描仪？</source><translation>Gdzie kupiono skaner?</translation></message>
-<message><source>这个问题只会出现一次，也可以跳过。</source><translation>Pytamy tylko raz; można to pominąć.</translation></message>
+<message><source>这个问题只会出现一次，也可以跳过。</source><translation>Pytamy tylko raz, a pytanie można pominąć.</translation></message>
 <message><source>Skrim 在线商店</source><translation>Sklep internetowy Skrim</translation></message>
 <message><source>其他渠道</source><translation>Gdzie indziej</translation></message>
 <message><source>下一步</source><translation>Dalej</translation></message>
 <message><source>上一步</source><translation>Wstecz</translation></message>
 <message><source>跳过</source><translation>Pomiń</translation></message>
 <message><source>留下您的电子邮箱</source><translation>Zostaw nam swój adres e-mail</translation></message>
-<message><source>邮箱地址将连同您的回答一起发送给制造商。</source><translation>Zostanie on wysłany do producenta razem z odpowiedzią.</translation></message>
+<message><source>邮箱地址将连同您的回答一起发送给制造商。</source><translation>Adres zostanie wysłany do producenta razem z odpowiedzią.</translation></message>
 <message><source>电子邮箱地址</source><translation>Adres e-mail</translation></message>
 <message><source>发送</source><translation>Wyślij</translation></message>
 <message><source>请输入电子邮箱地址</source><translation>Wpisz adres e-mail.</translation></message>
@@ -53,7 +53,7 @@
 <message><source>请输入 %d 至 %d</source><translation>Od %d do %d</translation></message>
 <message><source>× %d 像素</source><translation>× %d pikseli</translation></message>
 <message><source>分辨率</source><translation>Rozdzielczość</translation></message>
-<message><source>自定义</source><translation>Niestandardowa</translation></message>
+<message><source>自定义</source><translation>Własna</translation></message>
 <message><source>图片质量</source><translation>Jakość obrazu</translation></message>
 <message><source>文件更小</source><translation>Mniejsze pliki</translation></message>
 <message><source>细节更多</source><translation>Więcej szczegółów</translation></message>
@@ -86,7 +86,7 @@
 <message><source>视频展台的录像和截图的保存位置。</source><translation>Miejsce, w którym wizualizer zapisuje nagrania i zrzuty ekranu.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>Przywracanie nieprzetworzonych stron</translation></message>
 <message><source>放弃剩余页面</source><translation>Odrzuć pozostałe</translation></message>
-<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>Program nie zakończył poprzednio pracy prawidłowo. Przywrócić listę stron i dokończyć przerwaną pracę?</translation></message>
+<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>Poprzednim razem program nie zakończył pracy prawidłowo. Przywrócić listę stron i dokończyć przerwaną pracę?</translation></message>
 <message><source>尚未处理的页面：%d。若不恢复，这些页面将被放弃。</source><translation>Strony jeszcze nieprzetworzone: %d. Jeśli ich nie przywrócisz, zostaną utracone.</translation></message>
 <message><source>放弃这些页面</source><translation>Odrzuć je</translation></message>
 <message><source>恢复</source><translation>Przywróć</translation></message>
@@ -95,7 +95,7 @@
 <message><source>当前存在未完成的后台任务，是否放弃并强制退出？</source><translation>Niektóre zadania w tle nie zostały zakończone. Przerwać je i zakończyć?</translation></message>
 <message><source>OCR：</source><translation>Rozpoznawanie tekstu: </translation></message>
 <message><source>个任务</source><translation> w toku</translation></message>
-<message><source>缓存数据将被清空，确定退出？</source><translation>Zakończyć teraz? Lista stron i jej kopie robocze zostaną wyczyszczone. Zapisane strony pozostaną w swoim folderze.</translation></message>
+<message><source>缓存数据将被清空，确定退出？</source><translation>Zakończyć teraz? Lista stron i kopie robocze zostaną wyczyszczone. Zapisane strony pozostaną w swoim folderze.</translation></message>
 <message><source>尚未处理的页面：%d。现在退出将放弃这些页面。</source><translation>Strony jeszcze nieprzetworzone: %d. Jeśli zakończysz teraz, zostaną utracone.</translation></message>
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Trwa aktualizacja oprogramowania sprzętowego, więc nie można jeszcze zakończyć. Nie odłączaj skanera.</translation></message>
 <message><source>退出</source><translation>Zakończ</translation></message>

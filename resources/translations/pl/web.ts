@@ -20,7 +20,7 @@
 <message><source>固件更新完成，当前版本：%@</source><translation>Oprogramowanie sprzętowe zostało zaktualizowane. Obecna wersja: %@</translation></message>
 <message><source>未设置</source><translation>Nie ustawiono</translation></message>
 <message><source>未保存：请输入以 https:// 开头的地址。</source><translation>Nie zapisano: wpisz adres zaczynający się od https://</translation></message>
-<message><source>查看详情</source><translation>Więcej</translation></message>
+<message><source>查看详情</source><translation>Szczegóły</translation></message>
 <message><source>标为已读</source><translation>Oznacz jako przeczytane</translation></message>
 <message><source>没有消息</source><translation>Brak wiadomości</translation></message>
 <message><source>每次启动软件时会获取新消息。</source><translation>Nowe wiadomości są pobierane przy każdym uruchomieniu programu.</translation></message>
