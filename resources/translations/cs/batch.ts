@@ -26,7 +26,7 @@
 <message><source>长形 3 号信封</source><translation>Obálka Chou 3</translation></message>
 <message><source>DL 信封</source><translation>Obálka DL</translation></message>
 <message><source>批量标准化已完成</source><translation>Stránky byly sjednoceny.</translation></message>
-<message><source>每一页按比例缩放，居中放在这种大小的白纸上。</source><translation>Každá stránka se poměrně zmenší nebo zvětší a umístí doprostřed bílého listu tohoto formátu.</translation></message>
+<message><source>每一页按比例缩放，居中放在这种大小的白纸上。</source><translation>Každá stránka se se zachováním poměru stran přizpůsobí a umístí doprostřed bílého listu tohoto formátu.</translation></message>
 <message><source>批量调整大小已完成</source><translation>Velikost stránek byla změněna.</translation></message>
 <message><source>像素尺寸</source><translation>Velikost v pixelech</translation></message>
 <message><source>质量越低，文件越小。</source><translation>Čím nižší kvalita, tím menší soubory.</translation></message>
@@ -42,7 +42,7 @@
 <message><source>请填写三个数字。前缀不能包含“/”，也不能以“.”开头。</source><translation>Vyplňte všechna tři čísla. Předpona nesmí obsahovat „/“ ani začínat tečkou.</translation></message>
 <message><source>无法重命名，所有页面保持原名：%@</source><translation>Stránky nelze přejmenovat, všechny si ponechaly původní názvy: %@</translation></message>
 <message><source>正在查找空白页…</source><translation>Hledání prázdných stránek…</translation></message>
-<message><source>找到的页面会先列出来，由您决定是否删除。</source><translation>Nalezené stránky se nejdřív zobrazí a vy rozhodnete, které smazat.</translation></message>
+<message><source>找到的页面会先列出来，由您决定是否删除。</source><translation>Nalezené stránky se nejdřív zobrazí a sami rozhodnete, které smazat.</translation></message>
 <message><source>没有找到空白页</source><translation>Žádné prázdné stránky nebyly nalezeny</translation></message>
 <message><source>没有需要删除的页面。</source><translation>Není co smazat.</translation></message>
 <message><source>%ld 页空白，共检查 %ld 页</source><translation>Prázdné stránky: %ld z %ld</translation></message>
@@ -85,7 +85,7 @@
 <message><source>在页面上拖动虚线，只调整这一页。此后它不再跟随基准线。</source><translation>Přetažením přerušované čáry na stránce upravíte jen tuto stránku. Od té chvíle má vlastní okraje.</translation></message>
 <message><source>应用之前请先翻看各页：此操作无法撤销。</source><translation>Než ořez použijete, prohlédněte si stránky: tuto akci nelze vrátit zpět.</translation></message>
 <message><source>观看视频教程</source><translation>Přehrát videonávod</translation></message>
-<message><source>留白</source><translation>Přebarvit na bílo</translation></message>
+<message><source>留白</source><translation>Vyplnit bílou</translation></message>
 <message><source>切除</source><translation>Odříznout</translation></message>
 <message><source>已单独调整</source><translation>Upraveno ručně</translation></message>
 <message><source>基准线的调整，会对所有页面生效（单独调整页面除外），
@@ -112,7 +112,7 @@ Přesto oříznout?</translation></message>
 <message><source>外侧边</source><translation>Vnější okraje</translation></message>
 <message><source>中缝</source><translation>Střed dvoustrany</translation></message>
 <message><source>上下边</source><translation>Nahoře a dole</translation></message>
-<message><source>修齐书籍左右页的边缘</source><translation>Zarovnání okrajů stránek dvoustrany</translation></message>
+<message><source>修齐书籍左右页的边缘</source><translation>Oříznutí okrajů dvoustrany</translation></message>
 <message><source>所选取目标中不存在曲面书籍文件，请重试！</source><translation>Ve výběru nejsou stránky dvoustrany. Označte levou i pravou stránku dvoustrany a zkuste to znovu.</translation></message>
 <message><source>批量调整色彩已完成</source><translation>Barevný režim byl změněn.</translation></message>
 <message><source>批量调整画质已完成</source><translation>Kvalita byla upravena.</translation></message>

@@ -18,12 +18,12 @@
 <message><source>播放</source><translation>Přehrát</translation></message>
 <message><source>暂停</source><translation>Pozastavit</translation></message>
 <message><source>停止</source><translation>Zastavit</translation></message>
-<message><source>播放进度</source><translation>Pozice</translation></message>
+<message><source>播放进度</source><translation>Pozice přehrávání</translation></message>
 <message><source>画笔</source><translation>Pero</translation></message>
 <message><source>画笔颜色 %d</source><translation>Barva pera %d</translation></message>
 <message><source>清除笔迹</source><translation>Smazat kresbu</translation></message>
 <message><source>截图</source><translation>Snímek obrazovky</translation></message>
-<message><source>开始录像</source><translation>Nahrávat</translation></message>
+<message><source>开始录像</source><translation>Spustit nahrávání</translation></message>
 <message><source>结束录像</source><translation>Zastavit nahrávání</translation></message>
 <message><source>还没有录像或截图</source><translation>Zatím žádné záznamy</translation></message>
 <message><source>打开视频展台，进行录像或截图。</source><translation>Otevřete vizualizér a nahrajte video nebo pořiďte snímek obrazovky.</translation></message>
@@ -32,8 +32,8 @@
 <message><source>录像尺寸</source><translation>Velikost záznamu</translation></message>
 <message><source>录像中</source><translation>Nahrává se</translation></message>
 <message><source>请开始录像</source><translation>Připraveno k nahrávání</translation></message>
-<message><source>开始录制设备镜头下的实时画面和声音</source><translation>Nahrávat živý obraz se zvukem</translation></message>
-<message><source>识别画面中的条码</source><translation>Číst čárové kódy v živém obraze</translation></message>
+<message><source>开始录制设备镜头下的实时画面和声音</source><translation>Nahrávání živého obrazu se zvukem</translation></message>
+<message><source>识别画面中的条码</source><translation>Čtení čárových kódů v živém obraze</translation></message>
 <message><source>识别并命名</source><translation>Pojmenovat další stránku podle kódu</translation></message>
 <message><source>实时识别，显示数据</source><translation>Zobrazovat kódy</translation></message>
 <message><source>当前正在录像，是否保存录像文件并立即退出？</source><translation>Probíhá nahrávání. Uložit záznam a odejít?</translation></message>

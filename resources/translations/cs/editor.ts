@@ -6,7 +6,7 @@
 <message><source>底色净化</source><translation>Vybělit pozadí</translation></message>
 <message><source>黑白</source><translation>Černobílý</translation></message>
 <message><source>印章</source><translation>Razítka</translation></message>
-<message><source>纹理</source><translation>Vzory</translation></message>
+<message><source>纹理</source><translation>Textury</translation></message>
 <message><source>古籍</source><translation>Staré tisky</translation></message>
 <message><source>照片</source><translation>Fotografie</translation></message>
 <message><source>无滤镜</source><translation>Bez filtru</translation></message>
@@ -18,14 +18,14 @@
 <message><source>笔画粗细</source><translation>Tloušťka písma</translation></message>
 <message><source>图像处理失败。</source><translation>Obrázek nelze zpracovat.</translation></message>
 <message><source>框选</source><translation>Vybrat</translation></message>
-<message><source>重置</source><translation>Obnovit</translation></message>
+<message><source>重置</source><translation>Resetovat</translation></message>
 <message><source>条码</source><translation>Čárový kód</translation></message>
 <message><source>矫正</source><translation>Opravit</translation></message>
 <message><source>辅助矫正</source><translation>Opravit stránku</translation></message>
 <message><source>未能保存更改，页面保持原样。</source><translation>Změnu nelze uložit. Stránka zůstala beze změny.</translation></message>
 <message><source>未能保存全部更改。</source><translation>Změnu nelze uložit celou.</translation></message>
 <message><source>未能应用此更改。</source><translation>Tuto změnu nelze použít.</translation></message>
-<message><source>无法还原此页，文件保持不变。</source><translation>Tuto stránku nelze obnovit. Její soubor se nezměnil.</translation></message>
+<message><source>无法还原此页，文件保持不变。</source><translation>Tuto stránku nelze vrátit do původního stavu. Její soubor se nezměnil.</translation></message>
 <message><source>找不到此页的备份。</source><translation>Záloha této stránky neexistuje.</translation></message>
 <message><source>放弃所有更改？</source><translation>Zahodit všechny změny této stránky?</translation></message>
 <message><source>留白，页面大小不变</source><translation>Nechat prázdné</translation></message>

@@ -12,11 +12,11 @@
 <message><source>导出…</source><translation>Exportovat…</translation></message>
 <message><source>合并为一个文件</source><translation>Všechny stránky do jednoho souboru</translation></message>
 <message><source>每页一个文件</source><translation>Každá stránka do samostatného souboru</translation></message>
-<message><source>输出方式</source><translation>Výstup</translation></message>
+<message><source>输出方式</source><translation>Způsob uložení</translation></message>
 <message><source>扫描文档</source><translation>Naskenovaný dokument</translation></message>
 <message><source>每个所选页面将以原名另存为一个 %@ 文件，存入您选择的文件夹。</source><translation>Každá vybraná stránka se uloží pod svým názvem jako soubor %@ do složky, kterou zvolíte.</translation></message>
 <message><source>文件夹中的同名文件将被替换。</source><translation>Soubory se stejným názvem v této složce budou nahrazeny.</translation></message>
-<message><source>彩色</source><translation>Barevně</translation></message>
+<message><source>彩色</source><translation>Barevný</translation></message>
 <message><source>灰度</source><translation>Odstíny šedi</translation></message>
 <message><source>颜色</source><translation>Barva</translation></message>
 <message><source>不压缩</source><translation>Bez komprese</translation></message>

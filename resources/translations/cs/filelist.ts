@@ -71,7 +71,7 @@
 <message><source>未能打印。请检查打印机或保存位置，以及所选页面能否打开。</source><translation>Stránky nelze vytisknout. Zkontrolujte tiskárnu nebo výstupní soubor a zda lze vybrané stránky otevřít.</translation></message>
 <message><source>在此文件之前进行插入</source><translation>Vložit před tuto stránku</translation></message>
 <message><source>在此文件之后进行追加</source><translation>Vložit za tuto stránku</translation></message>
-<message><source>使用扫描仪扫描</source><translation>Naskenovat skenerem</translation></message>
+<message><source>使用扫描仪扫描</source><translation>Naskenovat stránky</translation></message>
 <message><source>从本地选择文件</source><translation>Vybrat soubory v tomto počítači</translation></message>
 <message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>Import složky vymaže aktuální seznam. Samotné soubory zůstanou na svém místě. Pokračovat?</translation></message>
 <message><source>导入文件夹</source><translation>Importovat složku</translation></message>

@@ -28,7 +28,7 @@
 <message><source>无后台任务</source><translation>Žádné úlohy na pozadí</translation></message>
 <message><source>将页面导出为 Word、Excel、文本或可搜索PDF时，可在此查看进度。</source><translation>Zde se zobrazuje průběh exportu do formátu Word, Excel, textu nebo prohledávatelného PDF.</translation></message>
 <message><source>网络不可用，请检查网络连接后再识别。</source><translation>Není k dispozici připojení k síti. Zkontrolujte je a zkuste to znovu.</translation></message>
-<message><source>有公式未能识别，请重新框选后再试。</source><translation>Vzorec nelze rozpoznat. Vyznačte jej znovu a zkuste to znovu.</translation></message>
+<message><source>有公式未能识别，请重新框选后再试。</source><translation>Vzorec nelze rozpoznat. Vyznačte jej znovu a zkuste to ještě jednou.</translation></message>
 <message><source>无任务</source><translation>Žádné úlohy</translation></message>
 <message><source>任务执行中...</source><translation>Pracuje se…</translation></message>
 <message><source>执行完毕！</source><translation>Dokončeno</translation></message>
@@ -47,7 +47,7 @@
 <message><source>PDF 图片质量</source><translation>Kvalita obrázků v PDF</translation></message>
 <message><source>PDF 纸张大小</source><translation>Formát papíru PDF</translation></message>
 <message><source>与扫描页面相同</source><translation>Jako při skenování</translation></message>
-<message><source>自动转正页面方向</source><translation>Natočit stránky správně</translation></message>
+<message><source>自动转正页面方向</source><translation>Automaticky natočit stránky</translation></message>
 <message><source>校正倾斜的文字</source><translation>Narovnat šikmý text</translation></message>
 <message><source>识别前处理</source><translation>Před rozpoznáním</translation></message>
 </context>

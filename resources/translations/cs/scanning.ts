@@ -10,7 +10,7 @@
 <message><source>扫描仪传来的图像已损坏。</source><translation>Obraz ze skeneru je poškozený.</translation></message>
 <message><source>刚拍摄的页面无法使用，请重新扫描该页。</source><translation>Právě pořízenou stránku nelze použít. Naskenujte ji znovu.</translation></message>
 <message><source>圆角补白</source><translation>Doplnit zaoblené rohy</translation></message>
-<message><source>按文字方向自动转正</source><translation>Natočit stránky podle textu</translation></message>
+<message><source>按文字方向自动转正</source><translation>Natočit stránky podle směru textu</translation></message>
 <message><source>修补残缺的页边</source><translation>Opravit poškozené okraje</translation></message>
 <message><source>调整裁切边距</source><translation>Upravit okraje ořezu</translation></message>
 <message><source>正值多裁掉一些页边，负值多保留一些。</source><translation>Kladné hodnoty odříznou více okraje, záporné ho více ponechají.</translation></message>

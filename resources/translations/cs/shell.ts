@@ -20,7 +20,7 @@
 <message><source>设置</source><translation>Nastavení</translation></message>
 <message><source>把书籍和文件变成平整、清晰的电子文档。</source><translation>Převádějte knihy a dokumenty na rovné a čisté digitální stránky.</translation></message>
 <message><source>扫描仪</source><translation>Skener</translation></message>
-<message><source>扫描、整理并导出页面。</source><translation>Skenujte stránky, upravte je a exportujte do PDF nebo textu.</translation></message>
+<message><source>扫描、整理并导出页面。</source><translation>Skenujte stránky, upravujte je a exportujte do PDF nebo textu.</translation></message>
 <message><source>视频展台</source><translation>Vizualizér</translation></message>
 <message><source>展示实时画面，进行标注和录制。</source><translation>Promítejte živý obraz, kreslete do něj a nahrávejte jej.</translation></message>
 <message><source>您在哪里购买了扫描仪？</source><translation>Kde jste skener koupili?</translation></message>
@@ -31,7 +31,7 @@
 <message><source>上一步</source><translation>Zpět</translation></message>
 <message><source>跳过</source><translation>Přeskočit</translation></message>
 <message><source>留下您的电子邮箱</source><translation>Zanechte nám svou e-mailovou adresu</translation></message>
-<message><source>邮箱地址将连同您的回答一起发送给制造商。</source><translation>Bude odeslána výrobci spolu s vaší odpovědí.</translation></message>
+<message><source>邮箱地址将连同您的回答一起发送给制造商。</source><translation>Adresa bude odeslána výrobci spolu s vaší odpovědí.</translation></message>
 <message><source>电子邮箱地址</source><translation>E-mailová adresa</translation></message>
 <message><source>发送</source><translation>Odeslat</translation></message>
 <message><source>请输入电子邮箱地址</source><translation>Zadejte e-mailovou adresu.</translation></message>
@@ -59,7 +59,7 @@
 <message><source>细节更多</source><translation>Více detailů</translation></message>
 <message><source>先左页，后右页</source><translation>Nejdřív levá stránka</translation></message>
 <message><source>先右页，后左页</source><translation>Nejdřív pravá stránka</translation></message>
-<message><source>无法写入 %@，请选择其他文件夹。</source><translation>Do %@ nelze ukládat. Zvolte jinou složku.</translation></message>
+<message><source>无法写入 %@，请选择其他文件夹。</source><translation>Do složky %@ nelze ukládat. Zvolte jinou složku.</translation></message>
 <message><source>更改…</source><translation>Změnit…</translation></message>
 <message><source>页面文件夹</source><translation>Složka pro stránky</translation></message>
 <message><source>录像文件夹</source><translation>Složka pro záznamy</translation></message>
@@ -95,7 +95,7 @@
 <message><source>当前存在未完成的后台任务，是否放弃并强制退出？</source><translation>Některé úlohy na pozadí nejsou dokončeny. Přerušit je a ukončit program?</translation></message>
 <message><source>OCR：</source><translation>Rozpoznávání textu: </translation></message>
 <message><source>个任务</source><translation> ve frontě</translation></message>
-<message><source>缓存数据将被清空，确定退出？</source><translation>Ukončit nyní? Seznam stránek a jeho pracovní kopie budou vymazány. Uložené stránky zůstanou ve své složce.</translation></message>
+<message><source>缓存数据将被清空，确定退出？</source><translation>Ukončit nyní? Seznam stránek a pracovní kopie budou vymazány. Uložené stránky zůstanou ve své složce.</translation></message>
 <message><source>尚未处理的页面：%d。现在退出将放弃这些页面。</source><translation>Dosud nezpracované stránky: %d. Pokud program nyní ukončíte, budou ztraceny.</translation></message>
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Probíhá aktualizace firmwaru, proto program zatím nelze ukončit. Skener prosím neodpojujte.</translation></message>
 <message><source>退出</source><translation>Ukončit</translation></message>

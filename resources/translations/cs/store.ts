@@ -6,7 +6,7 @@
 <message><source>图像处理服务意外退出。</source><translation>Služba pro zpracování obrazu se neočekávaně ukončila.</translation></message>
 <message><source>无法读取图像。</source><translation>Obrázek nelze načíst.</translation></message>
 <message><source>重扫的页面未能处理。</source><translation>Nový sken nelze zpracovat.</translation></message>
-<message><source>无法按这些线展平页面。</source><translation>Stránku nelze podle těchto čar vyrovnat.</translation></message>
+<message><source>无法按这些线展平页面。</source><translation>Stránku nelze podle těchto čar narovnat.</translation></message>
 <message><source>无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。</source><translation>Záznam pro obnovení nelze uložit, takže při pádu programu by se mohly ztratit stránky, které ještě čekají na zpracování. Zkontrolujte volné místo na disku.</translation></message>
 <message><source>无法为后面的页面重新编号，插入的页面已另取名为 %@。</source><translation>Následující stránky nelze přečíslovat, proto vložená stránka dostala název %@.</translation></message>
 <message><source>重扫未能保存，原页面保持不变。请重新扫描该页。</source><translation>Nový sken nelze uložit, původní stránka zůstala zachována. Naskenujte tuto stránku znovu.</translation></message>
