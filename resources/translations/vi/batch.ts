@@ -16,7 +16,7 @@
 <message><source>批量手写擦除已完成</source><translation>Đã xóa chữ viết tay.</translation></message>
 <message><source>同时把纸张变白</source><translation>Đồng thời làm trắng giấy</translation></message>
 <message><source>背景优化</source><translation>Nền</translation></message>
-<message><source>手写内容将被擦除，印刷内容保留。此操作无法撤销，请先翻看预览。</source><translation>Chữ viết tay sẽ bị xóa, chữ in được giữ lại. Không thể hoàn tác thao tác này, vì vậy hãy xem qua các bản xem trước trước.</translation></message>
+<message><source>手写内容将被擦除，印刷内容保留。此操作无法撤销，请先翻看预览。</source><translation>Chữ viết tay sẽ bị xóa, chữ in được giữ lại. Không thể hoàn tác thao tác này, vì vậy hãy xem kỹ phần xem trước rồi mới áp dụng.</translation></message>
 <message><source>批量补孔已完成</source><translation>Đã lấp các lỗ.</translation></message>
 <message><source>最小</source><translation>Nhỏ nhất</translation></message>
 <message><source>最大</source><translation>Lớn nhất</translation></message>
@@ -26,7 +26,7 @@
 <message><source>长形 3 号信封</source><translation>Phong bì Chou 3</translation></message>
 <message><source>DL 信封</source><translation>Phong bì DL</translation></message>
 <message><source>批量标准化已完成</source><translation>Đã chuẩn hóa các trang.</translation></message>
-<message><source>每一页按比例缩放，居中放在这种大小的白纸上。</source><translation>Mỗi trang được thu phóng giữ nguyên tỉ lệ và đặt vào giữa một tờ giấy trắng khổ này.</translation></message>
+<message><source>每一页按比例缩放，居中放在这种大小的白纸上。</source><translation>Mỗi trang được thu phóng theo đúng tỉ lệ và đặt vào giữa một tờ giấy trắng có khổ này.</translation></message>
 <message><source>批量调整大小已完成</source><translation>Đã đổi kích thước các trang.</translation></message>
 <message><source>像素尺寸</source><translation>Kích thước theo điểm ảnh</translation></message>
 <message><source>质量越低，文件越小。</source><translation>Chất lượng càng thấp, tệp càng nhỏ.</translation></message>
@@ -80,7 +80,7 @@
 <message><source>斜向</source><translation>Chéo</translation></message>
 <message><source>平放</source><translation>Nằm ngang</translation></message>
 <message><source>裁剪框</source><translation>Khung cắt</translation></message>
-<message><source>我知道了</source><translation>Tôi đã hiểu</translation></message>
+<message><source>我知道了</source><translation>Đã hiểu</translation></message>
 <message><source>拖动标尺上的游标或输入数值来设定基准线，它对所有页面生效。</source><translation>Kéo các con trượt trên thước hoặc nhập số để đặt lề cho tất cả các trang.</translation></message>
 <message><source>在页面上拖动虚线，只调整这一页。此后它不再跟随基准线。</source><translation>Kéo đường nét đứt trên một trang để chỉ chỉnh riêng trang đó. Từ đó trang này có lề riêng.</translation></message>
 <message><source>应用之前请先翻看各页：此操作无法撤销。</source><translation>Hãy xem qua các trang trước khi cắt: không thể hoàn tác thao tác này.</translation></message>
@@ -117,7 +117,7 @@ Vẫn cắt?</translation></message>
 <message><source>批量调整色彩已完成</source><translation>Đã đổi chế độ màu.</translation></message>
 <message><source>批量调整画质已完成</source><translation>Đã điều chỉnh chất lượng.</translation></message>
 <message><source>调整幅度</source><translation>Mức điều chỉnh</translation></message>
-<message><source>调整从每一页现在的样子开始；0 表示不变。</source><translation>Điều chỉnh tính từ hình dạng hiện tại của mỗi trang; 0 là không thay đổi.</translation></message>
+<message><source>调整从每一页现在的样子开始；0 表示不变。</source><translation>Điều chỉnh tính từ trạng thái hiện tại của mỗi trang; 0 là không thay đổi.</translation></message>
 <message><source>色彩从原始页面重新生成，之前的裁剪、旋转等修改不会保留。</source><translation>Màu sẽ được tạo lại từ trang gốc, nên các chỉnh sửa trước đó như cắt sẽ bị hủy.</translation></message>
 </context>
 </TS>

@@ -25,7 +25,7 @@
 <message><source>未能保存更改，页面保持原样。</source><translation>Không thể lưu thay đổi. Trang vẫn giữ nguyên.</translation></message>
 <message><source>未能保存全部更改。</source><translation>Không thể lưu toàn bộ thay đổi.</translation></message>
 <message><source>未能应用此更改。</source><translation>Không thể áp dụng thay đổi này.</translation></message>
-<message><source>无法还原此页，文件保持不变。</source><translation>Không thể khôi phục trang này. Tệp của trang không thay đổi.</translation></message>
+<message><source>无法还原此页，文件保持不变。</source><translation>Không thể đưa trang này về trạng thái ban đầu. Tệp của trang không thay đổi.</translation></message>
 <message><source>找不到此页的备份。</source><translation>Không tìm thấy bản sao lưu của trang này.</translation></message>
 <message><source>放弃所有更改？</source><translation>Bỏ mọi thay đổi của trang này?</translation></message>
 <message><source>留白，页面大小不变</source><translation>Để trống</translation></message>

@@ -71,7 +71,7 @@
 <message><source>未能打印。请检查打印机或保存位置，以及所选页面能否打开。</source><translation>Không thể in các trang. Hãy kiểm tra máy in hoặc tệp đầu ra, và xem các trang đã chọn có mở được không.</translation></message>
 <message><source>在此文件之前进行插入</source><translation>Chèn trước trang này</translation></message>
 <message><source>在此文件之后进行追加</source><translation>Chèn sau trang này</translation></message>
-<message><source>使用扫描仪扫描</source><translation>Quét bằng máy quét</translation></message>
+<message><source>使用扫描仪扫描</source><translation>Quét trang mới</translation></message>
 <message><source>从本地选择文件</source><translation>Chọn tệp trên máy tính này</translation></message>
 <message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>Nhập một thư mục sẽ xóa danh sách hiện tại. Các tệp vẫn ở nguyên chỗ cũ. Tiếp tục?</translation></message>
 <message><source>导入文件夹</source><translation>Nhập thư mục</translation></message>
@@ -79,8 +79,8 @@
 <message><source>点击“扫描”，或导入一个图片文件夹。</source><translation>Nhấp “Quét” hoặc nhập một thư mục ảnh.</translation></message>
 <message><source>选择所有左页</source><translation>Chọn tất cả trang trái</translation></message>
 <message><source>选择所有右页</source><translation>Chọn tất cả trang phải</translation></message>
-<message><source>列表中没有左页。左页来自对开页扫描或切边。</source><translation>Danh sách không có trang trái nào. Trang trái có được khi quét sách mở hoặc khi cắt mép.</translation></message>
-<message><source>列表中没有右页。右页来自对开页扫描或切边。</source><translation>Danh sách không có trang phải nào. Trang phải có được khi quét sách mở hoặc khi cắt mép.</translation></message>
+<message><source>列表中没有左页。左页来自对开页扫描或切边。</source><translation>Danh sách không có trang trái nào. Trang trái được tạo ra khi quét sách mở hoặc khi cắt mép.</translation></message>
+<message><source>列表中没有右页。右页来自对开页扫描或切边。</source><translation>Danh sách không có trang phải nào. Trang phải được tạo ra khi quét sách mở hoặc khi cắt mép.</translation></message>
 <message><source>扫描</source><translation>Quét</translation></message>
 <message><source>没有正在预览的页面</source><translation>Không có trang nào để xem</translation></message>
 <message><source>在右侧列表中点击一页即可预览。</source><translation>Nhấp vào một trang trong danh sách bên phải để xem tại đây.</translation></message>

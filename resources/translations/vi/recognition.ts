@@ -47,7 +47,7 @@
 <message><source>PDF 图片质量</source><translation>Chất lượng ảnh trong PDF</translation></message>
 <message><source>PDF 纸张大小</source><translation>Khổ giấy PDF</translation></message>
 <message><source>与扫描页面相同</source><translation>Giống trang quét</translation></message>
-<message><source>自动转正页面方向</source><translation>Tự xoay trang cho thẳng chiều</translation></message>
+<message><source>自动转正页面方向</source><translation>Tự động xoay trang đúng chiều</translation></message>
 <message><source>校正倾斜的文字</source><translation>Chỉnh thẳng chữ bị nghiêng</translation></message>
 <message><source>识别前处理</source><translation>Trước khi nhận dạng</translation></message>
 </context>

@@ -10,7 +10,7 @@
 <message><source>扫描仪传来的图像已损坏。</source><translation>Hình ảnh từ máy quét bị hỏng.</translation></message>
 <message><source>刚拍摄的页面无法使用，请重新扫描该页。</source><translation>Không thể dùng trang vừa chụp. Hãy quét lại trang đó.</translation></message>
 <message><source>圆角补白</source><translation>Lấp các góc bo tròn</translation></message>
-<message><source>按文字方向自动转正</source><translation>Tự xoay trang theo hướng chữ</translation></message>
+<message><source>按文字方向自动转正</source><translation>Tự động xoay trang đúng chiều theo hướng chữ</translation></message>
 <message><source>修补残缺的页边</source><translation>Sửa mép trang bị hỏng</translation></message>
 <message><source>调整裁切边距</source><translation>Chỉnh lề cắt</translation></message>
 <message><source>正值多裁掉一些页边，负值多保留一些。</source><translation>Giá trị dương cắt bớt mép nhiều hơn, giá trị âm giữ lại nhiều hơn.</translation></message>
@@ -19,10 +19,10 @@
 <message><source>-100 至 100 像素</source><translation>Từ -100 đến 100 điểm ảnh</translation></message>
 <message><source>平整纸张设置</source><translation>Cài đặt chế độ Tờ phẳng</translation></message>
 <message><source>去除黑边</source><translation>Xóa viền đen</translation></message>
-<message><source>一次扫描多个目标</source><translation>Quét nhiều vật cùng lúc</translation></message>
+<message><source>一次扫描多个目标</source><translation>Quét nhiều đối tượng cùng lúc</translation></message>
 <message><source>正反面合成设置</source><translation>Cài đặt chế độ Ghép hai mặt</translation></message>
-<message><source>上下排列</source><translation>Trên dưới</translation></message>
-<message><source>左右排列</source><translation>Cạnh nhau</translation></message>
+<message><source>上下排列</source><translation>Xếp trên dưới</translation></message>
+<message><source>左右排列</source><translation>Xếp cạnh nhau</translation></message>
 <message><source>合成页的纸张</source><translation>Khổ giấy</translation></message>
 <message><source>排列方式</source><translation>Cách sắp xếp</translation></message>
 <message><source>曲面书籍设置</source><translation>Cài đặt chế độ Sách mở</translation></message>
@@ -44,7 +44,7 @@ Khi đó, hãy chọn “Có đeo bao ngón tay”.</translation></message>
 <message><source>下次不再提示</source><translation>Không hiện lại</translation></message>
 <message><source>选择要保留的页面</source><translation>Chọn trang cần giữ</translation></message>
 <message><source>两页保留为一张图片</source><translation>Giữ cả hai thành một ảnh</translation></message>
-<message><source>刚才扫描了两页，而要替换的只有一页。</source><translation>Vừa quét hai trang, nhưng chỉ có một trang được thay thế.</translation></message>
+<message><source>刚才扫描了两页，而要替换的只有一页。</source><translation>Bạn vừa quét hai trang, nhưng chỉ có một trang cần thay thế.</translation></message>
 <message><source>复制所选</source><translation>Sao chép mục đã chọn</translation></message>
 <message><source>选择此条码</source><translation>Chọn mã này</translation></message>
 <message><source>复制</source><translation>Sao chép</translation></message>
@@ -61,7 +61,7 @@ Khi đó, hãy chọn “Có đeo bao ngón tay”.</translation></message>
 <message><source>扫描的页面将显示在这里</source><translation>Các trang đã quét sẽ hiện ở đây</translation></message>
 <message><source>请将书脊对准中线</source><translation>Đặt gáy sách thẳng với đường giữa</translation></message>
 <message><source>请放置反面，再次扫描</source><translation>Lật mặt sau lên và quét tiếp</translation></message>
-<message><source>请放置正面，进行扫描</source><translation>Đặt mặt trước lên và quét</translation></message>
+<message><source>请放置正面，进行扫描</source><translation>Đặt tờ giấy với mặt trước hướng lên rồi quét</translation></message>
 <message><source>请使用鼠标框选扫描区域</source><translation>Kéo chuột để khoanh các vùng cần quét</translation></message>
 <message><source>对焦</source><translation>Lấy nét</translation></message>
 <message><source>提示音</source><translation>Tiếng bíp</translation></message>

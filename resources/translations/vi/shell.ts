@@ -18,7 +18,7 @@
 <message><source>扫描文件</source><translation>Trang quét</translation></message>
 <message><source>展台视频</source><translation>Video</translation></message>
 <message><source>设置</source><translation>Cài đặt</translation></message>
-<message><source>把书籍和文件变成平整、清晰的电子文档。</source><translation>Biến sách và giấy tờ thành các trang số phẳng, sạch.</translation></message>
+<message><source>把书籍和文件变成平整、清晰的电子文档。</source><translation>Biến sách và giấy tờ thành các trang tài liệu số phẳng và rõ nét.</translation></message>
 <message><source>扫描仪</source><translation>Máy quét</translation></message>
 <message><source>扫描、整理并导出页面。</source><translation>Quét trang, sắp xếp, chỉnh sửa và xuất thành PDF hoặc văn bản.</translation></message>
 <message><source>视频展台</source><translation>Máy chiếu vật thể</translation></message>
@@ -81,8 +81,8 @@
 <message><source>页面顺序</source><translation>Thứ tự trang</translation></message>
 <message><source>扫描书籍时，左右两页在列表中的先后顺序。</source><translation>Thứ tự thêm hai trang của cuốn sách đang mở vào danh sách.</translation></message>
 <message><source>保存位置</source><translation>Nơi lưu</translation></message>
-<message><source>每一批扫描都保存在此处以日期命名的子文件夹中。更改从下一批开始生效。</source><translation>Mỗi đợt quét được lưu vào một thư mục con đặt tên theo ngày tại đây. Thay đổi có hiệu lực từ đợt quét sau.</translation></message>
-<message><source>录像与截图</source><translation>Ghi hình</translation></message>
+<message><source>每一批扫描都保存在此处以日期命名的子文件夹中。更改从下一批开始生效。</source><translation>Mỗi đợt quét được lưu tại đây, trong một thư mục con đặt tên theo ngày. Thay đổi có hiệu lực từ đợt quét sau.</translation></message>
+<message><source>录像与截图</source><translation>Bản ghi hình</translation></message>
 <message><source>视频展台的录像和截图的保存位置。</source><translation>Nơi máy chiếu vật thể lưu bản ghi hình và ảnh chụp màn hình.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>Đang khôi phục các trang chưa xử lý</translation></message>
 <message><source>放弃剩余页面</source><translation>Bỏ phần còn lại</translation></message>

@@ -65,7 +65,7 @@
 <message><source>如果问题持续出现，请退出后重新登录。</source><translation>Nếu lỗi vẫn tiếp diễn, hãy đăng xuất rồi đăng nhập lại.</translation></message>
 <message><source>问题反馈</source><translation>Báo cáo sự cố</translation></message>
 <message><source>反馈</source><translation>Phản hồi</translation></message>
-<message><source>这一页的处理结果有什么问题？</source><translation>Trang này được xử lý có vấn đề gì?</translation></message>
+<message><source>这一页的处理结果有什么问题？</source><translation>Kết quả xử lý trang này có vấn đề gì?</translation></message>
 <message><source>意见建议</source><translation>Góp ý</translation></message>
 <message><source>您希望我们改进什么？</source><translation>Bạn muốn chúng tôi cải thiện điều gì?</translation></message>
 <message><source>保存为文件…</source><translation>Lưu thành tệp…</translation></message>
