@@ -63,7 +63,7 @@
 <message><source>草稿</source><translation>Koncept</translation></message>
 <message><source>副本</source><translation>Kopie</translation></message>
 <message><source>样本</source><translation>Vzor</translation></message>
-<message><source>严禁复制</source><translation>Kopírování zakázáno</translation></message>
+<message><source>严禁复制</source><translation>Nekopírovat</translation></message>
 <message><source>左上</source><translation>Vlevo nahoře</translation></message>
 <message><source>上方居中</source><translation>Nahoře uprostřed</translation></message>
 <message><source>右上</source><translation>Vpravo nahoře</translation></message>
@@ -101,7 +101,7 @@ Přesto oříznout?</translation></message>
 <message><source>从每一边裁去</source><translation>Odříznout z každé strany</translation></message>
 <message><source>从中心向外保留</source><translation>Ponechat kolem středu</translation></message>
 <message><source>所有页面</source><translation>Všechny stránky</translation></message>
-<message><source>仅单页</source><translation>Jen jednotlivé stránky</translation></message>
+<message><source>仅单页</source><translation>Jen jednotlivé</translation></message>
 <message><source>边距</source><translation>Okraje</translation></message>
 <message><source>框外部分</source><translation>Mimo rámeček</translation></message>
 <message><source>应用于</source><translation>Použít na</translation></message>

@@ -63,7 +63,7 @@
 <message><source>草稿</source><translation>Wersja robocza</translation></message>
 <message><source>副本</source><translation>Kopia</translation></message>
 <message><source>样本</source><translation>Wzór</translation></message>
-<message><source>严禁复制</source><translation>Kopiowanie zabronione</translation></message>
+<message><source>严禁复制</source><translation>Nie kopiować</translation></message>
 <message><source>左上</source><translation>U góry po lewej</translation></message>
 <message><source>上方居中</source><translation>U góry na środku</translation></message>
 <message><source>右上</source><translation>U góry po prawej</translation></message>
@@ -101,7 +101,7 @@ Przyciąć mimo to?</translation></message>
 <message><source>从每一边裁去</source><translation>Odetnij z każdej strony</translation></message>
 <message><source>从中心向外保留</source><translation>Zachowaj wokół środka</translation></message>
 <message><source>所有页面</source><translation>Wszystkie strony</translation></message>
-<message><source>仅单页</source><translation>Tylko pojedyncze strony</translation></message>
+<message><source>仅单页</source><translation>Tylko pojedyncze</translation></message>
 <message><source>边距</source><translation>Marginesy</translation></message>
 <message><source>框外部分</source><translation>Poza ramką</translation></message>
 <message><source>应用于</source><translation>Zastosuj do</translation></message>

@@ -63,7 +63,7 @@
 <message><source>草稿</source><translation>Черновик</translation></message>
 <message><source>副本</source><translation>Копия</translation></message>
 <message><source>样本</source><translation>Образец</translation></message>
-<message><source>严禁复制</source><translation>Копирование запрещено</translation></message>
+<message><source>严禁复制</source><translation>Не копировать</translation></message>
 <message><source>左上</source><translation>Вверху слева</translation></message>
 <message><source>上方居中</source><translation>Вверху по центру</translation></message>
 <message><source>右上</source><translation>Вверху справа</translation></message>
@@ -101,7 +101,7 @@
 <message><source>从每一边裁去</source><translation>Отрезать с каждой стороны</translation></message>
 <message><source>从中心向外保留</source><translation>Оставить вокруг центра</translation></message>
 <message><source>所有页面</source><translation>Все страницы</translation></message>
-<message><source>仅单页</source><translation>Только одиночные страницы</translation></message>
+<message><source>仅单页</source><translation>Только одиночные</translation></message>
 <message><source>边距</source><translation>Поля</translation></message>
 <message><source>框外部分</source><translation>За пределами рамки</translation></message>
 <message><source>应用于</source><translation>Применить к</translation></message>
