@@ -18,7 +18,7 @@
 <message><source>笔画粗细</source><translation>Tloušťka písma</translation></message>
 <message><source>图像处理失败。</source><translation>Obrázek nelze zpracovat.</translation></message>
 <message><source>框选</source><translation>Vybrat</translation></message>
-<message><source>重置</source><translation>Resetovat</translation></message>
+<message><source>重置</source><translation>Obnovit</translation></message>
 <message><source>条码</source><translation>Čárový kód</translation></message>
 <message><source>矫正</source><translation>Opravit</translation></message>
 <message><source>辅助矫正</source><translation>Opravit stránku</translation></message>

@@ -42,7 +42,7 @@
 <message><source>软件版本</source><translation>Wersja</translation></message>
 <message><source>设备型号</source><translation>Model urządzenia</translation></message>
 <message><source>序列号</source><translation>Numer seryjny</translation></message>
-<message><source>固件版本</source><translation>Oprogramowanie sprzętowe</translation></message>
+<message><source>固件版本</source><translation>Wersja firmware'u</translation></message>
 <message><source>打开日志文件夹</source><translation>Otwórz folder dzienników</translation></message>
 <message><source>无法打开文件管理器。日志位于 %@</source><translation>Nie udało się otworzyć menedżera plików. Dzienniki znajdują się tutaj: %@</translation></message>
 <message><source>允许软件使用网络</source><translation>Zezwalaj programowi na korzystanie z sieci</translation></message>
@@ -97,7 +97,7 @@
 <message><source>个任务</source><translation> w toku</translation></message>
 <message><source>缓存数据将被清空，确定退出？</source><translation>Zakończyć teraz? Lista stron i kopie robocze zostaną wyczyszczone. Zapisane strony pozostaną w swoim folderze.</translation></message>
 <message><source>尚未处理的页面：%d。现在退出将放弃这些页面。</source><translation>Strony jeszcze nieprzetworzone: %d. Jeśli zakończysz teraz, zostaną utracone.</translation></message>
-<message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Trwa aktualizacja oprogramowania sprzętowego, więc nie można jeszcze zakończyć. Nie odłączaj skanera.</translation></message>
+<message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Trwa aktualizacja firmware'u, więc nie można jeszcze zakończyć. Nie odłączaj skanera.</translation></message>
 <message><source>退出</source><translation>Zakończ</translation></message>
 <message><source>正在卸载引擎...</source><translation>Zatrzymywanie rozpoznawania tekstu…</translation></message>
 <message><source>其他错误：%d。未能保存的页面已在列表中标出。</source><translation>Inne błędy: %d. Strony, których nie udało się zapisać, są oznaczone na liście.</translation></message>

@@ -11,13 +11,13 @@
 <message><source>已在“设置 › 隐私”中禁止软件使用网络。</source><translation>Korzystanie z sieci jest wyłączone w „Ustawienia › Prywatność”.</translation></message>
 <message><source>尚未设置此服务的地址，可在“设置 › 隐私”中填写。</source><translation>Ta usługa nie ma jeszcze adresu. Można go wpisać w „Ustawienia › Prywatność”.</translation></message>
 <message><source>请先登录。</source><translation>Najpierw się zaloguj.</translation></message>
-<message><source>服务器没有提供固件文件或其校验值，扫描仪未作更改。</source><translation>Serwer nie wskazał pliku oprogramowania sprzętowego ani jego sumy kontrolnej. Skaner nie został zmieniony.</translation></message>
-<message><source>固件下载失败，扫描仪未作更改。</source><translation>Nie udało się pobrać oprogramowania sprzętowego. Skaner nie został zmieniony.</translation></message>
+<message><source>服务器没有提供固件文件或其校验值，扫描仪未作更改。</source><translation>Serwer nie wskazał pliku firmware'u ani jego sumy kontrolnej. Skaner nie został zmieniony.</translation></message>
+<message><source>固件下载失败，扫描仪未作更改。</source><translation>Nie udało się pobrać firmware'u. Skaner nie został zmieniony.</translation></message>
 <message><source>下载的固件与校验值不符，可能已损坏或被篡改。扫描仪未作更改。</source><translation>Pobrany plik nie zgadza się z sumą kontrolną: jest uszkodzony lub został podmieniony. Skaner nie został zmieniony.</translation></message>
 <message><source>扫描仪已断开，未写入固件。请重新连接后再试。</source><translation>Skaner został odłączony, więc niczego nie zapisano. Podłącz go i spróbuj ponownie.</translation></message>
-<message><source>扫描仪没有接受新固件。请检查 USB 连接后再试。</source><translation>Skaner nie przyjął nowego oprogramowania sprzętowego. Sprawdź kabel USB i spróbuj ponownie.</translation></message>
-<message><source>固件已写入，但扫描仪尚未重新连接。请关闭扫描仪电源后再打开。</source><translation>Oprogramowanie sprzętowe zostało zapisane, ale skaner jeszcze się nie połączył. Wyłącz skaner i włącz go ponownie.</translation></message>
-<message><source>固件更新完成，当前版本：%@</source><translation>Oprogramowanie sprzętowe zostało zaktualizowane. Obecna wersja: %@</translation></message>
+<message><source>扫描仪没有接受新固件。请检查 USB 连接后再试。</source><translation>Skaner nie przyjął nowego firmware'u. Sprawdź kabel USB i spróbuj ponownie.</translation></message>
+<message><source>固件已写入，但扫描仪尚未重新连接。请关闭扫描仪电源后再打开。</source><translation>Firmware został zapisany, ale skaner jeszcze się nie połączył. Wyłącz skaner i włącz go ponownie.</translation></message>
+<message><source>固件更新完成，当前版本：%@</source><translation>Firmware został zaktualizowany. Obecna wersja: %@</translation></message>
 <message><source>未设置</source><translation>Nie ustawiono</translation></message>
 <message><source>未保存：请输入以 https:// 开头的地址。</source><translation>Nie zapisano: wpisz adres zaczynający się od https://</translation></message>
 <message><source>查看详情</source><translation>Szczegóły</translation></message>
@@ -32,19 +32,19 @@
 <message><source>无法打开浏览器。请访问：%@</source><translation>Nie udało się otworzyć przeglądarki. Odwiedź: %@</translation></message>
 <message><source>检查更新</source><translation>Sprawdź aktualizacje</translation></message>
 <message><source>前往下载</source><translation>Pobierz</translation></message>
-<message><source>更新固件</source><translation>Zaktualizuj oprogramowanie sprzętowe</translation></message>
+<message><source>更新固件</source><translation>Zaktualizuj firmware</translation></message>
 <message><source>当前版本</source><translation>Zainstalowana wersja</translation></message>
 <message><source>正在检查更新…</source><translation>Sprawdzanie aktualizacji…</translation></message>
 <message><source>已是最新版本。</source><translation>Masz najnowszą wersję.</translation></message>
-<message><source>扫描仪没有回答型号查询，无法确认固件是否适用。请重新连接扫描仪后再试。</source><translation>Skaner nie podał swojego modelu, więc nie można sprawdzić, czy oferowane oprogramowanie sprzętowe do niego pasuje. Podłącz skaner ponownie i spróbuj jeszcze raz.</translation></message>
-<message><source>服务器提供的固件不适用于这台扫描仪。</source><translation>Oferowane oprogramowanie sprzętowe nie pasuje do tego skanera.</translation></message>
+<message><source>扫描仪没有回答型号查询，无法确认固件是否适用。请重新连接扫描仪后再试。</source><translation>Skaner nie podał swojego modelu, więc nie można sprawdzić, czy oferowany firmware do niego pasuje. Podłącz skaner ponownie i spróbuj jeszcze raz.</translation></message>
+<message><source>服务器提供的固件不适用于这台扫描仪。</source><translation>Oferowany firmware nie pasuje do tego skanera.</translation></message>
 <message><source>发现新版本：%@</source><translation>Dostępna jest wersja %@.</translation></message>
 <message><source>更新完成之前，请勿断开扫描仪或关闭其电源。</source><translation>Nie odłączaj ani nie wyłączaj skanera, dopóki aktualizacja się nie zakończy.</translation></message>
-<message><source>正在下载固件…</source><translation>Pobieranie oprogramowania sprzętowego…</translation></message>
+<message><source>正在下载固件…</source><translation>Pobieranie firmware'u…</translation></message>
 <message><source>正在写入扫描仪…</source><translation>Zapisywanie w skanerze…</translation></message>
 <message><source>扫描仪正在重新启动…</source><translation>Skaner uruchamia się ponownie…</translation></message>
 <message><source>软件有新版本：%@</source><translation>Dostępna jest wersja %@ programu</translation></message>
-<message><source>扫描仪固件有新版本：%@</source><translation>Dla skanera dostępne jest oprogramowanie sprzętowe %@</translation></message>
+<message><source>扫描仪固件有新版本：%@</source><translation>Dla skanera dostępny jest firmware %@</translation></message>
 <message><source>来自制造商的通知</source><translation>Komunikat od producenta</translation></message>
 <message><source>必须更新后才能继续使用。</source><translation>Ta aktualizacja jest wymagana do dalszej pracy.</translation></message>
 <message><source>版本更新</source><translation>Aktualizacja</translation></message>
@@ -83,8 +83,8 @@
 <message><source>在线帮助</source><translation>Pomoc online</translation></message>
 <message><source>软件更新</source><translation>Aktualizacja programu</translation></message>
 <message><source>每次启动时，软件也会自动检查更新。</source><translation>Program sprawdza też aktualizacje przy każdym uruchomieniu.</translation></message>
-<message><source>固件更新</source><translation>Aktualizacja oprogramowania sprzętowego</translation></message>
-<message><source>固件是扫描仪内部的程序。更新需要几分钟，之后扫描仪会重新启动。</source><translation>Oprogramowanie sprzętowe to program wewnątrz skanera. Aktualizacja trwa kilka minut, a potem skaner uruchamia się ponownie.</translation></message>
+<message><source>固件更新</source><translation>Aktualizacja firmware'u</translation></message>
+<message><source>固件是扫描仪内部的程序。更新需要几分钟，之后扫描仪会重新启动。</source><translation>Firmware (oprogramowanie sprzętowe) to program wewnątrz skanera. Aktualizacja trwa kilka minut, a potem skaner uruchamia się ponownie.</translation></message>
 <message><source>消息通知</source><translation>Wiadomości</translation></message>
 <message><source>来自制造商的消息。</source><translation>Wiadomości od producenta.</translation></message>
 <message><source>有新版本</source><translation>Dostępna jest nowa wersja</translation></message>
