@@ -22,10 +22,10 @@
 <message><source>条码</source><translation>Čárový kód</translation></message>
 <message><source>矫正</source><translation>Opravit</translation></message>
 <message><source>辅助矫正</source><translation>Opravit stránku</translation></message>
-<message><source>未能保存更改，页面保持原样。</source><translation>Změnu nelze uložit. Stránka zůstala beze změny.</translation></message>
-<message><source>未能保存全部更改。</source><translation>Změnu nelze uložit celou.</translation></message>
+<message><source>未能保存更改，页面保持原样。</source><translation>Změny nelze uložit. Stránka zůstala v původním stavu.</translation></message>
+<message><source>未能保存全部更改。</source><translation>Některé změny nelze uložit.</translation></message>
 <message><source>未能应用此更改。</source><translation>Tuto změnu nelze použít.</translation></message>
-<message><source>无法还原此页，文件保持不变。</source><translation>Tuto stránku nelze vrátit do původního stavu. Její soubor se nezměnil.</translation></message>
+<message><source>无法还原此页，文件保持不变。</source><translation>Tuto stránku nelze obnovit. Její soubor se nezměnil.</translation></message>
 <message><source>找不到此页的备份。</source><translation>Záloha této stránky neexistuje.</translation></message>
 <message><source>放弃所有更改？</source><translation>Zahodit všechny změny této stránky?</translation></message>
 <message><source>留白，页面大小不变</source><translation>Nechat prázdné</translation></message>
@@ -61,7 +61,7 @@
 <message><source>您当前的图片没有基础数据，不能进行辅助处理。</source><translation>Snímek, ze kterého tato stránka vznikla, už neexistuje, proto ji nelze opravit.</translation></message>
 <message><source>左侧激光线必须是3条。</source><translation>Levá stránka potřebuje všechny tři laserové čáry.</translation></message>
 <message><source>右侧激光线必须是3条。</source><translation>Pravá stránka potřebuje všechny tři laserové čáry.</translation></message>
-<message><source>系统中缺少激光线信息，不能进行激光线调整。</source><translation>O laserových čarách je známo příliš málo na opravu této stránky. Každá čára potřebuje alespoň čtyři body.</translation></message>
+<message><source>系统中缺少激光线信息，不能进行激光线调整。</source><translation>K opravě této stránky chybí údaje o laserových čarách. Každá čára potřebuje alespoň čtyři body.</translation></message>
 <message><source>拖动识别框上的点，使之与纸张对应</source><translation>Přetáhněte body obrysu na rohy a okraje listu.</translation></message>
 <message><source>此页上没有找到条码。请确认条码完整、清晰。</source><translation>Na této stránce nebyl nalezen žádný čárový kód. Zkontrolujte, zda je celý a ostrý.</translation></message>
 <message><source>每项可在 -5 至 5 之间调整，0 为保持不变。</source><translation>Každou hodnotu lze nastavit od -5 do 5. Při 0 zůstane stránka beze změny.</translation></message>

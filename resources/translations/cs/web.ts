@@ -45,7 +45,7 @@
 <message><source>扫描仪正在重新启动…</source><translation>Skener se restartuje…</translation></message>
 <message><source>软件有新版本：%@</source><translation>Je k dispozici verze programu %@</translation></message>
 <message><source>扫描仪固件有新版本：%@</source><translation>Pro váš skener je k dispozici firmware %@</translation></message>
-<message><source>来自制造商的通知</source><translation>Oznámení od výrobce</translation></message>
+<message><source>来自制造商的通知</source><translation>Zpráva od výrobce</translation></message>
 <message><source>必须更新后才能继续使用。</source><translation>Bez této aktualizace nelze pokračovat.</translation></message>
 <message><source>版本更新</source><translation>Aktualizace</translation></message>
 <message><source>不再提示此版本</source><translation>Na tuto verzi už neupozorňovat</translation></message>

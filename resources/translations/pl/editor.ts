@@ -22,10 +22,10 @@
 <message><source>条码</source><translation>Kod kreskowy</translation></message>
 <message><source>矫正</source><translation>Popraw</translation></message>
 <message><source>辅助矫正</source><translation>Popraw stronę</translation></message>
-<message><source>未能保存更改，页面保持原样。</source><translation>Nie udało się zapisać zmiany. Strona pozostała bez zmian.</translation></message>
-<message><source>未能保存全部更改。</source><translation>Nie udało się zapisać całej zmiany.</translation></message>
+<message><source>未能保存更改，页面保持原样。</source><translation>Nie udało się zapisać zmian. Strona pozostała taka, jak była.</translation></message>
+<message><source>未能保存全部更改。</source><translation>Nie wszystkie zmiany udało się zapisać.</translation></message>
 <message><source>未能应用此更改。</source><translation>Nie udało się zastosować tej zmiany.</translation></message>
-<message><source>无法还原此页，文件保持不变。</source><translation>Nie udało się przywrócić tej strony. Jej plik pozostał bez zmian.</translation></message>
+<message><source>无法还原此页，文件保持不变。</source><translation>Nie udało się zresetować tej strony. Jej plik pozostał bez zmian.</translation></message>
 <message><source>找不到此页的备份。</source><translation>Nie ma kopii zapasowej tej strony.</translation></message>
 <message><source>放弃所有更改？</source><translation>Odrzucić wszystkie zmiany tej strony?</translation></message>
 <message><source>留白，页面大小不变</source><translation>Zostaw puste</translation></message>
@@ -61,7 +61,7 @@
 <message><source>您当前的图片没有基础数据，不能进行辅助处理。</source><translation>Zdjęcia, z którego powstała ta strona, już nie ma, więc nie można jej poprawić.</translation></message>
 <message><source>左侧激光线必须是3条。</source><translation>Lewa strona wymaga wszystkich trzech linii lasera.</translation></message>
 <message><source>右侧激光线必须是3条。</source><translation>Prawa strona wymaga wszystkich trzech linii lasera.</translation></message>
-<message><source>系统中缺少激光线信息，不能进行激光线调整。</source><translation>O liniach lasera wiadomo za mało, aby poprawić tę stronę. Każda linia wymaga co najmniej czterech punktów.</translation></message>
+<message><source>系统中缺少激光线信息，不能进行激光线调整。</source><translation>Brakuje danych o liniach lasera, aby poprawić tę stronę. Każda linia wymaga co najmniej czterech punktów.</translation></message>
 <message><source>拖动识别框上的点，使之与纸张对应</source><translation>Przeciągnij punkty obrysu na rogi i krawędzie kartki.</translation></message>
 <message><source>此页上没有找到条码。请确认条码完整、清晰。</source><translation>Na tej stronie nie znaleziono kodu kreskowego. Sprawdź, czy jest cały i ostry.</translation></message>
 <message><source>每项可在 -5 至 5 之间调整，0 为保持不变。</source><translation>Każdą wartość można ustawić od -5 do 5. Przy 0 strona pozostaje bez zmian.</translation></message>

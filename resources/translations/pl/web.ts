@@ -45,7 +45,7 @@
 <message><source>扫描仪正在重新启动…</source><translation>Skaner uruchamia się ponownie…</translation></message>
 <message><source>软件有新版本：%@</source><translation>Dostępna jest wersja %@ programu</translation></message>
 <message><source>扫描仪固件有新版本：%@</source><translation>Dla skanera dostępny jest firmware %@</translation></message>
-<message><source>来自制造商的通知</source><translation>Komunikat od producenta</translation></message>
+<message><source>来自制造商的通知</source><translation>Wiadomość od producenta</translation></message>
 <message><source>必须更新后才能继续使用。</source><translation>Ta aktualizacja jest wymagana do dalszej pracy.</translation></message>
 <message><source>版本更新</source><translation>Aktualizacja</translation></message>
 <message><source>不再提示此版本</source><translation>Nie przypominaj o tej wersji</translation></message>

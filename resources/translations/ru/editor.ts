@@ -22,10 +22,10 @@
 <message><source>条码</source><translation>Штрихкод</translation></message>
 <message><source>矫正</source><translation>Исправить</translation></message>
 <message><source>辅助矫正</source><translation>Исправить страницу</translation></message>
-<message><source>未能保存更改，页面保持原样。</source><translation>Не удалось сохранить изменение. Страница осталась прежней.</translation></message>
-<message><source>未能保存全部更改。</source><translation>Не удалось сохранить изменение полностью.</translation></message>
+<message><source>未能保存更改，页面保持原样。</source><translation>Не удалось сохранить изменения. Страница осталась прежней.</translation></message>
+<message><source>未能保存全部更改。</source><translation>Не все изменения удалось сохранить.</translation></message>
 <message><source>未能应用此更改。</source><translation>Не удалось применить это изменение.</translation></message>
-<message><source>无法还原此页，文件保持不变。</source><translation>Не удалось вернуть страницу к исходному виду. Её файл не изменён.</translation></message>
+<message><source>无法还原此页，文件保持不变。</source><translation>Не удалось сбросить изменения страницы. Её файл не изменён.</translation></message>
 <message><source>找不到此页的备份。</source><translation>Резервная копия этой страницы не найдена.</translation></message>
 <message><source>放弃所有更改？</source><translation>Отменить все изменения этой страницы?</translation></message>
 <message><source>留白，页面大小不变</source><translation>Оставить пустым</translation></message>
@@ -61,7 +61,7 @@
 <message><source>您当前的图片没有基础数据，不能进行辅助处理。</source><translation>Снимка, из которого получена эта страница, больше нет, поэтому её нельзя исправить.</translation></message>
 <message><source>左侧激光线必须是3条。</source><translation>Для левой страницы нужны все три лазерные линии.</translation></message>
 <message><source>右侧激光线必须是3条。</source><translation>Для правой страницы нужны все три лазерные линии.</translation></message>
-<message><source>系统中缺少激光线信息，不能进行激光线调整。</source><translation>О лазерных линиях известно слишком мало, чтобы исправить эту страницу. Для каждой линии нужно не меньше четырёх точек.</translation></message>
+<message><source>系统中缺少激光线信息，不能进行激光线调整。</source><translation>Недостаточно данных о лазерных линиях, чтобы исправить эту страницу. Для каждой линии нужно не меньше четырёх точек.</translation></message>
 <message><source>拖动识别框上的点，使之与纸张对应</source><translation>Перетащите точки контура на углы и края листа.</translation></message>
 <message><source>此页上没有找到条码。请确认条码完整、清晰。</source><translation>На этой странице не найден штрихкод. Убедитесь, что он целый и чёткий.</translation></message>
 <message><source>每项可在 -5 至 5 之间调整，0 为保持不变。</source><translation>Каждый параметр меняется от -5 до 5. При 0 страница остаётся как есть.</translation></message>

@@ -45,7 +45,7 @@
 <message><source>扫描仪正在重新启动…</source><translation>Сканер перезапускается…</translation></message>
 <message><source>软件有新版本：%@</source><translation>Доступна версия программы %@</translation></message>
 <message><source>扫描仪固件有新版本：%@</source><translation>Для вашего сканера доступна прошивка %@</translation></message>
-<message><source>来自制造商的通知</source><translation>Уведомление от производителя</translation></message>
+<message><source>来自制造商的通知</source><translation>Сообщение от производителя</translation></message>
 <message><source>必须更新后才能继续使用。</source><translation>Чтобы продолжить работу, нужно установить это обновление.</translation></message>
 <message><source>版本更新</source><translation>Обновление</translation></message>
 <message><source>不再提示此版本</source><translation>Не напоминать об этой версии</translation></message>

@@ -22,10 +22,10 @@
 <message><source>条码</source><translation>Mã vạch</translation></message>
 <message><source>矫正</source><translation>Hiệu chỉnh</translation></message>
 <message><source>辅助矫正</source><translation>Hiệu chỉnh trang</translation></message>
-<message><source>未能保存更改，页面保持原样。</source><translation>Không thể lưu thay đổi. Trang vẫn giữ nguyên.</translation></message>
-<message><source>未能保存全部更改。</source><translation>Không thể lưu toàn bộ thay đổi.</translation></message>
+<message><source>未能保存更改，页面保持原样。</source><translation>Không thể lưu các thay đổi. Trang vẫn giữ nguyên.</translation></message>
+<message><source>未能保存全部更改。</source><translation>Không thể lưu tất cả các thay đổi.</translation></message>
 <message><source>未能应用此更改。</source><translation>Không thể áp dụng thay đổi này.</translation></message>
-<message><source>无法还原此页，文件保持不变。</source><translation>Không thể đưa trang này về trạng thái ban đầu. Tệp của trang không thay đổi.</translation></message>
+<message><source>无法还原此页，文件保持不变。</source><translation>Không thể đặt lại trang này. Tệp của trang không thay đổi.</translation></message>
 <message><source>找不到此页的备份。</source><translation>Không tìm thấy bản sao lưu của trang này.</translation></message>
 <message><source>放弃所有更改？</source><translation>Bỏ mọi thay đổi của trang này?</translation></message>
 <message><source>留白，页面大小不变</source><translation>Để trống</translation></message>

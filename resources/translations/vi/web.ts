@@ -45,7 +45,7 @@
 <message><source>扫描仪正在重新启动…</source><translation>Máy quét đang khởi động lại…</translation></message>
 <message><source>软件有新版本：%@</source><translation>Đã có phiên bản %@ của chương trình</translation></message>
 <message><source>扫描仪固件有新版本：%@</source><translation>Đã có firmware %@ cho máy quét của bạn</translation></message>
-<message><source>来自制造商的通知</source><translation>Thông báo từ nhà sản xuất</translation></message>
+<message><source>来自制造商的通知</source><translation>Tin nhắn từ nhà sản xuất</translation></message>
 <message><source>必须更新后才能继续使用。</source><translation>Cần cài bản cập nhật này để tiếp tục sử dụng.</translation></message>
 <message><source>版本更新</source><translation>Cập nhật</translation></message>
 <message><source>不再提示此版本</source><translation>Không nhắc lại về phiên bản này</translation></message>
