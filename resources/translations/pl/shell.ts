@@ -51,7 +51,7 @@
 <message><source>%@（默认）</source><translation>%@ (domyślnie)</translation></message>
 <message><source>宽度</source><translation>Szerokość</translation></message>
 <message><source>请输入 %d 至 %d</source><translation>Od %d do %d</translation></message>
-<message><source>× %d 像素</source><translation>× %d pikseli</translation></message>
+<message><source>× %d 像素</source><translation>× %d px</translation></message>
 <message><source>分辨率</source><translation>Rozdzielczość</translation></message>
 <message><source>自定义</source><translation>Własna</translation></message>
 <message><source>图片质量</source><translation>Jakość obrazu</translation></message>
