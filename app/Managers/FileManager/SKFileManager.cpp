@@ -375,10 +375,16 @@ Status SKFileManager::deleteImageModel(const ImageModelPtr& entry, bool isMoveTr
         if (Status deleted = deleteFileWithPath(held->filePath, isMoveTrash); !deleted)
             return deleted;
     }
+    unlistDeletedImageModel(held);
+    return {};
+}
+
+void SKFileManager::unlistDeletedImageModel(const ImageModelPtr& entry)
+{
+    const ImageModelPtr held = entry; // NOLINT(performance-unnecessary-copy-initialization)
     imageList_.remove(held);
     videoAndImageList_.remove(held);
     held->filePath.clear(); // So that work which is under way writes nothing.
-    return {};
 }
 
 Status SKFileManager::deleteFileWithPath(const QString& path, bool isMoveTrash)

@@ -79,6 +79,9 @@ public:
     Status renameImageModle(const ImageModelPtr& entry, const QString& newName);
     /// Deletes the file of an entry of either list, loosens its pair and unlists it. After a failure it stays as it is.
     Status deleteImageModel(const ImageModelPtr& entry, bool isMoveTrash);
+    /// The same, for an entry whose file the caller has deleted already: its path is not touched again, since another
+    /// page may have been renamed onto it meanwhile.
+    void unlistDeletedImageModel(const ImageModelPtr& entry);
     /// A missing file counts as deleted.
     static Status deleteFileWithPath(const QString& path, bool isMoveTrash);
     /// Empties the home folder: stills, work files and journals. Nothing is journaled afterwards.
