@@ -290,7 +290,9 @@ void SKFileManager::importFolder(const QString& folder, QObject* context, Progre
         removeStaleTemporaryFiles(folder);
         return readDirectoryAtPath(folder, report);
     };
-    importQueue_.run(this, read, [this, context = QPointer(context), done = std::move(done)](ImageModels entries) {
+    importQueue_.run(this, read, [this, context = QPointer(context), done = std::move(done)](FolderContents contents) {
+        tellWhatWasLeftOut(contents);
+        ImageModels entries = std::move(contents.entries);
         QSet<QString> listed;
         for (const ImageModelPtr& entry : imageList_.entries())
             listed << entry->filePath;
@@ -304,6 +306,19 @@ void SKFileManager::importFolder(const QString& folder, QObject* context, Progre
     });
 }
 
+void SKFileManager::tellWhatWasLeftOut(const FolderContents& contents)
+{
+    if (contents.leftOutCount() == 0)
+        return;
+    QStringList lines{
+        localized("已导入 %d 个文件，%d 个文件未导入。", contents.entries.size(), contents.leftOutCount())};
+    if (contents.notJpegCount > 0)
+        lines << localized("不是 JPEG 图片：%d 个。只能导入 JPEG 文件。", contents.notJpegCount);
+    if (contents.unreadableCount > 0)
+        lines << localized("无法读取的 JPEG 文件：%d 个，文件可能已损坏或不完整。", contents.unreadableCount);
+    emit failed(lines.join(u'\n'));
+}
+
 void SKFileManager::insertLocalImages(const QStringList& files, qsizetype index, bool append, QObject* context,
                                       Progress progress, std::function<void()> done)
 {
@@ -312,7 +327,9 @@ void SKFileManager::insertLocalImages(const QStringList& files, qsizetype index,
                        report = onMainThread(context, std::move(progress))] {
         QList<std::pair<QString, StagedPage>> copies;
         for (const QString& file : files) {
-            copies.append({file, stageCopy(file, folder)});
+            copies.append({file, isReadableJpeg(file)
+                                     ? stageCopy(file, folder)
+                                     : StagedPage{Status::failure(localized("不是可读取的 JPEG 文件。"))}});
             report(files.size(), copies.size() - 1);
         }
         return copies;

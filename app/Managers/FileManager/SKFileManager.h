@@ -102,6 +102,7 @@ private:
     Placement makeRoom(qsizetype count, qsizetype index, bool append);
     void finishCapture(const ImageModelPtr& capture, const Status& status);
     ImportProgress onMainThread(QObject* context, Progress progress);
+    void tellWhatWasLeftOut(const FolderContents& contents);
 
     SKBackupListModel snapshot(const FilePlan& plan = {}) const;
     void record(TaskJournal::File file);

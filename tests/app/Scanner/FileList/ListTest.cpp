@@ -230,6 +230,27 @@ TEST(FileList, AfterACrashTheRestoredListIsShown)
     EXPECT_EQ(countText(), "0/3");
 }
 
+TEST(FileList, AnImportedFolderSaysWhatWasLeftOutAndWhy)
+{
+    const std::pair<const char*, const char*> expected[] = {{"en", "Files imported: 2. Files left out: 2."},
+                                                            {"zh-Hans", "已导入 2 个文件，2 个文件未导入。"}};
+    for (const auto& [language, summary] : expected) {
+        FileListApp app({.language = language});
+        const QString folder = userDirectory() + "/mixed";
+        const QByteArray page = encodeJpeg(drawPage(1, {600, 800}));
+        makeFile(folder + "/image1.jpg", page);
+        makeFile(folder + "/image2.jpg", page);
+        makeFile(folder + "/image3.jpg", page.left(page.size() / 2));
+        makeFile(folder + "/image4.png", page);
+        app.importFolder(folder);
+        const auto* warning = waitForShown<SKWarningViewController>();
+        EXPECT_TRUE(warning->message().startsWith(summary)) << warning->message().toStdString();
+        app.screenshot("import-left-out");
+        click("confirm");
+        EXPECT_EQ(app.names(), (QStringList{"image1.jpg", "image2.jpg"}));
+    }
+}
+
 TEST(FileList, OffersOnlyWhatTheBuildAndTheModelHave)
 {
     Features features = featuresWithoutScanning();
