@@ -251,6 +251,46 @@ TEST(FileList, AnImportedFolderSaysWhatWasLeftOutAndWhy)
     }
 }
 
+TEST(FileList, AfterACrashWithDamagedJournalsTheUserIsToldWhereTheyAreAndGetsTheCapturesBack)
+{
+    for (const char* language : {"en", "zh-Hans"}) {
+        {
+            FileListApp app({.language = language});
+            app.importPages(2);
+            bool journaled = false;
+            SKFileManager::sharedFileManager().whenJournaled(&app.list(), [&] { journaled = true; });
+            ASSERT_TRUE(waitUntil([&] { return journaled; }));
+            const QByteArray still = encodeJpeg(drawPage(3, {600, 800}));
+            makeFile(appHomeDirectory() + "/skrim_20261229090000_0_o.jpg", still);
+            makeFile(appHomeDirectory() + "/skrim_20261229090000_0_l.jpg", still);
+            for (const char* name : {"/before_pro.json", "/after_pro.json"})
+                makeFile(appHomeDirectory() + name, fileBytes(appHomeDirectory() + name).chopped(30));
+        }
+        QDir(appStateDirectory() + "/damaged-journals").removeRecursively();
+        FileListApp app({.language = language, .continuesLastRun = true});
+        const auto* question = waitForShown<SKWarningViewController>();
+        EXPECT_TRUE(question->message().contains(appStateDirectory() + "/damaged-journals/"))
+            << question->message().toStdString();
+        EXPECT_TRUE(question->message().contains(appHomeDirectory()));
+        app.screenshot("restore-damaged-journals");
+        click("confirm");
+        EXPECT_TRUE(waitUntil([&] { return app.list().size() == 1; }));
+    }
+    for (const char* language : {"en", "zh-Hans"}) {
+        {
+            FileListApp app({.language = language});
+            app.importPages(1);
+        }
+        makeFile(appHomeDirectory() + "/before_pro.json", "{\"files\": [");
+        FileListApp app({.language = language, .continuesLastRun = true});
+        const auto* warning = waitForShown<SKWarningViewController>();
+        EXPECT_FALSE(warning->message().contains(appHomeDirectory())) << "no capture is left";
+        app.screenshot("restore-damaged-journals-nothing-left");
+        click("confirm");
+        EXPECT_TRUE(app.list().isEmpty());
+    }
+}
+
 TEST(FileList, OffersOnlyWhatTheBuildAndTheModelHave)
 {
     Features features = featuresWithoutScanning();
