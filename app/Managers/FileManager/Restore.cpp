@@ -2,7 +2,6 @@
 
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Managers/Application/SKApplication.h"
-
 #include "app/Managers/FileManager/FileChanges.h"
 #include "app/Managers/FileManager/PageIdentity.h"
 #include "app/Managers/FileManager/PageWriter.h"
