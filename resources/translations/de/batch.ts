@@ -74,9 +74,9 @@
 <message><source>下方居中</source><translation>Unten Mitte</translation></message>
 <message><source>右下</source><translation>Unten rechts</translation></message>
 <message><source>批量添加水印已完成</source><translation>Das Wasserzeichen wurde hinzugefügt.</translation></message>
-<message><source>文字方向</source><translation>Textrichtung</translation></message>
+<message><source>文字方向</source><translation>Ausrichtung</translation></message>
 <message><source>位置</source><translation>Position</translation></message>
-<message><source>自定义…</source><translation>Eigene …</translation></message>
+<message><source>自定义…</source><translation>Eigener Text …</translation></message>
 <message><source>斜向</source><translation>Diagonal</translation></message>
 <message><source>平放</source><translation>Waagerecht</translation></message>
 <message><source>裁剪框</source><translation>Zuschneiderahmen</translation></message>

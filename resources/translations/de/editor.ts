@@ -25,7 +25,7 @@
 <message><source>未能保存更改，页面保持原样。</source><translation>Die Änderung konnte nicht gespeichert werden. Die Seite ist unverändert.</translation></message>
 <message><source>未能保存全部更改。</source><translation>Nicht alle Änderungen konnten gespeichert werden.</translation></message>
 <message><source>未能应用此更改。</source><translation>Diese Änderung konnte nicht angewendet werden.</translation></message>
-<message><source>无法还原此页，文件保持不变。</source><translation>Diese Seite konnte nicht zurückgesetzt werden. Ihre Datei ist unverändert.</translation></message>
+<message><source>无法还原此页，文件保持不变。</source><translation>Diese Seite konnte nicht zurückgesetzt werden. Die Datei ist unverändert.</translation></message>
 <message><source>找不到此页的备份。</source><translation>Es gibt keine Sicherung dieser Seite.</translation></message>
 <message><source>放弃所有更改？</source><translation>Alle Änderungen an dieser Seite verwerfen?</translation></message>
 <message><source>留白，页面大小不变</source><translation>Leer lassen</translation></message>
@@ -61,7 +61,7 @@
 <message><source>您当前的图片没有基础数据，不能进行辅助处理。</source><translation>Das Bild, aus dem diese Seite erstellt wurde, ist nicht mehr vorhanden. Die Seite kann daher nicht entzerrt werden.</translation></message>
 <message><source>左侧激光线必须是3条。</source><translation>Die linke Seite braucht alle drei Laserlinien.</translation></message>
 <message><source>右侧激光线必须是3条。</source><translation>Die rechte Seite braucht alle drei Laserlinien.</translation></message>
-<message><source>系统中缺少激光线信息，不能进行激光线调整。</source><translation>Über die Laserlinien ist zu wenig bekannt, um diese Seite zu entzerren. Jede Linie braucht mindestens vier Punkte.</translation></message>
+<message><source>系统中缺少激光线信息，不能进行激光线调整。</source><translation>Die Daten der Laserlinien reichen nicht aus, um diese Seite zu entzerren. Jede Linie braucht mindestens vier Punkte.</translation></message>
 <message><source>拖动识别框上的点，使之与纸张对应</source><translation>Ziehen Sie die Punkte des Umrisses auf die Ecken und Kanten des Papiers.</translation></message>
 <message><source>此页上没有找到条码。请确认条码完整、清晰。</source><translation>Auf dieser Seite wurde kein Strichcode gefunden. Prüfen Sie, ob er vollständig und scharf ist.</translation></message>
 <message><source>每项可在 -5 至 5 之间调整，0 为保持不变。</source><translation>Jeder Wert reicht von -5 bis 5. Bei 0 bleibt die Seite unverändert.</translation></message>

@@ -13,9 +13,9 @@
 <message><source>正在处理此页</source><translation>Diese Seite wird verarbeitet</translation></message>
 <message><source>处理完成后会自动显示。</source><translation>Sie erscheint hier, sobald sie fertig ist.</translation></message>
 <message><source>此页未能保存</source><translation>Diese Seite konnte nicht gespeichert werden</translation></message>
-<message><source>拍摄的原图已保留。请点击该行的保存按钮重试。</source><translation>Ihr Foto wurde aufbewahrt. Klicken Sie in ihrer Zeile auf die Schaltfläche „Speichern“, um es erneut zu versuchen.</translation></message>
+<message><source>拍摄的原图已保留。请点击该行的保存按钮重试。</source><translation>Das Kamerabild wurde aufbewahrt. Klicken Sie in der Zeile der Seite auf „Speichern“, um es erneut zu versuchen.</translation></message>
 <message><source>无法显示此页</source><translation>Diese Seite kann nicht angezeigt werden</translation></message>
-<message><source>文件可能已损坏。请重新扫描或删除此页。</source><translation>Ihre Datei ist möglicherweise beschädigt. Scannen Sie die Seite erneut oder löschen Sie sie.</translation></message>
+<message><source>文件可能已损坏。请重新扫描或删除此页。</source><translation>Die Datei ist möglicherweise beschädigt. Scannen Sie die Seite erneut oder löschen Sie sie.</translation></message>
 <message><source>自适应</source><translation>Einpassen</translation></message>
 <message><source>自适应宽高</source><translation>An Fenster anpassen</translation></message>
 <message><source>1:1显示</source><translation>Originalgröße</translation></message>

@@ -18,7 +18,7 @@
 <message><source>扫描文件</source><translation>Seiten</translation></message>
 <message><source>展台视频</source><translation>Videos</translation></message>
 <message><source>设置</source><translation>Einstellungen</translation></message>
-<message><source>把书籍和文件变成平整、清晰的电子文档。</source><translation>Macht aus Büchern und Papieren glatte, saubere digitale Seiten.</translation></message>
+<message><source>把书籍和文件变成平整、清晰的电子文档。</source><translation>Macht aus Büchern und Dokumenten glatte, saubere digitale Seiten.</translation></message>
 <message><source>扫描仪</source><translation>Scanner</translation></message>
 <message><source>扫描、整理并导出页面。</source><translation>Seiten scannen, ordnen und als PDF oder Text exportieren.</translation></message>
 <message><source>视频展台</source><translation>Dokumentenkamera</translation></message>
@@ -81,13 +81,13 @@
 <message><source>页面顺序</source><translation>Seitenreihenfolge</translation></message>
 <message><source>扫描书籍时，左右两页在列表中的先后顺序。</source><translation>Die Reihenfolge, in der die beiden Seiten eines aufgeschlagenen Buchs zur Liste hinzugefügt werden.</translation></message>
 <message><source>保存位置</source><translation>Speicherort</translation></message>
-<message><source>每一批扫描都保存在此处以日期命名的子文件夹中。更改从下一批开始生效。</source><translation>Jeder Scandurchgang kommt hier in einen Unterordner mit Datum. Eine Änderung gilt ab dem nächsten Durchgang.</translation></message>
+<message><source>每一批扫描都保存在此处以日期命名的子文件夹中。更改从下一批开始生效。</source><translation>Jeder Scandurchgang wird hier in einem Unterordner mit Datum gespeichert. Eine Änderung gilt ab dem nächsten Durchgang.</translation></message>
 <message><source>录像与截图</source><translation>Aufnahmen</translation></message>
 <message><source>视频展台的录像和截图的保存位置。</source><translation>Wo die Dokumentenkamera ihre Aufnahmen und Bildschirmfotos speichert.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>Unverarbeitete Seiten werden wiederhergestellt</translation></message>
 <message><source>放弃剩余页面</source><translation>Rest verwerfen</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>Die Anwendung wurde beim letzten Mal nicht ordnungsgemäß beendet. Die Seitenliste wiederherstellen und unerledigte Arbeiten fortsetzen?</translation></message>
-<message><source>尚未处理的页面：%d。若不恢复，这些页面将被放弃。</source><translation>Noch nicht verarbeitete Seiten: %d. Sie gehen verloren, wenn Sie nicht wiederherstellen.</translation></message>
+<message><source>尚未处理的页面：%d。若不恢复，这些页面将被放弃。</source><translation>Noch nicht verarbeitete Seiten: %d. Sie gehen verloren, wenn Sie sie nicht wiederherstellen.</translation></message>
 <message><source>放弃这些页面</source><translation>Diese Seiten verwerfen</translation></message>
 <message><source>恢复</source><translation>Wiederherstellen</translation></message>
 <message><source>请先在右侧列表中选取目标文件，再重试！</source><translation>Markieren Sie zuerst in der Liste rechts die zu bearbeitenden Dateien.</translation></message>
@@ -97,7 +97,7 @@
 <message><source>个任务</source><translation> offen</translation></message>
 <message><source>缓存数据将被清空，确定退出？</source><translation>Jetzt beenden? Die Seitenliste und ihre Arbeitskopien werden geleert. Gespeicherte Seiten bleiben in ihrem Ordner.</translation></message>
 <message><source>尚未处理的页面：%d。现在退出将放弃这些页面。</source><translation>Noch nicht verarbeitete Seiten: %d. Sie gehen verloren, wenn Sie jetzt beenden.</translation></message>
-<message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Die Firmware wird aktualisiert, daher können Sie noch nicht beenden. Bitte lassen Sie den Scanner verbunden.</translation></message>
+<message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Die Firmware wird aktualisiert. Die Anwendung lässt sich erst danach beenden. Bitte lassen Sie den Scanner verbunden.</translation></message>
 <message><source>退出</source><translation>Beenden</translation></message>
 <message><source>正在卸载引擎...</source><translation>Texterkennung wird beendet …</translation></message>
 <message><source>其他错误：%d。未能保存的页面已在列表中标出。</source><translation>Weitere Fehler: %d. Seiten, die nicht gespeichert werden konnten, sind in der Liste markiert.</translation></message>

@@ -35,7 +35,7 @@
 <message><source>更新固件</source><translation>Firmware aktualisieren</translation></message>
 <message><source>当前版本</source><translation>Installierte Version</translation></message>
 <message><source>正在检查更新…</source><translation>Nach Updates wird gesucht …</translation></message>
-<message><source>已是最新版本。</source><translation>Sie sind auf dem neuesten Stand.</translation></message>
+<message><source>已是最新版本。</source><translation>Die neueste Version ist installiert.</translation></message>
 <message><source>扫描仪没有回答型号查询，无法确认固件是否适用。请重新连接扫描仪后再试。</source><translation>Der Scanner hat sein Modell nicht genannt, daher lässt sich nicht prüfen, ob die angebotene Firmware zu ihm passt. Schließen Sie den Scanner erneut an und versuchen Sie es noch einmal.</translation></message>
 <message><source>服务器提供的固件不适用于这台扫描仪。</source><translation>Die angebotene Firmware passt nicht zu diesem Scanner.</translation></message>
 <message><source>发现新版本：%@</source><translation>Version %@ ist verfügbar.</translation></message>
@@ -86,7 +86,7 @@
 <message><source>固件更新</source><translation>Firmware-Update</translation></message>
 <message><source>固件是扫描仪内部的程序。更新需要几分钟，之后扫描仪会重新启动。</source><translation>Die Firmware ist das Programm im Inneren des Scanners. Ein Update dauert einige Minuten und startet den Scanner neu.</translation></message>
 <message><source>消息通知</source><translation>Nachrichten</translation></message>
-<message><source>来自制造商的消息。</source><translation>Neuigkeiten vom Hersteller.</translation></message>
+<message><source>来自制造商的消息。</source><translation>Nachrichten vom Hersteller.</translation></message>
 <message><source>有新版本</source><translation>Eine neue Version ist verfügbar</translation></message>
 <message><source>有未读消息</source><translation>Es gibt ungelesene Nachrichten</translation></message>
 <message><source>查看账号信息</source><translation>Ihr Konto anzeigen</translation></message>
@@ -111,7 +111,7 @@ Prüfen Sie das Kabel und versuchen Sie es erneut.</translation></message>
 <message><source>账号</source><translation>Konto</translation></message>
 <message><source>识别</source><translation>Erkennen</translation></message>
 <message><source>公式识别任务</source><translation>Formelaufgaben</translation></message>
-<message><source>公式识别需要联网使用，请先登录账号。</source><translation>Formeln werden von einem Onlinedienst erkannt. Melden Sie sich an, um ihn zu nutzen.</translation></message>
+<message><source>公式识别需要联网使用，请先登录账号。</source><translation>Formeln werden von einem Online-Dienst erkannt. Melden Sie sich an, um ihn zu nutzen.</translation></message>
 <message><source>公式</source><translation>Formel</translation></message>
 </context>
 </TS>

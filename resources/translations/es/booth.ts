@@ -14,7 +14,7 @@
 %@</source><translation>No se pudo guardar la captura de pantalla. Compruebe el espacio libre en el disco y la carpeta de capturas de pantalla.
 %@</translation></message>
 <message><source>视频加载失败</source><translation>No se puede reproducir este vídeo</translation></message>
-<message><source>文件可能已损坏或已被移走。</source><translation>Es posible que su archivo esté dañado o se haya movido.</translation></message>
+<message><source>文件可能已损坏或已被移走。</source><translation>Es posible que el archivo esté dañado o se haya movido.</translation></message>
 <message><source>播放</source><translation>Reproducir</translation></message>
 <message><source>暂停</source><translation>Pausa</translation></message>
 <message><source>停止</source><translation>Detener</translation></message>

@@ -23,16 +23,16 @@
 <message><source>矫正</source><translation>Corregir</translation></message>
 <message><source>辅助矫正</source><translation>Corregir la página</translation></message>
 <message><source>未能保存更改，页面保持原样。</source><translation>No se pudo guardar el cambio. La página queda como estaba.</translation></message>
-<message><source>未能保存全部更改。</source><translation>No se pudo guardar todo el cambio.</translation></message>
+<message><source>未能保存全部更改。</source><translation>No se pudieron guardar todos los cambios.</translation></message>
 <message><source>未能应用此更改。</source><translation>No se pudo aplicar este cambio.</translation></message>
-<message><source>无法还原此页，文件保持不变。</source><translation>No se pudo restablecer esta página. Su archivo no ha cambiado.</translation></message>
+<message><source>无法还原此页，文件保持不变。</source><translation>No se pudo restablecer esta página. El archivo no ha cambiado.</translation></message>
 <message><source>找不到此页的备份。</source><translation>No hay ninguna copia de seguridad de esta página.</translation></message>
 <message><source>放弃所有更改？</source><translation>¿Descartar todos los cambios de esta página?</translation></message>
 <message><source>留白，页面大小不变</source><translation>Dejar en blanco</translation></message>
 <message><source>裁掉</source><translation>Cortar</translation></message>
-<message><source>在页面上拖动鼠标，框出要保留的部分。</source><translation>Arrastre un marco alrededor de la parte de la página que quiere conservar.</translation></message>
+<message><source>在页面上拖动鼠标，框出要保留的部分。</source><translation>Trace un marco alrededor de la parte de la página que quiere conservar.</translation></message>
 <message><source>框外的部分</source><translation>Fuera del marco</translation></message>
-<message><source>在页面上拖动鼠标，框选其中的一部分。</source><translation>Arrastre un marco alrededor de una parte de la página.</translation></message>
+<message><source>在页面上拖动鼠标，框选其中的一部分。</source><translation>Trace un marco alrededor de una parte de la página.</translation></message>
 <message><source>移动与缩放</source><translation>Mover y cambiar el tamaño</translation></message>
 <message><source>拖动选框可移动所选内容，拖动控制点可缩放。原来的位置将变为白色。</source><translation>Arrastre el marco para mover su contenido, o un tirador para cambiar su tamaño. Su lugar anterior queda en blanco.</translation></message>
 <message><source>复制与删除</source><translation>Copiar y eliminar</translation></message>
@@ -61,7 +61,7 @@
 <message><source>您当前的图片没有基础数据，不能进行辅助处理。</source><translation>La imagen a partir de la cual se creó esta página ya no existe, por lo que no se puede corregir.</translation></message>
 <message><source>左侧激光线必须是3条。</source><translation>La página izquierda necesita sus tres líneas láser.</translation></message>
 <message><source>右侧激光线必须是3条。</source><translation>La página derecha necesita sus tres líneas láser.</translation></message>
-<message><source>系统中缺少激光线信息，不能进行激光线调整。</source><translation>Se sabe demasiado poco de las líneas láser para corregir esta página. Cada línea necesita al menos cuatro puntos.</translation></message>
+<message><source>系统中缺少激光线信息，不能进行激光线调整。</source><translation>No hay datos suficientes de las líneas láser para corregir esta página. Cada línea necesita al menos cuatro puntos.</translation></message>
 <message><source>拖动识别框上的点，使之与纸张对应</source><translation>Arrastre los puntos del contorno a las esquinas y bordes del papel.</translation></message>
 <message><source>此页上没有找到条码。请确认条码完整、清晰。</source><translation>No se encontró ningún código de barras en esta página. Compruebe que esté completo y nítido.</translation></message>
 <message><source>每项可在 -5 至 5 之间调整，0 为保持不变。</source><translation>Cada valor va de -5 a 5. Con 0, la página queda como está.</translation></message>

@@ -13,9 +13,9 @@
 <message><source>正在处理此页</source><translation>Se está procesando esta página</translation></message>
 <message><source>处理完成后会自动显示。</source><translation>Aparecerá aquí en cuanto esté lista.</translation></message>
 <message><source>此页未能保存</source><translation>No se pudo guardar esta página</translation></message>
-<message><source>拍摄的原图已保留。请点击该行的保存按钮重试。</source><translation>Se ha conservado su foto. Haga clic en el botón de guardar de su fila para volver a intentarlo.</translation></message>
+<message><source>拍摄的原图已保留。请点击该行的保存按钮重试。</source><translation>Se ha conservado la foto original. Haga clic en el botón de guardar de la fila de la página para volver a intentarlo.</translation></message>
 <message><source>无法显示此页</source><translation>No se puede mostrar esta página</translation></message>
-<message><source>文件可能已损坏。请重新扫描或删除此页。</source><translation>Es posible que su archivo esté dañado. Vuelva a escanear la página o elimínela.</translation></message>
+<message><source>文件可能已损坏。请重新扫描或删除此页。</source><translation>Es posible que el archivo esté dañado. Vuelva a escanear la página o elimínela.</translation></message>
 <message><source>自适应</source><translation>Ajustar</translation></message>
 <message><source>自适应宽高</source><translation>Ajustar a la ventana</translation></message>
 <message><source>1:1显示</source><translation>Tamaño real</translation></message>
@@ -73,7 +73,7 @@
 <message><source>在此文件之后进行追加</source><translation>Insertar después de esta página</translation></message>
 <message><source>使用扫描仪扫描</source><translation>Escanear con el escáner</translation></message>
 <message><source>从本地选择文件</source><translation>Elegir archivos de este equipo</translation></message>
-<message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>Al importar una carpeta se vacía la lista actual. Sus archivos se quedan donde están. ¿Continuar?</translation></message>
+<message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>Al importar una carpeta se vacía la lista actual. Los archivos de la lista se quedan donde están. ¿Continuar?</translation></message>
 <message><source>导入文件夹</source><translation>Importar una carpeta</translation></message>
 <message><source>还没有页面</source><translation>Todavía no hay páginas</translation></message>
 <message><source>点击“扫描”，或导入一个图片文件夹。</source><translation>Haga clic en Escanear o importe una carpeta de imágenes.</translation></message>

@@ -18,7 +18,7 @@
 <message><source>扫描文件</source><translation>Páginas</translation></message>
 <message><source>展台视频</source><translation>Vídeos</translation></message>
 <message><source>设置</source><translation>Configuración</translation></message>
-<message><source>把书籍和文件变成平整、清晰的电子文档。</source><translation>Convierta libros y papeles en páginas digitales planas y limpias.</translation></message>
+<message><source>把书籍和文件变成平整、清晰的电子文档。</source><translation>Convierta libros y documentos en páginas digitales planas y limpias.</translation></message>
 <message><source>扫描仪</source><translation>Escáner</translation></message>
 <message><source>扫描、整理并导出页面。</source><translation>Escanee páginas, ordénelas y expórtelas como PDF o texto.</translation></message>
 <message><source>视频展台</source><translation>Cámara de documentos</translation></message>
@@ -95,7 +95,7 @@
 <message><source>当前存在未完成的后台任务，是否放弃并强制退出？</source><translation>Algunas tareas en segundo plano no han terminado. ¿Abandonarlas y salir?</translation></message>
 <message><source>OCR：</source><translation>Reconocimiento de texto: </translation></message>
 <message><source>个任务</source><translation> en curso</translation></message>
-<message><source>缓存数据将被清空，确定退出？</source><translation>¿Salir ahora? Se vaciará la lista de páginas y sus copias de trabajo. Las páginas guardadas se quedan en su carpeta.</translation></message>
+<message><source>缓存数据将被清空，确定退出？</source><translation>¿Salir ahora? Se borrarán la lista de páginas y sus copias de trabajo. Las páginas guardadas se quedan en su carpeta.</translation></message>
 <message><source>尚未处理的页面：%d。现在退出将放弃这些页面。</source><translation>Páginas aún sin procesar: %d. Se perderán si sale ahora.</translation></message>
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Se está actualizando el firmware, así que aún no puede salir. Mantenga el escáner conectado.</translation></message>
 <message><source>退出</source><translation>Salir</translation></message>

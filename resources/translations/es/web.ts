@@ -71,7 +71,7 @@
 <message><source>保存为文件…</source><translation>Guardar como archivo…</translation></message>
 <message><source>报告包含这一页及其原始照片、激光数据、日志，以及软件版本和扫描仪序列号。</source><translation>El informe incluye esta página, sus fotos originales, los datos del láser, el registro, la versión del programa y el número de serie del escáner.</translation></message>
 <message><source>将附上软件版本和扫描仪序列号。</source><translation>Se adjuntan la versión del programa y el número de serie del escáner.</translation></message>
-<message><source>当前无法连接反馈服务，因此将保存为文件，您可以自行发送给技术支持。</source><translation>El servicio de comentarios no está disponible, así que el informe se guarda como archivo para que usted mismo lo envíe al soporte técnico.</translation></message>
+<message><source>当前无法连接反馈服务，因此将保存为文件，您可以自行发送给技术支持。</source><translation>El servicio de comentarios no está disponible, así que el informe se guarda como archivo para que pueda enviarlo usted al soporte técnico.</translation></message>
 <message><source>请先填写描述。</source><translation>Escriba primero una descripción.</translation></message>
 <message><source>正在发送…</source><translation>Enviando…</translation></message>
 <message><source>正在保存…</source><translation>Guardando…</translation></message>
@@ -86,7 +86,7 @@
 <message><source>固件更新</source><translation>Actualización del firmware</translation></message>
 <message><source>固件是扫描仪内部的程序。更新需要几分钟，之后扫描仪会重新启动。</source><translation>El firmware es el programa interno del escáner. Una actualización tarda unos minutos y reinicia el escáner.</translation></message>
 <message><source>消息通知</source><translation>Mensajes</translation></message>
-<message><source>来自制造商的消息。</source><translation>Novedades del fabricante.</translation></message>
+<message><source>来自制造商的消息。</source><translation>Mensajes del fabricante.</translation></message>
 <message><source>有新版本</source><translation>Hay una versión nueva disponible</translation></message>
 <message><source>有未读消息</source><translation>Hay mensajes sin leer</translation></message>
 <message><source>查看账号信息</source><translation>Ver su cuenta</translation></message>
@@ -105,7 +105,7 @@ Compruebe el cable y vuelva a intentarlo.</translation></message>
 <message><source>任务</source><translation>tarea</translation></message>
 <message><source>正在进行公式识别</source><translation>Reconociendo fórmulas</translation></message>
 <message><source>框选公式</source><translation>Enmarcar fórmulas</translation></message>
-<message><source>在每个公式周围拖出一个框，最多 %d 个。框内的图片将发送到识别服务。</source><translation>Arrastre un marco alrededor de cada fórmula, hasta %d. Las imágenes de los marcos se envían al servicio de reconocimiento.</translation></message>
+<message><source>在每个公式周围拖出一个框，最多 %d 个。框内的图片将发送到识别服务。</source><translation>Trace un marco alrededor de cada fórmula, hasta %d. Las imágenes de los marcos se envían al servicio de reconocimiento.</translation></message>
 <message><source>已框选：%d / %d</source><translation>Marcos: %d de %d</translation></message>
 <message><source>结果是一个 Word 文档，完成后自动打开。请另存该文档：退出软件时它会被删除。</source><translation>El resultado se abre como documento de Word. Guarde una copia: se elimina al salir de la aplicación.</translation></message>
 <message><source>账号</source><translation>Cuenta</translation></message>

@@ -12,7 +12,7 @@
 <message><source>上下镜像</source><translation>Retourner verticalement</translation></message>
 <message><source>左右镜像</source><translation>Retourner horizontalement</translation></message>
 <message><source>转 180°</source><translation>180°</translation></message>
-<message><source>批量旋转已完成</source><translation>Les pages ont été pivotées.</translation></message>
+<message><source>批量旋转已完成</source><translation>La rotation des pages est terminée.</translation></message>
 <message><source>批量手写擦除已完成</source><translation>L’écriture manuscrite a été effacée.</translation></message>
 <message><source>同时把纸张变白</source><translation>Blanchir aussi le papier</translation></message>
 <message><source>背景优化</source><translation>Arrière-plan</translation></message>
@@ -87,9 +87,9 @@
 <message><source>观看视频教程</source><translation>Voir le tutoriel vidéo</translation></message>
 <message><source>留白</source><translation>Peindre en blanc</translation></message>
 <message><source>切除</source><translation>Couper</translation></message>
-<message><source>已单独调整</source><translation>Ajustée à la main</translation></message>
+<message><source>已单独调整</source><translation>Ajustée manuellement</translation></message>
 <message><source>基准线的调整，会对所有页面生效（单独调整页面除外），
-请确认？</source><translation>Ces marges s’appliquent à toutes les pages, sauf à celles que vous avez ajustées à la main.</translation></message>
+请确认？</source><translation>Ces marges s’appliquent à toutes les pages, sauf à celles que vous avez ajustées manuellement.</translation></message>
 <message><source>张图片小于切割尺寸，图片将被清空，
 是否执行这个操作？</source><translation>page(s) seraient entièrement vides avec ces marges.
 Rogner quand même ?</translation></message>

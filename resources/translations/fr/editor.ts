@@ -25,7 +25,7 @@
 <message><source>未能保存更改，页面保持原样。</source><translation>La modification n’a pas pu être enregistrée. La page est restée telle quelle.</translation></message>
 <message><source>未能保存全部更改。</source><translation>Une partie de la modification n’a pas pu être enregistrée.</translation></message>
 <message><source>未能应用此更改。</source><translation>Impossible d’appliquer cette modification.</translation></message>
-<message><source>无法还原此页，文件保持不变。</source><translation>Impossible de rétablir cette page. Son fichier n’a pas été modifié.</translation></message>
+<message><source>无法还原此页，文件保持不变。</source><translation>Impossible de réinitialiser cette page. Son fichier n’a pas été modifié.</translation></message>
 <message><source>找不到此页的备份。</source><translation>Aucune sauvegarde de cette page n’a été trouvée.</translation></message>
 <message><source>放弃所有更改？</source><translation>Abandonner toutes les modifications de cette page ?</translation></message>
 <message><source>留白，页面大小不变</source><translation>Laisser en blanc</translation></message>
@@ -61,7 +61,7 @@
 <message><source>您当前的图片没有基础数据，不能进行辅助处理。</source><translation>L’image d’origine de cette page n’existe plus : la page ne peut pas être corrigée.</translation></message>
 <message><source>左侧激光线必须是3条。</source><translation>La page de gauche a besoin de ses trois lignes laser.</translation></message>
 <message><source>右侧激光线必须是3条。</source><translation>La page de droite a besoin de ses trois lignes laser.</translation></message>
-<message><source>系统中缺少激光线信息，不能进行激光线调整。</source><translation>Les lignes laser sont trop mal connues pour corriger cette page. Chaque ligne doit compter au moins quatre points.</translation></message>
+<message><source>系统中缺少激光线信息，不能进行激光线调整。</source><translation>Les données des lignes laser sont insuffisantes pour corriger cette page. Chaque ligne doit compter au moins quatre points.</translation></message>
 <message><source>拖动识别框上的点，使之与纸张对应</source><translation>Faites glisser les points du contour sur les coins et les bords du papier.</translation></message>
 <message><source>此页上没有找到条码。请确认条码完整、清晰。</source><translation>Aucun code-barres trouvé sur cette page. Vérifiez qu’il est entier et net.</translation></message>
 <message><source>每项可在 -5 至 5 之间调整，0 为保持不变。</source><translation>Chaque réglage va de -5 à 5. À 0, la page reste telle quelle.</translation></message>

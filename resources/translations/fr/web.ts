@@ -53,7 +53,7 @@
 <message><source>立即更新</source><translation>Mettre à jour</translation></message>
 <message><source>登录</source><translation>Se connecter</translation></message>
 <message><source>注册</source><translation>Créer un compte</translation></message>
-<message><source>用户名或手机号</source><translation>Nom d’utilisateur ou numéro de mobile</translation></message>
+<message><source>用户名或手机号</source><translation>Nom d’utilisateur ou numéro de portable</translation></message>
 <message><source>登录密码</source><translation>Mot de passe</translation></message>
 <message><source>记住密码，保持登录</source><translation>Mémoriser mon mot de passe et rester connecté</translation></message>
 <message><source>请输入用户名和密码。</source><translation>Saisissez votre nom d’utilisateur et votre mot de passe.</translation></message>
@@ -86,7 +86,7 @@
 <message><source>固件更新</source><translation>Mise à jour du micrologiciel</translation></message>
 <message><source>固件是扫描仪内部的程序。更新需要几分钟，之后扫描仪会重新启动。</source><translation>Le micrologiciel est le programme interne du scanner. Une mise à jour prend quelques minutes et redémarre le scanner.</translation></message>
 <message><source>消息通知</source><translation>Messages</translation></message>
-<message><source>来自制造商的消息。</source><translation>Les nouvelles du fabricant.</translation></message>
+<message><source>来自制造商的消息。</source><translation>Les messages du fabricant.</translation></message>
 <message><source>有新版本</source><translation>Une nouvelle version est disponible</translation></message>
 <message><source>有未读消息</source><translation>Vous avez des messages non lus</translation></message>
 <message><source>查看账号信息</source><translation>Voir votre compte</translation></message>

@@ -85,11 +85,11 @@
 <message><source>在页面上拖动虚线，只调整这一页。此后它不再跟随基准线。</source><translation>Trascini una linea tratteggiata su una pagina per regolare solo quella pagina. Da quel momento mantiene i propri margini.</translation></message>
 <message><source>应用之前请先翻看各页：此操作无法撤销。</source><translation>Scorra le pagine prima di applicare il taglio: l’operazione non si può annullare.</translation></message>
 <message><source>观看视频教程</source><translation>Guarda il video tutorial</translation></message>
-<message><source>留白</source><translation>Dipingi di bianco</translation></message>
+<message><source>留白</source><translation>Riempi di bianco</translation></message>
 <message><source>切除</source><translation>Taglia</translation></message>
-<message><source>已单独调整</source><translation>Regolata a mano</translation></message>
+<message><source>已单独调整</source><translation>Regolata manualmente</translation></message>
 <message><source>基准线的调整，会对所有页面生效（单独调整页面除外），
-请确认？</source><translation>Questi margini valgono per tutte le pagine, tranne quelle regolate a mano.</translation></message>
+请确认？</source><translation>Questi margini valgono per tutte le pagine, tranne quelle regolate manualmente.</translation></message>
 <message><source>张图片小于切割尺寸，图片将被清空，
 是否执行这个操作？</source><translation>pagina/e resterebbero vuote con questi margini.
 Ritagliare comunque?</translation></message>

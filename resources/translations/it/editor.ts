@@ -23,16 +23,16 @@
 <message><source>矫正</source><translation>Correggi</translation></message>
 <message><source>辅助矫正</source><translation>Correggi la pagina</translation></message>
 <message><source>未能保存更改，页面保持原样。</source><translation>Impossibile salvare la modifica. La pagina è rimasta com’era.</translation></message>
-<message><source>未能保存全部更改。</source><translation>Non è stato possibile salvare tutta la modifica.</translation></message>
+<message><source>未能保存全部更改。</source><translation>Non è stato possibile salvare tutte le modifiche.</translation></message>
 <message><source>未能应用此更改。</source><translation>Impossibile applicare questa modifica.</translation></message>
-<message><source>无法还原此页，文件保持不变。</source><translation>Impossibile reimpostare questa pagina. Il suo file non è cambiato.</translation></message>
+<message><source>无法还原此页，文件保持不变。</source><translation>Impossibile reimpostare questa pagina. Il file non è cambiato.</translation></message>
 <message><source>找不到此页的备份。</source><translation>Non esiste una copia di sicurezza di questa pagina.</translation></message>
 <message><source>放弃所有更改？</source><translation>Scartare tutte le modifiche a questa pagina?</translation></message>
 <message><source>留白，页面大小不变</source><translation>Lascia in bianco</translation></message>
 <message><source>裁掉</source><translation>Taglia</translation></message>
-<message><source>在页面上拖动鼠标，框出要保留的部分。</source><translation>Trascini un riquadro attorno alla parte della pagina da mantenere.</translation></message>
+<message><source>在页面上拖动鼠标，框出要保留的部分。</source><translation>Tracci un riquadro attorno alla parte della pagina da mantenere.</translation></message>
 <message><source>框外的部分</source><translation>Fuori dal riquadro</translation></message>
-<message><source>在页面上拖动鼠标，框选其中的一部分。</source><translation>Trascini un riquadro attorno a una parte della pagina.</translation></message>
+<message><source>在页面上拖动鼠标，框选其中的一部分。</source><translation>Tracci un riquadro attorno a una parte della pagina.</translation></message>
 <message><source>移动与缩放</source><translation>Sposta e ridimensiona</translation></message>
 <message><source>拖动选框可移动所选内容，拖动控制点可缩放。原来的位置将变为白色。</source><translation>Trascini il riquadro per spostarne il contenuto, o una maniglia per ridimensionarlo. La posizione precedente diventa bianca.</translation></message>
 <message><source>复制与删除</source><translation>Copia ed elimina</translation></message>
@@ -61,7 +61,7 @@
 <message><source>您当前的图片没有基础数据，不能进行辅助处理。</source><translation>L’immagine da cui è stata ricavata questa pagina non esiste più, quindi la pagina non può essere corretta.</translation></message>
 <message><source>左侧激光线必须是3条。</source><translation>La pagina sinistra ha bisogno di tutte e tre le linee laser.</translation></message>
 <message><source>右侧激光线必须是3条。</source><translation>La pagina destra ha bisogno di tutte e tre le linee laser.</translation></message>
-<message><source>系统中缺少激光线信息，不能进行激光线调整。</source><translation>Si sa troppo poco delle linee laser per correggere questa pagina. Ogni linea ha bisogno di almeno quattro punti.</translation></message>
+<message><source>系统中缺少激光线信息，不能进行激光线调整。</source><translation>I dati delle linee laser non bastano per correggere questa pagina. Ogni linea ha bisogno di almeno quattro punti.</translation></message>
 <message><source>拖动识别框上的点，使之与纸张对应</source><translation>Trascini i punti del contorno sugli angoli e sui bordi del foglio.</translation></message>
 <message><source>此页上没有找到条码。请确认条码完整、清晰。</source><translation>Nessun codice a barre trovato in questa pagina. Controlli che sia completo e nitido.</translation></message>
 <message><source>每项可在 -5 至 5 之间调整，0 为保持不变。</source><translation>Ogni valore va da -5 a 5. Con 0 la pagina resta com’è.</translation></message>

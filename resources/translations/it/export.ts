@@ -12,7 +12,7 @@
 <message><source>导出…</source><translation>Esporta…</translation></message>
 <message><source>合并为一个文件</source><translation>Tutte le pagine in un unico file</translation></message>
 <message><source>每页一个文件</source><translation>Un file per pagina</translation></message>
-<message><source>输出方式</source><translation>Uscita</translation></message>
+<message><source>输出方式</source><translation>Output</translation></message>
 <message><source>扫描文档</source><translation>Documento scansionato</translation></message>
 <message><source>每个所选页面将以原名另存为一个 %@ 文件，存入您选择的文件夹。</source><translation>Ogni pagina selezionata viene salvata con il proprio nome come file %@, nella cartella che sceglierà.</translation></message>
 <message><source>文件夹中的同名文件将被替换。</source><translation>I file con lo stesso nome in quella cartella verranno sostituiti.</translation></message>

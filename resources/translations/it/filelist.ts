@@ -13,9 +13,9 @@
 <message><source>正在处理此页</source><translation>Elaborazione della pagina in corso</translation></message>
 <message><source>处理完成后会自动显示。</source><translation>Comparirà qui non appena sarà pronta.</translation></message>
 <message><source>此页未能保存</source><translation>Impossibile salvare questa pagina</translation></message>
-<message><source>拍摄的原图已保留。请点击该行的保存按钮重试。</source><translation>La sua foto è stata conservata. Faccia clic sul pulsante di salvataggio nella sua riga per riprovare.</translation></message>
+<message><source>拍摄的原图已保留。请点击该行的保存按钮重试。</source><translation>La foto originale è stata conservata. Faccia clic sul pulsante di salvataggio nella riga della pagina per riprovare.</translation></message>
 <message><source>无法显示此页</source><translation>Impossibile mostrare questa pagina</translation></message>
-<message><source>文件可能已损坏。请重新扫描或删除此页。</source><translation>Il suo file potrebbe essere danneggiato. Scansioni di nuovo la pagina o la elimini.</translation></message>
+<message><source>文件可能已损坏。请重新扫描或删除此页。</source><translation>Il file potrebbe essere danneggiato. Scansioni di nuovo la pagina o la elimini.</translation></message>
 <message><source>自适应</source><translation>Adatta</translation></message>
 <message><source>自适应宽高</source><translation>Adatta alla finestra</translation></message>
 <message><source>1:1显示</source><translation>Dimensioni reali</translation></message>
@@ -73,7 +73,7 @@
 <message><source>在此文件之后进行追加</source><translation>Inserisci dopo questa pagina</translation></message>
 <message><source>使用扫描仪扫描</source><translation>Scansiona con lo scanner</translation></message>
 <message><source>从本地选择文件</source><translation>Scegli file su questo computer</translation></message>
-<message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>Importando una cartella, l’elenco attuale viene svuotato. I suoi file restano dove sono. Continuare?</translation></message>
+<message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>L’importazione di una cartella svuota l’elenco attuale; i file dell’elenco restano dove sono. Continuare?</translation></message>
 <message><source>导入文件夹</source><translation>Importa una cartella</translation></message>
 <message><source>还没有页面</source><translation>Ancora nessuna pagina</translation></message>
 <message><source>点击“扫描”，或导入一个图片文件夹。</source><translation>Faccia clic su Scansiona o importi una cartella di immagini.</translation></message>

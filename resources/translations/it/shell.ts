@@ -18,7 +18,7 @@
 <message><source>扫描文件</source><translation>Pagine</translation></message>
 <message><source>展台视频</source><translation>Video</translation></message>
 <message><source>设置</source><translation>Impostazioni</translation></message>
-<message><source>把书籍和文件变成平整、清晰的电子文档。</source><translation>Trasforma libri e fogli in pagine digitali piatte e pulite.</translation></message>
+<message><source>把书籍和文件变成平整、清晰的电子文档。</source><translation>Trasforma libri e documenti in pagine digitali piane e nitide.</translation></message>
 <message><source>扫描仪</source><translation>Scanner</translation></message>
 <message><source>扫描、整理并导出页面。</source><translation>Scansione, riordino ed esportazione delle pagine in PDF o testo.</translation></message>
 <message><source>视频展台</source><translation>Telecamera per documenti</translation></message>

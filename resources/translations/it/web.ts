@@ -35,7 +35,7 @@
 <message><source>更新固件</source><translation>Aggiorna il firmware</translation></message>
 <message><source>当前版本</source><translation>Versione installata</translation></message>
 <message><source>正在检查更新…</source><translation>Verifica degli aggiornamenti…</translation></message>
-<message><source>已是最新版本。</source><translation>Ha già la versione più recente.</translation></message>
+<message><source>已是最新版本。</source><translation>È già installata la versione più recente.</translation></message>
 <message><source>扫描仪没有回答型号查询，无法确认固件是否适用。请重新连接扫描仪后再试。</source><translation>Lo scanner non ha indicato il proprio modello, quindi non è possibile verificare se il firmware proposto è adatto. Ricolleghi lo scanner e riprovi.</translation></message>
 <message><source>服务器提供的固件不适用于这台扫描仪。</source><translation>Il firmware proposto non è adatto a questo scanner.</translation></message>
 <message><source>发现新版本：%@</source><translation>È disponibile la versione %@.</translation></message>
@@ -71,7 +71,7 @@
 <message><source>保存为文件…</source><translation>Salva come file…</translation></message>
 <message><source>报告包含这一页及其原始照片、激光数据、日志，以及软件版本和扫描仪序列号。</source><translation>La segnalazione include questa pagina, le sue foto originali, i dati laser, il registro, la versione del software e il numero di serie dello scanner.</translation></message>
 <message><source>将附上软件版本和扫描仪序列号。</source><translation>Vengono allegati la versione del software e il numero di serie dello scanner.</translation></message>
-<message><source>当前无法连接反馈服务，因此将保存为文件，您可以自行发送给技术支持。</source><translation>Il servizio di segnalazione non è disponibile, quindi la segnalazione viene salvata come file, che potrà inviare Lei stesso all’assistenza.</translation></message>
+<message><source>当前无法连接反馈服务，因此将保存为文件，您可以自行发送给技术支持。</source><translation>Il servizio di segnalazione non è disponibile: la segnalazione viene salvata in un file, che potrà inviare personalmente all’assistenza.</translation></message>
 <message><source>请先填写描述。</source><translation>Scriva prima una descrizione.</translation></message>
 <message><source>正在发送…</source><translation>Invio in corso…</translation></message>
 <message><source>正在保存…</source><translation>Salvataggio in corso…</translation></message>
@@ -86,7 +86,7 @@
 <message><source>固件更新</source><translation>Aggiornamento del firmware</translation></message>
 <message><source>固件是扫描仪内部的程序。更新需要几分钟，之后扫描仪会重新启动。</source><translation>Il firmware è il programma interno dello scanner. Un aggiornamento richiede alcuni minuti e riavvia lo scanner.</translation></message>
 <message><source>消息通知</source><translation>Messaggi</translation></message>
-<message><source>来自制造商的消息。</source><translation>Notizie dal produttore.</translation></message>
+<message><source>来自制造商的消息。</source><translation>Messaggi dal produttore.</translation></message>
 <message><source>有新版本</source><translation>È disponibile una nuova versione</translation></message>
 <message><source>有未读消息</source><translation>Ci sono messaggi non letti</translation></message>
 <message><source>查看账号信息</source><translation>Visualizza il suo account</translation></message>
@@ -105,7 +105,7 @@ Controlli il cavo e riprovi.</translation></message>
 <message><source>任务</source><translation>attività</translation></message>
 <message><source>正在进行公式识别</source><translation>Riconoscimento delle formule in corso</translation></message>
 <message><source>框选公式</source><translation>Riquadra le formule</translation></message>
-<message><source>在每个公式周围拖出一个框，最多 %d 个。框内的图片将发送到识别服务。</source><translation>Trascini un riquadro attorno a ogni formula, fino a %d. Le immagini nei riquadri vengono inviate al servizio di riconoscimento.</translation></message>
+<message><source>在每个公式周围拖出一个框，最多 %d 个。框内的图片将发送到识别服务。</source><translation>Tracci un riquadro attorno a ogni formula, fino a %d. Le immagini nei riquadri vengono inviate al servizio di riconoscimento.</translation></message>
 <message><source>已框选：%d / %d</source><translation>Riquadri: %d su %d</translation></message>
 <message><source>结果是一个 Word 文档，完成后自动打开。请另存该文档：退出软件时它会被删除。</source><translation>Il risultato si apre come documento Word. Ne salvi una copia: viene eliminato quando esce dall’applicazione.</translation></message>
 <message><source>账号</source><translation>Account</translation></message>

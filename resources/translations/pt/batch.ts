@@ -74,7 +74,7 @@
 <message><source>下方居中</source><translation>Inferior central</translation></message>
 <message><source>右下</source><translation>Inferior direito</translation></message>
 <message><source>批量添加水印已完成</source><translation>A marca d’água foi adicionada.</translation></message>
-<message><source>文字方向</source><translation>Direção</translation></message>
+<message><source>文字方向</source><translation>Orientação</translation></message>
 <message><source>位置</source><translation>Posição</translation></message>
 <message><source>自定义…</source><translation>Personalizado…</translation></message>
 <message><source>斜向</source><translation>Diagonal</translation></message>

@@ -23,16 +23,16 @@
 <message><source>矫正</source><translation>Corrigir</translation></message>
 <message><source>辅助矫正</source><translation>Corrigir a página</translation></message>
 <message><source>未能保存更改，页面保持原样。</source><translation>Não foi possível salvar a alteração. A página ficou como estava.</translation></message>
-<message><source>未能保存全部更改。</source><translation>Não foi possível salvar toda a alteração.</translation></message>
+<message><source>未能保存全部更改。</source><translation>Não foi possível salvar todas as alterações.</translation></message>
 <message><source>未能应用此更改。</source><translation>Não foi possível aplicar esta alteração.</translation></message>
-<message><source>无法还原此页，文件保持不变。</source><translation>Não foi possível restaurar esta página. O arquivo não foi alterado.</translation></message>
+<message><source>无法还原此页，文件保持不变。</source><translation>Não foi possível redefinir esta página. O arquivo não foi alterado.</translation></message>
 <message><source>找不到此页的备份。</source><translation>Não há cópia de segurança desta página.</translation></message>
 <message><source>放弃所有更改？</source><translation>Descartar todas as alterações desta página?</translation></message>
 <message><source>留白，页面大小不变</source><translation>Deixar em branco</translation></message>
 <message><source>裁掉</source><translation>Cortar</translation></message>
-<message><source>在页面上拖动鼠标，框出要保留的部分。</source><translation>Arraste uma moldura em volta da parte da página que deseja manter.</translation></message>
+<message><source>在页面上拖动鼠标，框出要保留的部分。</source><translation>Desenhe uma moldura em volta da parte da página que deseja manter.</translation></message>
 <message><source>框外的部分</source><translation>Fora da moldura</translation></message>
-<message><source>在页面上拖动鼠标，框选其中的一部分。</source><translation>Arraste uma moldura em volta de uma parte da página.</translation></message>
+<message><source>在页面上拖动鼠标，框选其中的一部分。</source><translation>Desenhe uma moldura em volta de uma parte da página.</translation></message>
 <message><source>移动与缩放</source><translation>Mover e redimensionar</translation></message>
 <message><source>拖动选框可移动所选内容，拖动控制点可缩放。原来的位置将变为白色。</source><translation>Arraste a moldura para mover o conteúdo, ou uma alça para redimensioná-la. O lugar anterior fica branco.</translation></message>
 <message><source>复制与删除</source><translation>Copiar e excluir</translation></message>
@@ -61,7 +61,7 @@
 <message><source>您当前的图片没有基础数据，不能进行辅助处理。</source><translation>A imagem que deu origem a esta página não existe mais, então a página não pode ser corrigida.</translation></message>
 <message><source>左侧激光线必须是3条。</source><translation>A página esquerda precisa das três linhas de laser.</translation></message>
 <message><source>右侧激光线必须是3条。</source><translation>A página direita precisa das três linhas de laser.</translation></message>
-<message><source>系统中缺少激光线信息，不能进行激光线调整。</source><translation>Há poucas informações sobre as linhas de laser para corrigir esta página. Cada linha precisa de pelo menos quatro pontos.</translation></message>
+<message><source>系统中缺少激光线信息，不能进行激光线调整。</source><translation>Não há dados suficientes das linhas de laser para corrigir esta página. Cada linha precisa de pelo menos quatro pontos.</translation></message>
 <message><source>拖动识别框上的点，使之与纸张对应</source><translation>Arraste os pontos do contorno até os cantos e as bordas do papel.</translation></message>
 <message><source>此页上没有找到条码。请确认条码完整、清晰。</source><translation>Nenhum código de barras foi encontrado nesta página. Verifique se ele está inteiro e nítido.</translation></message>
 <message><source>每项可在 -5 至 5 之间调整，0 为保持不变。</source><translation>Cada valor vai de -5 a 5. Em 0, a página fica como está.</translation></message>

@@ -13,7 +13,7 @@
 <message><source>正在处理此页</source><translation>Esta página está sendo processada</translation></message>
 <message><source>处理完成后会自动显示。</source><translation>Ela aparecerá aqui assim que estiver pronta.</translation></message>
 <message><source>此页未能保存</source><translation>Não foi possível salvar esta página</translation></message>
-<message><source>拍摄的原图已保留。请点击该行的保存按钮重试。</source><translation>A foto dela foi mantida. Clique no botão de salvar da linha dela para tentar novamente.</translation></message>
+<message><source>拍摄的原图已保留。请点击该行的保存按钮重试。</source><translation>A foto original foi mantida. Clique no botão de salvar na linha da página para tentar novamente.</translation></message>
 <message><source>无法显示此页</source><translation>Não é possível mostrar esta página</translation></message>
 <message><source>文件可能已损坏。请重新扫描或删除此页。</source><translation>O arquivo pode estar danificado. Digitalize a página novamente ou exclua-a.</translation></message>
 <message><source>自适应</source><translation>Ajustar</translation></message>
@@ -73,7 +73,7 @@
 <message><source>在此文件之后进行追加</source><translation>Inserir depois desta página</translation></message>
 <message><source>使用扫描仪扫描</source><translation>Digitalizar com o scanner</translation></message>
 <message><source>从本地选择文件</source><translation>Escolher arquivos neste computador</translation></message>
-<message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>Importar uma pasta limpa a lista atual. Os arquivos dela continuam onde estão. Continuar?</translation></message>
+<message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>Importar uma pasta esvazia a lista atual; os arquivos da lista continuam onde estão. Continuar?</translation></message>
 <message><source>导入文件夹</source><translation>Importar uma pasta</translation></message>
 <message><source>还没有页面</source><translation>Nenhuma página ainda</translation></message>
 <message><source>点击“扫描”，或导入一个图片文件夹。</source><translation>Clique em Digitalizar ou importe uma pasta de imagens.</translation></message>

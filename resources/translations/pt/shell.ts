@@ -18,7 +18,7 @@
 <message><source>扫描文件</source><translation>Páginas</translation></message>
 <message><source>展台视频</source><translation>Vídeos</translation></message>
 <message><source>设置</source><translation>Configurações</translation></message>
-<message><source>把书籍和文件变成平整、清晰的电子文档。</source><translation>Transforme livros e papéis em páginas digitais planas e nítidas.</translation></message>
+<message><source>把书籍和文件变成平整、清晰的电子文档。</source><translation>Transforme livros e documentos em páginas digitais planas e nítidas.</translation></message>
 <message><source>扫描仪</source><translation>Scanner</translation></message>
 <message><source>扫描、整理并导出页面。</source><translation>Digitalize páginas, organize-as e exporte-as como PDF ou texto.</translation></message>
 <message><source>视频展台</source><translation>Câmera de documentos</translation></message>
@@ -87,7 +87,7 @@
 <message><source>正在恢复未处理的页面</source><translation>Restaurando páginas não processadas</translation></message>
 <message><source>放弃剩余页面</source><translation>Descartar o restante</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>O aplicativo não foi encerrado corretamente da última vez. Restaurar a lista de páginas e continuar o trabalho pendente?</translation></message>
-<message><source>尚未处理的页面：%d。若不恢复，这些页面将被放弃。</source><translation>Páginas ainda não processadas: %d. Elas serão perdidas se você não restaurar.</translation></message>
+<message><source>尚未处理的页面：%d。若不恢复，这些页面将被放弃。</source><translation>Páginas ainda não processadas: %d. Elas serão perdidas se você não as restaurar.</translation></message>
 <message><source>放弃这些页面</source><translation>Descartar estas páginas</translation></message>
 <message><source>恢复</source><translation>Restaurar</translation></message>
 <message><source>请先在右侧列表中选取目标文件，再重试！</source><translation>Primeiro marque os arquivos a processar na lista à direita.</translation></message>

@@ -35,7 +35,7 @@
 <message><source>更新固件</source><translation>Atualizar o firmware</translation></message>
 <message><source>当前版本</source><translation>Versão instalada</translation></message>
 <message><source>正在检查更新…</source><translation>Verificando atualizações…</translation></message>
-<message><source>已是最新版本。</source><translation>Você está com a versão mais recente.</translation></message>
+<message><source>已是最新版本。</source><translation>A versão mais recente já está instalada.</translation></message>
 <message><source>扫描仪没有回答型号查询，无法确认固件是否适用。请重新连接扫描仪后再试。</source><translation>O scanner não informou o modelo, então não é possível verificar se o firmware oferecido serve para ele. Conecte o scanner de novo e tente novamente.</translation></message>
 <message><source>服务器提供的固件不适用于这台扫描仪。</source><translation>O firmware oferecido não serve para este scanner.</translation></message>
 <message><source>发现新版本：%@</source><translation>A versão %@ está disponível.</translation></message>
@@ -55,7 +55,7 @@
 <message><source>注册</source><translation>Criar conta</translation></message>
 <message><source>用户名或手机号</source><translation>Nome de usuário ou número de celular</translation></message>
 <message><source>登录密码</source><translation>Senha</translation></message>
-<message><source>记住密码，保持登录</source><translation>Lembrar a senha e manter conectado</translation></message>
+<message><source>记住密码，保持登录</source><translation>Lembrar a senha e continuar conectado</translation></message>
 <message><source>请输入用户名和密码。</source><translation>Digite seu nome de usuário e sua senha.</translation></message>
 <message><source>正在登录…</source><translation>Entrando…</translation></message>
 <message><source>剩余公式识别次数：%@</source><translation>Fórmulas restantes: %@</translation></message>
@@ -71,7 +71,7 @@
 <message><source>保存为文件…</source><translation>Salvar como arquivo…</translation></message>
 <message><source>报告包含这一页及其原始照片、激光数据、日志，以及软件版本和扫描仪序列号。</source><translation>O relatório inclui esta página, suas fotos originais, os dados do laser, o registro, a versão do aplicativo e o número de série do scanner.</translation></message>
 <message><source>将附上软件版本和扫描仪序列号。</source><translation>A versão do aplicativo e o número de série do scanner são anexados.</translation></message>
-<message><source>当前无法连接反馈服务，因此将保存为文件，您可以自行发送给技术支持。</source><translation>O serviço de comentários não está disponível, então o relatório é salvo como arquivo para você mesmo enviar ao suporte.</translation></message>
+<message><source>当前无法连接反馈服务，因此将保存为文件，您可以自行发送给技术支持。</source><translation>O serviço de comentários não está disponível, então o relatório é salvo como arquivo, que você pode enviar ao suporte.</translation></message>
 <message><source>请先填写描述。</source><translation>Escreva primeiro uma descrição.</translation></message>
 <message><source>正在发送…</source><translation>Enviando…</translation></message>
 <message><source>正在保存…</source><translation>Salvando…</translation></message>
@@ -86,7 +86,7 @@
 <message><source>固件更新</source><translation>Atualização do firmware</translation></message>
 <message><source>固件是扫描仪内部的程序。更新需要几分钟，之后扫描仪会重新启动。</source><translation>O firmware é o programa interno do scanner. Uma atualização leva alguns minutos e reinicia o scanner.</translation></message>
 <message><source>消息通知</source><translation>Mensagens</translation></message>
-<message><source>来自制造商的消息。</source><translation>Novidades do fabricante.</translation></message>
+<message><source>来自制造商的消息。</source><translation>Mensagens do fabricante.</translation></message>
 <message><source>有新版本</source><translation>Há uma nova versão disponível</translation></message>
 <message><source>有未读消息</source><translation>Há mensagens não lidas</translation></message>
 <message><source>查看账号信息</source><translation>Ver sua conta</translation></message>
@@ -105,7 +105,7 @@ Verifique o cabo e tente novamente.</translation></message>
 <message><source>任务</source><translation>tarefa</translation></message>
 <message><source>正在进行公式识别</source><translation>Reconhecendo fórmulas</translation></message>
 <message><source>框选公式</source><translation>Marcar fórmulas</translation></message>
-<message><source>在每个公式周围拖出一个框，最多 %d 个。框内的图片将发送到识别服务。</source><translation>Arraste uma moldura em volta de cada fórmula, até %d. As imagens nas molduras são enviadas ao serviço de reconhecimento.</translation></message>
+<message><source>在每个公式周围拖出一个框，最多 %d 个。框内的图片将发送到识别服务。</source><translation>Desenhe uma moldura em volta de cada fórmula, até %d. As imagens nas molduras são enviadas ao serviço de reconhecimento.</translation></message>
 <message><source>已框选：%d / %d</source><translation>Molduras: %d de %d</translation></message>
 <message><source>结果是一个 Word 文档，完成后自动打开。请另存该文档：退出软件时它会被删除。</source><translation>O resultado abre como documento do Word. Salve uma cópia dele: ele é excluído quando você sai do aplicativo.</translation></message>
 <message><source>账号</source><translation>Conta</translation></message>

@@ -82,7 +82,7 @@
 <message><source>裁剪框</source><translation>Cadru de decupare</translation></message>
 <message><source>我知道了</source><translation>Am înțeles</translation></message>
 <message><source>拖动标尺上的游标或输入数值来设定基准线，它对所有页面生效。</source><translation>Trageți de marcajele de pe rigle sau introduceți valori pentru a stabili marginile tuturor paginilor.</translation></message>
-<message><source>在页面上拖动虚线，只调整这一页。此后它不再跟随基准线。</source><translation>Trageți de o linie punctată pe o pagină pentru a ajusta doar acea pagină. Apoi ea își păstrează propriile margini.</translation></message>
+<message><source>在页面上拖动虚线，只调整这一页。此后它不再跟随基准线。</source><translation>Trageți de o linie întreruptă pe o pagină pentru a ajusta doar acea pagină. Apoi ea își păstrează propriile margini.</translation></message>
 <message><source>应用之前请先翻看各页：此操作无法撤销。</source><translation>Parcurgeți paginile înainte de a aplica tăierea: operația nu poate fi anulată.</translation></message>
 <message><source>观看视频教程</source><translation>Vizionați tutorialul video</translation></message>
 <message><source>留白</source><translation>Umple cu alb</translation></message>

@@ -23,16 +23,16 @@
 <message><source>矫正</source><translation>Corectează</translation></message>
 <message><source>辅助矫正</source><translation>Corectează pagina</translation></message>
 <message><source>未能保存更改，页面保持原样。</source><translation>Modificarea nu a putut fi salvată. Pagina a rămas neschimbată.</translation></message>
-<message><source>未能保存全部更改。</source><translation>Nu toată modificarea a putut fi salvată.</translation></message>
+<message><source>未能保存全部更改。</source><translation>Nu toate modificările au putut fi salvate.</translation></message>
 <message><source>未能应用此更改。</source><translation>Această modificare nu a putut fi aplicată.</translation></message>
-<message><source>无法还原此页，文件保持不变。</source><translation>Pagina nu a putut fi readusă la original. Fișierul ei este neschimbat.</translation></message>
+<message><source>无法还原此页，文件保持不变。</source><translation>Pagina nu a putut fi resetată. Fișierul ei este neschimbat.</translation></message>
 <message><source>找不到此页的备份。</source><translation>Nu există nicio copie de siguranță a acestei pagini.</translation></message>
 <message><source>放弃所有更改？</source><translation>Renunțați la toate modificările acestei pagini?</translation></message>
 <message><source>留白，页面大小不变</source><translation>Lasă în alb</translation></message>
 <message><source>裁掉</source><translation>Taie</translation></message>
-<message><source>在页面上拖动鼠标，框出要保留的部分。</source><translation>Trageți un cadru în jurul părții din pagină pe care vreți să o păstrați.</translation></message>
+<message><source>在页面上拖动鼠标，框出要保留的部分。</source><translation>Desenați un cadru în jurul părții din pagină pe care vreți să o păstrați.</translation></message>
 <message><source>框外的部分</source><translation>În afara cadrului</translation></message>
-<message><source>在页面上拖动鼠标，框选其中的一部分。</source><translation>Trageți un cadru în jurul unei părți a paginii.</translation></message>
+<message><source>在页面上拖动鼠标，框选其中的一部分。</source><translation>Desenați un cadru în jurul unei părți a paginii.</translation></message>
 <message><source>移动与缩放</source><translation>Mută și redimensionează</translation></message>
 <message><source>拖动选框可移动所选内容，拖动控制点可缩放。原来的位置将变为白色。</source><translation>Trageți de cadru pentru a muta conținutul sau de un mâner pentru a-l redimensiona. Locul vechi devine alb.</translation></message>
 <message><source>复制与删除</source><translation>Copiază și șterge</translation></message>
@@ -61,7 +61,7 @@
 <message><source>您当前的图片没有基础数据，不能进行辅助处理。</source><translation>Imaginea din care a fost creată această pagină nu mai există, așa că pagina nu poate fi corectată.</translation></message>
 <message><source>左侧激光线必须是3条。</source><translation>Pagina din stânga are nevoie de toate cele trei linii laser.</translation></message>
 <message><source>右侧激光线必须是3条。</source><translation>Pagina din dreapta are nevoie de toate cele trei linii laser.</translation></message>
-<message><source>系统中缺少激光线信息，不能进行激光线调整。</source><translation>Se știu prea puține despre liniile laser pentru a corecta această pagină. Fiecare linie are nevoie de cel puțin patru puncte.</translation></message>
+<message><source>系统中缺少激光线信息，不能进行激光线调整。</source><translation>Datele liniilor laser nu sunt suficiente pentru a corecta această pagină. Fiecare linie are nevoie de cel puțin patru puncte.</translation></message>
 <message><source>拖动识别框上的点，使之与纸张对应</source><translation>Trageți punctele conturului pe colțurile și marginile hârtiei.</translation></message>
 <message><source>此页上没有找到条码。请确认条码完整、清晰。</source><translation>Pe această pagină nu s-a găsit niciun cod de bare. Verificați dacă este întreg și clar.</translation></message>
 <message><source>每项可在 -5 至 5 之间调整，0 为保持不变。</source><translation>Fiecare valoare merge de la -5 la 5. La 0, pagina rămâne neschimbată.</translation></message>

@@ -13,9 +13,9 @@
 <message><source>正在处理此页</source><translation>Pagina este în curs de prelucrare</translation></message>
 <message><source>处理完成后会自动显示。</source><translation>Va apărea aici imediat ce este gata.</translation></message>
 <message><source>此页未能保存</source><translation>Pagina nu a putut fi salvată</translation></message>
-<message><source>拍摄的原图已保留。请点击该行的保存按钮重试。</source><translation>Fotografia ei a fost păstrată. Faceți clic pe butonul de salvare din rândul ei pentru a încerca din nou.</translation></message>
+<message><source>拍摄的原图已保留。请点击该行的保存按钮重试。</source><translation>Fotografia originală a fost păstrată. Faceți clic pe butonul de salvare din rândul paginii pentru a încerca din nou.</translation></message>
 <message><source>无法显示此页</source><translation>Pagina nu poate fi afișată</translation></message>
-<message><source>文件可能已损坏。请重新扫描或删除此页。</source><translation>Fișierul ei poate fi deteriorat. Scanați din nou pagina sau ștergeți-o.</translation></message>
+<message><source>文件可能已损坏。请重新扫描或删除此页。</source><translation>Fișierul poate fi deteriorat. Scanați din nou pagina sau ștergeți-o.</translation></message>
 <message><source>自适应</source><translation>Potrivește</translation></message>
 <message><source>自适应宽高</source><translation>Potrivește în fereastră</translation></message>
 <message><source>1:1显示</source><translation>Mărime reală</translation></message>
@@ -73,7 +73,7 @@
 <message><source>在此文件之后进行追加</source><translation>Inserează după această pagină</translation></message>
 <message><source>使用扫描仪扫描</source><translation>Scanează cu scanerul</translation></message>
 <message><source>从本地选择文件</source><translation>Alege fișiere de pe acest calculator</translation></message>
-<message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>Importarea unui dosar golește lista actuală. Fișierele lui rămân unde sunt. Continuați?</translation></message>
+<message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>Importarea unui dosar golește lista actuală; fișierele din listă rămân unde sunt. Continuați?</translation></message>
 <message><source>导入文件夹</source><translation>Importă un dosar</translation></message>
 <message><source>还没有页面</source><translation>Încă nu există pagini</translation></message>
 <message><source>点击“扫描”，或导入一个图片文件夹。</source><translation>Faceți clic pe Scanează sau importați un dosar de imagini.</translation></message>

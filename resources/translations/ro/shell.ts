@@ -18,7 +18,7 @@
 <message><source>扫描文件</source><translation>Pagini</translation></message>
 <message><source>展台视频</source><translation>Videoclipuri</translation></message>
 <message><source>设置</source><translation>Setări</translation></message>
-<message><source>把书籍和文件变成平整、清晰的电子文档。</source><translation>Transformă cărțile și hârtiile în pagini digitale plane și curate.</translation></message>
+<message><source>把书籍和文件变成平整、清晰的电子文档。</source><translation>Transformă cărțile și documentele în pagini digitale plane și curate.</translation></message>
 <message><source>扫描仪</source><translation>Scaner</translation></message>
 <message><source>扫描、整理并导出页面。</source><translation>Scanarea, ordonarea și exportul paginilor ca PDF sau text.</translation></message>
 <message><source>视频展台</source><translation>Cameră pentru documente</translation></message>

@@ -18,7 +18,7 @@
 <message><source>扫描仪没有接受新固件。请检查 USB 连接后再试。</source><translation>Scanerul nu a acceptat noul firmware. Verificați cablul USB și încercați din nou.</translation></message>
 <message><source>固件已写入，但扫描仪尚未重新连接。请关闭扫描仪电源后再打开。</source><translation>Firmware-ul a fost scris, dar scanerul nu s-a mai reconectat. Opriți-l și porniți-l din nou.</translation></message>
 <message><source>固件更新完成，当前版本：%@</source><translation>Firmware-ul a fost actualizat. Scanerul folosește acum versiunea %@.</translation></message>
-<message><source>未设置</source><translation>Nesetat</translation></message>
+<message><source>未设置</source><translation>Nedefinit</translation></message>
 <message><source>未保存：请输入以 https:// 开头的地址。</source><translation>Nesalvat: introduceți o adresă care începe cu https://</translation></message>
 <message><source>查看详情</source><translation>Aflați mai multe</translation></message>
 <message><source>标为已读</source><translation>Marchează ca citit</translation></message>
@@ -35,7 +35,7 @@
 <message><source>更新固件</source><translation>Actualizează firmware-ul</translation></message>
 <message><source>当前版本</source><translation>Versiunea instalată</translation></message>
 <message><source>正在检查更新…</source><translation>Se caută actualizări…</translation></message>
-<message><source>已是最新版本。</source><translation>Aveți cea mai nouă versiune.</translation></message>
+<message><source>已是最新版本。</source><translation>Este instalată cea mai nouă versiune.</translation></message>
 <message><source>扫描仪没有回答型号查询，无法确认固件是否适用。请重新连接扫描仪后再试。</source><translation>Scanerul nu și-a indicat modelul, așa că nu se poate verifica dacă firmware-ul oferit i se potrivește. Reconectați scanerul și încercați din nou.</translation></message>
 <message><source>服务器提供的固件不适用于这台扫描仪。</source><translation>Firmware-ul oferit nu este potrivit pentru acest scaner.</translation></message>
 <message><source>发现新版本：%@</source><translation>Versiunea %@ este disponibilă.</translation></message>
@@ -55,7 +55,7 @@
 <message><source>注册</source><translation>Creează un cont</translation></message>
 <message><source>用户名或手机号</source><translation>Nume de utilizator sau număr de mobil</translation></message>
 <message><source>登录密码</source><translation>Parolă</translation></message>
-<message><source>记住密码，保持登录</source><translation>Ține minte parola și păstrează-mă autentificat</translation></message>
+<message><source>记住密码，保持登录</source><translation>Memorează parola și păstrează autentificarea</translation></message>
 <message><source>请输入用户名和密码。</source><translation>Introduceți numele de utilizator și parola.</translation></message>
 <message><source>正在登录…</source><translation>Se face autentificarea…</translation></message>
 <message><source>剩余公式识别次数：%@</source><translation>Formule rămase: %@</translation></message>
@@ -71,7 +71,7 @@
 <message><source>保存为文件…</source><translation>Salvează ca fișier…</translation></message>
 <message><source>报告包含这一页及其原始照片、激光数据、日志，以及软件版本和扫描仪序列号。</source><translation>Raportul conține această pagină, fotografiile ei originale, datele laser, jurnalul, versiunea aplicației și numărul de serie al scanerului.</translation></message>
 <message><source>将附上软件版本和扫描仪序列号。</source><translation>Se atașează versiunea aplicației și numărul de serie al scanerului.</translation></message>
-<message><source>当前无法连接反馈服务，因此将保存为文件，您可以自行发送给技术支持。</source><translation>Serviciul de sugestii nu este disponibil, așa că raportul se salvează ca fișier, pe care îl puteți trimite singur asistenței.</translation></message>
+<message><source>当前无法连接反馈服务，因此将保存为文件，您可以自行发送给技术支持。</source><translation>Serviciul de sugestii nu este disponibil, așa că raportul se salvează ca fișier, pe care îl puteți trimite dumneavoastră asistenței.</translation></message>
 <message><source>请先填写描述。</source><translation>Scrieți mai întâi o descriere.</translation></message>
 <message><source>正在发送…</source><translation>Se trimite…</translation></message>
 <message><source>正在保存…</source><translation>Se salvează…</translation></message>
@@ -86,7 +86,7 @@
 <message><source>固件更新</source><translation>Actualizarea firmware-ului</translation></message>
 <message><source>固件是扫描仪内部的程序。更新需要几分钟，之后扫描仪会重新启动。</source><translation>Firmware-ul este programul din interiorul scanerului. O actualizare durează câteva minute și repornește scanerul.</translation></message>
 <message><source>消息通知</source><translation>Mesaje</translation></message>
-<message><source>来自制造商的消息。</source><translation>Noutăți de la producător.</translation></message>
+<message><source>来自制造商的消息。</source><translation>Mesaje de la producător.</translation></message>
 <message><source>有新版本</source><translation>Este disponibilă o versiune nouă</translation></message>
 <message><source>有未读消息</source><translation>Aveți mesaje necitite</translation></message>
 <message><source>查看账号信息</source><translation>Vedeți contul dumneavoastră</translation></message>
@@ -105,7 +105,7 @@ Verificați cablul și încercați din nou.</translation></message>
 <message><source>任务</source><translation>sarcina</translation></message>
 <message><source>正在进行公式识别</source><translation>Se recunosc formulele</translation></message>
 <message><source>框选公式</source><translation>Încadrează formulele</translation></message>
-<message><source>在每个公式周围拖出一个框，最多 %d 个。框内的图片将发送到识别服务。</source><translation>Trageți un cadru în jurul fiecărei formule, cel mult %d. Imaginile din cadre sunt trimise serviciului de recunoaștere.</translation></message>
+<message><source>在每个公式周围拖出一个框，最多 %d 个。框内的图片将发送到识别服务。</source><translation>Desenați un cadru în jurul fiecărei formule, cel mult %d. Imaginile din cadre sunt trimise serviciului de recunoaștere.</translation></message>
 <message><source>已框选：%d / %d</source><translation>Cadre: %d din %d</translation></message>
 <message><source>结果是一个 Word 文档，完成后自动打开。请另存该文档：退出软件时它会被删除。</source><translation>Rezultatul se deschide ca document Word. Salvați o copie a lui: este șters când ieșiți din aplicație.</translation></message>
 <message><source>账号</source><translation>Cont</translation></message>
