@@ -39,7 +39,8 @@ void Reception::run(int listener, int stop)
 {
     for (;;) {
         const bool listening = Clock::now() >= listenerPausedUntil_;
-        std::vector<pollfd> watched{{.fd = stop, .events = POLLIN}, {.fd = listening ? listener : -1, .events = POLLIN}};
+        std::vector<pollfd> watched{{.fd = stop, .events = POLLIN},
+                                    {.fd = listening ? listener : -1, .events = POLLIN}};
         for (const Waiting& waiting : waiting_)
             watched.push_back({.fd = waiting.partial ? -1 : waiting.socket.get(), .events = POLLIN});
         if (poll(watched.data(), watched.size(), pollTimeout()) < 0 && errno != EINTR) {
@@ -109,8 +110,8 @@ bool Reception::look(Waiting& waiting)
         return false;
     const quint32 size = qFromBigEndian<quint32>(bytes.constData());
     if (size > kMaxFirstMessageBytes) {
-        logRefusal(formatText("hung up on process %d of user %d, whose first message has %d bytes",
-                              waiting.caller.pid, waiting.caller.uid, qint64(size)));
+        logRefusal(formatText("hung up on process %d of user %d, whose first message has %d bytes", waiting.caller.pid,
+                              waiting.caller.uid, qint64(size)));
         return true;
     }
     if (count < ChannelMessage::kLengthBytes + qsizetype(size))
@@ -125,8 +126,8 @@ int Reception::pollTimeout() const
     if (Clock::now() < listenerPausedUntil_)
         next = std::min(next, listenerPausedUntil_);
     for (const Waiting& waiting : waiting_) {
-        const Clock::time_point due = waiting.partial ? std::min(waiting.deadline, Clock::now() + kPartialRetry)
-                                                      : waiting.deadline;
+        const Clock::time_point due =
+            waiting.partial ? std::min(waiting.deadline, Clock::now() + kPartialRetry) : waiting.deadline;
         next = std::min(next, due);
     }
     return millisecondsUntil(next);
