@@ -107,30 +107,6 @@ Status refusal(const QString& path, const QString& why)
     return Status::failure(path + ": " + why, EINVAL);
 }
 
-/// Opens without blocking, so that a FIFO that no writer opens holds nobody up, and then reads only what is a regular
-/// file. A link is followed: a page or a setting may be one.
-UniqueFd openRegularFile(const QString& path, Status& status, qint64* size = nullptr)
-{
-    if (path.isEmpty() || path.contains(QChar::Null)) {
-        status = systemFailure(path, ENOENT);
-        return {};
-    }
-    UniqueFd file(TEMP_FAILURE_RETRY(open(native(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)));
-    struct stat facts {};
-    if (!file || fstat(file.get(), &facts) != 0) {
-        status = systemFailure(path, errno);
-        return {};
-    }
-    if (!S_ISREG(facts.st_mode)) {
-        status = refusal(path, QStringLiteral("not a regular file"));
-        return {};
-    }
-    if (size)
-        *size = facts.st_size;
-    status = {};
-    return file;
-}
-
 } // namespace
 
 AtomicFile::AtomicFile(QString path, IfExists ifExists, FileAccess access)
@@ -336,6 +312,30 @@ void removeStaleTemporaryFiles(const QString& folder)
         if (const Status removed = removeFile(folder + u'/' + name); !removed)
             logWarning("cannot remove a temporary file: %@", removed.reason());
     }
+}
+
+/// Opens without blocking, so that a FIFO that no writer opens holds nobody up, and then reads only what is a regular
+/// file. A link is followed: a page or a setting may be one.
+UniqueFd openRegularFile(const QString& path, Status& status, qint64* size)
+{
+    if (path.isEmpty() || path.contains(QChar::Null)) {
+        status = systemFailure(path, ENOENT);
+        return {};
+    }
+    UniqueFd file(TEMP_FAILURE_RETRY(open(native(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)));
+    struct stat facts {};
+    if (!file || fstat(file.get(), &facts) != 0) {
+        status = systemFailure(path, errno);
+        return {};
+    }
+    if (!S_ISREG(facts.st_mode)) {
+        status = refusal(path, QStringLiteral("not a regular file"));
+        return {};
+    }
+    if (size)
+        *size = facts.st_size;
+    status = {};
+    return file;
 }
 
 Status readFile(const QString& path, QByteArray& bytes, qint64 maxBytes)

@@ -111,6 +111,8 @@ inline constexpr qint64 kMaxReadBytes = qint64(1) << 30;
 /// not logged.
 Status readFile(const QString& path, QByteArray& bytes, qint64 maxBytes = kMaxReadBytes);
 std::optional<QByteArray> readFile(const QString& path, qint64 maxBytes = kMaxReadBytes);
+/// For a reader that takes only part of a file: opens it as `readFile` does, and gives its size.
+UniqueFd openRegularFile(const QString& path, Status& status, qint64* size = nullptr);
 
 enum class FileOperation { Create, Write, Flush, Rename, FlushFolder, Remove, MakeFolder };
 
