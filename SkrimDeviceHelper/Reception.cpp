@@ -6,6 +6,7 @@
 #include "platform/Socket.h"
 
 #include <QtEndian>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -37,6 +38,8 @@ Reception::~Reception() = default;
 
 void Reception::run(int listener, int stop)
 {
+    // A peer that gives up between the wake-up and the accept must not leave the helper waiting in it.
+    fcntl(listener, F_SETFL, fcntl(listener, F_GETFL) | O_NONBLOCK);
     for (;;) {
         const bool listening = Clock::now() >= listenerPausedUntil_;
         std::vector<pollfd> watched{{.fd = stop, .events = POLLIN},
