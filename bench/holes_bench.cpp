@@ -2,7 +2,8 @@
 // on pages of the simulated book, on drawn pages with punched holes over a dark mat and over a light desk, and on the
 // pictures of the folder that SKRIM_SAMPLES names, if any (every image file below it). Print is read by Tesseract
 // before and after; a page whose pixels stay the same keeps its words without being read.
-// Arguments name the sets to measure: book, book_large, samples, dark_mat, light_desk; without, all.
+// Arguments name the sets to measure: book, book_large (twice as large, cut tightly), samples, dark_mat, light_desk;
+// without, all.
 // With SKRIM_HOLES_OUT set, each page that changed is written there before and after, to be looked at.
 
 #include "bench/support/Bench.h"
@@ -10,11 +11,14 @@
 #include "skcv_scan/api_v2/skcv_optional.h"
 #include "tests/support/Sandbox.h"
 
+#include <fcntl.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -102,6 +106,26 @@ std::multiset<std::string> wordsOf(const std::string& text)
     return words;
 }
 
+/// Runs a program found on the path, with its output thrown away; throws unless it ends well.
+void runQuietly(std::vector<std::string> arguments)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    for (const int output : {STDOUT_FILENO, STDERR_FILENO})
+        posix_spawn_file_actions_addopen(&actions, output, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int failure = posix_spawnp(&child, argv.front(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (failure != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(arguments.front() + " failed");
+}
+
 /// Reads every page with one Tesseract process per language; gives the words lost or gained by each page.
 std::vector<int> wordsChanged(const std::vector<Reading>& readings)
 {
@@ -122,9 +146,7 @@ std::vector<int> wordsChanged(const std::vector<Reading>& readings)
         }
         names.close();
         const std::string text = folder.file(language + "-text");
-        const std::string command = "tesseract " + list + " " + text + " -l " + language + " >/dev/null 2>&1";
-        if (std::system(command.c_str()) != 0)
-            throw std::runtime_error("tesseract failed");
+        runQuietly({"tesseract", list, text, "-l", language});
         std::ifstream output(text + ".txt");
         std::vector<std::string> pages(1);
         for (char character; output.get(character);) {
@@ -175,8 +197,8 @@ void measurePrint(const std::string& set, std::vector<Reading> pages)
         ++changedPages;
         cv::Mat ink = greyOf(page.before) <= kInkLevel;
         inkChanged += changedPixels(page.before, page.after, ink);
-        std::cout << set << ": " << page.name << " changed " << changed << " px at" << changedPlaces(page.before, page.after)
-                  << '\n';
+        std::cout << set << ": " << page.name << " changed " << changed << " px at"
+                  << changedPlaces(page.before, page.after) << '\n';
         keepForLooking(set + "-" + page.name, page.before, page.after);
         toRead.push_back(page);
     }
@@ -187,14 +209,15 @@ void measurePrint(const std::string& set, std::vector<Reading> pages)
     bench::report("holes." + set + "_words_changed", std::accumulate(words.begin(), words.end(), 0));
 }
 
-/// The pages as large as they are in a still, or as in a still of a page that fills it.
-std::vector<Reading> bookPages(double scale)
+/// The pages as large as they are in a still, scaled, with `cutPx` rows of the top margin cut away: a tight cut
+/// brings the headings into the top margin.
+std::vector<Reading> bookPages(double scale, int cutPx)
 {
     std::vector<Reading> pages;
     for (int number = 1; number <= kBookPages; ++number) {
         cv::Mat page = sim::renderPage(number).picture;
         cv::resize(page, page, {}, scale, scale, cv::INTER_CUBIC);
-        pages.push_back({"page" + std::to_string(number), "eng", jpegRoundTrip(page)});
+        pages.push_back({"page" + std::to_string(number), "eng", jpegRoundTrip(page.rowRange(cutPx, page.rows))});
     }
     return pages;
 }
@@ -210,8 +233,8 @@ std::vector<Reading> samplePages(const fs::path& folder)
         if (picture.empty())
             continue;
         const std::string language = entry.path().string().find("chinese") != std::string::npos ? "chi_sim" : "eng";
-        pages.push_back({entry.path().parent_path().filename().string() + "-" + entry.path().stem().string(),
-                         language, picture});
+        pages.push_back(
+            {entry.path().parent_path().filename().string() + "-" + entry.path().stem().string(), language, picture});
     }
     std::ranges::sort(pages, {}, &Reading::name);
     return pages;
@@ -322,8 +345,8 @@ void measureDrawn(Backing backing, const std::string& set)
             cv::Mat away;
             filled.copyTo(away);
             holed.copyTo(away, 255 - elsewhere);
-            std::cout << set << ": page " << number << " changed away from its holes at"
-                      << changedPlaces(holed, away) << '\n';
+            std::cout << set << ": page " << number << " changed away from its holes at" << changedPlaces(holed, away)
+                      << '\n';
         }
         stray += strayHere;
         keepForLooking(set + "-page" + std::to_string(number), holed, filled);
@@ -343,9 +366,9 @@ int main(int argc, char** argv)
     const std::vector<std::string> named(argv + 1, argv + argc);
     const auto wanted = [&](const std::string& set) { return named.empty() || std::ranges::count(named, set) > 0; };
     if (wanted("book"))
-        measurePrint("book", bookPages(1));
+        measurePrint("book", bookPages(1, 0));
     if (wanted("book_large"))
-        measurePrint("book_large", bookPages(1.5));
+        measurePrint("book_large", bookPages(2, 300));
     if (const char* samples = std::getenv("SKRIM_SAMPLES"); samples && wanted("samples"))
         measurePrint("samples", samplePages(samples));
     if (wanted("dark_mat"))

@@ -40,8 +40,8 @@ constexpr double kMaxNeighbourHeightDiscs = 6;
 constexpr double kMaxLetterAspect = 3;
 
 // Over a light desk, a hole is a disc lighter than the paper around it in some channel, by several times the paper's
-// own grain.
-constexpr int kPaperScaleDown = 4;
+// own grain. The paper is found at an eighth of the size.
+constexpr int kPaperScaleDown = 8;
 constexpr double kMinLightStep = 12;
 constexpr double kLightStepGrains = 4;
 
@@ -112,22 +112,36 @@ cv::Mat largest_channel(const cv::Mat& image)
     return largest;
 }
 
-/// 255 where some channel is lighter than the paper around it. The paper is the median over a window that no hole
-/// fills by half; how much lighter a hole must be follows the paper's grain.
-cv::Mat lighter_than_paper(const cv::Mat& strip, int max_size_px)
+/// The paper of a strip, with its print and holes smoothed away, and its grain.
+struct Paper {
+    cv::Mat colour;     ///< Of the strip's size: the median over a window that no hole fills by half.
+    cv::Scalar typical; ///< The median of the strip's colour.
+    double grain;       ///< The median step of a pixel's largest channel from the paper's colour.
+};
+
+Paper paper_of(const cv::Mat& strip, int max_size_px)
 {
     cv::Mat small;
     cv::resize(strip, small, {}, 1.0 / kPaperScaleDown, 1.0 / kPaperScaleDown, cv::INTER_AREA);
-    cv::Mat paper;
-    cv::medianBlur(small, paper, 2 * std::max(1, max_size_px / kPaperScaleDown) + 1);
-    cv::resize(paper, paper, strip.size(), 0, 0, cv::INTER_LINEAR);
+    cv::Mat colour;
+    cv::medianBlur(small, colour, 2 * std::max(1, max_size_px / kPaperScaleDown) + 1);
+    // The grain from a sample of single pixels, which the reduction would have averaged.
+    cv::Mat sample;
+    cv::resize(strip, sample, small.size(), 0, 0, cv::INTER_NEAREST);
+    cv::absdiff(sample, colour, sample);
+    const int grain = median_of(largest_channel(sample));
+    const cv::Scalar typical = median_colour(colour);
+    cv::resize(colour, colour, strip.size(), 0, 0, cv::INTER_LINEAR);
+    return {colour, typical, static_cast<double>(grain)};
+}
 
+/// 255 where some channel is lighter than the paper around it, by several times the paper's grain.
+cv::Mat lighter_than_paper(const cv::Mat& strip, const Paper& paper)
+{
     cv::Mat step;
-    cv::subtract(strip, paper, step);
-    cv::Mat grain;
-    cv::absdiff(strip, paper, grain);
-    const double least_step = std::max(kMinLightStep, kLightStepGrains * median_of(largest_channel(grain)));
+    cv::subtract(strip, paper.colour, step);
     cv::Mat lighter;
+    const double least_step = std::max(kMinLightStep, kLightStepGrains * paper.grain);
     cv::threshold(largest_channel(step), lighter, least_step - 1, 255, cv::THRESH_BINARY);
     return lighter;
 }
@@ -270,9 +284,9 @@ void BlackHoleFiller::find_holes_in_strip(const cv::Mat& strip, std::vector<cv::
 {
     if (strip.empty())
         return;
-    const cv::Scalar paper = median_colour(strip);
-    add_holes(strip, dark_of(strip), paper, true, side, holes);
-    add_holes(strip, lighter_than_paper(strip, max_size), paper, false, side, holes);
+    const Paper paper = paper_of(strip, max_size);
+    add_holes(strip, dark_of(strip), paper.typical, true, side, holes);
+    add_holes(strip, lighter_than_paper(strip, paper), paper.typical, false, side, holes);
 }
 
 void BlackHoleFiller::add_holes(const cv::Mat& strip, const cv::Mat& marked, const cv::Scalar& paper, bool dark,

@@ -78,7 +78,7 @@ double step_over_hole(const cv::Mat& page, const cv::Mat& unholed, cv::Point cen
 }
 
 // Bold headings, page numbers and the dots of letters are dark blobs in the margins too.
-TEST(HoleFilling, PrintNextToHolesStays)
+TEST(HoleFilling, HolesOfAPageOfTheBookGoAndItsPrintStays)
 {
     for (const int number : {10, 13}) {
         SCOPED_TRACE(number);
@@ -86,9 +86,9 @@ TEST(HoleFilling, PrintNextToHolesStays)
         cv::Mat unholed = skrim::sim::renderPage(number).picture;
         cv::resize(unholed, unholed, {}, 2, 2, cv::INTER_CUBIC);
         unholed = unholed.rowRange(300, unholed.rows).clone();
-        cv::Mat noise(unholed.size(), unholed.type());
+        cv::Mat noise(unholed.size(), CV_16SC3);
         cv::RNG(number).fill(noise, cv::RNG::NORMAL, cv::Scalar::all(0), cv::Scalar::all(3));
-        unholed += noise;
+        cv::add(unholed, noise, unholed, cv::noArray(), CV_8UC3);
 
         struct Hole {
             cv::Point centre;
