@@ -32,8 +32,9 @@ constexpr double kMinDiscSolidity = 0.92;
 constexpr double kMaxSpeckShare = 0.1;
 constexpr double kMaxInkAroundShare = 0.05;
 constexpr double kMaxPaperDifference = 40;
-// A letter beside a disc on its row, at least as tall as the disc, makes it a dot or a bullet of text. Holes are
-// larger than the body text beside them. Pictures and tables are wider than letters, rules and borders longer.
+// A letter beside a disc on its row, at least as tall as the disc, makes it a dot or a bullet of text. The row
+// reaches a diameter above and below the disc, as the letters beside the dot of an i lie below it. Holes are larger
+// than the body text beside them. Pictures and tables are wider than letters, rules and borders longer.
 constexpr double kNeighbourReachDiscs = 4;
 constexpr double kMinNeighbourHeightDiscs = 1;
 constexpr double kMaxNeighbourHeightDiscs = 6;
@@ -221,7 +222,7 @@ bool stands_alone(const cv::Rect& disc, const cv::Mat& page, const cv::Mat& ink,
         const cv::Rect mark(stats.at<int>(label, cv::CC_STAT_LEFT) + row.x,
                             stats.at<int>(label, cv::CC_STAT_TOP) + row.y, stats.at<int>(label, cv::CC_STAT_WIDTH),
                             stats.at<int>(label, cv::CC_STAT_HEIGHT));
-        const bool on_the_row = mark.y < disc.br().y && mark.br().y > disc.y;
+        const bool on_the_row = mark.y < disc.br().y + diameter && mark.br().y > disc.y - diameter;
         const bool within_reach = mark.br().x > disc.x - reach && mark.x < disc.br().x + reach;
         // What reaches out of the rectangle is too long to be a letter.
         const bool whole = mark.x > row.x && mark.y > row.y && mark.br().x < row.br().x && mark.br().y < row.br().y;

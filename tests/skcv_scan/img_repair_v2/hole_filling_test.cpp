@@ -80,7 +80,7 @@ double step_over_hole(const cv::Mat& page, const cv::Mat& unholed, cv::Point cen
 // Bold headings, page numbers and the dots of letters are dark blobs in the margins too.
 TEST(HoleFilling, HolesOfAPageOfTheBookGoAndItsPrintStays)
 {
-    for (const int number : {10, 13}) {
+    for (const int number : {10, 13, 14}) {
         SCOPED_TRACE(number);
         // Twice as large as in a still of the book, cut tightly enough that the heading lies in the top margin.
         cv::Mat unholed = skrim::sim::renderPage(number).picture;
