@@ -107,6 +107,8 @@ SKHandleCompleteViewController::SKHandleCompleteViewController(QWidget* parent, 
             run();
             accept();
         });
+    } else if (!action.title.isEmpty()) {
+        confirmButton()->setTitle(action.title);
     }
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

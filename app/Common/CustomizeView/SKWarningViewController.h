@@ -50,7 +50,8 @@ private:
 /// the file is.
 std::function<void(const QString& path)> warnOfNoFileManager(QWidget* parent);
 
-/// A button beside OK that does something with what the job made, and closes the sheet too.
+/// A button beside OK that does something with what the job made, and closes the sheet too. Without `run`, the
+/// title goes to OK itself (still named "confirm"), for a job whose closing already does that something.
 struct CompletionAction {
     QString objectName;
     QString title;

@@ -120,12 +120,12 @@ void ExportSheet::finishExport(const ExportResult& result, const QString& savePa
         SKWarningViewController::present(this, {.message = describeTrouble(result, pagesWithoutFile_, savePath)});
         return;
     }
+    writtenPath_ = savePath;
     rememberDestination(savePath);
     if (!result.isComplete() || !pagesWithoutFile_.isEmpty())
         return endRunWithWarning(describeTrouble(result, pagesWithoutFile_, savePath));
-    endRun(describeOutput(result, savePath), {.objectName = "showInFolder",
-                                              .title = localized("打开所在文件夹"),
-                                              .run = [this, savePath] { showInFileManager(savePath); }});
+    // Closing the sheet shows what was written, so its one button says so.
+    endRun(describeOutput(result, savePath), {.title = localized("打开所在文件夹")});
 }
 
 void ExportSheet::backToOptions()
@@ -134,9 +134,16 @@ void ExportSheet::backToOptions()
     exportAbandoned();
 }
 
+void ExportSheet::dismiss()
+{
+    PageSheet::dismiss();
+    if (!writtenPath_.isEmpty())
+        showInFileManager(writtenPath_);
+}
+
 void ExportSheet::showInFileManager(const QString& savePath)
 {
-    // The sheet is going, so the window tells.
+    // The sheet has gone by now, so the window tells.
     revealInFileManager(savePath, warnOfNoFileManager(parentWidget()));
 }
 

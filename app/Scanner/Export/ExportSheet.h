@@ -13,6 +13,10 @@ class SKRadioGroup;
 class ExportSheet : public PageSheet {
     Q_OBJECT
 
+public:
+    /// Also shows the export in the file manager.
+    void dismiss() override;
+
 protected:
     /// Runs on a worker.
     using Writer =
@@ -28,7 +32,7 @@ protected:
 
     /// The sheet is back at its options.
     virtual void exportAbandoned() {}
-    /// For the button of the completion sheet.
+    /// When the sheet closes after writing.
     virtual void showInFileManager(const QString& savePath);
 
 private:
@@ -37,6 +41,7 @@ private:
     void backToOptions();
 
     QStringList pagesWithoutFile_; ///< The names of those that are ticked, but not in `selectArray`.
+    QString writtenPath_;
     WorkQueue worker_{"export"};
 };
 

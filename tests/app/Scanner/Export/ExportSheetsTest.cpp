@@ -194,7 +194,7 @@ TEST_F(ExportSheets, APageThatHasGoneIsNamed)
     EXPECT_TRUE(waitUntil([&] { return sheet.isNull(); }));
 }
 
-TEST_F(ExportSheets, TheEndSaysWhereAndHowManyAndOnlyItsButtonShowsTheFolder)
+TEST_F(ExportSheets, TheEndSaysWhereAndHowManyAndItsButtonShowsWhatWasWritten)
 {
     const QString handedOver = QDir::homePath() + "/handed-to-the-desktop";
     const ImageModels all = pages;
@@ -206,10 +206,16 @@ TEST_F(ExportSheets, TheEndSaysWhereAndHowManyAndOnlyItsButtonShowsTheFolder)
         click("confirm");
         answerDialog(outFolder + "/book-" + language);
         const QString pdf = outFolder + "/book-" + language + ".pdf";
-        QString said = waitForShown<SKHandleCompleteViewController>()->msg();
+        const auto* done = waitForShown<SKHandleCompleteViewController>();
+        QString said = done->msg();
         EXPECT_EQ(said, formatText(localizedCount("已导出 %n 页，保存为：\n%@", 3), pdf));
+        EXPECT_EQ(done->confirmButton()->text(), localized("打开所在文件夹"));
         saveScreenshot(&window, "export-done-file-" + language);
         click("confirm");
+        // Without a file manager on the session bus, the PDF's folder is opened.
+        EXPECT_TRUE(waitUntil([&] { return fileBytes(handedOver).count('\n') == 1; }));
+        EXPECT_TRUE(fileBytes(handedOver).contains(outFolder.toUtf8()));
+        EXPECT_FALSE(findShown<SKSheet>());
 
         pages = {all.first()};
         open<SKImageViewController>();
@@ -221,9 +227,8 @@ TEST_F(ExportSheets, TheEndSaysWhereAndHowManyAndOnlyItsButtonShowsTheFolder)
             EXPECT_TRUE(said.startsWith("1 page exported to the folder:\n")) << said.toStdString();
         }
         saveScreenshot(&window, "export-done-folder-" + language);
-        click("showInFolder");
-        EXPECT_TRUE(waitUntil([&] { return fileBytes(handedOver).contains(outFolder.toUtf8()); }));
-        EXPECT_EQ(fileBytes(handedOver).count('\n'), 1) << "the PDF's folder was shown too";
+        click("confirm");
+        EXPECT_TRUE(waitUntil([&] { return fileBytes(handedOver).count('\n') == 2; }));
         EXPECT_FALSE(findShown<SKSheet>());
     }
     useLanguage("en");
