@@ -60,8 +60,8 @@ void* alg_or_throw(const char* function)
 {
     void* alg = get_mobile_scan_alg();
     if (!alg)
-        throw SKCV_Exception(kMobileScanUnavailable, "the mobile scan library is not available", function,
-                             "innerfile", 1653);
+        throw SKCV_Exception(kMobileScanUnavailable, "the mobile scan library is not available", function, "innerfile",
+                             1653);
     return alg;
 }
 

@@ -7,6 +7,7 @@
 #include "skcv_scan/api_v2/skcv_optional.h"
 #include "skcv_scan/base/model_paths.h"
 #include "skcv_scan/classify/BlankPageDetector.h"
+#include "skcv_scan/img_repair_v2/earlier_finger_remover.h"
 #include "skcv_scan/raw_skin/FingerRemoveRawSkin.h"
 
 #include <iostream>
@@ -20,6 +21,7 @@ Answers each line of the input with one line:
   rotation IMAGE            the clockwise quarter turns that set it upright
   hands IMAGE MASK          the number of hands; writes their mask
   fingers IMAGE RESULT      writes the picture without bare fingers
+  fingers-fast IMAGE RESULT writes the picture without finger cots, by the earlier remover; answers its result
   handwriting IMAGE RESULT  writes the page without handwriting
   corners IMAGE             the corners of the page that the cut finds, clockwise from the top-left
   cut IMAGE RESULT          writes the page cut upright
@@ -85,6 +87,8 @@ std::string answer(const std::string& operation, cv::Mat& image, std::istream& r
         result *= 255;
     } else if (operation == "fingers") {
         skcv::remove_finger(image, result, skcv::SKCV_FingerType::RawSkin);
+    } else if (operation == "fingers-fast") {
+        reply = std::to_string(ov_remove_finger_fast(image, result, 1));
     } else if (operation == "handwriting") {
         skcv::Handwritten_erase(image, result, false);
     } else {

@@ -22,8 +22,7 @@ Stub stub;
 
 extern "C" {
 
-__attribute__((visibility("default"))) void* skcv_mobile_get_single_page_detect_cut_alg(
-    std::vector<std::string> models)
+__attribute__((visibility("default"))) void* skcv_mobile_get_single_page_detect_cut_alg(std::vector<std::string> models)
 {
     stub.models = std::move(models);
 #ifdef MOBILE_SCAN_STUB_FAILS_TO_CREATE
@@ -34,14 +33,14 @@ __attribute__((visibility("default"))) void* skcv_mobile_get_single_page_detect_
 }
 
 __attribute__((visibility("default"))) int skcv_mobile_single_page_detect(void* alg, cv::Mat& image,
-                                                                         std::vector<cv::Point2f>& corners)
+                                                                          std::vector<cv::Point2f>& corners)
 {
     static_cast<Stub*>(alg)->last_call = "detect";
     return skcv::ov_detect_single_page_keypoints(image, corners, 100, false, 0);
 }
 
 __attribute__((visibility("default"))) int skcv_mobile_single_page_cut(void* alg, cv::Mat& image, cv::Mat& out,
-                                                                      std::vector<cv::Point2f>& corners)
+                                                                       std::vector<cv::Point2f>& corners)
 {
     static_cast<Stub*>(alg)->last_call = "cut";
     return skcv::ov_cut_single_page_by_keypoints(image, corners, out, 0, 0, 0, false);
@@ -49,9 +48,8 @@ __attribute__((visibility("default"))) int skcv_mobile_single_page_cut(void* alg
 
 #ifndef MOBILE_SCAN_STUB_WITHOUT_DETECT_CUT
 /// Gives back at most as many corners as the tests allow, to show what the caller does with fewer than four.
-__attribute__((visibility("default"))) int skcv_mobile_single_page_detect_cut(void* alg, cv::Mat& image,
-                                                                             cv::Mat& out,
-                                                                             std::vector<cv::Point2f>& corners)
+__attribute__((visibility("default"))) int skcv_mobile_single_page_detect_cut(void* alg, cv::Mat& image, cv::Mat& out,
+                                                                              std::vector<cv::Point2f>& corners)
 {
     Stub& self = *static_cast<Stub*>(alg);
     self.last_call = "detect_cut";

@@ -96,8 +96,7 @@ TEST(MobileScan, ALibraryWithoutAnEntryIsNotUsed)
     const ModelFolderWith folder(MOBILE_SCAN_STUB_WITHOUT_DETECT_CUT);
     ErrorLines errors;
     EXPECT_EQ(get_mobile_scan_alg(), nullptr);
-    const std::string line =
-        "load func skcv_mobile_single_page_detect_cut from " + folder.library() + " failed!";
+    const std::string line = "load func skcv_mobile_single_page_detect_cut from " + folder.library() + " failed!";
     EXPECT_EQ(std::count(errors.lines.begin(), errors.lines.end(), line), 1);
 
     cv::Mat picture = sheet_picture();
