@@ -248,7 +248,7 @@ void fill_finger_columns(const cv::Mat& image, const cv::Mat& mask, cv::Mat& res
         const cv::Rect box = cv::boundingRect(contour);
         const bool by_edge = box.y < kEdgeBandRows || box.y + box.height > result.rows - kEdgeBandRows;
         const bool nearer_top = box.y < result.rows - (box.y + box.height);
-        const skcv::SpanPaint paint = !by_edge    ? skcv::SpanPaint::FromLower
+        const skcv::SpanPaint paint = !by_edge     ? skcv::SpanPaint::FromLower
                                       : nearer_top ? skcv::SpanPaint::LowerColour
                                                    : skcv::SpanPaint::UpperColour;
         cv::Mat region = result(box);
@@ -442,8 +442,8 @@ int yellow_cover_mask(const cv::Mat& image, cv::Mat& mask)
         return 0;
     }
     const cv::Scalar mean = cv::mean(small, cover) / 255;
-    const std::array<float, 4> cmyk = rgb_to_cmyk(static_cast<float>(mean[2]), static_cast<float>(mean[1]),
-                                                  static_cast<float>(mean[0]));
+    const std::array<float, 4> cmyk =
+        rgb_to_cmyk(static_cast<float>(mean[2]), static_cast<float>(mean[1]), static_cast<float>(mean[0]));
     cv::Mat second;
     cover_mask_by_cmyk_distance(small, second, guide,
                                 {cmyk[0] * kOtherInks, cmyk[1] * kOtherInks, 1, cmyk[3] * kOtherInks});

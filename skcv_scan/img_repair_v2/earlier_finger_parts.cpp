@@ -365,8 +365,8 @@ void build_refined_finger_mask(const cv::Mat& image, cv::Mat& mask, const Segmen
 
         std::ranges::sort(region_points, std::greater{}, &cv::Point2f::y);
         region_points.resize(region_points.size() - 2);
-        const cv::Rect region = skcv::scale_rect_in_image(image, cv::boundingRect(region_points), 1.0f, 1.0f) &
-                                cv::Rect({}, image.size());
+        const cv::Rect region =
+            skcv::scale_rect_in_image(image, cv::boundingRect(region_points), 1.0f, 1.0f) & cv::Rect({}, image.size());
         if (!region.empty())
             add_dark_near_shape(image, shape, region);
         add_widened(mask, shape, kWidening);

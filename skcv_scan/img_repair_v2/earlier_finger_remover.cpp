@@ -64,7 +64,9 @@ int ov_remove_finger_fast(cv::Mat& image, cv::Mat& result, int mode)
     }
     if (status != 0) {
         result = image;
-        std::cout << "*****---Unknow Exception At:" << "ov_remove_finger_fast" << "()---" << 64 << std::endl;
+        std::cout << "*****---Unknow Exception At:"
+                  << "ov_remove_finger_fast"
+                  << "()---" << 64 << std::endl;
     }
     return status;
 }

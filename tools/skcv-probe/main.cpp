@@ -7,6 +7,7 @@
 #include "skcv_scan/api_v2/skcv_optional.h"
 #include "skcv_scan/base/model_paths.h"
 #include "skcv_scan/classify/BlankPageDetector.h"
+#include "skcv_scan/dewarp/dewarp_with_calib.h"
 #include "skcv_scan/img_repair_v2/earlier_finger_remover.h"
 #include "skcv_scan/raw_skin/FingerRemoveRawSkin.h"
 
@@ -30,6 +31,8 @@ Answers each line of the input with one line:
   flatten IMAGE LASER CALIBRATION RESULT
                             writes the spread flattened by its laser frame; answers the column where the right
                             page begins
+  auto-flatten IMAGE LASER CALIBRATION RESULT
+                            the same by the older flattening, from a calibration of version 1; answers its result
 )";
 
 std::string blank_verdict(cv::Mat& image)
@@ -82,6 +85,21 @@ std::string answer(const std::string& operation, cv::Mat& image, std::istream& r
         skcv::_DewarpParams params;
         skcv::dewarp_by_laser(image, laser, result, params);
         reply = std::to_string(params.split_column);
+    } else if (operation == "auto-flatten") {
+        std::string laser_path;
+        std::string calibration_path;
+        rest >> laser_path >> calibration_path;
+        cv::Mat laser;
+        skcv::read_image_file(laser_path, laser);
+        skcv::CalibrationV1 record;
+        if (skcv::read_calibrate_data_v1(calibration_path, record) != 0)
+            throw std::runtime_error("not a calibration of version 1: " + calibration_path);
+        cv::Mat frame;
+        std::vector<cv::Vec4f> guide_lines;
+        std::vector<skcv::CurvePoints> left_points;
+        std::vector<skcv::CurvePoints> right_points;
+        reply = std::to_string(
+            skcv::auto_dewarp(frame, record, image, laser, result, guide_lines, left_points, right_points));
     } else if (operation == "hands") {
         reply = std::to_string(skcv::FingerRemoveRawSkin().process(image, result));
         result *= 255;
