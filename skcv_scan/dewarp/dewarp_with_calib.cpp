@@ -87,8 +87,8 @@ cv::Point2f page_end(const std::vector<CurveLine>& curves, bool left, cv::Point2
     for (const CurveLine& curve : curves) {
         if (curve.m_line.empty())
             continue;
-        if (!outer || (left ? curve.m_line.front().x < outer->m_line.front().x
-                            : curve.m_line.back().x > outer->m_line.back().x))
+        if (!outer ||
+            (left ? curve.m_line.front().x < outer->m_line.front().x : curve.m_line.back().x > outer->m_line.back().x))
             outer = &curve;
     }
     if (!outer)
@@ -141,9 +141,9 @@ try {
     std::vector<CurvePoints> curves;
     for (std::size_t t = 0; t < kLaserLineCount; ++t)
         curves.push_back(merged_line(left_curves.at(t), right_curves.at(t)));
-    const cv::Vec4f centre = guide_lines.empty() ? cv::Vec4f(gutter.at(0).x, gutter.at(0).y, gutter.at(1).x,
-                                                             gutter.at(1).y)
-                                                 : guide_lines[0];
+    const cv::Vec4f centre = guide_lines.empty()
+                                 ? cv::Vec4f(gutter.at(0).x, gutter.at(0).y, gutter.at(1).x, gutter.at(1).y)
+                                 : guide_lines[0];
     std::vector<cv::Vec4f> lines{{}, centre, {}};
 
     const CalibrateParam calibration{.v1_data = record, .v2_params = {}, .is_v2 = false};
@@ -269,8 +269,8 @@ try {
     const cv::Point2f second = guide_points.at(1);
     const cv::Point2f image_centre(kImageSize.width / 2.0f, kImageSize.height / 2.0f);
     cv::Mat R;
-    const float m = centring_rotation(image_centre, first / kScale, guide_angle(first / kScale, second / kScale), R,
-                                      image_matrix);
+    const float m =
+        centring_rotation(image_centre, first / kScale, guide_angle(first / kScale, second / kScale), R, image_matrix);
     cv::warpAffine(image, rotated, R, image.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, 0);
 
     centring_rotation({kWorkCentreColumn, kWorkCentreRow}, first, guide_angle(first, second), M, M_inv);
@@ -456,8 +456,8 @@ void debug_dump_heights(const std::vector<CurveLine>& curves, const char* name)
     for (const CurveLine& curve : curves) {
         for (std::size_t i = 0; i < curve.m_heights.size() && i < curve.m_line.size(); ++i) {
             const float share = high > low ? (curve.m_heights[i] - low) / (high - low) : 0;
-            cv::circle(plot, {static_cast<int>(curve.m_line[i].x), static_cast<int>(kPlotRows - share * kPlotRows)},
-                       1, cv::Scalar::all(255));
+            cv::circle(plot, {static_cast<int>(curve.m_line[i].x), static_cast<int>(kPlotRows - share * kPlotRows)}, 1,
+                       cv::Scalar::all(255));
         }
     }
     const std::string file = std::string(name) + ".jpg";

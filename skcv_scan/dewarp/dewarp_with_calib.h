@@ -60,7 +60,8 @@ int get_curves_height(const CalibrationV1& record, std::vector<CurveLine>& left_
 void extend_curve_ends(CurveLine& curve);
 /// Version-1 heights with the grid scale 0.75 of a filled curve, appended to `m_heights`.
 void get_curve_heights_v1(CurveLine& curve, std::size_t line, const CalibrationV1& record);
-/// Columns `columns` (the end excluded) of `surface`: heights linear in the row between those of curves 0 and 2 at each column.
+/// Columns `columns` (the end excluded) of `surface`: heights linear in the row between those of curves 0 and 2 at each
+/// column.
 void get_height_surface(const std::vector<CurveLine>& curves, cv::Mat& surface, cv::Range columns);
 /// The maps of one page from column `start` to `end`, unrolled from column `anchor`; `end_point` moves to the
 /// flattened column of the page's end. Returns 0, or 1502.

@@ -104,10 +104,9 @@ TEST_F(CalibratedFlattening, UnfoldHalfPageFlattensThePages)
     // The crop keeps to 40 work pixels inside the page; the margins bring back the rules near its edges.
     constexpr int kMarginPx = 100;
     testing::internal::CaptureStdout();
-    ASSERT_EQ(unfold_half_page(record, still, flat, gutter, left, right, gutter_column, 0, kMarginPx, kMarginPx, 1),
-              0);
+    ASSERT_EQ(unfold_half_page(record, still, flat, gutter, left, right, gutter_column, 0, kMarginPx, kMarginPx, 1), 0);
     EXPECT_NE(testing::internal::GetCapturedStdout().find("remap cost: "), std::string::npos);
-    // Coarser than the current flattening (4.6 px and 6.6 % here): the height surface is read by point index.
+    // Coarser than the current flattening: 4.6 px and 6.6 % when this was written.
     const Flatness flatness = measureFlatness(flat, gutter_column);
     EXPECT_LE(flatness.bowPx, 6);
     EXPECT_LE(flatness.slopeDeg, 0.3);
