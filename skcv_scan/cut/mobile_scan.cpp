@@ -41,6 +41,9 @@ constexpr std::array<EntryName, 4> kEntries = {{
     {"skcv_mobile_single_page_detect_cut", 1670},
 }};
 
+// Error lines of the log carry this binding's own source tag and line, by which they are known in the logs.
+constexpr const char* kLogTag = "ov_cut_page";
+
 bool resolve_entries(void* handle, const std::string& path)
 {
     void** slots[] = {reinterpret_cast<void**>(&library.create), reinterpret_cast<void**>(&library.detect),
@@ -48,7 +51,8 @@ bool resolve_entries(void* handle, const std::string& path)
     for (std::size_t i = 0; i < kEntries.size(); ++i) {
         void* entry = dlsym(handle, kEntries[i].name);
         if (!entry) {
-            LOG(ERROR) << "load func " << kEntries[i].name << " from " << path << " failed!\n";
+            google::LogMessage(kLogTag, kEntries[i].line, google::GLOG_ERROR).stream()
+                << "load func " << kEntries[i].name << " from " << path << " failed!\n";
             return false;
         }
         *slots[i] = entry;
@@ -76,7 +80,7 @@ void* get_mobile_scan_alg()
     const std::string& path = model_path(ModelSlot::MobileScanLibrary);
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
-        LOG(ERROR) << "load " << path << " failed";
+        google::LogMessage(kLogTag, 1653, google::GLOG_ERROR).stream() << "load " << path << " failed";
         return nullptr;
     }
     if (!resolve_entries(handle, path))

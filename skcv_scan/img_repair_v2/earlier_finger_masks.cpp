@@ -368,6 +368,7 @@ void cover_mask_by_cmyk_distance(const cv::Mat& image, cv::Mat& mask, const cv::
     constexpr double kMinArea = 100;
     constexpr double kMaxArea = 3000;
     constexpr uchar kGuided = 101;
+    CV_Assert(guide.type() == CV_8UC1 && guide.size() == image.size());
     cv::Mat closeness = cmyk_closeness(image, reference);
     double best = 0;
     cv::minMaxLoc(closeness, nullptr, &best);

@@ -34,7 +34,8 @@ public:
 /// of 4608 x 3456 pixels. `mode` 1 draws the refined mask, any other the finger shape. Returns 0.
 int repair_finger_regions(const cv::Mat& image, const std::vector<cv::Rect>& regions, cv::Mat& result, int mode);
 
-/// `ov_remove_finger_fast` without its report of failures: -1 when the detector fails, otherwise 0.
+/// `ov_remove_finger_fast` without its report of failures: -1 when the detector fails, otherwise 0. Failures of the
+/// repair propagate.
 int remove_finger_fast(cv::Mat& image, cv::Mat& result, int mode);
 
 } // namespace ov::core

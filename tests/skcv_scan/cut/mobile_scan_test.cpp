@@ -25,13 +25,16 @@ class ErrorLines : public google::LogSink {
 public:
     ErrorLines() { google::AddLogSink(this); }
     ~ErrorLines() override { google::RemoveLogSink(this); }
-    void send(google::LogSeverity severity, const char*, const char*, int, const google::LogMessageTime&,
+    void send(google::LogSeverity severity, const char*, const char*, int line, const google::LogMessageTime&,
               const char* message, std::size_t length) override
     {
-        if (severity == google::GLOG_ERROR)
-            lines.emplace_back(message, length);
+        if (severity != google::GLOG_ERROR)
+            return;
+        lines.emplace_back(message, length);
+        line_tags.push_back(line);
     }
     std::vector<std::string> lines;
+    std::vector<int> line_tags; ///< The line under which each was logged.
 };
 
 /// A model folder that holds `stub` under the outside library's name, or nothing; the option is on while it lives.
@@ -97,7 +100,9 @@ TEST(MobileScan, ALibraryWithoutAnEntryIsNotUsed)
     ErrorLines errors;
     EXPECT_EQ(get_mobile_scan_alg(), nullptr);
     const std::string line = "load func skcv_mobile_single_page_detect_cut from " + folder.library() + " failed!";
-    EXPECT_EQ(std::count(errors.lines.begin(), errors.lines.end(), line), 1);
+    const auto found = std::ranges::find(errors.lines, line);
+    ASSERT_NE(found, errors.lines.end());
+    EXPECT_EQ(errors.line_tags[found - errors.lines.begin()], 1670);
 
     cv::Mat picture = sheet_picture();
     _CutParams params;
