@@ -1,0 +1,18 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="zh_CN">
+<context>
+<name>Skrim</name>
+<message><source>图像处理服务意外退出。</source><translation>Служба обработки изображений неожиданно остановилась.</translation></message>
+<message><source>无法读取图像。</source><translation>Не удалось прочитать изображение.</translation></message>
+<message><source>重扫的页面未能处理。</source><translation>Не удалось обработать новый скан.</translation></message>
+<message><source>无法按这些线展平页面。</source><translation>Не удалось распрямить страницу по этим линиям.</translation></message>
+<message><source>无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。</source><translation>Не удалось сохранить данные для восстановления, поэтому при сбое ещё не обработанные страницы могут быть потеряны. Проверьте, есть ли место на диске.</translation></message>
+<message><source>无法为后面的页面重新编号，插入的页面已另取名为 %@。</source><translation>Не удалось перенумеровать следующие страницы, поэтому вставленная страница получила имя %@.</translation></message>
+<message><source>重扫未能保存，原页面保持不变。请重新扫描该页。</source><translation>Не удалось сохранить новый скан, прежняя страница осталась без изменений. Отсканируйте эту страницу ещё раз.</translation></message>
+<message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>Не удалось сохранить: %@. Исходные снимки не потеряны: проверьте, есть ли место на диске и права на запись в папку, затем повторите попытку.</translation></message>
+<message><source>以下文件无法复制，未被插入：</source><translation>Не удалось скопировать эти файлы, они не вставлены:</translation></message>
+<message><source>不能使用文件名 %@。</source><translation>Имя файла %@ использовать нельзя.</translation></message>
+<message><source>%@ 已更改，其余页面保持原样。</source><translation>Изменено: %@. Остальные страницы остались прежними.</translation></message>
+</context>
+</TS>
