@@ -32,13 +32,13 @@ Answers each line of the input with one line:
   flatten IMAGE LASER CALIBRATION RESULT
                             writes the spread flattened by its laser frame; answers the column where the right
                             page begins
+  auto-flatten IMAGE LASER CALIBRATION RESULT
+                            the same by the older flattening, from a calibration of version 1; answers its result
   edges IMAGE RESULT        writes the spread flattened by its page edges, two pages side by side; answers the
                             column where the right page begins
   edge-info IMAGE           the left, centre and right line (x1 y1 x2 y2 each), then the right top, right bottom,
                             left top and left bottom edge, each as its count and points, then their control points
                             the same way
-  auto-flatten IMAGE LASER CALIBRATION RESULT
-                            the same by the older flattening, from a calibration of version 1; answers its result
 )";
 
 std::string blank_verdict(cv::Mat& image)
