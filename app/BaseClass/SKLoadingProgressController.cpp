@@ -94,7 +94,7 @@ void offerRestore(QWidget* parent, std::function<void()> done)
     QString message = localized("检测到软件异常退出，恢复上次的文件列表或处理任务？");
     const qsizetype unfinished = store.unfinishedPageCount();
     if (unfinished > 0)
-        message += "\n\n" + localized("尚未处理的页面：%d。若不恢复，这些页面将被放弃。", unfinished);
+        message += "\n\n" + localizedCount("尚未处理的页面：%n。若不恢复，这些页面将被放弃。", unfinished);
     SKSheet* question = SKWarningViewController::present(parent, {.message = message,
                                                                   .warningType = WarningType::Question,
                                                                   .confirm = restore,

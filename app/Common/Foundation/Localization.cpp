@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include <algorithm>
+#include <limits>
 #include <mutex>
 
 namespace skrim {
@@ -30,14 +32,18 @@ public:
     const QString& code() const { return code_; }
     bool hasOwnTexts() const { return hasOwnTexts_; }
 
-    QString text(const char* key) const
+    /// A count of -1 asks for the text without plural forms.
+    QString text(const char* key, int count = -1) const
     {
         for (const QTranslator* translator : {&own_, &english_}) {
-            if (QString text = translator->translate(kContext, key); !text.isEmpty())
+            if (QString text = translator->translate(kContext, key, nullptr, count); !text.isEmpty())
                 return text;
         }
         return QString::fromUtf8(key);
     }
+
+    /// Numbers as the language writes them.
+    QLocale locale() const { return code_.isEmpty() ? QLocale(QLocale::English) : QLocale(code_); }
 
 private:
     static QString catalogue(const QString& code) { return resourcePath("translations/" + code + ".qm"); }
@@ -88,6 +94,21 @@ QString tagOfLocale(const QString& localeName)
 QString localized(const char* key)
 {
     return currentLanguage()->text(key);
+}
+
+QString localizedCount(const char* key, qint64 count)
+{
+    const std::shared_ptr<const Language> language = currentLanguage();
+    const int form = int(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max()));
+    // Where the language's own digits differ, the count keeps the digits of the other numbers in the text.
+    const QLocale locale = language->locale();
+    const QString number = locale.zeroDigit() == u"0" ? locale.toString(count) : QString::number(count);
+    return language->text(key, form).replace("%n", number);
+}
+
+QLocale interfaceLocale()
+{
+    return currentLanguage()->locale();
 }
 
 bool setAppLanguage(const QString& code)
