@@ -273,7 +273,7 @@ Status makeFolder(const QString& path, FileAccess access)
     return {};
 }
 
-Status emptyFolder(const QString& path)
+Status emptyFolder(const QString& path, const std::function<bool(const QString& entry)>& keep)
 {
     const QFileInfo folder(QDir::cleanPath(path));
     if (folder.isSymLink() || !folder.isDir())
@@ -282,6 +282,8 @@ Status emptyFolder(const QString& path)
     for (const QString& name :
          QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
         const QString entry = path + u'/' + name;
+        if (keep && keep(entry))
+            continue;
         Status removed = attempt(FileOperation::Remove, entry, [&] {
             std::error_code error;
             std::filesystem::remove_all(native(entry), error);

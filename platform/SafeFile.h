@@ -96,8 +96,9 @@ Status moveToTrash(const QString& path);
 /// With its parents. `OwnerOnly` also tightens a folder that exists.
 Status makeFolder(const QString& path, FileAccess access = FileAccess::Default);
 
-/// Removes all that a folder holds. Symbolic links are removed, never followed; a folder that is one is refused.
-Status emptyFolder(const QString& path);
+/// Removes all that a folder holds, but the entries that `keep` is given by path and answers true for. Symbolic links
+/// are removed, never followed; a folder that is one is refused.
+Status emptyFolder(const QString& path, const std::function<bool(const QString& entry)>& keep = {});
 
 /// Removes the temporary files that a process which no longer runs left in a folder.
 void removeStaleTemporaryFiles(const QString& folder);

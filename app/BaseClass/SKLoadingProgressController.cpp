@@ -71,8 +71,12 @@ void SKLoadingProgressController::reject()
 void offerRestore(QWidget* parent, std::function<void()> done)
 {
     SKFileManager& store = SKFileManager::sharedFileManager();
-    if (!store.hasPendingTasks())
+    const QString lost = store.takeLostListNotice();
+    if (!store.hasPendingTasks()) {
+        if (!lost.isEmpty())
+            SKWarningViewController::present(parent, {.message = lost});
         return;
+    }
     SKApplication::sharedApplication().isBackup = true;
     const auto settle = [done = std::move(done)] {
         SKApplication::sharedApplication().isBackup = false;
@@ -91,7 +95,8 @@ void offerRestore(QWidget* parent, std::function<void()> done)
         settle();
     };
 
-    QString message = localized("检测到软件异常退出，恢复上次的文件列表或处理任务？");
+    QString message = lost.isEmpty() ? localized("检测到软件异常退出，恢复上次的文件列表或处理任务？")
+                                     : lost + "\n\n" + localized("恢复这些拍摄？");
     const qsizetype unfinished = store.unfinishedPageCount();
     if (unfinished > 0)
         message += "\n\n" + localizedCount("尚未处理的页面：%n。若不恢复，这些页面将被放弃。", unfinished);

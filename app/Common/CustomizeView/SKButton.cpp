@@ -4,6 +4,7 @@
 #include "app/Common/Theme/Theme.h"
 
 #include <QPainter>
+#include <QStyle>
 
 namespace skrim {
 namespace {
@@ -185,12 +186,15 @@ QRect SKButton::inlineIconBox() const
 
 QRect SKButton::paintInline(QPainter& painter, const QColor& color) const
 {
-    const QRect iconBox = inlineIconBox();
-    const int left = iconBox.left();
+    // Laid out from the left, then mirrored as a whole in a right-to-left language.
+    const QRect iconBox = QStyle::visualRect(layoutDirection(), rect(), inlineIconBox());
+    const int left = inlineIconBox().left();
     paintIcon(painter, glyph_, iconBox, color);
-    const QRect textBox = rect().adjusted(glyph_ == Icon::None ? left : left + kIconSize + kSpacing, 0, 0, 0);
+    const QRect textBox = QStyle::visualRect(
+        layoutDirection(), rect(), rect().adjusted(glyph_ == Icon::None ? left : left + kIconSize + kSpacing, 0, 0, 0));
     painter.setPen(color);
-    painter.drawText(textBox, Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, textBox.width()));
+    painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignAbsolute | (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft),
+                     fontMetrics().elidedText(text(), Qt::ElideRight, textBox.width()));
     return iconBox;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Common/Imaging/JpegCodec.h"
 #include "platform/OrderedPool.h"
+#include "platform/SafeFile.h"
 
 #include <QDir>
 #include <QSet>
@@ -78,6 +79,7 @@ ExportResult exportFilePerPage(const QStringList& pages, const QString& folder, 
     ExportResult all;
     if (folder.isEmpty())
         return all;
+    removeStaleTemporaryFiles(folder);
     const QStringList outputs = outputPathsInFolder(pages, folder, extension);
     produceInOrder(
         pages.size(), exportThreadCount(pages), [&](qsizetype index) { return writeOne(pages[index], outputs[index]); },

@@ -10,6 +10,7 @@
 
 /// What the PDF, TIFF and picture writers share. They block, so call them on a worker; they keep no state.
 /// Each file that they write is whole or absent, and takes the place of one of the same name.
+/// Before writing into a folder, they remove the hidden temporary files that an export cut short there left behind.
 namespace skrim {
 
 enum class OutputMethod { OneFile = 0, FilePerPage = 1 };

@@ -3,7 +3,9 @@
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/FileManager/PageIdentity.h"
 #include "platform/OrderedPool.h"
+#include "platform/SafeFile.h"
 
+#include <QFileInfo>
 #include <QPainter>
 
 #include <cmath>
@@ -60,8 +62,10 @@ std::optional<PdfPage> makePage(const QString& path, const PdfExportOptions& opt
 ExportResult SKPDFManager::createPDFWithImages(const QStringList& images, const QString& savePath,
                                                const PdfExportOptions& options, const ExportProgress& progress)
 {
-    if (options.outputMethod == OutputMethod::OneFile)
+    if (options.outputMethod == OutputMethod::OneFile) {
+        removeStaleTemporaryFiles(QFileInfo(savePath).path());
         return PDFWithImages(images, savePath, options, progress);
+    }
     const auto writeOne = [&](const QString& image, const QString& output) {
         return PDFWithImages({image}, output, options);
     };

@@ -6,6 +6,7 @@
 #include "platform/SafeFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <tiffio.h>
 
 namespace skrim {
@@ -188,8 +189,10 @@ ExportResult writeOneFile(const QStringList& pages, const QString& path, const T
 ExportResult SKTIFF::writeTIFFWithFileInputPaths(const QStringList& inputPaths, const QString& outputPath,
                                                  const TiffExportOptions& options, const ExportProgress& progress)
 {
-    if (options.outputMethod == OutputMethod::OneFile)
+    if (options.outputMethod == OutputMethod::OneFile) {
+        removeStaleTemporaryFiles(QFileInfo(outputPath).path());
         return writeOneFile(inputPaths, outputPath, options, progress);
+    }
     const auto writeOne = [&](const QString& page, const QString& output) {
         return writeOneFile({page}, output, options, {});
     };

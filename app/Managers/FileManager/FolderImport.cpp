@@ -1,12 +1,17 @@
 #include "app/Managers/FileManager/FolderImport.h"
 
+#include "app/Common/Imaging/JpegHeader.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSet>
 
 namespace skrim {
 namespace {
+
+/// Where the end-of-image marker is looked for. Some cameras put a trailer of their own behind it.
+constexpr qint64 kEndSearchBytes = 64 * 1024;
 
 bool isPicture(const QString& path)
 {
@@ -20,18 +25,34 @@ bool isVideo(const QString& path)
 
 } // namespace
 
-ImageModels readDirectoryAtPath(const QString& folder, const ImportProgress& progress)
+bool isReadableJpeg(const QString& path)
+{
+    if (!readJpegHeader(path))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(std::max<qint64>(0, file.size() - kEndSearchBytes)))
+        return false;
+    return file.read(kEndSearchBytes).contains("\xFF\xD9");
+}
+
+FolderContents readDirectoryAtPath(const QString& folder, const ImportProgress& progress)
 {
     const bool takesVideos = SKAppTypeFeatures::getAppFeature(AppFeature::FilesInsteadOfFolders);
+    FolderContents contents;
     QStringList paths;
-    // Not the hidden files: among them are pages that are still being written.
     for (const QString& name : folder.isEmpty() ? QStringList() : QDir(folder).entryList(QDir::Files, QDir::Unsorted)) {
-        if (isPicture(name) || (takesVideos && isVideo(name)))
-            paths << QDir::cleanPath(folder + u'/' + name);
+        const QString path = QDir::cleanPath(folder + u'/' + name);
+        if (takesVideos && isVideo(name))
+            paths << path;
+        else if (!isPicture(name))
+            ++contents.notJpegCount;
+        else if (!isReadableJpeg(path))
+            ++contents.unreadableCount;
+        else
+            paths << path;
     }
-    ImageModels entries;
-    readDirectoryAtPaths(paths, entries, progress);
-    return entries;
+    readDirectoryAtPaths(paths, contents.entries, progress);
+    return contents;
 }
 
 void readDirectoryAtPaths(const QStringList& paths, ImageModels& result, const ImportProgress& progress)

@@ -1,10 +1,13 @@
 #include "app/Managers/FileManager/Restore.h"
 
+#include "app/Common/Foundation/AppFolders.h"
+#include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/FileManager/FileChanges.h"
 #include "app/Managers/FileManager/PageIdentity.h"
 #include "app/Managers/FileManager/PageWriter.h"
 #include "platform/Log.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace skrim {
@@ -37,6 +40,32 @@ bool settleState(SKImageModel& entry)
     return true;
 }
 
+constexpr QLatin1String kOriginalSuffix("_o.jpg"), kLaserSuffix("_l.jpg");
+
+/// In the order in which they were taken, with the settings of now.
+ImageModels capturesLeftBehind(const ImageModels& named, const std::optional<QDateTime>& journaledAt)
+{
+    QSet<QString> stills;
+    for (const ImageModelPtr& entry : named)
+        stills << QDir::cleanPath(entry->originalImagePath) << QDir::cleanPath(entry->laserImagePath);
+    const SKApplication& settings = SKApplication::sharedApplication();
+    const QDir home(appHomeDirectory());
+    ImageModels captures;
+    for (const QFileInfo& original :
+         home.entryInfoList({u'*' + kOriginalSuffix}, QDir::Files, QDir::Time | QDir::Reversed)) {
+        const QString path = QDir::cleanPath(original.filePath());
+        if (stills.contains(path) || !isNewerThanJournal(path, journaledAt))
+            continue;
+        const QString prefix = original.fileName().chopped(kOriginalSuffix.size());
+        const QString laser = home.filePath(prefix + kLaserSuffix);
+        logWarning("the journal does not name the still pair %@; it is offered again", prefix);
+        captures += withPartner(SKImageModel::initWithFiles(path, QFileInfo::exists(laser) ? laser : path, prefix,
+                                                            settings.imageProcessingMethod(), settings.imageColorMode(),
+                                                            settings.imageCutType()));
+    }
+    return captures;
+}
+
 void removeStaleTemporaryFilesAround(const ImageModels& entries)
 {
     QSet<QString> folders;
@@ -50,13 +79,17 @@ void removeStaleTemporaryFilesAround(const ImageModels& entries)
 RestoredList RestoredList::recover(TaskJournal& journal)
 {
     const SKBackupListModel newest = journal.readNewest();
-    RestoredList list{{}, newest.flatCropParamEnable, newest.facingCropParamEnable};
+    RestoredList list{{},
+                      newest.flatCropParamEnable,
+                      newest.facingCropParamEnable,
+                      journal.foundDamaged() && !journal.newestWrittenAt()};
     std::ranges::transform(newest.files, std::back_inserter(list.entries), SKImageModel::fromStoreModel);
 
     if (!newest.plan.isEmpty())
         finishPlan(list.entries, newest.plan,
                    [&](const FilePlan& plan) { return journal.recordNow(list.snapshot(plan)); });
     removeStaleTemporaryFilesAround(list.entries);
+    list.entries += capturesLeftBehind(list.entries, journal.newestWrittenAt());
 
     list.entries.removeIf([](const ImageModelPtr& entry) { return !settleState(*entry); });
     linkPairs(list.entries);
@@ -74,6 +107,19 @@ SKBackupListModel RestoredList::snapshot(const FilePlan& plan) const
     for (const ImageModelPtr& entry : entries)
         journal.files.append(*entry);
     return journal;
+}
+
+bool isStill(const QString& path)
+{
+    return QFileInfo(path).path() == QDir::cleanPath(appHomeDirectory()) &&
+           (path.endsWith(kOriginalSuffix) || path.endsWith(kLaserSuffix));
+}
+
+bool isNewerThanJournal(const QString& still, const std::optional<QDateTime>& journaledAt)
+{
+    // Not later alone: a coarse clock gives a journal and a still that comes right after it one time. A still that
+    // the journal left out on purpose is older: its page was made, or re-scanned, before it left the list.
+    return !journaledAt || QFileInfo(still).lastModified() >= *journaledAt;
 }
 
 ImageModels unfinishedCaptures(const ImageModels& entries)

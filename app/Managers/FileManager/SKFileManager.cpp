@@ -5,6 +5,7 @@
 #include "app/Managers/Application/SKApplication.h"
 #include "platform/Log.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace skrim {
@@ -46,11 +47,13 @@ void SKFileManager::reloadSharedFileManager()
 }
 
 SKFileManager::SKFileManager(const PageProcessor& processor)
-    : journal_(appHomeDirectory()), restorable_(RestoredList::recover(journal_)),
-      queue_(imageList_, journal_, processor),
+    : journal_(appHomeDirectory(), appStateDirectory() + "/damaged-journals"),
+      restorable_(RestoredList::recover(journal_)), journaledAtStart_(journal_.newestWrittenAt()),
+      isLostListToBeTold_(restorable_.wasLost), queue_(imageList_, journal_, processor),
       editing_(imageList_, processor, [this](const FilePlan& plan) { return journal_.recordNow(snapshot(plan)); })
 {
     logDebug("has unfinished task: %d.", hasPendingTasks());
+    knowStillsOf(restorable_.entries);
     for (const QString& folder : {appHomeDirectory(), appTempDirectory(), appWorkDirectory(), appResetDirectory()})
         removeStaleTemporaryFiles(folder);
 
@@ -119,8 +122,15 @@ PageNaming SKFileManager::naming()
     return {imageList_.entries() + restorable_.entries, targetFolder_.userSelectedDirectory()};
 }
 
+void SKFileManager::knowStillsOf(const ImageModels& entries)
+{
+    for (const ImageModelPtr& entry : entries)
+        knownStills_ << QDir::cleanPath(entry->originalImagePath) << QDir::cleanPath(entry->laserImagePath);
+}
+
 void SKFileManager::place(const ImageModels& pages, const Placement& placement)
 {
+    knowStillsOf(pages);
     for (qsizetype i = 0; i < pages.size(); ++i)
         placement.names[i].giveTo(*pages[i]);
     imageList_.insert(placement.row, pages);
@@ -147,28 +157,46 @@ QStringList SKFileManager::namesOfNewPages(qsizetype count, const SKNameRule& ru
 Placement SKFileManager::makeRoom(qsizetype count, qsizetype index, bool append)
 {
     Placement placement = naming().inserted(count, index, append);
-    if (const Status renamed = renameImageModels(placement.renamings); !renamed) {
-        placement.names = naming().freeNames(*placement.names.front().rule, count);
-        emit failed(withReason(localized("无法为后面的页面重新编号，插入的页面已另取名为 %@。",
-                                         QFileInfo(placement.names.front().path).fileName()),
-                               renamed));
-    }
+    if (std::optional<QList<PageName>> names = renumberBehind(placement, count))
+        placement.names = std::move(*names);
     return placement;
+}
+
+std::optional<QList<PageName>> SKFileManager::renumberBehind(const Placement& placement, qsizetype count)
+{
+    const Status renamed = renameImageModels(placement.renamings);
+    if (renamed)
+        return std::nullopt;
+    QList<PageName> names = naming().freeNames(*placement.names.front().rule, count);
+    emit failed(withReason(
+        localized("无法为后面的页面重新编号，插入的页面已另取名为 %@。", QFileInfo(names.front().path).fileName()),
+        renamed));
+    return names;
 }
 
 void SKFileManager::insertNewImageModel(const ImageModelPtr& capture, qsizetype index, bool append)
 {
     const ImageModels pages = keptPagesOf(capture);
-    place(pages, makeRoom(pages.size(), index, append));
+    const Placement placement = naming().inserted(pages.size(), index, append);
+    // Listed first, so that the journal that carries the renumbering plan holds the capture too: a crash while the
+    // pages behind are renamed cannot lose it.
+    place(pages, placement);
+    if (const std::optional<QList<PageName>> names = renumberBehind(placement, pages.size())) {
+        for (qsizetype i = 0; i < pages.size(); ++i)
+            (*names)[i].giveTo(*pages[i]);
+        emit imageList_.changed();
+    }
 }
 
 bool SKFileManager::replaceNewImageModel(const ImageModelPtr& capture, qsizetype index)
 {
+    knowStillsOf(keptPagesOf(capture));
     return prepareRescan(imageList_, capture, index);
 }
 
 bool SKFileManager::replaceNewImageModel(const ImageModelPtr& capture, qsizetype index, KeptPage kept)
 {
+    knowStillsOf(keptPagesOf(capture));
     return prepareRescan(imageList_, capture, index, kept);
 }
 
@@ -254,12 +282,36 @@ void SKFileManager::loadBeforeTask()
     settings.flatCropParamEnable = restored.flatCropParamEnable;
     settings.facingCropParamEnable = restored.facingCropParamEnable;
     const ImageModelPtr last = restored.entries.back();
-    targetFolder_.setUserSelectedDirectory(folderOfPage(*last));
+    ImageModels unnamed;
+    for (const ImageModelPtr& entry : restored.entries) {
+        if (!entry->filePath.isEmpty())
+            targetFolder_.setUserSelectedDirectory(folderOfPage(*entry));
+        else
+            unnamed << entry;
+    }
+    if (!unnamed.isEmpty()) {
+        const PageNaming named(imageList_.entries() + restored.entries, targetFolder_.userSelectedDirectory());
+        const Placement placement = named.added(unnamed.size(), settings.nameRule.get());
+        for (qsizetype i = 0; i < unnamed.size(); ++i)
+            placement.names[i].giveTo(*unnamed[i]);
+    }
     if (last->isFrontSide() && !last->hasBack)
         uncompletedImages = {last};
     imageList_.insert(imageList_.size(), restored.entries);
     for (const ImageModelPtr& capture : captures)
         appendingXPCQueueWithModel(capture, true);
+}
+
+QString SKFileManager::takeLostListNotice()
+{
+    if (!std::exchange(isLostListToBeTold_, false))
+        return {};
+    QStringList notice{localized("上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。")};
+    if (!journal_.damagedCopies().isEmpty())
+        notice << localized("损坏的记录已另存于 %@。", journal_.damagedCopies());
+    if (hasPendingTasks())
+        notice << localized("该次工作的拍摄仍在 %@ 中，可以重新处理为页面。", appHomeDirectory());
+    return notice.join(u'\n');
 }
 
 void SKFileManager::declineBeforeTask()
@@ -290,7 +342,9 @@ void SKFileManager::importFolder(const QString& folder, QObject* context, Progre
         removeStaleTemporaryFiles(folder);
         return readDirectoryAtPath(folder, report);
     };
-    importQueue_.run(this, read, [this, context = QPointer(context), done = std::move(done)](ImageModels entries) {
+    importQueue_.run(this, read, [this, context = QPointer(context), done = std::move(done)](FolderContents contents) {
+        tellWhatWasLeftOut(contents);
+        ImageModels entries = std::move(contents.entries);
         QSet<QString> listed;
         for (const ImageModelPtr& entry : imageList_.entries())
             listed << entry->filePath;
@@ -304,6 +358,19 @@ void SKFileManager::importFolder(const QString& folder, QObject* context, Progre
     });
 }
 
+void SKFileManager::tellWhatWasLeftOut(const FolderContents& contents)
+{
+    if (contents.leftOutCount() == 0)
+        return;
+    QStringList lines{
+        localized("已导入 %d 个文件，%d 个文件未导入。", contents.entries.size(), contents.leftOutCount())};
+    if (contents.notJpegCount > 0)
+        lines << localizedCount("不是 JPEG 图片：%n 个。只能导入 JPEG 文件。", contents.notJpegCount);
+    if (contents.unreadableCount > 0)
+        lines << localizedCount("无法读取的 JPEG 文件：%n 个，文件可能已损坏或不完整。", contents.unreadableCount);
+    emit failed(lines.join(u'\n'));
+}
+
 void SKFileManager::insertLocalImages(const QStringList& files, qsizetype index, bool append, QObject* context,
                                       Progress progress, std::function<void()> done)
 {
@@ -312,7 +379,9 @@ void SKFileManager::insertLocalImages(const QStringList& files, qsizetype index,
                        report = onMainThread(context, std::move(progress))] {
         QList<std::pair<QString, StagedPage>> copies;
         for (const QString& file : files) {
-            copies.append({file, stageCopy(file, folder)});
+            copies.append({file, isReadableJpeg(file)
+                                     ? stageCopy(file, folder)
+                                     : StagedPage{Status::failure(localized("不是可读取的 JPEG 文件。"))}});
             report(files.size(), copies.size() - 1);
         }
         return copies;
@@ -375,10 +444,16 @@ Status SKFileManager::deleteImageModel(const ImageModelPtr& entry, bool isMoveTr
         if (Status deleted = deleteFileWithPath(held->filePath, isMoveTrash); !deleted)
             return deleted;
     }
+    unlistDeletedImageModel(held);
+    return {};
+}
+
+void SKFileManager::unlistDeletedImageModel(const ImageModelPtr& entry)
+{
+    const ImageModelPtr held = entry; // NOLINT(performance-unnecessary-copy-initialization)
     imageList_.remove(held);
     videoAndImageList_.remove(held);
     held->filePath.clear(); // So that work which is under way writes nothing.
-    return {};
 }
 
 Status SKFileManager::deleteFileWithPath(const QString& path, bool isMoveTrash)
@@ -398,7 +473,11 @@ void SKFileManager::deleteAllCache()
 {
     queue_.cancelWaiting();
     journal_.close();
-    if (const Status emptied = emptyFolder(appHomeDirectory()); !emptied)
+    const auto isOfNoPage = [this](const QString& path) {
+        return isStill(path) && !knownStills_.contains(QDir::cleanPath(path)) &&
+               isNewerThanJournal(path, journaledAtStart_);
+    };
+    if (const Status emptied = emptyFolder(appHomeDirectory(), isOfNoPage); !emptied)
         logWarning("cannot empty the home folder: %@", emptied.reason());
 }
 

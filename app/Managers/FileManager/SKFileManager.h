@@ -62,6 +62,9 @@ public:
     void declineBeforeTask();
     /// The captures that `loadBeforeTask` queued again.
     qsizetype backupUnfinishedCount() const { return backupUnfinishedCount_; }
+    /// Once: for the user, when the earlier run's journals were damaged and its list was lost, where they were kept.
+    /// Empty otherwise.
+    QString takeLostListNotice();
     /// A restored front side that still waits for its back. The scanning screen takes it from here.
     ImageModels uncompletedImages;
 
@@ -79,9 +82,14 @@ public:
     Status renameImageModle(const ImageModelPtr& entry, const QString& newName);
     /// Deletes the file of an entry of either list, loosens its pair and unlists it. After a failure it stays as it is.
     Status deleteImageModel(const ImageModelPtr& entry, bool isMoveTrash);
+    /// The same, for an entry whose file the caller has deleted already: its path is not touched again, since another
+    /// page may have been renamed onto it meanwhile.
+    void unlistDeletedImageModel(const ImageModelPtr& entry);
     /// A missing file counts as deleted.
     static Status deleteFileWithPath(const QString& path, bool isMoveTrash);
-    /// Empties the home folder: stills, work files and journals. Nothing is journaled afterwards.
+    /// Empties the home folder: stills, work files and journals. Nothing is journaled afterwards. Only the stills of
+    /// captures that no entry of this run has held, and that came after the journal of the earlier run, stay: the next
+    /// start offers them as unfinished pages.
     void deleteAllCache();
     /// The same, but only the journals go.
     void deleteJournals();
@@ -95,10 +103,14 @@ signals:
 
 private:
     PageNaming naming();
+    void knowStillsOf(const ImageModels& entries);
     void place(const ImageModels& pages, const Placement& placement);
     Placement makeRoom(qsizetype count, qsizetype index, bool append);
+    /// Free names for the new pages when the pages behind could not be renumbered, which the user is told.
+    std::optional<QList<PageName>> renumberBehind(const Placement& placement, qsizetype count);
     void finishCapture(const ImageModelPtr& capture, const Status& status);
     ImportProgress onMainThread(QObject* context, Progress progress);
+    void tellWhatWasLeftOut(const FolderContents& contents);
 
     SKBackupListModel snapshot(const FilePlan& plan = {}) const;
     void record(TaskJournal::File file);
@@ -111,6 +123,10 @@ private:
     TaskJournal journal_;
     bool journalIsStale_ = false;
     RestoredList restorable_;
+    std::optional<QDateTime> journaledAtStart_;
+    /// The stills of every entry that this run has listed, offered or re-scanned.
+    QSet<QString> knownStills_;
+    bool isLostListToBeTold_ = false;
     qsizetype backupUnfinishedCount_ = 0;
     PageQueue queue_;
     PageEditing editing_;

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/SafeFile.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -27,7 +28,10 @@ std::optional<SKBackupListModel> SKBackupListModel::parse(const QByteArray& json
     return journal;
 }
 
-TaskJournal::TaskJournal(QString folder) : folder_(std::move(folder)) {}
+TaskJournal::TaskJournal(QString folder, QString asideFolder)
+    : folder_(std::move(folder)), asideFolder_(std::move(asideFolder))
+{
+}
 
 TaskJournal::~TaskJournal()
 {
@@ -46,13 +50,37 @@ SKBackupListModel TaskJournal::readNewest()
         const QByteArray json = readFile(pathOf(file)).value_or(QByteArray());
         if (json.isEmpty())
             continue;
-        if (std::optional<SKBackupListModel> journal = SKBackupListModel::parse(json); !journal)
-            logError("the journal %@ is damaged", pathOf(file));
-        else if (newest.sequence == 0 || journal->sequence > newest.sequence)
+        if (std::optional<SKBackupListModel> journal = SKBackupListModel::parse(json); !journal) {
+            keepDamagedCopy(pathOf(file), json);
+        } else if (!newestWrittenAt_ || journal->sequence > newest.sequence) {
             newest = std::move(*journal);
+            newestWrittenAt_ = QFileInfo(pathOf(file)).lastModified();
+        }
     }
     sequence_ = std::clamp<qint64>(newest.sequence, 0, std::numeric_limits<qint64>::max() / 2);
     return newest;
+}
+
+void TaskJournal::keepDamagedCopy(const QString& path, const QByteArray& json)
+{
+    const bool isFirst = !std::exchange(foundDamaged_, true);
+    if (isFirst && !asideFolder_.isEmpty()) {
+        const QString stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd HH.mm.ss");
+        damagedCopies_ = asideFolder_ + u'/' + stamp;
+        for (int number = 2; QFileInfo::exists(damagedCopies_); ++number)
+            damagedCopies_ = formatText("%@/%@ (%d)", asideFolder_, stamp, number);
+    }
+    const QString copy = damagedCopies_ + u'/' + QFileInfo(path).fileName();
+    Status kept = damagedCopies_.isEmpty() ? Status::failure("nowhere to keep it") : makeFolder(damagedCopies_);
+    if (kept)
+        kept = writeFile(copy, json, IfExists::Fail);
+    if (kept) {
+        logError("the journal %@ is damaged; it was copied to %@", path, copy);
+    } else {
+        logError("the journal %@ is damaged, and could not be copied: %@", path, kept.reason());
+        if (isFirst)
+            damagedCopies_.clear();
+    }
 }
 
 void TaskJournal::record(SKBackupListModel snapshot, File file)

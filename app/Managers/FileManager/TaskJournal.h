@@ -3,6 +3,7 @@
 #include "app/Managers/FileManager/SKImageModel.h"
 #include "platform/WorkQueue.h"
 
+#include <QDateTime>
 #include <QSet>
 
 namespace skrim {
@@ -82,11 +83,17 @@ public:
         AfterProcessing,  ///< "after_pro.json": when a page is done.
     };
 
-    explicit TaskJournal(QString folder);
+    /// A journal found damaged is copied into a new folder inside `asideFolder`, since the next write replaces it.
+    explicit TaskJournal(QString folder, QString asideFolder = {});
     ~TaskJournal() override;
 
     /// The newer of the journals that can be read; empty without one. Later ones continue its sequence.
     SKBackupListModel readNewest();
+    /// After `readNewest`: when the journal that it gave was written, if it gave one.
+    const std::optional<QDateTime>& newestWrittenAt() const { return newestWrittenAt_; }
+    /// After `readNewest`: whether a journal was damaged, and where the damaged ones were copied (empty if nowhere).
+    bool foundDamaged() const { return foundDamaged_; }
+    const QString& damagedCopies() const { return damagedCopies_; }
 
     /// Returns at once.
     void record(SKBackupListModel snapshot, File file);
@@ -122,7 +129,13 @@ private:
     Status write(SKBackupListModel snapshot, File file);
     QByteArray serialize(SKBackupListModel snapshot);
 
+    void keepDamagedCopy(const QString& path, const QByteArray& json);
+
     const QString folder_;
+    const QString asideFolder_;
+    std::optional<QDateTime> newestWrittenAt_;
+    bool foundDamaged_ = false;
+    QString damagedCopies_;
     const QPointer<QObject> self_{this}; ///< Made here, for the journal's thread to post with.
     qint64 sequence_ = 0;
     bool closed_ = false;

@@ -86,6 +86,7 @@
 <message><source>视频展台的录像和截图的保存位置。</source><translation>المكان الذي تحفظ فيه منصة العرض تسجيلاتها ولقطات الشاشة.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>استعادة الصفحات غير المعالجة</translation></message>
 <message><source>放弃剩余页面</source><translation>تجاهل الباقي</translation></message>
+<message><source>恢复这些拍摄？</source><translation>هل تريد استعادة هذه الالتقاطات؟</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>لم يُنهِ التطبيق عمله في المرة السابقة. هل تريد استعادة قائمة الصفحات ومتابعة أي عمل لم يكتمل؟</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>لا توجد صفحات لم تُعالج.</numerusform><numerusform>لم تُعالج صفحة واحدة بعد، وستضيع ما لم تستعدها.</numerusform><numerusform>لم تُعالج صفحتان بعد، وستضيعان ما لم تستعدهما.</numerusform><numerusform>لم تُعالج %n صفحات بعد، وستضيع ما لم تستعدها.</numerusform><numerusform>لم تُعالج %n صفحة بعد، وستضيع ما لم تستعدها.</numerusform><numerusform>لم تُعالج %n صفحة بعد، وستضيع ما لم تستعدها.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>تجاهلها</translation></message>

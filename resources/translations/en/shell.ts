@@ -86,6 +86,7 @@
 <message><source>视频展台的录像和截图的保存位置。</source><translation>Where the video booth saves its recordings and screenshots.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>Restoring unprocessed pages</translation></message>
 <message><source>放弃剩余页面</source><translation>Discard the rest</translation></message>
+<message><source>恢复这些拍摄？</source><translation>Restore these captures?</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>The application did not finish last time. Restore the page list and continue any unfinished work?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n page has not been processed yet. It will be lost unless you restore.</numerusform><numerusform>%n pages have not been processed yet. They will be lost unless you restore.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>Discard them</translation></message>

@@ -41,7 +41,9 @@ void deleteFrom(qsizetype first, const std::shared_ptr<Deletion>& run)
             return hasFile ? SKFileManager::deleteFileWithPath(path, toTrash) : Status();
         };
         worker.run(&store, deleteFile, [=, &store](const Status& deleted) {
-            if (!deleted || !store.deleteImageModel(entry, run->isMoveTrash))
+            if (deleted)
+                store.unlistDeletedImageModel(entry);
+            else
                 run->failures << entry->fileName;
             if (run->listener && run->progress)
                 run->progress(i + 1);

@@ -58,7 +58,7 @@ void ScanVisit::restart()
 
 bool ScanVisit::isSettled() const
 {
-    return queued_.isEmpty() && !undecided_ && !isInQueue(previewImages_);
+    return queued_.isEmpty() && undecided_.isEmpty() && !isInQueue(previewImages_);
 }
 
 void ScanVisit::take(const ImageModelPtr& capture)
@@ -67,12 +67,20 @@ void ScanVisit::take(const ImageModelPtr& capture)
         capture->isFrontBack = app().isFrontBack = !app().isFrontBack;
         emit sideChanged();
     }
+    settle(capture);
+}
+
+void ScanVisit::settle(const ImageModelPtr& capture)
+{
     if (!isActive_) {
         store_.addNewImageModel(capture);
         store_.appendingXPCQueueWithModel(capture);
+    } else if (!undecided_.isEmpty()) {
+        undecided_ << capture;
     } else if (place(capture)) {
         appendPendingProcessingImageModel(capture);
-    } else if (!std::exchange(undecided_, capture)) {
+    } else {
+        undecided_ << capture;
         previewImages_.clear();
         emit changed();
         emit keptPageWanted();
@@ -120,12 +128,17 @@ qsizetype ScanVisit::fileLocate() const
 
 void ScanVisit::rescanOptionSheet(KeptPage kept)
 {
-    const ImageModelPtr capture = std::exchange(undecided_, {});
+    if (undecided_.isEmpty())
+        return;
+    ImageModels waiting = std::exchange(undecided_, {});
+    const ImageModelPtr capture = waiting.takeFirst();
     if (store_.replaceNewImageModel(capture, store_.imageList().previewRow, kept))
         rescanImageModel_ = capture;
     else
         store_.addNewImageModel(capture);
     appendPendingProcessingImageModel(capture);
+    for (const ImageModelPtr& next : std::as_const(waiting))
+        settle(next);
 }
 
 void ScanVisit::resumeUncompletedSheet()

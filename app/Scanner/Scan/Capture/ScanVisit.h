@@ -24,7 +24,7 @@ public:
     void take(const ImageModelPtr& capture);
     /// Shows a movie that is listed already among the pages of this visit.
     void showRecording(const ImageModelPtr& movie);
-    /// The answer to `keptPageWanted`.
+    /// The answer to `keptPageWanted`. The captures that came while it was asked are then taken in their order.
     void rescanOptionSheet(KeptPage kept);
     /// Goes on with a front side that was restored after a crash.
     void resumeUncompletedSheet();
@@ -50,6 +50,7 @@ signals:
     void sideChanged();
 
 private:
+    void settle(const ImageModelPtr& capture);
     [[nodiscard]] bool place(const ImageModelPtr& capture);
     qsizetype fileLocate() const;
     void appendPendingProcessingImageModel(const ImageModelPtr& capture);
@@ -60,7 +61,9 @@ private:
     bool isActive_ = false;
     ImageModels inserted_;
     ImageModelPtr rescanImageModel_;
-    ImageModelPtr undecided_;
+    /// The first waits for the user's choice of page; automatic capture and the device's button go on meanwhile, and
+    /// what they bring waits behind it.
+    ImageModels undecided_;
     ImageModels previewImages_;
     ImageModels queued_;
     int scannedCount_ = 0;

@@ -84,6 +84,20 @@ TEST_F(Writers, ReplaceAFileOnlyWithAWholeOne)
     }
 }
 
+TEST_F(Writers, SweepWhatAnExportCutShortByACrashLeftInTheFolder)
+{
+    const QStringList pages{makePage("a.jpg", filled(Qt::red))};
+    for (const Writer& writer : kWriters) {
+        SCOPED_TRACE(writer.extension.toStdString());
+        ASSERT_TRUE(emptyFolder(outFolder));
+        // Named by the process that wrote them, which runs no more.
+        makeFile(outFolder + "/.skrim-tmp-2000000000-0." + writer.extension, QByteArray(4096, 'x'));
+        makeFile(outFolder + "/.skrim-tmp-2000000000-1." + writer.extension, {});
+        EXPECT_TRUE(writer.write(pages, outFolder).isComplete());
+        EXPECT_EQ(written(), QStringList("a." + writer.extension));
+    }
+}
+
 TEST_F(Writers, PagesOfOneNameGetFilesOfTheirOwn)
 {
     const QStringList pages{makePage("a.jpg", filled(Qt::red)), makePage("other/a.jpeg", filled(Qt::green)),

@@ -145,12 +145,45 @@ TEST_F(Naming, ImportedFilesAreCopiedIntoTheSeriesAndAFailedCopyInsertsNothing)
     const QString outside = QDir::homePath() + "/outside.jpg";
     makeFile(outside, numberedJpeg(7));
     bool done = false;
-    store->insertLocalImages({outside, "/no/such.jpg", row(1)->filePath}, 0, false, store.get(), {},
+    const QString cut = QDir::homePath() + "/cut.jpg";
+    makeFile(cut, numberedJpeg(8).chopped(20));
+    store->insertLocalImages({outside, "/no/such.jpg", cut, row(1)->filePath}, 0, false, store.get(), {},
                              [&] { done = true; });
     ASSERT_TRUE(waitUntil([&] { return done; }));
     EXPECT_EQ(listed(), "image00001=7 image00002=2 image00003=1 image00004=2");
     EXPECT_EQ(onDisk(), listed());
-    EXPECT_EQ(warnings.filter("such.jpg").size(), 1);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains("such.jpg") && warnings[0].contains("cut.jpg")) << warnings[0].toStdString();
+}
+
+TEST_F(Naming, AnImportTakesOnlyReadableJpegFilesAndSaysHowManyItLeftOutAndWhy)
+{
+    const QByteArray page = numberedJpeg(1);
+    const std::pair<const char*, QByteArray> files[] = {{"good.jpg", page},
+                                                        {"also good.JPEG", page},
+                                                        {"cut.jpg", page.chopped(20)},
+                                                        {"header only.jpg", page.left(200)},
+                                                        {"notes.jpg", "not a picture"},
+                                                        {"picture.png", page},
+                                                        {"notes.txt", "text"},
+                                                        {".being-written.jpg", page.left(10)}};
+    for (const auto& [name, bytes] : files)
+        makeFile(folder + u'/' + name, bytes);
+    bool done = false;
+    store->importFolder(folder, store.get(), {}, [&] { done = true; });
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_EQ(listed(), "also good=1 good=1");
+    EXPECT_EQ(warnings, QStringList("Files imported: 2. Files left out: 5.\n"
+                                    "2 files are not JPEG pictures. Only JPEG files can be imported.\n"
+                                    "3 JPEG files cannot be read. They may be damaged or incomplete."));
+
+    warnings.clear();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    makeFile(folder + "/good.jpg", page);
+    done = false;
+    store->importFolder(folder, store.get(), {}, [&] { done = true; });
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_EQ(warnings, QStringList()) << "nothing was left out";
 }
 
 TEST_F(Naming, AnImportedFolderIsInNaturalOrderAndKeepsAPageCapturedMeanwhile)

@@ -1,6 +1,7 @@
 #include "app/Common/Foundation/AppFolders.h"
 #include "tests/app/Managers/FileManager/Captures.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <future>
@@ -60,11 +61,11 @@ TEST_F(Restore, APlanThatWasGivenUpButStayedInTheJournalPartsNoPageFromItsFile)
     setFileFaultHook({});
 
     restore();
-    EXPECT_EQ(listed(), "image00001=1 image00002=2");
+    EXPECT_EQ(listed(), "image00003=5 image00001=1 image00002=2") << "the insert was journaled with the plan";
     EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=5");
 }
 
-TEST_F(Restore, RenumberingDoesNotWaitForItsPlanToLeaveTheJournalAndACrashThenFinishesIt)
+TEST_F(Restore, RenumberingDoesNotWaitForItsPlanToLeaveTheJournalAndACrashThenFinishesItWithTheInsertedCapture)
 {
     for (const int number : {1, 2, 3})
         scan(capture(number));
@@ -91,9 +92,10 @@ TEST_F(Restore, RenumberingDoesNotWaitForItsPlanToLeaveTheJournalAndACrashThenFi
 
     makeFile(appHomeDirectory() + "/before_pro.json", journalAtCrash);
     restore();
-    EXPECT_EQ(listed(), "image00002=1 image00003=2 image00004=3");
+    EXPECT_EQ(store->backupUnfinishedCount(), 1);
+    EXPECT_EQ(listed(), "image00001=7 image00002=1 image00003=2 image00004=3");
     scan(capture(8));
-    EXPECT_EQ(onDisk(), "image00002=1 image00003=2 image00004=3 image00005=8");
+    EXPECT_EQ(onDisk(), "image00001=7 image00002=1 image00003=2 image00004=3 image00005=8");
 }
 
 TEST_F(Restore, TheNewerJournalWinsAndADamagedOneIsPassedOver)
@@ -110,6 +112,74 @@ TEST_F(Restore, TheNewerJournalWinsAndADamagedOneIsPassedOver)
     queue(capture(3));
     restore();
     EXPECT_EQ(listed(), "renamed=1 1=2 2=3");
+}
+
+TEST_F(Restore, StillsThatNoJournalNamesYetAreOfferedAsUnfinishedPagesButThoseOfADeletedPageAreNot)
+{
+    scan(capture(1));
+    scan(capture(2));
+    ASSERT_TRUE(store->deleteImageModel(row(1), false));
+    waitUntilIdle(*store);
+    capture(3); // The device's still pair is on the disk, and the crash comes before the journal has it.
+    restore();
+    EXPECT_EQ(store->backupUnfinishedCount(), 1);
+    EXPECT_EQ(listed(), "image00001=1 image00002=3");
+
+    store->declineBeforeTask();
+    restore();
+    EXPECT_EQ(listed(), "image00001=1 image00002=3") << "nothing is offered twice";
+}
+
+TEST_F(Restore, DamagedJournalsAreKeptAsideAndTheUserIsToldWhereWhileTheirCapturesAreOfferedAgain)
+{
+    scan(capture(1));
+    store.reset();
+    QHash<QString, QByteArray> damaged;
+    for (const char* name : {"before_pro.json", "after_pro.json"}) {
+        const QString path = appHomeDirectory() + u'/' + name;
+        damaged[name] = fileBytes(path).chopped(40);
+        makeFile(path, damaged[name]);
+    }
+    const QDir aside(appStateDirectory() + "/damaged-journals");
+    ASSERT_TRUE(QDir(aside).removeRecursively());
+    restart();
+    store->targetFolder().setUserSelectedDirectory(folder);
+    ASSERT_EQ(aside.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+    const QString copies = aside.filePath(aside.entryList(QDir::Dirs | QDir::NoDotAndDotDot).front());
+    for (const auto& [name, bytes] : damaged.asKeyValueRange())
+        EXPECT_EQ(fileBytes(copies + u'/' + name), bytes);
+    const QString notice = store->takeLostListNotice();
+    EXPECT_TRUE(notice.contains("could not be restored") && notice.contains(copies) &&
+                notice.contains(appHomeDirectory()))
+        << notice.toStdString();
+    EXPECT_EQ(store->takeLostListNotice(), QString());
+
+    ASSERT_TRUE(store->hasPendingTasks());
+    store->loadBeforeTask();
+    waitUntilIdle(*store);
+    EXPECT_EQ(listed(), "image00002=1");
+    store->deleteAllCache();
+    EXPECT_EQ(fileBytes(copies + "/before_pro.json"), damaged["before_pro.json"]);
+}
+
+TEST_F(Restore, AQuitKeepsTheStillsOfACaptureThatNeverReachedTheListAndTheNextStartOffersThem)
+{
+    scan(capture(1));
+    capture(2);
+    store->deleteAllCache();
+    EXPECT_EQ(QDir(appHomeDirectory()).entryList(QDir::Files), QStringList{"still_2_o.jpg"});
+
+    restart();
+    store->targetFolder().setUserSelectedDirectory(folder);
+    ASSERT_TRUE(store->hasPendingTasks());
+    EXPECT_EQ(store->takeLostListNotice(), QString());
+    store->loadBeforeTask();
+    waitUntilIdle(*store);
+    EXPECT_EQ(listed(), "image00002=2");
+
+    store->deleteAllCache();
+    restart();
+    EXPECT_FALSE(store->hasPendingTasks());
 }
 
 TEST_F(Restore, AnUnansweredOfferOutlivesTheRunAndADeclinedOneDoesNot)

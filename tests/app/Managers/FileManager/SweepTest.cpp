@@ -57,7 +57,12 @@ public:
     {
         take(spread(1), {1, 2}, [&](const ImageModelPtr& entry) { store_.addNewImageModel(entry); });
         take(capture(3), {3}, [&](const ImageModelPtr& entry) { store_.addNewImageModel(entry); });
-        take(capture(5), {5}, [&](const ImageModelPtr& entry) { store_.insertNewImageModel(entry, 0, false); });
+        waitUntilIdle(store_); // So that the insert moves files.
+        take(capture(5), {5}, [&](const ImageModelPtr& entry) {
+            isInserting = true;
+            store_.insertNewImageModel(entry, 0, false);
+            isInserting = false;
+        });
         waitUntilIdle(store_);
         tradeNames(0, 3);
         rescanPair(1, {1, 2}, 7);
@@ -65,6 +70,9 @@ public:
         take(capture(9), {9}, [&](const ImageModelPtr& entry) { store_.addNewImageModel(entry); });
         waitUntilIdle(store_);
     }
+
+    /// From its first rename in the folder, the insert's capture is journaled.
+    bool isInserting = false;
 
 private:
     void say(Promise promise, const QList<int>& numbers)
@@ -150,7 +158,9 @@ protected:
     {
         {
             Scenario scenario(folder, report);
-            setFileFaultHook([&](FileOperation operation, const QString&) {
+            setFileFaultHook([&](FileOperation operation, const QString& path) {
+                if (scenario.isInserting && operation == FileOperation::Rename && path.startsWith(folder))
+                    report.promises[5] = Promise::Safe;
                 const int number = report.operationCount++;
                 if (number == faultyOperation && fault == "kill")
                     std::raise(SIGKILL);
@@ -185,10 +195,19 @@ protected:
             EXPECT_LE(numbers.count(number), promise == Promise::Gone ? 0 : 1) << number;
             EXPECT_LE(files.count(formatText("=%d ", number)), 1) << number;
         }
-        if (report.promises[1] == Promise::Maybe && report.promises[7] != Promise::None) {
-            EXPECT_EQ(numbers.count(1) + numbers.count(7), numbers.count(2) + numbers.count(8));
+        // A spread that the journal did not have yet comes back at the end, made anew with the settings of the restore:
+        // here as one page.
+        QList<int> halves;
+        for (const ImageModelPtr& entry : store->imageList().entries()) {
+            if (entry->imageProcessingMethod == SKImageProcessingMethod::FacingPages)
+                halves << numbers[store->imageList().indexOf(entry)];
         }
-        EXPECT_TRUE(std::ranges::is_sorted(numbers, {}, [](int number) { return kPagesInOrder.indexOf(number); }));
+        if (report.promises[1] == Promise::Maybe && report.promises[7] != Promise::None) {
+            EXPECT_EQ(halves.count(1) + halves.count(7), halves.count(2) + halves.count(8));
+        }
+        QList<int> promised = numbers;
+        promised.removeIf([&](int number) { return number != 20 && report.promises[size_t(number)] != Promise::Safe; });
+        EXPECT_TRUE(std::ranges::is_sorted(promised, {}, [](int number) { return kPagesInOrder.indexOf(number); }));
     }
 
     const QString fault = std::get<0>(GetParam());

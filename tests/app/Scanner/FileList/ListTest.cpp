@@ -230,6 +230,67 @@ TEST(FileList, AfterACrashTheRestoredListIsShown)
     EXPECT_EQ(countText(), "0/3");
 }
 
+TEST(FileList, AnImportedFolderSaysWhatWasLeftOutAndWhy)
+{
+    const std::pair<const char*, const char*> expected[] = {{"en", "Files imported: 2. Files left out: 2."},
+                                                            {"zh-Hans", "已导入 2 个文件，2 个文件未导入。"}};
+    for (const auto& [language, summary] : expected) {
+        FileListApp app({.language = language});
+        const QString folder = userDirectory() + "/mixed";
+        const QByteArray page = encodeJpeg(drawPage(1, {600, 800}));
+        makeFile(folder + "/image1.jpg", page);
+        makeFile(folder + "/image2.jpg", page);
+        makeFile(folder + "/image3.jpg", page.left(page.size() / 2));
+        makeFile(folder + "/image4.png", page);
+        app.importFolder(folder);
+        const auto* warning = waitForShown<SKWarningViewController>();
+        EXPECT_TRUE(warning->message().startsWith(summary)) << warning->message().toStdString();
+        app.screenshot("import-left-out");
+        click("confirm");
+        EXPECT_EQ(app.names(), (QStringList{"image1.jpg", "image2.jpg"}));
+    }
+}
+
+TEST(FileList, AfterACrashWithDamagedJournalsTheUserIsToldWhereTheyAreAndGetsTheCapturesBack)
+{
+    for (const char* language : {"en", "zh-Hans"}) {
+        {
+            FileListApp app({.language = language});
+            app.importPages(2);
+            bool journaled = false;
+            SKFileManager::sharedFileManager().whenJournaled(&app.list(), [&] { journaled = true; });
+            ASSERT_TRUE(waitUntil([&] { return journaled; }));
+            const QByteArray still = encodeJpeg(drawPage(3, {600, 800}));
+            makeFile(appHomeDirectory() + "/skrim_20261229090000_0_o.jpg", still);
+            makeFile(appHomeDirectory() + "/skrim_20261229090000_0_l.jpg", still);
+            for (const char* name : {"/before_pro.json", "/after_pro.json"})
+                makeFile(appHomeDirectory() + name, fileBytes(appHomeDirectory() + name).chopped(30));
+        }
+        QDir(appStateDirectory() + "/damaged-journals").removeRecursively();
+        FileListApp app({.language = language, .continuesLastRun = true});
+        const auto* question = waitForShown<SKWarningViewController>();
+        EXPECT_TRUE(question->message().contains(appStateDirectory() + "/damaged-journals/"))
+            << question->message().toStdString();
+        EXPECT_TRUE(question->message().contains(appHomeDirectory()));
+        app.screenshot("restore-damaged-journals");
+        click("confirm");
+        EXPECT_TRUE(waitUntil([&] { return app.list().size() == 1; }));
+    }
+    for (const char* language : {"en", "zh-Hans"}) {
+        {
+            FileListApp app({.language = language});
+            app.importPages(1);
+        }
+        makeFile(appHomeDirectory() + "/before_pro.json", "{\"files\": [");
+        FileListApp app({.language = language, .continuesLastRun = true});
+        const auto* warning = waitForShown<SKWarningViewController>();
+        EXPECT_FALSE(warning->message().contains(appHomeDirectory())) << "no capture is left";
+        app.screenshot("restore-damaged-journals-nothing-left");
+        click("confirm");
+        EXPECT_TRUE(app.list().isEmpty());
+    }
+}
+
 TEST(FileList, OffersOnlyWhatTheBuildAndTheModelHave)
 {
     Features features = featuresWithoutScanning();

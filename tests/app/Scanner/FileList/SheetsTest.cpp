@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -91,6 +92,25 @@ TEST(Delete, TheTickedPagesGoAndOneThatCannotStaysAndIsNamed)
     EXPECT_FALSE(findShown<SKSheet>());
     EXPECT_EQ(app.names(), (QStringList{"image4.jpg", "image6.jpg"}));
     EXPECT_EQ(filesIn(folder), app.names());
+}
+
+TEST(Delete, APathIsDeletedOnceSinceAnotherPageMayHaveTakenItSince)
+{
+    FileListApp app;
+    const QString folder = app.importPages(3);
+    QStringList removed;
+    setFileFaultHook([&](FileOperation operation, const QString& path) {
+        if (operation == FileOperation::Remove && path.startsWith(folder))
+            removed << QFileInfo(path).fileName();
+        return 0;
+    });
+    app.clickRow(1);
+    click("deleteButton");
+    click("confirm");
+    ASSERT_TRUE(waitUntil([&] { return app.list().size() == 2; }));
+    setFileFaultHook({});
+    EXPECT_EQ(removed, QStringList{"image2.jpg"});
+    EXPECT_EQ(filesIn(folder), (QStringList{"image1.jpg", "image3.jpg"}));
 }
 
 TEST(Delete, ARunWithNoPagesEndsAtOnce)

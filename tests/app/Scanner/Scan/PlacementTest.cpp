@@ -125,6 +125,43 @@ TEST(ScanningPlacement, APageCapturedDuringAnImportIsKept)
     EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg");
 }
 
+TEST(ScanningPlacement, SpreadsCapturedWhileThePageToKeepIsAskedForAreAskedForInTurn)
+{
+    ScanningApp app;
+    app.scan();
+    SKFileManager& store = SKFileManager::sharedFileManager();
+    const QByteArray sheet = fileBytes(app.entries()[0]->originalImagePath);
+    const auto spread = [&](const QString& name) {
+        const QString still = app.scanner.folder() + u'/' + name + ".jpg";
+        makeFile(still, sheet);
+        return SKImageModel::initWithFiles(still, still, name, SKImageProcessingMethod::FacingPages,
+                                           SKImageColorMode::Color, ImageCutType::LeftPageFirst);
+    };
+    ScanVisit visit(store);
+    visit.begin();
+    app.settings.scanMode = ScanMode::Rescan;
+    store.imageList().previewRow = 0;
+    int asked = 0;
+    QObject::connect(&visit, &ScanVisit::keptPageWanted, [&] { ++asked; });
+    ImageModels completed;
+    QObject::connect(&store, &SKFileManager::processingCompleted,
+                     [&](const ImageModelPtr& capture) { completed << capture; });
+
+    const ImageModelPtr first = spread("first"), second = spread("second");
+    visit.take(first);
+    visit.take(second);
+    EXPECT_EQ(asked, 1);
+    visit.rescanOptionSheet(KeptPage::Left);
+    EXPECT_EQ(asked, 2) << "the second spread is asked about once the first is placed";
+    EXPECT_FALSE(visit.isSettled());
+    visit.rescanOptionSheet(KeptPage::Right);
+    ASSERT_TRUE(waitUntil([&] { return visit.isSettled() && visit.scannedCount() == 2; }));
+    EXPECT_EQ(completed, (ImageModels{first, second}));
+    visit.end();
+    ASSERT_EQ(app.entries().size(), 1);
+    EXPECT_EQ(app.entries()[0]->UUID, second->UUID);
+}
+
 // A page opens with the desktop's viewer; where none can be started, the user is told where the page is.
 TEST(ScanningPlacement, APageThatNoProgramOpensSaysWhereItIs)
 {

@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs" sourcelanguage="zh_CN">
+<context>
+<name>Skrim</name>
+<message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>Počítač je vytížený, proto může automatické skenování přehlédnout otočení stránky. Zkontrolujte poslední stránky a další stránku otočte až po pořízení snímku.</translation></message>
+<message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
+%@</source><translation>Právě pořízenou stránku nelze uložit. Zkontrolujte volné místo na disku a naskenujte tuto stránku znovu.
+%@</translation></message>
+<message><source>未找到设备助手，暂时无法扫描。请安装 skrim-scanner 软件包；如已安装，请在终端运行：
+%@</source><translation>Skenování není k dispozici, protože nebyl nalezen pomocník zařízení. Nainstalujte balíček skrim-scanner, a pokud už je nainstalován, spusťte v terminálu:
+%@</translation></message>
+<message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>Pomocník zařízení odepřel přístup ke skeneru. Spusťte program v aktivní místní relaci pracovního prostředí a zkontrolujte, zda běží služba polkit.</translation></message>
+</context>
+</TS>

@@ -1,0 +1,25 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs" sourcelanguage="zh_CN">
+<context>
+<name>Skrim</name>
+<message><source>图像处理服务意外退出。</source><translation>Služba pro zpracování obrazu se neočekávaně ukončila.</translation></message>
+<message><source>无法读取图像。</source><translation>Obrázek nelze načíst.</translation></message>
+<message><source>重扫的页面未能处理。</source><translation>Nový sken nelze zpracovat.</translation></message>
+<message><source>无法按这些线展平页面。</source><translation>Stránku nelze podle těchto čar narovnat.</translation></message>
+<message><source>无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。</source><translation>Záznam pro obnovení nelze uložit, takže při pádu programu by se mohly ztratit stránky, které ještě čekají na zpracování. Zkontrolujte volné místo na disku.</translation></message>
+<message><source>无法为后面的页面重新编号，插入的页面已另取名为 %@。</source><translation>Následující stránky nelze přečíslovat, proto vložená stránka dostala název %@.</translation></message>
+<message><source>重扫未能保存，原页面保持不变。请重新扫描该页。</source><translation>Nový sken nelze uložit, původní stránka zůstala zachována. Naskenujte tuto stránku znovu.</translation></message>
+<message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>Nelze uložit: %@. Snímky zůstaly zachovány: zkontrolujte volné místo na disku a oprávnění k zápisu do složky a zkuste to znovu.</translation></message>
+<message><source>以下文件无法复制，未被插入：</source><translation>Tyto soubory nelze zkopírovat, proto nebyly vloženy:</translation></message>
+<message><source>不能使用文件名 %@。</source><translation>Název souboru %@ nelze použít.</translation></message>
+<message><source>%@ 已更改，其余页面保持原样。</source><translation>Změněno: %@. Ostatní stránky zůstaly beze změny.</translation></message>
+<message><source>已导入 %d 个文件，%d 个文件未导入。</source><translation>Importované soubory: %d. Vynechané soubory: %d.</translation></message>
+<message numerus="yes"><source>不是 JPEG 图片：%n 个。只能导入 JPEG 文件。</source><translation><numerusform>%n soubor není ve formátu JPEG. Importovat lze jen soubory JPEG.</numerusform><numerusform>%n soubory nejsou ve formátu JPEG. Importovat lze jen soubory JPEG.</numerusform><numerusform>%n souborů není ve formátu JPEG. Importovat lze jen soubory JPEG.</numerusform></translation></message>
+<message numerus="yes"><source>无法读取的 JPEG 文件：%n 个，文件可能已损坏或不完整。</source><translation><numerusform>%n soubor JPEG nelze přečíst. Může být poškozený nebo neúplný.</numerusform><numerusform>%n soubory JPEG nelze přečíst. Mohou být poškozené nebo neúplné.</numerusform><numerusform>%n souborů JPEG nelze přečíst. Mohou být poškozené nebo neúplné.</numerusform></translation></message>
+<message><source>不是可读取的 JPEG 文件。</source><translation>Nejde o čitelný soubor JPEG.</translation></message>
+<message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Minulou práci nelze obnovit: program se neukončil správně a jeho záznam pro obnovení je poškozený.</translation></message>
+<message><source>损坏的记录已另存于 %@。</source><translation>Poškozený záznam byl uložen do %@.</translation></message>
+<message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Snímky z té práce jsou stále v %@ a lze z nich znovu zpracovat stránky.</translation></message>
+</context>
+</TS>

@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="zh_CN">
+<context>
+<name>Skrim</name>
+<message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>Der Computer ist ausgelastet, daher kann das automatische Scannen ein Umblättern verpassen. Prüfen Sie die letzten Seiten und warten Sie nach jedem Umblättern, bis die Seite erfasst ist.</translation></message>
+<message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
+%@</source><translation>Die eben erfasste Seite konnte nicht gespeichert werden. Prüfen Sie, ob auf der Festplatte Platz frei ist, und scannen Sie die Seite dann erneut.
+%@</translation></message>
+<message><source>未找到设备助手，暂时无法扫描。请安装 skrim-scanner 软件包；如已安装，请在终端运行：
+%@</source><translation>Scannen ist nicht möglich, weil das Gerätehilfsprogramm nicht gefunden wurde. Installieren Sie das Paket skrim-scanner oder führen Sie, falls es bereits installiert ist, Folgendes in einem Terminal aus:
+%@</translation></message>
+<message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>Das Gerätehilfsprogramm hat den Zugriff auf den Scanner verweigert. Starten Sie dieses Programm in der aktiven lokalen Desktopsitzung und prüfen Sie, ob der Dienst polkit läuft.</translation></message>
+</context>
+</TS>

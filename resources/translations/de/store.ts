@@ -1,0 +1,25 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="zh_CN">
+<context>
+<name>Skrim</name>
+<message><source>图像处理服务意外退出。</source><translation>Der Bildverarbeitungsdienst wurde unerwartet beendet.</translation></message>
+<message><source>无法读取图像。</source><translation>Das Bild konnte nicht gelesen werden.</translation></message>
+<message><source>重扫的页面未能处理。</source><translation>Der neue Scan konnte nicht verarbeitet werden.</translation></message>
+<message><source>无法按这些线展平页面。</source><translation>Die Seite konnte entlang dieser Linien nicht geglättet werden.</translation></message>
+<message><source>无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。</source><translation>Die Wiederherstellungsdatei konnte nicht gespeichert werden, daher könnten bei einem Absturz noch wartende Seiten verloren gehen. Prüfen Sie, ob auf der Festplatte Platz frei ist.</translation></message>
+<message><source>无法为后面的页面重新编号，插入的页面已另取名为 %@。</source><translation>Die folgenden Seiten konnten nicht neu nummeriert werden, daher erhielt die eingefügte Seite den Namen %@.</translation></message>
+<message><source>重扫未能保存，原页面保持不变。请重新扫描该页。</source><translation>Der neue Scan konnte nicht gespeichert werden, die alte Seite wurde behalten. Bitte scannen Sie diese Seite erneut.</translation></message>
+<message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>%@ konnte nicht gespeichert werden. Das Kamerabild wurde aufbewahrt: Prüfen Sie, ob auf der Festplatte Platz frei ist und Sie in den Ordner schreiben dürfen, und versuchen Sie es dann erneut.</translation></message>
+<message><source>以下文件无法复制，未被插入：</source><translation>Diese Dateien konnten nicht kopiert werden und wurden nicht eingefügt:</translation></message>
+<message><source>不能使用文件名 %@。</source><translation>Der Dateiname %@ kann nicht verwendet werden.</translation></message>
+<message><source>%@ 已更改，其余页面保持原样。</source><translation>%@ wurde geändert; die übrigen Seiten sind unverändert.</translation></message>
+<message><source>已导入 %d 个文件，%d 个文件未导入。</source><translation>Importierte Dateien: %d. Ausgelassene Dateien: %d.</translation></message>
+<message numerus="yes"><source>不是 JPEG 图片：%n 个。只能导入 JPEG 文件。</source><translation><numerusform>%n Datei ist kein JPEG-Bild. Nur JPEG-Dateien können importiert werden.</numerusform><numerusform>%n Dateien sind keine JPEG-Bilder. Nur JPEG-Dateien können importiert werden.</numerusform></translation></message>
+<message numerus="yes"><source>无法读取的 JPEG 文件：%n 个，文件可能已损坏或不完整。</source><translation><numerusform>%n JPEG-Datei ist nicht lesbar. Sie ist vielleicht beschädigt oder unvollständig.</numerusform><numerusform>%n JPEG-Dateien sind nicht lesbar. Sie sind vielleicht beschädigt oder unvollständig.</numerusform></translation></message>
+<message><source>不是可读取的 JPEG 文件。</source><translation>Das ist keine lesbare JPEG-Datei.</translation></message>
+<message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Die letzte Sitzung konnte nicht wiederhergestellt werden: Das Programm wurde nicht ordnungsgemäß beendet, und seine Wiederherstellungsdatei ist beschädigt.</translation></message>
+<message><source>损坏的记录已另存于 %@。</source><translation>Die beschädigte Datei wurde in %@ aufbewahrt.</translation></message>
+<message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Die Aufnahmen dieser Sitzung liegen noch in %@ und können erneut zu Seiten verarbeitet werden.</translation></message>
+</context>
+</TS>

@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="zh_CN">
+<context>
+<name>Skrim</name>
+<message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>El equipo está muy ocupado, por lo que el escaneo automático podría no detectar un cambio de página. Revise las últimas páginas y espere a cada toma antes de pasar la siguiente.</translation></message>
+<message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
+%@</source><translation>No se pudo guardar la página que acaba de escanear. Compruebe que hay espacio libre en el disco y vuelva a escanear esa página.
+%@</translation></message>
+<message><source>未找到设备助手，暂时无法扫描。请安装 skrim-scanner 软件包；如已安装，请在终端运行：
+%@</source><translation>No se puede escanear porque no se encontró el asistente de dispositivos. Instale el paquete skrim-scanner o, si ya está instalado, ejecute esto en una terminal:
+%@</translation></message>
+<message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>El asistente de dispositivos denegó el acceso al escáner. Ejecute este programa en la sesión de escritorio local activa y compruebe que el servicio polkit está en funcionamiento.</translation></message>
+</context>
+</TS>

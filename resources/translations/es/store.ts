@@ -1,0 +1,25 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="zh_CN">
+<context>
+<name>Skrim</name>
+<message><source>图像处理服务意外退出。</source><translation>El servicio de procesamiento de imágenes se detuvo inesperadamente.</translation></message>
+<message><source>无法读取图像。</source><translation>No se pudo leer la imagen.</translation></message>
+<message><source>重扫的页面未能处理。</source><translation>No se pudo procesar el nuevo escaneo.</translation></message>
+<message><source>无法按这些线展平页面。</source><translation>No se pudo aplanar la página siguiendo estas líneas.</translation></message>
+<message><source>无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。</source><translation>No se pudo guardar el registro de recuperación, por lo que con un cierre inesperado podrían perderse las páginas que aún esperan. Compruebe que hay espacio libre en el disco.</translation></message>
+<message><source>无法为后面的页面重新编号，插入的页面已另取名为 %@。</source><translation>No se pudieron renumerar las páginas siguientes, por lo que la página insertada se ha llamado %@.</translation></message>
+<message><source>重扫未能保存，原页面保持不变。请重新扫描该页。</source><translation>No se pudo guardar el nuevo escaneo y se ha conservado la página anterior. Vuelva a escanear esa página.</translation></message>
+<message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>No se pudo guardar %@. Se ha conservado la toma: compruebe que hay espacio libre en el disco y que tiene permiso para escribir en la carpeta, y vuelva a intentarlo.</translation></message>
+<message><source>以下文件无法复制，未被插入：</source><translation>Estos archivos no se pudieron copiar y no se han insertado:</translation></message>
+<message><source>不能使用文件名 %@。</source><translation>No se puede usar el nombre de archivo %@.</translation></message>
+<message><source>%@ 已更改，其余页面保持原样。</source><translation>Se ha cambiado %@; las demás páginas quedan como estaban.</translation></message>
+<message><source>已导入 %d 个文件，%d 个文件未导入。</source><translation>Archivos importados: %d. Archivos descartados: %d.</translation></message>
+<message numerus="yes"><source>不是 JPEG 图片：%n 个。只能导入 JPEG 文件。</source><translation><numerusform>%n archivo no es una imagen JPEG. Solo se pueden importar archivos JPEG.</numerusform><numerusform>%n archivos no son imágenes JPEG. Solo se pueden importar archivos JPEG.</numerusform></translation></message>
+<message numerus="yes"><source>无法读取的 JPEG 文件：%n 个，文件可能已损坏或不完整。</source><translation><numerusform>%n archivo JPEG no se puede leer. Puede estar dañado o incompleto.</numerusform><numerusform>%n archivos JPEG no se pueden leer. Pueden estar dañados o incompletos.</numerusform></translation></message>
+<message><source>不是可读取的 JPEG 文件。</source><translation>No es un archivo JPEG legible.</translation></message>
+<message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>No se pudo restaurar la última sesión: el programa no se cerró correctamente y su registro de recuperación está dañado.</translation></message>
+<message><source>损坏的记录已另存于 %@。</source><translation>El registro dañado se ha guardado en %@.</translation></message>
+<message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Las capturas de esa sesión siguen en %@ y se pueden volver a procesar como páginas.</translation></message>
+</context>
+</TS>

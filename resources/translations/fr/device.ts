@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="zh_CN">
+<context>
+<name>Skrim</name>
+<message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>L’ordinateur est surchargé : la numérisation automatique risque de manquer un changement de page. Vérifiez les dernières pages et attendez la fin de chaque prise de vue avant de tourner la suivante.</translation></message>
+<message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
+%@</source><translation>La page qui vient d’être numérisée n’a pas pu être enregistrée. Vérifiez qu’il reste de l’espace sur le disque, puis numérisez de nouveau cette page.
+%@</translation></message>
+<message><source>未找到设备助手，暂时无法扫描。请安装 skrim-scanner 软件包；如已安装，请在终端运行：
+%@</source><translation>La numérisation est indisponible, car l’assistant de périphérique est introuvable. Installez le paquet skrim-scanner ou, s’il est déjà installé, exécutez ceci dans un terminal :
+%@</translation></message>
+<message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>L’assistant de périphérique a refusé l’accès au scanner. Lancez ce programme dans la session de bureau locale active et vérifiez que le service polkit est en cours d’exécution.</translation></message>
+</context>
+</TS>

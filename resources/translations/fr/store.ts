@@ -1,0 +1,25 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="zh_CN">
+<context>
+<name>Skrim</name>
+<message><source>图像处理服务意外退出。</source><translation>Le service de traitement d’image s’est arrêté de manière inattendue.</translation></message>
+<message><source>无法读取图像。</source><translation>Impossible de lire l’image.</translation></message>
+<message><source>重扫的页面未能处理。</source><translation>La nouvelle numérisation n’a pas pu être traitée.</translation></message>
+<message><source>无法按这些线展平页面。</source><translation>Impossible d’aplanir la page le long de ces lignes.</translation></message>
+<message><source>无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。</source><translation>Le fichier de récupération n’a pas pu être enregistré : en cas de plantage, les pages encore en attente pourraient être perdues. Vérifiez qu’il reste de l’espace sur le disque.</translation></message>
+<message><source>无法为后面的页面重新编号，插入的页面已另取名为 %@。</source><translation>Les pages suivantes n’ont pas pu être renumérotées : la page insérée a été nommée %@.</translation></message>
+<message><source>重扫未能保存，原页面保持不变。请重新扫描该页。</source><translation>La nouvelle numérisation n’a pas pu être enregistrée et l’ancienne page a été conservée. Veuillez numériser de nouveau cette page.</translation></message>
+<message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>%@ n’a pas pu être enregistré. La prise de vue est conservée : vérifiez qu’il reste de l’espace sur le disque et que vous avez le droit d’écrire dans le dossier, puis réessayez.</translation></message>
+<message><source>以下文件无法复制，未被插入：</source><translation>Ces fichiers n’ont pas pu être copiés et n’ont pas été insérés :</translation></message>
+<message><source>不能使用文件名 %@。</source><translation>Le nom de fichier %@ ne peut pas être utilisé.</translation></message>
+<message><source>%@ 已更改，其余页面保持原样。</source><translation>%@ a été modifié ; les autres pages sont inchangées.</translation></message>
+<message><source>已导入 %d 个文件，%d 个文件未导入。</source><translation>Fichiers importés : %d. Fichiers écartés : %d.</translation></message>
+<message numerus="yes"><source>不是 JPEG 图片：%n 个。只能导入 JPEG 文件。</source><translation><numerusform>%n fichier n’est pas une image JPEG. Seuls les fichiers JPEG peuvent être importés.</numerusform><numerusform>%n fichiers ne sont pas des images JPEG. Seuls les fichiers JPEG peuvent être importés.</numerusform></translation></message>
+<message numerus="yes"><source>无法读取的 JPEG 文件：%n 个，文件可能已损坏或不完整。</source><translation><numerusform>%n fichier JPEG est illisible. Il est peut-être endommagé ou incomplet.</numerusform><numerusform>%n fichiers JPEG sont illisibles. Ils sont peut-être endommagés ou incomplets.</numerusform></translation></message>
+<message><source>不是可读取的 JPEG 文件。</source><translation>Ce n’est pas un fichier JPEG lisible.</translation></message>
+<message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>La dernière session n’a pas pu être restaurée : l’application ne s’est pas fermée correctement et son fichier de récupération est endommagé.</translation></message>
+<message><source>损坏的记录已另存于 %@。</source><translation>Le fichier endommagé a été conservé dans %@.</translation></message>
+<message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Les prises de vue de cette session se trouvent toujours dans %@ et peuvent être retraitées en pages.</translation></message>
+</context>
+</TS>

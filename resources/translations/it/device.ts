@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="zh_CN">
+<context>
+<name>Skrim</name>
+<message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>Il computer è sovraccarico, quindi la scansione automatica potrebbe perdere un cambio di pagina. Controlli le ultime pagine e attenda ogni scatto prima di girare la pagina successiva.</translation></message>
+<message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
+%@</source><translation>Impossibile salvare la pagina appena scansionata. Controlli che ci sia spazio libero su disco, poi scansioni di nuovo quella pagina.
+%@</translation></message>
+<message><source>未找到设备助手，暂时无法扫描。请安装 skrim-scanner 软件包；如已安装，请在终端运行：
+%@</source><translation>La scansione non è disponibile perché l’assistente del dispositivo non è stato trovato. Installi il pacchetto skrim-scanner oppure, se è già installato, esegua questo comando in un terminale:
+%@</translation></message>
+<message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>L’assistente del dispositivo ha negato l’accesso allo scanner. Avvii questo programma nella sessione desktop locale attiva e controlli che il servizio polkit sia in esecuzione.</translation></message>
+</context>
+</TS>

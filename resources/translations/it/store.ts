@@ -1,0 +1,25 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="zh_CN">
+<context>
+<name>Skrim</name>
+<message><source>图像处理服务意外退出。</source><translation>Il servizio di elaborazione delle immagini si è interrotto in modo imprevisto.</translation></message>
+<message><source>无法读取图像。</source><translation>Impossibile leggere l’immagine.</translation></message>
+<message><source>重扫的页面未能处理。</source><translation>Impossibile elaborare la nuova scansione.</translation></message>
+<message><source>无法按这些线展平页面。</source><translation>Impossibile spianare la pagina lungo queste linee.</translation></message>
+<message><source>无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。</source><translation>Impossibile salvare il file di ripristino, quindi in caso di arresto anomalo le pagine ancora in attesa potrebbero andare perse. Controlli che ci sia spazio libero su disco.</translation></message>
+<message><source>无法为后面的页面重新编号，插入的页面已另取名为 %@。</source><translation>Impossibile rinumerare le pagine successive, quindi la pagina inserita è stata chiamata %@.</translation></message>
+<message><source>重扫未能保存，原页面保持不变。请重新扫描该页。</source><translation>Impossibile salvare la nuova scansione; la pagina precedente è stata mantenuta. Scansioni di nuovo quella pagina.</translation></message>
+<message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>Impossibile salvare %@. Lo scatto è stato conservato: controlli che ci sia spazio libero su disco e di avere il permesso di scrivere nella cartella, poi riprovi.</translation></message>
+<message><source>以下文件无法复制，未被插入：</source><translation>Non è stato possibile copiare questi file, che non sono stati inseriti:</translation></message>
+<message><source>不能使用文件名 %@。</source><translation>Il nome file %@ non può essere usato.</translation></message>
+<message><source>%@ 已更改，其余页面保持原样。</source><translation>%@ è stato modificato; le altre pagine sono rimaste com’erano.</translation></message>
+<message><source>已导入 %d 个文件，%d 个文件未导入。</source><translation>File importati: %d. File esclusi: %d.</translation></message>
+<message numerus="yes"><source>不是 JPEG 图片：%n 个。只能导入 JPEG 文件。</source><translation><numerusform>%n file non è un’immagine JPEG. Si possono importare solo file JPEG.</numerusform><numerusform>%n file non sono immagini JPEG. Si possono importare solo file JPEG.</numerusform></translation></message>
+<message numerus="yes"><source>无法读取的 JPEG 文件：%n 个，文件可能已损坏或不完整。</source><translation><numerusform>%n file JPEG non è leggibile. Potrebbe essere danneggiato o incompleto.</numerusform><numerusform>%n file JPEG non sono leggibili. Potrebbero essere danneggiati o incompleti.</numerusform></translation></message>
+<message><source>不是可读取的 JPEG 文件。</source><translation>Non è un file JPEG leggibile.</translation></message>
+<message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Non è stato possibile ripristinare l’ultima sessione: il programma non si è chiuso correttamente e il suo file di ripristino è danneggiato.</translation></message>
+<message><source>损坏的记录已另存于 %@。</source><translation>Il file danneggiato è stato conservato in %@.</translation></message>
+<message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Le acquisizioni di quella sessione si trovano ancora in %@ e possono essere rielaborate come pagine.</translation></message>
+</context>
+</TS>

@@ -1,0 +1,10 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt" sourcelanguage="zh_CN">
+<context>
+<name>Skrim</name>
+<message><source>确定</source><translation>OK</translation></message>
+<message><source>取消</source><translation>Cancelar</translation></message>
+<message><source>无法打开文件管理器。位置：%@</source><translation>Não foi possível abrir um gerenciador de arquivos. O local é %@</translation></message>
+</context>
+</TS>

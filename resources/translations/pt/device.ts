@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt" sourcelanguage="zh_CN">
+<context>
+<name>Skrim</name>
+<message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>O computador está sobrecarregado, então a digitalização automática pode perder uma virada de página. Confira as últimas páginas e aguarde cada foto antes de virar a próxima.</translation></message>
+<message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
+%@</source><translation>Não foi possível salvar a página que você acabou de capturar. Verifique se há espaço livre em disco e digitalize essa página novamente.
+%@</translation></message>
+<message><source>未找到设备助手，暂时无法扫描。请安装 skrim-scanner 软件包；如已安装，请在终端运行：
+%@</source><translation>Não é possível digitalizar porque o assistente de dispositivo não foi encontrado. Instale o pacote skrim-scanner ou, se ele já estiver instalado, execute isto em um terminal:
+%@</translation></message>
+<message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>O assistente de dispositivo recusou o acesso ao scanner. Execute este programa na sessão local ativa da área de trabalho e verifique se o serviço polkit está em execução.</translation></message>
+</context>
+</TS>

@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ro" sourcelanguage="zh_CN">
+<context>
+<name>Skrim</name>
+<message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>Calculatorul este prea ocupat, așa că scanarea automată poate rata o întoarcere de pagină. Verificați ultimele pagini și așteptați fiecare fotografie înainte de a întoarce pagina următoare.</translation></message>
+<message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
+%@</source><translation>Pagina abia fotografiată nu a putut fi salvată. Verificați dacă mai este spațiu liber pe disc, apoi scanați din nou pagina.
+%@</translation></message>
+<message><source>未找到设备助手，暂时无法扫描。请安装 skrim-scanner 软件包；如已安装，请在终端运行：
+%@</source><translation>Scanarea nu este disponibilă, deoarece asistentul de dispozitiv nu a fost găsit. Instalați pachetul skrim-scanner sau, dacă este deja instalat, rulați într-un terminal:
+%@</translation></message>
+<message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>Asistentul de dispozitiv a refuzat accesul la scaner. Rulați acest program în sesiunea desktop locală activă și verificați dacă serviciul polkit rulează.</translation></message>
+</context>
+</TS>

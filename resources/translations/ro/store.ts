@@ -1,0 +1,25 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ro" sourcelanguage="zh_CN">
+<context>
+<name>Skrim</name>
+<message><source>图像处理服务意外退出。</source><translation>Serviciul de prelucrare a imaginilor s-a oprit neașteptat.</translation></message>
+<message><source>无法读取图像。</source><translation>Imaginea nu a putut fi citită.</translation></message>
+<message><source>重扫的页面未能处理。</source><translation>Noua scanare nu a putut fi prelucrată.</translation></message>
+<message><source>无法按这些线展平页面。</source><translation>Pagina nu a putut fi aplatizată de-a lungul acestor linii.</translation></message>
+<message><source>无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。</source><translation>Fișierul de recuperare nu a putut fi salvat, așa că la o oprire neașteptată s-ar putea pierde paginile aflate încă în așteptare. Verificați dacă mai este spațiu liber pe disc.</translation></message>
+<message><source>无法为后面的页面重新编号，插入的页面已另取名为 %@。</source><translation>Paginile următoare nu au putut fi renumerotate, așa că pagina inserată a primit numele %@.</translation></message>
+<message><source>重扫未能保存，原页面保持不变。请重新扫描该页。</source><translation>Noua scanare nu a putut fi salvată, iar pagina veche a fost păstrată. Scanați din nou acea pagină.</translation></message>
+<message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>%@ nu a putut fi salvat. Fotografia a fost păstrată: verificați dacă mai este spațiu liber pe disc și dacă aveți drept de scriere în dosar, apoi încercați din nou.</translation></message>
+<message><source>以下文件无法复制，未被插入：</source><translation>Aceste fișiere nu au putut fi copiate și nu au fost inserate:</translation></message>
+<message><source>不能使用文件名 %@。</source><translation>Numele de fișier %@ nu poate fi folosit.</translation></message>
+<message><source>%@ 已更改，其余页面保持原样。</source><translation>%@ a fost modificat; celelalte pagini au rămas neschimbate.</translation></message>
+<message><source>已导入 %d 个文件，%d 个文件未导入。</source><translation>Fișiere importate: %d. Fișiere omise: %d.</translation></message>
+<message numerus="yes"><source>不是 JPEG 图片：%n 个。只能导入 JPEG 文件。</source><translation><numerusform>%n fișier nu este o imagine JPEG. Se pot importa doar fișiere JPEG.</numerusform><numerusform>%n fișiere nu sunt imagini JPEG. Se pot importa doar fișiere JPEG.</numerusform><numerusform>%n de fișiere nu sunt imagini JPEG. Se pot importa doar fișiere JPEG.</numerusform></translation></message>
+<message numerus="yes"><source>无法读取的 JPEG 文件：%n 个，文件可能已损坏或不完整。</source><translation><numerusform>%n fișier JPEG nu poate fi citit. Poate fi deteriorat sau incomplet.</numerusform><numerusform>%n fișiere JPEG nu pot fi citite. Pot fi deteriorate sau incomplete.</numerusform><numerusform>%n de fișiere JPEG nu pot fi citite. Pot fi deteriorate sau incomplete.</numerusform></translation></message>
+<message><source>不是可读取的 JPEG 文件。</source><translation>Nu este un fișier JPEG care poate fi citit.</translation></message>
+<message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Sesiunea trecută nu a putut fi restaurată: programul nu s-a închis corect, iar fișierul său de recuperare este deteriorat.</translation></message>
+<message><source>损坏的记录已另存于 %@。</source><translation>Fișierul deteriorat a fost păstrat în %@.</translation></message>
+<message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Capturile acelei sesiuni sunt încă în %@ și pot fi prelucrate din nou ca pagini.</translation></message>
+</context>
+</TS>

@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="vi" sourcelanguage="zh_CN">
+<context>
+<name>Skrim</name>
+<message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>Máy tính đang bận nên chế độ quét tự động có thể bỏ lỡ lần lật trang. Hãy kiểm tra mấy trang cuối và chỉ lật trang sau khi mỗi lần chụp xong.</translation></message>
+<message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
+%@</source><translation>Không thể lưu trang vừa chụp. Hãy kiểm tra dung lượng trống trên ổ đĩa rồi quét lại trang đó.
+%@</translation></message>
+<message><source>未找到设备助手，暂时无法扫描。请安装 skrim-scanner 软件包；如已安装，请在终端运行：
+%@</source><translation>Không thể quét vì không tìm thấy trình trợ giúp thiết bị. Hãy cài gói skrim-scanner; nếu đã cài, hãy chạy lệnh sau trong cửa sổ dòng lệnh:
+%@</translation></message>
+<message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>Trình trợ giúp thiết bị đã từ chối truy cập máy quét. Hãy chạy chương trình trong phiên làm việc cục bộ đang hoạt động và kiểm tra xem dịch vụ polkit có đang chạy không.</translation></message>
+</context>
+</TS>

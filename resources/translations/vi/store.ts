@@ -1,0 +1,25 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="vi" sourcelanguage="zh_CN">
+<context>
+<name>Skrim</name>
+<message><source>图像处理服务意外退出。</source><translation>Dịch vụ xử lý ảnh đã dừng đột ngột.</translation></message>
+<message><source>无法读取图像。</source><translation>Không thể đọc hình ảnh.</translation></message>
+<message><source>重扫的页面未能处理。</source><translation>Không thể xử lý bản quét mới.</translation></message>
+<message><source>无法按这些线展平页面。</source><translation>Không thể làm phẳng trang theo các đường này.</translation></message>
+<message><source>无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。</source><translation>Không thể lưu bản ghi khôi phục, nên nếu chương trình gặp sự cố, các trang đang chờ xử lý có thể bị mất. Hãy kiểm tra dung lượng trống trên ổ đĩa.</translation></message>
+<message><source>无法为后面的页面重新编号，插入的页面已另取名为 %@。</source><translation>Không thể đánh số lại các trang phía sau, nên trang được chèn đã được đặt tên là %@.</translation></message>
+<message><source>重扫未能保存，原页面保持不变。请重新扫描该页。</source><translation>Không thể lưu bản quét mới, trang cũ vẫn được giữ nguyên. Vui lòng quét lại trang đó.</translation></message>
+<message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>Không thể lưu: %@. Ảnh chụp vẫn được giữ lại: hãy kiểm tra dung lượng trống trên ổ đĩa và quyền ghi vào thư mục, rồi thử lại.</translation></message>
+<message><source>以下文件无法复制，未被插入：</source><translation>Không thể sao chép các tệp sau nên chưa chèn:</translation></message>
+<message><source>不能使用文件名 %@。</source><translation>Không thể dùng tên tệp %@.</translation></message>
+<message><source>%@ 已更改，其余页面保持原样。</source><translation>Đã thay đổi: %@. Các trang còn lại vẫn giữ nguyên.</translation></message>
+<message><source>已导入 %d 个文件，%d 个文件未导入。</source><translation>Đã nhập %d tệp. Bỏ qua %d tệp.</translation></message>
+<message numerus="yes"><source>不是 JPEG 图片：%n 个。只能导入 JPEG 文件。</source><translation><numerusform>Có %n tệp không phải ảnh JPEG. Chỉ có thể nhập tệp JPEG.</numerusform></translation></message>
+<message numerus="yes"><source>无法读取的 JPEG 文件：%n 个，文件可能已损坏或不完整。</source><translation><numerusform>Có %n tệp JPEG không đọc được. Các tệp này có thể bị hỏng hoặc không đầy đủ.</numerusform></translation></message>
+<message><source>不是可读取的 JPEG 文件。</source><translation>Đây không phải là tệp JPEG đọc được.</translation></message>
+<message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Không thể khôi phục phiên làm việc trước: chương trình đã không thoát bình thường và bản ghi khôi phục của nó bị hỏng.</translation></message>
+<message><source>损坏的记录已另存于 %@。</source><translation>Bản ghi bị hỏng đã được giữ lại trong %@.</translation></message>
+<message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Các ảnh chụp của phiên đó vẫn nằm trong %@ và có thể được xử lý lại thành trang.</translation></message>
+</context>
+</TS>
