@@ -35,7 +35,7 @@
 <message><source>后台任务执行中...</source><translation>مهام الخلفية قيد التنفيذ</translation></message>
 <message><source>如需更多语言，请安装相应的软件包，例如德语的 tesseract-ocr-deu。</source><translation>لمزيد من اللغات، ثبّت حزمها، مثل tesseract-ocr-deu للألمانية.</translation></message>
 <message><source>尚未安装任何识别语言。</source><translation>لا توجد لغة مثبتة.</translation></message>
-<message><source>Word 文档（RTF）</source><translation>مستند Word ‏(RTF)</translation></message>
+<message><source>Word 文档（RTF）</source><translation>مستند Word (RTF)‎</translation></message>
 <message><source>Excel 工作簿</source><translation>مصنف Excel</translation></message>
 <message><source>可搜索PDF/A</source><translation>PDF/A قابل للبحث</translation></message>
 <message><source>纯文本</source><translation>نص عادي</translation></message>
