@@ -109,7 +109,11 @@ QSize SKButton::sizeHint() const
         return {inlineWidth() + 2 * kFlatPaddingPx, kControlHeight + 4};
     case Style::Tool: {
         const QRect caption = fontMetrics().boundingRect(QRect(0, 0, kToolWrapWidthPx, 0), kWrappedCentred, text());
-        return {std::max(kToolMinWidthPx, caption.width() + 2 * kToolPaddingPx + 1),
+        // A word longer than the wrapping width, as German has, is never cut.
+        int widestWord = 0;
+        for (const QString& word : text().split(u' ', Qt::SkipEmptyParts))
+            widestWord = std::max(widestWord, fontMetrics().horizontalAdvance(word));
+        return {std::max(kToolMinWidthPx, std::max(caption.width(), widestWord) + 2 * kToolPaddingPx + 1),
                 kToolCaptionTopPx + caption.height() + kSpacing};
     }
     case Style::Card:
