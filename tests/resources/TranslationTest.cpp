@@ -41,8 +41,8 @@ QStringList keysIn(const QString& path)
     for (const QRegularExpressionMatch& match : token.globalMatch(source)) {
         const QString call = match.captured(1);
         const bool exempt = source.mid(match.capturedStart(2), 400).section('\n', 0, 0).contains("// not shown");
-        if (match.captured(2).contains(kHan) && (call.contains("localized(") || call.contains("localizedCount(") ||
-                                                 (isOfScreen && call.isEmpty() && !exempt)))
+        if (match.captured(2).contains(kHan) &&
+            (call.contains("localized") || (isOfScreen && call.isEmpty() && !exempt)))
             keys << valueOf(match.captured(2));
     }
     return keys;

@@ -32,7 +32,7 @@ public:
     const QString& code() const { return code_; }
     bool hasOwnTexts() const { return hasOwnTexts_; }
 
-    /// A count of -1 asks for the text without plural forms.
+    /// With a count, in its plural form, the count not filled in; -1 asks for the text without plural forms.
     QString text(const char* key, int count = -1) const
     {
         for (const QTranslator* translator : {&own_, &english_}) {

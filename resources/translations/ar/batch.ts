@@ -88,8 +88,7 @@
 <message><source>留白</source><translation>طلاء بالأبيض</translation></message>
 <message><source>切除</source><translation>قص</translation></message>
 <message><source>已单独调整</source><translation>مضبوطة يدويًا</translation></message>
-<message><source>基准线的调整，会对所有页面生效（单独调整页面除外），
-请确认？</source><translation>تنطبق هذه الهوامش على جميع الصفحات باستثناء التي ضبطتها يدويًا.</translation></message>
+<message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>تنطبق هذه الهوامش على جميع الصفحات باستثناء التي ضبطتها يدويًا.</translation></message>
 <message numerus="yes"><source>%n 张图片小于切割尺寸，图片将被清空，
 是否执行这个操作？</source><translation><numerusform>ستصبح الصفحات فارغة بهذه الهوامش.
 هل تريد القص رغم ذلك؟</numerusform><numerusform>ستصبح صفحة واحدة فارغة بهذه الهوامش.

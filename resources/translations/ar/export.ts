@@ -41,5 +41,21 @@
 <message><source>上移</source><translation>نقل لأعلى</translation></message>
 <message><source>下移</source><translation>نقل لأسفل</translation></message>
 <message><source>下移至底部</source><translation>نقل إلى الأسفل</translation></message>
+<message numerus="yes"><source>已导出 %n 页，保存为：
+%@</source><translation><numerusform>لم تُصدَّر أي صفحة إلى:
+⁦%@⁩</numerusform><numerusform>صُدِّرت صفحة واحدة إلى:
+⁦%@⁩</numerusform><numerusform>صُدِّرت صفحتان إلى:
+⁦%@⁩</numerusform><numerusform>صُدِّرت %n صفحات إلى:
+⁦%@⁩</numerusform><numerusform>صُدِّرت %n صفحة إلى:
+⁦%@⁩</numerusform><numerusform>صُدِّرت %n صفحة إلى:
+⁦%@⁩</numerusform></translation></message>
+<message numerus="yes"><source>已导出 %n 页，每页一个文件，保存在文件夹：
+%@</source><translation><numerusform>لم تُصدَّر أي صفحة إلى المجلد:
+⁦%@⁩</numerusform><numerusform>صُدِّرت صفحة واحدة إلى المجلد:
+⁦%@⁩</numerusform><numerusform>صُدِّرت صفحتان، كل منهما في ملف، إلى المجلد:
+⁦%@⁩</numerusform><numerusform>صُدِّرت %n صفحات، كل منها في ملف، إلى المجلد:
+⁦%@⁩</numerusform><numerusform>صُدِّرت %n صفحة، كل منها في ملف، إلى المجلد:
+⁦%@⁩</numerusform><numerusform>صُدِّرت %n صفحة، كل منها في ملف، إلى المجلد:
+⁦%@⁩</numerusform></translation></message>
 </context>
 </TS>

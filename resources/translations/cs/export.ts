@@ -7,7 +7,7 @@
 <message><source>未能导出。</source><translation>Nic nebylo exportováno.</translation></message>
 <message><source>以下页面尚未保存或文件已不存在，未被导出：</source><translation>Tyto stránky ještě nejsou uložené nebo jejich soubory zmizely, proto byly vynechány:</translation></message>
 <message><source>以下页面已丢失或损坏，未被导出：</source><translation>Tyto stránky chybějí nebo jsou poškozené, proto byly vynechány:</translation></message>
-<message><source>以下文件无法写入，请检查磁盘空间和文件夹权限：</source><translation>Tyto soubory nelze zapsat. Zkontrolujte volné místo na disku a oprávnění k zápisu do složky:</translation></message>
+<message><source>以下文件无法写入，请检查磁盘空间和文件夹权限：</source><translation>Tyto soubory se nepodařilo zapsat. Zkontrolujte volné místo na disku a oprávnění k zápisu do složky:</translation></message>
 <message><source>导出为 %@</source><translation>Exportovat jako %@</translation></message>
 <message><source>导出…</source><translation>Exportovat…</translation></message>
 <message><source>合并为一个文件</source><translation>Všechny stránky do jednoho souboru</translation></message>
@@ -41,5 +41,15 @@
 <message><source>上移</source><translation>Posunout nahoru</translation></message>
 <message><source>下移</source><translation>Posunout dolů</translation></message>
 <message><source>下移至底部</source><translation>Přesunout na konec</translation></message>
+<message numerus="yes"><source>已导出 %n 页，保存为：
+%@</source><translation><numerusform>Exportována %n stránka do:
+%@</numerusform><numerusform>Exportovány %n stránky do:
+%@</numerusform><numerusform>Exportováno %n stránek do:
+%@</numerusform></translation></message>
+<message numerus="yes"><source>已导出 %n 页，每页一个文件，保存在文件夹：
+%@</source><translation><numerusform>Exportována %n stránka do složky:
+%@</numerusform><numerusform>Exportovány %n stránky, každá do vlastního souboru, do složky:
+%@</numerusform><numerusform>Exportováno %n stránek, každá do vlastního souboru, do složky:
+%@</numerusform></translation></message>
 </context>
 </TS>

@@ -88,8 +88,7 @@
 <message><source>留白</source><translation>白で塗る</translation></message>
 <message><source>切除</source><translation>切り取る</translation></message>
 <message><source>已单独调整</source><translation>手動で調整済み</translation></message>
-<message><source>基准线的调整，会对所有页面生效（单独调整页面除外），
-请确认？</source><translation>この余白は、手動で調整したページを除くすべてのページに適用されます。</translation></message>
+<message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>この余白は、手動で調整したページを除くすべてのページに適用されます。</translation></message>
 <message numerus="yes"><source>%n 张图片小于切割尺寸，图片将被清空，
 是否执行这个操作？</source><translation><numerusform>%n ページがこの余白では空になります。
 それでも切り取りますか？</numerusform></translation></message>

@@ -41,5 +41,11 @@
 <message><source>上移</source><translation>上へ移動</translation></message>
 <message><source>下移</source><translation>下へ移動</translation></message>
 <message><source>下移至底部</source><translation>末尾へ移動</translation></message>
+<message numerus="yes"><source>已导出 %n 页，保存为：
+%@</source><translation><numerusform>%n ページをエクスポートしました。保存先：
+%@</numerusform></translation></message>
+<message numerus="yes"><source>已导出 %n 页，每页一个文件，保存在文件夹：
+%@</source><translation><numerusform>%n ページを 1 ページずつファイルとしてエクスポートしました。保存先フォルダー：
+%@</numerusform></translation></message>
 </context>
 </TS>

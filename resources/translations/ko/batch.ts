@@ -88,8 +88,7 @@
 <message><source>留白</source><translation>흰색으로 칠하기</translation></message>
 <message><source>切除</source><translation>잘라 내기</translation></message>
 <message><source>已单独调整</source><translation>직접 조정함</translation></message>
-<message><source>基准线的调整，会对所有页面生效（单独调整页面除外），
-请确认？</source><translation>이 여백은 직접 조정한 페이지를 제외한 모든 페이지에 적용됩니다.</translation></message>
+<message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>이 여백은 직접 조정한 페이지를 제외한 모든 페이지에 적용됩니다.</translation></message>
 <message numerus="yes"><source>%n 张图片小于切割尺寸，图片将被清空，
 是否执行这个操作？</source><translation><numerusform>이 여백으로는 %n개 페이지가 비게 됩니다.
 그래도 자르시겠습니까?</numerusform></translation></message>

@@ -25,7 +25,7 @@
 <message><source>CCITT Group 4（黑白）</source><translation>CCITT Group 4 (czarno-biała)</translation></message>
 <message><source>压缩方式</source><translation>Kompresja</translation></message>
 <message><source>导出前调整页面顺序</source><translation>Najpierw sprawdź kolejność stron</translation></message>
-<message><source>PDF/A（用于长期存档）</source><translation>PDF/A do długotrwałej archiwizacji</translation></message>
+<message><source>PDF/A（用于长期存档）</source><translation>PDF/A do długoterminowej archiwizacji</translation></message>
 <message><source>低（文件较小）</source><translation>Niska (mniejszy plik)</translation></message>
 <message><source>中等</source><translation>Średnia</translation></message>
 <message><source>高（细节更多）</source><translation>Wysoka (więcej szczegółów)</translation></message>
@@ -41,5 +41,15 @@
 <message><source>上移</source><translation>Przenieś w górę</translation></message>
 <message><source>下移</source><translation>Przenieś w dół</translation></message>
 <message><source>下移至底部</source><translation>Przenieś na koniec</translation></message>
+<message numerus="yes"><source>已导出 %n 页，保存为：
+%@</source><translation><numerusform>Wyeksportowano %n stronę do:
+%@</numerusform><numerusform>Wyeksportowano %n strony do:
+%@</numerusform><numerusform>Wyeksportowano %n stron do:
+%@</numerusform></translation></message>
+<message numerus="yes"><source>已导出 %n 页，每页一个文件，保存在文件夹：
+%@</source><translation><numerusform>Wyeksportowano %n stronę do folderu:
+%@</numerusform><numerusform>Wyeksportowano %n strony, każdą do osobnego pliku, do folderu:
+%@</numerusform><numerusform>Wyeksportowano %n stron, każdą do osobnego pliku, do folderu:
+%@</numerusform></translation></message>
 </context>
 </TS>

@@ -88,8 +88,7 @@
 <message><source>留白</source><translation>塗白</translation></message>
 <message><source>切除</source><translation>裁掉</translation></message>
 <message><source>已单独调整</source><translation>已手動調整</translation></message>
-<message><source>基准线的调整，会对所有页面生效（单独调整页面除外），
-请确认？</source><translation>這些邊界會套用到所有頁面，手動調整過的頁面除外。</translation></message>
+<message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>這些邊界會套用到所有頁面，手動調整過的頁面除外。</translation></message>
 <message numerus="yes"><source>%n 张图片小于切割尺寸，图片将被清空，
 是否执行这个操作？</source><translation><numerusform>%n 頁會因這些邊界而變成空白。
 仍要裁切嗎？</numerusform></translation></message>

@@ -41,5 +41,11 @@
 <message><source>上移</source><translation>上移</translation></message>
 <message><source>下移</source><translation>下移</translation></message>
 <message><source>下移至底部</source><translation>移到最下面</translation></message>
+<message numerus="yes"><source>已导出 %n 页，保存为：
+%@</source><translation><numerusform>已匯出 %n 頁，儲存為：
+%@</numerusform></translation></message>
+<message numerus="yes"><source>已导出 %n 页，每页一个文件，保存在文件夹：
+%@</source><translation><numerusform>已匯出 %n 頁，每頁一個檔案，存放在資料夾：
+%@</numerusform></translation></message>
 </context>
 </TS>
