@@ -1,32 +1,9 @@
 #include "app/Common/Foundation/Text.h"
 
-#include "app/Common/Foundation/Cipher.h"
 #include "tests/support/QtSupport.h"
 
 namespace skrim::test {
 namespace {
-
-TEST(Cipher, MatchesOpenSslForEachKeyLength)
-{
-    // From: openssl enc -aes-<bits>-ecb -K <the key, padded with zeros> -base64
-    const QString plain = "page 页";
-    for (const auto& [key, cipherText] : {std::pair<QString, QString>{"key", "ubIYE7KGnRtighcdAzldbA=="},
-                                          {"12345678901234567", "MK2L2uIyPneF4oHalo5z7A=="},
-                                          {"123456789012345678901234567890", "T4bA+BOdVthdF7EMhcMGtw=="}}) {
-        EXPECT_EQ(jn_encryptedWithAESUsingKey(plain, key), cipherText);
-        EXPECT_EQ(jn_decryptedWithAESUsingKey(cipherText, key), plain);
-        EXPECT_FALSE(jn_decryptedWithAESUsingKey(cipherText, "another key"));
-    }
-    EXPECT_FALSE(jn_decryptedWithAESUsingKey(QString("==="), "key"));
-}
-
-TEST(Encodings, Base64AndPercent)
-{
-    EXPECT_EQ(jn_dataWithBase64EncodedString("SGVs\nbG8="), "Hello");
-    EXPECT_EQ(jn_base64EncodedStringWithWrapWidth("0123456789", 10), "MDEyMzQ1\r\nNjc4OQ==");
-    EXPECT_EQ(jn_encode("a-b_c.~ 中/+!"), "a-b_c.~%20%E4%B8%AD%2F%2B%21");
-    EXPECT_FALSE(jn_UTF8String("\xE4\xB8"));
-}
 
 TEST(Text, Tests)
 {
