@@ -11,23 +11,12 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QUuid>
-#include <unicode/smpdtfmt.h>
 
 #include <bit>
 #include <cmath>
 
 namespace skrim {
 namespace {
-
-icu::UnicodeString toIcu(const QString& text)
-{
-    return {text.utf16(), int32_t(text.size())};
-}
-
-QString fromIcu(const icu::UnicodeString& text)
-{
-    return QString::fromUtf16(text.getBuffer(), text.length());
-}
 
 QString jsonText(const QJsonValue& value, QJsonDocument::JsonFormat format)
 {
@@ -226,16 +215,6 @@ QString jn_UUID()
 QString jn_timeStamp()
 {
     return QString::number(QDateTime::currentMSecsSinceEpoch());
-}
-
-QString jn_stringWithFormat(const QDateTime& date, const QString& pattern)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::SimpleDateFormat format(toIcu(pattern), status);
-    if (U_FAILURE(status) || !date.isValid())
-        return {};
-    icu::UnicodeString text;
-    return fromIcu(format.format(UDate(date.toMSecsSinceEpoch()), text));
 }
 
 QString jn_jsonString(const QJsonValue& value)

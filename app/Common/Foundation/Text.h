@@ -63,9 +63,6 @@ QString jn_UUID();
 /// Milliseconds since 1970.
 QString jn_timeStamp();
 
-/// By a Unicode date pattern ("yyyy-MM-dd HH:mm:ss SSS"), in the user's locale and time zone.
-QString jn_stringWithFormat(const QDateTime& date, const QString& pattern);
-
 /// An object or an array as JSON; empty for any other value.
 QString jn_jsonString(const QJsonValue& value);
 QString jn_jsonPrettyString(const QJsonValue& value);

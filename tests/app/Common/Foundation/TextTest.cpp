@@ -36,8 +36,6 @@ TEST(Text, Conversions)
                                       {1048576, "1.00 MB"},
                                       {~0ull, "16.00 EB"}})
         EXPECT_EQ(jn_convertDataSize(bytes), text);
-    EXPECT_EQ(jn_stringWithFormat(QDateTime({2024, 3, 1}, {9, 15, 2, 47}), "yyyy-MM-dd HH:mm:ss SSS"),
-              "2024-03-01 09:15:02 047");
 }
 
 TEST(Text, NumbersVersionsAndCodes)
