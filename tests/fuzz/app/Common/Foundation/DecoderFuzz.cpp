@@ -1,10 +1,11 @@
 // The foundation's other readers of outside text: base64, hexadecimal, percent-encoding and query strings, cipher
-// texts of any length, and dates by pattern.
+// texts of any length, dates by pattern, and property lists in either form.
 //
 // Input: one byte that chooses, then UTF-8 text (raw bytes for the ciphers).
 
 #include "app/Common/Foundation/Cipher.h"
 #include "app/Common/Foundation/Dates.h"
+#include "app/Common/Foundation/PropertyList.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 #include <QTimeZone>
@@ -13,7 +14,7 @@ namespace {
 
 using namespace skrim;
 
-enum class Door { Base64, Hexadecimal, Url, Cipher, Date };
+enum class Door { Base64, Hexadecimal, Url, Cipher, Date, PropertyList };
 
 void readCipherText(const QByteArray& bytes)
 {
@@ -33,6 +34,19 @@ void readDate(const QString& text)
     (void)jn_stringWithFormat(sometime, text); // the text as a pattern
 }
 
+/// What is read is written in both forms alike, unless it holds what no property list can (a number that is not
+/// finite).
+void readPropertyListBytes(const QByteArray& bytes)
+{
+    const std::optional<QVariant> root = readPropertyList(bytes);
+    if (!root)
+        return;
+    if (const std::optional<QByteArray> binary = binaryPropertyList(*root))
+        FUZZ_CHECK(readPropertyList(*binary) == root);
+    if (const std::optional<QString> xml = xmlPropertyList(*root))
+        FUZZ_CHECK(readPropertyList(xml->toUtf8()).has_value());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -41,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     const QString text = QString::fromUtf8(bytes);
-    switch (Door(data[0] % 5)) {
+    switch (Door(data[0] % 6)) {
     case Door::Base64:
         if (const std::optional<QByteArray> decoded = jn_dataWithBase64EncodedString(text))
             FUZZ_CHECK(jn_dataWithBase64EncodedString(jn_base64EncodedStringWithWrapWidth(*decoded, 76)) == decoded);
@@ -61,6 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case Door::Date:
         readDate(text);
+        break;
+    case Door::PropertyList:
+        readPropertyListBytes(bytes);
         break;
     }
     return 0;

@@ -22,6 +22,23 @@ void checkEscaping(const QString& text)
     FUZZ_CHECK(jn_stringByUnescapingFromHTML(jn_stringByEscapingForHTML(text)) == text);
 }
 
+/// Visits every element by the kind of what it holds. Qt's reader is not instrumented, so that only here does the
+/// fuzzer see a document of a new shape as new ground.
+int elementsOf(const QVariant& value)
+{
+    int elements = 0;
+    if (value.typeId() == QMetaType::QVariantMap) {
+        const QVariantMap map = value.toMap();
+        elements = 1;
+        for (auto entry = map.begin(); entry != map.end(); ++entry)
+            elements += entry.key() == "text" ? 0 : elementsOf(entry.value());
+    } else if (value.typeId() == QMetaType::QVariantList) {
+        for (const QVariant& element : value.toList())
+            elements += elementsOf(element);
+    }
+    return elements;
+}
+
 /// Collapsed white space has no run of blanks and none at either end.
 void checkCollapsed(const QString& text)
 {
@@ -37,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     switch (Door(data[0] % 2)) {
     case Door::Xml:
-        (void)jn_XMLDictionary(text);
+        if (const std::optional<QVariantMap> document = jn_XMLDictionary(text))
+            FUZZ_CHECK(elementsOf(*document) >= 2); // the root map and the document's element
         break;
     case Door::Html:
         checkEscaping(text);
