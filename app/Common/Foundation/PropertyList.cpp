@@ -18,6 +18,9 @@ constexpr qsizetype kTrailerBytes = 32;
 /// Dates count seconds from the first moment of 2001 (UTC).
 const QDateTime kReferenceDate(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc());
 
+double secondsSinceReference(const QDateTime& date);
+std::optional<QDateTime> dateAt(double seconds);
+
 enum class Kind { Boolean, Integer, Unsigned, Real, Date, Data, Text, List, Map, None };
 
 Kind kindOf(const QVariant& value)
@@ -42,7 +45,8 @@ Kind kindOf(const QVariant& value)
     case QMetaType::Double:
         return std::isfinite(value.toDouble()) ? Kind::Real : Kind::None;
     case QMetaType::QDateTime:
-        return value.toDateTime().isValid() ? Kind::Date : Kind::None;
+        return value.toDateTime().isValid() && dateAt(secondsSinceReference(value.toDateTime())) ? Kind::Date
+                                                                                                 : Kind::None;
     case QMetaType::QByteArray:
         return Kind::Data;
     case QMetaType::QString:
@@ -64,7 +68,8 @@ double secondsSinceReference(const QDateTime& date)
 
 std::optional<QDateTime> dateAt(double seconds)
 {
-    if (!std::isfinite(seconds) || std::abs(seconds) > 1e11)
+    // Some 30000 years either way, within which milliseconds are exact in a double.
+    if (!std::isfinite(seconds) || std::abs(seconds) > 1e12)
         return std::nullopt;
     return kReferenceDate.addMSecs(qint64(std::llround(seconds * 1000.0)));
 }
@@ -521,7 +526,7 @@ std::optional<QVariant> readXmlValue(QXmlStreamReader& xml, int depth)
     }
     if (name == u"date") {
         const QDateTime date = QDateTime::fromString(text.trimmed(), Qt::ISODate);
-        return date.isValid() ? std::optional(QVariant(date)) : std::nullopt;
+        return date.isValid() && dateAt(secondsSinceReference(date)) ? std::optional(QVariant(date)) : std::nullopt;
     }
     if (name == u"data") {
         const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1());
