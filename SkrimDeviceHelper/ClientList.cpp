@@ -1,5 +1,7 @@
 #include "SkrimDeviceHelper/ClientList.h"
 
+#include "platform/Log.h"
+
 namespace skrim::helper {
 
 Client& ClientList::add(UniqueFd socket, Caller caller)
@@ -37,6 +39,40 @@ bool ClientList::hasCallbackTarget() const
 {
     const std::lock_guard lock(mutex_);
     return callbackTarget() != nullptr;
+}
+
+std::vector<uid_t> ClientList::users() const
+{
+    const std::lock_guard lock(mutex_);
+    std::vector<uid_t> result;
+    for (const Entry& entry : entries_) {
+        if (entry.client->channel.isOpen())
+            result.push_back(entry.client->caller.uid);
+    }
+    return result;
+}
+
+void ClientList::checking(const Client& client, bool begins)
+{
+    const std::lock_guard lock(mutex_);
+    if (const auto entry = find(client); entry != entries_.end()) {
+        entry->checking += begins ? 1 : -1;
+        entry->lastAsked = std::chrono::steady_clock::now();
+    }
+}
+
+void ClientList::closeIdleStrangers(std::chrono::steady_clock::duration limit)
+{
+    const auto now = std::chrono::steady_clock::now();
+    const std::lock_guard lock(mutex_);
+    for (const Entry& entry : entries_) {
+        Channel& channel = entry.client->channel;
+        if (!entry.authorized && entry.checking == 0 && now - entry.lastAsked > limit && channel.isOpen()) {
+            logWarning("closed the connection of process %d of user %d, which has been granted nothing",
+                       entry.client->caller.pid, entry.client->caller.uid);
+            channel.close();
+        }
+    }
 }
 
 std::vector<ClientList::Entry>::iterator ClientList::find(const Client& client)

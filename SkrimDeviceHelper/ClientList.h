@@ -2,6 +2,7 @@
 
 #include "SkrimDeviceHelper/Authority.h"
 
+#include <chrono>
 #include <mutex>
 
 namespace skrim::helper {
@@ -28,6 +29,15 @@ public:
 
     [[nodiscard]] bool hasCallbackTarget() const;
 
+    /// The user of each open connection.
+    [[nodiscard]] std::vector<uid_t> users() const;
+
+    /// While a command of the client waits for its authorization; the client is not idle then.
+    void checking(const Client& client, bool begins);
+    /// Closes each connection that has had no command authorised, and none asked about in `limit`: a peer that has
+    /// been refused and stays holds a place that somebody else may need.
+    void closeIdleStrangers(std::chrono::steady_clock::duration limit);
+
     template <class... Args>
     void sendCallback(Notice<Args...> callback, const std::type_identity_t<Args>&... arguments) const
     {
@@ -40,6 +50,8 @@ private:
     struct Entry {
         std::unique_ptr<Client> client;
         bool authorized = false;
+        int checking = 0;
+        std::chrono::steady_clock::time_point lastAsked = std::chrono::steady_clock::now();
     };
 
     std::vector<Entry>::iterator find(const Client& client);

@@ -1,10 +1,10 @@
 #include "SkrimDeviceHelper/SKDeviceHelper.h"
 
+#include "SkrimDeviceHelper/Reception.h"
+
 #include "platform/Log.h"
 #include "platform/Socket.h"
 #include "protocol/HelperRights.h"
-
-#include <poll.h>
 
 #include <csignal>
 
@@ -65,25 +65,27 @@ SKDeviceHelper::~SKDeviceHelper()
 
 void SKDeviceHelper::run(int listener, int stop)
 {
-    std::array<pollfd, 2> watched{{{.fd = stop, .events = POLLIN}, {.fd = listener, .events = POLLIN}}};
-    while (TEMP_FAILURE_RETRY(poll(watched.data(), watched.size(), -1)) > 0 && !watched[0].revents)
-        acceptNewConnection(acceptPeer(listener));
+    Reception reception(
+        *authority_, [this] { return clients_.users(); },
+        [this](UniqueFd socket, const Caller& caller) { serve(std::move(socket), caller); },
+        [this] { clients_.closeIdleStrangers(Reception::kTimeToBeGranted); });
+    reception.run(listener, stop);
 }
 
-void SKDeviceHelper::acceptNewConnection(UniqueFd socket)
+void SKDeviceHelper::serve(UniqueFd socket, const Caller& caller)
 {
-    const std::optional<Caller> caller = callerOfSocket(socket.get());
-    if (!caller)
-        return;
-    if (!authority_->admits(*caller))
-        return logWarning("refused process %d of user %d", caller->pid, caller->uid);
-
-    Client& client = clients_.add(std::move(socket), *caller);
+    Client& client = clients_.add(std::move(socket), caller);
     exportServiceCommands(client);
     exportSessionCommands(client);
     exportRequestCommands(client);
     client.channel.onClosed([this, &client] { closingQueue_.post([this, &client] { connectionClosed(client); }); });
-    client.channel.start();
+    try {
+        client.channel.start();
+    } catch (const std::system_error& error) {
+        // Out of threads, as under a task limit: this one connection goes, and the helper stays.
+        logError("cannot serve process %d of user %d: %@", caller.pid, caller.uid, error.what());
+        std::ignore = clients_.take(client);
+    }
 }
 
 void SKDeviceHelper::connectionClosed(const Client& client)
@@ -197,9 +199,11 @@ std::optional<AuthorizationError>
 SKDeviceHelper::checkAuthorization(const Client& client, const Authorization& authorization, std::string_view command)
 {
     const std::string right = authorizationRightForCommand(command).value();
+    clients_.checking(client, true);
     const std::optional<AuthorizationError> error = authorization.size() == kAuthorizationBytes
                                                         ? authority_->check(client.caller, right)
                                                         : AuthorizationError::Malformed;
+    clients_.checking(client, false);
     if (error)
         logError("Authorization error: %@", formatText("%d for %@, user %d", *error, right, client.caller.uid));
     else

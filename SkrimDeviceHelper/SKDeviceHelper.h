@@ -11,8 +11,8 @@ struct NoAnnouncement {
     void operator()(const auto&...) const {}
 };
 
-/// The service: accepts connections, authorises each command and passes it to the one device session.
-/// A connection's commands run on that connection's thread.
+/// The service: serves the connections that its reception lets in, authorises each command and passes it to the one
+/// device session. A connection's commands run on that connection's thread.
 class SKDeviceHelper {
 public:
     explicit SKDeviceHelper(std::unique_ptr<Authority> authority);
@@ -22,7 +22,7 @@ public:
     void run(int listener, int stop);
 
 private:
-    void acceptNewConnection(UniqueFd socket);
+    void serve(UniqueFd socket, const Caller& caller);
     void exportServiceCommands(Client& client);
     void exportSessionCommands(Client& client);
     void exportRequestCommands(Client& client);

@@ -101,6 +101,12 @@ QString temporaryPathFor(const QString& path)
                       QRandomGenerator::system()->generate(), extension);
 }
 
+Status refusal(const QString& path, const QString& why)
+{
+    logWarning("refused to read %@: %@", path, why);
+    return Status::failure(path + ": " + why, EINVAL);
+}
+
 } // namespace
 
 AtomicFile::AtomicFile(QString path, IfExists ifExists, FileAccess access)
@@ -202,9 +208,10 @@ Status writeFile(const QString& path, QByteArrayView bytes, IfExists ifExists, F
 
 Status copyFile(const QString& from, const QString& to, IfExists ifExists)
 {
-    const UniqueFd source(open(native(from).c_str(), O_RDONLY | O_CLOEXEC));
+    Status opened;
+    const UniqueFd source = openRegularFile(from, opened);
     if (!source)
-        return systemFailure(from, errno);
+        return opened;
     AtomicFile copy(to, ifExists);
     QByteArray chunk(kCopyChunkBytes, Qt::Uninitialized);
     for (;;) {
@@ -309,13 +316,65 @@ void removeStaleTemporaryFiles(const QString& folder)
     }
 }
 
-std::optional<QByteArray> readFile(const QString& path)
+/// Opens without blocking, so that a FIFO that no writer opens holds nobody up, and then reads only what is a regular
+/// file. A link is followed: a page or a setting may be one.
+UniqueFd openRegularFile(const QString& path, Status& status, qint64* size)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFile::NoError)
+    if (path.isEmpty() || path.contains(QChar::Null)) {
+        status = systemFailure(path, ENOENT);
+        return {};
+    }
+    UniqueFd file(TEMP_FAILURE_RETRY(open(native(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)));
+    struct stat facts {};
+    if (!file || fstat(file.get(), &facts) != 0) {
+        status = systemFailure(path, errno);
+        return {};
+    }
+    if (!S_ISREG(facts.st_mode)) {
+        status = refusal(path, QStringLiteral("not a regular file"));
+        return {};
+    }
+    if (size)
+        *size = facts.st_size;
+    status = {};
+    return file;
+}
+
+Status readFile(const QString& path, QByteArray& bytes, qint64 maxBytes)
+{
+    qint64 size = 0;
+    Status opened;
+    const UniqueFd file = openRegularFile(path, opened, &size);
+    if (!file)
+        return opened;
+    if (size > maxBytes)
+        return refusal(path, QStringLiteral("%1 bytes, more than any file that is read whole").arg(size));
+
+    // Read to the end, not to the size seen: the file may be growing.
+    QByteArray read(size + 1, Qt::Uninitialized);
+    qint64 filled = 0;
+    for (;;) {
+        if (filled == read.size()) {
+            if (read.size() > maxBytes)
+                return refusal(path, QStringLiteral("it grew past %1 bytes while read").arg(maxBytes));
+            read.resize(std::min(2 * read.size(), maxBytes + 1));
+        }
+        const ssize_t count = TEMP_FAILURE_RETRY(::read(file.get(), read.data() + filled, read.size() - filled));
+        if (count < 0)
+            return systemFailure(path, errno);
+        if (count == 0)
+            break;
+        filled += count;
+    }
+    read.truncate(filled);
+    bytes = std::move(read);
+    return {};
+}
+
+std::optional<QByteArray> readFile(const QString& path, qint64 maxBytes)
+{
+    QByteArray bytes;
+    if (!readFile(path, bytes, maxBytes))
         return std::nullopt;
     return bytes;
 }

@@ -81,6 +81,7 @@ private:
 };
 
 Status writeFile(const QString& path, QByteArrayView bytes, IfExists ifExists, FileAccess access = FileAccess::Default);
+/// Copies only a regular file, as `readFile` reads one, but of any size.
 Status copyFile(const QString& from, const QString& to, IfExists ifExists);
 
 /// Never replaces, and works across file systems. After a failure the file is where it was.
@@ -103,7 +104,16 @@ Status emptyFolder(const QString& path, const std::function<bool(const QString& 
 /// Removes the temporary files that a process which no longer runs left in a folder.
 void removeStaleTemporaryFiles(const QString& folder);
 
-std::optional<QByteArray> readFile(const QString& path);
+/// No page, import or setting is larger. A file that says it is, or grows past it while read, is refused.
+inline constexpr qint64 kMaxReadBytes = qint64(1) << 30;
+
+/// The whole of a regular file. Anything else in its place, such as a FIFO or a link to a device, is refused without
+/// waiting for it, and so is a file above `maxBytes`; a refusal is logged with the path. A file that is not there is
+/// not logged.
+Status readFile(const QString& path, QByteArray& bytes, qint64 maxBytes = kMaxReadBytes);
+std::optional<QByteArray> readFile(const QString& path, qint64 maxBytes = kMaxReadBytes);
+/// For a reader that takes only part of a file: opens it as `readFile` does, and gives its size.
+UniqueFd openRegularFile(const QString& path, Status& status, qint64* size = nullptr);
 
 enum class FileOperation { Create, Write, Flush, Rename, FlushFolder, Remove, MakeFolder };
 

@@ -68,7 +68,7 @@ inline constexpr char kCancelledText[] = "取消";
 struct Failure {
     /// After `ReadPage` the job goes on without that page. After any other it writes nothing.
     enum class Step {
-        LoadLanguage, ///< The detail is the language.
+        LoadLanguage, ///< The detail is the language; none when the job names no language.
         ReadPage,     ///< The detail is the page's file name.
         Recognize,
         Export,

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <filesystem>
+
 namespace skrim::lexio {
 namespace {
 
@@ -17,6 +19,20 @@ constexpr qint64 kMemoryBudgetBytes = qint64(2) << 30;
 /// What one engine takes: its languages, and its several copies of the page.
 constexpr qint64 kEngineBytes = 64 << 20;
 constexpr qint64 kEngineBytesPerPixel = 16;
+
+/// What no peer may ask: an engine without a language reads nothing, and a document in a page's place destroys it.
+std::optional<Failure> refusalOf(const Job& job)
+{
+    if (job.languages.isEmpty())
+        return Failure{Step::LoadLanguage, {}};
+    const std::filesystem::path output = QFile::encodeName(job.savePath).toStdString();
+    for (const QString& page : job.filePaths) {
+        std::error_code unknown;
+        if (std::filesystem::equivalent(QFile::encodeName(page).toStdString(), output, unknown))
+            return Failure{Step::Export, QFileInfo(job.savePath).fileName()};
+    }
+    return std::nullopt;
+}
 
 class RecognitionJob {
 public:
@@ -29,12 +45,16 @@ public:
     {
         showMessage_(Code::Initializing, kInitializingText);
         std::optional<PageReader> reader;
-        try {
-            writeDocument(reader.emplace(job_, cancelled_));
-        } catch (const MissingLanguage& missing) {
-            fail({Step::LoadLanguage, missing.what()});
-        } catch (const std::exception& error) { // Such as a lack of memory.
-            fail({Step::Recognize, error.what()});
+        if (const std::optional<Failure> refusal = refusalOf(job_)) {
+            fail(*refusal);
+        } else {
+            try {
+                writeDocument(reader.emplace(job_, cancelled_));
+            } catch (const MissingLanguage& missing) {
+                fail({Step::LoadLanguage, missing.what()});
+            } catch (const std::exception& error) { // Such as a lack of memory.
+                fail({Step::Recognize, error.what()});
+            }
         }
         if (cancelled_.stop_requested() && !isWritten_)
             return;

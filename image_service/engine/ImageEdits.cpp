@@ -52,7 +52,7 @@ int imageRotate(const QString& input, int degree, Flip flip, const QString& outp
     const bool done =
         attempt(rotationFailure(input),
                 [&] { result = mirroredImage(rotateImage(readImage(input, Channels::AsStored), degree), flip); }) &&
-        attempt(formatText("Failed to write image to %@", output), [&] { writeJpeg(output, result); });
+        attempt(formatText("Failed to write image to %@", output), [&] { writeImage(output, result); });
     return done ? rastra::kDone : rastra::kEditFailed;
 }
 

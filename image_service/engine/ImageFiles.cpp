@@ -10,6 +10,9 @@
 namespace skrim::engine {
 namespace {
 
+/// As for the application: no page is larger, and decoding one would take gigabytes.
+constexpr double kMaxPicturePixels = 200'000'000;
+
 [[noreturn]] void fail(const QString& reason)
 {
     throw std::runtime_error(reason.toStdString());
@@ -29,8 +32,40 @@ bool isTruncatedJpeg(const QByteArray& bytes)
     return bytes.lastIndexOf("\xFF\xD9") < at;
 }
 
+/// The picture size that a JPEG or PNG file announces, before anything is decoded; empty for other files.
+cv::Size announcedSize(const QByteArray& bytes)
+{
+    const auto word = [&](qsizetype at) {
+        return at + 2 <= bytes.size() ? qFromBigEndian<quint16>(bytes.data() + at) : 0;
+    };
+    if (bytes.startsWith("\x89PNG\r\n\x1A\n") && bytes.size() >= 24 && bytes.mid(12, 4) == "IHDR")
+        return {int(std::min<quint32>(qFromBigEndian<quint32>(bytes.data() + 16), INT_MAX)),
+                int(std::min<quint32>(qFromBigEndian<quint32>(bytes.data() + 20), INT_MAX))};
+    if (!bytes.startsWith("\xFF\xD8"))
+        return {};
+    // The frame header is one of the markers C0 to CF, less C4 (tables), C8 (reserved) and CC (arithmetic coding).
+    for (qsizetype at = 2; at + 4 <= bytes.size() && uchar(bytes[at]) == 0xFF;) {
+        const uchar marker = bytes[at + 1];
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
+            return {word(at + 7), word(at + 5)};
+        if (marker == 0xDA)
+            break;
+        at += 2 + word(at + 2);
+    }
+    return {};
+}
+
 cv::Mat decode(const QString& path, const QByteArray& bytes, Channels channels)
 {
+    if (const cv::Size size = announcedSize(bytes); double(size.width) * size.height > kMaxPicturePixels)
+        fail(QStringLiteral("a picture of %1 × %2 pixels is larger than any page: %3")
+                 .arg(size.width)
+                 .arg(size.height)
+                 .arg(path));
     cv::Mat image;
     if (!bytes.isEmpty() && !isTruncatedJpeg(bytes)) {
         // The application shows pixels as stored, so an edit must not turn an imported photograph by its EXIF tag.

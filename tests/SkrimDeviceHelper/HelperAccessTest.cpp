@@ -4,9 +4,12 @@
 #include "tests/support/QtSupport.h"
 
 #include "platform/Installation.h"
+#include "platform/Socket.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <sys/socket.h>
 
 namespace skrim::test {
 namespace {
@@ -37,6 +40,39 @@ TEST(HelperAccess, FramesGoToTheNewestAuthorisedClientWhileItLasts)
         EXPECT_TRUE(second.waitForFrames(3));
     }
     EXPECT_TRUE(first.waitForFrames(3));
+}
+
+/// Whether the helper has hung up: nothing more can come.
+bool hungUp(const UniqueFd& socket)
+{
+    char byte = 0;
+    return recv(socket.get(), &byte, 1, MSG_DONTWAIT) == 0;
+}
+
+TEST(HelperAccess, IdlePeersNeitherPileUpNorOutstayTheirTime)
+{
+    Simulator simulator(kQuick);
+    HelperClient owner(simulator.helperSocket());
+    ASSERT_EQ(owner.call(kGetVersion), "24");
+    const pid_t helper = simulator.helperPid();
+    const auto threads = [&] { return QDir(QStringLiteral("/proc/%1/task").arg(helper)).count() - 2; };
+    const qsizetype threadsBefore = threads();
+
+    // Once a thread each, these ran a helper under its task limit out of threads.
+    std::vector<UniqueFd> idle;
+    for (int count = 0; count < 400; ++count) {
+        idle.push_back(connectToSocket(simulator.helperSocket()));
+        ASSERT_TRUE(idle.back());
+    }
+    ASSERT_TRUE(owner.stream());
+    EXPECT_LT(threads(), threadsBefore + 10);
+    EXPECT_GE(std::ranges::count_if(idle, hungUp), 400 - 3);
+
+    // A peer that has sent nothing by then is hung up on, and new ones are served.
+    EXPECT_TRUE(waitUntil([&] { return std::ranges::all_of(idle, hungUp); }, std::chrono::seconds(10)));
+    HelperClient later(simulator.helperSocket());
+    EXPECT_EQ(later.call(kGetVersion), "24");
+    EXPECT_EQ(simulator.helperPid(), helper);
 }
 
 TEST(HelperAccess, TheSystemLogSaysWhereTheHelperKeepsItsLog)

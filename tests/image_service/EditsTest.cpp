@@ -37,7 +37,25 @@ TEST_F(ImageService, RotationTurnsCounterClockwiseAndThenMirrors)
         EXPECT_LT(turned.at<uchar>(mark), 10) << degrees << ' ' << int(flip);
     }
     EXPECT_GT(load(out).at<uchar>(5, 5), 250) << "the new corners are white";
-    EXPECT_TRUE(fileBytes(out).startsWith("\xFF\xD8"));
+}
+
+TEST_F(ImageService, ARotatedPictureIsWrittenInTheFormatItsNameAsksFor)
+{
+    const QString in = save("in.jpg", cv::Mat(30, 40, CV_8UC3, cv::Scalar::all(128)));
+    const std::pair<const char*, QByteArray> formats[] = {{"out.jpg", "\xFF\xD8"},
+                                                          {"out.JPEG", "\xFF\xD8"},
+                                                          {"out.png", "\x89PNG"},
+                                                          {"out.tiff", "II*"},
+                                                          {"out.bmp", "BM"}};
+    for (const auto& [name, start] : formats) {
+        ASSERT_EQ(ask(kImageRotate, in, 90, Flip::None, path(name)), kDone) << name;
+        EXPECT_TRUE(fileBytes(path(name)).startsWith(start)) << name;
+        EXPECT_EQ(load(path(name)).size(), cv::Size(30, 40)) << name;
+    }
+    for (const char* name : {"out", "out.unknown"}) {
+        EXPECT_EQ(ask(kImageRotate, in, 90, Flip::None, path(name)), kEditFailed) << name;
+        EXPECT_FALSE(QFile::exists(path(name))) << name;
+    }
 }
 
 TEST_F(ImageService, AnEditIgnoresTheExifOrientation)

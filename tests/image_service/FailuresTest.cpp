@@ -2,6 +2,8 @@
 #include "simulator/scene/Pages.h"
 #include "tests/image_service/ServiceFixture.h"
 
+#include <sys/stat.h>
+
 namespace skrim::test {
 namespace {
 
@@ -70,10 +72,20 @@ TEST_F(Failures, UnreadableInputsLeaveTheOutputAlone)
     makeFile(path("empty.jpg"), {});
     makeFile(path("garbage.jpg"), "\xFF\xD8\xFF\xE0 not a picture \xFF\xD9");
     makeFile(path("truncated.jpg"), fileBytes(good).first(9000));
+    // A FIFO would hold the service up for good, and the endless device take all its memory.
+    ASSERT_EQ(mkfifo(qPrintable(path("fifo.jpg")), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", path("zero.jpg")));
+    // 15000 × 15000 pixels, more than any page has, announced in the frame header of a small picture.
+    QByteArray huge = fileBytes(good);
+    const qsizetype frame = huge.indexOf("\xFF\xC0");
+    ASSERT_GT(frame, 0);
+    huge.replace(frame + 5, 4, QByteArray("\x3A\x98\x3A\x98", 4));
+    makeFile(path("huge.jpg"), huge);
+
     const QString out = path("out.jpg");
     makeFile(out, "an earlier result");
-    for (const QString& in :
-         {path("missing.jpg"), path("empty.jpg"), path("garbage.jpg"), path("truncated.jpg"), path(""), QString()}) {
+    for (const QString& in : {path("missing.jpg"), path("empty.jpg"), path("garbage.jpg"), path("truncated.jpg"),
+                              path("fifo.jpg"), path("zero.jpg"), path("huge.jpg"), path(""), QString()}) {
         for (const Call& call : callsOn(in, out)) {
             EXPECT_TRUE(call.failed()) << call.name << " of " << qPrintable(in);
             EXPECT_EQ(fileBytes(out), "an earlier result") << call.name << " of " << qPrintable(in);

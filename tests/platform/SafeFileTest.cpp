@@ -4,6 +4,10 @@
 #include "tests/support/Sandbox.h"
 
 #include <QDir>
+#include <sys/stat.h>
+
+#include <future>
+#include <thread>
 
 namespace skrim::test {
 namespace {
@@ -174,6 +178,44 @@ TEST_F(SafeFile, OnlyADeadWritersTemporaryFilesAreStale)
     removeStaleTemporaryFiles(folder);
     EXPECT_TRUE(inProgress.commit());
     EXPECT_EQ(names(), QStringList("target.jpg"));
+}
+
+TEST_F(SafeFile, OnlyARegularFileOfAPlausibleSizeIsRead)
+{
+    makeFile(source, "page");
+    ASSERT_EQ(mkfifo(qPrintable(folder + "/fifo"), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", folder + "/zero.jpg"));
+    ASSERT_TRUE(QFile::link(source, folder + "/link.jpg"));
+    {
+        QFile sparse(folder + "/huge.jpg");
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(kMaxReadBytes + 1));
+    }
+
+    // On a thread of its own, left behind if it blocks, so that such a reader fails the test instead of hanging it.
+    std::packaged_task<QStringList()> task([folder = folder, target = target] {
+        QStringList refused;
+        for (const QString name : {"fifo", "zero.jpg", "absent.jpg"}) {
+            const std::optional<QByteArray> bytes = readFile(folder + '/' + name);
+            const Status copied = copyFile(folder + '/' + name, target, IfExists::Replace);
+            if (!bytes && !copied)
+                refused += name;
+        }
+        // A copy may be larger: an export is.
+        if (!readFile(folder + "/huge.jpg"))
+            refused += "huge.jpg";
+        return refused;
+    });
+    std::future<QStringList> reads = task.get_future();
+    std::thread(std::move(task)).detach();
+    ASSERT_EQ(reads.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(reads.get(), QStringList({"fifo", "zero.jpg", "absent.jpg", "huge.jpg"}));
+    EXPECT_FALSE(QFile::exists(target));
+
+    QByteArray bytes;
+    EXPECT_EQ(readFile(source, bytes, 3).reason(), source + ": 4 bytes, more than any file that is read whole");
+    EXPECT_EQ(readFile(folder + "/link.jpg"), "page");
+    // Its size is 0 to the system, and it still has content.
+    EXPECT_TRUE(readFile("/proc/self/stat").value_or(QByteArray()).startsWith(QByteArray::number(getpid())));
 }
 
 } // namespace

@@ -59,6 +59,25 @@ TEST_F(Lexio, ReportsInOrderAndLeavesOutThePagesThatItCannotRead)
     EXPECT_EQ(texts[1].simplified(), "The second page");
 }
 
+TEST_F(Lexio, RefusesAJobWithoutLanguagesOrThatWouldWriteOverItsOwnPage)
+{
+    const QString page = save(printText("The second page"));
+    const QByteArray before = fileBytes(page);
+    lexio::Job job = jobFor({page}, Text);
+    job.languages.clear();
+    EXPECT_EQ(runInLexio(job),
+              (QStringList{"1 正在初始化引擎...", "8 LoadLanguage: ", "5 正在卸载引擎...", "6 后台任务执行完毕！"}));
+    EXPECT_FALSE(QFile::exists(output));
+
+    for (const QString& savePath : {page, QString::fromStdString(folder.path()) + "/./page.jpg"}) {
+        job = jobFor({page}, Text);
+        job.savePath = savePath;
+        EXPECT_EQ(runInLexio(job), (QStringList{"1 正在初始化引擎...", "8 Export: page.jpg", "5 正在卸载引擎...",
+                                                "6 后台任务执行完毕！"}));
+        EXPECT_EQ(fileBytes(page), before);
+    }
+}
+
 TEST_F(Lexio, RtfHasFlowingParagraphsAndEscapesItsOwnSigns)
 {
     runInLexio(jobFor({save(printText(kProse)), save(printText({}), "blank.jpg"),

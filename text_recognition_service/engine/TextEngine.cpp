@@ -22,7 +22,9 @@ std::unique_ptr<TessBaseAPI> load(const QStringList& languages)
     std::vector<std::string> loaded;
     if (api->Init(QFile::encodeName(languageFolder()).constData(), languages.join(u'+').toUtf8().constData()) == 0)
         api->GetLoadedLanguagesAsVector(&loaded);
-    // Tesseract is content with any one of them.
+    // An engine that has not started reads nothing. Tesseract is content with any one of them.
+    if (loaded.empty())
+        throw MissingLanguage(languages.value(0).toStdString());
     for (const QString& language : languages) {
         if (std::ranges::find(loaded, language.toStdString()) == loaded.end())
             throw MissingLanguage(language.toStdString());

@@ -7,12 +7,32 @@
 #include "tools/skrim-request/Requests.h"
 
 #include <QJsonDocument>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <iostream>
+
+namespace {
+
+/// Standard output, kept for the answers alone. What the service and the libraries print there goes to standard
+/// error from now on, so that a line of theirs cannot break a reader of the answers.
+FILE* takeStandardOutput()
+{
+    std::fflush(stdout);
+    const int answers = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    if (answers < 0 || dup2(STDERR_FILENO, STDOUT_FILENO) < 0)
+        return stdout;
+    FILE* stream = fdopen(answers, "w");
+    return stream ? stream : stdout;
+}
+
+} // namespace
 
 int main()
 {
     using namespace skrim;
+    FILE* const answers = takeStandardOutput();
     ServiceProcess service(programPath(rastra::kProgramName));
     service.channel().start();
     service.channel().send(rastra::kInitModelPath, resourcePath("models/"), QString());
@@ -21,8 +41,9 @@ int main()
         const QByteArray request = QByteArray::fromStdString(line).trimmed();
         if (request.isEmpty())
             continue;
-        const QJsonDocument answer(runRequest(service.channel(), request));
-        std::cout << answer.toJson(QJsonDocument::Compact).toStdString() << std::endl;
+        const QByteArray answer = QJsonDocument(runRequest(service.channel(), request)).toJson(QJsonDocument::Compact);
+        std::fputs((answer + '\n').constData(), answers);
+        std::fflush(answers);
     }
     return service.channel().isOpen() ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "app/Common/Imaging/JpegHeader.h"
 
+#include "platform/SafeFile.h"
+
 #include <QBuffer>
 #include <QColorSpace>
 #include <QFile>
@@ -95,7 +97,7 @@ void takeExif(JpegHeader& header)
 
 std::optional<JpegHeader> readHeader(QIODevice& input)
 {
-    if (!input.open(QIODevice::ReadOnly) || input.read(2) != kStartOfImage)
+    if ((!input.isOpen() && !input.open(QIODevice::ReadOnly)) || input.read(2) != kStartOfImage)
         return std::nullopt;
 
     JpegHeader header;
@@ -194,8 +196,12 @@ QByteArray exifBody(const QByteArray& oldBody, const QString& userComment, QSize
 
 std::optional<JpegHeader> readJpegHeader(const QString& path)
 {
-    QFile file(path);
-    return path.isEmpty() ? std::nullopt : readHeader(file);
+    Status opened;
+    const UniqueFd descriptor = openRegularFile(path, opened);
+    QFile file;
+    if (!descriptor || !file.open(descriptor.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return std::nullopt;
+    return readHeader(file);
 }
 
 std::optional<JpegHeader> parseJpegHeader(const QByteArray& jpeg)

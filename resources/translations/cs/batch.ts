@@ -4,8 +4,8 @@
 <context>
 <name>Skrim</name>
 <message><source>应用</source><translation>Použít</translation></message>
-<message><source>以下页面（共 %ld 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation>Některé stránky (počet: %ld) nebylo možné upravit a zůstaly beze změny. Zkontrolujte, zda lze soubory číst a zda není disk plný:</translation></message>
-<message><source>以下页面（共 %ld 页）未能检查。请检查文件是否可读：</source><translation>Některé stránky (počet: %ld) nebylo možné zkontrolovat. Zkontrolujte, zda lze soubory číst:</translation></message>
+<message><source>以下页面（共 %ld 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation>Některé stránky (%ld) se nepodařilo upravit a zůstaly beze změny. Zkontrolujte, zda lze soubory číst a zda není disk plný:</translation></message>
+<message><source>以下页面（共 %ld 页）未能检查。请检查文件是否可读：</source><translation>Některé stránky (%ld) se nepodařilo zkontrolovat. Zkontrolujte, zda lze soubory číst:</translation></message>
 <message><source>无法预览此页</source><translation>Náhled nelze vytvořit</translation></message>
 <message><source>向左转 90°</source><translation>O 90° doleva</translation></message>
 <message><source>向右转 90°</source><translation>O 90° doprava</translation></message>
@@ -26,7 +26,7 @@
 <message><source>长形 3 号信封</source><translation>Obálka Chou 3</translation></message>
 <message><source>DL 信封</source><translation>Obálka DL</translation></message>
 <message><source>批量标准化已完成</source><translation>Stránky byly sjednoceny.</translation></message>
-<message><source>每一页按比例缩放，居中放在这种大小的白纸上。</source><translation>Každá stránka se se zachováním poměru stran přizpůsobí a umístí doprostřed bílého listu tohoto formátu.</translation></message>
+<message><source>每一页按比例缩放，居中放在这种大小的白纸上。</source><translation>Každá stránka se při zachování poměru stran přizpůsobí a umístí doprostřed bílého listu tohoto formátu.</translation></message>
 <message><source>批量调整大小已完成</source><translation>Velikost stránek byla změněna.</translation></message>
 <message><source>像素尺寸</source><translation>Velikost v pixelech</translation></message>
 <message><source>质量越低，文件越小。</source><translation>Čím nižší kvalita, tím menší soubory.</translation></message>
@@ -40,7 +40,7 @@
 <message><source>新扫描的页面将命名为</source><translation>Nové skeny dostanou názvy</translation></message>
 <message><source>新名称</source><translation>Nové názvy</translation></message>
 <message><source>请填写三个数字。前缀不能包含“/”，也不能以“.”开头。</source><translation>Vyplňte všechna tři čísla. Předpona nesmí obsahovat „/“ ani začínat tečkou.</translation></message>
-<message><source>无法重命名，所有页面保持原名：%@</source><translation>Stránky nelze přejmenovat, všechny si ponechaly původní názvy: %@</translation></message>
+<message><source>无法重命名，所有页面保持原名：%@</source><translation>Stránky se nepodařilo přejmenovat, všechny si ponechaly původní názvy: %@</translation></message>
 <message><source>正在查找空白页…</source><translation>Hledání prázdných stránek…</translation></message>
 <message><source>找到的页面会先列出来，由您决定是否删除。</source><translation>Nalezené stránky se nejdřív zobrazí a sami rozhodnete, které smazat.</translation></message>
 <message><source>没有找到空白页</source><translation>Žádné prázdné stránky nebyly nalezeny</translation></message>
@@ -88,8 +88,7 @@
 <message><source>留白</source><translation>Vyplnit bílou</translation></message>
 <message><source>切除</source><translation>Odříznout</translation></message>
 <message><source>已单独调整</source><translation>Upraveno ručně</translation></message>
-<message><source>基准线的调整，会对所有页面生效（单独调整页面除外），
-请确认？</source><translation>Tyto okraje platí pro všechny stránky kromě ručně upravených.</translation></message>
+<message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>Tyto okraje platí pro všechny stránky kromě ručně upravených.</translation></message>
 <message><source>张图片小于切割尺寸，图片将被清空，
 是否执行这个操作？</source><translation>– tolik stránek by při těchto okrajích zůstalo prázdných.
 Přesto oříznout?</translation></message>
@@ -107,8 +106,8 @@ Přesto oříznout?</translation></message>
 <message><source>应用于</source><translation>Použít na</translation></message>
 <message><source>一次裁剪多个页面</source><translation>Oříznutí více stránek najednou</translation></message>
 <message><source>书籍裁叠边已完成！</source><translation>Okraje byly oříznuty.</translation></message>
-<message><source>左页保留宽度</source><translation>Ponechaná šířka, levá stránka</translation></message>
-<message><source>右页保留宽度</source><translation>Ponechaná šířka, pravá stránka</translation></message>
+<message><source>左页保留宽度</source><translation>Šířka levé stránky</translation></message>
+<message><source>右页保留宽度</source><translation>Šířka pravé stránky</translation></message>
 <message><source>外侧边</source><translation>Vnější okraje</translation></message>
 <message><source>中缝</source><translation>Střed dvoustrany</translation></message>
 <message><source>上下边</source><translation>Nahoře a dole</translation></message>

@@ -6,12 +6,12 @@
 <message><source>录像_</source><translation>Záznam_</translation></message>
 <message><source>截图_</source><translation>Snímek_obrazovky_</translation></message>
 <message><source>录像未能保存。请检查磁盘空间和保存文件夹。
-%@</source><translation>Záznam nelze uložit. Zkontrolujte volné místo na disku a složku pro záznamy.
+%@</source><translation>Záznam se nepodařilo uložit. Zkontrolujte volné místo na disku a složku pro záznamy.
 %@</translation></message>
 <message><source>磁盘已满，录像已停止。此前录制的内容已保存。</source><translation>Disk je plný, proto se nahrávání zastavilo. Vše, co bylo nahráno do té doby, je uloženo.</translation></message>
 <message><source>扫描仪已断开，录像已停止。此前录制的内容已保存。</source><translation>Skener byl odpojen, proto se nahrávání zastavilo. Vše, co bylo nahráno do té doby, je uloženo.</translation></message>
 <message><source>截图未能保存。请检查磁盘空间和保存文件夹。
-%@</source><translation>Snímek obrazovky nelze uložit. Zkontrolujte volné místo na disku a složku pro snímky obrazovky.
+%@</source><translation>Snímek obrazovky se nepodařilo uložit. Zkontrolujte volné místo na disku a složku pro snímky obrazovky.
 %@</translation></message>
 <message><source>视频加载失败</source><translation>Toto video nelze přehrát</translation></message>
 <message><source>文件可能已损坏或已被移走。</source><translation>Soubor je možná poškozený nebo byl přesunut.</translation></message>

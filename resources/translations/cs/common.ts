@@ -5,6 +5,6 @@
 <name>Skrim</name>
 <message><source>确定</source><translation>OK</translation></message>
 <message><source>取消</source><translation>Zrušit</translation></message>
-<message><source>无法打开文件管理器。位置：%@</source><translation>Správce souborů nelze otevřít. Umístění: %@</translation></message>
+<message><source>无法打开文件管理器。位置：%@</source><translation>Správce souborů se nepodařilo otevřít. Umístění: %@</translation></message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
 <name>Skrim</name>
 <message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>Počítač je vytížený, proto může automatické skenování přehlédnout otočení stránky. Zkontrolujte poslední stránky a další stránku otočte až po pořízení snímku.</translation></message>
 <message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
-%@</source><translation>Právě pořízenou stránku nelze uložit. Zkontrolujte volné místo na disku a naskenujte tuto stránku znovu.
+%@</source><translation>Právě pořízenou stránku se nepodařilo uložit. Zkontrolujte volné místo na disku a naskenujte tuto stránku znovu.
 %@</translation></message>
 <message><source>未找到设备助手，暂时无法扫描。请安装 skrim-scanner 软件包；如已安装，请在终端运行：
 %@</source><translation>Skenování není k dispozici, protože nebyl nalezen pomocník zařízení. Nainstalujte balíček skrim-scanner, a pokud už je nainstalován, spusťte v terminálu:

@@ -16,16 +16,16 @@
 <message><source>对比度</source><translation>Kontrast</translation></message>
 <message><source>锐度</source><translation>Ostrost</translation></message>
 <message><source>笔画粗细</source><translation>Tloušťka písma</translation></message>
-<message><source>图像处理失败。</source><translation>Obrázek nelze zpracovat.</translation></message>
+<message><source>图像处理失败。</source><translation>Obrázek se nepodařilo zpracovat.</translation></message>
 <message><source>框选</source><translation>Vybrat</translation></message>
-<message><source>重置</source><translation>Obnovit</translation></message>
+<message><source>重置</source><translation>Resetovat</translation></message>
 <message><source>条码</source><translation>Čárový kód</translation></message>
 <message><source>矫正</source><translation>Opravit</translation></message>
 <message><source>辅助矫正</source><translation>Opravit stránku</translation></message>
-<message><source>未能保存更改，页面保持原样。</source><translation>Změny nelze uložit. Stránka zůstala v původním stavu.</translation></message>
-<message><source>未能保存全部更改。</source><translation>Některé změny nelze uložit.</translation></message>
-<message><source>未能应用此更改。</source><translation>Tuto změnu nelze použít.</translation></message>
-<message><source>无法还原此页，文件保持不变。</source><translation>Tuto stránku nelze obnovit. Její soubor se nezměnil.</translation></message>
+<message><source>未能保存更改，页面保持原样。</source><translation>Změny se nepodařilo uložit. Stránka zůstala v původním stavu.</translation></message>
+<message><source>未能保存全部更改。</source><translation>Některé změny se nepodařilo uložit.</translation></message>
+<message><source>未能应用此更改。</source><translation>Tuto změnu se nepodařilo použít.</translation></message>
+<message><source>无法还原此页，文件保持不变。</source><translation>Tuto stránku se nepodařilo resetovat. Její soubor se nezměnil.</translation></message>
 <message><source>找不到此页的备份。</source><translation>Záloha této stránky neexistuje.</translation></message>
 <message><source>放弃所有更改？</source><translation>Zahodit všechny změny této stránky?</translation></message>
 <message><source>留白，页面大小不变</source><translation>Nechat prázdné</translation></message>

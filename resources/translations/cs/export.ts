@@ -7,7 +7,7 @@
 <message><source>未能导出。</source><translation>Nic nebylo exportováno.</translation></message>
 <message><source>以下页面尚未保存或文件已不存在，未被导出：</source><translation>Tyto stránky ještě nejsou uložené nebo jejich soubory zmizely, proto byly vynechány:</translation></message>
 <message><source>以下页面已丢失或损坏，未被导出：</source><translation>Tyto stránky chybějí nebo jsou poškozené, proto byly vynechány:</translation></message>
-<message><source>以下文件无法写入，请检查磁盘空间和文件夹权限：</source><translation>Tyto soubory nelze zapsat. Zkontrolujte volné místo na disku a oprávnění k zápisu do složky:</translation></message>
+<message><source>以下文件无法写入，请检查磁盘空间和文件夹权限：</source><translation>Tyto soubory se nepodařilo zapsat. Zkontrolujte volné místo na disku a oprávnění k zápisu do složky:</translation></message>
 <message><source>导出为 %@</source><translation>Exportovat jako %@</translation></message>
 <message><source>导出…</source><translation>Exportovat…</translation></message>
 <message><source>合并为一个文件</source><translation>Všechny stránky do jednoho souboru</translation></message>

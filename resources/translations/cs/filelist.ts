@@ -12,7 +12,7 @@
 <message><source>以及另外 %ld 个</source><translation>a další (%ld)</translation></message>
 <message><source>正在处理此页</source><translation>Stránka se zpracovává</translation></message>
 <message><source>处理完成后会自动显示。</source><translation>Zobrazí se tu, jakmile bude hotová.</translation></message>
-<message><source>此页未能保存</source><translation>Stránku nelze uložit</translation></message>
+<message><source>此页未能保存</source><translation>Stránku se nepodařilo uložit</translation></message>
 <message><source>拍摄的原图已保留。请点击该行的保存按钮重试。</source><translation>Její snímek zůstal zachován. Zkuste to znovu tlačítkem pro uložení v jejím řádku.</translation></message>
 <message><source>无法显示此页</source><translation>Stránku nelze zobrazit</translation></message>
 <message><source>文件可能已损坏。请重新扫描或删除此页。</source><translation>Její soubor je možná poškozený. Naskenujte stránku znovu nebo ji smažte.</translation></message>
@@ -22,8 +22,8 @@
 <message><source>是否保存对当前文件的更改？</source><translation>Uložit změny této stránky?</translation></message>
 <message><source>保存</source><translation>Uložit</translation></message>
 <message><source>不保存</source><translation>Neukládat</translation></message>
-<message><source>以下文件无法移到回收站，仍保留在列表中。请检查文件夹权限：</source><translation>Tyto soubory nelze přesunout do koše a zůstávají v seznamu. Zkontrolujte oprávnění ke složce:</translation></message>
-<message><source>以下文件无法删除，仍保留在列表中。请检查文件夹权限：</source><translation>Tyto soubory nelze smazat a zůstávají v seznamu. Zkontrolujte oprávnění ke složce:</translation></message>
+<message><source>以下文件无法移到回收站，仍保留在列表中。请检查文件夹权限：</source><translation>Tyto soubory se nepodařilo přesunout do koše, proto zůstávají v seznamu. Zkontrolujte oprávnění ke složce:</translation></message>
+<message><source>以下文件无法删除，仍保留在列表中。请检查文件夹权限：</source><translation>Tyto soubory se nepodařilo smazat, proto zůstávají v seznamu. Zkontrolujte oprávnění ke složce:</translation></message>
 <message><source>移到回收站</source><translation>Přesunout do koše</translation></message>
 <message><source>删除</source><translation>Smazat</translation></message>
 <message><source>删除所选文件？</source><translation>Smazat vybrané soubory?</translation></message>
@@ -68,7 +68,7 @@
 <message><source>对单页、书籍批量进行裁剪。</source><translation>Oříznutí jednotlivých stránek i stránek knihy najednou.</translation></message>
 <message><source>对单页批量进行裁剪。</source><translation>Oříznutí jednotlivých stránek najednou.</translation></message>
 <message><source>正在打印…</source><translation>Tiskne se…</translation></message>
-<message><source>未能打印。请检查打印机或保存位置，以及所选页面能否打开。</source><translation>Stránky nelze vytisknout. Zkontrolujte tiskárnu nebo výstupní soubor a zda lze vybrané stránky otevřít.</translation></message>
+<message><source>未能打印。请检查打印机或保存位置，以及所选页面能否打开。</source><translation>Stránky se nepodařilo vytisknout. Zkontrolujte tiskárnu nebo výstupní soubor a zda lze vybrané stránky otevřít.</translation></message>
 <message><source>在此文件之前进行插入</source><translation>Vložit před tuto stránku</translation></message>
 <message><source>在此文件之后进行追加</source><translation>Vložit za tuto stránku</translation></message>
 <message><source>使用扫描仪扫描</source><translation>Naskenovat stránky</translation></message>

@@ -18,8 +18,8 @@
 <message><source>已取消</source><translation>Zrušeno</translation></message>
 <message><source>已完成（部分错误）</source><translation>Hotovo, ale neúplné</translation></message>
 <message><source>识别错误</source><translation>Rozpoznání selhalo</translation></message>
-<message><source>识别失败：%@</source><translation>Text nelze rozpoznat: %@</translation></message>
-<message><source>无法载入识别语言“%@”，请检查其语言包是否已安装。</source><translation>Jazyk „%@“ nelze načíst. Zkontrolujte, zda je nainstalován jeho balíček.</translation></message>
+<message><source>识别失败：%@</source><translation>Text se nepodařilo rozpoznat: %@</translation></message>
+<message><source>无法载入识别语言“%@”，请检查其语言包是否已安装。</source><translation>Jazyk „%@“ se nepodařilo načíst. Zkontrolujte, zda je nainstalován jeho balíček.</translation></message>
 <message><source>文字识别服务意外退出，请重试。</source><translation>Rozpoznávání textu se neočekávaně zastavilo. Zkuste to znovu.</translation></message>
 <message><source>取消此任务</source><translation>Zrušit tuto úlohu</translation></message>
 <message><source>取消全部任务</source><translation>Zrušit všechny úlohy</translation></message>
@@ -28,7 +28,7 @@
 <message><source>无后台任务</source><translation>Žádné úlohy na pozadí</translation></message>
 <message><source>将页面导出为 Word、Excel、文本或可搜索PDF时，可在此查看进度。</source><translation>Zde se zobrazuje průběh exportu do formátu Word, Excel, textu nebo prohledávatelného PDF.</translation></message>
 <message><source>网络不可用，请检查网络连接后再识别。</source><translation>Není k dispozici připojení k síti. Zkontrolujte je a zkuste to znovu.</translation></message>
-<message><source>有公式未能识别，请重新框选后再试。</source><translation>Vzorec nelze rozpoznat. Vyznačte jej znovu a zkuste to ještě jednou.</translation></message>
+<message><source>有公式未能识别，请重新框选后再试。</source><translation>Vzorec se nepodařilo rozpoznat. Vyznačte jej znovu a zkuste to ještě jednou.</translation></message>
 <message><source>无任务</source><translation>Žádné úlohy</translation></message>
 <message><source>任务执行中...</source><translation>Pracuje se…</translation></message>
 <message><source>执行完毕！</source><translation>Dokončeno</translation></message>

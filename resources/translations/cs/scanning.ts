@@ -3,7 +3,7 @@
 <TS version="2.1" language="cs" sourcelanguage="zh_CN">
 <context>
 <name>Skrim</name>
-<message><source>无法打开图片查看程序。页面位于：%@</source><translation>Program pro zobrazení obrázků nelze otevřít. Stránka je zde: %@</translation></message>
+<message><source>无法打开图片查看程序。页面位于：%@</source><translation>Program pro zobrazení obrázků se nepodařilo otevřít. Stránka je zde: %@</translation></message>
 <message><source>框选区域</source><translation>Oblast výběru</translation></message>
 <message><source>全部删除</source><translation>Smazat vše</translation></message>
 <message><source>实时画面</source><translation>Živý obraz</translation></message>
@@ -28,7 +28,7 @@
 <message><source>曲面书籍设置</source><translation>Nastavení režimu Dvoustrana</translation></message>
 <message><source>去除按书的手指</source><translation>Odstranit prsty, které drží knihu</translation></message>
 <message><source>戴指套去手指</source><translation>S prstovými návleky</translation></message>
-<message><source>不戴指套去手指</source><translation>Holé prsty</translation></message>
+<message><source>不戴指套去手指</source><translation>Bez návleků</translation></message>
 <message><source>智能分页</source><translation>Rozdělit na stránky</translation></message>
 <message><source>保留左右两页</source><translation>Ponechat obě stránky</translation></message>
 <message><source>只保留左页</source><translation>Ponechat jen levou stránku</translation></message>
@@ -37,7 +37,7 @@
 <message><source>右页在前</source><translation>Nejdřív pravá stránka</translation></message>
 <message><source>1. 手指与纸张颜色接近时；
 2. 指甲过长或指甲油图案；
-均可能导致去手指处理出错。出现以上情况 时，请选用“戴指套去手指”</source><translation>Odstranění holých prstů se může nepovést, když:
+均可能导致去手指处理出错。出现以上情况 时，请选用“戴指套去手指”</source><translation>Odstranění prstů bez návleků se může nepovést, když:
 1. mají prsty podobnou barvu jako papír;
 2. jsou nehty dlouhé nebo nalakované se vzorem.
 V takových případech zvolte „S prstovými návleky“.</translation></message>
@@ -63,7 +63,7 @@ V takových případech zvolte „S prstovými návleky“.</translation></messa
 <message><source>请放置反面，再次扫描</source><translation>Otočte list a naskenujte jeho rub</translation></message>
 <message><source>请放置正面，进行扫描</source><translation>Položte list lícem nahoru a naskenujte jej</translation></message>
 <message><source>请使用鼠标框选扫描区域</source><translation>Myší vyznačte oblasti ke skenování</translation></message>
-<message><source>对焦</source><translation>Zaostření</translation></message>
+<message><source>对焦</source><translation>Zaostřit</translation></message>
 <message><source>提示音</source><translation>Zvukový signál</translation></message>
 <message><source>曝光</source><translation>Expozice</translation></message>
 <message><source>曝光：自动</source><translation>Expozice: automatická</translation></message>

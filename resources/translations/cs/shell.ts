@@ -44,7 +44,7 @@
 <message><source>序列号</source><translation>Sériové číslo</translation></message>
 <message><source>固件版本</source><translation>Verze firmwaru</translation></message>
 <message><source>打开日志文件夹</source><translation>Otevřít složku protokolů</translation></message>
-<message><source>无法打开文件管理器。日志位于 %@</source><translation>Správce souborů nelze otevřít. Protokoly jsou ve složce %@</translation></message>
+<message><source>无法打开文件管理器。日志位于 %@</source><translation>Správce souborů se nepodařilo otevřít. Protokoly jsou ve složce %@</translation></message>
 <message><source>允许软件使用网络</source><translation>Povolit programu přístup k síti</translation></message>
 <message><source>50 Hz（中国大陆、欧洲、非洲、澳大利亚等）</source><translation>50 Hz (Evropa, Afrika, Austrálie, většina Asie)</translation></message>
 <message><source>60 Hz（北美、巴西、韩国等）</source><translation>60 Hz (Severní Amerika, Brazílie, Jižní Korea)</translation></message>
@@ -100,7 +100,7 @@
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Probíhá aktualizace firmwaru, proto program zatím nelze ukončit. Skener prosím neodpojujte.</translation></message>
 <message><source>退出</source><translation>Ukončit</translation></message>
 <message><source>正在卸载引擎...</source><translation>Zastavování rozpoznávání textu…</translation></message>
-<message><source>其他错误：%d。未能保存的页面已在列表中标出。</source><translation>Další chyby: %d. Stránky, které nebylo možné uložit, jsou v seznamu označeny.</translation></message>
+<message><source>其他错误：%d。未能保存的页面已在列表中标出。</source><translation>Další chyby: %d. Stránky, které se nepodařilo uložit, jsou v seznamu označeny.</translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner už běží.</translation></message>
 </context>
 </TS>

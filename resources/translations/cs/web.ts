@@ -6,13 +6,13 @@
 <message><source>网络异常，请检查网络连接后再试！</source><translation>Služba není dostupná. Zkontrolujte připojení k síti a zkuste to znovu.</translation></message>
 <message><source>服务器长时间没有响应，请稍后再试。</source><translation>Server neodpovídá. Zkuste to později.</translation></message>
 <message><source>服务器出错（HTTP %d），请稍后再试。</source><translation>Server ohlásil chybu (HTTP %d). Zkuste to později.</translation></message>
-<message><source>无法理解服务器的回复，请稍后再试。</source><translation>Odpovědi serveru nelze porozumět. Zkuste to později.</translation></message>
+<message><source>无法理解服务器的回复，请稍后再试。</source><translation>Odpovědi serveru se nepodařilo porozumět. Zkuste to později.</translation></message>
 <message><source>服务器拒绝了请求（代码 %d）。</source><translation>Server požadavek odmítl (kód %d).</translation></message>
 <message><source>已在“设置 › 隐私”中禁止软件使用网络。</source><translation>Přístup k síti je vypnutý v části Nastavení › Soukromí.</translation></message>
 <message><source>尚未设置此服务的地址，可在“设置 › 隐私”中填写。</source><translation>Tato služba zatím nemá adresu. Můžete ji zadat v části Nastavení › Soukromí.</translation></message>
 <message><source>请先登录。</source><translation>Nejdřív se přihlaste.</translation></message>
 <message><source>服务器没有提供固件文件或其校验值，扫描仪未作更改。</source><translation>Server neuvedl soubor firmwaru ani jeho kontrolní součet. Skener nebyl změněn.</translation></message>
-<message><source>固件下载失败，扫描仪未作更改。</source><translation>Firmware nelze stáhnout. Skener nebyl změněn.</translation></message>
+<message><source>固件下载失败，扫描仪未作更改。</source><translation>Firmware se nepodařilo stáhnout. Skener nebyl změněn.</translation></message>
 <message><source>下载的固件与校验值不符，可能已损坏或被篡改。扫描仪未作更改。</source><translation>Stažený soubor neodpovídá kontrolnímu součtu: je poškozený nebo byl podvržen. Skener nebyl změněn.</translation></message>
 <message><source>扫描仪已断开，未写入固件。请重新连接后再试。</source><translation>Skener byl odpojen, proto se nic nezapsalo. Připojte jej a zkuste to znovu.</translation></message>
 <message><source>扫描仪没有接受新固件。请检查 USB 连接后再试。</source><translation>Skener nový firmware nepřijal. Zkontrolujte kabel USB a zkuste to znovu.</translation></message>
@@ -29,7 +29,7 @@
 <message><source>更新、消息与反馈</source><translation>Aktualizace, zprávy a zpětná vazba</translation></message>
 <message><source>账号与公式识别</source><translation>Účet a rozpoznávání vzorců</translation></message>
 <message><source>帮助网站</source><translation>Web s nápovědou</translation></message>
-<message><source>无法打开浏览器。请访问：%@</source><translation>Prohlížeč nelze otevřít. Navštivte: %@</translation></message>
+<message><source>无法打开浏览器。请访问：%@</source><translation>Prohlížeč se nepodařilo otevřít. Navštivte: %@</translation></message>
 <message><source>检查更新</source><translation>Zkontrolovat aktualizace</translation></message>
 <message><source>前往下载</source><translation>Stáhnout</translation></message>
 <message><source>更新固件</source><translation>Aktualizovat firmware</translation></message>
@@ -77,7 +77,7 @@
 <message><source>正在保存…</source><translation>Ukládání…</translation></message>
 <message><source>已发送，感谢您的反馈。</source><translation>Odesláno. Děkujeme za zpětnou vazbu.</translation></message>
 <message><source>已保存至 %@</source><translation>Uloženo jako %@</translation></message>
-<message><source>无法保存报告：%@</source><translation>Hlášení nelze uložit: %@</translation></message>
+<message><source>无法保存报告：%@</source><translation>Hlášení se nepodařilo uložit: %@</translation></message>
 <message><source>技术支持</source><translation>Technická podpora</translation></message>
 <message><source>日志文件夹</source><translation>Složka protokolů</translation></message>
 <message><source>在线帮助</source><translation>Nápověda online</translation></message>
@@ -92,7 +92,7 @@
 <message><source>查看账号信息</source><translation>Zobrazit účet</translation></message>
 <message><source>登录账号</source><translation>Přihlásit se k účtu</translation></message>
 <message><source>未登录</source><translation>Nepřihlášeno</translation></message>
-<message><source>如何扫描书籍+其他教程</source><translation>Jak skenovat knihy a další návody</translation></message>
+<message><source>如何扫描书籍+其他教程</source><translation>Skenování knih a další návody</translation></message>
 <message><source>官方教程</source><translation>Návody</translation></message>
 <message><source>%@ (点击 %ld 次消失)</source><translation>%@ (zbývá kliknutí: %ld)</translation></message>
 <message><source>公式识别</source><translation>Vzorce</translation></message>

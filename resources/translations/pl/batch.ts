@@ -4,8 +4,8 @@
 <context>
 <name>Skrim</name>
 <message><source>应用</source><translation>Zastosuj</translation></message>
-<message><source>以下页面（共 %ld 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation>Nie udało się zmienić niektórych stron (liczba: %ld); pozostały bez zmian. Sprawdź, czy pliki dają się odczytać i czy dysk nie jest pełny:</translation></message>
-<message><source>以下页面（共 %ld 页）未能检查。请检查文件是否可读：</source><translation>Nie udało się sprawdzić niektórych stron (liczba: %ld). Sprawdź, czy pliki dają się odczytać:</translation></message>
+<message><source>以下页面（共 %ld 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation>Nie udało się zmienić niektórych stron (%ld); pozostały bez zmian. Sprawdź, czy pliki dają się odczytać i czy dysk nie jest pełny:</translation></message>
+<message><source>以下页面（共 %ld 页）未能检查。请检查文件是否可读：</source><translation>Nie udało się sprawdzić niektórych stron (%ld). Sprawdź, czy pliki dają się odczytać:</translation></message>
 <message><source>无法预览此页</source><translation>Nie można utworzyć podglądu</translation></message>
 <message><source>向左转 90°</source><translation>90° w lewo</translation></message>
 <message><source>向右转 90°</source><translation>90° w prawo</translation></message>
@@ -88,8 +88,7 @@
 <message><source>留白</source><translation>Zamaluj na biało</translation></message>
 <message><source>切除</source><translation>Odetnij</translation></message>
 <message><source>已单独调整</source><translation>Zmieniono ręcznie</translation></message>
-<message><source>基准线的调整，会对所有页面生效（单独调整页面除外），
-请确认？</source><translation>Te marginesy dotyczą wszystkich stron oprócz zmienionych ręcznie.</translation></message>
+<message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>Te marginesy dotyczą wszystkich stron oprócz zmienionych ręcznie.</translation></message>
 <message><source>张图片小于切割尺寸，图片将被清空，
 是否执行这个操作？</source><translation>– tyle stron zostanie pustych przy tych marginesach.
 Przyciąć mimo to?</translation></message>
@@ -98,7 +97,7 @@ Przyciąć mimo to?</translation></message>
 <message><source>左边</source><translation>Lewy</translation></message>
 <message><source>右边</source><translation>Prawy</translation></message>
 <message><source>专业裁剪已完成！</source><translation>Strony zostały przycięte.</translation></message>
-<message><source>从每一边裁去</source><translation>Odetnij z każdej strony</translation></message>
+<message><source>从每一边裁去</source><translation>Odetnij z każdego boku</translation></message>
 <message><source>从中心向外保留</source><translation>Zachowaj wokół środka</translation></message>
 <message><source>所有页面</source><translation>Wszystkie strony</translation></message>
 <message><source>仅单页</source><translation>Tylko pojedyncze</translation></message>
@@ -107,8 +106,8 @@ Przyciąć mimo to?</translation></message>
 <message><source>应用于</source><translation>Zastosuj do</translation></message>
 <message><source>一次裁剪多个页面</source><translation>Przycinanie wielu stron naraz</translation></message>
 <message><source>书籍裁叠边已完成！</source><translation>Krawędzie zostały przycięte.</translation></message>
-<message><source>左页保留宽度</source><translation>Zachowana szerokość, lewa strona</translation></message>
-<message><source>右页保留宽度</source><translation>Zachowana szerokość, prawa strona</translation></message>
+<message><source>左页保留宽度</source><translation>Szerokość lewej strony</translation></message>
+<message><source>右页保留宽度</source><translation>Szerokość prawej strony</translation></message>
 <message><source>外侧边</source><translation>Krawędzie zewnętrzne</translation></message>
 <message><source>中缝</source><translation>Środek rozkładówki</translation></message>
 <message><source>上下边</source><translation>Góra i dół</translation></message>

@@ -5,7 +5,7 @@
 <name>Skrim</name>
 <message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>Komputer jest mocno obciążony, więc automatyczne skanowanie może przeoczyć przewrócenie kartki. Sprawdź ostatnie strony i przewracaj kolejną kartkę dopiero po wykonaniu zdjęcia.</translation></message>
 <message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
-%@</source><translation>Nie udało się zapisać właśnie zrobionej strony. Sprawdź wolne miejsce na dysku, a potem zeskanuj tę stronę ponownie.
+%@</source><translation>Nie udało się zapisać właśnie zeskanowanej strony. Sprawdź wolne miejsce na dysku, a potem zeskanuj tę stronę ponownie.
 %@</translation></message>
 <message><source>未找到设备助手，暂时无法扫描。请安装 skrim-scanner 软件包；如已安装，请在终端运行：
 %@</source><translation>Skanowanie jest niedostępne, ponieważ nie znaleziono pomocnika urządzenia. Zainstaluj pakiet skrim-scanner, a jeśli jest już zainstalowany, uruchom w terminalu:

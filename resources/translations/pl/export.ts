@@ -25,7 +25,7 @@
 <message><source>CCITT Group 4（黑白）</source><translation>CCITT Group 4 (czarno-biała)</translation></message>
 <message><source>压缩方式</source><translation>Kompresja</translation></message>
 <message><source>导出前调整页面顺序</source><translation>Najpierw sprawdź kolejność stron</translation></message>
-<message><source>PDF/A（用于长期存档）</source><translation>PDF/A do długotrwałej archiwizacji</translation></message>
+<message><source>PDF/A（用于长期存档）</source><translation>PDF/A do długoterminowej archiwizacji</translation></message>
 <message><source>低（文件较小）</source><translation>Niska (mniejszy plik)</translation></message>
 <message><source>中等</source><translation>Średnia</translation></message>
 <message><source>高（细节更多）</source><translation>Wysoka (więcej szczegółów)</translation></message>

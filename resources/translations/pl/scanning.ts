@@ -8,7 +8,7 @@
 <message><source>全部删除</source><translation>Usuń wszystko</translation></message>
 <message><source>实时画面</source><translation>Obraz na żywo</translation></message>
 <message><source>扫描仪传来的图像已损坏。</source><translation>Obraz ze skanera jest uszkodzony.</translation></message>
-<message><source>刚拍摄的页面无法使用，请重新扫描该页。</source><translation>Właśnie zrobionej strony nie da się użyć. Zeskanuj ją ponownie.</translation></message>
+<message><source>刚拍摄的页面无法使用，请重新扫描该页。</source><translation>Właśnie zeskanowanej strony nie da się użyć. Zeskanuj ją ponownie.</translation></message>
 <message><source>圆角补白</source><translation>Wypełniaj zaokrąglone rogi</translation></message>
 <message><source>按文字方向自动转正</source><translation>Obracaj strony według kierunku tekstu</translation></message>
 <message><source>修补残缺的页边</source><translation>Naprawiaj uszkodzone krawędzie</translation></message>
@@ -28,7 +28,7 @@
 <message><source>曲面书籍设置</source><translation>Ustawienia trybu „Rozkładówka”</translation></message>
 <message><source>去除按书的手指</source><translation>Usuwaj palce przytrzymujące książkę</translation></message>
 <message><source>戴指套去手指</source><translation>W napalcznikach</translation></message>
-<message><source>不戴指套去手指</source><translation>Gołe palce</translation></message>
+<message><source>不戴指套去手指</source><translation>Bez napalczników</translation></message>
 <message><source>智能分页</source><translation>Dziel na strony</translation></message>
 <message><source>保留左右两页</source><translation>Zachowuj obie strony</translation></message>
 <message><source>只保留左页</source><translation>Zachowuj tylko lewą stronę</translation></message>
@@ -37,7 +37,7 @@
 <message><source>右页在前</source><translation>Najpierw prawa strona</translation></message>
 <message><source>1. 手指与纸张颜色接近时；
 2. 指甲过长或指甲油图案；
-均可能导致去手指处理出错。出现以上情况 时，请选用“戴指套去手指”</source><translation>Usuwanie gołych palców może się nie udać, gdy:
+均可能导致去手指处理出错。出现以上情况 时，请选用“戴指套去手指”</source><translation>Usuwanie palców bez napalczników może się nie udać, gdy:
 1. palce mają kolor zbliżony do papieru;
 2. paznokcie są długie lub mają wzory.
 W takich przypadkach wybierz „W napalcznikach”.</translation></message>
@@ -63,7 +63,7 @@ W takich przypadkach wybierz „W napalcznikach”.</translation></message>
 <message><source>请放置反面，再次扫描</source><translation>Odwróć kartkę i zeskanuj drugą stronę</translation></message>
 <message><source>请放置正面，进行扫描</source><translation>Połóż kartkę przednią stroną do góry i zeskanuj ją</translation></message>
 <message><source>请使用鼠标框选扫描区域</source><translation>Zaznacz myszą obszary do skanowania</translation></message>
-<message><source>对焦</source><translation>Ostrość</translation></message>
+<message><source>对焦</source><translation>Ustaw ostrość</translation></message>
 <message><source>提示音</source><translation>Sygnał dźwiękowy</translation></message>
 <message><source>曝光</source><translation>Ekspozycja</translation></message>
 <message><source>曝光：自动</source><translation>Ekspozycja: automatyczna</translation></message>

@@ -4,7 +4,7 @@
 <context>
 <name>Skrim</name>
 <message><source>应用</source><translation>Применить</translation></message>
-<message><source>以下页面（共 %ld 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation>Не удалось изменить некоторые страницы (%ld), они остались без изменений. Проверьте, читаются ли файлы и есть ли место на диске:</translation></message>
+<message><source>以下页面（共 %ld 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation>Некоторые страницы (%ld) не удалось изменить, они остались прежними. Проверьте, читаются ли файлы и есть ли место на диске:</translation></message>
 <message><source>以下页面（共 %ld 页）未能检查。请检查文件是否可读：</source><translation>Не удалось проверить некоторые страницы (%ld). Проверьте, читаются ли файлы:</translation></message>
 <message><source>无法预览此页</source><translation>Не удалось создать предпросмотр</translation></message>
 <message><source>向左转 90°</source><translation>90° влево</translation></message>
@@ -14,7 +14,7 @@
 <message><source>转 180°</source><translation>На 180°</translation></message>
 <message><source>批量旋转已完成</source><translation>Страницы повёрнуты.</translation></message>
 <message><source>批量手写擦除已完成</source><translation>Рукописный текст удалён.</translation></message>
-<message><source>同时把纸张变白</source><translation>Заодно выбелить бумагу</translation></message>
+<message><source>同时把纸张变白</source><translation>Также выбелить бумагу</translation></message>
 <message><source>背景优化</source><translation>Фон</translation></message>
 <message><source>手写内容将被擦除，印刷内容保留。此操作无法撤销，请先翻看预览。</source><translation>Рукописный текст будет удалён, печатный останется. Это действие нельзя отменить, поэтому сначала просмотрите страницы.</translation></message>
 <message><source>批量补孔已完成</source><translation>Отверстия заполнены.</translation></message>
@@ -88,10 +88,9 @@
 <message><source>留白</source><translation>Закрасить белым</translation></message>
 <message><source>切除</source><translation>Отрезать</translation></message>
 <message><source>已单独调整</source><translation>Изменено вручную</translation></message>
-<message><source>基准线的调整，会对所有页面生效（单独调整页面除外），
-请确认？</source><translation>Эти поля применяются ко всем страницам, кроме изменённых вручную.</translation></message>
+<message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>Эти поля применяются ко всем страницам, кроме изменённых вручную.</translation></message>
 <message><source>张图片小于切割尺寸，图片将被清空，
-是否执行这个操作？</source><translation>— столько страниц окажется пустыми при таких полях.
+是否执行这个操作？</source><translation>— столько страниц окажутся пустыми при таких полях.
 Всё равно обрезать?</translation></message>
 <message><source>上边</source><translation>Сверху</translation></message>
 <message><source>下边</source><translation>Снизу</translation></message>
@@ -107,13 +106,13 @@
 <message><source>应用于</source><translation>Применить к</translation></message>
 <message><source>一次裁剪多个页面</source><translation>Обрезка нескольких страниц сразу</translation></message>
 <message><source>书籍裁叠边已完成！</source><translation>Края подрезаны.</translation></message>
-<message><source>左页保留宽度</source><translation>Оставляемая ширина, левая страница</translation></message>
-<message><source>右页保留宽度</source><translation>Оставляемая ширина, правая страница</translation></message>
+<message><source>左页保留宽度</source><translation>Ширина левой страницы</translation></message>
+<message><source>右页保留宽度</source><translation>Ширина правой страницы</translation></message>
 <message><source>外侧边</source><translation>Внешние края</translation></message>
 <message><source>中缝</source><translation>Середина разворота</translation></message>
 <message><source>上下边</source><translation>Верх и низ</translation></message>
 <message><source>修齐书籍左右页的边缘</source><translation>Подрезка краёв разворота</translation></message>
-<message><source>所选取目标中不存在曲面书籍文件，请重试！</source><translation>В выбранном нет страниц разворота. Отметьте левую и правую страницы разворота и повторите попытку.</translation></message>
+<message><source>所选取目标中不存在曲面书籍文件，请重试！</source><translation>Среди выбранных нет страниц разворота. Отметьте левую и правую страницы разворота и повторите попытку.</translation></message>
 <message><source>批量调整色彩已完成</source><translation>Цветовой режим изменён.</translation></message>
 <message><source>批量调整画质已完成</source><translation>Качество изменено.</translation></message>
 <message><source>调整幅度</source><translation>Коррекция</translation></message>

@@ -25,7 +25,7 @@
 <message><source>CCITT Group 4（黑白）</source><translation>CCITT Group 4 (чёрно-белый)</translation></message>
 <message><source>压缩方式</source><translation>Сжатие</translation></message>
 <message><source>导出前调整页面顺序</source><translation>Сначала проверить порядок страниц</translation></message>
-<message><source>PDF/A（用于长期存档）</source><translation>PDF/A для долговременного архивного хранения</translation></message>
+<message><source>PDF/A（用于长期存档）</source><translation>PDF/A для долговременного хранения</translation></message>
 <message><source>低（文件较小）</source><translation>Низкое (файл меньше)</translation></message>
 <message><source>中等</source><translation>Среднее</translation></message>
 <message><source>高（细节更多）</source><translation>Высокое (больше деталей)</translation></message>

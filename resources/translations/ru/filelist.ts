@@ -13,7 +13,7 @@
 <message><source>正在处理此页</source><translation>Страница обрабатывается</translation></message>
 <message><source>处理完成后会自动显示。</source><translation>Она появится здесь, как только будет готова.</translation></message>
 <message><source>此页未能保存</source><translation>Не удалось сохранить страницу</translation></message>
-<message><source>拍摄的原图已保留。请点击该行的保存按钮重试。</source><translation>Её снимок сохранён. Нажмите кнопку сохранения в её строке, чтобы повторить попытку.</translation></message>
+<message><source>拍摄的原图已保留。请点击该行的保存按钮重试。</source><translation>Её исходный снимок не потерян. Нажмите кнопку сохранения в её строке, чтобы повторить попытку.</translation></message>
 <message><source>无法显示此页</source><translation>Не удаётся показать страницу</translation></message>
 <message><source>文件可能已损坏。请重新扫描或删除此页。</source><translation>Возможно, её файл повреждён. Отсканируйте страницу ещё раз или удалите её.</translation></message>
 <message><source>自适应</source><translation>По размеру</translation></message>

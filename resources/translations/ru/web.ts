@@ -92,7 +92,7 @@
 <message><source>查看账号信息</source><translation>Посмотреть учётную запись</translation></message>
 <message><source>登录账号</source><translation>Войти в учётную запись</translation></message>
 <message><source>未登录</source><translation>Вход не выполнен</translation></message>
-<message><source>如何扫描书籍+其他教程</source><translation>Как сканировать книги и другие уроки</translation></message>
+<message><source>如何扫描书籍+其他教程</source><translation>Сканирование книг и другие уроки</translation></message>
 <message><source>官方教程</source><translation>Уроки</translation></message>
 <message><source>%@ (点击 %ld 次消失)</source><translation>%@ (осталось нажатий: %ld)</translation></message>
 <message><source>公式识别</source><translation>Формулы</translation></message>

@@ -16,7 +16,7 @@
 <message><source>批量手写擦除已完成</source><translation>Đã xóa chữ viết tay.</translation></message>
 <message><source>同时把纸张变白</source><translation>Đồng thời làm trắng giấy</translation></message>
 <message><source>背景优化</source><translation>Nền</translation></message>
-<message><source>手写内容将被擦除，印刷内容保留。此操作无法撤销，请先翻看预览。</source><translation>Chữ viết tay sẽ bị xóa, chữ in được giữ lại. Không thể hoàn tác thao tác này, vì vậy hãy xem kỹ phần xem trước rồi mới áp dụng.</translation></message>
+<message><source>手写内容将被擦除，印刷内容保留。此操作无法撤销，请先翻看预览。</source><translation>Chữ viết tay sẽ bị xóa, chữ in được giữ lại. Không thể hoàn tác thao tác này, vì vậy hãy kiểm tra kỹ các bản xem trước rồi mới áp dụng.</translation></message>
 <message><source>批量补孔已完成</source><translation>Đã lấp các lỗ.</translation></message>
 <message><source>最小</source><translation>Nhỏ nhất</translation></message>
 <message><source>最大</source><translation>Lớn nhất</translation></message>
@@ -88,8 +88,7 @@
 <message><source>留白</source><translation>Tô trắng</translation></message>
 <message><source>切除</source><translation>Cắt bỏ</translation></message>
 <message><source>已单独调整</source><translation>Đã chỉnh riêng</translation></message>
-<message><source>基准线的调整，会对所有页面生效（单独调整页面除外），
-请确认？</source><translation>Các lề này áp dụng cho tất cả các trang, trừ những trang đã chỉnh riêng.</translation></message>
+<message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>Các lề này áp dụng cho tất cả các trang, trừ những trang đã chỉnh riêng.</translation></message>
 <message><source>张图片小于切割尺寸，图片将被清空，
 是否执行这个操作？</source><translation>trang sẽ trống hoàn toàn với các lề này.
 Vẫn cắt?</translation></message>
@@ -107,8 +106,8 @@ Vẫn cắt?</translation></message>
 <message><source>应用于</source><translation>Áp dụng cho</translation></message>
 <message><source>一次裁剪多个页面</source><translation>Cắt nhiều trang cùng lúc</translation></message>
 <message><source>书籍裁叠边已完成！</source><translation>Đã cắt mép.</translation></message>
-<message><source>左页保留宽度</source><translation>Chiều rộng giữ lại, trang trái</translation></message>
-<message><source>右页保留宽度</source><translation>Chiều rộng giữ lại, trang phải</translation></message>
+<message><source>左页保留宽度</source><translation>Chiều rộng trang trái</translation></message>
+<message><source>右页保留宽度</source><translation>Chiều rộng trang phải</translation></message>
 <message><source>外侧边</source><translation>Mép ngoài</translation></message>
 <message><source>中缝</source><translation>Đường giữa hai trang</translation></message>
 <message><source>上下边</source><translation>Trên và dưới</translation></message>

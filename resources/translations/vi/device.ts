@@ -3,7 +3,7 @@
 <TS version="2.1" language="vi" sourcelanguage="zh_CN">
 <context>
 <name>Skrim</name>
-<message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>Máy tính đang bận nên chế độ quét tự động có thể bỏ lỡ lần lật trang. Hãy kiểm tra mấy trang cuối và chỉ lật trang sau khi mỗi lần chụp xong.</translation></message>
+<message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>Máy tính đang bận nên chế độ quét tự động có thể bỏ lỡ lần lật trang. Hãy kiểm tra các trang cuối và chỉ lật sang trang tiếp theo khi đã chụp xong.</translation></message>
 <message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
 %@</source><translation>Không thể lưu trang vừa chụp. Hãy kiểm tra dung lượng trống trên ổ đĩa rồi quét lại trang đó.
 %@</translation></message>

@@ -36,7 +36,7 @@
 <message><source>视频尺寸：</source><translation>Kích thước video:</translation></message>
 <message><source>文件大小：</source><translation>Dung lượng tệp:</translation></message>
 <message><source>创建时间：</source><translation>Ngày tạo:</translation></message>
-<message><source>修改时间：</source><translation>Ngày sửa:</translation></message>
+<message><source>修改时间：</source><translation>Ngày sửa đổi:</translation></message>
 <message><source>重试</source><translation>Thử lại</translation></message>
 <message><source>重新扫描并替换当前文件</source><translation>Quét lại và thay thế trang này</translation></message>
 <message><source>在此文件之前进行插入扫描</source><translation>Chèn trang trước trang này</translation></message>

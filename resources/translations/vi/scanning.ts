@@ -28,7 +28,7 @@
 <message><source>曲面书籍设置</source><translation>Cài đặt chế độ Sách mở</translation></message>
 <message><source>去除按书的手指</source><translation>Xóa ngón tay giữ sách</translation></message>
 <message><source>戴指套去手指</source><translation>Có đeo bao ngón tay</translation></message>
-<message><source>不戴指套去手指</source><translation>Ngón tay trần</translation></message>
+<message><source>不戴指套去手指</source><translation>Không đeo bao ngón tay</translation></message>
 <message><source>智能分页</source><translation>Tách thành từng trang</translation></message>
 <message><source>保留左右两页</source><translation>Giữ cả hai trang</translation></message>
 <message><source>只保留左页</source><translation>Chỉ giữ trang trái</translation></message>
@@ -37,7 +37,7 @@
 <message><source>右页在前</source><translation>Trang phải trước</translation></message>
 <message><source>1. 手指与纸张颜色接近时；
 2. 指甲过长或指甲油图案；
-均可能导致去手指处理出错。出现以上情况 时，请选用“戴指套去手指”</source><translation>Việc xóa ngón tay trần có thể sai khi:
+均可能导致去手指处理出错。出现以上情况 时，请选用“戴指套去手指”</source><translation>Việc xóa ngón tay không đeo bao có thể không chính xác khi:
 1. màu ngón tay gần giống màu giấy;
 2. móng tay dài hoặc có sơn hoa văn.
 Khi đó, hãy chọn “Có đeo bao ngón tay”.</translation></message>
@@ -77,7 +77,7 @@ Khi đó, hãy chọn “Có đeo bao ngón tay”.</translation></message>
 <message><source>向左旋转</source><translation>Xoay trái</translation></message>
 <message><source>向右旋转</source><translation>Xoay phải</translation></message>
 <message><source>自动检测翻页</source><translation>Quét khi lật trang</translation></message>
-<message><source>扫描仪没有传来刚拍摄的图像。请检查 USB 连接和最后几页，然后重新扫描缺少的页面。</source><translation>Máy quét không gửi ảnh vừa chụp. Hãy kiểm tra cáp USB và mấy trang cuối, rồi quét lại trang bị thiếu.</translation></message>
+<message><source>扫描仪没有传来刚拍摄的图像。请检查 USB 连接和最后几页，然后重新扫描缺少的页面。</source><translation>Máy quét không gửi ảnh vừa chụp. Hãy kiểm tra cáp USB và các trang cuối, rồi quét lại trang bị thiếu.</translation></message>
 <message><source>正在等待扫描仪的画面。如果一直没有出现，请重新插拔 USB 线。</source><translation>Đang chờ hình ảnh từ máy quét. Nếu vẫn không thấy, hãy rút cáp USB ra và cắm lại.</translation></message>
 <message><source>已扫描</source><translation>Đã quét</translation></message>
 <message><source>已处理</source><translation>Đã xử lý</translation></message>

@@ -101,6 +101,6 @@
 <message><source>退出</source><translation>Thoát</translation></message>
 <message><source>正在卸载引擎...</source><translation>Đang dừng nhận dạng văn bản…</translation></message>
 <message><source>其他错误：%d。未能保存的页面已在列表中标出。</source><translation>Số lỗi khác: %d. Các trang không lưu được đã được đánh dấu trong danh sách.</translation></message>
-<message><source>软件已在运行。</source><translation>Skrim Scanner đang chạy rồi.</translation></message>
+<message><source>软件已在运行。</source><translation>Skrim Scanner đã được mở.</translation></message>
 </context>
 </TS>

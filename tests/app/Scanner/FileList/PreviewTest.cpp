@@ -5,6 +5,7 @@
 #include "tests/app/Scanner/FileList/FileListFixture.h"
 
 #include <QWheelEvent>
+#include <sys/stat.h>
 
 namespace skrim::test {
 namespace {
@@ -116,14 +117,26 @@ TEST(Preview, AnUndecodablePageShowsNothingAndHasNoBackupAndNoEdit)
     EXPECT_EQ(fileBytes(app.preview().backupPath()), fileBytes(app.list().at(0)->filePath));
     const QRect shown = app.preview().pictureRect();
 
-    makeFile(app.list().at(1)->filePath, "not a picture");
+    // Nor does a FIFO or an endless device in the page's place hold up the pages after it.
+    const QString page = app.list().at(1)->filePath;
+    const std::function<void()> damages[] = {
+        [&] { makeFile(page, "not a picture"); },
+        [&] { ASSERT_TRUE(QFile::remove(page) && mkfifo(qPrintable(page), 0600) == 0); },
+        [&] { ASSERT_TRUE(QFile::remove(page) && QFile::link("/dev/zero", page)); },
+    };
+    for (const auto& damage : damages) {
+        damage();
+        app.clickRow(2);
+        EXPECT_EQ(app.previewedNumber(), 3);
+        app.clickRow(1);
+        EXPECT_EQ(app.previewedNumber(), 0);
+        EXPECT_EQ(app.preview().grab(shown).toImage().pixelColor(8, 8), QColor("#F0F0F0"));
+        EXPECT_TRUE(findShown("previewNotice"));
+        EXPECT_FALSE(findShown("printerBtn")->isEnabled());
+        EXPECT_EQ(app.preview().backupPath(), "");
+    }
     app.clickRow(2);
-    app.clickRow(1);
-    EXPECT_EQ(app.previewedNumber(), 0);
-    EXPECT_EQ(app.preview().grab(shown).toImage().pixelColor(8, 8), QColor("#F0F0F0"));
-    EXPECT_TRUE(findShown("previewNotice"));
-    EXPECT_FALSE(findShown("printerBtn")->isEnabled());
-    EXPECT_EQ(app.preview().backupPath(), "");
+    EXPECT_EQ(app.previewedNumber(), 3);
 }
 
 /// Puts page 25 in the place of the picture.
