@@ -437,9 +437,14 @@ bool writeXmlValue(QXmlStreamWriter& xml, const QVariant& value, int depth)
     case Kind::Real:
         xml.writeTextElement("real", QString::number(value.toDouble(), 'g', 17));
         return true;
-    case Kind::Date:
-        xml.writeTextElement("date", value.toDateTime().toUTC().toString("yyyy-MM-dd'T'HH:mm:ss'Z'"));
+    case Kind::Date: {
+        // The XML form's dates have years of four digits.
+        const QDateTime date = value.toDateTime().toUTC();
+        if (date.date().year() < 1 || date.date().year() > 9999)
+            return false;
+        xml.writeTextElement("date", date.toString("yyyy-MM-dd'T'HH:mm:ss'Z'"));
         return true;
+    }
     case Kind::Data:
         xml.writeTextElement("data", QString::fromLatin1(value.toByteArray().toBase64()));
         return true;

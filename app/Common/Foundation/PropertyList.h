@@ -15,8 +15,8 @@ namespace skrim {
 /// The root value of either form; nothing when the bytes are neither or are damaged.
 std::optional<QVariant> readPropertyList(QByteArrayView data);
 
-/// Nothing when a value has no property-list form (a null, an invalid value, a number that is not finite, a map key
-/// that is not a text).
+/// Nothing when a value has no property-list form (a null, an invalid value, a number that is not finite, a date
+/// more than some 30000 years from 2001, or in the XML form beyond the year 9999).
 std::optional<QByteArray> binaryPropertyList(const QVariant& root);
 std::optional<QString> xmlPropertyList(const QVariant& root);
 

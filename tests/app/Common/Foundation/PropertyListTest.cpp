@@ -125,6 +125,9 @@ TEST(PropertyLists, WriteBothFormsAndReadThemBack)
     for (const QVariant& unwritable :
          {QVariant(), QVariant::fromValue(nullptr), QVariant(std::nan("")), QVariant(QPoint())})
         EXPECT_FALSE(binaryPropertyList(QVariantList{unwritable}) || xmlPropertyList(QVariantList{unwritable}));
+    const QDateTime farAhead(QDate(21001, 10, 3), QTime(11, 4), QTimeZone::utc());
+    EXPECT_TRUE(binaryPropertyList(QVariantList{farAhead}));
+    EXPECT_FALSE(xmlPropertyList(QVariantList{farAhead}));
 }
 
 QByteArray binaryWith(const QByteArray& objects, const QByteArray& offsets, int objectCount, int tableOffset)
