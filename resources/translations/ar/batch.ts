@@ -13,10 +13,10 @@
 <message><source>左右镜像</source><translation>قلب أفقي</translation></message>
 <message><source>转 180°</source><translation>180°</translation></message>
 <message><source>批量旋转已完成</source><translation>تم تدوير الصفحات.</translation></message>
-<message><source>批量手写擦除已完成</source><translation>تم مسح الكتابة اليدوية.</translation></message>
+<message><source>批量手写擦除已完成</source><translation>تم محو الكتابة اليدوية.</translation></message>
 <message><source>同时把纸张变白</source><translation>تبييض الورق أيضًا</translation></message>
 <message><source>背景优化</source><translation>الخلفية</translation></message>
-<message><source>手写内容将被擦除，印刷内容保留。此操作无法撤销，请先翻看预览。</source><translation>تُمسح الكتابة اليدوية ويُحتفظ بالنص المطبوع. لا يمكن التراجع عن ذلك، فراجع المعاينات أولًا.</translation></message>
+<message><source>手写内容将被擦除，印刷内容保留。此操作无法撤销，请先翻看预览。</source><translation>تُمحى الكتابة اليدوية ويُحتفظ بالنص المطبوع. لا يمكن التراجع عن ذلك، فراجع المعاينات أولًا.</translation></message>
 <message><source>批量补孔已完成</source><translation>تم ملء الثقوب.</translation></message>
 <message><source>最小</source><translation>الأصغر</translation></message>
 <message><source>最大</source><translation>الأكبر</translation></message>
@@ -30,7 +30,7 @@
 <message><source>批量调整大小已完成</source><translation>تم تغيير حجم الصفحات.</translation></message>
 <message><source>像素尺寸</source><translation>الحجم بالبكسل</translation></message>
 <message><source>质量越低，文件越小。</source><translation>الجودة الأقل تعطي ملفات أصغر.</translation></message>
-<message><source>第一页：%@ → %@</source><translation>الصفحة الأولى: %@ ← %@</translation></message>
+<message><source>第一页：%@ → %@</source><translation>الصفحة الأولى: ⁦%@⁩ ← ⁦%@⁩</translation></message>
 <message><source>批量重命名已完成</source><translation>تمت إعادة تسمية الصفحات.</translation></message>
 <message><source>前缀</source><translation>البادئة</translation></message>
 <message><source>起始编号</source><translation>البدء من</translation></message>
@@ -88,7 +88,7 @@
 <message><source>留白</source><translation>طلاء بالأبيض</translation></message>
 <message><source>切除</source><translation>قص</translation></message>
 <message><source>已单独调整</source><translation>مضبوطة يدويًا</translation></message>
-<message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>تنطبق هذه الهوامش على جميع الصفحات باستثناء التي ضبطتها يدويًا.</translation></message>
+<message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>تنطبق هذه الهوامش على جميع الصفحات باستثناء الصفحات التي ضبطتها يدويًا.</translation></message>
 <message numerus="yes"><source>%n 张图片小于切割尺寸，图片将被清空，
 是否执行这个操作？</source><translation><numerusform>ستصبح الصفحات فارغة بهذه الهوامش.
 هل تريد القص رغم ذلك؟</numerusform><numerusform>ستصبح صفحة واحدة فارغة بهذه الهوامش.
@@ -117,11 +117,11 @@
 <message><source>中缝</source><translation>هامش التجليد</translation></message>
 <message><source>上下边</source><translation>الأعلى والأسفل</translation></message>
 <message><source>修齐书籍左右页的边缘</source><translation>تشذيب حواف الصفحتين المتقابلتين</translation></message>
-<message><source>所选取目标中不存在曲面书籍文件，请重试！</source><translation>لا توجد صفحات متقابلة في التحديد. حدد الصفحتين اليسرى واليمنى من الصفحتين المتقابلتين، ثم أعد المحاولة.</translation></message>
+<message><source>所选取目标中不存在曲面书籍文件，请重试！</source><translation>لا توجد صفحات متقابلة في التحديد. حدد الصفحة اليسرى والصفحة اليمنى من الصفحتين المتقابلتين معًا، ثم أعد المحاولة.</translation></message>
 <message><source>批量调整色彩已完成</source><translation>تم تغيير وضع الألوان.</translation></message>
 <message><source>批量调整画质已完成</source><translation>تم ضبط الجودة.</translation></message>
 <message><source>调整幅度</source><translation>التعديلات</translation></message>
 <message><source>调整从每一页现在的样子开始；0 表示不变。</source><translation>تبدأ هذه من كل صفحة كما هي الآن؛ والقيمة 0 لا تغيّر شيئًا.</translation></message>
-<message><source>色彩从原始页面重新生成，之前的裁剪、旋转等修改不会保留。</source><translation>يُعاد إنشاء اللون من الصفحة الأصلية، لذا يُلغى ما سبقه من تعديلات مثل الاقتصاص.</translation></message>
+<message><source>色彩从原始页面重新生成，之前的裁剪、旋转等修改不会保留。</source><translation>يُعاد إنشاء الألوان من الصفحة الأصلية، لذا تُلغى التعديلات السابقة مثل الاقتصاص.</translation></message>
 </context>
 </TS>

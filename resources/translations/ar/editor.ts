@@ -25,7 +25,7 @@
 <message><source>未能保存更改，页面保持原样。</source><translation>تعذّر حفظ التغيير. الصفحة كما كانت.</translation></message>
 <message><source>未能保存全部更改。</source><translation>تعذّر حفظ التغيير كاملًا.</translation></message>
 <message><source>未能应用此更改。</source><translation>تعذّر تطبيق هذا التغيير.</translation></message>
-<message><source>无法还原此页，文件保持不变。</source><translation>تعذّرت إعادة تعيين هذه الصفحة. ملفها لم يتغير.</translation></message>
+<message><source>无法还原此页，文件保持不变。</source><translation>تعذّرت إعادة تعيين هذه الصفحة. لم يتغير ملفها.</translation></message>
 <message><source>找不到此页的备份。</source><translation>لا توجد نسخة احتياطية منها.</translation></message>
 <message><source>放弃所有更改？</source><translation>هل تريد تجاهل كل التغييرات على هذه الصفحة؟</translation></message>
 <message><source>留白，页面大小不变</source><translation>تركه فارغًا</translation></message>

@@ -5,9 +5,9 @@
 <name>Skrim</name>
 <message><source>导出不完整。</source><translation>التصدير غير مكتمل.</translation></message>
 <message><source>未能导出。</source><translation>لم يُصدَّر شيء.</translation></message>
-<message><source>以下页面尚未保存或文件已不存在，未被导出：</source><translation>هذه الصفحات لم تُحفظ بعد، أو ملفاتها مفقودة، فاستُبعدت:</translation></message>
-<message><source>以下页面已丢失或损坏，未被导出：</source><translation>هذه الصفحات مفقودة أو تالفة، فاستُبعدت:</translation></message>
-<message><source>以下文件无法写入，请检查磁盘空间和文件夹权限：</source><translation>تعذّرت كتابة هذه الملفات. تأكد من وجود مساحة حرة على القرص ومن أنه يحق لك الكتابة في المجلد:</translation></message>
+<message><source>以下页面尚未保存或文件已不存在，未被导出：</source><translation>لم تُحفظ الصفحات التالية بعد أو فُقدت ملفاتها، فاستُبعدت:</translation></message>
+<message><source>以下页面已丢失或损坏，未被导出：</source><translation>الصفحات التالية مفقودة أو تالفة، فاستُبعدت:</translation></message>
+<message><source>以下文件无法写入，请检查磁盘空间和文件夹权限：</source><translation>تعذّرت كتابة الملفات التالية. تأكد من وجود مساحة حرة على القرص ومن أنه يحق لك الكتابة في المجلد:</translation></message>
 <message><source>导出为 %@</source><translation>تصدير بصيغة %@</translation></message>
 <message><source>导出…</source><translation>تصدير…</translation></message>
 <message><source>合并为一个文件</source><translation>كل الصفحات في ملف واحد</translation></message>
@@ -19,7 +19,7 @@
 <message><source>彩色</source><translation>ملوّن</translation></message>
 <message><source>灰度</source><translation>تدرّج رمادي</translation></message>
 <message><source>颜色</source><translation>ملوّن</translation></message>
-<message><source>不压缩</source><translation>بلا</translation></message>
+<message><source>不压缩</source><translation>بلا ضغط</translation></message>
 <message><source>JPEG（文件较小）</source><translation>JPEG (ملف أصغر)</translation></message>
 <message><source>LZW（无损）</source><translation>LZW (بلا فقد)</translation></message>
 <message><source>CCITT Group 4（黑白）</source><translation>CCITT Group 4 (أبيض وأسود)</translation></message>

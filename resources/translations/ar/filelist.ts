@@ -61,7 +61,7 @@
 <message><source>重命名</source><translation>إعادة تسمية</translation></message>
 <message><source>补孔</source><translation>ملء الثقوب</translation></message>
 <message><source>大小</source><translation>الحجم</translation></message>
-<message><source>擦除笔迹</source><translation>مسح الحبر</translation></message>
+<message><source>擦除笔迹</source><translation>محو الكتابة اليدوية</translation></message>
 <message><source>打印</source><translation>طباعة</translation></message>
 <message><source>可搜索PDF</source><translation>PDF قابل للبحث</translation></message>
 <message><source>文本</source><translation>نص</translation></message>

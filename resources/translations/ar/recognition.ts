@@ -19,14 +19,14 @@
 <message><source>已完成（部分错误）</source><translation>تمت، لكنها غير مكتملة</translation></message>
 <message><source>识别错误</source><translation>فشل التعرف</translation></message>
 <message><source>识别失败：%@</source><translation>تعذّر التعرف على النص: %@</translation></message>
-<message><source>无法载入识别语言“%@”，请检查其语言包是否已安装。</source><translation>تعذّر تحميل اللغة «%@». تأكد من أن حزمتها مثبتة.</translation></message>
+<message><source>无法载入识别语言“%@”，请检查其语言包是否已安装。</source><translation>تعذّر تحميل اللغة «⁦%@⁩». تأكد من أن حزمتها مثبتة.</translation></message>
 <message><source>文字识别服务意外退出，请重试。</source><translation>توقف التعرف على النص بشكل غير متوقع. يُرجى المحاولة مرة أخرى.</translation></message>
 <message><source>取消此任务</source><translation>إلغاء هذه المهمة</translation></message>
 <message><source>取消全部任务</source><translation>إلغاء كل المهام</translation></message>
 <message><source>在后台继续</source><translation>المتابعة في الخلفية</translation></message>
 <message><source>后台任务</source><translation>مهام الخلفية</translation></message>
 <message><source>无后台任务</source><translation>لا توجد مهام في الخلفية</translation></message>
-<message><source>将页面导出为 Word、Excel、文本或可搜索PDF时，可在此查看进度。</source><translation>تظهر هنا عمليات التصدير إلى Word أو Excel أو نص أو PDF قابل للبحث وتقدّمها.</translation></message>
+<message><source>将页面导出为 Word、Excel、文本或可搜索PDF时，可在此查看进度。</source><translation>يظهر هنا تقدّم التصدير إلى Word أو Excel أو نص أو PDF قابل للبحث.</translation></message>
 <message><source>网络不可用，请检查网络连接后再识别。</source><translation>لا يوجد اتصال بالشبكة. تحقق منه وأعد المحاولة.</translation></message>
 <message><source>有公式未能识别，请重新框选后再试。</source><translation>تعذّر التعرف على معادلة. حددها من جديد وأعد المحاولة.</translation></message>
 <message><source>无任务</source><translation>لا توجد مهام</translation></message>
@@ -49,6 +49,6 @@
 <message><source>与扫描页面相同</source><translation>كما مُسحت</translation></message>
 <message><source>自动转正页面方向</source><translation>تعديل اتجاه الصفحات</translation></message>
 <message><source>校正倾斜的文字</source><translation>تقويم النص المائل</translation></message>
-<message><source>识别前处理</source><translation>قبل التعرف</translation></message>
+<message><source>识别前处理</source><translation>المعالجة قبل التعرف</translation></message>
 </context>
 </TS>

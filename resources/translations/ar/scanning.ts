@@ -42,7 +42,7 @@
 2. تكون أظافرك طويلة أو مزخرفة.
 في هذه الحالات، اختر «مع أغطية الأصابع».</translation></message>
 <message><source>下次不再提示</source><translation>عدم الإظهار مرة أخرى</translation></message>
-<message><source>选择要保留的页面</source><translation>اختر الصفحة التي تبقى</translation></message>
+<message><source>选择要保留的页面</source><translation>اختر الصفحة التي تريد الإبقاء عليها</translation></message>
 <message><source>两页保留为一张图片</source><translation>الإبقاء على الصفحتين كصورة واحدة</translation></message>
 <message><source>刚才扫描了两页，而要替换的只有一页。</source><translation>لقد مسحت صفحتين، لكن صفحة واحدة فقط ستُستبدل.</translation></message>
 <message><source>复制所选</source><translation>نسخ المحدد</translation></message>

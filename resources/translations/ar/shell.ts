@@ -10,13 +10,13 @@
 <message><source>减小</source><translation>إنقاص</translation></message>
 <message><source>增大</source><translation>زيادة</translation></message>
 <message><source>扫描仪已连接</source><translation>الماسح الضوئي متصل</translation></message>
-<message><source>%@ 已连接</source><translation>%@ متصل</translation></message>
+<message><source>%@ 已连接</source><translation>⁦%@⁩ متصل</translation></message>
 <message><source>无法识别扫描仪的型号</source><translation>لم يُتعرَّف على الماسح الضوئي</translation></message>
 <message><source>请重新插拔 USB 线；若仍无法识别，请更新软件。</source><translation>افصل الماسح الضوئي ثم أعد توصيله. إن لم ينفع ذلك، فحدّث هذا التطبيق.</translation></message>
 <message><source>未连接扫描仪</source><translation>لا يوجد ماسح ضوئي متصل</translation></message>
 <message><source>请用 USB 线连接扫描仪并打开电源。</source><translation>وصّل كبل USB الخاص بالماسح الضوئي وشغّله.</translation></message>
 <message><source>扫描文件</source><translation>الصفحات</translation></message>
-<message><source>展台视频</source><translation>الفيديوهات</translation></message>
+<message><source>展台视频</source><translation>مقاطع الفيديو</translation></message>
 <message><source>设置</source><translation>الإعدادات</translation></message>
 <message><source>把书籍和文件变成平整、清晰的电子文档。</source><translation>حوّل الكتب والأوراق إلى صفحات رقمية مسطحة ونظيفة.</translation></message>
 <message><source>扫描仪</source><translation>الماسح الضوئي</translation></message>
@@ -101,6 +101,6 @@
 <message><source>退出</source><translation>خروج</translation></message>
 <message><source>正在卸载引擎...</source><translation>جارٍ إيقاف التعرف على النص…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>لا أخطاء أخرى.</numerusform><numerusform>خطأ آخر واحد. الصفحات التي تعذّر حفظها معلَّمة في القائمة.</numerusform><numerusform>خطآن آخران. الصفحات التي تعذّر حفظها معلَّمة في القائمة.</numerusform><numerusform>%n أخطاء أخرى. الصفحات التي تعذّر حفظها معلَّمة في القائمة.</numerusform><numerusform>%n خطأً آخر. الصفحات التي تعذّر حفظها معلَّمة في القائمة.</numerusform><numerusform>%n خطأ آخر. الصفحات التي تعذّر حفظها معلَّمة في القائمة.</numerusform></translation></message>
-<message><source>软件已在运行。</source><translation>Skrim Scanner قيد التشغيل بالفعل.</translation></message>
+<message><source>软件已在运行。</source><translation>⁦Skrim Scanner⁩ قيد التشغيل بالفعل.</translation></message>
 </context>
 </TS>

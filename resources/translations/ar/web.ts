@@ -16,7 +16,7 @@
 <message><source>下载的固件与校验值不符，可能已损坏或被篡改。扫描仪未作更改。</source><translation>الملف المنزَّل لا يطابق مجموعه الاختباري: إنه تالف أو تم العبث به. لم يتغير شيء في الماسح الضوئي.</translation></message>
 <message><source>扫描仪已断开，未写入固件。请重新连接后再试。</source><translation>انقطع اتصال الماسح الضوئي، فلم يُكتب شيء. وصّله وأعد المحاولة.</translation></message>
 <message><source>扫描仪没有接受新固件。请检查 USB 连接后再试。</source><translation>لم يقبل الماسح الضوئي البرنامج الثابت الجديد. تحقق من كبل USB وأعد المحاولة.</translation></message>
-<message><source>固件已写入，但扫描仪尚未重新连接。请关闭扫描仪电源后再打开。</source><translation>كُتب البرنامج الثابت، لكن الماسح الضوئي لم يعد للاتصال. أطفئه ثم شغّله مرة أخرى.</translation></message>
+<message><source>固件已写入，但扫描仪尚未重新连接。请关闭扫描仪电源后再打开。</source><translation>كُتب البرنامج الثابت، لكن الماسح الضوئي لم يتصل من جديد. أطفئه ثم شغّله مرة أخرى.</translation></message>
 <message><source>固件更新完成，当前版本：%@</source><translation>تم تحديث البرنامج الثابت. يعمل الماسح الضوئي الآن بالإصدار ⁦%@⁩.</translation></message>
 <message><source>未设置</source><translation>غير معيّن</translation></message>
 <message><source>未保存：请输入以 https:// 开头的地址。</source><translation>لم يُحفظ: أدخل عنوانًا يبدأ بـ https://</translation></message>
@@ -105,7 +105,7 @@
 <message><source>任务</source><translation>مهمة</translation></message>
 <message><source>正在进行公式识别</source><translation>جارٍ التعرف على المعادلات</translation></message>
 <message><source>框选公式</source><translation>تحديد المعادلات</translation></message>
-<message><source>在每个公式周围拖出一个框，最多 %d 个。框内的图片将发送到识别服务。</source><translation>اسحب إطارًا حول كل معادلة، حتى %d. تُرسَل الصور داخل الإطارات إلى خدمة التعرف.</translation></message>
+<message><source>在每个公式周围拖出一个框，最多 %d 个。框内的图片将发送到识别服务。</source><translation>اسحب إطارًا حول كل معادلة (%d كحد أقصى). تُرسَل الصور داخل الإطارات إلى خدمة التعرف.</translation></message>
 <message><source>已框选：%d / %d</source><translation>الإطارات: %d من %d</translation></message>
 <message><source>结果是一个 Word 文档，完成后自动打开。请另存该文档：退出软件时它会被删除。</source><translation>تُفتح النتيجة كمستند Word. احفظ نسخة منها، فهي تُحذف عند الخروج.</translation></message>
 <message><source>账号</source><translation>الحساب</translation></message>

@@ -17,7 +17,7 @@
 <message><source>同时把纸张变白</source><translation>用紙も白くする</translation></message>
 <message><source>背景优化</source><translation>背景</translation></message>
 <message><source>手写内容将被擦除，印刷内容保留。此操作无法撤销，请先翻看预览。</source><translation>手書き文字を消去し、印刷された文字は残します。元に戻せないため、先にプレビューを確認してください。</translation></message>
-<message><source>批量补孔已完成</source><translation>穴を埋めました。</translation></message>
+<message><source>批量补孔已完成</source><translation>パンチ穴を除去しました。</translation></message>
 <message><source>最小</source><translation>最小</translation></message>
 <message><source>最大</source><translation>最大</translation></message>
 <message><source>孔的直径</source><translation>穴の直径</translation></message>
@@ -80,17 +80,17 @@
 <message><source>斜向</source><translation>斜め</translation></message>
 <message><source>平放</source><translation>水平</translation></message>
 <message><source>裁剪框</source><translation>切り抜き枠</translation></message>
-<message><source>我知道了</source><translation>了解</translation></message>
+<message><source>我知道了</source><translation>わかりました</translation></message>
 <message><source>拖动标尺上的游标或输入数值来设定基准线，它对所有页面生效。</source><translation>ルーラーのマーカーをドラッグするか数値を入力して、すべてのページの余白を設定します。</translation></message>
 <message><source>在页面上拖动虚线，只调整这一页。此后它不再跟随基准线。</source><translation>ページ上の破線をドラッグすると、そのページだけを調整できます。以後、そのページは独自の余白を保ちます。</translation></message>
 <message><source>应用之前请先翻看各页：此操作无法撤销。</source><translation>切り取りは元に戻せないため、適用する前にページを確認してください。</translation></message>
 <message><source>观看视频教程</source><translation>チュートリアル動画を見る</translation></message>
-<message><source>留白</source><translation>白で塗る</translation></message>
+<message><source>留白</source><translation>白で塗りつぶす</translation></message>
 <message><source>切除</source><translation>切り取る</translation></message>
 <message><source>已单独调整</source><translation>手動で調整済み</translation></message>
 <message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>この余白は、手動で調整したページを除くすべてのページに適用されます。</translation></message>
 <message numerus="yes"><source>%n 张图片小于切割尺寸，图片将被清空，
-是否执行这个操作？</source><translation><numerusform>%n ページがこの余白では空になります。
+是否执行这个操作？</source><translation><numerusform>この余白では %n ページが空白になります。
 それでも切り取りますか？</numerusform></translation></message>
 <message><source>上边</source><translation>上</translation></message>
 <message><source>下边</source><translation>下</translation></message>

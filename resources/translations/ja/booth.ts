@@ -31,10 +31,10 @@
 <message><source>截图导出为 PDF</source><translation>スクリーンショットを PDF としてエクスポート</translation></message>
 <message><source>录像尺寸</source><translation>録画サイズ</translation></message>
 <message><source>录像中</source><translation>録画中</translation></message>
-<message><source>请开始录像</source><translation>録画の準備ができました</translation></message>
+<message><source>请开始录像</source><translation>録画待機中</translation></message>
 <message><source>开始录制设备镜头下的实时画面和声音</source><translation>ライブ映像を音声付きで録画</translation></message>
 <message><source>识别画面中的条码</source><translation>ライブ映像のバーコードを読み取る</translation></message>
-<message><source>识别并命名</source><translation>次のページにコードの名前を付ける</translation></message>
+<message><source>识别并命名</source><translation>コードを次のページの名前にする</translation></message>
 <message><source>实时识别，显示数据</source><translation>コードを表示</translation></message>
 <message><source>当前正在录像，是否保存录像文件并立即退出？</source><translation>録画中です。録画を保存して終了しますか？</translation></message>
 </context>

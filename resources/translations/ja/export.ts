@@ -3,7 +3,7 @@
 <TS version="2.1" language="ja" sourcelanguage="zh_CN">
 <context>
 <name>Skrim</name>
-<message><source>导出不完整。</source><translation>エクスポートは不完全です。</translation></message>
+<message><source>导出不完整。</source><translation>一部のページをエクスポートできませんでした。</translation></message>
 <message><source>未能导出。</source><translation>何もエクスポートされませんでした。</translation></message>
 <message><source>以下页面尚未保存或文件已不存在，未被导出：</source><translation>次のページはまだ保存されていないか、ファイルがないため、除外されました：</translation></message>
 <message><source>以下页面已丢失或损坏，未被导出：</source><translation>次のページは見つからないか破損しているため、除外されました：</translation></message>

@@ -45,7 +45,7 @@
 <message><source>删除此文件</source><translation>このファイルを削除</translation></message>
 <message><source>文件列表</source><translation>ファイル一覧</translation></message>
 <message><source>全选</source><translation>すべて選択</translation></message>
-<message><source>打开所在文件夹</source><translation>フォルダーに表示</translation></message>
+<message><source>打开所在文件夹</source><translation>フォルダーで表示</translation></message>
 <message><source>列表</source><translation>リスト</translation></message>
 <message><source>缩略图</source><translation>サムネイル</translation></message>
 <message><source>所选页面</source><translation>選択したページ</translation></message>
@@ -59,9 +59,9 @@
 <message><source>画质</source><translation>画質</translation></message>
 <message><source>水印</source><translation>透かし</translation></message>
 <message><source>重命名</source><translation>名前の変更</translation></message>
-<message><source>补孔</source><translation>穴埋め</translation></message>
+<message><source>补孔</source><translation>パンチ穴除去</translation></message>
 <message><source>大小</source><translation>サイズ</translation></message>
-<message><source>擦除笔迹</source><translation>インク消去</translation></message>
+<message><source>擦除笔迹</source><translation>手書き消去</translation></message>
 <message><source>打印</source><translation>印刷</translation></message>
 <message><source>可搜索PDF</source><translation>検索可能な PDF</translation></message>
 <message><source>文本</source><translation>テキスト</translation></message>

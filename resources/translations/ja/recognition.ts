@@ -16,7 +16,7 @@
 <message><source>等待处理</source><translation>待機中</translation></message>
 <message><source>正在处理</source><translation>処理中</translation></message>
 <message><source>已取消</source><translation>キャンセル済み</translation></message>
-<message><source>已完成（部分错误）</source><translation>完了（一部不完全）</translation></message>
+<message><source>已完成（部分错误）</source><translation>完了（一部エラー）</translation></message>
 <message><source>识别错误</source><translation>認識に失敗しました</translation></message>
 <message><source>识别失败：%@</source><translation>文字を認識できませんでした：%@</translation></message>
 <message><source>无法载入识别语言“%@”，请检查其语言包是否已安装。</source><translation>言語「%@」を読み込めませんでした。パッケージがインストールされているか確認してください。</translation></message>
@@ -49,6 +49,6 @@
 <message><source>与扫描页面相同</source><translation>スキャンしたまま</translation></message>
 <message><source>自动转正页面方向</source><translation>ページの向きを正す</translation></message>
 <message><source>校正倾斜的文字</source><translation>傾いた文字をまっすぐにする</translation></message>
-<message><source>识别前处理</source><translation>認識の前に</translation></message>
+<message><source>识别前处理</source><translation>認識前の処理</translation></message>
 </context>
 </TS>

@@ -73,7 +73,7 @@
 <message><source>返回</source><translation>戻る</translation></message>
 <message><source>导入</source><translation>読み込み</translation></message>
 <message><source>命名规则</source><translation>名前の付け方</translation></message>
-<message><source>打开保存文件夹</source><translation>ページのフォルダーを開く</translation></message>
+<message><source>打开保存文件夹</source><translation>保存先フォルダーを開く</translation></message>
 <message><source>向左旋转</source><translation>左に回転</translation></message>
 <message><source>向右旋转</source><translation>右に回転</translation></message>
 <message><source>自动检测翻页</source><translation>ページをめくったらスキャン</translation></message>

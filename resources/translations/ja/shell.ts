@@ -81,7 +81,7 @@
 <message><source>页面顺序</source><translation>ページの順序</translation></message>
 <message><source>扫描书籍时，左右两页在列表中的先后顺序。</source><translation>開いた本の 2 ページを一覧に追加する順序です。</translation></message>
 <message><source>保存位置</source><translation>保存先</translation></message>
-<message><source>每一批扫描都保存在此处以日期命名的子文件夹中。更改从下一批开始生效。</source><translation>スキャンはまとまりごとに、ここに日付付きのサブフォルダーとして保存されます。変更は次のまとまりから適用されます。</translation></message>
+<message><source>每一批扫描都保存在此处以日期命名的子文件夹中。更改从下一批开始生效。</source><translation>スキャンしたページは、作業ごとに日付名のサブフォルダーにまとめてここへ保存されます。変更は次の作業から適用されます。</translation></message>
 <message><source>录像与截图</source><translation>録画</translation></message>
 <message><source>视频展台的录像和截图的保存位置。</source><translation>ビデオブースが録画とスクリーンショットを保存する場所です。</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>未処理のページの復元</translation></message>
@@ -100,7 +100,7 @@
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>ファームウェアの更新中のため、まだ終了できません。スキャナーを接続したままにしてください。</translation></message>
 <message><source>退出</source><translation>終了</translation></message>
 <message><source>正在卸载引擎...</source><translation>文字認識を停止しています…</translation></message>
-<message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>ほかに %n 件のエラーがあります。保存できなかったページは一覧で示されています。</numerusform></translation></message>
+<message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>ほかに %n 件のエラーがあります。保存できなかったページには一覧で印が付いています。</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner はすでに実行中です。</translation></message>
 </context>
 </TS>

@@ -16,7 +16,7 @@
 <message><source>下载的固件与校验值不符，可能已损坏或被篡改。扫描仪未作更改。</source><translation>ダウンロードしたファイルがチェックサムと一致しません。破損しているか改ざんされています。スキャナーは変更されていません。</translation></message>
 <message><source>扫描仪已断开，未写入固件。请重新连接后再试。</source><translation>スキャナーが切断されたため、何も書き込まれませんでした。接続して、もう一度お試しください。</translation></message>
 <message><source>扫描仪没有接受新固件。请检查 USB 连接后再试。</source><translation>スキャナーが新しいファームウェアを受け付けませんでした。USB ケーブルを確認して、もう一度お試しください。</translation></message>
-<message><source>固件已写入，但扫描仪尚未重新连接。请关闭扫描仪电源后再打开。</source><translation>ファームウェアは書き込まれましたが、スキャナーが応答しません。電源を切ってから入れ直してください。</translation></message>
+<message><source>固件已写入，但扫描仪尚未重新连接。请关闭扫描仪电源后再打开。</source><translation>ファームウェアは書き込まれましたが、スキャナーが再接続されていません。電源を切ってから入れ直してください。</translation></message>
 <message><source>固件更新完成，当前版本：%@</source><translation>ファームウェアを更新しました。スキャナーは現在 %@ で動作しています。</translation></message>
 <message><source>未设置</source><translation>未設定</translation></message>
 <message><source>未保存：请输入以 https:// 开头的地址。</source><translation>保存されていません：https:// で始まるアドレスを入力してください</translation></message>
@@ -82,7 +82,7 @@
 <message><source>日志文件夹</source><translation>ログフォルダー</translation></message>
 <message><source>在线帮助</source><translation>オンラインヘルプ</translation></message>
 <message><source>软件更新</source><translation>ソフトウェアのアップデート</translation></message>
-<message><source>每次启动时，软件也会自动检查更新。</source><translation>アプリケーションは起動するたびにもアップデートを確認します。</translation></message>
+<message><source>每次启动时，软件也会自动检查更新。</source><translation>アプリケーションは起動時にも毎回アップデートを確認します。</translation></message>
 <message><source>固件更新</source><translation>ファームウェアのアップデート</translation></message>
 <message><source>固件是扫描仪内部的程序。更新需要几分钟，之后扫描仪会重新启动。</source><translation>ファームウェアはスキャナー内部のプログラムです。アップデートには数分かかり、スキャナーが再起動します。</translation></message>
 <message><source>消息通知</source><translation>メッセージ</translation></message>

@@ -80,7 +80,7 @@
 <message><source>斜向</source><translation>대각선</translation></message>
 <message><source>平放</source><translation>수평</translation></message>
 <message><source>裁剪框</source><translation>자르기 상자</translation></message>
-<message><source>我知道了</source><translation>확인했습니다</translation></message>
+<message><source>我知道了</source><translation>알겠습니다</translation></message>
 <message><source>拖动标尺上的游标或输入数值来设定基准线，它对所有页面生效。</source><translation>눈금자의 표시를 끌거나 숫자를 입력하여 모든 페이지의 여백을 설정합니다.</translation></message>
 <message><source>在页面上拖动虚线，只调整这一页。此后它不再跟随基准线。</source><translation>페이지의 점선을 끌면 그 페이지만 조정합니다. 이후 그 페이지는 자체 여백을 유지합니다.</translation></message>
 <message><source>应用之前请先翻看各页：此操作无法撤销。</source><translation>자르기는 되돌릴 수 없으므로 적용하기 전에 페이지를 확인하십시오.</translation></message>

@@ -3,7 +3,7 @@
 <TS version="2.1" language="ko" sourcelanguage="zh_CN">
 <context>
 <name>Skrim</name>
-<message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>컴퓨터가 바빠서 자동 스캔이 페이지 넘김을 놓칠 수 있습니다. 마지막 페이지들을 확인하고, 촬영이 끝날 때까지 기다린 후 다음 페이지를 넘기십시오.</translation></message>
+<message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>컴퓨터 부하가 높아 자동 스캔이 페이지 넘김을 놓칠 수 있습니다. 마지막 몇 페이지를 확인하고, 촬영이 끝난 후에 다음 페이지를 넘기십시오.</translation></message>
 <message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
 %@</source><translation>방금 촬영한 페이지를 저장할 수 없습니다. 디스크 여유 공간을 확인한 후 그 페이지를 다시 스캔하십시오.
 %@</translation></message>

@@ -22,7 +22,7 @@
 <message><source>条码</source><translation>바코드</translation></message>
 <message><source>矫正</source><translation>보정</translation></message>
 <message><source>辅助矫正</source><translation>페이지 보정</translation></message>
-<message><source>未能保存更改，页面保持原样。</source><translation>변경 사항을 저장할 수 없습니다. 페이지는 원래대로입니다.</translation></message>
+<message><source>未能保存更改，页面保持原样。</source><translation>변경 사항을 저장할 수 없습니다. 페이지는 변경되지 않았습니다.</translation></message>
 <message><source>未能保存全部更改。</source><translation>변경 사항 중 일부를 저장할 수 없습니다.</translation></message>
 <message><source>未能应用此更改。</source><translation>이 변경 사항을 적용할 수 없습니다.</translation></message>
 <message><source>无法还原此页，文件保持不变。</source><translation>이 페이지를 초기화할 수 없습니다. 파일은 변경되지 않았습니다.</translation></message>

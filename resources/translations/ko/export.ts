@@ -3,7 +3,7 @@
 <TS version="2.1" language="ko" sourcelanguage="zh_CN">
 <context>
 <name>Skrim</name>
-<message><source>导出不完整。</source><translation>내보내기가 완료되지 않았습니다.</translation></message>
+<message><source>导出不完整。</source><translation>일부 페이지를 내보내지 못했습니다.</translation></message>
 <message><source>未能导出。</source><translation>내보낸 항목이 없습니다.</translation></message>
 <message><source>以下页面尚未保存或文件已不存在，未被导出：</source><translation>다음 페이지는 아직 저장되지 않았거나 파일이 없어 제외되었습니다.</translation></message>
 <message><source>以下页面已丢失或损坏，未被导出：</source><translation>다음 페이지는 없거나 손상되어 제외되었습니다.</translation></message>
@@ -29,7 +29,7 @@
 <message><source>低（文件较小）</source><translation>낮음(파일 작음)</translation></message>
 <message><source>中等</source><translation>보통</translation></message>
 <message><source>高（细节更多）</source><translation>높음(더 세밀함)</translation></message>
-<message><source>统一纸张大小</source><translation>모든 페이지에 같은 용지 크기</translation></message>
+<message><source>统一纸张大小</source><translation>모든 페이지를 같은 용지 크기로</translation></message>
 <message><source>纸张</source><translation>용지</translation></message>
 <message><source>纸张大小</source><translation>용지 크기</translation></message>
 <message><source>大小…</source><translation>크기…</translation></message>

@@ -47,7 +47,7 @@
 <message><source>全选</source><translation>모두 선택</translation></message>
 <message><source>打开所在文件夹</source><translation>폴더에서 보기</translation></message>
 <message><source>列表</source><translation>목록</translation></message>
-<message><source>缩略图</source><translation>미리 보기 이미지</translation></message>
+<message><source>缩略图</source><translation>축소판</translation></message>
 <message><source>所选页面</source><translation>선택한 페이지</translation></message>
 <message><source>导出</source><translation>내보내기</translation></message>
 <message><source>色彩</source><translation>색상</translation></message>
@@ -61,7 +61,7 @@
 <message><source>重命名</source><translation>이름 바꾸기</translation></message>
 <message><source>补孔</source><translation>구멍 메우기</translation></message>
 <message><source>大小</source><translation>크기</translation></message>
-<message><source>擦除笔迹</source><translation>잉크 지우기</translation></message>
+<message><source>擦除笔迹</source><translation>손글씨 지우기</translation></message>
 <message><source>打印</source><translation>인쇄</translation></message>
 <message><source>可搜索PDF</source><translation>검색 가능한 PDF</translation></message>
 <message><source>文本</source><translation>텍스트</translation></message>

@@ -16,7 +16,7 @@
 <message><source>等待处理</source><translation>대기 중</translation></message>
 <message><source>正在处理</source><translation>진행 중</translation></message>
 <message><source>已取消</source><translation>취소됨</translation></message>
-<message><source>已完成（部分错误）</source><translation>완료되었지만 일부 누락</translation></message>
+<message><source>已完成（部分错误）</source><translation>완료(일부 오류)</translation></message>
 <message><source>识别错误</source><translation>인식 실패</translation></message>
 <message><source>识别失败：%@</source><translation>텍스트를 인식할 수 없습니다: %@</translation></message>
 <message><source>无法载入识别语言“%@”，请检查其语言包是否已安装。</source><translation>언어 “%@”을(를) 불러올 수 없습니다. 해당 패키지가 설치되어 있는지 확인하십시오.</translation></message>

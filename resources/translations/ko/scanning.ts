@@ -73,7 +73,7 @@
 <message><source>返回</source><translation>뒤로</translation></message>
 <message><source>导入</source><translation>가져오기</translation></message>
 <message><source>命名规则</source><translation>이름 지정</translation></message>
-<message><source>打开保存文件夹</source><translation>페이지 폴더 열기</translation></message>
+<message><source>打开保存文件夹</source><translation>저장 폴더 열기</translation></message>
 <message><source>向左旋转</source><translation>왼쪽으로 회전</translation></message>
 <message><source>向右旋转</source><translation>오른쪽으로 회전</translation></message>
 <message><source>自动检测翻页</source><translation>페이지를 넘기면 스캔</translation></message>

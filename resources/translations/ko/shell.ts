@@ -71,7 +71,7 @@
 <message><source>切换语言后，软件将重新启动。</source><translation>언어를 바꾸면 애플리케이션이 다시 시작됩니다.</translation></message>
 <message><source>帮助</source><translation>도움말</translation></message>
 <message><source>联系技术支持时，请提供以下信息和日志。</source><translation>지원팀에 문의할 때 이 정보와 로그를 함께 보내 주십시오.</translation></message>
-<message><source>隐私</source><translation>개인 정보</translation></message>
+<message><source>隐私</source><translation>개인 정보 보호</translation></message>
 <message><source>扫描、编辑和导出都在本机完成。关闭此项后，软件不会连接网络。</source><translation>스캔, 편집, 내보내기는 모두 이 컴퓨터에서 이루어집니다. 이 옵션을 끄면 애플리케이션은 네트워크에 전혀 연결하지 않습니다.</translation></message>
 <message><source>光源频率</source><translation>전원 주파수</translation></message>
 <message><source>请选择当地的电网频率，以免灯光使画面闪烁或出现条纹。</source><translation>실내 조명 때문에 화면이 깜박이거나 줄무늬가 생기지 않도록 해당 지역의 전원 주파수를 선택하십시오.</translation></message>

@@ -8,8 +8,8 @@
 <message><source>服务器出错（HTTP %d），请稍后再试。</source><translation>서버에서 오류가 발생했습니다(HTTP %d). 나중에 다시 시도하십시오.</translation></message>
 <message><source>无法理解服务器的回复，请稍后再试。</source><translation>서버의 응답을 이해할 수 없습니다. 나중에 다시 시도하십시오.</translation></message>
 <message><source>服务器拒绝了请求（代码 %d）。</source><translation>서버가 요청을 거부했습니다(코드 %d).</translation></message>
-<message><source>已在“设置 › 隐私”中禁止软件使用网络。</source><translation>설정 › 개인 정보에서 네트워크 사용이 꺼져 있습니다.</translation></message>
-<message><source>尚未设置此服务的地址，可在“设置 › 隐私”中填写。</source><translation>이 서비스에는 아직 주소가 없습니다. 설정 › 개인 정보에서 입력할 수 있습니다.</translation></message>
+<message><source>已在“设置 › 隐私”中禁止软件使用网络。</source><translation>설정 › 개인 정보 보호에서 네트워크 사용이 꺼져 있습니다.</translation></message>
+<message><source>尚未设置此服务的地址，可在“设置 › 隐私”中填写。</source><translation>이 서비스에는 아직 주소가 없습니다. 설정 › 개인 정보 보호에서 입력할 수 있습니다.</translation></message>
 <message><source>请先登录。</source><translation>먼저 로그인하십시오.</translation></message>
 <message><source>服务器没有提供固件文件或其校验值，扫描仪未作更改。</source><translation>서버가 펌웨어 파일과 체크섬을 알려 주지 않았습니다. 스캐너는 변경되지 않았습니다.</translation></message>
 <message><source>固件下载失败，扫描仪未作更改。</source><translation>펌웨어를 다운로드할 수 없습니다. 스캐너는 변경되지 않았습니다.</translation></message>
@@ -63,8 +63,8 @@
 <message><source>个人中心</source><translation>계정</translation></message>
 <message><source>退出登录</source><translation>로그아웃</translation></message>
 <message><source>如果问题持续出现，请退出后重新登录。</source><translation>이 문제가 계속되면 로그아웃한 후 다시 로그인하십시오.</translation></message>
-<message><source>问题反馈</source><translation>문제 신고</translation></message>
-<message><source>反馈</source><translation>신고</translation></message>
+<message><source>问题反馈</source><translation>문제 보고</translation></message>
+<message><source>反馈</source><translation>보고</translation></message>
 <message><source>这一页的处理结果有什么问题？</source><translation>이 페이지에 어떤 문제가 있었습니까?</translation></message>
 <message><source>意见建议</source><translation>제안하기</translation></message>
 <message><source>您希望我们改进什么？</source><translation>어떤 점이 개선되기를 바라십니까?</translation></message>

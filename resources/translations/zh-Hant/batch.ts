@@ -62,7 +62,7 @@
 <message><source>机密</source><translation>機密</translation></message>
 <message><source>草稿</source><translation>草稿</translation></message>
 <message><source>副本</source><translation>副本</translation></message>
-<message><source>样本</source><translation>範本</translation></message>
+<message><source>样本</source><translation>樣本</translation></message>
 <message><source>严禁复制</source><translation>禁止複製</translation></message>
 <message><source>左上</source><translation>左上</translation></message>
 <message><source>上方居中</source><translation>上方置中</translation></message>

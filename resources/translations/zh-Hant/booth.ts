@@ -25,7 +25,7 @@
 <message><source>截图</source><translation>截圖</translation></message>
 <message><source>开始录像</source><translation>錄影</translation></message>
 <message><source>结束录像</source><translation>停止錄影</translation></message>
-<message><source>还没有录像或截图</source><translation>尚無錄影</translation></message>
+<message><source>还没有录像或截图</source><translation>尚無錄影或截圖</translation></message>
 <message><source>打开视频展台，进行录像或截图。</source><translation>開啟影像展示台即可錄影或截圖。</translation></message>
 <message><source>打开视频展台</source><translation>開啟影像展示台</translation></message>
 <message><source>截图导出为 PDF</source><translation>將截圖匯出為 PDF</translation></message>

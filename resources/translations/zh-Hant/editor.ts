@@ -25,7 +25,7 @@
 <message><source>未能保存更改，页面保持原样。</source><translation>無法儲存變更，頁面維持原樣。</translation></message>
 <message><source>未能保存全部更改。</source><translation>部分變更無法儲存。</translation></message>
 <message><source>未能应用此更改。</source><translation>無法套用此變更。</translation></message>
-<message><source>无法还原此页，文件保持不变。</source><translation>無法重設此頁，其檔案未變更。</translation></message>
+<message><source>无法还原此页，文件保持不变。</source><translation>無法重設此頁，檔案維持不變。</translation></message>
 <message><source>找不到此页的备份。</source><translation>此頁沒有備份。</translation></message>
 <message><source>放弃所有更改？</source><translation>要捨棄此頁的所有變更嗎？</translation></message>
 <message><source>留白，页面大小不变</source><translation>留白</translation></message>
@@ -49,14 +49,14 @@
 <message><source>上激光线</source><translation>上方雷射線</translation></message>
 <message><source>中激光线</source><translation>中間雷射線</translation></message>
 <message><source>下激光线</source><translation>下方雷射線</translation></message>
-<message><source>将红线调整至【左右曲面】的中缝</source><translation>拖曳紅色控點，讓線沿著兩頁之間的裝訂邊。</translation></message>
+<message><source>将红线调整至【左右曲面】的中缝</source><translation>拖曳紅色控點，讓線對齊兩頁之間的裝訂邊。</translation></message>
 <message><source>调整中缝线</source><translation>調整中線</translation></message>
 <message><source>调整激光线</source><translation>調整雷射線</translation></message>
 <message><source>请选择一条激光线：</source><translation>選擇一條線：</translation></message>
 <message><source>移动点</source><translation>移動點</translation></message>
 <message><source>重新绘制</source><translation>重新繪製</translation></message>
 <message><source>移动黄线上的点，让黄线尽量贴合真实激光线</source><translation>拖曳各點，讓橘色線貼合實際的雷射線。</translation></message>
-<message><source>沿着真实激光线，点击鼠标绘制黄线（每条线最多10个点）</source><translation>沿著實際的雷射線點按 4 到 10 個點。</translation></message>
+<message><source>沿着真实激光线，点击鼠标绘制黄线（每条线最多10个点）</source><translation>沿著實際的雷射線點選 4 到 10 個點。</translation></message>
 <message><source>矫正效果预览</source><translation>校正預覽</translation></message>
 <message><source>您当前的图片没有基础数据，不能进行辅助处理。</source><translation>產生此頁的原始影像已不存在，因此無法校正此頁。</translation></message>
 <message><source>左侧激光线必须是3条。</source><translation>左頁需要完整的三條雷射線。</translation></message>

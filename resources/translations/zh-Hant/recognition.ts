@@ -49,6 +49,6 @@
 <message><source>与扫描页面相同</source><translation>與掃描時相同</translation></message>
 <message><source>自动转正页面方向</source><translation>將頁面轉正</translation></message>
 <message><source>校正倾斜的文字</source><translation>校正傾斜的文字</translation></message>
-<message><source>识别前处理</source><translation>辨識之前</translation></message>
+<message><source>识别前处理</source><translation>辨識前處理</translation></message>
 </context>
 </TS>

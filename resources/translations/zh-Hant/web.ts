@@ -9,23 +9,23 @@
 <message><source>无法理解服务器的回复，请稍后再试。</source><translation>無法解讀伺服器的回覆，請稍後再試。</translation></message>
 <message><source>服务器拒绝了请求（代码 %d）。</source><translation>伺服器拒絕了要求（代碼 %d）。</translation></message>
 <message><source>已在“设置 › 隐私”中禁止软件使用网络。</source><translation>已在「設定 › 隱私權」中關閉網路使用。</translation></message>
-<message><source>尚未设置此服务的地址，可在“设置 › 隐私”中填写。</source><translation>此服務尚未設定位址，您可以在「設定 › 隱私權」中輸入。</translation></message>
+<message><source>尚未设置此服务的地址，可在“设置 › 隐私”中填写。</source><translation>此服務尚未設定網址，您可以在「設定 › 隱私權」中輸入。</translation></message>
 <message><source>请先登录。</source><translation>請先登入。</translation></message>
-<message><source>服务器没有提供固件文件或其校验值，扫描仪未作更改。</source><translation>伺服器沒有提供韌體檔案及其檢查碼，掃描器未經變更。</translation></message>
-<message><source>固件下载失败，扫描仪未作更改。</source><translation>無法下載韌體，掃描器未經變更。</translation></message>
-<message><source>下载的固件与校验值不符，可能已损坏或被篡改。扫描仪未作更改。</source><translation>下載的檔案與檢查碼不符：檔案已損毀或遭到竄改。掃描器未經變更。</translation></message>
+<message><source>服务器没有提供固件文件或其校验值，扫描仪未作更改。</source><translation>伺服器沒有提供韌體檔案及其檢查碼，掃描器未做任何變更。</translation></message>
+<message><source>固件下载失败，扫描仪未作更改。</source><translation>無法下載韌體，掃描器未做任何變更。</translation></message>
+<message><source>下载的固件与校验值不符，可能已损坏或被篡改。扫描仪未作更改。</source><translation>下載的檔案與檢查碼不符：檔案已損毀或遭到竄改。掃描器未做任何變更。</translation></message>
 <message><source>扫描仪已断开，未写入固件。请重新连接后再试。</source><translation>掃描器已中斷連線，因此沒有寫入任何內容。請連接掃描器後再試一次。</translation></message>
 <message><source>扫描仪没有接受新固件。请检查 USB 连接后再试。</source><translation>掃描器不接受新的韌體。請檢查 USB 線後再試一次。</translation></message>
 <message><source>固件已写入，但扫描仪尚未重新连接。请关闭扫描仪电源后再打开。</source><translation>韌體已寫入，但掃描器尚未重新連線。請關閉掃描器電源再重新開啟。</translation></message>
 <message><source>固件更新完成，当前版本：%@</source><translation>韌體已更新，掃描器目前執行 %@。</translation></message>
 <message><source>未设置</source><translation>未設定</translation></message>
-<message><source>未保存：请输入以 https:// 开头的地址。</source><translation>未儲存：請輸入以 https:// 開頭的地址。</translation></message>
+<message><source>未保存：请输入以 https:// 开头的地址。</source><translation>未儲存：請輸入以 https:// 開頭的網址。</translation></message>
 <message><source>查看详情</source><translation>閱讀更多</translation></message>
 <message><source>标为已读</source><translation>標示為已讀</translation></message>
 <message><source>没有消息</source><translation>沒有訊息</translation></message>
 <message><source>每次启动软件时会获取新消息。</source><translation>每次啟動應用程式時都會取得新訊息。</translation></message>
-<message><source>服务地址</source><translation>服務位址</translation></message>
-<message><source>没有地址的服务不会被使用。</source><translation>沒有位址的服務絕不會被連線。</translation></message>
+<message><source>服务地址</source><translation>服務網址</translation></message>
+<message><source>没有地址的服务不会被使用。</source><translation>沒有網址的服務一律不會連線。</translation></message>
 <message><source>更新、消息与反馈</source><translation>更新、訊息與意見回饋</translation></message>
 <message><source>账号与公式识别</source><translation>帳號與公式辨識</translation></message>
 <message><source>帮助网站</source><translation>說明網站</translation></message>
@@ -38,13 +38,13 @@
 <message><source>已是最新版本。</source><translation>您使用的已是最新版本。</translation></message>
 <message><source>扫描仪没有回答型号查询，无法确认固件是否适用。请重新连接扫描仪后再试。</source><translation>掃描器沒有回報其型號，因此無法確認提供的韌體是否適用。請重新連接掃描器後再試一次。</translation></message>
 <message><source>服务器提供的固件不适用于这台扫描仪。</source><translation>提供的韌體不適用於這台掃描器。</translation></message>
-<message><source>发现新版本：%@</source><translation>已有 %@ 版可用。</translation></message>
+<message><source>发现新版本：%@</source><translation>有新版本可用：%@</translation></message>
 <message><source>更新完成之前，请勿断开扫描仪或关闭其电源。</source><translation>更新完成之前，請勿拔下掃描器或關閉其電源。</translation></message>
 <message><source>正在下载固件…</source><translation>正在下載韌體…</translation></message>
 <message><source>正在写入扫描仪…</source><translation>正在寫入掃描器…</translation></message>
 <message><source>扫描仪正在重新启动…</source><translation>掃描器正在重新啟動…</translation></message>
-<message><source>软件有新版本：%@</source><translation>本應用程式已有 %@ 版可用</translation></message>
-<message><source>扫描仪固件有新版本：%@</source><translation>您的掃描器已有 %@ 版韌體可用</translation></message>
+<message><source>软件有新版本：%@</source><translation>本應用程式有新版本可用：%@</translation></message>
+<message><source>扫描仪固件有新版本：%@</source><translation>掃描器韌體有新版本可用：%@</translation></message>
 <message><source>来自制造商的通知</source><translation>製造商的通知</translation></message>
 <message><source>必须更新后才能继续使用。</source><translation>您需要此更新才能繼續使用。</translation></message>
 <message><source>版本更新</source><translation>更新</translation></message>
