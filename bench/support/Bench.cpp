@@ -1,12 +1,14 @@
 #include "bench/support/Bench.h"
 
 #include <turbojpeg.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -76,6 +78,22 @@ double medianMs(const std::function<void()>& work, int runs)
 double floorMs(std::span<const unsigned char> jpeg)
 {
     return medianMs([&] { decodeAndEncode(jpeg); });
+}
+
+double cpuMs(pid_t process)
+{
+    std::ifstream stat("/proc/" + (process ? std::to_string(process) : "self") + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        throw std::runtime_error("the process is gone");
+    // The name in parentheses may hold spaces; user and system time are the 12th and 13th fields after it.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int i = 0; i < 11; ++i)
+        fields >> field;
+    double userTicks = 0, systemTicks = 0;
+    fields >> userTicks >> systemTicks;
+    return (userTicks + systemTicks) * 1000 / double(sysconf(_SC_CLK_TCK));
 }
 
 double residentMb(pid_t process)
