@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <opencv2/imgproc.hpp>
-#include <sched.h>
 #include <sys/resource.h>
 
 using namespace skrim;
@@ -29,31 +28,6 @@ cv::Mat makePage()
     cv::randu(noise, 0, 8);
     return page - noise;
 }
-
-/// A thread that may run on one core only, and the threads and processes that it starts.
-class OneCore {
-public:
-    OneCore()
-    {
-        CPU_ZERO(&all_);
-        sched_getaffinity(0, sizeof(all_), &all_);
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        for (int core = 0; core < CPU_SETSIZE; ++core) {
-            if (CPU_ISSET(core, &all_)) {
-                CPU_SET(core, &one);
-                break;
-            }
-        }
-        sched_setaffinity(0, sizeof(one), &one);
-    }
-    OneCore(const OneCore&) = delete;
-    OneCore& operator=(const OneCore&) = delete;
-    ~OneCore() { sched_setaffinity(0, sizeof(all_), &all_); }
-
-private:
-    cpu_set_t all_;
-};
 
 /// The processor time of all threads of this process, and of the children that it has waited for.
 double processorMs()
@@ -99,7 +73,7 @@ void reportAgainstWrapping(const test::TempDir& folder)
     for (int run = 0; run < kWrappingRuns; ++run) {
         ourMs.push_back(processorMsOf(exportPdf));
         theirMs.push_back(processorMsOf(wrap));
-        const OneCore oneCore;
+        const bench::OneCore oneCore;
         ourOneCoreMs.push_back(processorMsOf(exportPdf));
         theirOneCoreMs.push_back(processorMsOf(wrap));
     }

@@ -12,8 +12,6 @@
 #include <QFileInfo>
 #include <opencv2/imgproc.hpp>
 
-#include <sched.h>
-
 #include <optional>
 #include <thread>
 
@@ -59,40 +57,13 @@ std::vector<double> reportAgainstFloor(const std::string& name, RastraClient& cl
     return processorTimes;
 }
 
-/// A service started from a thread that may run on one core only stays there, with all its threads.
-class OneCore {
-public:
-    OneCore()
-    {
-        CPU_ZERO(&all_);
-        if (sched_getaffinity(0, sizeof(all_), &all_) != 0)
-            throw std::runtime_error("cannot read the cores");
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        for (int core = 0; core < CPU_SETSIZE; ++core) {
-            if (CPU_ISSET(core, &all_)) {
-                CPU_SET(core, &one);
-                break;
-            }
-        }
-        if (sched_setaffinity(0, sizeof(one), &one) != 0)
-            throw std::runtime_error("cannot keep to one core");
-    }
-    OneCore(const OneCore&) = delete;
-    OneCore& operator=(const OneCore&) = delete;
-    ~OneCore() { sched_setaffinity(0, sizeof(all_), &all_); }
-
-private:
-    cpu_set_t all_;
-};
-
 /// The processor time of a spread on all the cores that the service may use, against the time it takes on one.
 void reportProcessorToOneCore(const PageParamModel& spread, const std::vector<double>& processorTimes,
                               const std::filesystem::path& folder, const QString& laserData)
 {
     std::optional<RastraClient> alone;
     {
-        const OneCore oneCore;
+        const bench::OneCore oneCore;
         alone.emplace(programPath(rastra::kProgramName), resourcePath("models/"),
                       QString::fromStdString(folder / "log_one_core"));
         alone->loadLaserConfig(laserData, sim::kStillSize.width, sim::kStillSize.height);

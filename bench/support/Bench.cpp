@@ -96,6 +96,28 @@ double cpuMs(pid_t process)
     return (userTicks + systemTicks) * 1000 / double(sysconf(_SC_CLK_TCK));
 }
 
+OneCore::OneCore()
+{
+    CPU_ZERO(&all_);
+    if (sched_getaffinity(0, sizeof(all_), &all_) != 0)
+        throw std::runtime_error("cannot read the cores");
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int core = 0; core < CPU_SETSIZE; ++core) {
+        if (CPU_ISSET(core, &all_)) {
+            CPU_SET(core, &one);
+            break;
+        }
+    }
+    if (sched_setaffinity(0, sizeof(one), &one) != 0)
+        throw std::runtime_error("cannot keep to one core");
+}
+
+OneCore::~OneCore()
+{
+    sched_setaffinity(0, sizeof(all_), &all_);
+}
+
 double residentMb(pid_t process)
 {
     return statusMb(process, "VmRSS:");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sched.h>
 #include <sys/types.h>
 
 #include <functional>
@@ -25,6 +26,19 @@ double floorMs(std::span<const unsigned char> jpeg);
 
 /// The processor time that a process (0 is this one) has had so far, all its threads together.
 double cpuMs(pid_t process = 0);
+
+/// While it lives, the thread that made it runs on one core only, and so do the threads and processes that it starts,
+/// which stay there.
+class OneCore {
+public:
+    OneCore();
+    OneCore(const OneCore&) = delete;
+    OneCore& operator=(const OneCore&) = delete;
+    ~OneCore();
+
+private:
+    cpu_set_t all_;
+};
 
 /// Resident memory of a process (0 is this one): now, and at its highest.
 double residentMb(pid_t process = 0);
