@@ -22,6 +22,10 @@ private:
     enum class Side { Top, Bottom, Left, Right };
 
     void find_holes_in_strip(const cv::Mat& strip, std::vector<cv::Rect>& holes, Side side) const;
+    /// Appends the punched discs among the blobs of `marked`, a mask of `strip` whose paper has the colour `paper`.
+    /// Dark ones must also pass `is_dark_hole`.
+    void add_holes(const cv::Mat& strip, const cv::Mat& marked, const cv::Scalar& paper, bool dark, Side side,
+                   std::vector<cv::Rect>& holes) const;
     [[nodiscard]] bool has_hole_size(const cv::Rect& box) const;
     [[nodiscard]] cv::Mat build_hole_mask(const std::vector<cv::Rect>& holes) const;
     void inpaint_holes(const std::vector<cv::Rect>& holes);
@@ -38,6 +42,7 @@ private:
     int max_size = 0;
     cv::RNG random;
     cv::Mat image;
+    cv::Mat ink; ///< 255 on the page's dark pixels, as the search takes them.
 };
 
 } // namespace skcv

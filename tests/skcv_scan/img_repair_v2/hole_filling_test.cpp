@@ -1,8 +1,11 @@
+#include "simulator/scene/Pages.h"
 #include "skcv_scan/api_v2/skcv_optional.h"
 #include "tests/skcv_scan/img_repair_v2/repair_fixtures.h"
 
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
+
+#include <algorithm>
 
 namespace skcv::test {
 namespace {
@@ -43,7 +46,75 @@ TEST(HoleFilling, OtherMarksInTheMarginStay)
     cv::circle(page, {60, 400}, 3, kBlack, cv::FILLED);                    // Too small.
     cv::circle(page, {60, 700}, 30, kBlack, 3);                            // A ring.
     cv::circle(page, {940, 700}, 30, cv::Scalar(30, 30, 220), cv::FILLED); // A red seal.
+    cv::rectangle(page, {35, 1000, 50, 50}, kBlack, cv::FILLED);           // A block.
+    cv::circle(page, {40, 1200}, 12, kBlack, cv::FILLED);                  // A bullet before its word.
+    cv::putText(page, "Item", {75, 1217}, cv::FONT_HERSHEY_SIMPLEX, 1.4, kBlack, 4);
     EXPECT_TRUE(identical(with_holes_filled(page), page));
+}
+
+/// A hole that shows a dark mat, or a light desk with the shadow of the hole's wall along one side.
+void punch(cv::Mat& page, cv::Point centre, int radius, bool over_dark_mat)
+{
+    if (over_dark_mat) {
+        cv::circle(page, centre, radius, kBlack, cv::FILLED, cv::LINE_AA);
+        return;
+    }
+    cv::Mat disc = cv::Mat::zeros(page.size(), CV_8UC1);
+    cv::circle(disc, centre, radius, 255, cv::FILLED);
+    cv::Mat lit = cv::Mat::zeros(page.size(), CV_8UC1);
+    cv::circle(lit, centre + cv::Point(2, 2), radius, 255, cv::FILLED);
+    page.setTo(cv::Scalar::all(180), disc);
+    page.setTo(cv::Scalar::all(250), disc & lit);
+}
+
+double step_over_hole(const cv::Mat& page, const cv::Mat& unholed, cv::Point centre, int radius)
+{
+    cv::Mat disc = cv::Mat::zeros(page.size(), CV_8UC1);
+    cv::circle(disc, centre, radius + 2, 255, cv::FILLED);
+    cv::Mat step;
+    cv::absdiff(page, unholed, step);
+    const cv::Scalar mean = cv::mean(step, disc);
+    return std::max({mean[0], mean[1], mean[2]});
+}
+
+// Bold headings, page numbers and the dots of letters are dark blobs in the margins too.
+TEST(HoleFilling, HolesOfAPageOfTheBookGoAndItsPrintStays)
+{
+    for (const int number : {10, 13, 14}) {
+        SCOPED_TRACE(number);
+        // Twice as large as in a still of the book, cut tightly enough that the heading lies in the top margin.
+        cv::Mat unholed = skrim::sim::renderPage(number).picture;
+        cv::resize(unholed, unholed, {}, 2, 2, cv::INTER_CUBIC);
+        unholed = unholed.rowRange(300, unholed.rows).clone();
+        cv::Mat noise(unholed.size(), CV_16SC3);
+        cv::RNG(number).fill(noise, cv::RNG::NORMAL, cv::Scalar::all(0), cv::Scalar::all(3));
+        cv::add(unholed, noise, unholed, cv::noArray(), CV_8UC3);
+
+        struct Hole {
+            cv::Point centre;
+            int radius;
+            bool over_dark_mat;
+        };
+        const std::vector<Hole> holes{{{200, 900}, 50, true},
+                                      {{200, 2100}, 34, true},
+                                      {{unholed.cols - 200, 900}, 45, false},
+                                      {{unholed.cols - 200, 2100}, 30, false}};
+        cv::Mat page = unholed.clone();
+        cv::Mat elsewhere(page.size(), CV_8UC1, cv::Scalar(255));
+        for (const Hole& hole : holes) {
+            punch(page, hole.centre, hole.radius, hole.over_dark_mat);
+            const int reach = hole.radius + 12;
+            elsewhere(cv::Rect(hole.centre - cv::Point(reach, reach), cv::Size(2 * reach, 2 * reach))).setTo(0);
+        }
+
+        const cv::Mat filled = with_holes_filled(page);
+        cv::Mat changed;
+        cv::absdiff(filled, page, changed);
+        cv::transform(changed, changed, cv::Matx13f(1, 1, 1));
+        EXPECT_EQ(cv::countNonZero(changed & elsewhere), 0);
+        for (const Hole& hole : holes)
+            EXPECT_LT(step_over_hole(filled, unholed, hole.centre, hole.radius), 8) << hole.centre;
+    }
 }
 
 } // namespace
