@@ -110,7 +110,9 @@ TEST_F(CalibratedFlattening, UnfoldHalfPageFlattensThePages)
     testing::internal::CaptureStdout();
     ASSERT_EQ(unfold_half_page(record, still, flat, gutter, left, right, gutter_column, 0, kMarginPx, kMarginPx, 1), 0);
     EXPECT_NE(testing::internal::GetCapturedStdout().find("remap cost: "), std::string::npos);
-    // Coarser than the current flattening: 4.6 px and 6.6 % when this was written.
+    // Coarser than the current flattening (4.6 px and 6.6 % when this was written) by its own maps: rows are magnified
+    // by 351 / (351 - z) where the current maps raise every point to the highest one (1.7 px with that form), and a
+    // column steps one height unit along the arc where the current maps step 0.45 (4.2 % with that pitch).
     const Flatness flatness = measureFlatness(flat, gutter_column);
     EXPECT_LE(flatness.bowPx, 6);
     EXPECT_LE(flatness.slopeDeg, 0.3);
