@@ -526,4 +526,19 @@ void debug_dump_heights(const std::vector<CurveLine>& curves, const char* name)
     cv::imwrite(file, plot);
 }
 
+void debug_look_curves_height(const std::vector<CurveLine>& curves)
+{
+    debug_dump_heights(curves, "__debug_look_curves_height");
+}
+
+void debug_look_curves_height_v2(const std::vector<CurveLine>& curves)
+{
+    debug_dump_heights(curves, "__debug_look_curves_height_v2");
+}
+
+void debug_look_height_back_img(const std::vector<CurveLine>& curves)
+{
+    debug_dump_heights(curves, "__debug_look_height_back_img");
+}
+
 } // namespace skcv

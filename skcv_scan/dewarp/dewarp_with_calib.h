@@ -103,5 +103,10 @@ void debug_dump_curves(const cv::Mat& image, std::vector<CurveLine>& left_curves
                        const cv::Mat& matrix);
 /// The heights of the curves plotted into "<name>.jpg", 800 rows high; prints the largest height and the name.
 void debug_dump_heights(const std::vector<CurveLine>& curves, const char* name);
+/// `debug_dump_heights` under the three names of the steps that dump them: the heights of the curves, the same after
+/// a second measurement, and the heights carried back to the picture.
+void debug_look_curves_height(const std::vector<CurveLine>& curves);
+void debug_look_curves_height_v2(const std::vector<CurveLine>& curves);
+void debug_look_height_back_img(const std::vector<CurveLine>& curves);
 
 } // namespace skcv

@@ -298,7 +298,9 @@ TEST(CalibratedFlatteningSteps, TheDebugDumpsWriteThePictureTheCurvesAndTheHeigh
     }
     testing::internal::CaptureStdout();
     debug_dump_curves(cv::Mat::zeros(3456, 4608, CV_8UC3), left, right, (cv::Mat_<double>(2, 3) << 1, 0, 100, 0, 1, 0));
-    debug_dump_heights(left, "__debug_look_curves_height");
+    debug_look_curves_height(left);
+    debug_look_curves_height_v2(left);
+    debug_look_height_back_img(right);
     const std::string printed = testing::internal::GetCapturedStdout();
     std::filesystem::current_path(before);
 
@@ -316,6 +318,10 @@ TEST(CalibratedFlatteningSteps, TheDebugDumpsWriteThePictureTheCurvesAndTheHeigh
 
     EXPECT_NE(printed.find("max height: 6"), std::string::npos) << printed;
     EXPECT_NE(printed.find("__debug_look_curves_height.jpg"), std::string::npos);
+    for (const char* name : {"__debug_look_curves_height_v2.jpg", "__debug_look_height_back_img.jpg"}) {
+        EXPECT_NE(printed.find(name), std::string::npos) << name;
+        EXPECT_EQ(cv::imread(folder.file(name)).size(), cv::Size(1536, 800)) << name;
+    }
     const cv::Mat heights = cv::imread(folder.file("__debug_look_curves_height.jpg"), cv::IMREAD_GRAYSCALE);
     ASSERT_EQ(heights.size(), cv::Size(1536, 800));
     // Heights 2, 4 and 6 between 2 and 6: rows 800, 400 and 0.
