@@ -1,5 +1,6 @@
 #include "app/Scanner/FileList/List/RowDelegate.h"
 
+#include "app/Common/Foundation/Dates.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/Text.h"
 #include "app/Common/Imaging/AspectFit.h"
@@ -9,6 +10,7 @@
 #include "app/Scanner/FileList/List/RowLayout.h"
 
 #include <QPainter>
+#include <QTextOption>
 
 namespace skrim {
 namespace {
@@ -30,8 +32,12 @@ void paintLine(QPainter& painter, const QRect& box, const QString& text, TextSty
 {
     painter.setFont(font(style));
     painter.setPen(color);
-    painter.drawText(box, Qt::AlignVCenter | Qt::TextSingleLine,
-                     painter.fontMetrics().elidedText(text, Qt::ElideMiddle, box.width()));
+    // Sizes and file names read left to right even in a right-to-left window, where they keep to its leading edge.
+    QTextOption option(Qt::AlignVCenter | Qt::AlignAbsolute |
+                       (painter.layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    painter.drawText(box, painter.fontMetrics().elidedText(text, Qt::ElideMiddle, box.width()), option);
 }
 
 QString pixelSizeText(const SKImageModel& entry)
