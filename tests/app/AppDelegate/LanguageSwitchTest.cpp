@@ -1,8 +1,8 @@
 #include "app/Common/CustomizeView/SKWarningViewController.h"
-#include "tests/support/RunningApplication.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Application/Languages.h"
 #include "app/Setting/SKSettingViewController.h"
+#include "tests/support/RunningApplication.h"
 #include "tests/support/Simulator.h"
 
 #include <QDir>
