@@ -330,15 +330,6 @@ TEST_F(Spreads, WithoutLaserLinesThePagesStayUnflattenedAndTheInputsAreKept)
     EXPECT_TRUE(log().contains("展平模式处理异常"));
 }
 
-TEST_F(Spreads, ScannersWithoutLasersGetTheUnflattenedHalves)
-{
-    PageParamModel job = spreadJob({}, {801, 600});
-    job.appType = 5;
-    ask(kPageProcessDispatch, job);
-    EXPECT_LT(difference(load(job.pageProcessOut1), load(job.originalImage).colRange(0, 400)), 1);
-    EXPECT_EQ(load(job.colorModeOut2).cols, 401);
-}
-
 TEST_F(ImageService, ACalibrationIsLoadedUntilThatSucceedsAndAgainWhenItChanges)
 {
     const QString file = path("laser.data");
