@@ -61,7 +61,7 @@ ExtensionSelector::ExtensionSelector(QWidget* parent)
     connect(extensionSelectionButton_, &QComboBox::activated, this, [this] { popupAction(); });
 }
 
-void ExtensionSelector::populatePopupButtonWithArray(const QMap<QString, QString>& itemDictionary)
+void ExtensionSelector::populatePopuButtonWithArray(const QMap<QString, QString>& itemDictionary)
 {
     itemDictionary_ = itemDictionary;
     extensionSelectionButton_->clear();

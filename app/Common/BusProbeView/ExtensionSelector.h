@@ -18,11 +18,11 @@ public:
     explicit ExtensionSelector(QWidget* parent = nullptr);
 
     /// The dialog whose file name follows the choice; it is not owned.
-    void setSavePanel(QFileDialog* dialog) { savePanel_ = dialog; }
-    QFileDialog* savePanel() const { return savePanel_; }
+    void setTheSavePanel(QFileDialog* dialog) { savePanel_ = dialog; }
+    QFileDialog* theSavePanel() const { return savePanel_; }
 
     /// Replaces the pop-up's titles by the keys of `itemDictionary` (title to extension, without the dot) and keeps it.
-    void populatePopupButtonWithArray(const QMap<QString, QString>& itemDictionary);
+    void populatePopuButtonWithArray(const QMap<QString, QString>& itemDictionary);
     /// Selects the title; a title that is not offered leaves the choice as it is.
     void setCurrentSelection(const QString& title);
     QComboBox* extensionSelectionButton() const { return extensionSelectionButton_; }

@@ -4,6 +4,7 @@
 #include "app/Common/BusProbeView/TableViewWithCopying.h"
 #include "tests/support/GuiSupport.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -106,8 +107,8 @@ TEST(ExtensionSelectorTest, choosingATypeReplacesTheExtensionOfTheTypedName)
     auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
     ASSERT_NE(grid, nullptr);
     grid->addWidget(selector, grid->rowCount(), 0, 1, grid->columnCount());
-    selector->setSavePanel(&dialog);
-    selector->populatePopupButtonWithArray({{"Portable Document", "pdf"}, {"Tagged Image", "tiff"}, {"Text", "txt"}});
+    selector->setTheSavePanel(&dialog);
+    selector->populatePopuButtonWithArray({{"Portable Document", "pdf"}, {"Tagged Image", "tiff"}, {"Text", "txt"}});
     selector->setCurrentSelection("Portable Document");
     dialog.selectFile("descriptors.pdf");
     dialog.show();
@@ -136,10 +137,21 @@ TEST(ExtensionSelectorTest, choosingATypeReplacesTheExtensionOfTheTypedName)
     QTest::keyClick(popup, Qt::Key_Up);
     EXPECT_EQ(typedName(), "book.tar.tiff");
 
+    // By mouse: open the pop-up and pick a title from its list.
+    QTest::mouseClick(popup, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return popup->view()->isVisible(); }));
+    const QModelIndex text = popup->model()->index(popup->findText("Text"), 0);
+    // The pop-up lets a click through only once a double-click could no longer begin, so the click is repeated.
+    ASSERT_TRUE(waitUntil([&] {
+        QTest::mouseClick(popup->view()->viewport(), Qt::LeftButton, {}, popup->view()->visualRect(text).center());
+        return !popup->view()->isVisible();
+    }));
+    EXPECT_EQ(typedName(), "book.tar.txt");
+
     // Naming a type selects it without touching the name.
     selector->setCurrentSelection("Portable Document");
     EXPECT_EQ(popup->currentText(), "Portable Document");
-    EXPECT_EQ(typedName(), "book.tar.tiff");
+    EXPECT_EQ(typedName(), "book.tar.txt");
 }
 
 } // namespace
