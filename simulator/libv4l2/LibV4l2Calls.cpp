@@ -283,9 +283,8 @@ int Camera::streamParameters(v4l2_streamparm& parameters, bool apply)
     const std::lock_guard lock(mutex_);
     if (apply && perFrame.denominator > 0) {
         const double wish = double(perFrame.numerator) * kIntervalDenominator / perFrame.denominator;
-        interval_ = *std::ranges::min_element(kFrameIntervals, {}, [wish](quint32 interval) {
-            return std::abs(interval - wish);
-        });
+        interval_ = *std::ranges::min_element(kFrameIntervals, {},
+                                              [wish](quint32 interval) { return std::abs(interval - wish); });
     }
     parameters.parm.capture = {.capability = V4L2_CAP_TIMEPERFRAME, .timeperframe = {interval_, kIntervalDenominator}};
     return 0;
@@ -469,10 +468,8 @@ int Camera::queryControl(v4l2_queryctrl& query)
 int Camera::queryMenu(v4l2_querymenu& menu)
 {
     static const std::map<std::pair<quint32, quint32>, const char*> kItems{
-        {{V4L2_CID_POWER_LINE_FREQUENCY, 0}, "Disabled"},
-        {{V4L2_CID_POWER_LINE_FREQUENCY, 1}, "50 Hz"},
-        {{V4L2_CID_POWER_LINE_FREQUENCY, 2}, "60 Hz"},
-        {{V4L2_CID_EXPOSURE_AUTO, 1}, "Manual Mode"},
+        {{V4L2_CID_POWER_LINE_FREQUENCY, 0}, "Disabled"},        {{V4L2_CID_POWER_LINE_FREQUENCY, 1}, "50 Hz"},
+        {{V4L2_CID_POWER_LINE_FREQUENCY, 2}, "60 Hz"},           {{V4L2_CID_EXPOSURE_AUTO, 1}, "Manual Mode"},
         {{V4L2_CID_EXPOSURE_AUTO, 3}, "Aperture Priority Mode"},
     };
     const auto item = kItems.find({quint32(menu.id), quint32(menu.index)});

@@ -19,12 +19,14 @@ QString fourCharacterCode(quint32 code)
 QList<FrameRateRange> frameRateRanges(const VideoNode& node, quint32 pixelFormat, QSize size)
 {
     QList<FrameRateRange> ranges;
-    v4l2_frmivalenum interval{.pixel_format = pixelFormat, .width = quint32(size.width()),
-                              .height = quint32(size.height())};
+    v4l2_frmivalenum interval{
+        .pixel_format = pixelFormat, .width = quint32(size.width()), .height = quint32(size.height())};
     for (; node.ioctl(VIDIOC_ENUM_FRAMEINTERVALS, &interval) == 0; ++interval.index) {
         // A stepwise or continuous range is taken at its two ends.
-        const v4l2_fract slowest = interval.type == V4L2_FRMIVAL_TYPE_DISCRETE ? interval.discrete : interval.stepwise.max;
-        const v4l2_fract fastest = interval.type == V4L2_FRMIVAL_TYPE_DISCRETE ? interval.discrete : interval.stepwise.min;
+        const v4l2_fract slowest =
+            interval.type == V4L2_FRMIVAL_TYPE_DISCRETE ? interval.discrete : interval.stepwise.max;
+        const v4l2_fract fastest =
+            interval.type == V4L2_FRMIVAL_TYPE_DISCRETE ? interval.discrete : interval.stepwise.min;
         if (!slowest.numerator || !fastest.numerator)
             continue;
         ranges += {double(slowest.denominator) / slowest.numerator, double(fastest.denominator) / fastest.numerator,
@@ -77,9 +79,11 @@ QList<CaptureDeviceFormat> CaptureDevice::formats() const
     v4l2_fmtdesc description{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE};
     for (; node.ioctl(VIDIOC_ENUM_FMT, &description) == 0; ++description.index) {
         v4l2_frmsizeenum size{.pixel_format = description.pixelformat};
-        for (; node.ioctl(VIDIOC_ENUM_FRAMESIZES, &size) == 0 && size.type == V4L2_FRMSIZE_TYPE_DISCRETE; ++size.index) {
+        for (; node.ioctl(VIDIOC_ENUM_FRAMESIZES, &size) == 0 && size.type == V4L2_FRMSIZE_TYPE_DISCRETE;
+             ++size.index) {
             const QSize dimensions(int(size.discrete.width), int(size.discrete.height));
-            formats += {description.pixelformat, dimensions, frameRateRanges(node, description.pixelformat, dimensions)};
+            formats +=
+                {description.pixelformat, dimensions, frameRateRanges(node, description.pixelformat, dimensions)};
         }
     }
     return formats;

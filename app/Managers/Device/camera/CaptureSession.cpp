@@ -64,8 +64,9 @@ SampleBuffer fromJpeg(QSize size, const uint8_t* bytes, size_t byteCount)
 {
     const std::unique_ptr<void, int (*)(tjhandle)> session(tjInitDecompress(), tjDestroy);
     int width = 0, height = 0, subsampling = 0, colorSpace = 0;
-    if (!session || tjDecompressHeader3(session.get(), bytes, (unsigned long)byteCount, &width, &height, &subsampling,
-                                        &colorSpace) != 0 ||
+    if (!session ||
+        tjDecompressHeader3(session.get(), bytes, (unsigned long)byteCount, &width, &height, &subsampling,
+                            &colorSpace) != 0 ||
         QSize(width, height) != size || width % 2 || height % 2)
         return {};
 
@@ -202,8 +203,7 @@ bool CaptureSession::start(const CaptureDevice& device, const CaptureDeviceForma
         node.ioctl(VIDIOC_S_PARM, &parameters);
     }
 
-    v4l2_requestbuffers request{.count = kBufferCount, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE,
-                                .memory = V4L2_MEMORY_MMAP};
+    v4l2_requestbuffers request{.count = kBufferCount, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
     if (node.ioctl(VIDIOC_REQBUFS, &request) != 0 || request.count == 0)
         return false;
     for (quint32 index = 0; index < request.count; ++index) {

@@ -11,7 +11,8 @@
 
 namespace skrim {
 
-/// A frame of the system camera: bi-planar 4:2:0 YCbCr, full range. Copies share the bytes, and any thread may hold one.
+/// A frame of the system camera: bi-planar 4:2:0 YCbCr, full range. Copies share the bytes, and any thread may hold
+/// one.
 struct SampleBuffer {
     /// Even in both directions.
     QSize size;
