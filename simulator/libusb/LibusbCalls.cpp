@@ -71,6 +71,15 @@ uint8_t libusb_get_bus_number(libusb_device*)
     return kBusNumber;
 }
 
+/// The device sits on port 1 of the root hub.
+int libusb_get_port_numbers(libusb_device*, uint8_t* ports, int room)
+{
+    if (room < 1)
+        return LIBUSB_ERROR_OVERFLOW;
+    ports[0] = 1;
+    return 1;
+}
+
 uint8_t libusb_get_device_address(libusb_device* device)
 {
     return 1 + device->description.address % kHighestAddress;
@@ -205,12 +214,13 @@ void libusb_interrupt_event_handler(libusb_context* context)
     context->interrupt();
 }
 
-/// One callback for each context, which hears of every device that comes or goes.
-int libusb_hotplug_register_callback(libusb_context* context, int, int, int, int, int,
+/// One callback for each context, which hears of every device that comes or goes, and with
+/// `LIBUSB_HOTPLUG_ENUMERATE` of the one that is there.
+int libusb_hotplug_register_callback(libusb_context* context, int, int flags, int, int, int,
                                      libusb_hotplug_callback_fn callback, void* userData,
                                      libusb_hotplug_callback_handle*)
 {
-    context->watchHotPlug(callback, userData);
+    context->watchHotPlug(callback, userData, flags & LIBUSB_HOTPLUG_ENUMERATE);
     return LIBUSB_SUCCESS;
 }
 

@@ -11,7 +11,8 @@ namespace skrim {
 class SKVideoRenderModel : public SKOpenGLRenderer {
 public:
     /// The ITU-R BT.601 conversion: rgb = matrix · (sampled + offset), columns first.
-    static constexpr std::array<float, 9> kConversionMatrix{1.0f, 1.0f, 1.0f, 0.0f, -0.343f, 1.765f, 1.4f, -0.711f, 0.0f};
+    static constexpr std::array<float, 9> kConversionMatrix{1.0f,   1.0f, 1.0f,    0.0f, -0.343f,
+                                                            1.765f, 1.4f, -0.711f, 0.0f};
     static constexpr std::array<float, 3> kConversionOffset{-16.0f / 255, -0.5f, -0.5f};
 
     SKVideoRenderModel();

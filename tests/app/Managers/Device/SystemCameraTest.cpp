@@ -1,8 +1,12 @@
+#include "app/Managers/Device/SKDeviceManager.h"
 #include "app/Managers/Device/camera/CaptureSession.h"
+#include "tests/support/QtSupport.h"
 #include "tests/support/Simulator.h"
 
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <linux/videodev2.h>
@@ -186,6 +190,46 @@ TEST_F(SystemCamera, StoppingDoesNotWaitForTheNextFrame)
         session.stop();
         EXPECT_LT(std::chrono::steady_clock::now() - before, 50ms);
     }
+}
+
+constexpr int kScannerVendor = 0x04FC;
+constexpr int kScannerProduct = 0x6333;
+
+TEST_F(SystemCamera, TheHotPlugWatchFindsTheCameraOfTheExpectedDeviceAsItComesAndGoes)
+{
+    std::pair<int, int> expected{kScannerVendor, kScannerProduct};
+    SKDeviceManager manager([&] { return expected; });
+    QSignalSpy arrivals(&manager, &SKDeviceManager::usbAttached);
+    QSignalSpy attached(&manager, &SKDeviceManager::usbVideoAttached);
+    QSignalSpy removed(&manager, &SKDeviceManager::usbVideoRemoved);
+    // The device that is plugged in at the start is reported too.
+    ASSERT_TRUE(waitUntil([&] { return attached.size() == 1; }));
+    EXPECT_EQ(attached[0][0].toString(), "Simulated scanner");
+    EXPECT_EQ(attached[0][1].value<quint16>(), kScannerProduct);
+    EXPECT_EQ(attached[0][3].toString(), "1");
+    EXPECT_EQ(attached[0][4].value<CaptureDevice>(), onlyCamera());
+
+    sim.run("unplug");
+    ASSERT_TRUE(waitUntil([&] { return removed.size() == 1; }));
+    EXPECT_EQ(removed[0][1].value<quint16>(), kScannerProduct);
+    sim.run("plug");
+    ASSERT_TRUE(waitUntil([&] { return attached.size() == 2; }));
+
+    // Another device is announced, but its camera is not looked for.
+    expected = {kScannerVendor, kScannerProduct + 1};
+    sim.run("unplug");
+    sim.run("plug");
+    ASSERT_TRUE(waitUntil([&] { return arrivals.size() == 3; }));
+    QTest::qWait(100);
+    EXPECT_EQ(attached.size(), 2);
+    EXPECT_EQ(removed.size(), 1);
+}
+
+TEST(ModelIds, LoseTheZerosOfTheirFirstTwoCharacters)
+{
+    for (const auto& [location, modelId] : std::initializer_list<std::pair<QString, QString>>{
+             {"00141000", "141000"}, {"01234", "1234"}, {"10234", "1234"}, {"1.2", "1.2"}, {"0", ""}, {"", ""}})
+        EXPECT_EQ(SKDeviceManager::modelIdOf(location), modelId) << location.toStdString();
 }
 
 TEST(SampleBuffers, RefuseFramesTooShortForTheirFormat)
