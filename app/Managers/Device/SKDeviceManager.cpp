@@ -25,8 +25,9 @@ std::optional<UsbNotice> noticeOf(libusb_device* device)
     QStringList path;
     for (int index = 0; index < depth; ++index)
         path += QString::number(ports[index]);
-    return UsbNotice{formatText("Bus %03d Device %03d", libusb_get_bus_number(device), libusb_get_device_address(device)),
-                     descriptor.idProduct, descriptor.idVendor, path.join(u'.')};
+    return UsbNotice{
+        formatText("Bus %03d Device %03d", libusb_get_bus_number(device), libusb_get_device_address(device)),
+        descriptor.idProduct, descriptor.idVendor, path.join(u'.')};
 }
 
 void logNotice(const char* heading, const UsbNotice& notice)

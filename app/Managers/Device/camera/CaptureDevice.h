@@ -17,6 +17,7 @@ struct FrameRateRange {
     quint32 denominator = 1;
 
     double maxFrameDuration() const { return denominator ? double(numerator) / denominator : 0; }
+    bool operator==(const FrameRateRange&) const = default;
 };
 
 /// One pixel format at one frame size, as the driver offers it.
