@@ -51,7 +51,7 @@ VideoFrame rgbFrameOf(const QImage& drawn)
 } // namespace
 
 std::optional<CaptureDeviceFormat> SKUVCManager::getAVCaptureDeviceFormat(const QList<CaptureDeviceFormat>& formats,
-                                                                         QSize size)
+                                                                          QSize size)
 {
     std::optional<CaptureDeviceFormat> chosen;
     for (const CaptureDeviceFormat& format : formats) {

@@ -97,18 +97,34 @@ TEST_F(SystemCameraSession, UnpluggingStopsTheStreamAndItResumesUnaidedWhenPlugg
     EXPECT_FALSE(view.rendering);
 }
 
+TEST_F(SystemCameraSession, OpenStreamStillAndStopAHundredTimes)
+{
+    for (int cycle = 0; cycle < 100; ++cycle) {
+        SCOPED_TRACE(cycle);
+        session->openDeviceWithOpenGLView(&view, true);
+        ASSERT_TRUE(framesArrive());
+        session->command().skrim_takePhoto();
+        ASSERT_TRUE(receives(cycle + 1));
+        session->stopStreaming();
+        EXPECT_FALSE(view.rendering);
+        EXPECT_FALSE(session->inStreaming());
+    }
+}
+
 TEST(SystemCameraFormats, TheLastBiPlanarOfTheSizeElseTheFirstMjpegElseYuyv)
 {
     const QSize size(1536, 1152);
     const auto format = [&](quint32 subtype, QSize dimensions, double rate = 15) {
         return CaptureDeviceFormat{subtype, dimensions, {{rate, rate, 1, quint32(rate)}}};
     };
-    const CaptureDeviceFormat nv12 = format(V4L2_PIX_FMT_NV12, size, 15), laterNv12 = format(V4L2_PIX_FMT_NV12, size, 10);
-    const CaptureDeviceFormat mjpeg = format(V4L2_PIX_FMT_MJPEG, size), laterMjpeg = format(V4L2_PIX_FMT_MJPEG, size, 10);
+    const CaptureDeviceFormat nv12 = format(V4L2_PIX_FMT_NV12, size, 15),
+                              laterNv12 = format(V4L2_PIX_FMT_NV12, size, 10);
+    const CaptureDeviceFormat mjpeg = format(V4L2_PIX_FMT_MJPEG, size),
+                              laterMjpeg = format(V4L2_PIX_FMT_MJPEG, size, 10);
     const CaptureDeviceFormat yuyv = format(V4L2_PIX_FMT_YUYV, size), other = format(V4L2_PIX_FMT_NV12, {1920, 1080});
     const std::vector<std::pair<QList<CaptureDeviceFormat>, std::optional<CaptureDeviceFormat>>> cases{
-        {{nv12, laterNv12}, laterNv12}, {{mjpeg, nv12}, nv12},      {{mjpeg, laterMjpeg}, mjpeg},
-        {{yuyv, mjpeg}, mjpeg},         {{yuyv}, yuyv},              {{mjpeg, yuyv}, mjpeg},
+        {{nv12, laterNv12}, laterNv12}, {{mjpeg, nv12}, nv12}, {{mjpeg, laterMjpeg}, mjpeg},
+        {{yuyv, mjpeg}, mjpeg},         {{yuyv}, yuyv},        {{mjpeg, yuyv}, mjpeg},
         {{other}, std::nullopt},        {{}, std::nullopt},
     };
     for (const auto& [formats, chosen] : cases)
