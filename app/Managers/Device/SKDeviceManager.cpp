@@ -53,11 +53,12 @@ SKDeviceManager::SKDeviceManager(ExpectedIds expected) : expected_(std::move(exp
             return 0;
         const bool arrived = event == LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED;
         logNotice(arrived ? "\t-----USB Attached-----\t\n" : "\t-----USB Removed-----\t\n", *notice);
-        // The signals are queued to the main thread, where the manager lives.
-        if (arrived)
-            emit self.usbAttached(*notice);
-        else
-            emit self.usbRemoved(*notice);
+        postToMainThread(self.self_, [&self, notice = *notice, arrived] {
+            if (arrived)
+                emit self.usbAttached(notice);
+            else
+                emit self.usbRemoved(notice);
+        });
         return 0;
     };
     int result = libusb_init(&context_);

@@ -3,6 +3,7 @@
 #include "app/Managers/Device/camera/CaptureDevice.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <atomic>
 #include <thread>
@@ -52,6 +53,7 @@ private:
     void usbDeviceAttachedNotification(const UsbNotice& notice);
     void usbDeviceRemovedNotification(const UsbNotice& notice);
 
+    const QPointer<QObject> self_{this};
     const ExpectedIds expected_;
     libusb_context* context_ = nullptr;
     std::atomic<bool> stopping_ = false;

@@ -150,6 +150,7 @@ void SKUVCManager::startReachability()
 
 void SKUVCManager::connectingDevice(int VID, int PID)
 {
+    isScanBarNum_ = 0;
     // The system-camera road connects the device that the hot-plug watch finds.
     if (SKApplication::useDeviceHelper())
         presence_.connectDevice(VID, PID);

@@ -72,6 +72,11 @@ public:
     QByteArray screenShot() const { return tempFrame_; }
     /// The next frame comes as `finishScreenShot`.
     void setIsScreenshot(bool wanted) { isScreenshot_ = wanted; }
+    /// On the system-camera road, the barcodes of live frames come as `Notifications::decodeBar`: the first frame's,
+    /// then those of every `fps`-th drawn one.
+    void setIsScanBar(bool on) { isScanBar_ = on; }
+    bool isScanBar() const { return isScanBar_; }
+    static constexpr int fps = 10;
 
     /// The format of `formats` that the system-camera road opens at `size`: the last bi-planar one, else the first
     /// MJPEG one, else the first YUYV one.
@@ -157,6 +162,8 @@ private:
     // The system-camera road.
     std::unique_ptr<SKDeviceManager> deviceManager_;
     bool cameraPresent_ = false;
+    std::atomic<bool> isScanBar_ = false;
+    std::atomic<int> isScanBarNum_ = 0;
     std::atomic<bool> firstFrame_ = false;
     /// Buffers since the session opened; every second one is drawn.
     std::atomic<quint64> buffers_ = 0;

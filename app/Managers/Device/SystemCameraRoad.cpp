@@ -2,6 +2,7 @@
 // where the application type has app feature 18, so that `SKApplication::useDeviceHelper` answers false.
 
 #include "app/Common/Foundation/Notifications.h"
+#include "app/Common/Imaging/ReadBarcodes.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Device/SKUVCManager.h"
 #include "platform/Log.h"
@@ -176,7 +177,16 @@ void SKUVCManager::captureOutput(const SampleBuffer& buffer)
     if (isScreenshot_.exchange(false))
         postToMainThread(self, [this, picture = buffer.image()] { emit finishScreenShot(picture); });
     // Every second buffer is drawn, read back and looked at.
-    if (buffers_++ % 2 != 0 || streamFrozen_)
+    if (buffers_++ % 2 != 0)
+        return;
+    if (isScanBar_ && isScanBarNum_++ % fps == 0) {
+        isScanBarNum_ = 1;
+        // The luma plane is the grey picture; the reader is a program of its own, whose crash does no harm.
+        const QImage grey(buffer.luma(), buffer.size.width(), buffer.size.height(), buffer.size.width(),
+                          QImage::Format_Grayscale8);
+        emit Notifications::shared().decodeBar(readBarcodes(grey).texts);
+    }
+    if (streamFrozen_)
         return;
     const std::lock_guard lock(sampleMutex_);
     const bool wasWaiting = newestSample_.has_value();

@@ -1,3 +1,4 @@
+#include "app/Common/Foundation/Notifications.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "tests/app/Managers/Device/SessionFixture.h"
 
@@ -95,6 +96,25 @@ TEST_F(SystemCameraSession, UnpluggingStopsTheStreamAndItResumesUnaidedWhenPlugg
     ASSERT_TRUE(waitUntil([this] { return session->isReachability(); }, 10s));
     QTest::qWait(300);
     EXPECT_FALSE(view.rendering);
+}
+
+TEST_F(SystemCameraSession, LiveFramesAreReadForBarcodesOnlyWhileAsked)
+{
+    QList<QStringList> notices;
+    QObject::connect(&Notifications::shared(), &Notifications::decodeBar, &*session,
+                     [&](const QStringList& texts) { notices << texts; });
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    QTest::qWait(500);
+    EXPECT_TRUE(notices.isEmpty());
+
+    session->setIsScanBar(true);
+    const int before = view.frames;
+    ASSERT_TRUE(waitUntil([&] { return notices.size() >= 2; }, 30s));
+    // The first drawn frame is read, then every tenth; the desk has no codes, and that is told too.
+    EXPECT_GE(view.frames - before, SKUVCManager::fps);
+    EXPECT_EQ(notices.front(), QStringList());
+    session->setIsScanBar(false);
 }
 
 TEST_F(SystemCameraSession, OpenStreamStillAndStopAHundredTimes)
