@@ -91,6 +91,25 @@ int libusb_get_device_descriptor(libusb_device* device, libusb_device_descriptor
     return LIBUSB_SUCCESS;
 }
 
+/// A high-speed device on port 1 of the root hub.
+int libusb_get_port_numbers(libusb_device*, uint8_t* ports, int room)
+{
+    if (room < 1)
+        return LIBUSB_ERROR_OVERFLOW;
+    ports[0] = 1;
+    return 1;
+}
+
+int libusb_get_device_speed(libusb_device*)
+{
+    return LIBUSB_SPEED_HIGH;
+}
+
+int libusb_get_active_config_descriptor(libusb_device* device, libusb_config_descriptor** configuration)
+{
+    return libusb_get_config_descriptor(device, 0, configuration);
+}
+
 int libusb_get_config_descriptor(libusb_device* device, uint8_t index, libusb_config_descriptor** configuration)
 {
     if (index != 0)

@@ -15,21 +15,8 @@ FingerMaskKind mask_kind(SKCV_FingerType type)
 
 } // namespace
 
-void FingerRemoverGloveAndPiece::run(const cv::Mat& image, cv::Mat& result, SKCV_FingerType type)
-{
-    run_entry_point({"FingerRemoverGloveAndPiece::run", "skcv_img_repair.sourcefile", 298}, [&] {
-        std::vector<cv::Rect> boxes;
-        DetectFingerWithColor().detect(image, boxes);
-        image_size = image.size();
-        if (total_rect_area(boxes) > 0.5 * image.rows * image.cols)
-            repair_whole_image(image, result, type);
-        else
-            repair_regions(image, boxes, result, type);
-    });
-}
-
-void FingerRemoverGloveAndPiece::repair_regions(const cv::Mat& image, const std::vector<cv::Rect>& boxes,
-                                                cv::Mat& result, SKCV_FingerType type) const
+void repair_each_finger_box(const cv::Mat& image, const std::vector<cv::Rect>& boxes, cv::Mat& result,
+                            FingerMaskKind kind, cv::Size page_size)
 {
     // Most spreads come this way, and a copy of one would cost as much as the whole search.
     if (boxes.empty() && &result == &image)
@@ -37,9 +24,34 @@ void FingerRemoverGloveAndPiece::repair_regions(const cv::Mat& image, const std:
     result = image.clone();
     for (const cv::Rect& box : boxes) {
         cv::Mat repaired;
-        remove_fingers_core(result(box), repaired, mask_kind(type), {}, image_size);
+        remove_fingers_core(result(box), repaired, kind, {}, page_size);
         repaired.copyTo(result(box));
     }
+}
+
+void repair_finger_boxes(const cv::Mat& image, const std::vector<cv::Rect>& boxes, cv::Mat& result, FingerMaskKind kind,
+                         cv::Size page_size)
+{
+    if (total_rect_area(boxes) > 0.5 * image.rows * image.cols)
+        remove_fingers_core(image, result, kind, {}, page_size);
+    else
+        repair_each_finger_box(image, boxes, result, kind, page_size);
+}
+
+void FingerRemoverGloveAndPiece::run(const cv::Mat& image, cv::Mat& result, SKCV_FingerType type)
+{
+    run_entry_point({"FingerRemoverGloveAndPiece::run", "skcv_img_repair.sourcefile", 298}, [&] {
+        std::vector<cv::Rect> boxes;
+        DetectFingerWithColor().detect(image, boxes);
+        image_size = image.size();
+        repair_finger_boxes(image, boxes, result, mask_kind(type), image_size);
+    });
+}
+
+void FingerRemoverGloveAndPiece::repair_regions(const cv::Mat& image, const std::vector<cv::Rect>& boxes,
+                                                cv::Mat& result, SKCV_FingerType type) const
+{
+    repair_each_finger_box(image, boxes, result, mask_kind(type), image_size);
 }
 
 void FingerRemoverGloveAndPiece::repair_whole_image(const cv::Mat& image, cv::Mat& result, SKCV_FingerType type) const

@@ -7,6 +7,8 @@
 #include "skcv_scan/api_v2/skcv_optional.h"
 #include "skcv_scan/base/model_paths.h"
 #include "skcv_scan/classify/BlankPageDetector.h"
+#include "skcv_scan/dewarp/dewarp_with_calib.h"
+#include "skcv_scan/img_repair_v2/earlier_finger_remover.h"
 #include "skcv_scan/raw_skin/FingerRemoveRawSkin.h"
 
 #include <iostream>
@@ -20,6 +22,7 @@ Answers each line of the input with one line:
   rotation IMAGE            the clockwise quarter turns that set it upright
   hands IMAGE MASK          the number of hands; writes their mask
   fingers IMAGE RESULT      writes the picture without bare fingers
+  fingers-fast IMAGE RESULT writes the picture without finger cots, by the earlier remover; answers its result
   handwriting IMAGE RESULT  writes the page without handwriting
   corners IMAGE             the corners of the page that the cut finds, clockwise from the top-left
   cut IMAGE RESULT          writes the page cut upright
@@ -28,6 +31,8 @@ Answers each line of the input with one line:
   flatten IMAGE LASER CALIBRATION RESULT
                             writes the spread flattened by its laser frame; answers the column where the right
                             page begins
+  auto-flatten IMAGE LASER CALIBRATION RESULT
+                            the same by the older flattening, from a calibration of version 1; answers its result
 )";
 
 std::string blank_verdict(cv::Mat& image)
@@ -80,11 +85,28 @@ std::string answer(const std::string& operation, cv::Mat& image, std::istream& r
         skcv::_DewarpParams params;
         skcv::dewarp_by_laser(image, laser, result, params);
         reply = std::to_string(params.split_column);
+    } else if (operation == "auto-flatten") {
+        std::string laser_path;
+        std::string calibration_path;
+        rest >> laser_path >> calibration_path;
+        cv::Mat laser;
+        skcv::read_image_file(laser_path, laser);
+        skcv::CalibrationV1 record;
+        if (skcv::read_calibrate_data_v1(calibration_path, record) != 0)
+            throw std::runtime_error("not a calibration of version 1: " + calibration_path);
+        cv::Mat frame;
+        std::vector<cv::Vec4f> guide_lines;
+        std::vector<skcv::CurvePoints> left_points;
+        std::vector<skcv::CurvePoints> right_points;
+        reply = std::to_string(
+            skcv::auto_dewarp(frame, record, image, laser, result, guide_lines, left_points, right_points));
     } else if (operation == "hands") {
         reply = std::to_string(skcv::FingerRemoveRawSkin().process(image, result));
         result *= 255;
     } else if (operation == "fingers") {
         skcv::remove_finger(image, result, skcv::SKCV_FingerType::RawSkin);
+    } else if (operation == "fingers-fast") {
+        reply = std::to_string(ov_remove_finger_fast(image, result, 1));
     } else if (operation == "handwriting") {
         skcv::Handwritten_erase(image, result, false);
     } else {

@@ -1,5 +1,6 @@
 #include "app/Scanner/FileList/List/RowDelegate.h"
 
+#include "app/Common/Foundation/Dates.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/Text.h"
 #include "app/Common/Imaging/AspectFit.h"

@@ -1,7 +1,7 @@
 #include "app/Scanner/Scan/Barcode/BarcodeMenu.h"
 
 #include "app/Common/CustomizeView/Views.h"
-#include "app/Common/Foundation/Cipher.h"
+#include "app/Common/Foundation/Encoding.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/Notifications.h"
 #include "app/Managers/Application/SKApplication.h"
