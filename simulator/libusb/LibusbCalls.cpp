@@ -71,15 +71,6 @@ uint8_t libusb_get_bus_number(libusb_device*)
     return kBusNumber;
 }
 
-/// The device sits on port 1 of the root hub.
-int libusb_get_port_numbers(libusb_device*, uint8_t* ports, int room)
-{
-    if (room < 1)
-        return LIBUSB_ERROR_OVERFLOW;
-    ports[0] = 1;
-    return 1;
-}
-
 uint8_t libusb_get_device_address(libusb_device* device)
 {
     return 1 + device->description.address % kHighestAddress;
