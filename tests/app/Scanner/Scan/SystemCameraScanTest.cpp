@@ -25,8 +25,9 @@ TEST_F(SystemCameraScanning, TheScreenStreamsTheBookAndEachClickGivesTheNextPage
     auto* view = findShown<SKOpenGLView>();
     const QRect shown = view->getVideoShowPosition().toRect().translated(view->mapTo(view->window(), QPoint()));
     const auto lightness = [&](QRect area) {
-        const QImage part = screen.copy(area).convertToFormat(QImage::Format_Grayscale8).scaled(1, 1, Qt::IgnoreAspectRatio,
-                                                                                                   Qt::SmoothTransformation);
+        const QImage part = screen.copy(area)
+                                .convertToFormat(QImage::Format_Grayscale8)
+                                .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         return qGray(part.pixel(0, 0));
     };
     const QSize tenth = shown.size() / 10;
