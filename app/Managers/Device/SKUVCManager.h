@@ -169,6 +169,7 @@ private:
     std::atomic<quint64> buffers_ = 0;
     std::mutex sampleMutex_;
     std::optional<VideoFrame> newestSample_;
+    WorkQueue barcodeQueue_{"live barcodes"};
     std::unique_ptr<CaptureSession> captureSession_;
 };
 

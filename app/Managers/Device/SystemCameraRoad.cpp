@@ -181,10 +181,17 @@ void SKUVCManager::captureOutput(const SampleBuffer& buffer)
         return;
     if (isScanBar_ && isScanBarNum_++ % fps == 0) {
         isScanBarNum_ = 1;
-        // The luma plane is the grey picture; the reader is a program of its own, whose crash does no harm.
-        const QImage grey(buffer.luma(), buffer.size.width(), buffer.size.height(), buffer.size.width(),
-                          QImage::Format_Grayscale8);
-        emit Notifications::shared().decodeBar(readBarcodes(grey).texts);
+        // The luma plane is the grey picture; the reader is a program of its own, whose crash does no harm. It takes
+        // longer than a frame, so it reads beside the stream, one frame at a time.
+        const bool posted = barcodeQueue_.tryPost(
+            [buffer] {
+                const QImage grey(buffer.luma(), buffer.size.width(), buffer.size.height(), buffer.size.width(),
+                                  QImage::Format_Grayscale8);
+                emit Notifications::shared().decodeBar(readBarcodes(grey).texts);
+            },
+            1);
+        if (!posted)
+            isScanBarNum_ = 0;
     }
     if (streamFrozen_)
         return;
