@@ -39,5 +39,18 @@ TEST_F(SystemCameraScanning, TheScreenStreamsTheBookAndEachClickGivesTheNextPage
     EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg");
 }
 
+TEST_F(SystemCameraScanning, APageTurnSeenInTheDrawnPictureGivesAPage)
+{
+    ScanningApp app({.scanner = {.scene = "book"}});
+    click("autoScanButton");
+    app.waitForFrames(45);
+    EXPECT_TRUE(app.entries().isEmpty());
+    for (int turn = 1; turn <= 2; ++turn) {
+        app.scanner.run("turn");
+        app.waitForCaptures(turn);
+    }
+    EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg");
+}
+
 } // namespace
 } // namespace skrim::test
