@@ -87,6 +87,8 @@ FrameRateRange SKUVCManager::selectedRangeForFormat(const CaptureDeviceFormat& f
 
 void SKUVCManager::listenToSystemCamera()
 {
+    // Made on the main thread, where it belongs, before the barcode reader announces anything from its own.
+    Notifications::shared();
     deviceManager_ = std::make_unique<SKDeviceManager>([this] { return std::pair(device_.VID(), device_.PID()); });
     connect(deviceManager_.get(), &SKDeviceManager::usbVideoAttached, this,
             [this](const QString&, quint16, quint16, const QString& modelId, const CaptureDevice& device) {
