@@ -5,12 +5,25 @@
 #include "skcv_scan/img_repair_v2/DetectFingerWithColor.h"
 #include "skcv_scan/img_repair_v2/finger_core.h"
 
+#include <future>
+
 namespace skcv {
 namespace {
 
 FingerMaskKind mask_kind(SKCV_FingerType type)
 {
     return type == SKCV_FingerType::CotShapeMask ? FingerMaskKind::Shape : FingerMaskKind::Refined;
+}
+
+bool any_overlap(const std::vector<cv::Rect>& boxes)
+{
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            if (!(boxes[i] & boxes[j]).empty())
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -22,6 +35,20 @@ void repair_each_finger_box(const cv::Mat& image, const std::vector<cv::Rect>& b
     if (boxes.empty() && &result == &image)
         return;
     result = image.clone();
+    if (!any_overlap(boxes)) {
+        // Apart, no box sees another's repair, so each is repaired on a thread of its own: mostly a hand each side.
+        std::vector<std::future<cv::Mat>> repairs;
+        for (const cv::Rect& box : boxes) {
+            repairs.push_back(std::async(std::launch::async, [&, box] {
+                cv::Mat repaired;
+                remove_fingers_core(result(box), repaired, kind, {}, page_size);
+                return repaired;
+            }));
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            repairs[i].get().copyTo(result(boxes[i]));
+        return;
+    }
     for (const cv::Rect& box : boxes) {
         cv::Mat repaired;
         remove_fingers_core(result(box), repaired, kind, {}, page_size);

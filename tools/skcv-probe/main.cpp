@@ -4,6 +4,7 @@
 #include "skcv_scan/api_v2/skcv_classify.h"
 #include "skcv_scan/api_v2/skcv_cut.h"
 #include "skcv_scan/api_v2/skcv_dewarp.h"
+#include "skcv_scan/api_v2/skcv_edge_dewarp.h"
 #include "skcv_scan/api_v2/skcv_optional.h"
 #include "skcv_scan/base/model_paths.h"
 #include "skcv_scan/classify/BlankPageDetector.h"
@@ -33,6 +34,11 @@ Answers each line of the input with one line:
                             page begins
   auto-flatten IMAGE LASER CALIBRATION RESULT
                             the same by the older flattening, from a calibration of version 1; answers its result
+  edges IMAGE RESULT        writes the spread flattened by its page edges, two pages side by side; answers the
+                            column where the right page begins
+  edge-info IMAGE           the left, centre and right line (x1 y1 x2 y2 each), then the right top, right bottom,
+                            left top and left bottom edge, each as its count and points, then their control points
+                            the same way
 )";
 
 std::string blank_verdict(cv::Mat& image)
@@ -42,8 +48,29 @@ std::string blank_verdict(cv::Mat& image)
     return std::string(skcv::is_blank_page(image) ? "content" : "blank") + (by_rule ? " rule" : " svm");
 }
 
+std::string edge_info(cv::Mat& image)
+{
+    skcv::DewarpInfoExtractParamsCV guides;
+    skcv::edge_info_extract(image, guides);
+    std::ostringstream text;
+    for (const cv::Vec4f& line : {guides.leftLine, guides.centerLine, guides.rightLine})
+        text << line[0] << ' ' << line[1] << ' ' << line[2] << ' ' << line[3] << ' ';
+    for (const auto* sets : {&guides.rightPageLaserCurvePtss, &guides.leftPageLaserCurvePtss,
+                             &guides.rightPageLaserControlPtss, &guides.leftPageLaserControlPtss}) {
+        for (const std::vector<cv::Point2f>& points : *sets) {
+            text << points.size();
+            for (const cv::Point2f& point : points)
+                text << ' ' << point.x << ' ' << point.y;
+            text << ' ';
+        }
+    }
+    return text.str();
+}
+
 std::string answer(const std::string& operation, cv::Mat& image, std::istream& rest)
 {
+    if (operation == "edge-info")
+        return edge_info(image);
     if (operation == "blank")
         return blank_verdict(image);
     if (operation == "rotation")
@@ -84,6 +111,10 @@ std::string answer(const std::string& operation, cv::Mat& image, std::istream& r
         skcv::load_laser_config(calibration_path.c_str(), image.cols, image.rows);
         skcv::_DewarpParams params;
         skcv::dewarp_by_laser(image, laser, result, params);
+        reply = std::to_string(params.split_column);
+    } else if (operation == "edges") {
+        skcv::_DewarpParams params;
+        skcv::dewarp_by_edge_a3(image, result, params);
         reply = std::to_string(params.split_column);
     } else if (operation == "auto-flatten") {
         std::string laser_path;
