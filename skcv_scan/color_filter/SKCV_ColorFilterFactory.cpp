@@ -7,6 +7,7 @@
 #include "skcv_scan/color_filter/CredentialShadeColorFilter.h"
 #include "skcv_scan/color_filter/DefaultColorFilter.h"
 #include "skcv_scan/color_filter/GrayColorFilter.h"
+#include "skcv_scan/color_filter/RvxFilters.h"
 #include "skcv_scan/color_filter/SealEnhanceColorFilter.h"
 
 namespace skcv {
@@ -49,11 +50,13 @@ std::unique_ptr<SKCV_ColorFilterBase> make_filter(ColorMode mode)
     case ColorMode::ResumeIcon:
     case ColorMode::Cover:
     case ColorMode::RemoveLight:
-    case ColorMode::NeuralAuto:
-    case ColorMode::NeuralBlackWhite:
         throw SKCV_Exception(cv::Error::StsNotImplemented,
                              "colour mode " + std::to_string(static_cast<int>(mode)) + " is not available",
                              "SKCV_ColorFilterFactory::create", kFilterFileTag, 0);
+    case ColorMode::NeuralAuto:
+        return std::make_unique<RVX_AUTO_Filter>();
+    case ColorMode::NeuralBlackWhite:
+        return std::make_unique<RVX_BW_Filter>();
     default:
         return std::make_unique<SKCV_ColorFilterBase>();
     }
