@@ -213,13 +213,15 @@ Planes concat(Planes a, const Planes& b)
     return a;
 }
 
-void piecewise(const cv::Mat1f& nodes, Planes& x)
+Planes piecewise(const cv::Mat1f& nodes, const Planes& x)
 {
     CV_Assert(nodes.rows == static_cast<int>(x.size()) && nodes.cols >= 2);
     const int last = nodes.cols - 1;
+    Planes y(x.size());
     for (int c = 0; c < nodes.rows; ++c) {
         const float* node = nodes.ptr<float>(c);
-        x[c].forEach([node, last](float& value, const int*) {
+        y[c] = x[c].clone();
+        y[c].forEach([node, last](float& value, const int*) {
             // A value that is not a number takes the first node's.
             const float position = value > 0 ? std::min(value, 1.f) * static_cast<float>(last) : 0.f;
             const int left = std::min(static_cast<int>(position), last - 1);
@@ -227,6 +229,7 @@ void piecewise(const cv::Mat1f& nodes, Planes& x)
             value = node[left] + (node[left + 1] - node[left]) * along;
         });
     }
+    return y;
 }
 
 GuidedFilter GuidedFilter::read(WeightReader& weights, int channels)

@@ -68,9 +68,9 @@ void tanh_planes(Planes& x);
 
 [[nodiscard]] Planes concat(Planes a, const Planes& b);
 
-/// Each channel's curve: `nodes` (C rows of N) are its values at the inputs 0, 1 / (N - 1), …, 1; between them it runs
-/// straight, and inputs outside 0..1 take the value of the nearer end.
-void piecewise(const cv::Mat1f& nodes, Planes& x);
+/// Each channel's curve (the planes of `x` are not written to): `nodes` (C rows of N) are its values at the inputs 0, 1
+/// / (N - 1), …, 1; between them it runs straight, and inputs outside 0..1 take the value of the nearer end.
+[[nodiscard]] Planes piecewise(const cv::Mat1f& nodes, const Planes& x);
 
 /// The coefficients of a guided filter at low resolution: local means through one 3 × 3 kernel shared by all four,
 /// the covariance of `guide` and `target` and the variance of `guide`, turned into `a` (one channel) by three 1 × 1

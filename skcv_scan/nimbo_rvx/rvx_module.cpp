@@ -67,8 +67,8 @@ cv::Mat1f morphology_mean(const cv::Mat1f& grid, int operation)
     cv::Mat1f sum(grid.size(), 0.f);
     for (const int side : {15, 11, 7}) {
         cv::Mat1f level;
-        cv::morphologyEx(grid, level, operation, cv::getStructuringElement(cv::MORPH_RECT, {side, side}), {-1, -1},
-                         1, cv::BORDER_CONSTANT, cv::morphologyDefaultBorderValue());
+        cv::morphologyEx(grid, level, operation, cv::getStructuringElement(cv::MORPH_RECT, {side, side}), {-1, -1}, 1,
+                         cv::BORDER_CONSTANT, cv::morphologyDefaultBorderValue());
         sum += level;
     }
     sum *= 1.0 / 3;

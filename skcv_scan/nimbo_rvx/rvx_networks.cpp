@@ -168,10 +168,10 @@ Planes EnhanceNet::run(const Planes& rgb, const Planes& maps) const
             filtered[c] += grey[0];
     }
 
-    Planes blob = colour ? concat(rgb, convolve(filtered, to_curve_input)) : concat(filtered, rgb);
+    // The blob shares the colour planes, which the colour network adds at the end.
+    const Planes blob = colour ? concat(rgb, convolve(filtered, to_curve_input)) : concat(filtered, rgb);
     filtered.clear();
-    piecewise(curves(blob), blob);
-    Planes out = convolve(blob, last);
+    Planes out = convolve(piecewise(curves(blob), blob), last);
     if (colour)
         for (int c = 0; c < 3; ++c)
             out[c] += rgb[c];

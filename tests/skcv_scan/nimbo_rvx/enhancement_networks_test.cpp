@@ -109,10 +109,11 @@ TEST(EnhancementNetworks, PieceWiseRunsStraightBetweenItsNodes)
     };
     for (const Case& c : {Case{0, 0, 1}, Case{1.f / 6, 0.25f, 0.5f}, Case{0.5f, 0.55f, 0.5f}, Case{1, 1, 0},
                           Case{-0.3f, 0, 1}, Case{1.7f, 1, 0}, Case{2.f / 3, 0.6f, 1}}) {
-        Planes x{cv::Mat1f(1, 1, c.in), cv::Mat1f(1, 1, c.in)};
-        rvx::piecewise(nodes, x);
-        EXPECT_NEAR(x[0](0, 0), c.first, 1e-6) << c.in;
-        EXPECT_NEAR(x[1](0, 0), c.second, 1e-6) << c.in;
+        const Planes x{cv::Mat1f(1, 1, c.in), cv::Mat1f(1, 1, c.in)};
+        const Planes y = rvx::piecewise(nodes, x);
+        EXPECT_NEAR(y[0](0, 0), c.first, 1e-6) << c.in;
+        EXPECT_NEAR(y[1](0, 0), c.second, 1e-6) << c.in;
+        EXPECT_EQ(x[0](0, 0), c.in);
     }
 }
 
