@@ -24,6 +24,12 @@ void check_available(rvx::EnhanceNet::Kind kind, int mode, const char* function)
                              function, kOtherFilterFileTag, 30);
 }
 
+void check_result(const cv::Mat& out, const char* function)
+{
+    if (out.empty())
+        throw SKCV_Exception(cv::Error::StsError, "the network gave nothing", function, kOtherFilterFileTag, 60);
+}
+
 } // namespace
 
 void RVX_AUTO_Filter::run(cv::Mat& src, cv::Mat& dst, ParamMap&)
@@ -39,6 +45,7 @@ void RVX_AUTO_Filter::run(cv::Mat& src, cv::Mat& dst, ParamMap&)
             cv::Mat working = page;
             cv::Mat out;
             rvx_auto_process(working, out);
+            check_result(out, "RVX_AUTO_Filter::run");
             return out;
         };
         dst = run_with_memory_ladder("RVX_AUTO_Filter", img, pass, kNetworkRetryRatios);
@@ -51,6 +58,7 @@ void RVX_BW_Filter::run(cv::Mat& src, cv::Mat& dst, ParamMap&)
     run_entry_point({"RVX_BW_Filter::run", kOtherFilterFileTag, 96}, [&] {
         start_gpu_if_asked();
         rvx_bw_process(src, dst);
+        check_result(dst, "RVX_BW_Filter::run");
     });
 }
 

@@ -55,11 +55,7 @@ rvx::Planes run_network(Network& network, const cv::Mat& img)
         rvx_guidance_maps(grey, maps);
     }
     network.net->set_page_size(img.size());
-    rvx::Planes out = network.net->run(rgb, maps);
-    if (out.empty() || out[0].empty())
-        throw SKCV_Exception(cv::Error::StsError, std::string("the network ") + network.name + " gave nothing",
-                             "rvx_process", "skcv_innerfile", 60);
-    return out;
+    return network.net->run(rgb, maps);
 }
 
 cv::Mat1f morphology_mean(const cv::Mat1f& grid, int operation)
@@ -224,6 +220,10 @@ void rvx_guidance_maps(const cv::Mat& grey, rvx::Planes& maps)
 
 void rvx_blob_to_bgr(const rvx::Planes& blob, cv::Mat& out, float scale)
 {
+    if (blob.size() < 3 || blob[0].empty()) {
+        out.release();
+        return;
+    }
     std::vector<cv::Mat> channels(3);
     for (int c = 0; c < 3; ++c)
         blob[2 - c].convertTo(channels[c], CV_8U, scale);
@@ -232,7 +232,7 @@ void rvx_blob_to_bgr(const rvx::Planes& blob, cv::Mat& out, float scale)
 
 void rvx_blob_channel_to_gray(const rvx::Planes& blob, cv::Mat& out, int channel, float scale)
 {
-    if (blob.empty() || blob[channel].empty()) {
+    if (static_cast<int>(blob.size()) <= channel || blob[channel].empty()) {
         out.release();
         return;
     }

@@ -26,7 +26,8 @@ void rvx_use_weights(rvx::EnhanceNet::Kind kind, std::span<const float> weights)
 
 /// Runs the colour network on an 8-bit BGR page and gives an 8-bit BGR one. A page under 128 pixels on a side comes
 /// back as it is. Each run holds the network's lock from the start to the end, so runs of one network never overlap;
-/// the network is built on first use. `img` may be replaced by its top-left part cut to multiples of 4.
+/// the network is built on first use. `img` may be replaced by its top-left part cut to multiples of 4. `out` is
+/// empty if the network gave nothing.
 int rvx_auto_process(cv::Mat& img, cv::Mat& out);
 
 /// The same with the black-and-white network, which gives one 8-bit channel. A page under 128 pixels on a side gets
