@@ -1,6 +1,7 @@
 #include "skcv_scan/dewarp/dewarp_with_calib.h"
 
 #include "skcv_scan/base/SKCV_Exception.h"
+#include "skcv_scan/color_filter/SKCV_ColorFilterBase.h"
 #include "skcv_scan/dewarp/LaserDewarperV2.h"
 #include "skcv_scan/dewarp/LaserExtractor.h"
 #include "skcv_scan/dewarp/line_heights.h"
@@ -51,7 +52,7 @@ int failure(CalibratedDewarpCode code, const std::string& what)
 void move_points(std::vector<CurveLine>& curves, const cv::Mat& transform)
 {
     for (CurveLine& curve : curves)
-        curve.m_line = map_points(curve.m_line, transform);
+        transform_points(curve.m_line, transform);
 }
 
 /// A rotation about `centre` by -`angle` degrees, shifted to take `first` to column `centre.x`, and its inverse.
@@ -417,6 +418,66 @@ void construct_full_uv_map(const cv::Mat& surface, cv::Mat& x_map, cv::Mat& y_ma
     }
 }
 
+int construct_row_uv_map(const CalibrationV1& record, const cv::Mat& surface, cv::Mat& x_map, cv::Mat& y_map)
+try {
+    constexpr double kColumnPitch = 0.093;
+    constexpr double kCentreColumn = 3072;
+    constexpr double kCentreRow = kWorkCentreRow;
+    constexpr double kOutputScale = 0.25;
+    CV_Assert(surface.type() == CV_32F);
+    const auto [k2, k1, k0] = record.horizontal_scale;
+    x_map.create(surface.size(), CV_32F);
+    y_map.create(surface.size(), CV_32F);
+    for (int i = 0; i < surface.rows; ++i) {
+        const float* z = surface.ptr<float>(i);
+        double length = 0;
+        for (int j = 0; j < surface.cols; ++j) {
+            if (j > 0) {
+                const double rise = static_cast<double>(z[j]) - z[j - 1];
+                length += std::sqrt(kColumnPitch * kColumnPitch + rise * rise);
+            }
+            const double factor = (k2 * z[j] + k1) * z[j] + k0;
+            const double column = kCentreColumn + (length / kColumnPitch - kCentreColumn) * factor;
+            x_map.at<float>(i, j) = static_cast<float>(column / kScale * kOutputScale);
+            y_map.at<float>(i, j) =
+                static_cast<float>((kCentreRow + (i - kCentreRow) * factor) / kScale * kOutputScale);
+        }
+    }
+    return 0;
+} catch (const std::exception&) {
+    return failure(CalibratedDewarpCode::RowMapFailed, "Catch unkown exception!");
+}
+
+void transform_points(CurvePoints& points, const cv::Mat& transform)
+{
+    points = map_points(points, transform);
+}
+
+int unfold_full_page()
+{
+    return static_cast<int>(CalibratedDewarpCode::LibraryError);
+}
+
+void unsharp_mask(const cv::Mat& source, cv::Mat& result, double sigma, int threshold, int amount)
+{
+    cv::Mat blurred;
+    cv::GaussianBlur(source, blurred, cv::Size(), sigma, sigma);
+    cv::Mat difference;
+    cv::absdiff(source, blurred, difference);
+    const cv::Mat keep = difference < threshold;
+    const double share = amount / 100.0;
+    cv::Mat sharpened;
+    cv::addWeighted(source, 1 + share, blurred, -share, 0, sharpened);
+    source.copyTo(sharpened, keep);
+    result = sharpened;
+}
+
+void stretch_brightness_hsv(const cv::Mat& source, cv::Mat& result, int strength)
+{
+    constexpr float kPercent = 100;
+    SKCV_ColorFilterBase::brighten_by_hist_in_v_channel(source, result, static_cast<float>(strength) / kPercent);
+}
+
 void debug_dump_curves(const cv::Mat& image, std::vector<CurveLine>& left_curves, std::vector<CurveLine>& right_curves,
                        const cv::Mat& matrix)
 {
@@ -463,6 +524,21 @@ void debug_dump_heights(const std::vector<CurveLine>& curves, const char* name)
     const std::string file = std::string(name) + ".jpg";
     std::cout << file << std::endl;
     cv::imwrite(file, plot);
+}
+
+void debug_look_curves_height(const std::vector<CurveLine>& curves)
+{
+    debug_dump_heights(curves, "__debug_look_curves_height");
+}
+
+void debug_look_curves_height_v2(const std::vector<CurveLine>& curves)
+{
+    debug_dump_heights(curves, "__debug_look_curves_height_v2");
+}
+
+void debug_look_height_back_img(const std::vector<CurveLine>& curves)
+{
+    debug_dump_heights(curves, "__debug_look_height_back_img");
 }
 
 } // namespace skcv

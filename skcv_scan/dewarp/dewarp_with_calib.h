@@ -26,6 +26,7 @@ enum class CalibratedDewarpCode : int {
     RotationFailed = 1014,
     CurveHeightsFailed = 1136,
     MapFailed = 1502,
+    RowMapFailed = 1609,
 };
 
 /// Extracts the laser lines of `laser` and flattens `image` (resized in place to 4608 x 3456) into `result` by them.
@@ -73,6 +74,27 @@ void init_index_map(cv::Mat& map, bool by_column, int rows, int columns, int typ
 /// The full-size maps of one surface: columns unchanged, rows raised by the height about row 1728.
 void construct_full_uv_map(const cv::Mat& surface, cv::Mat& x_map, cv::Mat& y_map);
 
+/// The maps of a surface of another camera, whose columns lie 0.093 apart: each row unrolled from its first column by
+/// its arc length, and columns and rows spread about column 3072 and row 576 by the record's horizontal scale
+/// polynomial of the height (the three floats after the line blocks, highest power first), at a quarter of the
+/// picture's scale. Returns 0, or 1609.
+int construct_row_uv_map(const CalibrationV1& record, const cv::Mat& surface, cv::Mat& x_map, cv::Mat& y_map);
+
+// Small operations of the older flattening.
+
+/// Every point moved by a 2 x 3 matrix of doubles, in place.
+void transform_points(CurvePoints& points, const cv::Mat& transform);
+// The distance of two points is the finger code's `point_distance`.
+/// The older flattening's entry for whole-page maps, which never had a body: always -1.
+[[nodiscard]] int unfold_full_page();
+
+/// Sharpens `source` by `amount` percent of its difference to a Gaussian blur of `sigma`, except where that difference
+/// is below `threshold`, which keeps the source.
+void unsharp_mask(const cv::Mat& source, cv::Mat& result, double sigma, int threshold, int amount);
+/// Spreads the brightness (HSV value) of an 8-bit BGR picture from its dark to its bright percentile over the whole
+/// range, along a curve that lifts the mid tones; `strength` 100 keeps white at 255.
+void stretch_brightness_hsv(const cv::Mat& source, cv::Mat& result, int strength);
+
 // Debug dumps, into the current folder.
 
 /// "img_exp.jpg" (the picture at work size), "curve_data_x1.txt" (the first left and right curve) and
@@ -81,5 +103,10 @@ void debug_dump_curves(const cv::Mat& image, std::vector<CurveLine>& left_curves
                        const cv::Mat& matrix);
 /// The heights of the curves plotted into "<name>.jpg", 800 rows high; prints the largest height and the name.
 void debug_dump_heights(const std::vector<CurveLine>& curves, const char* name);
+/// `debug_dump_heights` under the three names of the steps that dump them: the heights of the curves, the same after
+/// a second measurement, and the heights carried back to the picture.
+void debug_look_curves_height(const std::vector<CurveLine>& curves);
+void debug_look_curves_height_v2(const std::vector<CurveLine>& curves);
+void debug_look_height_back_img(const std::vector<CurveLine>& curves);
 
 } // namespace skcv

@@ -139,7 +139,9 @@ void SKGradientView::setMouseSwitch(bool active)
 
 QPointF SKGradientView::centreOf(int step) const
 {
-    return {height() / 2.0 + step * (width() - height()) / (kStepCount - 1.0), height() / 2.0};
+    // The steps run from the leading edge: from the right in a right-to-left window.
+    const qreal fromLeading = height() / 2.0 + step * (width() - height()) / (kStepCount - 1.0);
+    return {isRightToLeft() ? width() - fromLeading : fromLeading, height() / 2.0};
 }
 
 int SKGradientView::stepAt(QPointF position) const
@@ -198,7 +200,7 @@ void SKGradientView::leaveEvent(QEvent*)
 void SKGradientView::keyPressEvent(QKeyEvent* event)
 {
     if (mouseSwitch_ && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right))
-        pick(current_ + (event->key() == Qt::Key_Left ? -1 : 1));
+        pick(current_ + ((event->key() == Qt::Key_Left) != isRightToLeft() ? -1 : 1));
     else
         QWidget::keyPressEvent(event);
 }

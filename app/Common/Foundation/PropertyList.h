@@ -7,12 +7,13 @@
 #include <optional>
 
 /// Property lists, the serialisation of maps, lists, texts, numbers, booleans, dates and bytes that other programs
-/// exchange with us: read from the XML or the binary form ("bplist00"), written in either. Values are `QVariant`s:
-/// maps with text keys, lists, `QString`, whole numbers, `double`, `bool`, `QDateTime`, `QByteArray`. Outside input
-/// gives nothing, never more. Stateless; any thread.
+/// exchange with us: read from the XML form, the binary form ("bplist00") or the old plain-text form (whose leaves are
+/// all texts or data), written in the first two. Values are `QVariant`s: maps with text keys, lists, `QString`, whole
+/// numbers, `double`, `bool`, `QDateTime`, `QByteArray`. Outside input gives nothing, never more. Stateless; any
+/// thread.
 namespace skrim {
 
-/// The root value of either form; nothing when the bytes are neither or are damaged.
+/// The root value of any of the three forms; nothing when the bytes are none of them or are damaged.
 std::optional<QVariant> readPropertyList(QByteArrayView data);
 
 /// Nothing when a value has no property-list form (a null, an invalid value, a number that is not finite, a date
@@ -20,7 +21,7 @@ std::optional<QVariant> readPropertyList(QByteArrayView data);
 std::optional<QByteArray> binaryPropertyList(const QVariant& root);
 std::optional<QString> xmlPropertyList(const QVariant& root);
 
-/// A list or a map read from either form of property list; nothing when the root is of the other kind.
+/// A list or a map read from any form of property list; nothing when the root is of the other kind.
 std::optional<QVariantList> jn_arrayWithPlistData(QByteArrayView data);
 std::optional<QVariantList> jn_arrayWithPlistString(const QString& text);
 std::optional<QVariantMap> jn_dictionaryWithPlistData(QByteArrayView data);

@@ -10,6 +10,7 @@
 #include "app/Scanner/FileList/List/RowLayout.h"
 
 #include <QPainter>
+#include <QStyle>
 #include <QTextOption>
 
 namespace skrim {
@@ -64,7 +65,9 @@ void paintDetails(QPainter& painter, const SKImageModel& entry, const QRect& box
     QRect line(box.topLeft(), QSize(box.width(), box.height() / int(std::size(lines))));
     for (const auto& [title, value] : lines) {
         paintLine(painter, line, title, TextStyle::Caption, kSecondaryText);
-        paintLine(painter, line.adjusted(titlePx, 0, 0, 0), value, TextStyle::Caption, kText);
+        const QRect valueBox = painter.layoutDirection() == Qt::RightToLeft ? line.adjusted(0, 0, -titlePx, 0)
+                                                                            : line.adjusted(titlePx, 0, 0, 0);
+        paintLine(painter, valueBox, value, TextStyle::Caption, kText);
         line.translate(0, line.height());
     }
 }
@@ -116,12 +119,13 @@ void RowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, c
     if (!entry)
         return;
     const QRect& row = option.rect;
-    const RowLayout layout = RowLayout::of(type_, *entry, row);
+    const RowLayout layout = RowLayout::of(type_, *entry, row, option.direction);
 
     painter->save();
     if (entry->isPreview) {
         painter->fillRect(row, kWhite);
-        painter->fillRect(QRect(row.topLeft(), QSize(kMarkerPx, row.height())), kAccent);
+        painter->fillRect(
+            QStyle::visualRect(option.direction, row, QRect(row.topLeft(), QSize(kMarkerPx, row.height()))), kAccent);
     } else if (option.state & QStyle::State_MouseOver) {
         painter->fillRect(row, withAlpha(kWhite, 0.45));
     }

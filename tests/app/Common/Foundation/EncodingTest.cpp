@@ -70,6 +70,8 @@ TEST(Encodings, UrlsAndQueries)
     EXPECT_EQ(jn_urlEncode(""), "");
     EXPECT_EQ(jn_urlEncode("😀"), "%F0%9F%98%80");
     EXPECT_EQ(jn_encode("a-b_c.~ 中/+!"), "a-b_c.~%20%E4%B8%AD%2F%2B%21");
+    // RFC 2396's marks and reserved characters, and what it leaves out of URLs ("%", "#", the brackets).
+    EXPECT_EQ(jn_encode("*'();:@&=$,?#[]%"), "%2A%27%28%29%3B%3A%40%26%3D%24%2C%3F%23%5B%5D%25");
     EXPECT_EQ(jn_urlDecode("a+b%20c"), "a+b c");
     EXPECT_EQ(jn_urlDecode("%e4%B8%AD"), "中");
     for (const char* broken : {"%", "%2", "%zz", "a%2", "%ff"})

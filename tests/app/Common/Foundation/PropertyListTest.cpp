@@ -130,6 +130,47 @@ TEST(PropertyLists, WriteBothFormsAndReadThemBack)
     EXPECT_FALSE(xmlPropertyList(QVariantList{farAhead}));
 }
 
+// The old plain-text form, written by hand after its published description: every leaf is a text or data.
+TEST(PropertyLists, ReadThePlainTextForm)
+{
+    const char* const example = R"(// a comment to the end of the line
+{
+    name = "页 one";   /* a comment in the middle */
+    bare = Hello-world_1.5/$:+;
+    quoted = 'single';
+    escapes = "\"q\"\t\n\\\101\U4e2D\'\z";
+    data = <0001ff 0A>;
+    list = (1, "x", (), );
+    "key with blanks" = {};
+})";
+    const QVariantMap expected = {
+        {"name", "页 one"},
+        {"bare", "Hello-world_1.5/$:+"},
+        {"quoted", "single"},
+        {"escapes", u"\"q\"\t\n\\A中'z"_qs},
+        {"data", QByteArray("\x00\x01\xff\x0a", 4)},
+        {"list", QVariantList{"1", "x", QVariantList()}},
+        {"key with blanks", QVariantMap()},
+    };
+    const auto read = jn_dictionaryWithPlistString(example);
+    ASSERT_TRUE(read);
+    expectSame(*read, expected);
+
+    const auto list = jn_arrayWithPlistData("(a, \"b c\")");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(*list, (QVariantList{"a", "b c"}));
+    EXPECT_EQ(readPropertyList("just-a-text"), QVariant("just-a-text"));
+    EXPECT_EQ(readPropertyList("<>"), QVariant(QByteArray()));
+    // A strings file: entries without braces at the top level.
+    EXPECT_EQ(jn_dictionaryWithPlistString("a = 1;\n\"b c\" = \"d\"; // end"), (QVariantMap{{"a", "1"}, {"b c", "d"}}));
+
+    for (const char* broken : {"{a = 1}", "{a = 1;", "(a b)", "(a,", "<0g>", "<abc>", "\"open", "/* open", "{a = 1;} b",
+                               "a = ;", "=", "{(a) = 1;}", "   ", "a b", "\"tail\\"})
+        EXPECT_FALSE(readPropertyList(QByteArray(broken))) << broken;
+    EXPECT_FALSE(readPropertyList(QByteArray("(\"\xff\")"))); // not UTF-8
+    EXPECT_FALSE(readPropertyList(QByteArray(700, '(') + QByteArray(700, ')')));
+}
+
 QByteArray binaryWith(const QByteArray& objects, const QByteArray& offsets, int objectCount, int tableOffset)
 {
     QByteArray trailer(6, '\0');
