@@ -3,6 +3,7 @@
 #include "skcv_scan/edge_dewarp/border_sides.h"
 #include "skcv_scan/edge_dewarp/border_spine.h"
 #include "skcv_scan/edge_dewarp/edge_extraction.h"
+#include "skcv_scan/edge_dewarp/spline.h"
 #include "skcv_scan/edge_dewarp/upright_segments.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,32 @@ TEST(LineSegmentMode, ABlankFrameGivesTheSinglePage)
             EXPECT_EQ(controls[i].size(), 8u);
         }
         EXPECT_EQ(centre.size(), 2u);
+    }
+}
+
+TEST(LineSegmentMode, OddFramesGiveFourFiniteEdges)
+{
+    cv::Mat noise(1800, 2400, CV_8UC3);
+    cv::randu(noise, 0, 255);
+    cv::Mat half(1800, 2400, CV_8UC3, cv::Scalar::all(0));
+    half.colRange(0, 1200).setTo(cv::Scalar::all(220));
+    cv::Mat column(1800, 2400, CV_8UC3, cv::Scalar::all(0));
+    column.col(1000).setTo(cv::Scalar::all(255));
+    cv::Mat tiny(60, 80, CV_8UC3, cv::Scalar::all(0));
+    tiny(cv::Rect(10, 10, 60, 40)).setTo(cv::Scalar::all(220));
+    cv::Mat tall(4000, 3000, CV_8UC3, cv::Scalar::all(0));
+    tall(cv::Rect(300, 800, 2400, 2400)).setTo(cv::Scalar::all(220));
+    for (cv::Mat* image : {&noise, &half, &column, &tiny, &tall}) {
+        Points left, centre, right;
+        EdgeCurves curves, controls;
+        ASSERT_EQ(a3_edge_extract(*image, left, centre, right, curves, controls, true, false, true), 0);
+        ASSERT_EQ(curves.size(), 4u);
+        ASSERT_EQ(controls.size(), 4u);
+        ASSERT_EQ(centre.size(), 2u);
+        for (const Points& curve : curves) {
+            EXPECT_FALSE(curve.empty());
+            EXPECT_TRUE(are_pixel_positions(curve));
+        }
     }
 }
 
