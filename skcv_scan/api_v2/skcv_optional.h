@@ -46,7 +46,8 @@ void rotate_image(cv::Mat& img, SKCV_Rotation rotation);
 
 /// Levels the text lines of a page of any channel count, unless they lean by more than `max_angle` or disagree.
 /// Returns the lean in degrees (positive falls to the right), or 0 if there is too little text to measure it.
-/// OpenCV's errors pass through unchanged, and `use_network` throws.
+/// With `use_network` the straightening network measures the lean instead, and the page is always turned.
+/// OpenCV's errors pass through unchanged.
 float deskew_page_by_text_line(cv::Mat& img, float max_angle, int replicate_border, int border_value, int use_network);
 
 /// Cuts the person out of a portrait photographed on white: `dst` is 8-bit BGRA, the colours of `src` with the

@@ -55,9 +55,12 @@ cv::Rect chosen_icon(const std::vector<Candidate>& candidates, cv::Point face_ce
 
 int face_confidence(double stage_weight)
 {
-    // The weight is about 2 for a doubtful face and 5 for a clear one; each further 2 halves the doubt.
-    constexpr double kWeightPerHalving = 2;
-    return static_cast<int>(std::lround(100 * (1 - std::exp2(-std::max(stage_weight, 0.0) / kWeightPerHalving))));
+    // A weight of 2 is a confidence of 80, the least that a portrait needs. That takes in faint and small faces, and
+    // also some finds in print and pictures, which the portrait-box network then rejects.
+    constexpr double kDoubtAtTwo = 0.2;
+    constexpr double kWeightForDoubt = 2;
+    const double doubt = std::pow(kDoubtAtTwo, std::max(stage_weight, 0.0) / kWeightForDoubt);
+    return static_cast<int>(std::lround(100 * (1 - doubt)));
 }
 
 int detect_faces(const cv::Mat& page, std::vector<cv::Rect>& faces, float threshold)

@@ -14,7 +14,8 @@ namespace skcv {
 inline constexpr const char* kPersonIconModelKey = "_person_icon_detect_model_";
 
 /// The frontal-face cascade that `detect_faces` reads, from Debian's opencv-data.
-inline constexpr const char* kFrontalFaceCascade = "/usr/share/opencv4/haarcascades/haarcascade_frontalface_default.xml";
+inline constexpr const char* kFrontalFaceCascade =
+    "/usr/share/opencv4/haarcascades/haarcascade_frontalface_default.xml";
 
 /// Appends the faces found on an 8-bit BGR page whose confidence (0 to 100) is above `threshold`, in page pixels.
 /// Looks at a quarter of the page's size. Returns 0, or -1 when the face cascade cannot be read, which it says on

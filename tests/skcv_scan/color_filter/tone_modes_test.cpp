@@ -10,8 +10,8 @@
 #include "tests/skcv_scan/failures.h"
 #include "tests/support/Sandbox.h"
 
-#include <gtest/gtest.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -162,7 +162,10 @@ TEST(CoverFilter, StretchesTheValuesAndLiftsTheMiddle)
 class RemoveLight : public testing::Test {
 protected:
     RemoveLight() { model_path(ModelSlot::LightTemplate) = (folder.path() / "avg_light.m").string(); }
-    ~RemoveLight() override { set_model_directory((skrim::test::buildDirectory() / "share/skrim-scanner/models").string()); }
+    ~RemoveLight() override
+    {
+        set_model_directory((skrim::test::buildDirectory() / "share/skrim-scanner/models").string());
+    }
 
     /// The template is an image file of any format, whatever its name says.
     static void write_template(const cv::Mat& light)

@@ -20,8 +20,8 @@ cv::Mat drawn_portrait(int width, cv::Scalar background)
     const cv::Size head(px(0.33), px(0.43));
     cv::ellipse(photo, {centre.x, px(1.25)}, {px(0.5), px(0.35)}, 0, 0, 360, {60, 50, 40}, cv::FILLED);
     cv::ellipse(photo, centre, head, 0, 0, 360, {120, 150, 200}, cv::FILLED);
-    cv::ellipse(photo, {centre.x, centre.y - head.height * 3 / 4}, {head.width * 105 / 100, head.height * 45 / 100},
-                0, 180, 360, {30, 30, 40}, cv::FILLED);
+    cv::ellipse(photo, {centre.x, centre.y - head.height * 3 / 4}, {head.width * 105 / 100, head.height * 45 / 100}, 0,
+                180, 360, {30, 30, 40}, cv::FILLED);
     const int eye_y = centre.y - head.height * 15 / 100;
     for (const int side : {-1, 1}) {
         const int eye_x = centre.x + side * head.width * 42 / 100;
