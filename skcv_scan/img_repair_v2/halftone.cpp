@@ -68,8 +68,21 @@ float brightness_offset(int level)
     return 0;
 }
 
+/// The shares of every grey level 0 to 255, each divided by its sum.
+std::array<Shares, 256> normalised_shares()
+{
+    std::array<Shares, 256> by_level{};
+    for (int level = 0; level < 256; ++level) {
+        const Shares& shares = kShares[level <= 127 ? level : 255 - level];
+        const double sum = shares.right + shares.below_left + shares.below;
+        by_level[level] = {shares.right / sum, shares.below_left / sum, shares.below / sum};
+    }
+    return by_level;
+}
+
 cv::Mat halftone_by_diffusion(const cv::Mat& src, int brightness_level)
 {
+    static const std::array<Shares, 256> shares_by_level = normalised_shares();
     cv::Mat unused;
     const double otsu = cv::threshold(src, unused, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
     cv::Mat1f work;
@@ -90,14 +103,13 @@ cv::Mat halftone_by_diffusion(const cv::Mat& src, int brightness_level)
                 error = value - 1;
             }
             const int level = static_cast<int>(std::clamp(round_half_away(value * 255), 0.0, 255.0));
-            const Shares& shares = kShares[level <= 127 ? level : 255 - level];
-            const double sum = shares.right + shares.below_left + shares.below;
+            const Shares& shares = shares_by_level[level];
             if (j + 1 < work.cols)
-                row[j + 1] = static_cast<float>(row[j + 1] + shares.right / sum * error);
+                row[j + 1] = static_cast<float>(row[j + 1] + shares.right * error);
             if (next && j > 0)
-                next[j - 1] = static_cast<float>(next[j - 1] + shares.below_left / sum * error);
+                next[j - 1] = static_cast<float>(next[j - 1] + shares.below_left * error);
             if (next)
-                next[j] = static_cast<float>(next[j] + shares.below / sum * error);
+                next[j] = static_cast<float>(next[j] + shares.below * error);
         }
     }
     return out;
