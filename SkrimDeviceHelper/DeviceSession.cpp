@@ -21,10 +21,9 @@ constexpr int kNegotiationsPerRound = 4;
 constexpr auto kSettleAfterAttach = 2s;
 constexpr auto kSettleBeforeStream = 3s;
 
-/// A silent device has already used up a long time-out; asking it 15 more times would look like a hang.
-bool worthRetrying(int code)
+quint32 packed(UsbIds ids)
 {
-    return code != kSuccess && code != UVC_ERROR_TIMEOUT;
+    return quint32(ids.vonderId) << 16 | quint32(ids.productId & 0xFFFF);
 }
 
 } // namespace
@@ -85,6 +84,7 @@ int DeviceSession::connectDevice(UsbIds ids)
     if (ids_ != ids)
         device_.reset();
     ids_ = ids;
+    wantedIds_ = packed(ids);
     return openDevice();
 }
 
@@ -115,21 +115,32 @@ void DeviceSession::releaseIfUnattended()
         return;
     device_.reset();
     ids_.reset();
+    wantedIds_ = 0;
 }
 
 int DeviceSession::startStream(QSize frameSize)
 {
     const std::lock_guard lock(mutex_);
+    const int removalsBefore = removals_;
+    const auto isCutShort = [&] { return removals_ != removalsBefore; };
     int code = kNoAccess;
-    for (int round = 0; round < kStartRounds && worthRetrying(code); ++round) {
-        code = tryToStartStream(frameSize);
+    for (int round = 0; round < kStartRounds && code != kSuccess && !isCutShort(); ++round) {
+        code = tryToStartStream(frameSize, isCutShort);
         logDebug("try to start stream");
     }
+    if (isCutShort() && code != kSuccess)
+        code = kNoAccess;
     logInfo("start uvc stream:%d ", code);
     return code;
 }
 
-int DeviceSession::tryToStartStream(QSize frameSize)
+bool DeviceSession::pauseUnlessRemoved(std::chrono::milliseconds pause, const std::function<bool()>& isCutShort)
+{
+    std::unique_lock lock(removalMutex_);
+    return !removal_.wait_for(lock, pause, isCutShort);
+}
+
+int DeviceSession::tryToStartStream(QSize frameSize, const std::function<bool()>& isCutShort)
 {
     int code = kNoAccess;
     for (int tried = 0; tried < kConnectTriesPerRound && code != kSuccess; ++tried)
@@ -141,11 +152,12 @@ int DeviceSession::tryToStartStream(QSize frameSize)
         closeStream();
     if (ids_->vonderId == kMakerVendorId) {
         logDebug("wait video attached ...");
-        std::this_thread::sleep_for(kSettleBeforeStream);
+        if (!pauseUnlessRemoved(kSettleBeforeStream, isCutShort))
+            return kNoAccess;
     }
 
     code = kNoAccess;
-    for (int tried = 0; tried < kNegotiationsPerRound && worthRetrying(code); ++tried)
+    for (int tried = 0; tried < kNegotiationsPerRound && code != kSuccess && !isCutShort(); ++tried)
         code = negotiateAndStart(frameSize);
     return code;
 }
@@ -260,6 +272,14 @@ void DeviceSession::usbDeviceAttached(const UsbNotice& notice)
 
 void DeviceSession::usbDeviceRemoved(const UsbNotice& notice)
 {
+    // A stream start that waits for this device gives up, so that the lock below is not held through its pauses.
+    if (packed(notice.ids) == wantedIds_) {
+        {
+            const std::lock_guard lock(removalMutex_);
+            ++removals_;
+        }
+        removal_.notify_all();
+    }
     const std::lock_guard lock(mutex_);
     const auto& [vonderId, productId] = notice.ids;
     logInfo("Device(%@) Removed: vonder id: 0x%0x, productId: 0x%0x", notice.deviceName, vonderId, productId);

@@ -5,6 +5,8 @@
 
 #include <QSize>
 
+#include <condition_variable>
+
 namespace skrim::helper {
 
 class ClientList;
@@ -12,7 +14,8 @@ class StillPairing;
 struct uvc_still_frame;
 
 /// The one device that the helper drives, with its stream and its sound. Any thread: one lock serialises the
-/// operations. The threads that deliver frames and sound never take it, so stopping can wait for them.
+/// operations, but a removal of the device cuts a stream start short. The threads that deliver frames and sound never
+/// take it, so stopping can wait for them.
 /// Results are the protocol's codes.
 class DeviceSession {
 public:
@@ -46,7 +49,9 @@ private:
 
     // These need the lock.
     int openDevice();
-    int tryToStartStream(QSize frameSize);
+    int tryToStartStream(QSize frameSize, const std::function<bool()>& isCutShort);
+    /// False when the wanted device was removed meanwhile.
+    bool pauseUnlessRemoved(std::chrono::milliseconds pause, const std::function<bool()>& isCutShort);
     int negotiateAndStart(QSize frameSize);
     void closeStream();
 
@@ -60,6 +65,13 @@ private:
     /// Of the last connect request, successful or not.
     std::optional<UsbIds> ids_;
     std::unique_ptr<OpenDevice> device_;
+
+    /// `ids_`, packed, for the hot-plug thread, which must not wait for the lock to learn that a start is in vain.
+    std::atomic<quint32> wantedIds_ = 0;
+    std::mutex removalMutex_;
+    std::condition_variable removal_;
+    /// Of the wanted device, counted before the lock is taken.
+    std::atomic<int> removals_ = 0;
 };
 
 } // namespace skrim::helper

@@ -45,9 +45,7 @@ SKModalViewController* SKBaseViewController::modalShowClassName(const QString& c
     const DocumentList& list = sheetList();
     ImageModels selection = suitableSelection(list, kind.takes);
     if (isBatchProcessing && selection.isEmpty()) {
-        SKWarningViewController::present(this, {.message = list.selectedCount() == 0
-                                                               ? localized("请先在右侧列表中选取目标文件，再重试！")
-                                                               : localized("请先在右侧列表中选取JPG文件，再重试！")});
+        warnThatNoTickedPageSuits(list);
         return nullptr;
     }
 
@@ -64,6 +62,13 @@ SKModalViewController* SKBaseViewController::modalShowClassName(const QString& c
     });
     sheet->open();
     return sheet;
+}
+
+void SKBaseViewController::warnThatNoTickedPageSuits(const DocumentList& list)
+{
+    SKWarningViewController::present(this, {.message = list.selectedCount() == 0
+                                                           ? localized("请先在右侧列表中选取目标文件，再重试！")
+                                                           : localized("请先在右侧列表中选取JPG文件，再重试！")});
 }
 
 const DocumentList& SKBaseViewController::sheetList() const

@@ -44,6 +44,9 @@ protected:
     virtual const DocumentList& sheetList() const;
     /// Such a sheet has closed, whichever way. It is deleted afterwards.
     virtual void modalViewClose(SKModalViewController*) {}
+    /// Tells the user why a button that works on the ticked pages did nothing: none is ticked, or none is a finished
+    /// page whose file is there.
+    void warnThatNoTickedPageSuits(const DocumentList& list);
 
     static SKApplication& application();
     static SKFileManager& fileManager();

@@ -12,9 +12,10 @@ SKModalViewController::SKModalViewController(const QString& title, SheetContext 
 {
 }
 
-void SKModalViewController::handleComplete(const QString& message)
+void SKModalViewController::handleComplete(const QString& message, CompletionAction action)
 {
-    SKHandleCompleteViewController::present(this, message, [this] { dismiss(); });
+    SKHandleCompleteViewController::present(
+        this, message, [this] { dismiss(); }, std::move(action));
 }
 
 void SKModalViewController::addBackgroundAnimation()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Common/CustomizeView/SKSheet.h"
+#include "app/Common/CustomizeView/SKWarningViewController.h"
 
 #include <memory>
 
@@ -25,8 +25,8 @@ public:
 
     QList<std::shared_ptr<SKImageModel>> selectArray;
 
-    /// Shows the completion sheet, whose button dismisses this one.
-    void handleComplete(const QString& message);
+    /// Shows the completion sheet, whose buttons dismiss this one.
+    void handleComplete(const QString& message, CompletionAction action = {});
     virtual void dismiss() { accept(); }
     /// Dismisses the sheet by letting it drift to the window's corner: its work goes on in the background.
     void addBackgroundAnimation();

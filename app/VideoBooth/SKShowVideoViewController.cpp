@@ -86,6 +86,7 @@ SKShowVideoViewController::SKShowVideoViewController(SKSwitchViewControllerProto
     grid->setRowStretch(1, 1);
 
     connect(&session_, &SKUVCManager::deviceReachability, this, &SKShowVideoViewController::deviceReachability);
+    connect(&session_, &SKUVCManager::streamStartGaveUp, this, &SKShowVideoViewController::showWaiting);
     connect(&session_, &SKUVCManager::helperAccessChanged, this, [this] {
         if (isVisible() && !session_.isReachability())
             showWaiting();

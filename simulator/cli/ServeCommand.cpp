@@ -37,6 +37,7 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
                        {"isochronous", ""},
                        {"turn-itself", ""},
                        {"unplugged", ""},
+                       {"vendor", "", "HEX", QString::number(defaults.vendorId, 16)},
                        {"child", ""}});
     if (!parser.parse(arguments))
         return std::nullopt;
@@ -50,11 +51,13 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
         .stillSize = sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize(),
         .turnsItself = parser.isSet("turn-itself"),
         .pluggedIn = !parser.isSet("unplugged"),
+        .vendorId = parser.value("vendor").toInt(nullptr, 16),
     };
     const bool valid = scanner.deviceType >= 1 && scanner.deviceType <= Scanner::kHighestDeviceType &&
                        sceneNamed(scanner.scene.toStdString()) &&
                        (scanner.calibrationVersion == 1 || scanner.calibrationVersion == 2) &&
-                       parser.isSet("still-size") != scanner.stillSize.isEmpty();
+                       parser.isSet("still-size") != scanner.stillSize.isEmpty() && scanner.vendorId > 0 &&
+                       scanner.vendorId <= 0xFFFF;
     if (!valid)
         return std::nullopt;
     return ServeOptions{scanner, parser.isSet("child"), parser.positionalArguments().mid(1)};

@@ -3,7 +3,6 @@
 namespace skrim::sim {
 namespace {
 
-constexpr int kVendorId = 0x04FC;
 constexpr int kProductId = 0x6333;
 
 enum Type {
@@ -131,11 +130,11 @@ QByteArray littleEndian(quint32 value, int byteCount)
     return result;
 }
 
-QByteArray deviceDescriptor()
+QByteArray deviceDescriptor(int vendorId)
 {
     const QByteArray compositeClass = bytes({0xEF, 2, 1});
     const QByteArray stringIndices = bytes({1, 2, 0});
-    return descriptor(Device, word(0x0200) + compositeClass + bytes({64}) + word(kVendorId) + word(kProductId) +
+    return descriptor(Device, word(0x0200) + compositeClass + bytes({64}) + word(vendorId) + word(kProductId) +
                                   word(0x0100) + stringIndices + bytes({1}));
 }
 

@@ -32,7 +32,9 @@ constexpr int payloadBytes(VideoTransport transport)
     return transport == VideoTransport::Bulk ? 32768 : 3072;
 }
 
-QByteArray deviceDescriptor();
+inline constexpr int kScannerVendorId = 0x04FC;
+
+QByteArray deviceDescriptor(int vendorId);
 QByteArray configurationDescriptor(VideoTransport transport, bool withAudio);
 
 /// The low `byteCount` bytes of a number, least significant first.

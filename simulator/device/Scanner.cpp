@@ -80,7 +80,7 @@ BusDevice Scanner::enumerate()
     if (!powered_)
         return {};
     return {address_,
-            deviceDescriptor(),
+            deviceDescriptor(options_.vendorId),
             configurationDescriptor(options_.transport, !faults_.strikes(Fault::NoAudio)),
             {"Skrim", "Simulated scanner"}};
 }

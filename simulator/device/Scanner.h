@@ -18,6 +18,8 @@ struct ScannerOptions {
     /// The page turns by itself after each shot.
     bool turnsItself = false;
     bool pluggedIn = true;
+    /// That of the camera modules of the device's maker is one the host waits for after each attach.
+    int vendorId = kScannerVendorId;
 };
 
 /// The simulated device with its desk, as the host's USB stack and the person at the desk meet it.

@@ -1,5 +1,6 @@
 // The real helper process and the real libuvc, above the simulated scanner.
 
+#include "protocol/UsbIds.h"
 #include "tests/SkrimDeviceHelper/HelperClient.h"
 #include "tests/support/QtSupport.h"
 
@@ -152,6 +153,35 @@ TEST(Helper, ASilentDeviceEndsEvenLibuvcsOwnRequests)
     simulator.run("fault no-answer");
     EXPECT_EQ(client.call(kSwitchDocumentMode), LIBUSB_ERROR_TIMEOUT);
     EXPECT_TRUE(client.stream());
+}
+
+TEST(Helper, AStartThatTimesOutOnceIsTriedAgain)
+{
+    Simulator simulator(kQuick);
+    HelperClient client(simulator.helperSocket());
+    ASSERT_EQ(client.connect(), kSuccess);
+    simulator.run("fault no-answer selector=2"); // The commit, after the negotiation.
+    EXPECT_EQ(client.call(kStartStream, 1536, 1152), kSuccess);
+    EXPECT_TRUE(client.waitForFrames(1));
+    EXPECT_TRUE(simulator.log().filter("(no answer)").size() == 1) << simulator.log().join('\n').toStdString();
+}
+
+TEST(Helper, UnpluggingCutsAStartShortInItsPauses)
+{
+    Simulator simulator({.scene = "empty", .stillSize = {320, 240}, .vendorId = kMakerVendorId});
+    HelperClient client(simulator.helperSocket());
+    ASSERT_EQ(client.call(kConnectDevice, kMakerVendorId, kProductId).code, kSuccess);
+    simulator.run("fault stall selector=1 count=always"); // Every negotiation fails, and each round pauses first.
+    auto start = std::async(std::launch::async, [&] { return client.call(kStartStream, 1536, 1152); });
+    ASSERT_TRUE(waitUntil([&] { return !simulator.log().filter("(stalled)").isEmpty(); }));
+
+    QElapsedTimer sinceUnplug;
+    sinceUnplug.start();
+    simulator.run("unplug");
+    ASSERT_TRUE(waitUntil([&] { return client.received().presence == QList{false}; }));
+    EXPECT_EQ(start.get(), kNoAccess);
+    // Without being cut short, the start would have paused three more times, for 3 s each.
+    EXPECT_LT(sinceUnplug.elapsed(), 2000);
 }
 
 TEST(Helper, UnpluggingInAnyStateIsReportedAndSurvived)

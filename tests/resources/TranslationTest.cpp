@@ -30,8 +30,9 @@ QString valueOf(const QString& literals)
 /// that is not logged and whose line does not say "not shown".
 QStringList keysIn(const QString& path)
 {
-    static const QRegularExpression token(R"x(//[^\n]*|'(?:\\.|[^'\\\n])'|R"\(.*?\)"|)x"
-                                          R"x((\b(?:localized|log[A-Z]\w+)\([^;"]*)?((?:"(?:\\.|[^"\\\n])*"\s*)+))x");
+    static const QRegularExpression token(
+        R"x(//[^\n]*|'(?:\\.|[^'\\\n])'|R"\(.*?\)"|)x"
+        R"x((\b(?:localized(?:Count)?|log[A-Z]\w+)\([^;"]*)?((?:"(?:\\.|[^"\\\n])*"\s*)+))x");
     const bool isOfScreen = !path.contains("/app/Managers/") && !path.contains("/app/Common/");
     const QString source = QString::fromUtf8(test::fileBytes(path));
     QStringList keys;
@@ -39,7 +40,7 @@ QStringList keysIn(const QString& path)
         const QString call = match.captured(1);
         const bool exempt = source.mid(match.capturedStart(2), 400).section('\n', 0, 0).contains("// not shown");
         if (match.captured(2).contains(kHan) &&
-            (call.contains("localized(") || (isOfScreen && call.isEmpty() && !exempt)))
+            (call.contains("localized") || (isOfScreen && call.isEmpty() && !exempt)))
             keys << valueOf(match.captured(2));
     }
     return keys;

@@ -23,6 +23,7 @@ QStringList argumentsFor(const SimulatorOptions& options)
         line += " --turn-itself";
     if (!options.pluggedIn)
         line += " --unplugged";
+    line += formatText(" --vendor %x", options.vendorId);
     return line.split(u' ');
 }
 

@@ -22,6 +22,7 @@ struct SimulatorOptions {
     int calibrationVersion = 2;
     bool turnsItself = false;
     bool pluggedIn = true;
+    int vendorId = 0x04FC;
     /// The system bus of a helper that asks polkit (`helper-access polkit`), when it is not the machine's.
     QString systemBus;
 };

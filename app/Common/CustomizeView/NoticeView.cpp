@@ -29,6 +29,9 @@ void NoticeView::showNotice(Kind kind, const QString& text)
     case Kind::News:
         icon_->setGlyph(Icon::Download, kChosenText);
         break;
+    case Kind::Note:
+        icon_->setGlyph(Icon::Info, kChosenText);
+        break;
     case Kind::Success:
         icon_->setGlyph(Icon::Done, kSuccess);
         break;

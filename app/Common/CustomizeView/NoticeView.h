@@ -13,7 +13,7 @@ class NoticeView : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Kind { Waiting, News, Success, Failure };
+    enum class Kind { Waiting, News, Note, Success, Failure };
 
     explicit NoticeView(const QString& objectName, QWidget* parent = nullptr);
 

@@ -82,21 +82,34 @@ void SKWarningViewController::answer(bool confirmed)
 }
 
 SKHandleCompleteViewController* SKHandleCompleteViewController::present(QWidget* parent, const QString& msg,
-                                                                        std::function<void()> complete)
+                                                                        std::function<void()> complete,
+                                                                        CompletionAction action)
 {
-    auto* sheet = new SKHandleCompleteViewController(parent, msg);
+    auto* sheet = new SKHandleCompleteViewController(parent, msg, std::move(action));
     if (complete)
         connect(sheet, &SKSheet::finished, sheet, std::move(complete));
     sheet->open();
     return sheet;
 }
 
-SKHandleCompleteViewController::SKHandleCompleteViewController(QWidget* parent, const QString& msg)
+SKHandleCompleteViewController::SKHandleCompleteViewController(QWidget* parent, const QString& msg,
+                                                               CompletionAction action)
     : SKSheet(localized("完成"), parent), msg_(msg)
 {
     contentLayout()->addLayout(makeMessageRow(WarningType::Done, msg));
     cancelButton()->hide();
     closeButton()->hide();
+    if (action.run) {
+        auto* button = new SKButton(SKButton::Style::Secondary, action.objectName, action.title);
+        footerLayout()->addStretch();
+        footerLayout()->addWidget(button);
+        connect(button, &SKButton::clicked, this, [this, run = std::move(action.run)] {
+            run();
+            accept();
+        });
+    } else if (!action.title.isEmpty()) {
+        confirmButton()->setTitle(action.title);
+    }
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

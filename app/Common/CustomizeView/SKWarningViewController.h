@@ -50,20 +50,29 @@ private:
 /// the file is.
 std::function<void(const QString& path)> warnOfNoFileManager(QWidget* parent);
 
-/// Says that a job is done, and closes only through its button.
+/// A button beside OK that does something with what the job made, and closes the sheet too. Without `run`, the
+/// title goes to OK itself (still named "confirm"), for a job whose closing already does that something.
+struct CompletionAction {
+    QString objectName;
+    QString title;
+    /// Runs before the sheet closes.
+    std::function<void()> run;
+};
+
+/// Says that a job is done, and closes only through its buttons.
 class SKHandleCompleteViewController : public SKSheet {
     Q_OBJECT
 
 public:
-    /// `complete` runs after the sheet has closed.
+    /// `complete` runs after the sheet has closed, however it was closed.
     static SKHandleCompleteViewController* present(QWidget* parent, const QString& msg,
-                                                   std::function<void()> complete = {});
+                                                   std::function<void()> complete = {}, CompletionAction action = {});
 
     QString msg() const { return msg_; }
     void reject() override {}
 
 private:
-    SKHandleCompleteViewController(QWidget* parent, const QString& msg);
+    SKHandleCompleteViewController(QWidget* parent, const QString& msg, CompletionAction action);
 
     QString msg_;
 };

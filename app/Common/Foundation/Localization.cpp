@@ -30,10 +30,11 @@ public:
     const QString& code() const { return code_; }
     bool hasOwnTexts() const { return hasOwnTexts_; }
 
-    QString text(const char* key) const
+    /// With a count, in its plural form; the count is not filled in.
+    QString text(const char* key, int count = -1) const
     {
         for (const QTranslator* translator : {&own_, &english_}) {
-            if (QString text = translator->translate(kContext, key); !text.isEmpty())
+            if (QString text = translator->translate(kContext, key, nullptr, count); !text.isEmpty())
                 return text;
         }
         return QString::fromUtf8(key);
@@ -88,6 +89,12 @@ QString tagOfLocale(const QString& localeName)
 QString localized(const char* key)
 {
     return currentLanguage()->text(key);
+}
+
+QString localizedCount(const char* key, qint64 count)
+{
+    const int form = int(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max()));
+    return currentLanguage()->text(key, form).replace("%n", QString::number(count));
 }
 
 bool setAppLanguage(const QString& code)

@@ -11,6 +11,9 @@ namespace skrim {
 /// The text in the chosen language, or else in English. In Chinese, and when English lacks it too, the key stands.
 QString localized(const char* key);
 
+/// A text about a number of things, in the form that the language gives that number; "%n" in the key stands for it.
+QString localizedCount(const char* key, qint64 count);
+
 /// With its placeholders filled, as by `formatText`.
 template <class First, class... Rest>
 QString localized(const char* key, const First& first, const Rest&... rest)

@@ -24,6 +24,9 @@ QString waitingHint(const SKUVCManager& session)
         return localized("未连接扫描仪") + u'\n' + advice;
     if (const QString advice = session.helperRefusalAdvice(); !advice.isEmpty())
         return localized("未连接扫描仪") + u'\n' + advice;
+    if (session.isReachability() && session.streamStartFailed())
+        return localized(
+            "扫描仪没有开始传送画面。请拔下 USB 线，稍等几秒后重新插上。如果仍然没有画面，请关闭扫描仪的电源再打开。");
     if (session.isReachability())
         return localized("正在等待扫描仪的画面。如果一直没有出现，请重新插拔 USB 线。");
     return localized("未连接扫描仪") + u'\n' + localized("请用 USB 线连接扫描仪并打开电源。");

@@ -214,7 +214,12 @@ void SKUVCManager::openStream()
     logInfo("准备传输视频");
     view->setExpectedVideoSize(streamSize_);
     frames_.start(streamSize_);
+    failedStarts_ = 0;
+    requestStream();
+}
 
+void SKUVCManager::requestStream()
+{
     const auto reply = [this, self = QPointer<QObject>(this), ends = streamEnds_](int code) {
         logInfo("start video stream code: %d", code);
         postToMainThread(self, [=, this] {
@@ -230,7 +235,9 @@ void SKUVCManager::startVideoStreamCallback(int code)
 {
     if (code != helper::kSuccess) {
         logInfo("连接: 视频参数失败, Code: %d", code);
-        return;
+        if (++failedStarts_ < kStartRequests)
+            return requestStream();
+        return emit streamStartGaveUp();
     }
     logInfo("开始传输视频");
     command_.post([this, hardTake = isHardTake_, checkSize = app().hasFeature(DeviceFeature::StillSizeCheck)] {
@@ -243,6 +250,7 @@ void SKUVCManager::startVideoStreamCallback(int code)
 void SKUVCManager::endStream()
 {
     ++streamEnds_;
+    failedStarts_ = 0;
     frames_.stop();
     detection_.discardAll();
     inStreaming_ = false;

@@ -50,6 +50,8 @@ public:
     void stopStreaming();
     /// Frames have reached the view since the last open.
     bool inStreaming() const { return inStreaming_; }
+    /// The helper could not start the stream of the last open, even when asked again; the user has to act.
+    bool streamStartFailed() const { return failedStarts_ >= kStartRequests; }
     void stopStreamingWhenSleep();
     void retryVideoStream();
 
@@ -73,6 +75,8 @@ signals:
     void deviceReachability(bool present);
     /// The helper has begun or ceased to refuse access: `helperRefusalAdvice` has changed.
     void helperAccessChanged();
+    /// `streamStartFailed` has become true.
+    void streamStartGaveUp();
 
     /// A page was turned, and a pair has been asked for.
     void autoScanTookPhoto();
@@ -99,6 +103,7 @@ private:
 
     void presenceChanged(bool present);
     void openStream();
+    void requestStream();
     void endStream();
     void startVideoStreamCallback(int code);
     void displayDecodedFrame(const VideoFrame& frame);
@@ -110,6 +115,10 @@ private:
     /// Counts the ends of streams, to tell the reply to an earlier open.
     int streamEnds_ = 0;
     bool inStreaming_ = false;
+    /// The helper tries a start many times itself. One more request outlasts a device that was still waking up.
+    static constexpr int kStartRequests = 2;
+    /// Of the last open.
+    int failedStarts_ = 0;
     std::atomic<bool> autoScan_ = false;
     bool streamFrozen_ = false;
     bool isScreenshot_ = false;

@@ -221,12 +221,12 @@ bool SKNetwork::hasConnectivity(WebService service)
 
 QString SKNetwork::noConnectivityText(WebService service)
 {
-    QString warning = localized("网络异常，请检查网络连接后再试！");
+    // Neither of the first two is a fault of the network, and checking it would help nothing.
     if (!app().isSendNetwork())
-        return warning + "\n\n" + localized("已在“设置 › 隐私”中禁止软件使用网络。");
+        return localized("已在“设置 › 隐私”中禁止软件使用网络。");
     if (serviceAddress(service).isEmpty())
-        return warning + "\n\n" + localized("尚未设置此服务的地址，可在“设置 › 隐私”中填写。");
-    return warning;
+        return localized("尚未设置此服务的地址，可在“设置 › 隐私”中填写。");
+    return localized("网络异常，请检查网络连接后再试！");
 }
 
 void SKNetwork::setNetworkAllowed(bool allowed)

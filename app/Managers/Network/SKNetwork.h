@@ -27,7 +27,7 @@ public:
     static SKNetwork& shared();
 
     static bool hasConnectivity(WebService service = WebService::Account);
-    /// For the user: the network warning, and which setting stands in the way, if one does.
+    /// For the user: the setting that stands in the way, if one does, or else the network warning.
     static QString noConnectivityText(WebService service = WebService::Account);
     static void setNetworkAllowed(bool allowed);
     /// Another account service is not given the secrets of the one before: the user is signed out.

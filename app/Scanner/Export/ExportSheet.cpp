@@ -31,9 +31,20 @@ QStringList tickedPagesOutside(const ImageModels& selection)
     return names;
 }
 
-QString describeTrouble(const ExportResult& result, const QStringList& pagesWithoutFile)
+/// Where the pages went, and how many they are.
+QString describeOutput(const ExportResult& result, const QString& savePath)
+{
+    if (QFileInfo(savePath).isDir())
+        return formatText(localizedCount("已导出 %n 页，每页一个文件，保存在文件夹：\n%@", result.writtenPages),
+                          savePath);
+    return formatText(localizedCount("已导出 %n 页，保存为：\n%@", result.writtenPages), savePath);
+}
+
+QString describeTrouble(const ExportResult& result, const QStringList& pagesWithoutFile, const QString& savePath)
 {
     QStringList paragraphs{result.writtenPages > 0 ? localized("导出不完整。") : localized("未能导出。")};
+    if (result.writtenPages > 0)
+        paragraphs << describeOutput(result, savePath);
     if (!pagesWithoutFile.isEmpty())
         paragraphs << localized("以下页面尚未保存或文件已不存在，未被导出：") + u'\n' +
                           listedForWarning(pagesWithoutFile);
@@ -106,15 +117,15 @@ void ExportSheet::finishExport(const ExportResult& result, const QString& savePa
 {
     if (result.writtenPages == 0) {
         backToOptions();
-        SKWarningViewController::present(this, {.message = describeTrouble(result, pagesWithoutFile_)});
+        SKWarningViewController::present(this, {.message = describeTrouble(result, pagesWithoutFile_, savePath)});
         return;
     }
     writtenPath_ = savePath;
     rememberDestination(savePath);
-    if (result.isComplete() && pagesWithoutFile_.isEmpty())
-        endRun(localized("已完成"));
-    else
-        endRunWithWarning(describeTrouble(result, pagesWithoutFile_));
+    if (!result.isComplete() || !pagesWithoutFile_.isEmpty())
+        return endRunWithWarning(describeTrouble(result, pagesWithoutFile_, savePath));
+    // Closing the sheet shows what was written, so its one button says so.
+    endRun(describeOutput(result, savePath), {.title = localized("打开所在文件夹")});
 }
 
 void ExportSheet::backToOptions()

@@ -32,6 +32,7 @@ protected:
 
     /// The sheet is back at its options.
     virtual void exportAbandoned() {}
+    /// When the sheet closes after writing.
     virtual void showInFileManager(const QString& savePath);
 
 private:

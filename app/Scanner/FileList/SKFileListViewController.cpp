@@ -210,16 +210,12 @@ void SKFileListViewController::showScannerViewController()
 void SKFileListViewController::batchPrintAction(SKButton* sender)
 {
     const DocumentList& list = fileManager().imageList();
-    if (list.selectedCount() == 0) {
-        SKWarningViewController::present(this, {.message = localized("请先在右侧列表中选取目标文件，再重试！")});
-        return;
-    }
     ImageModels pages = list.entries();
     pages.removeIf([](const ImageModelPtr& entry) {
         return !entry->isSelect || entry->documentType != DocumentType::Jpeg || !QFileInfo::exists(entry->filePath);
     });
     if (pages.isEmpty())
-        return;
+        return warnThatNoTickedPageSuits(list);
     sender->setChecked(true);
     printImages(pages, this, [this, sender] {
         modes_.configImagePreview(SKImageEditorMode::Preview, true);

@@ -164,10 +164,10 @@ void PageSheet::lowerShield()
         shield->dismiss();
 }
 
-void PageSheet::endRun(const QString& message)
+void PageSheet::endRun(const QString& message, CompletionAction action)
 {
     lowerShield();
-    handleComplete(message);
+    handleComplete(message, std::move(action));
 }
 
 void PageSheet::endRunWithWarning(const QString& message)

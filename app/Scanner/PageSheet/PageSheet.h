@@ -58,7 +58,7 @@ protected:
     void setCountedTotal(qsizetype total);
     bool isRunning() const { return !shield_.isNull(); }
     /// Says that the work is done; closing that message closes the sheet.
-    void endRun(const QString& message);
+    void endRun(const QString& message, CompletionAction action = {});
     /// The same for work that failed, in part or as a whole.
     void endRunWithWarning(const QString& message);
     /// Nothing was done: back to the options.

@@ -189,6 +189,7 @@ void SKScannerViewController::listenToDevice()
         if (!session_.isReachability())
             showWaiting();
     });
+    connect(&session_, &SKUVCManager::streamStartGaveUp, this, &SKScannerViewController::showWaiting);
     connect(&session_, &SKUVCManager::autoScanFellBehind, this, [this](const QString& message) { warn(message); });
     connect(&control_, &CaptureControl::shotMissed, this, [this] {
         warn(localized("扫描仪没有传来刚拍摄的图像。请检查 USB 连接和最后几页，然后重新扫描缺少的页面。"));

@@ -88,8 +88,7 @@
 <message><source>留白</source><translation>Weiß füllen</translation></message>
 <message><source>切除</source><translation>Abschneiden</translation></message>
 <message><source>已单独调整</source><translation>Einzeln angepasst</translation></message>
-<message><source>基准线的调整，会对所有页面生效（单独调整页面除外），
-请确认？</source><translation>Diese Ränder gelten für alle Seiten außer denen, die Sie einzeln angepasst haben.</translation></message>
+<message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>Diese Ränder gelten für alle Seiten außer denen, die Sie einzeln angepasst haben.</translation></message>
 <message><source>张图片小于切割尺寸，图片将被清空，
 是否执行这个操作？</source><translation>Seite(n) wären mit diesen Rändern leer.
 Trotzdem zuschneiden?</translation></message>

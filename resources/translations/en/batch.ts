@@ -88,8 +88,7 @@
 <message><source>留白</source><translation>Paint white</translation></message>
 <message><source>切除</source><translation>Cut away</translation></message>
 <message><source>已单独调整</source><translation>Adjusted by hand</translation></message>
-<message><source>基准线的调整，会对所有页面生效（单独调整页面除外），
-请确认？</source><translation>These margins apply to all pages, except those that you adjusted by hand.</translation></message>
+<message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>These margins apply to all pages, except those that you adjusted by hand.</translation></message>
 <message><source>张图片小于切割尺寸，图片将被清空，
 是否执行这个操作？</source><translation>of the pages would be left empty by these margins.
 Cut them all the same?</translation></message>

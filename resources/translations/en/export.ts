@@ -41,5 +41,13 @@
 <message><source>上移</source><translation>Move up</translation></message>
 <message><source>下移</source><translation>Move down</translation></message>
 <message><source>下移至底部</source><translation>Move to the bottom</translation></message>
+<message numerus="yes"><source>已导出 %n 页，保存为：
+%@</source><translation><numerusform>%n page exported to:
+%@</numerusform><numerusform>%n pages exported to:
+%@</numerusform></translation></message>
+<message numerus="yes"><source>已导出 %n 页，每页一个文件，保存在文件夹：
+%@</source><translation><numerusform>%n page exported to the folder:
+%@</numerusform><numerusform>%n pages exported, one file each, to the folder:
+%@</numerusform></translation></message>
 </context>
 </TS>

@@ -88,8 +88,7 @@
 <message><source>留白</source><translation>Riempi di bianco</translation></message>
 <message><source>切除</source><translation>Taglia</translation></message>
 <message><source>已单独调整</source><translation>Regolata manualmente</translation></message>
-<message><source>基准线的调整，会对所有页面生效（单独调整页面除外），
-请确认？</source><translation>Questi margini valgono per tutte le pagine, tranne quelle regolate manualmente.</translation></message>
+<message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>Questi margini valgono per tutte le pagine, tranne quelle regolate manualmente.</translation></message>
 <message><source>张图片小于切割尺寸，图片将被清空，
 是否执行这个操作？</source><translation>pagina/e resterebbero vuote con questi margini.
 Ritagliare comunque?</translation></message>

@@ -88,8 +88,7 @@
 <message><source>留白</source><translation>Закрасить белым</translation></message>
 <message><source>切除</source><translation>Отрезать</translation></message>
 <message><source>已单独调整</source><translation>Изменено вручную</translation></message>
-<message><source>基准线的调整，会对所有页面生效（单独调整页面除外），
-请确认？</source><translation>Эти поля применяются ко всем страницам, кроме изменённых вручную.</translation></message>
+<message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>Эти поля применяются ко всем страницам, кроме изменённых вручную.</translation></message>
 <message><source>张图片小于切割尺寸，图片将被清空，
 是否执行这个操作？</source><translation>— столько страниц окажутся пустыми при таких полях.
 Всё равно обрезать?</translation></message>

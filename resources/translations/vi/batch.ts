@@ -88,8 +88,7 @@
 <message><source>留白</source><translation>Tô trắng</translation></message>
 <message><source>切除</source><translation>Cắt bỏ</translation></message>
 <message><source>已单独调整</source><translation>Đã chỉnh riêng</translation></message>
-<message><source>基准线的调整，会对所有页面生效（单独调整页面除外），
-请确认？</source><translation>Các lề này áp dụng cho tất cả các trang, trừ những trang đã chỉnh riêng.</translation></message>
+<message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>Các lề này áp dụng cho tất cả các trang, trừ những trang đã chỉnh riêng.</translation></message>
 <message><source>张图片小于切割尺寸，图片将被清空，
 是否执行这个操作？</source><translation>trang sẽ trống hoàn toàn với các lề này.
 Vẫn cắt?</translation></message>

@@ -2,6 +2,7 @@
 
 #include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/SKPopUpButton.h"
+#include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Setting/SKSettingViewController.h"
@@ -151,6 +152,23 @@ TEST(SettingsWindow, ChangesThePageFolder)
     typeInto(waitForShown("fileNameEdit"), path);
     static_cast<QDialog*>(waitForShown<QFileDialog>())->accept();
     EXPECT_TRUE(waitUntil([&path] { return userDirectory() == path; }));
+}
+
+TEST(SettingsWindow, TheGuideSaysWhichModelsChooseThePageFolder)
+{
+    const QStringList paragraphs = QString::fromUtf8(fileBytes(SKRIM_SOURCE_DIR "/docs/user-guide.md")).split("\n\n");
+    const auto aboutFolder =
+        std::ranges::find_if(paragraphs, [](const QString& text) { return text.contains("SkrimImages"); });
+    ASSERT_NE(aboutFolder, paragraphs.end());
+    const QString said = QString(*aboutFolder).replace('\n', ' ');
+
+    RunningApplication app(bareScreens());
+    settings().setDeviceSerialNumber("SK00652401000001");
+    openSettings(app);
+    ASSERT_TRUE(waitUntil([] { return listedPages().contains("dpiPage"); }));
+    EXPECT_FALSE(listedPages().contains("saveFolderPage"));
+    EXPECT_TRUE(said.contains("Some scanner models add a **" + localized("保存位置") + "** page"))
+        << said.toStdString();
 }
 
 TEST(SettingsWindow, AChangeOfLanguageRelaunchesInIt)

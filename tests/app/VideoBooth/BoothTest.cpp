@@ -1,5 +1,6 @@
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
+#include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Common/Preview/SKOpenGLView.h"
 #include "app/Managers/Application/SKApplication.h"
@@ -210,6 +211,30 @@ TEST_F(BoothTest, TheDevicesButtonTakesNoPageAndItsControlsReachIt)
     record(1);
     EXPECT_TRUE(scanner.shots().isEmpty());
     EXPECT_TRUE(SKFileManager::sharedFileManager().imageList().isEmpty());
+}
+
+class BoothStreamStart : public BoothTest, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(InEnglishAndChinese, BoothStreamStart, testing::Values("en", "zh-Hans"));
+
+TEST_P(BoothStreamStart, ThatFailsTwiceSaysWhatToDo)
+{
+    enterBooth({.language = GetParam()});
+    scanner.run("unplug");
+    scanner.run("fault stall selector=1 count=always"); // No stream can be negotiated.
+    scanner.run("plug");
+    const QString advice = localized(
+        "扫描仪没有开始传送画面。请拔下 USB 线，稍等几秒后重新插上。如果仍然没有画面，请关闭扫描仪的电源再打开。");
+    const auto waitingTexts = [] {
+        const QWidget* waiting = findShown("loadingView");
+        return waiting ? shownTexts(waiting) : QStringList();
+    };
+    EXPECT_TRUE(waitUntil([&] { return waitingTexts().contains(advice); })) << waitingTexts().join(' ').toStdString();
+    app->screenshot("booth-stream-start-failed");
+
+    scanner.run("fault none");
+    scanner.run("unplug");
+    scanner.run("plug");
+    waitForPicture();
 }
 
 TEST_F(BoothTest, WithoutAPictureScreenshotIsRefusedAndTheFirstClickOnceItIsBackIsSaved)

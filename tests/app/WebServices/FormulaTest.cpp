@@ -13,7 +13,7 @@ TEST_P(InLanguage, TwoBoxesGiveADocumentWithTwoEquations)
     WebApp app(GetParam());
     app.importPages(2);
     click("FormulaBtn");
-    EXPECT_TRUE(takeWarning().startsWith(localized("网络异常，请检查网络连接后再试！")));
+    EXPECT_EQ(takeWarning(), localized("尚未设置此服务的地址，可在“设置 › 隐私”中填写。"));
 
     MakerServer server;
     QList<QSize> received;

@@ -1,3 +1,4 @@
+#include "app/Common/CustomizeView/NoticeView.h"
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/UserDefaults.h"
@@ -210,18 +211,20 @@ TEST_P(InLanguage, WithoutAddressesEachButtonSaysSoAndLinksAreHidden)
 {
     Simulator scanner(WebApp::scannerOptions());
     WebApp app(GetParam());
-    const QString warning = localized("网络异常，请检查网络连接后再试！");
+    const QString noAddress = localized("尚未设置此服务的地址，可在“设置 › 隐私”中填写。");
+    const QString networkWarning = localized("网络异常，请检查网络连接后再试！");
     click("userNameButton");
     app.screenshot("web-no-address");
-    EXPECT_TRUE(takeWarning().startsWith(warning));
+    EXPECT_EQ(takeWarning(), noAddress);
     click("helpButton");
     EXPECT_TRUE(shownTexts(&app.window()).contains("SK00622401000001"));
     EXPECT_FALSE(findShown("onlineHelp"));
     app.screenshot("web-help");
     click("confirm");
     app.openSettings("firmwarePage");
-    EXPECT_TRUE(noticeSays("updateStatus", warning));
-    EXPECT_TRUE(noticeSays("updateStatus", localized("尚未设置此服务的地址，可在“设置 › 隐私”中填写。")));
+    EXPECT_TRUE(noticeSays("updateStatus", noAddress));
+    EXPECT_FALSE(findShown<NoticeView>("updateStatus")->text().contains(networkWarning))
+        << "the network is not to blame";
     EXPECT_FALSE(findShown("checkForUpdate"));
     app.screenshot("web-firmware-no-address");
     click("messagesPage");

@@ -1,5 +1,6 @@
 #include "app/Scanner/BatchProcess/Cutting/CutSheet.h"
 
+#include "app/Common/CustomizeView/NoticeView.h"
 #include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/SKCheckButton.h"
 #include "app/Common/Foundation/Localization.h"
@@ -9,13 +10,13 @@
 #include "app/Scanner/PageSheet/Pager.h"
 
 #include <QBoxLayout>
-#include <QGuiApplication>
 
 namespace skrim {
 
 CutSheet::CutSheet(const QString& title, QString completionText, SheetContext context,
                    const QList<CutPanel::Side>& sides)
-    : BatchSheet(title, std::move(completionText), std::move(context))
+    : BatchSheet(title, std::move(completionText), std::move(context)),
+      baselineNotice_(new NoticeView("baselineNotice"))
 {
     auto* view = new QWidget;
     auto* row = new QHBoxLayout(view);
@@ -24,7 +25,7 @@ CutSheet::CutSheet(const QString& title, QString completionText, SheetContext co
     for (qsizetype i = 0; i < sides.size(); ++i) {
         auto* panel = new CutPanel(sides[i]);
         connect(panel, &CutPanel::cursorDragged, this, [=, this](Qt::Edge edge, int px) { dragBaseline(i, edge, px); });
-        connect(panel, &CutPanel::cursorReleased, this, &CutSheet::draggedWarningMessage);
+        connect(panel, &CutPanel::cursorReleased, this, &CutSheet::noteThatTheBaselineIsShared);
         connect(panel, &CutPanel::boxDragged, this, [=, this](QMargins insets) {
             shownPages_[i]->edgeInsets = insets;
             shownPages_[i]->isMoveMarking = true;
@@ -34,6 +35,7 @@ CutSheet::CutSheet(const QString& title, QString completionText, SheetContext co
         panels_ << panel;
     }
     addPreview(view);
+    footerLayout()->addWidget(baselineNotice_, 1);
     connect(this, &SKSheet::finished, this, &CutSheet::forgetBoxes);
 }
 
@@ -42,12 +44,8 @@ PixelField* CutSheet::makeBaselineField(const QString& objectName, const QString
     auto* field = new PixelField(objectName, name, value);
     connect(field, &PixelField::entered, this, [this, field](int number) {
         showMargins();
-        // A notice in the middle of a click on Apply or Cancel would swallow that click.
-        const bool isLeaving =
-            QGuiApplication::mouseButtons() != Qt::NoButton &&
-            (confirmButton()->underMouse() || cancelButton()->underMouse() || closeButton()->underMouse());
-        if (isNoticeDue(field, number) && !isLeaving)
-            draggedWarningMessage();
+        if (isNoticeDue(field, number))
+            noteThatTheBaselineIsShared();
     });
     return field;
 }
@@ -104,14 +102,13 @@ void CutSheet::dragBaseline(qsizetype panel, Qt::Edge edge, int wantedPx)
     showMargins();
 }
 
-void CutSheet::draggedWarningMessage()
+/// Beside the buttons, where it takes neither the keys nor a click from the field or the cursor in use.
+void CutSheet::noteThatTheBaselineIsShared()
 {
-    if (warning_)
+    if (!baselineNotice_->isHidden())
         return;
-    SKBatchProcessWarningViewController::present(
-        this, {.message = localized("基准线的调整，会对所有页面生效（单独调整页面除外），\n请确认？"),
-               .confirm = [this](bool checked) { warning_ = warning_ || checked; },
-               .checkTitle = localized("下次不再提示")});
+    baselineNotice_->showNotice(NoticeView::Kind::Note,
+                                localized("基准线的调整会对所有页面生效（单独调整的页面除外）。"));
 }
 
 PageCut CutSheet::cutOf(const SKImageModel& page) const

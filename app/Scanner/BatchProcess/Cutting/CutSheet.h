@@ -6,6 +6,7 @@
 
 namespace skrim {
 
+class NoticeView;
 class PixelField;
 class SKRadioGroup;
 
@@ -32,7 +33,7 @@ protected:
     virtual Qt::Edges movableEdges(const SKImageModel& page) const = 0;
     /// Which of these insets are cut, and which painted.
     virtual PageCut treat(const SKImageModel& page, QMargins insets) const = 0;
-    /// Whether a number that was typed calls for the notice that the baseline is that of all pages.
+    /// Whether a number that was typed calls for the note that the baseline is that of all pages.
     virtual bool isNoticeDue(PixelField*, int) const { return true; }
 
     PixelField* makeBaselineField(const QString& objectName, const QString& name, std::optional<int> value);
@@ -51,13 +52,13 @@ private:
     PageCut cutOf(const SKImageModel& page) const;
     bool isTooSmall(const ImageModelPtr& page) const;
     void dragBaseline(qsizetype panel, Qt::Edge edge, int wantedPx);
-    void draggedWarningMessage();
+    void noteThatTheBaselineIsShared();
     void processImagesWithImages(const QList<ImageModels>& chosen);
     void forgetBoxes();
 
     QList<CutPanel*> panels_;
     ImageModels shownPages_;
-    bool warning_ = false; ///< The user has switched the notice off.
+    NoticeView* baselineNotice_; ///< Shown from the first change of the baseline for as long as the sheet is open.
 };
 
 } // namespace skrim

@@ -108,8 +108,14 @@ void FileListView::mousePressEvent(QMouseEvent* event)
 
 void FileListView::keyPressEvent(QKeyEvent* event)
 {
+    const bool clearsTicks =
+        event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && model_.list().selectedCount() > 0;
     if (event->key() == Qt::Key_Space)
         model_.selectIndexWithRow(model_.list().previewRow);
+    else if (event->matches(QKeySequence::SelectAll))
+        model_.selectWhere([](const SKImageModel&) { return true; });
+    else if (clearsTicks) // Without ticks, Escape is left to whatever holds the list.
+        model_.selectWhere([](const SKImageModel&) { return false; });
     else // The model keeps the selection, and the pane moves it by arrow key: the item view must not move its own.
         QAbstractScrollArea::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call): skipped on purpose
 }

@@ -1,10 +1,14 @@
+#include "app/Common/CustomizeView/NoticeView.h"
+#include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Scanner/BatchProcess/Cutting/CutPanel.h"
 #include "app/Scanner/BatchProcess/Cutting/SKCropMarkingView.h"
 #include "tests/app/Scanner/BatchProcess/BatchFixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 namespace skrim::test {
@@ -18,19 +22,6 @@ QList<QImage> maps(const QList<QSize>& sizes)
     for (const QSize size : sizes)
         pages << drawMap(size);
     return pages;
-}
-
-void silenceNotice()
-{
-    click("checkButton");
-    click("confirm");
-}
-
-/// For the first change of a sheet's baseline, which brings the notice.
-void enterFirstValue(const QString& fieldName, const QString& text)
-{
-    enterValue(fieldName, text);
-    silenceNotice();
 }
 
 void dragCursor(const QString& panelName, Qt::Edge edge, QPoint by)
@@ -53,7 +44,7 @@ TEST(Crop, CutsOrWhitensTheMarginsAndAPageWithItsOwnBoxFollowsThat)
 {
     BatchApp app(maps({kSize, kSize, kSize, kSize}));
     const auto cropByHundred = [] {
-        enterFirstValue("topTextField", "100");
+        enterValue("topTextField", "100");
         for (const char* field : {"leftTextField", "rightTextField", "bottomTextField"})
             enterValue(field, "100");
     };
@@ -89,11 +80,45 @@ TEST(Crop, CutsOrWhitensTheMarginsAndAPageWithItsOwnBoxFollowsThat)
     EXPECT_EQ(app.changedRows(), (QList{0, 1, 2}));
 }
 
+class Note : public testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(InEnglishAndChinese, Note, testing::Values("en", "zh-Hans"));
+
+TEST_P(Note, OnSharedMarginsComesOncePerOpeningAndTakesNoKeys)
+{
+    BatchApp app(maps({kSize, kSize}), {.language = GetParam()});
+    for (const bool byDrag : {false, true}) {
+        app.openSheet("batchCropButton");
+        EXPECT_FALSE(findShown("baselineNotice"));
+        QWidget* top = waitForShown("topTextField");
+        if (byDrag) {
+            dragCursor("bigView", Qt::TopEdge, {0, 40});
+        } else {
+            typeInto(top, "100");
+            for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_5, Qt::Key_0, Qt::Key_Tab, Qt::Key_7})
+                pressKey(top, key);
+        }
+        ASSERT_TRUE(waitForShown<NoticeView>("baselineNotice")
+                        ->text()
+                        .contains(localized("基准线的调整会对所有页面生效（单独调整的页面除外）。")));
+        EXPECT_FALSE(findShown<SKWarningViewController>());
+        if (!byDrag) {
+            auto* typedLast = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_TRUE(typedLast) << "the keys went elsewhere";
+            EXPECT_EQ(typedLast->text(), "7");
+            EXPECT_EQ(textOfField("topTextField"), "100");
+            const QList<QLineEdit*> fields = findShown<SKSheet>()->findChildren<QLineEdit*>();
+            EXPECT_EQ(std::ranges::count_if(fields, [](const QLineEdit* field) { return field->text() == "50"; }), 1);
+            app.screenshot("batch-crop-note");
+        }
+        click("cancel");
+    }
+}
+
 TEST(Crop, FieldsAndCursorsKeepAHundredPixels)
 {
     BatchApp app(maps({{800, 1000}}));
     app.openSheet("batchCropButton");
-    enterFirstValue("topTextField", "950");
+    enterValue("topTextField", "950");
     EXPECT_EQ(textOfField("topTextField"), "0");
     for (const auto& [typed, kept] : {std::pair{"900", "900"}, {"", "900"}, {"12a", "12"}, {"07", "0"}}) {
         enterValue("topTextField", typed);
@@ -124,7 +149,7 @@ TEST(Crop, AsksAboutPagesThatWouldBeLeftEmptyAndSkipsExactlyThose)
     const QSize small(400, 300);
     BatchApp app(maps({kSize, small, small}));
     const auto cropByFiveHundred = [&] {
-        enterFirstValue("leftTextField", "500");
+        enterValue("leftTextField", "500");
         click("treatment1");
         click("confirm");
         return waitForShown<SKWarningViewController>()->message();
@@ -180,7 +205,7 @@ TEST(EdgeCutting, TreatsLeftAndRightPagesAsMirrorImages)
         app.makePair(row);
     app.clickCheckBox(5);
     app.openSheet("edgeCuttingButton");
-    enterFirstValue("W_L_TextField", "700");
+    enterValue("W_L_TextField", "700");
     enterValue("W_R_TextField", "1001");
     EXPECT_EQ(textOfField("W_R_TextField"), "--");
     enterValue("W_R_TextField", "700");
@@ -218,7 +243,7 @@ TEST(EdgeCutting, NeedsAPairAndSkipsPairsWhole)
     app.makePair(2);
     app.openSheet("edgeCuttingButton");
     click("upDownCrop");
-    enterFirstValue("U_T_TextField", "300");
+    enterValue("U_T_TextField", "300");
     click("confirm");
     click("skip");
     EXPECT_EQ(app.finish(), "1/2");

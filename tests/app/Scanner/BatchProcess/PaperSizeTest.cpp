@@ -58,7 +58,6 @@ TEST(ScannedPages, HalvesAreCutStandardisedAndExportedAndAColourChangeBringsBack
 
     BatchApp::openSheet("edgeCuttingButton");
     enterValue("W_L_TextField", "1000");
-    click("confirm"); // The notice.
     EXPECT_EQ(BatchApp::apply(), "1/1");
     EXPECT_EQ(left->pixelWidth, 1000);
     EXPECT_EQ(right->pixelWidth, rightWidth);

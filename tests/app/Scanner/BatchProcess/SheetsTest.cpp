@@ -372,10 +372,8 @@ TEST(Sheets, EachFitsTheSmallestWindowInEnglishAndChinese)
             }
             if (findShown("upDownCrop"))
                 click("upDownCrop");
-            if (findShown("markingView")) {
+            if (findShown("markingView"))
                 enterValue(findShown("upDownCrop") ? "W_L_TextField" : "leftTextField", "1000");
-                click("confirm");
-            }
             if (findShown("imageView"))
                 shownPreview();
             app.screenshot("batch-" + button);

@@ -11,6 +11,7 @@
 #include "tests/support/GuiSupport.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 
@@ -191,6 +192,47 @@ TEST_F(ExportSheets, APageThatHasGoneIsNamed)
     EXPECT_EQ(written(), QStringList({"a.bmp", "b.bmp"}));
     click("confirm");
     EXPECT_TRUE(waitUntil([&] { return sheet.isNull(); }));
+}
+
+TEST_F(ExportSheets, TheEndSaysWhereAndHowManyAndItsButtonShowsWhatWasWritten)
+{
+    const QString handedOver = QDir::homePath() + "/handed-to-the-desktop";
+    const ImageModels all = pages;
+    for (const QString language : {"en", "zh-Hans"}) {
+        useLanguage(language);
+        QFile::remove(handedOver);
+        pages = all;
+        open<SKPDFViewController>();
+        click("confirm");
+        answerDialog(outFolder + "/book-" + language);
+        const QString pdf = outFolder + "/book-" + language + ".pdf";
+        const auto* done = waitForShown<SKHandleCompleteViewController>();
+        QString said = done->msg();
+        EXPECT_EQ(said, formatText(localizedCount("已导出 %n 页，保存为：\n%@", 3), pdf));
+        EXPECT_EQ(done->confirmButton()->text(), localized("打开所在文件夹"));
+        saveScreenshot(&window, "export-done-file-" + language);
+        click("confirm");
+        // Without a file manager on the session bus, the PDF's folder is opened.
+        EXPECT_TRUE(waitUntil([&] { return fileBytes(handedOver).count('\n') == 1; }));
+        EXPECT_TRUE(fileBytes(handedOver).contains(outFolder.toUtf8()));
+        EXPECT_FALSE(findShown<SKSheet>());
+
+        pages = {all.first()};
+        open<SKImageViewController>();
+        click("confirm");
+        answerDialog(outFolder);
+        said = waitForShown<SKHandleCompleteViewController>()->msg();
+        EXPECT_EQ(said, formatText(localizedCount("已导出 %n 页，每页一个文件，保存在文件夹：\n%@", 1), outFolder));
+        if (language == "en") {
+            EXPECT_TRUE(said.startsWith("1 page exported to the folder:\n")) << said.toStdString();
+        }
+        saveScreenshot(&window, "export-done-folder-" + language);
+        click("confirm");
+        EXPECT_TRUE(waitUntil([&] { return fileBytes(handedOver).count('\n') == 2; }));
+        EXPECT_FALSE(findShown<SKSheet>());
+    }
+    useLanguage("en");
+    EXPECT_TRUE(localizedCount("已导出 %n 页，保存为：\n%@", 3).startsWith("3 pages exported to:"));
 }
 
 TEST_F(ExportSheets, FitTheSmallestWindowInBothLanguages)

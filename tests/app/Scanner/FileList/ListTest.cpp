@@ -40,7 +40,7 @@ int numberInThumbnail(const SKImageModel& entry, int row)
         findShown<FileListView>()->viewport()->grab(box.adjusted(0, spare / 2, 0, -spare / 2)).toImage());
 }
 
-TEST(FileList, ListsAFolderInNaturalOrderAndSelectsByClicks)
+TEST(FileList, ListsAFolderInNaturalOrderAndSelectsByClicksAndKeys)
 {
     FileListApp app;
     EXPECT_TRUE(findShown("noImageListTip") && findShown("noImageTip"));
@@ -68,6 +68,16 @@ TEST(FileList, ListsAFolderInNaturalOrderAndSelectsByClicks)
     EXPECT_EQ(countText(), "12/12");
     click("allSelectButton");
     EXPECT_EQ(countText(), "0/12");
+
+    auto* rows = findShown<FileListView>();
+    app.clickRow(4);
+    for (int times = 0; times < 2; ++times) {
+        pressKey(rows, Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(countText(), "12/12") << "it only ticks";
+    }
+    pressKey(rows, Qt::Key_Escape);
+    EXPECT_EQ(countText(), "0/12");
+    EXPECT_EQ(app.previewedNumber(), 5);
 
     click("leftPageButton");
     EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().contains("no left pages"));

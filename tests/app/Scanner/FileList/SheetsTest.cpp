@@ -1,6 +1,7 @@
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
 #include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/Localization.h"
 #include "app/Scanner/FileList/Delete/SKDeleteViewController.h"
 #include "app/Scanner/FileList/Printing.h"
 #include "app/Scanner/PageSheet/PagePicture.h"
@@ -186,6 +187,26 @@ TEST(Print, PrintsTheTickedPagesOrThePreviewedOne)
     click("printerBtn");
     waitForShown<QPrintDialog>()->reject();
     EXPECT_FALSE(app.screen().editorModes().isEditing());
+}
+
+class PrintRefusal : public testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(InEnglishAndChinese, PrintRefusal, testing::Values("en", "zh-Hans"));
+
+TEST_P(PrintRefusal, SaysWhyWhenNoTickedPageCanBePrinted)
+{
+    FileListApp app({.language = GetParam()});
+    app.importPages(3);
+    app.list().at(0)->state = PageState::Waiting;
+    QFile::remove(app.list().at(0)->filePath);
+    QFile::remove(app.list().at(1)->filePath);
+    app.clickCheckBox(0);
+    app.clickCheckBox(1);
+    click("batchPrintButton");
+    EXPECT_EQ(waitForShown<SKWarningViewController>()->message(), localized("请先在右侧列表中选取JPG文件，再重试！"));
+    EXPECT_FALSE(findShown<QPrintDialog>());
+    app.screenshot("print-nothing-printable");
+    click("confirm");
+    EXPECT_FALSE(findShown<QAbstractButton>("batchPrintButton")->isChecked());
 }
 
 class LookingSheet : public PageSheet {

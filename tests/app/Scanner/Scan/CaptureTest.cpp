@@ -1,4 +1,5 @@
 #include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/Foundation/Localization.h"
 #include "app/Common/Preview/SKOpenGLView.h"
 #include "app/Common/RastraClient/RastraClient.h"
 #include "app/Managers/Device/SKUVCManager.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QListView>
+#include <QRegularExpression>
 #include <opencv2/imgproc.hpp>
 
 #include <csignal>
@@ -102,6 +104,32 @@ TEST(Scanning, UnpluggingShowsTheWaitingViewAndPluggingInResumes)
     app.scanner.run("press");
     app.waitForCaptures(1);
     EXPECT_EQ(app.pageNumbers(), QList({2}));
+}
+
+class StreamStart : public testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(InEnglishAndChinese, StreamStart, testing::Values("en", "zh-Hans"));
+
+TEST_P(StreamStart, ThatFailsIsAskedForOnceMoreAndThenTheScreenSaysWhatToDo)
+{
+    ScanningApp app({.application = {.language = GetParam()}});
+    const auto waitingText = [] { return shownTexts(waitForShown("loadingTip")->parentWidget()).join(u' '); };
+    const QString advice = localized(
+        "扫描仪没有开始传送画面。请拔下 USB 线，稍等几秒后重新插上。如果仍然没有画面，请关闭扫描仪的电源再打开。");
+    const auto probes = [&app] { return app.scanner.log().filter(QRegularExpression("^SET probe .*stalled")).size(); };
+    app.scanner.run("unplug");
+    app.scanner.run("fault stall selector=1 count=always"); // No stream can be negotiated.
+    app.scanner.run("clear-log");
+    app.scanner.run("plug");
+    EXPECT_TRUE(waitUntil([&] { return waitingText().contains(advice); })) << waitingText().toStdString();
+    EXPECT_EQ(probes(), 2 * 16) << "each request is tried 16 times by the helper";
+    EXPECT_FALSE(findShown("scanButton")->isEnabled());
+    app.running.screenshot("scanning-stream-start-failed");
+
+    app.scanner.run("fault none");
+    app.scanner.run("unplug");
+    app.scanner.run("plug");
+    app.waitUntilReady();
+    EXPECT_FALSE(findShown("loadingView"));
 }
 
 TEST(Scanning, AHelperThatRefusesAccessSaysWhatToCheckUntilItGrantsItAgain)
