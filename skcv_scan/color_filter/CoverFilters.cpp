@@ -83,16 +83,12 @@ int remove_light_by_template(const cv::Mat& src, cv::Mat& dst, const char* templ
     cv::split(lab, planes);
     cv::resize(light, light, src.size(), 0, 0, cv::INTER_LINEAR);
 
-    cv::Mat lightness;
-    cv::Mat pattern;
-    planes[0].convertTo(lightness, CV_32F);
-    light.convertTo(pattern, CV_32F);
-    const double mean_before = cv::mean(lightness)[0];
+    // L - 0.7 x (T - mean of T): the mean lightness stays. In 8 bits, where a float copy of a page would take 64 MB.
+    cv::Mat& lightness = planes[0];
     const cv::Mat dark = lightness < kDarkest;
-    cv::Mat result = lightness - kTemplateShare * pattern;
-    result += mean_before - cv::mean(result)[0];
-    result.setTo(0, dark);
-    result.convertTo(planes[0], CV_8U);
+    const double template_mean = cv::mean(light)[0];
+    cv::addWeighted(lightness, 1, light, -kTemplateShare, kTemplateShare * template_mean, lightness, CV_8U);
+    lightness.setTo(0, dark);
     cv::merge(planes, lab);
     cv::cvtColor(lab, dst, cv::COLOR_Lab2BGR);
     return 0;

@@ -31,7 +31,7 @@ def portrait(rng, rows, cols):
         photo = np.broadcast_to(top * (1 - ramp) + bottom * ramp, (rows, cols, 3)).astype(np.float32).copy()
     photo = np.ascontiguousarray(photo.clip(0, 255).astype(np.uint8))
 
-    head_w = cols * rng.uniform(0.22, 0.4)
+    head_w = cols * rng.uniform(0.3, 0.5)
     head_h = head_w * rng.uniform(1.2, 1.45)
     cx = cols * rng.uniform(0.42, 0.58)
     cy = rows * rng.uniform(0.38, 0.55)
@@ -50,12 +50,13 @@ def portrait(rng, rows, cols):
     cv2.ellipse(photo, point(cx, cy), axes(head_w / 2, head_h / 2), tilt, 0, 360, skin, -1)
     cv2.ellipse(photo, point(cx, cy - head_h * 0.3), axes(head_w * 0.54, head_h * 0.28), tilt, 180, 360, hair, -1)
     eye_y = cy - head_h * 0.07
-    dark = _jitter(rng, (50, 50, 60), 10)
+    # Eyes and brows lie darker than the skin around them, whatever the skin.
+    dark = (np.array(skin) * rng.uniform(0.3, 0.5)).tolist()
     for side in (-1, 1):
         eye_x = cx + side * head_w * 0.21
         cv2.ellipse(photo, point(eye_x, eye_y), axes(head_w * 0.1, head_h * 0.035), 0, 0, 360, dark, -1)
-        cv2.ellipse(photo, point(eye_x, eye_y - head_h * 0.08), axes(head_w * 0.11, head_h * 0.02), 0, 0, 360, hair,
-                    -1)
+        cv2.ellipse(photo, point(eye_x, eye_y - head_h * 0.08), axes(head_w * 0.11, head_h * 0.02), 0, 0, 360,
+                    np.minimum(hair, dark).tolist(), -1)
         if rng.random() < 0.15:
             cv2.circle(photo, point(eye_x, eye_y), int(head_w * 0.14), dark, max(1, int(head_w * 0.02)))
     shade = (np.array(skin) * 0.75).tolist()
