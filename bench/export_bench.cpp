@@ -1,3 +1,4 @@
+#include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/Export/SKPDFManager.h"
 #include "bench/support/Bench.h"
 #include "simulator/scene/Pages.h"
@@ -6,7 +7,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QProcess>
 #include <opencv2/imgproc.hpp>
+#include <sys/resource.h>
 
 using namespace skrim;
 
@@ -14,15 +17,80 @@ namespace {
 
 constexpr int kPageCount = 300;
 constexpr int kFewPages = 60;
+constexpr int kWrappingRuns = 3;
 const cv::Size kPageSize(1715, 2265);
 
 /// A page of print with a sensor's noise.
-std::vector<unsigned char> makePageJpeg()
+cv::Mat makePage()
 {
     cv::Mat page, noise(kPageSize, CV_8UC3);
     cv::resize(sim::renderPage(2).picture, page, kPageSize, 0, 0, cv::INTER_AREA);
     cv::randu(noise, 0, 8);
-    return sim::encodeJpeg(page - noise);
+    return page - noise;
+}
+
+/// The processor time of all threads of this process, and of the children that it has waited for.
+double processorMs()
+{
+    rusage own{}, children{};
+    getrusage(RUSAGE_SELF, &own);
+    getrusage(RUSAGE_CHILDREN, &children);
+    const auto ms = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return ms(own.ru_utime) + ms(own.ru_stime) + ms(children.ru_utime) + ms(children.ru_stime);
+}
+
+double processorMsOf(const std::function<void()>& work)
+{
+    const double before = processorMs();
+    work();
+    return processorMs() - before;
+}
+
+/// Pages as the page writer stores those that it encodes anew, exported at level 100, which asks for the same
+/// quality: the PDF can hold them as they are. The same pages go through the program that only wraps JPEG files.
+void reportAgainstWrapping(const test::TempDir& folder)
+{
+    QImage picture(kPageSize.width, kPageSize.height, QImage::Format_RGB32);
+    cv::Mat bgra(kPageSize, CV_8UC4, picture.bits(), size_t(picture.bytesPerLine()));
+    cv::cvtColor(makePage(), bgra, cv::COLOR_BGR2BGRA);
+    const QString pagePath = QString::fromStdString(folder.file("stored.jpg"));
+    if (!writeFile(pagePath, encodeJpeg(picture, 0.75), IfExists::Fail))
+        std::exit(1);
+
+    const QStringList pages(kPageCount, pagePath);
+    const QString ours = QString::fromStdString(folder.file("ours.pdf"));
+    const QString theirs = QString::fromStdString(folder.file("wrapped.pdf"));
+    const auto exportPdf = [&] {
+        if (!SKPDFManager::createPDFWithImages(pages, ours, {.compressionLevel = 100}).isComplete())
+            std::exit(1);
+    };
+    const auto wrap = [&] {
+        if (QProcess::execute("img2pdf", QStringList(pages) << "-o" << theirs) != 0)
+            std::exit(1);
+    };
+    exportPdf();
+    std::vector<double> ourMs, theirMs, ourOneCoreMs, theirOneCoreMs;
+    for (int run = 0; run < kWrappingRuns; ++run) {
+        ourMs.push_back(processorMsOf(exportPdf));
+        theirMs.push_back(processorMsOf(wrap));
+        const bench::OneCore oneCore;
+        ourOneCoreMs.push_back(processorMsOf(exportPdf));
+        theirOneCoreMs.push_back(processorMsOf(wrap));
+    }
+    bench::report("export.own_jpeg_pdf_cpu_ms", bench::median(ourMs));
+    bench::report("export.img2pdf_cpu_ms", bench::median(theirMs));
+    bench::report("export.own_jpeg_cpu_to_img2pdf", bench::median(ourMs) / bench::median(theirMs));
+    bench::report("export.own_jpeg_cpu_to_img2pdf_one_core",
+                  bench::median(ourOneCoreMs) / bench::median(theirOneCoreMs));
+    bench::report("export.own_jpeg_pdf_mb", double(QFileInfo(ours).size()) / (1 << 20));
+    bench::report("export.img2pdf_mb", double(QFileInfo(theirs).size()) / (1 << 20));
+    bench::report("export.own_jpeg_pdf_minus_img2pdf_kb",
+                  double(QFileInfo(ours).size() - QFileInfo(theirs).size()) / 1024);
+
+    // As another program reads the document: 1 when the first page's picture is the page's file, byte for byte.
+    const QString extracted = QString::fromStdString(folder.file("picture"));
+    QProcess::execute("pdfimages", {"-f", "1", "-l", "1", "-j", ours, extracted});
+    bench::report("export.own_jpeg_kept_as_is", double(readFile(extracted + "-000.jpg") == readFile(pagePath)));
 }
 
 } // namespace
@@ -34,7 +102,7 @@ int main(int argc, char** argv)
     const test::TempDir folder;
     const QString page = QString::fromStdString(folder.file("page.jpg"));
     const QString pdf = QString::fromStdString(folder.file("book.pdf"));
-    const std::vector<unsigned char> jpeg = makePageJpeg();
+    const std::vector<unsigned char> jpeg = sim::encodeJpeg(makePage());
     if (!writeFile(page, QByteArrayView(jpeg), IfExists::Fail))
         return 1;
 
@@ -58,4 +126,5 @@ int main(int argc, char** argv)
     bench::report("export.pdf_file_mb", double(QFileInfo(pdf).size()) / (1 << 20));
     bench::report("export.pdf_60_pages_peak_mb", peakOfFewMb);
     bench::report("export.pdf_300_pages_peak_mb", peakMb);
+    reportAgainstWrapping(folder);
 }

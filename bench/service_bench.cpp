@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <opencv2/imgproc.hpp>
 
+#include <optional>
 #include <thread>
 
 using namespace skrim;
@@ -38,19 +39,42 @@ void process(RastraClient& client, const PageParamModel& job)
         throw std::runtime_error("the page job failed");
 }
 
-/// Floor and job take turns, so that both meet the same load.
-void reportAgainstFloor(const std::string& name, RastraClient& client, const PageParamModel& job)
+/// Floor and job take turns, so that both meet the same load. Returns the service's processor time of each job.
+std::vector<double> reportAgainstFloor(const std::string& name, RastraClient& client, const PageParamModel& job)
 {
     const QByteArray still = readFile(job.originalImage).value();
     process(client, job);
-    std::vector<double> floors, times;
+    std::vector<double> floors, times, processorTimes;
     for (int run = 0; run < kTimedRuns; ++run) {
         floors.push_back(bench::floorMs({reinterpret_cast<const uchar*>(still.data()), size_t(still.size())}));
+        const double processorBefore = bench::cpuMs(client.manager().pid());
         times.push_back(bench::elapsedMs([&] { process(client, job); }));
+        processorTimes.push_back(bench::cpuMs(client.manager().pid()) - processorBefore);
     }
     report("service." + name + "_floor_ms", bench::median(floors));
     report("service." + name + "_ms", bench::median(times));
     report("service." + name + "_floors", bench::median(times) / bench::median(floors));
+    return processorTimes;
+}
+
+/// The processor time of a spread on all the cores that the service may use, against the time it takes on one.
+void reportProcessorToOneCore(const PageParamModel& spread, const std::vector<double>& processorTimes,
+                              const std::filesystem::path& folder, const QString& laserData)
+{
+    std::optional<RastraClient> alone;
+    {
+        const bench::OneCore oneCore;
+        alone.emplace(programPath(rastra::kProgramName), resourcePath("models/"),
+                      QString::fromStdString(folder / "log_one_core"));
+        alone->loadLaserConfig(laserData, sim::kStillSize.width, sim::kStillSize.height);
+        process(*alone, spread);
+    }
+    std::vector<double> times;
+    for (int run = 0; run < kTimedRuns; ++run)
+        times.push_back(bench::elapsedMs([&] { process(*alone, spread); }));
+    report("service.spread_one_core_ms", bench::median(times));
+    report("service.spread_cpu_ms", bench::median(processorTimes));
+    report("service.spread_cpu_to_one_core", bench::median(processorTimes) / bench::median(times));
 }
 
 std::vector<QByteArray> framesOfAPageTurn()
@@ -117,8 +141,10 @@ int main(int argc, char** argv)
     client.loadLaserConfig(QString::fromStdString(folder.file("cots/laser.data")), sim::kStillSize.width,
                            sim::kStillSize.height);
 
-    reportAgainstFloor("spread", client, spread);
+    const std::vector<double> spreadProcessorTimes = reportAgainstFloor("spread", client, spread);
     reportAgainstFloor("flat_page", client, sheet);
+    reportProcessorToOneCore(spread, spreadProcessorTimes, folder.path(),
+                             QString::fromStdString(folder.file("cots/laser.data")));
     reportPageTurnsWhileBusy(client, spread);
     reportMemory(client, spread, sheet, argc > 1 ? std::max(4, std::atoi(argv[1])) : kEndurancePages);
 }

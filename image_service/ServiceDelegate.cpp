@@ -74,10 +74,8 @@ private:
         answer(kGetCurveImageLaserInfo, {}, [](const QString& image, const QString& laserFile) {
             return assemblePageParam({}, engine::getCurveImageLaserInfo(image, laserFile));
         });
-        answer(kGetImageEdgeInfo, {}, [](const QString&) {
-            logError("获取边缘信息异常 (the image library cannot find page edges)");
-            return PageParamModel();
-        });
+        answer(kGetImageEdgeInfo, {},
+               [](const QString& image) { return assemblePageParam({}, engine::getImageEdgeInfo(image)); });
         answer(kCumputeLineWithCtrlPoint, {}, engine::computeLineWithCtrlPoint);
         answer(kDectBlankPage, kPageHasContent, engine::dectBlankPage);
     }

@@ -59,9 +59,17 @@ bool hasPassword(const PdfOptions& options)
 std::string contentOf(const PdfPage& page)
 {
     const QRectF& box = page.pictureRectPt;
-    const auto number = [](double value) { return QByteArray::number(value, 'f', 3); };
+    // To a thousandth of a point, without the zeros that would follow.
+    const auto number = [](double value) {
+        QByteArray text = QByteArray::number(value, 'f', 3);
+        while (text.endsWith('0'))
+            text.chop(1);
+        if (text.endsWith('.'))
+            text.chop(1);
+        return text == "-0" ? QByteArray("0") : text;
+    };
     const QByteArray content = "q " + number(box.width()) + " 0 0 " + number(box.height()) + ' ' + number(box.x()) +
-                               ' ' + number(box.y()) + " cm /Picture Do Q\n" + page.extraContent;
+                               ' ' + number(box.y()) + " cm /Im Do Q\n" + page.extraContent;
     return content.toStdString();
 }
 
@@ -133,7 +141,7 @@ void PdfDocument::addPage(const PdfPage& page)
         return;
     Object resources = Object::newDictionary({{"/XObject", Object::newDictionary()}});
     resources.mergeResources(*extraResources_);
-    resources.getKey("/XObject").replaceKey("/Picture", makeImage(page.picture));
+    resources.getKey("/XObject").replaceKey("/Im", makeImage(page.picture));
 
     const Object::Rectangle mediaBox(0, 0, page.sizePt.width(), page.sizePt.height());
     const Object dictionary = Object::newDictionary({{"/Type", Object::newName("/Page")},

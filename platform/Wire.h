@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QStringList>
 
+#include <concepts>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -74,6 +75,28 @@ template <WireRecord T>
 QStringList getPropertyNames()
 {
     return std::apply([](const auto&... field) { return QStringList{field.name...}; }, T::fields());
+}
+
+/// Copies every field of the table from another record of exactly the same type, a derived one being refused when
+/// compiled; fields outside the table, which do not travel, keep their values. False, copying nothing, when the source
+/// is the record itself.
+template <WireRecord T, class Source>
+requires std::same_as<T, Source>
+bool jn_easyShallowCopy(T& record, const Source& source)
+{
+    if (&record == &source)
+        return false;
+    std::apply([&](const auto&... field) { ((record.*field.member = source.*field.member), ...); }, T::fields());
+    return true;
+}
+
+/// A record's fields are values, so that a copy shares nothing with its source that a change to one could reach in
+/// the other: the deep copy is the shallow one.
+template <WireRecord T, class Source>
+requires std::same_as<T, Source>
+bool jn_easyDeepCopy(T& record, const Source& source)
+{
+    return jn_easyShallowCopy(record, source);
 }
 
 // A type in a template argument or a declaration takes no parentheses.

@@ -10,6 +10,16 @@ namespace skrim::rastra {
 
 inline constexpr char kProgramName[] = "Rastra2";
 
+/// No page has more pixels, and the service decodes no picture that has more.
+inline constexpr qint64 kMaxPicturePixels = 200'000'000;
+
+/// What whoever starts the service adds to its environment. The picture readers of every format take their limit from
+/// there as the service starts, so that a small file that decodes to gigabytes is refused before any is taken.
+inline QStringList serviceEnvironment()
+{
+    return {QStringLiteral("OPENCV_IO_MAX_IMAGE_PIXELS=%1").arg(kMaxPicturePixels)};
+}
+
 inline constexpr int kDone = 0;
 inline constexpr int kEditFailed = 1;
 inline constexpr int kRepairFailed = -1;

@@ -22,7 +22,7 @@ void FailureReporter::showWaiting()
         return;
     QStringList paragraphs = waiting_.mid(0, kMostShown);
     if (waiting_.size() > kMostShown)
-        paragraphs << localized("其他错误：%d。未能保存的页面已在列表中标出。", waiting_.size() - kMostShown);
+        paragraphs << localizedCount("其他错误：%n。未能保存的页面已在列表中标出。", waiting_.size() - kMostShown);
     waiting_.clear();
     SKWarningViewController::present(&window_,
                                      {.message = paragraphs.join("\n\n"), .cancel = [this] { showWaiting(); }});

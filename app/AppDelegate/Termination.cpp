@@ -48,12 +48,11 @@ bool settingsAreInFront()
 
 QString question(int recognitionTasks, qsizetype unfinishedPages)
 {
-    QString text = recognitionTasks > 0
-                       ? formatText("%@\n%@%d%@", localized("当前存在未完成的后台任务，是否放弃并强制退出？"),
-                                    localized("OCR："), recognitionTasks, localized("个任务"))
-                       : localized("缓存数据将被清空，确定退出？");
+    QString text = recognitionTasks > 0 ? localized("当前存在未完成的后台任务，是否放弃并强制退出？") + u'\n' +
+                                              localizedCount("OCR：%n 个任务", recognitionTasks)
+                                        : localized("缓存数据将被清空，确定退出？");
     if (unfinishedPages > 0)
-        text += "\n\n" + localized("尚未处理的页面：%d。现在退出将放弃这些页面。", unfinishedPages);
+        text += "\n\n" + localizedCount("尚未处理的页面：%n。现在退出将放弃这些页面。", unfinishedPages);
     return text;
 }
 

@@ -99,7 +99,7 @@ void offerRestore(QWidget* parent, std::function<void()> done)
                                      : lost + "\n\n" + localized("恢复这些拍摄？");
     const qsizetype unfinished = store.unfinishedPageCount();
     if (unfinished > 0)
-        message += "\n\n" + localized("尚未处理的页面：%d。若不恢复，这些页面将被放弃。", unfinished);
+        message += "\n\n" + localizedCount("尚未处理的页面：%n。若不恢复，这些页面将被放弃。", unfinished);
     SKSheet* question = SKWarningViewController::present(parent, {.message = message,
                                                                   .warningType = WarningType::Question,
                                                                   .confirm = restore,

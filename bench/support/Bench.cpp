@@ -1,12 +1,14 @@
 #include "bench/support/Bench.h"
 
 #include <turbojpeg.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -76,6 +78,44 @@ double medianMs(const std::function<void()>& work, int runs)
 double floorMs(std::span<const unsigned char> jpeg)
 {
     return medianMs([&] { decodeAndEncode(jpeg); });
+}
+
+double cpuMs(pid_t process)
+{
+    std::ifstream stat("/proc/" + (process ? std::to_string(process) : "self") + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        throw std::runtime_error("the process is gone");
+    // The name in parentheses may hold spaces; user and system time are the 12th and 13th fields after it.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int i = 0; i < 11; ++i)
+        fields >> field;
+    double userTicks = 0, systemTicks = 0;
+    fields >> userTicks >> systemTicks;
+    return (userTicks + systemTicks) * 1000 / double(sysconf(_SC_CLK_TCK));
+}
+
+OneCore::OneCore()
+{
+    CPU_ZERO(&all_);
+    if (sched_getaffinity(0, sizeof(all_), &all_) != 0)
+        throw std::runtime_error("cannot read the cores");
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int core = 0; core < CPU_SETSIZE; ++core) {
+        if (CPU_ISSET(core, &all_)) {
+            CPU_SET(core, &one);
+            break;
+        }
+    }
+    if (sched_setaffinity(0, sizeof(one), &one) != 0)
+        throw std::runtime_error("cannot keep to one core");
+}
+
+OneCore::~OneCore()
+{
+    sched_setaffinity(0, sizeof(all_), &all_);
 }
 
 double residentMb(pid_t process)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sched.h>
 #include <sys/types.h>
 
 #include <functional>
@@ -22,6 +23,22 @@ double medianMs(const std::function<void()>& work, int runs = 5);
 
 /// The floor that times are compared with: one decode plus one encode of this JPEG, on one thread.
 double floorMs(std::span<const unsigned char> jpeg);
+
+/// The processor time that a process (0 is this one) has had so far, all its threads together.
+double cpuMs(pid_t process = 0);
+
+/// While it lives, the thread that made it runs on one core only, and so do the threads and processes that it starts,
+/// which stay there.
+class OneCore {
+public:
+    OneCore();
+    OneCore(const OneCore&) = delete;
+    OneCore& operator=(const OneCore&) = delete;
+    ~OneCore();
+
+private:
+    cpu_set_t all_;
+};
 
 /// Resident memory of a process (0 is this one): now, and at its highest.
 double residentMb(pid_t process = 0);

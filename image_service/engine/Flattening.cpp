@@ -4,6 +4,7 @@
 #include "image_service/engine/ImageFiles.h"
 #include "image_service/engine/Points.h"
 #include "skcv_scan/api_v2/skcv_dewarp.h"
+#include "skcv_scan/api_v2/skcv_edge_dewarp.h"
 #include "skcv_scan/api_v2/skcv_optional.h"
 
 #include <QFileInfo>
@@ -47,7 +48,7 @@ struct Shot {
 Spread unflattened(const SkrimPageParam& param)
 {
     const cv::Mat still = readImage(param.originalImage);
-    return {still, still.cols / 2};
+    return {still, still.cols / 2, false};
 }
 
 void keepErrorImages(const SkrimPageParam& param)
@@ -103,6 +104,46 @@ Spread finished(Spread spread, const SkrimPageParam& param)
     return spread;
 }
 
+cv::Vec4f lineOf(const PointList& points)
+{
+    const PointVector ends = array2Vector(points);
+    if (ends.size() < 2)
+        return {};
+    return {ends[0].x, ends[0].y, ends[1].x, ends[1].y};
+}
+
+PointVector pointsAt(const QList<PointList>& sets, qsizetype index)
+{
+    return index < sets.size() ? array2Vector(sets[index]) : PointVector();
+}
+
+Spread foldByEdges(const SkrimPageParam& param)
+{
+    cv::Mat still = readImage(param.originalImage);
+    skcv::_DewarpParams params;
+    params.finger_type = fingerModeOf(param.curedMethod);
+    cv::Mat flat;
+    if (param.isAssist) {
+        const SkrimLineModel& lines = param.lineModel;
+        skcv::DewarpInfoExtractParamsCV guides;
+        guides.leftLine = lineOf(lines.leftSide);
+        guides.centerLine = lineOf(lines.centerSide);
+        guides.rightLine = lineOf(lines.rightSide);
+        guides.leftPageLaserControlPtss = {pointsAt(lines.curves_points, 2), pointsAt(lines.curves_points, 3)};
+        guides.rightPageLaserControlPtss = {pointsAt(lines.curves_points, 0), pointsAt(lines.curves_points, 1)};
+        skcv::dewarp_by_egde_info(still, flat, params, guides);
+    } else {
+        skcv::dewarp_by_edge_a3(still, flat, params);
+    }
+    return {flat, params.split_column};
+}
+
+void addSets(QList<PointList>& lists, const std::vector<PointVector>& sets)
+{
+    for (size_t i = 0; i < std::min<size_t>(sets.size(), 2); ++i)
+        lists.append(vector2Array(sets[i]));
+}
+
 void takeLines(const std::vector<PointVector>& sets, PointList& top, PointList& middle, PointList& bottom)
 {
     const std::array lists{&top, &middle, &bottom};
@@ -124,8 +165,35 @@ Spread processByManualUnfold(const SkrimPageParam& param)
 {
     Spread spread;
     if (!attempt(kFailureText, [&] { spread = finished(manualUnfold(param), param); }))
-        spread = {unflattened(param).image, 0};
+        spread = {unflattened(param).image, 0, false};
     return spread;
+}
+
+Spread foldWithPageParam(const SkrimPageParam& param)
+{
+    Spread spread;
+    if (!attempt(kFailureText, [&] { spread = foldByEdges(param); }))
+        spread = unflattened(param);
+    return spread;
+}
+
+SkrimLineModel getImageEdgeInfo(const QString& image)
+{
+    SkrimLineModel lines;
+    attempt("获取边缘信息异常", [&] {
+        cv::Mat still = readImage(image);
+        skcv::DewarpInfoExtractParamsCV guides;
+        skcv::edge_info_extract(still, guides);
+        for (const auto& [side, line] :
+             {std::pair{&lines.leftSide, guides.leftLine}, std::pair{&lines.rightSide, guides.rightLine},
+              std::pair{&lines.centerSide, guides.centerLine}})
+            *side = {QPointF(line[0], line[1]), QPointF(line[2], line[3])};
+        addSets(lines.curves, guides.rightPageLaserCurvePtss);
+        addSets(lines.curves, guides.leftPageLaserCurvePtss);
+        addSets(lines.curves_points, guides.rightPageLaserControlPtss);
+        addSets(lines.curves_points, guides.leftPageLaserControlPtss);
+    });
+    return lines;
 }
 
 SkrimLineModel getCurveImageLaserInfo(const QString& image, const QString& laserFile)

@@ -2,6 +2,7 @@
 
 #include "image_service/engine/Attempt.h"
 #include "platform/SafeFile.h"
+#include "protocol/RastraProtocol.h"
 
 #include <QFileInfo>
 #include <QtEndian>
@@ -9,9 +10,6 @@
 
 namespace skrim::engine {
 namespace {
-
-/// As for the application: no page is larger, and decoding one would take gigabytes.
-constexpr double kMaxPicturePixels = 200'000'000;
 
 [[noreturn]] void fail(const QString& reason)
 {
@@ -61,7 +59,7 @@ cv::Size announcedSize(const QByteArray& bytes)
 
 cv::Mat decode(const QString& path, const QByteArray& bytes, Channels channels)
 {
-    if (const cv::Size size = announcedSize(bytes); double(size.width) * size.height > kMaxPicturePixels)
+    if (const cv::Size size = announcedSize(bytes); double(size.width) * size.height > rastra::kMaxPicturePixels)
         fail(QStringLiteral("a picture of %1 × %2 pixels is larger than any page: %3")
                  .arg(size.width)
                  .arg(size.height)

@@ -8,6 +8,9 @@
 #include "image_service/engine/PageCut.h"
 #include "image_service/engine/SpreadSplit.h"
 #include "platform/SafeFile.h"
+#include "skcv_scan/api_v2/skcv_optional.h"
+
+#include <opencv2/imgproc.hpp>
 
 namespace skrim::engine {
 namespace {
@@ -16,6 +19,16 @@ namespace {
 bool flattensByEdges(int appType)
 {
     return appType == 2 || appType == 5;
+}
+
+/// The page with the dark background around it filled; as it was if that fails.
+cv::Mat filledBackground(const cv::Mat& page)
+{
+    cv::Mat filled = page;
+    if (filled.channels() == 1)
+        cv::cvtColor(page, filled, cv::COLOR_GRAY2BGR);
+    attempt("cannot fill the background", [&] { skcv::page_filling_black_background(filled, filled); });
+    return filled;
 }
 
 class PageRoad {
@@ -54,14 +67,20 @@ public:
         finishPages(pages);
     }
 
-    void passUnflattened()
+    void flattenByEdges()
     {
-        logError("展平模式处理异常 (the image library cannot flatten by page edges)");
-        const cv::Mat still = readImage(param_.originalImage);
-        if (param_.cutPage)
-            finishPages(splitAt(still, still.cols / 2));
-        else
-            finishPage(still);
+        const Spread spread = foldWithPageParam(param_);
+        const bool repair = param_.isRepair && spread.flattened;
+        if (!param_.cutPage)
+            return finishPage(repair ? filledBackground(spread.image) : spread.image);
+        FacingPages pages = splitAt(spread.image, spread.middleLine);
+        if (repair) {
+            pages.left = filledBackground(pages.left);
+            pages.right = filledBackground(pages.right);
+        }
+        if (spread.flattened)
+            straighten(pages);
+        finishPages(pages);
     }
 
 private:
@@ -95,7 +114,7 @@ void pageAppType(int appType, bool isMultpleRect, EngineProcess process, EngineC
         case EngineProcess::Cut:
             return road.cut(appType, isMultpleRect);
         case EngineProcess::Flatten:
-            return flattensByEdges(appType) ? road.passUnflattened() : road.flattenByLaser();
+            return flattensByEdges(appType) ? road.flattenByEdges() : road.flattenByLaser();
         case EngineProcess::Clip:
             return road.clip();
         case EngineProcess::Copy:

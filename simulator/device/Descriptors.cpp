@@ -64,12 +64,17 @@ QByteArray videoControl()
     const QByteArray focusAndRoll = bytes({3, 0x00, 0x20, 0x02});
     const QByteArray cameraTerminal =
         descriptor(ClassInterface, bytes({2, kCameraUnit}) + word(0x0201) + QByteArray(8, '\0') + focusAndRoll);
+    const QByteArray brightnessContrastSharpness = bytes({0x13}), powerLineFrequency = bytes({0x04});
+    const QByteArray processingUnit =
+        descriptor(ClassInterface, bytes({5, kProcessingUnit, kCameraUnit}) + word(0) + bytes({2}) +
+                                       brightnessContrastSharpness + powerLineFrequency + bytes({0}));
     const QByteArray outputTerminal =
-        descriptor(ClassInterface, bytes({3, kOutputUnit}) + word(0x0101) + bytes({0, kCameraUnit, 0}));
+        descriptor(ClassInterface, bytes({3, kOutputUnit}) + word(0x0101) + bytes({0, kProcessingUnit, 0}));
     return descriptor(Association, bytes({kVideoControlInterface, 2, Video, VideoCollection, 0, 0})) +
            interface(kVideoControlInterface, 0, 0, Video, Control) +
            headed(ClassInterface, bytes({1}) + word(0x0100),
-                  doubleWord(48'000'000) + bytes({1, kVideoStreamingInterface}), cameraTerminal + outputTerminal);
+                  doubleWord(48'000'000) + bytes({1, kVideoStreamingInterface}),
+                  cameraTerminal + processingUnit + outputTerminal);
 }
 
 QByteArray mjpegFormat()

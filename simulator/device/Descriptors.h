@@ -18,6 +18,8 @@ inline constexpr int kVideoEndpoint = 0x81;
 inline constexpr int kAudioEndpoint = 0x82;
 /// The camera terminal, which also takes the vendor's commands.
 inline constexpr int kCameraUnit = 1;
+/// Between the camera terminal and the output terminal, as on real cameras. Its requests stall.
+inline constexpr int kProcessingUnit = 5;
 
 /// In the order of their frame indices, from 1.
 inline constexpr std::array kFrameSizes{QSize(1536, 1152), QSize(1920, 1080), QSize(1600, 1200), QSize(3072, 1728)};

@@ -82,6 +82,25 @@ int libusb_get_device_descriptor(libusb_device* device, libusb_device_descriptor
     return LIBUSB_SUCCESS;
 }
 
+/// A high-speed device on port 1 of the root hub.
+int libusb_get_port_numbers(libusb_device*, uint8_t* ports, int room)
+{
+    if (room < 1)
+        return LIBUSB_ERROR_OVERFLOW;
+    ports[0] = 1;
+    return 1;
+}
+
+int libusb_get_device_speed(libusb_device*)
+{
+    return LIBUSB_SPEED_HIGH;
+}
+
+int libusb_get_active_config_descriptor(libusb_device* device, libusb_config_descriptor** configuration)
+{
+    return libusb_get_config_descriptor(device, 0, configuration);
+}
+
 int libusb_get_config_descriptor(libusb_device* device, uint8_t index, libusb_config_descriptor** configuration)
 {
     if (index != 0)
@@ -205,12 +224,13 @@ void libusb_interrupt_event_handler(libusb_context* context)
     context->interrupt();
 }
 
-/// One callback for each context, which hears of every device that comes or goes.
-int libusb_hotplug_register_callback(libusb_context* context, int, int, int, int, int,
+/// One callback for each context, which hears of every device that comes or goes, and with
+/// `LIBUSB_HOTPLUG_ENUMERATE` of the one that is there.
+int libusb_hotplug_register_callback(libusb_context* context, int, int flags, int, int, int,
                                      libusb_hotplug_callback_fn callback, void* userData,
                                      libusb_hotplug_callback_handle*)
 {
-    context->watchHotPlug(callback, userData);
+    context->watchHotPlug(callback, userData, flags & LIBUSB_HOTPLUG_ENUMERATE);
     return LIBUSB_SUCCESS;
 }
 

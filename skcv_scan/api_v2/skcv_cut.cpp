@@ -7,6 +7,7 @@
 #include "skcv_scan/base/img_io.h"
 #include "skcv_scan/base/params.h"
 #include "skcv_scan/cut/corner_white.h"
+#include "skcv_scan/cut/mobile_scan.h"
 #include "skcv_scan/cut/ov_cut_page.h"
 #include "skcv_scan/cut/page_detectors.h"
 
@@ -34,13 +35,25 @@ cv::Rect detection_area(const cv::Mat& image)
             pixels(y_max - y_min, image.rows)};
 }
 
+bool through_mobile_scan()
+{
+    return cfg::read_param("_single_cut_pipeline_wild_", false);
+}
+
+std::vector<cv::Point2f> whole_image_corners(const cv::Mat& image)
+{
+    return PageCorners::of_rect(cv::Rect(0, 0, image.cols - 1, image.rows - 1)).clockwise();
+}
+
 /// Four for each page, clockwise.
-std::vector<cv::Point2f> detect_corners(const cv::Mat& image, const _CutParams& params)
+std::vector<cv::Point2f> detect_corners(cv::Mat image, const _CutParams& params)
 {
     const bool rounded =
         params.cut_mode == CutMode::RoundCornersBySegmentation || params.cut_mode == CutMode::RoundCornersByTemplate;
     std::vector<cv::Point2f> corners;
-    if (params.multi_page)
+    if (through_mobile_scan())
+        mobile_single_page_detect(image, corners);
+    else if (params.multi_page)
         ov_detect_multi_page_keypoints(image, corners, kMultiPageThreshold, kMultiPageMinAreaFraction);
     else if (params.device_type == kContourOnlyDeviceType)
         vurn_detect_single_page_keypoints(image, corners, kContourOnlySizeDivisor);
@@ -48,7 +61,7 @@ std::vector<cv::Point2f> detect_corners(const cv::Mat& image, const _CutParams& 
         ov_detect_single_page_keypoints(image, corners, kMinContourArea, rounded, params.device_type);
 
     if (corners.empty())
-        return PageCorners::of_rect(cv::Rect(0, 0, image.cols - 1, image.rows - 1)).clockwise();
+        return whole_image_corners(image);
     return corners;
 }
 
@@ -63,6 +76,32 @@ void apply_cut_mode(cv::Mat& page, const _CutParams& params)
         page_filling_black_hole(page, page, 20, 120, 12.0f);
     else if (params.cut_mode == CutMode::RoundCornersByTemplate)
         whiten_corners_by_template(page);
+}
+
+/// The colour mode, then the page into `out` and its size into the output fields.
+void finish_page(cv::Mat& page, cv::Mat& out, _CutParams& params)
+{
+    apply_color_mode(page, params.color_mode);
+    out = page;
+    params.out_width = page.cols;
+    params.out_height = page.rows;
+    params.out_channels = page.channels();
+}
+
+/// Detects and cuts in one call of the outside library. A page without four corners is the whole working image.
+void mobile_scan_pipeline(cv::Mat& image, cv::Mat& out, _CutParams& params)
+{
+    const cv::Rect area = detection_area(image);
+    cv::Mat working = image(area);
+    cv::Mat page;
+    std::vector<cv::Point2f> corners;
+    mobile_single_page_detect_cut(working, page, corners);
+    if (corners.size() < 4) {
+        corners = whole_image_corners(working);
+        page = working.clone();
+    }
+    params.pages.push_back(PageCorners::from_clockwise(corners).mapped({1, 1}, area.tl()));
+    finish_page(page, out, params);
 }
 
 void cut_between_buffers(const EntryPoint& entry, void (*cut)(cv::Mat&, cv::Mat&, _CutParams&),
@@ -105,19 +144,17 @@ void cut_page_by_keypoints(cv::Mat& image, cv::Mat& out, _CutParams& params)
             return;
         }
         cv::Mat page;
-        ov_cut_single_page_by_keypoints(image, params.pages.front().clockwise(), page,
-                                        cfg::read_param("_single_cut_sensitivity_", kDefaultCutSensitivity),
-                                        params.extend_h, params.extend_v,
-                                        params.cut_mode == CutMode::RoundCornersBySegmentation);
+        std::vector<cv::Point2f> corners = params.pages.front().clockwise();
+        if (through_mobile_scan())
+            mobile_single_page_cut(image, page, corners);
+        else
+            ov_cut_single_page_by_keypoints(
+                image, corners, page, cfg::read_param("_single_cut_sensitivity_", kDefaultCutSensitivity),
+                params.extend_h, params.extend_v, params.cut_mode == CutMode::RoundCornersBySegmentation);
         if (cfg::read_param("_single_cut_auto_rotate_by_text_b_", false))
             recog_text_rotation(page, true);
         apply_cut_mode(page, params);
-        apply_color_mode(page, params.color_mode);
-
-        out = page;
-        params.out_width = page.cols;
-        params.out_height = page.rows;
-        params.out_channels = page.channels();
+        finish_page(page, out, params);
     });
 }
 
@@ -129,6 +166,11 @@ void cut_page_by_keypoints(unsigned char* input, unsigned char*& output, _CutPar
 void single_cut_pipeline(cv::Mat& image, cv::Mat& out, _CutParams& params)
 {
     run_entry_point(kPipeline, [&] {
+        if (through_mobile_scan()) {
+            check_image(image, kPipeline.function, 128);
+            mobile_scan_pipeline(image, out, params);
+            return;
+        }
         page_keypoints_detect(image, params);
         cut_page_by_keypoints(image, out, params);
     });

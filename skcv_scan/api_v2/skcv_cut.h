@@ -50,7 +50,8 @@ void page_keypoints_detect(unsigned char* input, _CutParams& params);
 void cut_page_by_keypoints(cv::Mat& image, cv::Mat& out, _CutParams& params);
 void cut_page_by_keypoints(unsigned char* input, unsigned char*& output, _CutParams& params);
 
-/// The two in turn.
+/// The two in turn. With "_single_cut_pipeline_wild_" on, all three hand detection and the cut to the outside library
+/// of `cut/mobile_scan.h` and throw -27 without it; the pipeline then runs only the colour mode after it.
 void single_cut_pipeline(cv::Mat& image, cv::Mat& out, _CutParams& params);
 void single_cut_pipeline(unsigned char* input, unsigned char*& output, _CutParams& params);
 

@@ -11,6 +11,7 @@
 #include "skcv_scan/dewarp/work_frame.h"
 #include "skcv_scan/edge_dewarp/spline.h"
 
+#include <future>
 #include <optional>
 
 namespace skcv {
@@ -102,12 +103,23 @@ void keep_half_page(cv::Mat& spread, _DewarpParams& params)
     params.split_column = 0;
 }
 
+/// The still without fingers, on a thread of its own. The still itself is only read, and stays as it was.
+std::future<cv::Mat> without_fingers(const cv::Mat& image, SKCV_FingerType type)
+{
+    if (type == SKCV_FingerType::Default)
+        return std::async(std::launch::deferred, [image] { return image; });
+    return std::async(std::launch::async, [image, type] {
+        cv::Mat cleaned = image;
+        remove_finger(cleaned, cleaned, type);
+        return cleaned;
+    });
+}
+
+/// `image` is the still without fingers.
 void flatten(cv::Mat& image, cv::Mat& laser, cv::Mat& out, _DewarpParams& params, const PointSets& curves,
              std::vector<cv::Vec4f> lines)
 {
     LaserDewarperV2& dewarper = dewarper_for(image.size());
-    if (params.finger_type != SKCV_FingerType::Default)
-        remove_finger(image, image, params.finger_type);
 
     cfg::set_param("_dewarp_cut_width_extend_margin_i_", params.extend_width);
     cfg::set_param("_dewarp_cut_height_extend_margin_i_", params.extend_height);
@@ -144,6 +156,8 @@ void dewarp_by_laser(cv::Mat& image, cv::Mat& laser, cv::Mat& out, _DewarpParams
             require_calibration(kFunction, 185);
 
         trace(2, kFunction, 215);
+        // The lines are found on the still as it was taken, while the fingers are taken out of it.
+        std::future<cv::Mat> cleaned = without_fingers(image, params.finger_type);
         DewarpInfoExtractParamsCV unused_control_points;
         const FoundLines found = find_lines(image, laser, params.guide_center_line, unused_control_points);
         trace(2, kFunction, 225);
@@ -151,6 +165,7 @@ void dewarp_by_laser(cv::Mat& image, cv::Mat& laser, cv::Mat& out, _DewarpParams
         PointSets curves;
         for (std::size_t i = 0; i < kLaserLineCount; ++i)
             curves.push_back(across_both_pages(found.left[i].m_line, found.right[i].m_line));
+        image = cleaned.get();
         flatten(image, laser, out, params, curves, {cv::Vec4f(), found.center_line, cv::Vec4f()});
     });
 }
@@ -206,6 +221,7 @@ void dewarp_by_laser_info(cv::Mat& image, cv::Mat& laser, cv::Mat& out, _DewarpP
         PointSets curves;
         for (std::size_t i = 0; i < kLaserLineCount; ++i)
             curves.push_back(across_both_pages(guides.leftPageLaserCurvePtss[i], guides.rightPageLaserCurvePtss[i]));
+        image = without_fingers(image, params.finger_type).get();
         flatten(image, laser, out, params, curves, {guides.leftLine, guides.centerLine, guides.rightLine});
     });
 }

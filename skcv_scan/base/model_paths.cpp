@@ -21,7 +21,7 @@ constexpr std::array<const char*, kModelSlotCount> kModelFiles = {
     "/skcv0005_02.bin",
     "/skcv0005_03.bin",
     "/skcv0005_04.bin",
-    "/libskcv_mobile_scan.dylib",
+    "/libskcv_mobile_scan.so",
     "/skcv0006_01.bin",
     "/skcv0006_02.bin",
     "/skcv0006_03.bin",

@@ -156,6 +156,28 @@ void split_segments_by_side(int width, int height, const Segments& segments, boo
     }
 }
 
+int split_segments_by_orientation(int /*width*/, int /*height*/, const Segments& segments, bool sort,
+                                  Segments& wide_first, Segments& wide_second, Segments& tall_first,
+                                  Segments& tall_second)
+{
+    for (const cv::Vec4f& segment : segments) {
+        const int dx = whole_extent(segment, kAxisX);
+        const int dy = whole_extent(segment, kAxisY);
+        if (dy < dx) {
+            wide_first.push_back(segment);
+            wide_second.push_back(segment);
+        } else if (dx < dy) {
+            tall_first.push_back(segment);
+            tall_second.push_back(segment);
+        }
+    }
+    if (sort) {
+        for (Segments* list : {&wide_first, &wide_second, &tall_first, &tall_second})
+            std::ranges::stable_sort(*list, std::greater(), manhattan_length);
+    }
+    return 0;
+}
+
 int sort_top_segments(Segments& segments)
 {
     return sort_by_side_score(segments, kAxisX, 2.8, -1.2);

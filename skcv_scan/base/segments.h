@@ -33,6 +33,12 @@ void merge_line_segments(const Segments& segments, Segments& merged, float max_a
 void split_segments_by_side(int width, int height, const Segments& segments, bool sort, Segments& top, Segments& bottom,
                             Segments& left, Segments& right);
 
+/// Appends each segment that is wider than tall to both of the first two lists, and each that is taller than wide to
+/// both of the last two; a segment as wide as tall to none. `sort` puts the longest first. The size is not used.
+/// Returns 0.
+int split_segments_by_orientation(int width, int height, const Segments& segments, bool sort, Segments& wide_first,
+                                  Segments& wide_second, Segments& tall_first, Segments& tall_second);
+
 // Put the likeliest page side first: long, square to the image, far out. They return -1 for an empty list, else 0.
 int sort_top_segments(Segments& segments);
 int sort_bottom_segments(Segments& segments);

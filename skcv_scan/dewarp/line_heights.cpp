@@ -46,11 +46,18 @@ void calculate_line_heights_v1(const CalibrateParam& calibration, const CurvePoi
 {
     if (!is_calibrated_line(line))
         return;
-    const float to_grid = CalibrationV1::kGridColumns / static_cast<float>(curve.size());
-    heights.resize(curve.size());
-    std::ranges::transform(curve, heights.begin(), [&](cv::Point2f point) {
-        return table_height(calibration.v1_data.lines[line], point * to_grid);
-    });
+    heights.clear();
+    append_line_heights_v1(calibration.v1_data, curve, heights, line,
+                           CalibrationV1::kGridColumns / static_cast<float>(curve.size()));
+}
+
+void append_line_heights_v1(const CalibrationV1& record, const CurvePoints& curve, std::vector<float>& heights,
+                            std::size_t line, float to_grid)
+{
+    if (!is_calibrated_line(line))
+        return;
+    std::ranges::transform(curve, std::back_inserter(heights),
+                           [&](cv::Point2f point) { return table_height(record.lines[line], point * to_grid); });
 }
 
 void calculate_line_heights_v2(const CalibrateParam& calibration, const CurvePoints& curve, std::vector<float>& heights,

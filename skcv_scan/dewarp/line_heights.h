@@ -11,6 +11,9 @@ namespace skcv {
 /// The curve has one point for each column of the frame. Points beside the calibration's grid get height 0.
 void calculate_line_heights_v1(const CalibrateParam& calibration, const CurvePoints& curve, std::vector<float>& heights,
                                std::size_t line);
+/// The same for a curve of any length, whose points are taken to the grid by `to_grid`, and appended to `heights`.
+void append_line_heights_v1(const CalibrationV1& record, const CurvePoints& curve, std::vector<float>& heights,
+                            std::size_t line, float to_grid);
 
 void calculate_line_heights_v2(const CalibrateParam& calibration, const CurvePoints& curve, std::vector<float>& heights,
                                std::size_t line);

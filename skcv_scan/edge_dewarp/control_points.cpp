@@ -32,22 +32,39 @@ std::vector<float> span_errors(const Points& curve, const Points& controls)
     return errors;
 }
 
+bool has_point_inside(const Points& curve, float from, float to)
+{
+    const auto after = std::ranges::upper_bound(curve, from, {}, &cv::Point2f::x);
+    return after != curve.end() && after->x < to;
+}
+
 } // namespace
 
 Points greedy_control_points(const Points& curve, const ControlPointLimits& limits)
 {
     CV_Assert(!curve.empty());
-    Points controls{curve.front(), curve.back()};
+    Points controls{curve.front()};
+    if (curve.back().x != curve.front().x)
+        controls.push_back(curve.back());
     std::ptrdiff_t span = 0;
-    do {
+    while (controls.size() >= 2) {
+        // A point already held would give the spline a piece of no width: such a span cannot be refined.
         const float middle = (controls[span].x + controls[span + 1].x) * 0.5f;
-        controls.insert(controls.begin() + span + 1, *std::ranges::lower_bound(curve, middle, {}, &cv::Point2f::x));
+        auto found = std::ranges::lower_bound(curve, middle, {}, &cv::Point2f::x);
+        if (found != curve.begin() && (found == curve.end() || found->x >= controls[span + 1].x))
+            --found;
+        if (found->x > controls[span].x && found->x < controls[span + 1].x)
+            controls.insert(controls.begin() + span + 1, *found);
 
-        const std::vector<float> errors = span_errors(curve, controls);
+        std::vector<float> errors = span_errors(curve, controls);
+        for (std::size_t i = 0; i < errors.size(); ++i) {
+            if (!has_point_inside(curve, controls[i].x, controls[i + 1].x))
+                errors[i] = 0;
+        }
         span = std::ranges::max_element(errors) - errors.begin();
-        if (!(errors[span] > limits.mean_square_error_px))
+        if (!(errors[span] > limits.mean_square_error_px) || controls.size() >= limits.max_count)
             break;
-    } while (controls.size() < limits.max_count);
+    }
     return controls;
 }
 

@@ -17,7 +17,6 @@ constexpr float kMaxRegionArea = 25000000;
 constexpr float kMaxEnlargedRegionArea = 2500000;
 
 constexpr float kRegionEnlargement = 2.6f;
-constexpr float kSmallBoxEnlargement = 1.8f;
 constexpr size_t kMinSuspectCandidates = 3;
 constexpr int kMaxFingerAspect = 3;
 constexpr float kHueNarrowing = 4;
@@ -36,12 +35,12 @@ void DetectFingerWithColor::detect(const cv::Mat& page, std::vector<cv::Rect>& b
         build_skin_mask(image);
         std::vector<cv::Rect> candidates;
         find_candidates(candidates);
-        if (suggests_yellow_print(candidates))
+        if (narrows_hue_for_print && suggests_yellow_print(candidates))
             retry_with_narrower_hue(candidates);
         merge_overlapping(candidates);
         for (cv::Rect& box : candidates) {
             if (area_of(box) < min_area)
-                box = clipped(scale_rect_in_image(image, box, kSmallBoxEnlargement, kSmallBoxEnlargement));
+                box = clipped(scale_rect_in_image(image, box, small_box_enlargement, small_box_enlargement));
         }
         fingers.clear();
         filter_rects_by_area(candidates, fingers, min_area, max_area);

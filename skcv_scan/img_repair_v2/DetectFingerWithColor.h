@@ -29,6 +29,9 @@ public:
     // Bounds on a box's area in pixels of the image, exclusive.
     float min_area = 250000;
     float max_area = 25000000;
+    // The earlier generation of this detector enlarges small boxes by 2 and never narrows its hue.
+    float small_box_enlargement = 1.8f;
+    bool narrows_hue_for_print = true;
 
     std::vector<cv::Rect> fingers;
     cv::Mat skin_mask;

@@ -5,6 +5,8 @@
 #include "skcv_scan/img_repair_v2/DetectFingerWithColor.h"
 #include "skcv_scan/img_repair_v2/finger_core.h"
 
+#include <future>
+
 namespace skcv {
 namespace {
 
@@ -13,7 +15,55 @@ FingerMaskKind mask_kind(SKCV_FingerType type)
     return type == SKCV_FingerType::CotShapeMask ? FingerMaskKind::Shape : FingerMaskKind::Refined;
 }
 
+bool any_overlap(const std::vector<cv::Rect>& boxes)
+{
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            if (!(boxes[i] & boxes[j]).empty())
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+void repair_each_finger_box(const cv::Mat& image, const std::vector<cv::Rect>& boxes, cv::Mat& result,
+                            FingerMaskKind kind, cv::Size page_size)
+{
+    // Most spreads come this way, and a copy of one would cost as much as the whole search.
+    if (boxes.empty() && &result == &image)
+        return;
+    result = image.clone();
+    if (!any_overlap(boxes)) {
+        // Apart, no box sees another's repair, so each is repaired on a thread of its own: mostly a hand each side.
+        std::vector<std::future<cv::Mat>> repairs;
+        for (const cv::Rect& box : boxes) {
+            repairs.push_back(std::async(std::launch::async, [&, box] {
+                cv::Mat repaired;
+                remove_fingers_core(result(box), repaired, kind, {}, page_size);
+                return repaired;
+            }));
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            repairs[i].get().copyTo(result(boxes[i]));
+        return;
+    }
+    for (const cv::Rect& box : boxes) {
+        cv::Mat repaired;
+        remove_fingers_core(result(box), repaired, kind, {}, page_size);
+        repaired.copyTo(result(box));
+    }
+}
+
+void repair_finger_boxes(const cv::Mat& image, const std::vector<cv::Rect>& boxes, cv::Mat& result, FingerMaskKind kind,
+                         cv::Size page_size)
+{
+    if (total_rect_area(boxes) > 0.5 * image.rows * image.cols)
+        remove_fingers_core(image, result, kind, {}, page_size);
+    else
+        repair_each_finger_box(image, boxes, result, kind, page_size);
+}
 
 void FingerRemoverGloveAndPiece::run(const cv::Mat& image, cv::Mat& result, SKCV_FingerType type)
 {
@@ -21,25 +71,14 @@ void FingerRemoverGloveAndPiece::run(const cv::Mat& image, cv::Mat& result, SKCV
         std::vector<cv::Rect> boxes;
         DetectFingerWithColor().detect(image, boxes);
         image_size = image.size();
-        if (total_rect_area(boxes) > 0.5 * image.rows * image.cols)
-            repair_whole_image(image, result, type);
-        else
-            repair_regions(image, boxes, result, type);
+        repair_finger_boxes(image, boxes, result, mask_kind(type), image_size);
     });
 }
 
 void FingerRemoverGloveAndPiece::repair_regions(const cv::Mat& image, const std::vector<cv::Rect>& boxes,
                                                 cv::Mat& result, SKCV_FingerType type) const
 {
-    // Most spreads come this way, and a copy of one would cost as much as the whole search.
-    if (boxes.empty() && &result == &image)
-        return;
-    result = image.clone();
-    for (const cv::Rect& box : boxes) {
-        cv::Mat repaired;
-        remove_fingers_core(result(box), repaired, mask_kind(type), {}, image_size);
-        repaired.copyTo(result(box));
-    }
+    repair_each_finger_box(image, boxes, result, mask_kind(type), image_size);
 }
 
 void FingerRemoverGloveAndPiece::repair_whole_image(const cv::Mat& image, cv::Mat& result, SKCV_FingerType type) const

@@ -8,6 +8,17 @@
 
 namespace skcv {
 
+enum class FingerMaskKind;
+
+/// Repairs `boxes` of `image` into a copy in `result`: all at once where no two overlap, else one after the other.
+/// `page_size` sets the scale, as for `remove_fingers_core`. Without boxes, a `result` that is `image` stays as it
+/// is.
+void repair_each_finger_box(const cv::Mat& image, const std::vector<cv::Rect>& boxes, cv::Mat& result,
+                            FingerMaskKind kind, cv::Size page_size);
+/// As `repair_each_finger_box`, but the whole image at once when the boxes cover more than half of it.
+void repair_finger_boxes(const cv::Mat& image, const std::vector<cv::Rect>& boxes, cv::Mat& result, FingerMaskKind kind,
+                         cv::Size page_size);
+
 /// Removes fingers in yellow, patterned cots from a BGR page. Objects share no state.
 ///
 /// `result` may be `image`. The pixels of `image` are never written: a repaired page gets new ones.

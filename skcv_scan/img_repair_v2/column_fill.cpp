@@ -66,18 +66,26 @@ cv::Vec3f median_colour(const cv::Mat& image, int x, int y)
     return median;
 }
 
-void fill_spans(cv::Mat& image, const std::vector<Span>& spans)
+void fill_spans(cv::Mat& image, const std::vector<Span>& spans, SpanPaint paint = SpanPaint::FromUpper)
 {
     CV_Assert(image.type() == CV_8UC3);
     const cv::Mat unfilled = image.clone();
+    const bool downwards = paint == SpanPaint::FromUpper;
     for (const Span& span : spans) {
-        const cv::Vec3f upper = median_colour(unfilled, span.column, span.first);
-        const cv::Vec3f rise = median_colour(unfilled, span.column, span.last) - upper;
-        for (int y = span.first; y < span.last; ++y) {
-            const float t = static_cast<float>(y - span.first) / static_cast<float>(span.last - span.first);
+        const int start = downwards ? span.first : span.last;
+        const int end = downwards ? span.last : span.first;
+        const cv::Vec3f start_colour = median_colour(unfilled, span.column, start);
+        const cv::Vec3f end_colour = median_colour(unfilled, span.column, end);
+        const cv::Vec3f constant = paint == SpanPaint::UpperColour ? end_colour : start_colour;
+        const cv::Vec3f rise = end_colour - start_colour;
+        for (int y = start; y != end; y += downwards ? 1 : -1) {
+            const float t = static_cast<float>(std::abs(y - start)) / static_cast<float>(span.last - span.first);
+            const cv::Vec3f colour = paint == SpanPaint::FromUpper || paint == SpanPaint::FromLower
+                                         ? start_colour + rise * (t * t)
+                                         : constant;
             auto& pixel = image.at<cv::Vec3b>(y, span.column);
             for (int channel = 0; channel < 3; ++channel)
-                pixel[channel] = static_cast<uchar>(round_half_away(upper[channel] + rise[channel] * (t * t)));
+                pixel[channel] = static_cast<uchar>(round_half_away(colour[channel]));
         }
     }
 }
@@ -98,10 +106,20 @@ cv::Mat fill_each_region(const cv::Mat& image, const cv::Mat& mask, std::vector<
 
 } // namespace
 
-void fill_columns_in_box(cv::Mat& image_box, const cv::Mat& mask_box)
+void fill_columns_in_box(cv::Mat& image_box, const cv::Mat& mask_box, SpanPaint paint)
 {
     CV_Assert(mask_box.type() == CV_8UC1 && mask_box.size() == image_box.size());
-    fill_spans(image_box, outer_spans(mask_box));
+    fill_spans(image_box, outer_spans(mask_box), paint);
+}
+
+void fill_columns_of_regions(const cv::Mat& image, cv::Mat& result, const cv::Mat& mask)
+{
+    result = image.clone();
+    for (const Contour& contour : find_contours(mask, cv::RETR_EXTERNAL)) {
+        const cv::Rect box = cv::boundingRect(contour);
+        cv::Mat region = result(box);
+        fill_columns_in_box(region, mask(box));
+    }
 }
 
 void fill_finger_columns(const cv::Mat& image, cv::Mat& result, const cv::Mat& mask)

@@ -66,11 +66,13 @@ bool is_row_beside(const cv::RotatedRect& tip, const FingerSegments& row, float 
            diameter(tip) >= limits.min_tip_size_bars * bar_length;
 }
 
-/// Empty when `tip` is not the dot of a cot.
+} // namespace
+
 FingerSegments bars_of_fingertip(const cv::RotatedRect& tip, const FingerSegments& segments,
                                  const FingerGroupingLimits& limits)
 {
-    if (std::ranges::any_of(segments, [&](const FingerEdgeSegment& bar) { return crosses_fingertip(bar, tip); }))
+    if (limits.reject_bars_across_tip &&
+        std::ranges::any_of(segments, [&](const FingerEdgeSegment& bar) { return crosses_fingertip(bar, tip); }))
         return {};
     FingerSegments row = segments_pointing_away(tip.center, segments, limits);
     if (row.size() < limits.min_segments)
@@ -86,6 +88,8 @@ FingerSegments bars_of_fingertip(const cv::RotatedRect& tip, const FingerSegment
     }
     return row;
 }
+
+namespace {
 
 bool are_opposite(float angle, float other, const FingerFusionLimits& limits)
 {
@@ -170,6 +174,12 @@ void group_finger_segments(const std::vector<cv::RotatedRect>& candidates, const
         accepted.push_back(candidate);
         groups.push_back(std::move(bars));
     }
+}
+
+void join_finger_groups(const FingerGroups& groups, FingerGroups& joined, const FingerFusionLimits& limits)
+{
+    for (Finger& finger : join_compatible_groups(groups, limits))
+        joined.push_back(std::move(finger.segments));
 }
 
 float finger_scale(const std::vector<cv::RotatedRect>& fingertips)

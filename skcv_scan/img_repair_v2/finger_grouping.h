@@ -2,6 +2,8 @@
 
 #include "skcv_scan/img_repair_v2/finger_geometry.h"
 
+#include <limits>
+
 // Turns the bars and dots of finger_pattern.h into fingers.
 namespace skcv {
 
@@ -17,6 +19,17 @@ struct FingerGroupingLimits {
     double max_tip_distance_bars = 1.5;
     double max_row_scatter_px = 3;
     double min_tip_size_bars = 0.6;
+    bool reject_bars_across_tip = true; ///< Refuse a dot that a bar crosses.
+};
+
+/// The earlier generation's grouping: looser, without the test of the row's straightness or of bars across the dot.
+inline constexpr FingerGroupingLimits kEarlierFingerGrouping{
+    .max_near_end_px = 90,
+    .min_segments = 3,
+    .length_tolerance_bars = 0.2,
+    .max_tip_distance_bars = 2.4,
+    .max_row_scatter_px = std::numeric_limits<double>::infinity(),
+    .reject_bars_across_tip = false,
 };
 
 /// When two groups, or a group and a loose segment, belong to one finger.
@@ -26,6 +39,10 @@ struct FingerFusionLimits {
     float max_distance_px = 310;
 };
 
+/// The row of bars beside `tip`, each pointing away from it; empty when `tip` is not the dot of a cot.
+FingerSegments bars_of_fingertip(const cv::RotatedRect& tip, const FingerSegments& segments,
+                                 const FingerGroupingLimits& limits);
+
 /// Accepts each candidate that has a row of bars beside it and appends that row, pointing away from it, to `groups`.
 void group_finger_segments(const std::vector<cv::RotatedRect>& candidates, const FingerSegments& segments,
                            std::vector<cv::RotatedRect>& accepted, FingerGroups& groups,
@@ -33,6 +50,14 @@ void group_finger_segments(const std::vector<cv::RotatedRect>& candidates, const
 
 /// The median diameter of the accepted dots, by which the masks are sized.
 float finger_scale(const std::vector<cv::RotatedRect>& fingertips);
+
+/// The earlier generation's test of two groups for one finger.
+inline constexpr FingerFusionLimits kEarlierFingerFusion{
+    .angle_tolerance = 0.08726646, .length_tolerance = 0.2, .max_distance_px = 200};
+
+/// Appends to `joined` one group for each finger: each group of `groups` goes to the first joined one whose axis
+/// it fits, which is then measured again.
+void join_finger_groups(const FingerGroups& groups, FingerGroups& joined, const FingerFusionLimits& limits);
 
 bool finger_axes_compatible(const FingerAxis& fused, const FingerAxis& other, const FingerFusionLimits& limits = {});
 

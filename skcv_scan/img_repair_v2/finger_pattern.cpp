@@ -59,6 +59,17 @@ cv::Range reach_around(float centre, int extent)
 
 } // namespace
 
+bool finger_bar_of_contour(const Contour& contour, const FingerBarLimits& limits, FingerEdgeSegment& bar)
+{
+    if (!is_bar_outline(contour, limits))
+        return false;
+    const cv::RotatedRect rect = cv::minAreaRect(contour);
+    if (!is_bar_shaped(rect, limits))
+        return false;
+    bar = segment_from_rotated_rect(rect);
+    return true;
+}
+
 void stretch_finger_contrast(const cv::Mat& image, cv::Mat& stretched, double low, double high)
 {
     const int channels = image.channels();
@@ -84,11 +95,8 @@ void find_finger_edge_segments(cv::Mat& image, FingerSegments& segments, const F
     cv::Mat stretched;
     stretch_finger_contrast(image, stretched, low, high);
     for (const Contour& contour : edge_contours(stretched, limits.canny_low, limits.canny_high)) {
-        if (!is_bar_outline(contour, limits))
-            continue;
-        const cv::RotatedRect rect = cv::minAreaRect(contour);
-        if (is_bar_shaped(rect, limits))
-            segments.push_back(segment_from_rotated_rect(rect));
+        if (FingerEdgeSegment bar; finger_bar_of_contour(contour, limits, bar))
+            segments.push_back(bar);
     }
     prune_near_segments(segments, kDuplicateDistancePx);
 }

@@ -24,6 +24,10 @@ struct FingerBarLimits {
     int min_elongation = 3;
 };
 
+/// The bar that `contour` outlines, if it is one.
+[[nodiscard]] bool finger_bar_of_contour(const std::vector<cv::Point>& contour, const FingerBarLimits& limits,
+                                         FingerEdgeSegment& bar);
+
 /// Subtracts `low` from the first channel only and multiplies all by 255 / (high - low).
 void stretch_finger_contrast(const cv::Mat& image, cv::Mat& stretched, double low, double high);
 

@@ -245,12 +245,7 @@ void FingerRemoveRawSkin::skin_color_mask(const cv::Mat& region, cv::Mat& mask)
 
 int FingerRemoveRawSkin::fill_regions(const cv::Mat& image, cv::Mat& result, const cv::Mat& mask)
 {
-    result = image.clone();
-    for (const auto& outline : outlines_of(mask)) {
-        const cv::Rect box = cv::boundingRect(outline);
-        cv::Mat region = result(box);
-        fill_columns_in_box(region, mask(box));
-    }
+    fill_columns_of_regions(image, result, mask);
     return 0;
 }
 

@@ -93,6 +93,54 @@ TEST_F(Failures, UnreadableInputsLeaveTheOutputAlone)
     }
 }
 
+/// The most memory that the service has held, in bytes.
+qint64 peakMemoryOf(pid_t pid)
+{
+    const QByteArray status = fileBytes(QStringLiteral("/proc/%1/status").arg(pid));
+    const qsizetype at = status.indexOf("VmHWM:");
+    return at < 0 ? -1
+                  : status.mid(at + 6, status.indexOf('\n', at) - at - 6).trimmed().split(' ')[0].toLongLong() << 10;
+}
+
+/// A run-length coded BMP of 15000 × 15000 pixels in a thousand bytes: it ends at once, and the rest is filled.
+QByteArray runLengthBomb()
+{
+    QByteArray bytes;
+    const auto put = [&](quint32 value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes += char(value >> (8 * i) & 0xFF);
+    };
+    const quint32 pixelsAt = 14 + 40 + 256 * 4, endOfBitmap = 0x0100;
+    // The file header, and the picture's: one plane of 8 bits, run-length coded (1), 2 bytes of pixels, 72 dpi and a
+    // palette of 256 colours.
+    bytes += "BM";
+    for (const quint32 word : {pixelsAt + 2, 0U, pixelsAt, 40U, 15000U, 15000U})
+        put(word, 4);
+    put(1, 2);
+    put(8, 2);
+    for (const quint32 word : {1U, 2U, 2835U, 2835U, 256U, 0U})
+        put(word, 4);
+    for (int colour = 0; colour < 256; ++colour)
+        put(quint32(colour) * 0x010101, 4);
+    put(endOfBitmap, 2);
+    return bytes;
+}
+
+// The limit holds for every format that the service reads, not only for those whose header it looks at itself.
+TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
+{
+    makeFile(path("bomb.bmp"), runLengthBomb());
+    const qint64 before = peakMemoryOf(servicePid());
+    ASSERT_GT(before, 0);
+    const QString out = path("out.jpg");
+    for (const Call& call : callsOn(path("bomb.bmp"), out)) {
+        EXPECT_TRUE(call.failed()) << call.name;
+        EXPECT_FALSE(QFile::exists(out)) << call.name;
+    }
+    // Decoded, it would take 675 MB.
+    EXPECT_LT(peakMemoryOf(servicePid()) - before, 100 << 20);
+}
+
 TEST_F(Failures, UnwritableOutputs)
 {
     QDir().mkdir(path("folder.jpg"));

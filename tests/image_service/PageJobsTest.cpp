@@ -2,6 +2,7 @@
 #include "tests/image_service/ServiceFixture.h"
 
 #include <QFile>
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 namespace skrim::test {
@@ -219,6 +220,55 @@ TEST_F(Spreads, AHeldBookComesOutAsTwoFlatPagesWithoutFingers)
     EXPECT_LT(cv::countNonZero(yellow), 1000) << "a cot covers 40,000 pixels of the page";
 }
 
+/// A quarter of the page's size, in grey, as the references keep it.
+cv::Mat1b reduced(const cv::Mat& page)
+{
+    cv::Mat small;
+    cv::resize(page, small, {}, 0.25, 0.25, cv::INTER_AREA);
+    return greyOf(small);
+}
+
+/// The largest mean difference over a patch of 36 by 36 pixels of the page: JPEG's noise spreads thin, a fault does
+/// not.
+double largestLocalDifference(const cv::Mat1b& a, const cv::Mat1b& b)
+{
+    cv::Mat difference, local;
+    cv::absdiff(a, b, difference);
+    cv::blur(difference, local, {9, 9});
+    double largest = 0;
+    cv::minMaxLoc(local, nullptr, &largest);
+    return largest;
+}
+
+TEST_F(Spreads, AHeldBookComesOutAsItDidBeforeItsStepsRanSideBySide)
+{
+    // The references are the pages of this job as the service gave them while it took each step after the other.
+    const PageParamModel job = spreadJob(*sim::sceneNamed("cots"), sim::kStillSize);
+    ask(kPageProcessDispatch, job);
+    EXPECT_EQ(load(job.pageProcessOut).size(), cv::Size(3390, 2267));
+    const struct {
+        QString page;
+        QString flat;
+        cv::Size size;
+        const char* reference;
+    } pages[] = {
+        {job.colorModeOut1, job.pageProcessOut1, {1683, 2267}, "held_book_left.jpg"},
+        {job.colorModeOut2, job.pageProcessOut2, {1707, 2267}, "held_book_right.jpg"},
+    };
+    for (const auto& [page, flat, size, reference] : pages) {
+        const cv::Mat coloured = load(page);
+        ASSERT_EQ(coloured.size(), size) << reference;
+        EXPECT_EQ(load(flat).size(), size) << reference;
+        const cv::Mat1b before = cv::imread(SKRIM_SOURCE_DIR "/tests/image_service/reference/" + std::string(reference),
+                                            cv::IMREAD_GRAYSCALE);
+        const cv::Mat1b after = reduced(coloured);
+        ASSERT_EQ(after.size(), before.size()) << reference;
+        // Without finger removal the difference would be 1.2 on the whole and 185 on a hand.
+        EXPECT_LT(difference(after, before), 1) << reference;
+        EXPECT_LT(largestLocalDifference(after, before), 5) << reference;
+    }
+}
+
 TEST_F(Spreads, GuideLinesThatWereFetchedAndMovedFlattenAgain)
 {
     PageParamModel job = spreadJob({}, kSmallStill);
@@ -278,15 +328,6 @@ TEST_F(Spreads, WithoutLaserLinesThePagesStayUnflattenedAndTheInputsAreKept)
     EXPECT_EQ(fileBytes(path("original_error.jpg")), fileBytes(job.originalImage));
     EXPECT_EQ(fileBytes(path("laser_error.jpg")), fileBytes(job.laserImage));
     EXPECT_TRUE(log().contains("展平模式处理异常"));
-}
-
-TEST_F(Spreads, ScannersWithoutLasersGetTheUnflattenedHalves)
-{
-    PageParamModel job = spreadJob({}, {801, 600});
-    job.appType = 5;
-    ask(kPageProcessDispatch, job);
-    EXPECT_LT(difference(load(job.pageProcessOut1), load(job.originalImage).colRange(0, 400)), 1);
-    EXPECT_EQ(load(job.colorModeOut2).cols, 401);
 }
 
 TEST_F(ImageService, ACalibrationIsLoadedUntilThatSucceedsAndAgainWhenItChanges)

@@ -9,7 +9,7 @@
 
 namespace skrim::test {
 
-ImageService::ImageService() : process_(programPath(rastra::kProgramName))
+ImageService::ImageService() : process_(programPath(rastra::kProgramName), {}, rastra::serviceEnvironment())
 {
     service().start();
     service().send(rastra::kInitModelPath, resourcePath("models/"), path("log_"));

@@ -21,6 +21,7 @@ protected:
     }
 
     Channel& service() { return process_.channel(); }
+    pid_t servicePid() const { return process_.pid(); }
     QString path(const char* name) const { return QString::fromStdString(folder_.file(name)); }
     QString save(const char* name, const cv::Mat& image) const;
     /// With the channels that the file has.

@@ -76,5 +76,48 @@ TEST(Wire, ARecordSurvivesJsonAndRefusesWhatDoesNotFit)
         EXPECT_FALSE(fromJson(bad, read));
 }
 
+/// A shot as the live screen keeps it, with a mark of its own that does not travel.
+struct MarkedShot : Shot {
+    bool seen = false;
+
+    static constexpr auto fields()
+    {
+        return std::tuple_cat(Shot::fields(), std::tuple{Field{"name", &MarkedShot::name}});
+    }
+    QString name;
+};
+
+template <class Record, class Source>
+concept Copyable = requires(Record& record, const Source& source)
+{
+    jn_easyShallowCopy(record, source);
+};
+
+TEST(Wire, RecordsAreCopiedFieldByFieldByTheirTable)
+{
+    MarkedShot source;
+    static_cast<Shot&>(source) = Shot{"页.jpg", 5, {{1, 2.5}}, QRect(1, 2, 3, 4)};
+    source.name = "left";
+    source.seen = true;
+
+    MarkedShot copy;
+    ASSERT_TRUE(jn_easyShallowCopy(copy, source));
+    EXPECT_TRUE(static_cast<const Shot&>(copy) == static_cast<const Shot&>(source));
+    EXPECT_EQ(copy.name, "left");
+    EXPECT_FALSE(copy.seen); // outside the table
+
+    MarkedShot deep;
+    ASSERT_TRUE(jn_easyDeepCopy(deep, source));
+    source.corners[0] = {9, 9};
+    source.path += "x";
+    EXPECT_EQ(deep.corners, (QList<QPointF>{{1, 2.5}}));
+    EXPECT_EQ(deep.path, "页.jpg");
+
+    EXPECT_FALSE(jn_easyShallowCopy(copy, copy));
+    EXPECT_FALSE(jn_easyDeepCopy(copy, copy));
+    static_assert(Copyable<Shot, Shot> && !Copyable<Shot, MarkedShot>, "a derived record is no source");
+    EXPECT_EQ(getPropertyNames<MarkedShot>(), (QStringList{"path", "level", "corners", "clip", "name"}));
+}
+
 } // namespace
 } // namespace skrim::test

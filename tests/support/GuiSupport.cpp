@@ -153,4 +153,9 @@ QImage saveScreenshot(QWidget* widget, const QString& name)
     return picture;
 }
 
+QString screenshotLanguage(const QString& requested)
+{
+    return requested == "en" ? qEnvironmentVariable("SKRIM_SCREENSHOT_LANGUAGE", requested) : requested;
+}
+
 } // namespace skrim::test

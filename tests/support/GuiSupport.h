@@ -55,4 +55,8 @@ QStringList shownTexts(const QWidget* widget);
 /// Saves the widget's window, with the sheets that lie over it, as screenshots/`name`.png in the build tree.
 QImage saveScreenshot(QWidget* widget, const QString& name);
 
+/// The language that a test asks for, but English gives way to SKRIM_SCREENSHOT_LANGUAGE where that is set: the
+/// screenshot script runs the tests once in each language so.
+QString screenshotLanguage(const QString& requested);
+
 } // namespace skrim::test

@@ -44,7 +44,7 @@ RunningApplication::RunningApplication(Features features, const ApplicationOptio
     reloadUserDefaults();
     static_cast<SharedState&>(SKApplication::sharedApplication()) = {};
     if (!options.language.isEmpty())
-        SKApplication::setAppLanguage(options.language);
+        SKApplication::setAppLanguage(screenshotLanguage(options.language));
 
     AppDelegate::applyLanguageAndTheme();
     delegate_ = std::make_unique<AppDelegate>(std::move(features));
@@ -106,7 +106,8 @@ QImage RunningApplication::screenshot(const QString& name)
     EXPECT_TRUE(waitUntil([] { return !findShown("transition"); }));
     const QString language = SKApplication::appLanguage();
     QImage picture = saveScreenshot(&window(), formatText("%@-%@-%d", name, language, window().width()));
-    if (!language.startsWith("zh"))
+    // Japanese writes Chinese characters too.
+    if (!language.startsWith("zh") && language != "ja")
         expectNoChinese(window());
     return picture;
 }

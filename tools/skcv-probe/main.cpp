@@ -5,10 +5,13 @@
 #include "skcv_scan/api_v2/skcv_color_filter.h"
 #include "skcv_scan/api_v2/skcv_cut.h"
 #include "skcv_scan/api_v2/skcv_dewarp.h"
+#include "skcv_scan/api_v2/skcv_edge_dewarp.h"
 #include "skcv_scan/api_v2/skcv_optional.h"
 #include "skcv_scan/base/model_paths.h"
 #include "skcv_scan/base/params.h"
 #include "skcv_scan/classify/BlankPageDetector.h"
+#include "skcv_scan/dewarp/dewarp_with_calib.h"
+#include "skcv_scan/img_repair_v2/earlier_finger_remover.h"
 #include "skcv_scan/optional/PersonIcons.h"
 #include "skcv_scan/raw_skin/FingerRemoveRawSkin.h"
 
@@ -23,6 +26,7 @@ Answers each line of the input with one line:
   rotation IMAGE            the clockwise quarter turns that set it upright
   hands IMAGE MASK          the number of hands; writes their mask
   fingers IMAGE RESULT      writes the picture without bare fingers
+  fingers-fast IMAGE RESULT writes the picture without finger cots, by the earlier remover; answers its result
   handwriting IMAGE RESULT  writes the page without handwriting
   corners IMAGE             the corners of the page that the cut finds, clockwise from the top-left
   cut IMAGE RESULT          writes the page cut upright
@@ -38,6 +42,13 @@ Answers each line of the input with one line:
   flatten IMAGE LASER CALIBRATION RESULT
                             writes the spread flattened by its laser frame; answers the column where the right
                             page begins
+  auto-flatten IMAGE LASER CALIBRATION RESULT
+                            the same by the older flattening, from a calibration of version 1; answers its result
+  edges IMAGE RESULT        writes the spread flattened by its page edges, two pages side by side; answers the
+                            column where the right page begins
+  edge-info IMAGE           the left, centre and right line (x1 y1 x2 y2 each), then the right top, right bottom,
+                            left top and left bottom edge, each as its count and points, then their control points
+                            the same way
 )";
 
 std::string blank_verdict(cv::Mat& image)
@@ -47,8 +58,29 @@ std::string blank_verdict(cv::Mat& image)
     return std::string(skcv::is_blank_page(image) ? "content" : "blank") + (by_rule ? " rule" : " svm");
 }
 
+std::string edge_info(cv::Mat& image)
+{
+    skcv::DewarpInfoExtractParamsCV guides;
+    skcv::edge_info_extract(image, guides);
+    std::ostringstream text;
+    for (const cv::Vec4f& line : {guides.leftLine, guides.centerLine, guides.rightLine})
+        text << line[0] << ' ' << line[1] << ' ' << line[2] << ' ' << line[3] << ' ';
+    for (const auto* sets : {&guides.rightPageLaserCurvePtss, &guides.leftPageLaserCurvePtss,
+                             &guides.rightPageLaserControlPtss, &guides.leftPageLaserControlPtss}) {
+        for (const std::vector<cv::Point2f>& points : *sets) {
+            text << points.size();
+            for (const cv::Point2f& point : points)
+                text << ' ' << point.x << ' ' << point.y;
+            text << ' ';
+        }
+    }
+    return text.str();
+}
+
 std::string answer(const std::string& operation, cv::Mat& image, std::istream& rest)
 {
+    if (operation == "edge-info")
+        return edge_info(image);
     if (operation == "blank")
         return blank_verdict(image);
     if (operation == "rotation")
@@ -114,11 +146,32 @@ std::string answer(const std::string& operation, cv::Mat& image, std::istream& r
         skcv::_DewarpParams params;
         skcv::dewarp_by_laser(image, laser, result, params);
         reply = std::to_string(params.split_column);
+    } else if (operation == "edges") {
+        skcv::_DewarpParams params;
+        skcv::dewarp_by_edge_a3(image, result, params);
+        reply = std::to_string(params.split_column);
+    } else if (operation == "auto-flatten") {
+        std::string laser_path;
+        std::string calibration_path;
+        rest >> laser_path >> calibration_path;
+        cv::Mat laser;
+        skcv::read_image_file(laser_path, laser);
+        skcv::CalibrationV1 record;
+        if (skcv::read_calibrate_data_v1(calibration_path, record) != 0)
+            throw std::runtime_error("not a calibration of version 1: " + calibration_path);
+        cv::Mat frame;
+        std::vector<cv::Vec4f> guide_lines;
+        std::vector<skcv::CurvePoints> left_points;
+        std::vector<skcv::CurvePoints> right_points;
+        reply = std::to_string(
+            skcv::auto_dewarp(frame, record, image, laser, result, guide_lines, left_points, right_points));
     } else if (operation == "hands") {
         reply = std::to_string(skcv::FingerRemoveRawSkin().process(image, result));
         result *= 255;
     } else if (operation == "fingers") {
         skcv::remove_finger(image, result, skcv::SKCV_FingerType::RawSkin);
+    } else if (operation == "fingers-fast") {
+        reply = std::to_string(ov_remove_finger_fast(image, result, 1));
     } else if (operation == "handwriting") {
         skcv::Handwritten_erase(image, result, false);
     } else {

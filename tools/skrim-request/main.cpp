@@ -33,7 +33,7 @@ int main()
 {
     using namespace skrim;
     FILE* const answers = takeStandardOutput();
-    ServiceProcess service(programPath(rastra::kProgramName));
+    ServiceProcess service(programPath(rastra::kProgramName), {}, rastra::serviceEnvironment());
     service.channel().start();
     service.channel().send(rastra::kInitModelPath, resourcePath("models/"), QString());
 

@@ -4,6 +4,7 @@
 #include "app/Common/Theme/Theme.h"
 
 #include <QPainter>
+#include <QStyle>
 
 namespace skrim {
 namespace {
@@ -108,7 +109,11 @@ QSize SKButton::sizeHint() const
         return {inlineWidth() + 2 * kFlatPaddingPx, kControlHeight + 4};
     case Style::Tool: {
         const QRect caption = fontMetrics().boundingRect(QRect(0, 0, kToolWrapWidthPx, 0), kWrappedCentred, text());
-        return {std::max(kToolMinWidthPx, caption.width() + 2 * kToolPaddingPx + 1),
+        // A word longer than the wrapping width, as German has, is never cut.
+        int widestWord = 0;
+        for (const QString& word : text().split(u' ', Qt::SkipEmptyParts))
+            widestWord = std::max(widestWord, fontMetrics().horizontalAdvance(word));
+        return {std::max(kToolMinWidthPx, std::max(caption.width(), widestWord) + 2 * kToolPaddingPx + 1),
                 kToolCaptionTopPx + caption.height() + kSpacing};
     }
     case Style::Card:
@@ -185,12 +190,15 @@ QRect SKButton::inlineIconBox() const
 
 QRect SKButton::paintInline(QPainter& painter, const QColor& color) const
 {
-    const QRect iconBox = inlineIconBox();
-    const int left = iconBox.left();
+    // Laid out from the left, then mirrored as a whole in a right-to-left language.
+    const QRect iconBox = QStyle::visualRect(layoutDirection(), rect(), inlineIconBox());
+    const int left = inlineIconBox().left();
     paintIcon(painter, glyph_, iconBox, color);
-    const QRect textBox = rect().adjusted(glyph_ == Icon::None ? left : left + kIconSize + kSpacing, 0, 0, 0);
+    const QRect textBox = QStyle::visualRect(
+        layoutDirection(), rect(), rect().adjusted(glyph_ == Icon::None ? left : left + kIconSize + kSpacing, 0, 0, 0));
     painter.setPen(color);
-    painter.drawText(textBox, Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, textBox.width()));
+    painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignAbsolute | (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft),
+                     fontMetrics().elidedText(text(), Qt::ElideRight, textBox.width()));
     return iconBox;
 }
 

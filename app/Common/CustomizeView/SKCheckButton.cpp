@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace skrim {
 namespace {
@@ -43,15 +44,19 @@ int heightFor(const QAbstractButton* button, int textLeft, int width)
     return std::max(kControlHeight, textHeight + kSpacing);
 }
 
+/// Measured from the left, and from the right in a right-to-left language.
 QRect iconBoxAt(const QWidget* button, int left)
 {
-    return {left, (button->height() - kIconSize) / 2, kIconSize, kIconSize};
+    return QStyle::visualRect(button->layoutDirection(), button->rect(),
+                              {left, (button->height() - kIconSize) / 2, kIconSize, kIconSize});
 }
 
 void paintText(QPainter& painter, const QAbstractButton* button, int textLeft, const QColor& color)
 {
     painter.setPen(color);
-    painter.drawText(button->rect().adjusted(textLeft, 0, -kSpacing, 0), kTextFlags, button->text());
+    painter.drawText(QStyle::visualRect(button->layoutDirection(), button->rect(),
+                                        button->rect().adjusted(textLeft, 0, -kSpacing, 0)),
+                     kTextFlags, button->text());
     paintFocusRing(painter, button);
 }
 

@@ -45,13 +45,15 @@ void SKSlider::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setOpacity(isEnabled() ? 1 : kDisabledOpacity);
+    const bool mirrored = isRightToLeft();
     const qreal knobX =
-        kKnobPx / 2.0 + QStyle::sliderPositionFromValue(minimum(), maximum(), value(), width() - kKnobPx);
+        kKnobPx / 2.0 + QStyle::sliderPositionFromValue(minimum(), maximum(), value(), width() - kKnobPx, mirrored);
     // The bar keeps to whole pixels, so that its edges stay sharp.
     const int barTop = (height() - kBarPx) / 2;
     QRectF bar(0, barTop, width(), kBarPx);
     paintBox(painter, bar, isOnDark(this) ? kSecondaryText : kTrack, Qt::transparent, kBarPx / 2.0);
-    bar.setRight(knobX);
+    // The filled part starts where the smallest value lies: on the right in a right-to-left language.
+    mirrored ? bar.setLeft(knobX) : bar.setRight(knobX);
     paintBox(painter, bar, kAccent, Qt::transparent, kBarPx / 2.0);
     paintDot(painter, {knobX, bar.center().y()}, kKnobPx, kWhite, isSliderDown() ? kAccent : kFrame);
     paintFocusRing(painter, this);
@@ -59,7 +61,8 @@ void SKSlider::paintEvent(QPaintEvent*)
 
 int SKSlider::valueAt(const QMouseEvent* event) const
 {
-    return QStyle::sliderValueFromPosition(minimum(), maximum(), event->pos().x() - kKnobPx / 2, width() - kKnobPx);
+    return QStyle::sliderValueFromPosition(minimum(), maximum(), event->pos().x() - kKnobPx / 2, width() - kKnobPx,
+                                           isRightToLeft());
 }
 
 void SKSlider::mousePressEvent(QMouseEvent* event)
@@ -136,7 +139,9 @@ void SKGradientView::setMouseSwitch(bool active)
 
 QPointF SKGradientView::centreOf(int step) const
 {
-    return {height() / 2.0 + step * (width() - height()) / (kStepCount - 1.0), height() / 2.0};
+    // The steps run from the leading edge: from the right in a right-to-left window.
+    const qreal fromLeading = height() / 2.0 + step * (width() - height()) / (kStepCount - 1.0);
+    return {isRightToLeft() ? width() - fromLeading : fromLeading, height() / 2.0};
 }
 
 int SKGradientView::stepAt(QPointF position) const
@@ -195,7 +200,7 @@ void SKGradientView::leaveEvent(QEvent*)
 void SKGradientView::keyPressEvent(QKeyEvent* event)
 {
     if (mouseSwitch_ && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right))
-        pick(current_ + (event->key() == Qt::Key_Left ? -1 : 1));
+        pick(current_ + ((event->key() == Qt::Key_Left) != isRightToLeft() ? -1 : 1));
     else
         QWidget::keyPressEvent(event);
 }

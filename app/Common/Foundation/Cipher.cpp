@@ -1,7 +1,7 @@
 #include "app/Common/Foundation/Cipher.h"
 
-#include <QStringDecoder>
-#include <QStringList>
+#include "app/Common/Foundation/CryptoLibrary.h"
+
 #include <openssl/evp.h>
 
 #include <memory>
@@ -9,100 +9,108 @@
 namespace skrim {
 namespace {
 
-constexpr int kAesBlockBytes = 16;
+struct CipherChoice {
+    QByteArray name; ///< OpenSSL's
+    qsizetype keyBytes = 0;
+};
 
-enum class Direction { Decrypt = 0, Encrypt = 1 };
+/// The key's length and the cipher, by the key material's length and whether an IV chains the blocks.
+std::optional<CipherChoice> chooseCipher(CryptAlgorithm algorithm, qsizetype materialBytes, bool chained)
+{
+    const QByteArray mode = chained ? "-CBC" : "-ECB";
+    switch (algorithm) {
+    case CryptAlgorithm::AES: {
+        const qsizetype keyBytes = materialBytes <= 16 ? 16 : materialBytes <= 24 ? 24 : 32;
+        return CipherChoice{"AES-" + QByteArray::number(keyBytes * 8) + mode, keyBytes};
+    }
+    case CryptAlgorithm::DES:
+        return CipherChoice{"DES" + mode, 8};
+    case CryptAlgorithm::TripleDES:
+        return CipherChoice{"DES-EDE3" + mode, 24};
+    case CryptAlgorithm::CAST:
+        return CipherChoice{"CAST5" + mode, std::clamp<qsizetype>(materialBytes, 5, 16)};
+    case CryptAlgorithm::RC4:
+        if (materialBytes == 0)
+            return std::nullopt;
+        return CipherChoice{"RC4", std::min<qsizetype>(materialBytes, 512)};
+    }
+    return std::nullopt;
+}
 
 const unsigned char* bytesOf(const QByteArray& data)
 {
     return reinterpret_cast<const unsigned char*>(data.constData());
 }
 
-std::optional<QByteArray> runAes(Direction direction, const QByteArray& input, const QString& keyText,
-                                 const std::optional<QByteArray>& iv)
+/// Cut to the key's length, then zero-padded to the block, for a key shorter than a block (CAST of 5 to 7 bytes).
+QByteArray initialBlock(const std::optional<QByteArray>& iv, qsizetype keyBytes, qsizetype blockBytes)
 {
-    const QByteArray material = keyText.toUtf8();
-    const int keyBytes = material.size() <= 16 ? 16 : material.size() <= 24 ? 24 : 32;
-    const QByteArray key = material.leftJustified(keyBytes, '\0', true);
-    const QByteArray ivBlock = iv.value_or(QByteArray()).leftJustified(kAesBlockBytes, '\0', true);
-    const QByteArray name = "aes-" + QByteArray::number(keyBytes * 8) + (iv ? "-cbc" : "-ecb");
+    return iv.value_or(QByteArray()).left(std::min(keyBytes, blockBytes)).leftJustified(blockBytes, '\0', true);
+}
 
+} // namespace
+
+std::optional<QByteArray> jn_CCCryptData(QByteArrayView data, CryptAlgorithm algorithm, CryptOperation operation,
+                                         const QString& key, const std::optional<QByteArray>& iv)
+{
+    const QByteArray material = key.toUtf8();
+    const std::optional<CipherChoice> choice = chooseCipher(algorithm, material.size(), iv.has_value());
+    if (!choice)
+        return std::nullopt;
+    const std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> cipher(
+        EVP_CIPHER_fetch(cryptoLibrary(), choice->name.constData(), nullptr), EVP_CIPHER_free);
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                                   EVP_CIPHER_CTX_free);
-    QByteArray output(input.size() + kAesBlockBytes, Qt::Uninitialized);
+    if (!cipher || !context)
+        return std::nullopt;
+
+    const QByteArray fixedKey = material.leftJustified(choice->keyBytes, '\0', true);
+    const QByteArray block = initialBlock(iv, choice->keyBytes, EVP_CIPHER_get_iv_length(cipher.get()));
+    const int encrypt = operation == CryptOperation::Encrypt ? 1 : operation == CryptOperation::Decrypt ? 0 : -1;
+    QByteArray output(data.size() + EVP_CIPHER_get_block_size(cipher.get()), Qt::Uninitialized);
     auto* out = reinterpret_cast<unsigned char*>(output.data());
     int bodyBytes = 0;
     int tailBytes = 0;
-    if (!EVP_CipherInit_ex(context.get(), EVP_get_cipherbyname(name.constData()), nullptr, bytesOf(key),
-                           bytesOf(ivBlock), int(direction)) ||
-        !EVP_CipherUpdate(context.get(), out, &bodyBytes, bytesOf(input), int(input.size())) ||
+    if (encrypt < 0 || !EVP_CipherInit_ex(context.get(), cipher.get(), nullptr, nullptr, nullptr, encrypt) ||
+        !EVP_CIPHER_CTX_set_key_length(context.get(), int(fixedKey.size())) ||
+        !EVP_CipherInit_ex(context.get(), nullptr, nullptr, bytesOf(fixedKey),
+                           block.isEmpty() ? nullptr : bytesOf(block), encrypt) ||
+        !EVP_CipherUpdate(context.get(), out, &bodyBytes, reinterpret_cast<const unsigned char*>(data.data()),
+                          int(data.size())) ||
         !EVP_CipherFinal_ex(context.get(), out + bodyBytes, &tailBytes))
         return std::nullopt;
     return output.left(bodyBytes + tailBytes);
 }
 
-} // namespace
+// NOLINTBEGIN(bugprone-macro-parentheses)
+#define SKRIM_CIPHER_MEMBERS(NAME, ALGORITHM)                                                                          \
+    std::optional<QByteArray> jn_encryptedWith##NAME##UsingKey(QByteArrayView data, const QString& key,                \
+                                                               const std::optional<QByteArray>& iv)                    \
+    {                                                                                                                  \
+        return jn_CCCryptData(data, ALGORITHM, CryptOperation::Encrypt, key, iv);                                      \
+    }                                                                                                                  \
+    std::optional<QByteArray> jn_decryptedWith##NAME##UsingKey(QByteArrayView data, const QString& key,                \
+                                                               const std::optional<QByteArray>& iv)                    \
+    {                                                                                                                  \
+        return jn_CCCryptData(data, ALGORITHM, CryptOperation::Decrypt, key, iv);                                      \
+    }                                                                                                                  \
+    std::optional<QString> jn_encryptedWith##NAME##UsingKey(QStringView text, const QString& key,                      \
+                                                            const std::optional<QByteArray>& iv)                       \
+    {                                                                                                                  \
+        const auto data = jn_CCCryptData(text.toUtf8(), ALGORITHM, CryptOperation::Encrypt, key, iv);                  \
+        return data ? std::optional(jn_base64EncodedString(*data)) : std::nullopt;                                     \
+    }                                                                                                                  \
+    std::optional<QString> jn_decryptedWith##NAME##UsingKey(QStringView base64, const QString& key,                    \
+                                                            const std::optional<QByteArray>& iv)                       \
+    {                                                                                                                  \
+        const auto data = jn_dataWithBase64EncodedString(base64.toString());                                           \
+        const auto plain = data ? jn_CCCryptData(*data, ALGORITHM, CryptOperation::Decrypt, key, iv) : std::nullopt;   \
+        return plain ? jn_UTF8String(*plain) : std::nullopt;                                                           \
+    }
+// NOLINTEND(bugprone-macro-parentheses)
 
-std::optional<QByteArray> jn_encryptedWithAESUsingKey(const QByteArray& data, const QString& key,
-                                                      const std::optional<QByteArray>& iv)
-{
-    return runAes(Direction::Encrypt, data, key, iv);
-}
-
-std::optional<QByteArray> jn_decryptedWithAESUsingKey(const QByteArray& data, const QString& key,
-                                                      const std::optional<QByteArray>& iv)
-{
-    return runAes(Direction::Decrypt, data, key, iv);
-}
-
-std::optional<QString> jn_encryptedWithAESUsingKey(const QString& text, const QString& key,
-                                                   const std::optional<QByteArray>& iv)
-{
-    const auto data = jn_encryptedWithAESUsingKey(text.toUtf8(), key, iv);
-    return data ? std::optional(jn_base64EncodedString(*data)) : std::nullopt;
-}
-
-std::optional<QString> jn_decryptedWithAESUsingKey(const QString& base64, const QString& key,
-                                                   const std::optional<QByteArray>& iv)
-{
-    const auto data = jn_dataWithBase64EncodedString(base64);
-    const auto plain = data ? jn_decryptedWithAESUsingKey(*data, key, iv) : std::nullopt;
-    return plain ? jn_UTF8String(*plain) : std::nullopt;
-}
-
-QString jn_base64EncodedString(const QByteArray& data)
-{
-    return QString::fromLatin1(data.toBase64());
-}
-
-QString jn_base64EncodedStringWithWrapWidth(const QByteArray& data, qsizetype width)
-{
-    QString line = jn_base64EncodedString(data);
-    const qsizetype chunk = width / 4 * 4;
-    if (chunk <= 0 || width >= line.size())
-        return line;
-    QStringList lines;
-    for (qsizetype start = 0; start < line.size(); start += chunk)
-        lines << line.mid(start, chunk);
-    return lines.join("\r\n");
-}
-
-std::optional<QByteArray> jn_dataWithBase64EncodedString(const QString& base64)
-{
-    const QByteArray data = QByteArray::fromBase64(base64.toLatin1());
-    return data.isEmpty() ? std::nullopt : std::optional(data);
-}
-
-std::optional<QString> jn_UTF8String(const QByteArray& data)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(data);
-    return decoder.hasError() ? std::nullopt : std::optional(text);
-}
-
-QString jn_encode(const QString& text)
-{
-    return QString::fromLatin1(text.toUtf8().toPercentEncoding());
-}
+SKRIM_CIPHER_MEMBERS(AES, CryptAlgorithm::AES)
+SKRIM_CIPHER_MEMBERS(DES, CryptAlgorithm::DES)
+SKRIM_CIPHER_MEMBERS(3DES, CryptAlgorithm::TripleDES)
 
 } // namespace skrim

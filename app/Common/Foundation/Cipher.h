@@ -1,37 +1,42 @@
 #pragma once
 
-#include <QString>
+#include "app/Common/Foundation/Encoding.h"
 
 #include <optional>
 
-/// The cipher and the text encodings of stored data. Stateless.
+/// The symmetric ciphers of stored data, always with PKCS#7 padding: ECB without an IV, which the pages' identity
+/// records and the stored login are enciphered in, and CBC with one. Stateless; any thread.
 namespace skrim {
 
-/// AES with PKCS#7 padding: ECB without an IV, which the pages' identity records are stored in, and CBC with one.
-/// The key's UTF-8 bytes are padded with zeros to 16, 24 or 32 bytes, or cut to 32. Nothing when the cipher fails.
-std::optional<QByteArray> jn_encryptedWithAESUsingKey(const QByteArray& data, const QString& key,
-                                                      const std::optional<QByteArray>& iv = {});
-std::optional<QByteArray> jn_decryptedWithAESUsingKey(const QByteArray& data, const QString& key,
-                                                      const std::optional<QByteArray>& iv = {});
+/// The numbering that stored data and callers use.
+enum class CryptAlgorithm : quint32 { AES = 0, DES = 1, TripleDES = 2, CAST = 3, RC4 = 4 };
+enum class CryptOperation : quint32 { Encrypt = 0, Decrypt = 1 };
 
-/// The same between a text and one line of base64.
-std::optional<QString> jn_encryptedWithAESUsingKey(const QString& text, const QString& key,
-                                                   const std::optional<QByteArray>& iv = {});
-std::optional<QString> jn_decryptedWithAESUsingKey(const QString& base64, const QString& key,
-                                                   const std::optional<QByteArray>& iv = {});
+/// The key text's UTF-8 bytes are fixed to the algorithm's length with zeros or by cutting: AES 16, 24 or 32 bytes
+/// (the next that holds them), DES 8, 3DES 24 (three keys), CAST 5 to 16, RC4 up to 512. The IV is likewise fixed to
+/// the key's length and its first block used. RC4, a stream cipher, takes no IV and no padding. Nothing when the
+/// cipher fails: a wrong key, a cipher text that is not whole blocks, broken padding, an unknown algorithm.
+[[nodiscard]] std::optional<QByteArray> jn_CCCryptData(QByteArrayView data, CryptAlgorithm algorithm,
+                                                       CryptOperation operation, const QString& key,
+                                                       const std::optional<QByteArray>& iv = {});
 
-QString jn_base64EncodedString(const QByteArray& data);
+// Between bytes and bytes, and between a text and one line of base64.
+// NOLINTBEGIN(bugprone-macro-parentheses)
+#define SKRIM_CIPHER_MEMBERS(NAME)                                                                                     \
+    [[nodiscard]] std::optional<QByteArray> jn_encryptedWith##NAME##UsingKey(                                          \
+        QByteArrayView data, const QString& key, const std::optional<QByteArray>& iv = {});                            \
+    [[nodiscard]] std::optional<QByteArray> jn_decryptedWith##NAME##UsingKey(                                          \
+        QByteArrayView data, const QString& key, const std::optional<QByteArray>& iv = {});                            \
+    [[nodiscard]] std::optional<QString> jn_encryptedWith##NAME##UsingKey(QStringView text, const QString& key,        \
+                                                                          const std::optional<QByteArray>& iv = {});   \
+    [[nodiscard]] std::optional<QString> jn_decryptedWith##NAME##UsingKey(QStringView base64, const QString& key,      \
+                                                                          const std::optional<QByteArray>& iv = {});
+// NOLINTEND(bugprone-macro-parentheses)
 
-/// Lines of the width, rounded down to a multiple of 4, joined by CR LF. A width under 4 gives one line.
-QString jn_base64EncodedStringWithWrapWidth(const QByteArray& data, qsizetype width);
+SKRIM_CIPHER_MEMBERS(AES)
+SKRIM_CIPHER_MEMBERS(DES)
+SKRIM_CIPHER_MEMBERS(3DES)
 
-/// Foreign characters are skipped. Nothing when no byte comes out.
-std::optional<QByteArray> jn_dataWithBase64EncodedString(const QString& base64);
-
-/// Nothing when the bytes are not UTF-8.
-std::optional<QString> jn_UTF8String(const QByteArray& data);
-
-/// Percent-encodes all but ASCII letters, digits and "-._~".
-QString jn_encode(const QString& text);
+#undef SKRIM_CIPHER_MEMBERS
 
 } // namespace skrim

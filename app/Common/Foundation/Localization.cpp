@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include <algorithm>
+#include <limits>
 #include <mutex>
 
 namespace skrim {
@@ -30,7 +32,7 @@ public:
     const QString& code() const { return code_; }
     bool hasOwnTexts() const { return hasOwnTexts_; }
 
-    /// With a count, in its plural form; the count is not filled in.
+    /// With a count, in its plural form, the count not filled in; -1 asks for the text without plural forms.
     QString text(const char* key, int count = -1) const
     {
         for (const QTranslator* translator : {&own_, &english_}) {
@@ -39,6 +41,9 @@ public:
         }
         return QString::fromUtf8(key);
     }
+
+    /// Numbers as the language writes them.
+    QLocale locale() const { return code_.isEmpty() ? QLocale(QLocale::English) : QLocale(code_); }
 
 private:
     static QString catalogue(const QString& code) { return resourcePath("translations/" + code + ".qm"); }
@@ -93,8 +98,17 @@ QString localized(const char* key)
 
 QString localizedCount(const char* key, qint64 count)
 {
+    const std::shared_ptr<const Language> language = currentLanguage();
     const int form = int(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max()));
-    return currentLanguage()->text(key, form).replace("%n", QString::number(count));
+    // Where the language's own digits differ, the count keeps the digits of the other numbers in the text.
+    const QLocale locale = language->locale();
+    const QString number = locale.zeroDigit() == u"0" ? locale.toString(count) : QString::number(count);
+    return language->text(key, form).replace("%n", number);
+}
+
+QLocale interfaceLocale()
+{
+    return currentLanguage()->locale();
 }
 
 bool setAppLanguage(const QString& code)

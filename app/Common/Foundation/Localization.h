@@ -2,6 +2,7 @@
 
 #include "platform/FormatText.h"
 
+#include <QLocale>
 #include <QStringList>
 
 /// The interface language. Texts are Chinese keys, translated by the catalogues in resources/translations/.
@@ -11,15 +12,25 @@ namespace skrim {
 /// The text in the chosen language, or else in English. In Chinese, and when English lacks it too, the key stands.
 QString localized(const char* key);
 
-/// A text about a number of things, in the form that the language gives that number; "%n" in the key stands for it.
-QString localizedCount(const char* key, qint64 count);
-
 /// With its placeholders filled, as by `formatText`.
 template <class First, class... Rest>
 QString localized(const char* key, const First& first, const Rest&... rest)
 {
     return formatText(localized(key), first, rest...);
 }
+
+/// A text that shows a count as "%n", in the plural form that the language uses for it (Qt's numerus forms); the
+/// count is written as the language writes numbers. Further placeholders are filled as by `formatText`.
+QString localizedCount(const char* key, qint64 count);
+
+template <class First, class... Rest>
+QString localizedCount(const char* key, qint64 count, const First& first, const Rest&... rest)
+{
+    return formatText(localizedCount(key, count), first, rest...);
+}
+
+/// The conventions of the interface language, for the numbers, sizes and dates that the interface shows.
+QLocale interfaceLocale();
 
 /// Switches to a language ("en", "zh-Hans", …) and stores the choice; an empty code goes back to English and stores
 /// nothing. Answers whether the language has texts of its own. Texts already on show keep their wording.

@@ -1,7 +1,9 @@
 #include "app/Common/Foundation/Text.h"
 
 #include "platform/FormatText.h"
+#include "platform/Installation.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,24 +11,12 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QUuid>
-#include <unicode/smpdtfmt.h>
-#include <unicode/translit.h>
 
 #include <bit>
 #include <cmath>
 
 namespace skrim {
 namespace {
-
-icu::UnicodeString toIcu(const QString& text)
-{
-    return {text.utf16(), int32_t(text.size())};
-}
-
-QString fromIcu(const icu::UnicodeString& text)
-{
-    return QString::fromUtf16(text.getBuffer(), text.length());
-}
 
 QString jsonText(const QJsonValue& value, QJsonDocument::JsonFormat format)
 {
@@ -84,15 +74,120 @@ std::optional<double> jn_numberWithString(const QString& text)
     return isNumber && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
-quint64 jn_unsignedIntegerValue(const QString& text)
+namespace {
+
+/// Cut toward zero, within the range of a signed 64-bit number.
+qint64 wholeValue(const QString& text)
 {
     constexpr double kLargestBelow2To63 = 0x1.fffffffffffffp62;
-    return quint64(qint64(std::clamp(jn_numberWithString(text).value_or(0), -kLargestBelow2To63, kLargestBelow2To63)));
+    return qint64(std::clamp(jn_numberWithString(text).value_or(0), -kLargestBelow2To63, kLargestBelow2To63));
+}
+
+qint64 leadingNumber(QStringView part)
+{
+    qsizetype digits = 0;
+    while (digits < part.size() && part[digits].isDigit() && part[digits].unicode() < 128)
+        ++digits;
+    bool isNumber = false;
+    const qint64 number = part.left(digits).toLongLong(&isNumber);
+    return isNumber ? number : digits > 0 ? std::numeric_limits<qint64>::max() : 0;
+}
+
+} // namespace
+
+qint8 jn_charValue(const QString& text)
+{
+    return qint8(wholeValue(text));
+}
+
+quint8 jn_unsignedCharValue(const QString& text)
+{
+    return quint8(wholeValue(text));
+}
+
+qint16 jn_shortValue(const QString& text)
+{
+    return qint16(wholeValue(text));
+}
+
+quint16 jn_unsignedShortValue(const QString& text)
+{
+    return quint16(wholeValue(text));
 }
 
 quint32 jn_unsignedIntValue(const QString& text)
 {
-    return quint32(jn_unsignedIntegerValue(text));
+    return quint32(wholeValue(text));
+}
+
+qint64 jn_longValue(const QString& text)
+{
+    return wholeValue(text);
+}
+
+quint64 jn_unsignedLongValue(const QString& text)
+{
+    return quint64(wholeValue(text));
+}
+
+quint64 jn_unsignedLongLongValue(const QString& text)
+{
+    return quint64(wholeValue(text));
+}
+
+quint64 jn_unsignedIntegerValue(const QString& text)
+{
+    return quint64(wholeValue(text));
+}
+
+QString removeLastSubString(const QString& text, const QString& suffix)
+{
+    QString rest = text;
+    while (!suffix.isEmpty() && rest.endsWith(suffix))
+        rest.chop(suffix.size());
+    return rest;
+}
+
+VersionOrder jn_compareVesion(const QString& text, const QString& other)
+{
+    if (jn_isEmpty(text) || jn_isEmpty(other))
+        return VersionOrder::Empty;
+    const QStringList mine = text.split('.');
+    const QStringList theirs = other.split('.');
+    for (qsizetype at = 0; at < std::max(mine.size(), theirs.size()); ++at) {
+        const qint64 left = at < mine.size() ? leadingNumber(mine[at]) : 0;
+        const qint64 right = at < theirs.size() ? leadingNumber(theirs[at]) : 0;
+        if (left != right)
+            return right > left ? VersionOrder::OtherHigher : VersionOrder::ReceiverHigher;
+    }
+    return VersionOrder::Equal;
+}
+
+std::optional<QString> jn_stringNamed(const QString& name)
+{
+    for (const QString& fileName : {name, name + ".txt"}) {
+        QFile file(resourcePath(fileName));
+        if (file.open(QIODevice::ReadOnly))
+            return QString::fromUtf8(file.readAll());
+    }
+    return std::nullopt;
+}
+
+QString jn_deviceTypeForDisplayWithDeviceType(const QString& code)
+{
+    if (code.contains(QChar::Null))
+        return {};
+    const bool isM = code.startsWith('M');
+    if (code.endsWith('_'))
+        return code.chopped(1);
+    if (code.endsWith('R'))
+        return code.chopped(1) + (isM ? "0 Pro" : " Pro");
+    if (code.endsWith('P'))
+        return code.chopped(1) + (isM ? "0 Plus" : " Plus");
+    // A lone "M" has no second-to-last character to repeat.
+    if (isM && code.size() >= 2)
+        return code.chopped(1) + '0' + code[code.size() - 2];
+    return code;
 }
 
 QString jn_convertDataSize(quint64 bytes)
@@ -120,27 +215,6 @@ QString jn_UUID()
 QString jn_timeStamp()
 {
     return QString::number(QDateTime::currentMSecsSinceEpoch());
-}
-
-QString jn_stringWithFormat(const QDateTime& date, const QString& pattern)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::SimpleDateFormat format(toIcu(pattern), status);
-    if (U_FAILURE(status) || !date.isValid())
-        return {};
-    icu::UnicodeString text;
-    return fromIcu(format.format(UDate(date.toMSecsSinceEpoch()), text));
-}
-
-QString jn_pinyinWithoutBlank(const QString& text)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    thread_local const std::unique_ptr<icu::Transliterator> toLatin(
-        icu::Transliterator::createInstance("Han-Latin; NFD; [:Mark:] Remove; NFC", UTRANS_FORWARD, status));
-    icu::UnicodeString latin = toIcu(text);
-    if (toLatin)
-        toLatin->transliterate(latin);
-    return fromIcu(latin).remove(QRegularExpression(R"(\h)"));
 }
 
 QString jn_jsonString(const QJsonValue& value)

@@ -25,9 +25,31 @@ bool jn_isNumeric(const QString& text);
 /// Reads "yes", "true", "no", "false", "0x1F", or a decimal number of the user's locale.
 std::optional<double> jn_numberWithString(const QString& text);
 
-/// That number, cut toward zero; 0 when the text is none.
+/// That number, cut toward zero and then taken as the type as a C cast would; 0 when the text is none.
+qint8 jn_charValue(const QString& text);
+quint8 jn_unsignedCharValue(const QString& text);
+qint16 jn_shortValue(const QString& text);
+quint16 jn_unsignedShortValue(const QString& text);
 quint32 jn_unsignedIntValue(const QString& text);
+qint64 jn_longValue(const QString& text);
+quint64 jn_unsignedLongValue(const QString& text);
+quint64 jn_unsignedLongLongValue(const QString& text);
 quint64 jn_unsignedIntegerValue(const QString& text);
+
+/// The text less the suffix, as often as it repeats at the end: "abcbc" less "bc" is "a".
+QString removeLastSubString(const QString& text, const QString& suffix);
+
+/// The numbering that callers use.
+enum class VersionOrder : quint32 { ReceiverHigher = 0, OtherHigher = 1, Equal = 2, Empty = 3 };
+
+/// Dotted versions compared part by part as whole numbers, a missing part as 0, so that 1.2 and 1.2.0 are equal.
+VersionOrder jn_compareVesion(const QString& text, const QString& other);
+
+/// The UTF-8 text of a resource file, named with its extension or else with ".txt" added; nothing when neither reads.
+std::optional<QString> jn_stringNamed(const QString& name);
+
+/// A device-type code as the user reads it: "M3R" is "M30 Pro", "S2P" "S2 Plus", "M12" "M101".
+QString jn_deviceTypeForDisplayWithDeviceType(const QString& code);
 
 /// "1023 byte", "1.00 KB", …
 QString jn_convertDataSize(quint64 bytes);
@@ -40,12 +62,6 @@ QString jn_UUID();
 
 /// Milliseconds since 1970.
 QString jn_timeStamp();
-
-/// By a Unicode date pattern ("yyyy-MM-dd HH:mm:ss SSS"), in the user's locale and time zone.
-QString jn_stringWithFormat(const QDateTime& date, const QString& pattern);
-
-/// Chinese in Latin letters without tones or blanks, to sort by.
-QString jn_pinyinWithoutBlank(const QString& text);
 
 /// An object or an array as JSON; empty for any other value.
 QString jn_jsonString(const QJsonValue& value);

@@ -90,10 +90,14 @@ QImage decodeJpeg(const QByteArray& jpeg, QSize fitting)
     return status == 0 || isHarmlessWarning(codec) ? inOurFormat(std::move(image), wanted) : QImage();
 }
 
+QImage decodeImage(const QByteArray& bytes, QSize fitting)
+{
+    return bytes.startsWith("\xFF\xD8") ? decodeJpeg(bytes, fitting) : decodeWithQt(bytes, fitting);
+}
+
 QImage loadImage(const QString& path, QSize fitting)
 {
-    const QByteArray bytes = readFile(path).value_or(QByteArray());
-    return bytes.startsWith("\xFF\xD8") ? decodeJpeg(bytes, fitting) : decodeWithQt(bytes, fitting);
+    return decodeImage(readFile(path).value_or(QByteArray()), fitting);
 }
 
 QByteArray encodeJpeg(const QImage& image, double quality, const JpegMetadata& metadata)

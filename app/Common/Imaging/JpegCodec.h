@@ -17,7 +17,8 @@ int libjpegQuality(double quality);
 /// reduced to fit into that size, which is much quicker than decoding it whole.
 QImage decodeJpeg(const QByteArray& jpeg, QSize fitting = {});
 
-/// The same from a file, which may also be of any other kind that Qt reads.
+/// The same from data that may also be of any other kind that Qt reads, or from such a file.
+QImage decodeImage(const QByteArray& bytes, QSize fitting = {});
 QImage loadImage(const QString& path, QSize fitting = {});
 
 /// Grey for a `Format_Grayscale8` image, else colour. Empty on failure.

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/ServiceProcess.h"
+#include "protocol/RastraProtocol.h"
 
 namespace skrim {
 
@@ -20,7 +21,7 @@ std::shared_ptr<Channel> ClientManager::service()
         dead = std::move(process_);
     }
     if (!process_) {
-        process_ = std::make_shared<ServiceProcess>(program_);
+        process_ = std::make_shared<ServiceProcess>(program_, QStringList(), rastra::serviceEnvironment());
         process_->channel().start();
         setUp_(process_->channel());
     }

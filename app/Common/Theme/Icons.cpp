@@ -1,5 +1,6 @@
 #include "app/Common/Theme/Icons.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
@@ -28,6 +29,23 @@ const QPainterPath& outlineOf(Icon icon)
     return entry->second;
 }
 
+/// Arrows that point along the line of reading turn with it; turns, media controls and compass points keep their way.
+bool turnsWithReading(Icon icon)
+{
+    switch (icon) {
+    case Icon::Back:
+    case Icon::Previous:
+    case Icon::Next:
+    case Icon::First:
+    case Icon::Last:
+    case Icon::Undo:
+    case Icon::Redo:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void paintIcon(QPainter& painter, Icon icon, const QRectF& box, const QColor& color)
@@ -38,7 +56,8 @@ void paintIcon(QPainter& painter, Icon icon, const QRectF& box, const QColor& co
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(box.center());
-    painter.scale(scale, scale);
+    const bool mirrored = turnsWithReading(icon) && QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    painter.scale(mirrored ? -scale : scale, scale);
     painter.fillPath(outlineOf(icon), color);
     painter.restore();
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QLocale>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
@@ -133,7 +134,7 @@ QFont applicationFont(const QString& language)
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     // Qt answers this alias when the desktop names no font.
     const QString family = font.family() == "Sans Serif" && QFontDatabase::hasFamily("Inter") ? "Inter" : font.family();
-    font.setFamilies({family, "Noto Sans CJK " + regions.value(language, "SC")});
+    font.setFamilies({family, "Noto Sans CJK " + regions.value(language, "SC"), "Noto Sans Arabic"});
     font.setPointSizeF(std::max(font.pointSizeF(), kSmallestBodyPt));
     font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
@@ -146,6 +147,8 @@ void apply(const QString& language)
     QApplication::setStyle(new Style);
     QApplication::setPalette(fullPalette());
     QApplication::setFont(applicationFont(language));
+    // Arabic mirrors the whole window; paths and numbers inside a text keep their own direction.
+    QApplication::setLayoutDirection(QLocale(language).textDirection());
     QToolTip::setPalette(fullPalette());
     QToolTip::setFont(font(TextStyle::Caption));
 }

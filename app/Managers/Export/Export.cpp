@@ -30,6 +30,11 @@ SourcePage SourcePage::read(const QString& path)
     return {loadImage(path), readJpegHeader(path).value_or(JpegHeader()).metadata};
 }
 
+SourcePage SourcePage::fromData(const QByteArray& bytes)
+{
+    return {decodeImage(bytes), parseJpegHeader(bytes).value_or(JpegHeader()).metadata};
+}
+
 QByteArray SourcePage::iccProfile(bool forGrey) const
 {
     const QByteArray profile = iccProfileOf(metadata);

@@ -34,6 +34,7 @@ struct SourcePage {
     JpegMetadata metadata;
 
     static SourcePage read(const QString& path);
+    static SourcePage fromData(const QByteArray& bytes);
     /// The file's ICC profile, if it is one for pixels of this kind.
     QByteArray iccProfile(bool forGrey) const;
 };

@@ -1,6 +1,7 @@
 #include "app/Managers/Export/SKPDFManager.h"
 
 #include "app/Common/Imaging/JpegCodec.h"
+#include "app/Common/Imaging/JpegQuality.h"
 #include "app/Managers/FileManager/PageIdentity.h"
 #include "platform/OrderedPool.h"
 #include "platform/SafeFile.h"
@@ -14,6 +15,11 @@ namespace skrim {
 namespace {
 
 constexpr float kQualityAtLevel100 = 0.75f;
+
+double qualityAtLevel(int level)
+{
+    return float(level) * kQualityAtLevel100 / 100;
+}
 
 struct PageLayout {
     QSizeF sizePt;
@@ -43,18 +49,34 @@ PageLayout layOut(QSize sizePx, QSizeF dpi, QSizeF paperPt)
     return {paperPt, QRectF(QPointF(margin.width(), margin.height()), fitted)};
 }
 
+/// The page's own JPEG data where the level asks for no finer quantization than the file has: encoding it anew
+/// would cost a decode and an encode, and lose detail, for a file that is no smaller. Otherwise the page encoded anew.
+PdfPicture pictureOf(const QString& path, int level, JpegMetadata& metadata)
+{
+    QByteArray bytes = readFile(path).value_or(QByteArray());
+    if (const std::optional<JpegHeader> header = parseJpegHeader(bytes);
+        header && isAtMostJpegQuality(bytes, libjpegQuality(qualityAtLevel(level)))) {
+        metadata = header->metadata;
+        const bool isGrey = header->componentCount == 1;
+        const SourcePage ownData{.image = {}, .metadata = header->metadata};
+        return {std::move(bytes), header->size, isGrey, ownData.iccProfile(isGrey)};
+    }
+    const SourcePage source = SourcePage::fromData(bytes);
+    metadata = source.metadata;
+    const bool isGrey = source.image.format() == QImage::Format_Grayscale8;
+    return {SKPDFManager::adjustCompressionLevel(level, source), source.image.size(), isGrey,
+            source.iccProfile(isGrey)};
+}
+
 std::optional<PdfPage> makePage(const QString& path, const PdfExportOptions& options)
 {
-    const SourcePage source = SourcePage::read(path);
-    const QByteArray jpeg = SKPDFManager::adjustCompressionLevel(options.compressionLevel, source);
-    if (jpeg.isEmpty())
+    JpegMetadata metadata;
+    PdfPicture picture = pictureOf(path, options.compressionLevel, metadata);
+    if (picture.jpeg.isEmpty())
         return std::nullopt;
-    const bool isGrey = source.image.format() == QImage::Format_Grayscale8;
-    const PageLayout layout = layOut(source.image.size(), pageResolution(source.metadata, options.isA3Device),
+    const PageLayout layout = layOut(picture.sizePx, pageResolution(metadata, options.isA3Device),
                                      PDFPaperPixels(options.paperSize, options.orientation));
-    return PdfPage{.sizePt = layout.sizePt,
-                   .picture = {jpeg, source.image.size(), isGrey, source.iccProfile(isGrey)},
-                   .pictureRectPt = layout.pictureRectPt};
+    return PdfPage{.sizePt = layout.sizePt, .picture = std::move(picture), .pictureRectPt = layout.pictureRectPt};
 }
 
 } // namespace
@@ -98,7 +120,7 @@ ExportResult SKPDFManager::PDFWithImages(const QStringList& images, const QStrin
 
 QByteArray SKPDFManager::adjustCompressionLevel(int level, const SourcePage& page)
 {
-    return encodeJpeg(page.image, float(level) * kQualityAtLevel100 / 100, page.metadata);
+    return encodeJpeg(page.image, qualityAtLevel(level), page.metadata);
 }
 
 QImage SKPDFManager::getPreviewWithImageData(const QByteArray& imageData, PaperOrientation orientation,

@@ -129,6 +129,10 @@ void fillPageRequest(const SKImageModel& entry, PageParamModel& request)
 
     const AppType appType = SKApplication::appType();
     request.appType = int(appType == AppType::Pexa || appType == AppType::Mirel ? AppType::Tesh : appType);
+    // A member that flattens spreads by their edges asks the service's road for scanners without lasers.
+    const bool withoutLasers = request.appType == int(AppType::Tesh) || request.appType == int(AppType::Corvel);
+    if (SKAppTypeFeatures::getAppFeature(AppFeature::EdgeFlattening) && !withoutLasers)
+        request.appType = int(AppType::Corvel);
 
     const SKApplication& settings = SKApplication::sharedApplication();
     if (request.processMode == SKImageProcessingMethod::FacingPages)

@@ -365,9 +365,9 @@ void SKFileManager::tellWhatWasLeftOut(const FolderContents& contents)
     QStringList lines{
         localized("已导入 %d 个文件，%d 个文件未导入。", contents.entries.size(), contents.leftOutCount())};
     if (contents.notJpegCount > 0)
-        lines << localized("不是 JPEG 图片：%d 个。只能导入 JPEG 文件。", contents.notJpegCount);
+        lines << localizedCount("不是 JPEG 图片：%n 个。只能导入 JPEG 文件。", contents.notJpegCount);
     if (contents.unreadableCount > 0)
-        lines << localized("无法读取的 JPEG 文件：%d 个，文件可能已损坏或不完整。", contents.unreadableCount);
+        lines << localizedCount("无法读取的 JPEG 文件：%n 个，文件可能已损坏或不完整。", contents.unreadableCount);
     emit failed(lines.join(u'\n'));
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 QString warningAbout(const ImageModels& failed)
 {
-    return localized("以下页面（共 %ld 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：", failed.size()) +
+    return localizedCount("以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：", failed.size()) +
            u'\n' + listedForWarning(fileNamesOf(failed));
 }
 

@@ -77,7 +77,7 @@ void SKBlankPageDetectionViewController::warnOfUntested(const ImageModels& untes
 {
     if (untested.isEmpty() || !isVisible())
         return;
-    const QString message = localized("以下页面（共 %ld 页）未能检查。请检查文件是否可读：", untested.size());
+    const QString message = localizedCount("以下页面（共 %n 页）未能检查。请检查文件是否可读：", untested.size());
     SKBatchProcessWarningViewController::present(
         this, {.message = message + u'\n' + listedForWarning(fileNamesOf(untested))});
 }

@@ -9,7 +9,11 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QStyle>
+
 #include <QScrollArea>
+#include <array>
+#include <numeric>
 
 namespace skrim {
 namespace {
@@ -154,6 +158,17 @@ void ActionColumn::arrangeButtons()
     }
     for (const Section& section : std::as_const(sections_))
         section.heading->setVisible(section.grid->count() > 0);
+    // A language with long words keeps every tool's caption whole: the column grows for them, never below its width.
+    std::array<int, kColumnCount> columnWidths{};
+    for (const Section& section : std::as_const(sections_)) {
+        for (int index = 0; index < section.grid->count(); ++index) {
+            int& widest = columnWidths[index % kColumnCount];
+            widest = std::max(widest, section.grid->itemAt(index)->widget()->sizeHint().width());
+        }
+    }
+    const int needed = std::accumulate(columnWidths.begin(), columnWidths.end(), 2 * kSpacing) +
+                       style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    setFixedWidth(std::max(kWidthPx, needed));
 }
 
 void ActionColumn::showEditorPanel(QWidget* panel)

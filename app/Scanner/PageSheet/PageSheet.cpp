@@ -188,7 +188,7 @@ QString listedForWarning(const QStringList& lines)
 {
     QStringList shown = lines.mid(0, kMostLinesListed);
     if (lines.size() > shown.size())
-        shown << localized("以及另外 %ld 个", lines.size() - shown.size());
+        shown << localizedCount("以及另外 %n 个", lines.size() - shown.size());
     return shown.join(u'\n');
 }
 

@@ -51,7 +51,7 @@ void HelpLinks::showTutorialCount(int count)
     const SKApplication& app = SKApplication::sharedApplication();
     const bool scansBooks = SKApplication::appType() == AppType::Tesh || app.hasFeature(DeviceFeature::FacingPages);
     const QString title = scansBooks ? localized("如何扫描书籍+其他教程") : localized("官方教程");
-    tutorialButton_->setTitle(localized("%@ (点击 %ld 次消失)", title, count));
+    tutorialButton_->setTitle(localizedCount("%@ (点击 %n 次消失)", count, title));
     tutorialButton_->setVisible(count > 0 && app.hasFeature(DeviceFeature::Tutorial) && SKNetwork::hasHelp());
 }
 

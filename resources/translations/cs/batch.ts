@@ -4,8 +4,8 @@
 <context>
 <name>Skrim</name>
 <message><source>应用</source><translation>Použít</translation></message>
-<message><source>以下页面（共 %ld 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation>Některé stránky (%ld) se nepodařilo upravit a zůstaly beze změny. Zkontrolujte, zda lze soubory číst a zda není disk plný:</translation></message>
-<message><source>以下页面（共 %ld 页）未能检查。请检查文件是否可读：</source><translation>Některé stránky (%ld) se nepodařilo zkontrolovat. Zkontrolujte, zda lze soubory číst:</translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>%n stránku nebylo možné upravit a zůstala beze změny. Zkontrolujte, zda lze soubor číst a zda není disk plný:</numerusform><numerusform>%n stránky nebylo možné upravit a zůstaly beze změny. Zkontrolujte, zda lze soubory číst a zda není disk plný:</numerusform><numerusform>%n stránek nebylo možné upravit a zůstalo beze změny. Zkontrolujte, zda lze soubory číst a zda není disk plný:</numerusform></translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能检查。请检查文件是否可读：</source><translation><numerusform>%n stránku nebylo možné zkontrolovat. Zkontrolujte, zda lze soubor číst:</numerusform><numerusform>%n stránky nebylo možné zkontrolovat. Zkontrolujte, zda lze soubory číst:</numerusform><numerusform>%n stránek nebylo možné zkontrolovat. Zkontrolujte, zda lze soubory číst:</numerusform></translation></message>
 <message><source>无法预览此页</source><translation>Náhled nelze vytvořit</translation></message>
 <message><source>向左转 90°</source><translation>O 90° doleva</translation></message>
 <message><source>向右转 90°</source><translation>O 90° doprava</translation></message>
@@ -89,9 +89,11 @@
 <message><source>切除</source><translation>Odříznout</translation></message>
 <message><source>已单独调整</source><translation>Upraveno ručně</translation></message>
 <message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>Tyto okraje platí pro všechny stránky kromě ručně upravených.</translation></message>
-<message><source>张图片小于切割尺寸，图片将被清空，
-是否执行这个操作？</source><translation>– tolik stránek by při těchto okrajích zůstalo prázdných.
-Přesto oříznout?</translation></message>
+<message numerus="yes"><source>%n 张图片小于切割尺寸，图片将被清空，
+是否执行这个操作？</source><translation><numerusform>%n stránka by při těchto okrajích zůstala prázdná.
+Přesto oříznout?</numerusform><numerusform>%n stránky by při těchto okrajích zůstaly prázdné.
+Přesto oříznout?</numerusform><numerusform>%n stránek by při těchto okrajích zůstalo prázdných.
+Přesto oříznout?</numerusform></translation></message>
 <message><source>上边</source><translation>Nahoře</translation></message>
 <message><source>下边</source><translation>Dole</translation></message>
 <message><source>左边</source><translation>Vlevo</translation></message>

@@ -9,7 +9,7 @@
 <message><source>下一页</source><translation>Další stránka</translation></message>
 <message><source>最后一页</source><translation>Poslední stránka</translation></message>
 <message><source>页码</source><translation>Číslo stránky</translation></message>
-<message><source>以及另外 %ld 个</source><translation>a další (%ld)</translation></message>
+<message numerus="yes"><source>以及另外 %n 个</source><translation><numerusform>a %n další</numerusform><numerusform>a %n další</numerusform><numerusform>a %n dalších</numerusform></translation></message>
 <message><source>正在处理此页</source><translation>Stránka se zpracovává</translation></message>
 <message><source>处理完成后会自动显示。</source><translation>Zobrazí se tu, jakmile bude hotová.</translation></message>
 <message><source>此页未能保存</source><translation>Stránku se nepodařilo uložit</translation></message>

@@ -86,21 +86,21 @@
 <message><source>视频展台的录像和截图的保存位置。</source><translation>Kam vizualizér ukládá záznamy a snímky obrazovky.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>Obnovování nezpracovaných stránek</translation></message>
 <message><source>放弃剩余页面</source><translation>Zahodit zbytek</translation></message>
+<message><source>恢复这些拍摄？</source><translation>Obnovit tyto snímky?</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>Program se minule neukončil správně. Obnovit seznam stránek a pokračovat v nedokončené práci?</translation></message>
-<message><source>尚未处理的页面：%d。若不恢复，这些页面将被放弃。</source><translation>Dosud nezpracované stránky: %d. Pokud je neobnovíte, budou ztraceny.</translation></message>
+<message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n stránka ještě nebyla zpracována. Pokud ji neobnovíte, bude ztracena.</numerusform><numerusform>%n stránky ještě nebyly zpracovány. Pokud je neobnovíte, budou ztraceny.</numerusform><numerusform>%n stránek ještě nebylo zpracováno. Pokud je neobnovíte, budou ztraceny.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>Zahodit je</translation></message>
 <message><source>恢复</source><translation>Obnovit</translation></message>
 <message><source>请先在右侧列表中选取目标文件，再重试！</source><translation>Nejdřív v seznamu vpravo označte soubory, se kterými chcete pracovat.</translation></message>
 <message><source>请先在右侧列表中选取JPG文件，再重试！</source><translation>Nejdřív v seznamu vpravo označte alespoň jednu hotovou stránku JPG.</translation></message>
 <message><source>当前存在未完成的后台任务，是否放弃并强制退出？</source><translation>Některé úlohy na pozadí nejsou dokončeny. Přerušit je a ukončit program?</translation></message>
-<message><source>OCR：</source><translation>Rozpoznávání textu: </translation></message>
-<message><source>个任务</source><translation> ve frontě</translation></message>
+<message numerus="yes"><source>OCR：%n 个任务</source><translation><numerusform>Rozpoznávání textu: %n úloha ve frontě</numerusform><numerusform>Rozpoznávání textu: %n úlohy ve frontě</numerusform><numerusform>Rozpoznávání textu: %n úloh ve frontě</numerusform></translation></message>
 <message><source>缓存数据将被清空，确定退出？</source><translation>Ukončit nyní? Seznam stránek a pracovní kopie budou vymazány. Uložené stránky zůstanou ve své složce.</translation></message>
-<message><source>尚未处理的页面：%d。现在退出将放弃这些页面。</source><translation>Dosud nezpracované stránky: %d. Pokud program nyní ukončíte, budou ztraceny.</translation></message>
+<message numerus="yes"><source>尚未处理的页面：%n。现在退出将放弃这些页面。</source><translation><numerusform>%n stránka ještě nebyla zpracována. Pokud program nyní ukončíte, bude ztracena.</numerusform><numerusform>%n stránky ještě nebyly zpracovány. Pokud program nyní ukončíte, budou ztraceny.</numerusform><numerusform>%n stránek ještě nebylo zpracováno. Pokud program nyní ukončíte, budou ztraceny.</numerusform></translation></message>
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Probíhá aktualizace firmwaru, proto program zatím nelze ukončit. Skener prosím neodpojujte.</translation></message>
 <message><source>退出</source><translation>Ukončit</translation></message>
 <message><source>正在卸载引擎...</source><translation>Zastavování rozpoznávání textu…</translation></message>
-<message><source>其他错误：%d。未能保存的页面已在列表中标出。</source><translation>Další chyby: %d. Stránky, které se nepodařilo uložit, jsou v seznamu označeny.</translation></message>
+<message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Ještě %n chyba. Stránky, které se nepodařilo uložit, jsou v seznamu označeny.</numerusform><numerusform>Ještě %n chyby. Stránky, které se nepodařilo uložit, jsou v seznamu označeny.</numerusform><numerusform>Ještě %n chyb. Stránky, které se nepodařilo uložit, jsou v seznamu označeny.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner už běží.</translation></message>
 </context>
 </TS>

@@ -94,7 +94,7 @@
 <message><source>未登录</source><translation>Nepřihlášeno</translation></message>
 <message><source>如何扫描书籍+其他教程</source><translation>Skenování knih a další návody</translation></message>
 <message><source>官方教程</source><translation>Návody</translation></message>
-<message><source>%@ (点击 %ld 次消失)</source><translation>%@ (zbývá kliknutí: %ld)</translation></message>
+<message numerus="yes"><source>%@ (点击 %n 次消失)</source><translation><numerusform>%@ (zbývá %n kliknutí)</numerusform><numerusform>%@ (zbývají %n kliknutí)</numerusform><numerusform>%@ (zbývá %n kliknutí)</numerusform></translation></message>
 <message><source>公式识别</source><translation>Vzorce</translation></message>
 <message><source>公式云识别</source><translation>Rozpoznávání vzorců</translation></message>
 <message><source>设备异常

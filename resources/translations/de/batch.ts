@@ -4,8 +4,8 @@
 <context>
 <name>Skrim</name>
 <message><source>应用</source><translation>Anwenden</translation></message>
-<message><source>以下页面（共 %ld 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation>Einige Seiten (%ld) konnten nicht geändert werden und bleiben unverändert. Prüfen Sie, ob die Dateien lesbar sind und die Festplatte nicht voll ist:</translation></message>
-<message><source>以下页面（共 %ld 页）未能检查。请检查文件是否可读：</source><translation>Einige Seiten (%ld) konnten nicht geprüft werden. Prüfen Sie, ob die Dateien lesbar sind:</translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>%n Seite konnte nicht geändert werden und bleibt unverändert. Prüfen Sie, ob die Datei lesbar ist und die Festplatte nicht voll ist:</numerusform><numerusform>%n Seiten konnten nicht geändert werden und bleiben unverändert. Prüfen Sie, ob die Dateien lesbar sind und die Festplatte nicht voll ist:</numerusform></translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能检查。请检查文件是否可读：</source><translation><numerusform>%n Seite konnte nicht geprüft werden. Prüfen Sie, ob die Datei lesbar ist:</numerusform><numerusform>%n Seiten konnten nicht geprüft werden. Prüfen Sie, ob die Dateien lesbar sind:</numerusform></translation></message>
 <message><source>无法预览此页</source><translation>Keine Vorschau möglich</translation></message>
 <message><source>向左转 90°</source><translation>90° nach links</translation></message>
 <message><source>向右转 90°</source><translation>90° nach rechts</translation></message>
@@ -89,9 +89,10 @@
 <message><source>切除</source><translation>Abschneiden</translation></message>
 <message><source>已单独调整</source><translation>Einzeln angepasst</translation></message>
 <message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>Diese Ränder gelten für alle Seiten außer denen, die Sie einzeln angepasst haben.</translation></message>
-<message><source>张图片小于切割尺寸，图片将被清空，
-是否执行这个操作？</source><translation>Seite(n) wären mit diesen Rändern leer.
-Trotzdem zuschneiden?</translation></message>
+<message numerus="yes"><source>%n 张图片小于切割尺寸，图片将被清空，
+是否执行这个操作？</source><translation><numerusform>%n Seite wäre mit diesen Rändern leer.
+Trotzdem zuschneiden?</numerusform><numerusform>%n Seiten wären mit diesen Rändern leer.
+Trotzdem zuschneiden?</numerusform></translation></message>
 <message><source>上边</source><translation>Oben</translation></message>
 <message><source>下边</source><translation>Unten</translation></message>
 <message><source>左边</source><translation>Links</translation></message>

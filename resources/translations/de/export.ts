@@ -41,5 +41,13 @@
 <message><source>上移</source><translation>Nach oben</translation></message>
 <message><source>下移</source><translation>Nach unten</translation></message>
 <message><source>下移至底部</source><translation>Ganz nach unten</translation></message>
+<message numerus="yes"><source>已导出 %n 页，保存为：
+%@</source><translation><numerusform>%n Seite exportiert nach:
+%@</numerusform><numerusform>%n Seiten exportiert nach:
+%@</numerusform></translation></message>
+<message numerus="yes"><source>已导出 %n 页，每页一个文件，保存在文件夹：
+%@</source><translation><numerusform>%n Seite exportiert in den Ordner:
+%@</numerusform><numerusform>%n Seiten exportiert, je eine Datei, in den Ordner:
+%@</numerusform></translation></message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
 <message><source>下一页</source><translation>Nächste Seite</translation></message>
 <message><source>最后一页</source><translation>Letzte Seite</translation></message>
 <message><source>页码</source><translation>Seitenzahl</translation></message>
-<message><source>以及另外 %ld 个</source><translation>und %ld weitere</translation></message>
+<message numerus="yes"><source>以及另外 %n 个</source><translation><numerusform>und %n weitere</numerusform><numerusform>und %n weitere</numerusform></translation></message>
 <message><source>正在处理此页</source><translation>Diese Seite wird verarbeitet</translation></message>
 <message><source>处理完成后会自动显示。</source><translation>Sie erscheint hier, sobald sie fertig ist.</translation></message>
 <message><source>此页未能保存</source><translation>Diese Seite konnte nicht gespeichert werden</translation></message>

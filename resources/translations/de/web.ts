@@ -94,7 +94,7 @@
 <message><source>未登录</source><translation>Nicht angemeldet</translation></message>
 <message><source>如何扫描书籍+其他教程</source><translation>Bücher scannen und weitere Anleitungen</translation></message>
 <message><source>官方教程</source><translation>Anleitungen</translation></message>
-<message><source>%@ (点击 %ld 次消失)</source><translation>%@ (verbleibende Klicks: %ld)</translation></message>
+<message numerus="yes"><source>%@ (点击 %n 次消失)</source><translation><numerusform>%@ (noch %n Klick)</numerusform><numerusform>%@ (noch %n Klicks)</numerusform></translation></message>
 <message><source>公式识别</source><translation>Formeln</translation></message>
 <message><source>公式云识别</source><translation>Formelerkennung</translation></message>
 <message><source>设备异常

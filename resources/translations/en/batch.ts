@@ -4,8 +4,8 @@
 <context>
 <name>Skrim</name>
 <message><source>应用</source><translation>Apply</translation></message>
-<message><source>以下页面（共 %ld 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation>%ld of the pages could not be changed and stayed as before. Check that the files can be read and that the disk is not full:</translation></message>
-<message><source>以下页面（共 %ld 页）未能检查。请检查文件是否可读：</source><translation>%ld of the pages could not be tested. Check that the files can be read:</translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>%n page could not be changed and stayed as before. Check that its file can be read and that the disk is not full:</numerusform><numerusform>%n of the pages could not be changed and stayed as before. Check that the files can be read and that the disk is not full:</numerusform></translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能检查。请检查文件是否可读：</source><translation><numerusform>%n page could not be tested. Check that its file can be read:</numerusform><numerusform>%n of the pages could not be tested. Check that the files can be read:</numerusform></translation></message>
 <message><source>无法预览此页</source><translation>No preview could be made</translation></message>
 <message><source>向左转 90°</source><translation>90° left</translation></message>
 <message><source>向右转 90°</source><translation>90° right</translation></message>
@@ -89,9 +89,10 @@
 <message><source>切除</source><translation>Cut away</translation></message>
 <message><source>已单独调整</source><translation>Adjusted by hand</translation></message>
 <message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>These margins apply to all pages, except those that you adjusted by hand.</translation></message>
-<message><source>张图片小于切割尺寸，图片将被清空，
-是否执行这个操作？</source><translation>of the pages would be left empty by these margins.
-Cut them all the same?</translation></message>
+<message numerus="yes"><source>%n 张图片小于切割尺寸，图片将被清空，
+是否执行这个操作？</source><translation><numerusform>%n page would be left empty by these margins.
+Cut it all the same?</numerusform><numerusform>%n of the pages would be left empty by these margins.
+Cut them all the same?</numerusform></translation></message>
 <message><source>上边</source><translation>Top</translation></message>
 <message><source>下边</source><translation>Bottom</translation></message>
 <message><source>左边</source><translation>Left</translation></message>

@@ -65,5 +65,15 @@
 <message><source>拖动识别框上的点，使之与纸张对应</source><translation>Drag the points of the outline onto the corners and edges of the paper.</translation></message>
 <message><source>此页上没有找到条码。请确认条码完整、清晰。</source><translation>No barcode was found on this page. Check that it is whole and sharp.</translation></message>
 <message><source>每项可在 -5 至 5 之间调整，0 为保持不变。</source><translation>Each goes from -5 to 5. At 0 it leaves the page as it is.</translation></message>
+<message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>Drag the points until the orange line follows the real edge of the page.</translation></message>
+<message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Click along the real edge of the page to draw the line, at up to 15 points.</translation></message>
+<message><source>缺少控制点，不能完成操作。</source><translation>Points of the page edges are missing, so this cannot be done.</translation></message>
+<message><source>左页上边缘</source><translation>Top edge of the left page</translation></message>
+<message><source>右页上边缘</source><translation>Top edge of the right page</translation></message>
+<message><source>左页外边缘</source><translation>Outer edge of the left page</translation></message>
+<message><source>右页外边缘</source><translation>Outer edge of the right page</translation></message>
+<message><source>左页下边缘</source><translation>Bottom edge of the left page</translation></message>
+<message><source>右页下边缘</source><translation>Bottom edge of the right page</translation></message>
+<message><source>中缝线</source><translation>Centre line between the pages</translation></message>
 </context>
 </TS>

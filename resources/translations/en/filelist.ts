@@ -9,7 +9,7 @@
 <message><source>下一页</source><translation>Next page</translation></message>
 <message><source>最后一页</source><translation>Last page</translation></message>
 <message><source>页码</source><translation>Page number</translation></message>
-<message><source>以及另外 %ld 个</source><translation>and %ld more</translation></message>
+<message numerus="yes"><source>以及另外 %n 个</source><translation><numerusform>and %n more</numerusform><numerusform>and %n more</numerusform></translation></message>
 <message><source>正在处理此页</source><translation>This page is being processed</translation></message>
 <message><source>处理完成后会自动显示。</source><translation>It will appear here as soon as it is ready.</translation></message>
 <message><source>此页未能保存</source><translation>This page could not be saved</translation></message>

@@ -88,20 +88,19 @@
 <message><source>放弃剩余页面</source><translation>Discard the rest</translation></message>
 <message><source>恢复这些拍摄？</source><translation>Restore these captures?</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>The application did not finish last time. Restore the page list and continue any unfinished work?</translation></message>
-<message><source>尚未处理的页面：%d。若不恢复，这些页面将被放弃。</source><translation>Pages not yet processed: %d. They will be lost unless you restore.</translation></message>
+<message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n page has not been processed yet. It will be lost unless you restore.</numerusform><numerusform>%n pages have not been processed yet. They will be lost unless you restore.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>Discard them</translation></message>
 <message><source>恢复</source><translation>Restore</translation></message>
 <message><source>请先在右侧列表中选取目标文件，再重试！</source><translation>First tick the files to work on in the list on the right.</translation></message>
 <message><source>请先在右侧列表中选取JPG文件，再重试！</source><translation>First tick at least one finished JPG page in the list on the right.</translation></message>
 <message><source>当前存在未完成的后台任务，是否放弃并强制退出？</source><translation>Some background tasks have not finished. Abandon them and quit?</translation></message>
-<message><source>OCR：</source><translation>Text recognition: </translation></message>
-<message><source>个任务</source><translation> unfinished</translation></message>
+<message numerus="yes"><source>OCR：%n 个任务</source><translation><numerusform>Text recognition: %n task unfinished</numerusform><numerusform>Text recognition: %n tasks unfinished</numerusform></translation></message>
 <message><source>缓存数据将被清空，确定退出？</source><translation>Quit now? The page list and its working copies will be cleared. Saved pages stay in their folder.</translation></message>
-<message><source>尚未处理的页面：%d。现在退出将放弃这些页面。</source><translation>Pages not yet processed: %d. They will be lost if you quit now.</translation></message>
+<message numerus="yes"><source>尚未处理的页面：%n。现在退出将放弃这些页面。</source><translation><numerusform>%n page has not been processed yet. It will be lost if you quit now.</numerusform><numerusform>%n pages have not been processed yet. They will be lost if you quit now.</numerusform></translation></message>
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>The firmware is being updated, so you cannot quit yet. Please keep the scanner connected.</translation></message>
 <message><source>退出</source><translation>Quit</translation></message>
 <message><source>正在卸载引擎...</source><translation>Stopping text recognition…</translation></message>
-<message><source>其他错误：%d。未能保存的页面已在列表中标出。</source><translation>Further failures: %d. Pages that could not be saved are marked in the list.</translation></message>
+<message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>%n further failure. Pages that could not be saved are marked in the list.</numerusform><numerusform>%n further failures. Pages that could not be saved are marked in the list.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner is already running.</translation></message>
 </context>
 </TS>

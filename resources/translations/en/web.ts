@@ -94,7 +94,7 @@
 <message><source>未登录</source><translation>Not signed in</translation></message>
 <message><source>如何扫描书籍+其他教程</source><translation>How to scan books, and other tutorials</translation></message>
 <message><source>官方教程</source><translation>Tutorials</translation></message>
-<message><source>%@ (点击 %ld 次消失)</source><translation>%@ (clicks left: %ld)</translation></message>
+<message numerus="yes"><source>%@ (点击 %n 次消失)</source><translation><numerusform>%@ (%n click left)</numerusform><numerusform>%@ (%n clicks left)</numerusform></translation></message>
 <message><source>公式识别</source><translation>Formulas</translation></message>
 <message><source>公式云识别</source><translation>Formula recognition</translation></message>
 <message><source>设备异常

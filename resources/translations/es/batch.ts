@@ -4,8 +4,8 @@
 <context>
 <name>Skrim</name>
 <message><source>应用</source><translation>Aplicar</translation></message>
-<message><source>以下页面（共 %ld 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation>Algunas páginas (%ld) no se pudieron modificar y quedan como estaban. Compruebe que los archivos se pueden leer y que el disco no está lleno:</translation></message>
-<message><source>以下页面（共 %ld 页）未能检查。请检查文件是否可读：</source><translation>Algunas páginas (%ld) no se pudieron analizar. Compruebe que los archivos se pueden leer:</translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>%n página no se pudo modificar y queda como estaba. Compruebe que su archivo se puede leer y que el disco no está lleno:</numerusform><numerusform>%n páginas no se pudieron modificar y quedan como estaban. Compruebe que los archivos se pueden leer y que el disco no está lleno:</numerusform></translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能检查。请检查文件是否可读：</source><translation><numerusform>%n página no se pudo analizar. Compruebe que su archivo se puede leer:</numerusform><numerusform>%n páginas no se pudieron analizar. Compruebe que los archivos se pueden leer:</numerusform></translation></message>
 <message><source>无法预览此页</source><translation>No se pudo generar la vista previa</translation></message>
 <message><source>向左转 90°</source><translation>90° a la izquierda</translation></message>
 <message><source>向右转 90°</source><translation>90° a la derecha</translation></message>
@@ -89,9 +89,10 @@
 <message><source>切除</source><translation>Cortar</translation></message>
 <message><source>已单独调整</source><translation>Ajustada manualmente</translation></message>
 <message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>Estos márgenes se aplican a todas las páginas, excepto a las que haya ajustado manualmente.</translation></message>
-<message><source>张图片小于切割尺寸，图片将被清空，
-是否执行这个操作？</source><translation>página(s) quedarían vacías con estos márgenes.
-¿Recortar de todos modos?</translation></message>
+<message numerus="yes"><source>%n 张图片小于切割尺寸，图片将被清空，
+是否执行这个操作？</source><translation><numerusform>%n página quedaría vacía con estos márgenes.
+¿Recortar de todos modos?</numerusform><numerusform>%n páginas quedarían vacías con estos márgenes.
+¿Recortar de todos modos?</numerusform></translation></message>
 <message><source>上边</source><translation>Arriba</translation></message>
 <message><source>下边</source><translation>Abajo</translation></message>
 <message><source>左边</source><translation>Izquierda</translation></message>

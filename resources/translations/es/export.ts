@@ -41,5 +41,13 @@
 <message><source>上移</source><translation>Subir</translation></message>
 <message><source>下移</source><translation>Bajar</translation></message>
 <message><source>下移至底部</source><translation>Mover al final</translation></message>
+<message numerus="yes"><source>已导出 %n 页，保存为：
+%@</source><translation><numerusform>%n página exportada a:
+%@</numerusform><numerusform>%n páginas exportadas a:
+%@</numerusform></translation></message>
+<message numerus="yes"><source>已导出 %n 页，每页一个文件，保存在文件夹：
+%@</source><translation><numerusform>%n página exportada a la carpeta:
+%@</numerusform><numerusform>%n páginas exportadas, un archivo cada una, a la carpeta:
+%@</numerusform></translation></message>
 </context>
 </TS>

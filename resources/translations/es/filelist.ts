@@ -9,7 +9,7 @@
 <message><source>下一页</source><translation>Página siguiente</translation></message>
 <message><source>最后一页</source><translation>Última página</translation></message>
 <message><source>页码</source><translation>Número de página</translation></message>
-<message><source>以及另外 %ld 个</source><translation>y %ld más</translation></message>
+<message numerus="yes"><source>以及另外 %n 个</source><translation><numerusform>y %n más</numerusform><numerusform>y %n más</numerusform></translation></message>
 <message><source>正在处理此页</source><translation>Se está procesando esta página</translation></message>
 <message><source>处理完成后会自动显示。</source><translation>Aparecerá aquí en cuanto esté lista.</translation></message>
 <message><source>此页未能保存</source><translation>No se pudo guardar esta página</translation></message>

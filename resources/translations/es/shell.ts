@@ -86,21 +86,21 @@
 <message><source>视频展台的录像和截图的保存位置。</source><translation>Dónde guarda la cámara de documentos sus grabaciones y capturas de pantalla.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>Restaurando las páginas sin procesar</translation></message>
 <message><source>放弃剩余页面</source><translation>Descartar el resto</translation></message>
+<message><source>恢复这些拍摄？</source><translation>¿Restaurar estas capturas?</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>La aplicación no se cerró correctamente la última vez. ¿Restaurar la lista de páginas y continuar el trabajo pendiente?</translation></message>
-<message><source>尚未处理的页面：%d。若不恢复，这些页面将被放弃。</source><translation>Páginas aún sin procesar: %d. Se perderán si no las restaura.</translation></message>
+<message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n página aún no se ha procesado. Se perderá si no la restaura.</numerusform><numerusform>%n páginas aún no se han procesado. Se perderán si no las restaura.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>Descartarlas</translation></message>
 <message><source>恢复</source><translation>Restaurar</translation></message>
 <message><source>请先在右侧列表中选取目标文件，再重试！</source><translation>Marque primero los archivos con los que trabajar en la lista de la derecha.</translation></message>
 <message><source>请先在右侧列表中选取JPG文件，再重试！</source><translation>Marque primero al menos una página JPG terminada en la lista de la derecha.</translation></message>
 <message><source>当前存在未完成的后台任务，是否放弃并强制退出？</source><translation>Algunas tareas en segundo plano no han terminado. ¿Abandonarlas y salir?</translation></message>
-<message><source>OCR：</source><translation>Reconocimiento de texto: </translation></message>
-<message><source>个任务</source><translation> en curso</translation></message>
+<message numerus="yes"><source>OCR：%n 个任务</source><translation><numerusform>Reconocimiento de texto: %n tarea en curso</numerusform><numerusform>Reconocimiento de texto: %n tareas en curso</numerusform></translation></message>
 <message><source>缓存数据将被清空，确定退出？</source><translation>¿Salir ahora? Se borrarán la lista de páginas y sus copias de trabajo. Las páginas guardadas se quedan en su carpeta.</translation></message>
-<message><source>尚未处理的页面：%d。现在退出将放弃这些页面。</source><translation>Páginas aún sin procesar: %d. Se perderán si sale ahora.</translation></message>
+<message numerus="yes"><source>尚未处理的页面：%n。现在退出将放弃这些页面。</source><translation><numerusform>%n página aún no se ha procesado. Se perderá si sale ahora.</numerusform><numerusform>%n páginas aún no se han procesado. Se perderán si sale ahora.</numerusform></translation></message>
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Se está actualizando el firmware, así que aún no puede salir. Mantenga el escáner conectado.</translation></message>
 <message><source>退出</source><translation>Salir</translation></message>
 <message><source>正在卸载引擎...</source><translation>Deteniendo el reconocimiento de texto…</translation></message>
-<message><source>其他错误：%d。未能保存的页面已在列表中标出。</source><translation>Otros errores: %d. Las páginas que no se pudieron guardar están marcadas en la lista.</translation></message>
+<message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>%n error más. Las páginas que no se pudieron guardar están marcadas en la lista.</numerusform><numerusform>%n errores más. Las páginas que no se pudieron guardar están marcadas en la lista.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner ya se está ejecutando.</translation></message>
 </context>
 </TS>

@@ -94,7 +94,7 @@
 <message><source>未登录</source><translation>Sin sesión iniciada</translation></message>
 <message><source>如何扫描书籍+其他教程</source><translation>Cómo escanear libros, y otros tutoriales</translation></message>
 <message><source>官方教程</source><translation>Tutoriales</translation></message>
-<message><source>%@ (点击 %ld 次消失)</source><translation>%@ (clics restantes: %ld)</translation></message>
+<message numerus="yes"><source>%@ (点击 %n 次消失)</source><translation><numerusform>%@ (queda %n clic)</numerusform><numerusform>%@ (quedan %n clics)</numerusform></translation></message>
 <message><source>公式识别</source><translation>Fórmulas</translation></message>
 <message><source>公式云识别</source><translation>Reconocimiento de fórmulas</translation></message>
 <message><source>设备异常

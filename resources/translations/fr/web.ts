@@ -94,7 +94,7 @@
 <message><source>未登录</source><translation>Non connecté</translation></message>
 <message><source>如何扫描书籍+其他教程</source><translation>Comment numériser des livres, et autres tutoriels</translation></message>
 <message><source>官方教程</source><translation>Tutoriels</translation></message>
-<message><source>%@ (点击 %ld 次消失)</source><translation>%@ (clics restants : %ld)</translation></message>
+<message numerus="yes"><source>%@ (点击 %n 次消失)</source><translation><numerusform>%@ (encore %n clic)</numerusform><numerusform>%@ (encore %n clics)</numerusform></translation></message>
 <message><source>公式识别</source><translation>Formules</translation></message>
 <message><source>公式云识别</source><translation>Reconnaissance des formules</translation></message>
 <message><source>设备异常

@@ -4,8 +4,8 @@
 <context>
 <name>Skrim</name>
 <message><source>应用</source><translation>Applica</translation></message>
-<message><source>以下页面（共 %ld 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation>Non è stato possibile modificare alcune pagine (%ld), che restano come prima. Controlli che i file siano leggibili e che il disco non sia pieno:</translation></message>
-<message><source>以下页面（共 %ld 页）未能检查。请检查文件是否可读：</source><translation>Non è stato possibile analizzare alcune pagine (%ld). Controlli che i file siano leggibili:</translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>Non è stato possibile modificare %n pagina, che resta come prima. Controlli che il file sia leggibile e che il disco non sia pieno:</numerusform><numerusform>Non è stato possibile modificare %n pagine, che restano come prima. Controlli che i file siano leggibili e che il disco non sia pieno:</numerusform></translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能检查。请检查文件是否可读：</source><translation><numerusform>Non è stato possibile analizzare %n pagina. Controlli che il file sia leggibile:</numerusform><numerusform>Non è stato possibile analizzare %n pagine. Controlli che i file siano leggibili:</numerusform></translation></message>
 <message><source>无法预览此页</source><translation>Anteprima non disponibile</translation></message>
 <message><source>向左转 90°</source><translation>90° a sinistra</translation></message>
 <message><source>向右转 90°</source><translation>90° a destra</translation></message>
@@ -89,9 +89,10 @@
 <message><source>切除</source><translation>Taglia</translation></message>
 <message><source>已单独调整</source><translation>Regolata manualmente</translation></message>
 <message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>Questi margini valgono per tutte le pagine, tranne quelle regolate manualmente.</translation></message>
-<message><source>张图片小于切割尺寸，图片将被清空，
-是否执行这个操作？</source><translation>pagina/e resterebbero vuote con questi margini.
-Ritagliare comunque?</translation></message>
+<message numerus="yes"><source>%n 张图片小于切割尺寸，图片将被清空，
+是否执行这个操作？</source><translation><numerusform>%n pagina resterebbe vuota con questi margini.
+Ritagliare comunque?</numerusform><numerusform>%n pagine resterebbero vuote con questi margini.
+Ritagliare comunque?</numerusform></translation></message>
 <message><source>上边</source><translation>In alto</translation></message>
 <message><source>下边</source><translation>In basso</translation></message>
 <message><source>左边</source><translation>Sinistra</translation></message>

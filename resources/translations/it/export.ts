@@ -41,5 +41,13 @@
 <message><source>上移</source><translation>Sposta su</translation></message>
 <message><source>下移</source><translation>Sposta giù</translation></message>
 <message><source>下移至底部</source><translation>Sposta in fondo</translation></message>
+<message numerus="yes"><source>已导出 %n 页，保存为：
+%@</source><translation><numerusform>%n pagina esportata in:
+%@</numerusform><numerusform>%n pagine esportate in:
+%@</numerusform></translation></message>
+<message numerus="yes"><source>已导出 %n 页，每页一个文件，保存在文件夹：
+%@</source><translation><numerusform>%n pagina esportata nella cartella:
+%@</numerusform><numerusform>%n pagine esportate, un file ciascuna, nella cartella:
+%@</numerusform></translation></message>
 </context>
 </TS>

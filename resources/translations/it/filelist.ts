@@ -9,7 +9,7 @@
 <message><source>下一页</source><translation>Pagina successiva</translation></message>
 <message><source>最后一页</source><translation>Ultima pagina</translation></message>
 <message><source>页码</source><translation>Numero di pagina</translation></message>
-<message><source>以及另外 %ld 个</source><translation>e altri %ld</translation></message>
+<message numerus="yes"><source>以及另外 %n 个</source><translation><numerusform>e altri %n</numerusform><numerusform>e altri %n</numerusform></translation></message>
 <message><source>正在处理此页</source><translation>Elaborazione della pagina in corso</translation></message>
 <message><source>处理完成后会自动显示。</source><translation>Comparirà qui non appena sarà pronta.</translation></message>
 <message><source>此页未能保存</source><translation>Impossibile salvare questa pagina</translation></message>

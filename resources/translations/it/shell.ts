@@ -86,21 +86,21 @@
 <message><source>视频展台的录像和截图的保存位置。</source><translation>Dove la telecamera per documenti salva registrazioni e schermate.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>Ripristino delle pagine non elaborate</translation></message>
 <message><source>放弃剩余页面</source><translation>Scarta le rimanenti</translation></message>
+<message><source>恢复这些拍摄？</source><translation>Ripristinare queste acquisizioni?</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>L’applicazione non si è chiusa correttamente l’ultima volta. Ripristinare l’elenco delle pagine e riprendere il lavoro in sospeso?</translation></message>
-<message><source>尚未处理的页面：%d。若不恢复，这些页面将被放弃。</source><translation>Pagine non ancora elaborate: %d. Andranno perse se non le ripristina.</translation></message>
+<message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n pagina non è ancora stata elaborata. Andrà persa se non la ripristina.</numerusform><numerusform>%n pagine non sono ancora state elaborate. Andranno perse se non le ripristina.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>Scartale</translation></message>
 <message><source>恢复</source><translation>Ripristina</translation></message>
 <message><source>请先在右侧列表中选取目标文件，再重试！</source><translation>Selezioni prima i file su cui lavorare nell’elenco a destra.</translation></message>
 <message><source>请先在右侧列表中选取JPG文件，再重试！</source><translation>Selezioni prima almeno una pagina JPG completata nell’elenco a destra.</translation></message>
 <message><source>当前存在未完成的后台任务，是否放弃并强制退出？</source><translation>Alcune attività in secondo piano non sono terminate. Abbandonarle e uscire?</translation></message>
-<message><source>OCR：</source><translation>Riconoscimento del testo: </translation></message>
-<message><source>个任务</source><translation> in sospeso</translation></message>
+<message numerus="yes"><source>OCR：%n 个任务</source><translation><numerusform>Riconoscimento del testo: %n attività in sospeso</numerusform><numerusform>Riconoscimento del testo: %n attività in sospeso</numerusform></translation></message>
 <message><source>缓存数据将被清空，确定退出？</source><translation>Uscire ora? L’elenco delle pagine e le sue copie di lavoro verranno svuotati. Le pagine salvate restano nella loro cartella.</translation></message>
-<message><source>尚未处理的页面：%d。现在退出将放弃这些页面。</source><translation>Pagine non ancora elaborate: %d. Andranno perse se esce ora.</translation></message>
+<message numerus="yes"><source>尚未处理的页面：%n。现在退出将放弃这些页面。</source><translation><numerusform>%n pagina non è ancora stata elaborata. Andrà persa se esce ora.</numerusform><numerusform>%n pagine non sono ancora state elaborate. Andranno perse se esce ora.</numerusform></translation></message>
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Il firmware è in aggiornamento, quindi non può ancora uscire. Tenga collegato lo scanner.</translation></message>
 <message><source>退出</source><translation>Esci</translation></message>
 <message><source>正在卸载引擎...</source><translation>Arresto del riconoscimento del testo…</translation></message>
-<message><source>其他错误：%d。未能保存的页面已在列表中标出。</source><translation>Altri errori: %d. Le pagine che non è stato possibile salvare sono segnalate nell’elenco.</translation></message>
+<message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>%n altro errore. Le pagine che non è stato possibile salvare sono segnalate nell’elenco.</numerusform><numerusform>Altri %n errori. Le pagine che non è stato possibile salvare sono segnalate nell’elenco.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner è già in esecuzione.</translation></message>
 </context>
 </TS>

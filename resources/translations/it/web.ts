@@ -94,7 +94,7 @@
 <message><source>未登录</source><translation>Accesso non effettuato</translation></message>
 <message><source>如何扫描书籍+其他教程</source><translation>Come scansionare libri, e altri tutorial</translation></message>
 <message><source>官方教程</source><translation>Tutorial</translation></message>
-<message><source>%@ (点击 %ld 次消失)</source><translation>%@ (ancora %ld clic)</translation></message>
+<message numerus="yes"><source>%@ (点击 %n 次消失)</source><translation><numerusform>%@ (ancora %n clic)</numerusform><numerusform>%@ (ancora %n clic)</numerusform></translation></message>
 <message><source>公式识别</source><translation>Formule</translation></message>
 <message><source>公式云识别</source><translation>Riconoscimento delle formule</translation></message>
 <message><source>设备异常

@@ -4,8 +4,8 @@
 <context>
 <name>Skrim</name>
 <message><source>应用</source><translation>Zastosuj</translation></message>
-<message><source>以下页面（共 %ld 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation>Nie udało się zmienić niektórych stron (%ld); pozostały bez zmian. Sprawdź, czy pliki dają się odczytać i czy dysk nie jest pełny:</translation></message>
-<message><source>以下页面（共 %ld 页）未能检查。请检查文件是否可读：</source><translation>Nie udało się sprawdzić niektórych stron (%ld). Sprawdź, czy pliki dają się odczytać:</translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>Nie udało się zmienić %n strony; pozostała bez zmian. Sprawdź, czy plik daje się odczytać i czy dysk nie jest pełny:</numerusform><numerusform>Nie udało się zmienić %n stron; pozostały bez zmian. Sprawdź, czy pliki dają się odczytać i czy dysk nie jest pełny:</numerusform><numerusform>Nie udało się zmienić %n stron; pozostały bez zmian. Sprawdź, czy pliki dają się odczytać i czy dysk nie jest pełny:</numerusform></translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能检查。请检查文件是否可读：</source><translation><numerusform>Nie udało się sprawdzić %n strony. Sprawdź, czy plik daje się odczytać:</numerusform><numerusform>Nie udało się sprawdzić %n stron. Sprawdź, czy pliki dają się odczytać:</numerusform><numerusform>Nie udało się sprawdzić %n stron. Sprawdź, czy pliki dają się odczytać:</numerusform></translation></message>
 <message><source>无法预览此页</source><translation>Nie można utworzyć podglądu</translation></message>
 <message><source>向左转 90°</source><translation>90° w lewo</translation></message>
 <message><source>向右转 90°</source><translation>90° w prawo</translation></message>
@@ -89,9 +89,11 @@
 <message><source>切除</source><translation>Odetnij</translation></message>
 <message><source>已单独调整</source><translation>Zmieniono ręcznie</translation></message>
 <message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>Te marginesy dotyczą wszystkich stron oprócz zmienionych ręcznie.</translation></message>
-<message><source>张图片小于切割尺寸，图片将被清空，
-是否执行这个操作？</source><translation>– tyle stron zostanie pustych przy tych marginesach.
-Przyciąć mimo to?</translation></message>
+<message numerus="yes"><source>%n 张图片小于切割尺寸，图片将被清空，
+是否执行这个操作？</source><translation><numerusform>%n strona zostanie pusta przy tych marginesach.
+Przyciąć mimo to?</numerusform><numerusform>%n strony zostaną puste przy tych marginesach.
+Przyciąć mimo to?</numerusform><numerusform>%n stron zostanie pustych przy tych marginesach.
+Przyciąć mimo to?</numerusform></translation></message>
 <message><source>上边</source><translation>Górny</translation></message>
 <message><source>下边</source><translation>Dolny</translation></message>
 <message><source>左边</source><translation>Lewy</translation></message>

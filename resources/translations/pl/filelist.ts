@@ -9,7 +9,7 @@
 <message><source>下一页</source><translation>Następna strona</translation></message>
 <message><source>最后一页</source><translation>Ostatnia strona</translation></message>
 <message><source>页码</source><translation>Numer strony</translation></message>
-<message><source>以及另外 %ld 个</source><translation>i jeszcze %ld</translation></message>
+<message numerus="yes"><source>以及另外 %n 个</source><translation><numerusform>i jeszcze %n</numerusform><numerusform>i jeszcze %n</numerusform><numerusform>i jeszcze %n</numerusform></translation></message>
 <message><source>正在处理此页</source><translation>Ta strona jest przetwarzana</translation></message>
 <message><source>处理完成后会自动显示。</source><translation>Pojawi się tutaj, gdy tylko będzie gotowa.</translation></message>
 <message><source>此页未能保存</source><translation>Nie udało się zapisać tej strony</translation></message>

@@ -86,21 +86,21 @@
 <message><source>视频展台的录像和截图的保存位置。</source><translation>Miejsce, w którym wizualizer zapisuje nagrania i zrzuty ekranu.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>Przywracanie nieprzetworzonych stron</translation></message>
 <message><source>放弃剩余页面</source><translation>Odrzuć pozostałe</translation></message>
+<message><source>恢复这些拍摄？</source><translation>Przywrócić te zdjęcia?</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>Poprzednim razem program nie zakończył pracy prawidłowo. Przywrócić listę stron i dokończyć przerwaną pracę?</translation></message>
-<message><source>尚未处理的页面：%d。若不恢复，这些页面将被放弃。</source><translation>Strony jeszcze nieprzetworzone: %d. Jeśli ich nie przywrócisz, zostaną utracone.</translation></message>
+<message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n strona nie została jeszcze przetworzona. Jeśli jej nie przywrócisz, zostanie utracona.</numerusform><numerusform>%n strony nie zostały jeszcze przetworzone. Jeśli ich nie przywrócisz, zostaną utracone.</numerusform><numerusform>%n stron nie zostało jeszcze przetworzonych. Jeśli ich nie przywrócisz, zostaną utracone.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>Odrzuć je</translation></message>
 <message><source>恢复</source><translation>Przywróć</translation></message>
 <message><source>请先在右侧列表中选取目标文件，再重试！</source><translation>Najpierw zaznacz na liście po prawej pliki, na których chcesz pracować.</translation></message>
 <message><source>请先在右侧列表中选取JPG文件，再重试！</source><translation>Najpierw zaznacz na liście po prawej co najmniej jedną gotową stronę JPG.</translation></message>
 <message><source>当前存在未完成的后台任务，是否放弃并强制退出？</source><translation>Niektóre zadania w tle nie zostały zakończone. Przerwać je i zakończyć?</translation></message>
-<message><source>OCR：</source><translation>Rozpoznawanie tekstu: </translation></message>
-<message><source>个任务</source><translation> w toku</translation></message>
+<message numerus="yes"><source>OCR：%n 个任务</source><translation><numerusform>Rozpoznawanie tekstu: %n zadanie w toku</numerusform><numerusform>Rozpoznawanie tekstu: %n zadania w toku</numerusform><numerusform>Rozpoznawanie tekstu: %n zadań w toku</numerusform></translation></message>
 <message><source>缓存数据将被清空，确定退出？</source><translation>Zakończyć teraz? Lista stron i kopie robocze zostaną wyczyszczone. Zapisane strony pozostaną w swoim folderze.</translation></message>
-<message><source>尚未处理的页面：%d。现在退出将放弃这些页面。</source><translation>Strony jeszcze nieprzetworzone: %d. Jeśli zakończysz teraz, zostaną utracone.</translation></message>
+<message numerus="yes"><source>尚未处理的页面：%n。现在退出将放弃这些页面。</source><translation><numerusform>%n strona nie została jeszcze przetworzona. Jeśli zakończysz teraz, zostanie utracona.</numerusform><numerusform>%n strony nie zostały jeszcze przetworzone. Jeśli zakończysz teraz, zostaną utracone.</numerusform><numerusform>%n stron nie zostało jeszcze przetworzonych. Jeśli zakończysz teraz, zostaną utracone.</numerusform></translation></message>
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Trwa aktualizacja firmware'u, więc nie można jeszcze zakończyć. Nie odłączaj skanera.</translation></message>
 <message><source>退出</source><translation>Zakończ</translation></message>
 <message><source>正在卸载引擎...</source><translation>Zatrzymywanie rozpoznawania tekstu…</translation></message>
-<message><source>其他错误：%d。未能保存的页面已在列表中标出。</source><translation>Inne błędy: %d. Strony, których nie udało się zapisać, są oznaczone na liście.</translation></message>
+<message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Jeszcze %n błąd. Strony, których nie udało się zapisać, są oznaczone na liście.</numerusform><numerusform>Jeszcze %n błędy. Strony, których nie udało się zapisać, są oznaczone na liście.</numerusform><numerusform>Jeszcze %n błędów. Strony, których nie udało się zapisać, są oznaczone na liście.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner jest już uruchomiony.</translation></message>
 </context>
 </TS>

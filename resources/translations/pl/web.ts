@@ -94,7 +94,7 @@
 <message><source>未登录</source><translation>Nie zalogowano</translation></message>
 <message><source>如何扫描书籍+其他教程</source><translation>Skanowanie książek i inne samouczki</translation></message>
 <message><source>官方教程</source><translation>Samouczki</translation></message>
-<message><source>%@ (点击 %ld 次消失)</source><translation>%@ (pozostało kliknięć: %ld)</translation></message>
+<message numerus="yes"><source>%@ (点击 %n 次消失)</source><translation><numerusform>%@ (pozostało %n kliknięcie)</numerusform><numerusform>%@ (pozostały %n kliknięcia)</numerusform><numerusform>%@ (pozostało %n kliknięć)</numerusform></translation></message>
 <message><source>公式识别</source><translation>Wzory</translation></message>
 <message><source>公式云识别</source><translation>Rozpoznawanie wzorów</translation></message>
 <message><source>设备异常

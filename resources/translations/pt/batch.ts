@@ -4,8 +4,8 @@
 <context>
 <name>Skrim</name>
 <message><source>应用</source><translation>Aplicar</translation></message>
-<message><source>以下页面（共 %ld 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation>Não foi possível alterar algumas páginas (%ld), que ficaram como estavam. Verifique se os arquivos podem ser lidos e se o disco não está cheio:</translation></message>
-<message><source>以下页面（共 %ld 页）未能检查。请检查文件是否可读：</source><translation>Não foi possível analisar algumas páginas (%ld). Verifique se os arquivos podem ser lidos:</translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>Não foi possível alterar %n página, que ficou como estava. Verifique se o arquivo pode ser lido e se o disco não está cheio:</numerusform><numerusform>Não foi possível alterar %n páginas, que ficaram como estavam. Verifique se os arquivos podem ser lidos e se o disco não está cheio:</numerusform></translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能检查。请检查文件是否可读：</source><translation><numerusform>Não foi possível analisar %n página. Verifique se o arquivo pode ser lido:</numerusform><numerusform>Não foi possível analisar %n páginas. Verifique se os arquivos podem ser lidos:</numerusform></translation></message>
 <message><source>无法预览此页</source><translation>Não foi possível gerar a visualização</translation></message>
 <message><source>向左转 90°</source><translation>90° para a esquerda</translation></message>
 <message><source>向右转 90°</source><translation>90° para a direita</translation></message>
@@ -89,9 +89,10 @@
 <message><source>切除</source><translation>Cortar</translation></message>
 <message><source>已单独调整</source><translation>Ajustada manualmente</translation></message>
 <message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>Estas margens valem para todas as páginas, exceto as que você ajustou manualmente.</translation></message>
-<message><source>张图片小于切割尺寸，图片将被清空，
-是否执行这个操作？</source><translation>página(s) ficariam vazias com estas margens.
-Recortar mesmo assim?</translation></message>
+<message numerus="yes"><source>%n 张图片小于切割尺寸，图片将被清空，
+是否执行这个操作？</source><translation><numerusform>%n página ficaria vazia com estas margens.
+Recortar mesmo assim?</numerusform><numerusform>%n páginas ficariam vazias com estas margens.
+Recortar mesmo assim?</numerusform></translation></message>
 <message><source>上边</source><translation>Superior</translation></message>
 <message><source>下边</source><translation>Inferior</translation></message>
 <message><source>左边</source><translation>Esquerda</translation></message>

@@ -41,5 +41,13 @@
 <message><source>上移</source><translation>Mover para cima</translation></message>
 <message><source>下移</source><translation>Mover para baixo</translation></message>
 <message><source>下移至底部</source><translation>Mover para o fim</translation></message>
+<message numerus="yes"><source>已导出 %n 页，保存为：
+%@</source><translation><numerusform>%n página exportada para:
+%@</numerusform><numerusform>%n páginas exportadas para:
+%@</numerusform></translation></message>
+<message numerus="yes"><source>已导出 %n 页，每页一个文件，保存在文件夹：
+%@</source><translation><numerusform>%n página exportada para a pasta:
+%@</numerusform><numerusform>%n páginas exportadas, um arquivo cada, para a pasta:
+%@</numerusform></translation></message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
 <message><source>下一页</source><translation>Próxima página</translation></message>
 <message><source>最后一页</source><translation>Última página</translation></message>
 <message><source>页码</source><translation>Número da página</translation></message>
-<message><source>以及另外 %ld 个</source><translation>e mais %ld</translation></message>
+<message numerus="yes"><source>以及另外 %n 个</source><translation><numerusform>e mais %n</numerusform><numerusform>e mais %n</numerusform></translation></message>
 <message><source>正在处理此页</source><translation>Esta página está sendo processada</translation></message>
 <message><source>处理完成后会自动显示。</source><translation>Ela aparecerá aqui assim que estiver pronta.</translation></message>
 <message><source>此页未能保存</source><translation>Não foi possível salvar esta página</translation></message>

@@ -86,21 +86,21 @@
 <message><source>视频展台的录像和截图的保存位置。</source><translation>Onde a câmera de documentos salva suas gravações e capturas de tela.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>Restaurando páginas não processadas</translation></message>
 <message><source>放弃剩余页面</source><translation>Descartar o restante</translation></message>
+<message><source>恢复这些拍摄？</source><translation>Restaurar estas capturas?</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>O aplicativo não foi encerrado corretamente da última vez. Restaurar a lista de páginas e continuar o trabalho pendente?</translation></message>
-<message><source>尚未处理的页面：%d。若不恢复，这些页面将被放弃。</source><translation>Páginas ainda não processadas: %d. Elas serão perdidas se você não as restaurar.</translation></message>
+<message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n página ainda não foi processada. Ela será perdida se você não a restaurar.</numerusform><numerusform>%n páginas ainda não foram processadas. Elas serão perdidas se você não as restaurar.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>Descartar estas páginas</translation></message>
 <message><source>恢复</source><translation>Restaurar</translation></message>
 <message><source>请先在右侧列表中选取目标文件，再重试！</source><translation>Primeiro marque os arquivos a processar na lista à direita.</translation></message>
 <message><source>请先在右侧列表中选取JPG文件，再重试！</source><translation>Primeiro marque pelo menos uma página JPG concluída na lista à direita.</translation></message>
 <message><source>当前存在未完成的后台任务，是否放弃并强制退出？</source><translation>Algumas tarefas em segundo plano não terminaram. Abandoná-las e sair?</translation></message>
-<message><source>OCR：</source><translation>Reconhecimento de texto: </translation></message>
-<message><source>个任务</source><translation> em andamento</translation></message>
+<message numerus="yes"><source>OCR：%n 个任务</source><translation><numerusform>Reconhecimento de texto: %n tarefa em andamento</numerusform><numerusform>Reconhecimento de texto: %n tarefas em andamento</numerusform></translation></message>
 <message><source>缓存数据将被清空，确定退出？</source><translation>Sair agora? A lista de páginas e suas cópias de trabalho serão limpas. As páginas salvas continuam na pasta delas.</translation></message>
-<message><source>尚未处理的页面：%d。现在退出将放弃这些页面。</source><translation>Páginas ainda não processadas: %d. Elas serão perdidas se você sair agora.</translation></message>
+<message numerus="yes"><source>尚未处理的页面：%n。现在退出将放弃这些页面。</source><translation><numerusform>%n página ainda não foi processada. Ela será perdida se você sair agora.</numerusform><numerusform>%n páginas ainda não foram processadas. Elas serão perdidas se você sair agora.</numerusform></translation></message>
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>O firmware está sendo atualizado, então você ainda não pode sair. Mantenha o scanner conectado.</translation></message>
 <message><source>退出</source><translation>Sair</translation></message>
 <message><source>正在卸载引擎...</source><translation>Parando o reconhecimento de texto…</translation></message>
-<message><source>其他错误：%d。未能保存的页面已在列表中标出。</source><translation>Outras falhas: %d. As páginas que não puderam ser salvas estão marcadas na lista.</translation></message>
+<message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Mais %n falha. As páginas que não puderam ser salvas estão marcadas na lista.</numerusform><numerusform>Mais %n falhas. As páginas que não puderam ser salvas estão marcadas na lista.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>O Skrim Scanner já está em execução.</translation></message>
 </context>
 </TS>

@@ -94,7 +94,7 @@
 <message><source>未登录</source><translation>Não conectado</translation></message>
 <message><source>如何扫描书籍+其他教程</source><translation>Como digitalizar livros, e outros tutoriais</translation></message>
 <message><source>官方教程</source><translation>Tutoriais</translation></message>
-<message><source>%@ (点击 %ld 次消失)</source><translation>%@ (cliques restantes: %ld)</translation></message>
+<message numerus="yes"><source>%@ (点击 %n 次消失)</source><translation><numerusform>%@ (falta %n clique)</numerusform><numerusform>%@ (faltam %n cliques)</numerusform></translation></message>
 <message><source>公式识别</source><translation>Fórmulas</translation></message>
 <message><source>公式云识别</source><translation>Reconhecimento de fórmulas</translation></message>
 <message><source>设备异常

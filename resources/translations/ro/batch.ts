@@ -4,8 +4,8 @@
 <context>
 <name>Skrim</name>
 <message><source>应用</source><translation>Aplică</translation></message>
-<message><source>以下页面（共 %ld 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation>Unele pagini (%ld) nu au putut fi modificate și au rămas neschimbate. Verificați dacă fișierele pot fi citite și dacă discul nu este plin:</translation></message>
-<message><source>以下页面（共 %ld 页）未能检查。请检查文件是否可读：</source><translation>Unele pagini (%ld) nu au putut fi verificate. Verificați dacă fișierele pot fi citite:</translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>%n pagină nu a putut fi modificată și a rămas neschimbată. Verificați dacă fișierul poate fi citit și dacă discul nu este plin:</numerusform><numerusform>%n pagini nu au putut fi modificate și au rămas neschimbate. Verificați dacă fișierele pot fi citite și dacă discul nu este plin:</numerusform><numerusform>%n de pagini nu au putut fi modificate și au rămas neschimbate. Verificați dacă fișierele pot fi citite și dacă discul nu este plin:</numerusform></translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能检查。请检查文件是否可读：</source><translation><numerusform>%n pagină nu a putut fi verificată. Verificați dacă fișierul poate fi citit:</numerusform><numerusform>%n pagini nu au putut fi verificate. Verificați dacă fișierele pot fi citite:</numerusform><numerusform>%n de pagini nu au putut fi verificate. Verificați dacă fișierele pot fi citite:</numerusform></translation></message>
 <message><source>无法预览此页</source><translation>Previzualizarea nu a putut fi creată</translation></message>
 <message><source>向左转 90°</source><translation>90° spre stânga</translation></message>
 <message><source>向右转 90°</source><translation>90° spre dreapta</translation></message>
@@ -89,9 +89,11 @@
 <message><source>切除</source><translation>Taie</translation></message>
 <message><source>已单独调整</source><translation>Ajustată manual</translation></message>
 <message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>Aceste margini se aplică tuturor paginilor, cu excepția celor ajustate manual.</translation></message>
-<message><source>张图片小于切割尺寸，图片将被清空，
-是否执行这个操作？</source><translation>pagină/pagini ar rămâne goale cu aceste margini.
-Decupați totuși?</translation></message>
+<message numerus="yes"><source>%n 张图片小于切割尺寸，图片将被清空，
+是否执行这个操作？</source><translation><numerusform>%n pagină ar rămâne goală cu aceste margini.
+Decupați totuși?</numerusform><numerusform>%n pagini ar rămâne goale cu aceste margini.
+Decupați totuși?</numerusform><numerusform>%n de pagini ar rămâne goale cu aceste margini.
+Decupați totuși?</numerusform></translation></message>
 <message><source>上边</source><translation>Sus</translation></message>
 <message><source>下边</source><translation>Jos</translation></message>
 <message><source>左边</source><translation>Stânga</translation></message>

@@ -41,5 +41,15 @@
 <message><source>上移</source><translation>Mută în sus</translation></message>
 <message><source>下移</source><translation>Mută în jos</translation></message>
 <message><source>下移至底部</source><translation>Mută la sfârșit</translation></message>
+<message numerus="yes"><source>已导出 %n 页，保存为：
+%@</source><translation><numerusform>%n pagină exportată în:
+%@</numerusform><numerusform>%n pagini exportate în:
+%@</numerusform><numerusform>%n de pagini exportate în:
+%@</numerusform></translation></message>
+<message numerus="yes"><source>已导出 %n 页，每页一个文件，保存在文件夹：
+%@</source><translation><numerusform>%n pagină exportată în dosarul:
+%@</numerusform><numerusform>%n pagini exportate, câte un fișier fiecare, în dosarul:
+%@</numerusform><numerusform>%n de pagini exportate, câte un fișier fiecare, în dosarul:
+%@</numerusform></translation></message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
 <message><source>下一页</source><translation>Pagina următoare</translation></message>
 <message><source>最后一页</source><translation>Ultima pagină</translation></message>
 <message><source>页码</source><translation>Numărul paginii</translation></message>
-<message><source>以及另外 %ld 个</source><translation>și încă %ld</translation></message>
+<message numerus="yes"><source>以及另外 %n 个</source><translation><numerusform>și încă %n</numerusform><numerusform>și încă %n</numerusform><numerusform>și încă %n</numerusform></translation></message>
 <message><source>正在处理此页</source><translation>Pagina este în curs de prelucrare</translation></message>
 <message><source>处理完成后会自动显示。</source><translation>Va apărea aici imediat ce este gata.</translation></message>
 <message><source>此页未能保存</source><translation>Pagina nu a putut fi salvată</translation></message>

@@ -86,21 +86,21 @@
 <message><source>视频展台的录像和截图的保存位置。</source><translation>Unde salvează camera pentru documente înregistrările și capturile de ecran.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>Se restaurează paginile neprelucrate</translation></message>
 <message><source>放弃剩余页面</source><translation>Renunță la rest</translation></message>
+<message><source>恢复这些拍摄？</source><translation>Restaurați aceste capturi?</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>Aplicația nu s-a închis corect data trecută. Restaurați lista de pagini și continuați lucrul neterminat?</translation></message>
-<message><source>尚未处理的页面：%d。若不恢复，这些页面将被放弃。</source><translation>Pagini încă neprelucrate: %d. Se vor pierde dacă nu le restaurați.</translation></message>
+<message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n pagină nu a fost încă prelucrată. Se va pierde dacă nu o restaurați.</numerusform><numerusform>%n pagini nu au fost încă prelucrate. Se vor pierde dacă nu le restaurați.</numerusform><numerusform>%n de pagini nu au fost încă prelucrate. Se vor pierde dacă nu le restaurați.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>Renunță la ele</translation></message>
 <message><source>恢复</source><translation>Restaurează</translation></message>
 <message><source>请先在右侧列表中选取目标文件，再重试！</source><translation>Bifați mai întâi fișierele de prelucrat în lista din dreapta.</translation></message>
 <message><source>请先在右侧列表中选取JPG文件，再重试！</source><translation>Bifați mai întâi cel puțin o pagină JPG terminată în lista din dreapta.</translation></message>
 <message><source>当前存在未完成的后台任务，是否放弃并强制退出？</source><translation>Unele sarcini în fundal nu s-au încheiat. Renunțați la ele și ieșiți?</translation></message>
-<message><source>OCR：</source><translation>Recunoaștere text: </translation></message>
-<message><source>个任务</source><translation> în curs</translation></message>
+<message numerus="yes"><source>OCR：%n 个任务</source><translation><numerusform>Recunoaștere text: %n sarcină în curs</numerusform><numerusform>Recunoaștere text: %n sarcini în curs</numerusform><numerusform>Recunoaștere text: %n de sarcini în curs</numerusform></translation></message>
 <message><source>缓存数据将被清空，确定退出？</source><translation>Ieșiți acum? Lista de pagini și copiile ei de lucru vor fi golite. Paginile salvate rămân în dosarul lor.</translation></message>
-<message><source>尚未处理的页面：%d。现在退出将放弃这些页面。</source><translation>Pagini încă neprelucrate: %d. Se vor pierde dacă ieșiți acum.</translation></message>
+<message numerus="yes"><source>尚未处理的页面：%n。现在退出将放弃这些页面。</source><translation><numerusform>%n pagină nu a fost încă prelucrată. Se va pierde dacă ieșiți acum.</numerusform><numerusform>%n pagini nu au fost încă prelucrate. Se vor pierde dacă ieșiți acum.</numerusform><numerusform>%n de pagini nu au fost încă prelucrate. Se vor pierde dacă ieșiți acum.</numerusform></translation></message>
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Firmware-ul se actualizează, așa că nu puteți ieși încă. Lăsați scanerul conectat.</translation></message>
 <message><source>退出</source><translation>Ieșire</translation></message>
 <message><source>正在卸载引擎...</source><translation>Se oprește recunoașterea textului…</translation></message>
-<message><source>其他错误：%d。未能保存的页面已在列表中标出。</source><translation>Alte erori: %d. Paginile care nu au putut fi salvate sunt marcate în listă.</translation></message>
+<message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Încă %n eroare. Paginile care nu au putut fi salvate sunt marcate în listă.</numerusform><numerusform>Încă %n erori. Paginile care nu au putut fi salvate sunt marcate în listă.</numerusform><numerusform>Încă %n de erori. Paginile care nu au putut fi salvate sunt marcate în listă.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner rulează deja.</translation></message>
 </context>
 </TS>

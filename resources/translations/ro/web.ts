@@ -94,7 +94,7 @@
 <message><source>未登录</source><translation>Neautentificat</translation></message>
 <message><source>如何扫描书籍+其他教程</source><translation>Cum se scanează cărțile și alte tutoriale</translation></message>
 <message><source>官方教程</source><translation>Tutoriale</translation></message>
-<message><source>%@ (点击 %ld 次消失)</source><translation>%@ (clicuri rămase: %ld)</translation></message>
+<message numerus="yes"><source>%@ (点击 %n 次消失)</source><translation><numerusform>%@ (a mai rămas %n clic)</numerusform><numerusform>%@ (au mai rămas %n clicuri)</numerusform><numerusform>%@ (au mai rămas %n de clicuri)</numerusform></translation></message>
 <message><source>公式识别</source><translation>Formule</translation></message>
 <message><source>公式云识别</source><translation>Recunoașterea formulelor</translation></message>
 <message><source>设备异常

@@ -4,8 +4,8 @@
 <context>
 <name>Skrim</name>
 <message><source>应用</source><translation>Применить</translation></message>
-<message><source>以下页面（共 %ld 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation>Некоторые страницы (%ld) не удалось изменить, они остались прежними. Проверьте, читаются ли файлы и есть ли место на диске:</translation></message>
-<message><source>以下页面（共 %ld 页）未能检查。请检查文件是否可读：</source><translation>Не удалось проверить некоторые страницы (%ld). Проверьте, читаются ли файлы:</translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>Не удалось изменить %n страницу, она осталась без изменений. Проверьте, читаются ли файлы и есть ли место на диске:</numerusform><numerusform>Не удалось изменить %n страницы, они остались без изменений. Проверьте, читаются ли файлы и есть ли место на диске:</numerusform><numerusform>Не удалось изменить %n страниц, они остались без изменений. Проверьте, читаются ли файлы и есть ли место на диске:</numerusform></translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能检查。请检查文件是否可读：</source><translation><numerusform>Не удалось проверить %n страницу. Проверьте, читаются ли файлы:</numerusform><numerusform>Не удалось проверить %n страницы. Проверьте, читаются ли файлы:</numerusform><numerusform>Не удалось проверить %n страниц. Проверьте, читаются ли файлы:</numerusform></translation></message>
 <message><source>无法预览此页</source><translation>Не удалось создать предпросмотр</translation></message>
 <message><source>向左转 90°</source><translation>90° влево</translation></message>
 <message><source>向右转 90°</source><translation>90° вправо</translation></message>
@@ -89,9 +89,11 @@
 <message><source>切除</source><translation>Отрезать</translation></message>
 <message><source>已单独调整</source><translation>Изменено вручную</translation></message>
 <message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>Эти поля применяются ко всем страницам, кроме изменённых вручную.</translation></message>
-<message><source>张图片小于切割尺寸，图片将被清空，
-是否执行这个操作？</source><translation>— столько страниц окажутся пустыми при таких полях.
-Всё равно обрезать?</translation></message>
+<message numerus="yes"><source>%n 张图片小于切割尺寸，图片将被清空，
+是否执行这个操作？</source><translation><numerusform>%n страница окажется пустой при таких полях.
+Всё равно обрезать?</numerusform><numerusform>%n страницы окажутся пустыми при таких полях.
+Всё равно обрезать?</numerusform><numerusform>%n страниц окажутся пустыми при таких полях.
+Всё равно обрезать?</numerusform></translation></message>
 <message><source>上边</source><translation>Сверху</translation></message>
 <message><source>下边</source><translation>Снизу</translation></message>
 <message><source>左边</source><translation>Слева</translation></message>

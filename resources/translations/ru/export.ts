@@ -41,5 +41,15 @@
 <message><source>上移</source><translation>Вверх</translation></message>
 <message><source>下移</source><translation>Вниз</translation></message>
 <message><source>下移至底部</source><translation>В конец</translation></message>
+<message numerus="yes"><source>已导出 %n 页，保存为：
+%@</source><translation><numerusform>Экспортирована %n страница в:
+%@</numerusform><numerusform>Экспортировано %n страницы в:
+%@</numerusform><numerusform>Экспортировано %n страниц в:
+%@</numerusform></translation></message>
+<message numerus="yes"><source>已导出 %n 页，每页一个文件，保存在文件夹：
+%@</source><translation><numerusform>Экспортирована %n страница в папку:
+%@</numerusform><numerusform>Экспортировано %n страницы, по файлу на каждую, в папку:
+%@</numerusform><numerusform>Экспортировано %n страниц, по файлу на каждую, в папку:
+%@</numerusform></translation></message>
 </context>
 </TS>

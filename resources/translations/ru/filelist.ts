@@ -9,7 +9,7 @@
 <message><source>下一页</source><translation>Следующая страница</translation></message>
 <message><source>最后一页</source><translation>Последняя страница</translation></message>
 <message><source>页码</source><translation>Номер страницы</translation></message>
-<message><source>以及另外 %ld 个</source><translation>и ещё %ld</translation></message>
+<message numerus="yes"><source>以及另外 %n 个</source><translation><numerusform>и ещё %n</numerusform><numerusform>и ещё %n</numerusform><numerusform>и ещё %n</numerusform></translation></message>
 <message><source>正在处理此页</source><translation>Страница обрабатывается</translation></message>
 <message><source>处理完成后会自动显示。</source><translation>Она появится здесь, как только будет готова.</translation></message>
 <message><source>此页未能保存</source><translation>Не удалось сохранить страницу</translation></message>

@@ -78,6 +78,7 @@
 <message><source>向右旋转</source><translation>Повернуть вправо</translation></message>
 <message><source>自动检测翻页</source><translation>Сканировать при перелистывании</translation></message>
 <message><source>扫描仪没有传来刚拍摄的图像。请检查 USB 连接和最后几页，然后重新扫描缺少的页面。</source><translation>Сканер не передал только что сделанный снимок. Проверьте USB-кабель и последние страницы, затем отсканируйте недостающую страницу ещё раз.</translation></message>
+<message><source>扫描仪没有开始传送画面。请拔下 USB 线，稍等几秒后重新插上。如果仍然没有画面，请关闭扫描仪的电源再打开。</source><translation>Сканер не начал передавать изображение. Отсоедините кабель USB, подождите несколько секунд и подключите его снова. Если изображения по-прежнему нет, выключите и снова включите сканер.</translation></message>
 <message><source>正在等待扫描仪的画面。如果一直没有出现，请重新插拔 USB 线。</source><translation>Ожидание изображения со сканера. Если оно так и не появится, отсоедините USB-кабель и подключите его снова.</translation></message>
 <message><source>已扫描</source><translation>Отсканировано</translation></message>
 <message><source>已处理</source><translation>Обработано</translation></message>

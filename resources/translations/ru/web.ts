@@ -94,7 +94,7 @@
 <message><source>未登录</source><translation>Вход не выполнен</translation></message>
 <message><source>如何扫描书籍+其他教程</source><translation>Сканирование книг и другие уроки</translation></message>
 <message><source>官方教程</source><translation>Уроки</translation></message>
-<message><source>%@ (点击 %ld 次消失)</source><translation>%@ (осталось нажатий: %ld)</translation></message>
+<message numerus="yes"><source>%@ (点击 %n 次消失)</source><translation><numerusform>%@ (осталось %n нажатие)</numerusform><numerusform>%@ (осталось %n нажатия)</numerusform><numerusform>%@ (осталось %n нажатий)</numerusform></translation></message>
 <message><source>公式识别</source><translation>Формулы</translation></message>
 <message><source>公式云识别</source><translation>Распознавание формул</translation></message>
 <message><source>设备异常

@@ -41,5 +41,11 @@
 <message><source>上移</source><translation>Chuyển lên</translation></message>
 <message><source>下移</source><translation>Chuyển xuống</translation></message>
 <message><source>下移至底部</source><translation>Chuyển xuống cuối</translation></message>
+<message numerus="yes"><source>已导出 %n 页，保存为：
+%@</source><translation><numerusform>Đã xuất %n trang vào:
+%@</numerusform></translation></message>
+<message numerus="yes"><source>已导出 %n 页，每页一个文件，保存在文件夹：
+%@</source><translation><numerusform>Đã xuất %n trang, mỗi trang một tệp, vào thư mục:
+%@</numerusform></translation></message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
 <message><source>下一页</source><translation>Trang sau</translation></message>
 <message><source>最后一页</source><translation>Trang cuối</translation></message>
 <message><source>页码</source><translation>Số trang</translation></message>
-<message><source>以及另外 %ld 个</source><translation>và %ld mục khác</translation></message>
+<message numerus="yes"><source>以及另外 %n 个</source><translation><numerusform>và %n mục khác</numerusform></translation></message>
 <message><source>正在处理此页</source><translation>Trang này đang được xử lý</translation></message>
 <message><source>处理完成后会自动显示。</source><translation>Trang sẽ hiện ở đây ngay khi xử lý xong.</translation></message>
 <message><source>此页未能保存</source><translation>Không thể lưu trang này</translation></message>

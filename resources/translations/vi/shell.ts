@@ -86,21 +86,21 @@
 <message><source>视频展台的录像和截图的保存位置。</source><translation>Nơi máy chiếu vật thể lưu bản ghi hình và ảnh chụp màn hình.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>Đang khôi phục các trang chưa xử lý</translation></message>
 <message><source>放弃剩余页面</source><translation>Bỏ phần còn lại</translation></message>
+<message><source>恢复这些拍摄？</source><translation>Khôi phục các ảnh chụp này?</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>Lần trước chương trình đã không thoát bình thường. Khôi phục danh sách trang và tiếp tục phần việc còn dở?</translation></message>
-<message><source>尚未处理的页面：%d。若不恢复，这些页面将被放弃。</source><translation>Số trang chưa xử lý: %d. Nếu không khôi phục, các trang này sẽ bị mất.</translation></message>
+<message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>Còn %n trang chưa xử lý. Nếu không khôi phục, các trang này sẽ bị mất.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>Bỏ các trang này</translation></message>
 <message><source>恢复</source><translation>Khôi phục</translation></message>
 <message><source>请先在右侧列表中选取目标文件，再重试！</source><translation>Trước tiên, hãy đánh dấu các tệp cần xử lý trong danh sách bên phải.</translation></message>
 <message><source>请先在右侧列表中选取JPG文件，再重试！</source><translation>Trước tiên, hãy đánh dấu ít nhất một trang JPG đã xong trong danh sách bên phải.</translation></message>
 <message><source>当前存在未完成的后台任务，是否放弃并强制退出？</source><translation>Một số tác vụ nền chưa hoàn tất. Hủy các tác vụ đó và thoát?</translation></message>
-<message><source>OCR：</source><translation>Nhận dạng văn bản: </translation></message>
-<message><source>个任务</source><translation> tác vụ chưa xong</translation></message>
+<message numerus="yes"><source>OCR：%n 个任务</source><translation><numerusform>Nhận dạng văn bản: %n tác vụ chưa xong</numerusform></translation></message>
 <message><source>缓存数据将被清空，确定退出？</source><translation>Thoát ngay? Danh sách trang và các bản sao làm việc sẽ bị xóa. Các trang đã lưu vẫn nằm trong thư mục của chúng.</translation></message>
-<message><source>尚未处理的页面：%d。现在退出将放弃这些页面。</source><translation>Số trang chưa xử lý: %d. Nếu thoát bây giờ, các trang này sẽ bị mất.</translation></message>
+<message numerus="yes"><source>尚未处理的页面：%n。现在退出将放弃这些页面。</source><translation><numerusform>Còn %n trang chưa xử lý. Nếu thoát bây giờ, các trang này sẽ bị mất.</numerusform></translation></message>
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Đang cập nhật firmware nên chưa thể thoát. Vui lòng không ngắt kết nối máy quét.</translation></message>
 <message><source>退出</source><translation>Thoát</translation></message>
 <message><source>正在卸载引擎...</source><translation>Đang dừng nhận dạng văn bản…</translation></message>
-<message><source>其他错误：%d。未能保存的页面已在列表中标出。</source><translation>Số lỗi khác: %d. Các trang không lưu được đã được đánh dấu trong danh sách.</translation></message>
+<message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Còn %n lỗi khác. Các trang không lưu được đã được đánh dấu trong danh sách.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner đã được mở.</translation></message>
 </context>
 </TS>

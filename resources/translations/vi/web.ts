@@ -94,7 +94,7 @@
 <message><source>未登录</source><translation>Chưa đăng nhập</translation></message>
 <message><source>如何扫描书籍+其他教程</source><translation>Cách quét sách và các hướng dẫn khác</translation></message>
 <message><source>官方教程</source><translation>Hướng dẫn</translation></message>
-<message><source>%@ (点击 %ld 次消失)</source><translation>%@ (còn %ld lần nhấp)</translation></message>
+<message numerus="yes"><source>%@ (点击 %n 次消失)</source><translation><numerusform>%@ (còn %n lần nhấp)</numerusform></translation></message>
 <message><source>公式识别</source><translation>Công thức</translation></message>
 <message><source>公式云识别</source><translation>Nhận dạng công thức</translation></message>
 <message><source>设备异常

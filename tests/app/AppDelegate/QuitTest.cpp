@@ -97,7 +97,7 @@ TEST(Quit, AsksAndThenEmptiesTheHomeFolderButNotThePages)
 
     app.window().close();
     app.window().close();
-    EXPECT_TRUE(question().contains("not yet processed: 2")) << question().toStdString();
+    EXPECT_TRUE(question().contains("2 pages have not been processed yet")) << question().toStdString();
     app.screenshot("quit");
     click("cancel");
     EXPECT_FALSE(findShown<SKSheet>());
@@ -150,7 +150,7 @@ TEST(Quit, UnfinishedPagesOutliveARelaunchAndAQuitFromTheWelcomePage)
 
     RunningApplication app(bareScreens(), {.continuesLastRun = true});
     app.enter(Screen::FileList);
-    EXPECT_TRUE(question().contains("not yet processed: 2"));
+    EXPECT_TRUE(question().contains("2 pages have not been processed yet"));
     app.screenshot("restore");
     pressKey(findShown<SKSheet>(), Qt::Key_Escape);
     ASSERT_EQ(SKFileManager::sharedFileManager().unfinishedPageCount(), 2);
@@ -232,7 +232,7 @@ TEST(Quit, WaitsForRecognitionToStopButNotForEver)
         RunningApplication app(features);
         app.enter(Screen::FileList);
         app.window().close();
-        EXPECT_TRUE(question().endsWith("Text recognition: 3 unfinished"));
+        EXPECT_TRUE(question().endsWith("Text recognition: 3 tasks unfinished"));
         click("confirm");
         ASSERT_TRUE(stopped);
         if (serviceAnswers) {

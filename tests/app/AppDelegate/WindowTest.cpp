@@ -141,7 +141,7 @@ TEST(Window, FailuresGatherInsteadOfPilingUp)
     EXPECT_EQ(app.window().findChildren<SKWarningViewController*>().size(), 1);
     EXPECT_EQ(warningText(), "page 1");
     click("confirm");
-    EXPECT_TRUE(warningText().startsWith("page 2") && warningText().contains("Further failures: 5"));
+    EXPECT_TRUE(warningText().startsWith("page 2") && warningText().contains("5 further failures"));
     click("confirm");
     EXPECT_FALSE(findShown<SKSheet>());
 }

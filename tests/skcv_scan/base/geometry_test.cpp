@@ -82,6 +82,19 @@ TEST(Segments, AreFiledByTheSideTheyMayBound)
     EXPECT_EQ(right, (Segments{{61, 0, 61, 80}}));
 }
 
+TEST(Segments, AreFiledByOrientationWhereverTheyLie)
+{
+    Segments wide, wide_copy, tall, tall_copy;
+    EXPECT_EQ(split_segments_by_orientation(720, 640,
+                                            {{0, 9, 20, 9}, {0, 20, 90, 25.9f}, {600, 0, 590, 80}, {0, 0, 30, 30.5f}},
+                                            true, wide, wide_copy, tall, tall_copy),
+              0);
+    EXPECT_EQ(wide, (Segments{{0, 20, 90, 25.9f}, {0, 9, 20, 9}}));
+    EXPECT_EQ(wide_copy, wide);
+    EXPECT_EQ(tall, (Segments{{600, 0, 590, 80}}));
+    EXPECT_EQ(tall_copy, tall);
+}
+
 TEST(Rectangles, ScaleAboutTheirCentreAndStayInTheImage)
 {
     const cv::Mat image(100, 100, CV_8U);

@@ -105,7 +105,10 @@ TEST(ControlPoints, GatherAtABendUpToTheLimit)
     for (cv::Point2f& point : curve)
         point.y = 80 * std::exp((point.x - 400) / 5);
     EXPECT_EQ(columns_of(greedy_control_points(curve, {6, 0.1f})), (std::vector<float>{0, 200, 300, 350, 375, 400}));
-    EXPECT_EQ(greedy_control_points({{1, 1}}, {10, 0.1f}).size(), 3u);
+    EXPECT_EQ(greedy_control_points({{1, 1}}, {10, 0.1f}).size(), 1u);
+    // Neighbouring columns leave nothing to insert, and no point is taken twice.
+    EXPECT_EQ(columns_of(greedy_control_points({{1, 1}, {2, 5}, {3, 1}}, {10, 0.1f})), (std::vector<float>{1, 2, 3}));
+    EXPECT_EQ(columns_of(greedy_control_points({{1, 1}, {2, 5}}, {10, 0.1f})), (std::vector<float>{1, 2}));
 }
 
 } // namespace

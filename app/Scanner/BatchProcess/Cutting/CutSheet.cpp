@@ -137,9 +137,9 @@ void CutSheet::confirmAction()
     if (tooSmallCount == 0)
         return processImagesWithImages(all);
 
-    const QString question = localized("张图片小于切割尺寸，图片将被清空，\n是否执行这个操作？");
+    const QString question = localizedCount("%n 张图片小于切割尺寸，图片将被清空，\n是否执行这个操作？", tooSmallCount);
     SKBatchProcessWarningViewController::present(this,
-                                                 {.message = formatText("%lu %@", tooSmallCount, question),
+                                                 {.message = question,
                                                   .warningType = WarningType::Question,
                                                   .confirm = [=, this](bool) { processImagesWithImages(all); }},
                                                  [=, this] { processImagesWithImages(passing); });

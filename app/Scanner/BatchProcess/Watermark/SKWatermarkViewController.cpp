@@ -116,7 +116,10 @@ QWidget* SKWatermarkViewController::makePositions()
             showImage();
         });
     }
-    return makeGrid(buttons, kSpacing / 2);
+    // The grid is a map of the page, which a right-to-left language does not mirror.
+    QWidget* grid = makeGrid(buttons, kSpacing / 2);
+    grid->setLayoutDirection(Qt::LeftToRight);
+    return grid;
 }
 
 void SKWatermarkViewController::choose(qsizetype item)

@@ -7,9 +7,12 @@
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/RastraClient/RastraClient.h"
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
+#include "app/Managers/FileManager/PageRequest.h"
 #include "app/Scanner/Editor/Correction/CornerAssistView.h"
 #include "app/Scanner/Editor/Correction/CorrectionRequest.h"
 #include "app/Scanner/Editor/Correction/LaserAssistView.h"
+#include "app/Scanner/Editor/Correction/SKA3AssistView.h"
 #include "app/Scanner/Editor/Correction/SKAssistPreviewController.h"
 #include "app/Scanner/Editor/Correction/SKAssistantPanelView.h"
 #include "app/Scanner/Editor/EditorWork.h"
@@ -34,6 +37,29 @@ QString messageFor(LaserLineCheck check)
     if (check == LaserLineCheck::RightLineMissing)
         return localized("右侧激光线必须是3条。");
     return localized("系统中缺少激光线信息，不能进行激光线调整。");
+}
+
+/// Spreads of scanners without lasers are corrected by their page edges.
+bool isCorrectedByEdges(const SKImageModel& entry)
+{
+    return entry.scannerImageType != SKScannerImageType::Single &&
+           SKAppTypeFeatures::getAppFeature(AppFeature::EdgeFlattening);
+}
+
+void findEdgesAndEnter(const EditorContext& context)
+{
+    const auto find = [copy = *context.entry]() mutable {
+        loadEdgeConfigInfo(copy);
+        return copy.paramModel;
+    };
+    editorQueue().run(&context.screen, find, [context, HUD = showBusy(context.screen)](const PageParamModel& found) {
+        HUD->dismiss();
+        if (found.checkA3Line() != EdgeLineCheck::Usable)
+            return warnOfFailure(context.screen, localized("缺少控制点，不能完成操作。"));
+        context.entry->paramModel = found;
+        if (context.preview.previewModel() == context.entry)
+            context.modes.configImagePreview(SKImageEditorMode::PageCorrection, true);
+    });
 }
 
 void findLaserLinesAndEnter(const EditorContext& context)
@@ -68,6 +94,10 @@ void CorrectionTool::auxiliaryCorrectionAction(EditorContext context)
 {
     if (!QFileInfo::exists(context.entry->originalImagePath))
         warnOfMissingStill(context.screen);
+    else if (isCorrectedByEdges(*context.entry) && context.entry->paramModel.checkA3Line() != EdgeLineCheck::Usable)
+        findEdgesAndEnter(context);
+    else if (isCorrectedByEdges(*context.entry))
+        context.modes.configImagePreview(SKImageEditorMode::PageCorrection, true);
     else if (context.entry->paramModel.checkLaserLine() != LaserLineCheck::Usable)
         findLaserLinesAndEnter(context);
     else
@@ -84,7 +114,7 @@ bool CorrectionTool::isSpread() const
 void CorrectionTool::fillPanel(SKBasePanelView& panel)
 {
     if (isSpread()) {
-        auto* controls = new SKAssistantPanelView;
+        auto* controls = new SKAssistantPanelView(isCorrectedByEdges(*context().entry));
         connect(controls, &SKAssistantPanelView::editingChosen, this, &CorrectionTool::setEditing);
         panel.add(controls);
     } else {
@@ -103,7 +133,7 @@ void CorrectionTool::start()
     SKPreviewView& pane = context().preview;
     connect(&pane, &SKPreviewView::previewComplete, this, &CorrectionTool::showOverlay, Qt::SingleShotConnection);
     pane.setCanMove(false);
-    pane.loadImageData(isSpread() ? entry.laserImagePath : entry.originalImagePath);
+    pane.loadImageData(isSpread() && !isCorrectedByEdges(entry) ? entry.laserImagePath : entry.originalImagePath);
 }
 
 void CorrectionTool::showOverlay()
@@ -116,7 +146,9 @@ void CorrectionTool::showOverlay()
         return warnOfMissingStill(context().screen);
     }
     const PageParamModel& page = context().entry->paramModel;
-    if (isSpread())
+    if (isCorrectedByEdges(*context().entry))
+        overlay_ = new SKA3AssistView(page, pane.image().size());
+    else if (isSpread())
         overlay_ = new LaserAssistView(page, pane.image().size());
     else
         overlay_ = new CornerAssistView(page, pane.image().size());
@@ -130,13 +162,17 @@ void CorrectionTool::setEditing(const LaserEditing& editing)
     editing_ = editing;
     if (auto* lasers = dynamic_cast<LaserAssistView*>(overlay_.data()))
         lasers->setEditing(editing);
+    else if (auto* edges = dynamic_cast<SKA3AssistView*>(overlay_.data()))
+        edges->setEditing(editing);
 }
 
 bool CorrectionTool::checkAPLaserLine()
 {
     const LaserLineCheck check = overlay_->checkLaserLine();
     if (check != LaserLineCheck::Usable)
-        warnOfFailure(context().screen, messageFor(check));
+        warnOfFailure(context().screen, dynamic_cast<SKA3AssistView*>(overlay_.data())
+                                            ? localized("缺少控制点，不能完成操作。")
+                                            : messageFor(check));
     return check == LaserLineCheck::Usable;
 }
 

@@ -16,7 +16,7 @@ public:
     /// The geometry as it is now.
     const LineConfModel& saveLineModelConfig() const { return lines_; }
     /// Whether that differs from the page's own.
-    bool isAP() const { return lines_ != stored_; }
+    virtual bool isAP() const { return lines_ != stored_; }
     virtual LaserLineCheck checkLaserLine() const { return LaserLineCheck::Usable; }
 
     /// Points of the view per pixel of the still.
@@ -52,7 +52,10 @@ protected:
 private:
     std::optional<qsizetype> handleAt(QPointF point) const;
 
+protected:
     const QSize stillSize_;
+
+private:
     const LineConfModel stored_;
     std::optional<qsizetype> dragged_;
     QPointF lastMousePoint_;

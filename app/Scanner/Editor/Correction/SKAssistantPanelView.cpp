@@ -20,6 +20,16 @@ using PointMode = LaserEditing::PointMode;
 constexpr int kLinesPerPage = LaserEditing::kLineCount / 2;
 constexpr const char* kPageTitles[] = {"左页", "右页"};
 constexpr const char* kLineTitles[kLinesPerPage] = {"上激光线", "中激光线", "下激光线"};
+/// The seven page edges in the overlay's order, and where the picker shows each on its little spread (row, column).
+constexpr const char* kEdgeTitles[LaserEditing::kEdgeCount] = {"左页上边缘", "右页上边缘", "左页外边缘", "右页外边缘",
+                                                               "左页下边缘", "右页下边缘", "中缝线"};
+constexpr int kEdgePlaces[LaserEditing::kEdgeCount][2] = {{0, 0}, {0, 2}, {1, 0}, {1, 2}, {2, 0}, {2, 2}, {1, 1}};
+constexpr int kEdgePickerColumns = 3;
+
+bool isStraightEdge(int line)
+{
+    return line == 3 || line == 4 || line == 7;
+}
 
 /// A radio button with a small picture of its laser line, which dips into the gutter, in place of a text.
 class LaserLineRadio : public SKRadioButton {
@@ -54,14 +64,24 @@ private:
 
 } // namespace
 
-SKAssistantPanelView::SKAssistantPanelView(QWidget* parent)
+SKAssistantPanelView::SKAssistantPanelView(bool byEdges, QWidget* parent)
     : QWidget(parent), middleLineLabel_(makePanelHint(localized("将红线调整至【左右曲面】的中缝")))
 {
+    if (byEdges) {
+        laserGroup_ = makeLaserGroup(true);
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins({});
+        column->addWidget(laserGroup_);
+        column->addWidget(middleLineLabel_);
+        editing_.target = Target::EdgeCurves;
+        showChoice();
+        return;
+    }
     auto* targets = new SKRadioGroup("assistLine");
     targets->add(int(Target::CentreLine), localized("调整中缝线"));
     targets->add(int(Target::LaserLines), localized("调整激光线"));
     connect(targets, &SKRadioGroup::chosen, this, [this](int target) { choose({.target = Target(target)}); });
-    laserGroup_ = makeLaserGroup();
+    laserGroup_ = makeLaserGroup(false);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins({});
@@ -72,28 +92,57 @@ SKAssistantPanelView::SKAssistantPanelView(QWidget* parent)
     showChoice();
 }
 
-QWidget* SKAssistantPanelView::makeLaserGroup()
+QWidget* SKAssistantPanelView::makeLaserGroup(bool byEdges)
 {
     auto* group = new QWidget;
     auto* column = new QVBoxLayout(group);
     column->setContentsMargins({});
     column->setSpacing(kSpacing / 2);
-    column->addWidget(makePanelHint(localized("请选择一条激光线：")));
-    column->addLayout(makeLinePicker());
+    if (byEdges) {
+        column->addLayout(makeEdgePicker());
+    } else {
+        column->addWidget(makePanelHint(localized("请选择一条激光线：")));
+        column->addLayout(makeLinePicker());
+    }
 
+    const Target target = byEdges ? Target::EdgeCurves : Target::LaserLines;
     const auto addMode = [&](PointMode mode, const char* name, const QString& title, Icon icon, const QString& hint) {
         auto* button = new SKButton(SKButton::Style::Row, name, title, icon);
-        connect(button, &SKButton::clicked, this, [this, mode] { choose({Target::LaserLines, editing_.line, mode}); });
+        connect(button, &SKButton::clicked, this, [this, mode, target] { choose({target, editing_.line, mode}); });
         column->addSpacing(kSpacing / 2);
         column->addWidget(button);
-        column->addWidget(makePanelHint(hint));
-        return button;
+        QLabel* label = makePanelHint(hint);
+        column->addWidget(label);
+        return std::pair(button, label);
     };
     pointMoveButton_ = addMode(PointMode::Move, "pointMoveButton", localized("移动点"), Icon::Move,
-                               localized("移动黄线上的点，让黄线尽量贴合真实激光线"));
-    redrawPointButton_ = addMode(PointMode::Redraw, "redrawPointButton", localized("重新绘制"), Icon::Pen,
-                                 localized("沿着真实激光线，点击鼠标绘制黄线（每条线最多10个点）"));
+                               byEdges ? localized("移动黄线上的点，让黄线尽量贴合真实边缘")
+                                       : localized("移动黄线上的点，让黄线尽量贴合真实激光线"))
+                           .first;
+    std::tie(redrawPointButton_, redrawHint_) =
+        addMode(PointMode::Redraw, "redrawPointButton", localized("重新绘制"), Icon::Pen,
+                byEdges ? localized("沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）")
+                        : localized("沿着真实激光线，点击鼠标绘制黄线（每条线最多10个点）"));
     return group;
+}
+
+QLayout* SKAssistantPanelView::makeEdgePicker()
+{
+    auto* grid = new QGridLayout;
+    grid->setSpacing(kSpacing / 2);
+    for (int edge = 0; edge < LaserEditing::kEdgeCount; ++edge) {
+        const int line = edge + 1;
+        auto* radio = new SKRadioButton("edgeCurve" + QString::number(edge), QString::number(line));
+        radio->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        radio->setAccessibleName(localized(kEdgeTitles[edge]));
+        radio->setToolTip(radio->accessibleName());
+        connect(radio, &SKRadioButton::clicked, this, [this, line] { choose({Target::EdgeCurves, line}); });
+        grid->addWidget(radio, kEdgePlaces[edge][0], kEdgePlaces[edge][1]);
+        edgeRadios_ << radio;
+    }
+    for (int column = 0; column < kEdgePickerColumns; ++column)
+        grid->setColumnStretch(column, 1);
+    return grid;
 }
 
 QLayout* SKAssistantPanelView::makeLinePicker()
@@ -132,6 +181,15 @@ void SKAssistantPanelView::showChoice()
     laserGroup_->setVisible(editing_.target == Target::LaserLines);
     for (qsizetype index = 0; index < lineRadios_.size(); ++index)
         lineRadios_[index]->setChecked(index + 1 == editing_.line);
+    for (qsizetype index = 0; index < edgeRadios_.size(); ++index)
+        edgeRadios_[index]->setChecked(index + 1 == editing_.line);
+    if (editing_.target == Target::EdgeCurves) {
+        // Straight edges are only moved.
+        const bool straight = isStraightEdge(editing_.line);
+        redrawPointButton_->setVisible(!straight);
+        redrawHint_->setVisible(!straight);
+        laserGroup_->setVisible(true);
+    }
 
     const bool hasLine = editing_.line != LaserEditing::kNoLine;
     pointMoveButton_->setEnabled(hasLine);

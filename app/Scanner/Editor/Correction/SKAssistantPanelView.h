@@ -12,19 +12,20 @@ class SKButton;
 class SKRadioButton;
 
 /// Chooses what is corrected on a spread: its centre line or one of its laser lines, whose points are then moved or
-/// drawn anew. Nothing is chosen at first.
+/// drawn anew; or, `byEdges` for a spread without laser lines, one of its seven page edges. Nothing is chosen at first.
 class SKAssistantPanelView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SKAssistantPanelView(QWidget* parent = nullptr);
+    explicit SKAssistantPanelView(bool byEdges = false, QWidget* parent = nullptr);
 
 signals:
     /// Also when "draw anew" is pressed again.
     void editingChosen(const skrim::LaserEditing& editing);
 
 private:
-    QWidget* makeLaserGroup();
+    QWidget* makeLaserGroup(bool byEdges);
+    QLayout* makeEdgePicker();
     QLayout* makeLinePicker();
     void choose(const LaserEditing& editing);
     void showChoice();
@@ -32,6 +33,8 @@ private:
     LaserEditing editing_;
     QLabel* middleLineLabel_;
     QList<SKRadioButton*> lineRadios_;
+    QList<SKRadioButton*> edgeRadios_;
+    QLabel* redrawHint_ = nullptr;
     SKButton* pointMoveButton_;
     SKButton* redrawPointButton_;
     QWidget* laserGroup_;

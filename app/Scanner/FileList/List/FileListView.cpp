@@ -65,7 +65,8 @@ void FileListView::placeButtons()
 void FileListView::placeButtons(RowButtons* buttons, qsizetype row)
 {
     const ImageModelPtr entry = model_.list().at(row);
-    const QRect box = entry ? RowLayout::of(type_, *entry, visualRect(model_.index(int(row)))).buttons : QRect();
+    const QRect box =
+        entry ? RowLayout::of(type_, *entry, visualRect(model_.index(int(row))), layoutDirection()).buttons : QRect();
     if (box.isEmpty())
         buttons->hide();
     else
@@ -100,7 +101,7 @@ void FileListView::mousePressEvent(QMouseEvent* event)
     const ImageModelPtr entry = model_.list().at(index.row());
     if (!entry || event->button() != Qt::LeftButton)
         return;
-    if (RowLayout::of(type_, *entry, visualRect(index)).checkBox.contains(event->pos()))
+    if (RowLayout::of(type_, *entry, visualRect(index), layoutDirection()).checkBox.contains(event->pos()))
         return model_.selectIndexWithRow(index.row());
     logDebug("Click. Row: %ld", index.row());
     model_.fileListClick(index.row(), event->modifiers());

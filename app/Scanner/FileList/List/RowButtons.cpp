@@ -5,6 +5,8 @@
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "app/Managers/FileManager/SKImageModel.h"
 
+#include <QStyle>
+
 namespace skrim {
 namespace {
 
@@ -62,15 +64,21 @@ void RowButtons::showFor(qsizetype row, const SKImageModel& entry, const QRect& 
                          bool mayChangeList)
 {
     row_ = row;
-    int left = 0;
+    int widthPx = 0;
     for (const auto& [action, button] : buttons_.asKeyValueRange()) {
         button->setHidden(!isOffered(action, entry, offersScanning));
         button->setEnabled(mayChangeList || action == RowAction::Details);
-        button->setGeometry(left, 0, kButtonWidthPx, box.height());
+        widthPx += button->isHidden() ? 0 : kButtonWidthPx;
+    }
+    // The buttons line up from the row's leading edge: from the right in a right-to-left window.
+    const QRect strip(0, 0, widthPx, box.height());
+    int left = 0;
+    for (SKButton* button : buttons_) {
+        button->setGeometry(QStyle::visualRect(layoutDirection(), strip, QRect(left, 0, kButtonWidthPx, box.height())));
         left += button->isHidden() ? 0 : kButtonWidthPx;
     }
     buttons_[RowAction::Details]->setChecked(entry.isDetails);
-    setGeometry(box.x(), box.y(), left, box.height());
+    setGeometry(QStyle::visualRect(layoutDirection(), box, QRect(box.topLeft(), strip.size())));
     show();
 }
 

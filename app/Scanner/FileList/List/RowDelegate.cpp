@@ -1,5 +1,6 @@
 #include "app/Scanner/FileList/List/RowDelegate.h"
 
+#include "app/Common/Foundation/Dates.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/Text.h"
 #include "app/Common/Imaging/AspectFit.h"
@@ -9,6 +10,8 @@
 #include "app/Scanner/FileList/List/RowLayout.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QTextOption>
 
 namespace skrim {
 namespace {
@@ -30,8 +33,12 @@ void paintLine(QPainter& painter, const QRect& box, const QString& text, TextSty
 {
     painter.setFont(font(style));
     painter.setPen(color);
-    painter.drawText(box, Qt::AlignVCenter | Qt::TextSingleLine,
-                     painter.fontMetrics().elidedText(text, Qt::ElideMiddle, box.width()));
+    // Sizes and file names read left to right even in a right-to-left window, where they keep to its leading edge.
+    QTextOption option(Qt::AlignVCenter | Qt::AlignAbsolute |
+                       (painter.layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    painter.drawText(box, painter.fontMetrics().elidedText(text, Qt::ElideMiddle, box.width()), option);
 }
 
 QString pixelSizeText(const SKImageModel& entry)
@@ -58,7 +65,9 @@ void paintDetails(QPainter& painter, const SKImageModel& entry, const QRect& box
     QRect line(box.topLeft(), QSize(box.width(), box.height() / int(std::size(lines))));
     for (const auto& [title, value] : lines) {
         paintLine(painter, line, title, TextStyle::Caption, kSecondaryText);
-        paintLine(painter, line.adjusted(titlePx, 0, 0, 0), value, TextStyle::Caption, kText);
+        const QRect valueBox = painter.layoutDirection() == Qt::RightToLeft ? line.adjusted(0, 0, -titlePx, 0)
+                                                                            : line.adjusted(titlePx, 0, 0, 0);
+        paintLine(painter, valueBox, value, TextStyle::Caption, kText);
         line.translate(0, line.height());
     }
 }
@@ -110,12 +119,13 @@ void RowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, c
     if (!entry)
         return;
     const QRect& row = option.rect;
-    const RowLayout layout = RowLayout::of(type_, *entry, row);
+    const RowLayout layout = RowLayout::of(type_, *entry, row, option.direction);
 
     painter->save();
     if (entry->isPreview) {
         painter->fillRect(row, kWhite);
-        painter->fillRect(QRect(row.topLeft(), QSize(kMarkerPx, row.height())), kAccent);
+        painter->fillRect(
+            QStyle::visualRect(option.direction, row, QRect(row.topLeft(), QSize(kMarkerPx, row.height()))), kAccent);
     } else if (option.state & QStyle::State_MouseOver) {
         painter->fillRect(row, withAlpha(kWhite, 0.45));
     }

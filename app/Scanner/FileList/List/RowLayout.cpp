@@ -2,6 +2,8 @@
 
 #include "app/Managers/FileManager/SKImageModel.h"
 
+#include <QStyle>
+
 namespace skrim {
 namespace {
 
@@ -67,12 +69,15 @@ int RowLayout::height(FileListType type, const SKImageModel& entry)
     return showsDetails ? kDetailedLineRowPx : entry.isPreview ? kPreviewedLineRowPx : kLineRowPx;
 }
 
-RowLayout RowLayout::of(FileListType type, const SKImageModel& entry, const QRect& row)
+RowLayout RowLayout::of(FileListType type, const SKImageModel& entry, const QRect& row, Qt::LayoutDirection direction)
 {
     RowLayout layout = (type == FileListType::Thumbnails ? thumbnailLayout : lineLayout)(entry, row.width());
     for (QRect* part :
-         {&layout.checkBox, &layout.thumbnail, &layout.name, &layout.summary, &layout.buttons, &layout.details})
+         {&layout.checkBox, &layout.thumbnail, &layout.name, &layout.summary, &layout.buttons, &layout.details}) {
         part->translate(row.topLeft());
+        if (!part->isEmpty())
+            *part = QStyle::visualRect(direction, row, *part);
+    }
     return layout;
 }
 

@@ -71,6 +71,8 @@ TEST(Language, LinuxLocalesGetTheirScript)
     for (const auto& [locale, tag] : {std::pair{"zh_CN.UTF-8", "zh-Hans-CN"},
                                       {"zh_TW", "zh-Hant-TW"},
                                       {"zh_HK.UTF-8", "zh-Hant-HK"},
+                                      {"zh_MO", "zh-Hant-MO"},
+                                      {"pt_BR.UTF-8", "pt-BR"},
                                       {"de_DE@euro", "de-DE"},
                                       {"C.UTF-8", "en"}}) {
         qputenv("LC_ALL", locale);

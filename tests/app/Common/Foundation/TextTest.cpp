@@ -1,32 +1,12 @@
 #include "app/Common/Foundation/Text.h"
 
-#include "app/Common/Foundation/Cipher.h"
+#include "app/Common/Foundation/Pinyin.h"
+#include "platform/Installation.h"
+
 #include "tests/support/QtSupport.h"
 
 namespace skrim::test {
 namespace {
-
-TEST(Cipher, MatchesOpenSslForEachKeyLength)
-{
-    // From: openssl enc -aes-<bits>-ecb -K <the key, padded with zeros> -base64
-    const QString plain = "page 页";
-    for (const auto& [key, cipherText] : {std::pair<QString, QString>{"key", "ubIYE7KGnRtighcdAzldbA=="},
-                                          {"12345678901234567", "MK2L2uIyPneF4oHalo5z7A=="},
-                                          {"123456789012345678901234567890", "T4bA+BOdVthdF7EMhcMGtw=="}}) {
-        EXPECT_EQ(jn_encryptedWithAESUsingKey(plain, key), cipherText);
-        EXPECT_EQ(jn_decryptedWithAESUsingKey(cipherText, key), plain);
-        EXPECT_FALSE(jn_decryptedWithAESUsingKey(cipherText, "another key"));
-    }
-    EXPECT_FALSE(jn_decryptedWithAESUsingKey(QString("==="), "key"));
-}
-
-TEST(Encodings, Base64AndPercent)
-{
-    EXPECT_EQ(jn_dataWithBase64EncodedString("SGVs\nbG8="), "Hello");
-    EXPECT_EQ(jn_base64EncodedStringWithWrapWidth("0123456789", 10), "MDEyMzQ1\r\nNjc4OQ==");
-    EXPECT_EQ(jn_encode("a-b_c.~ 中/+!"), "a-b_c.~%20%E4%B8%AD%2F%2B%21");
-    EXPECT_FALSE(jn_UTF8String("\xE4\xB8"));
-}
 
 TEST(Text, Tests)
 {
@@ -56,9 +36,70 @@ TEST(Text, Conversions)
                                       {1048576, "1.00 MB"},
                                       {~0ull, "16.00 EB"}})
         EXPECT_EQ(jn_convertDataSize(bytes), text);
-    EXPECT_EQ(jn_stringWithFormat(QDateTime({2024, 3, 1}, {9, 15, 2, 47}), "yyyy-MM-dd HH:mm:ss SSS"),
-              "2024-03-01 09:15:02 047");
+}
+
+TEST(Text, NumbersVersionsAndCodes)
+{
+    // As a C cast of the number, cut toward zero.
+    EXPECT_EQ(jn_charValue("300"), 44);
+    EXPECT_EQ(jn_unsignedCharValue("-1"), 255);
+    EXPECT_EQ(jn_shortValue("-3.9"), -3);
+    EXPECT_EQ(jn_unsignedShortValue("0x10001"), 1);
+    EXPECT_EQ(jn_unsignedIntValue("no"), 0u);
+    EXPECT_EQ(jn_longValue("yes"), 1);
+    EXPECT_EQ(jn_unsignedLongValue("-1"), ~0ull);
+    EXPECT_EQ(jn_unsignedLongLongValue("12.7"), 12u);
+    EXPECT_EQ(jn_unsignedIntegerValue("letters"), 0u);
+
+    EXPECT_EQ(removeLastSubString("abcbc", "bc"), "a");
+    EXPECT_EQ(removeLastSubString("aaa", "a"), "");
+    EXPECT_EQ(removeLastSubString("abc", ""), "abc");
+
+    for (const auto& [mine, theirs, order] :
+         {std::tuple<QString, QString, VersionOrder>{"1.10", "1.9", VersionOrder::ReceiverHigher},
+          {"2.0", "10.0", VersionOrder::OtherHigher},
+          {"1.2", "1.2.0", VersionOrder::Equal},
+          {"1.2", "1.2.1", VersionOrder::OtherHigher},
+          {"1.x", "1.0", VersionOrder::Equal},
+          {"3.1b", "3.2a", VersionOrder::OtherHigher},
+          {"1.0", "", VersionOrder::Empty},
+          {" ", "1.0", VersionOrder::Empty}})
+        EXPECT_EQ(jn_compareVesion(mine, theirs), order) << mine.toStdString() << " " << theirs.toStdString();
+
+    for (const auto& [code, shown] : {std::pair<QString, QString>{"M3R", "M30 Pro"},
+                                      {"S2R", "S2 Pro"},
+                                      {"M3P", "M30 Plus"},
+                                      {"S2P", "S2 Plus"},
+                                      {"M12", "M101"},
+                                      {"S12_", "S12"},
+                                      {"S12", "S12"},
+                                      {"M", "M"},
+                                      {QString("M3") + QChar::Null, ""},
+                                      {{}, ""}})
+        EXPECT_EQ(jn_deviceTypeForDisplayWithDeviceType(code), shown) << code.toStdString();
+}
+
+TEST(Text, ResourceTexts)
+{
+    const QString path = resourcePath("foundation-test-note.txt");
+    makeFile(path, "第一页\n");
+    EXPECT_EQ(jn_stringNamed("foundation-test-note"), "第一页\n");
+    EXPECT_EQ(jn_stringNamed("foundation-test-note.txt"), "第一页\n");
+    QFile::remove(path);
+    EXPECT_FALSE(jn_stringNamed("foundation-test-note"));
+}
+
+TEST(Text, PinyinIsIcusHanLatin)
+{
+    // As ICU's uconv -x Han-Latin writes them.
+    EXPECT_EQ(jn_pinyinWithPhoneticSymbol("中文 重庆 绿"), "zhōng wén chóng qìng lǜ");
+    EXPECT_EQ(jn_pinyin("中文 重庆 绿"), "zhong wen chong qing lu");
+    EXPECT_EQ(jn_pinyinArray("中文  A"), (QStringList{"zhong", "wen", "", "A"}));
     EXPECT_EQ(jn_pinyinWithoutBlank("中文 A"), "zhongwenA");
+    EXPECT_EQ(jn_pinyinInitialsArray("银行"), (QStringList{"y", "x"}));
+    EXPECT_EQ(jn_pinyinInitialsString("中文  书"), "zws");
+    // Not Chinese: unchanged but for combining marks.
+    EXPECT_EQ(jn_pinyin("Café\nx"), "Cafe\nx");
 }
 
 } // namespace

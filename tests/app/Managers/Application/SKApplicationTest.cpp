@@ -164,8 +164,19 @@ TEST_F(SKApplicationTest, LanguageCodesMapToOfferedOnes)
     for (const auto& [code, offered] : cases)
         EXPECT_EQ(SKApplication::conversionLanguage(code), offered);
 
+    // The desktop's language at first start.
+    for (const auto& [locale, offered] : {std::pair{"zh_CN", "zh-Hans"},
+                                          {"zh_TW.UTF-8", "zh-Hant"},
+                                          {"zh_HK", "zh-Hant"},
+                                          {"zh_MO", "zh-Hant"},
+                                          {"pt_BR", "pt"},
+                                          {"pt_PT", "pt"},
+                                          {"ja_JP", "ja"},
+                                          {"sv_SE", "en"}}) {
+        qputenv("LANGUAGE", locale);
+        EXPECT_EQ(SKApplication::appLanguage(), offered) << locale;
+    }
     qputenv("LANGUAGE", "zh_CN");
-    EXPECT_EQ(SKApplication::appLanguage(), "zh-Hans");
     SKApplication::setAppLanguage("de");
     EXPECT_EQ(SKApplication::appLanguageOfServerFormat(), "deu");
     qunsetenv("LANGUAGE");

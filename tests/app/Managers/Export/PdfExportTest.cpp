@@ -63,16 +63,58 @@ TEST_F(PdfExport, CentresThePictureOnThePaperAsThePreviewShows)
     }
 }
 
+QImage noise(QImage::Format format)
+{
+    QImage noise(120, 160, format);
+    std::generate_n(noise.bits(), noise.sizeInBytes(), std::mt19937(1));
+    return noise;
+}
+
 TEST_F(PdfExport, EncodesAtTheLevelWithinTheEncodersRange)
 {
-    QImage noise(120, 160, QImage::Format_Grayscale8);
-    std::generate_n(noise.bits(), noise.sizeInBytes(), std::mt19937(1));
-    const QString page = makePage("noise.jpg", noise);
+    // Stored at libjpeg's 92, finer than any level up to 100 asks for.
+    const QString page = makePage("noise.jpg", noise(QImage::Format_Grayscale8));
     qint64 smallerSize = 0;
     for (const int level : {0, 50, 75, 100, 200}) {
         write({page}, {.compressionLevel = level});
         EXPECT_GT(QFileInfo(pdf).size(), std::exchange(smallerSize, QFileInfo(pdf).size())) << level;
-        EXPECT_TRUE(fileBytes(pdf).contains(SKPDFManager::adjustCompressionLevel(level, SourcePage::read(page))));
+        const QByteArray picture =
+            level == 200 ? fileBytes(page) : SKPDFManager::adjustCompressionLevel(level, SourcePage::read(page));
+        EXPECT_TRUE(fileBytes(pdf).contains(picture)) << level;
+    }
+}
+
+TEST_F(PdfExport, KeepsThePagesOwnJpegWhereTheLevelAsksForNoFinerOne)
+{
+    const struct {
+        QImage::Format format;
+        double pageQuality;
+        int level;
+        bool keepsOwnData;
+    } cases[] = {
+        {QImage::Format_RGB32, 0.75, 100, true}, // As the page writer stores a page that it encodes anew.
+        {QImage::Format_RGB32, 0.75, 99, false},        {QImage::Format_Grayscale8, 0.5625, 75, true},
+        {QImage::Format_Grayscale8, 0.5625, 74, false}, {QImage::Format_RGB32, 0.09, 50, true},
+    };
+    for (const auto& [format, pageQuality, level, keepsOwnData] : cases) {
+        const QString page = path("page.jpg");
+        makeFile(page, encodeJpeg(noise(format), pageQuality, scanned(300, 300)));
+        write({page}, {.compressionLevel = level});
+        run("pdfimages", {"-j", pdf, path("picture")});
+        EXPECT_EQ(fileBytes(path("picture-000.jpg")) == fileBytes(page), keepsOwnData) << pageQuality << " " << level;
+        EXPECT_EQ(renderPdf(pdf).size(), QSize(29, 39));
+        EXPECT_THAT(run("pdfimages", {"-list", pdf}), HasSubstr(format == QImage::Format_RGB32 ? " rgb " : " gray "));
+    }
+}
+
+TEST_F(PdfExport, APageThatBreaksOffIsLeftOutAtAnyLevel)
+{
+    const QByteArray whole = encodeJpeg(noise(QImage::Format_RGB32), 0.25);
+    makeFile(path("short.jpg"), whole.left(whole.size() * 2 / 3));
+    for (const int level : {50, 200}) {
+        const ExportResult result =
+            SKPDFManager::createPDFWithImages({path("short.jpg")}, pdf, {.compressionLevel = level});
+        EXPECT_EQ(result.unreadablePages, QStringList{path("short.jpg")}) << level;
     }
 }
 

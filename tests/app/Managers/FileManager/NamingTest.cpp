@@ -174,8 +174,8 @@ TEST_F(Naming, AnImportTakesOnlyReadableJpegFilesAndSaysHowManyItLeftOutAndWhy)
     ASSERT_TRUE(waitUntil([&] { return done; }));
     EXPECT_EQ(listed(), "also good=1 good=1");
     EXPECT_EQ(warnings, QStringList("Files imported: 2. Files left out: 5.\n"
-                                    "Not JPEG pictures: 2. Only JPEG files can be imported.\n"
-                                    "JPEG files that cannot be read: 3. They may be damaged or incomplete."));
+                                    "2 files are not JPEG pictures. Only JPEG files can be imported.\n"
+                                    "3 JPEG files cannot be read. They may be damaged or incomplete."));
 
     warnings.clear();
     ASSERT_TRUE(QDir(folder).removeRecursively());

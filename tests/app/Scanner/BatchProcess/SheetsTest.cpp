@@ -304,7 +304,7 @@ TEST(Failures, AnUnreadablePageOrAFullDiskIsReportedAndDamagesNothing)
         app.openSheet(button);
         click("confirm");
         const QString warning = waitForShown<SKWarningViewController>()->message();
-        EXPECT_TRUE(warning.startsWith("1 of") && warning.endsWith("image3.jpg")) << warning.toStdString();
+        EXPECT_TRUE(warning.startsWith("1 page could not") && warning.endsWith("image3.jpg")) << warning.toStdString();
         click("confirm");
         EXPECT_EQ(fileBytes(broken), "no picture");
     }

@@ -35,8 +35,8 @@ protected:
 
     static void useLanguage(const QString& code)
     {
-        setAppLanguage(code);
-        theme::apply(code);
+        setAppLanguage(screenshotLanguage(code));
+        theme::apply(screenshotLanguage(code));
     }
 
     void useScanner(bool withTypedQuality)

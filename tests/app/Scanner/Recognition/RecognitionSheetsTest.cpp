@@ -145,7 +145,7 @@ TEST(TaskListSheet, CancelsOneTaskAndQuittingCancelsTheRest)
     ASSERT_TRUE(waitUntil([] { return !findShown<SKOCRListViewController>(); }));
 
     app.window().close();
-    EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().contains("2 unfinished"));
+    EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().contains("2 tasks unfinished"));
     click("confirm");
     ASSERT_TRUE(waitUntil([&] { return app.ending() == RunningApplication::Ending::Quit && tasks[0]->hasEnded(); }));
     EXPECT_EQ(tasks[0]->state, TaskState::Cancelled);

@@ -1,0 +1,130 @@
+#include "app/Common/Imaging/JpegQuality.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace skrim {
+namespace {
+
+using Table = std::array<int, 64>;
+
+/// The tables of the JPEG standard's Annex K, row by row.
+constexpr Table kLuminance{16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
+                           14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
+                           18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
+                           49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
+constexpr Table kChrominance{17, 18, 24, 47, 99, 99, 99, 99, 18, 21, 26, 66, 99, 99, 99, 99, 24, 26, 56, 99, 99, 99,
+                             99, 99, 47, 66, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
+                             99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
+
+/// Where the file's n-th value of a table stands in the rows of the block.
+constexpr std::array<int, 64> kZigzag{0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,
+                                      12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28,
+                                      35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
+                                      58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
+
+enum Marker : uchar {
+    BaselineFrame = 0xC0,
+    ExtendedFrame = 0xC1,
+    ProgressiveFrame = 0xC2,
+    Tables = 0xDB,
+    StartOfScan = 0xDA,
+};
+
+/// A standard table as libjpeg scales it for a quality, limited to what baseline files hold.
+Table scaled(const Table& table, int quality)
+{
+    quality = std::clamp(quality, 1, 100);
+    const int percent = quality < 50 ? 5000 / quality : 200 - 2 * quality;
+    Table result;
+    std::ranges::transform(table, result.begin(),
+                           [&](int value) { return std::clamp((value * percent + 50) / 100, 1, 255); });
+    return result;
+}
+
+struct Layout {
+    std::array<std::optional<Table>, 4> tables;
+    std::array<int, 3> tableOfComponent{};
+    int componentCount = 0;
+    bool isUsable = false;
+    qsizetype scanStart = 0;
+};
+
+/// Reads the segments before the first scan. Nothing when they break off or hold what a PDF reader may not know.
+std::optional<Layout> layoutOf(const QByteArray& jpeg)
+{
+    const auto byteAt = [&](qsizetype at) { return uchar(jpeg[at]); };
+    if (!jpeg.startsWith("\xFF\xD8"))
+        return std::nullopt;
+    Layout layout;
+    for (qsizetype at = 2; at + 4 <= jpeg.size();) {
+        if (byteAt(at) != 0xFF)
+            return std::nullopt;
+        const uchar marker = byteAt(at + 1);
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        const qsizetype length = qFromBigEndian<quint16>(jpeg.constData() + at + 2);
+        const qsizetype body = at + 4;
+        const qsizetype end = at + 2 + length;
+        if (length < 2 || end > jpeg.size())
+            return std::nullopt;
+        if (marker == StartOfScan) {
+            layout.scanStart = at;
+            return layout;
+        }
+        if (marker == Tables) {
+            for (qsizetype table = body; table < end;) {
+                const int precision = byteAt(table) >> 4;
+                const int id = byteAt(table) & 0x0F;
+                const qsizetype values = table + 1;
+                table = values + 64 * (precision + 1);
+                if (id > 3 || precision > 1 || table > end)
+                    return std::nullopt;
+                Table read;
+                for (int i = 0; i < 64; ++i)
+                    read[kZigzag[i]] =
+                        precision ? qFromBigEndian<quint16>(jpeg.constData() + values + 2 * i) : byteAt(values + i);
+                layout.tables[id] = read;
+            }
+        } else if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            if (length < 8)
+                return std::nullopt;
+            layout.componentCount = byteAt(body + 5);
+            const bool isHuffman = marker == BaselineFrame || marker == ExtendedFrame || marker == ProgressiveFrame;
+            const bool hasPixels = qFromBigEndian<quint16>(jpeg.constData() + body + 1) > 0 &&
+                                   qFromBigEndian<quint16>(jpeg.constData() + body + 3) > 0;
+            layout.isUsable = isHuffman && byteAt(body) == 8 && hasPixels &&
+                              (layout.componentCount == 1 || layout.componentCount == 3) &&
+                              length >= 8 + 3 * layout.componentCount;
+            for (int c = 0; layout.isUsable && c < layout.componentCount; ++c)
+                layout.tableOfComponent[c] = byteAt(body + 6 + 3 * c + 2) & 0x03;
+        }
+        at = end;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool isAtMostJpegQuality(const QByteArray& jpeg, int libjpegQuality)
+{
+    const std::optional<Layout> layout = layoutOf(jpeg);
+    // A file that ends early would decode to a page that is half grey; a whole one ends on its end marker.
+    if (!layout || !layout->isUsable || jpeg.lastIndexOf("\xFF\xD9") < layout->scanStart)
+        return false;
+    const std::array limits{scaled(kLuminance, libjpegQuality), scaled(kChrominance, libjpegQuality)};
+    for (int c = 0; c < layout->componentCount; ++c) {
+        const std::optional<Table>& table = layout->tables[layout->tableOfComponent[c]];
+        const Table& limit = limits[c == 0 ? 0 : 1];
+        if (!table || !std::ranges::equal(*table, limit, std::greater_equal{}))
+            return false;
+    }
+    return true;
+}
+
+} // namespace skrim

@@ -1,0 +1,387 @@
+#include "app/Managers/Device/BusProbe/LibusbBus.h"
+
+#include "app/Managers/Device/BusProbe/ProbeHelpers.h"
+
+#include <QSocketNotifier>
+#include <QTimer>
+#include <libusb-1.0/libusb.h>
+
+#include <array>
+
+namespace skrim {
+namespace {
+
+constexpr uint8_t kGetDescriptor = 6;
+constexpr uint8_t kGetConfiguration = 8;
+constexpr unsigned kTimeoutMs = 1000;
+constexpr int kMostPorts = 7;
+
+/// Puts libusb's parsed configuration back into the order of the wire: each record's class-specific bytes follow it.
+QByteArray configurationBytes(const libusb_config_descriptor& configuration)
+{
+    const auto append = [](QByteArray& bytes, std::initializer_list<int> values) {
+        for (const int value : values)
+            bytes += char(value);
+    };
+    const auto extra = [](QByteArray& bytes, const unsigned char* data, int length) {
+        if (data && length > 0)
+            bytes += QByteArray(reinterpret_cast<const char*>(data), length);
+    };
+    QByteArray bytes;
+    append(bytes, {LIBUSB_DT_CONFIG_SIZE, LIBUSB_DT_CONFIG, 0, 0, configuration.bNumInterfaces,
+                   configuration.bConfigurationValue, configuration.iConfiguration, configuration.bmAttributes,
+                   configuration.MaxPower});
+    extra(bytes, configuration.extra, configuration.extra_length);
+    for (int number = 0; number < configuration.bNumInterfaces; ++number) {
+        const libusb_interface& interface = configuration.interface[number];
+        for (int setting = 0; setting < interface.num_altsetting; ++setting) {
+            const libusb_interface_descriptor& alternate = interface.altsetting[setting];
+            append(bytes, {LIBUSB_DT_INTERFACE_SIZE, LIBUSB_DT_INTERFACE, alternate.bInterfaceNumber,
+                           alternate.bAlternateSetting, alternate.bNumEndpoints, alternate.bInterfaceClass,
+                           alternate.bInterfaceSubClass, alternate.bInterfaceProtocol, alternate.iInterface});
+            extra(bytes, alternate.extra, alternate.extra_length);
+            for (int index = 0; index < alternate.bNumEndpoints; ++index) {
+                const libusb_endpoint_descriptor& endpoint = alternate.endpoint[index];
+                const bool audio = endpoint.bLength >= LIBUSB_DT_ENDPOINT_AUDIO_SIZE;
+                append(bytes, {audio ? LIBUSB_DT_ENDPOINT_AUDIO_SIZE : LIBUSB_DT_ENDPOINT_SIZE, LIBUSB_DT_ENDPOINT,
+                               endpoint.bEndpointAddress, endpoint.bmAttributes, endpoint.wMaxPacketSize & 0xFF,
+                               endpoint.wMaxPacketSize >> 8, endpoint.bInterval});
+                if (audio)
+                    append(bytes, {endpoint.bRefresh, endpoint.bSynchAddress});
+                extra(bytes, endpoint.extra, endpoint.extra_length);
+            }
+        }
+    }
+    const qsizetype total = bytes.size();
+    bytes[2] = char(total & 0xFF);
+    bytes[3] = char(total >> 8);
+    return bytes;
+}
+
+class LibusbDevice : public UsbBusDevice {
+public:
+    explicit LibusbDevice(libusb_device* device) : device_(libusb_ref_device(device))
+    {
+        if (libusb_open(device_, &handle_) != LIBUSB_SUCCESS)
+            handle_ = nullptr;
+        haveDescriptor_ = libusb_get_device_descriptor(device_, &descriptor_) == LIBUSB_SUCCESS;
+        portCount_ = libusb_get_port_numbers(device_, ports_.data(), int(ports_.size()));
+    }
+    ~LibusbDevice() override
+    {
+        if (handle_)
+            libusb_close(handle_);
+        libusb_unref_device(device_);
+    }
+    LibusbDevice(const LibusbDevice&) = delete;
+    LibusbDevice& operator=(const LibusbDevice&) = delete;
+
+    QString displayName() const override
+    {
+        std::array<unsigned char, 256> text{};
+        if (handle_ && haveDescriptor_ && descriptor_.iProduct != 0 &&
+            libusb_get_string_descriptor_ascii(handle_, descriptor_.iProduct, text.data(), int(text.size())) > 0)
+            return QString::fromLatin1(reinterpret_cast<const char*>(text.data()));
+        return "Unknown Device";
+    }
+
+    std::optional<uint32_t> locationID() const override
+    {
+        if (portCount_ < 0)
+            return std::nullopt;
+        uint32_t location = uint32_t(libusb_get_bus_number(device_)) << 24;
+        for (int index = 0; index < portCount_ && index < 6; ++index)
+            location |= uint32_t(ports_[size_t(index)] & 0xF) << (20 - 4 * index);
+        return location;
+    }
+    std::optional<uint8_t> speed() const override
+    {
+        switch (libusb_get_device_speed(device_)) {
+        case LIBUSB_SPEED_LOW:
+            return 0;
+        case LIBUSB_SPEED_FULL:
+            return 1;
+        case LIBUSB_SPEED_HIGH:
+            return 2;
+        case LIBUSB_SPEED_SUPER:
+        case LIBUSB_SPEED_SUPER_PLUS:
+            return 3;
+        default:
+            return std::nullopt;
+        }
+    }
+    std::optional<uint16_t> address() const override { return libusb_get_device_address(device_); }
+    std::optional<uint32_t> vendorID() const override
+    {
+        return haveDescriptor_ ? std::optional<uint32_t>(descriptor_.idVendor) : std::nullopt;
+    }
+    std::optional<uint32_t> productID() const override
+    {
+        return haveDescriptor_ ? std::optional<uint32_t>(descriptor_.idProduct) : std::nullopt;
+    }
+
+    IOReturn portInformation(PortInformation& information) override
+    {
+        using namespace port_flags;
+        if (portCount_ < 0)
+            return ioReturnOfLibusb(portCount_);
+        information.known = kRootHub | kAttachedToRootHub | kConnected | kEnabled;
+        information.flags =
+            kConnected | kEnabled | (portCount_ == 0 ? kRootHub : 0) | (portCount_ == 1 ? kAttachedToRootHub : 0);
+        information.path = QString::number(libusb_get_bus_number(device_));
+        for (int index = 0; index < portCount_; ++index)
+            information.path += (index == 0 ? "-" : ".") + QString::number(ports_[size_t(index)]);
+        return IOReturn::Success;
+    }
+    IOReturn numberOfConfigurations(uint8_t& count) override
+    {
+        if (!haveDescriptor_)
+            return IOReturn::NoDevice;
+        count = descriptor_.bNumConfigurations;
+        return IOReturn::Success;
+    }
+    IOReturn configuration(uint8_t& value) override
+    {
+        libusb_config_descriptor* active = nullptr;
+        const int status = libusb_get_active_config_descriptor(device_, &active);
+        if (status == LIBUSB_ERROR_NOT_FOUND) {
+            value = 0;
+            return IOReturn::Success;
+        }
+        if (status != LIBUSB_SUCCESS)
+            return ioReturnOfLibusb(status);
+        value = active->bConfigurationValue;
+        libusb_free_config_descriptor(active);
+        return IOReturn::Success;
+    }
+    IOReturn configurationDescriptor(int index, QByteArray& bytes) override
+    {
+        libusb_config_descriptor* configuration = nullptr;
+        const int status = libusb_get_config_descriptor(device_, uint8_t(index), &configuration);
+        if (status != LIBUSB_SUCCESS)
+            return ioReturnOfLibusb(status);
+        bytes = configurationBytes(*configuration);
+        libusb_free_config_descriptor(configuration);
+        return IOReturn::Success;
+    }
+    IOReturn setSuspended(bool) override { return IOReturn::Unsupported; }
+
+    RequestResult deviceRequest(const DeviceRequest& request, std::span<uint8_t> data) override
+    {
+        if (const std::optional<RequestResult> known = fromSystem(request, data))
+            return *known;
+        if (request.bmRequestType == 0x80 && request.bRequest == kGetDescriptor && (request.wValue >> 8) == 3)
+            return stringDescriptor(request, data);
+        if (!handle_)
+            return {IOReturn::NotPrivileged, 0};
+        const int moved = libusb_control_transfer(handle_, request.bmRequestType, request.bRequest, request.wValue,
+                                                  request.wIndex, data.data(), uint16_t(data.size()), kTimeoutMs);
+        if (moved < 0)
+            return {ioReturnOfLibusb(moved), 0};
+        return {IOReturn::Success, moved};
+    }
+
+private:
+    /// The device and configuration descriptors and the configuration value, as the system read them.
+    std::optional<RequestResult> fromSystem(const DeviceRequest& request, std::span<uint8_t> data)
+    {
+        if (request.bmRequestType != 0x80)
+            return std::nullopt;
+        if (request.bRequest == kGetConfiguration) {
+            uint8_t value = 0;
+            if (data.empty() || configuration(value) != IOReturn::Success)
+                return RequestResult{IOReturn::Error, 0};
+            data[0] = value;
+            return RequestResult{IOReturn::Success, 1};
+        }
+        const int type = request.wValue >> 8;
+        if (request.bRequest != kGetDescriptor || (type != LIBUSB_DT_DEVICE && type != LIBUSB_DT_CONFIG))
+            return std::nullopt;
+        QByteArray bytes;
+        if (type == LIBUSB_DT_DEVICE) {
+            if (!haveDescriptor_)
+                return RequestResult{IOReturn::NoDevice, 0};
+            const libusb_device_descriptor& d = descriptor_;
+            for (const int value :
+                 {int(d.bLength), int(d.bDescriptorType), d.bcdUSB & 0xFF, d.bcdUSB >> 8, int(d.bDeviceClass),
+                  int(d.bDeviceSubClass), int(d.bDeviceProtocol), int(d.bMaxPacketSize0), d.idVendor & 0xFF,
+                  d.idVendor >> 8, d.idProduct & 0xFF, d.idProduct >> 8, d.bcdDevice & 0xFF, d.bcdDevice >> 8,
+                  int(d.iManufacturer), int(d.iProduct), int(d.iSerialNumber), int(d.bNumConfigurations)})
+                bytes += char(value);
+        } else if (const IOReturn failure = configurationDescriptor(request.wValue & 0xFF, bytes);
+                   failure != IOReturn::Success) {
+            return RequestResult{failure, 0};
+        }
+        const size_t moved = std::min(data.size(), size_t(bytes.size()));
+        std::copy_n(reinterpret_cast<const uint8_t*>(bytes.constData()), moved, data.begin());
+        return RequestResult{IOReturn::Success, int(moved)};
+    }
+
+    /// The string as the device sends it, or, from a device that answers only libusb's own string reads, that text
+    /// as a descriptor.
+    RequestResult stringDescriptor(const DeviceRequest& request, std::span<uint8_t> data)
+    {
+        if (!handle_)
+            return {IOReturn::NotPrivileged, 0};
+        std::array<unsigned char, 256> whole{};
+        int moved = libusb_get_string_descriptor(handle_, uint8_t(request.wValue & 0xFF), request.wIndex, whole.data(),
+                                                 int(whole.size()));
+        if (moved < 2) {
+            std::array<unsigned char, 127> text{};
+            const int length = libusb_get_string_descriptor_ascii(handle_, uint8_t(request.wValue & 0xFF), text.data(),
+                                                                  int(text.size()));
+            if (length < 0)
+                return {ioReturnOfLibusb(length), 0};
+            whole[0] = uint8_t(2 + 2 * length);
+            whole[1] = 3;
+            for (int index = 0; index < length; ++index)
+                whole[size_t(2 + 2 * index)] = text[size_t(index)];
+            moved = 2 + 2 * length;
+        }
+        const size_t copied = std::min(data.size(), size_t(moved));
+        std::copy_n(whole.begin(), copied, data.begin());
+        return {copied < size_t(moved) ? IOReturn::Overrun : IOReturn::Success, int(copied)};
+    }
+
+    libusb_device* device_;
+    libusb_device_handle* handle_ = nullptr;
+    libusb_device_descriptor descriptor_{};
+    bool haveDescriptor_ = false;
+    std::array<uint8_t, kMostPorts> ports_{};
+    int portCount_ = 0;
+};
+
+} // namespace
+
+IOReturn ioReturnOfLibusb(int error)
+{
+    switch (error) {
+    case LIBUSB_SUCCESS:
+        return IOReturn::Success;
+    case LIBUSB_ERROR_INVALID_PARAM:
+        return IOReturn::BadArgument;
+    case LIBUSB_ERROR_ACCESS:
+        return IOReturn::NotPrivileged;
+    case LIBUSB_ERROR_NO_DEVICE:
+        return IOReturn::NoDevice;
+    case LIBUSB_ERROR_NOT_FOUND:
+        return IOReturn::NotFound;
+    case LIBUSB_ERROR_BUSY:
+        return IOReturn::Busy;
+    case LIBUSB_ERROR_TIMEOUT:
+        return IOReturn::Timeout;
+    case LIBUSB_ERROR_OVERFLOW:
+        return IOReturn::Overrun;
+    case LIBUSB_ERROR_PIPE:
+        return IOReturn::PipeStalled;
+    case LIBUSB_ERROR_INTERRUPTED:
+        return IOReturn::Aborted;
+    case LIBUSB_ERROR_NO_MEM:
+        return IOReturn::NoMemory;
+    case LIBUSB_ERROR_NOT_SUPPORTED:
+        return IOReturn::Unsupported;
+    default:
+        return IOReturn::Error;
+    }
+}
+
+LibusbBus::LibusbBus()
+{
+    if (const int status = libusb_init(&context_); status != LIBUSB_SUCCESS) {
+        bus_probe::log(QString("error in -refresh at libusb_init(): ") + libusb_error_name(status));
+        context_ = nullptr;
+    }
+}
+
+LibusbBus::~LibusbBus()
+{
+    if (context_)
+        libusb_exit(context_);
+}
+
+namespace {
+
+/// Handles libusb's events when one of its descriptors is ready, and tells of a device that came or went once the
+/// event loop is back, as a rescan may not run inside libusb's callback.
+class LibusbWatch : public UsbBus::Watch {
+public:
+    LibusbWatch(libusb_context* context, std::function<void()> changed)
+        : context_(context), changed_(std::move(changed))
+    {
+        constexpr int kEvents = LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED | LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT;
+        registered_ = libusb_hotplug_register_callback(context_, kEvents, 0, LIBUSB_HOTPLUG_MATCH_ANY,
+                                                       LIBUSB_HOTPLUG_MATCH_ANY, LIBUSB_HOTPLUG_MATCH_ANY,
+                                                       &LibusbWatch::heard, this, &handle_) == LIBUSB_SUCCESS;
+        if (!registered_)
+            return;
+        const libusb_pollfd** descriptors = libusb_get_pollfds(context_);
+        for (const libusb_pollfd** descriptor = descriptors; descriptor && *descriptor; ++descriptor) {
+            auto& notifier =
+                notifiers_.emplace_back(std::make_unique<QSocketNotifier>((*descriptor)->fd, QSocketNotifier::Read));
+            QObject::connect(notifier.get(), &QSocketNotifier::activated, notifier.get(), [this] { handleEvents(); });
+        }
+        libusb_free_pollfds(descriptors);
+        pending_.setSingleShot(true);
+        QObject::connect(&pending_, &QTimer::timeout, [this] { changed_(); });
+    }
+    ~LibusbWatch() override
+    {
+        if (registered_)
+            libusb_hotplug_deregister_callback(context_, handle_);
+    }
+    LibusbWatch(const LibusbWatch&) = delete;
+    LibusbWatch& operator=(const LibusbWatch&) = delete;
+
+    bool registered() const { return registered_; }
+
+private:
+    static int heard(libusb_context*, libusb_device*, libusb_hotplug_event, void* watch)
+    {
+        static_cast<LibusbWatch*>(watch)->pending_.start(0);
+        return 0;
+    }
+
+    void handleEvents()
+    {
+        timeval now{};
+        libusb_handle_events_timeout_completed(context_, &now, nullptr);
+    }
+
+    libusb_context* context_;
+    std::function<void()> changed_;
+    libusb_hotplug_callback_handle handle_ = 0;
+    bool registered_ = false;
+    std::vector<std::unique_ptr<QSocketNotifier>> notifiers_;
+    QTimer pending_;
+};
+
+} // namespace
+
+std::unique_ptr<UsbBus::Watch> LibusbBus::watch(std::function<void()> changed)
+{
+    if (!context_ || !libusb_has_capability(LIBUSB_CAP_HAS_HOTPLUG))
+        return nullptr;
+    auto watch = std::make_unique<LibusbWatch>(context_, std::move(changed));
+    if (!watch->registered())
+        return nullptr;
+    return watch;
+}
+
+std::vector<std::unique_ptr<UsbBusDevice>> LibusbBus::devices()
+{
+    std::vector<std::unique_ptr<UsbBusDevice>> devices;
+    if (!context_)
+        return devices;
+    libusb_device** list = nullptr;
+    const ssize_t count = libusb_get_device_list(context_, &list);
+    if (count < 0) {
+        bus_probe::log(QString("error in -refresh at libusb_get_device_list(): ") + libusb_error_name(int(count)));
+        return devices;
+    }
+    for (ssize_t index = 0; index < count; ++index)
+        devices.push_back(std::make_unique<LibusbDevice>(list[index]));
+    libusb_free_device_list(list, 1);
+    return devices;
+}
+
+} // namespace skrim

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/Scanner/Editor/Correction/LaserEditing.h"
+#include "app/Scanner/Editor/Correction/SKAssistView.h"
+
+#include <array>
+
+namespace skrim {
+
+/// The page edges of a spread flattened without laser lines, over its still: the top and bottom edge of each page,
+/// the outer sides and the centre line. An edge's points are dragged, or an edge is drawn anew by clicks along it; the
+/// curves through the points come from the image service. Main thread only.
+class SKA3AssistView : public SKAssistView {
+    Q_OBJECT
+
+public:
+    /// The edges, as the panel's picker numbers them from 1.
+    enum Edge { LeftTop, RightTop, LeftSide, RightSide, LeftBottom, RightBottom, CentreLine, kEdgeCount };
+
+    SKA3AssistView(const PageParamModel& page, QSize stillSize);
+
+    /// `editing.line` is the edge plus one. Each call with `PointMode::Redraw` empties the chosen edge.
+    void setEditing(const LaserEditing& editing);
+
+    /// Usable while every edge has the points that flattening needs.
+    LaserLineCheck checkLaserLine() const override;
+    /// A correction of the edges always counts as a change.
+    bool isAP() const override { return true; }
+
+protected:
+    QList<Handle> handles() const override;
+    void paintLines(QPainter& painter) const override;
+    bool dragHandle(qsizetype index, QPointF from, QPointF to) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    static bool isStraight(int edge) { return edge == LeftSide || edge == RightSide || edge == CentreLine; }
+
+    void select(int edge);
+    /// The page's own curve and points, for an edge curve left with too few.
+    void restore(int edge);
+    QPointF insideStill(QPointF point) const;
+    void movePoint(qsizetype index, QPointF point);
+    void updateCurve(int edge);
+    /// Writes the edges into the result.
+    void store();
+
+    const PageParamModel page_;
+    std::array<PointList, kEdgeCount> drawn_;
+    std::array<PointList, kEdgeCount> controls_;
+    std::array<PointList, kEdgeCount> computedFor_; ///< The points of the service's last curve.
+    std::array<bool, kEdgeCount> computing_{};
+    int edge_ = -1;
+    bool redrawing_ = false;
+};
+
+} // namespace skrim

@@ -1,0 +1,25 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar" sourcelanguage="zh_CN">
+<context>
+<name>Skrim</name>
+<message><source>图像处理服务意外退出。</source><translation>توقفت خدمة معالجة الصور بشكل غير متوقع.</translation></message>
+<message><source>无法读取图像。</source><translation>تعذّرت قراءة الصورة.</translation></message>
+<message><source>重扫的页面未能处理。</source><translation>تعذّرت معالجة الصفحة المعاد مسحها.</translation></message>
+<message><source>无法按这些线展平页面。</source><translation>تعذّر تسطيح الصفحة على طول هذه الخطوط.</translation></message>
+<message><source>无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。</source><translation>تعذّر حفظ سجل الاستعادة، لذا قد يؤدي تعطل مفاجئ إلى فقدان صفحات ما زالت تنتظر. تأكد من وجود مساحة حرة على القرص.</translation></message>
+<message><source>无法为后面的页面重新编号，插入的页面已另取名为 %@。</source><translation>تعذّرت إعادة ترقيم الصفحات اللاحقة، لذا سُمّيت الصفحة المدرجة ⁦%@⁩.</translation></message>
+<message><source>重扫未能保存，原页面保持不变。请重新扫描该页。</source><translation>تعذّر حفظ الصفحة المعاد مسحها، فاحتُفظ بالصفحة القديمة. يُرجى مسح تلك الصفحة مرة أخرى.</translation></message>
+<message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>تعذّر حفظ ⁦%@⁩. احتُفظ بالالتقاط: تأكد من وجود مساحة حرة على القرص ومن أنه يحق لك الكتابة في المجلد، ثم أعد المحاولة.</translation></message>
+<message><source>以下文件无法复制，未被插入：</source><translation>تعذّر نسخ الملفات التالية، فلم تُدرج:</translation></message>
+<message><source>不能使用文件名 %@。</source><translation>لا يمكن استخدام اسم الملف ⁦%@⁩.</translation></message>
+<message><source>%@ 已更改，其余页面保持原样。</source><translation>تم تغيير ⁦%@⁩، وبقيت الصفحات الأخرى كما كانت.</translation></message>
+<message><source>已导入 %d 个文件，%d 个文件未导入。</source><translation>الملفات المستوردة: %d. الملفات المستبعدة: %d.</translation></message>
+<message numerus="yes"><source>不是 JPEG 图片：%n 个。只能导入 JPEG 文件。</source><translation><numerusform>لا توجد ملفات ليست JPEG.</numerusform><numerusform>ملف واحد ليس صورة JPEG. يمكن استيراد ملفات JPEG فقط.</numerusform><numerusform>ملفان ليسا صورتي JPEG. يمكن استيراد ملفات JPEG فقط.</numerusform><numerusform>%n ملفات ليست صور JPEG. يمكن استيراد ملفات JPEG فقط.</numerusform><numerusform>%n ملفًا ليست صور JPEG. يمكن استيراد ملفات JPEG فقط.</numerusform><numerusform>%n ملف ليست صور JPEG. يمكن استيراد ملفات JPEG فقط.</numerusform></translation></message>
+<message numerus="yes"><source>无法读取的 JPEG 文件：%n 个，文件可能已损坏或不完整。</source><translation><numerusform>لا توجد ملفات JPEG غير مقروءة.</numerusform><numerusform>تعذّرت قراءة ملف JPEG واحد، وقد يكون تالفًا أو غير مكتمل.</numerusform><numerusform>تعذّرت قراءة ملفي JPEG، وقد يكونان تالفين أو غير مكتملين.</numerusform><numerusform>تعذّرت قراءة %n ملفات JPEG، وقد تكون تالفة أو غير مكتملة.</numerusform><numerusform>تعذّرت قراءة %n ملفًا من ملفات JPEG، وقد تكون تالفة أو غير مكتملة.</numerusform><numerusform>تعذّرت قراءة %n ملف JPEG، وقد تكون تالفة أو غير مكتملة.</numerusform></translation></message>
+<message><source>不是可读取的 JPEG 文件。</source><translation>ليس ملف JPEG قابلًا للقراءة.</translation></message>
+<message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>تعذّرت استعادة العمل السابق: لم ينتهِ البرنامج بشكل طبيعي، وسجل الاستعادة الخاص به تالف.</translation></message>
+<message><source>损坏的记录已另存于 %@。</source><translation>حُفظ السجل التالف في ⁦%@⁩.</translation></message>
+<message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>ما زالت التقاطات ذلك العمل في ⁦%@⁩، ويمكن معالجتها من جديد لتصبح صفحات.</translation></message>
+</context>
+</TS>

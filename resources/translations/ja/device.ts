@@ -1,0 +1,16 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="zh_CN">
+<context>
+<name>Skrim</name>
+<message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>コンピューターの負荷が高いため、自動スキャンでページめくりを見逃すおそれがあります。最後のページを確認し、撮影が終わってから次のページをめくってください。</translation></message>
+<message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
+%@</source><translation>撮影したページを保存できませんでした。ディスクの空き容量を確認してから、そのページをもう一度スキャンしてください。
+%@</translation></message>
+<message><source>未找到设备助手，暂时无法扫描。请安装 skrim-scanner 软件包；如已安装，请在终端运行：
+%@</source><translation>デバイスヘルパーが見つからないため、スキャンできません。skrim-scanner パッケージをインストールしてください。インストール済みの場合は、ターミナルで次を実行してください：
+%@</translation></message>
+<message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>デバイスヘルパーがスキャナーへのアクセスを拒否しました。このプログラムをアクティブなローカルのデスクトップセッションで実行し、polkit サービスが動作していることを確認してください。</translation></message>
+<message><source>文件类型：</source><translation>ファイルの種類:</translation></message>
+</context>
+</TS>

@@ -1,0 +1,25 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="zh_CN">
+<context>
+<name>Skrim</name>
+<message><source>图像处理服务意外退出。</source><translation>画像処理サービスが予期せず停止しました。</translation></message>
+<message><source>无法读取图像。</source><translation>画像を読み取れませんでした。</translation></message>
+<message><source>重扫的页面未能处理。</source><translation>新しいスキャンを処理できませんでした。</translation></message>
+<message><source>无法按这些线展平页面。</source><translation>これらの線に沿ってページを平らにできませんでした。</translation></message>
+<message><source>无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。</source><translation>復旧用の記録を保存できなかったため、クラッシュすると処理待ちのページが失われるおそれがあります。ディスクの空き容量を確認してください。</translation></message>
+<message><source>无法为后面的页面重新编号，插入的页面已另取名为 %@。</source><translation>後続のページの番号を振り直せなかったため、挿入したページの名前は %@ になりました。</translation></message>
+<message><source>重扫未能保存，原页面保持不变。请重新扫描该页。</source><translation>新しいスキャンを保存できなかったため、元のページを残しました。そのページをもう一度スキャンしてください。</translation></message>
+<message><source>%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。</source><translation>%@ を保存できませんでした。撮影画像は保持されています。ディスクの空き容量とフォルダーへの書き込み権限を確認してから、もう一度お試しください。</translation></message>
+<message><source>以下文件无法复制，未被插入：</source><translation>次のファイルはコピーできなかったため、挿入されませんでした：</translation></message>
+<message><source>不能使用文件名 %@。</source><translation>ファイル名 %@ は使用できません。</translation></message>
+<message><source>%@ 已更改，其余页面保持原样。</source><translation>%@ を変更しました。ほかのページは元のままです。</translation></message>
+<message><source>已导入 %d 个文件，%d 个文件未导入。</source><translation>読み込んだファイル：%d、除外したファイル：%d</translation></message>
+<message numerus="yes"><source>不是 JPEG 图片：%n 个。只能导入 JPEG 文件。</source><translation><numerusform>%n 個のファイルは JPEG 画像ではありません。読み込めるのは JPEG ファイルだけです。</numerusform></translation></message>
+<message numerus="yes"><source>无法读取的 JPEG 文件：%n 个，文件可能已损坏或不完整。</source><translation><numerusform>%n 個の JPEG ファイルを読み取れません。破損しているか不完全な可能性があります。</numerusform></translation></message>
+<message><source>不是可读取的 JPEG 文件。</source><translation>読み取り可能な JPEG ファイルではありません。</translation></message>
+<message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>前回の作業を復元できませんでした。プログラムが正常に終了せず、復旧用の記録が破損しています。</translation></message>
+<message><source>损坏的记录已另存于 %@。</source><translation>破損した記録は %@ に保存しました。</translation></message>
+<message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>その作業の撮影画像は %@ に残っており、もう一度ページとして処理できます。</translation></message>
+</context>
+</TS>

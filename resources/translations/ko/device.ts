@@ -1,0 +1,16 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko" sourcelanguage="zh_CN">
+<context>
+<name>Skrim</name>
+<message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>컴퓨터 부하가 높아 자동 스캔이 페이지 넘김을 놓칠 수 있습니다. 마지막 몇 페이지를 확인하고, 촬영이 끝난 후에 다음 페이지를 넘기십시오.</translation></message>
+<message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
+%@</source><translation>방금 촬영한 페이지를 저장할 수 없습니다. 디스크 여유 공간을 확인한 후 그 페이지를 다시 스캔하십시오.
+%@</translation></message>
+<message><source>未找到设备助手，暂时无法扫描。请安装 skrim-scanner 软件包；如已安装，请在终端运行：
+%@</source><translation>장치 도우미를 찾을 수 없어 스캔할 수 없습니다. skrim-scanner 패키지를 설치하거나, 이미 설치되어 있으면 터미널에서 다음을 실행하십시오.
+%@</translation></message>
+<message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>장치 도우미가 스캐너 접근을 거부했습니다. 이 프로그램을 현재 활성화된 로컬 데스크톱 세션에서 실행하고 polkit 서비스가 실행 중인지 확인하십시오.</translation></message>
+<message><source>文件类型：</source><translation>파일 형식:</translation></message>
+</context>
+</TS>

@@ -1,0 +1,16 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
+<context>
+<name>Skrim</name>
+<message><source>电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。</source><translation>電腦忙碌中，自動掃描可能會漏掉翻頁。請檢查最後幾頁，並等每次拍攝完成後再翻下一頁。</translation></message>
+<message><source>刚拍摄的页面未能保存。请检查磁盘空间，然后重新扫描该页。
+%@</source><translation>剛拍攝的頁面無法儲存。請確認磁碟有可用空間，然後重新掃描該頁。
+%@</translation></message>
+<message><source>未找到设备助手，暂时无法扫描。请安装 skrim-scanner 软件包；如已安装，请在终端运行：
+%@</source><translation>找不到裝置協助程式，因此無法掃描。請安裝 skrim-scanner 套件；若已安裝，請在終端機中執行：
+%@</translation></message>
+<message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>裝置協助程式拒絕存取掃描器。請在目前使用中的本機桌面工作階段中執行本程式，並確認 polkit 服務正在執行。</translation></message>
+<message><source>文件类型：</source><translation>檔案類型：</translation></message>
+</context>
+</TS>

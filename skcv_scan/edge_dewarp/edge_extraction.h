@@ -1,0 +1,30 @@
+#pragma once
+
+// Finding the page edges of a photographed two-page spread by the contour network.
+//
+// Curve sets hold four edges, always right top, right bottom, left top, left bottom, each by ascending x. Lines are two
+// points, the upper end first. Everything is in pixels of the image. The network is shared, so only one extraction may
+// run at a time in a process.
+
+#include <opencv2/core/mat.hpp>
+
+#include <vector>
+
+namespace skcv {
+
+using EdgeCurves = std::vector<std::vector<cv::Point2f>>;
+
+/// Clears and fills the lines and curves. Without `want_control_points` the lines are the fitted sides and spine, and
+/// `control_points` becomes a copy of `curves`; with it the lines join the ends of the edges, and `control_points`
+/// (given empty) receives a few points of each edge. Where the network finds no usable spread (an edge or the spine
+/// missing), the edges are the straight sides of the page that the corner detector finds, split in the middle, and an
+/// error line is logged. Returns 0. Throws `cv::Exception` and what the model registry throws.
+int a3_edge_extract(const cv::Mat& image, std::vector<cv::Point2f>& left_line, std::vector<cv::Point2f>& center_line,
+                    std::vector<cv::Point2f>& right_line, EdgeCurves& curves, EdgeCurves& control_points,
+                    bool want_control_points);
+
+/// The straight edges of the first page that the single-page corner detector finds in `image`, split at its middle.
+void single_page_edges(const cv::Mat& image, std::vector<cv::Point2f>& left_line, std::vector<cv::Point2f>& center_line,
+                       std::vector<cv::Point2f>& right_line, EdgeCurves& curves, EdgeCurves& control_points);
+
+} // namespace skcv

@@ -1,0 +1,32 @@
+#pragma once
+
+// The traced page edges made ready for flattening: cut at the page's bounding lines, continued to the spine, and moved
+// onto the page border in the image. Any thread; nothing is shared.
+
+#include "skcv_scan/edge_dewarp/edge_tracing.h"
+
+namespace skcv {
+
+/// Cuts the ends of the edge that lie left of `left` or right of `right` (x over y lines); a missing line cuts nothing.
+void clip_edge_to_sides(EdgePoints& edge, NormPolyCurve left, NormPolyCurve right);
+
+/// Continues the edge along its own polynomial, column by column, until it meets the spine or reaches `x_limit`.
+void extend_edge_to_spine(EdgePoints& edge, NormPolyCurve curve, NormPolyCurve spine, int x_limit, bool toward_right);
+
+/// Moves each column of the edge, followed from the spine outward, onto the strongest brightness step within two rows
+/// that lies inside the grown `edge_map`, then smooths it with a polynomial of degree 8. `gradient` is the vertical
+/// Sobel derivative (`CV_32F`) of the `width` x `height` working image; `edge_map` is enlarged to it in place. An edge
+/// that spans no whole column, or that does not fit, comes out empty.
+void refine_edge_by_gradient(const cv::Mat& gradient, cv::Mat& edge_map, int width, int height, EdgePoints& edge,
+                             bool is_top, bool is_left_page);
+
+/// Shares `total` control points between two edges by the spread of their y, each getting at least `minimum`.
+void split_control_point_budget(EdgePoints first, EdgePoints second, int total, int& first_count, int& second_count,
+                                int minimum);
+
+/// Sorts the edge and appends a few of its points through which a natural spline follows it within 0.1 px (mean
+/// square), at most `budget` of them but never fewer than three. Returns 1, appending nothing, for an edge of fewer
+/// than two points.
+[[nodiscard]] int pick_control_points(EdgePoints& edge, EdgePoints& control_points, int budget);
+
+} // namespace skcv

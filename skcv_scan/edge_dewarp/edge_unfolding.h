@@ -1,0 +1,43 @@
+#pragma once
+
+// Flattening a two-page spread between the top and bottom edge curves of each page. Any thread; nothing is shared.
+//
+// Curve sets are as the page-edge extraction gives them: right top, right bottom, left top, left bottom. Border lines
+// are x1, y1, x2, y2, the upper end first; a line whose y2 is 0 counts as missing.
+
+#include <opencv2/core/mat.hpp>
+
+#include <vector>
+
+namespace skcv {
+
+using EdgeCurveSet = std::vector<std::vector<cv::Point2f>>;
+
+/// Unfolds both pages, trims them (10 rows at the top, 5 columns at the spine, the last row, and to half the spread's
+/// width less one column) and brings them to one height. Returns 0; -1 when a page is under 400 pixels in either
+/// direction; -2 when the curves cannot be prepared; -3 when a page cannot be unfolded.
+[[nodiscard]] int unfold_pages_by_edge_curves(const cv::Mat& source, cv::Mat& left_page, cv::Mat& right_page,
+                                              const std::vector<cv::Point2f>& left_line,
+                                              const std::vector<cv::Point2f>& center_line,
+                                              const std::vector<cv::Point2f>& right_line, EdgeCurveSet& curves,
+                                              EdgeCurveSet& control_points);
+
+/// The four curves made ready for unfolding: each replaced by the natural spline through at most 13 of its points,
+/// cut or continued at its page's outer border line, and held inside the image. Returns 0.
+int prepare_edge_curves(const cv::Mat& image, std::vector<cv::Point2f>& left_top, std::vector<cv::Point2f>& right_top,
+                        std::vector<cv::Point2f>& left_bottom, std::vector<cv::Point2f>& right_bottom,
+                        const cv::Vec4f& center_line, const cv::Vec4f& left_line, const cv::Vec4f& right_line,
+                        EdgeCurveSet& curves);
+
+/// At most `max_count` of the points (sorted in place when there are that many) through which a natural spline follows
+/// them within `error_px` (mean square). Returns -1, copying the points, when there are fewer than `max_count`.
+int select_control_points(std::vector<cv::Point2f>& points, std::vector<cv::Point2f>& control_points,
+                          std::size_t max_count, float error_px);
+
+/// The page between two curves that start at its spine, `width` (their arc length) columns wide and as high as the two
+/// first points lie apart. Returns -1, leaving `page` alone, when that height is 0 or not a number, or the page would
+/// be under 8 columns.
+[[nodiscard]] int unfold_page_between_curves(const cv::Mat& source, cv::Mat& page, const std::vector<cv::Point2f>& top,
+                                             const std::vector<cv::Point2f>& bottom, double width);
+
+} // namespace skcv

@@ -1,0 +1,181 @@
+#include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Managers/Application/Languages.h"
+#include "app/Setting/SKSettingViewController.h"
+#include "tests/support/RunningApplication.h"
+#include "tests/support/Simulator.h"
+
+#include <QDir>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QXmlStreamReader>
+
+namespace skrim::test {
+namespace {
+
+/// Every text of a language, by key: what its catalogues say, or the key itself in Simplified Chinese.
+QHash<QString, QStringList> textsOf(const QString& language)
+{
+    QHash<QString, QStringList> texts;
+    const QString folder = language == "zh-Hans" ? "en" : language;
+    const QDir catalogues(QString(SKRIM_SOURCE_DIR) + "/resources/translations/" + folder);
+    for (const QString& name : catalogues.entryList({"*.ts"})) {
+        QXmlStreamReader catalogue(fileBytes(catalogues.filePath(name)));
+        QString key;
+        while (!catalogue.atEnd()) {
+            if (catalogue.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (catalogue.name() == u"source") {
+                key = catalogue.readElementText();
+                if (language == "zh-Hans")
+                    texts[key] << key;
+            } else if (language != "zh-Hans" &&
+                       (catalogue.name() == u"numerusform" ||
+                        (catalogue.name() == u"translation" && catalogue.attributes().value("type").isEmpty()))) {
+                if (const QString text = catalogue.readElementText(QXmlStreamReader::SkipChildElements);
+                    !text.trimmed().isEmpty())
+                    texts[key] << text;
+            }
+        }
+    }
+    return texts;
+}
+
+/// Matches the texts of a language as the interface fills them in: each placeholder stands for anything.
+class Vocabulary {
+public:
+    explicit Vocabulary(const QString& language)
+    {
+        static const QRegularExpression placeholder(R"(%(?:n|@|\d+|l?[ldusf]|\.\d+f|zd|ld|lu))");
+        for (const QStringList& forms : textsOf(language)) {
+            for (const QString& text : forms) {
+                if (!text.contains(placeholder)) {
+                    plain_.insert(normal(text));
+                    continue;
+                }
+                QString pattern;
+                qsizetype from = 0;
+                for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) {
+                    pattern += QRegularExpression::escape(normal(text.mid(from, match.capturedStart() - from))) + ".*";
+                    from = match.capturedEnd();
+                }
+                pattern += QRegularExpression::escape(normal(text.mid(from)));
+                templates_ << QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                                                 QRegularExpression::DotMatchesEverythingOption);
+            }
+        }
+    }
+
+    bool says(const QString& shown) const
+    {
+        const QString text = normal(shown);
+        return plain_.contains(text) ||
+               std::any_of(templates_.begin(), templates_.end(),
+                           [&text](const QRegularExpression& pattern) { return pattern.match(text).hasMatch(); });
+    }
+
+    /// Spacing and rich-text markup aside.
+    static QString normal(const QString& text)
+    {
+        QString plain = text;
+        if (Qt::mightBeRichText(text)) {
+            QTextDocument document;
+            document.setHtml(text);
+            plain = document.toPlainText();
+        }
+        return plain.simplified();
+    }
+
+private:
+    QSet<QString> plain_;
+    QList<QRegularExpression> templates_;
+};
+
+/// A text that no language translates: a name, a file format, a number, a size.
+bool isName(const QString& text)
+{
+    static const QRegularExpression noWords(R"(^[^\p{L}]*$)");
+    static const QRegularExpression format(R"(^[A-Z]{2,5}$)");
+    static const QRegularExpression units(R"(^[\d\s.,:×x%-]*(?:px|dpi|DPI|Hz|KB|MB|GB|mm|cm)?$)");
+    for (const Language& language : offeredLanguages()) {
+        if (text == language.nativeName)
+            return true;
+    }
+    return text.contains(noWords) || text.contains(units) || text.contains(format) ||
+           QStringList{"Skrim Scanner", "Word", "Excel"}.contains(text);
+}
+
+/// The shown texts of the window and its sheets that are not in the language, each with the screen it is on.
+QStringList foreignTexts(RunningApplication& app, const QString& screen, const Vocabulary& language,
+                         const Vocabulary& previous)
+{
+    QStringList foreign;
+    for (const QString& text : shownTexts(&app.window())) {
+        if (!language.says(text) && !isName(text))
+            foreign << formatText("%@: \"%@\"%@", screen, text, previous.says(text) ? " (the previous language)" : "");
+    }
+    return foreign;
+}
+
+/// As a user does: the language page, a click on the language, and Return to the question whether to restart.
+void chooseLanguage(RunningApplication& app, int index)
+{
+    click("settingButton");
+    click("languagePage");
+    auto* choice = waitForShown<QRadioButton>(formatText("language%d", index));
+    click(choice);
+    pressKey(waitForShown<SKWarningViewController>(), Qt::Key_Return);
+    if (!waitUntil([&app] { return app.ending() == RunningApplication::Ending::Relaunch; }))
+        throw std::runtime_error("the change of language did not restart the application");
+}
+
+TEST(LanguageSwitch, ThroughTheLanguagePageEveryShownTextTurnsIntoEachLanguage)
+{
+    const QList<Language>& languages = offeredLanguages();
+    QStringList codes;
+    for (const Language& language : languages)
+        codes << language.code;
+    EXPECT_EQ(codes.join(' '), "zh-Hans zh-Hant en fr it es de pt ru ja vi ko cs ro pl ar");
+
+    const Simulator scanner;
+    QString previous = languages.last().code;
+    {
+        RunningApplication app(productFeatures(), {.language = previous});
+        app.waitForScanner();
+        app.enter(Screen::FileList);
+        chooseLanguage(app, 0);
+    }
+    for (qsizetype index = 0; index < languages.size(); ++index) {
+        const QString code = languages[index].code;
+        SCOPED_TRACE(formatText("from %@ to %@", previous, code).toStdString());
+        const Vocabulary language(code);
+        const Vocabulary before(previous);
+        RunningApplication app(productFeatures(), {.language = {}, .continuesLastRun = true});
+        app.waitForScanner();
+        EXPECT_EQ(QGuiApplication::layoutDirection(), code == "ar" ? Qt::RightToLeft : Qt::LeftToRight);
+
+        QStringList foreign = foreignTexts(app, "welcome page", language, before);
+        app.enter(Screen::FileList);
+        foreign << foreignTexts(app, "file list", language, before);
+        click("scanButton");
+        app.waitForScreen(Screen::Scanner);
+        foreign << foreignTexts(app, "scanning screen", language, before);
+        click("backButton");
+        app.waitForScreen(Screen::FileList);
+        click("settingButton");
+        click("languagePage");
+        foreign << foreignTexts(app, "language page", language, before);
+        // Each language by its own name, whatever the interface speaks.
+        for (qsizetype other = 0; other < languages.size(); ++other)
+            EXPECT_EQ(waitForShown<QRadioButton>(formatText("language%d", other))->text(), languages[other].nativeName);
+        click("close");
+        EXPECT_TRUE(foreign.isEmpty()) << foreign.join('\n').toStdString();
+
+        previous = code;
+        chooseLanguage(app, int((index + 1) % languages.size()));
+    }
+}
+
+} // namespace
+} // namespace skrim::test

@@ -1,0 +1,226 @@
+#include "skcv_scan/edge_dewarp/edge_refinement.h"
+#include "skcv_scan/edge_dewarp/edge_tracing.h"
+
+#include <gtest/gtest.h>
+#include <opencv2/imgproc.hpp>
+
+namespace skcv {
+namespace {
+
+using Points = std::vector<cv::Point2f>;
+
+/// A contour map of the network's size with strokes drawn at full probability, in map pixels.
+cv::Mat map_with(const std::vector<std::pair<cv::Point, cv::Point>>& strokes, int thickness = 3)
+{
+    cv::Mat map = cv::Mat::zeros(256, 256, CV_8U);
+    for (const auto& [from, to] : strokes)
+        cv::line(map, from, to, 250, thickness);
+    return map;
+}
+
+/// x = column for a line of x over y, fitted to two points of the frame.
+NormPolyCurve vertical_line(float x)
+{
+    NormPolyCurve line;
+    polyfit_normalized({{0, x}, {500, x}}, line.coeffs, line.x_mean, line.x_std, 2);
+    return line;
+}
+
+TEST(EdgeTracing, AnEdgeBrokenByAGapIsTracedAcrossIt)
+{
+    cv::Mat map = map_with({{{20, 60}, {90, 62}}, {{120, 63}, {200, 66}}});
+    NormPolyCurve curve;
+    Points edge;
+    trace_page_edge(map, curve, edge);
+    ASSERT_FALSE(edge.empty());
+    EXPECT_NEAR(edge.front().x, 40, 5);
+    EXPECT_NEAR(edge.back().x, 400, 5);
+    EXPECT_EQ(edge[1].x - edge[0].x, 1);
+    for (const cv::Point2f& point : edge)
+        EXPECT_NEAR(point.y, 120 + (point.x - 40) * 12 / 360, 3) << point.x;
+}
+
+TEST(EdgeTracing, ABlobFarOffTheEdgeIsLeftOut)
+{
+    cv::Mat map = map_with({{{20, 60}, {200, 60}}, {{100, 20}, {130, 30}}});
+    NormPolyCurve curve;
+    Points edge;
+    trace_page_edge(map, curve, edge);
+    ASSERT_FALSE(edge.empty());
+    EXPECT_LT(cv::norm(map(cv::Rect(95, 15, 40, 20))), 1);
+    for (const cv::Point2f& point : edge)
+        EXPECT_NEAR(point.y, 120, 2);
+}
+
+TEST(EdgeTracing, AnEdgeInOneColumnOrOfFewPixelsIsNotFound)
+{
+    for (cv::Mat map : {map_with({{{100, 40}, {100, 80}}}, 1), map_with({{{100, 40}, {101, 40}}}, 1)}) {
+        NormPolyCurve curve;
+        Points edge;
+        trace_page_edge(map, curve, edge);
+        EXPECT_TRUE(edge.empty());
+    }
+    NormPolyCurve curve;
+    Points edge;
+    cv::Mat column = map_with({{{100, 40}, {100, 80}}}, 1);
+    trace_page_edge(column, curve, edge);
+    EXPECT_TRUE(is_missing(curve)) << "a fit that is not finite must not be used";
+}
+
+TEST(SideTracing, BlobsStackedAboveOneAnotherMakeOneSide)
+{
+    cv::Mat map =
+        map_with({{{30, 20}, {31, 60}}, {{31, 80}, {32, 130}}, {{32, 150}, {33, 220}}, {{150, 100}, {151, 120}}});
+    const Points top{{60, 40}, {400, 40}};
+    const Points bottom{{64, 440}, {400, 440}};
+    NormPolyCurve line;
+    Points side;
+    trace_page_side(map, line, side, true, top, bottom);
+    ASSERT_GT(side.size(), 100u);
+    EXPECT_NEAR(line_x_at(line, 40), 60, 2);
+    EXPECT_NEAR(line_x_at(line, 440), 66, 2);
+    EXPECT_LT(side.front().y, 45);
+    EXPECT_GT(side.back().y, 435);
+    EXPECT_LT(cv::norm(map(cv::Rect(145, 95, 10, 30))), 1);
+}
+
+TEST(SpineTracing, TheBlobMidwayBetweenTheSidesIsTheSpine)
+{
+    cv::Mat map = map_with({{{128, 20}, {129, 230}}, {{60, 100}, {61, 140}}});
+    NormPolyCurve spine;
+    Points points;
+    select_spine_line(map, vertical_line(40), vertical_line(470), spine, points);
+    ASSERT_FALSE(points.empty());
+    EXPECT_NEAR(line_x_at(spine, 40), 257, 2);
+    EXPECT_LT(points.front().y, points.back().y);
+    EXPECT_LT(cv::norm(map(cv::Rect(55, 95, 10, 50))), 1);
+
+    cv::Mat nothing = cv::Mat::zeros(256, 256, CV_8U);
+    NormPolyCurve none;
+    Points no_points;
+    select_spine_line(nothing, vertical_line(40), vertical_line(470), none, no_points);
+    EXPECT_TRUE(no_points.empty());
+    EXPECT_TRUE(is_missing(none));
+}
+
+Points edge_from(float first, float last, float y = 100)
+{
+    Points edge;
+    for (float x = first; x <= last; ++x)
+        edge.emplace_back(x, y);
+    return edge;
+}
+
+NormPolyCurve level_edge(float y)
+{
+    NormPolyCurve curve;
+    polyfit_normalized(edge_from(0, 500, y), curve.coeffs, curve.x_mean, curve.x_std, 6);
+    return curve;
+}
+
+TEST(EdgeTrimming, EdgesAreCutAtTheirLinesAndContinuedToTheSpine)
+{
+    Points edge = edge_from(10, 300);
+    clip_edge_to_sides(edge, vertical_line(40), vertical_line(250));
+    EXPECT_EQ(edge.front().x, 40);
+    EXPECT_EQ(edge.back().x, 250);
+
+    const struct {
+        float last_x;
+        int x_limit;
+        float spine_x;
+        float expected_last;
+    } cases[] = {{200.4f, 230, 215, 214}, {200.4f, 230, 400, 229}, {200.4f, 190, 215, 200.4f}};
+    for (const auto& c : cases) {
+        Points left = edge_from(100, 200);
+        left.back().x = c.last_x;
+        extend_edge_to_spine(left, level_edge(100), vertical_line(c.spine_x), c.x_limit, true);
+        EXPECT_FLOAT_EQ(left.back().x, c.expected_last) << c.spine_x << " " << c.x_limit;
+        EXPECT_TRUE(std::ranges::is_sorted(left, less_x));
+    }
+    Points right = edge_from(300.6f, 400);
+    extend_edge_to_spine(right, level_edge(100), vertical_line(280), 260, false);
+    EXPECT_EQ(right.front().x, 281);
+    EXPECT_EQ(right[19].x, 300);
+}
+
+TEST(EdgeRefinement, AnEdgeMovesOntoThePageBorderNextToIt)
+{
+    // A bright page from row 903 of a 2400 x 1800 working image, the network's edge 2 rows too high.
+    cv::Mat grey(1800, 2400, CV_8U, cv::Scalar(30));
+    grey.rowRange(903, 1800).setTo(220);
+    cv::Mat gradient;
+    cv::Sobel(grey, gradient, CV_32F, 0, 1, 3);
+    cv::Mat map = cv::Mat::zeros(256, 256, CV_8U);
+    map.rowRange(126, 131).setTo(255);
+    Points edge = edge_from(400, 1100, 901);
+    refine_edge_by_gradient(gradient, map, 2400, 1800, edge, true, false);
+    ASSERT_EQ(edge.size(), 700u);
+    EXPECT_NEAR(edge.front().y, 903, 1);
+    EXPECT_NEAR(edge.back().y, 903, 1);
+
+    // A bottom edge faces the other way, and a dark step below a bright one is its border.
+    Points bottom = edge_from(400, 1100, 905);
+    cv::Mat bottom_map = cv::Mat::zeros(256, 256, CV_8U);
+    bottom_map.rowRange(126, 131).setTo(255);
+    refine_edge_by_gradient(-gradient, bottom_map, 2400, 1800, bottom, false, true);
+    EXPECT_NEAR(bottom[350].y, 903, 1);
+
+    Points lone{{500, 900}};
+    refine_edge_by_gradient(gradient, map, 2400, 1800, lone, true, true);
+    EXPECT_TRUE(lone.empty());
+}
+
+TEST(ControlPointBudget, IsSharedByTheSpreadOfTheEdges)
+{
+    const Points flat = edge_from(0, 299);
+    // Rows off level in a repeating pattern: a variance of 1, and of 3.
+    const auto patterned = [&](std::vector<float> pattern) {
+        Points edge = flat;
+        for (std::size_t i = 0; i < edge.size(); ++i)
+            edge[i].y += pattern[i % pattern.size()];
+        return edge;
+    };
+    const Points bent = patterned({1, -1});
+    const Points thrice = patterned({3, -3, 0, 0, 0, 0});
+    const Points ninefold = patterned({3, -3});
+    const struct {
+        Points first;
+        Points second;
+        int total;
+        int first_count;
+        int second_count;
+    } cases[] = {{bent, bent, 40, 20, 20}, {thrice, bent, 40, 30, 10}, {ninefold, bent, 40, 30, 10},
+                 {bent, bent, 12, 2, 10},  {flat, bent, 40, 10, 30},   {{}, bent, 40, 10, 30}};
+    for (const auto& c : cases) {
+        int first = 0;
+        int second = 0;
+        split_control_point_budget(c.first, c.second, c.total, first, second, 10);
+        EXPECT_EQ(first, c.first_count) << c.total;
+        EXPECT_EQ(second, c.second_count) << c.total;
+    }
+}
+
+TEST(ControlPointPicking, EndsAndTheBendsOfTheEdgeAreKeptOnce)
+{
+    Points edge = edge_from(0, 400);
+    Points controls;
+    ASSERT_EQ(pick_control_points(edge, controls, 10), 0);
+    EXPECT_EQ(controls.size(), 3u);
+
+    for (cv::Point2f& point : edge)
+        point.y = 100 + (point.x - 200) * (point.x - 200) / 400;
+    controls.clear();
+    ASSERT_EQ(pick_control_points(edge, controls, 10), 0);
+    EXPECT_EQ(controls.front().x, 0);
+    EXPECT_EQ(controls.back().x, 400);
+    EXPECT_TRUE(std::ranges::adjacent_find(controls, [](auto a, auto b) { return a.x >= b.x; }) == controls.end());
+
+    Points lone{{5, 5}};
+    Points none;
+    EXPECT_EQ(pick_control_points(lone, none, 10), 1);
+    EXPECT_TRUE(none.empty());
+}
+
+} // namespace
+} // namespace skcv

@@ -1,0 +1,159 @@
+#include "skcv_scan/edge_dewarp/edge_info_unfolding.h"
+#include "skcv_scan/edge_dewarp/edge_unfolding.h"
+#include "skcv_scan/edge_dewarp/spline.h"
+
+#include <gtest/gtest.h>
+#include <opencv2/imgproc.hpp>
+
+namespace skcv {
+namespace {
+
+using Points = std::vector<cv::Point2f>;
+using Curves = std::vector<Points>;
+
+Points level(float first, float last, float y)
+{
+    Points curve;
+    for (float x = first; x <= last; ++x)
+        curve.emplace_back(x, y);
+    return curve;
+}
+
+/// A spread whose pixels say where they came from: x, y and 0.
+cv::Mat coded_spread(cv::Size size)
+{
+    cv::Mat spread(size, CV_32FC3);
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x)
+            spread.at<cv::Vec3f>(y, x) = {float(x), float(y), 0};
+    }
+    return spread;
+}
+
+TEST(EdgeInfoUnfolding, StraightEdgesGiveTheRectanglesBetweenTheLines)
+{
+    const cv::Mat spread = coded_spread({2000, 1500});
+    const Curves curves{level(1000, 1950, 100), level(1000, 1950, 600), level(50, 1000, 100), level(50, 1000, 600)};
+    cv::Mat left;
+    cv::Mat right;
+    ASSERT_EQ(unfold_pages_by_edge_info(spread, left, right, {{50, 0}, {50, 1500}}, {{1000, 0}, {1000, 1500}},
+                                        {{1950, 0}, {1950, 1500}}, curves),
+              0);
+    EXPECT_EQ(left.size(), cv::Size(944, 489));
+    EXPECT_EQ(left.rows, right.rows);
+    const cv::Vec3f corner = left.at<cv::Vec3f>(0, 0);
+    EXPECT_NEAR(corner[0], 50, 1);
+    EXPECT_NEAR(corner[1], 110, 1);
+    const cv::Vec3f spine_side = right.at<cv::Vec3f>(right.rows - 1, 0);
+    EXPECT_NEAR(spine_side[0], 1005, 1);
+    EXPECT_NEAR(spine_side[1], 598, 1);
+}
+
+TEST(EdgeInfoUnfolding, LinesThatCannotBoundAPageLeaveThePagesAlone)
+{
+    const cv::Mat spread = coded_spread({2000, 1500});
+    const Curves curves{level(1000, 1950, 100), level(1000, 1950, 600), level(50, 1000, 100), level(50, 1000, 600)};
+    const Points left_line{{50, 0}, {50, 1500}};
+    const Points centre{{1000, 0}, {1000, 1500}};
+    const Points right_line{{1950, 0}, {1950, 1500}};
+    const struct {
+        Points left;
+        Points centre;
+        Points right;
+        Curves curves;
+    } cases[] = {
+        {left_line, {{1990, 0}, {1990, 1500}}, right_line, curves}, // the spine beyond the right side
+        {left_line, centre, {{2600, 0}, {2700, 1500}}, curves},     // a side outside the spread
+        {left_line, centre, right_line, {curves[0], curves[1], curves[2]}},
+        {left_line, centre, right_line, {curves[0], curves[1], curves[2], level(50, 52, 600)}},
+        {{{50, 0}, {50, 1500}, {50, 700}}, centre, right_line, curves},
+    };
+    for (const auto& c : cases) {
+        cv::Mat left(3, 3, CV_32FC3, cv::Scalar::all(7));
+        cv::Mat right;
+        if (unfold_pages_by_edge_info(spread, left, right, c.left, c.centre, c.right, c.curves) != 0) {
+            EXPECT_EQ(left.size(), cv::Size(3, 3));
+            EXPECT_TRUE(right.empty());
+        }
+    }
+    cv::Mat left;
+    cv::Mat right;
+    EXPECT_EQ(unfold_pages_by_edge_info(spread, left, right, left_line, {{1990, 0}, {1990, 1500}}, right_line, curves),
+              -1);
+}
+
+TEST(EdgeCurveUnfolding, PagesAreUnfoldedFromTheSpineAndTrimmedAlike)
+{
+    const cv::Mat spread = coded_spread({3000, 2000});
+    Curves curves{level(1500, 2900, 200), level(1500, 2900, 1700), level(100, 1500, 200), level(100, 1500, 1700)};
+    Curves controls = curves;
+    cv::Mat left;
+    cv::Mat right;
+    ASSERT_EQ(unfold_pages_by_edge_curves(spread, left, right, {{100, 200}, {100, 1700}}, {{1500, 200}, {1500, 1700}},
+                                          {{2900, 200}, {2900, 1700}}, curves, controls),
+              0);
+    EXPECT_EQ(left.rows, right.rows);
+    EXPECT_EQ(left.size(), cv::Size(1395, 1489));
+    EXPECT_EQ(right.size(), cv::Size(1395, 1489));
+    // The right page starts a few columns past the spine and rows under its top edge (the map is coarse).
+    const cv::Vec3f first = right.at<cv::Vec3f>(0, 0);
+    EXPECT_NEAR(first[0], 1503, 4);
+    EXPECT_NEAR(first[1], 207, 4);
+    // The left page is not mirrored: its first column is its outer side.
+    const cv::Vec3f outer = left.at<cv::Vec3f>(0, 0);
+    EXPECT_NEAR(outer[0], 103, 4);
+    EXPECT_NEAR(left.at<cv::Vec3f>(0, left.cols - 1)[0], 1497, 4);
+}
+
+TEST(EdgeCurveUnfolding, SmallPagesAndBordersOutsideTheSpreadAreRefused)
+{
+    const cv::Mat spread = coded_spread({3000, 2000});
+    const struct {
+        Curves curves;
+        Points right_line;
+        int result;
+    } cases[] = {
+        {{level(1500, 2900, 200), level(1500, 2900, 500), level(100, 1500, 200), level(100, 1500, 500)},
+         {{2900, 200}, {2900, 500}},
+         -1},
+        {{level(1500, 2900, 200), level(1500, 2900, 1700), level(100, 1500, 200), level(100, 1500, 1700)},
+         {{3000, 200}, {3100, 1700}},
+         0},
+        {{level(1500, 1503, 200), level(1500, 1502, 1700), level(100, 1500, 200), level(100, 1500, 1700)},
+         {{2900, 200}, {2900, 1700}},
+         -3},
+        {{{{1500, 200}}, {{1500, 1700}}, level(100, 1500, 200), level(100, 1500, 1700)},
+         {{2900, 200}, {2900, 1700}},
+         -3},
+    };
+    for (const auto& c : cases) {
+        Curves curves = c.curves;
+        Curves controls = curves;
+        cv::Mat left;
+        cv::Mat right;
+        EXPECT_EQ(unfold_pages_by_edge_curves(spread, left, right, {{100, 200}, {100, 1700}},
+                                              {{1500, 200}, {1500, 1700}}, c.right_line, curves, controls),
+                  c.result);
+    }
+}
+
+TEST(EdgeCurveUnfolding, ACurveReachingPastItsBorderIsCutThere)
+{
+    const cv::Mat spread(2000, 3000, CV_8UC3);
+    Curves curves{level(1500, 2990, 200), level(1500, 2800, 1700), level(100, 1500, 200), level(100, 1500, 1700)};
+    Points left_top;
+    Points right_top;
+    Points left_bottom;
+    Points right_bottom;
+    ASSERT_EQ(prepare_edge_curves(spread, left_top, right_top, left_bottom, right_bottom, {1500, 200, 1500, 1700},
+                                  {100, 200, 100, 1700}, {2900, 200, 2900, 1700}, curves),
+              0);
+    // The top reaches 90 columns past the side: nothing is held back, both are cut or continued to it.
+    EXPECT_EQ(right_top.back().x, 2900);
+    EXPECT_EQ(right_bottom.back().x, 2900);
+    EXPECT_EQ(right_top.front().x, 1500);
+    EXPECT_EQ(left_top.front().x, 100);
+}
+
+} // namespace
+} // namespace skcv

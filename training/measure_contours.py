@@ -1,0 +1,115 @@
+#!/usr/bin/python3
+"""Measures the contour network through the image library: renders of open books at 4608 x 3456 from another seed,
+fonts and backgrounds than the training's, their edges found by skcv-probe and compared with the geometry."""
+
+import argparse
+import subprocess
+import tempfile
+from pathlib import Path
+
+import cv2
+import numpy as np
+
+from synthetic import hands, spreads
+from synthetic.chance import RollingPool
+
+ROOT = Path(__file__).resolve().parent.parent
+PHOTO = (4608, 3456)
+# Drawn at a quarter and enlarged: drawing at full size would take minutes a picture.
+DRAWN = (1152, 864)
+FALLBACK_POINTS = 100
+
+
+def enlarged_lines(lines, factor):
+    return [(line + 0.5) * factor - 0.5 for line in lines]
+
+
+def parse(reply):
+    values = reply.split()
+    lines = np.array(values[:12], float).reshape(3, 4)
+    at, curves = 12, []
+    for _ in range(8):
+        count = int(values[at])
+        curves.append(np.array(values[at + 1:at + 1 + 2 * count], float).reshape(-1, 2))
+        at += 1 + 2 * count
+    return lines, curves[:4], curves[4:]
+
+
+def edge_errors(found, truth):
+    """Signed errors in y of the found edge against the true one, at the found columns inside the true span."""
+    order = np.argsort(truth[:, 0])
+    xs, ys = truth[order, 0], truth[order, 1]
+    inside = (found[:, 0] >= xs[0]) & (found[:, 0] <= xs[-1])
+    return found[inside, 1] - np.interp(found[inside, 0], xs, ys), inside.mean() if len(found) else 0
+
+
+def spine_errors(found_line, truth):
+    """Signed errors in x of the found spine against the true one, at the true spine's two ends."""
+    (x1, y1, x2, y2), errors = found_line, []
+    for tx, ty in truth[[0, -1]]:
+        x_found = x1 + (x2 - x1) * (ty - y1) / (y2 - y1) if y2 != y1 else x1
+        errors.append(x_found - tx)
+    return errors
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--count", type=int, default=50)
+    parser.add_argument("--seed", type=int, default=7007)
+    parser.add_argument("--models", type=Path, default=ROOT / "resources" / "models")
+    parser.add_argument("--probe", type=Path, default=ROOT / "build" / "release" / "bin" / "skcv-probe")
+    parser.add_argument("--keep", type=Path, help="folder to keep the pictures in")
+    parser.add_argument("--close-ups", type=float, default=0.0,
+                        help="share of pictures taken close to one page, the other running off the side")
+    options = parser.parse_args()
+    cv2.setNumThreads(1)
+    rng = np.random.default_rng(options.seed)
+    pages = RollingPool(rng, lambda: hands.page_texture(rng, int(rng.uniform(900, 1400)), True), uses=2,
+                        capacity=20)
+    factor = PHOTO[0] / DRAWN[0]
+    folder = Path(tempfile.mkdtemp()) if options.keep is None else options.keep
+    folder.mkdir(parents=True, exist_ok=True)
+    probe = subprocess.Popen([str(options.probe), str(options.models)], stdin=subprocess.PIPE,
+                             stdout=subprocess.PIPE, text=True)
+    found_all, edge_all, spine_all, cover = 0, [], [], []
+    for index in range(options.count):
+        spread = spreads.book_photo(rng, pages, DRAWN, held_out=True, empty_share=0, close_up_share=options.close_ups)
+        photo = cv2.resize(spread.image, PHOTO, interpolation=cv2.INTER_LINEAR)
+        truth = enlarged_lines(spread.lines, factor)
+        path = folder / f"spread{index:02}.jpg"
+        cv2.imwrite(str(path), photo, (cv2.IMWRITE_JPEG_QUALITY, 92))
+        print("edge-info", path, file=probe.stdin, flush=True)
+        reply = probe.stdout.readline()
+        if not reply:
+            raise RuntimeError("the probe has ended")
+        lines, curves, _ = parse(reply)
+        # The curves come right top, right bottom, left top, left bottom.
+        truths = [truth[spreads.RIGHT_TOP], truth[spreads.RIGHT_BOTTOM], truth[spreads.LEFT_TOP],
+                  truth[spreads.LEFT_BOTTOM]]
+        fallback = all(len(curve) == FALLBACK_POINTS for curve in curves)
+        errors = []
+        for curve, true_edge in zip(curves, truths):
+            signed, share = edge_errors(curve, true_edge)
+            errors.append(signed)
+            cover.append(share)
+        spine = spine_errors(lines[1], truth[spreads.SPINE])
+        if not fallback:
+            found_all += 1
+            edge_all.extend(errors)
+            spine_all.extend(spine)
+        mean_abs = np.mean(np.abs(np.concatenate(errors))) if not fallback else float("nan")
+        print(f"{index}: {'fallback' if fallback else 'found'}, edge error {mean_abs:.1f} px, "
+              f"spine {np.round(spine, 1).tolist()}", flush=True)
+    edges = np.concatenate(edge_all) if edge_all else np.zeros(1)
+    spine = np.array(spine_all) if spine_all else np.zeros(1)
+    print(f"found without the fallback: {found_all} of {options.count}")
+    print(f"edge error: mean {np.abs(edges).mean():.2f} px, median {np.median(np.abs(edges)):.2f} px, "
+          f"signed mean {edges.mean():+.2f} px")
+    print(f"spine error: mean {np.abs(spine).mean():.2f} px, signed mean {spine.mean():+.2f} px")
+    print(f"share of each true edge's columns covered: {np.mean(cover):.3f}")
+    probe.stdin.close()
+    probe.wait()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,369 @@
+"""Open books photographed from above and at an angle, with the exact lines of their page edges.
+
+A page is a sheet that leaves the spine at a steep angle and flattens out towards its outer side; its curl differs
+between its top and its bottom and from the other page's. Under the pages lie the stack of sheets and the cover. The
+scene is seen through a pinhole camera, tilted and turned, and painted by scattering dense samples of every surface
+into the picture. Pictures are 8-bit BGR; lines are in pixels of the picture, pixel centres at whole coordinates.
+"""
+
+from dataclasses import dataclass
+
+import cv2
+import numpy as np
+
+from . import camera, hands, pictures
+from .chance import log_uniform, pick, pick_weighted, smooth_field
+
+# The contour network's channels, in its order.
+LEFT_TOP, RIGHT_TOP, LEFT_BOTTOM, RIGHT_BOTTOM, LEFT_SIDE, SPINE, RIGHT_SIDE = range(7)
+_PROFILE_STEPS = 96
+
+
+@dataclass
+class Spread:
+    image: np.ndarray  # 8-bit BGR
+    lines: list        # seven polylines (N × 2 float) in the channels' order, or None when there is no book
+
+
+def _profile(rng, length, rise_degrees, droop_degrees, tau):
+    """(X, Z) of a sheet's cross-section from the spine (u = 0) to its outer side (u = 1), by arc length."""
+    u = np.linspace(0, 1, _PROFILE_STEPS)
+    angle = np.radians(rise_degrees * np.exp(-u / tau) - droop_degrees * u * u)
+    step = length / (_PROFILE_STEPS - 1)
+    x = np.concatenate([[0], np.cumsum((np.cos(angle[1:]) + np.cos(angle[:-1])) / 2 * step)])
+    z = np.concatenate([[0], np.cumsum((np.sin(angle[1:]) + np.sin(angle[:-1])) / 2 * step)])
+    return u, x, z, angle
+
+
+class _Book:
+    """The surfaces of an open book in its own frame: X to the right from the spine, Y down the page, Z upward."""
+
+    def __init__(self, rng):
+        self.height = 1.0
+        width = self.height / rng.uniform(1.2, 1.65)
+        rise = rng.uniform(8, 75) if rng.random() < 0.85 else rng.uniform(0, 8)
+        self.pages = []
+        for side in (-1, 1):
+            length = width * rng.uniform(0.97, 1.03)
+            # The curl at the page's top and at its bottom.
+            ends = []
+            own_rise = max(0, rise * rng.uniform(0.7, 1.3))
+            skew = rng.uniform(-0.35, 0.35) if rng.random() < 0.7 else 0
+            droop, tau = rng.uniform(-3, 12), log_uniform(rng, 0.06, 0.6)
+            for v in (0, 1):
+                ends.append(_profile(rng, length, own_rise * (1 + skew * (v - 0.5) * 2), droop, tau))
+            self.pages.append((side, ends))
+        outer_z = [min(ends[0][2][-1], ends[1][2][-1]) for _, ends in self.pages]
+        self.desk_z = min(0, *outer_z) - rng.uniform(0.005, 0.08)
+        self.cover_margin = rng.uniform(0.006, 0.05) if rng.random() < 0.75 else 0
+
+    def page_points(self, page, u, v):
+        """(X, Y, Z) of page points at arc share u and height share v, and the slope angle there."""
+        side, ends = page
+        top, bottom = ends
+        pieces = [np.interp(u, top[0], top[i]) * (1 - v) + np.interp(u, bottom[0], bottom[i]) * v for i in (1, 2, 3)]
+        x, z, angle = pieces
+        return np.stack([side * x, v * self.height, z], -1), angle
+
+    def outer_x(self, page, v):
+        side, ends = page
+        return side * (ends[0][1][-1] * (1 - v) + ends[1][1][-1] * v)
+
+    def lines(self):
+        """The seven lines in the book's frame, each a list of 3-D points."""
+        left, right = self.pages
+        u = np.linspace(0, 1, 80)
+        ends = np.array([0.0, 1.0])
+        edge = lambda page, v, reverse: self.page_points(page, u[::-1] if reverse else u, np.full_like(u, v))[0]
+        return [edge(left, 0, True), edge(right, 0, False), edge(left, 1, True), edge(right, 1, False),
+                self.page_points(left, np.ones(2), ends)[0], self.page_points(right, np.zeros(2), ends)[0],
+                self.page_points(right, np.ones(2), ends)[0]]
+
+
+class _Camera:
+    """A pinhole over the book, tilted and turned, whose picture the book fills to some share."""
+
+    def __init__(self, rng, book, size, close_up_share=0.0):
+        self.size = np.array(size, float)
+        tilt = rng.normal(0, 14) if rng.random() < 0.7 else rng.uniform(-38, 38)
+        roll = rng.normal(0, 7) if rng.random() < 0.6 else rng.uniform(-20, 20)
+        pan = rng.normal(0, 6)
+        self.rotation = (_rotation(2, np.radians(roll)) @ _rotation(0, np.radians(tilt)) @
+                         _rotation(1, np.radians(pan)))
+        self.distance = log_uniform(rng, 1.6, 8)
+        self.centre = np.array([0, book.height / 2, 0])
+        # Scale and place so that the book (with its cover) fills a share of the picture.
+        corners = []
+        for page in book.pages:
+            for v in (0.0, 1.0):
+                corners.append([book.outer_x(page, v), v * book.height, book.desk_z])
+                corners.append(book.page_points(page, np.array([0.0, 0.3, 1.0]), np.full(3, v))[0])
+        corners = np.vstack([np.atleast_2d(c) for c in corners])
+        self.scale, self.shift = 1.0, np.zeros(2)
+        projected = self.project(corners)
+        low, high = projected.min(0), projected.max(0)
+        if rng.random() < close_up_share:
+            # Close to one page: the book overfills the picture, and the other page runs off its side.
+            page_width = abs(book.outer_x(book.pages[1], 0.5))
+            aim = self.project(np.array([[rng.uniform(-0.75, 0.75) * page_width, book.height * rng.uniform(0.4, 0.6),
+                                          0]]))[0]
+            self.scale = rng.uniform(1.0, 1.6) * min(self.size / (high - low))
+            self.shift = self.size * rng.uniform(0.4, 0.6, 2) - aim * self.scale
+            return
+        fill = rng.uniform(0.55, 0.97) if rng.random() < 0.85 else rng.uniform(0.35, 0.55)
+        self.scale = fill * min(self.size / (high - low))
+        room = self.size - (high - low) * self.scale
+        at = room * rng.uniform(0.1, 0.9, 2) if rng.random() < 0.8 else room / 2
+        self.shift = at - low * self.scale
+
+    def project(self, points):
+        local = (np.asarray(points) - self.centre) @ self.rotation.T
+        depth = self.distance - local[..., 2]
+        return local[..., :2] / depth[..., None] * self.scale + self.shift
+
+
+def _rotation(axis, angle):
+    c, s = np.cos(angle), np.sin(angle)
+    i, j = [k for k in range(3) if k != axis]
+    m = np.eye(3)
+    m[i, i], m[i, j], m[j, i], m[j, j] = c, -s, s, c
+    return m
+
+
+def _scatter(picture, xy, colours):
+    """Paints each sample into the pixel it falls in. Later samples win."""
+    rows, cols = picture.shape[:2]
+    x, y = np.rint(xy[..., 0]).astype(np.int32).ravel(), np.rint(xy[..., 1]).astype(np.int32).ravel()
+    inside = (x >= 0) & (x < cols) & (y >= 0) & (y < rows)
+    picture[y[inside], x[inside]] = colours.reshape(-1, picture.shape[2])[inside]
+    covered = np.zeros((rows, cols), np.uint8)
+    covered[y[inside], x[inside]] = 1
+    return covered
+
+
+def _grid_for(cam, corner_points, oversample=1.6):
+    """How many samples along each of a surface's two directions keep it free of holes."""
+    p = cam.project(corner_points)
+    across = max(np.linalg.norm(p[1] - p[0]), np.linalg.norm(p[3] - p[2]))
+    down = max(np.linalg.norm(p[2] - p[0]), np.linalg.norm(p[3] - p[1]))
+    return int(across * oversample) + 2, int(down * oversample) + 2
+
+
+def _fill_holes(picture, covered):
+    """Fills single missed pixels inside a painted surface with the mean of their painted neighbours."""
+    closed = cv2.morphologyEx(covered, cv2.MORPH_CLOSE, np.ones((3, 3), np.uint8))
+    holes = (closed > 0) & (covered == 0)
+    if holes.any():
+        weight = cv2.blur(covered.astype(np.float32), (3, 3))
+        summed = cv2.blur(picture * covered[..., None], (3, 3))
+        picture[holes] = summed[holes] / np.maximum(weight[holes], 1e-6)[:, None]
+    return closed
+
+
+def _held_out_background(rng, shape):
+    """Backgrounds that training never sees: tiles, a pile of loose sheets, and a smooth two-colour gradient."""
+    rows, cols = shape
+    kind = pick(rng, ("tiles", "sheets", "gradient"))
+    base = rng.uniform(20, 220, 3)
+    picture = np.full((rows, cols, 3), base, np.float32)
+    if kind == "tiles":
+        step = int(rng.uniform(30, 120) * max(rows, cols) / 640)
+        grout = (base * rng.uniform(0.4, 1.4)).clip(0, 255).tolist()
+        for x in range(int(rng.uniform(0, step)), cols, step):
+            cv2.line(picture, (x, 0), (x, rows), grout, max(1, step // 20))
+        for y in range(int(rng.uniform(0, step)), rows, step):
+            cv2.line(picture, (0, y), (cols, y), grout, max(1, step // 20))
+    elif kind == "sheets":
+        for _ in range(rng.integers(3, 9)):
+            centre = rng.uniform(0, (cols, rows))
+            size = rng.uniform(0.1, 0.4, 2) * (cols, rows)
+            box = cv2.boxPoints((centre.tolist(), size.tolist(), rng.uniform(0, 180)))
+            cv2.fillConvexPoly(picture, box.astype(np.int32), rng.uniform(170, 255, 3).tolist())
+    else:
+        yy, xx = np.mgrid[0:rows, 0:cols].astype(np.float32)
+        share = (xx / cols * rng.uniform(-1, 1) + yy / rows * rng.uniform(-1, 1))[..., None]
+        picture = picture + share * (rng.uniform(20, 220, 3) - base).astype(np.float32)
+    return picture * (1 + smooth_field(rng, shape, 3) * 0.03)[..., None]
+
+
+def _background(rng, shape, held_out=False):
+    if held_out:
+        return _held_out_background(rng, shape)
+    rows, cols = shape
+    kind = pick_weighted(rng, {"desk": 3, "cloth": 2.5, "bed": 1.5, "clutter": 1.5, "dark": 1})
+    if kind == "desk":
+        return hands._desk(rng, shape)
+    if kind == "dark":
+        return np.full((rows, cols, 3), rng.uniform(0, 40), np.float32) + smooth_field(rng, shape, 30, 3) * 4
+    base = rng.uniform(30, 235, 3)
+    if kind == "clutter":
+        picture = pictures.photograph(rng, rows, cols).astype(np.float32)
+        return picture * rng.uniform(0.5, 1.1)
+    picture = np.full((rows, cols, 3), base, np.float32)
+    if rng.random() < 0.5:
+        # A print of stripes or checks.
+        period = rng.uniform(6, 60)
+        angle = rng.uniform(0, np.pi)
+        yy, xx = np.mgrid[0:rows, 0:cols].astype(np.float32)
+        wave = np.sin((xx * np.cos(angle) + yy * np.sin(angle)) / period * 2 * np.pi)
+        if rng.random() < 0.5:
+            wave = wave * np.sin((-xx * np.sin(angle) + yy * np.cos(angle)) / period * 2 * np.pi)
+        other = rng.uniform(30, 235, 3)
+        share = (wave > rng.uniform(-0.5, 0.5)).astype(np.float32)[..., None]
+        picture = picture * share + other.astype(np.float32) * (1 - share)
+    folds = smooth_field(rng, shape, rng.uniform(40, 160) if kind == "bed" else rng.uniform(60, 300))
+    depth = rng.uniform(0.1, 0.35) if kind == "bed" else rng.uniform(0.02, 0.12)
+    picture *= (1 + folds * depth)[..., None]
+    picture *= (1 + smooth_field(rng, shape, 2) * rng.uniform(0, 0.05))[..., None]
+    return picture
+
+
+def _stack_texture(rng, count, colour):
+    """Colours of the stacked sheets' edges, from the top sheet down."""
+    shade = 1 - np.abs(rng.standard_normal(count)) * rng.uniform(0.02, 0.12)
+    return np.clip(colour[None] * shade[:, None], 0, 255)
+
+
+def _paint_stack(rng, picture, cam, book, paper_colour, light):
+    """The faces of the page block under the top sheets: the outer sides and the top and bottom faces."""
+    colour = paper_colour * rng.uniform(0.75, 0.97)
+    for page in book.pages:
+        side = page[0]
+        # Outer face: the outer side line, from the top sheet's height down to the desk.
+        top_points = book.page_points(page, np.ones(2), np.array([0.0, 1.0]))[0]
+        n_along, n_down = _grid_for(cam, np.array([top_points[0], top_points[1],
+                                                    [top_points[0][0], 0, book.desk_z],
+                                                    [top_points[1][0], book.height, book.desk_z]]))
+        n_down = max(n_down, 4)
+        v = np.linspace(0, 1, n_along)
+        s = np.linspace(0, 1, n_down)
+        vv, ss = np.meshgrid(v, s)
+        surface, _ = book.page_points(page, np.ones_like(vv), vv)
+        points = surface.copy()
+        points[..., 2] = surface[..., 2] * (1 - ss) + book.desk_z * ss
+        points[..., 0] += side * ss * book.cover_margin * rng.uniform(0, 0.5)
+        stripes = _stack_texture(rng, n_down, colour)[:, None, :].repeat(n_along, 1) * light
+        _scatter(picture, cam.project(points), stripes.astype(np.float32))
+        # Top and bottom faces: the edge of the sheet, from its height down to the desk.
+        for v_face in (0.0, 1.0):
+            along_points = book.page_points(page, np.array([0.0, 1.0]), np.full(2, v_face))[0]
+            n_u, _ = _grid_for(cam, np.array([along_points[0], along_points[1], along_points[0], along_points[1]]))
+            u = np.linspace(0, 1, max(n_u, 4))
+            uu, ss = np.meshgrid(u, s)
+            surface, _ = book.page_points(page, uu, np.full_like(uu, v_face))
+            points = surface.copy()
+            points[..., 2] = surface[..., 2] * (1 - ss) + book.desk_z * ss
+            points[..., 1] += (v_face * 2 - 1) * ss * book.cover_margin * rng.uniform(0, 0.4)
+            stripes = _stack_texture(rng, n_down, colour * rng.uniform(0.85, 1))[:, None, :].repeat(len(u), 1)
+            _scatter(picture, cam.project(points), (stripes * light).astype(np.float32))
+
+
+def _paint_cover(rng, picture, cam, book):
+    if not book.cover_margin:
+        return
+    m = book.cover_margin
+    left, right = book.outer_x(book.pages[0], 0.5) - m, book.outer_x(book.pages[1], 0.5) + m
+    corners = np.array([[left, -m, book.desk_z], [right, -m, book.desk_z], [left, book.height + m, book.desk_z],
+                        [right, book.height + m, book.desk_z]])
+    polygon = cam.project(corners)[[0, 1, 3, 2]]
+    colour = hands.skin_colour(rng) if rng.random() < 0.2 else rng.uniform(10, 230, 3)
+    cv2.fillConvexPoly(picture, np.round(polygon * 8).astype(np.int32), colour.tolist(), cv2.LINE_AA, 3)
+
+
+def _paint_pages(rng, picture, cam, book, pages, paper_colour, light_dir, light_strength):
+    gutter = rng.uniform(0.05, 0.6)
+    gutter_tau = log_uniform(rng, 0.01, 0.08)
+    for page in book.pages:
+        side = page[0]
+        texture = pages.take().astype(np.float32)
+        corners, _ = book.page_points(page, np.array([0.0, 1.0, 0.0, 1.0]), np.array([0.0, 0.0, 1.0, 1.0]))
+        n_u, n_v = _grid_for(cam, corners)
+        # Steep slopes near the spine are seen edge-on: more samples there.
+        n_u = int(n_u * 1.3)
+        u = np.linspace(0, 1, n_u) ** rng.uniform(1, 1.3)
+        v = np.linspace(0, 1, n_v)
+        uu, vv = np.meshgrid(u, v)
+        points, angle = book.page_points(page, uu, vv)
+        tex_x = (uu if side > 0 else 1 - uu) * (texture.shape[1] - 1)
+        tex_y = vv * (texture.shape[0] - 1)
+        colours = cv2.remap(texture, tex_x.astype(np.float32), tex_y.astype(np.float32), cv2.INTER_LINEAR,
+                            borderMode=cv2.BORDER_REPLICATE)
+        normal = np.stack([-side * np.sin(angle), np.zeros_like(angle), np.cos(angle)], -1)
+        lambert = np.clip(normal @ light_dir, 0, 1)
+        shade = (1 - light_strength) + light_strength * lambert
+        shade *= 1 - gutter * np.exp(-uu / gutter_tau)
+        colours = colours * (paper_colour / 255)[None, None] * shade[..., None]
+        xy = cam.project(points)
+        covered = _scatter(picture, xy, colours.astype(np.float32))
+        _fill_holes(picture, covered)
+
+
+def _thumbs(rng, picture, cam, book):
+    count = pick_weighted(rng, {0: 5, 1: 2.5, 2: 2.5})
+    thumb_px = max(picture.shape[:2]) * log_uniform(rng, 0.025, 0.06)
+    for index in rng.permutation(2)[:count]:
+        page = book.pages[index]
+        side = page[0]
+        v = rng.uniform(0.15, 0.95) if rng.random() < 0.8 else rng.choice([0.02, 0.98])
+        where, _ = book.page_points(page, np.array([rng.uniform(0.8, 0.97)]), np.array([v]))
+        tip = cam.project(where)[0]
+        outward = cam.project(book.page_points(page, np.array([1.2]), np.array([v]))[0])[0] - tip
+        angle = np.arctan2(-outward[1], -outward[0]) + rng.normal(0, 0.35)
+        hands._Hand(rng, tip, angle, thumb_px).paint(picture)
+
+
+def _side_light(rng, picture):
+    rows, cols = picture.shape[:2]
+    angle = rng.uniform(0, 2 * np.pi)
+    yy, xx = np.mgrid[0:rows, 0:cols].astype(np.float32)
+    ramp = (xx / cols - 0.5) * np.cos(angle) + (yy / rows - 0.5) * np.sin(angle)
+    light = 1 + ramp * rng.uniform(0, 0.9)
+    if rng.random() < 0.3:
+        # A soft shadow, of the photographer or the phone.
+        shadow = np.zeros((rows, cols), np.float32)
+        centre = rng.uniform(0, (cols, rows)).astype(int)
+        axes = (int(cols * rng.uniform(0.1, 0.4)), int(rows * rng.uniform(0.1, 0.5)))
+        cv2.ellipse(shadow, centre.tolist(), axes, rng.uniform(0, 180), 0, 360, 1, -1)
+        shadow = cv2.GaussianBlur(shadow, (0, 0), max(axes) * rng.uniform(0.1, 0.4))
+        light *= 1 - shadow * rng.uniform(0.1, 0.45)
+    return picture * light[..., None]
+
+
+def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_share=0.0):
+    """A photograph of an open book, `size` = (columns, rows), or of a scene without one. `held_out` draws the
+    background from kinds that training never sees."""
+    cols, rows = size
+    picture = _background(rng, (rows, cols), held_out)
+    if rng.random() < empty_share:
+        if rng.random() < 0.5:
+            hands._Hand(rng, rng.uniform(0, (cols, rows)), rng.uniform(0, 7), max(size) * 0.04).paint(picture)
+        picture = _side_light(rng, picture)
+        return Spread(camera.photographed(rng, picture.clip(0, 255), 2.0), None)
+    book = _Book(rng)
+    cam = _Camera(rng, book, size, close_up_share)
+    paper_colour = np.array(pick_weighted(rng, camera._PAPERS), float) + rng.normal(0, 4, 3)
+    if rng.random() < 0.25:
+        paper_colour *= [rng.uniform(0.7, 0.92), rng.uniform(0.85, 0.97), 1]
+    light_dir = np.array([rng.normal(0, 0.6), rng.normal(0, 0.4), 1.0])
+    light_dir /= np.linalg.norm(light_dir)
+    light_strength = rng.uniform(0.1, 0.6)
+    _paint_cover(rng, picture, cam, book)
+    _paint_stack(rng, picture, cam, book, paper_colour, rng.uniform(0.6, 1.0))
+    _paint_pages(rng, picture, cam, book, pages, paper_colour, light_dir, light_strength)
+    if rng.random() < 0.5:
+        _thumbs(rng, picture, cam, book)
+    picture = _side_light(rng, picture)
+    picture *= rng.normal(1, 0.03, 3).astype(np.float32)
+    image = camera.photographed(rng, picture.clip(0, 255).astype(np.float32), log_uniform(rng, 0.5, 2.5))
+    lines = [cam.project(line) for line in book.lines()]
+    return Spread(image, lines)
+
+
+def flipped(spread):
+    """The same scene mirrored left to right."""
+    cols = spread.image.shape[1]
+    image = spread.image[:, ::-1].copy()
+    if spread.lines is None:
+        return Spread(image, None)
+    order = [RIGHT_TOP, LEFT_TOP, RIGHT_BOTTOM, LEFT_BOTTOM, RIGHT_SIDE, SPINE, LEFT_SIDE]
+    return Spread(image, [np.stack([cols - 1 - spread.lines[k][:, 0], spread.lines[k][:, 1]], 1) for k in order])

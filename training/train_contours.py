@@ -1,0 +1,200 @@
+#!/usr/bin/python3
+"""Trains the contour network: the page edges, outer sides and spine of an open book, as seven thin ridges."""
+
+import time
+
+import cv2
+import numpy as np
+import torch
+from torch import nn
+
+import learning
+from learning import conv
+from synthetic import hands, spreads
+from synthetic.chance import RollingPool, pick_weighted
+from train_handwriting import enciphered
+
+INPUT_PX = 512
+CELLS = 128
+CHANNELS = 7
+# Cell (row i, column j) stands for the point (4j + 1, 4i + 1) of the 512-pixel frame: the library enlarges the
+# output twice, and reads map pixel c as the point 2c.
+CELL_POINTS = (np.arange(CELLS) * 4 + 1).astype(np.float32)
+# Half width of the ridge, in pixels of the 512-pixel frame: the tracing takes cells above one half.
+RIDGE_SIGMA = 3.0
+# The library scales points from the 512-pixel frame to the photograph without a half-pixel shift, while resizing
+# shifts the picture by half a pixel of each: a line at photograph x shows at (x + 0.5) / s - 0.5 of the frame, s the
+# photograph's pixels per frame pixel. Labels are placed where a photograph of this size shows the line, so that drawn
+# pictures of another size teach what the camera's pictures need.
+PHOTO_SIZE = np.array([4608, 3456], np.float32)
+MODEL_FILE = "skcv0004_01.bin"
+# Pictures taken close to one page, the other running off the side.
+CLOSE_UP_SHARE = 0.35
+
+
+class Contours(nn.Module):
+    """A U-Net from 512 × 512 RGBA to 7 logits at a quarter of its resolution."""
+
+    def __init__(self):
+        super().__init__()
+        self.down = nn.ModuleList([
+            nn.Sequential(conv(4, 16, 2, 5), conv(16, 32, 2), conv(32, 32)),
+            nn.Sequential(conv(32, 64, 2), conv(64, 64)),
+            nn.Sequential(conv(64, 96, 2), conv(96, 96)),
+            nn.Sequential(conv(96, 128, 2), conv(128, 128, dilation=2), conv(128, 128, dilation=4), conv(128, 128))])
+        widths = (128, 96, 64, 32)
+        self.narrow = nn.ModuleList(nn.Conv2d(wide, slim, 1) for wide, slim in zip(widths, widths[1:]))
+        self.up = nn.ModuleList(conv(width, width) for width in widths[1:])
+        self.scores = nn.Conv2d(32, CHANNELS, 1)
+        nn.init.constant_(self.scores.bias, -4)
+
+    def forward(self, x):
+        skips = []
+        for layer in self.down:
+            x = layer(x)
+            skips.append(x)
+        for narrow, up, skip in zip(self.narrow, self.up, reversed(skips[:-1])):
+            x = up(nn.functional.interpolate(narrow(x), scale_factor=2.0) + skip)
+        return self.scores(x)
+
+
+def _distances(line):
+    """Distance of every cell's point from the polyline, in pixels of the 512-pixel frame."""
+    a, b = line[:-1], line[1:]
+    ys, xs = np.meshgrid(CELL_POINTS, CELL_POINTS, indexing="ij")
+    low, high = line.min(0) - 6 * RIDGE_SIGMA, line.max(0) + 6 * RIDGE_SIGMA
+    near = (xs >= low[0]) & (xs <= high[0]) & (ys >= low[1]) & (ys <= high[1])
+    result = np.full((CELLS, CELLS), np.inf, np.float32)
+    if not near.any():
+        return result
+    p = np.stack([xs[near], ys[near]], 1)[:, None, :]
+    ab = (b - a)[None]
+    t = np.clip(((p - a[None]) * ab).sum(-1) / np.maximum((ab * ab).sum(-1), 1e-9), 0, 1)
+    closest = a[None] + t[..., None] * ab
+    result[near] = np.sqrt(((p - closest) ** 2).sum(-1)).min(1)
+    return result
+
+
+def target_of(spread, size):
+    """Seven ridges from the geometry: exp(-d² / 2σ²) of the distance d to each line."""
+    target = np.zeros((CHANNELS, CELLS, CELLS), np.float32)
+    if spread.lines is None:
+        return target
+    to_frame = np.float32(INPUT_PX) / np.array(size, np.float32)
+    shift = 0.5 * to_frame - 0.5 * INPUT_PX / PHOTO_SIZE
+    for channel, line in enumerate(spread.lines):
+        d = _distances(line.astype(np.float32) * to_frame + shift)
+        target[channel] = np.exp(-d * d / (2 * RIDGE_SIGMA ** 2))
+    return target
+
+
+def network_input(image):
+    """As the library feeds it: resized with bilinear interpolation, RGBA, each plane scaled to -1 .. 1."""
+    small = cv2.resize(image, (INPUT_PX, INPUT_PX), interpolation=cv2.INTER_LINEAR)
+    rgba = cv2.cvtColor(small, cv2.COLOR_BGR2RGBA)
+    return (rgba.astype(np.float32) - 127.5) * np.float32(1 / 127.5)
+
+
+class Scenes:
+    def __init__(self, rng):
+        self._rng = rng
+        self._pages = RollingPool(rng, self._new_page, uses=12, capacity=120)
+
+    def _new_page(self):
+        rng = self._rng
+        page = hands.page_texture(rng, int(rng.uniform(520, 900)), False)
+        if rng.random() < 0.25:
+            # Dense text to the very edge, or a page that is mostly picture.
+            page = page[int(page.shape[0] * 0.04):int(page.shape[0] * 0.96), int(page.shape[1] * 0.05):]
+        return page
+
+    def size(self):
+        # Phones take pictures upright as often as not.
+        return pick_weighted(self._rng, {(640, 480): 5, (660, 440): 1, (704, 396): 0.7, (600, 480): 0.3,
+                                         (480, 640): 2.5, (440, 660): 0.5})
+
+    def spread(self):
+        size = self.size()
+        return spreads.book_photo(self._rng, self._pages, size, close_up_share=CLOSE_UP_SHARE), size
+
+    def batch(self, count=8):
+        images, targets = [], []
+        while len(images) < count:
+            spread, size = self.spread()
+            for version in (spread, spreads.flipped(spread)):
+                images.append(network_input(version.image))
+                targets.append(target_of(version, size))
+        return learning.as_batch(images[:count]), torch.from_numpy(np.stack(targets[:count]))
+
+
+def loss_of(output, target):
+    # Ridges are rare: their cells weigh more, but no more than keeps a stray cell out of channels 0 to 3.
+    weight = 1 + 6 * target
+    return nn.functional.binary_cross_entropy_with_logits(output, target, weight)
+
+
+class Exported(nn.Module):
+    def __init__(self, network):
+        super().__init__()
+        self.network = network
+
+    def forward(self, image):
+        return self.network(image)
+
+
+def to_onnx(network, examples):
+    """ONNX bytes whose output "mask" OpenCV computes as torch does."""
+    import io
+    file = io.BytesIO()
+    torch.onnx.export(Exported(network).eval(), examples[0], file, opset_version=11, input_names=["image"],
+                      output_names=["mask"])
+    for example in examples:
+        loaded = cv2.dnn.readNetFromONNX(np.frombuffer(file.getvalue(), np.uint8))
+        loaded.setInput(example.numpy())
+        got = loaded.forward("mask")
+        assert got.shape == (1, CHANNELS, CELLS, CELLS), got.shape
+        np.testing.assert_allclose(got, network(example).detach().numpy(), rtol=1e-2, atol=2e-2)
+    return file.getvalue()
+
+
+def export(network, folder, rng):
+    network.eval()
+    scenes = Scenes(rng)
+    examples = [scenes.batch(2)[0][:1].float().contiguous(), torch.rand(1, 4, INPUT_PX, INPUT_PX) * 2 - 1]
+    with torch.no_grad():
+        plain = to_onnx(network, examples)
+    (folder / MODEL_FILE).write_bytes(enciphered(plain))
+    return plain
+
+
+def main():
+    def add_options(parser):
+        parser.add_argument("--export-only", action="store_true",
+                            help="train nothing: write the model file from the weights in --checkpoint")
+        parser.add_argument("--samples", type=int, default=0,
+                            help="train nothing: write this many pictures and their ridges into --out")
+    options, rng = learning.start(__doc__, steps=6000, add_options=add_options)
+    network = Contours()
+    if options.samples:
+        scenes = Scenes(rng)
+        for index in range(options.samples):
+            began = time.monotonic()
+            spread, size = scenes.spread()
+            target = target_of(spread, size)
+            took = time.monotonic() - began
+            ridges = cv2.resize((target.max(0) * 255).astype(np.uint8), size, interpolation=cv2.INTER_NEAREST)
+            overlay = spread.image.copy()
+            overlay[ridges > 127] = (0, 0, 255)
+            cv2.imwrite(str(options.out / f"spread{index:02}.jpg"), np.hstack([spread.image, overlay]))
+            print(f"sample {index}: {took:.2f} s", flush=True)
+        return
+    if options.export_only:
+        network.load_state_dict(torch.load(options.checkpoint))
+    else:
+        scenes = Scenes(rng)
+        learning.fit(network, scenes.batch, loss_of, options)
+    export(network, options.out, rng)
+
+
+if __name__ == "__main__":
+    main()
