@@ -57,9 +57,8 @@ TEST_F(Portraits, ModeFifteenKeepsThePortraitsAndCleansTheRest)
     ASSERT_EQ(result.size(), page.size());
     const cv::Rect inner(20, 20, -40, -40);
     for (const cv::Rect& box : boxes)
-        EXPECT_EQ(cv::norm(result(box + inner.tl() + inner.size()), page(box + inner.tl() + inner.size()),
-                           cv::NORM_INF),
-                  0);
+        EXPECT_EQ(
+            cv::norm(result(box + inner.tl() + inner.size()), page(box + inner.tl() + inner.size()), cv::NORM_INF), 0);
     // The paper between the lines goes whiter.
     const cv::Rect paper(200, 200, 600, 100);
     EXPECT_GT(cv::mean(result(paper))[1], cv::mean(page(paper))[1] + 5);
