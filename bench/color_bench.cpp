@@ -4,7 +4,9 @@
 #include "simulator/scene/Pages.h"
 #include "simulator/scene/Scene.h"
 #include "skcv_scan/api_v2/skcv_color_filter.h"
+#include "skcv_scan/base/model_paths.h"
 #include "skcv_scan/nimbo_rvx/rvx_module.h"
+#include "tests/support/Sandbox.h"
 
 #include <fstream>
 #include <iostream>
@@ -23,11 +25,14 @@ constexpr std::pair<const char*, ColorMode> kModes[] = {
     {"gray_plain", ColorMode::GrayPlain},
     {"black_white", ColorMode::BlackWhite},
     {"black_white_otsu", ColorMode::BlackWhiteOtsu},
+    {"halftone", ColorMode::Halftone},
     {"black_white_despeckled", ColorMode::BlackWhiteDespeckled},
     {"red_seal", ColorMode::RedSeal},
     {"blue_seal", ColorMode::BlueSeal},
     {"credential", ColorMode::Credential},
     {"ancient_book", ColorMode::AncientBook},
+    {"cover", ColorMode::Cover},
+    {"remove_light", ColorMode::RemoveLight},
     {"neural_auto", ColorMode::NeuralAuto},
     {"neural_black_white", ColorMode::NeuralBlackWhite},
 };
@@ -71,6 +76,7 @@ double filterMs(const cv::Mat& page, ColorMode mode)
 
 int main()
 {
+    skcv::set_model_directory(test::buildDirectory() / "share/skrim-scanner/models/");
     const cv::Mat page = makePage();
     provideNetworks();
     const double floorMs = bench::floorMs(sim::encodeJpeg(page));
