@@ -21,6 +21,7 @@ constexpr skcv::FingerGroupingLimits kNailGrouping{
     .max_tip_distance_bars = std::numeric_limits<double>::infinity(),
     .min_tip_size_bars = 0,
     .reject_bars_across_tip = false,
+    .turn_equidistant_bars = false,
 };
 
 cv::Mat rect_element(int width, int height)

@@ -92,6 +92,8 @@ FingerSegments bars_of_fingertip(const cv::RotatedRect& tip, const FingerSegment
     std::erase_if(row, [&](const FingerEdgeSegment& bar) { return differs_from_median(bar, median, limits); });
     if (row.size() < limits.min_segments || !is_row_beside(tip, row, median.length, limits))
         return {};
+    if (!limits.turn_equidistant_bars)
+        return row;
     // A bar whose ends lie equally far from the dot is turned too; only a nearer first end keeps it as it is.
     for (FingerEdgeSegment& bar : row) {
         if (!(point_distance(tip.center, bar.second) > point_distance(tip.center, bar.first)))

@@ -170,6 +170,21 @@ TEST(EarlierFingerParts, TheDotIsMeasuredFromTheRowLineThroughWholePixels)
     }
 }
 
+// The earlier grouping turns a bar only when its first end is the farther one: a bar whose ends lie equally far from
+// the dot keeps its direction, where the current grouping turns it on acceptance.
+TEST(EarlierFingerParts, ABarWithEndsEquallyFarFromTheDotKeepsItsDirection)
+{
+    const cv::Point2f dot(100, 100);
+    const std::vector<cv::Vec4f> segments{{85, 130, 115, 130}, {120, 130, 150, 130}, {130, 130, 160, 130}};
+    ov::core::SegmentGroups groups;
+    std::vector<cv::RotatedRect> accepted;
+    ov::core::group_segments_around_tips(segments, {{dot, cv::Size2f(20, 20), 0}}, groups, accepted);
+    ASSERT_EQ(groups.size(), 1u);
+    ASSERT_EQ(groups[0].size(), segments.size());
+    for (const FingerEdgeSegment& bar : groups[0])
+        EXPECT_NEAR(bar.angle, 0, 1e-6) << bar.first << " " << bar.second;
+}
+
 TEST(EarlierFingerParts, OppositeGroupsAlikeInLengthAndPlaceAreOneFinger)
 {
     const FingerAxis a{0.1f, 40, {100, 100}};
