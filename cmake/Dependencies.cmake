@@ -31,3 +31,4 @@ if(SKRIM_SANITIZE STREQUAL thread)
 endif()
 
 pkg_check_modules(TurboJpeg REQUIRED IMPORTED_TARGET libturbojpeg)
+pkg_check_modules(V4l2 REQUIRED IMPORTED_TARGET libv4l2)

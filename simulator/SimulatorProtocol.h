@@ -70,4 +70,28 @@ inline constexpr Method<BusReply(int address, int endpoint)> kReadEndpoint{"read
 enum class InterfaceStep { Claim, Release, DetachDriver, AttachDriver, AskDriverActive, SelectSetting };
 inline constexpr Method<int(int address, InterfaceStep, int interface, int setting)> kInterface{"interface"};
 
+/// The same device as the system's video driver presents it to `simulator/libv4l2/`: whole frames in a pixel format of
+/// V4L2's naming, and the driver's controls. Statuses are libusb's error codes; "no device" tells that it was
+/// unplugged.
+struct CameraFrame {
+    int status = 0;
+    /// Empty while the first picture is being rendered: ask again a little later.
+    QByteArray bytes;
+    /// Taken by the take-photo request on the video-control interface.
+    bool isStill = false;
+
+    static constexpr auto fields()
+    {
+        return std::tuple{Field{"status", &CameraFrame::status}, Field{"bytes", &CameraFrame::bytes},
+                          Field{"still", &CameraFrame::isStill}};
+    }
+};
+inline constexpr Method<CameraFrame(int address, quint32 pixelFormat, int width, int height)> kCameraFrame{
+    "cameraFrame"};
+
+/// A V4L2 control: set when `set` is true. Gives the status and the value that the control holds afterwards.
+using CameraControlReply = std::tuple<int, int>;
+inline constexpr Method<CameraControlReply(int address, quint32 control, bool set, int value)> kCameraControl{
+    "cameraControl"};
+
 } // namespace skrim::sim

@@ -82,6 +82,8 @@ public:
         peer.handle(kControl, std::bind_front(&Scanner::control, &scanner_));
         peer.handle(kReadEndpoint, std::bind_front(&Scanner::readEndpoint, &scanner_));
         peer.handle(kInterface, std::bind_front(&Scanner::changeInterface, &scanner_));
+        peer.handle(kCameraFrame, std::bind_front(&Scanner::cameraFrame, &scanner_));
+        peer.handle(kCameraControl, std::bind_front(&Scanner::cameraControl, &scanner_));
         peer.handle(kCommand, std::bind_front(&Server::command, this));
         peer.onClosed(std::move(closed));
         peer.start();

@@ -60,7 +60,8 @@ Scanner::Powered::Powered(Scanner& scanner)
                   .faults = scanner.faults_,
                   .video = video,
                   .takePhoto = [&scanner] { scanner.takePhoto(); },
-                  .restart = [&scanner] { scanner.leaveAt_ = Clock::now() + kPauseBeforeRestart; }})
+                  .restart = [&scanner] { scanner.leaveAt_ = Clock::now() + kPauseBeforeRestart; }}),
+      camera(scanner.camera_)
 {
 }
 
@@ -224,6 +225,32 @@ int Scanner::selectSetting(int interface, int setting)
     return LIBUSB_SUCCESS;
 }
 
+CameraFrame Scanner::cameraFrame(int address, quint32 pixelFormat, int width, int height)
+{
+    const std::lock_guard lock(mutex_);
+    if (!answersAt(address))
+        return {LIBUSB_ERROR_NO_DEVICE};
+    CameraFrame frame = powered_->camera.frame(pixelFormat, QSize(width, height));
+    if (frame.isStill)
+        shotSent({.number = ++shotCount_, .page = frame.bytes, .laser = frame.bytes});
+    else if (options_.turnsItself)
+        camera_.prepare(QSize(width, height), QSize(width, height));
+    return frame;
+}
+
+CameraControlReply Scanner::cameraControl(int address, quint32 control, bool set, int value)
+{
+    const std::lock_guard lock(mutex_);
+    if (!answersAt(address))
+        return {LIBUSB_ERROR_NO_DEVICE, 0};
+    const std::optional<int> held = powered_->camera.control(control, set, value);
+    const auto range = std::ranges::find(kCameraControls, control, &CameraControlRange::id);
+    const QString name = range == kCameraControls.end() ? formatText("0x%x", control) : QString(range->name);
+    if (set)
+        record(formatText("CTRL %@ = %d", name, value) + (held ? "" : " (refused)"));
+    return {held ? LIBUSB_SUCCESS : LIBUSB_ERROR_INVALID_PARAM, held.value_or(0)};
+}
+
 QSize Scanner::stillSize() const
 {
     return options_.stillSize.isValid() ? options_.stillSize : powered_->vendorUnit.stillSize();
@@ -233,6 +260,8 @@ void Scanner::takePhoto()
 {
     if (powered_->video.isRunning())
         powered_->video.takePhoto(++shotCount_, stillSize());
+    else if (powered_->camera.isStreaming())
+        powered_->camera.takePhoto();
 }
 
 void Scanner::shotSent(const VideoStream::Shot& shot)

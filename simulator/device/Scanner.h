@@ -1,5 +1,6 @@
 #pragma once
 
+#include "simulator/device/CameraFunction.h"
 #include "simulator/device/Microphone.h"
 #include "simulator/device/VendorUnit.h"
 #include "simulator/device/VideoStream.h"
@@ -35,6 +36,8 @@ public:
     BusReply control(int address, const ControlTransfer& transfer);
     BusReply readEndpoint(int address, int endpoint);
     int changeInterface(int address, InterfaceStep step, int interface, int setting);
+    CameraFrame cameraFrame(int address, quint32 pixelFormat, int width, int height);
+    CameraControlReply cameraControl(int address, quint32 control, bool set, int value);
 
     /// A command of `skrim-sim`.
     CommandResult command(const QStringList& words);
@@ -49,6 +52,7 @@ private:
         VideoStream video;
         VendorUnit vendorUnit;
         Microphone microphone;
+        CameraFunction camera;
         std::bitset<kAudioStreamingInterface + 1> driverDetached;
     };
 

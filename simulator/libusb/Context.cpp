@@ -107,12 +107,12 @@ int libusb_context::cancel(libusb_transfer* transfer)
     return LIBUSB_SUCCESS;
 }
 
-void libusb_context::watchHotPlug(libusb_hotplug_callback_fn callback, void* userData)
+void libusb_context::watchHotPlug(libusb_hotplug_callback_fn callback, void* userData, bool reportPresent)
 {
     hotPlugCallback_ = [=, this](libusb_device* device, libusb_hotplug_event event) {
         callback(this, device, event, userData);
     };
-    lastSeen_ = enumerate();
+    lastSeen_ = reportPresent ? BusDevice() : enumerate();
     nextHotPlugLook_ = Clock::now();
 }
 

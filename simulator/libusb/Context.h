@@ -36,7 +36,7 @@ public:
 
     int submit(libusb_transfer* transfer);
     int cancel(libusb_transfer* transfer);
-    void watchHotPlug(libusb_hotplug_callback_fn callback, void* userData);
+    void watchHotPlug(libusb_hotplug_callback_fn callback, void* userData, bool reportPresent);
 
     /// Waits until there was something to do and it is done, or until interrupted.
     void handleEvents(const int* completed);

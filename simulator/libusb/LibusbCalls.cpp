@@ -224,12 +224,13 @@ void libusb_interrupt_event_handler(libusb_context* context)
     context->interrupt();
 }
 
-/// One callback for each context, which hears of every device that comes or goes.
-int libusb_hotplug_register_callback(libusb_context* context, int, int, int, int, int,
+/// One callback for each context, which hears of every device that comes or goes, and with
+/// `LIBUSB_HOTPLUG_ENUMERATE` of the one that is there.
+int libusb_hotplug_register_callback(libusb_context* context, int, int flags, int, int, int,
                                      libusb_hotplug_callback_fn callback, void* userData,
                                      libusb_hotplug_callback_handle*)
 {
-    context->watchHotPlug(callback, userData);
+    context->watchHotPlug(callback, userData, flags & LIBUSB_HOTPLUG_ENUMERATE);
     return LIBUSB_SUCCESS;
 }
 

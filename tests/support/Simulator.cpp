@@ -59,6 +59,8 @@ Simulator::Simulator(const SimulatorOptions& options)
     process_->channel().start();
     run("log"); // Answered once the sockets are there.
     qputenv(helper::kSocketVariable, helperSocket().toUtf8());
+    // For the stand-ins of the system's own libraries in this process.
+    qputenv(sim::kFolderVariable, folder().toUtf8());
 }
 
 Simulator::~Simulator() = default;

@@ -1,6 +1,7 @@
 #include "app/Common/Preview/FrameSurface.h"
 
 #include "app/Common/Preview/SKOpenGLRenderer.h"
+#include "app/Common/Preview/SKVideoRenderModel.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
@@ -11,7 +12,8 @@ namespace {
 
 class ShaderSurface : public QOpenGLWidget {
 public:
-    ShaderSurface(const PlacedFrame& placed, QWidget* parent) : QOpenGLWidget(parent), placed_(placed)
+    ShaderSurface(const PlacedFrame& placed, QWidget* parent, ReadBack readBack)
+        : QOpenGLWidget(parent), placed_(placed), readBack_(std::move(readBack))
     {
         setFormat(SKOpenGLRenderer::surfaceFormat());
     }
@@ -26,19 +28,28 @@ protected:
     void initializeGL() override
     {
         renderer_.emplace();
+        biPlanarRenderer_.emplace();
         contextEnds_ = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &ShaderSurface::releaseRenderer);
     }
 
     void paintGL() override
     {
-        if (!placed_.frame.rgb.isSharedWith(uploaded_) && !placed_.frame.rgb.isEmpty()) {
-            renderer_->setImage(placed_.frame);
-            uploaded_ = placed_.frame.rgb;
+        const VideoFrame& frame = placed_.frame;
+        const bool isBiPlanar = !frame.biPlanar.isEmpty();
+        SKOpenGLRenderer& renderer = isBiPlanar ? *biPlanarRenderer_ : *renderer_;
+        const QByteArray& pixels = isBiPlanar ? frame.biPlanar : frame.rgb;
+        const bool isNew = !pixels.isEmpty() && !pixels.isSharedWith(uploaded_);
+        if (isNew) {
+            renderer.setImage(frame);
+            uploaded_ = pixels;
         }
         const QRectF& place = placed_.position;
         const qreal scale = devicePixelRatioF();
         const QRectF viewport(QPointF(place.left(), height() - place.bottom()) * scale, place.size() * scale);
-        renderer_->render(viewport.toRect(), placed_.degrees);
+        renderer.render(viewport.toRect(), placed_.degrees);
+        // Each frame of the system's camera is read back once, as it was drawn.
+        if (isBiPlanar && isNew && readBack_)
+            readBack_(biPlanarRenderer_->readPixels((QSizeF(size()) * scale).toSize()));
     }
 
 private:
@@ -46,12 +57,15 @@ private:
     {
         makeCurrent();
         renderer_.reset();
+        biPlanarRenderer_.reset();
         uploaded_.clear();
         doneCurrent();
     }
 
     const PlacedFrame& placed_;
+    const ReadBack readBack_;
     std::optional<SKOpenGLRenderer> renderer_;
+    std::optional<SKVideoRenderModel> biPlanarRenderer_;
     QByteArray uploaded_;
     QMetaObject::Connection contextEnds_;
 };
@@ -68,7 +82,7 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), kPreviewSurround);
-        if (placed_.frame.rgb.isEmpty())
+        if (placed_.frame.isEmpty())
             return;
         const QSizeF unturned = placed_.degrees == 0 ? placed_.position.size() : placed_.position.size().transposed();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -85,10 +99,10 @@ private:
 
 } // namespace
 
-QWidget* makeFrameSurface(RenderPath path, const PlacedFrame& placed, QWidget* parent)
+QWidget* makeFrameSurface(RenderPath path, const PlacedFrame& placed, QWidget* parent, ReadBack readBack)
 {
     if (path == RenderPath::Shaders)
-        return new ShaderSurface(placed, parent);
+        return new ShaderSurface(placed, parent, std::move(readBack));
     return new PainterSurface(placed, parent);
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/Managers/Device/camera/VideoFrame.h"
 
+#include <functional>
+
 class QWidget;
 
 namespace skrim {
@@ -20,7 +22,11 @@ struct PlacedFrame {
 
 enum class RenderPath { Shaders, Painter };
 
-/// A child of `parent` that draws `placed`, which the parent owns, at each repaint.
-QWidget* makeFrameSurface(RenderPath path, const PlacedFrame& placed, QWidget* parent);
+/// Gets the picture that a frame of the system's camera became, in BGRA pixels at the surface's size.
+using ReadBack = std::function<void(const QImage& drawn)>;
+
+/// A child of `parent` that draws `placed`, which the parent owns, at each repaint. The shader path reads back each
+/// bi-planar frame that it draws.
+QWidget* makeFrameSurface(RenderPath path, const PlacedFrame& placed, QWidget* parent, ReadBack readBack = {});
 
 } // namespace skrim

@@ -45,14 +45,14 @@ QSurfaceFormat SKOpenGLRenderer::surfaceFormat()
     return format;
 }
 
-SKOpenGLRenderer::SKOpenGLRenderer()
+SKOpenGLRenderer::SKOpenGLRenderer(const char* fragmentShader)
 {
     initializeOpenGLFunctions();
     const auto text = [this](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
     logInfo("%s %s", text(GL_RENDERER), text(GL_VERSION));
-    buildProgram();
+    buildProgram(fragmentShader);
     buildQuad();
-    buildTexture();
+    texture_ = makeTexture(GL_TEXTURE0, true);
     logErrors(__FILE__, __LINE__);
 }
 
@@ -85,18 +85,27 @@ void SKOpenGLRenderer::fillQuad(int degrees)
     vertices_.allocate(quad.data(), sizeof quad);
 }
 
-void SKOpenGLRenderer::buildTexture()
+GLuint SKOpenGLRenderer::makeTexture(GLenum unit, bool mipmapped)
 {
-    glActiveTexture(GL_TEXTURE0);
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
+    GLuint texture = 0;
+    glActiveTexture(unit);
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glActiveTexture(GL_TEXTURE0);
+    return texture;
 }
 
-void SKOpenGLRenderer::buildProgram()
+void SKOpenGLRenderer::bindTextures()
+{
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+}
+
+void SKOpenGLRenderer::buildProgram(const char* fragmentShader)
 {
     const auto compiled = [this](QOpenGLShader::ShaderType type, const char* file, const char* logged,
                                  const char* failed) {
@@ -107,7 +116,7 @@ void SKOpenGLRenderer::buildProgram()
     };
     if (!compiled(QOpenGLShader::Vertex, "shaders/Shader.vs", "Vtx Shader compile log:%s\n",
                   "Failed to compile vtx shader:\n%s\n") ||
-        !compiled(QOpenGLShader::Fragment, "shaders/Shader.frag", "Frag Shader compile log:\n%s\n",
+        !compiled(QOpenGLShader::Fragment, fragmentShader, "Frag Shader compile log:\n%s\n",
                   "Failed to compile frag shader:\n%s\n"))
         return;
     program_.bindAttributeLocation("position", kPositionAttribute);
@@ -148,7 +157,7 @@ void SKOpenGLRenderer::render(const QRect& viewportPx, int degrees)
         fillQuad(degrees);
     glViewport(viewportPx.x(), viewportPx.y(), viewportPx.width(), viewportPx.height());
     program_.bind();
-    glBindTexture(GL_TEXTURE_2D, texture_);
+    bindTextures();
     glDrawArrays(GL_TRIANGLES, 0, kQuad.size());
 }
 

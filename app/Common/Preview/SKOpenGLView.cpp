@@ -20,7 +20,8 @@ RenderPath bestRenderPath()
 } // namespace
 
 SKOpenGLView::SKOpenGLView(QWidget* parent, std::optional<RenderPath> path)
-    : QWidget(parent), surface_(makeFrameSurface(path ? *path : bestRenderPath(), shown_, this)),
+    : QWidget(parent), path_(path ? *path : bestRenderPath()),
+      surface_(makeFrameSurface(path_, shown_, this, [this](const QImage& drawn) { readBack(drawn); })),
       overlay_(new PreviewOverlay(this))
 {
     setObjectName("videoView");
@@ -138,12 +139,15 @@ void SKOpenGLView::resizeEvent(QResizeEvent*)
 
 void SKOpenGLView::drawView()
 {
-    missedTurn_ = waiting_.rgb.isEmpty();
+    missedTurn_ = waiting_.isEmpty();
     if (frozen_ || !canRender_ || missedTurn_)
         return;
     shown_.frame = std::exchange(waiting_, {});
     layOut();
     surface_->update();
+    // The painter draws the frame as it is, so the picture is the frame's own.
+    if (path_ == RenderPath::Painter && !shown_.frame.biPlanar.isEmpty())
+        readBack(shown_.frame.image().convertToFormat(QImage::Format_ARGB32));
     if (std::exchange(isFirstFrame_, false))
         emit firstFrame();
     emit frameDrawn();

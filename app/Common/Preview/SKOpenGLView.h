@@ -63,6 +63,7 @@ private:
     /// From the frame's pixels to a picture that lies in `place`.
     QList<QPolygonF> pagesIn(const QRectF& place) const;
 
+    const RenderPath path_;
     VideoFrame waiting_;
     PlacedFrame shown_;
     QList<QPointF> points_;

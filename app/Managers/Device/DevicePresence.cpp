@@ -41,7 +41,8 @@ struct DevicePresence::Identity {
 };
 
 DevicePresence::DevicePresence(SKDeviceHelperDriver& helper, SKCommand& command, SKDevice& device)
-    : helper_(helper), command_(command), device_(device), helperInstalled_(helper.checkDeviceHelperVersion())
+    : helper_(helper), command_(command), device_(device), // The system-camera road does without the helper.
+      helperInstalled_(SKApplication::useDeviceHelper() && helper.checkDeviceHelperVersion())
 {
     reconnectTimer_.setSingleShot(true);
     reconnectTimer_.setInterval(kReconnectDelay);

@@ -26,14 +26,24 @@ void LiveDetection::detectPagePoints(const VideoFrame& frame, bool multiple)
 
 void LiveDetection::autoScanDetect(const QByteArray& jpeg)
 {
+    detectPageTurn([this, jpeg] { return turnDecoder_.decodeReduced(jpeg, kTurnDetectorWidthPx); });
+}
+
+void LiveDetection::autoScanDetect(const VideoFrame& frame)
+{
+    detectPageTurn([frame] { return std::optional(frame); });
+}
+
+void LiveDetection::detectPageTurn(std::function<std::optional<VideoFrame>()> frameOf)
+{
     const auto report = [this, discards = pageTurnDiscards_.load()](void (LiveDetection::*signal)()) {
         postToMainThread(self_, [this, discards, signal] {
             if (discards == pageTurnDiscards_)
                 emit(this->*signal)();
         });
     };
-    const auto detect = [this, jpeg, report] {
-        const std::optional<VideoFrame> frame = turnDecoder_.decodeReduced(jpeg, kTurnDetectorWidthPx);
+    const auto detect = [this, frameOf, report] {
+        const std::optional<VideoFrame> frame = frameOf();
         if (!frame)
             return;
         const std::optional<bool> turned = detector_->hasPageTurned(*frame);

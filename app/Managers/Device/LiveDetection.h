@@ -42,6 +42,8 @@ public:
     /// Looks at every frame, in order; while the detector is far behind, new frames are left out. It takes them as they
     /// arrive, on any thread, so that a busy decoder or main thread hides no turn from it.
     void autoScanDetect(const QByteArray& jpeg);
+    /// The same for a frame of the system's camera as the view drew it.
+    void autoScanDetect(const VideoFrame& frame);
 
     /// Nothing is reported for the frames given so far.
     void discardPageTurns();
@@ -56,6 +58,9 @@ signals:
     void couldNotTell();
 
 private:
+    /// `frameOf` runs on the detection's thread.
+    void detectPageTurn(std::function<std::optional<VideoFrame>()> frameOf);
+
     const QPointer<QObject> self_{this};
     const std::unique_ptr<FrameDetector> detector_;
     int framesUntilPagePoints_ = 0;

@@ -4,7 +4,10 @@
 #include <QPointF>
 #include <QSize>
 
+#include <functional>
 #include <memory>
+
+class QImage;
 
 namespace skrim {
 
@@ -30,9 +33,21 @@ public:
     /// Four corners for each page found, in the stream's pixels. A view that turns the picture turns these too.
     virtual void setPoints(const QList<QPointF>& points) = 0;
 
+    /// Gets each frame of the system's camera as the view drew it: 32-bit BGRA pixels (`QImage::Format_ARGB32`).
+    using ReadBack = std::function<void(const QImage& drawn)>;
+    void setReadBackReceiver(ReadBack receiver) { readBack_ = std::move(receiver); }
+
     std::weak_ptr<LiveView> weakReference() const { return self_; }
 
+protected:
+    void readBack(const QImage& drawn) const
+    {
+        if (readBack_)
+            readBack_(drawn);
+    }
+
 private:
+    ReadBack readBack_;
     const std::shared_ptr<LiveView> self_{this, [](LiveView*) {}};
 };
 

@@ -178,6 +178,12 @@ void SKCommand::skrim_takePhoto()
     case AppType::Veyra:
     case AppType::Orvo:
     case AppType::Corvel:
+        // The system-camera road has no way yet to the device's vendor unit but the helper: there the next frame is
+        // the still, as for the other members.
+        if (!SKApplication::useDeviceHelper()) {
+            takeNextFrame_();
+            break;
+        }
         send(kPhoto, packet({0x7A, 0x10, 0xA9, 0x00, 0xA7}));
         logDebug("Notice device to take photo");
         break;

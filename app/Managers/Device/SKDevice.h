@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Managers/Device/DeviceTraits.h"
+#include "app/Managers/Device/camera/CaptureDevice.h"
 
 #include <QObject>
 
@@ -40,8 +41,22 @@ public:
     QSize currentFrameSize() const { return currentFrameSize_; }
     void setCurrentFrameSize(QSize size) { currentFrameSize_ = size; }
 
+    // The system-camera road (app feature 18).
+    /// The camera of the connected device; set on attach and cleared on removal.
+    const std::optional<CaptureDevice>& captureDevice() const { return captureDevice_; }
+    void setCaptureDevice(std::optional<CaptureDevice> device) { captureDevice_ = std::move(device); }
+    /// Chosen when the camera's stream opens.
+    const std::optional<CaptureDeviceFormat>& captureDeviceFormat() const { return captureDeviceFormat_; }
+    void setCaptureDeviceFormat(std::optional<CaptureDeviceFormat> format) { captureDeviceFormat_ = std::move(format); }
+    /// The USB location of the device, as the hot-plug watch gives it.
+    QString locationId() const { return locationId_; }
+    void setLocationId(const QString& location) { locationId_ = location; }
+
 private:
     SKCommand& command_;
+    std::optional<CaptureDevice> captureDevice_;
+    std::optional<CaptureDeviceFormat> captureDeviceFormat_;
+    QString locationId_;
     QString serialNumber_;
     QString firmwareVersion_;
     bool askingForVersion_ = false;

@@ -55,6 +55,8 @@ SKUVCManager::SKUVCManager(std::unique_ptr<FrameDetector> detector)
     listenToPageTurns();
     listenToStills();
     listenToSettings();
+    if (!SKApplication::useDeviceHelper())
+        listenToSystemCamera();
 }
 
 SKUVCManager::~SKUVCManager()
@@ -148,13 +150,23 @@ void SKUVCManager::startReachability()
 
 void SKUVCManager::connectingDevice(int VID, int PID)
 {
-    presence_.connectDevice(VID, PID);
+    isScanBarNum_ = 0;
+    // The system-camera road connects the device that the hot-plug watch finds.
+    if (SKApplication::useDeviceHelper())
+        presence_.connectDevice(VID, PID);
+}
+
+bool SKUVCManager::isReachability() const
+{
+    return SKApplication::useDeviceHelper() ? presence_.isPresent() : cameraPresent_;
 }
 
 void SKUVCManager::disconnectDevice()
 {
     if (!view_.expired())
         stopStreaming();
+    if (!SKApplication::useDeviceHelper())
+        return stopAVCaptureSession();
     presence_.giveUp();
 
     const auto replied = std::make_shared<std::promise<void>>();
@@ -166,7 +178,7 @@ void SKUVCManager::disconnectDevice()
 
 QString SKUVCManager::helperInstallAdvice() const
 {
-    if (presence_.isHelperInstalled())
+    if (presence_.isHelperInstalled() || !SKApplication::useDeviceHelper())
         return {};
     return localized("未找到设备助手，暂时无法扫描。请安装 skrim-scanner 软件包；如已安装，请在终端运行：\n%@",
                      formatText("sudo systemctl enable --now %@.socket", helper::kServiceName));
@@ -198,7 +210,7 @@ void SKUVCManager::openDeviceWithOpenGLView(LiveView* view, bool hardTake)
     // What is sent depends on the model and its firmware, so the stream waits until they are known.
     if (isReachability())
         openStream();
-    else
+    else if (SKApplication::useDeviceHelper())
         presence_.connectDevice(device_.VID(), device_.PID());
 }
 
@@ -207,11 +219,15 @@ void SKUVCManager::openStream()
     const std::shared_ptr<LiveView> view = view_.lock();
     if (!view)
         return;
-    command_.skrim_hard_stop_uvc();
+    const bool useDeviceHelper = SKApplication::useDeviceHelper();
+    if (useDeviceHelper)
+        command_.skrim_hard_stop_uvc();
     if (streamSize_.width() == SKDevice::videoRecordSize().width() && !app().support1080Frame())
         streamSize_ = SKDevice::backupVideoRecordSize();
     device_.setCurrentFrameSize(streamSize_);
     logInfo("准备传输视频");
+    if (!useDeviceHelper)
+        return openSystemStream(*view);
     view->setExpectedVideoSize(streamSize_);
     frames_.start(streamSize_);
     failedStarts_ = 0;
@@ -251,6 +267,8 @@ void SKUVCManager::endStream()
 {
     ++streamEnds_;
     failedStarts_ = 0;
+    if (captureSession_)
+        stopAVCaptureSession();
     frames_.stop();
     detection_.discardAll();
     inStreaming_ = false;
@@ -264,7 +282,8 @@ void SKUVCManager::stopStreaming()
     endStream();
     view_.reset();
     streamFrozen_ = false;
-    command_.post([this] { helper_.stopVideoStream(); });
+    if (SKApplication::useDeviceHelper())
+        command_.post([this] { helper_.stopVideoStream(); });
 }
 
 void SKUVCManager::stopStreamingWhenSleep()
@@ -320,7 +339,7 @@ void SKUVCManager::displayDecodedFrame(const VideoFrame& frame)
         view->startRenderWithInterval(kRenderFramesPerSecond);
     }
 
-    if (std::exchange(isScreenshot_, false))
+    if (isScreenshot_.exchange(false))
         emit finishScreenShot(frame.image());
     emit videoFrameDecoded(frame);
 }

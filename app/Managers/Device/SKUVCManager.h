@@ -6,7 +6,9 @@
 #include "app/Managers/Device/LiveView.h"
 #include "app/Managers/Device/SKCommand.h"
 #include "app/Managers/Device/SKDevice.h"
+#include "app/Managers/Device/SKDeviceManager.h"
 #include "app/Managers/Device/StillPairWriter.h"
+#include "app/Managers/Device/camera/CaptureSession.h"
 #include "app/Managers/Device/camera/FramePipeline.h"
 
 namespace skrim {
@@ -34,7 +36,7 @@ public:
     void connectingDevice(int VID, int PID);
     /// Stops the stream and releases the device, waiting a second at most.
     void disconnectDevice();
-    bool isReachability() const { return presence_.isPresent(); }
+    bool isReachability() const;
     /// What the user has to do while the helper is not installed; empty when it is.
     QString helperInstallAdvice() const;
     /// What the user has to check while the helper refuses access to the device; empty while it grants it.
@@ -65,10 +67,23 @@ public:
     /// While frozen, `screenShot` keeps its frame. The view still gets new ones.
     bool streamFrozen() const { return streamFrozen_; }
     void setStreamFrozen(bool frozen) { streamFrozen_ = frozen; }
-    /// The JPEG of the frame on show; empty while nothing streams.
+    /// The JPEG of the frame on show; empty while nothing streams, and always on the system-camera road, where
+    /// `finishScreenShot` gives it.
     QByteArray screenShot() const { return tempFrame_; }
     /// The next frame comes as `finishScreenShot`.
     void setIsScreenshot(bool wanted) { isScreenshot_ = wanted; }
+    /// On the system-camera road, the barcodes of live frames come as `Notifications::decodeBar`: the first frame's,
+    /// then those of every `fps`-th drawn one.
+    void setIsScanBar(bool on) { isScanBar_ = on; }
+    bool isScanBar() const { return isScanBar_; }
+    static constexpr int fps = 10;
+
+    /// The format of `formats` that the system-camera road opens at `size`: the last bi-planar one, else the first
+    /// MJPEG one, else the first YUYV one.
+    static std::optional<CaptureDeviceFormat> getAVCaptureDeviceFormat(const QList<CaptureDeviceFormat>& formats,
+                                                                       QSize size);
+    /// The range whose lowest rate the camera runs at: that with the highest rate.
+    static FrameRateRange selectedRangeForFormat(const CaptureDeviceFormat& format);
 
 signals:
     /// True comes once `SKApplication` knows the model. False comes after the stills that the device had sent.
@@ -109,6 +124,17 @@ private:
     void displayDecodedFrame(const VideoFrame& frame);
     void showPagePoints(QList<QPointF> points, QSize frameSize);
 
+    // The system-camera road, in SystemCameraRoad.cpp.
+    void listenToSystemCamera();
+    void usbVideoAttached(const CaptureDevice& device, const QString& modelId);
+    void usbVideoRemoved();
+    void openSystemStream(LiveView& view);
+    void stopAVCaptureSession();
+    /// On "videoOutputQueue".
+    void captureOutput(const SampleBuffer& buffer);
+    void displayNewestSample();
+    void displayedFrame(const QImage& drawn);
+
     QSize streamSize_{0, 0};
     std::weak_ptr<LiveView> view_;
     bool isHardTake_ = false;
@@ -120,8 +146,8 @@ private:
     /// Of the last open.
     int failedStarts_ = 0;
     std::atomic<bool> autoScan_ = false;
-    bool streamFrozen_ = false;
-    bool isScreenshot_ = false;
+    std::atomic<bool> streamFrozen_ = false;
+    std::atomic<bool> isScreenshot_ = false;
     std::atomic<bool> isTakePhoto_ = false;
     QByteArray tempFrame_;
 
@@ -132,6 +158,19 @@ private:
     SKCommand command_;
     SKDevice device_;
     DevicePresence presence_;
+
+    // The system-camera road.
+    std::unique_ptr<SKDeviceManager> deviceManager_;
+    bool cameraPresent_ = false;
+    std::atomic<bool> isScanBar_ = false;
+    std::atomic<int> isScanBarNum_ = 0;
+    std::atomic<bool> firstFrame_ = false;
+    /// Buffers since the session opened; every second one is drawn.
+    std::atomic<quint64> buffers_ = 0;
+    std::mutex sampleMutex_;
+    std::optional<VideoFrame> newestSample_;
+    WorkQueue barcodeQueue_{"live barcodes"};
+    std::unique_ptr<CaptureSession> captureSession_;
 };
 
 } // namespace skrim

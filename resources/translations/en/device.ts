@@ -11,5 +11,6 @@
 %@</source><translation>Scanning is unavailable because the device helper was not found. Install the skrim-scanner package or, if it is already installed, run this in a terminal:
 %@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>The device helper refused access to the scanner. Run this program in the active local desktop session, and check that the polkit service is running.</translation></message>
+<message><source>文件类型：</source><translation>File Type:</translation></message>
 </context>
 </TS>

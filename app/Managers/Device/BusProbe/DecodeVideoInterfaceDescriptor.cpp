@@ -326,8 +326,6 @@ void inputHeader(VideoLines& lines)
                 if (bitsOfByte & (1 << bit))
                     lines.add("", byte == 0 && bit < 6 ? names[bit] : bit >= 6 ? "Unknown" : "Reserved", 4);
         }
-        if (controlSize == 0)
-            break;
     }
 }
 

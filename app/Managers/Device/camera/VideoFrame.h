@@ -11,8 +11,12 @@ struct VideoFrame {
     QByteArray rgb;
     /// The frame as the device sent it.
     QByteArray jpeg;
+    /// A frame of the system's camera instead: bi-planar 4:2:0, full range, as `SampleBuffer` has it. `rgb` is empty.
+    QByteArray biPlanar;
 
-    /// A picture over the same bytes, which it keeps alive.
+    bool isEmpty() const { return rgb.isEmpty() && biPlanar.isEmpty(); }
+
+    /// A picture over the same bytes, which it keeps alive; a converted one of a bi-planar frame.
     QImage image() const;
 };
 

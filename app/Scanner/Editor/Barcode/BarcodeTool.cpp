@@ -3,7 +3,7 @@
 #include "app/BaseClass/SKBaseViewController.h"
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
 #include "app/Common/Foundation/Localization.h"
-#include "app/Scanner/Editor/Barcode/ReadBarcodes.h"
+#include "app/Common/Imaging/ReadBarcodes.h"
 #include "app/Scanner/Editor/EditorWork.h"
 #include "app/Scanner/FileList/Preview/EditorModeSwitch.h"
 #include "app/Scanner/FileList/Preview/SKPreviewView.h"

@@ -5,6 +5,7 @@
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/Notifications.h"
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Device/SKUVCManager.h"
 #include "app/Scanner/Scan/Barcode/SKBarView.h"
 
 #include <QBoxLayout>
@@ -76,6 +77,8 @@ void BarcodeMenu::setMode(Mode mode)
     setGlyph(mode == Mode::Naming || mode == Mode::Named ? Icon::Rename : showsPanel ? Icon::Preview : Icon::Barcode);
     menu_->setVisible(mode == Mode::Choosing);
     layOut();
+    // Live frames are read only while their codes are wanted.
+    SKUVCManager::sharedUVCManager().setIsScanBar(isScanBar());
 }
 
 void BarcodeMenu::fadePanel(bool shown)

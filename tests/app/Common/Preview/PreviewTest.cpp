@@ -24,6 +24,31 @@ VideoFrame frameWithCorner(QColor corner)
     return frame;
 }
 
+/// The same in the system camera's bi-planar 4:2:0 form, with a red corner: full-range BT.601, as JPEG has it.
+VideoFrame biPlanarWithRedCorner()
+{
+    const QSize size(202, 100);
+    VideoFrame frame{.size = size};
+    frame.biPlanar.resize(qsizetype(size.width()) * size.height() * 3 / 2);
+    const auto inCorner = [&](int x, int y) { return x < size.width() / 2 && y < size.height() / 2; };
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            frame.biPlanar[y * size.width() + x] = char(inCorner(x, y) ? 76 : 255);
+    char* chroma = frame.biPlanar.data() + size.width() * size.height();
+    for (int y = 0; y < size.height(); y += 2)
+        for (int x = 0; x < size.width(); x += 2) {
+            chroma[y / 2 * size.width() + x] = char(inCorner(x, y) ? 85 : 128);
+            chroma[y / 2 * size.width() + x + 1] = char(inCorner(x, y) ? 255 : 128);
+        }
+    return frame;
+}
+
+bool isNear(QColor colour, QColor expected)
+{
+    return std::abs(colour.red() - expected.red()) <= 3 && std::abs(colour.green() - expected.green()) <= 3 &&
+           std::abs(colour.blue() - expected.blue()) <= 3;
+}
+
 class Preview : public testing::TestWithParam<RenderPath> {
 protected:
     void SetUp() override
@@ -83,6 +108,28 @@ TEST_P(Preview, OutlinesWholePagesAndDimsTheHalfThatIsNotKept)
     view.showLineAnimate(true);
     EXPECT_EQ(at(100, 250), Qt::white);
     EXPECT_LT(at(300, 150).lightness(), 100);
+}
+
+TEST_P(Preview, DrawsFramesOfTheSystemCameraAndReadsBackWhatItDrew)
+{
+    QImage drawn;
+    view.setReadBackReceiver([&](const QImage& picture) { drawn = picture; });
+    view.setImageBuffer(biPlanarWithRedCorner());
+    ASSERT_TRUE(test::waitUntil([&] { return !drawn.isNull(); }));
+
+    // The shaders convert with the preview's own constants, whose luma offset leaves white a little grey.
+    const bool shaders = GetParam() == RenderPath::Shaders;
+    const QColor white = shaders ? QColor(239, 239, 239) : QColor(Qt::white);
+    const QColor red = shaders ? QColor(238, 0, 0) : QColor(254, 0, 0);
+    EXPECT_TRUE(isNear(at(100, 150), red)) << at(100, 150).name().toStdString();
+    EXPECT_TRUE(isNear(at(300, 150), white)) << at(300, 150).name().toStdString();
+    EXPECT_EQ(drawn.format(), QImage::Format_ARGB32);
+    // The shaders give the whole surface, the painter the frame as it is.
+    const QPoint corner = shaders ? QPoint(100, 150) : QPoint(50, 25);
+    const QPoint elsewhere = shaders ? QPoint(300, 250) : QPoint(150, 75);
+    EXPECT_EQ(drawn.size(), shaders ? view.size() * view.devicePixelRatio() : QSize(202, 100));
+    EXPECT_TRUE(isNear(drawn.pixelColor(corner), red)) << drawn.pixelColor(corner).name().toStdString();
+    EXPECT_TRUE(isNear(drawn.pixelColor(elsewhere), white)) << drawn.pixelColor(elsewhere).name().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPaths, Preview, testing::Values(RenderPath::Shaders, RenderPath::Painter));

@@ -1,7 +1,7 @@
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Imaging/JpegCodec.h"
+#include "app/Common/Imaging/ReadBarcodes.h"
 #include "app/Managers/Application/SKApplication.h"
-#include "app/Scanner/Editor/Barcode/ReadBarcodes.h"
 #include "platform/SafeFile.h"
 #include "tests/app/Scanner/Editor/EditorFixture.h"
 

@@ -290,6 +290,13 @@ TEST(VideoDescriptors, streamingHeadersAndFrames)
     EXPECT_EQ(unnamedValues(lineAt(device.rootNode(), input + QStringList{"bmaControls( Format 2):"})),
               QStringList{"Compression quality"});
 
+    // Formats without control bytes are listed all the same, each with an empty value.
+    BusProbeDevice bare = deviceAt();
+    decodeConfiguration(bare, configuration(interfaceDescriptor(1, 0, 0, 14, 2) +
+                                            Bytes{13, 0x24, 1, 2, 0x80, 0, 0x81, 0, 3, 0, 0, 0, 0}));
+    EXPECT_EQ(valueAt(bare.rootNode(), input + QStringList{"bmaControls( Format 1):"}), "");
+    EXPECT_EQ(valueAt(bare.rootNode(), input + QStringList{"bmaControls( Format 2):"}), "");
+
     const QStringList frame = streaming + QStringList{"VDC (Streaming) Uncompressed Frame Descriptor"};
     EXPECT_EQ(valueAt(device.rootNode(), frame + QStringList{"bFrameIntervalType:"}), "Continuous");
     EXPECT_EQ(valueAt(device.rootNode(), frame + QStringList{"bFrameIntervalType:", "dwMinFrameInterval (100 ns):"}),

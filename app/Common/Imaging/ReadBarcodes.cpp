@@ -1,4 +1,4 @@
-#include "app/Scanner/Editor/Barcode/ReadBarcodes.h"
+#include "app/Common/Imaging/ReadBarcodes.h"
 
 #include "platform/Installation.h"
 #include "platform/Log.h"

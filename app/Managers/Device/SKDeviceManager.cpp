@@ -1,0 +1,141 @@
+#include "app/Managers/Device/SKDeviceManager.h"
+
+#include "platform/FormatText.h"
+#include "platform/Log.h"
+#include "platform/WorkQueue.h"
+#include "protocol/UsbIds.h"
+
+#include <QTimer>
+
+#include <libusb-1.0/libusb.h>
+
+namespace skrim {
+namespace {
+
+/// The system announces the camera of a new USB device a little later; the maker's modules take longest.
+constexpr std::chrono::milliseconds kMakerCameraDelay{2000};
+
+std::optional<UsbNotice> noticeOf(libusb_device* device)
+{
+    libusb_device_descriptor descriptor{};
+    if (libusb_get_device_descriptor(device, &descriptor) != LIBUSB_SUCCESS)
+        return std::nullopt;
+    std::array<uint8_t, 8> ports{};
+    const int depth = libusb_get_port_numbers(device, ports.data(), int(ports.size()));
+    QStringList path;
+    for (int index = 0; index < depth; ++index)
+        path += QString::number(ports[index]);
+    return UsbNotice{
+        formatText("Bus %03d Device %03d", libusb_get_bus_number(device), libusb_get_device_address(device)),
+        descriptor.idProduct, descriptor.idVendor, path.join(u'.')};
+}
+
+void logNotice(const char* heading, const UsbNotice& notice)
+{
+    logInfo(heading);
+    logInfo("\tName:\t\t%@\n", notice.deviceName);
+    logInfo("\tLocation:\t\t%@\n", notice.modelId);
+    logInfo("\tidProduct:\t0x%x\n", notice.productId);
+    logInfo("\tidVendor:\t0x%x\n", notice.vendorId);
+}
+
+} // namespace
+
+SKDeviceManager::SKDeviceManager(ExpectedIds expected) : expected_(std::move(expected))
+{
+    connect(this, &SKDeviceManager::usbAttached, this, &SKDeviceManager::usbDeviceAttachedNotification);
+    connect(this, &SKDeviceManager::usbRemoved, this, &SKDeviceManager::usbDeviceRemovedNotification);
+
+    const auto onEvent = [](libusb_context*, libusb_device* device, libusb_hotplug_event event, void* manager) {
+        auto& self = *static_cast<SKDeviceManager*>(manager);
+        const std::optional<UsbNotice> notice = noticeOf(device);
+        if (!notice)
+            return 0;
+        const bool arrived = event == LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED;
+        logNotice(arrived ? "\t-----USB Attached-----\t\n" : "\t-----USB Removed-----\t\n", *notice);
+        postToMainThread(self.self_, [&self, notice = *notice, arrived] {
+            if (arrived)
+                emit self.usbAttached(notice);
+            else
+                emit self.usbRemoved(notice);
+        });
+        return 0;
+    };
+    int result = libusb_init(&context_);
+    if (result == LIBUSB_SUCCESS)
+        result = libusb_hotplug_register_callback(
+            context_, LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED | LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT, LIBUSB_HOTPLUG_ENUMERATE,
+            LIBUSB_HOTPLUG_MATCH_ANY, LIBUSB_HOTPLUG_MATCH_ANY, LIBUSB_HOTPLUG_MATCH_ANY, onEvent, this, nullptr);
+    if (result != LIBUSB_SUCCESS) {
+        logError("cannot watch for USB devices: %d", result);
+        return;
+    }
+    eventThread_ = std::thread([this] {
+        while (!stopping_)
+            libusb_handle_events_completed(context_, nullptr);
+    });
+}
+
+SKDeviceManager::~SKDeviceManager()
+{
+    if (eventThread_.joinable()) {
+        stopping_ = true;
+        libusb_interrupt_event_handler(context_);
+        eventThread_.join();
+    }
+    if (context_)
+        libusb_exit(context_);
+}
+
+QString SKDeviceManager::modelIdOf(const QString& location)
+{
+    QString text = location;
+    for (int index = std::min<int>(1, int(text.size()) - 1); index >= 0; --index)
+        if (text[index] == u'0')
+            text.remove(index, 1);
+    return text;
+}
+
+std::optional<CaptureDevice> SKDeviceManager::isVideoDeviceWithVID(int VID, int PID, const QString& MID)
+{
+    // The driver's bus text names the port, not the ids: the arrival that asks has already matched those.
+    const QList<CaptureDevice> devices = CaptureDevice::devices();
+    logDebug("video device: %ld", devices.size());
+    for (const CaptureDevice& device : devices)
+        if (device.uniqueID().endsWith('-' + MID))
+            return device;
+    Q_UNUSED(VID);
+    Q_UNUSED(PID);
+    return std::nullopt;
+}
+
+void SKDeviceManager::usbDeviceAttachedNotification(const UsbNotice& notice)
+{
+    const auto [VID, PID] = expected_();
+    logInfo("Device(%@) Attached: vonder id: 0x%0x, productId: 0x%0x || vonder id: 0x%0lx, productId: 0x%0lx",
+            notice.deviceName, notice.vendorId, notice.productId, VID, PID);
+    if (notice.vendorId != VID || notice.productId != PID)
+        return;
+    std::chrono::milliseconds delay{0};
+    if (VID == kMakerVendorId) {
+        logDebug("wait uvc device attached ...");
+        delay = kMakerCameraDelay;
+    }
+    const QString modelId = modelIdOf(notice.modelId);
+    QTimer::singleShot(delay, this, [this, notice, modelId] {
+        if (const std::optional<CaptureDevice> device =
+                isVideoDeviceWithVID(notice.vendorId, notice.productId, modelId))
+            emit usbVideoAttached(device->localizedName(), notice.productId, notice.vendorId, modelId, *device);
+    });
+}
+
+void SKDeviceManager::usbDeviceRemovedNotification(const UsbNotice& notice)
+{
+    const auto [VID, PID] = expected_();
+    logInfo("Device(%@) removed: vonder id: 0x%0x, productId: 0x%0x || vonder id: 0x%0lx, productId: 0x%0lx",
+            notice.deviceName, notice.vendorId, notice.productId, VID, PID);
+    if (notice.vendorId == VID && notice.productId == PID)
+        emit usbVideoRemoved(notice.deviceName, notice.productId, notice.vendorId, modelIdOf(notice.modelId));
+}
+
+} // namespace skrim

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/Managers/Device/camera/CaptureDevice.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <atomic>
+#include <thread>
+
+struct libusb_context;
+
+namespace skrim {
+
+/// "usb_attached" and "usb_removed": a USB device came or went.
+struct UsbNotice {
+    /// "Bus 001 Device 004", as the system lists it.
+    QString deviceName;
+    quint16 productId = 0;
+    quint16 vendorId = 0;
+    /// The port path, such as "1.2": the location that the camera's bus text ends in.
+    QString modelId;
+};
+
+/// Watches the USB devices of the machine from the application's own process, for the road that streams the system's
+/// camera. It announces every arrival and removal and, for the expected device, finds its camera. Main thread; the
+/// watch runs on a thread of its own.
+class SKDeviceManager : public QObject {
+    Q_OBJECT
+
+public:
+    /// The ids of the device that is expected: asked at each arrival and removal.
+    using ExpectedIds = std::function<std::pair<int, int>()>;
+
+    explicit SKDeviceManager(ExpectedIds expected);
+    ~SKDeviceManager() override;
+
+    /// The camera of the device with these ids at this location, or nothing.
+    static std::optional<CaptureDevice> isVideoDeviceWithVID(int VID, int PID, const QString& MID);
+
+    /// The model id text of a location: a zero among its first two characters is dropped.
+    static QString modelIdOf(const QString& location);
+
+signals:
+    void usbAttached(const skrim::UsbNotice& notice);
+    void usbRemoved(const skrim::UsbNotice& notice);
+    /// The expected device's camera is there.
+    void usbVideoAttached(const QString& name, quint16 productId, quint16 vendorId, const QString& modelId,
+                          const skrim::CaptureDevice& device);
+    void usbVideoRemoved(const QString& name, quint16 productId, quint16 vendorId, const QString& modelId);
+
+private:
+    void usbDeviceAttachedNotification(const UsbNotice& notice);
+    void usbDeviceRemovedNotification(const UsbNotice& notice);
+
+    const QPointer<QObject> self_{this};
+    const ExpectedIds expected_;
+    libusb_context* context_ = nullptr;
+    std::atomic<bool> stopping_ = false;
+    std::thread eventThread_;
+};
+
+} // namespace skrim

@@ -1,0 +1,233 @@
+// The road on which the system's own camera driver streams the device, and the application watches USB itself: taken
+// where the application type has app feature 18, so that `SKApplication::useDeviceHelper` answers false.
+
+#include "app/Common/Foundation/Notifications.h"
+#include "app/Common/Imaging/ReadBarcodes.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Device/SKUVCManager.h"
+#include "platform/Log.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+
+#include <linux/videodev2.h>
+
+namespace skrim {
+namespace {
+
+constexpr int kRenderFramesPerSecond = 15;
+
+SKApplication& app()
+{
+    return SKApplication::sharedApplication();
+}
+
+bool isBiPlanar(quint32 subtype)
+{
+    return subtype == V4L2_PIX_FMT_NV12;
+}
+
+QByteArray jpegOf(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    if (!writer.write(picture))
+        logError("Failed to write image to %@", writer.errorString());
+    return bytes;
+}
+
+/// The drawn picture in RGB, as the detection takes it.
+VideoFrame rgbFrameOf(const QImage& drawn)
+{
+    const QImage rgb = drawn.convertToFormat(QImage::Format_RGB888);
+    VideoFrame frame{.size = rgb.size()};
+    frame.rgb.reserve(qsizetype(rgb.width()) * rgb.height() * 3);
+    for (int row = 0; row < rgb.height(); ++row)
+        frame.rgb.append(reinterpret_cast<const char*>(rgb.constScanLine(row)), rgb.width() * 3);
+    return frame;
+}
+
+} // namespace
+
+std::optional<CaptureDeviceFormat> SKUVCManager::getAVCaptureDeviceFormat(const QList<CaptureDeviceFormat>& formats,
+                                                                          QSize size)
+{
+    std::optional<CaptureDeviceFormat> chosen;
+    for (const CaptureDeviceFormat& format : formats) {
+        logInfo("format: %@", format.description());
+        if (format.dimensions != size)
+            continue;
+        if (isBiPlanar(format.mediaSubtype)) {
+            logDebug("has 'kCVPixelFormatType_420YpCbCr8BiPlanarFullRange' format");
+            chosen = format;
+        } else if (format.mediaSubtype == V4L2_PIX_FMT_MJPEG &&
+                   (!chosen || chosen->mediaSubtype == V4L2_PIX_FMT_YUYV)) {
+            logDebug("has 'kCMVideoCodecType_JPEG_OpenDML' format");
+            chosen = format;
+        } else if (format.mediaSubtype == V4L2_PIX_FMT_YUYV && !chosen) {
+            chosen = format;
+        }
+    }
+    return chosen;
+}
+
+FrameRateRange SKUVCManager::selectedRangeForFormat(const CaptureDeviceFormat& format)
+{
+    QList<FrameRateRange> ranges = format.videoSupportedFrameRateRanges;
+    std::ranges::stable_sort(ranges, {}, &FrameRateRange::maxFrameRate);
+    for (const FrameRateRange& range : ranges) {
+        logDebug("frame rate: %f", range.maxFrameRate);
+        logDebug("frame rate: %f", range.minFrameRate);
+        logDebug("-----------------------");
+    }
+    return ranges.isEmpty() ? FrameRateRange() : ranges.back();
+}
+
+void SKUVCManager::listenToSystemCamera()
+{
+    // Made on the main thread, where it belongs, before the barcode reader announces anything from its own.
+    Notifications::shared();
+    deviceManager_ = std::make_unique<SKDeviceManager>([this] { return std::pair(device_.VID(), device_.PID()); });
+    connect(deviceManager_.get(), &SKDeviceManager::usbVideoAttached, this,
+            [this](const QString&, quint16, quint16, const QString& modelId, const CaptureDevice& device) {
+                usbVideoAttached(device, modelId);
+            });
+    connect(deviceManager_.get(), &SKDeviceManager::usbVideoRemoved, this, &SKUVCManager::usbVideoRemoved);
+}
+
+void SKUVCManager::usbVideoAttached(const CaptureDevice& device, const QString& modelId)
+{
+    device_.setCaptureDevice(device);
+    device_.setLocationId(modelId);
+    if (std::exchange(cameraPresent_, true))
+        return;
+    openStream();
+    emit deviceReachability(true);
+}
+
+void SKUVCManager::usbVideoRemoved()
+{
+    device_.setCaptureDevice(std::nullopt);
+    firstFrame_ = false;
+    if (!std::exchange(cameraPresent_, false))
+        return;
+    endStream();
+    emit deviceReachability(false);
+}
+
+void SKUVCManager::openSystemStream(LiveView& view)
+{
+    const std::optional<CaptureDevice>& camera = device_.captureDevice();
+    if (!camera)
+        return;
+    view.setExpectedVideoSize(streamSize_);
+    const std::optional<CaptureDeviceFormat> format = getAVCaptureDeviceFormat(camera->formats(), streamSize_);
+    device_.setCaptureDeviceFormat(format);
+    if (!format) {
+        logError("the camera offers no format of %dx%d", streamSize_.width(), streamSize_.height());
+        return;
+    }
+    logInfo("will open video format: %@", format->description());
+    const FrameRateRange range = selectedRangeForFormat(*format);
+    logDebug("format size = (%d,%d) , real max rate = %f, min rate = %f", format->dimensions.width(),
+             format->dimensions.height(), range.maxFrameRate, range.minFrameRate);
+
+    firstFrame_ = false;
+    buffers_ = 0;
+    view.setReadBackReceiver([this](const QImage& drawn) { displayedFrame(drawn); });
+    captureSession_ = std::make_unique<CaptureSession>([this](const SampleBuffer& buffer) { captureOutput(buffer); },
+                                                       [] { logInfo("the camera stopped streaming"); });
+    if (!captureSession_->start(*camera, *format, range)) {
+        logError("创建设备输入流出错");
+        captureSession_.reset();
+        return;
+    }
+    logInfo("active video format: %@", format->description());
+    const bool fiftyHertz = app().frequency() == 50;
+    if (!camera->setControl(V4L2_CID_POWER_LINE_FREQUENCY,
+                            fiftyHertz ? V4L2_CID_POWER_LINE_FREQUENCY_50HZ : V4L2_CID_POWER_LINE_FREQUENCY_60HZ))
+        logWarning("the camera did not take the mains frequency");
+}
+
+void SKUVCManager::stopAVCaptureSession()
+{
+    // The session's last frame may still be on its way to the main thread; its stream has ended.
+    captureSession_.reset();
+    const std::lock_guard lock(sampleMutex_);
+    newestSample_.reset();
+}
+
+void SKUVCManager::captureOutput(const SampleBuffer& buffer)
+{
+    const QPointer<QObject> self(this);
+    if (!firstFrame_.exchange(true)) {
+        postToMainThread(self, [this, ends = streamEnds_] {
+            if (ends != streamEnds_)
+                return;
+            inStreaming_ = true;
+            logInfo("开始传输视频");
+            if (const std::shared_ptr<LiveView> view = view_.lock())
+                view->startRenderWithInterval(kRenderFramesPerSecond);
+        });
+    }
+    if (isTakePhoto_.exchange(false)) {
+        const QByteArray jpeg = jpegOf(buffer.image());
+        stills_.write(jpeg, jpeg, StillPairWriter::Source::Stream);
+    }
+    if (isScreenshot_.exchange(false))
+        postToMainThread(self, [this, picture = buffer.image()] { emit finishScreenShot(picture); });
+    // Every second buffer is drawn, read back and looked at.
+    if (buffers_++ % 2 != 0)
+        return;
+    if (isScanBar_ && isScanBarNum_++ % fps == 0) {
+        isScanBarNum_ = 1;
+        // The luma plane is the grey picture; the reader is a program of its own, whose crash does no harm. It takes
+        // longer than a frame, so it reads beside the stream, one frame at a time.
+        const bool posted = barcodeQueue_.tryPost(
+            [buffer] {
+                const QImage grey(buffer.luma(), buffer.size.width(), buffer.size.height(), buffer.size.width(),
+                                  QImage::Format_Grayscale8);
+                emit Notifications::shared().decodeBar(readBarcodes(grey).texts);
+            },
+            1);
+        if (!posted)
+            isScanBarNum_ = 0;
+    }
+    if (streamFrozen_)
+        return;
+    const std::lock_guard lock(sampleMutex_);
+    const bool wasWaiting = newestSample_.has_value();
+    newestSample_ = VideoFrame{.size = buffer.size, .biPlanar = buffer.planes};
+    if (!wasWaiting)
+        postToMainThread(self, [this] { displayNewestSample(); });
+}
+
+void SKUVCManager::displayNewestSample()
+{
+    std::optional<VideoFrame> frame;
+    {
+        const std::lock_guard lock(sampleMutex_);
+        frame = std::exchange(newestSample_, std::nullopt);
+    }
+    const std::shared_ptr<LiveView> view = view_.lock();
+    if (!frame || !view || !captureSession_)
+        return;
+    view->setImageBuffer(*frame);
+    emit videoFrameDecoded(*frame);
+}
+
+void SKUVCManager::displayedFrame(const QImage& drawn)
+{
+    const std::shared_ptr<LiveView> view = view_.lock();
+    if (!view || drawn.isNull() || (!autoScan_ && !view->isScanPreview()))
+        return;
+    const VideoFrame frame = rgbFrameOf(drawn);
+    if (autoScan_)
+        detection_.autoScanDetect(frame);
+    if (view->isScanPreview() && app().imageProcessingMethod() == SKImageProcessingMethod::FlatSinglePage)
+        detection_.detectPagePoints(frame, app().isMultiplePage() && app().scanMode != ScanMode::Rescan);
+}
+
+} // namespace skrim

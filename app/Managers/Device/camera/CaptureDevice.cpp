@@ -1,0 +1,115 @@
+#include "app/Managers/Device/camera/CaptureDevice.h"
+
+#include "app/Managers/Device/camera/VideoNode.h"
+#include "platform/FormatText.h"
+
+namespace skrim {
+namespace {
+
+constexpr int kHighestNode = 63;
+
+QString fourCharacterCode(quint32 code)
+{
+    QString text;
+    for (int shift = 0; shift < 32; shift += 8)
+        text += QChar(char((code >> shift) & 0xFF));
+    return text;
+}
+
+QList<FrameRateRange> frameRateRanges(const VideoNode& node, quint32 pixelFormat, QSize size)
+{
+    QList<FrameRateRange> ranges;
+    v4l2_frmivalenum interval{
+        .pixel_format = pixelFormat, .width = quint32(size.width()), .height = quint32(size.height())};
+    for (; node.ioctl(VIDIOC_ENUM_FRAMEINTERVALS, &interval) == 0; ++interval.index) {
+        // A stepwise or continuous range is taken at its two ends.
+        const v4l2_fract slowest =
+            interval.type == V4L2_FRMIVAL_TYPE_DISCRETE ? interval.discrete : interval.stepwise.max;
+        const v4l2_fract fastest =
+            interval.type == V4L2_FRMIVAL_TYPE_DISCRETE ? interval.discrete : interval.stepwise.min;
+        if (!slowest.numerator || !fastest.numerator)
+            continue;
+        ranges += {double(slowest.denominator) / slowest.numerator, double(fastest.denominator) / fastest.numerator,
+                   slowest.numerator, slowest.denominator};
+        if (interval.type != V4L2_FRMIVAL_TYPE_DISCRETE)
+            break;
+    }
+    return ranges;
+}
+
+} // namespace
+
+QString CaptureDeviceFormat::description() const
+{
+    return formatText("%@ %dx%d", fourCharacterCode(mediaSubtype), dimensions.width(), dimensions.height());
+}
+
+QList<CaptureDevice> CaptureDevice::devices()
+{
+    QList<CaptureDevice> found;
+    for (int number = 0; number <= kHighestNode; ++number)
+        if (std::optional<CaptureDevice> device = atPath(formatText("/dev/video%d", number)))
+            found += *device;
+    return found;
+}
+
+std::optional<CaptureDevice> CaptureDevice::atPath(const QString& path)
+{
+    const VideoNode node(path);
+    v4l2_capability capability{};
+    if (!node || node.ioctl(VIDIOC_QUERYCAP, &capability) != 0)
+        return std::nullopt;
+    const quint32 caps =
+        capability.capabilities & V4L2_CAP_DEVICE_CAPS ? capability.device_caps : capability.capabilities;
+    if (!(caps & V4L2_CAP_VIDEO_CAPTURE) || !(caps & V4L2_CAP_STREAMING))
+        return std::nullopt;
+    CaptureDevice device;
+    device.path_ = path;
+    device.name_ = QString::fromUtf8(reinterpret_cast<const char*>(capability.card));
+    device.busInfo_ = QString::fromUtf8(reinterpret_cast<const char*>(capability.bus_info));
+    return device;
+}
+
+QList<CaptureDeviceFormat> CaptureDevice::formats() const
+{
+    QList<CaptureDeviceFormat> formats;
+    const VideoNode node(path_);
+    if (!node)
+        return formats;
+    v4l2_fmtdesc description{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE};
+    for (; node.ioctl(VIDIOC_ENUM_FMT, &description) == 0; ++description.index) {
+        v4l2_frmsizeenum size{.pixel_format = description.pixelformat};
+        for (; node.ioctl(VIDIOC_ENUM_FRAMESIZES, &size) == 0 && size.type == V4L2_FRMSIZE_TYPE_DISCRETE;
+             ++size.index) {
+            const QSize dimensions(int(size.discrete.width), int(size.discrete.height));
+            formats +=
+                {description.pixelformat, dimensions, frameRateRanges(node, description.pixelformat, dimensions)};
+        }
+    }
+    return formats;
+}
+
+bool CaptureDevice::setControl(quint32 id, int value) const
+{
+    const VideoNode node(path_);
+    v4l2_control control{id, value};
+    return node && node.ioctl(VIDIOC_S_CTRL, &control) == 0;
+}
+
+std::optional<int> CaptureDevice::control(quint32 id) const
+{
+    const VideoNode node(path_);
+    v4l2_control control{id, 0};
+    if (!node || node.ioctl(VIDIOC_G_CTRL, &control) != 0)
+        return std::nullopt;
+    return control.value;
+}
+
+bool CaptureDevice::hasControl(quint32 id) const
+{
+    const VideoNode node(path_);
+    v4l2_queryctrl query{.id = id};
+    return node && node.ioctl(VIDIOC_QUERYCTRL, &query) == 0 && !(query.flags & V4L2_CTRL_FLAG_DISABLED);
+}
+
+} // namespace skrim

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QList>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace skrim {
+
+/// A frame rate range of a format: the driver's discrete intervals are ranges of one rate.
+struct FrameRateRange {
+    double minFrameRate = 0;
+    double maxFrameRate = 0;
+    /// Of the lowest rate, as the driver gives it: `numerator / denominator` seconds.
+    quint32 numerator = 0;
+    quint32 denominator = 1;
+
+    double maxFrameDuration() const { return denominator ? double(numerator) / denominator : 0; }
+    bool operator==(const FrameRateRange&) const = default;
+};
+
+/// One pixel format at one frame size, as the driver offers it.
+struct CaptureDeviceFormat {
+    /// V4L2's four-character code.
+    quint32 mediaSubtype = 0;
+    QSize dimensions;
+    QList<FrameRateRange> videoSupportedFrameRateRanges;
+
+    /// "MJPG 1536x1152", for the log.
+    QString description() const;
+    bool operator==(const CaptureDeviceFormat&) const = default;
+};
+
+/// A camera of the system's video driver, reached through libv4l2. Copies describe the same node.
+class CaptureDevice {
+public:
+    /// The video capture nodes that answer now, in the order of their numbers.
+    static QList<CaptureDevice> devices();
+    /// The node at `path`, when it is a video capture device that answers.
+    static std::optional<CaptureDevice> atPath(const QString& path);
+
+    QString path() const { return path_; }
+    QString localizedName() const { return name_; }
+    /// The driver's bus text, such as "usb-0000:00:14.0-1.2": it names the USB port that the camera sits on.
+    QString uniqueID() const { return busInfo_; }
+    /// In the driver's order: formats, then their sizes.
+    QList<CaptureDeviceFormat> formats() const;
+
+    /// A control of the driver: false when the camera does not have it or refuses the value.
+    bool setControl(quint32 id, int value) const;
+    std::optional<int> control(quint32 id) const;
+    bool hasControl(quint32 id) const;
+
+    bool operator==(const CaptureDevice& other) const { return path_ == other.path_ && busInfo_ == other.busInfo_; }
+
+private:
+    QString path_;
+    QString name_;
+    QString busInfo_;
+};
+
+} // namespace skrim

@@ -1,0 +1,276 @@
+#include "app/Managers/Device/camera/CaptureSession.h"
+
+#include "app/Managers/Device/camera/VideoNode.h"
+#include "platform/Log.h"
+
+#include <QImage>
+
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <turbojpeg.h>
+
+namespace skrim {
+namespace {
+
+constexpr quint32 kBufferCount = 4;
+
+struct Mapping {
+    void* start = MAP_FAILED;
+    size_t length = 0;
+};
+
+uint8_t clamped(int value)
+{
+    return uint8_t(std::clamp(value, 0, 255));
+}
+
+SampleBuffer fromYuyv(QSize size, const uint8_t* bytes, size_t byteCount)
+{
+    const int width = size.width() & ~1, height = size.height() & ~1;
+    if (byteCount < size_t(size.width()) * size.height() * 2)
+        return {};
+    SampleBuffer buffer{{width, height}, QByteArray(qsizetype(width) * height * 3 / 2, Qt::Uninitialized)};
+    auto* luma = reinterpret_cast<uint8_t*>(buffer.planes.data());
+    uint8_t* chroma = luma + qsizetype(width) * height;
+    const qsizetype stride = qsizetype(size.width()) * 2;
+    for (int row = 0; row < height; row += 2) {
+        const uint8_t* top = bytes + row * stride;
+        const uint8_t* bottom = top + stride;
+        uint8_t* pairs = chroma + qsizetype(row / 2) * width;
+        for (int column = 0; column < width; column += 2) {
+            const uint8_t* a = top + column * 2;
+            const uint8_t* b = bottom + column * 2;
+            luma[qsizetype(row) * width + column] = a[0];
+            luma[qsizetype(row) * width + column + 1] = a[2];
+            luma[qsizetype(row + 1) * width + column] = b[0];
+            luma[qsizetype(row + 1) * width + column + 1] = b[2];
+            pairs[column] = uint8_t((a[1] + b[1] + 1) / 2);
+            pairs[column + 1] = uint8_t((a[3] + b[3] + 1) / 2);
+        }
+    }
+    return buffer;
+}
+
+SampleBuffer fromNv12(QSize size, const uint8_t* bytes, size_t byteCount)
+{
+    const size_t needed = size_t(size.width()) * size.height() * 3 / 2;
+    if (size.width() % 2 || size.height() % 2 || byteCount < needed)
+        return {};
+    return {size, QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(needed))};
+}
+
+/// JPEG's own YCbCr is full-range BT.601, so a 4:2:0 picture needs only its chroma interleaved.
+SampleBuffer fromJpeg(QSize size, const uint8_t* bytes, size_t byteCount)
+{
+    const std::unique_ptr<void, int (*)(tjhandle)> session(tjInitDecompress(), tjDestroy);
+    int width = 0, height = 0, subsampling = 0, colorSpace = 0;
+    if (!session ||
+        tjDecompressHeader3(session.get(), bytes, (unsigned long)byteCount, &width, &height, &subsampling,
+                            &colorSpace) != 0 ||
+        QSize(width, height) != size || width % 2 || height % 2)
+        return {};
+
+    SampleBuffer buffer{size, QByteArray(qsizetype(width) * height * 3 / 2, Qt::Uninitialized)};
+    auto* luma = reinterpret_cast<uint8_t*>(buffer.planes.data());
+    uint8_t* chroma = luma + qsizetype(width) * height;
+    if (subsampling == TJSAMP_420 && colorSpace == TJCS_YCbCr) {
+        std::vector<uint8_t> cb(size_t(width / 2) * (height / 2)), cr(cb.size());
+        std::array<unsigned char*, 3> planes{luma, cb.data(), cr.data()};
+        std::array strides{width, width / 2, width / 2};
+        if (tjDecompressToYUVPlanes(session.get(), bytes, (unsigned long)byteCount, planes.data(), width,
+                                    strides.data(), height, 0) != 0 &&
+            tjGetErrorCode(session.get()) != TJERR_WARNING)
+            return {};
+        for (size_t index = 0; index < cb.size(); ++index) {
+            chroma[2 * index] = cb[index];
+            chroma[2 * index + 1] = cr[index];
+        }
+        return buffer;
+    }
+
+    std::vector<uint8_t> rgb(size_t(width) * height * 3);
+    if (tjDecompress2(session.get(), bytes, (unsigned long)byteCount, rgb.data(), width, 0, height, TJPF_RGB, 0) != 0 &&
+        tjGetErrorCode(session.get()) != TJERR_WARNING)
+        return {};
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column) {
+            const uint8_t* pixel = &rgb[(size_t(row) * width + column) * 3];
+            luma[qsizetype(row) * width + column] =
+                clamped(int(std::lround(0.299 * pixel[0] + 0.587 * pixel[1] + 0.114 * pixel[2])));
+        }
+    for (int row = 0; row < height; row += 2)
+        for (int column = 0; column < width; column += 2) {
+            double r = 0, g = 0, b = 0;
+            for (const auto& [dy, dx] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 1}}) {
+                const uint8_t* pixel = &rgb[(size_t(row + dy) * width + column + dx) * 3];
+                r += pixel[0] / 4.0;
+                g += pixel[1] / 4.0;
+                b += pixel[2] / 4.0;
+            }
+            uint8_t* pair = chroma + qsizetype(row / 2) * width + column;
+            pair[0] = clamped(int(std::lround(128 - 0.168736 * r - 0.331264 * g + 0.5 * b)));
+            pair[1] = clamped(int(std::lround(128 + 0.5 * r - 0.418688 * g - 0.081312 * b)));
+        }
+    return buffer;
+}
+
+} // namespace
+
+QImage SampleBuffer::image() const
+{
+    if (!isValid())
+        return {};
+    QImage picture(size, QImage::Format_RGB888);
+    for (int row = 0; row < size.height(); ++row) {
+        uint8_t* out = picture.scanLine(row);
+        const uint8_t* y = luma() + qsizetype(row) * size.width();
+        const uint8_t* pairs = chroma() + qsizetype(row / 2) * size.width();
+        for (int column = 0; column < size.width(); ++column, out += 3) {
+            const double cb = pairs[column & ~1] - 128.0, cr = pairs[column | 1] - 128.0;
+            out[0] = clamped(int(std::lround(y[column] + 1.402 * cr)));
+            out[1] = clamped(int(std::lround(y[column] - 0.344136 * cb - 0.714136 * cr)));
+            out[2] = clamped(int(std::lround(y[column] + 1.772 * cb)));
+        }
+    }
+    return picture;
+}
+
+SampleBuffer sampleBufferOf(quint32 pixelFormat, QSize size, const uint8_t* bytes, size_t byteCount)
+{
+    switch (pixelFormat) {
+    case V4L2_PIX_FMT_NV12:
+        return fromNv12(size, bytes, byteCount);
+    case V4L2_PIX_FMT_YUYV:
+        return fromYuyv(size, bytes, byteCount);
+    case V4L2_PIX_FMT_MJPEG:
+    case V4L2_PIX_FMT_JPEG:
+        return fromJpeg(size, bytes, byteCount);
+    default:
+        return {};
+    }
+}
+
+/// What the session's thread needs; the thread holds it as long as it runs.
+struct CaptureSession::Stream {
+    explicit Stream(const QString& path) : node(path) {}
+    ~Stream()
+    {
+        for (const Mapping& mapping : mappings)
+            if (mapping.start != MAP_FAILED)
+                v4l2_munmap(mapping.start, mapping.length);
+    }
+
+    VideoNode node;
+    std::vector<Mapping> mappings;
+    quint32 pixelFormat = 0;
+    QSize size;
+    std::atomic<bool> stopping = false;
+};
+
+CaptureSession::CaptureSession(Receiver receiver, std::function<void()> lost)
+    : receiver_(std::move(receiver)), lost_(std::move(lost))
+{
+}
+
+CaptureSession::~CaptureSession()
+{
+    stop();
+}
+
+bool CaptureSession::start(const CaptureDevice& device, const CaptureDeviceFormat& format, FrameRateRange range)
+{
+    stop();
+    auto stream = std::make_shared<Stream>(device.path());
+    const VideoNode& node = stream->node;
+    if (!node)
+        return false;
+
+    v4l2_format wanted{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE};
+    wanted.fmt.pix.pixelformat = format.mediaSubtype;
+    wanted.fmt.pix.width = quint32(format.dimensions.width());
+    wanted.fmt.pix.height = quint32(format.dimensions.height());
+    wanted.fmt.pix.field = V4L2_FIELD_NONE;
+    if (node.ioctl(VIDIOC_S_FMT, &wanted) != 0 || wanted.fmt.pix.pixelformat != format.mediaSubtype ||
+        QSize(int(wanted.fmt.pix.width), int(wanted.fmt.pix.height)) != format.dimensions)
+        return false;
+    stream->pixelFormat = format.mediaSubtype;
+    stream->size = format.dimensions;
+
+    // A camera that cannot be configured runs at the rate it has.
+    if (range.numerator) {
+        v4l2_streamparm parameters{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE};
+        parameters.parm.capture.timeperframe = {range.numerator, range.denominator};
+        node.ioctl(VIDIOC_S_PARM, &parameters);
+    }
+
+    v4l2_requestbuffers request{.count = kBufferCount, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
+    if (node.ioctl(VIDIOC_REQBUFS, &request) != 0 || request.count == 0)
+        return false;
+    for (quint32 index = 0; index < request.count; ++index) {
+        v4l2_buffer buffer{.index = index, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
+        if (node.ioctl(VIDIOC_QUERYBUF, &buffer) != 0)
+            return false;
+        Mapping& mapping = stream->mappings.emplace_back();
+        mapping.length = buffer.length;
+        mapping.start =
+            v4l2_mmap(nullptr, buffer.length, PROT_READ | PROT_WRITE, MAP_SHARED, node.fd(), buffer.m.offset);
+        if (mapping.start == MAP_FAILED || node.ioctl(VIDIOC_QBUF, &buffer) != 0)
+            return false;
+    }
+    int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    if (node.ioctl(VIDIOC_STREAMON, &type) != 0)
+        return false;
+
+    stream_ = stream;
+    running_ = true;
+    thread_ = std::thread(&CaptureSession::run, this, std::move(stream));
+    return true;
+}
+
+void CaptureSession::stop()
+{
+    if (!thread_.joinable())
+        return;
+    stream_->stopping = true;
+    // Wakes the thread from its wait for the next frame.
+    int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    stream_->node.ioctl(VIDIOC_STREAMOFF, &type);
+    thread_.join();
+    stream_.reset();
+    running_ = false;
+}
+
+void CaptureSession::run(std::shared_ptr<Stream> stream)
+{
+    prctl(PR_SET_NAME, "videoOutputQueue");
+    const VideoNode& node = stream->node;
+    while (!stream->stopping) {
+        v4l2_buffer buffer{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
+        if (node.ioctl(VIDIOC_DQBUF, &buffer) != 0) {
+            if (stream->stopping)
+                break;
+            // EIO marks one damaged frame; anything else ends the stream.
+            if (errno == EIO || errno == EAGAIN)
+                continue;
+            logError("video stream ended: %@", qt_error_string(errno));
+            running_ = false;
+            if (lost_)
+                lost_();
+            return;
+        }
+        if (buffer.index < stream->mappings.size() && !(buffer.flags & V4L2_BUF_FLAG_ERROR)) {
+            SampleBuffer sample =
+                sampleBufferOf(stream->pixelFormat, stream->size,
+                               static_cast<const uint8_t*>(stream->mappings[buffer.index].start), buffer.bytesused);
+            sample.sequence = buffer.sequence;
+            if (sample.isValid())
+                receiver_(sample);
+            else
+                logDebug("-----drop video frame-----");
+        }
+        if (!stream->stopping)
+            node.ioctl(VIDIOC_QBUF, &buffer);
+    }
+}
+
+} // namespace skrim

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/Managers/Device/camera/CaptureDevice.h"
+
+#include <QByteArray>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace skrim {
+
+/// A frame of the system camera: bi-planar 4:2:0 YCbCr, full range. Copies share the bytes, and any thread may hold
+/// one.
+struct SampleBuffer {
+    /// Even in both directions.
+    QSize size;
+    /// The luma plane, rows of `size.width()` bytes, then the chroma plane: a Cb, Cr pair for each 2 × 2 block.
+    QByteArray planes;
+    /// Counts the frames of one stream, from 0.
+    quint32 sequence = 0;
+
+    const uint8_t* luma() const { return reinterpret_cast<const uint8_t*>(planes.constData()); }
+    const uint8_t* chroma() const { return luma() + qsizetype(size.width()) * size.height(); }
+    bool isValid() const { return !size.isEmpty() && planes.size() == qsizetype(size.width()) * size.height() * 3 / 2; }
+    /// An RGB picture of the frame.
+    QImage image() const;
+};
+
+/// Streams a camera in one format into a receiver, converting each frame to a `SampleBuffer`, until it is stopped or
+/// the camera goes. The receiver runs on the session's own thread, "videoOutputQueue", and a frame that arrives while
+/// it is busy waits in the driver, which drops the late ones.
+class CaptureSession {
+public:
+    using Receiver = std::function<void(const SampleBuffer&)>;
+
+    /// `lost` runs on the session's thread when the camera stops answering while streaming.
+    CaptureSession(Receiver receiver, std::function<void()> lost);
+    ~CaptureSession();
+    CaptureSession(const CaptureSession&) = delete;
+    CaptureSession& operator=(const CaptureSession&) = delete;
+
+    /// Opens the camera in the format at the frame duration `range` gives (its slowest rate), and starts the stream.
+    /// False when the camera cannot be opened in it; then nothing runs.
+    [[nodiscard]] bool start(const CaptureDevice& device, const CaptureDeviceFormat& format, FrameRateRange range);
+    /// Returns once the receiver has run for the last time. Any thread but the session's.
+    void stop();
+    bool isRunning() const { return running_; }
+
+private:
+    struct Stream;
+
+    void run(std::shared_ptr<Stream> stream);
+
+    const Receiver receiver_;
+    const std::function<void()> lost_;
+    std::shared_ptr<Stream> stream_;
+    std::thread thread_;
+    std::atomic<bool> running_ = false;
+};
+
+/// The frame in a pixel format of the driver as a `SampleBuffer`; invalid when it cannot be read.
+SampleBuffer sampleBufferOf(quint32 pixelFormat, QSize size, const uint8_t* bytes, size_t byteCount);
+
+} // namespace skrim

@@ -1,0 +1,581 @@
+// The calls of libv4l2 that the system-camera road makes, answered as the UVC driver would answer them for the
+// simulated scanner's camera function. Buffers are shared memory, mapped by the caller as it would map the driver's.
+
+#include "platform/Socket.h"
+#include "simulator/SimulatorProtocol.h"
+#include "simulator/device/CameraFunction.h"
+#include "simulator/device/Descriptors.h"
+
+#include <libusb-1.0/libusb.h>
+#include <libv4l2.h>
+#include <sys/mman.h>
+
+#include <cerrno>
+#include <condition_variable>
+#include <cstdarg>
+#include <cstring>
+#include <deque>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace skrim::sim;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr char kDevicePath[] = "/dev/video0";
+constexpr quint32 kMaxBuffers = 8;
+constexpr auto kRenderingRetry = 20ms;
+constexpr quint32 kIntervalDenominator = 10'000'000;
+
+using Clock = std::chrono::steady_clock;
+
+struct Buffer {
+    int memory = -1;
+    size_t length = 0;
+    void* own = MAP_FAILED;
+    bool queued = false;
+    v4l2_buffer last{};
+};
+
+bool hasSize(QSize size)
+{
+    return std::ranges::find(kFrameSizes, size) != kFrameSizes.end();
+}
+
+bool hasFormat(quint32 pixelFormat)
+{
+    return std::ranges::find(kCameraPixelFormats, pixelFormat) != kCameraPixelFormats.end();
+}
+
+/// What the driver makes of a wish: the format when the camera has it, else MJPEG; the size when it has it, else the
+/// nearest in area.
+v4l2_pix_format fitted(v4l2_pix_format wish)
+{
+    v4l2_pix_format format{};
+    format.pixelformat = hasFormat(wish.pixelformat) ? wish.pixelformat : V4L2_PIX_FMT_MJPEG;
+    const qint64 area = qint64(wish.width) * wish.height;
+    QSize size = kFrameSizes[0];
+    for (const QSize candidate : kFrameSizes)
+        if (std::abs(qint64(candidate.width()) * candidate.height() - area) <
+            std::abs(qint64(size.width()) * size.height() - area))
+            size = candidate;
+    format.width = size.width();
+    format.height = size.height();
+    format.field = V4L2_FIELD_NONE;
+    format.colorspace = V4L2_COLORSPACE_SRGB;
+    const quint32 pixels = format.width * format.height;
+    switch (format.pixelformat) {
+    case V4L2_PIX_FMT_YUYV:
+        format.bytesperline = format.width * 2;
+        format.sizeimage = pixels * 2;
+        break;
+    case V4L2_PIX_FMT_NV12:
+        format.bytesperline = format.width;
+        format.sizeimage = pixels * 3 / 2;
+        break;
+    default:
+        format.sizeimage = pixels * 2;
+    }
+    return format;
+}
+
+/// The offset that `v4l2_mmap` takes for a buffer: its index in pages.
+off_t offsetOf(quint32 index)
+{
+    return off_t(index) * sysconf(_SC_PAGESIZE);
+}
+
+int failure(int error)
+{
+    errno = error;
+    return -1;
+}
+
+/// One open of the camera. Any thread may call; a DQBUF waits without the lock, so others may stop it.
+class Camera {
+public:
+    /// The device that is plugged in now; with none, `address` is 0.
+    Camera(skrim::UniqueFd socket, bool nonBlocking) : cable_(std::move(socket)), nonBlocking_(nonBlocking)
+    {
+        cable_.start();
+        address_ = cable_.call(kEnumerate).value_or(BusDevice()).address;
+        format_.pixelformat = V4L2_PIX_FMT_MJPEG;
+        format_.width = kFrameSizes[0].width();
+        format_.height = kFrameSizes[0].height();
+        format_ = fitted(format_);
+    }
+
+    ~Camera() { freeBuffers(); }
+
+    int address() const { return address_; }
+
+    int ioctl(unsigned long request, void* argument);
+    void* map(void* start, size_t length, int protection, int flags, int64_t offset);
+
+private:
+    int queryCapabilities(v4l2_capability& capability);
+    int enumerateFormat(v4l2_fmtdesc& description);
+    int enumerateSize(v4l2_frmsizeenum& size);
+    int enumerateInterval(v4l2_frmivalenum& interval);
+    int setFormat(v4l2_format& format, bool apply);
+    int streamParameters(v4l2_streamparm& parameters, bool apply);
+    int requestBuffers(v4l2_requestbuffers& request);
+    int queryBuffer(v4l2_buffer& buffer);
+    int queueBuffer(v4l2_buffer& buffer);
+    int dequeueBuffer(v4l2_buffer& buffer);
+    int stream(bool on);
+    int queryControl(v4l2_queryctrl& query);
+    int queryMenu(v4l2_querymenu& menu);
+    int control(v4l2_control& control, bool set);
+
+    void freeBuffers();
+    bool deviceGone(int status);
+
+    skrim::Channel cable_;
+    int address_ = 0;
+    const bool nonBlocking_;
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    v4l2_pix_format format_{};
+    quint32 interval_ = kFrameIntervals[0];
+    std::vector<Buffer> buffers_;
+    std::deque<quint32> queue_;
+    bool streaming_ = false;
+    bool gone_ = false;
+    /// Who waits for a frame; others must not take one meanwhile.
+    bool fetching_ = false;
+    quint32 sequence_ = 0;
+    Clock::time_point nextFrameAt_;
+};
+
+int Camera::ioctl(unsigned long request, void* argument)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        if (gone_)
+            return failure(ENODEV);
+    }
+    switch (request) {
+    case VIDIOC_QUERYCAP:
+        return queryCapabilities(*static_cast<v4l2_capability*>(argument));
+    case VIDIOC_ENUM_FMT:
+        return enumerateFormat(*static_cast<v4l2_fmtdesc*>(argument));
+    case VIDIOC_ENUM_FRAMESIZES:
+        return enumerateSize(*static_cast<v4l2_frmsizeenum*>(argument));
+    case VIDIOC_ENUM_FRAMEINTERVALS:
+        return enumerateInterval(*static_cast<v4l2_frmivalenum*>(argument));
+    case VIDIOC_G_FMT:
+    case VIDIOC_TRY_FMT:
+    case VIDIOC_S_FMT: {
+        auto& format = *static_cast<v4l2_format*>(argument);
+        if (request == VIDIOC_G_FMT) {
+            if (format.type != V4L2_BUF_TYPE_VIDEO_CAPTURE)
+                return failure(EINVAL);
+            const std::lock_guard lock(mutex_);
+            format.fmt.pix = format_;
+            return 0;
+        }
+        return setFormat(format, request == VIDIOC_S_FMT);
+    }
+    case VIDIOC_G_PARM:
+    case VIDIOC_S_PARM:
+        return streamParameters(*static_cast<v4l2_streamparm*>(argument), request == VIDIOC_S_PARM);
+    case VIDIOC_REQBUFS:
+        return requestBuffers(*static_cast<v4l2_requestbuffers*>(argument));
+    case VIDIOC_QUERYBUF:
+        return queryBuffer(*static_cast<v4l2_buffer*>(argument));
+    case VIDIOC_QBUF:
+        return queueBuffer(*static_cast<v4l2_buffer*>(argument));
+    case VIDIOC_DQBUF:
+        return dequeueBuffer(*static_cast<v4l2_buffer*>(argument));
+    case VIDIOC_STREAMON:
+    case VIDIOC_STREAMOFF:
+        if (*static_cast<int*>(argument) != V4L2_BUF_TYPE_VIDEO_CAPTURE)
+            return failure(EINVAL);
+        return stream(request == VIDIOC_STREAMON);
+    case VIDIOC_QUERYCTRL:
+        return queryControl(*static_cast<v4l2_queryctrl*>(argument));
+    case VIDIOC_QUERYMENU:
+        return queryMenu(*static_cast<v4l2_querymenu*>(argument));
+    case VIDIOC_G_CTRL:
+    case VIDIOC_S_CTRL:
+        return control(*static_cast<v4l2_control*>(argument), request == VIDIOC_S_CTRL);
+    default:
+        return failure(ENOTTY);
+    }
+}
+
+int Camera::queryCapabilities(v4l2_capability& capability)
+{
+    const BusDevice device = cable_.call(kEnumerate).value_or(BusDevice());
+    if (deviceGone(device.address == address_ ? LIBUSB_SUCCESS : LIBUSB_ERROR_NO_DEVICE))
+        return failure(ENODEV);
+    capability = {};
+    std::strncpy(reinterpret_cast<char*>(capability.driver), "uvcvideo", sizeof capability.driver - 1);
+    std::strncpy(reinterpret_cast<char*>(capability.card), qPrintable(device.strings.value(1)),
+                 sizeof capability.card - 1);
+    // The port that libusb reports for the device: bus 1, port 1.
+    std::strncpy(reinterpret_cast<char*>(capability.bus_info), "usb-0000:00:00.0-1", sizeof capability.bus_info - 1);
+    capability.version = 6 << 16 | 1 << 8;
+    capability.device_caps = V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_STREAMING | V4L2_CAP_EXT_PIX_FORMAT;
+    capability.capabilities = capability.device_caps | V4L2_CAP_DEVICE_CAPS;
+    return 0;
+}
+
+int Camera::enumerateFormat(v4l2_fmtdesc& description)
+{
+    if (description.type != V4L2_BUF_TYPE_VIDEO_CAPTURE || description.index >= kCameraPixelFormats.size())
+        return failure(EINVAL);
+    const quint32 index = description.index;
+    description = {.index = index, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE};
+    description.pixelformat = kCameraPixelFormats[index];
+    const char* name = "YUYV 4:2:2";
+    if (description.pixelformat == V4L2_PIX_FMT_MJPEG) {
+        description.flags = V4L2_FMT_FLAG_COMPRESSED;
+        name = "Motion-JPEG";
+    } else if (description.pixelformat == V4L2_PIX_FMT_NV12) {
+        name = "Y/UV 4:2:0";
+    }
+    std::strncpy(reinterpret_cast<char*>(description.description), name, sizeof description.description - 1);
+    return 0;
+}
+
+int Camera::enumerateSize(v4l2_frmsizeenum& size)
+{
+    if (!hasFormat(size.pixel_format) || size.index >= kFrameSizes.size())
+        return failure(EINVAL);
+    size.type = V4L2_FRMSIZE_TYPE_DISCRETE;
+    size.discrete = {quint32(kFrameSizes[size.index].width()), quint32(kFrameSizes[size.index].height())};
+    return 0;
+}
+
+int Camera::enumerateInterval(v4l2_frmivalenum& interval)
+{
+    if (!hasFormat(interval.pixel_format) || !hasSize(QSize(int(interval.width), int(interval.height))) ||
+        interval.index >= kFrameIntervals.size())
+        return failure(EINVAL);
+    interval.type = V4L2_FRMIVAL_TYPE_DISCRETE;
+    interval.discrete = {kFrameIntervals[interval.index], kIntervalDenominator};
+    return 0;
+}
+
+int Camera::setFormat(v4l2_format& format, bool apply)
+{
+    if (format.type != V4L2_BUF_TYPE_VIDEO_CAPTURE)
+        return failure(EINVAL);
+    format.fmt.pix = fitted(format.fmt.pix);
+    if (!apply)
+        return 0;
+    const std::lock_guard lock(mutex_);
+    if (!buffers_.empty())
+        return failure(EBUSY);
+    format_ = format.fmt.pix;
+    return 0;
+}
+
+int Camera::streamParameters(v4l2_streamparm& parameters, bool apply)
+{
+    if (parameters.type != V4L2_BUF_TYPE_VIDEO_CAPTURE)
+        return failure(EINVAL);
+    v4l2_fract& perFrame = parameters.parm.capture.timeperframe;
+    const std::lock_guard lock(mutex_);
+    if (apply && perFrame.denominator > 0) {
+        const double wish = double(perFrame.numerator) * kIntervalDenominator / perFrame.denominator;
+        interval_ = *std::ranges::min_element(kFrameIntervals, {},
+                                              [wish](quint32 interval) { return std::abs(interval - wish); });
+    }
+    parameters.parm.capture = {.capability = V4L2_CAP_TIMEPERFRAME, .timeperframe = {interval_, kIntervalDenominator}};
+    return 0;
+}
+
+int Camera::requestBuffers(v4l2_requestbuffers& request)
+{
+    if (request.type != V4L2_BUF_TYPE_VIDEO_CAPTURE || request.memory != V4L2_MEMORY_MMAP)
+        return failure(EINVAL);
+    const std::lock_guard lock(mutex_);
+    if (streaming_ || fetching_)
+        return failure(EBUSY);
+    freeBuffers();
+    request.count = std::min(request.count, kMaxBuffers);
+    for (quint32 index = 0; index < request.count; ++index) {
+        Buffer& buffer = buffers_.emplace_back();
+        buffer.length = format_.sizeimage;
+        buffer.memory = memfd_create("frame", MFD_CLOEXEC);
+        if (buffer.memory < 0 || ftruncate(buffer.memory, off_t(buffer.length)) != 0 ||
+            (buffer.own = mmap(nullptr, buffer.length, PROT_READ | PROT_WRITE, MAP_SHARED, buffer.memory, 0)) ==
+                MAP_FAILED) {
+            freeBuffers();
+            return failure(ENOMEM);
+        }
+    }
+    request.capabilities = V4L2_BUF_CAP_SUPPORTS_MMAP;
+    return 0;
+}
+
+void Camera::freeBuffers()
+{
+    for (Buffer& buffer : buffers_) {
+        if (buffer.own != MAP_FAILED)
+            munmap(buffer.own, buffer.length);
+        if (buffer.memory >= 0)
+            close(buffer.memory);
+    }
+    buffers_.clear();
+    queue_.clear();
+}
+
+void* Camera::map(void* start, size_t length, int protection, int flags, int64_t offset)
+{
+    const std::lock_guard lock(mutex_);
+    for (quint32 index = 0; index < buffers_.size(); ++index)
+        if (offsetOf(index) == offset && length <= buffers_[index].length)
+            return mmap(start, length, protection, flags, buffers_[index].memory, 0);
+    errno = EINVAL;
+    return MAP_FAILED;
+}
+
+int Camera::queryBuffer(v4l2_buffer& buffer)
+{
+    const std::lock_guard lock(mutex_);
+    if (buffer.type != V4L2_BUF_TYPE_VIDEO_CAPTURE || buffer.index >= buffers_.size())
+        return failure(EINVAL);
+    const Buffer& held = buffers_[buffer.index];
+    buffer = held.last;
+    buffer.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    buffer.memory = V4L2_MEMORY_MMAP;
+    buffer.index = quint32(&held - buffers_.data());
+    buffer.length = quint32(held.length);
+    buffer.m.offset = quint32(offsetOf(buffer.index));
+    buffer.flags = held.queued ? V4L2_BUF_FLAG_QUEUED : 0;
+    return 0;
+}
+
+int Camera::queueBuffer(v4l2_buffer& buffer)
+{
+    const std::lock_guard lock(mutex_);
+    if (buffer.type != V4L2_BUF_TYPE_VIDEO_CAPTURE || buffer.memory != V4L2_MEMORY_MMAP ||
+        buffer.index >= buffers_.size() || buffers_[buffer.index].queued)
+        return failure(EINVAL);
+    buffers_[buffer.index].queued = true;
+    queue_.push_back(buffer.index);
+    buffer.flags = V4L2_BUF_FLAG_QUEUED;
+    changed_.notify_all();
+    return 0;
+}
+
+int Camera::dequeueBuffer(v4l2_buffer& buffer)
+{
+    std::unique_lock lock(mutex_);
+    if (buffer.type != V4L2_BUF_TYPE_VIDEO_CAPTURE || buffer.memory != V4L2_MEMORY_MMAP)
+        return failure(EINVAL);
+    while (true) {
+        const auto ready = [this] { return !streaming_ || gone_ || (!queue_.empty() && !fetching_); };
+        if (nonBlocking_ && !ready())
+            return failure(EAGAIN);
+        changed_.wait(lock, ready);
+        if (!streaming_)
+            return failure(EINVAL);
+        if (gone_)
+            return failure(ENODEV);
+        // The frame rate: STREAMOFF or closing does not wait for it.
+        if (changed_.wait_until(lock, nextFrameAt_, [this] { return !streaming_ || gone_; }))
+            continue;
+
+        fetching_ = true;
+        const v4l2_pix_format format = format_;
+        lock.unlock();
+        const CameraFrame frame =
+            cable_.call(kCameraFrame, address_, format.pixelformat, int(format.width), int(format.height))
+                .value_or(CameraFrame{LIBUSB_ERROR_NO_DEVICE});
+        lock.lock();
+        fetching_ = false;
+        changed_.notify_all();
+        if (deviceGone(frame.status))
+            return failure(ENODEV);
+        if (frame.status != LIBUSB_SUCCESS)
+            return failure(EIO);
+        if (frame.bytes.isEmpty()) {
+            nextFrameAt_ = Clock::now() + kRenderingRetry;
+            continue;
+        }
+        if (!streaming_ || queue_.empty())
+            continue;
+
+        nextFrameAt_ = std::max(nextFrameAt_ + std::chrono::microseconds(interval_ / 10), Clock::now());
+        Buffer& held = buffers_[queue_.front()];
+        queue_.pop_front();
+        held.queued = false;
+        const size_t used = std::min(size_t(frame.bytes.size()), held.length);
+        std::memcpy(held.own, frame.bytes.constData(), used);
+
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        held.last = {.index = quint32(&held - buffers_.data()),
+                     .type = V4L2_BUF_TYPE_VIDEO_CAPTURE,
+                     .bytesused = quint32(used),
+                     .flags = V4L2_BUF_FLAG_DONE | V4L2_BUF_FLAG_TIMESTAMP_MONOTONIC,
+                     .field = V4L2_FIELD_NONE,
+                     .timestamp = {now.tv_sec, now.tv_nsec / 1000},
+                     .sequence = sequence_++,
+                     .memory = V4L2_MEMORY_MMAP,
+                     .length = quint32(held.length)};
+        held.last.m.offset = quint32(offsetOf(held.last.index));
+        buffer = held.last;
+        return 0;
+    }
+}
+
+int Camera::stream(bool on)
+{
+    const std::lock_guard lock(mutex_);
+    if (on && buffers_.empty())
+        return failure(EINVAL);
+    if (on && !streaming_) {
+        nextFrameAt_ = Clock::now();
+        sequence_ = 0;
+    }
+    if (!on) {
+        for (Buffer& buffer : buffers_)
+            buffer.queued = false;
+        queue_.clear();
+    }
+    streaming_ = on;
+    changed_.notify_all();
+    return 0;
+}
+
+int Camera::queryControl(v4l2_queryctrl& query)
+{
+    const quint32 wanted = query.id & ~quint32(V4L2_CTRL_FLAG_NEXT_CTRL);
+    const bool next = query.id & V4L2_CTRL_FLAG_NEXT_CTRL;
+    const auto range = std::ranges::find_if(kCameraControls, [wanted, next](const CameraControlRange& candidate) {
+        return next ? candidate.id > wanted : candidate.id == wanted;
+    });
+    if (range == kCameraControls.end())
+        return failure(EINVAL);
+    query = {.id = range->id,
+             .type = range->type,
+             .minimum = range->minimum,
+             .maximum = range->maximum,
+             .step = range->step,
+             .default_value = range->defaultValue};
+    std::strncpy(reinterpret_cast<char*>(query.name), range->name, sizeof query.name - 1);
+    return 0;
+}
+
+int Camera::queryMenu(v4l2_querymenu& menu)
+{
+    static const std::map<std::pair<quint32, quint32>, const char*> kItems{
+        {{V4L2_CID_POWER_LINE_FREQUENCY, 0}, "Disabled"},        {{V4L2_CID_POWER_LINE_FREQUENCY, 1}, "50 Hz"},
+        {{V4L2_CID_POWER_LINE_FREQUENCY, 2}, "60 Hz"},           {{V4L2_CID_EXPOSURE_AUTO, 1}, "Manual Mode"},
+        {{V4L2_CID_EXPOSURE_AUTO, 3}, "Aperture Priority Mode"},
+    };
+    const auto item = kItems.find({quint32(menu.id), quint32(menu.index)});
+    if (item == kItems.end())
+        return failure(EINVAL);
+    std::strncpy(reinterpret_cast<char*>(menu.name), item->second, sizeof menu.name - 1);
+    return 0;
+}
+
+int Camera::control(v4l2_control& control, bool set)
+{
+    const auto [status, value] = cable_.call(kCameraControl, address_, control.id, set, control.value)
+                                     .value_or(CameraControlReply{LIBUSB_ERROR_NO_DEVICE, 0});
+    const std::lock_guard lock(mutex_);
+    if (deviceGone(status))
+        return failure(ENODEV);
+    if (status != LIBUSB_SUCCESS)
+        return failure(status == LIBUSB_ERROR_INVALID_PARAM ? ERANGE : EIO);
+    control.value = value;
+    return 0;
+}
+
+/// Takes the lock. Once gone, every call fails as the driver's do after a disconnect.
+bool Camera::deviceGone(int status)
+{
+    if (status == LIBUSB_ERROR_NO_DEVICE) {
+        gone_ = true;
+        changed_.notify_all();
+    }
+    return gone_;
+}
+
+std::mutex camerasMutex;
+std::map<int, std::shared_ptr<Camera>> cameras;
+
+std::shared_ptr<Camera> cameraOf(int fd)
+{
+    const std::lock_guard lock(camerasMutex);
+    const auto found = cameras.find(fd);
+    return found == cameras.end() ? nullptr : found->second;
+}
+
+} // namespace
+
+extern "C" {
+
+int v4l2_open(const char* file, int oflag, ...)
+{
+    if (std::strcmp(file, kDevicePath) != 0)
+        return failure(ENOENT);
+    skrim::UniqueFd socket = skrim::connectToSocket(qEnvironmentVariable(kFolderVariable) + kControlSocketName);
+    if (!socket)
+        return failure(ENOENT);
+    auto camera = std::make_shared<Camera>(std::move(socket), oflag & O_NONBLOCK);
+    if (!camera->address())
+        return failure(ENOENT);
+    // A number of the process's own, as the device node would have.
+    const int fd = open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    const std::lock_guard lock(camerasMutex);
+    cameras[fd] = std::move(camera);
+    return fd;
+}
+
+int v4l2_close(int fd)
+{
+    std::shared_ptr<Camera> camera;
+    {
+        const std::lock_guard lock(camerasMutex);
+        const auto found = cameras.find(fd);
+        if (found == cameras.end())
+            return failure(EBADF);
+        camera = std::move(found->second);
+        cameras.erase(found);
+    }
+    int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    camera->ioctl(VIDIOC_STREAMOFF, &type);
+    return close(fd);
+}
+
+int v4l2_ioctl(int fd, unsigned long int request, ...)
+{
+    va_list arguments;
+    va_start(arguments, request);
+    void* argument = va_arg(arguments, void*);
+    va_end(arguments);
+    const std::shared_ptr<Camera> camera = cameraOf(fd);
+    if (!camera)
+        return failure(EBADF);
+    return camera->ioctl(request, argument);
+}
+
+void* v4l2_mmap(void* start, size_t length, int prot, int flags, int fd, int64_t offset)
+{
+    const std::shared_ptr<Camera> camera = cameraOf(fd);
+    if (!camera) {
+        errno = EBADF;
+        return MAP_FAILED;
+    }
+    return camera->map(start, length, prot, flags, offset);
+}
+
+int v4l2_munmap(void* start, size_t length)
+{
+    return munmap(start, length);
+}
+
+} // extern "C"

@@ -1,0 +1,245 @@
+#include "app/Managers/Device/SKDeviceManager.h"
+#include "app/Managers/Device/camera/CaptureSession.h"
+#include "tests/support/QtSupport.h"
+#include "tests/support/Simulator.h"
+
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <linux/videodev2.h>
+
+#include <condition_variable>
+
+namespace skrim::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr QSize kSize(1536, 1152);
+
+/// The frames of one session, as its thread hands them over.
+class Frames {
+public:
+    CaptureSession::Receiver receiver()
+    {
+        return [this](const SampleBuffer& frame) {
+            const std::lock_guard lock(mutex_);
+            frames_.push_back(frame);
+            changed_.notify_all();
+        };
+    }
+    std::function<void()> lostCall()
+    {
+        return [this] {
+            const std::lock_guard lock(mutex_);
+            lost_ = true;
+            changed_.notify_all();
+        };
+    }
+
+    /// The first `count` frames since the last call, or fewer once the time is up.
+    std::vector<SampleBuffer> take(size_t count, std::chrono::milliseconds patience = 5s)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, patience, [&] { return frames_.size() >= count; });
+        return std::exchange(frames_, {});
+    }
+    bool waitUntilLost(std::chrono::milliseconds patience)
+    {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, patience, [&] { return lost_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<SampleBuffer> frames_;
+    bool lost_ = false;
+};
+
+CaptureDevice onlyCamera()
+{
+    const QList<CaptureDevice> devices = CaptureDevice::devices();
+    if (devices.size() != 1)
+        throw std::runtime_error("the simulated camera is not there");
+    return devices.front();
+}
+
+CaptureDeviceFormat formatOf(const CaptureDevice& camera, quint32 pixelFormat)
+{
+    for (const CaptureDeviceFormat& format : camera.formats())
+        if (format.mediaSubtype == pixelFormat && format.dimensions == kSize)
+            return format;
+    throw std::runtime_error("no such format");
+}
+
+/// Of the estuary picture on the right-hand page of the book: blue water under a blue sky.
+std::array<double, 3> meanColour(const QImage& picture)
+{
+    const QRect estuary(int(picture.width() * 0.56), int(picture.height() * 0.40), int(picture.width() * 0.22),
+                        int(picture.height() * 0.11));
+    std::array<double, 3> sums{};
+    double count = 0;
+    for (int row = estuary.top(); row <= estuary.bottom(); row += 2)
+        for (int column = estuary.left(); column <= estuary.right(); column += 2, ++count) {
+            const QRgb pixel = picture.pixel(column, row);
+            sums[0] += qRed(pixel);
+            sums[1] += qGreen(pixel);
+            sums[2] += qBlue(pixel);
+        }
+    return {sums[0] / count, sums[1] / count, sums[2] / count};
+}
+
+class SystemCamera : public testing::Test {
+protected:
+    Simulator sim{{.scene = "book"}};
+};
+
+TEST_F(SystemCamera, OffersItsFormatsAndSizesWithTheirRates)
+{
+    const CaptureDevice camera = onlyCamera();
+    EXPECT_EQ(camera.localizedName(), "Simulated scanner");
+    EXPECT_FALSE(camera.uniqueID().isEmpty());
+    const QList<CaptureDeviceFormat> formats = camera.formats();
+    ASSERT_EQ(formats.size(), 12);
+    EXPECT_EQ(formats[0].description(), "MJPG 1536x1152");
+    EXPECT_EQ(formats[4].description(), "YUYV 1536x1152");
+    EXPECT_EQ(formats[8].description(), "NV12 1536x1152");
+    ASSERT_EQ(formats[0].videoSupportedFrameRateRanges.size(), 2);
+    EXPECT_NEAR(formats[0].videoSupportedFrameRateRanges[0].maxFrameRate, 15, 0.01);
+    EXPECT_NEAR(formats[0].videoSupportedFrameRateRanges[1].maxFrameDuration(), 0.1, 1e-6);
+    EXPECT_FALSE(CaptureDevice::atPath("/dev/video1"));
+}
+
+TEST_F(SystemCamera, EachFormatGivesTheSamePictureAsBiPlanarFrames)
+{
+    const CaptureDevice camera = onlyCamera();
+    std::map<quint32, std::array<double, 3>> colours;
+    for (const quint32 pixelFormat : {V4L2_PIX_FMT_MJPEG, V4L2_PIX_FMT_YUYV, V4L2_PIX_FMT_NV12}) {
+        SCOPED_TRACE(formatOf(camera, pixelFormat).description().toStdString());
+        Frames frames;
+        CaptureSession session(frames.receiver(), frames.lostCall());
+        const CaptureDeviceFormat format = formatOf(camera, pixelFormat);
+        ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+        const std::vector<SampleBuffer> taken = frames.take(3, 10s);
+        session.stop();
+        ASSERT_GE(taken.size(), 3u);
+        EXPECT_EQ(taken[0].size, kSize);
+        EXPECT_TRUE(taken[0].isValid());
+        EXPECT_LT(taken[0].sequence, taken[2].sequence);
+        colours[pixelFormat] = meanColour(taken.back().image());
+    }
+    // Blue stays blue: chroma out of place turns it brown.
+    EXPECT_GT(colours[V4L2_PIX_FMT_MJPEG][2], colours[V4L2_PIX_FMT_MJPEG][0] + 30);
+    for (const quint32 pixelFormat : {V4L2_PIX_FMT_YUYV, V4L2_PIX_FMT_NV12})
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(colours[pixelFormat][channel], colours[V4L2_PIX_FMT_MJPEG][channel], 3) << channel;
+}
+
+TEST_F(SystemCamera, ControlsReachTheDeviceWithinTheirRanges)
+{
+    const CaptureDevice camera = onlyCamera();
+    sim.run("clear-log");
+    EXPECT_TRUE(camera.hasControl(V4L2_CID_EXPOSURE_ABSOLUTE));
+    EXPECT_TRUE(camera.setControl(V4L2_CID_EXPOSURE_ABSOLUTE, 2000));
+    EXPECT_EQ(camera.control(V4L2_CID_EXPOSURE_ABSOLUTE), 2000);
+    EXPECT_FALSE(camera.setControl(V4L2_CID_FOCUS_ABSOLUTE, 5000));
+    EXPECT_EQ(camera.control(V4L2_CID_FOCUS_ABSOLUTE), 68);
+    EXPECT_FALSE(camera.hasControl(V4L2_CID_PAN_ABSOLUTE));
+    EXPECT_EQ(sim.log(), (QStringList{"CTRL Exposure Time, Absolute = 2000", "CTRL Focus, Absolute = 5000 (refused)"}));
+}
+
+TEST_F(SystemCamera, UnpluggingEndsTheStreamAndTheCameraStreamsAgainWhenBack)
+{
+    const CaptureDevice camera = onlyCamera();
+    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
+    Frames frames;
+    CaptureSession session(frames.receiver(), frames.lostCall());
+    ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+    ASSERT_FALSE(frames.take(1, 10s).empty());
+
+    sim.run("unplug");
+    EXPECT_TRUE(frames.waitUntilLost(2s));
+    EXPECT_FALSE(session.isRunning());
+    session.stop();
+    EXPECT_TRUE(CaptureDevice::devices().isEmpty());
+    EXPECT_FALSE(camera.setControl(V4L2_CID_EXPOSURE_ABSOLUTE, 100));
+
+    sim.run("plug");
+    const CaptureDevice again = onlyCamera();
+    Frames later;
+    CaptureSession resumed(later.receiver(), later.lostCall());
+    ASSERT_TRUE(resumed.start(again, format, format.videoSupportedFrameRateRanges.front()));
+    EXPECT_FALSE(later.take(1, 10s).empty());
+}
+
+TEST_F(SystemCamera, StoppingDoesNotWaitForTheNextFrame)
+{
+    const CaptureDevice camera = onlyCamera();
+    // 10 frames a second: a stop that waited for the next frame would take up to 100 ms.
+    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_MJPEG);
+    for (int cycle = 0; cycle < 10; ++cycle) {
+        Frames frames;
+        CaptureSession session(frames.receiver(), frames.lostCall());
+        ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.back()));
+        ASSERT_FALSE(frames.take(1, 10s).empty());
+        const auto before = std::chrono::steady_clock::now();
+        session.stop();
+        EXPECT_LT(std::chrono::steady_clock::now() - before, 50ms);
+    }
+}
+
+constexpr int kScannerVendor = 0x04FC;
+constexpr int kScannerProduct = 0x6333;
+
+TEST_F(SystemCamera, TheHotPlugWatchFindsTheCameraOfTheExpectedDeviceAsItComesAndGoes)
+{
+    std::pair<int, int> expected{kScannerVendor, kScannerProduct};
+    SKDeviceManager manager([&] { return expected; });
+    QSignalSpy arrivals(&manager, &SKDeviceManager::usbAttached);
+    QSignalSpy attached(&manager, &SKDeviceManager::usbVideoAttached);
+    QSignalSpy removed(&manager, &SKDeviceManager::usbVideoRemoved);
+    // The device that is plugged in at the start is reported too.
+    ASSERT_TRUE(waitUntil([&] { return attached.size() == 1; }));
+    EXPECT_EQ(attached[0][0].toString(), "Simulated scanner");
+    EXPECT_EQ(attached[0][1].value<quint16>(), kScannerProduct);
+    EXPECT_EQ(attached[0][3].toString(), "1");
+    EXPECT_EQ(attached[0][4].value<CaptureDevice>(), onlyCamera());
+
+    sim.run("unplug");
+    ASSERT_TRUE(waitUntil([&] { return removed.size() == 1; }));
+    EXPECT_EQ(removed[0][1].value<quint16>(), kScannerProduct);
+    sim.run("plug");
+    ASSERT_TRUE(waitUntil([&] { return attached.size() == 2; }));
+
+    // Another device is announced, but its camera is not looked for.
+    expected = {kScannerVendor, kScannerProduct + 1};
+    sim.run("unplug");
+    sim.run("plug");
+    ASSERT_TRUE(waitUntil([&] { return arrivals.size() == 3; }));
+    QTest::qWait(100);
+    EXPECT_EQ(attached.size(), 2);
+    EXPECT_EQ(removed.size(), 1);
+}
+
+TEST(ModelIds, LoseTheZerosOfTheirFirstTwoCharacters)
+{
+    for (const auto& [location, modelId] : std::initializer_list<std::pair<QString, QString>>{
+             {"00141000", "141000"}, {"01234", "1234"}, {"10234", "1234"}, {"1.2", "1.2"}, {"0", ""}, {"", ""}})
+        EXPECT_EQ(SKDeviceManager::modelIdOf(location), modelId) << location.toStdString();
+}
+
+TEST(SampleBuffers, RefuseFramesTooShortForTheirFormat)
+{
+    const QByteArray bytes(100, '\0');
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
+    for (const quint32 pixelFormat : {V4L2_PIX_FMT_MJPEG, V4L2_PIX_FMT_YUYV, V4L2_PIX_FMT_NV12, V4L2_PIX_FMT_RGB24})
+        EXPECT_FALSE(sampleBufferOf(pixelFormat, QSize(16, 16), data, bytes.size()).isValid()) << pixelFormat;
+    EXPECT_TRUE(sampleBufferOf(V4L2_PIX_FMT_NV12, QSize(8, 8), data, bytes.size()).isValid());
+}
+
+} // namespace
+} // namespace skrim::test

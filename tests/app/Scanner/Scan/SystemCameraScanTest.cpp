@@ -1,0 +1,56 @@
+#include "app/Common/Preview/SKOpenGLView.h"
+#include "app/Managers/Device/SKUVCManager.h"
+#include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
+#include "tests/app/Scanner/Scan/ScanningApp.h"
+
+namespace skrim::test {
+namespace {
+
+/// The scanning screen with app feature 18 on: the system's camera and USB are the simulator's, through the stand-ins
+/// that this program's library path finds first.
+class SystemCameraScanning : public testing::Test {
+protected:
+    SystemCameraScanning() { SKAppTypeFeatures::forceOn({AppFeature::SystemCamera}); }
+    ~SystemCameraScanning() override { SKAppTypeFeatures::forceOn({}); }
+};
+
+TEST_F(SystemCameraScanning, TheScreenStreamsTheBookAndEachClickGivesTheNextPage)
+{
+    ASSERT_FALSE(SKApplication::useDeviceHelper());
+    ScanningApp app({.scanner = {.scene = "book"}});
+    app.waitForFrames(3);
+    const QImage screen = app.running.screenshot("scanning-system-camera");
+
+    // The live picture is the book: light pages on the dark desk, in the middle of the view.
+    auto* view = findShown<SKOpenGLView>();
+    const QRect shown = view->getVideoShowPosition().toRect().translated(view->mapTo(view->window(), QPoint()));
+    const auto lightness = [&](QRect area) {
+        const QImage part = screen.copy(area)
+                                .convertToFormat(QImage::Format_Grayscale8)
+                                .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return qGray(part.pixel(0, 0));
+    };
+    const QSize tenth = shown.size() / 10;
+    EXPECT_GT(lightness(QRect(shown.center() + QPoint(tenth.width(), -tenth.height()), tenth * 2)), 140);
+    EXPECT_LT(lightness(QRect(shown.topLeft(), tenth)), 60);
+
+    for (int page = 0; page < 2; ++page)
+        app.scan();
+    EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg");
+}
+
+TEST_F(SystemCameraScanning, APageTurnSeenInTheDrawnPictureGivesAPage)
+{
+    ScanningApp app({.scanner = {.scene = "book"}});
+    click("autoScanButton");
+    app.waitForFrames(45);
+    EXPECT_TRUE(app.entries().isEmpty());
+    for (int turn = 1; turn <= 2; ++turn) {
+        app.scanner.run("turn");
+        app.waitForCaptures(turn);
+    }
+    EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg");
+}
+
+} // namespace
+} // namespace skrim::test
