@@ -62,7 +62,7 @@ TEST_P(EditorScreens, EveryModeIsTranslatedAndFitsItsPanel)
 /// column keep every caption whole, and the first as high as before in a language whose captions fit.
 TEST(EditorTools, LongCaptionsStayWholeAtTheSmallestWindow)
 {
-    for (const QString language : {"en", "ru", "vi", "pl", "de"}) {
+    for (const QString language : {"en", "ru", "vi", "pl", "de", "cs"}) {
         EditorApp app({language, {1280, 720}});
         app.scan({});
         app.waitUntilAtRest();
@@ -83,7 +83,8 @@ TEST(EditorTools, LongCaptionsStayWholeAtTheSmallestWindow)
 
 INSTANTIATE_TEST_SUITE_P(, EditorScreens,
                          testing::Values(ApplicationOptions{"en", {1280, 720}},
-                                         ApplicationOptions{"zh-Hans", {1920, 1080}}));
+                                         ApplicationOptions{"zh-Hans", {1920, 1080}},
+                                         ApplicationOptions{"ru", {1280, 720}}));
 
 } // namespace
 } // namespace skrim::test
