@@ -4,6 +4,8 @@
 #include "simulator/scene/Pages.h"
 #include "simulator/scene/Scene.h"
 #include "skcv_scan/api_v2/skcv_color_filter.h"
+#include "skcv_scan/base/model_paths.h"
+#include "tests/support/Sandbox.h"
 
 #include <fstream>
 #include <iostream>
@@ -22,11 +24,14 @@ constexpr std::pair<const char*, ColorMode> kModes[] = {
     {"gray_plain", ColorMode::GrayPlain},
     {"black_white", ColorMode::BlackWhite},
     {"black_white_otsu", ColorMode::BlackWhiteOtsu},
+    {"halftone", ColorMode::Halftone},
     {"black_white_despeckled", ColorMode::BlackWhiteDespeckled},
     {"red_seal", ColorMode::RedSeal},
     {"blue_seal", ColorMode::BlueSeal},
     {"credential", ColorMode::Credential},
     {"ancient_book", ColorMode::AncientBook},
+    {"cover", ColorMode::Cover},
+    {"remove_light", ColorMode::RemoveLight},
 };
 
 /// Two pages side by side that fill a whole still, with sensor noise.
@@ -59,6 +64,7 @@ double filterMs(const cv::Mat& page, ColorMode mode)
 
 int main()
 {
+    skcv::set_model_directory(test::buildDirectory() / "share/skrim-scanner/models/");
     const cv::Mat page = makePage();
     const double floorMs = bench::floorMs(sim::encodeJpeg(page));
     bench::report("color.floor_ms", floorMs);

@@ -52,7 +52,7 @@ int main()
     EdgeCurves curves, controls;
     stage("extraction", [&] {
         controls.clear();
-        std::ignore = a3_edge_extract(still, left, centre, right, curves, controls, false);
+        std::ignore = a3_edge_extract(still, left, centre, right, curves, controls, true, true, false);
     });
     stage("unfolding", [&] {
         EdgeCurves copy = curves;

@@ -1,5 +1,6 @@
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/Export/SKPDFManager.h"
+#include "app/Managers/Export/SKTIFF.h"
 #include "bench/support/Bench.h"
 #include "simulator/scene/Pages.h"
 #include "simulator/scene/Scene.h"
@@ -64,15 +65,22 @@ void reportAgainstWrapping(const test::TempDir& folder)
         if (!SKPDFManager::createPDFWithImages(pages, ours, {.compressionLevel = 100}).isComplete())
             std::exit(1);
     };
+    const QString tiff = QString::fromStdString(folder.file("ours.tiff"));
+    const auto exportTiff = [&] {
+        const TiffExportOptions jpeg{.compressMode = TiffCompression::Jpeg};
+        if (!SKTIFF::writeTIFFWithFileInputPaths(pages, tiff, jpeg).isComplete())
+            std::exit(1);
+    };
     const auto wrap = [&] {
         if (QProcess::execute("img2pdf", QStringList(pages) << "-o" << theirs) != 0)
             std::exit(1);
     };
     exportPdf();
-    std::vector<double> ourMs, theirMs, ourOneCoreMs, theirOneCoreMs;
+    std::vector<double> ourMs, theirMs, ourOneCoreMs, theirOneCoreMs, tiffMs;
     for (int run = 0; run < kWrappingRuns; ++run) {
         ourMs.push_back(processorMsOf(exportPdf));
         theirMs.push_back(processorMsOf(wrap));
+        tiffMs.push_back(processorMsOf(exportTiff));
         const bench::OneCore oneCore;
         ourOneCoreMs.push_back(processorMsOf(exportPdf));
         theirOneCoreMs.push_back(processorMsOf(wrap));
@@ -86,6 +94,14 @@ void reportAgainstWrapping(const test::TempDir& folder)
     bench::report("export.img2pdf_mb", double(QFileInfo(theirs).size()) / (1 << 20));
     bench::report("export.own_jpeg_pdf_minus_img2pdf_kb",
                   double(QFileInfo(ours).size() - QFileInfo(theirs).size()) / 1024);
+
+    // A TIFF of JPEG pages holds the pages' scans as its strips.
+    bench::report("export.own_jpeg_tiff_cpu_to_img2pdf", bench::median(tiffMs) / bench::median(theirMs));
+    bench::report("export.own_jpeg_tiff_mb", double(QFileInfo(tiff).size()) / (1 << 20));
+    const QByteArray page = readFile(pagePath).value_or(QByteArray());
+    const QByteArray scans = page.sliced(page.indexOf("\xFF\xDA"));
+    bench::report("export.own_jpeg_tiff_kept_as_is",
+                  double(readFile(tiff).value_or(QByteArray()).count(scans) == kPageCount));
 
     // As another program reads the document: 1 when the first page's picture is the page's file, byte for byte.
     const QString extracted = QString::fromStdString(folder.file("picture"));

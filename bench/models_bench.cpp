@@ -3,8 +3,10 @@
 #include "bench/support/Bench.h"
 #include "simulator/scene/Scene.h"
 #include "skcv_scan/api_v2/skcv_classify.h"
+#include "skcv_scan/api_v2/skcv_color_filter.h"
 #include "skcv_scan/api_v2/skcv_optional.h"
 #include "skcv_scan/base/model_paths.h"
+#include "tests/skcv_scan/drawn_portrait.h"
 #include "tests/support/Sandbox.h"
 
 #include <string>
@@ -27,5 +29,13 @@ int main()
     measure("no_hands", [&] { skcv::remove_finger(book, result, skcv::SKCV_FingerType::RawSkin); });
     measure("two_hands", [&] { skcv::remove_finger(held, result, skcv::SKCV_FingerType::RawSkin); });
     measure("handwriting", [&] { skcv::Handwritten_erase(book, result, false); });
+    // Two portraits in the middle of the book, where the face cascade and then the portrait-box network look at them.
+    cv::Mat portraits = book.clone();
+    for (const cv::Rect box : {cv::Rect(1500, 1200, 560, 728), cv::Rect(2600, 1500, 480, 624)})
+        skcv::drawn_portrait(box.width, {200, 190, 180}).copyTo(portraits(box));
+    measure("resume_photo", [&] {
+        result = portraits.clone();
+        skcv::apply_color_mode(result, skcv::ColorMode::ResumeIcon);
+    });
     bench::report("models.peak_mb", bench::peakResidentMb());
 }

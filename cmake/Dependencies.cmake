@@ -9,7 +9,7 @@ find_package(GTest REQUIRED)
 
 # OpenCV's own CMake files come only with all of its modules; we install and link single ones: OpenCV::core, …
 find_path(OPENCV_INCLUDE_DIR opencv2/core.hpp PATH_SUFFIXES opencv4 REQUIRED)
-foreach(module core imgproc imgcodecs photo dnn ml ximgproc)
+foreach(module core imgproc imgcodecs photo dnn ml objdetect ximgproc)
     find_library(OPENCV_${module}_LIBRARY opencv_${module} REQUIRED)
     add_library(OpenCV::${module} UNKNOWN IMPORTED)
     set_target_properties(OpenCV::${module} PROPERTIES

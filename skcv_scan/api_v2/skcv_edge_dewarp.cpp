@@ -87,7 +87,7 @@ void dewarp_by_edge_a3(cv::Mat& image, cv::Mat& out, _DewarpParams& params)
         Points right_line;
         EdgeCurves curves;
         EdgeCurves control_points;
-        if (a3_edge_extract(image, left_line, center_line, right_line, curves, control_points, false) != 0)
+        if (a3_edge_extract(image, left_line, center_line, right_line, curves, control_points, true, true, false) != 0)
             return finish(unflattened(image), out, params);
         cv::Mat left;
         cv::Mat right;
@@ -127,7 +127,7 @@ void edge_info_extract(cv::Mat& image, DewarpInfoExtractParamsCV& guides)
         Points right_line;
         EdgeCurves curves;
         EdgeCurves control_points;
-        if (a3_edge_extract(image, left_line, center_line, right_line, curves, control_points, true) != 0)
+        if (a3_edge_extract(image, left_line, center_line, right_line, curves, control_points, true, true, true) != 0)
             throw SKCV_Exception(kContoursNotFound, "DetectContours failed!", "edge_info_extract", kGuidesFileTag, 739);
         if (curves.size() != 4 || control_points.size() != 4)
             cv::error(cv::Error::StsAssert, "curves.size() == 4", "edge_info_extract", kGuidesFileTag, 742);

@@ -88,6 +88,45 @@ float deskew_page_by_text_line(cv::Mat& img, float max_angle, int replicate_bord
     return angle;
 }
 
+void set_alpha_by_mask(const cv::Mat& mask, cv::Mat& bgra)
+{
+    CV_Assert(mask.type() == CV_8UC1 && bgra.type() == CV_8UC4 && mask.size() == bgra.size());
+    cv::Mat alpha = mask != 0;
+    cv::insertChannel(alpha, bgra, 3);
+}
+
+void idcard_icon_segmentation(cv::Mat& src, cv::Mat& dst)
+{
+    run_entry_point({"idcard_icon_segmentation mat interface", kToolsFile, 255}, [&] {
+        constexpr double kWhitest = 250;
+        constexpr int kRounds = 3;
+        cv::Mat person;
+        cv::cvtColor(src, person, cv::COLOR_BGR2BGRA);
+        cv::Mat labels(src.size(), CV_8UC1, cv::Scalar(cv::GC_PR_FGD));
+        cv::Mat white;
+        cv::cvtColor(src, white, cv::COLOR_BGR2GRAY);
+        cv::medianBlur(white, white, 5);
+        cv::threshold(white, white, kWhitest, 1, cv::THRESH_BINARY);
+        labels.setTo(cv::GC_PR_BGD, white);
+        cv::Mat background_model;
+        cv::Mat foreground_model;
+        cv::grabCut(src, labels, cv::Rect(), background_model, foreground_model, kRounds, cv::GC_INIT_WITH_MASK);
+        cv::compare(labels, cv::GC_PR_FGD, labels, cv::CMP_EQ);
+        set_alpha_by_mask(labels, person);
+        dst = person;
+    });
+}
+
+void idcard_icon_segmentation(unsigned char* src, unsigned char*& dst, _InputDataInfo& info)
+{
+    run_entry_point({"idcard_icon_segmentation data buffer interface", kToolsFile, 279}, [&] {
+        cv::Mat photo = image_from_buffer(src, info);
+        cv::Mat person;
+        idcard_icon_segmentation(photo, person);
+        imwrite(dst, info.width, info.height, info.out_channels, person, info.row_padded);
+    });
+}
+
 void init_page_turning(cv::Mat& frame, ScanDeviceType device)
 {
     run_entry_point({"init_page_turning mat interface", kToolsFile, 137}, [&] {

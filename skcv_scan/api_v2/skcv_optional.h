@@ -46,8 +46,20 @@ void rotate_image(cv::Mat& img, SKCV_Rotation rotation);
 
 /// Levels the text lines of a page of any channel count, unless they lean by more than `max_angle` or disagree.
 /// Returns the lean in degrees (positive falls to the right), or 0 if there is too little text to measure it.
-/// OpenCV's errors pass through unchanged, and `use_network` throws.
+/// With `use_network` the straightening network measures the lean instead, and the page is always turned.
+/// OpenCV's errors pass through unchanged.
 float deskew_page_by_text_line(cv::Mat& img, float max_angle, int replicate_border, int border_value, int use_network);
+
+/// Cuts the person out of a portrait photographed on white: `dst` is 8-bit BGRA, the colours of `src` with the
+/// background, every part that the near-white areas tell apart from the person, transparent. A photograph without any
+/// near-white area (above 250), or nothing but, has no background or no person to learn from and throws -215.
+void idcard_icon_segmentation(cv::Mat& src, cv::Mat& dst);
+/// The same on a 3-channel buffer; `dst` is a new 4-channel buffer whose size `info` receives, freed with
+/// `release_img_data_buffer`.
+void idcard_icon_segmentation(unsigned char* src, unsigned char*& dst, _InputDataInfo& info);
+
+/// Makes `bgra` opaque where `mask` is not 0 and transparent elsewhere.
+void set_alpha_by_mask(const cv::Mat& mask, cv::Mat& bgra);
 
 /// Starts watching for page turns from this preview frame. There is one detector for the process, and calls to it
 /// must not overlap. Any device but `Type2` raises the frames that make a turn to 6 moving and 6 still, for good.

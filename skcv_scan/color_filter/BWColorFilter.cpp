@@ -4,9 +4,11 @@
 #include "skcv_scan/color_filter/document_tone.h"
 #include "skcv_scan/color_filter/lab_background.h"
 #include "skcv_scan/color_filter/stretch.h"
+#include "skcv_scan/img_repair_v2/halftone.h"
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <array>
 
 namespace skcv {
@@ -71,6 +73,14 @@ cv::Mat bw_otsu(const cv::Mat& src)
     return page;
 }
 
+cv::Mat bw_halftone(const cv::Mat& src, int brightness_level)
+{
+    cv::Mat page = grey_of(src);
+    cv::Mat out;
+    gray_img_halftone(page, out, 1, std::clamp(brightness_level, 0, 2));
+    return out;
+}
+
 cv::Mat paper_by_box_mean(const cv::Mat& lightness)
 {
     constexpr int kSmoothingPx = 55;
@@ -119,6 +129,8 @@ void BWColorFilter::run(cv::Mat& src, cv::Mat& dst, ParamMap&)
             dst = bw_local_mean_binarize(src, cfg::read_param("_bw_mode_level_i_", kDefaultLevel));
         else if (variant == "normal")
             dst = bw_otsu(src);
+        else if (variant == "halftone")
+            dst = bw_halftone(src, cfg::read_param("_halftone_bright_level_i_", 0));
         else if (variant == "noise_remove")
             dst = bw_noise_remove(src, cfg::read_param("_bw_noise_thresh_i_", 200));
         else

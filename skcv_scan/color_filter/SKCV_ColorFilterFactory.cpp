@@ -4,9 +4,11 @@
 #include "skcv_scan/color_filter/AcientBookColorFilter.h"
 #include "skcv_scan/color_filter/AutoColorFilter.h"
 #include "skcv_scan/color_filter/BWColorFilter.h"
+#include "skcv_scan/color_filter/CoverFilters.h"
 #include "skcv_scan/color_filter/CredentialShadeColorFilter.h"
 #include "skcv_scan/color_filter/DefaultColorFilter.h"
 #include "skcv_scan/color_filter/GrayColorFilter.h"
+#include "skcv_scan/color_filter/ResumeIconColorFilter.h"
 #include "skcv_scan/color_filter/SealEnhanceColorFilter.h"
 
 namespace skcv {
@@ -35,6 +37,8 @@ std::unique_ptr<SKCV_ColorFilterBase> make_filter(ColorMode mode)
         return make_variant<BWColorFilter>("bw_filter.mode", "default");
     case ColorMode::BlackWhiteOtsu:
         return make_variant<BWColorFilter>("bw_filter.mode", "normal");
+    case ColorMode::Halftone:
+        return make_variant<BWColorFilter>("bw_filter.mode", "halftone");
     case ColorMode::BlackWhiteDespeckled:
         return make_variant<BWColorFilter>("bw_filter.mode", "noise_remove");
     case ColorMode::RedSeal:
@@ -45,10 +49,12 @@ std::unique_ptr<SKCV_ColorFilterBase> make_filter(ColorMode mode)
         return std::make_unique<CredentialShadeColorFilter>();
     case ColorMode::AncientBook:
         return std::make_unique<AcientBookColorFilter>();
-    case ColorMode::Halftone:
-    case ColorMode::ResumeIcon:
     case ColorMode::Cover:
+        return std::make_unique<KRT_ORG_CoverFilter>();
     case ColorMode::RemoveLight:
+        return std::make_unique<KRT_ORG_RemoveLightFilter>();
+    case ColorMode::ResumeIcon:
+        return std::make_unique<ResumeIconColorFilter>();
     case ColorMode::NeuralAuto:
     case ColorMode::NeuralBlackWhite:
         throw SKCV_Exception(cv::Error::StsNotImplemented,

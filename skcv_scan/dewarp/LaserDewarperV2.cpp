@@ -247,11 +247,15 @@ void LaserDewarperV2::dewarp_by_uvmap(const cv::Mat& rotated, cv::Mat& flat) con
     const bool unrolls = corrects_columns();
     const cv::Mat source_rows = enlarged(m_y_map, m_image_size, interpolation);
 
-    // The other three maps are the same for every band of rows, and a band stays in the cache between its two remaps.
+    // The other maps are the same for every band of rows, and a band stays in the cache between its two remaps.
     const cv::Mat same_columns = column_index_map({m_image_size.width, kRemapBandRows});
     const cv::Size flat_band(unrolls ? m_out_width : m_image_size.width, kRemapBandRows);
     const cv::Mat source_columns = unrolls ? enlarged(m_x_map, flat_band, interpolation) : cv::Mat();
-    const cv::Mat same_rows = row_index_map(flat_band);
+    // remap turns float maps into fixed-point ones on every call; these two serve every band, so they are turned once.
+    cv::Mat fixed_columns;
+    cv::Mat column_fractions;
+    if (unrolls)
+        cv::convertMaps(source_columns, row_index_map(flat_band), fixed_columns, column_fractions, CV_16SC2);
 
     cv::Mat result(m_image_size.height, flat_band.width, rotated.type());
     parallel_for_each((result.rows + kRemapBandRows - 1) / kRemapBandRows, [&](int band) {
@@ -260,8 +264,8 @@ void LaserDewarperV2::dewarp_by_uvmap(const cv::Mat& rotated, cv::Mat& flat) con
         cv::Mat levelled = unrolls ? cv::Mat() : result.rowRange(rows);
         cv::remap(rotated, levelled, same_columns.rowRange(in_band), source_rows.rowRange(rows), interpolation);
         if (unrolls)
-            cv::remap(levelled, result.rowRange(rows), source_columns.rowRange(in_band), same_rows.rowRange(in_band),
-                      interpolation);
+            cv::remap(levelled, result.rowRange(rows), fixed_columns.rowRange(in_band),
+                      column_fractions.rowRange(in_band), interpolation);
     });
     flat = result;
 }

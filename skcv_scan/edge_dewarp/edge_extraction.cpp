@@ -3,6 +3,8 @@
 #include "skcv_scan/base/ov_curve.h"
 #include "skcv_scan/cut/PageCorners.h"
 #include "skcv_scan/cut/page_detectors.h"
+#include "skcv_scan/edge_dewarp/border_edge_curves.h"
+#include "skcv_scan/edge_dewarp/border_finder.h"
 #include "skcv_scan/edge_dewarp/contour_network.h"
 #include "skcv_scan/edge_dewarp/edge_refinement.h"
 
@@ -167,10 +169,45 @@ Failure pick_all_control_points(const EdgeCurves& curves, Points& left_line, Poi
     return Failure::None;
 }
 
-void log_fallback(Failure failure)
+void log_fallback(int status)
 {
-    LOG(ERROR) << "Failed in skcv_v2::DewarpPrepare::primary_prepare! Use single page for final result! "
-               << static_cast<int>(failure);
+    LOG(ERROR) << "Failed in skcv_v2::DewarpPrepare::primary_prepare! Use single page for final result! " << status;
+}
+
+Points ends_of(const cv::Vec4f& line)
+{
+    return {{line[0], line[1]}, {line[2], line[3]}};
+}
+
+/// The line-segment mode: the border finder's raw edges and lines made into curves and control points.
+int extract_by_lines(cv::Mat& image, Points& left_line, Points& center_line, Points& right_line, EdgeCurves& curves,
+                     EdgeCurves& control_points, bool straighten_image)
+{
+    PageEdgeCache cache;
+    PageBorderState state{cache};
+    std::array<Points, 4> edges; // left top, right top, left bottom, right bottom
+    cv::Vec4f spine;
+    cv::Vec4f left;
+    cv::Vec4f right;
+    float angle = 0;
+    int status = detect_page_border_by_lines(state, image, edges[0], edges[1], edges[2], edges[3], spine, left, right,
+                                             angle, straighten_image);
+    if (status == 0) {
+        for (Points& edge : edges)
+            std::sort(edge.begin(), edge.end(), less_x);
+        status = build_edge_curves(image, edges[0], edges[1], edges[2], edges[3], spine, left, right, control_points);
+    }
+    if (status != 0) {
+        // A frame without a spread (a blank one) or an edge that runs out: one page, as in the network mode.
+        log_fallback(status);
+        single_page_edges(image, left_line, center_line, right_line, curves, control_points);
+        return 0;
+    }
+    left_line = ends_of(left);
+    right_line = ends_of(right);
+    center_line = ends_of(spine);
+    curves = {edges[1], edges[3], edges[0], edges[2]};
+    return 0;
 }
 
 } // namespace
@@ -202,9 +239,11 @@ void single_page_edges(const cv::Mat& image, Points& left_line, Points& center_l
     }
 }
 
-int a3_edge_extract(const cv::Mat& image, Points& left_line, Points& center_line, Points& right_line,
-                    EdgeCurves& curves, EdgeCurves& control_points, bool want_control_points)
+int a3_edge_extract(cv::Mat& image, Points& left_line, Points& center_line, Points& right_line, EdgeCurves& curves,
+                    EdgeCurves& control_points, bool straighten_image, bool use_model, bool want_control_points)
 {
+    if (!use_model)
+        return extract_by_lines(image, left_line, center_line, right_line, curves, control_points, straighten_image);
     cv::Mat working;
     cv::resize(image, working, kWorkingSize, 0, 0, cv::INTER_LINEAR);
     const cv::Point2f to_input(static_cast<float>(image.cols) / static_cast<float>(working.cols),
@@ -248,7 +287,7 @@ int a3_edge_extract(const cv::Mat& image, Points& left_line, Points& center_line
     if (failure == Failure::None && want_control_points)
         failure = pick_all_control_points(curves, left_line, center_line, right_line, control_points);
     if (failure != Failure::None) {
-        log_fallback(failure);
+        log_fallback(static_cast<int>(failure));
         single_page_edges(image, left_line, center_line, right_line, curves, control_points);
     }
     return 0;

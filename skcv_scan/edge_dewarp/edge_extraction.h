@@ -14,14 +14,17 @@ namespace skcv {
 
 using EdgeCurves = std::vector<std::vector<cv::Point2f>>;
 
-/// Clears and fills the lines and curves. Without `want_control_points` the lines are the fitted sides and spine, and
+/// Clears and fills the lines and curves. With `use_model` the contour network finds the edges; without it the line
+/// segments and the bright page do, `control_points` always receives a few points of each edge, and with
+/// `straighten_image` the image is first turned upright in place (the results are then in the turned image).
+/// In the network mode, without `want_control_points` the lines are the fitted sides and spine, and
 /// `control_points` becomes a copy of `curves`; with it the lines join the ends of the edges, and `control_points`
 /// (given empty) receives a few points of each edge. Where the network finds no usable spread (an edge or the spine
 /// missing), the edges are the straight sides of the page that the corner detector finds, split in the middle, and an
 /// error line is logged. Returns 0. Throws `cv::Exception` and what the model registry throws.
-int a3_edge_extract(const cv::Mat& image, std::vector<cv::Point2f>& left_line, std::vector<cv::Point2f>& center_line,
+int a3_edge_extract(cv::Mat& image, std::vector<cv::Point2f>& left_line, std::vector<cv::Point2f>& center_line,
                     std::vector<cv::Point2f>& right_line, EdgeCurves& curves, EdgeCurves& control_points,
-                    bool want_control_points);
+                    bool straighten_image, bool use_model, bool want_control_points);
 
 /// The straight edges of the first page that the single-page corner detector finds in `image`, split at its middle.
 void single_page_edges(const cv::Mat& image, std::vector<cv::Point2f>& left_line, std::vector<cv::Point2f>& center_line,

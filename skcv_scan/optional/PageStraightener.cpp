@@ -2,6 +2,8 @@
 
 #include "skcv_scan/base/SKCV_Exception.h"
 #include "skcv_scan/base/line_detectors.h"
+#include "skcv_scan/base/model_paths.h"
+#include "skcv_scan/base/model_registry.h"
 
 #include <glog/logging.h>
 #include <opencv2/imgproc.hpp>
@@ -124,14 +126,67 @@ cv::Mat turned(const cv::Mat& image, float angle, int border_flag, int fill_valu
     return level;
 }
 
+constexpr const char* kStraightenModelKey = "_page_straighten_model_";
+constexpr int kNetworkSidePx = 320;
+
 } // namespace
+
+void PageStraightener::preprocess(const cv::Mat& image, cv::Mat& out)
+{
+    constexpr int kBoxPx = 13;
+    cv::Mat grey = image;
+    if (image.channels() > 1)
+        cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
+    cv::Mat blur;
+    cv::blur(grey, blur, {kBoxPx, kBoxPx});
+    cv::Mat sharp;
+    cv::addWeighted(blur, 3.8f, grey, -4, 0, sharp);
+    cv::dilate(sharp, out, cv::getStructuringElement(cv::MORPH_RECT, {7, 1}));
+}
+
+void PageStraightener::load_model(cv::dnn::Net& net)
+{
+    while (!get_model(kStraightenModelKey, net))
+        register_model_maybe(kStraightenModelKey, model_path(ModelSlot::PageStraighten));
+}
+
+float PageStraightener::predict_angle(const cv::Mat& image)
+{
+    constexpr float kMostDegrees = 5;
+    constexpr float kStepDegrees = 0.1f;
+    cv::dnn::Net net;
+    load_model(net);
+    cv::Mat square;
+    const int rows_short = std::max(image.cols - image.rows, 0) / 2;
+    const int columns_short = std::max(image.rows - image.cols, 0) / 2;
+    cv::copyMakeBorder(image, square, rows_short, rows_short, columns_short, columns_short, cv::BORDER_WRAP);
+    cv::resize(square, square, {kNetworkSidePx, kNetworkSidePx}, 0, 0, cv::INTER_LINEAR);
+    cv::Mat strokes;
+    preprocess(square, strokes);
+    const cv::Mat blob = cv::dnn::blobFromImage(strokes, 1 / 255.0f, {kNetworkSidePx, kNetworkSidePx},
+                                                cv::Scalar(127.5), false, false, CV_32F);
+    net.setInput(blob);
+    cv::Mat scores;
+    try {
+        scores = net.forward("650");
+    } catch (const cv::Exception&) {
+        // A damaged file may parse and yet not run. The next call is to read it again.
+        release_model(kStraightenModelKey);
+        throw;
+    }
+    cv::Point best;
+    cv::minMaxLoc(scores.reshape(1, 1), nullptr, nullptr, nullptr, &best);
+    return kMostDegrees - kStepDegrees * static_cast<float>(best.x);
+}
 
 int PageStraightener::run(const cv::Mat& image, cv::Mat& result, float& angle, int border_flag, int fill_value,
                           float max_angle, int use_network)
 {
-    if (use_network != 0)
-        throw SKCV_Exception(cv::Error::StsNotImplemented, "There is no page-straightening network",
-                             "PageStraightener::run", "skcv_innerfile", __LINE__);
+    if (use_network != 0) {
+        angle = predict_angle(image);
+        result = turned(image, angle, border_flag, fill_value);
+        return 0;
+    }
 
     const cv::Mat small = downscale(image, kMaxWorkSidePx, kMaxWorkSidePx);
     Angles angles = segment_angles(small, max_angle);

@@ -3,6 +3,7 @@
 #include "skcv_scan/optional/TextLineFinder.h"
 
 #include <opencv2/core/mat.hpp>
+#include <opencv2/dnn/dnn.hpp>
 
 namespace skcv {
 
@@ -20,9 +21,19 @@ public:
     /// `angle` receives the tilt in degrees (positive falls to the right) whenever one was measured. A tilt above
     /// `max_angle`, or one on which the lines disagree, is not corrected: the status is then its whole degrees, but
     /// never 0. Uncovered corners repeat the edge if `border_flag` is set and are `fill_value` otherwise.
-    /// There is no straightening network: `use_network` throws.
+    /// With `use_network` the straightening network measures the tilt, to a tenth of a degree up to 5 degrees either
+    /// way, and the page is always turned. It throws, naming the file, when the network cannot be read.
     [[nodiscard]] static int run(const cv::Mat& image, cv::Mat& result, float& angle, int border_flag, int fill_value,
                                  float max_angle, int use_network);
+
+    /// The straightening network's tilt of the page, in degrees, positive falls to the right.
+    [[nodiscard]] static float predict_angle(const cv::Mat& image);
+
+    /// What the network sees of a BGR or grey page: text strokes bright and thickened along the lines, flat areas 0.
+    static void preprocess(const cv::Mat& image, cv::Mat& out);
+
+    /// Registers the straightening network if it is not, and sets `net` to it.
+    static void load_model(cv::dnn::Net& net);
 
     /// The tilt of the text lines alone, in degrees; 0 when it cannot be measured.
     [[nodiscard]] static float get_text_line_angle(const cv::Mat& image, float max_angle);

@@ -2,14 +2,17 @@
 // trying a page by hand.
 
 #include "skcv_scan/api_v2/skcv_classify.h"
+#include "skcv_scan/api_v2/skcv_color_filter.h"
 #include "skcv_scan/api_v2/skcv_cut.h"
 #include "skcv_scan/api_v2/skcv_dewarp.h"
 #include "skcv_scan/api_v2/skcv_edge_dewarp.h"
 #include "skcv_scan/api_v2/skcv_optional.h"
 #include "skcv_scan/base/model_paths.h"
+#include "skcv_scan/base/params.h"
 #include "skcv_scan/classify/BlankPageDetector.h"
 #include "skcv_scan/dewarp/dewarp_with_calib.h"
 #include "skcv_scan/img_repair_v2/earlier_finger_remover.h"
+#include "skcv_scan/optional/PersonIcons.h"
 #include "skcv_scan/raw_skin/FingerRemoveRawSkin.h"
 
 #include <iostream>
@@ -29,6 +32,13 @@ Answers each line of the input with one line:
   cut IMAGE RESULT          writes the page cut upright
   cards IMAGE PREFIX        writes each card, in reading order and with rounded corners, to PREFIX-N.png;
                             answers their number
+  filter IMAGE MODE LEVEL RESULT
+                            writes the page through colour mode MODE, whose level LEVEL takes the place of the
+                            black-and-white, seal and credential levels; answers its channels and size
+  straighten IMAGE RESULT   writes the page levelled by its text lines; answers the turn that levelled it, in
+                            degrees, anticlockwise positive
+  icons IMAGE               the portrait boxes, each as x y width height
+  idcard IMAGE RESULT       writes the person of a portrait on white with a transparent background
   flatten IMAGE LASER CALIBRATION RESULT
                             writes the spread flattened by its laser frame; answers the column where the right
                             page begins
@@ -86,6 +96,15 @@ std::string answer(const std::string& operation, cv::Mat& image, std::istream& r
             corners << corner.x << ' ' << corner.y << ' ';
         return corners.str();
     }
+    if (operation == "icons") {
+        cv::dnn::Net net = skcv::person_icon_network();
+        std::vector<cv::Rect> icons;
+        skcv::detect_person_icons(image, net, icons);
+        std::ostringstream boxes;
+        for (const cv::Rect& icon : icons)
+            boxes << icon.x << ' ' << icon.y << ' ' << icon.width << ' ' << icon.height << ' ';
+        return boxes.str();
+    }
     if (operation == "cards") {
         std::string prefix;
         rest >> prefix;
@@ -99,7 +118,22 @@ std::string answer(const std::string& operation, cv::Mat& image, std::istream& r
         }
         return std::to_string(cards.size());
     }
-    if (operation == "cut") {
+    if (operation == "filter") {
+        int mode = 0;
+        int level = 0;
+        rest >> mode >> level;
+        for (const char* key : {"_bw_mode_level_i_", "_seal_mode_level_i_", "_credential_model_level_i_"})
+            skcv::cfg::set_param(key, skcv::Any(level));
+        skcv::_ColorFilterParams params{.mode = static_cast<skcv::ColorMode>(mode)};
+        skcv::color_filter(image, result, params);
+        reply =
+            std::to_string(result.channels()) + " " + std::to_string(result.cols) + " " + std::to_string(result.rows);
+    } else if (operation == "straighten") {
+        result = image.clone();
+        reply = std::to_string(skcv::deskew_page_by_text_line(result, 5, 1, 0, 0));
+    } else if (operation == "idcard") {
+        skcv::idcard_icon_segmentation(image, result);
+    } else if (operation == "cut") {
         skcv::_CutParams params;
         skcv::single_cut_pipeline(image, result, params);
     } else if (operation == "flatten") {

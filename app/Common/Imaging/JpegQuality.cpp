@@ -32,6 +32,10 @@ enum Marker : uchar {
     ProgressiveFrame = 0xC2,
     Tables = 0xDB,
     StartOfScan = 0xDA,
+    FirstApplication = 0xE0,
+    Adobe = 0xEE,
+    LastApplication = 0xEF,
+    Comment = 0xFE,
 };
 
 /// A standard table as libjpeg scales it for a quality, limited to what baseline files hold.
@@ -48,9 +52,14 @@ Table scaled(const Table& table, int quality)
 struct Layout {
     std::array<std::optional<Table>, 4> tables;
     std::array<int, 3> tableOfComponent{};
+    std::array<QSize, 3> sampling;
+    std::array<uchar, 3> componentId{};
     int componentCount = 0;
     bool isUsable = false;
+    bool isSequential = false;
+    bool hasAdobeSegment = false;
     qsizetype scanStart = 0;
+    QByteArray withoutMarks; ///< The segments up to the first scan, less those of applications and comments.
 };
 
 /// Reads the segments before the first scan. Nothing when they break off or hold what a PDF reader may not know.
@@ -59,7 +68,7 @@ std::optional<Layout> layoutOf(const QByteArray& jpeg)
     const auto byteAt = [&](qsizetype at) { return uchar(jpeg[at]); };
     if (!jpeg.startsWith("\xFF\xD8"))
         return std::nullopt;
-    Layout layout;
+    Layout layout{.withoutMarks = jpeg.first(2)};
     for (qsizetype at = 2; at + 4 <= jpeg.size();) {
         if (byteAt(at) != 0xFF)
             return std::nullopt;
@@ -77,6 +86,10 @@ std::optional<Layout> layoutOf(const QByteArray& jpeg)
             layout.scanStart = at;
             return layout;
         }
+        if ((marker >= FirstApplication && marker <= LastApplication) || marker == Comment)
+            layout.hasAdobeSegment = layout.hasAdobeSegment || marker == Adobe;
+        else
+            layout.withoutMarks += QByteArrayView(jpeg).sliced(at, end - at);
         if (marker == Tables) {
             for (qsizetype table = body; table < end;) {
                 const int precision = byteAt(table) >> 4;
@@ -98,15 +111,35 @@ std::optional<Layout> layoutOf(const QByteArray& jpeg)
             const bool isHuffman = marker == BaselineFrame || marker == ExtendedFrame || marker == ProgressiveFrame;
             const bool hasPixels = qFromBigEndian<quint16>(jpeg.constData() + body + 1) > 0 &&
                                    qFromBigEndian<quint16>(jpeg.constData() + body + 3) > 0;
+            layout.isSequential = marker != ProgressiveFrame;
             layout.isUsable = isHuffman && byteAt(body) == 8 && hasPixels &&
                               (layout.componentCount == 1 || layout.componentCount == 3) &&
                               length >= 8 + 3 * layout.componentCount;
-            for (int c = 0; layout.isUsable && c < layout.componentCount; ++c)
-                layout.tableOfComponent[c] = byteAt(body + 6 + 3 * c + 2) & 0x03;
+            for (int c = 0; layout.isUsable && c < layout.componentCount; ++c) {
+                const qsizetype component = body + 6 + 3 * c;
+                layout.componentId[c] = byteAt(component);
+                layout.sampling[c] = QSize(byteAt(component + 1) >> 4, byteAt(component + 1) & 0x0F);
+                layout.tableOfComponent[c] = byteAt(component + 2) & 0x03;
+            }
         }
         at = end;
     }
     return std::nullopt;
+}
+
+bool isAtMostQuality(const Layout& layout, const QByteArray& jpeg, int libjpegQuality)
+{
+    // A file that ends early would decode to a page that is half grey; a whole one ends on its end marker.
+    if (!layout.isUsable || jpeg.lastIndexOf("\xFF\xD9") < layout.scanStart)
+        return false;
+    const std::array limits{scaled(kLuminance, libjpegQuality), scaled(kChrominance, libjpegQuality)};
+    for (int c = 0; c < layout.componentCount; ++c) {
+        const std::optional<Table>& table = layout.tables[layout.tableOfComponent[c]];
+        const Table& limit = limits[c == 0 ? 0 : 1];
+        if (!table || !std::ranges::equal(*table, limit, std::greater_equal{}))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -114,17 +147,28 @@ std::optional<Layout> layoutOf(const QByteArray& jpeg)
 bool isAtMostJpegQuality(const QByteArray& jpeg, int libjpegQuality)
 {
     const std::optional<Layout> layout = layoutOf(jpeg);
-    // A file that ends early would decode to a page that is half grey; a whole one ends on its end marker.
-    if (!layout || !layout->isUsable || jpeg.lastIndexOf("\xFF\xD9") < layout->scanStart)
-        return false;
-    const std::array limits{scaled(kLuminance, libjpegQuality), scaled(kChrominance, libjpegQuality)};
-    for (int c = 0; c < layout->componentCount; ++c) {
-        const std::optional<Table>& table = layout->tables[layout->tableOfComponent[c]];
-        const Table& limit = limits[c == 0 ? 0 : 1];
-        if (!table || !std::ranges::equal(*table, limit, std::greater_equal{}))
-            return false;
+    return layout && isAtMostQuality(*layout, jpeg, libjpegQuality);
+}
+
+std::optional<TiffJpegStrip> tiffJpegStrip(const QByteArray& jpeg, int libjpegQuality)
+{
+    const std::optional<Layout> layout = layoutOf(jpeg);
+    if (!layout || !layout->isSequential || !isAtMostQuality(*layout, jpeg, libjpegQuality))
+        return std::nullopt;
+    const QSize luma = layout->sampling[0];
+    if (layout->componentCount == 3) {
+        // Without the Adobe segment or these names, a reader takes three components for YCbCr.
+        const bool isRgb = layout->hasAdobeSegment || layout->componentId == std::array<uchar, 3>{'R', 'G', 'B'};
+        const auto isOneOrTwo = [](int samples) { return samples == 1 || samples == 2; };
+        if (isRgb || !isOneOrTwo(luma.width()) || !isOneOrTwo(luma.height()) || layout->sampling[1] != QSize(1, 1) ||
+            layout->sampling[2] != QSize(1, 1))
+            return std::nullopt;
+    } else if (luma != QSize(1, 1)) {
+        return std::nullopt;
     }
-    return true;
+    return TiffJpegStrip{.bytes = layout->withoutMarks + jpeg.sliced(layout->scanStart),
+                         .componentCount = layout->componentCount,
+                         .subsampling = layout->componentCount == 3 ? luma : QSize(1, 1)};
 }
 
 } // namespace skrim

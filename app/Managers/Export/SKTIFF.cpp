@@ -1,6 +1,7 @@
 #include "app/Managers/Export/SKTIFF.h"
 
 #include "app/Common/Imaging/JpegCodec.h"
+#include "app/Common/Imaging/JpegQuality.h"
 #include "platform/Log.h"
 #include "platform/OrderedPool.h"
 #include "platform/SafeFile.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr qint64 kClassicTiffBytes = 4'000'000'000;
 constexpr int kRowsPerStrip = 64; // JPEG needs a multiple of 16.
+constexpr uint16_t kJpegChromaBlackWhite = 128;
 constexpr int kWhiteFromGrey = 128;
 /// Compressing is done by one thread, which two decoders keep busy.
 constexpr int kMostDecoders = 2;
@@ -34,21 +36,53 @@ QImage thresholded(const QImage& grey)
     return bits;
 }
 
-SourcePage readInTiffLayout(const QString& path, const TiffExportOptions& options)
+/// A page drawn anew, or for the JPEG scheme the page's own JPEG data where it can stand as it is.
+struct TiffPage {
+    SourcePage drawn; ///< Its image is null when the own data stands.
+    std::optional<TiffJpegStrip> ownJpeg;
+    QSize size;
+
+    bool isNull() const { return !ownJpeg && drawn.image.isNull(); }
+};
+
+int tiffJpegQuality()
 {
-    SourcePage page = SourcePage::read(path);
+    return libjpegQuality(kDefaultJpegQuality);
+}
+
+TiffPage readInTiffLayout(const QString& path, const TiffExportOptions& options)
+{
+    const QByteArray bytes = readFile(path).value_or(QByteArray());
+    const std::optional<JpegHeader> header = parseJpegHeader(bytes);
+    if (options.compressMode == TiffCompression::Jpeg && header) {
+        // Encoding it anew would lose detail and save nothing; a page of the other colour mode is drawn in it.
+        std::optional<TiffJpegStrip> strip = tiffJpegStrip(bytes, tiffJpegQuality());
+        if (strip && (strip->componentCount == 1) == (options.colorMode == TiffColorMode::Grey))
+            return {.drawn = {.image = {}, .metadata = header->metadata},
+                    .ownJpeg = std::move(strip),
+                    .size = header->size};
+    }
+    SourcePage page{decodeImage(bytes), header.value_or(JpegHeader()).metadata};
     const bool isBilevel = options.compressMode == TiffCompression::Group4;
     const bool isGrey = isBilevel || options.colorMode == TiffColorMode::Grey;
     page.image.convertTo(isGrey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
     if (isBilevel && !page.image.isNull())
         page.image = thresholded(page.image);
-    return page;
+    const QSize size = page.image.size();
+    return {.drawn = std::move(page), .ownJpeg = std::nullopt, .size = size};
 }
 
 bool needsBigTiff(const QStringList& pages, const TiffExportOptions& options)
 {
-    if (options.compressMode == TiffCompression::Group4 || options.compressMode == TiffCompression::Jpeg)
+    if (options.compressMode == TiffCompression::Group4)
         return false;
+    if (options.compressMode == TiffCompression::Jpeg) {
+        // Pages keep their own data, or are encoded anew no finer than that.
+        qint64 bytes = 0;
+        for (const QString& page : pages)
+            bytes += QFileInfo(page).size();
+        return bytes > kClassicTiffBytes;
+    }
     qint64 pixels = 0;
     for (const QString& page : pages) {
         if (const std::optional<JpegHeader> header = readJpegHeader(page))
@@ -75,15 +109,42 @@ public:
 
     const Status& status() const { return status_; }
 
-    void addPage(SourcePage page)
+    void addPage(TiffPage tiffPage)
     {
-        describePixels(page);
+        if (tiffPage.ownJpeg) {
+            addOwnJpeg(tiffPage);
+            return;
+        }
+        SourcePage& page = tiffPage.drawn;
+        describePixels(page.image.size(), page.image.depth(), page);
         setCompression(page.image.depth());
         // libtiff may change the rows that it is handed.
         for (int y = 0; status_ && y < page.image.height(); ++y) {
             if (TIFFWriteScanline(tiff_.get(), page.image.scanLine(y), uint32_t(y)) < 0)
                 fail("cannot be written");
         }
+        if (status_ && !TIFFWriteDirectory(tiff_.get()))
+            fail("cannot be written");
+    }
+
+    /// The file's tables and scans as the page's one strip, as a TIFF encoder would have written them.
+    void addOwnJpeg(const TiffPage& page)
+    {
+        const TiffJpegStrip& strip = *page.ownJpeg;
+        const bool isGrey = strip.componentCount == 1;
+        describePixels(page.size, isGrey ? 8 : 24, page.drawn);
+        set(TIFFTAG_ROWSPERSTRIP, page.size.height());
+        set(TIFFTAG_COMPRESSION, COMPRESSION_JPEG);
+        set(TIFFTAG_JPEGTABLESMODE, 0);
+        if (!isGrey) {
+            set(TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_YCBCR);
+            set(TIFFTAG_YCBCRSUBSAMPLING, uint16_t(strip.subsampling.width()), uint16_t(strip.subsampling.height()));
+            std::array<float, 6> blackWhite{0, 255, kJpegChromaBlackWhite, 255, kJpegChromaBlackWhite, 255};
+            set(TIFFTAG_REFERENCEBLACKWHITE, blackWhite.data());
+        }
+        if (status_ &&
+            TIFFWriteRawStrip(tiff_.get(), 0, const_cast<char*>(strip.bytes.constData()), strip.bytes.size()) < 0)
+            fail("cannot be written");
         if (status_ && !TIFFWriteDirectory(tiff_.get()))
             fail("cannot be written");
     }
@@ -115,18 +176,17 @@ private:
         TIFFSetField(tiff_.get(), tag, values...);
     }
 
-    void describePixels(const SourcePage& page)
+    void describePixels(QSize size, int depth, const SourcePage& page)
     {
-        const int depth = page.image.depth();
-        set(TIFFTAG_IMAGEWIDTH, page.image.width());
-        set(TIFFTAG_IMAGELENGTH, page.image.height());
+        set(TIFFTAG_IMAGEWIDTH, size.width());
+        set(TIFFTAG_IMAGELENGTH, size.height());
         set(TIFFTAG_BITSPERSAMPLE, std::min(depth, 8));
         set(TIFFTAG_SAMPLESPERPIXEL, depth == 24 ? 3 : 1);
         set(TIFFTAG_PHOTOMETRIC, depth == 24  ? PHOTOMETRIC_RGB
                                  : depth == 8 ? PHOTOMETRIC_MINISBLACK
                                               : PHOTOMETRIC_MINISWHITE);
         set(TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-        set(TIFFTAG_ROWSPERSTRIP, depth == 1 ? page.image.height() : kRowsPerStrip);
+        set(TIFFTAG_ROWSPERSTRIP, depth == 1 ? size.height() : kRowsPerStrip);
         set(TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
         set(TIFFTAG_XRESOLUTION, double(page.metadata.dpi.width()));
         set(TIFFTAG_YRESOLUTION, double(page.metadata.dpi.height()));
@@ -141,7 +201,7 @@ private:
             set(TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
         if (compression_ != TiffCompression::Jpeg)
             return;
-        set(TIFFTAG_JPEGQUALITY, libjpegQuality(kDefaultJpegQuality));
+        set(TIFFTAG_JPEGQUALITY, tiffJpegQuality());
         if (depth == 24) {
             set(TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_YCBCR);
             set(TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
@@ -164,8 +224,8 @@ ExportResult writeOneFile(const QStringList& pages, const QString& path, const T
         produceInOrder(
             pages.size(), std::min(exportThreadCount(pages), kMostDecoders),
             [&](qsizetype index) { return readInTiffLayout(pages[index], options); },
-            [&](qsizetype index, SourcePage page) {
-                if (page.image.isNull())
+            [&](qsizetype index, TiffPage page) {
+                if (page.isNull())
                     result.unreadablePages << pages[index];
                 else
                     file.addPage(std::move(page));

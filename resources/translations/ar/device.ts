@@ -11,5 +11,6 @@
 %@</source><translation>المسح الضوئي غير متاح لأن مساعد الجهاز غير موجود. ثبّت الحزمة skrim-scanner، أو إن كانت مثبتة فنفّذ هذا في الطرفية:
 ⁦%@⁩</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>رفض مساعد الجهاز الوصول إلى الماسح الضوئي. شغّل هذا البرنامج في جلسة سطح المكتب المحلية النشطة، وتأكد من أن خدمة polkit قيد التشغيل.</translation></message>
+<message><source>文件类型：</source><translation>نوع الملف:</translation></message>
 </context>
 </TS>

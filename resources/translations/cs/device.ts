@@ -11,5 +11,6 @@
 %@</source><translation>Skenování není k dispozici, protože nebyl nalezen pomocník zařízení. Nainstalujte balíček skrim-scanner, a pokud už je nainstalován, spusťte v terminálu:
 %@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>Pomocník zařízení odepřel přístup ke skeneru. Spusťte program v aktivní místní relaci pracovního prostředí a zkontrolujte, zda běží služba polkit.</translation></message>
+<message><source>文件类型：</source><translation>Typ souboru:</translation></message>
 </context>
 </TS>

@@ -11,5 +11,6 @@
 %@</source><translation>Scannen ist nicht möglich, weil das Gerätehilfsprogramm nicht gefunden wurde. Installieren Sie das Paket skrim-scanner oder führen Sie, falls es bereits installiert ist, Folgendes in einem Terminal aus:
 %@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>Das Gerätehilfsprogramm hat den Zugriff auf den Scanner verweigert. Starten Sie dieses Programm in der aktiven lokalen Desktopsitzung und prüfen Sie, ob der Dienst polkit läuft.</translation></message>
+<message><source>文件类型：</source><translation>Dateityp:</translation></message>
 </context>
 </TS>

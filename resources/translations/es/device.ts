@@ -11,5 +11,6 @@
 %@</source><translation>No se puede escanear porque no se encontró el asistente de dispositivos. Instale el paquete skrim-scanner o, si ya está instalado, ejecute esto en una terminal:
 %@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>El asistente de dispositivos denegó el acceso al escáner. Ejecute este programa en la sesión de escritorio local activa y compruebe que el servicio polkit está en funcionamiento.</translation></message>
+<message><source>文件类型：</source><translation>Tipo de archivo:</translation></message>
 </context>
 </TS>

@@ -11,5 +11,6 @@
 %@</source><translation>La numérisation est indisponible, car l’assistant de périphérique est introuvable. Installez le paquet skrim-scanner ou, s’il est déjà installé, exécutez ceci dans un terminal :
 %@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>L’assistant de périphérique a refusé l’accès au scanner. Lancez ce programme dans la session de bureau locale active et vérifiez que le service polkit est en cours d’exécution.</translation></message>
+<message><source>文件类型：</source><translation>Type de fichier :</translation></message>
 </context>
 </TS>

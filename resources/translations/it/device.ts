@@ -11,5 +11,6 @@
 %@</source><translation>La scansione non è disponibile perché l’assistente del dispositivo non è stato trovato. Installi il pacchetto skrim-scanner oppure, se è già installato, esegua questo comando in un terminale:
 %@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>L’assistente del dispositivo ha negato l’accesso allo scanner. Avvii questo programma nella sessione desktop locale attiva e controlli che il servizio polkit sia in esecuzione.</translation></message>
+<message><source>文件类型：</source><translation>Tipo di file:</translation></message>
 </context>
 </TS>

@@ -11,5 +11,6 @@
 %@</source><translation>장치 도우미를 찾을 수 없어 스캔할 수 없습니다. skrim-scanner 패키지를 설치하거나, 이미 설치되어 있으면 터미널에서 다음을 실행하십시오.
 %@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>장치 도우미가 스캐너 접근을 거부했습니다. 이 프로그램을 현재 활성화된 로컬 데스크톱 세션에서 실행하고 polkit 서비스가 실행 중인지 확인하십시오.</translation></message>
+<message><source>文件类型：</source><translation>파일 형식:</translation></message>
 </context>
 </TS>

@@ -11,5 +11,6 @@
 %@</source><translation>Skanowanie jest niedostępne, ponieważ nie znaleziono pomocnika urządzenia. Zainstaluj pakiet skrim-scanner, a jeśli jest już zainstalowany, uruchom w terminalu:
 %@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>Pomocnik urządzenia odmówił dostępu do skanera. Uruchom program w aktywnej lokalnej sesji pulpitu i sprawdź, czy usługa polkit działa.</translation></message>
+<message><source>文件类型：</source><translation>Typ pliku:</translation></message>
 </context>
 </TS>

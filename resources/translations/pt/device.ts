@@ -11,5 +11,6 @@
 %@</source><translation>Não é possível digitalizar porque o assistente de dispositivo não foi encontrado. Instale o pacote skrim-scanner ou, se ele já estiver instalado, execute isto em um terminal:
 %@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>O assistente de dispositivo recusou o acesso ao scanner. Execute este programa na sessão local ativa da área de trabalho e verifique se o serviço polkit está em execução.</translation></message>
+<message><source>文件类型：</source><translation>Tipo de arquivo:</translation></message>
 </context>
 </TS>

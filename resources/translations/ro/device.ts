@@ -11,5 +11,6 @@
 %@</source><translation>Scanarea nu este disponibilă, deoarece asistentul de dispozitiv nu a fost găsit. Instalați pachetul skrim-scanner sau, dacă este deja instalat, rulați într-un terminal:
 %@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>Asistentul de dispozitiv a refuzat accesul la scaner. Rulați acest program în sesiunea desktop locală activă și verificați dacă serviciul polkit rulează.</translation></message>
+<message><source>文件类型：</source><translation>Tip fișier:</translation></message>
 </context>
 </TS>

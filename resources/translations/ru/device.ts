@@ -11,5 +11,6 @@
 %@</source><translation>Сканирование недоступно: не найден помощник устройства. Установите пакет skrim-scanner, а если он уже установлен, выполните в терминале:
 %@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>Помощник устройства отказал в доступе к сканеру. Запустите программу в активном локальном сеансе рабочего стола и убедитесь, что служба polkit запущена.</translation></message>
+<message><source>文件类型：</source><translation>Тип файла:</translation></message>
 </context>
 </TS>

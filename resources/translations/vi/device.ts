@@ -11,5 +11,6 @@
 %@</source><translation>Không thể quét vì không tìm thấy trình trợ giúp thiết bị. Hãy cài gói skrim-scanner; nếu đã cài, hãy chạy lệnh sau trong cửa sổ dòng lệnh:
 %@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>Trình trợ giúp thiết bị đã từ chối truy cập máy quét. Hãy chạy chương trình trong phiên làm việc cục bộ đang hoạt động và kiểm tra xem dịch vụ polkit có đang chạy không.</translation></message>
+<message><source>文件类型：</source><translation>Loại tệp:</translation></message>
 </context>
 </TS>

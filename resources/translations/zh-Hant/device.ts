@@ -11,5 +11,6 @@
 %@</source><translation>找不到裝置協助程式，因此無法掃描。請安裝 skrim-scanner 套件；若已安裝，請在終端機中執行：
 %@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>裝置協助程式拒絕存取掃描器。請在目前使用中的本機桌面工作階段中執行本程式，並確認 polkit 服務正在執行。</translation></message>
+<message><source>文件类型：</source><translation>檔案類型：</translation></message>
 </context>
 </TS>

@@ -187,7 +187,7 @@ TEST(ColorFilter, PassesUnknownModesThroughAndRefusesUnavailableOnes)
         color_filter(page, out, params);
         EXPECT_EQ(out.data, page.data) << mode;
     }
-    for (const ColorMode mode : {Halftone, ResumeIcon, Cover, RemoveLight, NeuralAuto, NeuralBlackWhite})
+    for (const ColorMode mode : {NeuralAuto, NeuralBlackWhite})
         EXPECT_EQ(failure_of([&] { return filtered(page, mode); }).code, -213);
 }
 

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <gmock/gmock.h>
 
+#include <random>
+
 namespace skrim::test {
 
 /// Pages of one colour each, and other people's programs to read the exports back.
@@ -30,6 +32,14 @@ protected:
         QImage image(size, QImage::Format_RGB32);
         image.fill(colour);
         return image;
+    }
+
+    /// A page that no encoder makes small, so that its scans are told apart.
+    static QImage noise(QImage::Format format)
+    {
+        QImage noise(120, 160, format);
+        std::generate_n(noise.bits(), noise.sizeInBytes(), std::mt19937(1));
+        return noise;
     }
 
     QStringList redGreenBlue() const

@@ -3,8 +3,6 @@
 
 #include <qpdf/QPDFObjectHandle.hh>
 
-#include <random>
-
 namespace skrim::test {
 namespace {
 
@@ -61,13 +59,6 @@ TEST_F(PdfExport, CentresThePictureOnThePaperAsThePreviewShows)
         EXPECT_TRUE(looks(image, {0, 210}, Qt::red) && looks(image, {594, 631}, Qt::red));
         EXPECT_TRUE(looks(image, {300, 208}, Qt::white) && looks(image, {300, 633}, Qt::white));
     }
-}
-
-QImage noise(QImage::Format format)
-{
-    QImage noise(120, 160, format);
-    std::generate_n(noise.bits(), noise.sizeInBytes(), std::mt19937(1));
-    return noise;
 }
 
 TEST_F(PdfExport, EncodesAtTheLevelWithinTheEncodersRange)

@@ -3,8 +3,10 @@
 #include "app/Managers/Export/SKTIFF.h"
 #include "tests/app/Managers/Export/ExportFixture.h"
 
+#include <QBuffer>
 #include <QColorSpace>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <sys/resource.h>
 
@@ -141,6 +143,64 @@ TEST_F(Writers, TiffHasTheChosenCompressionAndColour)
         EXPECT_TRUE(looks(first, {30, 40}, Qt::black) && looks(first, {122, 160}, paper));
         ASSERT_TRUE(reader.jumpToNextImage());
         EXPECT_TRUE(looks(reader.read(), {100, 100}, Qt::black));
+    }
+}
+
+TEST_F(Writers, ATiffPageInJpegKeepsItsOwnScansWhereTheyAreFineEnoughAndReadable)
+{
+    const auto encoded = [](QImage::Format format, double quality) {
+        return encodeJpeg(noise(format), quality, scanned(300, 300));
+    };
+    QByteArray progressive;
+    QBuffer buffer(&progressive);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(50);
+    writer.setProgressiveScanWrite(true);
+    ASSERT_TRUE(writer.write(noise(QImage::Format_RGB32)));
+
+    constexpr auto kRgb = QImage::Format_RGB32;
+    constexpr auto kGrey = QImage::Format_Grayscale8;
+    const struct {
+        const char* name;
+        QByteArray page;
+        TiffColorMode colorMode;
+        bool keepsOwnScans;
+    } cases[] = {
+        {"as stored", encoded(kRgb, kDefaultJpegQuality), TiffColorMode::Rgb, true},
+        {"coarser", encoded(kRgb, 0.3), TiffColorMode::Rgb, true},
+        {"grey", encoded(kGrey, kDefaultJpegQuality), TiffColorMode::Grey, true},
+        {"finer than the scheme's", encoded(kRgb, 0.95), TiffColorMode::Rgb, false},
+        {"colour made grey", encoded(kRgb, kDefaultJpegQuality), TiffColorMode::Grey, false},
+        {"grey drawn in colour", encoded(kGrey, kDefaultJpegQuality), TiffColorMode::Rgb, false},
+        {"progressive", progressive, TiffColorMode::Rgb, false},
+    };
+    const QString tiff = outFolder + "/book.tiff";
+    for (const auto& [name, page, colorMode, keepsOwnScans] : cases) {
+        SCOPED_TRACE(name);
+        makeFile(path("page.jpg"), page);
+        const TiffExportOptions options{.colorMode = colorMode, .compressMode = TiffCompression::Jpeg};
+        ASSERT_TRUE(
+            SKTIFF::writeTIFFWithFileInputPaths({path("page.jpg"), path("page.jpg")}, tiff, options).isComplete());
+        const QByteArray scans = page.sliced(page.indexOf("\xFF\xDA"));
+        EXPECT_EQ(fileBytes(tiff).count(scans), keepsOwnScans ? 2 : 0);
+        EXPECT_THAT(run("tiffinfo", {"-D", tiff}), HasSubstr("Compression Scheme: JPEG"));
+
+        QImageReader reader(tiff, "tiff");
+        ASSERT_EQ(reader.imageCount(), 2);
+        const QImage read = reader.read();
+        const QImage own = decodeImage(page).convertToFormat(read.format());
+        ASSERT_EQ(read.size(), own.size());
+        if (keepsOwnScans) {
+            int largest = 0;
+            for (int y = 0; y < own.height(); ++y) {
+                for (int x = 0; x < own.width(); ++x) {
+                    const QColor a = read.pixelColor(x, y), b = own.pixelColor(x, y);
+                    largest = std::max({largest, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                        std::abs(a.blue() - b.blue())});
+                }
+            }
+            EXPECT_LE(largest, 1);
+        }
     }
 }
 

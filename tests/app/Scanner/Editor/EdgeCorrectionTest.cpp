@@ -7,6 +7,8 @@
 
 #include <QScopeGuard>
 
+#include <opencv2/imgproc.hpp>
+
 namespace skrim::test {
 namespace {
 
@@ -21,6 +23,90 @@ int printedNumber(const ImageModelPtr& entry)
     return sim::readPageNumber(cv::Mat(page.height(), page.width(), CV_8UC3, page.bits(), size_t(page.bytesPerLine())))
         .value_or(-1);
 }
+
+cv::Mat greyPage(const ImageModelPtr& entry)
+{
+    QImage page = loadImage(entry->filePath).convertToFormat(QImage::Format_Grayscale8);
+    return cv::Mat(page.height(), page.width(), CV_8UC1, page.bits(), size_t(page.bytesPerLine())).clone();
+}
+
+/// The row, among `rows`, where a strip of the page around `column` is darkest on average.
+int darkestRow(const cv::Mat& page, int column, cv::Range rows)
+{
+    cv::Mat profile;
+    cv::reduce(page(cv::Rect(column - 6, rows.start, 13, rows.size())), profile, 1, cv::REDUCE_AVG, CV_32F);
+    cv::Point darkest;
+    cv::minMaxLoc(profile, nullptr, nullptr, &darkest);
+    return rows.start + darkest.y;
+}
+
+/// The y of a curve at `x`, between its two nearest points.
+double yAt(const PointList& curve, double x)
+{
+    for (qsizetype i = 1; i < curve.size(); ++i) {
+        if (curve[i].x() >= x) {
+            const double t = (x - curve[i - 1].x()) / (curve[i].x() - curve[i - 1].x());
+            return curve[i - 1].y() + t * (curve[i].y() - curve[i - 1].y());
+        }
+    }
+    return curve.back().y();
+}
+
+/// The point at the length `s` along a curve from its first point.
+QPointF pointAlong(const PointList& curve, double s)
+{
+    double walked = 0;
+    for (qsizetype i = 1; i < curve.size(); ++i) {
+        const double length = QLineF(curve[i - 1], curve[i]).length();
+        if (walked + length > s)
+            return curve[i - 1] + (curve[i] - curve[i - 1]) * ((s - walked) / length);
+        walked += length;
+    }
+    return curve.back();
+}
+
+/// The length of a curve.
+double lengthOf(const PointList& curve)
+{
+    double length = 0;
+    for (qsizetype i = 1; i < curve.size(); ++i)
+        length += QLineF(curve[i - 1], curve[i]).length();
+    return length;
+}
+
+/// How a right page is unfolded from its edges. Its columns, from the spine, are straight runs from a point of the
+/// top edge to one of the bottom edge: found edges place the run of the unfolded column c at the length c along
+/// both, edited ones at the same share of each edge's length. The page's rows share each run evenly; the page loses
+/// 5 columns at the spine, 10 rows at the top and its last row, and takes the common height of the two pages.
+struct RightPageUnfolding {
+    PointList top, bottom;
+    cv::Size page;
+    bool edited;
+
+    [[nodiscard]] int unfoldedRows() const { return int(QLineF(top.front(), bottom.front()).length()); }
+    [[nodiscard]] std::pair<QPointF, QPointF> run(int column) const
+    {
+        if (!edited)
+            return {pointAlong(top, column + 5), pointAlong(bottom, column + 5)};
+        const double share = double(column + 5) / (page.width + 5);
+        return {pointAlong(top, share * lengthOf(top)), pointAlong(bottom, share * lengthOf(bottom))};
+    }
+    [[nodiscard]] QPointF stillPoint(int column, int row) const
+    {
+        const auto [from, to] = run(column);
+        const double share = (10 + row * double(unfoldedRows() - 11) / page.height) / unfoldedRows();
+        return from + (to - from) * share;
+    }
+    /// The page row at `column` of a line of the still, given by its y at each x.
+    [[nodiscard]] double rowOf(const PointList& line, int column) const
+    {
+        const auto [from, to] = run(column);
+        double share = 0;
+        for (int step = 0; step < 4; ++step)
+            share = (yAt(line, from.x() + (to.x() - from.x()) * share) - from.y()) / (to.y() - from.y());
+        return (share * unfoldedRows() - 10) * page.height / (unfoldedRows() - 11);
+    }
+};
 
 /// A profile of a member that flattens spreads by their page edges.
 class EdgeCorrection : public testing::Test {
@@ -44,13 +130,15 @@ TEST_F(EdgeCorrection, ADraggedEdgeFlattensItsPageAgainAlongIt)
     ASSERT_GE(found.curves_points[0].size(), 3);
     EXPECT_EQ(found.leftSide.size(), 2);
 
-    // The right page's top edge, its middle point pulled down.
+    // The right page's top edge, pulled down at its last inner point, where the points lie furthest apart and the
+    // curve through them bends smoothly.
     app.press("edgeCurve1");
-    const QPointF point = found.curves_points[0][found.curves_points[0].size() / 2];
+    const qsizetype dragged = found.curves_points[0].size() - 2;
+    const QPointF point = found.curves_points[0][dragged];
     app.dragOnPage(point, point + QPointF(0, 60));
     EXPECT_TRUE(waitUntil([&] { return editedEdges().curves[0] != found.curves[0]; })) << "the service's curve";
     // To within a point of the view, which is several pixels of the still.
-    EXPECT_NEAR(editedEdges().curves_points[0][found.curves_points[0].size() / 2].y(), point.y() + 60, 6);
+    EXPECT_NEAR(editedEdges().curves_points[0][dragged].y(), point.y() + 60, 6);
     EXPECT_EQ(editedEdges().curves_points[2], found.curves_points[2]);
 
     // Dragged beyond the still, a point stays on its edge.
@@ -60,10 +148,35 @@ TEST_F(EdgeCorrection, ADraggedEdgeFlattensItsPageAgainAlongIt)
     EXPECT_EQ(editedEdges().leftSide[0].x(), 0);
 
     const LineConfModel edited = editedEdges(); // NOLINT(performance-unnecessary-copy-initialization)
+    const cv::Mat pageBefore = greyPage(right);
     app.press("editorConfirm");
     EXPECT_TRUE(fileBytes(right->filePath) != rightBefore);
     EXPECT_EQ(std::pair(printedNumber(left), printedNumber(right)), std::pair(2, 3));
     EXPECT_EQ(right->paramModel.curves_points, edited.curves_points);
+
+    // The rule under the running head, a straight row of the page before, is a line of the still: unfolded again
+    // between the new top edge and the old bottom one, it lies on the rows that the new edge gives it.
+    const cv::Mat pageAfter = greyPage(right);
+    const RightPageUnfolding before{found.curves[0], found.curves[1], pageBefore.size(), false};
+    const RightPageUnfolding after{edited.curves[0], edited.curves[1], pageAfter.size(), true};
+    const int ruleRow = darkestRow(pageBefore, pageBefore.cols / 2, {0, pageBefore.rows / 8});
+    PointList rule;
+    for (int column = pageBefore.cols / 6; column < pageBefore.cols * 5 / 6; column += 20)
+        rule.append(before.stillPoint(column, darkestRow(pageBefore, column, {ruleRow - 10, ruleRow + 10})));
+    // The rule is followed from the spine side outward, and its bend compared from the first column on: an edited
+    // page takes its height from the polynomial that the flattening fits to its edges, not from the stored points.
+    const int first = pageAfter.cols / 5;
+    const double firstExpected = after.rowOf(rule, first);
+    const int firstFound = darkestRow(pageAfter, first, {int(firstExpected) - 20, int(firstExpected) + 21});
+    int row = firstFound;
+    double moved = 0;
+    for (int column = first + 25; column < pageAfter.cols * 4 / 5; column += 25) {
+        row = darkestRow(pageAfter, column, {row - 15, row + 16});
+        const double bend = after.rowOf(rule, column) - firstExpected;
+        moved = std::max(moved, std::abs(bend));
+        EXPECT_NEAR(row - firstFound, bend, 3) << "column " << column;
+    }
+    EXPECT_GT(moved, 20) << "the new edge should bend the rule";
 }
 
 TEST_F(EdgeCorrection, WithoutEdgesToCorrectItSaysThatPointsAreMissing)

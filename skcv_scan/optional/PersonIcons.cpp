@@ -1,0 +1,154 @@
+#include "skcv_scan/optional/PersonIcons.h"
+
+#include "skcv_scan/base/model_paths.h"
+#include "skcv_scan/base/model_registry.h"
+
+#include <opencv2/imgproc.hpp>
+#include <opencv2/objdetect.hpp>
+
+#include <cmath>
+#include <iostream>
+#include <mutex>
+
+namespace skcv {
+namespace {
+
+constexpr int kWindowPx = 800;
+constexpr int kNetworkSidePx = 300;
+constexpr float kFaceThreshold = 80;
+constexpr float kIconThreshold = 0.5f;
+
+/// The cascade is read once; a missing one is tried again on the next call.
+cv::CascadeClassifier* face_cascade()
+{
+    static std::mutex mutex;
+    static cv::CascadeClassifier cascade;
+    const std::lock_guard lock(mutex);
+    if (cascade.empty() && !cascade.load(kFrontalFaceCascade))
+        return nullptr;
+    return &cascade;
+}
+
+struct Candidate {
+    cv::Rect box;
+    float confidence;
+};
+
+/// The candidate that holds the face's centre, the most confident of those, else the most confident of all.
+cv::Rect chosen_icon(const std::vector<Candidate>& candidates, cv::Point face_centre)
+{
+    const Candidate* best = nullptr;
+    for (const bool must_hold_face : {true, false}) {
+        for (const Candidate& candidate : candidates) {
+            if (must_hold_face && !candidate.box.contains(face_centre))
+                continue;
+            if (!best || candidate.confidence > best->confidence)
+                best = &candidate;
+        }
+        if (best)
+            return best->box;
+    }
+    return {};
+}
+
+} // namespace
+
+int face_confidence(double stage_weight)
+{
+    // A weight of 2 is a confidence of 80, the least that a portrait needs. That takes in faint and small faces, and
+    // also some finds in print and pictures, which the portrait-box network then rejects.
+    constexpr double kDoubtAtTwo = 0.2;
+    constexpr double kWeightForDoubt = 2;
+    const double doubt = std::pow(kDoubtAtTwo, std::max(stage_weight, 0.0) / kWeightForDoubt);
+    return static_cast<int>(std::lround(100 * (1 - doubt)));
+}
+
+int detect_faces(const cv::Mat& page, std::vector<cv::Rect>& faces, float threshold)
+{
+    constexpr int kShrink = 4;
+    constexpr double kScaleStep = 1.1;
+    constexpr int kMinNeighbours = 3;
+    constexpr int kMinFacePx = 20;
+    cv::CascadeClassifier* cascade = face_cascade();
+    if (!cascade) {
+        std::cerr << "Can not read the face cascade " << kFrontalFaceCascade << ".\n";
+        return -1;
+    }
+    cv::Mat small;
+    cv::resize(page, small, {page.cols / kShrink, page.rows / kShrink}, 0, 0, cv::INTER_LINEAR);
+    cv::cvtColor(small, small, cv::COLOR_BGR2GRAY);
+    std::vector<cv::Rect> found;
+    std::vector<int> levels;
+    std::vector<double> weights;
+    cascade->detectMultiScale(small, found, levels, weights, kScaleStep, kMinNeighbours, 0, {kMinFacePx, kMinFacePx},
+                              {}, true);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (static_cast<float>(face_confidence(weights[i])) > threshold) {
+            const cv::Rect& face = found[i];
+            faces.emplace_back(kShrink * face.x, kShrink * face.y, kShrink * face.width, kShrink * face.height);
+        }
+    }
+    return 0;
+}
+
+cv::Range person_icon_window(int length, int start, int extent)
+{
+    if (length <= kWindowPx)
+        return {0, length};
+    const int centre = (2 * start + extent) / 2;
+    int first = length - kWindowPx - 1;
+    if (2 * start + extent < kWindowPx + 2)
+        first = 0;
+    else if (centre < length - kWindowPx / 2)
+        first = centre - kWindowPx / 2;
+    return {first, first + kWindowPx};
+}
+
+int detect_person_icons(const cv::Mat& page, cv::dnn::Net& net, std::vector<cv::Rect>& icons)
+{
+    std::vector<cv::Rect> faces;
+    detect_faces(page, faces, kFaceThreshold);
+    const cv::Rect whole_page(0, 0, page.cols, page.rows);
+    for (const cv::Rect& face : faces) {
+        const cv::Range columns = person_icon_window(page.cols, face.x, face.width);
+        const cv::Range rows = person_icon_window(page.rows, face.y, face.height);
+        const cv::Rect window(columns.start, rows.start, columns.size(), rows.size());
+        const cv::Mat blob = cv::dnn::blobFromImage(page(window & whole_page), 1.0, {kNetworkSidePx, kNetworkSidePx},
+                                                    cv::Scalar(), false, false, CV_32F);
+        net.setInput(blob);
+        cv::Mat out = net.forward();
+        CV_Assert(out.total() % 7 == 0);
+        out = out.reshape(1, static_cast<int>(out.total() / 7));
+        std::vector<Candidate> candidates;
+        for (int row = 0; row < out.rows; ++row) {
+            const float* detection = out.ptr<float>(row);
+            if (!(detection[2] > kIconThreshold))
+                continue;
+            const auto scaled = [](float fraction, int side) {
+                return static_cast<int>(std::trunc(fraction * static_cast<float>(side)));
+            };
+            const int left = scaled(detection[3], window.width);
+            const int top = scaled(detection[4], window.height);
+            const int right = scaled(detection[5], window.width);
+            const int bottom = scaled(detection[6], window.height);
+            // A box may come out inverted or reach past the window: only what lies on the page counts.
+            const cv::Rect box = cv::Rect(left, top, right - left, bottom - top) + window.tl();
+            candidates.push_back({box & whole_page, detection[2]});
+        }
+        const cv::Point face_centre = (face.tl() + face.br()) / 2;
+        if (const cv::Rect icon = chosen_icon(candidates, face_centre); !icon.empty())
+            icons.push_back(icon);
+    }
+    return 0;
+}
+
+cv::dnn::Net person_icon_network()
+{
+    cv::dnn::Net net;
+    while (!get_model(kPersonIconModelKey, net))
+        register_model_maybe(kPersonIconModelKey, model_path(ModelSlot::PersonIcon),
+                             model_path(ModelSlot::PersonIconConfig));
+    return net;
+}
+
+} // namespace skcv

@@ -1,0 +1,39 @@
+#pragma once
+
+// Finds the portrait photographs on a page: faces first, then, around each face, the box of its photograph.
+
+#include <opencv2/core/mat.hpp>
+#include <opencv2/dnn/dnn.hpp>
+
+#include <string>
+#include <vector>
+
+namespace skcv {
+
+/// The model-registry key of the portrait-box network.
+inline constexpr const char* kPersonIconModelKey = "_person_icon_detect_model_";
+
+/// The frontal-face cascade that `detect_faces` reads, from Debian's opencv-data.
+inline constexpr const char* kFrontalFaceCascade =
+    "/usr/share/opencv4/haarcascades/haarcascade_frontalface_default.xml";
+
+/// Appends the faces found on an 8-bit BGR page whose confidence (0 to 100) is above `threshold`, in page pixels.
+/// Looks at a quarter of the page's size. Returns 0, or -1 when the face cascade cannot be read, which it says on
+/// standard error; no face is appended then.
+int detect_faces(const cv::Mat& page, std::vector<cv::Rect>& faces, float threshold);
+
+/// The confidence, 0 to 100, that the face cascade's last-stage weight stands for.
+[[nodiscard]] int face_confidence(double stage_weight);
+
+/// Appends the box of the portrait photograph around each face of an 8-bit BGR page, as the portrait-box network
+/// `net` sees it in a window of at most 800 x 800 pixels around the face. Boxes lie inside the page; a face whose
+/// window shows no portrait adds none. The network runs only when there is a face. Returns 0.
+int detect_person_icons(const cv::Mat& page, cv::dnn::Net& net, std::vector<cv::Rect>& icons);
+
+/// The window, along one side of `length` pixels, that the network sees around a face from `start` of `extent`.
+[[nodiscard]] cv::Range person_icon_window(int length, int start, int extent);
+
+/// Registers the portrait-box network if it is not, and returns it. Throws, naming the file, when it cannot be read.
+[[nodiscard]] cv::dnn::Net person_icon_network();
+
+} // namespace skcv

@@ -1,0 +1,234 @@
+// Halftone, cover and light removal: the modes that change a page's tones, not its paper.
+
+#include "simulator/scene/Pages.h"
+#include "simulator/scene/Scene.h"
+#include "skcv_scan/api_v2/skcv_color_filter.h"
+#include "skcv_scan/base/model_paths.h"
+#include "skcv_scan/base/params.h"
+#include "skcv_scan/color_filter/CoverFilters.h"
+#include "skcv_scan/img_repair_v2/halftone.h"
+#include "tests/skcv_scan/failures.h"
+#include "tests/support/Sandbox.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace skcv {
+namespace {
+
+cv::Mat filtered(const cv::Mat& page, ColorMode mode)
+{
+    cv::Mat result = page.clone();
+    apply_color_mode(result, mode);
+    return result;
+}
+
+/// Grey from 0 at the left to 255 at the right.
+cv::Mat1b grey_ramp(cv::Size size)
+{
+    cv::Mat1b ramp(size);
+    for (int x = 0; x < size.width; ++x)
+        ramp.col(x).setTo(255 * x / (size.width - 1));
+    return ramp;
+}
+
+bool only_black_and_white(const cv::Mat& image)
+{
+    return cv::countNonZero((image != 0) & (image != 255)) == 0;
+}
+
+TEST(Halftone, DiffusionGivesOnlyBlackAndWhiteAndKeepsTheTone)
+{
+    cv::Mat1b ramp = grey_ramp({1024, 200});
+    const cv::Mat1b original = ramp.clone();
+    cv::Mat dots;
+    gray_img_halftone(ramp, dots, 1, 0);
+    ASSERT_EQ(dots.size(), ramp.size());
+    EXPECT_TRUE(only_black_and_white(dots));
+    EXPECT_EQ(cv::norm(ramp, original, cv::NORM_INF), 0);
+
+    cv::Mat seen;
+    cv::GaussianBlur(dots, seen, {0, 0}, 3);
+    const cv::Rect inside(16, 16, ramp.cols - 32, ramp.rows - 32);
+    cv::Mat difference;
+    cv::absdiff(seen(inside), ramp(inside), difference);
+    cv::Mat column_tone;
+    cv::reduce(difference, column_tone, 0, cv::REDUCE_AVG, CV_32F);
+    double worst = 0;
+    cv::minMaxLoc(column_tone, nullptr, &worst);
+    EXPECT_LE(worst, 12);
+
+    for (const int level : {1, 2}) {
+        cv::Mat lighter;
+        gray_img_halftone(ramp, lighter, 1, level);
+        EXPECT_GT(cv::mean(lighter)[0], cv::mean(dots)[0] + 15 * level) << level;
+    }
+}
+
+TEST(Halftone, FlatPagesAndLevelsOutsideTheRange)
+{
+    cv::Mat out;
+    for (const int value : {0, 255}) {
+        cv::Mat1b flat(30, 31, static_cast<uchar>(value));
+        gray_img_halftone(flat, out, 1, 0);
+        EXPECT_EQ(cv::countNonZero(out != value), 0) << value;
+    }
+    cv::Mat1b ramp = grey_ramp({300, 40});
+    cv::Mat plain, odd;
+    gray_img_halftone(ramp, plain, 1, 0);
+    for (const int level : {3, -1}) {
+        gray_img_halftone(ramp, odd, 1, level);
+        EXPECT_EQ(cv::norm(plain, odd, cv::NORM_INF), 0) << level;
+    }
+}
+
+TEST(Halftone, PatternsFollowTheirTable)
+{
+    cv::Mat1b src(10, 11, uchar(128));
+    cv::Mat out;
+    gray_img_halftone(src, out, 0, 0);
+    EXPECT_EQ(src.size(), cv::Size(3, 3));
+    EXPECT_EQ(out.size(), cv::Size(9, 9));
+
+    // Each value's cell count, and each pattern holding the one below it.
+    const std::pair<int, int> white_cells[] = {{0, 0},   {28, 0},  {29, 1},  {57, 2},  {85, 3}, {114, 4},
+                                               {142, 5}, {170, 6}, {199, 7}, {254, 8}, {255, 9}};
+    cv::Mat previous = cv::Mat::zeros(3, 3, CV_8U);
+    for (const auto& [value, count] : white_cells) {
+        cv::Mat block(3, 3, CV_8U, cv::Scalar(value));
+        halftone_by_patterns(block, out);
+        ASSERT_EQ(out.size(), cv::Size(3, 3));
+        EXPECT_EQ(cv::countNonZero(out), count) << value;
+        EXPECT_TRUE(only_black_and_white(out));
+        EXPECT_EQ(cv::countNonZero(previous & ~out), 0) << value;
+        previous = out;
+    }
+    cv::Mat1b tiny(2, 9, uchar(0));
+    EXPECT_EQ(failure_of([&] { gray_img_halftone(tiny, out, 0, 0); }).code, -215);
+}
+
+TEST(Halftone, RefusesAllButGreyPages)
+{
+    cv::Mat out(1, 1, CV_8U, cv::Scalar(7));
+    cv::Mat colour(10, 10, CV_8UC3, cv::Scalar::all(100));
+    cv::Mat empty;
+    EXPECT_EQ(failure_of([&] { gray_img_halftone(colour, out, 1, 0); }).code, -17);
+    EXPECT_EQ(failure_of([&] { gray_img_halftone(empty, out, 1, 0); }).code, -12);
+    EXPECT_EQ(out.at<uchar>(0, 0), 7);
+}
+
+TEST(Halftone, ModeSevenTakesItsBrightnessClamped)
+{
+    cv::Mat page;
+    cv::cvtColor(grey_ramp({400, 60}), page, cv::COLOR_GRAY2BGR);
+    const auto mode_seven_at = [&](int level) {
+        cfg::set_param("_halftone_bright_level_i_", level);
+        return filtered(page, ColorMode::Halftone);
+    };
+    const cv::Mat brightest = mode_seven_at(2);
+    ASSERT_EQ(brightest.type(), CV_8UC1);
+    EXPECT_TRUE(only_black_and_white(brightest));
+    EXPECT_EQ(cv::norm(mode_seven_at(7), brightest, cv::NORM_INF), 0);
+    EXPECT_EQ(cv::norm(mode_seven_at(-3), mode_seven_at(0), cv::NORM_INF), 0);
+    cfg::set_param("_halftone_bright_level_i_", Any(0));
+}
+
+TEST(CoverFilter, StretchesTheValuesAndLiftsTheMiddle)
+{
+    cv::Mat black(20, 20, CV_8UC3, cv::Scalar::all(0));
+    black.at<cv::Vec3b>(3, 3) = {10, 20, 30};
+    const cv::Mat out = filtered(black, ColorMode::Cover);
+    EXPECT_EQ(out.at<cv::Vec3b>(0, 0), cv::Vec3b(0, 0, 0));
+    EXPECT_EQ(out.at<cv::Vec3b>(3, 3)[2], 255);
+
+    // A dim page, from 30 to 150: its dim end goes black, its light end white, its middle above the straight line.
+    cv::Mat page;
+    cv::Mat1b ramp = grey_ramp({256, 10});
+    ramp.convertTo(ramp, CV_8U, 120.0 / 255, 30);
+    cv::cvtColor(ramp, page, cv::COLOR_GRAY2BGR);
+    cv::Mat result = filtered(page, ColorMode::Cover);
+    ASSERT_EQ(result.type(), CV_8UC3);
+    EXPECT_EQ(result.at<cv::Vec3b>(5, 0)[0], 0);
+    EXPECT_EQ(result.at<cv::Vec3b>(5, 255)[0], 255);
+    EXPECT_GT(result.at<cv::Vec3b>(5, 128)[0], 150);
+
+    cv::Mat grey(10, 10, CV_8U, cv::Scalar(100));
+    const SKCV_Exception refusal = failure_of([&] { return filtered(grey, ColorMode::Cover); });
+    EXPECT_EQ(refusal.code, -17);
+}
+
+class RemoveLight : public testing::Test {
+protected:
+    RemoveLight() { model_path(ModelSlot::LightTemplate) = (folder.path() / "avg_light.m").string(); }
+    ~RemoveLight() override
+    {
+        set_model_directory((skrim::test::buildDirectory() / "share/skrim-scanner/models").string());
+    }
+
+    /// The template is an image file of any format, whatever its name says.
+    static void write_template(const cv::Mat& light)
+    {
+        const std::string& path = model_path(ModelSlot::LightTemplate);
+        cv::imwrite(path + ".png", light);
+        std::filesystem::rename(path + ".png", path);
+    }
+
+    skrim::test::TempDir folder;
+};
+
+TEST_F(RemoveLight, AnEvenTemplateChangesOnlyTheDarkest)
+{
+    write_template(cv::Mat(30, 40, CV_8U, cv::Scalar(200)));
+    cv::Mat page(60, 80, CV_8UC3, cv::Scalar(180, 170, 160));
+    page(cv::Rect(0, 0, 10, 10)).setTo(cv::Scalar::all(8));
+    const cv::Mat out = filtered(page, ColorMode::RemoveLight);
+    ASSERT_EQ(out.type(), CV_8UC3);
+    EXPECT_LE(cv::norm(out(cv::Rect(20, 20, 60, 40)), page(cv::Rect(20, 20, 60, 40)), cv::NORM_INF), 2);
+    EXPECT_EQ(cv::countNonZero(out(cv::Rect(0, 0, 10, 10)).reshape(1)), 0);
+}
+
+TEST_F(RemoveLight, AMissingTemplateIsNamedAndTheNextRunWorksOnceItIsBack)
+{
+    const cv::Mat page(60, 80, CV_8UC3, cv::Scalar(180, 170, 160));
+    cv::Mat out = page.clone();
+    const SKCV_Exception missing = failure_of([&] { apply_color_mode(out, ColorMode::RemoveLight); });
+    EXPECT_EQ(missing.code, -215);
+    EXPECT_NE(missing.error_text.find(model_path(ModelSlot::LightTemplate)), std::string::npos);
+    EXPECT_EQ(missing.extern_function, " KRT_ORG_CoverFilter::run");
+    EXPECT_EQ(cv::norm(out, page, cv::NORM_INF), 0);
+
+    std::ofstream(model_path(ModelSlot::LightTemplate)) << "not an image";
+    EXPECT_EQ(failure_of([&] { apply_color_mode(out, ColorMode::RemoveLight); }).code, -215);
+    write_template(cv::Mat(30, 40, CV_8U, cv::Scalar(200)));
+    EXPECT_EQ(failure_of([&] { apply_color_mode(out, ColorMode::RemoveLight); }).code, 0);
+}
+
+TEST(RemoveLightTemplate, TheShippedTemplateEvensTheSimulatorsLamp)
+{
+    set_model_directory((skrim::test::buildDirectory() / "share/skrim-scanner/models").string());
+    skrim::sim::Scene scene = *skrim::sim::sceneNamed("sheet");
+    scene.tiltDeg = 0;
+    scene.sheetMm = {3000, 3000};
+    scene.pictures = {cv::Mat(400, 300, CV_8UC3, cv::Scalar(225, 228, 230))};
+    const cv::Mat frame = skrim::sim::renderFrame(scene, {1152, 864});
+    const auto spread = [](const cv::Mat& page) {
+        cv::Mat lab;
+        cv::cvtColor(page, lab, cv::COLOR_BGR2Lab);
+        cv::Mat lightness;
+        cv::extractChannel(lab, lightness, 0);
+        cv::blur(lightness, lightness, {15, 15});
+        double darkest = 0;
+        double lightest = 0;
+        cv::minMaxLoc(lightness(cv::Rect(8, 8, page.cols - 16, page.rows - 16)), &darkest, &lightest);
+        return lightest - darkest;
+    };
+    const cv::Mat out = filtered(frame, ColorMode::RemoveLight);
+    EXPECT_GT(spread(frame), 15);
+    EXPECT_LT(spread(out), spread(frame) * 0.4);
+    EXPECT_NEAR(cv::mean(out)[1], cv::mean(frame)[1], 3);
+}
+
+} // namespace
+} // namespace skcv

@@ -1,0 +1,273 @@
+#include "skcv_scan/edge_dewarp/border_edge_curves.h"
+#include "skcv_scan/edge_dewarp/border_edge_stats.h"
+#include "skcv_scan/edge_dewarp/border_sides.h"
+#include "skcv_scan/edge_dewarp/border_spine.h"
+#include "skcv_scan/edge_dewarp/edge_extraction.h"
+#include "skcv_scan/edge_dewarp/spline.h"
+#include "skcv_scan/edge_dewarp/upright_segments.h"
+
+#include <gtest/gtest.h>
+#include <opencv2/imgproc.hpp>
+
+#include <cmath>
+#include <numbers>
+
+namespace skcv {
+namespace {
+
+using Points = std::vector<cv::Point2f>;
+
+/// A bright two-page spread on black whose edges dip toward the gutter, with lines of text and sensor noise, turned
+/// so that it leans by `degrees` (upper end right when positive).
+cv::Mat drawn_spread(double degrees)
+{
+    const cv::Size size(2400, 1800);
+    cv::Mat image(size, CV_8UC3, cv::Scalar::all(12));
+    const int left = 300;
+    const int right = 2100;
+    const int gutter = 1200;
+    std::vector<cv::Point> outline;
+    for (int x = left; x <= right; x += 10) {
+        const double dip = 40 * std::exp(-std::abs(x - gutter) / 120.0);
+        outline.emplace_back(x, static_cast<int>(250 + dip + 0.00002 * std::pow(x - gutter, 2)));
+    }
+    for (int x = right; x >= left; x -= 10) {
+        const double rise = 30 * std::exp(-std::abs(x - gutter) / 120.0);
+        outline.emplace_back(x, static_cast<int>(1550 - rise - 0.00002 * std::pow(x - gutter, 2)));
+    }
+    cv::fillPoly(image, std::vector{outline}, cv::Scalar(215, 222, 226));
+    for (int y = 400; y < 1450; y += 45) {
+        cv::rectangle(image, cv::Rect(left + 90, y, gutter - left - 180, 14), cv::Scalar::all(60), cv::FILLED);
+        cv::rectangle(image, cv::Rect(gutter + 90, y, right - gutter - 180, 14), cv::Scalar::all(60), cv::FILLED);
+    }
+    cv::line(image, {gutter, 300}, {gutter, 1510}, cv::Scalar::all(150), 3);
+    cv::Mat noise(size, CV_16SC3);
+    cv::theRNG().state = 7;
+    cv::randn(noise, 0, 8);
+    cv::Mat noisy;
+    image.convertTo(noisy, CV_16SC3);
+    noisy += noise;
+    noisy.convertTo(image, CV_8UC3);
+    cv::warpAffine(image, image, cv::getRotationMatrix2D(cv::Point2f(1200, 900), -degrees, 1), size, cv::INTER_LINEAR,
+                   cv::BORDER_CONSTANT, cv::Scalar::all(0));
+    return image;
+}
+
+/// Degrees by which the line leans from the upright, positive when its upper end lies right.
+double lean_of(const Points& line)
+{
+    return std::atan2(line[0].x - line[1].x, line[1].y - line[0].y) * 180 / std::numbers::pi;
+}
+
+/// The lean of the left border of the bright page, fitted to its first bright pixel in each row of the middle.
+double left_border_lean(const cv::Mat& image)
+{
+    cv::Mat grey;
+    cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
+    double sy = 0, sx = 0, syy = 0, sxy = 0, n = 0;
+    for (int y = grey.rows / 3; y < 2 * grey.rows / 3; y += 10) {
+        int x = 0;
+        while (x < grey.cols && grey.at<unsigned char>(y, x) < 128)
+            ++x;
+        sy += y, sx += x, syy += double(y) * y, sxy += double(x) * y, ++n;
+    }
+    const double slope = (n * sxy - sx * sy) / (n * syy - sy * sy);
+    return std::atan(-slope) * 180 / std::numbers::pi;
+}
+
+TEST(LineSegmentMode, StraightensASpreadTiltedThreeDegrees)
+{
+    for (const auto& [tilt, size] : {std::pair{3.0, cv::Size(2400, 1800)}, std::pair{-3.0, cv::Size(4608, 3456)}}) {
+        SCOPED_TRACE(tilt);
+        cv::Mat image;
+        cv::resize(drawn_spread(tilt), image, size);
+        const float scale = static_cast<float>(size.width) / 2400;
+        ASSERT_NEAR(left_border_lean(image), tilt, 0.3) << "the drawing itself";
+        Points left, centre, right;
+        EdgeCurves curves, controls;
+        ASSERT_EQ(a3_edge_extract(image, left, centre, right, curves, controls, true, false, false), 0);
+        EXPECT_NEAR(left_border_lean(image), 0, 0.5);
+        ASSERT_EQ(left.size(), 2u);
+        ASSERT_EQ(centre.size(), 2u);
+        ASSERT_EQ(right.size(), 2u);
+        for (const Points* line : {&left, &centre, &right})
+            EXPECT_NEAR(lean_of(*line), 0, 0.5);
+        // Two pages, not the single-page fallback: the spine at the gutter and the sides at the pages' sides.
+        EXPECT_NEAR(centre[0].x, 1200 * scale, 30 * scale);
+        EXPECT_NEAR(left[0].x, 300 * scale, 20 * scale);
+        EXPECT_NEAR(right[0].x, 2100 * scale, 20 * scale);
+        ASSERT_EQ(curves.size(), 4u);
+        ASSERT_EQ(controls.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_GT(curves[i].size(), static_cast<std::size_t>(800 * scale));
+            EXPECT_GE(controls[i].size(), 3u);
+            EXPECT_TRUE(std::ranges::is_sorted(curves[i], {}, &cv::Point2f::x));
+        }
+        // The right page's top edge dips toward the gutter.
+        EXPECT_GT(curves[0].front().y, curves[0].back().y + 15 * scale);
+    }
+}
+
+TEST(LineSegmentMode, ABlankFrameGivesTheSinglePage)
+{
+    for (const int level : {0, 255}) {
+        cv::Mat image(1800, 2400, CV_8UC3, cv::Scalar::all(level));
+        Points left, centre, right;
+        EdgeCurves curves, controls;
+        ASSERT_EQ(a3_edge_extract(image, left, centre, right, curves, controls, true, false, true), 0);
+        ASSERT_EQ(curves.size(), 4u);
+        ASSERT_EQ(controls.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(curves[i].size(), 100u);
+            EXPECT_EQ(controls[i].size(), 8u);
+        }
+        EXPECT_EQ(centre.size(), 2u);
+    }
+}
+
+TEST(LineSegmentMode, OddFramesGiveFourFiniteEdges)
+{
+    cv::Mat noise(1800, 2400, CV_8UC3);
+    cv::randu(noise, 0, 255);
+    cv::Mat half(1800, 2400, CV_8UC3, cv::Scalar::all(0));
+    half.colRange(0, 1200).setTo(cv::Scalar::all(220));
+    cv::Mat column(1800, 2400, CV_8UC3, cv::Scalar::all(0));
+    column.col(1000).setTo(cv::Scalar::all(255));
+    cv::Mat tiny(60, 80, CV_8UC3, cv::Scalar::all(0));
+    tiny(cv::Rect(10, 10, 60, 40)).setTo(cv::Scalar::all(220));
+    cv::Mat tall(4000, 3000, CV_8UC3, cv::Scalar::all(0));
+    tall(cv::Rect(300, 800, 2400, 2400)).setTo(cv::Scalar::all(220));
+    for (cv::Mat* image : {&noise, &half, &column, &tiny, &tall}) {
+        Points left, centre, right;
+        EdgeCurves curves, controls;
+        ASSERT_EQ(a3_edge_extract(*image, left, centre, right, curves, controls, true, false, true), 0);
+        ASSERT_EQ(curves.size(), 4u);
+        ASSERT_EQ(controls.size(), 4u);
+        ASSERT_EQ(centre.size(), 2u);
+        for (const Points& curve : curves) {
+            EXPECT_FALSE(curve.empty());
+            EXPECT_TRUE(are_pixel_positions(curve));
+        }
+    }
+}
+
+TEST(UprightSegments, TiltsHoldForImagesOfEveryShapeInAnyOrder)
+{
+    // An upright bar turned so that it leans by 2 degrees, in a wide image and then in a tall one.
+    for (const cv::Size size : {cv::Size(1600, 1200), cv::Size(1200, 1600), cv::Size(1600, 1200)}) {
+        cv::Mat grey = cv::Mat::zeros(size, CV_8U);
+        grey(cv::Rect(size.width / 2 - 100, size.height / 4, 200, size.height / 2)).setTo(220);
+        cv::warpAffine(grey, grey, cv::getRotationMatrix2D(cv::Point2f(size / 2), -2, 1), size);
+        Segments segments;
+        detect_upright_segments(grey, segments, 5);
+        ASSERT_EQ(segments.size(), 2u) << size;
+        for (const cv::Vec4f& segment : segments)
+            EXPECT_NEAR(segment_tilt(upper_end_first(segment)), 2, 0.2) << size;
+    }
+    Segments none;
+    detect_upright_segments(cv::Mat::zeros(600, 800, CV_8U), none, 5);
+    EXPECT_TRUE(none.empty());
+    int index = 0;
+    float distance = 0;
+    EXPECT_EQ(nearest_segment_line({1, 1}, none, index, distance), -1);
+    EXPECT_EQ(nearest_segment_line({13, 50}, {{0, 0, 0, 100}, {10, 0, 10, 100}, {20, 0, 20, 100}}, index, distance), 0);
+    EXPECT_EQ(index, 1);
+    EXPECT_FLOAT_EQ(distance, 3);
+}
+
+TEST(BorderEdgeStats, RunsAndEndsOfAnEdge)
+{
+    const cv::Vec4f bounds(0, 100, 0, 100);
+    // Runs break where y steps by the largest step or more; only runs of five or more samples stay.
+    Points samples{{0, 10}, {3, 11}, {6, 12}, {9, 13}, {12, 14}, {15, 18}, {18, 18}, {21, 18}, {24, 18}};
+    Points grouped;
+    group_edge_samples(samples, grouped, 4, 4, bounds);
+    EXPECT_EQ(grouped, (Points{{0, 10}, {3, 11}, {6, 12}, {9, 13}, {12, 14}}));
+
+    // The edge falls away by more than the least jump near each end; a jump in the middle is passed over.
+    Points edge{{5, 80}, {10, 20}, {20, 20}, {45, 20}, {50, 60}, {60, 60}, {75, 60}, {80, 60}, {90, 5}};
+    cv::Point2f left_end;
+    cv::Point2f right_end;
+    find_edge_ends(edge, left_end, right_end, 4, 36, bounds);
+    EXPECT_EQ(left_end, cv::Point2f(10, 20));
+    EXPECT_EQ(right_end, cv::Point2f(80, 60));
+    EXPECT_EQ(edge.front(), cv::Point2f(10, 20));
+    EXPECT_EQ(edge.back(), cv::Point2f(80, 60));
+}
+
+TEST(BorderSpine, BendsAndTheirMerging)
+{
+    std::vector<PeakPoint> peaks;
+    collect_peak_vertices({{0, 0}, {100, 20}, {200, 0}, {300, 0}}, 170, 0, 300, false, peaks);
+    ASSERT_EQ(peaks.size(), 1u);
+    EXPECT_NEAR(peaks[0].angle, 157.38, 0.01);
+    peaks.clear();
+    collect_peak_vertices({{0, 0}, {100, 10}, {200, 0}, {300, 0}}, 165, 0, 300, false, peaks);
+    EXPECT_TRUE(peaks.empty());
+    collect_peak_vertices({{0, 20}, {100, 0}, {200, 20}, {300, 20}}, 170, 0, 300, true, peaks);
+    ASSERT_EQ(peaks.size(), 1u);
+    EXPECT_NEAR(peaks[0].angle, 157.38, 0.01);
+    peaks.clear();
+    collect_peak_vertices({{0, 20}, {100, 0}, {200, 20}, {300, 40}}, 170, 0, 300, false, peaks);
+    EXPECT_TRUE(peaks.empty()) << "a bump on the top edge is no bend";
+
+    peaks = {{{1000, 100}, {900, 90}, {1010, 90}, 150},
+             {{1030, 100}, {1020, 90}, {1100, 90}, 150},
+             {{1075, 100}, {1060, 90}, {1200, 90}, 150}};
+    merge_peak_points(peaks, 10, 50, false);
+    ASSERT_EQ(peaks.size(), 2u);
+    EXPECT_EQ(peaks[0].vertex, cv::Point2f(1075, 100));
+    EXPECT_EQ(peaks[1].vertex, cv::Point2f(1015, 100));
+    EXPECT_EQ(peaks[1].prev, cv::Point2f(900, 90));
+    EXPECT_EQ(peaks[1].next, cv::Point2f(1100, 90));
+    peaks.clear();
+    find_peak_points({}, peaks, false);
+    EXPECT_TRUE(peaks.empty());
+}
+
+TEST(BorderSides, SideOfAPageFromItsCorners)
+{
+    PageEdgeCache cache;
+    PageBorderState state{cache};
+    state.bounds = cv::Vec4f(0, 2000, 100, 1700);
+    cv::Vec4f spine(1000, 100, 1000, 1700);
+    cv::Vec4f side;
+    // One corner on each edge, 2 degrees off the spine: the corner line.
+    fit_page_side(state, {{100, 100}, {500, 100}}, {{156, 1700}, {500, 1700}}, 200, side, spine, true);
+    EXPECT_EQ(side, cv::Vec4f(100, 100, 156, 1700));
+    // 5 degrees off and no segment: the parallel through the corner nearer the spine.
+    fit_page_side(state, {{100, 100}, {500, 100}}, {{240, 1700}, {500, 1700}}, 300, side, spine, true);
+    EXPECT_EQ(side, cv::Vec4f(240, 100, 240, 1700));
+    // No corner beyond the limit: the parallel through the limit.
+    fit_page_side(state, {{500, 100}, {900, 100}}, {{500, 1700}, {900, 1700}}, 200, side, spine, true);
+    EXPECT_EQ(side, cv::Vec4f(200, 100, 200, 1700));
+}
+
+TEST(BorderEdgeCurves, SamplingAndThinning)
+{
+    Points ten;
+    for (int i = 0; i < 10; ++i)
+        ten.emplace_back(static_cast<float>(i), 0.f);
+    Points samples;
+    sample_curve_points(ten, samples, 4);
+    std::sort(samples.begin(), samples.end(), [](auto a, auto b) { return a.x < b.x; });
+    EXPECT_EQ(samples, (Points{{0, 0}, {3, 0}, {6, 0}, {9, 0}, {9, 0}}));
+    Points kept;
+    remove_steep_points(samples, kept);
+    EXPECT_EQ(kept, (Points{{0, 0}, {3, 0}, {6, 0}}));
+
+    kept.clear();
+    remove_steep_points({{0, 0}, {1, 20}, {2, 20}, {3, 39.9f}, {4, 600}, {5, 600}}, kept);
+    EXPECT_EQ(kept, (Points{{1, 20}, {2, 20}, {4, 600}, {5, 600}}));
+}
+
+TEST(BorderEdgeCurves, AnEmptyEdgeLeavesTheControlPoints)
+{
+    Points full{{0, 0}, {1, 1}}, none;
+    EdgeCurves controls{{{5, 5}}};
+    EXPECT_EQ(build_edge_curves(cv::Mat(10, 10, CV_8UC3), full, full, none, full, {}, {}, {}, controls), -1);
+    EXPECT_EQ(controls, (EdgeCurves{{{5, 5}}}));
+}
+
+} // namespace
+} // namespace skcv

@@ -1,0 +1,94 @@
+#include "simulator/scene/Pages.h"
+#include "skcv_scan/api_v2/skcv_color_filter.h"
+#include "skcv_scan/base/model_registry.h"
+#include "skcv_scan/base/params.h"
+#include "skcv_scan/color_filter/SKCV_ColorFilterBase.h"
+#include "skcv_scan/color_filter/document_tone.h"
+#include "skcv_scan/optional/PersonIcons.h"
+#include "tests/skcv_scan/drawn_portrait.h"
+#include "tests/skcv_scan/failures.h"
+#include "tests/skcv_scan/models/ShippedModels.h"
+
+namespace skcv {
+namespace {
+
+class Portraits : public ShippedModels {
+protected:
+    /// A printed page with two portraits, one of them in a frame.
+    Portraits() : page(skrim::sim::renderPage(4).picture.clone())
+    {
+        drawn_portrait(boxes[0].width, {200, 190, 180}).copyTo(page(boxes[0]));
+        drawn_portrait(boxes[1].width, {230, 230, 235}).copyTo(page(boxes[1]));
+        cv::rectangle(page, boxes[1] - cv::Point(8, 8) + cv::Size(16, 16), cv::Scalar::all(40), 3);
+    }
+
+    static cv::Mat filtered(const cv::Mat& input)
+    {
+        cv::Mat result = input.clone();
+        apply_color_mode(result, ColorMode::ResumeIcon);
+        return result;
+    }
+
+    const std::array<cv::Rect, 2> boxes{cv::Rect(1050, 300, 420, 546), cv::Rect(150, 1300, 500, 650)};
+    cv::Mat page;
+};
+
+double overlap(const cv::Rect& a, const cv::Rect& b)
+{
+    return static_cast<double>((a & b).area()) / (a | b).area();
+}
+
+TEST_F(Portraits, EachPortraitIsBoxed)
+{
+    cv::dnn::Net net = person_icon_network();
+    std::vector<cv::Rect> icons;
+    detect_person_icons(page, net, icons);
+    ASSERT_EQ(icons.size(), boxes.size());
+    for (const cv::Rect& box : boxes) {
+        const auto best = std::ranges::max(icons, {}, [&](const cv::Rect& icon) { return overlap(icon, box); });
+        EXPECT_GT(overlap(best, box), 0.8) << best << " for " << box;
+    }
+}
+
+TEST_F(Portraits, ModeFifteenKeepsThePortraitsAndCleansTheRest)
+{
+    const cv::Mat result = filtered(page);
+    ASSERT_EQ(result.type(), CV_8UC3);
+    ASSERT_EQ(result.size(), page.size());
+    const cv::Rect inner(20, 20, -40, -40);
+    for (const cv::Rect& box : boxes)
+        EXPECT_EQ(
+            cv::norm(result(box + inner.tl() + inner.size()), page(box + inner.tl() + inner.size()), cv::NORM_INF), 0);
+    // The paper between the lines goes whiter.
+    const cv::Rect paper(200, 200, 600, 100);
+    EXPECT_GT(cv::mean(result(paper))[1], cv::mean(page(paper))[1] + 5);
+
+    // Without faces the page is cleaned as a whole.
+    const cv::Mat plain = skrim::sim::renderPage(4).picture;
+    cv::Mat cleaned;
+    SKCV_ColorFilterBase::light_uniform_by_backgroud_sub_in_L_channel(plain, cleaned, 1);
+    balance_and_stretch(cleaned, kDocumentBlackFraction);
+    whiten_background_by_luma(cleaned, 0.7f);
+    brighten_border_band(cleaned);
+    EXPECT_EQ(cv::norm(filtered(plain), cleaned, cv::NORM_INF), 0);
+}
+
+TEST_F(Portraits, ADamagedNetworkIsNamedAndTheNextRunWorksOnceItIsBack)
+{
+    for (const Damage damage : kDamages) {
+        damage_file(ModelSlot::PersonIcon, damage);
+        release_all_models();
+        cv::Mat work = page.clone();
+        const SKCV_Exception failure = failure_of([&] { apply_color_mode(work, ColorMode::ResumeIcon); });
+        EXPECT_NE(failure.code, 0) << static_cast<int>(damage);
+        if (damage == Damage::Missing) {
+            EXPECT_NE(std::string(failure.what()).find(model_path(ModelSlot::PersonIcon)), std::string::npos);
+        }
+        EXPECT_EQ(cv::norm(work, page, cv::NORM_INF), 0);
+    }
+    restore_files();
+    EXPECT_EQ(failure_of([&] { return filtered(page); }).code, 0);
+}
+
+} // namespace
+} // namespace skcv

@@ -1,0 +1,97 @@
+// Faces, portrait windows and the identity-photo cutter, on portraits drawn plainly enough for a face cascade.
+
+#include "simulator/scene/Pages.h"
+#include "skcv_scan/api_v2/skcv_optional.h"
+#include "skcv_scan/optional/PersonIcons.h"
+#include "tests/skcv_scan/drawn_portrait.h"
+#include "tests/skcv_scan/failures.h"
+
+#include <gtest/gtest.h>
+#include <opencv2/imgproc.hpp>
+
+namespace skcv {
+namespace {
+
+TEST(Faces, AFaceOnAPageIsFoundAndTextAloneHasNone)
+{
+    cv::Mat page = skrim::sim::renderPage(4).picture.clone();
+    ASSERT_GT(page.cols, 1200);
+    std::vector<cv::Rect> faces;
+    ASSERT_EQ(detect_faces(page, faces, 80), 0);
+    EXPECT_TRUE(faces.empty());
+
+    const cv::Rect photo_box(page.cols / 2, page.rows / 3, 560, 728);
+    drawn_portrait(photo_box.width, {200, 190, 180}).copyTo(page(photo_box));
+    ASSERT_EQ(detect_faces(page, faces, 80), 0);
+    ASSERT_EQ(faces.size(), 1U);
+    EXPECT_EQ((faces[0] & photo_box), faces[0]);
+    EXPECT_GT(faces[0].width, photo_box.width / 2);
+
+    faces.clear();
+    ASSERT_EQ(detect_faces(page, faces, 100), 0);
+    EXPECT_TRUE(faces.empty());
+}
+
+TEST(Faces, ConfidenceGrowsWithTheCascadesWeightWithinZeroToAHundred)
+{
+    EXPECT_EQ(face_confidence(-3), 0);
+    EXPECT_EQ(face_confidence(0), 0);
+    int previous = 0;
+    for (const double weight : {1.0, 2.0, 3.0, 4.5, 6.0, 10.0}) {
+        const int confidence = face_confidence(weight);
+        EXPECT_GT(confidence, previous) << weight;
+        EXPECT_LE(confidence, 100);
+        previous = confidence;
+    }
+}
+
+TEST(PortraitWindow, StaysInsideThePageAndAroundTheFace)
+{
+    EXPECT_EQ(person_icon_window(800, 300, 100), cv::Range(0, 800));
+    EXPECT_EQ(person_icon_window(600, 500, 80), cv::Range(0, 600));
+    // A 3000-pixel side, faces of 100 pixels centred at 300, 1500 and 2900.
+    EXPECT_EQ(person_icon_window(3000, 250, 100), cv::Range(0, 800));
+    EXPECT_EQ(person_icon_window(3000, 1450, 100), cv::Range(1100, 1900));
+    EXPECT_EQ(person_icon_window(3000, 2850, 100), cv::Range(2199, 2999));
+}
+
+TEST(IdentityPhoto, ThePersonStaysAndTheWhiteAroundBecomesTransparent)
+{
+    cv::Mat photo = drawn_portrait(300, cv::Scalar::all(255));
+    cv::Mat person;
+    idcard_icon_segmentation(photo, person);
+    ASSERT_EQ(person.type(), CV_8UC4);
+    ASSERT_EQ(person.size(), photo.size());
+    cv::Mat alpha;
+    cv::extractChannel(person, alpha, 3);
+    EXPECT_EQ(cv::countNonZero(alpha(cv::Rect(0, 0, 40, 40))), 0);
+    EXPECT_EQ(cv::countNonZero(alpha(cv::Rect(photo.cols - 40, 0, 40, 40))), 0);
+    const cv::Rect face(110, 150, 80, 100);
+    EXPECT_EQ(cv::countNonZero(alpha(face) != 255), 0);
+    cv::Mat colours;
+    cv::cvtColor(person, colours, cv::COLOR_BGRA2BGR);
+    EXPECT_EQ(cv::norm(colours, photo, cv::NORM_INF), 0);
+
+    _InputDataInfo info{.width = photo.cols, .height = photo.rows, .bgr_order = true};
+    unsigned char* buffer = nullptr;
+    idcard_icon_segmentation(photo.data, buffer, info);
+    ASSERT_NE(buffer, nullptr);
+    EXPECT_EQ(cv::Vec3i(info.width, info.height, info.out_channels), cv::Vec3i(photo.cols, photo.rows, 4));
+    EXPECT_EQ(cv::norm(cv::Mat(person.size(), CV_8UC4, buffer), person, cv::NORM_INF), 0);
+    release_img_data_buffer(buffer);
+}
+
+TEST(IdentityPhoto, APhotoWithoutWhiteOrAllWhiteHasNothingToLearnFrom)
+{
+    for (const int grey : {255, 200}) {
+        cv::Mat photo(120, 90, CV_8UC3, cv::Scalar::all(grey));
+        cv::Mat person;
+        const SKCV_Exception failure = failure_of([&] { idcard_icon_segmentation(photo, person); });
+        EXPECT_EQ(failure.code, -215) << grey;
+        EXPECT_EQ(failure.extern_function, "idcard_icon_segmentation mat interface");
+        EXPECT_TRUE(person.empty());
+    }
+}
+
+} // namespace
+} // namespace skcv

@@ -1,0 +1,192 @@
+#!/usr/bin/python3
+"""Trains the portrait-box network: in a window around a face, the box of the portrait photograph that holds it.
+
+The library finds faces with a cascade, cuts a window of at most 800 x 800 page pixels around each and shows it to
+this network at 300 x 300, raw BGR 0 to 255. The network answers one row (image, class, confidence, left, top, right,
+bottom), the box in fractions of the window. `--measure N` boxes N drawn pages through skcv-probe instead.
+"""
+
+import subprocess
+import tempfile
+from pathlib import Path
+
+import cv2
+import numpy as np
+import torch
+from torch import nn
+
+import learning
+from learning import conv
+from synthetic import camera, typeset
+from synthetic.chance import RollingPool, log_uniform
+from synthetic.pictures import photograph
+from synthetic.portraits import portrait
+
+WINDOW_PX = 800
+INPUT_PX = 300
+
+
+def new_background(rng, side_px, held_out=False):
+    """Paper with print, as a float BGR picture."""
+    em_px = log_uniform(rng, 14, 60)
+    sheet = typeset.printed_sheet(rng, side_px, side_px, em_px, held_out, margin=rng.uniform(0, 0.05))
+    picture, _ = camera.print_sheet(rng, camera.paper(rng, (side_px, side_px)), sheet, em_px)
+    return picture
+
+
+def framed(rng, picture, box):
+    """Draws a frame around `box` (x, y, width, height) at a small distance, as forms and résumés have."""
+    x, y, w, h = box
+    gap = int(rng.uniform(0, 20))
+    colour = float(rng.uniform(0, 120))
+    cv2.rectangle(picture, (x - gap, y - gap), (x + w + gap, y + h + gap), (colour,) * 3, int(rng.integers(1, 5)))
+
+
+def paste(picture, photo, x, y):
+    """Puts `photo` with its corner at (x, y); returns the part of it that lies on `picture` as (x, y, w, h)."""
+    rows, cols = picture.shape[:2]
+    left, top = max(x, 0), max(y, 0)
+    right, bottom = min(x + photo.shape[1], cols), min(y + photo.shape[0], rows)
+    if right <= left or bottom <= top:
+        return None
+    picture[top:bottom, left:right] = photo[top - y:bottom - y, left - x:right - x]
+    return left, top, right - left, bottom - top
+
+
+def window_sample(rng, backgrounds, with_portrait):
+    """A window as the library cuts it, and its truth: confidence, then the box in fractions (left, top, right,
+    bottom)."""
+    picture = backgrounds.take()
+    y0, x0 = rng.integers(0, picture.shape[0] - WINDOW_PX + 1, 2)
+    picture = picture[y0:y0 + WINDOW_PX, x0:x0 + WINDOW_PX].copy()
+    for _ in range(rng.poisson(0.5)):
+        rows, cols = (int(log_uniform(rng, 80, 500)) for _ in range(2))
+        spot = paste(picture, photograph(rng, rows, cols).astype(np.float32), *rng.integers(-100, WINDOW_PX, 2))
+        if spot and rng.random() < 0.3:
+            framed(rng, picture, spot)
+    truth = np.zeros(5, np.float32)
+    if with_portrait:
+        cols = int(log_uniform(rng, 140, 620))
+        rows = min(int(cols * rng.uniform(1.15, 1.45)), WINDOW_PX - 10)
+        photo, (fx, fy, fw, fh) = portrait(rng, rows, cols)
+        # The window is centred on the face, unless the face lies near the page's edge.
+        shift = rng.uniform(-300, 300, 2) if rng.random() < 0.3 else rng.normal(0, 25, 2)
+        x = int(WINDOW_PX / 2 + shift[0] - (fx + fw / 2))
+        y = int(WINDOW_PX / 2 + shift[1] - (fy + fh / 2))
+        box = paste(picture, photo.astype(np.float32), x, y)
+        if box:
+            if rng.random() < 0.35:
+                framed(rng, picture, box)
+            bx, by, bw, bh = box
+            truth = np.float32([1, bx / WINDOW_PX, by / WINDOW_PX, (bx + bw) / WINDOW_PX, (by + bh) / WINDOW_PX])
+    # The camera's faults at the network's scale: drawing them at the page's would triple the cost of a sample.
+    small = cv2.resize(picture.clip(0, 255), (INPUT_PX, INPUT_PX), interpolation=cv2.INTER_AREA)
+    return camera.photographed(rng, small, max_blur_px=1.2), truth
+
+
+def new_batch(rng, backgrounds, size=24):
+    samples = [window_sample(rng, backgrounds, rng.random() < 0.75) for _ in range(size)]
+    return learning.as_batch([image for image, _ in samples]), torch.from_numpy(np.stack([t for _, t in samples]))
+
+
+class PortraitBox(nn.Module):
+    """Six strided stages to 5 x 5, then one box and its confidence."""
+
+    def __init__(self):
+        super().__init__()
+        widths = (3, 16, 24, 32, 48, 64, 96)
+        self.features = nn.Sequential(*(conv(a, b, stride=2) for a, b in zip(widths, widths[1:])))
+        self.head = nn.Sequential(nn.Flatten(), nn.Linear(96 * 5 * 5, 96), nn.LeakyReLU(0.05), nn.Linear(96, 5))
+
+    def forward(self, image):
+        return self.head(self.features(image / 128 - 1))
+
+
+class Detections(nn.Module):
+    """The rows that the library reads: (0, 1, confidence, left, top, right, bottom), shaped 1 x 1 x 1 x 7."""
+
+    def __init__(self, network):
+        super().__init__()
+        self.network = network
+
+    def forward(self, image):
+        raw = self.network(image)
+        fixed = torch.cat([torch.zeros_like(raw[:, :1]), torch.ones_like(raw[:, :1])], 1)
+        return torch.cat([fixed, torch.sigmoid(raw)], 1).reshape(1, 1, -1, 7)
+
+
+def loss_of(output, truth):
+    confidence = nn.functional.binary_cross_entropy_with_logits(output[:, 0], truth[:, 0])
+    present = truth[:, 0] > 0
+    box = nn.functional.l1_loss(torch.sigmoid(output[present, 1:]), truth[present, 1:]) if present.any() else 0
+    return confidence + 5 * box
+
+
+def drawn_page(rng, rows=3456, cols=2592):
+    """A page with one to three portraits among print and frames, and their boxes."""
+    page = new_background(rng, max(rows, cols), held_out=True)[:rows, :cols].copy()
+    boxes = []
+    for _ in range(rng.integers(1, 4)):
+        width = int(log_uniform(rng, 350, 900))
+        photo, _ = portrait(rng, int(width * rng.uniform(1.2, 1.4)), width)
+        for _ in range(20):
+            x, y = int(rng.integers(0, cols - photo.shape[1])), int(rng.integers(0, rows - photo.shape[0]))
+            if all(x + photo.shape[1] < bx or bx + bw < x or y + photo.shape[0] < by or by + bh < y
+                   for bx, by, bw, bh in boxes):
+                boxes.append(paste(page, photo.astype(np.float32), x, y))
+                if rng.random() < 0.4:
+                    framed(rng, page, boxes[-1])
+                break
+    return camera.photographed(rng, page.clip(0, 255), max_blur_px=3), boxes
+
+
+def overlap(a, b):
+    ax, ay, aw, ah = a
+    bx, by, bw, bh = b
+    w, h = min(ax + aw, bx + bw) - max(ax, bx), min(ay + ah, by + bh) - max(ay, by)
+    inter = max(w, 0) * max(h, 0)
+    return inter / (aw * ah + bw * bh - inter)
+
+
+def measure(count, seed, models):
+    """Draws pages of a seed apart from training's and asks skcv-probe for their portrait boxes."""
+    rng = np.random.default_rng(seed)
+    probe = Path(__file__).resolve().parent.parent / "build" / "release" / "bin" / "skcv-probe"
+    found = total = extra = 0
+    with tempfile.TemporaryDirectory() as folder:
+        pages = []
+        for index in range(count):
+            page, boxes = drawn_page(rng)
+            path = f"{folder}/{index}.png"
+            cv2.imwrite(path, page)
+            pages.append((path, boxes))
+        requests = "".join(f"icons {path}\n" for path, _ in pages)
+        answers = subprocess.run([str(probe), str(models)], input=requests, capture_output=True, text=True,
+                                 check=True).stdout.splitlines()
+    for (_, boxes), answer in zip(pages, answers):
+        values = [int(v) for v in answer.split()]
+        icons = [tuple(values[i:i + 4]) for i in range(0, len(values), 4)]
+        total += len(boxes)
+        hits = [any(overlap(box, icon) >= 0.7 for icon in icons) for box in boxes]
+        found += sum(hits)
+        extra += sum(not any(overlap(box, icon) >= 0.7 for box in boxes) for icon in icons)
+    print(f"{found} of {total} portraits boxed ({100 * found / total:.1f} %), with an overlap of 0.7 or more; "
+          f"{extra} boxes besides")
+
+
+def main():
+    options, rng = learning.start(__doc__.splitlines()[0], steps=3000, add_options=lambda parser: parser.add_argument(
+        "--measure", type=int, default=0, help="measure on this many drawn pages instead of training"))
+    if options.measure:
+        measure(options.measure, options.seed + 1000, options.out)
+        return
+    backgrounds = RollingPool(rng, lambda: new_background(rng, 1400), uses=12)
+    network = PortraitBox()
+    learning.fit(network, lambda: new_batch(rng, backgrounds), loss_of, options)
+    examples = [torch.from_numpy(rng.uniform(0, 255, (1, 3, INPUT_PX, INPUT_PX)).astype(np.float32))
+                for _ in range(2)]
+    (options.out / "skcv0002_02.bin").write_bytes(learning.to_onnx(Detections(network), *examples))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,122 @@
+#!/usr/bin/python3
+"""Trains the straightening network: a page's tilt, from -5 to 5 degrees in steps of a tenth.
+
+The library pads the page to a square by wrapping it round, shrinks it to 320 x 320, makes its strokes bright and
+thick along the lines (`PageStraightener::preprocess`), and reads the network's 101 scores from its output "650":
+score k stands for 5 - 0.1 k degrees, positive where the lines fall to the right. The file is enciphered.
+"""
+
+import io
+
+import cv2
+import numpy as np
+import onnx
+import torch
+from torch import nn
+
+import learning
+from learning import conv
+from synthetic import camera, typeset
+from synthetic.chance import RollingPool, log_uniform
+from train_handwriting import enciphered
+
+SIDE_PX = 320
+CLASSES = 101
+STEP_DEGREES = 0.1
+
+
+def network_input(page):
+    """What `PageStraightener::predict_angle` gives the network, as float (value - 127.5) / 255."""
+    rows, cols = page.shape[:2]
+    pad_rows, pad_cols = max(cols - rows, 0) // 2, max(rows - cols, 0) // 2
+    square = cv2.copyMakeBorder(page, pad_rows, pad_rows, pad_cols, pad_cols, cv2.BORDER_WRAP)
+    square = cv2.resize(square, (SIDE_PX, SIDE_PX), interpolation=cv2.INTER_LINEAR)
+    grey = cv2.cvtColor(square, cv2.COLOR_BGR2GRAY)
+    sharp = cv2.addWeighted(cv2.blur(grey, (13, 13)), 3.8, grey, -4, 0)
+    strokes = cv2.dilate(sharp, cv2.getStructuringElement(cv2.MORPH_RECT, (7, 1)))
+    return ((strokes.astype(np.float32) - 127.5) / 255)[..., None]
+
+
+def new_sheet(rng):
+    """A printed page as float BGR, of a size and shape that pages have once cut."""
+    rows = int(log_uniform(rng, 900, 2400))
+    cols = int(rows * rng.uniform(0.55, 1.5))
+    em_px = log_uniform(rng, 10, 45) * rows / 1600
+    sheet = typeset.printed_sheet(rng, rows, cols, em_px, False, margin=rng.uniform(0.02, 0.12))
+    picture, _ = camera.print_sheet(rng, camera.paper(rng, (rows, cols)), sheet, em_px)
+    return picture
+
+
+def sample(rng, sheets):
+    picture = sheets.take()
+    label = int(rng.integers(CLASSES))
+    degrees = 5 - STEP_DEGREES * label + rng.uniform(-0.04, 0.04)
+    rows, cols = picture.shape[:2]
+    # Lines that fall to the right by `degrees`: the picture turned clockwise.
+    turn = cv2.getRotationMatrix2D((cols / 2, rows / 2), -degrees, 1)
+    turned = cv2.warpAffine(picture, turn, (cols, rows), flags=cv2.INTER_LINEAR, borderMode=cv2.BORDER_REPLICATE)
+    if rng.random() < 0.5:
+        # A cut that kept some desk or a dark edge.
+        edge = int(rng.uniform(0, 0.04) * cols)
+        turned[:, :edge] *= rng.uniform(0.1, 0.6)
+    page = camera.photographed(rng, turned.clip(0, 255), max_blur_px=2.5)
+    return network_input(page), label
+
+
+def new_batch(rng, sheets, size=24):
+    samples = [sample(rng, sheets) for _ in range(size)]
+    return learning.as_batch([image for image, _ in samples]), torch.tensor([label for _, label in samples])
+
+
+class Tilt(nn.Module):
+    """Oriented stroke detectors over the whole page, pooled, then one score per tenth of a degree."""
+
+    def __init__(self):
+        super().__init__()
+        widths = (1, 16, 32, 48, 64, 96)
+        self.features = nn.Sequential(conv(1, 16, stride=2, kernel=5),
+                                      *(conv(a, b, stride=2) for a, b in zip(widths[1:], widths[2:])),
+                                      conv(96, 128, kernel=3, dilation=2))
+        self.scores = nn.Sequential(nn.AdaptiveAvgPool2d(1), nn.Flatten(), nn.Linear(128, CLASSES))
+
+    def forward(self, image):
+        return self.scores(self.features(image))
+
+
+def loss_of(scores, labels):
+    """Cross-entropy against a target spread over the neighbouring tenths, which are nearly as right."""
+    classes = torch.arange(CLASSES, dtype=torch.float32)
+    target = torch.exp(-0.5 * ((classes[None] - labels[:, None].float()) / 1.0) ** 2)
+    target /= target.sum(1, keepdim=True)
+    return -(target * nn.functional.log_softmax(scores, 1)).sum(1).mean()
+
+
+def export(network, examples):
+    """ONNX whose scores are the output "650", which torch cannot name itself; checked against OpenCV."""
+    file = io.BytesIO()
+    torch.onnx.export(network.eval(), examples[0], file, opset_version=11, input_names=["image"],
+                      output_names=["scores"])
+    model = onnx.load_from_string(file.getvalue())
+    for node in model.graph.node:
+        node.output[:] = ["650" if name == "scores" else name for name in node.output]
+    model.graph.output[0].name = "650"
+    onnx.checker.check_model(model)
+    exported = model.SerializeToString()
+    for example in examples:
+        loaded = cv2.dnn.readNetFromONNX(np.frombuffer(exported, np.uint8))
+        loaded.setInput(example.numpy())
+        np.testing.assert_allclose(loaded.forward("650"), network(example).detach().numpy(), rtol=1e-2, atol=1e-2)
+    return exported
+
+
+def main():
+    options, rng = learning.start(__doc__.splitlines()[0], steps=4000)
+    sheets = RollingPool(rng, lambda: new_sheet(rng), uses=6)
+    network = Tilt()
+    learning.fit(network, lambda: new_batch(rng, sheets), loss_of, options)
+    examples = [torch.from_numpy(rng.uniform(-0.5, 0.5, (1, 1, SIDE_PX, SIDE_PX)).astype(np.float32))]
+    (options.out / "skcv0003_01.bin").write_bytes(enciphered(export(network, examples)))
+
+
+if __name__ == "__main__":
+    main()
