@@ -1,9 +1,9 @@
 #include "app/Managers/Device/SKBusProber.h"
 
 #include "app/Common/Foundation/Notifications.h"
+#include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Device/BusProbe/BusProber.h"
 #include "app/Managers/Device/BusProbe/LibusbBus.h"
-#include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Device/DeviceTraits.h"
 #include "app/Managers/Device/Packet.h"
 #include "app/Managers/Device/SKDeviceManager.h"
@@ -197,10 +197,10 @@ int SKBusProber::entityOf(int unit) const
 
 std::optional<int> SKBusProber::request(bool get, int code, int unit, int selector, QByteArray& data)
 {
-    const int moved = libusb_control_transfer(handle_, kClassToInterface | (get ? LIBUSB_ENDPOINT_IN : 0), code,
-                                              uint16_t(selector << 8), uint16_t(entityOf(unit) << 8 | interfaceNumber_),
-                                              reinterpret_cast<unsigned char*>(data.data()), uint16_t(data.size()),
-                                              kTimeoutMs);
+    const int moved =
+        libusb_control_transfer(handle_, kClassToInterface | (get ? LIBUSB_ENDPOINT_IN : 0), code,
+                                uint16_t(selector << 8), uint16_t(entityOf(unit) << 8 | interfaceNumber_),
+                                reinterpret_cast<unsigned char*>(data.data()), uint16_t(data.size()), kTimeoutMs);
     if (moved < 0) {
         logDebug("the camera refused request 0x%x on selector %d of unit %d: %d", code, selector, unit, moved);
         return std::nullopt;
@@ -279,9 +279,9 @@ bool SKBusProber::skrimZNDRGetHardShotStatus(int hardshotFlag)
 
 bool SKBusProber::setDeviceFrequency(bool fiftyHertz)
 {
-    return camera_ && camera_->setControl(V4L2_CID_POWER_LINE_FREQUENCY, fiftyHertz
-                                                                             ? V4L2_CID_POWER_LINE_FREQUENCY_50HZ
-                                                                             : V4L2_CID_POWER_LINE_FREQUENCY_60HZ);
+    return camera_ &&
+           camera_->setControl(V4L2_CID_POWER_LINE_FREQUENCY,
+                               fiftyHertz ? V4L2_CID_POWER_LINE_FREQUENCY_50HZ : V4L2_CID_POWER_LINE_FREQUENCY_60HZ);
 }
 
 bool SKBusProber::rollSupported() const
