@@ -49,7 +49,6 @@ SKSettingViewController::SKSettingViewController(QWidget* parent, Form form)
       page_(makeScrollColumn(new QWidget))
 {
     setBackground(list_, kPane);
-    list_->setFixedWidth(kListPx);
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
     row->addWidget(list_);
@@ -113,6 +112,11 @@ void SKSettingViewController::listPages()
     if (!SKApplication::sharedApplication().deviceFeatures().hasModel() && !listed.isEmpty())
         column->addWidget(makeParagraph(localized("连接扫描仪后，可在此设置分辨率、DPI 等选项。"), TextStyle::Caption));
     replaceContent(list_, list);
+    // A language with long page names widens the list rather than cut them.
+    int widest = 0;
+    for (const SKButton* row : list->findChildren<SKButton*>())
+        widest = std::max(widest, row->sizeHint().width());
+    list_->setFixedWidth(std::max(kListPx, widest + kSpacing * 3));
     showBadges();
 
     list_->setHidden(listed.isEmpty());

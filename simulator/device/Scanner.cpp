@@ -17,6 +17,7 @@ constexpr qsizetype kLogLines = 100'000;
 constexpr int kLoggedBytes = 12;
 constexpr int kSetCurrent = 0x01;
 constexpr int kGetCurrent = 0x81;
+constexpr int kGetInfo = 0x86;
 
 bool addressesEndpoint(const ControlTransfer& transfer)
 {
@@ -162,9 +163,18 @@ std::optional<QByteArray> Scanner::dispatch(const ControlTransfer& transfer)
         return powered_->video.control(transfer);
 
     const int selector = transfer.value >> 8;
-    if (transfer.index != (kCameraUnit << 8 | kVideoControlInterface) ||
-        transfer.request != (transfer.isRead() ? kGetCurrent : kSetCurrent))
+    const int unit = transfer.index >> 8;
+    if ((transfer.index & 0xFF) != kVideoControlInterface)
         return std::nullopt;
+    if (transfer.isRead() && transfer.request == kGetInfo && transfer.length == 1)
+        return VendorUnit::hasControl(unit, selector) ? std::optional(QByteArray(1, '\x03')) : std::nullopt;
+    if (transfer.request != (transfer.isRead() ? kGetCurrent : kSetCurrent))
+        return std::nullopt;
+    if (unit != kCameraUnit) {
+        if (transfer.isRead())
+            return powered_->vendorUnit.getExtension(unit, selector, transfer.length);
+        return taken(powered_->vendorUnit.setExtension(unit, selector, transfer.data));
+    }
     if (transfer.isRead())
         return powered_->vendorUnit.get(selector, transfer.length);
     return taken(powered_->vendorUnit.set(selector, transfer.data));
@@ -312,8 +322,14 @@ bool Scanner::act(const QString& name, const QStringList& arguments)
         camera_.turn();
     } else if (name == "press") {
         record("press");
-        if (powered_ && powered_->vendorUnit.isButtonArmed())
-            takePhoto();
+        // The helper's stream carries the pair that the armed button makes the device send; through the system's
+        // driver the host finds the press by polling, and asks for the still.
+        if (powered_ && powered_->video.isRunning()) {
+            if (powered_->vendorUnit.isButtonArmed())
+                takePhoto();
+        } else if (powered_) {
+            powered_->vendorUnit.latchPress();
+        }
     } else if (name == "plug") {
         plug();
     } else if (name == "unplug") {

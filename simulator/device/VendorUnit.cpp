@@ -10,6 +10,8 @@
 namespace skrim::sim {
 namespace {
 
+constexpr int kCameraUnitOfVendor = 1;
+
 enum Selector {
     FocusAuto = 8,
     TakePhoto = 10,
@@ -184,6 +186,8 @@ std::optional<QByteArray> VendorUnit::answer(int selector, int length)
         return stillSizePacket();
     if (selector == Calibration && length <= kBlockBytes)
         return nextCalibrationBlock(length);
+    if (is(Roll, 2))
+        return hex("00 00");
     if (is(ExposureMode, 255))
         return hex(autoExposure_ ? "02" : "00");
     if (is(General, 64))
@@ -192,6 +196,71 @@ std::optional<QByteArray> VendorUnit::answer(int selector, int length)
         return hex(buzzerOn_ ? "7A 80 01" : "7A 80 00");
     if (is(TypeText, 256))
         return hardwareFamilyOfSerialNumber(serialNumberOf(modelCodeOf(wiring_.deviceType))).toLatin1();
+    return std::nullopt;
+}
+
+namespace {
+
+constexpr int kKexUnit = 9;
+constexpr int kZndrUnit = 3;
+constexpr int kFocusPollsOfARun = 4;
+/// The image processor of the camera module; not one whose focus and button are on unit 9.
+constexpr char kIspVersion[] = "ZN-ISP 2.4.1";
+
+enum ExtensionSelector {
+    ZndrButton = 1,
+    KexButton = 17,
+    KexFocus = 18,
+    AutoFocusMode = 22,
+    Version = 29,
+};
+
+} // namespace
+
+bool VendorUnit::hasControl(int unit, int selector)
+{
+    if (unit == kZndrUnit)
+        return selector == ZndrButton;
+    if (unit == kKexUnit)
+        return selector == KexButton || selector == KexFocus || selector == AutoFocusMode || selector == Version;
+    return unit == kCameraUnitOfVendor;
+}
+
+bool VendorUnit::setExtension(int unit, int selector, const QByteArray& packet)
+{
+    if (unit == kZndrUnit)
+        return selector == ZndrButton && packet == hex("05 10 00 FF");
+    if (unit != kKexUnit)
+        return false;
+    if (selector == KexButton && (packet == hex("7A 20 00 A7") || packet == hex("7A 20 00 A7 00 00"))) {
+        buttonLatched_ = false;
+        return true;
+    }
+    if (selector == KexFocus && packet.size() == 6 && matches(packet, "7A 21 02 00 00 A7")) {
+        focusPollsLeft_ = kFocusPollsOfARun;
+        return true;
+    }
+    return selector == KexFocus && packet.size() == 6 && matches(packet, "7A 21 00 ?? 00 A7");
+}
+
+std::optional<QByteArray> VendorUnit::getExtension(int unit, int selector, int length)
+{
+    if (unit == kZndrUnit && selector == ZndrButton && length == 4) {
+        // The state of a press is 02, which no model masks.
+        return hex("05 10") + char(std::exchange(buttonLatched_, false) ? 0x02 : 0x00) + hex("FF");
+    }
+    if (unit != kKexUnit)
+        return std::nullopt;
+    if (selector == Version && length == 64)
+        return (hex("7A 10") + kIspVersion).leftJustified(length, '\0');
+    if (selector == KexButton && length == 4)
+        return hex("7A 20") + char(buttonLatched_ ? 0x01 : 0x00) + hex("A7");
+    if (selector == KexFocus && length == 6) {
+        const bool focusing = focusPollsLeft_ > 0 && --focusPollsLeft_ > 0;
+        return hex("7A 21 00 44") + char(focusing ? 0x00 : 0x01) + hex("A7");
+    }
+    if (selector == AutoFocusMode && length == 6)
+        return hex("7A 01 A7 00 00 00");
     return std::nullopt;
 }
 

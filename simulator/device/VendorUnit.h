@@ -33,6 +33,15 @@ public:
     /// Nothing for a read that the device does not know.
     [[nodiscard]] std::optional<QByteArray> get(int selector, int length);
 
+    /// The extension units of the camera module: 9 its focus, version and button latch, 3 the button state of the
+    /// other module type. GET_INFO answers that a known control can be read and set.
+    [[nodiscard]] bool setExtension(int unit, int selector, const QByteArray& packet);
+    [[nodiscard]] std::optional<QByteArray> getExtension(int unit, int selector, int length);
+    [[nodiscard]] static bool hasControl(int unit, int selector);
+
+    /// A press of the armed button that the host finds by polling, as on the system's camera driver.
+    void latchPress() { buttonLatched_ = true; }
+
     bool isButtonArmed() const { return buttonArmed_; }
     QSize stillSize() const { return stillSize_; }
 
@@ -51,6 +60,9 @@ private:
     QSize stillSize_;
     bool interpolates_ = false;
     bool buttonArmed_ = false;
+    bool buttonLatched_ = false;
+    /// Polls left until a focus run ends; 0 when none runs.
+    int focusPollsLeft_ = 0;
     bool buzzerOn_ = true;
     bool autoExposure_ = true;
     bool serialNumberAsked_ = false;

@@ -21,6 +21,7 @@ constexpr skcv::FingerGroupingLimits kNailGrouping{
     .max_tip_distance_bars = std::numeric_limits<double>::infinity(),
     .min_tip_size_bars = 0,
     .reject_bars_across_tip = false,
+    .turn_equidistant_bars = false,
 };
 
 cv::Mat rect_element(int width, int height)
@@ -180,7 +181,8 @@ void ramp_between_bands(cv::Mat& box, const cv::Mat& labels, const cv::Mat& refe
     }
 }
 
-cv::Rect window_around(float x, float y, cv::Size size, int reach)
+/// The reach is taken from the point before truncating, so a fractional reach widens the window as it should.
+cv::Rect window_around(float x, float y, cv::Size size, float reach)
 {
     const int x0 = static_cast<int>(std::max(0.0f, x - reach));
     const int x1 = static_cast<int>(std::min(x + reach, size.width - 1.0f));
@@ -457,7 +459,7 @@ int yellow_cover_mask(const cv::Mat& image, cv::Mat& mask)
 void fill_finger_columns_near_points(const cv::Mat& image, cv::Mat& result, const cv::Mat& mask,
                                      const std::vector<cv::Vec4f>& points)
 {
-    constexpr int kReach = 1000;
+    constexpr float kReach = 1000;
     result = image.clone();
     for (const cv::Vec4f& point : points) {
         const cv::Rect window_box = window_around(point[2], point[3], image.size(), kReach);
@@ -487,7 +489,7 @@ void find_finger_nails(const cv::Mat& image, const std::vector<FingertipRecord>&
         const skcv::FingerSegments row = skcv::bars_of_fingertip(circle, segments, kNailGrouping);
         if (row.empty())
             continue;
-        const cv::Rect crop = window_around(tip.x, tip.y, image.size(), static_cast<int>(2 * tip.radius));
+        const cv::Rect crop = window_around(tip.x, tip.y, image.size(), 2 * tip.radius);
         if (crop.empty())
             continue;
         for (const cv::RotatedRect& nail : nails_in(image, crop)) {

@@ -53,13 +53,24 @@ bool differs_from_median(const FingerEdgeSegment& segment, const FingerAxis& med
     return !parallel || std::abs(segment.length - median.length) >= limits.length_tolerance_bars * median.length;
 }
 
+/// The line through the whole pixels of `line`'s origin and of the point 50 further along it.
+cv::Vec4f whole_pixel_line(const cv::Vec4f& line)
+{
+    constexpr float kSpan = 50;
+    const cv::Point2f from(std::trunc(line[2]), std::trunc(line[3]));
+    const cv::Point2f to(std::trunc(line[2] + kSpan * line[0]), std::trunc(line[3] + kSpan * line[1]));
+    const cv::Point2f direction = (to - from) / static_cast<float>(cv::norm(to - from));
+    return {direction.x, direction.y, from.x, from.y};
+}
+
 bool is_row_beside(const cv::RotatedRect& tip, const FingerSegments& row, float bar_length,
                    const FingerGroupingLimits& limits)
 {
     if (std::ranges::any_of(row, [&](const FingerEdgeSegment& bar) { return lies_between_ends(tip.center, bar); }))
         return false;
     const cv::Vec4f line = fit_midpoint_line(row);
-    const float tip_distance = point_line_distance(tip.center, line);
+    const float tip_distance =
+        point_line_distance(tip.center, limits.whole_pixel_row_line ? whole_pixel_line(line) : line);
     return tip_distance >= limits.min_tip_distance_bars * bar_length &&
            tip_distance <= limits.max_tip_distance_bars * bar_length &&
            mean_point_line_distance(segment_midpoints(row), line) < limits.max_row_scatter_px &&
@@ -81,6 +92,8 @@ FingerSegments bars_of_fingertip(const cv::RotatedRect& tip, const FingerSegment
     std::erase_if(row, [&](const FingerEdgeSegment& bar) { return differs_from_median(bar, median, limits); });
     if (row.size() < limits.min_segments || !is_row_beside(tip, row, median.length, limits))
         return {};
+    if (!limits.turn_equidistant_bars)
+        return row;
     // A bar whose ends lie equally far from the dot is turned too; only a nearer first end keeps it as it is.
     for (FingerEdgeSegment& bar : row) {
         if (!(point_distance(tip.center, bar.second) > point_distance(tip.center, bar.first)))

@@ -20,6 +20,8 @@ struct FingerGroupingLimits {
     double max_row_scatter_px = 3;
     double min_tip_size_bars = 0.6;
     bool reject_bars_across_tip = true; ///< Refuse a dot that a bar crosses.
+    bool whole_pixel_row_line = false;  ///< Measure the dot from the line through two whole pixels 50 apart on the row.
+    bool turn_equidistant_bars = true;  ///< On acceptance, turn a bar whose ends lie equally far from the dot.
 };
 
 /// The earlier generation's grouping: looser, without the test of the row's straightness or of bars across the dot.
@@ -30,6 +32,8 @@ inline constexpr FingerGroupingLimits kEarlierFingerGrouping{
     .max_tip_distance_bars = 2.4,
     .max_row_scatter_px = std::numeric_limits<double>::infinity(),
     .reject_bars_across_tip = false,
+    .whole_pixel_row_line = true,
+    .turn_equidistant_bars = false,
 };
 
 /// When two groups, or a group and a loose segment, belong to one finger.

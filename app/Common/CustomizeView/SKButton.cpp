@@ -15,6 +15,8 @@ constexpr int kFlatPaddingPx = 12;
 constexpr int kFramedPaddingPx = 20;
 constexpr int kFramedMinWidthPx = 96;
 constexpr int kToolMinWidthPx = 64;
+/// Where a bar is short of room, a tool narrows to its caption, but never below this.
+constexpr int kToolNarrowestPx = 48;
 constexpr int kToolWrapWidthPx = 76;
 constexpr int kToolCaptionTopPx = 33;
 constexpr int kToolPaddingPx = 2;
@@ -107,15 +109,11 @@ QSize SKButton::sizeHint() const
         return {inlineWidth() + 2 * kFlatPaddingPx, kControlHeight};
     case Style::Row:
         return {inlineWidth() + 2 * kFlatPaddingPx, kControlHeight + 4};
-    case Style::Tool: {
-        const QRect caption = fontMetrics().boundingRect(QRect(0, 0, kToolWrapWidthPx, 0), kWrappedCentred, text());
-        // A word longer than the wrapping width, as German has, is never cut.
-        int widestWord = 0;
-        for (const QString& word : text().split(u' ', Qt::SkipEmptyParts))
-            widestWord = std::max(widestWord, fontMetrics().horizontalAdvance(word));
-        return {std::max(kToolMinWidthPx, std::max(caption.width(), widestWord) + 2 * kToolPaddingPx + 1),
-                kToolCaptionTopPx + caption.height() + kSpacing};
-    }
+    case Style::Tool:
+        return {std::max(kToolMinWidthPx, toolCaptionWidth()),
+                kToolCaptionTopPx +
+                    fontMetrics().boundingRect(QRect(0, 0, kToolWrapWidthPx, 0), kWrappedCentred, text()).height() +
+                    kSpacing};
     case Style::Card:
         return kCardSize;
     default:
@@ -125,7 +123,19 @@ QSize SKButton::sizeHint() const
 
 QSize SKButton::minimumSizeHint() const
 {
-    return sizeHint();
+    if (style_ != Style::Tool)
+        return sizeHint();
+    return {std::max(kToolNarrowestPx, toolCaptionWidth()), sizeHint().height()};
+}
+
+int SKButton::toolCaptionWidth() const
+{
+    const QRect caption = fontMetrics().boundingRect(QRect(0, 0, kToolWrapWidthPx, 0), kWrappedCentred, text());
+    // A word longer than the wrapping width, as German has, is never cut.
+    int widestWord = 0;
+    for (const QString& word : text().split(u' ', Qt::SkipEmptyParts))
+        widestWord = std::max(widestWord, fontMetrics().horizontalAdvance(word));
+    return std::max(caption.width(), widestWord) + 2 * kToolPaddingPx + 1;
 }
 
 SKButton::Look SKButton::look() const
@@ -188,17 +198,44 @@ QRect SKButton::inlineIconBox() const
     return {left, (height() - kIconSize) / 2, glyph_ == Icon::None ? 0 : kIconSize, kIconSize};
 }
 
+QRect SKButton::textBox() const
+{
+    if (style_ == Style::Tool)
+        return rect().adjusted(kToolPaddingPx, kToolCaptionTopPx, -kToolPaddingPx, 0);
+    // Laid out from the left, then mirrored as a whole in a right-to-left language.
+    const int left = inlineIconBox().left();
+    return QStyle::visualRect(layoutDirection(), rect(),
+                              rect().adjusted(glyph_ == Icon::None ? left : left + kIconSize + kSpacing, 0, 0, 0));
+}
+
+bool SKButton::showsWholeText() const
+{
+    switch (style_) {
+    case Style::Tool: {
+        const QRect box = textBox();
+        const QRect caption =
+            fontMetrics().boundingRect(QRect(box.topLeft(), QSize(box.width(), 0)), kWrappedCentred, text());
+        return caption.width() <= box.width() && caption.bottom() <= box.bottom();
+    }
+    case Style::Primary:
+    case Style::Secondary:
+    case Style::Flat:
+    case Style::Row:
+        return fontMetrics().horizontalAdvance(text()) <= textBox().width() &&
+               fontMetrics().height() <= textBox().height();
+    default:
+        return true; // Its text is a tool tip, or wraps in a card of fixed size.
+    }
+}
+
 QRect SKButton::paintInline(QPainter& painter, const QColor& color) const
 {
-    // Laid out from the left, then mirrored as a whole in a right-to-left language.
     const QRect iconBox = QStyle::visualRect(layoutDirection(), rect(), inlineIconBox());
-    const int left = inlineIconBox().left();
     paintIcon(painter, glyph_, iconBox, color);
-    const QRect textBox = QStyle::visualRect(
-        layoutDirection(), rect(), rect().adjusted(glyph_ == Icon::None ? left : left + kIconSize + kSpacing, 0, 0, 0));
+    const QRect box = textBox();
     painter.setPen(color);
-    painter.drawText(textBox, Qt::AlignVCenter | Qt::AlignAbsolute | (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft),
-                     fontMetrics().elidedText(text(), Qt::ElideRight, textBox.width()));
+    painter.drawText(box, Qt::AlignVCenter | Qt::AlignAbsolute | (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft),
+                     fontMetrics().elidedText(text(), Qt::ElideRight, box.width()));
     return iconBox;
 }
 
@@ -207,7 +244,7 @@ QRect SKButton::paintTool(QPainter& painter, const QColor& color) const
     const QRect iconBox((width() - kToolIconPx) / 2, kSpacing, kToolIconPx, kToolIconPx);
     paintIcon(painter, glyph_, iconBox, color);
     painter.setPen(color);
-    painter.drawText(rect().adjusted(kToolPaddingPx, kToolCaptionTopPx, -kToolPaddingPx, 0), kWrappedCentred, text());
+    painter.drawText(textBox(), kWrappedCentred, text());
     return iconBox;
 }
 

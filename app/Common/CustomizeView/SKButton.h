@@ -41,12 +41,16 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    /// Whether the text is shown whole at the button's present size: neither elided nor cut at an edge.
+    bool showsWholeText() const;
 
 protected:
     void nextCheckState() override {}
     void paintEvent(QPaintEvent*) override;
     /// Where the icon stands in the styles that have it beside the text.
     QRect inlineIconBox() const;
+    /// Where the text stands: beside the icon, or below it in the tool style.
+    QRect textBox() const;
 
 private:
     struct Look {
@@ -57,6 +61,8 @@ private:
 
     Look look() const;
     int inlineWidth() const;
+    /// The width a tool's caption needs, wrapped where it can be.
+    int toolCaptionWidth() const;
     /// Each answers the box of the icon, or of what stands in its place, for the badge.
     QRect paintInline(QPainter& painter, const QColor& color) const;
     QRect paintTool(QPainter& painter, const QColor& color) const;

@@ -2,6 +2,7 @@
 
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Device/Packet.h"
+#include "app/Managers/Device/SKBusProber.h"
 #include "platform/Log.h"
 
 #include <QDateTime>
@@ -138,6 +139,43 @@ void SKCommand::waitUntilIdle()
     queue_.waitUntilIdle();
 }
 
+void SKCommand::useBusProber(std::shared_ptr<SKBusProber> prober)
+{
+    post([this, prober = std::move(prober)]() mutable {
+        prober_ = std::move(prober);
+        proberVersion_.reset();
+    });
+}
+
+namespace {
+
+/// The way to a device that is not there.
+class NoDevice : public ControlChannel {
+public:
+    bool setData(const QByteArray&, Control) override { return false; }
+    void setDataWithoutWait(const QByteArray&, Control) override {}
+    std::optional<int> getData(QByteArray&, Control) override { return std::nullopt; }
+    void getTeshData(const QByteArray&, Control) override {}
+    void getTeshKexData(const QByteArray&, Control) override {}
+    void autoFocus() override {}
+    void switchDocumentMode() override {}
+};
+
+} // namespace
+
+ControlChannel& SKCommand::channel()
+{
+    static NoDevice noDevice;
+    if (SKApplication::useDeviceHelper())
+        return channel_;
+    return prober_ ? *prober_ : static_cast<ControlChannel&>(noDevice);
+}
+
+SKBusProber* SKCommand::direct() const
+{
+    return SKApplication::useDeviceHelper() ? nullptr : prober_.get();
+}
+
 template <class Work>
 std::invoke_result_t<Work> SKCommand::exchange(Work work)
 {
@@ -149,17 +187,17 @@ std::invoke_result_t<Work> SKCommand::exchange(Work work)
 
 void SKCommand::send(Control control, const QByteArray& packet)
 {
-    post([=, this] { channel_.setDataWithoutWait(packet, control); });
+    post([=, this] { channel().setDataWithoutWait(packet, control); });
 }
 
 bool SKCommand::set(Control control, const QByteArray& packet)
 {
-    return exchange([&] { return channel_.setData(packet, control); });
+    return exchange([&] { return channel().setData(packet, control); });
 }
 
 std::optional<QByteArray> SKCommand::get(Control control, QByteArray buffer)
 {
-    return exchange([&] { return channel_.getData(buffer, control) ? std::optional(buffer) : std::nullopt; });
+    return exchange([&] { return channel().getData(buffer, control) ? std::optional(buffer) : std::nullopt; });
 }
 
 std::optional<QByteArray> SKCommand::ask(Control control, const QByteArray& question, const QByteArray& buffer)
@@ -178,14 +216,11 @@ void SKCommand::skrim_takePhoto()
     case AppType::Veyra:
     case AppType::Orvo:
     case AppType::Corvel:
-        // The system-camera road has no way yet to the device's vendor unit but the helper: there the next frame is
-        // the still, as for the other members.
-        if (!SKApplication::useDeviceHelper()) {
-            takeNextFrame_();
-            break;
-        }
         send(kPhoto, packet({0x7A, 0x10, 0xA9, 0x00, 0xA7}));
         logDebug("Notice device to take photo");
+        // The system's driver does not mark the device's still in the stream: the frame after the packet is kept.
+        if (!SKApplication::useDeviceHelper())
+            post([this] { takeNextFrame_(); });
         break;
     case AppType::Tesh:
     case AppType::TeshPlus:
@@ -204,17 +239,22 @@ void SKCommand::skrim_setHardTakePhotoStatus(bool on)
 
 void SKCommand::skrim_getHardshotStatus()
 {
-    post([this] { channel_.getTeshData(packet({0x05, 0x10, 0x00, 0xFF}), kZndrShutter); });
+    post([this] { channel().getTeshData(packet({0x05, 0x10, 0x00, 0xFF}), kZndrShutter); });
 }
 
 void SKCommand::skrim_get_hard_status()
 {
-    post([this] { channel_.getTeshKexData(kexShutterPacket(), kKexShutter); });
+    post([this] { channel().getTeshKexData(kexShutterPacket(), kKexShutter); });
 }
 
 void SKCommand::skrim_set_hard_status_clean()
 {
-    send(kKexShutter, kexShutterPacket());
+    post([this] {
+        if (SKBusProber* prober = direct())
+            std::ignore = prober->skrimKexClearHardShotStatus();
+        else
+            channel().setDataWithoutWait(kexShutterPacket(), kKexShutter);
+    });
 }
 
 void SKCommand::skrim_hard_stop_uvc()
@@ -295,6 +335,8 @@ std::optional<SKCommand::Exposure> SKCommand::skrim_getImageExposure()
 
 bool SKCommand::skrim_setDeviceFrequency(bool fiftyHertz)
 {
+    if (!SKApplication::useDeviceHelper())
+        return exchange([&] { return direct() && direct()->setDeviceFrequency(fiftyHertz); });
     return set(kFrequency, fiftyHertz ? packet({0x7A, 0x10, 0xAB, 0xA7}) : packet({0x7A, 0x20, 0xB8, 0xA7}));
 }
 
@@ -306,16 +348,18 @@ void SKCommand::skrim_switch_iq(bool pictureProfile)
 
 void SKCommand::switchDocumentMode()
 {
-    post([this] { channel_.switchDocumentMode(); });
+    post([this] { channel().switchDocumentMode(); });
 }
 
 void SKCommand::skrim_autoFocus()
 {
-    post([this] { channel_.autoFocus(); });
+    post([this] { channel().autoFocus(); });
 }
 
 bool SKCommand::skrim_set_focus_mode()
 {
+    if (!SKApplication::useDeviceHelper())
+        return exchange([this] { return direct() && direct()->skrimDeviceDoFocus(2); });
     return set(kKexFocus, packet({0x7A, 0x21, 0x02, 0x00, 0x00, 0xA7}));
 }
 
@@ -324,13 +368,19 @@ bool SKCommand::skrim_get_focus_status()
     constexpr int kFocusing = 0;
     constexpr int kAtRest = 1; // Both before the run has begun and after it.
 
-    const auto reply = get(kKexFocus, packet({0x7A, 0x21, 0x00, 0x00, 0x00, 0xA7}));
-    if (!reply)
+    std::optional<int> state;
+    if (!SKApplication::useDeviceHelper()) {
+        // A read that fails counts as focusing here: the state keeps its zero.
+        state =
+            exchange([this] { return direct() ? std::optional(direct()->skrim_get_focus_status()) : std::nullopt; });
+    } else if (const auto reply = get(kKexFocus, packet({0x7A, 0x21, 0x00, 0x00, 0x00, 0xA7}))) {
+        state = byteAt(*reply, 4);
+    }
+    if (!state)
         return false;
-    const int state = byteAt(*reply, 4);
-    if (state == kFocusing)
+    if (*state == kFocusing)
         startFocus_ = true;
-    return state == kFocusing || (state == kAtRest && !startFocus_);
+    return *state == kFocusing || (*state == kAtRest && !startFocus_);
 }
 
 void SKCommand::skrim_setDeviceTimer()
@@ -346,6 +396,8 @@ void SKCommand::skrim_setDeviceTimer()
 
 bool SKCommand::skrim_getBuzzerStatus()
 {
+    if (!SKApplication::useDeviceHelper())
+        return false;
     if (usesShortBuzzerPackets()) {
         const auto reply = get(kShortBuzzer, shortBuzzerPacket(false));
         return reply && byteAt(*reply, 1) == 0x01;
@@ -386,6 +438,16 @@ QString SKCommand::skrim_getDeviceFWVersion()
 
 QString SKCommand::skrim_get_FW()
 {
+    if (!SKApplication::useDeviceHelper()) {
+        // Read once for each connect of the device.
+        return exchange([this] {
+            if (!proberVersion_ && direct()) {
+                proberVersion_ = direct()->getSkrimDeviceVersion(kKexUnit).value_or("Unknow");
+                logInfo("ISP version:%@", *proberVersion_);
+            }
+            return proberVersion_.value_or(QString());
+        });
+    }
     const auto reply = get(kIspVersion, packet({0x7A, 0x10}, 64));
     QString version = reply ? utf8Text(reply->sliced(2).split('\0').front()).value_or("Unknow") : QString();
     logInfo("ISP version:%@", version);
@@ -437,12 +499,12 @@ QString SKCommand::skrim_getDeviceUIDFromTF()
 
 std::optional<QByteArray> SKCommand::skrim_getLaserData()
 {
-    return exchange([this] { return readCalibration(channel_); });
+    return exchange([this] { return readCalibration(channel()); });
 }
 
 bool SKCommand::skrim_sendUpgradePackage2Device(const QString& path, const FirmwareProgress& transferProgress)
 {
-    return exchange([&] { return transferFirmware(channel_, path, transferProgress); });
+    return exchange([&] { return transferFirmware(channel(), path, transferProgress); });
 }
 
 bool SKCommand::skrim_openVideoStream()

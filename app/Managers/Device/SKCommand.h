@@ -8,8 +8,11 @@
 #include <QSize>
 
 #include <atomic>
+#include <memory>
 
 namespace skrim {
+
+class SKBusProber;
 
 /// The maker's vendor commands. Any thread may call.
 ///
@@ -41,6 +44,10 @@ public:
     }
 
     void waitUntilIdle();
+
+    /// The camera control of the system-camera road, which then carries every command in place of the helper; none
+    /// while no device is connected, when the commands reach nothing and answer as for a failed read.
+    void useBusProber(std::shared_ptr<SKBusProber> prober);
 
     // Capture
     void skrim_takePhoto();
@@ -129,7 +136,15 @@ private:
     [[nodiscard]] std::optional<QByteArray> ask(Control control, const QByteArray& question, const QByteArray& buffer);
     [[nodiscard]] QString deviceUid(int store);
 
+    /// The helper's, or on the system-camera road the bus prober (a channel that reaches nothing without one).
+    ControlChannel& channel();
+    /// The bus prober, on the system-camera road.
+    SKBusProber* direct() const;
+
     ControlChannel& channel_;
+    std::shared_ptr<SKBusProber> prober_;
+    /// The version of the image processor behind `prober_`, once read.
+    std::optional<QString> proberVersion_;
     const std::function<void()> takeNextFrame_;
     const AppType appType_;
     std::atomic<bool> startFocus_ = false;

@@ -1,7 +1,9 @@
 #include "app/Managers/Device/SKDevice.h"
 
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Device/SKBusProber.h"
 #include "app/Managers/Device/SKCommand.h"
+#include "platform/Log.h"
 
 namespace skrim {
 
@@ -43,6 +45,35 @@ void SKDevice::setIdentity(const QString& serialNumber, const QString& firmwareV
 void SKDevice::clearIdentity()
 {
     setIdentity({}, {});
+}
+
+void SKDevice::conntectBusProber()
+{
+    const int connect = ++connects_;
+    busProber_.reset();
+    ispVersion_.clear();
+    const auto open = [&command = command_, VID = VID(), PID = PID(), location = locationId_, camera = captureDevice_] {
+        std::shared_ptr<SKBusProber> prober = SKBusProber::open(VID, PID, location, camera);
+        command.useBusProber(prober);
+        const QString version = command.skrim_get_FW();
+        return std::pair(prober, version);
+    };
+    command_.run(this, open, [this, connect](const std::pair<std::shared_ptr<SKBusProber>, QString>& opened) {
+        if (connect != connects_)
+            return;
+        if (!opened.first)
+            logError("no camera control of the device at %@", locationId_);
+        busProber_ = opened.first;
+        ispVersion_ = opened.second;
+    });
+}
+
+void SKDevice::disconnectBusProber()
+{
+    ++connects_;
+    busProber_.reset();
+    ispVersion_.clear();
+    command_.useBusProber(nullptr);
 }
 
 QSize SKDevice::defaultVideoSize() const

@@ -5,8 +5,11 @@
 
 #include <QObject>
 
+#include <memory>
+
 namespace skrim {
 
+class SKBusProber;
 class SKCommand;
 
 /// The record of the device that the application works with. The session fills it in. Main thread; no question waits
@@ -51,12 +54,25 @@ public:
     /// The USB location of the device, as the hot-plug watch gives it.
     QString locationId() const { return locationId_; }
     void setLocationId(const QString& location) { locationId_ = location; }
+    /// Opens the camera control of the device at `locationId` for the command set, and reads the version of its image
+    /// processor once; on the commands' queue, so that it waits for none.
+    void conntectBusProber();
+    /// Lets go of it, when the device has gone.
+    void disconnectBusProber();
+    /// The camera control, once it is open; none without a device, or when it could not be opened.
+    const std::shared_ptr<SKBusProber>& busProber() const { return busProber_; }
+    /// The version text of the image processor, as read when the device connected.
+    QString ispVersion() const { return ispVersion_; }
 
 private:
     SKCommand& command_;
     std::optional<CaptureDevice> captureDevice_;
     std::optional<CaptureDeviceFormat> captureDeviceFormat_;
     QString locationId_;
+    std::shared_ptr<SKBusProber> busProber_;
+    QString ispVersion_;
+    /// Counts the connects, so that an answer for an earlier one is dropped.
+    int connects_ = 0;
     QString serialNumber_;
     QString firmwareVersion_;
     bool askingForVersion_ = false;

@@ -103,6 +103,7 @@ void SKUVCManager::usbVideoAttached(const CaptureDevice& device, const QString& 
     device_.setLocationId(modelId);
     if (std::exchange(cameraPresent_, true))
         return;
+    device_.conntectBusProber();
     openStream();
     emit deviceReachability(true);
 }
@@ -110,6 +111,7 @@ void SKUVCManager::usbVideoAttached(const CaptureDevice& device, const QString& 
 void SKUVCManager::usbVideoRemoved()
 {
     device_.setCaptureDevice(std::nullopt);
+    device_.disconnectBusProber();
     firstFrame_ = false;
     if (!std::exchange(cameraPresent_, false))
         return;

@@ -12,6 +12,7 @@ using namespace theme;
 
 constexpr int kTitlePx = 24;
 constexpr int kPaddingPx = 4;
+constexpr int kTitleFlags = int(Qt::AlignHCenter | Qt::AlignTop) | Qt::TextWordWrap;
 
 } // namespace
 
@@ -28,6 +29,7 @@ PictureChoice::PictureChoice(const QString& objectName, QSize frameSize) : frame
 void PictureChoice::setTitle(const QString& title)
 {
     setText(title);
+    updateGeometry();
     setAccessibleName(title);
     setToolTip(title.toHtmlEscaped());
 }
@@ -40,7 +42,10 @@ void PictureChoice::setPicture(const QImage& picture)
 
 QSize PictureChoice::sizeHint() const
 {
-    return frameSize_ + QSize(0, kTitlePx);
+    // A title too long for one line, as German and Russian have, takes a second rather than be cut.
+    const QFontMetrics metrics(theme::font(TextStyle::Caption));
+    const int lines = metrics.boundingRect(QRect(0, 0, frameSize_.width(), 0), kTitleFlags, text()).height();
+    return frameSize_ + QSize(0, std::max(kTitlePx, lines + kPaddingPx * 2));
 }
 
 void PictureChoice::paintEvent(QPaintEvent*)
@@ -56,8 +61,17 @@ void PictureChoice::paintEvent(QPaintEvent*)
 
     painter.setFont(theme::font(TextStyle::Caption));
     painter.setPen(isChecked() ? kChosenText : kText);
-    painter.drawText(QRectF(0, frame.bottom(), width(), kTitlePx), Qt::AlignCenter,
-                     painter.fontMetrics().elidedText(text(), Qt::ElideRight, width()));
+    const int lines = painter.fontMetrics().boundingRect(QRect(0, 0, width(), 0), kTitleFlags, text()).height();
+    const QRectF title(0, frame.bottom(), width(), height() - frame.bottom());
+    // A single word wider than the tile is still elided: the tiles of a row share the sheet's width.
+    const bool wordFits = std::ranges::all_of(text().split(u' '), [&](const QString& word) {
+        return painter.fontMetrics().horizontalAdvance(word) <= width();
+    });
+    if (lines + kPaddingPx * 2 <= kTitlePx || !wordFits)
+        painter.drawText(title.adjusted(0, 0, 0, -(title.height() - kTitlePx)), Qt::AlignCenter,
+                         painter.fontMetrics().elidedText(text(), Qt::ElideRight, width()));
+    else
+        painter.drawText(title.adjusted(0, kPaddingPx, 0, 0), kTitleFlags, text());
     paintFocusRing(painter, this);
 }
 

@@ -64,7 +64,7 @@ SKRotateViewController::SKRotateViewController(SheetContext context)
         auto* button = new PictureChoice(choice.objectName, kChoiceSize);
         button->setTitle(localized(choice.title));
         connect(button, &PictureChoice::clicked, this, [this, &choice] { rotateAction(choice.degree); });
-        row->addWidget(button);
+        row->addWidget(button, 0, Qt::AlignTop); // A title may take two lines.
         choices_ << button;
     }
     optionsLayout()->addLayout(row);

@@ -10,28 +10,139 @@
 #include "app/Scanner/FileList/Preview/SKImageDisplayOption.h"
 #include "app/Scanner/FileList/Preview/SKPreviewView.h"
 
-#include <QBoxLayout>
+#include <QLayout>
+#include <QStyle>
+
+#include <numeric>
 
 namespace skrim {
+namespace {
 
 constexpr int kBarPx = 64;
-/// So that every tool fits into the smallest window.
-constexpr int kNarrowestButtonPx = 48;
+constexpr int kPaddingPx = theme::kSpacing / 2;
+
+/// The tools side by side and centred, each as wide as its caption asks. Where a window is too narrow for them all, as
+/// it can be in a language with long words, they go on in a second row rather than cut a caption.
+class ToolRows : public QLayout {
+public:
+    explicit ToolRows(QWidget* bar) : QLayout(bar) { setContentsMargins(QMargins() + kPaddingPx); }
+    ~ToolRows() override { qDeleteAll(items_); }
+
+    void addItem(QLayoutItem* item) override { items_ << item; }
+    int count() const override { return int(items_.size()); }
+    QLayoutItem* itemAt(int index) const override { return items_.value(index); }
+    QLayoutItem* takeAt(int index) override
+    {
+        return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
+    }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return arrange(QRect(0, 0, width, 0), false); }
+    QSize sizeHint() const override
+    {
+        int width = 0;
+        for (const QLayoutItem* item : shown())
+            width += item->sizeHint().width();
+        return {width + 2 * kPaddingPx, arrange(QRect(0, 0, QWIDGETSIZE_MAX, 0), false)};
+    }
+    QSize minimumSize() const override
+    {
+        int width = 0;
+        for (const QLayoutItem* item : shown())
+            width = std::max(width, item->sizeHint().width());
+        return {width + 2 * kPaddingPx, kBarPx};
+    }
+    void setGeometry(const QRect& rect) override
+    {
+        QLayout::setGeometry(rect);
+        arrange(rect, true);
+    }
+
+private:
+    QList<QLayoutItem*> shown() const
+    {
+        QList<QLayoutItem*> items;
+        for (QLayoutItem* item : items_)
+            if (!item->isEmpty())
+                items << item;
+        return items;
+    }
+
+    /// One row's height: the tallest caption's, with the bar's own height for captions of one line.
+    static int rowHeight(const QList<QLayoutItem*>& row)
+    {
+        int height = kBarPx - 2 * kPaddingPx;
+        for (const QLayoutItem* item : row)
+            height = std::max(height, item->sizeHint().height() - kPaddingPx);
+        return height;
+    }
+
+    /// Each tool of a row its size hint where the row has room for them all. Where it has not, the widest narrow first,
+    /// as far as their captions let them: the largest common width that fills the row.
+    static QList<int> shareOut(const QList<QLayoutItem*>& row, int room)
+    {
+        const auto widthsAt = [&row](int cap) {
+            QList<int> widths;
+            for (const QLayoutItem* item : row)
+                widths << std::clamp(cap, item->minimumSize().width(), item->sizeHint().width());
+            return widths;
+        };
+        const auto total = [](const QList<int>& widths) { return std::accumulate(widths.begin(), widths.end(), 0); };
+        int low = 0;
+        int high = room;
+        while (low < high) {
+            const int cap = (low + high + 1) / 2;
+            if (total(widthsAt(cap)) <= room)
+                low = cap;
+            else
+                high = cap - 1;
+        }
+        return widthsAt(low);
+    }
+
+    /// Lays the tools out into `rect`, or only measures, and answers the height they take.
+    int arrange(const QRect& rect, bool place) const
+    {
+        const QRect inner = rect - contentsMargins();
+        const QList<QLayoutItem*> items = shown();
+        int top = inner.top();
+        for (qsizetype first = 0; first < items.size();) {
+            qsizetype end = first;
+            int narrowest = 0;
+            while (end < items.size() &&
+                   (end == first || narrowest + items[end]->minimumSize().width() <= inner.width()))
+                narrowest += items[end++]->minimumSize().width();
+            const QList<QLayoutItem*> row = items.mid(first, end - first);
+            const QList<int> widths = shareOut(row, inner.width());
+            const int height = rowHeight(row);
+            int left =
+                inner.left() + std::max(0, (inner.width() - std::accumulate(widths.begin(), widths.end(), 0)) / 2);
+            for (qsizetype index = 0; index < row.size(); ++index) {
+                const QRect box(left, top, widths[index], height);
+                if (place)
+                    row[index]->setGeometry(QStyle::visualRect(parentWidget()->layoutDirection(), rect, box));
+                left += box.width();
+            }
+            top += height;
+            first = end;
+        }
+        return std::max(kBarPx, top - inner.top() + 2 * kPaddingPx);
+    }
+
+    QList<QLayoutItem*> items_;
+};
+
+} // namespace
 
 EditorToolBar::EditorToolBar(SKPreviewView& preview, EditorModeSwitch& modes, SKBaseViewController& screen)
     : preview_(preview), modes_(modes), previewBtn_(new SKButton(SKButton::Style::Tool, "previewBtn", {}, Icon::Fit)),
       imageDisplayOption_(new SKImageDisplayOption(&screen))
 {
     setObjectName("editStackView");
-    setFixedHeight(kBarPx);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(QMargins() + theme::kSpacing / 2);
-    row->setSpacing(0);
-    row->addStretch();
+    auto* row = new ToolRows(this);
     row->addWidget(previewBtn_);
     for (const EditorModeRow& mode : editorModeTable()) {
         auto* button = new SKButton(SKButton::Style::Tool, mode.objectName, localized(mode.title), mode.icon);
-        button->setMinimumWidth(kNarrowestButtonPx);
         if (mode.makeTool)
             modes.addTool(mode.mode, mode.makeTool);
         connect(button, &SKButton::clicked, this, [&] {
@@ -43,7 +154,6 @@ EditorToolBar::EditorToolBar(SKPreviewView& preview, EditorModeSwitch& modes, SK
         row->addWidget(button);
         modeButtons_ << button;
     }
-    row->addStretch();
 
     connect(previewBtn_, &SKButton::clicked, this, &EditorToolBar::imageDisplayMode);
     connect(imageDisplayOption_, &SKImageDisplayOption::imageDisplayOptionSelect, &preview,

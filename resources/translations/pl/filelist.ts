@@ -68,7 +68,7 @@
 <message><source>对单页、书籍批量进行裁剪。</source><translation>Przycinanie pojedynczych stron i stron książki za jednym razem.</translation></message>
 <message><source>对单页批量进行裁剪。</source><translation>Przycinanie pojedynczych stron za jednym razem.</translation></message>
 <message><source>正在打印…</source><translation>Drukowanie…</translation></message>
-<message><source>未能打印。请检查打印机或保存位置，以及所选页面能否打开。</source><translation>Nie udało się wydrukować stron. Sprawdź drukarkę lub plik wyjściowy oraz czy zaznaczone strony dają się otworzyć.</translation></message>
+<message><source>未能打印。请检查打印机或保存位置，以及所选页面能否打开。</source><translation>Nie udało się wydrukować stron. Sprawdź drukarkę lub plik wyjściowy oraz czy zaznaczone strony można otworzyć.</translation></message>
 <message><source>在此文件之前进行插入</source><translation>Wstaw przed tą stroną</translation></message>
 <message><source>在此文件之后进行追加</source><translation>Wstaw po tej stronie</translation></message>
 <message><source>使用扫描仪扫描</source><translation>Zeskanuj strony</translation></message>

@@ -188,10 +188,10 @@ TEST(SettingsWindow, AChangeOfLanguageRelaunchesInIt)
     EXPECT_EQ(waitForShown<SKButton>("goToScanner")->text(), "扫描仪");
 }
 
-TEST(SettingsWindow, EveryPageFitsTheSmallestWindowInBothLanguages)
+TEST(SettingsWindow, EveryPageFitsTheSmallestWindowInShortAndLongLanguages)
 {
     const Simulator scanner;
-    for (const QString language : {"en", "zh-Hans"}) {
+    for (const QString language : {"en", "zh-Hans", "ru"}) {
         RunningApplication app(bareScreens(), {.language = language});
         app.waitForScanner();
         openSettings(app);
@@ -199,6 +199,11 @@ TEST(SettingsWindow, EveryPageFitsTheSmallestWindowInBothLanguages)
             click(page);
             app.screenshot("settings-" + page);
             EXPECT_TRUE(app.window().geometry().contains(findShown<SKSettingViewController>()->geometry()));
+            for (const auto* row : findShown<SKSettingViewController>()->findChildren<SKButton*>()) {
+                if (row->isVisible()) {
+                    EXPECT_TRUE(row->showsWholeText()) << language.toStdString() << ": " << row->text().toStdString();
+                }
+            }
         }
     }
 }

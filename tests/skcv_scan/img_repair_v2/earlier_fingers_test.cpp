@@ -148,6 +148,43 @@ TEST(EarlierFingerParts, ThreeBarsAndADistantDotAreEnoughForTheEarlierGrouping)
     }
 }
 
+// The dot is measured from the line through the whole pixels of the row's midline: bars 30 long with midpoints on
+// y = 55.5 give the line y = 55, so a dot 24.3 above the midpoints is 23.8 from it, short of 0.8 x 30 = 24, while
+// one 24.3 below is 24.8 from it.
+TEST(EarlierFingerParts, TheDotIsMeasuredFromTheRowLineThroughWholePixels)
+{
+    struct Case {
+        float side; // -1 above the midpoints, the bars reaching down; 1 below, the bars reaching up
+        std::size_t groups;
+    };
+    for (const Case& c : {Case{-1, 0}, Case{1, 1}}) {
+        const cv::Point2f tip(100, 55.5f + c.side * 24.3f);
+        std::vector<cv::Vec4f> segments;
+        for (const float x : {90.0f, 100.0f, 110.0f})
+            segments.emplace_back(x, 55.5f + c.side * 15, x, 55.5f - c.side * 15);
+        ov::core::SegmentGroups groups;
+        std::vector<cv::RotatedRect> accepted;
+        ov::core::group_segments_around_tips(segments, {{tip, cv::Size2f(20, 20), 0}}, groups, accepted);
+        EXPECT_EQ(groups.size(), c.groups) << "side " << c.side;
+        EXPECT_EQ(accepted.size(), c.groups) << "side " << c.side;
+    }
+}
+
+// The earlier grouping turns a bar only when its first end is the farther one: a bar whose ends lie equally far from
+// the dot keeps its direction, where the current grouping turns it on acceptance.
+TEST(EarlierFingerParts, ABarWithEndsEquallyFarFromTheDotKeepsItsDirection)
+{
+    const cv::Point2f dot(100, 100);
+    const std::vector<cv::Vec4f> segments{{85, 130, 115, 130}, {120, 130, 150, 130}, {130, 130, 160, 130}};
+    ov::core::SegmentGroups groups;
+    std::vector<cv::RotatedRect> accepted;
+    ov::core::group_segments_around_tips(segments, {{dot, cv::Size2f(20, 20), 0}}, groups, accepted);
+    ASSERT_EQ(groups.size(), 1u);
+    ASSERT_EQ(groups[0].size(), segments.size());
+    for (const FingerEdgeSegment& bar : groups[0])
+        EXPECT_NEAR(bar.angle, 0, 1e-6) << bar.first << " " << bar.second;
+}
+
 TEST(EarlierFingerParts, OppositeGroupsAlikeInLengthAndPlaceAreOneFinger)
 {
     const FingerAxis a{0.1f, 40, {100, 100}};
@@ -309,6 +346,40 @@ TEST(EarlierNails, ADotWithoutARowOfBarsHasNoNail)
     ov::core::find_finger_nails(image, {{150, 150, 15}}, {}, nails, groups);
     EXPECT_TRUE(nails.empty());
     EXPECT_TRUE(groups.empty());
+}
+
+// The crop around a dot reaches twice its radius, truncated only afterwards, and a light blob touching the crop's
+// second column is cleared with the border. A blob two columns into the crop is a nail; one column in, it is not.
+TEST(EarlierNails, TheCropReachesTwiceTheRadiusBeforeTruncating)
+{
+    cv::Mat image = cv::Mat::zeros(200, 200, CV_8UC3);
+    const cv::Point centre(92, 100);
+    cv::ellipse(image, centre, {12, 8}, 0, 0, 360, cv::Scalar::all(255), cv::FILLED);
+    cv::Mat grey;
+    cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
+    const float left = static_cast<float>(cv::boundingRect(grey).x);
+    constexpr float kRadius = 10.4f;
+
+    struct Case {
+        float tip_x; // the crop starts at trunc(tip_x - 20.8)
+        std::size_t nails;
+    };
+    for (const Case& c : {Case{left + 19.5f, 1}, Case{left + 20.5f, 0}}) {
+        const cv::Point2f tip(c.tip_x, 100);
+        FingerSegments row;
+        for (const float dx : {-10.0f, -5.0f, 5.0f, 10.0f})
+            row.push_back(FingerEdgeSegment::between(tip + cv::Point2f(dx, -30), tip + cv::Point2f(dx, -60)));
+        std::vector<cv::RotatedRect> nails;
+        FingerGroups groups;
+        ov::core::find_finger_nails(image, {{tip.x, tip.y, kRadius}}, row, nails, groups);
+        ASSERT_EQ(nails.size(), c.nails) << "tip at x " << c.tip_x;
+        ASSERT_EQ(groups.size(), c.nails);
+        if (c.nails == 0)
+            continue;
+        EXPECT_NEAR(nails[0].center.x, centre.x, 1);
+        EXPECT_NEAR(nails[0].center.y, centre.y, 1);
+        EXPECT_EQ(groups[0].size(), row.size());
+    }
 }
 
 } // namespace

@@ -89,10 +89,7 @@ public:
     {
         if (portCount_ < 0)
             return std::nullopt;
-        uint32_t location = uint32_t(libusb_get_bus_number(device_)) << 24;
-        for (int index = 0; index < portCount_ && index < 6; ++index)
-            location |= uint32_t(ports_[size_t(index)] & 0xF) << (20 - 4 * index);
-        return location;
+        return locationIDOf(libusb_get_bus_number(device_), std::span(ports_.data(), size_t(portCount_)));
     }
     std::optional<uint8_t> speed() const override
     {
@@ -252,6 +249,14 @@ private:
 };
 
 } // namespace
+
+uint32_t locationIDOf(uint8_t bus, std::span<const uint8_t> ports)
+{
+    uint32_t location = uint32_t(bus) << 24;
+    for (size_t index = 0; index < ports.size() && index < 6; ++index)
+        location |= uint32_t(ports[index] & 0xF) << (20 - 4 * index);
+    return location;
+}
 
 IOReturn ioReturnOfLibusb(int error)
 {

@@ -2,6 +2,8 @@
 
 #include "app/Managers/Device/BusProbe/UsbDeviceInterface.h"
 
+#include <span>
+
 struct libusb_context;
 
 namespace skrim {
@@ -25,6 +27,9 @@ public:
 private:
     libusb_context* context_ = nullptr;
 };
+
+/// The location id of a device: the bus number in the top byte, then a nibble for each port of its path.
+uint32_t locationIDOf(uint8_t bus, std::span<const uint8_t> ports);
 
 /// The code that the tree prints for a libusb error.
 IOReturn ioReturnOfLibusb(int error);

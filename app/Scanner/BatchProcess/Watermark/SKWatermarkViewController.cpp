@@ -46,7 +46,7 @@ QWidget* makeGrid(const QList<Cell*>& cells, int spacing)
     layout->setContentsMargins({});
     layout->setSpacing(spacing);
     for (int i = 0; i < cells.size(); ++i)
-        layout->addWidget(cells[i], i / kColumnCount, i % kColumnCount);
+        layout->addWidget(cells[i], i / kColumnCount, i % kColumnCount, Qt::AlignTop); // A title may take two lines.
     return grid;
 }
 

@@ -153,6 +153,9 @@ QLayout* SKAssistantPanelView::makeLinePicker()
     for (int page = 0; page < 2; ++page) {
         QLabel* heading = makeLabel(localized(kPageTitles[page]), TextStyle::Section);
         heading->setContentsMargins(kSpacing, kSpacing / 2, 0, kSpacing / 2);
+        // In a language with long page names the two headings wrap rather than run out of the panel.
+        heading->setWordWrap(true);
+        heading->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
         grid->addWidget(heading, 0, page);
         grid->setColumnStretch(page, 1);
         for (int row = 0; row < kLinesPerPage; ++row) {

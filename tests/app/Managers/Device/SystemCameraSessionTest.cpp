@@ -1,7 +1,9 @@
 #include "app/Common/Foundation/Notifications.h"
+#include "app/Managers/Device/SKBusProber.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "tests/app/Managers/Device/SessionFixture.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <linux/videodev2.h>
@@ -50,8 +52,77 @@ TEST_F(SystemCameraSession, StreamsTheCameraIntoTheViewWithoutTheHelper)
     EXPECT_EQ(session->device().captureDeviceFormat()->mediaSubtype, quint32(V4L2_PIX_FMT_NV12));
     EXPECT_TRUE(session->inStreaming());
     EXPECT_EQ(sim->helperPid(), 0);
-    EXPECT_TRUE(sim->log().filter("ET 1/").isEmpty());
+    // The vendor requests go straight to the device, not through the helper.
+    EXPECT_TRUE(sim->log().contains("GET 9/29 64"));
     EXPECT_TRUE(sim->log().contains("CTRL Power Line Frequency = 2"));
+}
+
+TEST_F(SystemCameraSession, VendorCommandsReachTheDeviceDirectlyWithTheirBytes)
+{
+    ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }));
+    const SKBusProber& prober = *session->device().busProber();
+    // The simulated camera's processing unit is 5, as its descriptors and so the probe's tree say.
+    EXPECT_EQ(prober.inputTerminalID(), 1);
+    EXPECT_EQ(prober.processingUnitID(), 5);
+    EXPECT_EQ(session->device().ispVersion(), "ZN-ISP 2.4.1");
+
+    SKCommand& command = session->command();
+    sim->run("clear-log");
+    command.skrim_takePhoto();
+    command.skrim_setManualExposureValue(0x1234);
+    command.skrim_Exposure(false, 0x40, 3);
+    EXPECT_TRUE(command.skrim_set_focus_mode());
+    std::vector<bool> polls;
+    for (int poll = 0; poll < 3; ++poll)
+        polls.push_back(command.skrim_get_focus_status());
+    command.setStartFocus(false);
+    EXPECT_TRUE(command.skrim_setDeviceFrequency(true));
+    command.switchDocumentMode();
+    command.skrim_set_hard_status_clean();
+    EXPECT_EQ(command.skrim_get_FW(), "ZN-ISP 2.4.1");
+    command.waitUntilIdle();
+    // The run is under way for two polls and ends at the first state 1 after them.
+    EXPECT_EQ(polls, (std::vector<bool>{true, true, false}));
+
+    const QStringList log = sim->log();
+    for (const char* line : {"SET 1/10 5: 7A 10 A9 00 A7", "SET 1/15 6: 7A 30 B9 34 12 A7",
+                             "SET 1/15 5: 7A 10 40 00 03", "SET 9/18 6: 7A 21 02 00 00 A7", "GET 9/18 6",
+                             "CTRL Power Line Frequency = 1", "SET 1/15 2: 00", "SET 9/17 4: 7A 20 00 A7"})
+        EXPECT_TRUE(log.contains(line)) << line << "\n" << log.join('\n').toStdString();
+    // The version was read when the device connected, and not again.
+    EXPECT_TRUE(log.filter("9/29").isEmpty());
+    EXPECT_EQ(sim->helperPid(), 0);
+}
+
+TEST_F(SystemCameraSession, TheDevicesButtonGivesAStillByThePoll)
+{
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    QSignalSpy presses(&Notifications::shared(), &Notifications::takePhoto);
+    QObject::connect(&Notifications::shared(), &Notifications::takePhoto, &*session,
+                     [this] { session->command().skrim_takePhoto(); });
+    sim->run("press");
+    session->command().skrim_getHardshotStatus();
+    ASSERT_TRUE(receives(1));
+    EXPECT_EQ(presses.size(), 1);
+    // The press is told once.
+    session->command().skrim_getHardshotStatus();
+    session->command().waitUntilIdle();
+    QTest::qWait(100);
+    EXPECT_EQ(presses.size(), 1);
+    EXPECT_TRUE(sim->log().contains("SET 3/1 4: 05 10 00 FF"));
+}
+
+TEST_F(SystemCameraSession, ConnectingAgainReadsTheVersionOnceMore)
+{
+    ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }));
+    EXPECT_EQ(sim->log().filter("GET 9/29 64").size(), 1);
+    sim->run("unplug");
+    ASSERT_TRUE(waitUntil([this] { return !session->isReachability(); }, 10s));
+    EXPECT_EQ(session->device().busProber(), nullptr);
+    sim->run("plug");
+    ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }, 20s));
+    EXPECT_EQ(sim->log().filter("GET 9/29 64").size(), 2);
 }
 
 TEST_F(SystemCameraSession, EachTakePhotoGivesAPairNumberedInOrder)

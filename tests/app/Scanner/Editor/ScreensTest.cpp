@@ -1,3 +1,4 @@
+#include "app/Common/CustomizeView/SKButton.h"
 #include "app/Scanner/PageSheet/PagePicture.h"
 #include "tests/app/Scanner/Editor/EditorFixture.h"
 
@@ -57,9 +58,33 @@ TEST_P(EditorScreens, EveryModeIsTranslatedAndFitsItsPanel)
     shoot("barcode");
 }
 
+/// The languages whose captions run longest, at the smallest window: the tools above the page and those of the side
+/// column keep every caption whole, and the first as high as before in a language whose captions fit.
+TEST(EditorTools, LongCaptionsStayWholeAtTheSmallestWindow)
+{
+    for (const QString language : {"en", "ru", "vi", "pl", "de", "cs"}) {
+        EditorApp app({language, {1280, 720}});
+        app.scan({});
+        app.waitUntilAtRest();
+        app.screenshot("editor-tools");
+        for (const char* bar : {"editStackView", "leftBackgroundView"}) {
+            for (const auto* button : waitForShown(bar)->findChildren<SKButton*>()) {
+                if (button->isVisible()) {
+                    EXPECT_TRUE(button->showsWholeText())
+                        << language.toStdString() << ": " << button->text().toStdString();
+                }
+            }
+        }
+        if (language == "en") {
+            EXPECT_EQ(waitForShown("editStackView")->height(), 64);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, EditorScreens,
                          testing::Values(ApplicationOptions{"en", {1280, 720}},
-                                         ApplicationOptions{"zh-Hans", {1920, 1080}}));
+                                         ApplicationOptions{"zh-Hans", {1920, 1080}},
+                                         ApplicationOptions{"ru", {1280, 720}}));
 
 } // namespace
 } // namespace skrim::test

@@ -52,5 +52,18 @@ TEST_F(SystemCameraScanning, APageTurnSeenInTheDrawnPictureGivesAPage)
     EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg");
 }
 
+TEST_F(SystemCameraScanning, ThePollFindsTheDevicesButtonAndItGivesAPage)
+{
+    SKAppTypeFeatures::forceOn({AppFeature::SystemCamera, AppFeature::PolledCaptureButton});
+    ScanningApp app({.scanner = {.scene = "book"}});
+    app.waitForFrames(3);
+    app.scanner.run("press");
+    app.waitForCaptures(1);
+    EXPECT_EQ(app.fileNames(), "image00001.jpg");
+    const QStringList log = app.scanner.log();
+    EXPECT_TRUE(log.contains("SET 3/1 4: 05 10 00 FF"));
+    EXPECT_TRUE(log.contains("SET 1/10 5: 7A 10 A9 00 A7"));
+}
+
 } // namespace
 } // namespace skrim::test
