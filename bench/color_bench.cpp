@@ -5,6 +5,7 @@
 #include "simulator/scene/Scene.h"
 #include "skcv_scan/api_v2/skcv_color_filter.h"
 #include "skcv_scan/base/model_paths.h"
+#include "skcv_scan/nimbo_rvx/rvx_module.h"
 #include "tests/support/Sandbox.h"
 
 #include <fstream>
@@ -32,7 +33,18 @@ constexpr std::pair<const char*, ColorMode> kModes[] = {
     {"ancient_book", ColorMode::AncientBook},
     {"cover", ColorMode::Cover},
     {"remove_light", ColorMode::RemoveLight},
+    {"neural_auto", ColorMode::NeuralAuto},
+    {"neural_black_white", ColorMode::NeuralBlackWhite},
 };
+
+/// The networks take as long with any weights: a library without trained ones is timed with zeros.
+void provideNetworks()
+{
+    using skcv::rvx::EnhanceNet;
+    for (const auto kind : {EnhanceNet::Kind::Colour, EnhanceNet::Kind::BlackWhite})
+        if (!skcv::rvx_available(kind))
+            skcv::rvx_use_weights(kind, std::vector<float>(EnhanceNet::weight_count(kind)));
+}
 
 /// Two pages side by side that fill a whole still, with sensor noise.
 cv::Mat makePage()
@@ -66,6 +78,7 @@ int main()
 {
     skcv::set_model_directory(test::buildDirectory() / "share/skrim-scanner/models/");
     const cv::Mat page = makePage();
+    provideNetworks();
     const double floorMs = bench::floorMs(sim::encodeJpeg(page));
     bench::report("color.floor_ms", floorMs);
     for (const auto& [name, mode] : kModes) {

@@ -9,6 +9,7 @@
 #include "skcv_scan/color_filter/DefaultColorFilter.h"
 #include "skcv_scan/color_filter/GrayColorFilter.h"
 #include "skcv_scan/color_filter/ResumeIconColorFilter.h"
+#include "skcv_scan/color_filter/RvxFilters.h"
 #include "skcv_scan/color_filter/SealEnhanceColorFilter.h"
 
 namespace skcv {
@@ -56,10 +57,9 @@ std::unique_ptr<SKCV_ColorFilterBase> make_filter(ColorMode mode)
     case ColorMode::ResumeIcon:
         return std::make_unique<ResumeIconColorFilter>();
     case ColorMode::NeuralAuto:
+        return std::make_unique<RVX_AUTO_Filter>();
     case ColorMode::NeuralBlackWhite:
-        throw SKCV_Exception(cv::Error::StsNotImplemented,
-                             "colour mode " + std::to_string(static_cast<int>(mode)) + " is not available",
-                             "SKCV_ColorFilterFactory::create", kFilterFileTag, 0);
+        return std::make_unique<RVX_BW_Filter>();
     default:
         return std::make_unique<SKCV_ColorFilterBase>();
     }

@@ -3,14 +3,11 @@
 #include <glog/logging.h>
 #include <opencv2/imgproc.hpp>
 
-#include <array>
-
 namespace skcv {
 
 cv::Mat run_with_memory_ladder(const char* filter_name, const cv::Mat& src,
-                               const std::function<cv::Mat(const cv::Mat&)>& pass)
+                               const std::function<cv::Mat(const cv::Mat&)>& pass, std::span<const double> ratios)
 {
-    constexpr std::array kRatios{1.0, 0.7, 0.5, 0.2};
     const auto attempt = [&](double ratio) {
         if (ratio == 1)
             return pass(src);
@@ -23,9 +20,9 @@ cv::Mat run_with_memory_ladder(const char* filter_name, const cv::Mat& src,
 
     for (std::size_t rung = 0;; ++rung) {
         try {
-            return attempt(kRatios[rung]);
+            return attempt(ratios[rung]);
         } catch (const cv::Exception& error) {
-            if (error.code != cv::Error::StsNoMem || rung + 1 == kRatios.size())
+            if (error.code != cv::Error::StsNoMem || rung + 1 == ratios.size())
                 throw;
         }
     }

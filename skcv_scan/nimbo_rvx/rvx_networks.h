@@ -1,0 +1,62 @@
+#pragma once
+
+#include "skcv_scan/nimbo_rvx/rvx_layers.h"
+
+#include <array>
+
+namespace skcv::rvx {
+
+/// The two enhancement networks. Each works its heavy layers at a fixed size and brings the guided filter's
+/// coefficients back to the page's size through two interpolation layers, which `set_page_size` sets before a run.
+///
+/// The colour network takes the page as RGB in 0..1 and two guidance maps, and gives RGB; the black-and-white network
+/// takes RGB and gives one channel. Its weights are float32, layer by layer in the order of `rvx_networks.cpp`
+/// (training/enhancement_net.py writes them in the same order).
+class EnhanceNet {
+public:
+    enum class Kind { Colour, BlackWhite };
+
+    /// Throws -5 unless `weights` are exactly those of the network.
+    EnhanceNet(Kind kind, std::span<const float> weights);
+
+    /// The number of weights of a network of this kind.
+    static std::size_t weight_count(Kind kind);
+
+    void set_page_size(cv::Size size) { page_size = size; }
+    [[nodiscard]] cv::Size interp_size() const { return page_size; }
+
+    /// `rgb` (3 planes) and, for the colour network, `maps` (2 planes), all of the page size.
+    [[nodiscard]] Planes run(const Planes& rgb, const Planes& maps) const;
+
+    /// The curves that the network would apply to `blob` (its rows are channels, its columns the N nodes).
+    [[nodiscard]] cv::Mat1f curves(const Planes& blob) const;
+
+private:
+    struct Stage {
+        Conv pointwise, resample;
+        BatchNorm norm;
+        bool has_norm = false;
+    };
+
+    explicit EnhanceNet(Kind kind);
+    void read(WeightReader& weights);
+    [[nodiscard]] Planes low_resolution(const Planes& guide) const;
+
+    Kind kind;
+    int low_side, guide_channels, curve_channels, curve_nodes;
+    cv::Size page_size;
+    Conv colour_to_grey;
+    std::array<Stage, 5> encoder, decoder;
+    GuidedFilter guided;
+    Conv guide_a, guide_b;
+    Conv detail_a, detail_b, detail_c;
+    PReLU detail_slopes_a, detail_slopes_b;
+    Conv to_curve_input;
+    std::array<Conv, 4> curve_convs;
+    std::array<PReLU, 4> curve_slopes;
+    InnerProduct curve_fc1, curve_fc2;
+    PReLU curve_fc_slopes;
+    Conv last;
+};
+
+} // namespace skcv::rvx

@@ -1,0 +1,122 @@
+"""Camera pictures of pages with their clean truth: the page under even light on white paper in colour, and its
+print as crisp black on white."""
+
+import cv2
+import numpy as np
+
+from . import camera, pen, pictures, typeset
+from .chance import log_uniform, pick, smooth_field
+
+_STAMP_INKS = ((40, 40, 190), (170, 60, 30), (120, 40, 150), (30, 30, 30))
+WHITE = 250
+
+
+def _content(rng, rows, cols, held_out):
+    """(sheet, writing coverage or None, stamp coverage or None) of one page."""
+    em_px = log_uniform(rng, 9, 30)
+    sheet = typeset.printed_sheet(rng, rows, cols, em_px, held_out, margin=rng.uniform(0.02, 0.1))
+    writing = None
+    if rng.random() < 0.35:
+        top = int(rng.uniform(0, 0.6) * rows)
+        writing = np.zeros((rows, cols), np.uint8)
+        writing[top:] = pen.written_sheet(rng, rows - top, cols, em_px * rng.uniform(1, 2), held_out)
+    stamp = typeset.rubber_stamp(rng, min(rows, cols))[:rows, :cols] if rng.random() < 0.25 else None
+    if stamp is not None and stamp.shape != (rows, cols):
+        stamp = cv2.copyMakeBorder(stamp, 0, rows - stamp.shape[0], 0, cols - stamp.shape[1], cv2.BORDER_CONSTANT)
+    if rng.random() < 0.2:
+        side = int(min(rows, cols) * rng.uniform(0.2, 0.5))
+        top, left = int(rng.uniform(0, rows - side)), int(rng.uniform(0, cols - side))
+        sheet.pictures[top:top + side, left:left + side] = pictures.photograph(rng, side, side)
+    return sheet, writing, stamp
+
+
+def _inked(rng, picture, sheet, writing, stamp, em_px, fade):
+    """Prints on `picture` (float BGR). Returns it, and the coverage of everything dark that was laid."""
+    picture = cv2.multiply(picture, sheet.pictures, scale=1 / 255, dtype=cv2.CV_32F)
+    coverage = camera.pressed(rng, cv2.max(sheet.text, sheet.lines), em_px) * fade
+    picture = camera.lay_ink(picture, coverage, camera.print_colour(rng))
+    if writing is not None:
+        ink, colour = pen.pen_ink(rng, writing)
+        picture = camera.lay_ink(picture, ink * fade, colour)
+        coverage = np.maximum(coverage, ink)
+    if stamp is not None:
+        ink = stamp.astype(np.float32) / 255 * rng.uniform(0.5, 0.9)
+        picture = camera.lay_ink(picture, ink, pick(rng, _STAMP_INKS))
+        coverage = np.maximum(coverage, ink)
+    return picture, coverage
+
+
+def _light(rng, rows, cols):
+    """Light falling off to one side, a gutter's shade, a cast shadow and the lamp's unevenness."""
+    y, x = np.mgrid[0:rows, 0:cols].astype(np.float32)
+    x, y = x / cols, y / rows
+    angle = rng.uniform(0, 2 * np.pi)
+    along = (x - 0.5) * np.cos(angle) + (y - 0.5) * np.sin(angle) + 0.5
+    light = 1 - along * rng.uniform(0, 0.6)
+    light *= 1 + smooth_field(rng, (rows, cols), max(rows, cols) / rng.uniform(1, 4)) * rng.uniform(0, 0.08)
+    if rng.random() < 0.4:
+        distance = pick(rng, (x, 1 - x, y, 1 - y))
+        light *= 1 - np.exp(-distance / log_uniform(rng, 0.02, 0.2)) * rng.uniform(0.2, 0.75)
+    if rng.random() < 0.3:
+        shadow = np.zeros((rows, cols), np.float32)
+        corner = rng.uniform(0, 1, 2) * (cols, rows)
+        points = corner + rng.normal(0, max(rows, cols) / 2.5, (5, 2))
+        cv2.fillPoly(shadow, [points.astype(np.int32)], 1)
+        shadow = cv2.GaussianBlur(shadow, (0, 0), log_uniform(rng, 2, max(rows, cols) / 8))
+        light *= 1 - shadow * rng.uniform(0.2, 0.6)
+    return light
+
+
+def _stains(rng, shape):
+    """Brownish blots and tide marks as a float BGR multiplier."""
+    stains = np.ones(shape + (3,), np.float32)
+    for _ in range(int(rng.integers(1, 5))):
+        blot = np.clip(smooth_field(rng, shape, max(shape) / rng.uniform(3, 10)) - rng.uniform(0.5, 1.5), 0, 1)
+        tint = np.float32([rng.uniform(0.55, 0.85), rng.uniform(0.7, 0.92), rng.uniform(0.85, 0.98)])
+        stains *= 1 - blot[..., None] * (1 - tint) * rng.uniform(0.5, 1.5)
+    return stains
+
+
+def _rings_and_creases(rng, shape):
+    """Cup rings and folds, which training never draws: a float BGR multiplier for pages kept for measuring."""
+    rows, cols = shape
+    marks = np.zeros(shape, np.float32)
+    for _ in range(int(rng.integers(1, 4))):
+        centre = (int(rng.uniform(0, cols)), int(rng.uniform(0, rows)))
+        cv2.circle(marks, centre, int(rng.uniform(0.08, 0.25) * max(shape)), 1, int(rng.uniform(3, 12)))
+    for _ in range(int(rng.integers(1, 3))):
+        start, end = rng.uniform(0, 1, 2) * (cols, 0), rng.uniform(0, 1, 2) * (cols, 0) + (0, rows)
+        cv2.line(marks, start.astype(int).tolist(), end.astype(int).tolist(), 0.8, int(rng.uniform(2, 6)))
+    marks = cv2.GaussianBlur(marks, (0, 0), rng.uniform(1.5, 4))
+    return 1 - camera.three(marks) * np.float32([0.45, 0.35, 0.2]) * rng.uniform(0.6, 1.2)
+
+
+def degraded_page(rng, rows, cols, held_out=False, unseen=False):
+    """(camera picture, clean colour page, black-and-white page), all 8-bit; the first two BGR. `unseen` adds
+    marks that training never draws."""
+    sheet, writing, stamp = _content(rng, rows, cols, held_out)
+    em_px = rng.uniform(9, 30)
+    state = rng.bit_generator.state
+    clean, coverage = _inked(rng, np.full((rows, cols, 3), WHITE, np.float32), sheet, writing, stamp, em_px, 1)
+    # The camera sees the same print, perhaps faded, on aged paper.
+    rng.bit_generator.state = state
+    fade = rng.uniform(0.35, 1) if rng.random() < 0.3 else 1
+    paper = camera.paper(rng, (rows, cols))
+    if rng.random() < 0.4:
+        paper *= np.float32([rng.uniform(0.7, 0.9), rng.uniform(0.85, 0.97), 1])
+    seen, _ = _inked(rng, paper, sheet, writing, stamp, em_px, fade)
+    if rng.random() < 0.4:
+        behind = typeset.printed_sheet(rng, rows, cols, log_uniform(rng, 9, 30), held_out, typeset.TEXT_BLOCK_SHARES)
+        seen = camera.show_through(rng, seen, behind.text, rng.uniform(0.5, 2.5), rng.uniform(0.1, 0.45))
+    if rng.random() < 0.3:
+        seen *= _stains(rng, (rows, cols))
+    if unseen:
+        seen *= _rings_and_creases(rng, (rows, cols))
+    seen *= camera.three(_light(rng, rows, cols) * np.float32(rng.uniform(0.75, 1.05)))
+    picture = camera.photographed(rng, np.clip(seen, 0, 255), max_blur_px=2.2)
+
+    # Black where there is ink or the dark of a picture.
+    grey = cv2.cvtColor(sheet.pictures, cv2.COLOR_BGR2GRAY)
+    black = (coverage > 0.5) | (grey < 110)
+    black_white = np.where(black, 0, 255).astype(np.uint8)
+    return picture, np.clip(clean, 0, 255).astype(np.uint8), black_white

@@ -1,0 +1,93 @@
+#!/usr/bin/python3
+"""Trains one of the two enhancement networks (colour or black-and-white) on drawn camera pictures of pages, and
+writes its weights where the library builds them in. --check exports the untrained network and stops."""
+
+import time
+from pathlib import Path
+
+import cv2
+import numpy as np
+import torch
+import torch.nn.functional as F
+
+import enhancement_net as net_module
+import learning
+from synthetic import degraded_pages
+
+LIBRARY = Path(__file__).resolve().parent.parent / "skcv_scan" / "nimbo_rvx"
+ROWS, COLS = 512, 384
+BATCH = 4
+
+
+def options_of(parser):
+    parser.add_argument("--kind", choices=(net_module.COLOUR, net_module.BLACK_WHITE), required=True)
+    parser.add_argument("--check", action="store_true", help="export the untrained network and stop")
+    parser.add_argument("--minutes", type=float, default=0, help="stop after so many minutes (0: after --steps)")
+
+
+def batch(rng, kind):
+    rgbs, maps, targets = [], [], []
+    for _ in range(BATCH):
+        rows, cols = (ROWS, COLS) if rng.random() < 0.7 else (COLS, ROWS)
+        picture, clean, black_white = degraded_pages.degraded_page(rng, rows, cols)
+        rgb, guide = net_module.page_inputs(picture)
+        if (rows, cols) != (ROWS, COLS):
+            rgb, guide = rgb.transpose(2, 3), guide.transpose(2, 3)
+            clean, black_white = clean.transpose(1, 0, 2), black_white.T
+        rgbs.append(rgb)
+        maps.append(guide)
+        if kind == net_module.COLOUR:
+            targets.append(torch.from_numpy(cv2.cvtColor(np.ascontiguousarray(clean), cv2.COLOR_BGR2RGB)
+                                            .astype(np.float32) / 255).permute(2, 0, 1)[None])
+        else:
+            targets.append(torch.from_numpy(np.ascontiguousarray(black_white).astype(np.float32) / 255)[None, None])
+    return torch.cat(rgbs), torch.cat(maps), torch.cat(targets)
+
+
+def loss_of(kind, output, target):
+    if kind == net_module.COLOUR:
+        return F.l1_loss(output, target)
+    # Text weighs as much as the paper around it.
+    weight = 1 + 4 * (target < 0.5).float()
+    return (weight * (output - target).abs()).mean() + 0.5 * F.mse_loss(output.clamp(0, 1), target)
+
+
+def main():
+    options, rng = learning.start(__doc__, steps=3000, add_options=options_of)
+    kind = options.kind
+    network = net_module.EnhanceNet(kind)
+    name = "rvx_auto" if kind == net_module.COLOUR else "rvx_bw"
+    out = options.out if options.out != learning.MODELS else LIBRARY
+    if options.check:
+        (out / f"{name}.untrained").write_bytes(network.eval().export())
+        return
+    if options.checkpoint and options.checkpoint.exists():
+        network.load_state_dict(torch.load(options.checkpoint))
+    optimiser = torch.optim.AdamW(network.parameters(), options.rate, weight_decay=0.01)
+    began, losses = time.monotonic(), []
+    network.train()
+    for step in range(1, options.steps + 1):
+        progress = step / options.steps
+        if options.minutes:
+            progress = max(progress, (time.monotonic() - began) / 60 / options.minutes)
+        optimiser.param_groups[0]["lr"] = options.rate * min(step / 50, 1, (1.02 - progress) / 0.5)
+        rgb, maps, target = batch(rng, kind)
+        loss = loss_of(kind, network(rgb, maps), target)
+        optimiser.zero_grad()
+        loss.backward()
+        torch.nn.utils.clip_grad_norm_(network.parameters(), 2)
+        optimiser.step()
+        losses.append(loss.item())
+        if step % 25 == 0 or progress >= 1:
+            print(f"step {step}: loss {np.mean(losses[-25:]):.4f}, {time.monotonic() - began:.0f} s", flush=True)
+            if options.checkpoint:
+                torch.save(network.state_dict(), options.checkpoint)
+            (out / f"{name}.candidate").write_bytes(network.eval().export())
+            network.train()
+        if progress >= 1:
+            break
+    (out / f"{name}.candidate").write_bytes(network.eval().export())
+
+
+if __name__ == "__main__":
+    main()
