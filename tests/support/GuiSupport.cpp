@@ -32,8 +32,12 @@ void activate(QWidget* widget)
     const QWidget* sheet = QApplication::activeModalWidget();
     if ((sheet && sheet != window) || QApplication::activeWindow() == window)
         return;
-    window->activateWindow();
-    EXPECT_TRUE(waitUntil([window] { return QApplication::activeWindow() == window; }));
+    // A window that closes at the same time can take the request back, so it is made again until it holds.
+    EXPECT_TRUE(waitUntil([window] {
+        if (QApplication::activeWindow() != window)
+            window->activateWindow();
+        return QApplication::activeWindow() == window;
+    }));
 }
 
 QWidget* findClickable(const QString& objectName)
