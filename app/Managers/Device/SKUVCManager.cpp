@@ -219,15 +219,20 @@ void SKUVCManager::openStream()
     const std::shared_ptr<LiveView> view = view_.lock();
     if (!view)
         return;
-    const bool useDeviceHelper = SKApplication::useDeviceHelper();
-    if (useDeviceHelper)
-        command_.skrim_hard_stop_uvc();
+    command_.skrim_hard_stop_uvc();
     if (streamSize_.width() == SKDevice::videoRecordSize().width() && !app().support1080Frame())
         streamSize_ = SKDevice::backupVideoRecordSize();
     device_.setCurrentFrameSize(streamSize_);
     logInfo("准备传输视频");
-    if (!useDeviceHelper)
-        return openSystemStream(*view);
+    if (!SKApplication::useDeviceHelper()) {
+        // The driver's stream starts once the device has taken the stop.
+        return command_.run(
+            this, [] { return true; },
+            [this, ends = streamEnds_](bool) {
+                if (const std::shared_ptr<LiveView> opened = view_.lock(); opened && ends == streamEnds_)
+                    openSystemStream(*opened);
+            });
+    }
     view->setExpectedVideoSize(streamSize_);
     frames_.start(streamSize_);
     failedStarts_ = 0;
