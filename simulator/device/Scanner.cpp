@@ -85,6 +85,8 @@ Scanner::Scanner(ScannerOptions options)
 {
     if (!camera_.setScene(options_.scene))
         throw std::invalid_argument("no such scene");
+    if (!camera_.setPictures(options_.pictures))
+        throw std::invalid_argument("a picture cannot be read");
     if (options_.pluggedIn)
         plug();
 }

@@ -4,7 +4,11 @@
 #include "tests/app/Managers/Device/SessionFixture.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <ZXing/BitMatrix.h>
+#include <ZXing/MultiFormatWriter.h>
 
 #include <linux/videodev2.h>
 
@@ -21,7 +25,7 @@ protected:
         SessionFixture::SetUp();
         SKAppTypeFeatures::forceOn({AppFeature::SystemCamera});
         ASSERT_FALSE(SKApplication::useDeviceHelper());
-        sim.emplace(SimulatorOptions{.scene = "book"});
+        sim.emplace(simulatorOptions());
         startSession();
         ASSERT_TRUE(waitUntil([this] { return session->isReachability(); }));
     }
@@ -31,6 +35,8 @@ protected:
         SessionFixture::TearDown();
         SKAppTypeFeatures::forceOn({});
     }
+
+    virtual SimulatorOptions simulatorOptions() { return {.scene = "book"}; }
 
     /// New frames reach the view.
     [[nodiscard]] bool framesArrive()
@@ -287,6 +293,42 @@ TEST_F(SystemCameraSession, LiveFramesAreReadForBarcodesOnlyWhileAsked)
     session->setIsScanBar(false);
 }
 
+/// A sheet on the desk that carries a QR code in its middle.
+class SystemCameraBarcodes : public SystemCameraSession {
+protected:
+    static constexpr char kCode[] = "SKRIM-0042";
+
+    SimulatorOptions simulatorOptions() override
+    {
+        // Of the sheet's shape, so that it is not stretched.
+        QImage page(1200, 1660, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        const ZXing::BitMatrix code = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode).encode(kCode, 500, 500);
+        for (int y = 0; y < code.height(); ++y)
+            for (int x = 0; x < code.width(); ++x)
+                page.setPixel(350 + x, 580 + y, code.get(x, y) ? 0xFF000000 : 0xFFFFFFFF);
+        const QString path = folder.filePath("code.png");
+        EXPECT_TRUE(page.save(path));
+        return {.scene = "sheet", .pictures = {path}};
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(SystemCameraBarcodes, ACodeOnThePageIsReadFromTheLiveFrames)
+{
+    QList<QStringList> notices;
+    QObject::connect(&Notifications::shared(), &Notifications::decodeBar, &*session,
+                     [&](const QStringList& texts) { notices << texts; });
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    session->setIsScanBar(true);
+    ASSERT_TRUE(waitUntil([&] { return notices.size() >= 2; }, 30s));
+    session->setIsScanBar(false);
+    for (const QStringList& texts : notices)
+        EXPECT_EQ(texts, QStringList{kCode});
+}
+
 TEST_F(SystemCameraSession, OpenStreamStillAndStopAHundredTimes)
 {
     for (int cycle = 0; cycle < 100; ++cycle) {
@@ -299,6 +341,19 @@ TEST_F(SystemCameraSession, OpenStreamStillAndStopAHundredTimes)
         EXPECT_FALSE(view.rendering);
         EXPECT_FALSE(session->inStreaming());
     }
+}
+
+TEST(ProductIds, ADeviceOfType132WithAQK90CameraIsConnectedAsType153)
+{
+    constexpr int kExpected = 0x6333, kQK90 = 0x1301;
+    const std::vector<std::tuple<int, QStringList, int>> cases{
+        {132, {"HD Webcam", "QK90 Document Camera"}, kQK90},
+        {132, {"Simulated scanner"}, kExpected},
+        {132, {}, kExpected},
+        {131, {"QK90 Document Camera"}, kExpected},
+    };
+    for (const auto& [deviceType, cameras, productId] : cases)
+        EXPECT_EQ(SKUVCManager::productIdFor(kExpected, deviceType, cameras), productId) << deviceType;
 }
 
 TEST(SystemCameraFormats, TheLastBiPlanarOfTheSizeElseTheFirstMjpegElseYuyv)
