@@ -173,8 +173,8 @@ int unfold_spread_pages(const cv::Mat& source, cv::Mat& left_page, cv::Mat& righ
     const double right_width = std::min(cv::arcLength(right_top, false), cv::arcLength(right_bottom, false));
     if (!(left_width >= 1) || !(right_width >= 1))
         return -1;
-    if (unfold_page_between_curves(source, right_page, right_top, right_bottom, right_width) != 0)
-        return -1;
+    // A page that cannot be unfolded stays empty, and the size check turns it down.
+    std::ignore = unfold_page_between_curves(source, right_page, right_top, right_bottom, right_width);
 
     cv::Mat mirrored;
     cv::flip(source, mirrored, 1);
@@ -187,12 +187,10 @@ int unfold_spread_pages(const cv::Mat& source, cv::Mat& left_page, cv::Mat& righ
     mirror(left_top);
     mirror(left_bottom);
     cv::Mat unfolded;
-    const int result = unfold_page_between_curves(mirrored, unfolded, left_top, left_bottom, left_width);
+    if (unfold_page_between_curves(mirrored, unfolded, left_top, left_bottom, left_width) == 0)
+        cv::flip(unfolded, left_page, 1);
     mirror(left_top);
     mirror(left_bottom);
-    if (result != 0)
-        return -1;
-    cv::flip(unfolded, left_page, 1);
     return 0;
 }
 

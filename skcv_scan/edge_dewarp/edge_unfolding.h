@@ -15,7 +15,8 @@ using EdgeCurveSet = std::vector<std::vector<cv::Point2f>>;
 
 /// Unfolds both pages, trims them (10 rows at the top, 5 columns at the spine, the last row, and to half the spread's
 /// width less one column) and brings them to one height. Returns 0; -1 when a page is under 400 pixels in either
-/// direction; -2 when the curves cannot be prepared; -3 when a page cannot be unfolded.
+/// direction, or could not be unfolded at all (its edges start at one point); -2 when the curves cannot be prepared;
+/// -3 when a prepared curve is empty or under a pixel long.
 [[nodiscard]] int unfold_pages_by_edge_curves(const cv::Mat& source, cv::Mat& left_page, cv::Mat& right_page,
                                               const std::vector<cv::Point2f>& left_line,
                                               const std::vector<cv::Point2f>& center_line,
