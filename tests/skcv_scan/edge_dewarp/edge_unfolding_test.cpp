@@ -149,14 +149,51 @@ TEST(EdgeCurveUnfolding, ACurveReachingPastItsBorderIsCutThere)
     Points right_top;
     Points left_bottom;
     Points right_bottom;
+    Curves controls(4);
     ASSERT_EQ(prepare_edge_curves(spread, left_top, right_top, left_bottom, right_bottom, {1500, 200, 1500, 1700},
-                                  {100, 200, 100, 1700}, {2900, 200, 2900, 1700}, curves),
+                                  {100, 200, 100, 1700}, {2900, 200, 2900, 1700}, curves, controls, true),
               0);
     // The top reaches 90 columns past the side: nothing is held back, both are cut or continued to it.
     EXPECT_EQ(right_top.back().x, 2900);
     EXPECT_EQ(right_bottom.back().x, 2900);
     EXPECT_EQ(right_top.front().x, 1500);
     EXPECT_EQ(left_top.front().x, 100);
+}
+
+TEST(EdgeCurveUnfolding, ControlPointsGiveCurvesCutAtTheBordersAndTheSpine)
+{
+    const cv::Mat spread(2000, 3000, CV_8UC3);
+    const Points bent_left{{1600, 210}, {50, 200}, {800, 230}};
+    const Points bent_right{{1400, 210}, {3000, 200}, {2200, 230}};
+    const auto prepare = [&](Curves controls, Curves& prepared) {
+        prepared.assign(4, {});
+        Curves curves(4);
+        return prepare_edge_curves(spread, prepared[0], prepared[1], prepared[2], prepared[3],
+                                   {1500.7f, 200, 1500.2f, 1700}, {100.9f, 200, 120, 1700}, {2900.5f, 200, 2880, 1700},
+                                   curves, controls, false);
+    };
+    Curves prepared;
+    ASSERT_EQ(prepare({bent_right, level(1400, 3000, 1700), bent_left, level(50, 1600, 1700)}, prepared), 0);
+    // Left top and bottom, right top and bottom: from the last point before the outer border (or the spine) to the
+    // last one up to the spine (or the border), the lines taken at whole columns, the bottoms at the lines' lower ends.
+    const std::pair<float, float> spans[] = {{99, 1500}, {1499, 2900}, {119, 1500}, {1499, 2880}};
+    for (std::size_t i = 0; i < std::size(spans); ++i) {
+        ASSERT_FALSE(prepared[i].empty()) << i;
+        EXPECT_EQ(prepared[i].front().x, spans[i].first) << i;
+        EXPECT_EQ(prepared[i].back().x, spans[i].second) << i;
+        EXPECT_TRUE(std::ranges::is_sorted(prepared[i], {}, &cv::Point2f::x)) << i;
+    }
+    // The spline passes through its (sorted) control points.
+    EXPECT_NEAR(prepared[0][800 - 99].y, 230, 0.01);
+
+    // Two control points are no spline: the curve is the pair, which a jump of more than 5 pixels cuts to its first.
+    ASSERT_EQ(prepare({bent_right, level(1400, 3000, 1700), {{200, 500}, {900, 500}}, level(50, 1600, 1700)}, prepared),
+              0);
+    EXPECT_EQ(prepared[0], (Points{{200, 500}}));
+
+    // An empty list, or a curve wholly beyond its border, gives no curve.
+    EXPECT_EQ(prepare({bent_right, {}, bent_left, level(50, 1600, 1700)}, prepared), -1);
+    EXPECT_EQ(prepare({bent_right, level(2950, 3000, 1700), bent_left, level(50, 1600, 1700)}, prepared), -1);
 }
 
 } // namespace
