@@ -2,13 +2,11 @@
 #include "app/Managers/Device/SKBusProber.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "tests/app/Managers/Device/SessionFixture.h"
+#include "tests/support/CodePages.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <ZXing/BitMatrix.h>
-#include <ZXing/MultiFormatWriter.h>
 
 #include <linux/videodev2.h>
 
@@ -301,14 +299,8 @@ protected:
     SimulatorOptions simulatorOptions() override
     {
         // Of the sheet's shape, so that it is not stretched.
-        QImage page(1200, 1660, QImage::Format_RGB32);
-        page.fill(Qt::white);
-        const ZXing::BitMatrix code = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode).encode(kCode, 500, 500);
-        for (int y = 0; y < code.height(); ++y)
-            for (int x = 0; x < code.width(); ++x)
-                page.setPixel(350 + x, 580 + y, code.get(x, y) ? 0xFF000000 : 0xFFFFFFFF);
         const QString path = folder.filePath("code.png");
-        EXPECT_TRUE(page.save(path));
+        EXPECT_TRUE(pageWithQrCode(kCode, {1200, 1660}).save(path));
         return {.scene = "sheet", .pictures = {path}};
     }
 
