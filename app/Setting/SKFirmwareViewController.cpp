@@ -24,6 +24,7 @@ SKFirmwareViewController::SKFirmwareViewController(const VersionOffer& offer, QW
     contentLayout()->addStretch();
     confirmButton()->hide();
     resize(kSize);
+    fitContent();
 
     auto* update = new FirmwareUpdate(offer, this);
     connect(update, &FirmwareUpdate::progressed, this, &SKFirmwareViewController::showProgress);
@@ -42,6 +43,7 @@ void SKFirmwareViewController::showProgress(FirmwareUpdate::Stage stage, int per
     status_->showNotice(NoticeView::Kind::Waiting, formatText("%@ %d%%", step, percent));
     progressBar_->setDoubleValue(percent);
     setClosable(stage == Downloading);
+    fitContent();
 }
 
 void SKFirmwareViewController::showEnd(bool succeeded, const QString& text)
@@ -53,6 +55,13 @@ void SKFirmwareViewController::showEnd(bool succeeded, const QString& text)
     setClosable(true);
     cancelButton()->hide();
     confirmButton()->show();
+    fitContent();
+}
+
+void SKFirmwareViewController::fitContent()
+{
+    // A status or advice that wraps, as longer languages' do, makes the sheet taller rather than be cut off.
+    resize(width(), std::max(height(), heightForWidth(width())));
 }
 
 void SKFirmwareViewController::setClosable(bool closable)

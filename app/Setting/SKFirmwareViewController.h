@@ -21,6 +21,7 @@ private:
     void showProgress(FirmwareUpdate::Stage stage, int percent);
     void showEnd(bool succeeded, const QString& text);
     void setClosable(bool closable);
+    void fitContent();
 
     NoticeView* status_;
     SKProgressIndicator* progressBar_;
