@@ -9,6 +9,8 @@
 
 #include <QBoxLayout>
 
+#include <algorithm>
+
 namespace skrim {
 
 constexpr QSize kSize(520, 236);
@@ -42,6 +44,7 @@ void SKFirmwareViewController::showProgress(FirmwareUpdate::Stage stage, int per
     status_->showNotice(NoticeView::Kind::Waiting, formatText("%@ %d%%", step, percent));
     progressBar_->setDoubleValue(percent);
     setClosable(stage == Downloading);
+    fitHeight();
 }
 
 void SKFirmwareViewController::showEnd(bool succeeded, const QString& text)
@@ -53,6 +56,13 @@ void SKFirmwareViewController::showEnd(bool succeeded, const QString& text)
     setClosable(true);
     cancelButton()->hide();
     confirmButton()->show();
+    fitHeight();
+}
+
+void SKFirmwareViewController::fitHeight()
+{
+    ensurePolished();
+    resize(width(), std::max({kSize.height(), height(), heightForWidth(width())}));
 }
 
 void SKFirmwareViewController::setClosable(bool closable)
