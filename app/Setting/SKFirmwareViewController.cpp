@@ -9,6 +9,8 @@
 
 #include <QBoxLayout>
 
+#include <algorithm>
+
 namespace skrim {
 
 constexpr QSize kSize(520, 236);
@@ -24,7 +26,7 @@ SKFirmwareViewController::SKFirmwareViewController(const VersionOffer& offer, QW
     contentLayout()->addStretch();
     confirmButton()->hide();
     resize(kSize);
-    fitContent();
+    fitHeight();
 
     auto* update = new FirmwareUpdate(offer, this);
     connect(update, &FirmwareUpdate::progressed, this, &SKFirmwareViewController::showProgress);
@@ -43,7 +45,7 @@ void SKFirmwareViewController::showProgress(FirmwareUpdate::Stage stage, int per
     status_->showNotice(NoticeView::Kind::Waiting, formatText("%@ %d%%", step, percent));
     progressBar_->setDoubleValue(percent);
     setClosable(stage == Downloading);
-    fitContent();
+    fitHeight();
 }
 
 void SKFirmwareViewController::showEnd(bool succeeded, const QString& text)
@@ -55,13 +57,14 @@ void SKFirmwareViewController::showEnd(bool succeeded, const QString& text)
     setClosable(true);
     cancelButton()->hide();
     confirmButton()->show();
-    fitContent();
+    fitHeight();
 }
 
-void SKFirmwareViewController::fitContent()
+void SKFirmwareViewController::fitHeight()
 {
     // A status or advice that wraps, as longer languages' do, makes the sheet taller rather than be cut off.
-    resize(width(), std::max(height(), heightForWidth(width())));
+    ensurePolished();
+    resize(width(), std::max({kSize.height(), height(), heightForWidth(width())}));
 }
 
 void SKFirmwareViewController::setClosable(bool closable)

@@ -96,6 +96,12 @@ TEST_P(InLanguage, FirmwareReachesTheScannerAndQuittingIsRefusedMeanwhile)
     EXPECT_EQ(takeWarning(), localized("正在更新固件，完成之前无法退出。请勿断开扫描仪。"));
     ASSERT_TRUE(waitUntil([] { return !findShown("cancel") || !findShown("cancel")->isEnabled(); }));
     app.screenshot("web-firmware-writing");
+    // The sheet grows with its texts: the advice takes as many lines as it wraps to.
+    for (const QLabel* text : waitForShown("firmwareProgress")->window()->findChildren<QLabel*>()) {
+        if (text->isVisible() && text->wordWrap()) {
+            EXPECT_GE(text->height(), text->heightForWidth(text->width())) << text->text().toStdString();
+        }
+    }
     EXPECT_TRUE(noticeSays("firmwareStatus", "V1.0.1"));
     app.screenshot("web-firmware-done");
     EXPECT_TRUE(scanner.firmware() == kFirmware);
