@@ -22,7 +22,7 @@ FacingPages splitAt(const cv::Mat& spread, int column)
 {
     if (column <= 0 || column >= spread.cols)
         column = spread.cols / 2;
-    return {spread.colRange(0, column).clone(), spread.colRange(column, spread.cols).clone()};
+    return {spread.colRange(0, column), spread.colRange(column, spread.cols)};
 }
 
 bool straighten(FacingPages& pages)
