@@ -1,14 +1,17 @@
 #include "app/Common/Foundation/Notifications.h"
 #include "app/Managers/Device/SKBusProber.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
+#include "app/Managers/Recording/AudioInput/ERInputVolumeControl.h"
+#include "app/Managers/Recording/SKVideoCapture.h"
 #include "tests/app/Managers/Device/SessionFixture.h"
+#include "tests/support/CodePages.h"
+#include "tests/support/MovieProbe.h"
 
+#include <QDir>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <ZXing/BitMatrix.h>
-#include <ZXing/MultiFormatWriter.h>
 
 #include <linux/videodev2.h>
 
@@ -301,14 +304,8 @@ protected:
     SimulatorOptions simulatorOptions() override
     {
         // Of the sheet's shape, so that it is not stretched.
-        QImage page(1200, 1660, QImage::Format_RGB32);
-        page.fill(Qt::white);
-        const ZXing::BitMatrix code = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode).encode(kCode, 500, 500);
-        for (int y = 0; y < code.height(); ++y)
-            for (int x = 0; x < code.width(); ++x)
-                page.setPixel(350 + x, 580 + y, code.get(x, y) ? 0xFF000000 : 0xFFFFFFFF);
         const QString path = folder.filePath("code.png");
-        EXPECT_TRUE(page.save(path));
+        EXPECT_TRUE(pageWithQrCode(kCode, {1200, 1660}).save(path));
         return {.scene = "sheet", .pictures = {path}};
     }
 
@@ -327,6 +324,39 @@ TEST_F(SystemCameraBarcodes, ACodeOnThePageIsReadFromTheLiveFrames)
     session->setIsScanBar(false);
     for (const QStringList& texts : notices)
         EXPECT_EQ(texts, QStringList{kCode});
+}
+
+TEST_F(SystemCameraSession, TheBoothRecordsTheLivePictureWithTheComputersMicrophone)
+{
+    // A sound server of this test's own, whose only microphone hears 600 Hz.
+    QTemporaryDir folder;
+    qputenv("PULSE_SERVER", "unix:" + folder.filePath("socket").toUtf8());
+    QProcess server;
+    server.start("pulseaudio", {"-n", "--daemonize=no", "--use-pid-file=no", "--exit-idle-time=-1", "--disable-shm",
+                                "-Lmodule-sine-source frequency=600 source_properties=device.description=SkrimMic",
+                                "-Lmodule-native-protocol-unix auth-anonymous=1 socket=" + folder.filePath("socket")});
+    ASSERT_TRUE(waitUntil([] { return !ERInputVolumeControl().deviceList().isEmpty(); }));
+
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    ASSERT_TRUE(QDir().mkpath(SKApplication::sharedApplication().videoSavePath()));
+    SKVideoCapture recorder(*session, [] { return QImage(); });
+    QString path;
+    QObject::connect(&recorder, &Recorder::recordingWithPath, [&](const QString&, double second, qint64) {
+        if (second >= 1.5)
+            recorder.stopRecording();
+    });
+    QObject::connect(&recorder, &Recorder::recordingFinished, [&](const QString& written) { path = written; });
+    ASSERT_TRUE(recorder.startRecording(QSize(768, 576)));
+    ASSERT_TRUE(waitUntil([&] { return !path.isEmpty(); }, 20s));
+    server.kill();
+    server.waitForFinished();
+
+    const ProbedMovie movie = probeMovie(path);
+    EXPECT_GT(movie.videoSeconds, 1);
+    EXPECT_EQ(movie.sound["codec_name"], "aac");
+    EXPECT_EQ(movie.sound["channels"], 1);
+    EXPECT_NEAR(toneHertz(path), 600, 40);
 }
 
 TEST_F(SystemCameraSession, OpenStreamStillAndStopAHundredTimes)
