@@ -142,7 +142,7 @@ void SKA3AssistView::paintHandles(QPainter& painter) const
 
 std::optional<qsizetype> SKA3AssistView::handleAt(QPointF point) const
 {
-    // Where marks overlap, a curve's first one under the press is taken, a short line's last one.
+    // Where marks overlap, an edge of four points or more gives the first one under the press, a shorter one the last.
     const QList<Handle> all = handles();
     const auto under = [&](const Handle& handle) {
         const QRectF mark = markOf(handle.centre);
