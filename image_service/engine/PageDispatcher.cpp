@@ -21,12 +21,14 @@ bool flattensByEdges(int appType)
     return appType == 2 || appType == 5;
 }
 
-/// The page with the dark background around it filled; as it was if that fails.
+/// A three-channel copy of the page with the dark background around it filled; as it was if that fails.
 cv::Mat filledBackground(const cv::Mat& page)
 {
-    cv::Mat filled = page;
-    if (filled.channels() == 1)
+    cv::Mat filled;
+    if (page.channels() == 1)
         cv::cvtColor(page, filled, cv::COLOR_GRAY2BGR);
+    else
+        filled = page.clone();
     attempt("cannot fill the background", [&] { skcv::page_filling_black_background(filled, filled); });
     return filled;
 }
