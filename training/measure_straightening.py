@@ -21,7 +21,7 @@ TILTS = (-4.5, -3, -1.5, -0.5, 0.5, 1.5, 3, 4.5)
 
 def summary(name, errors):
     errors = np.abs(np.asarray(errors))
-    return (f"{name}: {np.count_nonzero(errors <= 0.2)} of {len(errors)} within 0.2°, median {np.median(errors):.2f}°, "
+    return (f"{name}: {np.count_nonzero(errors <= 0.2 + 1e-4)} of {len(errors)} within 0.2°, median {np.median(errors):.2f}°, "
             f"worst {errors.max():.2f}°")
 
 
