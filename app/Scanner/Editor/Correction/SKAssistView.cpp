@@ -40,6 +40,11 @@ void SKAssistView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     paintLines(painter);
+    paintHandles(painter);
+}
+
+void SKAssistView::paintHandles(QPainter& painter) const
+{
     painter.setPen(Qt::white);
     for (const Handle& handle : handles()) {
         painter.setBrush(handle.color);

@@ -78,6 +78,8 @@ TEST_F(SystemCameraSession, VendorCommandsReachTheDeviceDirectlyWithTheirBytes)
     EXPECT_EQ(prober.inputTerminalID(), 1);
     EXPECT_EQ(prober.processingUnitID(), 5);
     EXPECT_EQ(session->device().ispVersion(), "ZN-ISP 2.4.1");
+    // Without the helper, the firmware version is that of the image processor.
+    EXPECT_EQ(session->device().deviceFWVersion(), "ZN-ISP 2.4.1");
 
     SKCommand& command = session->command();
     sim->run("clear-log");
