@@ -161,10 +161,12 @@ void PageStraightener::preprocess(const cv::Mat& image, cv::Mat& out)
     cv::dilate(sharp, out, cv::getStructuringElement(cv::MORPH_RECT, {7, 1}));
 }
 
-void PageStraightener::load_model(cv::dnn::Net& net)
+int PageStraightener::load_model(cv::dnn::Net& net)
 {
-    while (!get_model(kStraightenModelKey, net))
-        register_model_maybe(kStraightenModelKey, model_path(ModelSlot::PageStraighten));
+    model_key = kStraightenModelKey;
+    while (!get_model(model_key, net))
+        register_model_maybe(model_key, model_path(ModelSlot::PageStraighten));
+    return 0;
 }
 
 float PageStraightener::predict_angle(const cv::Mat& image)
@@ -188,7 +190,7 @@ float PageStraightener::predict_angle(const cv::Mat& image)
         scores = net.forward("650");
     } catch (const cv::Exception&) {
         // A damaged file may parse and yet not run. The next call is to read it again.
-        release_model(kStraightenModelKey);
+        release_model(model_key);
         throw;
     }
     cv::Point best;
@@ -264,7 +266,7 @@ int straighten_page(const cv::Mat& image, cv::Mat& result, float& angle, int bor
 {
     if (image.empty())
         return PageStraightener::kEmptyImage;
-    return PageStraightener::run(image, result, angle, border_flag, fill_value, max_angle, use_network);
+    return PageStraightener().run(image, result, angle, border_flag, fill_value, max_angle, use_network);
 }
 
 } // namespace skcv

@@ -195,8 +195,11 @@ TEST(Translations, EveryCatalogueHasEachTextFinishedWithTheSamePlaceholders)
         const QString language = QString::fromLatin1(folder);
         EXPECT_TRUE(folders.removeAll(language)) << folder << " has no catalogues";
         const Catalogues translated = cataloguesOf(language);
-        if (translated.messages.isEmpty())
+        // A folder whose catalogues went missing would otherwise pass, having no text to fault.
+        if (translated.messages.isEmpty()) {
+            ADD_FAILURE() << folder << " has no texts";
             continue;
+        }
         EXPECT_EQ(translated.declaredLanguage, declared) << folder;
         QStringList faults;
         for (const auto& [key, source] : english.messages.asKeyValueRange()) {
@@ -248,8 +251,6 @@ TEST(Translations, EveryCatalogueHasEachTextFinishedWithTheSamePlaceholders)
 TEST(Translations, TheApplicationFindsEveryCatalogueAndItsPluralForms)
 {
     for (const auto& [folder, declared, pluralForms] : kLanguages) {
-        if (cataloguesOf(folder).messages.isEmpty())
-            continue;
         EXPECT_TRUE(hasTextsInLanguage(folder)) << folder;
         ASSERT_TRUE(setAppLanguage(folder));
         const bool writesHan = QString(folder).startsWith("zh") || QString(folder) == "ja";

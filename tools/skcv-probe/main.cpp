@@ -39,6 +39,8 @@ Answers each line of the input with one line:
                             black-and-white, seal and credential levels; answers its channels and size
   straighten IMAGE RESULT   writes the page levelled by its text lines; answers the turn that levelled it, in
                             degrees, anticlockwise positive
+  straighten-network IMAGE RESULT
+                            the same by the straightening network
   icons IMAGE               the portrait boxes, each as x y width height
   idcard IMAGE RESULT       writes the person of a portrait on white with a transparent background
   flatten IMAGE LASER CALIBRATION RESULT
@@ -160,9 +162,10 @@ std::string answer(const std::string& operation, cv::Mat& image, std::istream& r
         skcv::color_filter(image, result, params);
         reply =
             std::to_string(result.channels()) + " " + std::to_string(result.cols) + " " + std::to_string(result.rows);
-    } else if (operation == "straighten") {
+    } else if (operation == "straighten" || operation == "straighten-network") {
         result = image.clone();
-        reply = std::to_string(skcv::deskew_page_by_text_line(result, 5, 1, 0, 0));
+        const int use_network = operation == "straighten-network" ? 1 : 0;
+        reply = std::to_string(skcv::deskew_page_by_text_line(result, 5, 1, 0, use_network));
     } else if (operation == "idcard") {
         skcv::idcard_icon_segmentation(image, result);
     } else if (operation == "cut") {

@@ -2,39 +2,13 @@
 #include "skcv_scan/api_v2/skcv_optional.h"
 #include "skcv_scan/base/SKCV_Exception.h"
 #include "skcv_scan/optional/PageStraightener.h"
+#include "tests/skcv_scan/tilted_page.h"
 
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
 namespace skcv {
 namespace {
-
-/// Positive degrees make the lines fall to the right.
-cv::Mat tilted(const cv::Mat& page, double degrees)
-{
-    cv::Mat result;
-    cv::warpAffine(page, result, cv::getRotationMatrix2D(cv::Point(page.size() / 2), -degrees, 1), page.size(),
-                   cv::INTER_LINEAR, cv::BORDER_REPLICATE);
-    return result;
-}
-
-/// Owes nothing to the straightener: the slope along which the ink piles up into the sharpest rows.
-double lean_degrees(const cv::Mat& page)
-{
-    cv::Mat grey;
-    cv::cvtColor(page, grey, cv::COLOR_BGR2GRAY);
-    std::vector<cv::Point> ink;
-    cv::findNonZero(grey < 128, ink);
-    std::pair<double, double> best;
-    for (double degrees = -5; degrees <= 5; degrees += 0.05) {
-        const double slope = std::tan(degrees * CV_PI / 180);
-        std::vector<double> rows(page.rows + 2 * page.cols);
-        for (size_t i = 0; i < ink.size(); i += 7)
-            ++rows[cvRound(ink[i].y - slope * ink[i].x) + page.cols];
-        best = std::max(best, {cv::norm(rows), degrees});
-    }
-    return best.second;
-}
 
 /// White paper with long black bars, which pass for lines of text, at these angles.
 cv::Mat ruled_page(const std::vector<double>& degrees)
