@@ -376,6 +376,20 @@ TEST_F(SystemCameraSession, AFrozenPictureIsNotDrawnWhileTheRecorderKeepsGetting
     EXPECT_TRUE(framesArrive());
 }
 
+TEST_F(SystemCameraSession, SleepAndWakeLeaveTheCamerasStreamToItsDriver)
+{
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    sim->run("clear-log");
+    session->stopStreamingWhenSleep();
+    session->retryVideoStream();
+    EXPECT_TRUE(framesArrive());
+    session->command().waitUntilIdle();
+    // The helper, which the simulator starts when it is called, is not asked to stop or start a stream of its own.
+    EXPECT_EQ(sim->helperPid(), 0);
+    EXPECT_TRUE(sim->log().filter("commit").isEmpty()) << sim->log().join('\n').toStdString();
+}
+
 TEST_F(SystemCameraSession, OpenStreamStillAndStopAHundredTimes)
 {
     for (int cycle = 0; cycle < 100; ++cycle) {
