@@ -100,7 +100,8 @@ BusDevice Scanner::enumerate()
     return {address_,
             deviceDescriptor(options_.vendorId),
             configurationDescriptor(options_.transport, !faults_.strikes(Fault::NoAudio)),
-            {"Skrim", "Simulated scanner"}};
+            {"Skrim", "Simulated scanner"},
+            options_.port};
 }
 
 bool Scanner::answersAt(int address)

@@ -23,7 +23,7 @@ QStringList argumentsFor(const SimulatorOptions& options)
         line += " --turn-itself";
     if (!options.pluggedIn)
         line += " --unplugged";
-    line += formatText(" --vendor %x", options.vendorId);
+    line += formatText(" --vendor %x --port %d", options.vendorId, options.port);
     QStringList arguments = line.split(u' ');
     for (const QString& picture : options.pictures)
         arguments << "--pages" << picture;

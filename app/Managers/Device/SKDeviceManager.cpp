@@ -81,11 +81,17 @@ std::optional<CaptureDevice> SKDeviceManager::isVideoDeviceWithVID(int VID, int 
     const QList<CaptureDevice> devices = CaptureDevice::devices();
     logDebug("video device: %ld", devices.size());
     for (const CaptureDevice& device : devices)
-        if (device.uniqueID().endsWith('-' + MID))
+        if (portOf(device.uniqueID()) == MID)
             return device;
     Q_UNUSED(VID);
     Q_UNUSED(PID);
     return std::nullopt;
+}
+
+QString SKDeviceManager::portOf(const QString& uniqueID)
+{
+    // The controller's name may hold dashes of its own; the port path has none.
+    return uniqueID.section(u'-', -1);
 }
 
 void SKDeviceManager::usbDeviceAttachedNotification(const UsbNotice& notice)
@@ -102,8 +108,9 @@ void SKDeviceManager::usbDeviceAttachedNotification(const UsbNotice& notice)
     }
     const QString modelId = modelIdOf(notice.modelId);
     QTimer::singleShot(delay, this, [this, notice, modelId] {
+        // The camera is looked for on the whole port path: the model id text has lost the zero of a port such as 10.
         if (const std::optional<CaptureDevice> device =
-                isVideoDeviceWithVID(notice.vendorId, notice.productId, modelId))
+                isVideoDeviceWithVID(notice.vendorId, notice.productId, notice.modelId))
             emit usbVideoAttached(device->localizedName(), notice.productId, notice.vendorId, modelId, *device);
     });
 }

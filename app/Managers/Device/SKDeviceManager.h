@@ -31,8 +31,10 @@ public:
     explicit SKDeviceManager(ExpectedIds expected);
     ~SKDeviceManager() override;
 
-    /// The camera of the device with these ids at this location, or nothing.
+    /// The camera of the device with these ids on the USB port `MID` ("1.2"), or nothing.
     static std::optional<CaptureDevice> isVideoDeviceWithVID(int VID, int PID, const QString& MID);
+    /// The USB port that a camera's bus text names: "10.2" of "usb-0000:00:14.0-10.2".
+    static QString portOf(const QString& uniqueID);
 
     /// The model id text of a location: a zero among its first two characters is dropped.
     static QString modelIdOf(const QString& location);

@@ -311,7 +311,8 @@ void SKUVCManager::stopStreaming()
 
 void SKUVCManager::stopStreamingWhenSleep()
 {
-    if (!inStreaming_)
+    // The system's camera driver looks after its own stream across sleep.
+    if (!inStreaming_ || !SKApplication::useDeviceHelper())
         return;
     detection_.discardAll();
     command_.post([this] { helper_.stopVideoStream(); });
@@ -320,7 +321,7 @@ void SKUVCManager::stopStreamingWhenSleep()
 
 void SKUVCManager::retryVideoStream()
 {
-    if (!inStreaming_)
+    if (!inStreaming_ || !SKApplication::useDeviceHelper())
         return;
     command_.post([this, size = device_.currentFrameSize()] {
         helper_.startVideoStream(size, [](int code) { logInfo("retry video stream code: %d", code); });

@@ -361,6 +361,35 @@ TEST_F(SystemCameraSession, TheBoothRecordsTheLivePictureWithTheComputersMicroph
     EXPECT_NEAR(toneHertz(path), 600, 40);
 }
 
+TEST_F(SystemCameraSession, AFrozenPictureIsNotDrawnWhileTheRecorderKeepsGettingFrames)
+{
+    int recorded = 0;
+    QObject::connect(&*session, &SKUVCManager::videoFrameDecoded, &*session, [&] { ++recorded; });
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+
+    session->setStreamFrozen(true);
+    const int drawn = view.frames, before = recorded;
+    ASSERT_TRUE(waitUntil([&] { return recorded >= before + 3; }, 20s));
+    EXPECT_EQ(view.frames, drawn);
+    session->setStreamFrozen(false);
+    EXPECT_TRUE(framesArrive());
+}
+
+TEST_F(SystemCameraSession, SleepAndWakeLeaveTheCamerasStreamToItsDriver)
+{
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    sim->run("clear-log");
+    session->stopStreamingWhenSleep();
+    session->retryVideoStream();
+    EXPECT_TRUE(framesArrive());
+    session->command().waitUntilIdle();
+    // The helper, which the simulator starts when it is called, is not asked to stop or start a stream of its own.
+    EXPECT_EQ(sim->helperPid(), 0);
+    EXPECT_TRUE(sim->log().filter("commit").isEmpty()) << sim->log().join('\n').toStdString();
+}
+
 TEST_F(SystemCameraSession, OpenStreamStillAndStopAHundredTimes)
 {
     for (int cycle = 0; cycle < 100; ++cycle) {

@@ -247,6 +247,22 @@ TEST(ModelIds, LoseTheZerosOfTheirFirstTwoCharacters)
         EXPECT_EQ(SKDeviceManager::modelIdOf(location), modelId) << location.toStdString();
 }
 
+TEST(SystemCameraWatch, FindsTheCameraOnARootPortWhoseModelIdLosesAZero)
+{
+    // The model id of port 10 is "1", the path of another port: the camera is looked for on the whole path.
+    const Simulator sim({.scene = "book", .port = 10});
+    SKDeviceManager manager([] { return std::pair(kScannerVendor, kScannerProduct); });
+    QSignalSpy attached(&manager, &SKDeviceManager::usbVideoAttached);
+    ASSERT_TRUE(waitUntil([&] { return attached.size() == 1; }));
+    EXPECT_EQ(attached[0][3].toString(), "1");
+    EXPECT_EQ(attached[0][4].value<CaptureDevice>(), onlyCamera());
+
+    // A controller's name may hold dashes; a port path never does.
+    for (const auto& [busText, port] : std::initializer_list<std::pair<QString, QString>>{
+             {"usb-0000:00:14.0-10.2", "10.2"}, {"usb-xhci-hcd.0.auto-1", "1"}})
+        EXPECT_EQ(SKDeviceManager::portOf(busText), port) << busText.toStdString();
+}
+
 TEST(SampleBuffers, RefuseFramesTooShortForTheirFormat)
 {
     const QByteArray bytes(100, '\0');

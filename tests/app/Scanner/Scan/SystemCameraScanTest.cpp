@@ -44,6 +44,26 @@ TEST_F(SystemCameraScanning, TheScreenStreamsTheBookAndEachClickGivesTheNextPage
     EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg");
 }
 
+TEST_F(SystemCameraScanning, UnpluggingShowsTheWaitingViewAndPluggingInStreamsAgain)
+{
+    ScanningApp app({.scanner = {.scene = "book"}});
+    app.waitForFrames(3);
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        app.scanner.run("unplug");
+        EXPECT_TRUE(shownTexts(waitForShown("loadingTip")->parentWidget()).join(u' ').contains("No scanner connected"));
+        EXPECT_TRUE(findShown("loadingRing")) << "waiting for the scanner to be plugged in";
+        EXPECT_FALSE(findShown("scanButton")->isEnabled());
+        if (cycle == 0)
+            app.running.screenshot("scanning-system-camera-unplugged");
+        app.scanner.run("plug");
+        app.waitUntilReady();
+        EXPECT_FALSE(findShown("loadingView"));
+        app.waitForFrames(3);
+    }
+    app.scan();
+    EXPECT_EQ(app.fileNames(), "image00001.jpg");
+}
+
 TEST_F(SystemCameraScanning, APageTurnSeenInTheDrawnPictureGivesAPage)
 {
     ScanningApp app({.scanner = {.scene = "book"}});
