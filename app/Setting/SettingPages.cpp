@@ -104,8 +104,8 @@ QString withDefaultMark(const QString& title, bool isDefault)
 QString resolutionTitle(int pixelCount)
 {
     const QSize size = SKApplication::computeWidthAndHeight(pixelCount);
-    const QString title =
-        leftToRight(formatText("%d × %d · %.1f MP", size.width(), size.height(), size.width() * size.height() / 1e6));
+    const QString megapixels = interfaceLocale().toString(size.width() * size.height() / 1e6, 'f', 1);
+    const QString title = leftToRight(formatText("%d × %d · %@ MP", size.width(), size.height(), megapixels));
     return withDefaultMark(title, pixelCount == app().defaultResolution());
 }
 

@@ -270,5 +270,20 @@ TEST(Translations, TheApplicationFindsEveryCatalogueAndItsPluralForms)
     ASSERT_TRUE(setAppLanguage("en"));
 }
 
+TEST(Translations, NumbersFollowTheLanguageButKeepWesternDigits)
+{
+    const std::pair<const char*, const char*> cases[] = {{"en", "12.3"}, {"de", "12,3"}, {"fr", "12,3"},
+                                                         {"ru", "12,3"}, {"ja", "12.3"}, {"ar", "12.3"}};
+    for (const auto& [language, megapixels] : cases) {
+        ASSERT_TRUE(setAppLanguage(language));
+        EXPECT_EQ(interfaceLocale().toString(12.34, 'f', 1), megapixels) << language;
+    }
+    // Arabic shows sizes, resolutions and file names in Western digits; a count among them does too.
+    EXPECT_TRUE(localizedCount("以及另外 %n 个", 1234).contains("1234"));
+    ASSERT_TRUE(setAppLanguage("de"));
+    EXPECT_TRUE(localizedCount("以及另外 %n 个", 1234).contains("1.234"));
+    ASSERT_TRUE(setAppLanguage("en"));
+}
+
 } // namespace
 } // namespace skrim

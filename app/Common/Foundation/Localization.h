@@ -33,7 +33,8 @@ QString localizedCount(const char* key, qint64 count, const First& first, const 
 /// text ("96 DPI" does not become "DPI 96"); invisible in a left-to-right one.
 QString leftToRight(const QString& text);
 
-/// The conventions of the interface language, for the numbers, sizes and dates that the interface shows.
+/// The conventions of the interface language, for the numbers that the interface shows in its own formats; a language
+/// whose digits are not the Western ones keeps those of the other numbers on show.
 QLocale interfaceLocale();
 
 /// Switches to a language ("en", "zh-Hans", …) and stores the choice; an empty code goes back to English and stores

@@ -221,6 +221,14 @@ TEST(Watermark, EveryPresetTitleShowsWholeInEveryLanguage)
             EXPECT_NEAR(tile->width(), tiles.first()->width(), 1) << language.code.toStdString();
             for (const QString& word : tile->text().split(u' ', Qt::SkipEmptyParts))
                 EXPECT_LT(metrics.horizontalAdvance(word), tile->width()) << word.toStdString();
+            // The turned text of the preview stays inside its picture, so no letter is cut at a corner.
+            const QImage& picture = tile->picture();
+            bool edgeInked = false;
+            for (int x = 0; x < picture.width(); ++x)
+                edgeInked |= qAlpha(picture.pixel(x, 0)) || qAlpha(picture.pixel(x, picture.height() - 1));
+            for (int y = 0; y < picture.height(); ++y)
+                edgeInked |= qAlpha(picture.pixel(0, y)) || qAlpha(picture.pixel(picture.width() - 1, y));
+            EXPECT_FALSE(edgeInked) << language.code.toStdString() << ": " << tile->text().toStdString();
         }
         click("cancel");
     }
