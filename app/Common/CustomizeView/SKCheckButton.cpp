@@ -33,7 +33,12 @@ QSize hintFor(const QAbstractButton* button, int textLeft, int widestText = QWID
 {
     if (button->text().isEmpty())
         return {textLeft - kSpacing + kMarkLeftPx, kControlHeight};
-    const int textWidth = qCeil(QFontMetricsF(button->font()).horizontalAdvance(button->text())) + 1;
+    // Measured as the text is laid out when drawn: a shaped script such as Arabic can lay out wider than its advance,
+    // and would then wrap into a second line that the row's height cuts off.
+    const QRect laidOut =
+        button->fontMetrics().boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, 0), kTextFlags, button->text());
+    const int textWidth =
+        std::max(qCeil(QFontMetricsF(button->font()).horizontalAdvance(button->text())), laidOut.width()) + 1;
     return {textLeft + std::min(textWidth, widestText) + kSpacing, kControlHeight};
 }
 

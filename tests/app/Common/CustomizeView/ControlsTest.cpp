@@ -69,6 +69,23 @@ TEST_F(ControlsTest, ClicksLeaveTheStateToTheOwner)
     EXPECT_EQ(check->checkState(), Qt::Checked);
 }
 
+TEST_F(ControlsTest, AButtonAtItsOwnWidthKeepsItsTextOnOneLineInEveryScript)
+{
+    // Shaped scripts lay out wider than their advance: at the width it asks for, a button must not wrap its text into
+    // a second line that its row's height would cut off.
+    window.setLayoutDirection(Qt::RightToLeft);
+    for (const QString& text : {QStringLiteral("مع أغطية الأصابع"), QStringLiteral("أصابع عارية"),
+                                QStringLiteral("戴指套去手指"), QStringLiteral("Mit Fingerlingen")}) {
+        auto* radio = add(new SKRadioButton("radio", text));
+        auto* check = add(new SKCheckButton("check", text));
+        for (const QAbstractButton* button : std::initializer_list<const QAbstractButton*>{radio, check})
+            EXPECT_EQ(button->heightForWidth(button->sizeHint().width()), button->heightForWidth(4000))
+                << text.toStdString();
+        delete radio;
+        delete check;
+    }
+}
+
 TEST_F(ControlsTest, NumberFieldTakesOnlyPositiveNumbersUpToItsLimit)
 {
     auto* field = add(new SKNumberTextField("field", "Field", 1000));
