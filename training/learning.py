@@ -55,7 +55,7 @@ def as_batch(images):
     return torch.from_numpy(np.stack(images)).permute(0, 3, 1, 2)
 
 
-class _Batches(torch.utils.data.IterableDataset):
+class Batches(torch.utils.data.IterableDataset):
     def __init__(self, next_batch):
         self._next_batch = next_batch
 
@@ -76,7 +76,7 @@ def fit(network, next_batch, loss_of, options, frozen_norms=False):
                 module.eval()
     optimiser = torch.optim.AdamW(network.parameters(), options.rate, weight_decay=0.02)
     began, losses = time.monotonic(), []
-    batches = torch.utils.data.DataLoader(_Batches(next_batch), batch_size=None, num_workers=1, prefetch_factor=8)
+    batches = torch.utils.data.DataLoader(Batches(next_batch), batch_size=None, num_workers=1, prefetch_factor=8)
     for step, (images, target) in zip(range(1, options.steps + 1), batches):
         progress = step / options.steps
         optimiser.param_groups[0]["lr"] = options.rate * min(progress / 0.03, 1, (1.005 - progress) / 0.6)
