@@ -254,20 +254,26 @@ int DeviceSession::withRequests(const std::function<int(const ControlRequests&)>
 
 void DeviceSession::usbDeviceAttached(const UsbNotice& notice)
 {
-    const std::lock_guard lock(mutex_);
     const auto& [vonderId, productId] = notice.ids;
-    const UsbIds wanted = ids_.value_or(UsbIds());
-    logInfo("Device(%@) Attached: vonder id: 0x%0x, productId: 0x%0x || vonder id: 0x%0x, productId: 0x%0x",
-            notice.deviceName, vonderId, productId, wanted.vonderId, wanted.productId);
-    if (ids_ != notice.ids)
-        return;
+    {
+        const std::lock_guard lock(mutex_);
+        const UsbIds wanted = ids_.value_or(UsbIds());
+        logInfo("Device(%@) Attached: vonder id: 0x%0x, productId: 0x%0x || vonder id: 0x%0x, productId: 0x%0x",
+                notice.deviceName, vonderId, productId, wanted.vonderId, wanted.productId);
+        if (ids_ != notice.ids)
+            return;
+    }
 
     logInfo("Skrim Device(%@) Attached: vonder id: 0x%0x, productId: 0x%0x", notice.deviceName, vonderId, productId);
+    // The pause leaves the lock free: the clients' commands meanwhile are answered at once, not seconds later.
     if (vonderId == kMakerVendorId) {
         logDebug("wait uvc device attached ...");
         std::this_thread::sleep_for(kSettleAfterAttach);
     }
-    clients_.sendCallback(kDeviceConnected, openDevice() == kSuccess);
+    const std::lock_guard lock(mutex_);
+    // A client may have asked for another device, or for none, meanwhile.
+    if (ids_ == notice.ids)
+        clients_.sendCallback(kDeviceConnected, openDevice() == kSuccess);
 }
 
 void DeviceSession::usbDeviceRemoved(const UsbNotice& notice)

@@ -138,16 +138,8 @@ int Reception::pollTimeout() const
 
 void Reception::logRefusal(const QString& line)
 {
-    const Clock::time_point now = Clock::now();
-    if (now - lastRefusalLogged_ < 1s) {
-        ++refusalsUnlogged_;
-        return;
-    }
-    if (refusalsUnlogged_ > 0)
-        logWarning("%d more refusals, not logged one by one", refusalsUnlogged_);
-    logWarning("%@", line);
-    lastRefusalLogged_ = now;
-    refusalsUnlogged_ = 0;
+    if (refusals_.admit())
+        logWarning("%@", line);
 }
 
 } // namespace skrim::helper

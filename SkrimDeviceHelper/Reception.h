@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SkrimDeviceHelper/Authority.h"
+#include "SkrimDeviceHelper/RefusalLog.h"
 
 #include <chrono>
 #include <functional>
@@ -48,7 +49,6 @@ private:
     /// Whether the peer is done with here: served, or gone.
     bool look(Waiting& waiting);
     int pollTimeout() const;
-    /// A line for the first refusal of each second, so that a peer that keeps coming cannot fill the disk with them.
     void logRefusal(const QString& line);
 
     const Authority& authority_;
@@ -57,8 +57,8 @@ private:
     Sweep sweep_;
     std::vector<Waiting> waiting_;
     std::chrono::steady_clock::time_point listenerPausedUntil_;
-    std::chrono::steady_clock::time_point lastRefusalLogged_;
-    int refusalsUnlogged_ = 0;
+    /// A peer that keeps coming cannot fill the disk with its refusals.
+    RefusalLog refusals_;
 };
 
 } // namespace skrim::helper

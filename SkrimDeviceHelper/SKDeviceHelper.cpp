@@ -99,13 +99,18 @@ void SKDeviceHelper::exportCommand(Client& client, Method<Result(Authorization, 
                                    std::type_identity_t<Result> refusal, Body body, Announce announce)
 {
     client.channel.handle(method, [=, this, &client](const Authorization& authorization, const Args&... arguments) {
-        announce(arguments...);
         const std::optional<AuthorizationError> error = checkAuthorization(client, authorization, method.name);
-        if (!error)
+        if (!error) {
+            announce(arguments...);
             return Result(body(arguments...));
+        }
 
-        if (deniesDeviceAction(method.name))
-            logError("can't access skrim device");
+        if (refusals_.admit()) {
+            announce(arguments...);
+            logAuthorizationError(client, method.name, *error);
+            if (deniesDeviceAction(method.name))
+                logError("can't access skrim device");
+        }
         if constexpr (std::is_same_v<Result, ConnectionReply>)
             return ConnectionReply{error, refusal.code};
         else if constexpr (std::is_same_v<Result, DataReply>)
@@ -119,8 +124,12 @@ void SKDeviceHelper::exportServiceCommands(Client& client)
 {
     exportCommand(client, kGetVersion, std::nullopt, [] { return QString(kVersion); });
     client.channel.handle(kStopHelperLaunchService, [this, &client](const Authorization& authorization) {
-        if (checkAuthorization(client, authorization, kStopHelperLaunchService.name))
+        if (const std::optional<AuthorizationError> error =
+                checkAuthorization(client, authorization, kStopHelperLaunchService.name)) {
+            if (refusals_.admit())
+                logAuthorizationError(client, kStopHelperLaunchService.name, *error);
             return;
+        }
         logInfo("stop helper launch service");
         kill(getpid(), SIGTERM);
     });
@@ -204,11 +213,15 @@ SKDeviceHelper::checkAuthorization(const Client& client, const Authorization& au
                                                         ? authority_->check(client.caller, right)
                                                         : AuthorizationError::Malformed;
     clients_.checking(client, false);
-    if (error)
-        logError("Authorization error: %@", formatText("%d for %@, user %d", *error, right, client.caller.uid));
-    else
+    if (!error)
         clients_.markAuthorized(client);
     return error;
+}
+
+void SKDeviceHelper::logAuthorizationError(const Client& client, std::string_view command, AuthorizationError error)
+{
+    const std::string right = authorizationRightForCommand(command).value();
+    logError("Authorization error: %@", formatText("%d for %@, user %d", error, right, client.caller.uid));
 }
 
 } // namespace skrim::helper

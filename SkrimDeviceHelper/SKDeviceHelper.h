@@ -3,6 +3,7 @@
 #include "SkrimDeviceHelper/ClientList.h"
 #include "SkrimDeviceHelper/DeviceSession.h"
 #include "SkrimDeviceHelper/HotPlugWatch.h"
+#include "SkrimDeviceHelper/RefusalLog.h"
 
 namespace skrim::helper {
 
@@ -29,15 +30,18 @@ private:
     void connectionClosed(const Client& client);
 
     /// Answers `method` with `body` where the caller has its right, and otherwise with `refusal`. `announce` logs
-    /// the request whether or not it is granted.
+    /// the request, whether or not it is granted, but among refused ones only those whose refusal is logged.
     template <class Result, class... Args, class Body, class Announce = NoAnnouncement>
     void exportCommand(Client& client, Method<Result(Authorization, Args...)> method,
                        std::type_identity_t<Result> refusal, Body body, Announce announce = {});
 
     [[nodiscard]] std::optional<AuthorizationError>
     checkAuthorization(const Client& client, const Authorization& authorization, std::string_view command);
+    static void logAuthorizationError(const Client& client, std::string_view command, AuthorizationError error);
 
     std::unique_ptr<Authority> authority_;
+    /// A caller that keeps sending refused commands cannot fill the disk with them.
+    RefusalLog refusals_;
     ClientList clients_;
     DeviceSession session_;
     /// Closed connections are finished with here, so that none is still at work when the helper ends.

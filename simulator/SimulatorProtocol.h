@@ -22,11 +22,14 @@ struct BusDevice {
     QByteArray configuration;
     /// String descriptors, from index 1.
     QStringList strings;
+    /// The port of the root hub of bus 1 that the device is plugged into.
+    int port = 1;
 
     static constexpr auto fields()
     {
         return std::tuple{Field{"address", &BusDevice::address}, Field{"device", &BusDevice::deviceDescriptor},
-                          Field{"configuration", &BusDevice::configuration}, Field{"strings", &BusDevice::strings}};
+                          Field{"configuration", &BusDevice::configuration}, Field{"strings", &BusDevice::strings},
+                          Field{"port", &BusDevice::port}};
     }
 };
 inline constexpr Method<BusDevice()> kEnumerate{"enumerate"};

@@ -64,8 +64,9 @@ class Batches(torch.utils.data.IterableDataset):
             yield self._next_batch()
 
 
-def fit(network, next_batch, loss_of, options, frozen_norms=False):
-    """Minimises `loss_of(output, target)`. A second process draws each (input, target) from `next_batch()`.
+def fit(network, next_batch, loss_of, options, frozen_norms=False, drawers=1):
+    """Minimises `loss_of(output, target)`. `drawers` more processes draw each (input, target) from `next_batch()`;
+    with more than one, `next_batch` must tell them apart (`drawer_number`), or they draw the same batches.
     With `frozen_norms` the batch norms keep their statistics and learn only their scale and shift."""
     if options.checkpoint and options.checkpoint.exists():
         network.load_state_dict(torch.load(options.checkpoint))
@@ -76,7 +77,8 @@ def fit(network, next_batch, loss_of, options, frozen_norms=False):
                 module.eval()
     optimiser = torch.optim.AdamW(network.parameters(), options.rate, weight_decay=0.02)
     began, losses = time.monotonic(), []
-    batches = torch.utils.data.DataLoader(Batches(next_batch), batch_size=None, num_workers=1, prefetch_factor=8)
+    batches = torch.utils.data.DataLoader(Batches(next_batch), batch_size=None, num_workers=drawers,
+                                          prefetch_factor=8)
     for step, (images, target) in zip(range(1, options.steps + 1), batches):
         progress = step / options.steps
         optimiser.param_groups[0]["lr"] = options.rate * min(progress / 0.03, 1, (1.005 - progress) / 0.6)
@@ -94,6 +96,12 @@ def fit(network, next_batch, loss_of, options, frozen_norms=False):
             if options.checkpoint:
                 torch.save(network.state_dict(), options.checkpoint)
     network.to(memory_format=torch.contiguous_format).eval()
+
+
+def drawer_number():
+    """Which of `fit`'s drawing processes this is, from 0; 0 outside them."""
+    info = torch.utils.data.get_worker_info()
+    return info.id if info else 0
 
 
 def to_onnx(network, *examples):

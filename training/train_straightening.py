@@ -37,20 +37,18 @@ def network_input(page):
     return ((strokes.astype(np.float32) - 127.5) / 255)[..., None]
 
 
-def new_sheet(rng):
+def new_sheet(rng, held_out=False):
     """A printed page as float BGR, of a size and shape that pages have once cut."""
     rows = int(log_uniform(rng, 900, 2400))
     cols = int(rows * rng.uniform(0.55, 1.5))
     em_px = log_uniform(rng, 10, 45) * rows / 1600
-    sheet = typeset.printed_sheet(rng, rows, cols, em_px, False, margin=rng.uniform(0.02, 0.12))
+    sheet = typeset.printed_sheet(rng, rows, cols, em_px, held_out, margin=rng.uniform(0.02, 0.12))
     picture, _ = camera.print_sheet(rng, camera.paper(rng, (rows, cols)), sheet, em_px)
     return picture
 
 
-def sample(rng, sheets):
-    picture = sheets.take()
-    label = int(rng.integers(CLASSES))
-    degrees = 5 - STEP_DEGREES * label + rng.uniform(-0.04, 0.04)
+def tilted_photograph(rng, picture, degrees):
+    """The page as the camera sees it once it lies turned so that its lines fall to the right by `degrees`."""
     rows, cols = picture.shape[:2]
     # Lines that fall to the right by `degrees`: the picture turned clockwise.
     turn = cv2.getRotationMatrix2D((cols / 2, rows / 2), -degrees, 1)
@@ -59,8 +57,13 @@ def sample(rng, sheets):
         # A cut that kept some desk or a dark edge.
         edge = int(rng.uniform(0, 0.04) * cols)
         turned[:, :edge] *= rng.uniform(0.1, 0.6)
-    page = camera.photographed(rng, turned.clip(0, 255), max_blur_px=2.5)
-    return network_input(page), label
+    return camera.photographed(rng, turned.clip(0, 255), max_blur_px=2.5)
+
+
+def sample(rng, sheets):
+    label = int(rng.integers(CLASSES))
+    degrees = 5 - STEP_DEGREES * label + rng.uniform(-0.04, 0.04)
+    return network_input(tilted_photograph(rng, sheets.take(), degrees)), label
 
 
 def new_batch(rng, sheets, size=24):
@@ -109,11 +112,26 @@ def export(network, examples):
     return exported
 
 
+class Drawer:
+    """Draws batches in one of the training's drawing processes, each from a generator of its own."""
+
+    def __init__(self, seed):
+        self._seed, self._rng, self._sheets = seed, None, None
+
+    def __call__(self):
+        if self._rng is None:
+            self._rng = np.random.default_rng([self._seed, learning.drawer_number()])
+            self._sheets = RollingPool(self._rng, lambda: new_sheet(self._rng), uses=6, capacity=12)
+        return new_batch(self._rng, self._sheets)
+
+
 def main():
-    options, rng = learning.start(__doc__.splitlines()[0], steps=4000)
-    sheets = RollingPool(rng, lambda: new_sheet(rng), uses=6)
+    def add_options(parser):
+        parser.add_argument("--drawers", type=int, default=6, help="processes that draw the pages")
+
+    options, rng = learning.start(__doc__.splitlines()[0], steps=4000, add_options=add_options)
     network = Tilt()
-    learning.fit(network, lambda: new_batch(rng, sheets), loss_of, options)
+    learning.fit(network, Drawer(options.seed), loss_of, options, drawers=options.drawers)
     examples = [torch.from_numpy(rng.uniform(-0.5, 0.5, (1, 1, SIDE_PX, SIDE_PX)).astype(np.float32))]
     (options.out / "skcv0003_01.bin").write_bytes(enciphered(export(network, examples)))
 

@@ -70,6 +70,18 @@ void refine(cv::Mat& page, Step step)
     }
 }
 
+/// As a refinement, without the copy: the repair leaves the page that it reads as it was and gives a new one.
+void repairBackground(cv::Mat& page)
+{
+    try {
+        cv::Mat repaired;
+        skcv::page_filling_black_background(page, repaired);
+        page = repaired;
+    } catch (const skcv::SKCV_Exception& error) {
+        logLibraryFailure(error);
+    }
+}
+
 void fillBlackEdges(cv::Mat& page)
 {
     skcv::page_filling_black_egde(page, page, skcv::SKCV_EdgeSensitivity::Auto, kBlackEdgeThresholds[0],
@@ -99,7 +111,7 @@ cv::Mat segmentQTVManual(SkrimPageParam& param, int appType, bool isMultpleRect)
     }
 
     if (param.isRepair)
-        refine(page, [](cv::Mat& image) { skcv::page_filling_black_background(image, image); });
+        repairBackground(page);
     else if (param.isRemoveBlackEdges)
         refine(page, fillBlackEdges);
     if (param.pageWordOrientation)

@@ -38,6 +38,8 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
                        {"turn-itself", ""},
                        {"unplugged", ""},
                        {"vendor", "", "HEX", QString::number(defaults.vendorId, 16)},
+                       {"port", "", "N", QString::number(defaults.port)},
+                       {"pages", "", "FILE"},
                        {"child", ""}});
     if (!parser.parse(arguments))
         return std::nullopt;
@@ -52,12 +54,14 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
         .turnsItself = parser.isSet("turn-itself"),
         .pluggedIn = !parser.isSet("unplugged"),
         .vendorId = parser.value("vendor").toInt(nullptr, 16),
+        .port = parser.value("port").toInt(),
+        .pictures = parser.values("pages"),
     };
     const bool valid = scanner.deviceType >= 1 && scanner.deviceType <= Scanner::kHighestDeviceType &&
                        sceneNamed(scanner.scene.toStdString()) &&
                        (scanner.calibrationVersion == 1 || scanner.calibrationVersion == 2) &&
                        parser.isSet("still-size") != scanner.stillSize.isEmpty() && scanner.vendorId > 0 &&
-                       scanner.vendorId <= 0xFFFF;
+                       scanner.vendorId <= 0xFFFF && scanner.port >= 1 && scanner.port <= 255;
     if (!valid)
         return std::nullopt;
     return ServeOptions{scanner, parser.isSet("child"), parser.positionalArguments().mid(1)};

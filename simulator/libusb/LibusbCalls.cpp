@@ -82,12 +82,12 @@ int libusb_get_device_descriptor(libusb_device* device, libusb_device_descriptor
     return LIBUSB_SUCCESS;
 }
 
-/// A high-speed device on port 1 of the root hub.
-int libusb_get_port_numbers(libusb_device*, uint8_t* ports, int room)
+/// A high-speed device on a port of the root hub.
+int libusb_get_port_numbers(libusb_device* device, uint8_t* ports, int room)
 {
     if (room < 1)
         return LIBUSB_ERROR_OVERFLOW;
-    ports[0] = 1;
+    ports[0] = uint8_t(device->description.port);
     return 1;
 }
 

@@ -216,8 +216,9 @@ int Camera::queryCapabilities(v4l2_capability& capability)
     std::strncpy(reinterpret_cast<char*>(capability.driver), "uvcvideo", sizeof capability.driver - 1);
     std::strncpy(reinterpret_cast<char*>(capability.card), qPrintable(device.strings.value(1)),
                  sizeof capability.card - 1);
-    // The port that libusb reports for the device: bus 1, port 1.
-    std::strncpy(reinterpret_cast<char*>(capability.bus_info), "usb-0000:00:00.0-1", sizeof capability.bus_info - 1);
+    // The port that libusb reports for the device, on bus 1.
+    std::strncpy(reinterpret_cast<char*>(capability.bus_info),
+                 qPrintable("usb-0000:00:00.0-" + QString::number(device.port)), sizeof capability.bus_info - 1);
     capability.version = 6 << 16 | 1 << 8;
     capability.device_caps = V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_STREAMING | V4L2_CAP_EXT_PIX_FORMAT;
     capability.capabilities = capability.device_caps | V4L2_CAP_DEVICE_CAPS;

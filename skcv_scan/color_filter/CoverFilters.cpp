@@ -12,8 +12,12 @@
 namespace skcv {
 namespace {
 
-// Both filters report under the cover filter's name.
-constexpr EntryPoint kEntry{" KRT_ORG_CoverFilter::run", kOtherFilterFileTag, 16};
+// Both filters report under the cover filter's name, each with its own lines: the input checks' and the last resort's.
+constexpr const char* kFunctionTag = " KRT_ORG_CoverFilter::run";
+constexpr int kCoverCheckLine = 16;
+constexpr EntryPoint kCoverEntry{kFunctionTag, kOtherFilterFileTag, 20};
+constexpr int kRemoveLightCheckLine = 18;
+constexpr EntryPoint kRemoveLightEntry{kFunctionTag, kOtherFilterFileTag, 23};
 
 /// The first value at which the count of the values up to it reaches `share` of `total`.
 int value_at_share(const cv::Mat1f& hist, int total, double share)
@@ -96,8 +100,8 @@ int remove_light_by_template(const cv::Mat& src, cv::Mat& dst, const char* templ
 
 void KRT_ORG_CoverFilter::run(cv::Mat& src, cv::Mat& dst, ParamMap&)
 {
-    run_entry_point(kEntry, [&] {
-        check_image(src, "run", kEntry.line);
+    run_entry_point(kCoverEntry, [&] {
+        check_image(src, "run", kCoverCheckLine);
         cv::Mat out;
         cover_value_levels(src, out);
         dst = out;
@@ -106,8 +110,8 @@ void KRT_ORG_CoverFilter::run(cv::Mat& src, cv::Mat& dst, ParamMap&)
 
 void KRT_ORG_RemoveLightFilter::run(cv::Mat& src, cv::Mat& dst, ParamMap&)
 {
-    run_entry_point(kEntry, [&] {
-        check_image(src, "run", kEntry.line);
+    run_entry_point(kRemoveLightEntry, [&] {
+        check_image(src, "run", kRemoveLightCheckLine);
         cv::Mat out;
         remove_light_by_template(src, out, model_path(ModelSlot::LightTemplate).c_str());
         dst = out;

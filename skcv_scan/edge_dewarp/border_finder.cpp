@@ -113,6 +113,7 @@ int detect_page_border_by_lines(PageBorderState& state, cv::Mat& image, Points& 
     cv::Mat work;
     cv::resize(image, work, kWorkingSize, 0, 0, cv::INTER_LINEAR);
     const float tilt = get_vertical_line_angle(state.cache, grey_of(work));
+    angle = tilt;
     turn(work, tilt);
     state.grey = grey_of(work);
     detect_upright_segments(state.grey, state.segments, kUprightTilt);
@@ -129,7 +130,6 @@ int detect_page_border_by_lines(PageBorderState& state, cv::Mat& image, Points& 
     // Without both edges there is no spread to divide: the caller takes its single-page fallback.
     if (top.empty() || bottom.empty())
         return -1;
-    angle = tilt;
     state.bounds = cv::Vec4f(std::min(bottom_left.x, top_left.x), std::max(bottom_right.x, top_right.x),
                              std::min(top_right.y, top_left.y), std::max(bottom_right.y, bottom_left.y));
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <numeric>
 
 namespace skcv {
@@ -117,6 +118,22 @@ int rejection_status(float angle)
     return angle < 0 ? -1 : 1;
 }
 
+/// The tilt of a page from its small copy: 0 when it is to be corrected, else why not. `angle` is set whenever a
+/// tilt was measured.
+int measured_tilt(const cv::Mat& small, float max_angle, float& angle)
+{
+    Angles angles = segment_angles(small, max_angle);
+    if (const int status = append_blob_angles(small, max_angle, angles); status != 0)
+        return status;
+    if (angles.empty())
+        return PageStraightener::kTooLittleText;
+
+    angle = static_cast<float>(to_degrees(mean_of(angles)));
+    if (std::abs(angle) > max_angle || are_scattered(angles))
+        return rejection_status(angle);
+    return 0;
+}
+
 cv::Mat turned(const cv::Mat& image, float angle, int border_flag, int fill_value)
 {
     const cv::Point centre(image.cols / 2, image.rows / 2);
@@ -144,10 +161,12 @@ void PageStraightener::preprocess(const cv::Mat& image, cv::Mat& out)
     cv::dilate(sharp, out, cv::getStructuringElement(cv::MORPH_RECT, {7, 1}));
 }
 
-void PageStraightener::load_model(cv::dnn::Net& net)
+int PageStraightener::load_model(cv::dnn::Net& net)
 {
-    while (!get_model(kStraightenModelKey, net))
-        register_model_maybe(kStraightenModelKey, model_path(ModelSlot::PageStraighten));
+    model_key = kStraightenModelKey;
+    while (!get_model(model_key, net))
+        register_model_maybe(model_key, model_path(ModelSlot::PageStraighten));
+    return 0;
 }
 
 float PageStraightener::predict_angle(const cv::Mat& image)
@@ -171,7 +190,7 @@ float PageStraightener::predict_angle(const cv::Mat& image)
         scores = net.forward("650");
     } catch (const cv::Exception&) {
         // A damaged file may parse and yet not run. The next call is to read it again.
-        release_model(kStraightenModelKey);
+        release_model(model_key);
         throw;
     }
     cv::Point best;
@@ -189,17 +208,46 @@ int PageStraightener::run(const cv::Mat& image, cv::Mat& result, float& angle, i
     }
 
     const cv::Mat small = downscale(image, kMaxWorkSidePx, kMaxWorkSidePx);
-    Angles angles = segment_angles(small, max_angle);
-    if (const int status = append_blob_angles(small, max_angle, angles); status != 0)
+    if (const int status = measured_tilt(small, max_angle, angle); status != 0)
         return status;
-    if (angles.empty())
-        return kTooLittleText;
-
-    angle = static_cast<float>(to_degrees(mean_of(angles)));
-    if (std::abs(angle) > max_angle || are_scattered(angles))
-        return rejection_status(angle);
     result = turned(image, angle, border_flag, fill_value);
     return 0;
+}
+
+void PageStraightener::run_each(std::span<cv::Mat> pages, std::span<float> angles, std::span<int> statuses,
+                                std::span<std::exception_ptr> failures, int border_flag, int fill_value,
+                                float max_angle)
+{
+    CV_Assert(angles.size() == pages.size() && statuses.size() == pages.size() && failures.size() == pages.size());
+    const auto guarded = [&](std::size_t page, auto step) {
+        if (failures[page] || statuses[page] != 0)
+            return;
+        try {
+            step();
+        } catch (...) {
+            failures[page] = std::current_exception();
+        }
+    };
+    std::vector<cv::Mat> smalls(pages.size());
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        statuses[page] = pages[page].empty() ? kEmptyImage : 0;
+        failures[page] = nullptr;
+        guarded(page, [&] { smalls[page] = downscale(pages[page], kMaxWorkSidePx, kMaxWorkSidePx); });
+    }
+
+    const auto measure = [&](std::size_t page) {
+        guarded(page, [&] { statuses[page] = measured_tilt(smalls[page], max_angle, angles[page]); });
+    };
+    std::vector<std::future<void>> others;
+    for (std::size_t page = 1; page < pages.size(); ++page)
+        others.push_back(std::async(std::launch::async, measure, page));
+    if (!pages.empty())
+        measure(0);
+    for (std::future<void>& other : others)
+        other.get();
+
+    for (std::size_t page = 0; page < pages.size(); ++page)
+        guarded(page, [&] { pages[page] = turned(pages[page], angles[page], border_flag, fill_value); });
 }
 
 float PageStraightener::get_text_line_angle(const cv::Mat& image, float max_angle)
@@ -218,7 +266,7 @@ int straighten_page(const cv::Mat& image, cv::Mat& result, float& angle, int bor
 {
     if (image.empty())
         return PageStraightener::kEmptyImage;
-    return PageStraightener::run(image, result, angle, border_flag, fill_value, max_angle, use_network);
+    return PageStraightener().run(image, result, angle, border_flag, fill_value, max_angle, use_network);
 }
 
 } // namespace skcv

@@ -5,11 +5,19 @@
 #include <opencv2/core/mat.hpp>
 #include <opencv2/dnn/dnn.hpp>
 
+#include <exception>
+#include <span>
+#include <string>
+
 namespace skcv {
 
-/// Measures a page's tilt from its text lines and long straight segments, and turns it back. Any thread.
+/// Measures a page's tilt from its text lines and long straight segments, or by a network, and turns it back. One
+/// object per call; any thread.
 class PageStraightener : public TextLineFinder {
 public:
+    /// The model-registry key of the straightening network; empty until `load_model`.
+    std::string model_key;
+
     // Why `run` left a page alone.
     static constexpr int kEmptyImage = -99;
     static constexpr int kBlobsFailed = 556;
@@ -23,17 +31,26 @@ public:
     /// never 0. Uncovered corners repeat the edge if `border_flag` is set and are `fill_value` otherwise.
     /// With `use_network` the straightening network measures the tilt, to a tenth of a degree up to 5 degrees either
     /// way, and the page is always turned. It throws, naming the file, when the network cannot be read.
-    [[nodiscard]] static int run(const cv::Mat& image, cv::Mat& result, float& angle, int border_flag, int fill_value,
-                                 float max_angle, int use_network);
+    [[nodiscard]] int run(const cv::Mat& image, cv::Mat& result, float& angle, int border_flag, int fill_value,
+                          float max_angle, int use_network);
+
+    /// What `run` gives each of several pages, put back into `pages` and `angles`; a page that `run` would leave
+    /// alone, or whose straightening throws, stays as it was, with its status in `statuses` or its exception in
+    /// `failures`. OpenCV runs one parallel loop at a time in the whole process, so the whole-page resampling of one
+    /// page waits for the other's instead of running on a single thread beside it; only the text-line search, which
+    /// works on small copies, runs side by side. All spans have one entry per page.
+    static void run_each(std::span<cv::Mat> pages, std::span<float> angles, std::span<int> statuses,
+                         std::span<std::exception_ptr> failures, int border_flag, int fill_value, float max_angle);
 
     /// The straightening network's tilt of the page, in degrees, positive falls to the right.
-    [[nodiscard]] static float predict_angle(const cv::Mat& image);
+    [[nodiscard]] float predict_angle(const cv::Mat& image);
 
     /// What the network sees of a BGR or grey page: text strokes bright and thickened along the lines, flat areas 0.
     static void preprocess(const cv::Mat& image, cv::Mat& out);
 
-    /// Registers the straightening network if it is not, and sets `net` to it.
-    static void load_model(cv::dnn::Net& net);
+    /// Registers the straightening network if it is not, and sets `net` to it. Returns 0; throws, naming the file,
+    /// when the network cannot be read.
+    int load_model(cv::dnn::Net& net);
 
     /// The tilt of the text lines alone, in degrees; 0 when it cannot be measured.
     [[nodiscard]] static float get_text_line_angle(const cv::Mat& image, float max_angle);

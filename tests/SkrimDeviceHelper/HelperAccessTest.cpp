@@ -29,6 +29,29 @@ TEST(HelperAccess, AMalformedAuthorizationGetsNothing)
     }
 }
 
+TEST(HelperAccess, RefusalsInQuickSuccessionAreCountedNotLoggedOneByOne)
+{
+    Simulator simulator(kQuick);
+    HelperClient intruder(simulator.helperSocket());
+    intruder.authorization = "short";
+    const auto helperLog = [&] { return fileBytes(simulator.folder() + "/helper.log"); };
+    const auto connectsRefused = [&] { return helperLog().count(".connectDeviceAuthorization, user"); };
+
+    EXPECT_EQ(intruder.call(kConnectDevice, kVendorId, kProductId).error, AuthorizationError::Malformed);
+    ASSERT_TRUE(waitUntil([&] { return connectsRefused() == 1; }));
+    int sent = 1;
+    // Those that follow within the second are counted in the line before the next one logged.
+    ASSERT_TRUE(waitUntil([&] {
+        EXPECT_EQ(intruder.call(kConnectDevice, kVendorId, kProductId).error, AuthorizationError::Malformed);
+        ++sent;
+        return helperLog().contains("more refusals, not logged one by one");
+    }));
+    EXPECT_GT(sent, 20) << "too slow to tell";
+    EXPECT_LE(connectsRefused(), 2);
+    EXPECT_LE(helperLog().count("connect device with vonder id"), 2)
+        << "a refused request is announced with its refusal";
+}
+
 TEST(HelperAccess, FramesGoToTheNewestAuthorisedClientWhileItLasts)
 {
     Simulator simulator(kQuick);

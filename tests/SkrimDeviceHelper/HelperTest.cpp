@@ -184,6 +184,29 @@ TEST(Helper, UnpluggingCutsAStartShortInItsPauses)
     EXPECT_LT(sinceUnplug.elapsed(), 2000);
 }
 
+TEST(Helper, CommandsAreAnsweredWhileTheMakersModuleSettlesAfterItIsPluggedIn)
+{
+    Simulator simulator({.scene = "empty", .stillSize = {320, 240}, .vendorId = kMakerVendorId});
+    HelperClient client(simulator.helperSocket());
+    ASSERT_EQ(client.call(kConnectDevice, kMakerVendorId, kProductId).code, kSuccess);
+    simulator.run("unplug");
+    ASSERT_TRUE(waitUntil([&] { return client.received().presence == QList{false}; }));
+
+    // The helper waits 2 s before it opens the plugged-in module and reports it; commands meanwhile need not.
+    simulator.run("plug");
+    qint64 longestMs = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        QElapsedTimer answer;
+        answer.start();
+        client.call(kStopStream); // No device is open until the helper reports it.
+        longestMs = std::max(longestMs, answer.elapsed());
+        return client.received().presence == QList{false, true};
+    }));
+    EXPECT_LT(longestMs, 1000);
+    EXPECT_EQ(client.call(kStartStream, 1536, 1152), kSuccess);
+    EXPECT_TRUE(client.waitForFrames(1));
+}
+
 TEST(Helper, UnpluggingInAnyStateIsReportedAndSurvived)
 {
     Simulator simulator({.scene = "empty", .stillSize = {320, 240}, .pluggedIn = false});

@@ -195,8 +195,11 @@ TEST(Translations, EveryCatalogueHasEachTextFinishedWithTheSamePlaceholders)
         const QString language = QString::fromLatin1(folder);
         EXPECT_TRUE(folders.removeAll(language)) << folder << " has no catalogues";
         const Catalogues translated = cataloguesOf(language);
-        if (translated.messages.isEmpty())
+        // A folder whose catalogues went missing would otherwise pass, having no text to fault.
+        if (translated.messages.isEmpty()) {
+            ADD_FAILURE() << folder << " has no texts";
             continue;
+        }
         EXPECT_EQ(translated.declaredLanguage, declared) << folder;
         QStringList faults;
         for (const auto& [key, source] : english.messages.asKeyValueRange()) {
@@ -248,8 +251,6 @@ TEST(Translations, EveryCatalogueHasEachTextFinishedWithTheSamePlaceholders)
 TEST(Translations, TheApplicationFindsEveryCatalogueAndItsPluralForms)
 {
     for (const auto& [folder, declared, pluralForms] : kLanguages) {
-        if (cataloguesOf(folder).messages.isEmpty())
-            continue;
         EXPECT_TRUE(hasTextsInLanguage(folder)) << folder;
         ASSERT_TRUE(setAppLanguage(folder));
         const bool writesHan = QString(folder).startsWith("zh") || QString(folder) == "ja";
@@ -266,6 +267,21 @@ TEST(Translations, TheApplicationFindsEveryCatalogueAndItsPluralForms)
     EXPECT_EQ(localizedCount("%@ (点击 %n 次消失)", 1, "Help"), "Help (1 click left)");
     setAppLanguage("zh-Hans");
     EXPECT_EQ(localizedCount("以及另外 %n 个", 2), "以及另外 2 个");
+    ASSERT_TRUE(setAppLanguage("en"));
+}
+
+TEST(Translations, NumbersFollowTheLanguageButKeepWesternDigits)
+{
+    const std::pair<const char*, const char*> cases[] = {{"en", "12.3"}, {"de", "12,3"}, {"fr", "12,3"},
+                                                         {"ru", "12,3"}, {"ja", "12.3"}, {"ar", "12.3"}};
+    for (const auto& [language, megapixels] : cases) {
+        ASSERT_TRUE(setAppLanguage(language));
+        EXPECT_EQ(interfaceLocale().toString(12.34, 'f', 1), megapixels) << language;
+    }
+    // Arabic shows sizes, resolutions and file names in Western digits; a count among them does too.
+    EXPECT_TRUE(localizedCount("以及另外 %n 个", 1234).contains("1234"));
+    ASSERT_TRUE(setAppLanguage("de"));
+    EXPECT_TRUE(localizedCount("以及另外 %n 个", 1234).contains("1.234"));
     ASSERT_TRUE(setAppLanguage("en"));
 }
 

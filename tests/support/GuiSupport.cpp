@@ -7,16 +7,24 @@
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTest>
 #include <QWindow>
+
+#include <array>
+#include <functional>
 
 namespace skrim::test {
 namespace {
 
-/// Lets pending layouts place the widgets.
+/// Lets pending layouts place the widgets. A window that is deleted meanwhile is not waited for.
 void settle(QWidget* widget)
 {
-    EXPECT_TRUE(waitUntil([window = widget->window()->windowHandle()] { return window && window->isExposed(); }));
+    const QPointer<QWidget> window = widget->window();
+    EXPECT_TRUE(
+        waitUntil([&window] { return !window || (window->windowHandle() && window->windowHandle()->isExposed()); }));
+    if (!window)
+        return;
     QCoreApplication::processEvents();
     // A text that has just grown asks its layout for room, which asks its parent's in a later event, one level of
     // nesting at a time.
@@ -25,15 +33,18 @@ void settle(QWidget* widget)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
-/// There is no window manager to hand the keyboard to a window.
+/// There is no window manager to hand the keyboard to a window. One that is deleted meanwhile, as a message is once
+/// it has been answered, is not waited for: it takes no keys any more.
 void activate(QWidget* widget)
 {
-    QWidget* window = widget->window();
+    const QPointer<QWidget> window = widget->window();
     const QWidget* sheet = QApplication::activeModalWidget();
     if ((sheet && sheet != window) || QApplication::activeWindow() == window)
         return;
     // A window that closes at the same time can take the request back, so it is made again until it holds.
-    EXPECT_TRUE(waitUntil([window] {
+    EXPECT_TRUE(waitUntil([&window] {
+        if (!window)
+            return true;
         if (QApplication::activeWindow() != window)
             window->activateWindow();
         return QApplication::activeWindow() == window;
@@ -65,7 +76,20 @@ void paintWithSheets(QPainter& painter, QWidget* window, QPoint origin)
 
 void click(QWidget* widget, Qt::KeyboardModifiers modifiers)
 {
+    const QPointer guarded = widget;
     settle(widget);
+    if (!guarded)
+        return;
+    // As a user would, scroll to a widget that its scroll area holds out of sight, as a long list does in a language
+    // with tall lines.
+    for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(parent)) {
+            area->ensureWidgetVisible(widget, 0, 0);
+            settle(widget);
+            if (!guarded)
+                return;
+        }
+    }
     QWidget* window = widget->window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, modifiers,
                       widget->mapTo(window, widget->rect().center()));
@@ -96,7 +120,10 @@ void click(const QString& objectName)
 
 void drag(QWidget* widget, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers)
 {
+    const QPointer guarded = widget;
     settle(widget);
+    if (!guarded)
+        return;
     QWidget* window = widget->window();
     const auto send = [&](QTest::MouseAction action, Qt::MouseButton button, QPoint point) {
         QTest::mouseEvent(action, window->windowHandle(), button, modifiers, widget->mapTo(window, point));
@@ -109,19 +136,33 @@ void drag(QWidget* widget, QPoint from, QPoint to, Qt::KeyboardModifiers modifie
 
 void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
+    const QPointer guarded = widget;
     settle(widget);
+    if (!guarded)
+        return;
     activate(widget);
+    if (!guarded || !widget->window()->windowHandle())
+        return;
     QTest::keyClick(widget->window()->windowHandle(), key, modifiers);
 }
 
 void typeInto(QWidget* field, const QString& text)
 {
-    settle(field);
-    activate(field);
-    click(field);
-    pressKey(field, Qt::Key_A, Qt::ControlModifier);
-    pressKey(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
+    const QPointer guarded = field;
+    // Each step waits, so each asks again whether the field is still there.
+    const std::array<std::function<void()>, 6> steps = {
+        [&] { settle(field); },
+        [&] { activate(field); },
+        [&] { click(field); },
+        [&] { pressKey(field, Qt::Key_A, Qt::ControlModifier); },
+        [&] { pressKey(field, Qt::Key_Backspace); },
+        [&] { QTest::keyClicks(field, text); },
+    };
+    for (const std::function<void()>& step : steps) {
+        if (!guarded)
+            return;
+        step();
+    }
 }
 
 QStringList shownTexts(const QWidget* widget)
@@ -144,7 +185,12 @@ QStringList shownTexts(const QWidget* widget)
 
 QImage saveScreenshot(QWidget* widget, const QString& name)
 {
+    const QPointer guarded = widget;
     settle(widget);
+    if (!guarded) {
+        ADD_FAILURE() << "the window of " << name.toStdString() << " closed before its screenshot";
+        return {};
+    }
     QWidget* window = widget->window();
     QImage picture(window->size() * window->devicePixelRatio(), QImage::Format_RGB32);
     picture.setDevicePixelRatio(window->devicePixelRatio());

@@ -34,6 +34,10 @@ Widget* waitForShown(const QString& objectName = {})
     return findShown<Widget>(objectName);
 }
 
+// The functions below that take a widget first wait for its window to be on screen and, for keys, to have the
+// keyboard; deferred deletions run during those waits. A widget deleted meanwhile, as a message is once it has been
+// answered, gets no event, and the caller's own checks tell whether that mattered.
+
 /// Clicks through the widget's window, so that an overlay or a modal sheet takes the click as it would from a user.
 void click(QWidget* widget, Qt::KeyboardModifiers modifiers = {});
 

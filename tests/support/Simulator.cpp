@@ -23,8 +23,11 @@ QStringList argumentsFor(const SimulatorOptions& options)
         line += " --turn-itself";
     if (!options.pluggedIn)
         line += " --unplugged";
-    line += formatText(" --vendor %x", options.vendorId);
-    return line.split(u' ');
+    line += formatText(" --vendor %x --port %d", options.vendorId, options.port);
+    QStringList arguments = line.split(u' ');
+    for (const QString& picture : options.pictures)
+        arguments << "--pages" << picture;
+    return arguments;
 }
 
 quint32 checksum(const QByteArray& bytes)

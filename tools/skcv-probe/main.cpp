@@ -11,10 +11,12 @@
 #include "skcv_scan/base/params.h"
 #include "skcv_scan/classify/BlankPageDetector.h"
 #include "skcv_scan/dewarp/dewarp_with_calib.h"
+#include "skcv_scan/edge_dewarp/edge_extraction.h"
 #include "skcv_scan/img_repair_v2/earlier_finger_remover.h"
 #include "skcv_scan/optional/PersonIcons.h"
 #include "skcv_scan/raw_skin/FingerRemoveRawSkin.h"
 
+#include <array>
 #include <iostream>
 #include <sstream>
 
@@ -37,6 +39,8 @@ Answers each line of the input with one line:
                             black-and-white, seal and credential levels; answers its channels and size
   straighten IMAGE RESULT   writes the page levelled by its text lines; answers the turn that levelled it, in
                             degrees, anticlockwise positive
+  straighten-network IMAGE RESULT
+                            the same by the straightening network
   icons IMAGE               the portrait boxes, each as x y width height
   idcard IMAGE RESULT       writes the person of a portrait on white with a transparent background
   flatten IMAGE LASER CALIBRATION RESULT
@@ -49,6 +53,8 @@ Answers each line of the input with one line:
   edge-info IMAGE           the left, centre and right line (x1 y1 x2 y2 each), then the right top, right bottom,
                             left top and left bottom edge, each as its count and points, then their control points
                             the same way
+  edge-lines IMAGE RESULT   the same found without the contour network, from the page's outline and its upright
+                            lines; writes the spread turned upright as they were found in it
 )";
 
 std::string blank_verdict(cv::Mat& image)
@@ -58,16 +64,16 @@ std::string blank_verdict(cv::Mat& image)
     return std::string(skcv::is_blank_page(image) ? "content" : "blank") + (by_rule ? " rule" : " svm");
 }
 
-std::string edge_info(cv::Mat& image)
+using PointSets = std::vector<std::vector<cv::Point2f>>;
+
+/// The three lines, then the point sets, each as its count and points.
+std::string edge_text(const std::array<cv::Vec4f, 3>& lines, std::initializer_list<const PointSets*> sets)
 {
-    skcv::DewarpInfoExtractParamsCV guides;
-    skcv::edge_info_extract(image, guides);
     std::ostringstream text;
-    for (const cv::Vec4f& line : {guides.leftLine, guides.centerLine, guides.rightLine})
+    for (const cv::Vec4f& line : lines)
         text << line[0] << ' ' << line[1] << ' ' << line[2] << ' ' << line[3] << ' ';
-    for (const auto* sets : {&guides.rightPageLaserCurvePtss, &guides.leftPageLaserCurvePtss,
-                             &guides.rightPageLaserControlPtss, &guides.leftPageLaserControlPtss}) {
-        for (const std::vector<cv::Point2f>& points : *sets) {
+    for (const PointSets* set : sets) {
+        for (const std::vector<cv::Point2f>& points : *set) {
             text << points.size();
             for (const cv::Point2f& point : points)
                 text << ' ' << point.x << ' ' << point.y;
@@ -77,10 +83,38 @@ std::string edge_info(cv::Mat& image)
     return text.str();
 }
 
+std::string edge_info(cv::Mat& image)
+{
+    skcv::DewarpInfoExtractParamsCV guides;
+    skcv::edge_info_extract(image, guides);
+    return edge_text({guides.leftLine, guides.centerLine, guides.rightLine},
+                     {&guides.rightPageLaserCurvePtss, &guides.leftPageLaserCurvePtss,
+                      &guides.rightPageLaserControlPtss, &guides.leftPageLaserControlPtss});
+}
+
+std::string edge_lines(cv::Mat& image, std::istream& rest)
+{
+    std::vector<cv::Point2f> left;
+    std::vector<cv::Point2f> centre;
+    std::vector<cv::Point2f> right;
+    PointSets curves;
+    PointSets controls;
+    skcv::a3_edge_extract(image, left, centre, right, curves, controls, true, false, true);
+    const auto line_of = [](const std::vector<cv::Point2f>& ends) {
+        return cv::Vec4f(ends.at(0).x, ends.at(0).y, ends.at(1).x, ends.at(1).y);
+    };
+    std::string result_path;
+    rest >> result_path;
+    skcv::write_image_file(result_path, image);
+    return edge_text({line_of(left), line_of(centre), line_of(right)}, {&curves, &controls});
+}
+
 std::string answer(const std::string& operation, cv::Mat& image, std::istream& rest)
 {
     if (operation == "edge-info")
         return edge_info(image);
+    if (operation == "edge-lines")
+        return edge_lines(image, rest);
     if (operation == "blank")
         return blank_verdict(image);
     if (operation == "rotation")
@@ -128,9 +162,10 @@ std::string answer(const std::string& operation, cv::Mat& image, std::istream& r
         skcv::color_filter(image, result, params);
         reply =
             std::to_string(result.channels()) + " " + std::to_string(result.cols) + " " + std::to_string(result.rows);
-    } else if (operation == "straighten") {
+    } else if (operation == "straighten" || operation == "straighten-network") {
         result = image.clone();
-        reply = std::to_string(skcv::deskew_page_by_text_line(result, 5, 1, 0, 0));
+        const int use_network = operation == "straighten-network" ? 1 : 0;
+        reply = std::to_string(skcv::deskew_page_by_text_line(result, 5, 1, 0, use_network));
     } else if (operation == "idcard") {
         skcv::idcard_icon_segmentation(image, result);
     } else if (operation == "cut") {

@@ -42,8 +42,13 @@ public:
         return QString::fromUtf8(key);
     }
 
-    /// Numbers as the language writes them.
-    QLocale locale() const { return code_.isEmpty() ? QLocale(QLocale::English) : QLocale(code_); }
+    /// Numbers as the language writes them. Where its own digits differ, a number keeps the digits of the other
+    /// numbers in a text (sizes, resolutions, file names), and with them their decimal point.
+    QLocale locale() const
+    {
+        const QLocale own = code_.isEmpty() ? QLocale(QLocale::English) : QLocale(code_);
+        return own.zeroDigit() == u"0" ? own : QLocale::c();
+    }
 
 private:
     static QString catalogue(const QString& code) { return resourcePath("translations/" + code + ".qm"); }
@@ -100,10 +105,13 @@ QString localizedCount(const char* key, qint64 count)
 {
     const std::shared_ptr<const Language> language = currentLanguage();
     const int form = int(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max()));
-    // Where the language's own digits differ, the count keeps the digits of the other numbers in the text.
-    const QLocale locale = language->locale();
-    const QString number = locale.zeroDigit() == u"0" ? locale.toString(count) : QString::number(count);
-    return language->text(key, form).replace("%n", number);
+    return language->text(key, form).replace("%n", language->locale().toString(count));
+}
+
+QString leftToRight(const QString& text)
+{
+    // Left-to-right isolate … pop directional isolate.
+    return QChar(0x2066) + text + QChar(0x2069);
 }
 
 QLocale interfaceLocale()

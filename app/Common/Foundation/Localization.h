@@ -29,7 +29,12 @@ QString localizedCount(const char* key, qint64 count, const First& first, const 
     return formatText(localizedCount(key, count), first, rest...);
 }
 
-/// The conventions of the interface language, for the numbers, sizes and dates that the interface shows.
+/// A number with its unit, a size or a name that keeps its left-to-right order where it stands inside a right-to-left
+/// text ("96 DPI" does not become "DPI 96"); invisible in a left-to-right one.
+QString leftToRight(const QString& text);
+
+/// The conventions of the interface language, for the numbers that the interface shows in its own formats; a language
+/// whose digits are not the Western ones keeps those of the other numbers on show.
 QLocale interfaceLocale();
 
 /// Switches to a language ("en", "zh-Hans", …) and stores the choice; an empty code goes back to English and stores

@@ -14,6 +14,12 @@ int SKDevice::PID() const
 
 QString SKDevice::deviceFWVersion()
 {
+    if (!SKApplication::useDeviceHelper()) {
+        // The image processor's version, read once as the camera control was opened.
+        if ((firmwareVersion_.isEmpty() || firmwareVersion_ == SKCommand::kNoVersion) && isSupportedBus())
+            firmwareVersion_ = ispVersion_;
+        return firmwareVersion_ == SKCommand::kNoVersion ? QString() : firmwareVersion_;
+    }
     if (firmwareVersion_ != SKCommand::kNoVersion)
         return firmwareVersion_;
     if (!std::exchange(askingForVersion_, true)) {

@@ -27,7 +27,8 @@ public:
 
     // Both are empty without a device, and when the device gives none.
     QString deviceSerialNumber() const { return serialNumber_; }
-    /// While a connected device has given no version, each call asks it again, for the next one to answer.
+    /// While a connected device has given no version, each call asks it again, for the next one to answer. On the
+    /// system-camera road it is the image processor's version, which the camera control read as it was opened.
     QString deviceFWVersion();
     /// Asks the device for its type text; `done` runs later, unless `context` is gone by then.
     void deviceType(QObject* context, std::function<void(const QString&)> done);
@@ -61,6 +62,8 @@ public:
     void disconnectBusProber();
     /// The camera control, once it is open; none without a device, or when it could not be opened.
     const std::shared_ptr<SKBusProber>& busProber() const { return busProber_; }
+    /// The device has a camera control of its own: the system-camera road found it.
+    bool isSupportedBus() const { return busProber_ != nullptr; }
     /// The version text of the image processor, as read when the device connected.
     QString ispVersion() const { return ispVersion_; }
 

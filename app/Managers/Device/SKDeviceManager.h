@@ -1,14 +1,10 @@
 #pragma once
 
 #include "app/Managers/Device/camera/CaptureDevice.h"
+#include "platform/UsbHotPlug.h"
 
 #include <QObject>
 #include <QPointer>
-
-#include <atomic>
-#include <thread>
-
-struct libusb_context;
 
 namespace skrim {
 
@@ -35,8 +31,10 @@ public:
     explicit SKDeviceManager(ExpectedIds expected);
     ~SKDeviceManager() override;
 
-    /// The camera of the device with these ids at this location, or nothing.
+    /// The camera of the device with these ids on the USB port `MID` ("1.2"), or nothing.
     static std::optional<CaptureDevice> isVideoDeviceWithVID(int VID, int PID, const QString& MID);
+    /// The USB port that a camera's bus text names: "10.2" of "usb-0000:00:14.0-10.2".
+    static QString portOf(const QString& uniqueID);
 
     /// The model id text of a location: a zero among its first two characters is dropped.
     static QString modelIdOf(const QString& location);
@@ -53,11 +51,12 @@ private:
     void usbDeviceAttachedNotification(const UsbNotice& notice);
     void usbDeviceRemovedNotification(const UsbNotice& notice);
 
+    /// On the watch's thread.
+    void onEvent(libusb_device* device, bool arrived);
+
     const QPointer<QObject> self_{this};
     const ExpectedIds expected_;
-    libusb_context* context_ = nullptr;
-    std::atomic<bool> stopping_ = false;
-    std::thread eventThread_;
+    std::unique_ptr<UsbHotPlug> watch_;
 };
 
 } // namespace skrim

@@ -197,8 +197,7 @@ void SKUVCManager::captureOutput(const SampleBuffer& buffer)
         if (!posted)
             isScanBarNum_ = 0;
     }
-    if (streamFrozen_)
-        return;
+    // A frozen picture is neither drawn nor read back, but the recorder goes on with the live frames.
     const std::lock_guard lock(sampleMutex_);
     const bool wasWaiting = newestSample_.has_value();
     newestSample_ = VideoFrame{.size = buffer.size, .biPlanar = buffer.planes};
@@ -216,7 +215,8 @@ void SKUVCManager::displayNewestSample()
     const std::shared_ptr<LiveView> view = view_.lock();
     if (!frame || !view || !captureSession_)
         return;
-    view->setImageBuffer(*frame);
+    if (!streamFrozen_)
+        view->setImageBuffer(*frame);
     emit videoFrameDecoded(*frame);
 }
 

@@ -13,6 +13,7 @@ public:
 
     void setTitle(const QString& title);
     void setPicture(const QImage& picture);
+    const QImage& picture() const { return picture_; }
     void setIsSelected(bool isSelected) { setChecked(isSelected); }
 
     QSize sizeHint() const override;

@@ -4,7 +4,7 @@
 <context>
 <name>Skrim</name>
 <message><source>应用</source><translation>Anwenden</translation></message>
-<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>%n Seite konnte nicht geändert werden und bleibt unverändert. Prüfen Sie, ob die Datei lesbar ist und die Festplatte nicht voll ist:</numerusform><numerusform>%n Seiten konnten nicht geändert werden und bleiben unverändert. Prüfen Sie, ob die Dateien lesbar sind und die Festplatte nicht voll ist:</numerusform></translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>%n Seite konnte nicht verarbeitet werden und bleibt unverändert. Prüfen Sie, ob die Datei lesbar ist und die Festplatte nicht voll ist:</numerusform><numerusform>%n Seiten konnten nicht verarbeitet werden und bleiben unverändert. Prüfen Sie, ob die Dateien lesbar sind und die Festplatte nicht voll ist:</numerusform></translation></message>
 <message numerus="yes"><source>以下页面（共 %n 页）未能检查。请检查文件是否可读：</source><translation><numerusform>%n Seite konnte nicht geprüft werden. Prüfen Sie, ob die Datei lesbar ist:</numerusform><numerusform>%n Seiten konnten nicht geprüft werden. Prüfen Sie, ob die Dateien lesbar sind:</numerusform></translation></message>
 <message><source>无法预览此页</source><translation>Keine Vorschau möglich</translation></message>
 <message><source>向左转 90°</source><translation>90° nach links</translation></message>

@@ -86,7 +86,7 @@
 <message><source>视频展台的录像和截图的保存位置。</source><translation>Wo die Dokumentenkamera ihre Aufnahmen und Bildschirmfotos speichert.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>Unverarbeitete Seiten werden wiederhergestellt</translation></message>
 <message><source>放弃剩余页面</source><translation>Rest verwerfen</translation></message>
-<message><source>恢复这些拍摄？</source><translation>Diese Aufnahmen wiederherstellen?</translation></message>
+<message><source>恢复这些拍摄？</source><translation>Diese Kamerabilder wiederherstellen?</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>Die Anwendung wurde beim letzten Mal nicht ordnungsgemäß beendet. Die Seitenliste wiederherstellen und unerledigte Arbeiten fortsetzen?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n Seite ist noch nicht verarbeitet. Sie geht verloren, wenn Sie sie nicht wiederherstellen.</numerusform><numerusform>%n Seiten sind noch nicht verarbeitet. Sie gehen verloren, wenn Sie sie nicht wiederherstellen.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>Diese Seiten verwerfen</translation></message>
@@ -96,7 +96,7 @@
 <message><source>当前存在未完成的后台任务，是否放弃并强制退出？</source><translation>Einige Hintergrundaufgaben sind nicht abgeschlossen. Abbrechen und beenden?</translation></message>
 <message numerus="yes"><source>OCR：%n 个任务</source><translation><numerusform>Texterkennung: %n Aufgabe offen</numerusform><numerusform>Texterkennung: %n Aufgaben offen</numerusform></translation></message>
 <message><source>缓存数据将被清空，确定退出？</source><translation>Jetzt beenden? Die Seitenliste und ihre Arbeitskopien werden geleert. Gespeicherte Seiten bleiben in ihrem Ordner.</translation></message>
-<message numerus="yes"><source>尚未处理的页面：%n。现在退出将放弃这些页面。</source><translation><numerusform>%n Seite ist noch nicht verarbeitet. Sie geht verloren, wenn Sie jetzt beenden.</numerusform><numerusform>%n Seiten sind noch nicht verarbeitet. Sie gehen verloren, wenn Sie jetzt beenden.</numerusform></translation></message>
+<message numerus="yes"><source>尚未处理的页面：%n。现在退出将放弃这些页面。</source><translation><numerusform>%n Seite ist noch nicht verarbeitet. Sie geht verloren, wenn Sie das Programm jetzt beenden.</numerusform><numerusform>%n Seiten sind noch nicht verarbeitet. Sie gehen verloren, wenn Sie das Programm jetzt beenden.</numerusform></translation></message>
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Die Firmware wird aktualisiert. Die Anwendung lässt sich erst danach beenden. Bitte lassen Sie den Scanner verbunden.</translation></message>
 <message><source>退出</source><translation>Beenden</translation></message>
 <message><source>正在卸载引擎...</source><translation>Texterkennung wird beendet …</translation></message>

@@ -4,7 +4,7 @@
 <context>
 <name>Skrim</name>
 <message><source>应用</source><translation>Aplicar</translation></message>
-<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>%n página no se pudo modificar y queda como estaba. Compruebe que su archivo se puede leer y que el disco no está lleno:</numerusform><numerusform>%n páginas no se pudieron modificar y quedan como estaban. Compruebe que los archivos se pueden leer y que el disco no está lleno:</numerusform></translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>%n página no se pudo procesar y queda como estaba. Compruebe que su archivo se puede leer y que el disco no está lleno:</numerusform><numerusform>%n páginas no se pudieron procesar y quedan como estaban. Compruebe que los archivos se pueden leer y que el disco no está lleno:</numerusform></translation></message>
 <message numerus="yes"><source>以下页面（共 %n 页）未能检查。请检查文件是否可读：</source><translation><numerusform>%n página no se pudo analizar. Compruebe que su archivo se puede leer:</numerusform><numerusform>%n páginas no se pudieron analizar. Compruebe que los archivos se pueden leer:</numerusform></translation></message>
 <message><source>无法预览此页</source><translation>No se pudo generar la vista previa</translation></message>
 <message><source>向左转 90°</source><translation>90° a la izquierda</translation></message>

@@ -67,13 +67,13 @@
 <message><source>每项可在 -5 至 5 之间调整，0 为保持不变。</source><translation>Cada valor va de -5 a 5. Con 0, la página queda como está.</translation></message>
 <message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>Arrastre los puntos hasta que la línea naranja siga el borde real de la página.</translation></message>
 <message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Haga clic a lo largo del borde real de la página para dibujar la línea, con 15 puntos como máximo.</translation></message>
-<message><source>缺少控制点，不能完成操作。</source><translation>Faltan puntos de los bordes de la página, así que no se puede hacer.</translation></message>
+<message><source>缺少控制点，不能完成操作。</source><translation>Faltan puntos en los bordes de la página: no se puede completar la operación.</translation></message>
 <message><source>左页上边缘</source><translation>Borde superior de la página izquierda</translation></message>
 <message><source>右页上边缘</source><translation>Borde superior de la página derecha</translation></message>
 <message><source>左页外边缘</source><translation>Borde exterior de la página izquierda</translation></message>
 <message><source>右页外边缘</source><translation>Borde exterior de la página derecha</translation></message>
 <message><source>左页下边缘</source><translation>Borde inferior de la página izquierda</translation></message>
 <message><source>右页下边缘</source><translation>Borde inferior de la página derecha</translation></message>
-<message><source>中缝线</source><translation>Línea central entre las páginas</translation></message>
+<message><source>中缝线</source><translation>Pliegue central</translation></message>
 </context>
 </TS>

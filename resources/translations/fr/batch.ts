@@ -4,8 +4,8 @@
 <context>
 <name>Skrim</name>
 <message><source>应用</source><translation>Appliquer</translation></message>
-<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>%n page n’a pas pu être modifiée et reste inchangée. Vérifiez que son fichier est lisible et que le disque n’est pas plein :</numerusform><numerusform>%n pages n’ont pas pu être modifiées et restent inchangées. Vérifiez que les fichiers sont lisibles et que le disque n’est pas plein :</numerusform></translation></message>
-<message numerus="yes"><source>以下页面（共 %n 页）未能检查。请检查文件是否可读：</source><translation><numerusform>%n page n’a pas pu être analysée. Vérifiez que son fichier est lisible :</numerusform><numerusform>%n pages n’ont pas pu être analysées. Vérifiez que les fichiers sont lisibles :</numerusform></translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>%n page n’a pas pu être traitée et reste telle quelle. Vérifiez que son fichier est lisible et que le disque n’est pas plein :</numerusform><numerusform>%n pages n’ont pas pu être traitées et restent telles quelles. Vérifiez que les fichiers sont lisibles et que le disque n’est pas plein :</numerusform></translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能检查。请检查文件是否可读：</source><translation><numerusform>%n page n’a pas pu être analysée. Vérifiez que son fichier est lisible :</numerusform><numerusform>%n pages n’ont pas pu être analysées. Vérifiez que les fichiers sont lisibles :</numerusform></translation></message>
 <message><source>无法预览此页</source><translation>Aperçu impossible</translation></message>
 <message><source>向左转 90°</source><translation>90° à gauche</translation></message>
 <message><source>向右转 90°</source><translation>90° à droite</translation></message>
@@ -91,8 +91,8 @@
 <message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>Ces marges s’appliquent à toutes les pages, sauf à celles que vous avez ajustées manuellement.</translation></message>
 <message numerus="yes"><source>%n 张图片小于切割尺寸，图片将被清空，
 是否执行这个操作？</source><translation><numerusform>%n page serait entièrement vide avec ces marges.
-Rogner quand même ?</numerusform><numerusform>%n pages seraient entièrement vides avec ces marges.
-Rogner quand même ?</numerusform></translation></message>
+Rogner quand même ?</numerusform><numerusform>%n pages seraient entièrement vides avec ces marges.
+Rogner quand même ?</numerusform></translation></message>
 <message><source>上边</source><translation>Haut</translation></message>
 <message><source>下边</source><translation>Bas</translation></message>
 <message><source>左边</source><translation>Gauche</translation></message>

@@ -42,12 +42,12 @@
 <message><source>下移</source><translation>Descendre</translation></message>
 <message><source>下移至底部</source><translation>Placer en bas</translation></message>
 <message numerus="yes"><source>已导出 %n 页，保存为：
-%@</source><translation><numerusform>%n page exportée dans :
-%@</numerusform><numerusform>%n pages exportées dans :
+%@</source><translation><numerusform>%n page exportée sous :
+%@</numerusform><numerusform>%n pages exportées sous :
 %@</numerusform></translation></message>
 <message numerus="yes"><source>已导出 %n 页，每页一个文件，保存在文件夹：
-%@</source><translation><numerusform>%n page exportée dans le dossier :
-%@</numerusform><numerusform>%n pages exportées, un fichier chacune, dans le dossier :
+%@</source><translation><numerusform>%n page exportée dans le dossier :
+%@</numerusform><numerusform>%n pages exportées, un fichier chacune, dans le dossier :
 %@</numerusform></translation></message>
 </context>
 </TS>

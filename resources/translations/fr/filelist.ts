@@ -9,7 +9,7 @@
 <message><source>下一页</source><translation>Page suivante</translation></message>
 <message><source>最后一页</source><translation>Dernière page</translation></message>
 <message><source>页码</source><translation>Numéro de page</translation></message>
-<message numerus="yes"><source>以及另外 %n 个</source><translation><numerusform>et %n de plus</numerusform><numerusform>et %n de plus</numerusform></translation></message>
+<message numerus="yes"><source>以及另外 %n 个</source><translation><numerusform>et %n autre</numerusform><numerusform>et %n autres</numerusform></translation></message>
 <message><source>正在处理此页</source><translation>Traitement de cette page en cours</translation></message>
 <message><source>处理完成后会自动显示。</source><translation>Elle s’affichera ici dès qu’elle sera prête.</translation></message>
 <message><source>此页未能保存</source><translation>Cette page n’a pas pu être enregistrée</translation></message>

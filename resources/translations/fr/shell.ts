@@ -86,7 +86,7 @@
 <message><source>视频展台的录像和截图的保存位置。</source><translation>L’emplacement où le visualiseur enregistre ses vidéos et ses captures d’écran.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>Restauration des pages non traitées</translation></message>
 <message><source>放弃剩余页面</source><translation>Abandonner le reste</translation></message>
-<message><source>恢复这些拍摄？</source><translation>Restaurer ces prises de vue ?</translation></message>
+<message><source>恢复这些拍摄？</source><translation>Restaurer ces prises de vue ?</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>L’application ne s’est pas fermée correctement la dernière fois. Restaurer la liste des pages et reprendre le travail inachevé ?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n page n’a pas encore été traitée. Elle sera perdue si vous ne la restaurez pas.</numerusform><numerusform>%n pages n’ont pas encore été traitées. Elles seront perdues si vous ne les restaurez pas.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>Les abandonner</translation></message>
@@ -94,7 +94,7 @@
 <message><source>请先在右侧列表中选取目标文件，再重试！</source><translation>Cochez d’abord les fichiers à traiter dans la liste de droite.</translation></message>
 <message><source>请先在右侧列表中选取JPG文件，再重试！</source><translation>Cochez d’abord au moins une page JPG terminée dans la liste de droite.</translation></message>
 <message><source>当前存在未完成的后台任务，是否放弃并强制退出？</source><translation>Des tâches en arrière-plan ne sont pas terminées. Les abandonner et quitter ?</translation></message>
-<message numerus="yes"><source>OCR：%n 个任务</source><translation><numerusform>Reconnaissance de texte : %n tâche en cours</numerusform><numerusform>Reconnaissance de texte : %n tâches en cours</numerusform></translation></message>
+<message numerus="yes"><source>OCR：%n 个任务</source><translation><numerusform>Reconnaissance de texte : %n tâche en cours</numerusform><numerusform>Reconnaissance de texte : %n tâches en cours</numerusform></translation></message>
 <message><source>缓存数据将被清空，确定退出？</source><translation>Quitter maintenant ? La liste des pages et ses copies de travail seront effacées. Les pages enregistrées restent dans leur dossier.</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。现在退出将放弃这些页面。</source><translation><numerusform>%n page n’a pas encore été traitée. Elle sera perdue si vous quittez maintenant.</numerusform><numerusform>%n pages n’ont pas encore été traitées. Elles seront perdues si vous quittez maintenant.</numerusform></translation></message>
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Le micrologiciel est en cours de mise à jour : vous ne pouvez pas encore quitter. Laissez le scanner connecté.</translation></message>

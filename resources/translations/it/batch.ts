@@ -4,7 +4,7 @@
 <context>
 <name>Skrim</name>
 <message><source>应用</source><translation>Applica</translation></message>
-<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>Non è stato possibile modificare %n pagina, che resta come prima. Controlli che il file sia leggibile e che il disco non sia pieno:</numerusform><numerusform>Non è stato possibile modificare %n pagine, che restano come prima. Controlli che i file siano leggibili e che il disco non sia pieno:</numerusform></translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>Non è stato possibile elaborare %n pagina, che resta com’era. Controlli che il file sia leggibile e che il disco non sia pieno:</numerusform><numerusform>Non è stato possibile elaborare %n pagine, che restano com’erano. Controlli che i file siano leggibili e che il disco non sia pieno:</numerusform></translation></message>
 <message numerus="yes"><source>以下页面（共 %n 页）未能检查。请检查文件是否可读：</source><translation><numerusform>Non è stato possibile analizzare %n pagina. Controlli che il file sia leggibile:</numerusform><numerusform>Non è stato possibile analizzare %n pagine. Controlli che i file siano leggibili:</numerusform></translation></message>
 <message><source>无法预览此页</source><translation>Anteprima non disponibile</translation></message>
 <message><source>向左转 90°</source><translation>90° a sinistra</translation></message>

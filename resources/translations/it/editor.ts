@@ -65,15 +65,15 @@
 <message><source>拖动识别框上的点，使之与纸张对应</source><translation>Trascini i punti del contorno sugli angoli e sui bordi del foglio.</translation></message>
 <message><source>此页上没有找到条码。请确认条码完整、清晰。</source><translation>Nessun codice a barre trovato in questa pagina. Controlli che sia completo e nitido.</translation></message>
 <message><source>每项可在 -5 至 5 之间调整，0 为保持不变。</source><translation>Ogni valore va da -5 a 5. Con 0 la pagina resta com’è.</translation></message>
-<message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>Trascina i punti finché la linea arancione segue il vero bordo della pagina.</translation></message>
-<message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Fai clic lungo il vero bordo della pagina per disegnare la linea, con al massimo 15 punti.</translation></message>
-<message><source>缺少控制点，不能完成操作。</source><translation>Mancano punti dei bordi della pagina, quindi non si può fare.</translation></message>
+<message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>Trascini i punti finché la linea arancione non segue il vero bordo della pagina.</translation></message>
+<message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Faccia clic lungo il vero bordo della pagina per tracciare la linea, in 15 punti al massimo.</translation></message>
+<message><source>缺少控制点，不能完成操作。</source><translation>Mancano alcuni punti dei bordi della pagina: impossibile completare l’operazione.</translation></message>
 <message><source>左页上边缘</source><translation>Bordo superiore della pagina sinistra</translation></message>
 <message><source>右页上边缘</source><translation>Bordo superiore della pagina destra</translation></message>
 <message><source>左页外边缘</source><translation>Bordo esterno della pagina sinistra</translation></message>
 <message><source>右页外边缘</source><translation>Bordo esterno della pagina destra</translation></message>
 <message><source>左页下边缘</source><translation>Bordo inferiore della pagina sinistra</translation></message>
 <message><source>右页下边缘</source><translation>Bordo inferiore della pagina destra</translation></message>
-<message><source>中缝线</source><translation>Linea centrale tra le pagine</translation></message>
+<message><source>中缝线</source><translation>Piega centrale</translation></message>
 </context>
 </TS>

@@ -86,7 +86,7 @@
 <message><source>视频展台的录像和截图的保存位置。</source><translation>Dove la telecamera per documenti salva registrazioni e schermate.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>Ripristino delle pagine non elaborate</translation></message>
 <message><source>放弃剩余页面</source><translation>Scarta le rimanenti</translation></message>
-<message><source>恢复这些拍摄？</source><translation>Ripristinare queste acquisizioni?</translation></message>
+<message><source>恢复这些拍摄？</source><translation>Ripristinare questi scatti?</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>L’applicazione non si è chiusa correttamente l’ultima volta. Ripristinare l’elenco delle pagine e riprendere il lavoro in sospeso?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n pagina non è ancora stata elaborata. Andrà persa se non la ripristina.</numerusform><numerusform>%n pagine non sono ancora state elaborate. Andranno perse se non le ripristina.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>Scartale</translation></message>

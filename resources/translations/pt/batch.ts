@@ -4,7 +4,7 @@
 <context>
 <name>Skrim</name>
 <message><source>应用</source><translation>Aplicar</translation></message>
-<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>Não foi possível alterar %n página, que ficou como estava. Verifique se o arquivo pode ser lido e se o disco não está cheio:</numerusform><numerusform>Não foi possível alterar %n páginas, que ficaram como estavam. Verifique se os arquivos podem ser lidos e se o disco não está cheio:</numerusform></translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>Não foi possível processar %n página, que ficou como estava. Verifique se o arquivo pode ser lido e se o disco não está cheio:</numerusform><numerusform>Não foi possível processar %n páginas, que ficaram como estavam. Verifique se os arquivos podem ser lidos e se o disco não está cheio:</numerusform></translation></message>
 <message numerus="yes"><source>以下页面（共 %n 页）未能检查。请检查文件是否可读：</source><translation><numerusform>Não foi possível analisar %n página. Verifique se o arquivo pode ser lido:</numerusform><numerusform>Não foi possível analisar %n páginas. Verifique se os arquivos podem ser lidos:</numerusform></translation></message>
 <message><source>无法预览此页</source><translation>Não foi possível gerar a visualização</translation></message>
 <message><source>向左转 90°</source><translation>90° para a esquerda</translation></message>

@@ -67,13 +67,13 @@
 <message><source>每项可在 -5 至 5 之间调整，0 为保持不变。</source><translation>Cada valor vai de -5 a 5. Em 0, a página fica como está.</translation></message>
 <message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>Arraste os pontos até a linha laranja seguir a borda real da página.</translation></message>
 <message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Clique ao longo da borda real da página para desenhar a linha, com no máximo 15 pontos.</translation></message>
-<message><source>缺少控制点，不能完成操作。</source><translation>Faltam pontos das bordas da página, por isso não é possível fazê-lo.</translation></message>
+<message><source>缺少控制点，不能完成操作。</source><translation>Faltam pontos nas bordas da página: não é possível concluir a operação.</translation></message>
 <message><source>左页上边缘</source><translation>Borda superior da página esquerda</translation></message>
 <message><source>右页上边缘</source><translation>Borda superior da página direita</translation></message>
 <message><source>左页外边缘</source><translation>Borda externa da página esquerda</translation></message>
 <message><source>右页外边缘</source><translation>Borda externa da página direita</translation></message>
 <message><source>左页下边缘</source><translation>Borda inferior da página esquerda</translation></message>
 <message><source>右页下边缘</source><translation>Borda inferior da página direita</translation></message>
-<message><source>中缝线</source><translation>Linha central entre as páginas</translation></message>
+<message><source>中缝线</source><translation>Dobra central</translation></message>
 </context>
 </TS>

@@ -67,13 +67,13 @@
 <message><source>每项可在 -5 至 5 之间调整，0 为保持不变。</source><translation>Fiecare valoare merge de la -5 la 5. La 0, pagina rămâne neschimbată.</translation></message>
 <message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>Trageți punctele până când linia portocalie urmează marginea reală a paginii.</translation></message>
 <message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Faceți clic de-a lungul marginii reale a paginii pentru a trasa linia, cu cel mult 15 puncte.</translation></message>
-<message><source>缺少控制点，不能完成操作。</source><translation>Lipsesc puncte ale marginilor paginii, așa că operația nu se poate face.</translation></message>
+<message><source>缺少控制点，不能完成操作。</source><translation>Lipsesc puncte de pe marginile paginii: operația nu poate fi finalizată.</translation></message>
 <message><source>左页上边缘</source><translation>Marginea de sus a paginii din stânga</translation></message>
 <message><source>右页上边缘</source><translation>Marginea de sus a paginii din dreapta</translation></message>
 <message><source>左页外边缘</source><translation>Marginea exterioară a paginii din stânga</translation></message>
 <message><source>右页外边缘</source><translation>Marginea exterioară a paginii din dreapta</translation></message>
 <message><source>左页下边缘</source><translation>Marginea de jos a paginii din stânga</translation></message>
 <message><source>右页下边缘</source><translation>Marginea de jos a paginii din dreapta</translation></message>
-<message><source>中缝线</source><translation>Linia din mijloc dintre pagini</translation></message>
+<message><source>中缝线</source><translation>Pliul central</translation></message>
 </context>
 </TS>

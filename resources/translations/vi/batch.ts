@@ -4,7 +4,7 @@
 <context>
 <name>Skrim</name>
 <message><source>应用</source><translation>Áp dụng</translation></message>
-<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>Có %n trang không thay đổi được và vẫn giữ nguyên. Hãy kiểm tra xem các tệp có đọc được không và ổ đĩa có bị đầy không:</numerusform></translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>Có %n trang không xử lý được và vẫn giữ nguyên. Hãy kiểm tra xem các tệp có đọc được không và ổ đĩa có bị đầy không:</numerusform></translation></message>
 <message numerus="yes"><source>以下页面（共 %n 页）未能检查。请检查文件是否可读：</source><translation><numerusform>Có %n trang không kiểm tra được. Hãy kiểm tra xem các tệp có đọc được không:</numerusform></translation></message>
 <message><source>无法预览此页</source><translation>Không thể tạo bản xem trước</translation></message>
 <message><source>向左转 90°</source><translation>Xoay trái 90°</translation></message>
@@ -91,7 +91,7 @@
 <message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>Các lề này áp dụng cho tất cả các trang, trừ những trang đã chỉnh riêng.</translation></message>
 <message numerus="yes"><source>%n 张图片小于切割尺寸，图片将被清空，
 是否执行这个操作？</source><translation><numerusform>%n trang sẽ trống hoàn toàn với các lề này.
-Vẫn cắt?</numerusform></translation></message>
+Vẫn tiếp tục cắt?</numerusform></translation></message>
 <message><source>上边</source><translation>Trên</translation></message>
 <message><source>下边</source><translation>Dưới</translation></message>
 <message><source>左边</source><translation>Trái</translation></message>

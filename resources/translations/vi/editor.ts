@@ -67,7 +67,7 @@
 <message><source>每项可在 -5 至 5 之间调整，0 为保持不变。</source><translation>Mỗi mục điều chỉnh từ -5 đến 5. Ở mức 0, trang giữ nguyên.</translation></message>
 <message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>Kéo các điểm cho đến khi đường màu cam bám theo mép thật của trang.</translation></message>
 <message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Nhấp dọc theo mép thật của trang để vẽ đường, tối đa 15 điểm.</translation></message>
-<message><source>缺少控制点，不能完成操作。</source><translation>Thiếu các điểm của mép trang nên không thể thực hiện.</translation></message>
+<message><source>缺少控制点，不能完成操作。</source><translation>Thiếu điểm trên mép trang nên không thể hoàn tất thao tác.</translation></message>
 <message><source>左页上边缘</source><translation>Mép trên của trang trái</translation></message>
 <message><source>右页上边缘</source><translation>Mép trên của trang phải</translation></message>
 <message><source>左页外边缘</source><translation>Mép ngoài của trang trái</translation></message>

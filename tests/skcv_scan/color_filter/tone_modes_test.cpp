@@ -154,9 +154,14 @@ TEST(CoverFilter, StretchesTheValuesAndLiftsTheMiddle)
     EXPECT_EQ(result.at<cv::Vec3b>(5, 255)[0], 255);
     EXPECT_GT(result.at<cv::Vec3b>(5, 128)[0], 150);
 
-    cv::Mat grey(10, 10, CV_8U, cv::Scalar(100));
-    const SKCV_Exception refusal = failure_of([&] { return filtered(grey, ColorMode::Cover); });
-    EXPECT_EQ(refusal.code, -17);
+    // Each filter names its own line for a refused page.
+    const cv::Mat grey(10, 10, CV_8U, cv::Scalar(100));
+    for (const auto& [mode, line] : {std::pair{ColorMode::Cover, 16}, {ColorMode::RemoveLight, 18}}) {
+        const SKCV_Exception refusal = failure_of([&] { return filtered(grey, mode); });
+        EXPECT_EQ(refusal.code, -17);
+        EXPECT_EQ(refusal.function, "run");
+        EXPECT_EQ(refusal.line, line);
+    }
 }
 
 class RemoveLight : public testing::Test {

@@ -2,39 +2,13 @@
 #include "skcv_scan/api_v2/skcv_optional.h"
 #include "skcv_scan/base/SKCV_Exception.h"
 #include "skcv_scan/optional/PageStraightener.h"
+#include "tests/skcv_scan/tilted_page.h"
 
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
 namespace skcv {
 namespace {
-
-/// Positive degrees make the lines fall to the right.
-cv::Mat tilted(const cv::Mat& page, double degrees)
-{
-    cv::Mat result;
-    cv::warpAffine(page, result, cv::getRotationMatrix2D(cv::Point(page.size() / 2), -degrees, 1), page.size(),
-                   cv::INTER_LINEAR, cv::BORDER_REPLICATE);
-    return result;
-}
-
-/// Owes nothing to the straightener: the slope along which the ink piles up into the sharpest rows.
-double lean_degrees(const cv::Mat& page)
-{
-    cv::Mat grey;
-    cv::cvtColor(page, grey, cv::COLOR_BGR2GRAY);
-    std::vector<cv::Point> ink;
-    cv::findNonZero(grey < 128, ink);
-    std::pair<double, double> best;
-    for (double degrees = -5; degrees <= 5; degrees += 0.05) {
-        const double slope = std::tan(degrees * CV_PI / 180);
-        std::vector<double> rows(page.rows + 2 * page.cols);
-        for (size_t i = 0; i < ink.size(); i += 7)
-            ++rows[cvRound(ink[i].y - slope * ink[i].x) + page.cols];
-        best = std::max(best, {cv::norm(rows), degrees});
-    }
-    return best.second;
-}
 
 /// White paper with long black bars, which pass for lines of text, at these angles.
 cv::Mat ruled_page(const std::vector<double>& degrees)
@@ -96,6 +70,37 @@ TEST(Straightening, CornersTakeTheEdgeOrTheFillValue)
         deskew_page_by_text_line(page, 5, replicate, 77, 0);
         EXPECT_EQ(page.at<cv::Vec3b>(0, 0), cv::Vec3b::all(replicate != 0 ? 235 : 77));
     }
+}
+
+TEST(Straightening, SeveralPagesComeOutAsEachDoesAlone)
+{
+    const cv::Mat text = skrim::sim::renderPage(4).picture;
+    cv::Mat twoChannels(200, 200, CV_8UC2, cv::Scalar::all(200)); // the colour conversion refuses it
+    std::vector<cv::Mat> pages{tilted(text, 2), twoChannels, ruled_page({6.5, 6.5, 6.5}), cv::Mat(), tilted(text, -3)};
+    std::vector<cv::Mat> before;
+    for (const cv::Mat& page : pages)
+        before.push_back(page.clone());
+    std::vector<float> angles(pages.size(), 99);
+    std::vector<std::exception_ptr> failures(pages.size());
+    deskew_pages_by_text_line(pages, angles, failures, 5, 1, 0);
+
+    for (size_t i = 0; i < pages.size(); ++i) {
+        cv::Mat alone = before[i].clone();
+        if (i == 1) {
+            EXPECT_THROW(deskew_page_by_text_line(alone, 5, 1, 0, 0), cv::Exception);
+            ASSERT_TRUE(failures[i]);
+            EXPECT_THROW(std::rethrow_exception(failures[i]), cv::Exception);
+            EXPECT_EQ(cv::norm(pages[i], before[i], cv::NORM_INF), 0) << "a page that failed stays as it was";
+            continue;
+        }
+        EXPECT_FALSE(failures[i]) << i;
+        EXPECT_EQ(angles[i], deskew_page_by_text_line(alone, 5, 1, 0, 0)) << i;
+        ASSERT_EQ(pages[i].size(), alone.size()) << i;
+        if (!alone.empty()) {
+            EXPECT_EQ(cv::norm(pages[i], alone, cv::NORM_INF), 0) << i;
+        }
+    }
+    EXPECT_NE(cv::norm(pages[0], before[0], cv::NORM_INF), 0) << "the tilted page was turned";
 }
 
 TEST(Straightening, AskingForTheNetworkThrows)

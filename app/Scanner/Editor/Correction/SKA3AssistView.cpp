@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace skrim {
 namespace {
@@ -14,6 +15,10 @@ constexpr qreal kChosenLinePt = 4;
 constexpr qreal kLinePt = 2;
 constexpr qsizetype kMostDrawnPoints = 15;
 constexpr qsizetype kLeastCurvePoints = 3;
+constexpr qreal kMarkPt = 15;
+constexpr qreal kMarkLinePt = 2;
+/// From this many control points on, the first one under a press is taken, below it the last.
+constexpr qsizetype kFirstHitPoints = 4;
 
 /// Where each edge comes from in the page's record: an entry of `curves` and `curves_points`, or a side line.
 constexpr int kCurveEntry[SKA3AssistView::kEdgeCount] = {2, 0, -1, -1, 3, 1, -1};
@@ -110,8 +115,49 @@ QList<SKAssistView::Handle> SKA3AssistView::handles() const
     if (edge_ < 0)
         return all;
     for (const QPointF& point : controls_[edge_])
-        all.append({toView(point), kEdgeColour});
+        all.append({toView(point), kEdgeColour, Qt::CrossCursor, false});
     return all;
+}
+
+QRectF SKA3AssistView::markOf(QPointF centre)
+{
+    return {centre - QPointF(kMarkPt / 2, kMarkPt / 2), QSizeF(kMarkPt, kMarkPt)};
+}
+
+void SKA3AssistView::paintHandles(QPainter& painter) const
+{
+    if (edge_ < 0)
+        return;
+    // A straight line's points are outlined squares, a curve's circles in the same square.
+    const bool square = isStraight(edge_) && controls_[edge_].size() <= 3;
+    QPainterPath marks;
+    for (const Handle& handle : handles()) {
+        if (square)
+            marks.addRect(markOf(handle.centre));
+        else
+            marks.addEllipse(markOf(handle.centre));
+    }
+    painter.strokePath(marks, QPen(kEdgeColour, kMarkLinePt, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+std::optional<qsizetype> SKA3AssistView::handleAt(QPointF point) const
+{
+    // Where marks overlap, an edge of four points or more gives the first one under the press, a shorter one the last.
+    const QList<Handle> all = handles();
+    const auto under = [&](const Handle& handle) {
+        const QRectF mark = markOf(handle.centre);
+        return point.x() >= mark.left() && point.x() < mark.right() && point.y() >= mark.top() &&
+               point.y() < mark.bottom();
+    };
+    std::optional<qsizetype> hit;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (!under(all[i]))
+            continue;
+        hit = i;
+        if (all.size() >= kFirstHitPoints)
+            break;
+    }
+    return hit;
 }
 
 void SKA3AssistView::paintLines(QPainter& painter) const
@@ -141,14 +187,17 @@ bool SKA3AssistView::dragHandle(qsizetype index, QPointF, QPointF to)
     PointList& points = controls_[edge_];
     const QPointF target = toStill(to);
     if (isStraight(edge_) && points.size() == 3) {
+        // The middle point carries the whole line with it; an end moves alone and the middle follows it.
         if (index == 1) {
-            const QPointF shift = target - points[1];
+            const QPointF before = points[1];
+            movePoint(1, target);
+            const QPointF shift = points[1] - before;
             movePoint(0, points[0] + shift);
             movePoint(2, points[2] + shift);
         } else {
             movePoint(index, target);
+            points[1] = (points[0] + points[2]) / 2;
         }
-        points[1] = (points[0] + points[2]) / 2;
     } else {
         movePoint(index, target);
     }
@@ -167,8 +216,7 @@ void SKA3AssistView::mousePressEvent(QMouseEvent* event)
         return;
     PointList& points = controls_[edge_];
     const QPointF at = toStill(event->position());
-    const bool onPoint = std::ranges::any_of(
-        points, [&](QPointF point) { return QLineF(toView(point), event->position()).length() <= kHandleRadius + 4; });
+    const bool onPoint = handleAt(event->position()).has_value();
     if (onPoint || points.size() >= kMostDrawnPoints || (isStraight(edge_) && points.size() >= 2))
         return;
     points << at;

@@ -27,14 +27,21 @@ public:
     /// A correction of the edges always counts as a change.
     bool isAP() const override { return true; }
 
+    /// The control points of an edge as they stand, in the still's pixels; a side line's middle one included.
+    const PointList& curves_points(int edge) const { return controls_.at(edge); }
+
 protected:
     QList<Handle> handles() const override;
     void paintLines(QPainter& painter) const override;
+    void paintHandles(QPainter& painter) const override;
+    std::optional<qsizetype> handleAt(QPointF point) const override;
     bool dragHandle(qsizetype index, QPointF from, QPointF to) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     static bool isStraight(int edge) { return edge == LeftSide || edge == RightSide || edge == CentreLine; }
+    /// The square that a control point at `centre`, in the view, is marked by and taken hold of in.
+    static QRectF markOf(QPointF centre);
 
     void select(int edge);
     /// The page's own curve and points, for an edge curve left with too few.

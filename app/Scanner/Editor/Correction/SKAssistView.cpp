@@ -40,10 +40,19 @@ void SKAssistView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     paintLines(painter);
+    paintHandles(painter);
+}
+
+void SKAssistView::paintHandles(QPainter& painter) const
+{
     painter.setPen(Qt::white);
     for (const Handle& handle : handles()) {
         painter.setBrush(handle.color);
-        painter.drawEllipse(handle.centre, kHandleRadius, kHandleRadius);
+        if (handle.square)
+            painter.drawRect(QRectF(handle.centre - QPointF(kHandleRadius, kHandleRadius),
+                                    QSizeF(2 * kHandleRadius, 2 * kHandleRadius)));
+        else
+            painter.drawEllipse(handle.centre, kHandleRadius, kHandleRadius);
     }
 }
 

@@ -27,6 +27,7 @@ protected:
         QPointF centre; ///< In the view.
         QColor color;
         Qt::CursorShape cursor = Qt::CrossCursor;
+        bool square = false; ///< Drawn as a square instead of a disc.
     };
 
     /// `stillSize` must not be empty.
@@ -34,6 +35,10 @@ protected:
 
     virtual QList<Handle> handles() const = 0;
     virtual void paintLines(QPainter& painter) const = 0;
+    /// Marks `handles` over the lines.
+    virtual void paintHandles(QPainter& painter) const;
+    /// The handle that a press at `point`, in the view, takes hold of.
+    virtual std::optional<qsizetype> handleAt(QPointF point) const;
     /// A step of the drag of one of `handles`, in the view. False ends the drag.
     virtual bool dragHandle(qsizetype index, QPointF from, QPointF to) = 0;
 
@@ -49,10 +54,6 @@ protected:
     static constexpr qreal kHandleRadius = 5;
     LineConfModel lines_;
 
-private:
-    std::optional<qsizetype> handleAt(QPointF point) const;
-
-protected:
     const QSize stillSize_;
 
 private:

@@ -174,14 +174,14 @@ TEST_F(Recovery, AHelperThatRefusesAccessIsToldApartUntilItGrantsItAgain)
     EXPECT_TRUE(session->helperRefusalAdvice().contains("polkit"));
     EXPECT_EQ(session->helperInstallAdvice(), "");
 
-    // Every later connect is refused as well, and is not logged again.
+    // Every later connect is refused as well, and is not logged again. (The helper logs the first refusal of each
+    // second, so its log tells only of the first here; the helper answers in order, so `settle` waits for each.)
     const auto connectsRefused = [&] {
         return fileBytes(sim->folder() + "/helper.log").count(".connectDeviceAuthorization, user");
     };
     ASSERT_TRUE(waitUntil([&] { return connectsRefused() == 1; }));
     for (int attempt = 2; attempt <= 3; ++attempt) {
         session->openDeviceWithOpenGLView(&view, true);
-        ASSERT_TRUE(waitUntil([&] { return connectsRefused() == attempt; }));
         settle();
         QCoreApplication::processEvents();
         session->stopStreaming();

@@ -225,11 +225,42 @@ TEST_F(SystemCamera, TheHotPlugWatchFindsTheCameraOfTheExpectedDeviceAsItComesAn
     EXPECT_EQ(removed.size(), 1);
 }
 
+TEST(SystemCameraWatch, OutlivesItsSimulatorAsTheWatchOfABusOutlivesItsDevices)
+{
+    // The application's watch lives as long as the process; a test program starts a simulator for each test.
+    std::optional<Simulator> first(std::in_place, SimulatorOptions{.scene = "book"});
+    SKDeviceManager manager([] { return std::pair(kScannerVendor, kScannerProduct); });
+    QSignalSpy attached(&manager, &SKDeviceManager::usbVideoAttached);
+    QSignalSpy removed(&manager, &SKDeviceManager::usbVideoRemoved);
+    ASSERT_TRUE(waitUntil([&] { return attached.size() == 1; }));
+    first.reset();
+    ASSERT_TRUE(waitUntil([&] { return removed.size() == 1; }));
+    const Simulator second({.scene = "book"});
+    ASSERT_TRUE(waitUntil([&] { return attached.size() == 2; }));
+    EXPECT_EQ(attached[1][4].value<CaptureDevice>(), onlyCamera());
+}
+
 TEST(ModelIds, LoseTheZerosOfTheirFirstTwoCharacters)
 {
     for (const auto& [location, modelId] : std::initializer_list<std::pair<QString, QString>>{
              {"00141000", "141000"}, {"01234", "1234"}, {"10234", "1234"}, {"1.2", "1.2"}, {"0", ""}, {"", ""}})
         EXPECT_EQ(SKDeviceManager::modelIdOf(location), modelId) << location.toStdString();
+}
+
+TEST(SystemCameraWatch, FindsTheCameraOnARootPortWhoseModelIdLosesAZero)
+{
+    // The model id of port 10 is "1", the path of another port: the camera is looked for on the whole path.
+    const Simulator sim({.scene = "book", .port = 10});
+    SKDeviceManager manager([] { return std::pair(kScannerVendor, kScannerProduct); });
+    QSignalSpy attached(&manager, &SKDeviceManager::usbVideoAttached);
+    ASSERT_TRUE(waitUntil([&] { return attached.size() == 1; }));
+    EXPECT_EQ(attached[0][3].toString(), "1");
+    EXPECT_EQ(attached[0][4].value<CaptureDevice>(), onlyCamera());
+
+    // A controller's name may hold dashes; a port path never does.
+    for (const auto& [busText, port] : std::initializer_list<std::pair<QString, QString>>{
+             {"usb-0000:00:14.0-10.2", "10.2"}, {"usb-xhci-hcd.0.auto-1", "1"}})
+        EXPECT_EQ(SKDeviceManager::portOf(busText), port) << busText.toStdString();
 }
 
 TEST(SampleBuffers, RefuseFramesTooShortForTheirFormat)

@@ -6,6 +6,7 @@
 #include "tests/app/Scanner/Editor/EditorFixture.h"
 
 #include <QScopeGuard>
+#include <QTest>
 
 #include <opencv2/imgproc.hpp>
 
@@ -190,6 +191,109 @@ TEST_F(EdgeCorrection, WithoutEdgesToCorrectItSaysThatPointsAreMissing)
     app.press("auxiliaryBtn");
     EXPECT_EQ(app.dismissWarning(), "Points of the page edges are missing, so this cannot be done.");
     EXPECT_EQ(findShown<QWidget>("assistView"), nullptr);
+}
+
+/// The overlay alone over a still of 2000 × 1500 pixels, shown at half size, so that a point of the view is two
+/// pixels of the still.
+class EdgeOverlay : public testing::Test {
+protected:
+    EdgeOverlay()
+    {
+        PageParamModel page;
+        const PointList rightTop{{1000, 100}, {1010, 100}, {1020, 100}, {1400, 100}, {1960, 100}};
+        const PointList rightBottom{{1000, 1400}, {1500, 1400}, {1960, 1400}};
+        const PointList leftTop{{40, 100}, {500, 100}, {990, 100}};
+        const PointList leftBottom{{40, 1400}, {500, 1400}, {990, 1400}};
+        page.curves = {rightTop, rightBottom, leftTop, leftBottom};
+        page.curves_points = page.curves;
+        page.leftSide = {{50, 100}, {150, 900}};
+        page.rightSide = {{1800, 100}, {1800, 1400}};
+        page.centerSide = {{1000, 100}, {1000, 124}};
+        overlay.emplace(page, QSize(2000, 1500));
+        overlay->resize(1000, 750);
+        overlay->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&*overlay));
+    }
+
+    void choose(SKA3AssistView::Edge edge) { overlay->setEditing({LaserEditing::Target::EdgeCurves, edge + 1}); }
+    const PointList& pointsOf(SKA3AssistView::Edge edge) const { return overlay->curves_points(edge); }
+
+    std::optional<SKA3AssistView> overlay;
+};
+
+TEST_F(EdgeOverlay, APressTakesThePointWhoseSquareHoldsIt)
+{
+    using Edge = SKA3AssistView::Edge;
+    struct Case {
+        const char* what;
+        Edge edge;
+        QPoint press; ///< In the view.
+        QPointF pressedPx;
+        int taken; ///< The point that goes to the mouse, or -1 for none.
+    };
+    const Case cases[] = {
+        // Three points 6 view points apart, pressed halfway between the first two: the last under it is taken.
+        {"a short line's last point", Edge::CentreLine, {500, 53}, {1000, 112}, 1},
+        // Five points: the first under the press, though the second lies nearer.
+        {"a curve's first point", Edge::RightTop, {507, 50}, {1000, 100}, 0},
+        {"beside the square", Edge::RightSide, {908, 375}, {1800, 750}, -1},
+        {"the corner of a square", Edge::RightSide, {907, 382}, {1800, 750}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        choose(c.edge);
+        const PointList before = pointsOf(c.edge);
+        const QPoint to = c.press + QPoint(0, 10);
+        drag(&*overlay, c.press, to);
+        PointList expected = before;
+        if (c.taken >= 0)
+            expected[c.taken] = QPointF(to) * 2;
+        // A side line's middle point carries the whole line.
+        if (c.taken == 1 && c.edge != Edge::RightTop) {
+            expected[0] += expected[1] - before[1];
+            expected[2] += expected[1] - before[1];
+        }
+        EXPECT_EQ(pointsOf(c.edge), expected);
+        EXPECT_EQ(before[c.taken < 0 ? 1 : c.taken], c.pressedPx);
+    }
+}
+
+TEST_F(EdgeOverlay, ASideLineFollowsItsMiddlePointAndItsMiddleFollowsAnEnd)
+{
+    choose(SKA3AssistView::LeftSide);
+    ASSERT_EQ(pointsOf(SKA3AssistView::LeftSide), PointList({{50, 100}, {100, 500}, {150, 900}}));
+    // Carried left by 80 pixels, the line stops at the still's edge; the middle point stays under the mouse.
+    drag(&*overlay, {50, 250}, {10, 250});
+    EXPECT_EQ(pointsOf(SKA3AssistView::LeftSide), PointList({{0, 100}, {20, 500}, {70, 900}}));
+    // An end dragged alone puts the middle point back in the middle.
+    drag(&*overlay, {35, 450}, {35, 749});
+    EXPECT_EQ(pointsOf(SKA3AssistView::LeftSide), PointList({{0, 100}, {35, 799}, {70, 1498}}));
+    EXPECT_EQ(overlay->saveLineModelConfig().leftSide, PointList({{0, 100}, {70, 1498}}));
+}
+
+TEST_F(EdgeOverlay, PointsAreMarkedByOutlines)
+{
+    const auto marked = [this](QPoint at) {
+        const QColor colour = overlay->grab().toImage().pixelColor(at);
+        return colour.red() > 200 && colour.blue() < 150;
+    };
+    struct Case {
+        SKA3AssistView::Edge edge;
+        QPoint at;
+        bool marked;
+    };
+    // The right side's middle point is at (900, 375) in the view, the right top edge's last point at (980, 50).
+    const Case cases[] = {
+        {SKA3AssistView::RightSide, {907, 367}, true},  // a square's corner
+        {SKA3AssistView::RightSide, {904, 371}, false}, // inside it, beside the line
+        {SKA3AssistView::RightTop, {980, 42}, true},    // a circle's top
+        {SKA3AssistView::RightTop, {980, 46}, false},   // inside it, above the line
+        {SKA3AssistView::RightTop, {987, 43}, false},   // the corner of its square
+    };
+    for (const Case& c : cases) {
+        choose(c.edge);
+        EXPECT_EQ(marked(c.at), c.marked) << c.at.x() << ", " << c.at.y();
+    }
 }
 
 } // namespace
