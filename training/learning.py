@@ -55,7 +55,7 @@ def as_batch(images):
     return torch.from_numpy(np.stack(images)).permute(0, 3, 1, 2)
 
 
-class _Batches(torch.utils.data.IterableDataset):
+class Batches(torch.utils.data.IterableDataset):
     def __init__(self, next_batch):
         self._next_batch = next_batch
 
@@ -77,7 +77,7 @@ def fit(network, next_batch, loss_of, options, frozen_norms=False, drawers=1):
                 module.eval()
     optimiser = torch.optim.AdamW(network.parameters(), options.rate, weight_decay=0.02)
     began, losses = time.monotonic(), []
-    batches = torch.utils.data.DataLoader(_Batches(next_batch), batch_size=None, num_workers=drawers,
+    batches = torch.utils.data.DataLoader(Batches(next_batch), batch_size=None, num_workers=drawers,
                                           prefetch_factor=8)
     for step, (images, target) in zip(range(1, options.steps + 1), batches):
         progress = step / options.steps

@@ -1,8 +1,15 @@
 #!/usr/bin/python3
-"""Measures the black-and-white enhancement network against the library's own black-and-white filter (mode 5) on
-pages drawn in held-out fonts, with cup rings and folds that training never drew: the F-measure of the black text
-against the truth. The network runs here (it agrees with the library to the grey level); mode 5 runs through a
-program that answers `filter IMAGE MODE LEVEL RESULT`, as skcv-probe does."""
+"""Measures an enhancement network on pages drawn in held-out fonts. The networks run here (they agree with the
+library to the grey level).
+
+Black and white: against the library's own black-and-white filter (mode 5), on pages with cup rings and folds that
+training never drew, the F-measure of the black text against the truth; mode 5 runs through skcv-probe, which answers
+`filter IMAGE MODE LEVEL RESULT` on its input.
+
+Colour: a clean page with a photograph, photographed under even light and under light falling to half from one side
+to the other; of the second page's result, the paper's level in eight bands across the fall (its spread and its
+lowest), the text's median grey in the darker half beside the same text under even light, and the photograph's
+colour against the truth (mean distance in the a*b* plane of CIELAB)."""
 
 import argparse
 import subprocess
@@ -14,7 +21,9 @@ import numpy as np
 import torch
 
 import enhancement_net as net_module
-from synthetic import degraded_pages
+from synthetic import camera, degraded_pages, pictures
+
+MODELS = Path(__file__).resolve().parent.parent / "resources" / "models"
 
 
 def f_measure(result, truth):
@@ -36,28 +45,105 @@ def network_of(weights, kind):
     return network
 
 
+def run(network, picture):
+    rgb, maps = net_module.page_inputs(picture)
+    with torch.no_grad():
+        out = network(rgb, maps)[0].numpy()
+    out = np.clip(np.rint(out * 255), 0, 255).astype(np.uint8)
+    return out[0] if len(out) == 1 else cv2.cvtColor(out.transpose(1, 2, 0), cv2.COLOR_RGB2BGR)
+
+
+def falling_light_page(rng, rows, cols):
+    """(clean page, text mask, paper mask, photograph's box): print in held-out fonts on white with a photograph."""
+    sheet = degraded_pages.typeset.printed_sheet(rng, rows, cols, rng.uniform(10, 24), True, margin=0.05)
+    side = int(min(rows, cols) * rng.uniform(0.25, 0.4))
+    top, left = int(rng.uniform(0, rows - side)), int(rng.uniform(0, cols - side))
+    photo = pictures.photograph(rng, side, side)
+    while np.std(cv2.cvtColor(photo, cv2.COLOR_BGR2Lab)[..., 1:]) < 4:  # a colour one
+        photo = pictures.photograph(rng, side, side)
+    sheet.pictures[top:top + side, left:left + side] = photo
+    coverage = np.maximum(sheet.text, sheet.lines).astype(np.float32) / 255
+    clean = camera.lay_ink(np.full((rows, cols, 3), degraded_pages.WHITE, np.float32), coverage, (30, 30, 30))
+    clean = cv2.multiply(clean, sheet.pictures, scale=1 / 255, dtype=cv2.CV_32F)
+    text = coverage > 0.5
+    text[top:top + side, left:left + side] = False
+    near = cv2.dilate((coverage > 0.02).astype(np.uint8), np.ones((9, 9), np.uint8)) > 0
+    near[max(top - 6, 0):top + side + 6, max(left - 6, 0):left + side + 6] = True
+    return np.clip(clean, 0, 255).astype(np.uint8), text, ~near, (top, left, side)
+
+
+def _camera(rng, picture):
+    """A camera's blur, noise and JPEG, and no light of its own."""
+    picture = cv2.GaussianBlur(picture.astype(np.float32), (0, 0), 0.8)
+    picture = np.clip(picture + rng.normal(0, 2, picture.shape), 0, 255).astype(np.uint8)
+    return cv2.imdecode(cv2.imencode(".jpg", picture, (cv2.IMWRITE_JPEG_QUALITY, 85))[1], cv2.IMREAD_COLOR)
+
+
+def colour_figures(network, rng, rows, cols):
+    clean, text, paper, (top, left, side) = falling_light_page(rng, rows, cols)
+    x = np.linspace(0, 1, cols, dtype=np.float32)
+    falling = np.broadcast_to(1 - 0.5 * x, (rows, cols))
+    even_picture, fall_picture = _camera(rng, clean), _camera(rng, clean * camera.three(falling))
+    even, fall = run(network, even_picture), run(network, fall_picture)
+    grey = cv2.cvtColor(fall, cv2.COLOR_BGR2GRAY)
+    bands = [np.median(grey[:, i * cols // 8:(i + 1) * cols // 8][paper[:, i * cols // 8:(i + 1) * cols // 8]])
+             for i in range(8)]
+    darker = np.zeros_like(text)
+    darker[:, cols // 2:] = True
+    even_text = np.median(cv2.cvtColor(even, cv2.COLOR_BGR2GRAY)[text & darker])
+    fall_text = np.median(grey[text & darker])
+    box = (slice(top, top + side), slice(left, left + side))
+    lab_out = cv2.cvtColor(fall[box], cv2.COLOR_BGR2Lab).astype(np.float32)
+    lab_truth = cv2.cvtColor(clean[box], cv2.COLOR_BGR2Lab).astype(np.float32)
+    colour_error = np.mean(np.linalg.norm(lab_out[..., 1:] - lab_truth[..., 1:], axis=-1))
+    before = np.mean(np.linalg.norm(cv2.cvtColor(fall_picture[box], cv2.COLOR_BGR2Lab).astype(np.float32)[..., 1:] -
+                                    lab_truth[..., 1:], axis=-1))
+    return (max(bands) - min(bands), min(bands), fall_text - even_text, colour_error, before), \
+        np.hstack([fall_picture, fall, even])
+
+
+def measure_colour(network, options):
+    rng = np.random.default_rng(options.seed)
+    figures = []
+    for index in range(options.count):
+        rows, cols = (768, 1024) if index % 2 else (1024, 768)
+        row, picture = colour_figures(network, rng, rows, cols)
+        figures.append(row)
+        print(f"page {index}: paper spread {row[0]:.0f}, lowest {row[1]:.0f}; text {row[2]:+.0f} grey levels against "
+              f"even light; photograph's colour {row[3]:.1f} from the truth (the camera's {row[4]:.1f})")
+        if options.save:
+            options.save.mkdir(parents=True, exist_ok=True)
+            cv2.imwrite(str(options.save / f"colour{index:03}.jpg"), picture)
+    figures = np.array(figures)
+    held = np.count_nonzero((figures[:, 0] <= 10) & (figures[:, 1] >= 230) & (figures[:, 2] <= 10))
+    print(f"worst: paper spread {figures[:, 0].max():.0f}, lowest {figures[:, 1].min():.0f}, text "
+          f"{figures[:, 2].max():+.0f}, colour {figures[:, 3].max():.1f}; paper and text within bounds on {held} of "
+          f"{len(figures)} pages (seed {options.seed})")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("weights", type=Path, help="rvx_bw.weights, or a candidate")
-    parser.add_argument("--probe", type=Path, required=True)
+    parser.add_argument("weights", type=Path, help="rvx_bw.weights or rvx_auto.weights, or a candidate")
+    parser.add_argument("--kind", choices=(net_module.COLOUR, net_module.BLACK_WHITE), default=net_module.BLACK_WHITE)
+    parser.add_argument("--probe", type=Path, help="skcv-probe, for mode 5")
     parser.add_argument("--count", type=int, default=20)
     parser.add_argument("--seed", type=int, default=7007)
     parser.add_argument("--save", type=Path, help="folder for the pictures, to look at")
     options = parser.parse_args()
     torch.set_num_threads(2)
-    network = network_of(options.weights, net_module.BLACK_WHITE)
+    network = network_of(options.weights, options.kind)
+    if options.kind == net_module.COLOUR:
+        measure_colour(network, options)
+        return
     rng = np.random.default_rng(options.seed)
     ours, theirs = [], []
     with tempfile.TemporaryDirectory() as folder:
         for index in range(options.count):
             picture, _, truth = degraded_pages.degraded_page(rng, 1024, 768, held_out=True, unseen=True)
-            rgb, maps = net_module.page_inputs(picture)
-            with torch.no_grad():
-                out = network(rgb, maps)[0, 0].numpy()
-            result = np.clip(np.rint(out * 255), 0, 255).astype(np.uint8)
+            result = run(network, picture)
             cv2.imwrite(f"{folder}/page.png", picture)
-            subprocess.run([options.probe, "filter", f"{folder}/page.png", "5", "3", f"{folder}/mode5.png"], check=True,
-                           capture_output=True)
+            subprocess.run([options.probe, MODELS], input=f"filter {folder}/page.png 5 3 {folder}/mode5.png\n",
+                           text=True, check=True, capture_output=True)
             mode5 = cv2.imread(f"{folder}/mode5.png", cv2.IMREAD_GRAYSCALE)
             ours.append(f_measure(result, truth))
             theirs.append(f_measure(mode5, truth))

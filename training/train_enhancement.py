@@ -15,8 +15,9 @@ import learning
 from synthetic import degraded_pages
 
 LIBRARY = Path(__file__).resolve().parent.parent / "skcv_scan" / "nimbo_rvx"
-ROWS, COLS = 512, 384
-BATCH = 4
+# Pages of three sizes, as many of each to a step as make about the same number of pixels: the network shrinks every
+# page to its fixed working size, so text must reach it at the scales of real pages too, not only of small ones.
+SIZES = ((512, 384, 4), (768, 576, 2), (1024, 768, 1))
 
 
 def options_of(parser):
@@ -26,12 +27,13 @@ def options_of(parser):
 
 
 def batch(rng, kind):
+    tall, wide, count = SIZES[rng.choice(len(SIZES), p=(0.4, 0.35, 0.25))]
     rgbs, maps, targets = [], [], []
-    for _ in range(BATCH):
-        rows, cols = (ROWS, COLS) if rng.random() < 0.7 else (COLS, ROWS)
+    for _ in range(count):
+        rows, cols = (tall, wide) if rng.random() < 0.7 else (wide, tall)
         picture, clean, black_white = degraded_pages.degraded_page(rng, rows, cols)
         rgb, guide = net_module.page_inputs(picture)
-        if (rows, cols) != (ROWS, COLS):
+        if (rows, cols) != (tall, wide):
             rgb, guide = rgb.transpose(2, 3), guide.transpose(2, 3)
             clean, black_white = clean.transpose(1, 0, 2), black_white.T
         rgbs.append(rgb)
@@ -47,9 +49,14 @@ def batch(rng, kind):
 def loss_of(kind, output, target):
     if kind == net_module.COLOUR:
         return F.l1_loss(output, target)
-    # Text weighs as much as the paper around it.
-    weight = 1 + 4 * (target < 0.5).float()
-    return (weight * (output - target).abs()).mean() + 0.5 * F.mse_loss(output.clamp(0, 1), target)
+    # The page is judged by the F-measure of what is darker than mid-grey: a soft one of each page, so that
+    # precision and recall weigh alike, whatever share of the page the print covers. It counts a stroke as black only
+    # once it is darker than the middle, so faded print must come out black, not grey; the plain distance keeps
+    # white white and black black.
+    black, found = 1 - target, torch.sigmoid((0.5 - output) * 12)
+    hits = (black * found).sum((1, 2, 3))
+    f_measure = 2 * hits / (black.sum((1, 2, 3)) + found.sum((1, 2, 3)) + 1)
+    return F.l1_loss(output, target) + (1 - f_measure).mean()
 
 
 def main():
@@ -66,12 +73,15 @@ def main():
     optimiser = torch.optim.AdamW(network.parameters(), options.rate, weight_decay=0.01)
     began, losses = time.monotonic(), []
     network.train()
+    # Another process draws the pages while this one learns.
+    batches = iter(torch.utils.data.DataLoader(learning.Batches(lambda: batch(rng, kind)), batch_size=None,
+                                               num_workers=1, prefetch_factor=4))
     for step in range(1, options.steps + 1):
         progress = step / options.steps
         if options.minutes:
             progress = max(progress, (time.monotonic() - began) / 60 / options.minutes)
         optimiser.param_groups[0]["lr"] = options.rate * min(step / 50, 1, (1.02 - progress) / 0.5)
-        rgb, maps, target = batch(rng, kind)
+        rgb, maps, target = next(batches)
         loss = loss_of(kind, network(rgb, maps), target)
         optimiser.zero_grad()
         loss.backward()

@@ -41,7 +41,9 @@ void build(Network& network)
                              "skcv_innerfile", 40);
     std::vector<float> weights(bytes.size() / sizeof(float));
     std::memcpy(weights.data(), bytes.data(), weights.size() * sizeof(float));
-    std::cout << "init ...." << std::endl;
+    // Only the colour network announces itself.
+    if (network.kind == EnhanceNet::Kind::Colour)
+        std::cout << "init ...." << std::endl;
     network.net = std::make_unique<EnhanceNet>(network.kind, weights);
 }
 

@@ -1,11 +1,16 @@
+#include "skcv_scan/api_v2/skcv_color_filter.h"
 #include "skcv_scan/color_filter/RvxFilters.h"
 #include "skcv_scan/color_filter/memory_ladder.h"
+#include "skcv_scan/nimbo_rvx/embedded_weights.h"
 #include "skcv_scan/nimbo_rvx/rvx_module.h"
 #include "tests/skcv_scan/failures.h"
 
 #include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+#include <cstring>
 #include <random>
 #include <thread>
 
@@ -230,13 +235,17 @@ TEST(EnhancementNetworks, MoveDownTheMemoryLadderOnlyWhenOutOfMemory)
 
 TEST(EnhancementNetworks, AreRefusedWhileTheLibraryHasNoWeights)
 {
-    // The library is built without trained weights for now: both modes fail, the page untouched.
-    if (rvx_available(EnhanceNet::Kind::Colour) || rvx_available(EnhanceNet::Kind::BlackWhite))
-        GTEST_SKIP() << "this library has trained weights";
+    // A network that the library is built without fails, the page untouched.
     ParamMap options;
     cv::Mat page = drawn_page({20, 20}), out;
     const cv::Mat before = page.clone();
-    for (const bool colour : {true, false}) {
+    int refused = 0;
+    for (const auto kind : {EnhanceNet::Kind::Colour, EnhanceNet::Kind::BlackWhite}) {
+        if (!rvx::embedded_weights(kind).empty())
+            continue;
+        const bool colour = kind == EnhanceNet::Kind::Colour;
+        // Earlier tests may have built it from weights of their own.
+        colour ? rvx_auto_release() : rvx_bw_release();
         const SKCV_Exception failure = failure_of([&] {
             if (colour)
                 RVX_AUTO_Filter().run(page, out, options);
@@ -246,6 +255,192 @@ TEST(EnhancementNetworks, AreRefusedWhileTheLibraryHasNoWeights)
         EXPECT_EQ(failure.code, -213);
         EXPECT_EQ(failure.function, colour ? "RVX_AUTO_Filter::run" : "RVX_BW_Filter::run");
         EXPECT_EQ(cv::norm(page, before, cv::NORM_INF), 0);
+        ++refused;
+    }
+    if (refused == 0)
+        GTEST_SKIP() << "this library has trained weights for both networks";
+}
+
+/// Builds the network from the library's own weights, in place of any that an earlier test gave it; false when the
+/// library has none.
+bool use_trained(EnhanceNet::Kind kind)
+{
+    const std::span<const unsigned char> bytes = rvx::embedded_weights(kind);
+    if (bytes.empty())
+        return false;
+    std::vector<float> weights(bytes.size() / sizeof(float));
+    std::memcpy(weights.data(), bytes.data(), weights.size() * sizeof(float));
+    rvx_use_weights(kind, weights);
+    return true;
+}
+
+/// Print in the plotter's faces, which the networks never learnt from: black on white, 255 where there is no ink.
+cv::Mat1b printed_truth(cv::Size size, unsigned seed)
+{
+    static constexpr std::array kWords{"scanning", "the",     "of",     "Ledger",  "page",  "1974",
+                                       "margin",   "and",     "volume", "Preface", "ink",   "paper",
+                                       "index",    "chapter", "XII",    "(see",    "note)", "42%"};
+    static constexpr std::array kFaces{cv::FONT_HERSHEY_SIMPLEX, cv::FONT_HERSHEY_COMPLEX, cv::FONT_HERSHEY_TRIPLEX,
+                                       cv::FONT_HERSHEY_DUPLEX, cv::FONT_HERSHEY_COMPLEX_SMALL};
+    std::mt19937 random(seed);
+    cv::Mat1b truth(size, 255);
+    int y = 40;
+    while (y < size.height - 30) {
+        const double scale = std::uniform_real_distribution(0.5, 1.1)(random);
+        const int face = kFaces[random() % kFaces.size()];
+        const int thickness = scale > 0.8 ? 2 : 1;
+        for (int x = 30; x < size.width - 120;) {
+            const char* word = kWords[random() % kWords.size()];
+            cv::putText(truth, word, {x, y}, face, scale, 0, thickness, cv::LINE_AA);
+            x += cv::getTextSize(word, face, scale, thickness, nullptr).width + 14;
+        }
+        y += static_cast<int>(34 * scale) + 8;
+    }
+    cv::threshold(truth, truth, 127, 255, cv::THRESH_BINARY);
+    return truth;
+}
+
+/// Light that falls from `near` at the left to `far` at the right, on every channel.
+cv::Mat3f falling_light(cv::Size size, float near, float far)
+{
+    cv::Mat1f row(1, size.width);
+    for (int x = 0; x < size.width; ++x)
+        row(0, x) = near + (far - near) * static_cast<float>(x) / static_cast<float>(size.width - 1);
+    cv::Mat3f light;
+    cv::merge(std::vector<cv::Mat>(3, cv::repeat(row, size.height, 1)), light);
+    return light;
+}
+
+/// The blur, noise and JPEG of a camera.
+cv::Mat photographed(const cv::Mat3f& scene, unsigned seed)
+{
+    cv::Mat3f blurred;
+    cv::GaussianBlur(scene, blurred, {0, 0}, 0.9);
+    cv::Mat3f noise(scene.size());
+    cv::RNG(seed).fill(noise, cv::RNG::NORMAL, 0, 2.5);
+    cv::Mat picture;
+    cv::Mat(blurred + noise).convertTo(picture, CV_8UC3);
+    std::vector<uchar> jpeg;
+    cv::imencode(".jpg", picture, jpeg, {cv::IMWRITE_JPEG_QUALITY, 85});
+    return cv::imdecode(jpeg, cv::IMREAD_COLOR);
+}
+
+double f_measure(const cv::Mat1b& result, const cv::Mat1b& truth)
+{
+    const cv::Mat found = result < 128, black = truth < 128;
+    const double hits = cv::countNonZero(found & black);
+    const double precision = hits / std::max(cv::countNonZero(found), 1);
+    const double recall = hits / std::max(cv::countNonZero(black), 1);
+    return 2 * precision * recall / std::max(precision + recall, 1e-9);
+}
+
+TEST(EnhancementNetworks, BlackAndWhiteBeatsTheLibrarysOwnOnADegradedPage)
+{
+    if (!use_trained(EnhanceNet::Kind::BlackWhite))
+        GTEST_SKIP() << "this library has no black-and-white network";
+    const cv::Size size(1200, 900);
+    const cv::Mat1b truth = printed_truth(size, 3);
+    // Faded grey print on yellowed paper, the reverse side showing through, a brown stain and light falling to 55 %.
+    cv::Mat1f ink;
+    cv::GaussianBlur(cv::Mat1f(255 - truth) / 255, ink, {0, 0}, 0.7);
+    cv::Mat1f behind;
+    cv::flip(cv::Mat1f(255 - printed_truth(size, 4)) / 255, behind, 1);
+    cv::GaussianBlur(behind, behind, {0, 0}, 1.5);
+    cv::Mat1f stain(size, 0.f);
+    cv::ellipse(stain, {800, 300}, {220, 150}, 20, 0, 360, 1, cv::FILLED);
+    cv::GaussianBlur(stain, stain, {0, 0}, 40);
+    cv::Mat3f scene(size);
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            const float paper = (1 - 0.55f * ink(y, x)) * (1 - 0.18f * behind(y, x));
+            scene(y, x) = cv::Vec3f(190 * (1 - 0.35f * stain(y, x)), 222 * (1 - 0.2f * stain(y, x)), 236) * paper;
+        }
+    scene = scene.mul(falling_light(size, 1.f, 0.55f));
+    const cv::Mat picture = photographed(scene, 5);
+
+    const auto filtered = [&](ColorMode mode) {
+        cv::Mat src = picture.clone(), dst;
+        _ColorFilterParams params{.mode = mode};
+        color_filter(src, dst, params);
+        return cv::Mat1b(dst);
+    };
+    const cv::Mat1b ours = filtered(ColorMode::NeuralBlackWhite);
+    ASSERT_EQ(ours.size(), cv::Size(1200, 900));
+    const double network = f_measure(ours, truth);
+    const double library = f_measure(filtered(ColorMode::BlackWhite), truth);
+    EXPECT_GE(network, library + 0.05) << "network " << network << ", the library's own " << library;
+}
+
+TEST(EnhancementNetworks, ColourEvensLightFallingToHalf)
+{
+    if (!use_trained(EnhanceNet::Kind::Colour))
+        GTEST_SKIP() << "this library has no colour network";
+    const cv::Size size(1200, 900);
+    const cv::Mat1b truth = printed_truth(size, 6);
+    const cv::Rect photo(150, 420, 360, 300);
+    cv::Mat3f page(size, cv::Vec3f(250, 250, 250));
+    page.setTo(cv::Vec3f(30, 30, 30), truth < 128);
+    // A colour picture: patches of six colours.
+    const std::array kColours{cv::Vec3f(40, 60, 200),  cv::Vec3f(180, 90, 30),  cv::Vec3f(60, 170, 60),
+                              cv::Vec3f(30, 190, 220), cv::Vec3f(150, 40, 150), cv::Vec3f(200, 200, 90)};
+    for (int i = 0; i < 6; ++i)
+        page(cv::Rect(photo.x + i % 3 * 120, photo.y + i / 3 * 150, 120, 150)).setTo(kColours[i]);
+
+    const auto enhanced = [&](float far) {
+        cv::Mat src = photographed(page.mul(falling_light(size, 1.f, far)), 8), dst;
+        _ColorFilterParams params{.mode = ColorMode::NeuralAuto};
+        color_filter(src, dst, params);
+        return dst;
+    };
+    const cv::Mat even = enhanced(1.f), fallen = enhanced(0.5f);
+    ASSERT_EQ(fallen.size(), size);
+    ASSERT_EQ(fallen.type(), CV_8UC3);
+
+    cv::Mat1b near_print;
+    cv::erode(truth, near_print, cv::Mat(), {-1, -1}, 5);
+    near_print(photo + cv::Size(12, 12) - cv::Point(6, 6)).setTo(0);
+    const cv::Mat paper = near_print == 255;
+    const auto grey_of = [](const cv::Mat& bgr) {
+        cv::Mat1b grey;
+        cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
+        return grey;
+    };
+    const auto median = [](const cv::Mat1b& grey, const cv::Mat& mask) {
+        std::vector<uchar> values;
+        for (int y = 0; y < grey.rows; ++y)
+            for (int x = 0; x < grey.cols; ++x)
+                if (mask.at<uchar>(y, x) != 0)
+                    values.push_back(grey(y, x));
+        std::ranges::nth_element(values, values.begin() + values.size() / 2);
+        return static_cast<int>(values[values.size() / 2]);
+    };
+    const cv::Mat1b grey = grey_of(fallen);
+    int lowest = 255, highest = 0;
+    for (int band = 0; band < 8; ++band) {
+        const cv::Rect across(band * size.width / 8, 0, size.width / 8, size.height);
+        const int level = median(grey(across), paper(across));
+        lowest = std::min(lowest, level);
+        highest = std::max(highest, level);
+    }
+    EXPECT_GE(lowest, 230);
+    EXPECT_LE(highest - lowest, 10);
+
+    // The text where the light is weakest, beside the same text under even light.
+    cv::Mat text = truth < 128;
+    text(cv::Rect(0, 0, size.width / 2, size.height)).setTo(0);
+    text(photo).setTo(0);
+    EXPECT_LE(median(grey, text), median(grey_of(even), text) + 10);
+
+    // Every patch keeps its colour, well inside the patch.
+    cv::Mat lab, truth_lab;
+    cv::cvtColor(fallen, lab, cv::COLOR_BGR2Lab);
+    cv::Mat page8;
+    page.convertTo(page8, CV_8UC3);
+    cv::cvtColor(page8, truth_lab, cv::COLOR_BGR2Lab);
+    for (int i = 0; i < 6; ++i) {
+        const cv::Rect inner(photo.x + i % 3 * 120 + 25, photo.y + i / 3 * 150 + 25, 70, 100);
+        const cv::Scalar got = cv::mean(lab(inner)), want = cv::mean(truth_lab(inner));
+        EXPECT_LE(std::hypot(got[1] - want[1], got[2] - want[2]), 12) << "patch " << i;
     }
 }
 
