@@ -37,5 +37,10 @@ int main()
         result = portraits.clone();
         skcv::apply_color_mode(result, skcv::ColorMode::ResumeIcon);
     });
+    // The straightener's network method on the whole still; its page is turned in place, so each run turns a copy.
+    measure("straightening_network", [&] {
+        result = book.clone();
+        skcv::deskew_page_by_text_line(result, 5, 1, 0, 1);
+    });
     bench::report("models.peak_mb", bench::peakResidentMb());
 }

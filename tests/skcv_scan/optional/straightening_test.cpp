@@ -103,12 +103,6 @@ TEST(Straightening, SeveralPagesComeOutAsEachDoesAlone)
     EXPECT_NE(cv::norm(pages[0], before[0], cv::NORM_INF), 0) << "the tilted page was turned";
 }
 
-TEST(Straightening, AskingForTheNetworkThrows)
-{
-    cv::Mat page = ruled_page({3, 3});
-    EXPECT_THROW(deskew_page_by_text_line(page, 5, 1, 0, 1), SKCV_Exception);
-}
-
 TEST(TextBlobs, OnlyWordShapesWithAnAreaCount)
 {
     cv::Mat two_level = cv::Mat::zeros(300, 300, CV_8UC1);
