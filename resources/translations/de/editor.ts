@@ -74,6 +74,6 @@
 <message><source>右页外边缘</source><translation>Äußerer Rand der rechten Seite</translation></message>
 <message><source>左页下边缘</source><translation>Unterer Rand der linken Seite</translation></message>
 <message><source>右页下边缘</source><translation>Unterer Rand der rechten Seite</translation></message>
-<message><source>中缝线</source><translation>Falz</translation></message>
+<message><source>中缝线</source><translation>Mittellinie</translation></message>
 </context>
 </TS>

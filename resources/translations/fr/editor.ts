@@ -74,6 +74,6 @@
 <message><source>右页外边缘</source><translation>Bord extérieur de la page de droite</translation></message>
 <message><source>左页下边缘</source><translation>Bord inférieur de la page de gauche</translation></message>
 <message><source>右页下边缘</source><translation>Bord inférieur de la page de droite</translation></message>
-<message><source>中缝线</source><translation>Pli central</translation></message>
+<message><source>中缝线</source><translation>Ligne centrale</translation></message>
 </context>
 </TS>
