@@ -225,7 +225,7 @@ void SKShowVideoViewController::deviceReachability(bool present)
 void SKShowVideoViewController::showWaiting()
 {
     hasPicture_ = false;
-    loadingView_->setHint(waitingHint(session_));
+    showWaitingHint(*loadingView_, waitingHint(session_));
     exposure_->showAutomatic();
     showState();
 }

@@ -94,9 +94,10 @@ private:
     {
         writer_.write(param_.pageProcessOut1, pages.left);
         writer_.write(param_.pageProcessOut2, pages.right);
-        auto right = std::async(std::launch::async, [&] { return colorStep_.filteredOrUnchanged(pages.right); });
+        // One after the other: OpenCV serves one parallel loop at a time, so a filter beside the other would mostly run
+        // on its own thread alone, and the left page's file is written while the right one is filtered.
         writer_.write(param_.colorModeOut1, colorStep_.filteredOrUnchanged(pages.left));
-        writer_.write(param_.colorModeOut2, right.get());
+        writer_.write(param_.colorModeOut2, colorStep_.filteredOrUnchanged(pages.right));
     }
 
     SkrimPageParam& param_;

@@ -120,9 +120,10 @@ void SKTaskLoadingIcon::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(QRectF(1, 1, 20, 5), 1, 1);
 }
 
-SKScannerLoadingView::SKScannerLoadingView(QWidget* parent) : QWidget(parent), hint_(makeParagraph({}))
+SKScannerLoadingView::SKScannerLoadingView(QWidget* parent) : QWidget(parent), ring_(new Ring), hint_(makeParagraph({}))
 {
     setObjectName("loadingView");
+    ring_->setObjectName("loadingRing");
     setBackground(this, Qt::black);
     hint_->setObjectName("loadingTip");
     hint_->setAlignment(Qt::AlignCenter);
@@ -134,7 +135,7 @@ SKScannerLoadingView::SKScannerLoadingView(QWidget* parent) : QWidget(parent), h
     column->setContentsMargins(QMargins() + kMargin);
     column->setSpacing(kMargin);
     column->addStretch();
-    column->addWidget(new Ring, 0, Qt::AlignHCenter);
+    column->addWidget(ring_, 0, Qt::AlignHCenter);
     column->addWidget(hint_);
     column->addStretch();
 
@@ -144,11 +145,24 @@ SKScannerLoadingView::SKScannerLoadingView(QWidget* parent) : QWidget(parent), h
 
 void SKScannerLoadingView::setHint(const QString& text)
 {
+    isAdvice_ = false;
     hint_->setText(text);
+    ring_->show();
+}
+
+void SKScannerLoadingView::setAdvice(const QString& text)
+{
+    isAdvice_ = true;
+    hint_->setText(text);
+    ring_->hide();
+    reveal_.stop();
+    hint_->show();
 }
 
 void SKScannerLoadingView::showEvent(QShowEvent*)
 {
+    if (isAdvice_)
+        return;
     hint_->hide();
     reveal_.start(kRevealAfterMs);
 }

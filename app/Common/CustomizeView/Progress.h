@@ -60,21 +60,26 @@ private:
 };
 
 /// What stands in for the live picture until there is one: a turning ring on black, and after three seconds a hint.
+/// Once the picture cannot come without the user, the ring goes and the advice says what to do.
 class SKScannerLoadingView : public QWidget {
     Q_OBJECT
 
 public:
     explicit SKScannerLoadingView(QWidget* parent = nullptr);
 
-    /// What to check when the picture does not come.
+    /// What to check when the picture does not come; the ring turns while it may still come.
     void setHint(const QString& text);
+    /// What the user has to do first: shown at once, without the ring.
+    void setAdvice(const QString& text);
 
 protected:
     void showEvent(QShowEvent*) override;
 
 private:
+    QWidget* ring_;
     QLabel* hint_;
     QTimer reveal_;
+    bool isAdvice_ = false;
 };
 
 } // namespace skrim

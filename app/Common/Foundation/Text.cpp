@@ -66,11 +66,18 @@ std::optional<double> jn_numberWithString(const QString& text)
         return 0;
 
     static const QRegularExpression hexadecimal("^(-?)0x([0-9a-f]*)");
+    // The numbers read here were stored by a program, so they are read alike on every desktop: with a full stop and
+    // without group separators, never by the desktop's own language, in which "1.500" can be fifteen hundred.
+    static const QLocale stored = [] {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        return c;
+    }();
     bool isNumber = false;
     const QRegularExpressionMatch match = hexadecimal.match(word);
     const double number = match.hasMatch()
                               ? match.captured(2).toUInt(&isNumber, 16) * (match.capturedLength(1) ? -1.0 : 1.0)
-                              : QLocale().toDouble(text, &isNumber);
+                              : stored.toDouble(text, &isNumber);
     return isNumber && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 

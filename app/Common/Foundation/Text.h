@@ -22,7 +22,8 @@ bool jn_isAllDigits(const QString& text);
 /// A decimal number with optional sign, point and exponent, and only white space around it.
 bool jn_isNumeric(const QString& text);
 
-/// Reads "yes", "true", "no", "false", "0x1F", or a decimal number of the user's locale.
+/// Reads "yes", "true", "no", "false", "0x1F", or a decimal number written as a program writes it ("-1.5e3": a full
+/// stop, no group separators), whatever the desktop's language.
 std::optional<double> jn_numberWithString(const QString& text);
 
 /// That number, cut toward zero and then taken as the type as a C cast would; 0 when the text is none.

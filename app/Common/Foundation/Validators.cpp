@@ -42,6 +42,15 @@ bool hasValidCheckCharacter(const QString& number)
     return kCheckCharacters[sum % 11] == number[17].toUpper();
 }
 
+/// The part both built rules share: "^[a-zA-Z_]" first under the first-character rule, then a class of letters,
+/// digits, the further characters and, when allowed, Chinese characters, repeated as `repetition` says.
+QString builtBody(bool firstCannotBeDigtal, bool containChinese, const QString& furtherCharacters,
+                  const QString& repetition)
+{
+    return formatText("%@[%@A-Za-z0-9%@]%@", firstCannotBeDigtal ? "^[a-zA-Z_]" : "",
+                      containChinese ? kChinese.toString() : QString(), furtherCharacters, repetition);
+}
+
 } // namespace
 
 bool jn_isMobileNumber(const QString& text)
@@ -130,9 +139,8 @@ bool jn_isValidWithMinLenth(const QString& text, int minLenth, int maxLenth, boo
 {
     // The first character, when it has a rule of its own, counts towards the length.
     const int others = firstCannotBeDigtal ? 1 : 0;
-    return jn_isValidateByRegex(text, formatText("%@[%@A-Za-z0-9_]{%d,%d}", firstCannotBeDigtal ? "^[a-zA-Z_]" : "",
-                                                 containChinese ? kChinese.toString() : QString(),
-                                                 std::max(minLenth - others, 0), maxLenth - others));
+    const QString repetition = formatText("{%d,%d}", std::max(minLenth - others, 0), maxLenth - others);
+    return jn_isValidateByRegex(text, builtBody(firstCannotBeDigtal, containChinese, "_", repetition));
 }
 
 bool jn_isValidWithMinLenth(const QString& text, int minLenth, int maxLenth, bool containChinese, bool containDigtal,
@@ -141,9 +149,8 @@ bool jn_isValidWithMinLenth(const QString& text, int minLenth, int maxLenth, boo
     const QString length = formatText("(?=^.{%d,%d}$)", minLenth, maxLenth);
     const QString digit = containDigtal ? R"((?=(.*\d.*){1}))" : "";
     const QString letter = containLetter ? "(?=(.*[a-zA-Z].*){1})" : "";
-    const QString body = formatText("(?:%@[%@A-Za-z0-9%@]+)", firstCannotBeDigtal ? "^[a-zA-Z_]" : "",
-                                    containChinese ? kChinese.toString() : QString(), containOtherCharacter);
-    return jn_isValidateByRegex(text, length + digit + letter + body);
+    const QString body = builtBody(firstCannotBeDigtal, containChinese, containOtherCharacter, "+");
+    return jn_isValidateByRegex(text, length + digit + letter + "(?:" + body + ")");
 }
 
 bool jn_accurateVerifyIDCardNumber(const QString& text)

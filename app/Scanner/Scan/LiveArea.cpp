@@ -82,10 +82,10 @@ void LiveArea::resizeEvent(QResizeEvent*)
         layer->resize(size());
 }
 
-void LiveArea::showWaiting(const QString& hint)
+void LiveArea::showWaiting(const WaitingHint& hint)
 {
     turn(0);
-    loadingView_->setHint(hint);
+    showWaitingHint(*loadingView_, hint);
     loadingView_->show();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Common/LiveScreen/LiveScreen.h"
 #include "app/Scanner/Scan/Capture/StillIntake.h"
 
 #include <QTimer>
@@ -24,7 +25,7 @@ public:
     SKOpenGLView& videoView() const { return *videoView_; }
 
     /// Covers the picture, and says what to check if it does not come.
-    void showWaiting(const QString& hint);
+    void showWaiting(const WaitingHint& hint);
     void showPicture();
 
     /// Shows the hint, guide and boxes that belong to the stored method.

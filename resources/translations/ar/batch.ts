@@ -4,8 +4,8 @@
 <context>
 <name>Skrim</name>
 <message><source>应用</source><translation>تطبيق</translation></message>
-<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>تعذّر تعديل صفحة واحدة وبقيت كما كانت. تأكد من أن ملفها قابل للقراءة وأن القرص غير ممتلئ:</numerusform><numerusform>تعذّر تعديل صفحة واحدة وبقيت كما كانت. تأكد من أن ملفها قابل للقراءة وأن القرص غير ممتلئ:</numerusform><numerusform>تعذّر تعديل صفحتين وبقيتا كما كانتا. تأكد من أن ملفيهما قابلان للقراءة وأن القرص غير ممتلئ:</numerusform><numerusform>تعذّر تعديل %n صفحات وبقيت كما كانت. تأكد من أن الملفات قابلة للقراءة وأن القرص غير ممتلئ:</numerusform><numerusform>تعذّر تعديل %n صفحة وبقيت كما كانت. تأكد من أن الملفات قابلة للقراءة وأن القرص غير ممتلئ:</numerusform><numerusform>تعذّر تعديل %n صفحة وبقيت كما كانت. تأكد من أن الملفات قابلة للقراءة وأن القرص غير ممتلئ:</numerusform></translation></message>
-<message numerus="yes"><source>以下页面（共 %n 页）未能检查。请检查文件是否可读：</source><translation><numerusform>تعذّر فحص صفحة واحدة. تأكد من أن ملفها قابل للقراءة:</numerusform><numerusform>تعذّر فحص صفحة واحدة. تأكد من أن ملفها قابل للقراءة:</numerusform><numerusform>تعذّر فحص صفحتين. تأكد من أن ملفيهما قابلان للقراءة:</numerusform><numerusform>تعذّر فحص %n صفحات. تأكد من أن الملفات قابلة للقراءة:</numerusform><numerusform>تعذّر فحص %n صفحة. تأكد من أن الملفات قابلة للقراءة:</numerusform><numerusform>تعذّر فحص %n صفحة. تأكد من أن الملفات قابلة للقراءة:</numerusform></translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>لا توجد صفحات تعذّر تعديلها.</numerusform><numerusform>تعذّر تعديل صفحة واحدة وبقيت كما كانت. تأكد من أن ملفها قابل للقراءة وأن القرص غير ممتلئ:</numerusform><numerusform>تعذّر تعديل صفحتين وبقيتا كما كانتا. تأكد من أن ملفيهما قابلان للقراءة وأن القرص غير ممتلئ:</numerusform><numerusform>تعذّر تعديل %n صفحات وبقيت كما كانت. تأكد من أن الملفات قابلة للقراءة وأن القرص غير ممتلئ:</numerusform><numerusform>تعذّر تعديل %n صفحة وبقيت كما كانت. تأكد من أن الملفات قابلة للقراءة وأن القرص غير ممتلئ:</numerusform><numerusform>تعذّر تعديل %n صفحة وبقيت كما كانت. تأكد من أن الملفات قابلة للقراءة وأن القرص غير ممتلئ:</numerusform></translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能检查。请检查文件是否可读：</source><translation><numerusform>لا توجد صفحات تعذّر فحصها.</numerusform><numerusform>تعذّر فحص صفحة واحدة. تأكد من أن ملفها قابل للقراءة:</numerusform><numerusform>تعذّر فحص صفحتين. تأكد من أن ملفيهما قابلان للقراءة:</numerusform><numerusform>تعذّر فحص %n صفحات. تأكد من أن الملفات قابلة للقراءة:</numerusform><numerusform>تعذّر فحص %n صفحة. تأكد من أن الملفات قابلة للقراءة:</numerusform><numerusform>تعذّر فحص %n صفحة. تأكد من أن الملفات قابلة للقراءة:</numerusform></translation></message>
 <message><source>无法预览此页</source><translation>تعذّر إنشاء معاينة</translation></message>
 <message><source>向左转 90°</source><translation>90° إلى اليسار</translation></message>
 <message><source>向右转 90°</source><translation>90° إلى اليمين</translation></message>
@@ -90,8 +90,8 @@
 <message><source>已单独调整</source><translation>مضبوطة يدويًا</translation></message>
 <message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>تنطبق هذه الهوامش على جميع الصفحات باستثناء الصفحات التي ضبطتها يدويًا.</translation></message>
 <message numerus="yes"><source>%n 张图片小于切割尺寸，图片将被清空，
-是否执行这个操作？</source><translation><numerusform>ستصبح الصفحات فارغة بهذه الهوامش.
-هل تريد القص رغم ذلك؟</numerusform><numerusform>ستصبح صفحة واحدة فارغة بهذه الهوامش.
+是否执行这个操作？</source><translation><numerusform>لن تصبح أي صفحة فارغة بهذه الهوامش.
+هل تريد القص؟</numerusform><numerusform>ستصبح صفحة واحدة فارغة بهذه الهوامش.
 هل تريد القص رغم ذلك؟</numerusform><numerusform>ستصبح صفحتان فارغتين بهذه الهوامش.
 هل تريد القص رغم ذلك؟</numerusform><numerusform>ستصبح %n صفحات فارغة بهذه الهوامش.
 هل تريد القص رغم ذلك؟</numerusform><numerusform>ستصبح %n صفحة فارغة بهذه الهوامش.

@@ -66,14 +66,14 @@
 <message><source>此页上没有找到条码。请确认条码完整、清晰。</source><translation>لم يُعثر على رمز شريطي في هذه الصفحة. تأكد من أنه كامل وواضح.</translation></message>
 <message><source>每项可在 -5 至 5 之间调整，0 为保持不变。</source><translation>يتراوح كل منها بين ‎-5 و5. عند 0 تبقى الصفحة كما هي.</translation></message>
 <message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>اسحب النقاط حتى يتبع الخط البرتقالي الحافة الحقيقية للصفحة.</translation></message>
-<message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>انقر على طول الحافة الحقيقية للصفحة لرسم الخط، بخمس عشرة نقطة على الأكثر.</translation></message>
-<message><source>缺少控制点，不能完成操作。</source><translation>تنقص نقاط حواف الصفحة، لذا لا يمكن إتمام العملية.</translation></message>
+<message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>انقر على طول الحافة الحقيقية للصفحة في 15 نقطة على الأكثر.</translation></message>
+<message><source>缺少控制点，不能完成操作。</source><translation>بعض نقاط حواف الصفحة ناقصة، لذا يتعذّر إتمام العملية.</translation></message>
 <message><source>左页上边缘</source><translation>الحافة العليا للصفحة اليسرى</translation></message>
 <message><source>右页上边缘</source><translation>الحافة العليا للصفحة اليمنى</translation></message>
 <message><source>左页外边缘</source><translation>الحافة الخارجية للصفحة اليسرى</translation></message>
 <message><source>右页外边缘</source><translation>الحافة الخارجية للصفحة اليمنى</translation></message>
 <message><source>左页下边缘</source><translation>الحافة السفلى للصفحة اليسرى</translation></message>
 <message><source>右页下边缘</source><translation>الحافة السفلى للصفحة اليمنى</translation></message>
-<message><source>中缝线</source><translation>الخط الأوسط بين الصفحتين</translation></message>
+<message><source>中缝线</source><translation>خط المنتصف</translation></message>
 </context>
 </TS>

@@ -66,7 +66,7 @@
 <message><source>此页上没有找到条码。请确认条码完整、清晰。</source><translation>Na této stránce nebyl nalezen žádný čárový kód. Zkontrolujte, zda je celý a ostrý.</translation></message>
 <message><source>每项可在 -5 至 5 之间调整，0 为保持不变。</source><translation>Každou hodnotu lze nastavit od -5 do 5. Při 0 zůstane stránka beze změny.</translation></message>
 <message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>Táhněte body, dokud oranžová čára nesleduje skutečný okraj stránky.</translation></message>
-<message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Klikejte podél skutečného okraje stránky a nakreslete čáru, nejvýše 15 bodů.</translation></message>
+<message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Klikejte podél skutečného okraje stránky, nejvýše 15 bodů.</translation></message>
 <message><source>缺少控制点，不能完成操作。</source><translation>Chybějí body okrajů stránek, proto to nelze provést.</translation></message>
 <message><source>左页上边缘</source><translation>Horní okraj levé stránky</translation></message>
 <message><source>右页上边缘</source><translation>Horní okraj pravé stránky</translation></message>
@@ -74,6 +74,6 @@
 <message><source>右页外边缘</source><translation>Vnější okraj pravé stránky</translation></message>
 <message><source>左页下边缘</source><translation>Dolní okraj levé stránky</translation></message>
 <message><source>右页下边缘</source><translation>Dolní okraj pravé stránky</translation></message>
-<message><source>中缝线</source><translation>Středová čára mezi stránkami</translation></message>
+<message><source>中缝线</source><translation>Čára středu dvoustrany</translation></message>
 </context>
 </TS>

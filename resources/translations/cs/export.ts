@@ -42,9 +42,9 @@
 <message><source>下移</source><translation>Posunout dolů</translation></message>
 <message><source>下移至底部</source><translation>Přesunout na konec</translation></message>
 <message numerus="yes"><source>已导出 %n 页，保存为：
-%@</source><translation><numerusform>Exportována %n stránka do:
-%@</numerusform><numerusform>Exportovány %n stránky do:
-%@</numerusform><numerusform>Exportováno %n stránek do:
+%@</source><translation><numerusform>Exportována %n stránka do souboru:
+%@</numerusform><numerusform>Exportovány %n stránky do souboru:
+%@</numerusform><numerusform>Exportováno %n stránek do souboru:
 %@</numerusform></translation></message>
 <message numerus="yes"><source>已导出 %n 页，每页一个文件，保存在文件夹：
 %@</source><translation><numerusform>Exportována %n stránka do složky:

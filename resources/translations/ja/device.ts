@@ -11,6 +11,6 @@
 %@</source><translation>デバイスヘルパーが見つからないため、スキャンできません。skrim-scanner パッケージをインストールしてください。インストール済みの場合は、ターミナルで次を実行してください：
 %@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>デバイスヘルパーがスキャナーへのアクセスを拒否しました。このプログラムをアクティブなローカルのデスクトップセッションで実行し、polkit サービスが動作していることを確認してください。</translation></message>
-<message><source>文件类型：</source><translation>ファイルの種類:</translation></message>
+<message><source>文件类型：</source><translation>ファイルの種類：</translation></message>
 </context>
 </TS>

@@ -66,7 +66,7 @@
 <message><source>此页上没有找到条码。请确认条码完整、清晰。</source><translation>このページにバーコードが見つかりませんでした。バーコード全体がはっきり写っているか確認してください。</translation></message>
 <message><source>每项可在 -5 至 5 之间调整，0 为保持不变。</source><translation>それぞれ -5 から 5 まで設定できます。0 ではページはそのままです。</translation></message>
 <message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>オレンジの線が実際のページの端に沿うまで点をドラッグしてください。</translation></message>
-<message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>実際のページの端に沿ってクリックし、線を描いてください（最大15点）。</translation></message>
+<message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>実際のページの端に沿って、最大 15 か所をクリックしてください。</translation></message>
 <message><source>缺少控制点，不能完成操作。</source><translation>ページの端の点が足りないため、操作を完了できません。</translation></message>
 <message><source>左页上边缘</source><translation>左ページの上端</translation></message>
 <message><source>右页上边缘</source><translation>右ページの上端</translation></message>
@@ -74,6 +74,6 @@
 <message><source>右页外边缘</source><translation>右ページの外側の端</translation></message>
 <message><source>左页下边缘</source><translation>左ページの下端</translation></message>
 <message><source>右页下边缘</source><translation>右ページの下端</translation></message>
-<message><source>中缝线</source><translation>ページ間の中央線</translation></message>
+<message><source>中缝线</source><translation>中央線</translation></message>
 </context>
 </TS>

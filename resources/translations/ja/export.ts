@@ -45,7 +45,7 @@
 %@</source><translation><numerusform>%n ページをエクスポートしました。保存先：
 %@</numerusform></translation></message>
 <message numerus="yes"><source>已导出 %n 页，每页一个文件，保存在文件夹：
-%@</source><translation><numerusform>%n ページを 1 ページずつファイルとしてエクスポートしました。保存先フォルダー：
+%@</source><translation><numerusform>%n ページを、ページごとに別のファイルとしてエクスポートしました。保存先フォルダー：
 %@</numerusform></translation></message>
 </context>
 </TS>

@@ -4,8 +4,8 @@
 <context>
 <name>Skrim</name>
 <message><source>应用</source><translation>적용</translation></message>
-<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>%n개 페이지를 변경하지 못해 원래대로 남아 있습니다. 파일을 읽을 수 있는지, 디스크가 가득 차지 않았는지 확인하십시오.</numerusform></translation></message>
-<message numerus="yes"><source>以下页面（共 %n 页）未能检查。请检查文件是否可读：</source><translation><numerusform>%n개 페이지를 검사하지 못했습니다. 파일을 읽을 수 있는지 확인하십시오.</numerusform></translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>다음 페이지 %n개를 변경하지 못해 원래대로 남아 있습니다. 파일을 읽을 수 있는지, 디스크가 가득 차지 않았는지 확인하십시오.</numerusform></translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能检查。请检查文件是否可读：</source><translation><numerusform>다음 페이지 %n개를 검사하지 못했습니다. 파일을 읽을 수 있는지 확인하십시오.</numerusform></translation></message>
 <message><source>无法预览此页</source><translation>미리 보기를 만들 수 없습니다</translation></message>
 <message><source>向左转 90°</source><translation>왼쪽으로 90°</translation></message>
 <message><source>向右转 90°</source><translation>오른쪽으로 90°</translation></message>
@@ -90,7 +90,7 @@
 <message><source>已单独调整</source><translation>직접 조정함</translation></message>
 <message><source>基准线的调整会对所有页面生效（单独调整的页面除外）。</source><translation>이 여백은 직접 조정한 페이지를 제외한 모든 페이지에 적용됩니다.</translation></message>
 <message numerus="yes"><source>%n 张图片小于切割尺寸，图片将被清空，
-是否执行这个操作？</source><translation><numerusform>이 여백으로는 %n개 페이지가 비게 됩니다.
+是否执行这个操作？</source><translation><numerusform>이 여백으로는 페이지 %n개가 비게 됩니다.
 그래도 자르시겠습니까?</numerusform></translation></message>
 <message><source>上边</source><translation>위</translation></message>
 <message><source>下边</source><translation>아래</translation></message>

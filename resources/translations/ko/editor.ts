@@ -65,8 +65,8 @@
 <message><source>拖动识别框上的点，使之与纸张对应</source><translation>윤곽선의 점을 종이의 모서리와 가장자리로 끄십시오.</translation></message>
 <message><source>此页上没有找到条码。请确认条码完整、清晰。</source><translation>이 페이지에서 바코드를 찾지 못했습니다. 바코드가 온전하고 선명한지 확인하십시오.</translation></message>
 <message><source>每项可在 -5 至 5 之间调整，0 为保持不变。</source><translation>각각 -5에서 5까지입니다. 0이면 페이지를 그대로 둡니다.</translation></message>
-<message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>주황색 선이 실제 페이지 가장자리를 따라가도록 점을 끌어 옮기세요.</translation></message>
-<message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>실제 페이지 가장자리를 따라 클릭하여 선을 그리세요(최대 15개 점).</translation></message>
+<message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>주황색 선이 실제 페이지 가장자리를 따라가도록 점을 끄십시오.</translation></message>
+<message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>실제 페이지 가장자리를 따라 최대 15개 지점을 클릭하십시오.</translation></message>
 <message><source>缺少控制点，不能完成操作。</source><translation>페이지 가장자리의 점이 부족하여 작업을 완료할 수 없습니다.</translation></message>
 <message><source>左页上边缘</source><translation>왼쪽 페이지 위쪽 가장자리</translation></message>
 <message><source>右页上边缘</source><translation>오른쪽 페이지 위쪽 가장자리</translation></message>
@@ -74,6 +74,6 @@
 <message><source>右页外边缘</source><translation>오른쪽 페이지 바깥쪽 가장자리</translation></message>
 <message><source>左页下边缘</source><translation>왼쪽 페이지 아래쪽 가장자리</translation></message>
 <message><source>右页下边缘</source><translation>오른쪽 페이지 아래쪽 가장자리</translation></message>
-<message><source>中缝线</source><translation>페이지 사이의 중앙선</translation></message>
+<message><source>中缝线</source><translation>가운데 선</translation></message>
 </context>
 </TS>

@@ -42,10 +42,10 @@
 <message><source>下移</source><translation>아래로 이동</translation></message>
 <message><source>下移至底部</source><translation>맨 아래로 이동</translation></message>
 <message numerus="yes"><source>已导出 %n 页，保存为：
-%@</source><translation><numerusform>%n개 페이지를 내보냈습니다. 저장 위치:
+%@</source><translation><numerusform>페이지 %n개를 내보냈습니다. 저장 위치:
 %@</numerusform></translation></message>
 <message numerus="yes"><source>已导出 %n 页，每页一个文件，保存在文件夹：
-%@</source><translation><numerusform>%n개 페이지를 페이지마다 한 파일로 내보냈습니다. 저장 폴더:
+%@</source><translation><numerusform>페이지 %n개를 페이지마다 한 파일로 내보냈습니다. 저장 폴더:
 %@</numerusform></translation></message>
 </context>
 </TS>

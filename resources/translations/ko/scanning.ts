@@ -78,7 +78,7 @@
 <message><source>向右旋转</source><translation>오른쪽으로 회전</translation></message>
 <message><source>自动检测翻页</source><translation>페이지를 넘기면 스캔</translation></message>
 <message><source>扫描仪没有传来刚拍摄的图像。请检查 USB 连接和最后几页，然后重新扫描缺少的页面。</source><translation>스캐너에서 촬영 이미지가 오지 않았습니다. USB 케이블과 마지막 페이지들을 확인한 후 빠진 페이지를 다시 스캔하십시오.</translation></message>
-<message><source>扫描仪没有开始传送画面。请拔下 USB 线，稍等几秒后重新插上。如果仍然没有画面，请关闭扫描仪的电源再打开。</source><translation>스캐너가 화면을 보내기 시작하지 않았습니다. USB 케이블을 뽑고 몇 초 기다린 후 다시 꽂으십시오. 그래도 화면이 나오지 않으면 스캐너 전원을 껐다가 다시 켜십시오.</translation></message>
+<message><source>扫描仪没有开始传送画面。请拔下 USB 线，稍等几秒后重新插上。如果仍然没有画面，请关闭扫描仪的电源再打开。</source><translation>스캐너에서 화면 전송이 시작되지 않았습니다. USB 케이블을 뽑고 몇 초 기다린 후 다시 꽂으십시오. 그래도 화면이 나오지 않으면 스캐너 전원을 껐다가 다시 켜십시오.</translation></message>
 <message><source>正在等待扫描仪的画面。如果一直没有出现，请重新插拔 USB 线。</source><translation>스캐너의 화면을 기다리는 중입니다. 나타나지 않으면 USB 케이블을 뽑았다가 다시 꽂으십시오.</translation></message>
 <message><source>已扫描</source><translation>스캔됨</translation></message>
 <message><source>已处理</source><translation>처리됨</translation></message>

@@ -88,7 +88,7 @@
 <message><source>放弃剩余页面</source><translation>나머지 버리기</translation></message>
 <message><source>恢复这些拍摄？</source><translation>이 촬영 이미지를 복원하시겠습니까?</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>지난번에 애플리케이션이 정상적으로 종료되지 않았습니다. 페이지 목록을 복원하고 끝나지 않은 작업을 계속하시겠습니까?</translation></message>
-<message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n개 페이지가 아직 처리되지 않았습니다. 복원하지 않으면 사라집니다.</numerusform></translation></message>
+<message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>페이지 %n개가 아직 처리되지 않았습니다. 복원하지 않으면 사라집니다.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>버리기</translation></message>
 <message><source>恢复</source><translation>복원</translation></message>
 <message><source>请先在右侧列表中选取目标文件，再重试！</source><translation>먼저 오른쪽 목록에서 작업할 파일을 선택하십시오.</translation></message>
@@ -96,7 +96,7 @@
 <message><source>当前存在未完成的后台任务，是否放弃并强制退出？</source><translation>끝나지 않은 백그라운드 작업이 있습니다. 작업을 중단하고 종료하시겠습니까?</translation></message>
 <message numerus="yes"><source>OCR：%n 个任务</source><translation><numerusform>텍스트 인식: 끝나지 않은 작업 %n개</numerusform></translation></message>
 <message><source>缓存数据将被清空，确定退出？</source><translation>지금 종료하시겠습니까? 페이지 목록과 작업용 사본이 지워집니다. 저장된 페이지는 폴더에 남습니다.</translation></message>
-<message numerus="yes"><source>尚未处理的页面：%n。现在退出将放弃这些页面。</source><translation><numerusform>%n개 페이지가 아직 처리되지 않았습니다. 지금 종료하면 사라집니다.</numerusform></translation></message>
+<message numerus="yes"><source>尚未处理的页面：%n。现在退出将放弃这些页面。</source><translation><numerusform>페이지 %n개가 아직 처리되지 않았습니다. 지금 종료하면 사라집니다.</numerusform></translation></message>
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>펌웨어를 업데이트하는 중이므로 아직 종료할 수 없습니다. 스캐너 연결을 유지하십시오.</translation></message>
 <message><source>退出</source><translation>종료</translation></message>
 <message><source>正在卸载引擎...</source><translation>텍스트 인식을 중지하는 중…</translation></message>

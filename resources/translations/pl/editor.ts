@@ -66,14 +66,14 @@
 <message><source>此页上没有找到条码。请确认条码完整、清晰。</source><translation>Na tej stronie nie znaleziono kodu kreskowego. Sprawdź, czy jest cały i ostry.</translation></message>
 <message><source>每项可在 -5 至 5 之间调整，0 为保持不变。</source><translation>Każdą wartość można ustawić od -5 do 5. Przy 0 strona pozostaje bez zmian.</translation></message>
 <message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>Przeciągaj punkty, aż pomarańczowa linia będzie biec wzdłuż prawdziwej krawędzi strony.</translation></message>
-<message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Klikaj wzdłuż prawdziwej krawędzi strony, aby narysować linię, najwyżej 15 punktów.</translation></message>
-<message><source>缺少控制点，不能完成操作。</source><translation>Brakuje punktów krawędzi stron, więc nie można tego zrobić.</translation></message>
+<message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Klikaj wzdłuż prawdziwej krawędzi strony, do 15 punktów.</translation></message>
+<message><source>缺少控制点，不能完成操作。</source><translation>Brakuje punktów na krawędziach stron, więc nie można tego wykonać.</translation></message>
 <message><source>左页上边缘</source><translation>Górna krawędź lewej strony</translation></message>
 <message><source>右页上边缘</source><translation>Górna krawędź prawej strony</translation></message>
 <message><source>左页外边缘</source><translation>Zewnętrzna krawędź lewej strony</translation></message>
 <message><source>右页外边缘</source><translation>Zewnętrzna krawędź prawej strony</translation></message>
 <message><source>左页下边缘</source><translation>Dolna krawędź lewej strony</translation></message>
 <message><source>右页下边缘</source><translation>Dolna krawędź prawej strony</translation></message>
-<message><source>中缝线</source><translation>Linia środkowa między stronami</translation></message>
+<message><source>中缝线</source><translation>Linia środka rozkładówki</translation></message>
 </context>
 </TS>

@@ -42,14 +42,14 @@
 <message><source>下移</source><translation>Przenieś w dół</translation></message>
 <message><source>下移至底部</source><translation>Przenieś na koniec</translation></message>
 <message numerus="yes"><source>已导出 %n 页，保存为：
-%@</source><translation><numerusform>Wyeksportowano %n stronę do:
-%@</numerusform><numerusform>Wyeksportowano %n strony do:
-%@</numerusform><numerusform>Wyeksportowano %n stron do:
+%@</source><translation><numerusform>Wyeksportowano %n stronę do pliku:
+%@</numerusform><numerusform>Wyeksportowano %n strony do pliku:
+%@</numerusform><numerusform>Wyeksportowano %n stron do pliku:
 %@</numerusform></translation></message>
 <message numerus="yes"><source>已导出 %n 页，每页一个文件，保存在文件夹：
 %@</source><translation><numerusform>Wyeksportowano %n stronę do folderu:
-%@</numerusform><numerusform>Wyeksportowano %n strony, każdą do osobnego pliku, do folderu:
-%@</numerusform><numerusform>Wyeksportowano %n stron, każdą do osobnego pliku, do folderu:
+%@</numerusform><numerusform>Wyeksportowano %n strony, każdą jako osobny plik, do folderu:
+%@</numerusform><numerusform>Wyeksportowano %n stron, każdą jako osobny plik, do folderu:
 %@</numerusform></translation></message>
 </context>
 </TS>

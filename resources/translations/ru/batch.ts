@@ -4,7 +4,7 @@
 <context>
 <name>Skrim</name>
 <message><source>应用</source><translation>Применить</translation></message>
-<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>Не удалось изменить %n страницу, она осталась без изменений. Проверьте, читаются ли файлы и есть ли место на диске:</numerusform><numerusform>Не удалось изменить %n страницы, они остались без изменений. Проверьте, читаются ли файлы и есть ли место на диске:</numerusform><numerusform>Не удалось изменить %n страниц, они остались без изменений. Проверьте, читаются ли файлы и есть ли место на диске:</numerusform></translation></message>
+<message numerus="yes"><source>以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：</source><translation><numerusform>%n страницу не удалось изменить, всё осталось как было. Проверьте, читаются ли файлы и есть ли место на диске:</numerusform><numerusform>%n страницы не удалось изменить, всё осталось как было. Проверьте, читаются ли файлы и есть ли место на диске:</numerusform><numerusform>%n страниц не удалось изменить, всё осталось как было. Проверьте, читаются ли файлы и есть ли место на диске:</numerusform></translation></message>
 <message numerus="yes"><source>以下页面（共 %n 页）未能检查。请检查文件是否可读：</source><translation><numerusform>Не удалось проверить %n страницу. Проверьте, читаются ли файлы:</numerusform><numerusform>Не удалось проверить %n страницы. Проверьте, читаются ли файлы:</numerusform><numerusform>Не удалось проверить %n страниц. Проверьте, читаются ли файлы:</numerusform></translation></message>
 <message><source>无法预览此页</source><translation>Не удалось создать предпросмотр</translation></message>
 <message><source>向左转 90°</source><translation>90° влево</translation></message>

@@ -66,14 +66,14 @@
 <message><source>此页上没有找到条码。请确认条码完整、清晰。</source><translation>На этой странице не найден штрихкод. Убедитесь, что он целый и чёткий.</translation></message>
 <message><source>每项可在 -5 至 5 之间调整，0 为保持不变。</source><translation>Каждый параметр меняется от -5 до 5. При 0 страница остаётся как есть.</translation></message>
 <message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>Перетаскивайте точки, пока оранжевая линия не пойдёт по настоящему краю страницы.</translation></message>
-<message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Щёлкайте вдоль настоящего края страницы, чтобы нарисовать линию, не более 15 точек.</translation></message>
-<message><source>缺少控制点，不能完成操作。</source><translation>Не хватает точек краёв страницы, поэтому это невозможно.</translation></message>
+<message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Щёлкайте вдоль настоящего края страницы, до 15 точек.</translation></message>
+<message><source>缺少控制点，不能完成操作。</source><translation>Не хватает точек на краях страницы, поэтому выполнить это нельзя.</translation></message>
 <message><source>左页上边缘</source><translation>Верхний край левой страницы</translation></message>
 <message><source>右页上边缘</source><translation>Верхний край правой страницы</translation></message>
 <message><source>左页外边缘</source><translation>Внешний край левой страницы</translation></message>
 <message><source>右页外边缘</source><translation>Внешний край правой страницы</translation></message>
 <message><source>左页下边缘</source><translation>Нижний край левой страницы</translation></message>
 <message><source>右页下边缘</source><translation>Нижний край правой страницы</translation></message>
-<message><source>中缝线</source><translation>Средняя линия между страницами</translation></message>
+<message><source>中缝线</source><translation>Линия середины разворота</translation></message>
 </context>
 </TS>

@@ -42,14 +42,14 @@
 <message><source>下移</source><translation>Вниз</translation></message>
 <message><source>下移至底部</source><translation>В конец</translation></message>
 <message numerus="yes"><source>已导出 %n 页，保存为：
-%@</source><translation><numerusform>Экспортирована %n страница в:
-%@</numerusform><numerusform>Экспортировано %n страницы в:
-%@</numerusform><numerusform>Экспортировано %n страниц в:
+%@</source><translation><numerusform>%n страница экспортирована в файл:
+%@</numerusform><numerusform>%n страницы экспортированы в файл:
+%@</numerusform><numerusform>%n страниц экспортировано в файл:
 %@</numerusform></translation></message>
 <message numerus="yes"><source>已导出 %n 页，每页一个文件，保存在文件夹：
-%@</source><translation><numerusform>Экспортирована %n страница в папку:
-%@</numerusform><numerusform>Экспортировано %n страницы, по файлу на каждую, в папку:
-%@</numerusform><numerusform>Экспортировано %n страниц, по файлу на каждую, в папку:
+%@</source><translation><numerusform>%n страница экспортирована, по файлу на страницу, в папку:
+%@</numerusform><numerusform>%n страницы экспортированы, по файлу на страницу, в папку:
+%@</numerusform><numerusform>%n страниц экспортировано, по файлу на страницу, в папку:
 %@</numerusform></translation></message>
 </context>
 </TS>

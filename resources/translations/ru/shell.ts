@@ -88,7 +88,7 @@
 <message><source>放弃剩余页面</source><translation>Отказаться от остальных</translation></message>
 <message><source>恢复这些拍摄？</source><translation>Восстановить эти снимки?</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>Прошлый сеанс программы завершился некорректно. Восстановить список страниц и продолжить незавершённую работу?</translation></message>
-<message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>Ещё не обработана %n страница. Если не восстановить её, она будет потеряна.</numerusform><numerusform>Ещё не обработаны %n страницы. Если не восстановить их, они будут потеряны.</numerusform><numerusform>Ещё не обработано %n страниц. Если не восстановить их, они будут потеряны.</numerusform></translation></message>
+<message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n страница ещё не обработана и без восстановления будет потеряна.</numerusform><numerusform>%n страницы ещё не обработаны и без восстановления будут потеряны.</numerusform><numerusform>%n страниц ещё не обработаны и без восстановления будут потеряны.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>Отказаться от них</translation></message>
 <message><source>恢复</source><translation>Восстановить</translation></message>
 <message><source>请先在右侧列表中选取目标文件，再重试！</source><translation>Сначала отметьте в списке справа файлы, с которыми нужно работать.</translation></message>
@@ -96,7 +96,7 @@
 <message><source>当前存在未完成的后台任务，是否放弃并强制退出？</source><translation>Некоторые фоновые задачи не завершены. Прервать их и выйти?</translation></message>
 <message numerus="yes"><source>OCR：%n 个任务</source><translation><numerusform>Распознавание текста: %n задача в работе</numerusform><numerusform>Распознавание текста: %n задачи в работе</numerusform><numerusform>Распознавание текста: %n задач в работе</numerusform></translation></message>
 <message><source>缓存数据将被清空，确定退出？</source><translation>Выйти сейчас? Список страниц и рабочие копии будут удалены. Сохранённые страницы останутся в своей папке.</translation></message>
-<message numerus="yes"><source>尚未处理的页面：%n。现在退出将放弃这些页面。</source><translation><numerusform>Ещё не обработана %n страница. Если выйти сейчас, она будет потеряна.</numerusform><numerusform>Ещё не обработаны %n страницы. Если выйти сейчас, они будут потеряны.</numerusform><numerusform>Ещё не обработано %n страниц. Если выйти сейчас, они будут потеряны.</numerusform></translation></message>
+<message numerus="yes"><source>尚未处理的页面：%n。现在退出将放弃这些页面。</source><translation><numerusform>%n страница ещё не обработана и будет потеряна, если выйти сейчас.</numerusform><numerusform>%n страницы ещё не обработаны и будут потеряны, если выйти сейчас.</numerusform><numerusform>%n страниц ещё не обработаны и будут потеряны, если выйти сейчас.</numerusform></translation></message>
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Идёт обновление прошивки, поэтому выйти пока нельзя. Не отключайте сканер.</translation></message>
 <message><source>退出</source><translation>Выйти</translation></message>
 <message><source>正在卸载引擎...</source><translation>Остановка распознавания текста…</translation></message>

@@ -66,14 +66,14 @@
 <message><source>此页上没有找到条码。请确认条码完整、清晰。</source><translation>此頁上找不到條碼。請確認條碼完整且清晰。</translation></message>
 <message><source>每项可在 -5 至 5 之间调整，0 为保持不变。</source><translation>每項的範圍是 -5 到 5，0 表示維持原樣。</translation></message>
 <message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>拖曳各點，讓橘色線盡量貼合實際的頁面邊緣。</translation></message>
-<message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>沿著實際的頁面邊緣，用滑鼠點擊標記關鍵點來繪製曲線（每條曲線最多15個點）。</translation></message>
-<message><source>缺少控制点，不能完成操作。</source><translation>缺少控制點，無法完成操作。</translation></message>
+<message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>沿著實際的頁面邊緣點選各點，畫出這條線（最多 15 個點）。</translation></message>
+<message><source>缺少控制点，不能完成操作。</source><translation>頁面邊緣的點不足，無法完成此操作。</translation></message>
 <message><source>左页上边缘</source><translation>左頁上邊緣</translation></message>
 <message><source>右页上边缘</source><translation>右頁上邊緣</translation></message>
 <message><source>左页外边缘</source><translation>左頁外邊緣</translation></message>
 <message><source>右页外边缘</source><translation>右頁外邊緣</translation></message>
 <message><source>左页下边缘</source><translation>左頁下邊緣</translation></message>
 <message><source>右页下边缘</source><translation>右頁下邊緣</translation></message>
-<message><source>中缝线</source><translation>中縫線</translation></message>
+<message><source>中缝线</source><translation>中線</translation></message>
 </context>
 </TS>

@@ -5,6 +5,10 @@
 
 #include "tests/support/QtSupport.h"
 
+#include <QLocale>
+
+#include <clocale>
+
 namespace skrim::test {
 namespace {
 
@@ -36,6 +40,26 @@ TEST(Text, Conversions)
                                       {1048576, "1.00 MB"},
                                       {~0ull, "16.00 EB"}})
         EXPECT_EQ(jn_convertDataSize(bytes), text);
+}
+
+TEST(Text, StoredNumbersReadAlikeUnderAGermanLocale)
+{
+    // Debian's locales-all has it; a machine without that package would test nothing.
+    ASSERT_TRUE(std::setlocale(LC_ALL, "de_DE.UTF-8"));
+    QLocale::setDefault(QLocale("de_DE"));
+
+    // In German "." groups thousands and "," is the decimal separator.
+    for (const auto& [text, number] : {std::pair<QString, std::optional<double>>{"1.5", 1.5},
+                                       {"1.500", 1.5},
+                                       {"-2.25e2", -225},
+                                       {"1,5", {}},
+                                       {"1,500", {}},
+                                       {"1.500,5", {}}})
+        EXPECT_EQ(jn_numberWithString(text), number) << text.toStdString();
+    EXPECT_EQ(jn_longValue("1.500"), 1);
+
+    std::setlocale(LC_ALL, "C.UTF-8");
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST(Text, NumbersVersionsAndCodes)

@@ -95,6 +95,7 @@ TEST(Scanning, UnpluggingShowsTheWaitingViewAndPluggingInResumes)
     ScanningApp app;
     app.scanner.run("unplug");
     EXPECT_TRUE(shownTexts(waitForShown("loadingTip")->parentWidget()).join(u' ').contains("No scanner connected"));
+    EXPECT_TRUE(findShown("loadingRing")) << "waiting for the scanner to be plugged in";
     EXPECT_FALSE(findShown("scanButton")->isEnabled());
     app.running.screenshot("scanning-unplugged");
 
@@ -122,11 +123,13 @@ TEST_P(StreamStart, ThatFailsIsAskedForOnceMoreAndThenTheScreenSaysWhatToDo)
     app.scanner.run("plug");
     EXPECT_TRUE(waitUntil([&] { return waitingText().contains(advice); })) << waitingText().toStdString();
     EXPECT_EQ(probes(), 2 * 16) << "each request is tried 16 times by the helper";
+    EXPECT_FALSE(findShown("loadingRing")) << "nothing more is on its way";
     EXPECT_FALSE(findShown("scanButton")->isEnabled());
     app.running.screenshot("scanning-stream-start-failed");
 
     app.scanner.run("fault none");
     app.scanner.run("unplug");
+    EXPECT_TRUE(waitUntil([] { return findShown("loadingRing"); })) << "waiting again once the scanner is unplugged";
     app.scanner.run("plug");
     app.waitUntilReady();
     EXPECT_FALSE(findShown("loadingView"));
@@ -142,6 +145,7 @@ TEST(Scanning, AHelperThatRefusesAccessSaysWhatToCheckUntilItGrantsItAgain)
     EXPECT_TRUE(waitUntil([&] { return waitingText().contains("The device helper refused access"); }))
         << waitingText().toStdString();
     EXPECT_TRUE(waitingText().contains("polkit"));
+    EXPECT_FALSE(findShown("loadingRing"));
     app.running.screenshot("scanning-helper-refused");
 
     app.scanner.run("helper-access own-user");
