@@ -65,8 +65,8 @@
 <message><source>拖动识别框上的点，使之与纸张对应</source><translation>Ziehen Sie die Punkte des Umrisses auf die Ecken und Kanten des Papiers.</translation></message>
 <message><source>此页上没有找到条码。请确认条码完整、清晰。</source><translation>Auf dieser Seite wurde kein Strichcode gefunden. Prüfen Sie, ob er vollständig und scharf ist.</translation></message>
 <message><source>每项可在 -5 至 5 之间调整，0 为保持不变。</source><translation>Jeder Wert reicht von -5 bis 5. Bei 0 bleibt die Seite unverändert.</translation></message>
-<message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>Ziehen Sie die Punkte, bis die orange Linie dem tatsächlichen Seitenrand folgt.</translation></message>
-<message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Klicken Sie am tatsächlichen Seitenrand entlang, um die Linie zu zeichnen (höchstens 15 Punkte).</translation></message>
+<message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>Ziehen Sie die Punkte, bis die orange Linie dem echten Seitenrand folgt.</translation></message>
+<message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Klicken Sie am echten Seitenrand entlang, um die Linie zu zeichnen, mit höchstens 15 Punkten.</translation></message>
 <message><source>缺少控制点，不能完成操作。</source><translation>Es fehlen Punkte an den Seitenrändern, daher lässt sich der Vorgang nicht abschließen.</translation></message>
 <message><source>左页上边缘</source><translation>Oberer Rand der linken Seite</translation></message>
 <message><source>右页上边缘</source><translation>Oberer Rand der rechten Seite</translation></message>
@@ -74,6 +74,6 @@
 <message><source>右页外边缘</source><translation>Äußerer Rand der rechten Seite</translation></message>
 <message><source>左页下边缘</source><translation>Unterer Rand der linken Seite</translation></message>
 <message><source>右页下边缘</source><translation>Unterer Rand der rechten Seite</translation></message>
-<message><source>中缝线</source><translation>Falz</translation></message>
+<message><source>中缝线</source><translation>Mittellinie</translation></message>
 </context>
 </TS>

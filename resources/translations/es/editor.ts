@@ -74,6 +74,6 @@
 <message><source>右页外边缘</source><translation>Borde exterior de la página derecha</translation></message>
 <message><source>左页下边缘</source><translation>Borde inferior de la página izquierda</translation></message>
 <message><source>右页下边缘</source><translation>Borde inferior de la página derecha</translation></message>
-<message><source>中缝线</source><translation>Pliegue central</translation></message>
+<message><source>中缝线</source><translation>Línea central</translation></message>
 </context>
 </TS>

@@ -65,8 +65,8 @@
 <message><source>拖动识别框上的点，使之与纸张对应</source><translation>Faites glisser les points du contour sur les coins et les bords du papier.</translation></message>
 <message><source>此页上没有找到条码。请确认条码完整、清晰。</source><translation>Aucun code-barres trouvé sur cette page. Vérifiez qu’il est entier et net.</translation></message>
 <message><source>每项可在 -5 至 5 之间调整，0 为保持不变。</source><translation>Chaque réglage va de -5 à 5. À 0, la page reste telle quelle.</translation></message>
-<message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>Faites glisser les points jusqu’à ce que la ligne orange suive le bord réel de la page.</translation></message>
-<message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Cliquez le long du bord réel de la page pour tracer la ligne (15 points au maximum).</translation></message>
+<message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>Faites glisser les points jusqu’à ce que la ligne orange suive le vrai bord de la page.</translation></message>
+<message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Cliquez le long du vrai bord de la page pour tracer la ligne, en 15 points au plus.</translation></message>
 <message><source>缺少控制点，不能完成操作。</source><translation>Il manque des points sur les bords de page : l’opération est impossible.</translation></message>
 <message><source>左页上边缘</source><translation>Bord supérieur de la page de gauche</translation></message>
 <message><source>右页上边缘</source><translation>Bord supérieur de la page de droite</translation></message>
@@ -74,6 +74,6 @@
 <message><source>右页外边缘</source><translation>Bord extérieur de la page de droite</translation></message>
 <message><source>左页下边缘</source><translation>Bord inférieur de la page de gauche</translation></message>
 <message><source>右页下边缘</source><translation>Bord inférieur de la page de droite</translation></message>
-<message><source>中缝线</source><translation>Pli central</translation></message>
+<message><source>中缝线</source><translation>Ligne centrale</translation></message>
 </context>
 </TS>

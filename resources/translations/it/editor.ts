@@ -74,6 +74,6 @@
 <message><source>右页外边缘</source><translation>Bordo esterno della pagina destra</translation></message>
 <message><source>左页下边缘</source><translation>Bordo inferiore della pagina sinistra</translation></message>
 <message><source>右页下边缘</source><translation>Bordo inferiore della pagina destra</translation></message>
-<message><source>中缝线</source><translation>Piega centrale</translation></message>
+<message><source>中缝线</source><translation>Linea centrale</translation></message>
 </context>
 </TS>

@@ -74,6 +74,6 @@
 <message><source>右页外边缘</source><translation>Borda externa da página direita</translation></message>
 <message><source>左页下边缘</source><translation>Borda inferior da página esquerda</translation></message>
 <message><source>右页下边缘</source><translation>Borda inferior da página direita</translation></message>
-<message><source>中缝线</source><translation>Dobra central</translation></message>
+<message><source>中缝线</source><translation>Linha central</translation></message>
 </context>
 </TS>

@@ -74,6 +74,6 @@
 <message><source>右页外边缘</source><translation>Marginea exterioară a paginii din dreapta</translation></message>
 <message><source>左页下边缘</source><translation>Marginea de jos a paginii din stânga</translation></message>
 <message><source>右页下边缘</source><translation>Marginea de jos a paginii din dreapta</translation></message>
-<message><source>中缝线</source><translation>Pliul central</translation></message>
+<message><source>中缝线</source><translation>Linia centrală</translation></message>
 </context>
 </TS>
