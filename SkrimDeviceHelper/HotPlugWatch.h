@@ -1,10 +1,7 @@
 #pragma once
 
+#include "platform/UsbHotPlug.h"
 #include "platform/WorkQueue.h"
-
-#include <libusb-1.0/libusb.h>
-
-#include <atomic>
 
 namespace skrim::helper {
 
@@ -28,17 +25,15 @@ public:
     using Handler = std::function<void(const UsbNotice&)>;
 
     HotPlugWatch(Handler attached, Handler removed);
-    ~HotPlugWatch();
 
 private:
-    static int onEvent(libusb_context*, libusb_device* device, libusb_hotplug_event event, void* watch);
+    void onEvent(libusb_device* device, bool arrived);
 
     Handler attached_;
     Handler removed_;
     WorkQueue handlerQueue_{"hot-plug"};
-    libusb_context* context_ = nullptr;
-    std::atomic<bool> stopping_ = false;
-    std::thread eventThread_;
+    // Last, so that its events end before the handlers go.
+    UsbHotPlug watch_{[this](libusb_device* device, bool arrived) { onEvent(device, arrived); }, false};
 };
 
 } // namespace skrim::helper

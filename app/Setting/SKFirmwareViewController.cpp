@@ -9,6 +9,8 @@
 
 #include <QBoxLayout>
 
+#include <algorithm>
+
 namespace skrim {
 
 constexpr QSize kSize(520, 236);
@@ -24,6 +26,7 @@ SKFirmwareViewController::SKFirmwareViewController(const VersionOffer& offer, QW
     contentLayout()->addStretch();
     confirmButton()->hide();
     resize(kSize);
+    fitHeight();
 
     auto* update = new FirmwareUpdate(offer, this);
     connect(update, &FirmwareUpdate::progressed, this, &SKFirmwareViewController::showProgress);
@@ -42,6 +45,7 @@ void SKFirmwareViewController::showProgress(FirmwareUpdate::Stage stage, int per
     status_->showNotice(NoticeView::Kind::Waiting, formatText("%@ %d%%", step, percent));
     progressBar_->setDoubleValue(percent);
     setClosable(stage == Downloading);
+    fitHeight();
 }
 
 void SKFirmwareViewController::showEnd(bool succeeded, const QString& text)
@@ -53,6 +57,14 @@ void SKFirmwareViewController::showEnd(bool succeeded, const QString& text)
     setClosable(true);
     cancelButton()->hide();
     confirmButton()->show();
+    fitHeight();
+}
+
+void SKFirmwareViewController::fitHeight()
+{
+    // A status or advice that wraps, as longer languages' do, makes the sheet taller rather than be cut off.
+    ensurePolished();
+    resize(width(), std::max({kSize.height(), height(), heightForWidth(width())}));
 }
 
 void SKFirmwareViewController::setClosable(bool closable)

@@ -21,6 +21,8 @@ private:
     void showProgress(FirmwareUpdate::Stage stage, int percent);
     void showEnd(bool succeeded, const QString& text);
     void setClosable(bool closable);
+    /// Grows the sheet to the height its wrapped texts need at its width, never below its usual size.
+    void fitHeight();
 
     NoticeView* status_;
     SKProgressIndicator* progressBar_;

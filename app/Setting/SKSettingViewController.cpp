@@ -10,7 +10,9 @@
 #include "app/Setting/SettingPages.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 
 namespace skrim {
@@ -152,7 +154,26 @@ void SKSettingViewController::showPage(DeviceFeature feature)
     for (SKButton* row : list_->widget()->findChildren<SKButton*>())
         row->setChecked(row->objectName() == wanted->objectName);
     // Made afresh each time, since one page's values may follow another's.
-    replaceContent(page_, makePage(*wanted));
+    QWidget* page = makePage(*wanted);
+    page->installEventFilter(this);
+    replaceContent(page_, page);
+    widenForPage();
+}
+
+bool SKSettingViewController::eventFilter(QObject* watched, QEvent* event)
+{
+    // A page's controls may change after it is shown, as when a check finds an update to offer.
+    if (event->type() == QEvent::LayoutRequest && watched == page_->widget())
+        widenForPage();
+    return SKSheet::eventFilter(watched, event);
+}
+
+void SKSettingViewController::widenForPage()
+{
+    // The page column does not scroll sideways: a page that needs more room, as buttons with long captions side by
+    // side can, widens the window rather than be cut at its edge. The window keeps that width for the other pages.
+    const int needed = page_->widget()->minimumSizeHint().width() + page_->verticalScrollBar()->sizeHint().width();
+    page_->setMinimumWidth(std::max(page_->minimumWidth(), needed));
 }
 
 } // namespace skrim

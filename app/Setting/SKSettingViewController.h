@@ -24,10 +24,14 @@ public:
     /// A page is named by the feature that lists it. One that is not listed is ignored.
     void showPage(DeviceFeature feature);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     bool lists(const SettingPage& page) const;
     void listPages();
     void showBadges();
+    void widenForPage();
 
     Form form_;
     QScrollArea* list_;

@@ -105,7 +105,7 @@ QString resolutionTitle(int pixelCount)
 {
     const QSize size = SKApplication::computeWidthAndHeight(pixelCount);
     const QString title =
-        formatText("%d × %d · %.1f MP", size.width(), size.height(), size.width() * size.height() / 1e6);
+        leftToRight(formatText("%d × %d · %.1f MP", size.width(), size.height(), size.width() * size.height() / 1e6));
     return withDefaultMark(title, pixelCount == app().defaultResolution());
 }
 
@@ -165,8 +165,8 @@ void addDpi(QVBoxLayout* column)
     const int typedIndex = int(items.size());
     QList<std::pair<int, QString>> options;
     for (int index = 0; index < items.size(); ++index)
-        options.append(
-            {index, withDefaultMark(formatText("%d DPI", items[index]), items[index] == app().defaultDPI())});
+        options.append({index, withDefaultMark(leftToRight(formatText("%d DPI", items[index])),
+                                               items[index] == app().defaultDPI())});
     if (app().customDPI())
         options.append({typedIndex, localized("自定义")});
 

@@ -7,6 +7,10 @@
 #include <QFileInfo>
 #include <QtEndian>
 #include <opencv2/imgcodecs.hpp>
+#include <turbojpeg.h>
+
+#include <memory>
+#include <optional>
 
 namespace skrim::engine {
 namespace {
@@ -57,6 +61,51 @@ cv::Size announcedSize(const QByteArray& bytes)
     return {};
 }
 
+using TurboJpeg = std::unique_ptr<void, decltype(&tjDestroy)>;
+
+/// A plain grey or colour JPEG straight from libjpeg-turbo, which OpenCV calls too but then swaps the colours of every
+/// row itself; empty for any other file and for one that needs the decoder's patience (a warning, a damaged scan), so
+/// that OpenCV's reading of it stays as it was.
+cv::Mat decodedJpeg(const QByteArray& bytes, Channels channels)
+{
+    if (!bytes.startsWith("\xFF\xD8"))
+        return {};
+    const TurboJpeg codec(tjInitDecompress(), tjDestroy);
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    int width = 0, height = 0, subsampling = 0, colourSpace = 0;
+    if (!codec || tjDecompressHeader3(codec.get(), data, bytes.size(), &width, &height, &subsampling, &colourSpace) ||
+        colourSpace == TJCS_CMYK || colourSpace == TJCS_YCCK)
+        return {};
+    const bool grey = colourSpace == TJCS_GRAY && channels != Channels::AlwaysThree;
+    cv::Mat image(height, width, grey ? CV_8UC1 : CV_8UC3);
+    if (tjDecompress2(codec.get(), data, bytes.size(), image.data, width, int(image.step), height,
+                      grey ? TJPF_GRAY : TJPF_BGR, 0) != 0)
+        return {};
+    return image;
+}
+
+/// The bytes that OpenCV's encoder writes for these pixels at its default quality, without its copy of every row.
+std::optional<std::vector<uchar>> encodedJpeg(const cv::Mat& image)
+{
+    constexpr int kOpenCvDefaultQuality = 95;
+    if (image.depth() != CV_8U || (image.channels() != 1 && image.channels() != 3) || image.empty())
+        return std::nullopt;
+    const TurboJpeg codec(tjInitCompress(), tjDestroy);
+    const bool grey = image.channels() == 1;
+    unsigned char* encoded = nullptr;
+    unsigned long size = 0;
+    // OpenCV's encoder uses libjpeg's accurate transform; TurboJPEG's default is the fast one.
+    if (!codec ||
+        tjCompress2(codec.get(), image.data, image.cols, int(image.step), image.rows, grey ? TJPF_GRAY : TJPF_BGR,
+                    &encoded, &size, grey ? TJSAMP_GRAY : TJSAMP_420, kOpenCvDefaultQuality, TJFLAG_ACCURATEDCT) != 0) {
+        tjFree(encoded);
+        return std::nullopt;
+    }
+    std::vector<uchar> bytes(encoded, encoded + size);
+    tjFree(encoded);
+    return bytes;
+}
+
 cv::Mat decode(const QString& path, const QByteArray& bytes, Channels channels)
 {
     if (const cv::Size size = announcedSize(bytes); double(size.width) * size.height > rastra::kMaxPicturePixels)
@@ -66,10 +115,12 @@ cv::Mat decode(const QString& path, const QByteArray& bytes, Channels channels)
                  .arg(path));
     cv::Mat image;
     if (!bytes.isEmpty() && !isTruncatedJpeg(bytes)) {
+        image = decodedJpeg(bytes, channels);
         // The application shows pixels as stored, so an edit must not turn an imported photograph by its EXIF tag.
         const int colours = channels == Channels::AlwaysThree ? cv::IMREAD_COLOR : cv::IMREAD_ANYCOLOR;
-        image = cv::imdecode(cv::_InputArray(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size())),
-                             colours | cv::IMREAD_IGNORE_ORIENTATION);
+        if (image.empty())
+            image = cv::imdecode(cv::_InputArray(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size())),
+                                 colours | cv::IMREAD_IGNORE_ORIENTATION);
     }
     if (image.empty())
         fail("not an image, or a damaged one: " + path);
@@ -92,6 +143,10 @@ void writeBytes(const QString& path, QByteArrayView bytes)
 
 std::vector<uchar> encode(const QString& extension, const cv::Mat& image)
 {
+    if (extension == "jpg" || extension == "jpeg") {
+        if (auto bytes = encodedJpeg(image))
+            return std::move(*bytes);
+    }
     std::vector<uchar> bytes;
     if (!cv::imencode("." + extension.toStdString(), image, bytes))
         fail("cannot encode as " + extension);

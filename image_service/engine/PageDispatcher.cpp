@@ -21,12 +21,14 @@ bool flattensByEdges(int appType)
     return appType == 2 || appType == 5;
 }
 
-/// The page with the dark background around it filled; as it was if that fails.
+/// A three-channel copy of the page with the dark background around it filled; as it was if that fails.
 cv::Mat filledBackground(const cv::Mat& page)
 {
-    cv::Mat filled = page;
-    if (filled.channels() == 1)
+    cv::Mat filled;
+    if (page.channels() == 1)
         cv::cvtColor(page, filled, cv::COLOR_GRAY2BGR);
+    else
+        filled = page.clone();
     attempt("cannot fill the background", [&] { skcv::page_filling_black_background(filled, filled); });
     return filled;
 }
@@ -94,9 +96,10 @@ private:
     {
         writer_.write(param_.pageProcessOut1, pages.left);
         writer_.write(param_.pageProcessOut2, pages.right);
-        auto right = std::async(std::launch::async, [&] { return colorStep_.filteredOrUnchanged(pages.right); });
+        // One after the other: OpenCV serves one parallel loop at a time, so a filter beside the other would mostly run
+        // on its own thread alone, and the left page's file is written while the right one is filtered.
         writer_.write(param_.colorModeOut1, colorStep_.filteredOrUnchanged(pages.left));
-        writer_.write(param_.colorModeOut2, right.get());
+        writer_.write(param_.colorModeOut2, colorStep_.filteredOrUnchanged(pages.right));
     }
 
     SkrimPageParam& param_;

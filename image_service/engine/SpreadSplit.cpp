@@ -5,31 +5,37 @@
 #include "protocol/RastraProtocol.h"
 #include "skcv_scan/api_v2/skcv_optional.h"
 
+#include <array>
+
 namespace skrim::engine {
-namespace {
-
-bool deskew(cv::Mat& page)
-{
-    constexpr float kMaxAngleDeg = 5;
-    constexpr int kReplicateBorder = 1;
-    return attempt("cannot straighten a page",
-                   [&] { std::ignore = skcv::deskew_page_by_text_line(page, kMaxAngleDeg, kReplicateBorder, 0, 0); });
-}
-
-} // namespace
 
 FacingPages splitAt(const cv::Mat& spread, int column)
 {
     if (column <= 0 || column >= spread.cols)
         column = spread.cols / 2;
-    return {spread.colRange(0, column).clone(), spread.colRange(column, spread.cols).clone()};
+    return {spread.colRange(0, column), spread.colRange(column, spread.cols)};
 }
 
 bool straighten(FacingPages& pages)
 {
-    auto right = std::async(std::launch::async, deskew, std::ref(pages.right));
-    const bool leftIsStraight = deskew(pages.left);
-    if (right.get() && leftIsStraight)
+    constexpr float kMaxAngleDeg = 5;
+    constexpr int kReplicateBorder = 1;
+    std::array sides{pages.left, pages.right};
+    std::array<float, 2> angles{};
+    std::array<std::exception_ptr, 2> failures;
+    const bool done = attempt("cannot straighten the pages", [&] {
+        skcv::deskew_pages_by_text_line(sides, angles, failures, kMaxAngleDeg, kReplicateBorder, 0);
+    });
+    pages = {sides[0], sides[1]};
+    bool straight = done;
+    for (const std::exception_ptr& failure : failures)
+        straight = attempt("cannot straighten a page",
+                           [&] {
+                               if (failure)
+                                   std::rethrow_exception(failure);
+                           }) &&
+                   straight;
+    if (straight)
         return true;
     logError("L col %d", pages.left.cols);
     logError("L row %d", pages.left.rows);

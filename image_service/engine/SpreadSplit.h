@@ -10,7 +10,8 @@ struct FacingPages {
     cv::Mat right;
 };
 
-/// Copies of the two sides of a column; of the middle, when the column does not lie within the spread.
+/// The two sides of a column, or of the middle when the column does not lie within the spread. They share the
+/// spread's pixels: what changes a page in place changes the spread.
 [[nodiscard]] FacingPages splitAt(const cv::Mat& spread, int column);
 
 /// Straightens both pages by their text lines, side by side. A failure is logged and leaves the page as it stood.

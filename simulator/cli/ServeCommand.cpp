@@ -38,6 +38,7 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
                        {"turn-itself", ""},
                        {"unplugged", ""},
                        {"vendor", "", "HEX", QString::number(defaults.vendorId, 16)},
+                       {"pages", "", "FILE"},
                        {"child", ""}});
     if (!parser.parse(arguments))
         return std::nullopt;
@@ -52,6 +53,7 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
         .turnsItself = parser.isSet("turn-itself"),
         .pluggedIn = !parser.isSet("unplugged"),
         .vendorId = parser.value("vendor").toInt(nullptr, 16),
+        .pictures = parser.values("pages"),
     };
     const bool valid = scanner.deviceType >= 1 && scanner.deviceType <= Scanner::kHighestDeviceType &&
                        sceneNamed(scanner.scene.toStdString()) &&

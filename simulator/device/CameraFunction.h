@@ -28,6 +28,8 @@ inline constexpr std::array kCameraControls{
     CameraControlRange{V4L2_CID_POWER_LINE_FREQUENCY, "Power Line Frequency", 0, 2, 1, 1, V4L2_CTRL_TYPE_MENU},
     CameraControlRange{V4L2_CID_EXPOSURE_AUTO, "Auto Exposure", 0, 3, 1, 3, V4L2_CTRL_TYPE_MENU},
     CameraControlRange{V4L2_CID_EXPOSURE_ABSOLUTE, "Exposure Time, Absolute", 1, 5000, 1, 156},
+    CameraControlRange{V4L2_CID_EXPOSURE_AUTO_PRIORITY, "Exposure, Dynamic Framerate", 0, 1, 1, 0,
+                       V4L2_CTRL_TYPE_BOOLEAN},
     CameraControlRange{V4L2_CID_FOCUS_ABSOLUTE, "Focus, Absolute", 0, 1023, 1, 68},
     CameraControlRange{V4L2_CID_FOCUS_AUTO, "Focus, Automatic Continuous", 0, 1, 1, 1, V4L2_CTRL_TYPE_BOOLEAN},
 };

@@ -2,6 +2,8 @@
 
 #include "simulator/scene/Scene.h"
 
+#include <opencv2/imgcodecs.hpp>
+
 namespace skrim::sim {
 namespace {
 
@@ -16,23 +18,24 @@ constexpr int kStillQuality = 90;
 constexpr qsizetype kLargestStillBytes = 15 << 20;
 constexpr double kSlideInMm = 420;
 
-Scene sceneAfterTurns(const QString& name, int turns)
+Scene sceneAfterTurns(const QString& name, int turns, const std::vector<cv::Mat>& pictures)
 {
     Scene scene = sceneNamed(name.toStdString()).value();
+    scene.pictures = pictures;
     const int pagesPerTurn = scene.kind == SceneKind::Book ? 2 : scene.kind == SceneKind::Cards ? scene.cardCount : 1;
     scene.page += turns * pagesPerTurn;
     return scene;
 }
 
 /// A book's leaf goes over; loose paper is replaced by the next, which slides in from the right.
-Scene sceneInMotion(const QString& name, int turns, double progress)
+Scene sceneInMotion(const QString& name, int turns, double progress, const std::vector<cv::Mat>& pictures)
 {
-    Scene scene = sceneAfterTurns(name, turns);
+    Scene scene = sceneAfterTurns(name, turns, pictures);
     if (scene.kind == SceneKind::Book) {
         scene.turnProgress = progress;
         return scene;
     }
-    scene = sceneAfterTurns(name, turns + 1);
+    scene = sceneAfterTurns(name, turns + 1, pictures);
     scene.shiftMm.x += kSlideInMm * (1 - progress);
     return scene;
 }
@@ -47,7 +50,13 @@ QByteArray jpegOf(const cv::Mat& picture, int quality)
 
 } // namespace
 
-DeskCamera::DeskCamera() : previewQueue_("previews"), stillQueue_("stills") {}
+struct DeskCamera::PagePictures {
+    std::vector<cv::Mat> pictures;
+};
+
+DeskCamera::DeskCamera() : pictures_(std::make_shared<PagePictures>()), previewQueue_("previews"), stillQueue_("stills")
+{
+}
 
 bool DeskCamera::setScene(const QString& name)
 {
@@ -57,6 +66,20 @@ bool DeskCamera::setScene(const QString& name)
     turns_ = 0;
     turnToShow_ = false;
     motionToShow_.clear();
+    return true;
+}
+
+bool DeskCamera::setPictures(const QStringList& files)
+{
+    auto pictures = std::make_shared<PagePictures>();
+    for (const QString& file : files) {
+        pictures->pictures.push_back(cv::imread(file.toStdString()));
+        if (pictures->pictures.back().empty())
+            return false;
+    }
+    pictures_ = std::move(pictures);
+    cache_.clear();
+    shownRest_.reset();
     return true;
 }
 
@@ -113,19 +136,20 @@ std::shared_ptr<const Rendering> DeskCamera::rendering(Kind kind, int turns, QSi
     if (cache_.size() == kCachedRenderings)
         cache_.erase(cache_.begin());
     const std::shared_ptr started = cache_.emplace_back(subject, std::make_shared<Rendering>()).second;
-    (kind == Kind::Stills ? stillQueue_ : previewQueue_).post([subject, wanted = std::weak_ptr(started)] {
-        if (const std::shared_ptr rendering = wanted.lock()) {
-            rendering->pictures = render(subject);
-            rendering->ready = true;
-        }
-    });
+    (kind == Kind::Stills ? stillQueue_ : previewQueue_)
+        .post([subject, pictures = pictures_, wanted = std::weak_ptr(started)] {
+            if (const std::shared_ptr rendering = wanted.lock()) {
+                rendering->pictures = render(subject, *pictures);
+                rendering->ready = true;
+            }
+        });
     return started;
 }
 
-QList<QByteArray> DeskCamera::render(const Subject& subject)
+QList<QByteArray> DeskCamera::render(const Subject& subject, const PagePictures& onPages)
 {
     const cv::Size size(subject.size.width(), subject.size.height());
-    Scene scene = sceneAfterTurns(subject.scene, subject.turns);
+    Scene scene = sceneAfterTurns(subject.scene, subject.turns, onPages.pictures);
     QList<QByteArray> pictures;
     switch (subject.kind) {
     case Kind::Stills:
@@ -136,7 +160,7 @@ QList<QByteArray> DeskCamera::render(const Subject& subject)
         break;
     case Kind::Motion:
         for (int step = 1; step <= kMotionSteps; ++step) {
-            scene = sceneInMotion(subject.scene, subject.turns, step / (kMotionSteps + 1.0));
+            scene = sceneInMotion(subject.scene, subject.turns, step / (kMotionSteps + 1.0), onPages.pictures);
             pictures += jpegOf(renderFrame(scene, size), kPreviewQuality);
         }
         break;

@@ -3,6 +3,7 @@
 #include "platform/WorkQueue.h"
 
 #include <QSize>
+#include <QStringList>
 
 #include <atomic>
 
@@ -21,6 +22,8 @@ public:
     DeskCamera();
 
     [[nodiscard]] bool setScene(const QString& name);
+    /// Image files to show in place of the first numbered pages of every scene. False when one cannot be read.
+    [[nodiscard]] bool setPictures(const QStringList& files);
 
     /// Stills show the next page from now on. The preview shows the motion as soon as that is rendered.
     void turn();
@@ -48,9 +51,13 @@ private:
     };
 
     std::shared_ptr<const Rendering> rendering(Kind kind, int turns, QSize size);
-    static QList<QByteArray> render(const Subject& subject);
+    /// The pictures in place of pages, as read.
+    struct PagePictures;
+
+    static QList<QByteArray> render(const Subject& subject, const PagePictures& onPages);
 
     QString scene_ = "book";
+    std::shared_ptr<const PagePictures> pictures_;
     int turns_ = 0;
 
     bool turnToShow_ = false;

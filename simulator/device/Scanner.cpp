@@ -5,6 +5,8 @@
 
 #include <libusb-1.0/libusb.h>
 
+#include <map>
+
 namespace skrim::sim {
 namespace {
 
@@ -17,7 +19,19 @@ constexpr qsizetype kLogLines = 100'000;
 constexpr int kLoggedBytes = 12;
 constexpr int kSetCurrent = 0x01;
 constexpr int kGetCurrent = 0x81;
+constexpr int kGetMinimum = 0x82;
+constexpr int kGetMaximum = 0x83;
 constexpr int kGetInfo = 0x86;
+constexpr int kGetDefault = 0x87;
+constexpr int kRollSelector = 15;
+
+/// The camera terminal's roll, in degrees: its lowest, highest and default value.
+std::optional<QByteArray> rollLimit(int request)
+{
+    const std::map<int, int> limits{{kGetMinimum, -180}, {kGetMaximum, 180}, {kGetDefault, 0}};
+    const auto limit = limits.find(request);
+    return limit == limits.end() ? std::nullopt : std::optional(littleEndian(quint32(limit->second), 2));
+}
 
 bool addressesEndpoint(const ControlTransfer& transfer)
 {
@@ -71,6 +85,8 @@ Scanner::Scanner(ScannerOptions options)
 {
     if (!camera_.setScene(options_.scene))
         throw std::invalid_argument("no such scene");
+    if (!camera_.setPictures(options_.pictures))
+        throw std::invalid_argument("a picture cannot be read");
     if (options_.pluggedIn)
         plug();
 }
@@ -168,6 +184,9 @@ std::optional<QByteArray> Scanner::dispatch(const ControlTransfer& transfer)
         return std::nullopt;
     if (transfer.isRead() && transfer.request == kGetInfo && transfer.length == 1)
         return VendorUnit::hasControl(unit, selector) ? std::optional(QByteArray(1, '\x03')) : std::nullopt;
+    if (transfer.isRead() && unit == kCameraUnit && selector == kRollSelector && transfer.length == 2 &&
+        transfer.request != kGetCurrent)
+        return rollLimit(transfer.request);
     if (transfer.request != (transfer.isRead() ? kGetCurrent : kSetCurrent))
         return std::nullopt;
     if (unit != kCameraUnit) {

@@ -21,6 +21,8 @@ struct ScannerOptions {
     bool pluggedIn = true;
     /// That of the camera modules of the device's maker is one the host waits for after each attach.
     int vendorId = kScannerVendorId;
+    /// Image files shown in place of the first numbered pages, in their order.
+    QStringList pictures;
 };
 
 /// The simulated device with its desk, as the host's USB stack and the person at the desk meet it.

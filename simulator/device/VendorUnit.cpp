@@ -112,6 +112,7 @@ const std::vector<VendorUnit::Command>& VendorUnit::commands()
         {Calibration, kBlockBytes, "00 20", [](U& u) { u.calibrationLengthAsked_ = false; u.calibrationOffset_ = 0; }},
         {Clock, 256, "7A 30 C3 ?? ?? ?? ?? ?? ?? ?? A7"},
         {General, 64, "7A 10"},
+        {General, 256, "7A 10"},
         {General, 30, "00 B0", [](U& u) { u.wiring_.video.stop(); }},
         {General, 30, "7A 80 BD B2 A7"},
         {General, 30, "7A 40 00 32 FA", [](U& u) { u.buzzerOn_ = true; }},
@@ -190,7 +191,7 @@ std::optional<QByteArray> VendorUnit::answer(int selector, int length)
         return hex("00 00");
     if (is(ExposureMode, 255))
         return hex(autoExposure_ ? "02" : "00");
-    if (is(General, 64))
+    if (is(General, 64) || is(General, 256))
         return hex("7A 10") + '"' + wiring_.firmware.version() + '"';
     if (is(General, 30))
         return hex(buzzerOn_ ? "7A 80 01" : "7A 80 00");

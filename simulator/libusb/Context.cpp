@@ -1,5 +1,7 @@
 #include "simulator/libusb/Context.h"
 
+#include "platform/Socket.h"
+
 #include <cstring>
 
 using namespace skrim::sim;
@@ -40,21 +42,41 @@ libusb_transfer_status fill(libusb_transfer& transfer, QList<QByteArray>& payloa
 
 } // namespace
 
-libusb_context::libusb_context(skrim::UniqueFd socket) : cable_(std::move(socket))
+libusb_context::libusb_context(skrim::UniqueFd socket) : cable_(std::make_shared<skrim::Channel>(std::move(socket)))
 {
-    cable_.start();
+    cable_->start();
+}
+
+std::shared_ptr<skrim::Channel> libusb_context::cable() const
+{
+    const std::lock_guard lock(cableMutex_);
+    return cable_;
+}
+
+bool libusb_context::redial()
+{
+    if (cable()->isOpen())
+        return false;
+    skrim::UniqueFd socket = skrim::connectToSocket(qEnvironmentVariable(kFolderVariable) + kControlSocketName);
+    if (!socket)
+        return false;
+    auto fresh = std::make_shared<skrim::Channel>(std::move(socket));
+    fresh->start();
+    const std::lock_guard lock(cableMutex_);
+    cable_ = std::move(fresh);
+    return true;
 }
 
 BusDevice libusb_context::enumerate()
 {
-    return cable_.call(kEnumerate).value_or(BusDevice());
+    return cable()->call(kEnumerate).value_or(BusDevice());
 }
 
 int libusb_context::control(int address, const ControlTransfer& transfer, unsigned timeoutMs, QByteArray& read)
 {
     if (callbackThread_ == std::this_thread::get_id())
         return LIBUSB_ERROR_BUSY;
-    const BusReply reply = cable_.call(kControl, address, transfer).value_or(BusReply{LIBUSB_ERROR_NO_DEVICE});
+    const BusReply reply = cable()->call(kControl, address, transfer).value_or(BusReply{LIBUSB_ERROR_NO_DEVICE});
 
     const bool timesOut = timeoutMs > 0 && unsigned(reply.waitMs) > timeoutMs;
     const auto end = Clock::now() + std::chrono::milliseconds(timesOut ? timeoutMs : reply.waitMs);
@@ -71,7 +93,7 @@ int libusb_context::control(int address, const ControlTransfer& transfer, unsign
 
 int libusb_context::changeInterface(int address, InterfaceStep step, int interface, int setting)
 {
-    return cable_.call(kInterface, address, step, interface, setting).value_or(LIBUSB_ERROR_NO_DEVICE);
+    return cable()->call(kInterface, address, step, interface, setting).value_or(LIBUSB_ERROR_NO_DEVICE);
 }
 
 int libusb_context::submit(libusb_transfer* transfer)
@@ -186,7 +208,7 @@ bool libusb_context::readDueEndpoint(std::unique_lock<std::mutex>& lock)
         const int deviceAddress = endpoint.deviceAddress;
         lock.unlock();
         const BusReply reply =
-            cable_.call(kReadEndpoint, deviceAddress, address).value_or(BusReply{LIBUSB_ERROR_NO_DEVICE});
+            cable()->call(kReadEndpoint, deviceAddress, address).value_or(BusReply{LIBUSB_ERROR_NO_DEVICE});
         lock.lock();
         if (!std::ranges::all_of(endpoint.pending, &Pending::cancelled))
             endpoint.payloads = reply.packets;
@@ -200,6 +222,11 @@ bool libusb_context::readDueEndpoint(std::unique_lock<std::mutex>& lock)
 void libusb_context::reportHotPlug()
 {
     nextHotPlugLook_ = Clock::now() + kHotPlugInterval;
+    if (redial() && lastSeen_.address) {
+        // Another simulator: its device is another, whatever its address.
+        libusb_device gone{*this, std::exchange(lastSeen_, BusDevice())};
+        hotPlugCallback_(&gone, LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT);
+    }
     libusb_device now{*this, enumerate()};
     libusb_device before{*this, std::exchange(lastSeen_, now.description)};
     if (now.description.address == before.description.address)

@@ -25,6 +25,10 @@ struct libusb_device_handle {
 
 /// One connection to the simulator, with the transfers and the hot-plug callback that wait on it. As in libusb, any
 /// thread may submit and cancel, and callbacks run only inside `handleEvents`, on the thread that called it.
+///
+/// A context that watches for hot-plug outlives its simulator as a real one outlives the devices on its bus: when the
+/// simulator has gone and another answers in the folder that `kFolderVariable` names, the watch connects to that one,
+/// and tells the old device as gone and the new one as arrived.
 struct libusb_context {
 public:
     explicit libusb_context(skrim::UniqueFd socket);
@@ -63,9 +67,13 @@ private:
     std::optional<libusb_transfer_status> tryToEnd(const Pending& pending, Endpoint& endpoint);
     bool readDueEndpoint(std::unique_lock<std::mutex>& lock);
     void reportHotPlug();
+    std::shared_ptr<skrim::Channel> cable() const;
+    /// Connects to the simulator that answers now, when the last one has gone. True when it did.
+    bool redial();
     Clock::time_point nextDueTime() const;
 
-    skrim::Channel cable_;
+    mutable std::mutex cableMutex_;
+    std::shared_ptr<skrim::Channel> cable_;
     std::atomic<std::thread::id> callbackThread_;
 
     std::mutex mutex_;

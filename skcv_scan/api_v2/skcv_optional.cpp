@@ -88,6 +88,15 @@ float deskew_page_by_text_line(cv::Mat& img, float max_angle, int replicate_bord
     return angle;
 }
 
+void deskew_pages_by_text_line(std::span<cv::Mat> pages, std::span<float> angles,
+                               std::span<std::exception_ptr> failures, float max_angle, int replicate_border,
+                               int border_value)
+{
+    std::ranges::fill(angles, 0.0f);
+    std::vector<int> statuses(pages.size());
+    PageStraightener::run_each(pages, angles, statuses, failures, replicate_border, border_value, max_angle);
+}
+
 void set_alpha_by_mask(const cv::Mat& mask, cv::Mat& bgra)
 {
     CV_Assert(mask.type() == CV_8UC1 && bgra.type() == CV_8UC4 && mask.size() == bgra.size());

@@ -8,6 +8,9 @@
 
 #include <opencv2/core/mat.hpp>
 
+#include <exception>
+#include <span>
+
 namespace skcv {
 
 /// Values without a name turn nothing.
@@ -49,6 +52,13 @@ void rotate_image(cv::Mat& img, SKCV_Rotation rotation);
 /// With `use_network` the straightening network measures the lean instead, and the page is always turned.
 /// OpenCV's errors pass through unchanged.
 float deskew_page_by_text_line(cv::Mat& img, float max_angle, int replicate_border, int border_value, int use_network);
+
+/// `deskew_page_by_text_line` without the network on each of several pages, faster than one call per page on
+/// threads of their own: each page's lean goes into `angles`. A page whose straightening throws stays as it was,
+/// with the exception in `failures`, and the other pages are straightened all the same. One entry per page in each.
+void deskew_pages_by_text_line(std::span<cv::Mat> pages, std::span<float> angles,
+                               std::span<std::exception_ptr> failures, float max_angle, int replicate_border,
+                               int border_value);
 
 /// Cuts the person out of a portrait photographed on white: `dst` is 8-bit BGRA, the colours of `src` with the
 /// background, every part that the near-white areas tell apart from the person, transparent. A photograph without any

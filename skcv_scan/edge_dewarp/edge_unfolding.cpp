@@ -6,6 +6,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace skcv {
@@ -140,6 +141,93 @@ void prepare_page(const EdgeCurveSet& raw, EdgeCurveSet& curves, std::size_t top
                          outer_x(bottom_curve));
 }
 
+/// The spline through the control points at every column from the first to one past the last; fewer than three
+/// points are taken as they are.
+Points sample_control_point_spline(const Points& controls)
+{
+    if (controls.size() < 3)
+        return controls;
+    if (!are_pixel_positions(controls))
+        return {};
+    const float first = controls.front().x;
+    const auto count = static_cast<int>(controls.back().x - first + 1.0f);
+    std::vector<int> columns;
+    for (int i = 0; i <= count; ++i)
+        columns.push_back(static_cast<int>(static_cast<float>(i) + first));
+    Points curve;
+    ov_spline(controls, columns, curve, 0, 0);
+    return curve;
+}
+
+/// The longest stretch of the curve without a step of more than 5 pixels; the first of equally long ones.
+Points keep_longest_run(const Points& curve)
+{
+    constexpr double kLargestStepPx = 5;
+    std::size_t best_start = 0;
+    std::size_t best_length = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+        if (i + 1 == curve.size() || cv::norm(curve[i + 1] - curve[i]) > kLargestStepPx) {
+            if (i + 1 - start > best_length) {
+                best_start = start;
+                best_length = i + 1 - start;
+            }
+            start = i + 1;
+        }
+    }
+    return {curve.begin() + static_cast<std::ptrdiff_t>(best_start),
+            curve.begin() + static_cast<std::ptrdiff_t>(best_start + best_length)};
+}
+
+/// Drops the points before the last one left of `x` (the left page's outer border), or none if no point is.
+void keep_from_last_left_of(Points& curve, float x)
+{
+    const auto after = std::ranges::find_if(curve, [x](const cv::Point2f& point) { return point.x >= x; });
+    if (after != curve.begin())
+        curve.erase(curve.begin(), std::prev(after));
+}
+
+/// Drops every point from the first one right of `x`.
+void drop_from_first_right_of(Points& curve, float x)
+{
+    curve.erase(std::ranges::find_if(curve, [x](const cv::Point2f& point) { return point.x > x; }), curve.end());
+}
+
+/// The curves made from the caller's control points and cut at the three lines. Returns -1 when a curve comes out
+/// empty.
+int prepare_from_control_points(Points& left_top, Points& right_top, Points& left_bottom, Points& right_bottom,
+                                const cv::Vec4f& center_line, const cv::Vec4f& left_line, const cv::Vec4f& right_line,
+                                EdgeCurveSet& control_points)
+{
+    sort_curves_by_x(control_points);
+    const std::array<Points*, 4> prepared{&left_top, &right_top, &left_bottom, &right_bottom};
+    constexpr std::array<std::size_t, 4> kEntries{2, 0, 3, 1};
+    for (std::size_t i = 0; i < prepared.size(); ++i)
+        *prepared[i] = keep_longest_run(sample_control_point_spline(control_points[kEntries[i]]));
+    const auto all_present = [&] {
+        for (Points* curve : prepared) {
+            if (curve->empty())
+                return false;
+            sort_by_x(*curve);
+        }
+        return true;
+    };
+    if (!all_present())
+        return -1;
+    const auto whole = [](float value) { return static_cast<float>(static_cast<int>(value)); };
+    keep_from_last_left_of(left_top, whole(left_line[0]));
+    keep_from_last_left_of(left_bottom, whole(left_line[2]));
+    drop_from_first_right_of(right_top, whole(right_line[0]));
+    drop_from_first_right_of(right_bottom, whole(right_line[2]));
+    if (!all_present())
+        return -1;
+    drop_from_first_right_of(left_top, whole(center_line[0]));
+    drop_from_first_right_of(left_bottom, whole(center_line[2]));
+    keep_from_last_left_of(right_top, whole(center_line[0]));
+    keep_from_last_left_of(right_bottom, whole(center_line[2]));
+    return all_present() ? 0 : -1;
+}
+
 cv::Vec4f line_of(const Points& points)
 {
     if (points.size() < 2)
@@ -173,8 +261,8 @@ int unfold_spread_pages(const cv::Mat& source, cv::Mat& left_page, cv::Mat& righ
     const double right_width = std::min(cv::arcLength(right_top, false), cv::arcLength(right_bottom, false));
     if (!(left_width >= 1) || !(right_width >= 1))
         return -1;
-    if (unfold_page_between_curves(source, right_page, right_top, right_bottom, right_width) != 0)
-        return -1;
+    // A page that cannot be unfolded stays empty, and the size check turns it down.
+    std::ignore = unfold_page_between_curves(source, right_page, right_top, right_bottom, right_width);
 
     cv::Mat mirrored;
     cv::flip(source, mirrored, 1);
@@ -187,12 +275,10 @@ int unfold_spread_pages(const cv::Mat& source, cv::Mat& left_page, cv::Mat& righ
     mirror(left_top);
     mirror(left_bottom);
     cv::Mat unfolded;
-    const int result = unfold_page_between_curves(mirrored, unfolded, left_top, left_bottom, left_width);
+    if (unfold_page_between_curves(mirrored, unfolded, left_top, left_bottom, left_width) == 0)
+        cv::flip(unfolded, left_page, 1);
     mirror(left_top);
     mirror(left_bottom);
-    if (result != 0)
-        return -1;
-    cv::flip(unfolded, left_page, 1);
     return 0;
 }
 
@@ -215,8 +301,14 @@ int select_control_points(Points& points, Points& control_points, std::size_t ma
 
 int prepare_edge_curves(const cv::Mat& image, Points& left_top, Points& right_top, Points& left_bottom,
                         Points& right_bottom, const cv::Vec4f& center_line, const cv::Vec4f& left_line,
-                        const cv::Vec4f& right_line, EdgeCurveSet& curves)
+                        const cv::Vec4f& right_line, EdgeCurveSet& curves, EdgeCurveSet& control_points,
+                        bool curve_mode)
 {
+    if (!curve_mode) {
+        CV_Assert(control_points.size() == 4);
+        return prepare_from_control_points(left_top, right_top, left_bottom, right_bottom, center_line, left_line,
+                                           right_line, control_points);
+    }
     CV_Assert(curves.size() == 4);
     const EdgeCurveSet raw = curves;
     prepare_page(raw, curves, 2, 3, left_line, center_line, image.cols, true, left_top, left_bottom);
@@ -260,7 +352,7 @@ int unfold_page_between_curves(const cv::Mat& source, cv::Mat& page, const Point
 
 int unfold_pages_by_edge_curves(const cv::Mat& source, cv::Mat& left_page, cv::Mat& right_page, const Points& left_line,
                                 const Points& center_line, const Points& right_line, EdgeCurveSet& curves,
-                                EdgeCurveSet& /*control_points*/)
+                                EdgeCurveSet& control_points)
 {
     if (curves.size() != 4)
         return -2;
@@ -269,7 +361,7 @@ int unfold_pages_by_edge_curves(const cv::Mat& source, cv::Mat& left_page, cv::M
     Points left_bottom;
     Points right_bottom;
     if (prepare_edge_curves(source, left_top, right_top, left_bottom, right_bottom, line_of(center_line),
-                            line_of(left_line), line_of(right_line), curves) != 0)
+                            line_of(left_line), line_of(right_line), curves, control_points, true) != 0)
         return -2;
     cv::Mat left;
     cv::Mat right;

@@ -15,19 +15,22 @@ using EdgeCurveSet = std::vector<std::vector<cv::Point2f>>;
 
 /// Unfolds both pages, trims them (10 rows at the top, 5 columns at the spine, the last row, and to half the spread's
 /// width less one column) and brings them to one height. Returns 0; -1 when a page is under 400 pixels in either
-/// direction; -2 when the curves cannot be prepared; -3 when a page cannot be unfolded.
+/// direction, or could not be unfolded at all (its edges start at one point); -2 when the curves cannot be prepared;
+/// -3 when a prepared curve is empty or under a pixel long.
 [[nodiscard]] int unfold_pages_by_edge_curves(const cv::Mat& source, cv::Mat& left_page, cv::Mat& right_page,
                                               const std::vector<cv::Point2f>& left_line,
                                               const std::vector<cv::Point2f>& center_line,
                                               const std::vector<cv::Point2f>& right_line, EdgeCurveSet& curves,
                                               EdgeCurveSet& control_points);
 
-/// The four curves made ready for unfolding: each replaced by the natural spline through at most 13 of its points,
-/// cut or continued at its page's outer border line, and held inside the image. Returns 0.
+/// The four curves made ready for unfolding. In the curve mode each curve is replaced by the natural spline through at
+/// most 13 of its points, cut or continued at its page's outer border line, and held inside the image; returns 0.
+/// Otherwise each curve is the spline through its control points (sorted in place), without jumps of more than 5
+/// pixels, cut at the outer border and at the spine; returns -1 when one comes out empty.
 int prepare_edge_curves(const cv::Mat& image, std::vector<cv::Point2f>& left_top, std::vector<cv::Point2f>& right_top,
                         std::vector<cv::Point2f>& left_bottom, std::vector<cv::Point2f>& right_bottom,
                         const cv::Vec4f& center_line, const cv::Vec4f& left_line, const cv::Vec4f& right_line,
-                        EdgeCurveSet& curves);
+                        EdgeCurveSet& curves, EdgeCurveSet& control_points, bool curve_mode);
 
 /// At most `max_count` of the points (sorted in place when there are that many) through which a natural spline follows
 /// them within `error_px` (mean square). Returns -1, copying the points, when there are fewer than `max_count`.

@@ -34,21 +34,24 @@ void repair_each_finger_box(const cv::Mat& image, const std::vector<cv::Rect>& b
     // Most spreads come this way, and a copy of one would cost as much as the whole search.
     if (boxes.empty() && &result == &image)
         return;
-    result = image.clone();
     if (!any_overlap(boxes)) {
-        // Apart, no box sees another's repair, so each is repaired on a thread of its own: mostly a hand each side.
+        // Apart, no box sees another's repair, so each is repaired from the image itself on a thread of its own
+        // (mostly a hand each side), while this one copies the image.
+        const cv::Mat original = image; // `result` may be `image`, and is replaced by the copy meanwhile
         std::vector<std::future<cv::Mat>> repairs;
         for (const cv::Rect& box : boxes) {
-            repairs.push_back(std::async(std::launch::async, [&, box] {
+            repairs.push_back(std::async(std::launch::async, [&original, &kind, &page_size, box] {
                 cv::Mat repaired;
-                remove_fingers_core(result(box), repaired, kind, {}, page_size);
+                remove_fingers_core(original(box), repaired, kind, {}, page_size);
                 return repaired;
             }));
         }
+        result = original.clone();
         for (std::size_t i = 0; i < boxes.size(); ++i)
             repairs[i].get().copyTo(result(boxes[i]));
         return;
     }
+    result = image.clone();
     for (const cv::Rect& box : boxes) {
         cv::Mat repaired;
         remove_fingers_core(result(box), repaired, kind, {}, page_size);

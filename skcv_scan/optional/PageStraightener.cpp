@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <numeric>
 
 namespace skcv {
@@ -117,6 +118,22 @@ int rejection_status(float angle)
     return angle < 0 ? -1 : 1;
 }
 
+/// The tilt of a page from its small copy: 0 when it is to be corrected, else why not. `angle` is set whenever a
+/// tilt was measured.
+int measured_tilt(const cv::Mat& small, float max_angle, float& angle)
+{
+    Angles angles = segment_angles(small, max_angle);
+    if (const int status = append_blob_angles(small, max_angle, angles); status != 0)
+        return status;
+    if (angles.empty())
+        return PageStraightener::kTooLittleText;
+
+    angle = static_cast<float>(to_degrees(mean_of(angles)));
+    if (std::abs(angle) > max_angle || are_scattered(angles))
+        return rejection_status(angle);
+    return 0;
+}
+
 cv::Mat turned(const cv::Mat& image, float angle, int border_flag, int fill_value)
 {
     const cv::Point centre(image.cols / 2, image.rows / 2);
@@ -189,17 +206,46 @@ int PageStraightener::run(const cv::Mat& image, cv::Mat& result, float& angle, i
     }
 
     const cv::Mat small = downscale(image, kMaxWorkSidePx, kMaxWorkSidePx);
-    Angles angles = segment_angles(small, max_angle);
-    if (const int status = append_blob_angles(small, max_angle, angles); status != 0)
+    if (const int status = measured_tilt(small, max_angle, angle); status != 0)
         return status;
-    if (angles.empty())
-        return kTooLittleText;
-
-    angle = static_cast<float>(to_degrees(mean_of(angles)));
-    if (std::abs(angle) > max_angle || are_scattered(angles))
-        return rejection_status(angle);
     result = turned(image, angle, border_flag, fill_value);
     return 0;
+}
+
+void PageStraightener::run_each(std::span<cv::Mat> pages, std::span<float> angles, std::span<int> statuses,
+                                std::span<std::exception_ptr> failures, int border_flag, int fill_value,
+                                float max_angle)
+{
+    CV_Assert(angles.size() == pages.size() && statuses.size() == pages.size() && failures.size() == pages.size());
+    const auto guarded = [&](std::size_t page, auto step) {
+        if (failures[page] || statuses[page] != 0)
+            return;
+        try {
+            step();
+        } catch (...) {
+            failures[page] = std::current_exception();
+        }
+    };
+    std::vector<cv::Mat> smalls(pages.size());
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        statuses[page] = pages[page].empty() ? kEmptyImage : 0;
+        failures[page] = nullptr;
+        guarded(page, [&] { smalls[page] = downscale(pages[page], kMaxWorkSidePx, kMaxWorkSidePx); });
+    }
+
+    const auto measure = [&](std::size_t page) {
+        guarded(page, [&] { statuses[page] = measured_tilt(smalls[page], max_angle, angles[page]); });
+    };
+    std::vector<std::future<void>> others;
+    for (std::size_t page = 1; page < pages.size(); ++page)
+        others.push_back(std::async(std::launch::async, measure, page));
+    if (!pages.empty())
+        measure(0);
+    for (std::future<void>& other : others)
+        other.get();
+
+    for (std::size_t page = 0; page < pages.size(); ++page)
+        guarded(page, [&] { pages[page] = turned(pages[page], angles[page], border_flag, fill_value); });
 }
 
 float PageStraightener::get_text_line_angle(const cv::Mat& image, float max_angle)

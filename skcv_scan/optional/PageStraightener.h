@@ -5,6 +5,9 @@
 #include <opencv2/core/mat.hpp>
 #include <opencv2/dnn/dnn.hpp>
 
+#include <exception>
+#include <span>
+
 namespace skcv {
 
 /// Measures a page's tilt from its text lines and long straight segments, and turns it back. Any thread.
@@ -25,6 +28,14 @@ public:
     /// way, and the page is always turned. It throws, naming the file, when the network cannot be read.
     [[nodiscard]] static int run(const cv::Mat& image, cv::Mat& result, float& angle, int border_flag, int fill_value,
                                  float max_angle, int use_network);
+
+    /// What `run` gives each of several pages, put back into `pages` and `angles`; a page that `run` would leave
+    /// alone, or whose straightening throws, stays as it was, with its status in `statuses` or its exception in
+    /// `failures`. OpenCV runs one parallel loop at a time in the whole process, so the whole-page resampling of one
+    /// page waits for the other's instead of running on a single thread beside it; only the text-line search, which
+    /// works on small copies, runs side by side. All spans have one entry per page.
+    static void run_each(std::span<cv::Mat> pages, std::span<float> angles, std::span<int> statuses,
+                         std::span<std::exception_ptr> failures, int border_flag, int fill_value, float max_angle);
 
     /// The straightening network's tilt of the page, in degrees, positive falls to the right.
     [[nodiscard]] static float predict_angle(const cv::Mat& image);

@@ -77,6 +77,9 @@ int detect_faces(const cv::Mat& page, std::vector<cv::Rect>& faces, float thresh
     cv::Mat small;
     cv::resize(page, small, {page.cols / kShrink, page.rows / kShrink}, 0, 0, cv::INTER_LINEAR);
     cv::cvtColor(small, small, cv::COLOR_BGR2GRAY);
+    constexpr double kContrastLimit = 2;
+    constexpr int kContrastTiles = 8;
+    cv::createCLAHE(kContrastLimit, {kContrastTiles, kContrastTiles})->apply(small, small);
     std::vector<cv::Rect> found;
     std::vector<int> levels;
     std::vector<double> weights;
@@ -132,8 +135,9 @@ int detect_person_icons(const cv::Mat& page, cv::dnn::Net& net, std::vector<cv::
             const int right = scaled(detection[5], window.width);
             const int bottom = scaled(detection[6], window.height);
             // A box may come out inverted or reach past the window: only what lies on the page counts.
-            const cv::Rect box = cv::Rect(left, top, right - left, bottom - top) + window.tl();
-            candidates.push_back({box & whole_page, detection[2]});
+            const cv::Rect box = (cv::Rect(left, top, right - left, bottom - top) + window.tl()) & whole_page;
+            if (!box.empty())
+                candidates.push_back({box, detection[2]});
         }
         const cv::Point face_centre = (face.tl() + face.br()) / 2;
         if (const cv::Rect icon = chosen_icon(candidates, face_centre); !icon.empty())

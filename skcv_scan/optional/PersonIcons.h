@@ -13,12 +13,13 @@ namespace skcv {
 /// The model-registry key of the portrait-box network.
 inline constexpr const char* kPersonIconModelKey = "_person_icon_detect_model_";
 
-/// The frontal-face cascade that `detect_faces` reads, from Debian's opencv-data.
-inline constexpr const char* kFrontalFaceCascade =
-    "/usr/share/opencv4/haarcascades/haarcascade_frontalface_default.xml";
+/// The frontal-face cascade that `detect_faces` reads, from Debian's opencv-data. Of its frontal-face cascades this one
+/// misses the fewest portraits on drawn pages and, unlike the default one, takes no receipt or desk for a face.
+inline constexpr const char* kFrontalFaceCascade = "/usr/share/opencv4/haarcascades/haarcascade_frontalface_alt.xml";
 
 /// Appends the faces found on an 8-bit BGR page whose confidence (0 to 100) is above `threshold`, in page pixels.
-/// Looks at a quarter of the page's size. Returns 0, or -1 when the face cascade cannot be read, which it says on
+/// Looks at a quarter of the page's size, its contrast evened locally so that dark and faint faces show their eyes.
+/// Returns 0, or -1 when the face cascade cannot be read, which it says on
 /// standard error; no face is appended then.
 int detect_faces(const cv::Mat& page, std::vector<cv::Rect>& faces, float threshold);
 

@@ -175,6 +175,27 @@ TEST_F(EdgeSpreads, AFrameWithoutABookIsCutAsOnePageInTheMiddle)
     }
 }
 
+TEST_F(EdgeSpreads, PagesTooSmallToFlattenComeBackAsTheHalvesAndTheServiceGoesOn)
+{
+    // Each page of this spread is well under 400 pixels wide, which the flattening refuses.
+    const cv::Size small(640, 480);
+    const pid_t pid = servicePid();
+    for (const int appType : {2, 5}) {
+        PageParamModel job = jobFor({}, FacingPages, small);
+        job.appType = appType;
+        job.cutPage = true;
+        ask(kPageProcessDispatch, job);
+        for (const QString& file : {job.pageProcessOut1, job.pageProcessOut2, job.colorModeOut1, job.colorModeOut2})
+            EXPECT_EQ(load(file).rows, small.height) << appType << " " << file.toStdString();
+        EXPECT_EQ(load(job.pageProcessOut1).cols + load(job.pageProcessOut2).cols, small.width) << appType;
+    }
+    // Still the same service, and it still flattens.
+    EXPECT_EQ(servicePid(), pid);
+    PageParamModel job = spreadJob();
+    ask(kPageProcessDispatch, job);
+    expectFlatPages(job);
+}
+
 TEST_F(EdgeSpreads, AMissingOrDamagedNetworkGivesTheUnflattenedHalves)
 {
     const std::filesystem::path models = path("models").toStdString();

@@ -5,8 +5,10 @@
 #include "tests/support/QtSupport.h"
 #include "tests/support/Sandbox.h"
 
+#include <QFile>
 #include <QImage>
 #include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
 
 namespace skrim::engine {
 namespace {
@@ -28,6 +30,60 @@ TEST_F(EngineHelpers, AnEditThatFailsHalfWayLeavesTheInputsPixels)
             throw std::runtime_error("half way");
         }));
         EXPECT_EQ(cv::norm(readImage(output), before), 0);
+    }
+}
+
+// The service decodes and encodes its JPEG files itself; pages must come out as OpenCV made them before.
+TEST_F(EngineHelpers, JpegFilesHoldWhatOpenCvWritesAndReads)
+{
+    cv::Mat noise(61, 47, CV_8UC3);
+    cv::randu(noise, 0, 256);
+    cv::Mat grey(33, 50, CV_8UC1);
+    cv::randu(grey, 0, 256);
+    const cv::Mat view = noise(cv::Rect(3, 5, 29, 40)); // rows with a gap between them
+    for (const cv::Mat& image : {noise, grey, view}) {
+        const QString file = path("page.jpg");
+        writeImage(file, image);
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        std::vector<uchar> expected;
+        ASSERT_TRUE(cv::imencode(".jpg", image, expected));
+        EXPECT_EQ(std::vector<uchar>(bytes.begin(), bytes.end()), expected);
+
+        constexpr int kIgnore = cv::IMREAD_IGNORE_ORIENTATION;
+        for (const auto& [channels, flags] : {std::pair{Channels::AlwaysThree, cv::IMREAD_COLOR | kIgnore},
+                                              std::pair{Channels::AsStored, cv::IMREAD_ANYCOLOR | kIgnore}}) {
+            const cv::Mat read = readImage(file, channels);
+            const cv::Mat byOpenCv = cv::imdecode(expected, flags);
+            ASSERT_EQ(read.type(), byOpenCv.type());
+            EXPECT_EQ(cv::norm(read, byOpenCv, cv::NORM_INF), 0);
+        }
+    }
+}
+
+TEST_F(EngineHelpers, ProgressiveAndDamagedJpegsReadAsOpenCvReadsThem)
+{
+    cv::Mat noise(64, 48, CV_8UC3);
+    cv::randu(noise, 0, 256);
+    std::vector<uchar> progressive;
+    ASSERT_TRUE(cv::imencode(".jpg", noise, progressive, {cv::IMWRITE_JPEG_PROGRESSIVE, 1}));
+    std::vector<uchar> damaged;
+    ASSERT_TRUE(cv::imencode(".jpg", noise, damaged));
+    // A run of bytes in the scan that the decoder must step over; the end marker stays.
+    std::fill(damaged.end() - 600, damaged.end() - 500, uchar(0xFF));
+    for (const std::vector<uchar>& bytes : {progressive, damaged}) {
+        const QString file = path("odd.jpg");
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+        out.close();
+        const cv::Mat byOpenCv = cv::imdecode(bytes, cv::IMREAD_COLOR | cv::IMREAD_IGNORE_ORIENTATION);
+        if (byOpenCv.empty()) {
+            EXPECT_THROW(std::ignore = readImage(file), std::runtime_error);
+            continue;
+        }
+        EXPECT_EQ(cv::norm(readImage(file), byOpenCv, cv::NORM_INF), 0);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTest>
 #include <QWindow>
 
@@ -79,6 +80,16 @@ void click(QWidget* widget, Qt::KeyboardModifiers modifiers)
     settle(widget);
     if (!guarded)
         return;
+    // As a user would, scroll to a widget that its scroll area holds out of sight, as a long list does in a language
+    // with tall lines.
+    for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(parent)) {
+            area->ensureWidgetVisible(widget, 0, 0);
+            settle(widget);
+            if (!guarded)
+                return;
+        }
+    }
     QWidget* window = widget->window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, modifiers,
                       widget->mapTo(window, widget->rect().center()));

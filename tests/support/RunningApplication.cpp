@@ -10,6 +10,9 @@
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "platform/SafeFile.h"
 
+#include <algorithm>
+
+#include <QAbstractAnimation>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -103,7 +106,12 @@ void RunningApplication::resize(QSize size)
 
 QImage RunningApplication::screenshot(const QString& name)
 {
-    EXPECT_TRUE(waitUntil([] { return !findShown("transition"); }));
+    EXPECT_TRUE(waitUntil([this] {
+        const auto slides = window().findChildren<QAbstractAnimation*>("slide");
+        return !findShown("transition") && std::ranges::none_of(slides, [](const QAbstractAnimation* slide) {
+            return slide->state() == QAbstractAnimation::Running;
+        });
+    }));
     const QString language = SKApplication::appLanguage();
     QImage picture = saveScreenshot(&window(), formatText("%@-%@-%d", name, language, window().width()));
     // Japanese writes Chinese characters too.

@@ -24,7 +24,10 @@ QStringList argumentsFor(const SimulatorOptions& options)
     if (!options.pluggedIn)
         line += " --unplugged";
     line += formatText(" --vendor %x", options.vendorId);
-    return line.split(u' ');
+    QStringList arguments = line.split(u' ');
+    for (const QString& picture : options.pictures)
+        arguments << "--pages" << picture;
+    return arguments;
 }
 
 quint32 checksum(const QByteArray& bytes)

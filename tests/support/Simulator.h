@@ -23,6 +23,8 @@ struct SimulatorOptions {
     bool turnsItself = false;
     bool pluggedIn = true;
     int vendorId = 0x04FC;
+    /// Image files shown in place of the first pages of the scene.
+    QStringList pictures;
     /// The system bus of a helper that asks polkit (`helper-access polkit`), when it is not the machine's.
     QString systemBus;
 };

@@ -270,6 +270,28 @@ def _paint_cover(rng, picture, cam, book):
     cv2.fillConvexPoly(picture, np.round(polygon * 8).astype(np.int32), colour.tolist(), cv2.LINE_AA, 3)
 
 
+def _inside_edges(cam, book, page, u, v):
+    """The sample grid of a page, its top, bottom and outer edges pulled in by half a pixel of the picture.
+
+    A scattered sample paints the whole pixel it falls in, so a surface sampled up to its edge covers every pixel whose
+    centre lies within half a pixel outside it. Pulled in, the painted edge falls on the true line on average. The
+    spine side is left as it is: the two pages meet there, and pulled in, they would leave a gap between them."""
+    step = 1e-3
+
+    def pixels_per_share(us, vs, du, dv):
+        near = cam.project(book.page_points(page, us, vs)[0])
+        far = cam.project(book.page_points(page, us + du, vs + dv)[0])
+        return np.maximum(np.linalg.norm(far - near, axis=-1) / step, 1e-6)
+
+    ends = np.ones_like(u)
+    v_top = np.minimum(0.5 / pixels_per_share(u, 0 * ends, 0, step), 0.25)
+    v_bottom = 1 - np.minimum(0.5 / pixels_per_share(u, ends, 0, -step), 0.25)
+    u_outer = 1 - np.minimum(0.5 / pixels_per_share(np.ones_like(v), v, -step, 0), 0.25)
+    uu = u[None, :] * u_outer[:, None]
+    vv = v_top[None, :] + (v_bottom - v_top)[None, :] * v[:, None]
+    return uu, vv
+
+
 def _paint_pages(rng, picture, cam, book, pages, paper_colour, light_dir, light_strength):
     gutter = rng.uniform(0.05, 0.6)
     gutter_tau = log_uniform(rng, 0.01, 0.08)
@@ -282,7 +304,7 @@ def _paint_pages(rng, picture, cam, book, pages, paper_colour, light_dir, light_
         n_u = int(n_u * 1.3)
         u = np.linspace(0, 1, n_u) ** rng.uniform(1, 1.3)
         v = np.linspace(0, 1, n_v)
-        uu, vv = np.meshgrid(u, v)
+        uu, vv = _inside_edges(cam, book, page, u, v)
         points, angle = book.page_points(page, uu, vv)
         tex_x = (uu if side > 0 else 1 - uu) * (texture.shape[1] - 1)
         tex_y = vv * (texture.shape[0] - 1)

@@ -7,8 +7,10 @@ namespace skrim {
 constexpr int kSlideMs = 500;
 
 SKPresentViewAnimator::SKPresentViewAnimator(QWidget* panel, QWidget* host)
-    : QObject(host), panel_(panel), slide_(panel, "pos")
+    : QObject(host), panel_(panel), slide_(panel, "pos", this)
 {
+    // Named so that whoever waits for the interface to settle (a screenshot, a test) can find it running.
+    slide_.setObjectName("slide");
     panel->setParent(host);
     panel->hide();
     host->installEventFilter(this);

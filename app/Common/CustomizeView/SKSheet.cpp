@@ -131,6 +131,14 @@ void SKSheet::centreOverParent()
          std::max(desktop.top(), std::min(centred.y(), desktop.bottom() + 1 - height())));
 }
 
+void SKSheet::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    // A sheet that grows with its content once open stays centred over its window.
+    if (isVisible() && parentWidget())
+        centreOverParent();
+}
+
 bool SKSheet::eventFilter(QObject* watched, QEvent* event)
 {
     const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;

@@ -106,6 +106,12 @@ QString localizedCount(const char* key, qint64 count)
     return language->text(key, form).replace("%n", number);
 }
 
+QString leftToRight(const QString& text)
+{
+    // Left-to-right isolate … pop directional isolate.
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
 QLocale interfaceLocale()
 {
     return currentLanguage()->locale();

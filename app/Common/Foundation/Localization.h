@@ -29,6 +29,10 @@ QString localizedCount(const char* key, qint64 count, const First& first, const 
     return formatText(localizedCount(key, count), first, rest...);
 }
 
+/// A number with its unit, a size or a name that keeps its left-to-right order where it stands inside a right-to-left
+/// text ("96 DPI" does not become "DPI 96"); invisible in a left-to-right one.
+QString leftToRight(const QString& text);
+
 /// The conventions of the interface language, for the numbers, sizes and dates that the interface shows.
 QLocale interfaceLocale();
 

@@ -12,6 +12,9 @@
 #include <QStringDecoder>
 #include <QtEndian>
 
+#include <algorithm>
+#include <tuple>
+
 #include <libusb-1.0/libusb.h>
 #include <linux/videodev2.h>
 
@@ -20,25 +23,86 @@ namespace {
 
 constexpr int kSetCurrent = 0x01;
 constexpr int kGetCurrent = 0x81;
+constexpr int kGetMinimum = 0x82;
+constexpr int kGetMaximum = 0x83;
 constexpr int kGetInfo = 0x86;
+constexpr int kGetDefault = 0x87;
 constexpr uint8_t kClassToInterface = 0x21;
 constexpr unsigned kTimeoutMs = 2000;
 
 constexpr int kVideoClass = 0x0E;
 constexpr int kVideoControlSubclass = 0x01;
 constexpr int kCameraTerminal = 1;
+constexpr int kProcessingUnit = 2;
 constexpr int kKexUnit = 9;
 constexpr int kZndrUnit = 3;
 constexpr int kVersionSelector = 29;
 constexpr int kVersionBytes = 64;
 
-SKUVCParam control(int unit, int selector, int size, QByteArray payload, bool isCustom = false)
+enum Read { None = 0, Min = 1, Max = 2, Def = 4, All = Min | Max | Def };
+
+SKUVCParam control(int unit, int selector, int size, QByteArray payload, int read = None, bool isSigned = false,
+                   bool isCustom = false, quint32 driverControl = 0)
 {
     return SKUVCParam{.ctrlInfo = {.unit = unit,
                                    .selector = selector,
                                    .intendedSize = size,
+                                   .hasMin = (read & Min) != 0,
+                                   .hasMax = (read & Max) != 0,
+                                   .hasDef = (read & Def) != 0,
+                                   .isSigned = isSigned,
                                    .isCustom = isCustom,
-                                   .data = payload.leftJustified(size, '\0')}};
+                                   .data = payload.leftJustified(size, '\0'),
+                                   .driverControl = driverControl}};
+}
+
+/// Vendor controls and those of more than 4 bytes carry their payload; the others a number.
+bool carriesPayload(const SKUVCControlInfo& info)
+{
+    return info.intendedSize > 4 || info.isCustom;
+}
+
+/// The value of `bytes`, little-endian, within the control's size and sign.
+qint64 decode(const SKUVCControlInfo& info, const QByteArray& bytes, int count)
+{
+    quint64 raw = 0;
+    for (int index = std::min<int>(count, int(bytes.size())) - 1; index >= 0; --index)
+        raw = raw << 8 | quint64(byteAt(bytes, index));
+    const int bits = info.intendedSize == 1 ? 8 : info.intendedSize == 2 ? 16 : info.intendedSize == 4 ? 32 : 48;
+    const quint64 mask = (quint64(1) << bits) - 1;
+    if (info.isSigned) {
+        const quint64 sign = quint64(1) << (bits - 1);
+        if (raw & sign)
+            return qint64(raw | ~mask);
+        return qint64(raw & (sign - 1));
+    }
+    return qint64(raw & mask);
+}
+
+// The camera terminal's exposure modes are bits; the driver numbers them as a menu.
+constexpr std::array<std::pair<int, int>, 4> kExposureModes{{
+    {1, V4L2_EXPOSURE_MANUAL},
+    {2, V4L2_EXPOSURE_AUTO},
+    {4, V4L2_EXPOSURE_SHUTTER_PRIORITY},
+    {8, V4L2_EXPOSURE_APERTURE_PRIORITY},
+}};
+
+int toDriver(const SKUVCControlInfo& info, qint64 value)
+{
+    if (info.driverControl == V4L2_CID_EXPOSURE_AUTO) {
+        const auto mode = std::ranges::find(kExposureModes, int(value), &std::pair<int, int>::first);
+        return mode == kExposureModes.end() ? -1 : mode->second;
+    }
+    return int(value);
+}
+
+qint64 fromDriver(const SKUVCControlInfo& info, int value)
+{
+    if (info.driverControl == V4L2_CID_EXPOSURE_AUTO) {
+        const auto mode = std::ranges::find(kExposureModes, value, &std::pair<int, int>::second);
+        return mode == kExposureModes.end() ? 0 : mode->first;
+    }
+    return value;
 }
 
 /// The number of the first video-control interface of the active configuration.
@@ -136,53 +200,105 @@ void SKBusProber::generalInit()
         inputTerminalID_ = ids.inputTerminalID;
         processingUnitID_ = ids.processingUnitID;
     }
+    autoExposureMode_ = control(kCameraTerminal, 2, 1, {}, Def, false, false, V4L2_CID_EXPOSURE_AUTO);
+    autoExposurePriority_ = control(kCameraTerminal, 3, 1, {}, None, false, false, V4L2_CID_EXPOSURE_AUTO_PRIORITY);
+    exposureTime_ = control(kCameraTerminal, 4, 4, {}, All, false, false, V4L2_CID_EXPOSURE_ABSOLUTE);
+    autoFocus_ = control(kCameraTerminal, 8, 1, {}, Def, false, false, V4L2_CID_FOCUS_AUTO);
+    focus_ = control(kCameraTerminal, 6, 2, {}, All, false, false, V4L2_CID_FOCUS_ABSOLUTE);
+    contrast_ = control(kProcessingUnit, 3, 2, {}, All, false, false, V4L2_CID_CONTRAST);
+    autoContrast_ = control(kProcessingUnit, 19, 1, {}, Def);
+    sharpness_ = control(kProcessingUnit, 8, 2, {}, All, false, false, V4L2_CID_SHARPNESS);
+    // The driver has no control of its own for the terminal's roll.
+    roll_ = control(kCameraTerminal, 15, 2, {}, All, true);
+    bright_ = control(kProcessingUnit, 2, 2, {}, All, true, false, V4L2_CID_BRIGHTNESS);
     afFocus_ = control(kKexUnit, 22, 6, packet({0x7A, 0x00, 0xA7}));
     customFocus_ = control(kKexUnit, 18, 6, packet({0x7A, 0x21, 0x00, 0x00, 0x00, 0xA7}));
     deviceFrequency_ = control(kCameraTerminal, 30, 4, packet({0x7A, 0x10, 0xAB, 0xA7}));
-    kexHardShotStatus_ = control(kKexUnit, 17, 4, packet({0x7A, 0x00, 0xA7, 0x00}), true);
-    zendroHardShotStatus_ = control(kZndrUnit, 1, 4, packet({0x05, 0x10, 0x00, 0xFF}), true);
-    roll_ = control(kCameraTerminal, 15, 2, {});
-    for (SKUVCParam* param : {&roll_, &afFocus_, &customFocus_, &deviceFrequency_, &kexHardShotStatus_})
+    standFrequency_ = control(kProcessingUnit, 5, 1, {}, None, false, false, V4L2_CID_POWER_LINE_FREQUENCY);
+    kexHardShotStatus_ = control(kKexUnit, 17, 4, packet({0x7A, 0x00, 0xA7, 0x00}), None, false, true);
+    zendroHardShotStatus_ = control(kZndrUnit, 1, 4, packet({0x05, 0x10, 0x00, 0xFF}), None, false, true);
+    for (SKUVCParam* param : {&autoExposureMode_, &autoExposurePriority_, &exposureTime_, &autoFocus_, &focus_,
+                              &contrast_, &autoContrast_, &sharpness_, &roll_, &bright_, &afFocus_, &deviceFrequency_,
+                              &standFrequency_, &customFocus_, &kexHardShotStatus_})
         populateParam(*param);
+}
+
+bool SKBusProber::populateFromDriver(SKUVCParam& param)
+{
+    const SKUVCControlInfo& info = param.ctrlInfo;
+    if (!camera_ || !info.driverControl)
+        return false;
+    const std::optional<ControlRange> range = camera_->controlRange(info.driverControl);
+    const std::optional<int> value = range ? camera_->control(info.driverControl) : std::nullopt;
+    if (!value)
+        return false;
+    param.supported = true;
+    param.actualSize = info.intendedSize;
+    param.val = fromDriver(info, *value);
+    if (info.hasMin)
+        param.min = fromDriver(info, range->minimum);
+    if (info.hasMax)
+        param.max = fromDriver(info, range->maximum);
+    if (info.hasDef)
+        param.def = fromDriver(info, range->defaultValue);
+    return true;
 }
 
 void SKBusProber::populateParam(SKUVCParam& param)
 {
     constexpr int kCanGet = 0x01, kCanSet = 0x02;
+    param = SKUVCParam{.ctrlInfo = param.ctrlInfo};
+    if (populateFromDriver(param))
+        return;
     const SKUVCControlInfo& info = param.ctrlInfo;
     QByteArray infoByte(1, '\0');
     const std::optional<int> moved = request(true, kGetInfo, info.unit, info.selector, infoByte);
-    param = SKUVCParam{.ctrlInfo = info};
     if (moved.value_or(0) < 1 || (byteAt(infoByte, 0) & (kCanGet | kCanSet)) != (kCanGet | kCanSet))
         return;
-    const std::optional<int> read = getCur(param);
-    if (read.value_or(0) < 1)
-        return;
-    const QByteArray& data = param.ctrlInfo.data;
-    switch (info.selector) {
-    case 22:
-        if (byteAt(data, 1) != 1 && byteAt(data, 1) != 2)
-            return;
-        param.val = byteAt(data, 1);
-        break;
-    case 18:
-        if (byteAt(data, 2) > 2)
-            return;
-        param.val = byteAt(data, 2);
-        param.actualSize = *read;
-        break;
-    case 17:
-        param.actualSize = *read;
-        break;
-    default: {
-        qint64 value = 0;
-        for (int index = *read - 1; index >= 0; --index)
-            value = value << 8 | byteAt(data, index);
-        param.val = value;
-        param.actualSize = *read;
+    SKUVCParam read{.supported = true, .ctrlInfo = info};
+    const auto fails = [&] { param = SKUVCParam{.ctrlInfo = read.ctrlInfo}; };
+    QByteArray current = carriesPayload(info) ? info.data : QByteArray(info.intendedSize, '\0');
+    const std::optional<int> count = request(true, kGetCurrent, info.unit, info.selector, current);
+    if (count.value_or(0) < 1)
+        return fails();
+    if (carriesPayload(info)) {
+        read.ctrlInfo.data = current;
+        switch (info.selector) {
+        case 22:
+            if (byteAt(current, 1) != 1 && byteAt(current, 1) != 2)
+                return fails();
+            read.val = byteAt(current, 1);
+            break;
+        case 18:
+            if (byteAt(current, 2) > 2)
+                return fails();
+            read.val = byteAt(current, 2);
+            read.actualSize = *count;
+            break;
+        case kVersionSelector:
+            break;
+        case 17:
+            read.actualSize = *count;
+            break;
+        default:
+            return fails();
+        }
+    } else {
+        read.val = decode(info, current, *count);
+        read.actualSize = *count;
     }
+    for (const auto& [wanted, code, field] : {std::tuple(info.hasMin, kGetMinimum, &SKUVCParam::min),
+                                              std::tuple(info.hasMax, kGetMaximum, &SKUVCParam::max),
+                                              std::tuple(info.hasDef, kGetDefault, &SKUVCParam::def)}) {
+        if (!wanted)
+            continue;
+        QByteArray bytes(info.intendedSize, '\0');
+        const std::optional<int> limit = request(true, code, info.unit, info.selector, bytes);
+        if (limit.value_or(0) < 1)
+            return fails();
+        read.*field = decode(info, bytes, *limit);
     }
-    param.supported = true;
+    param = read;
 }
 
 int SKBusProber::entityOf(int unit) const
@@ -190,7 +306,7 @@ int SKBusProber::entityOf(int unit) const
     // The extension units are addressed by their own numbers, for every request.
     if (unit == kCameraTerminal)
         return inputTerminalID_;
-    if (unit == 2)
+    if (unit == kProcessingUnit)
         return processingUnitID_;
     return unit;
 }
@@ -233,9 +349,7 @@ bool SKBusProber::skrimDeviceDoFocus(int value)
 {
     customFocus_.ctrlInfo.data = packet({0x7A, 0x21, value, 0x00, 0x00, 0xA7});
     const bool taken = setCur(customFocus_, int(customFocus_.ctrlInfo.data.size()));
-    customFocus_.ctrlInfo.data = packet({0x7A, 0x21, 0x00, 0x00, 0x00, 0xA7});
-    if (getCur(customFocus_))
-        customFocus_.ctrlInfo.absVal = byteAt(customFocus_.ctrlInfo.data, 3);
+    std::ignore = skrimDeviceFocusStatus();
     return taken;
 }
 
@@ -277,37 +391,90 @@ bool SKBusProber::skrimZNDRGetHardShotStatus(int hardshotFlag)
     return true;
 }
 
+bool SKBusProber::pushParamToDevice(SKUVCParam& param)
+{
+    const SKUVCControlInfo& info = param.ctrlInfo;
+    if (param.actualSize <= 0)
+        return false;
+    if (param.supported && info.driverControl && camera_)
+        return camera_->setControl(info.driverControl, toDriver(info, param.val));
+    if (!carriesPayload(info)) {
+        param.ctrlInfo.data = QByteArray(4, '\0');
+        qToLittleEndian<qint32>(qint32(param.val), param.ctrlInfo.data.data());
+    }
+    return setCur(param, param.actualSize);
+}
+
+bool SKBusProber::resetParamToDefault(SKUVCParam& param)
+{
+    param.val = param.def;
+    return pushParamToDevice(param);
+}
+
+bool SKBusProber::setValForParam(long value, SKUVCParam& param)
+{
+    const long double clamped =
+        std::clamp<long double>(value, std::min(param.min, param.max), std::max(param.min, param.max));
+    param.val = qint64(clamped);
+    return pushParamToDevice(param);
+}
+
+bool SKBusProber::setSwitch(SKUVCParam& param, int value)
+{
+    param.val = value;
+    return pushParamToDevice(param);
+}
+
+bool SKBusProber::setAutoExposureMode(int mode)
+{
+    if (mode == 1 || mode == 2 || mode == 4 || mode == 8)
+        autoExposureMode_.val = mode;
+    if (pushParamToDevice(autoExposureMode_))
+        return true;
+    return pushParamToDevice(exposureTime_);
+}
+
 bool SKBusProber::setDeviceFrequency(bool fiftyHertz)
 {
-    return camera_ &&
-           camera_->setControl(V4L2_CID_POWER_LINE_FREQUENCY,
-                               fiftyHertz ? V4L2_CID_POWER_LINE_FREQUENCY_50HZ : V4L2_CID_POWER_LINE_FREQUENCY_60HZ);
+    return setSwitch(standFrequency_, fiftyHertz ? 1 : 2);
 }
 
-bool SKBusProber::rollSupported() const
+QString SKBusProber::skrim_getDeviceFWVersion()
 {
-    return roll_.supported;
+    constexpr int kBytes = 256;
+    SKUVCParam version = control(kCameraTerminal, kVersionSelector, kBytes, packet({0x7A, 0x10}, kBytes));
+    version.actualSize = kBytes;
+    version.val = 3;
+    std::ignore = setCur(version, kBytes);
+    version.ctrlInfo.data = QByteArray(kBytes, '\0');
+    std::ignore = getCur(version);
+    const QByteArray& reply = version.ctrlInfo.data;
+    const qsizetype first = reply.indexOf('"', 1);
+    const qsizetype second = first < 0 ? -1 : reply.indexOf('"', first + 1);
+    if (second < 0)
+        return {};
+    return QString::fromUtf8(reply.sliced(first + 1, second - first - 1));
 }
 
-bool SKBusProber::setRoll(long value)
+bool SKBusProber::setCustomAfFocus(int value)
 {
-    // The driver has no control of its own for the terminal's roll.
-    if (!roll_.supported || roll_.actualSize <= 0)
-        return false;
-    roll_.val = value;
-    roll_.ctrlInfo.data = QByteArray(4, '\0');
-    qToLittleEndian<qint32>(qint32(value), roll_.ctrlInfo.data.data());
-    return setCur(roll_, roll_.actualSize);
+    customFocus_.ctrlInfo.data = packet({0x7A, 0x21, 0x00, value, 0x00, 0xA7});
+    return setCur(customFocus_, int(customFocus_.ctrlInfo.data.size()));
 }
 
-bool SKBusProber::setExposureTime(long value)
+int SKBusProber::skrimDeviceFocusStatus()
 {
-    return camera_ && camera_->setControl(V4L2_CID_EXPOSURE_ABSOLUTE, int(value));
+    customFocus_.ctrlInfo.data = packet({0x7A, 0x21, 0x00, 0x00, 0x00, 0xA7});
+    std::ignore = getCur(customFocus_);
+    customFocus_.ctrlInfo.absVal = byteAt(customFocus_.ctrlInfo.data, 3);
+    return byteAt(customFocus_.ctrlInfo.data, 2);
 }
 
-bool SKBusProber::setFocus(long value)
+int SKBusProber::customFocusState()
 {
-    return camera_ && camera_->setControl(V4L2_CID_FOCUS_ABSOLUTE, int(value));
+    resetCustomFocus();
+    const qint64 state = customFocus_.val;
+    return state >= 0 && state <= 2 ? int(state) : -1;
 }
 
 bool SKBusProber::setData(const QByteArray& packet, Control control)
@@ -344,8 +511,8 @@ void SKBusProber::getTeshKexData(const QByteArray&, Control)
 void SKBusProber::autoFocus()
 {
     // One run: automatic focus off and on again.
-    if (camera_ && camera_->setControl(V4L2_CID_FOCUS_AUTO, 0))
-        std::ignore = camera_->setControl(V4L2_CID_FOCUS_AUTO, 1);
+    if (setAutoFocus(false))
+        std::ignore = setAutoFocus(true);
 }
 
 void SKBusProber::switchDocumentMode()

@@ -18,20 +18,30 @@ struct SKUVCControlInfo {
     int unit = 0;
     int selector = 0;
     int intendedSize = 0;
+    bool hasMin = false;
+    bool hasMax = false;
+    bool hasDef = false;
+    bool isSigned = false;
     /// A vendor control whose value is a byte packet.
     bool isCustom = false;
-    /// Sent by SET_CUR and overwritten by GET_CUR.
+    /// Sent by SET_CUR and overwritten by GET_CUR, for vendor controls and those of more than 4 bytes.
     QByteArray data;
     /// A state byte of the focus control.
     qint64 absVal = 0;
+    /// The video driver's control of the same value, used where the driver offers it; 0 for none.
+    quint32 driverControl = 0;
 };
 
-/// One control, as read when the camera was opened.
+/// One control, as read when the camera was opened. A control that could not be read is unsupported, with -1 in its
+/// values and its size.
 struct SKUVCParam {
     bool supported = false;
-    /// The bytes of the value as last read; -1 when the control could not be read.
+    /// The bytes of the value as last read, or as set.
     int actualSize = -1;
+    qint64 min = -1;
+    qint64 max = -1;
     qint64 val = -1;
+    qint64 def = -1;
     SKUVCControlInfo ctrlInfo;
 };
 
@@ -69,14 +79,87 @@ public:
     /// Shutter poll of the ZNDR module: a press whose state shares no bit with `hardshotFlag` posts the take-photo
     /// notification and answers true.
     bool skrimZNDRGetHardShotStatus(int hardshotFlag);
-    bool afFocusSupported() const { return afFocus_.supported; }
 
-    // The standard controls: the terminal's roll directly, the others through the driver.
+    /// The firmware version: the text between the first two double quotes of selector 29 of the camera terminal.
+    [[nodiscard]] QString skrim_getDeviceFWVersion();
+    /// The custom focus value of the Kex module.
+    [[nodiscard]] bool setCustomAfFocus(int value);
+    /// Byte 2 of the focus control; byte 3 is kept as `custonFocus`.
+    [[nodiscard]] int skrimDeviceFocusStatus();
+    uint32_t custonFocus() const { return uint32_t(customFocus_.ctrlInfo.absVal); }
+    void resetCustomFocus() { customFocus_.ctrlInfo.absVal = 0; }
+    /// The focus mode of the Kex module as read when the camera was opened: 0, 1 or 2, else -1.
+    int customFocusState();
+    bool afFocusSupported() const { return afFocus_.supported; }
+    int afFocus() const { return afFocus_.supported ? int(afFocus_.val) : 0; }
+
+    // The standard controls of the camera terminal and the processing unit. They go through the video driver where
+    // it offers them, else straight to the unit. Getters answer 0 or false for a control that is not supported;
+    // values are kept within the control's range.
+    [[nodiscard]] bool setAutoExposureMode(int mode);
+    int autoExposureMode() const { return int(valueOf(autoExposureMode_)); }
+    bool autoExposureModeSupported() const { return autoExposureMode_.supported; }
+    bool resetAutoExposureMode() { return resetParamToDefault(autoExposureMode_); }
+
+    [[nodiscard]] bool setAutoExposurePriority(bool on) { return setSwitch(autoExposurePriority_, on ? 1 : 0); }
+    bool autoExposurePriority() const { return valueOf(autoExposurePriority_) == 1; }
+    bool autoExposurePrioritySupported() const { return autoExposurePriority_.supported; }
+    bool resetAutoExposurePriority() { return resetParamToDefault(autoExposurePriority_); }
+
+    [[nodiscard]] bool setExposureTime(long value) { return setValForParam(value, exposureTime_); }
+    long exposureTime() const { return long(valueOf(exposureTime_)); }
+    bool exposureTimeSupported() const { return exposureTime_.supported; }
+    bool resetExposureTime() { return resetParamToDefault(exposureTime_); }
+    /// As read, also when unsupported.
+    long minExposureTime() const { return long(exposureTime_.min); }
+    long maxExposureTime() const { return long(exposureTime_.max); }
+
+    [[nodiscard]] bool setAutoFocus(bool on) { return setSwitch(autoFocus_, on ? 1 : 0); }
+    [[nodiscard]] bool setAutoFocusSingle(bool on) { return setSwitch(autoFocus_, on ? 2 : 0); }
+    bool autoFocusEnabled() const { return valueOf(autoFocus_) == 1; }
+    bool autoFocusSingle() const { return valueOf(autoFocus_) == 2; }
+    bool autoFocusSupported() const { return autoFocus_.supported; }
+    bool resetAutoFocus() { return resetParamToDefault(autoFocus_); }
+
+    [[nodiscard]] bool setFocus(long value) { return setValForParam(value, focus_); }
+    long focus() const { return long(valueOf(focus_)); }
+    bool focusSupported() const { return focus_.supported; }
+    bool resetFocus() { return resetParamToDefault(focus_); }
+    long minFocus() const { return long(rangeOf(focus_).first); }
+    long maxFocus() const { return long(rangeOf(focus_).second); }
+
+    [[nodiscard]] bool setAutoContrast(bool on) { return setSwitch(autoContrast_, on ? 1 : 0); }
+    bool autoContrast() const { return valueOf(autoContrast_) == 1; }
+    bool autoContrastSupported() const { return autoContrast_.supported; }
+    bool resetAutoContrast() { return resetParamToDefault(autoContrast_); }
+
+    [[nodiscard]] bool setContrast(long value) { return setValForParam(value, contrast_); }
+    long contrast() const { return long(valueOf(contrast_)); }
+    bool contrastSupported() const { return contrast_.supported; }
+    bool resetContrast() { return resetParamToDefault(contrast_); }
+    long minContrast() const { return long(rangeOf(contrast_).first); }
+    long maxContrast() const { return long(rangeOf(contrast_).second); }
+
+    [[nodiscard]] bool setSharpness(long value) { return setValForParam(value, sharpness_); }
+    long sharpness() const { return long(valueOf(sharpness_)); }
+    bool sharpnessSupported() const { return sharpness_.supported; }
+    bool resetSharpness() { return resetParamToDefault(sharpness_); }
+    long minSharpness() const { return long(rangeOf(sharpness_).first); }
+    long maxSharpness() const { return long(rangeOf(sharpness_).second); }
+
+    [[nodiscard]] bool setRoll(long value) { return setValForParam(value, roll_); }
+    long roll() const { return long(valueOf(roll_)); }
+    bool rollSupported() const { return roll_.supported; }
+
+    [[nodiscard]] bool setBright(long value) { return setValForParam(value, bright_); }
+    long bright() const { return long(valueOf(bright_)); }
+    bool brightSupported() const { return bright_.supported; }
+    bool resetBright() { return resetParamToDefault(bright_); }
+    long minBright() const { return long(rangeOf(bright_).first); }
+    long maxBright() const { return long(rangeOf(bright_).second); }
+
+    /// The mains frequency against flicker: 50 Hz or 60 Hz.
     [[nodiscard]] bool setDeviceFrequency(bool fiftyHertz);
-    bool rollSupported() const;
-    [[nodiscard]] bool setRoll(long value);
-    [[nodiscard]] bool setExposureTime(long value);
-    [[nodiscard]] bool setFocus(long value);
 
     // ControlChannel: the command set's packets, on the unit that each names.
     [[nodiscard]] bool setData(const QByteArray& packet, Control control) override;
@@ -93,12 +176,24 @@ private:
 
     void generalInit();
     void populateParam(SKUVCParam& param);
+    /// Through the driver, when it offers the control.
+    bool populateFromDriver(SKUVCParam& param);
     /// The unit id that the request names in wIndex.
     int entityOf(int unit) const;
     /// The bytes moved, or nothing when the request failed.
     std::optional<int> request(bool get, int code, int unit, int selector, QByteArray& data);
     bool setCur(SKUVCParam& param, int length);
     std::optional<int> getCur(SKUVCParam& param);
+    /// Sends `val`, or the payload of a vendor control.
+    bool pushParamToDevice(SKUVCParam& param);
+    bool resetParamToDefault(SKUVCParam& param);
+    bool setValForParam(long value, SKUVCParam& param);
+    bool setSwitch(SKUVCParam& param, int value);
+    static qint64 valueOf(const SKUVCParam& param) { return param.supported ? param.val : 0; }
+    static std::pair<qint64, qint64> rangeOf(const SKUVCParam& param)
+    {
+        return param.supported ? std::pair(param.min, param.max) : std::pair<qint64, qint64>(0, 0);
+    }
 
     libusb_context* context_;
     libusb_device_handle* handle_;
@@ -108,10 +203,20 @@ private:
     int inputTerminalID_ = 1;
     int processingUnitID_ = 9;
 
+    SKUVCParam autoExposureMode_;
+    SKUVCParam autoExposurePriority_;
+    SKUVCParam exposureTime_;
+    SKUVCParam autoFocus_;
+    SKUVCParam focus_;
+    SKUVCParam contrast_;
+    SKUVCParam autoContrast_;
+    SKUVCParam sharpness_;
     SKUVCParam roll_;
+    SKUVCParam bright_;
     SKUVCParam afFocus_;
     SKUVCParam customFocus_;
     SKUVCParam deviceFrequency_;
+    SKUVCParam standFrequency_;
     SKUVCParam kexHardShotStatus_;
     SKUVCParam zendroHardShotStatus_;
 };

@@ -45,46 +45,25 @@ SKDeviceManager::SKDeviceManager(ExpectedIds expected) : expected_(std::move(exp
 {
     connect(this, &SKDeviceManager::usbAttached, this, &SKDeviceManager::usbDeviceAttachedNotification);
     connect(this, &SKDeviceManager::usbRemoved, this, &SKDeviceManager::usbDeviceRemovedNotification);
-
-    const auto onEvent = [](libusb_context*, libusb_device* device, libusb_hotplug_event event, void* manager) {
-        auto& self = *static_cast<SKDeviceManager*>(manager);
-        const std::optional<UsbNotice> notice = noticeOf(device);
-        if (!notice)
-            return 0;
-        const bool arrived = event == LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED;
-        logNotice(arrived ? "\t-----USB Attached-----\t\n" : "\t-----USB Removed-----\t\n", *notice);
-        postToMainThread(self.self_, [&self, notice = *notice, arrived] {
-            if (arrived)
-                emit self.usbAttached(notice);
-            else
-                emit self.usbRemoved(notice);
-        });
-        return 0;
-    };
-    int result = libusb_init(&context_);
-    if (result == LIBUSB_SUCCESS)
-        result = libusb_hotplug_register_callback(
-            context_, LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED | LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT, LIBUSB_HOTPLUG_ENUMERATE,
-            LIBUSB_HOTPLUG_MATCH_ANY, LIBUSB_HOTPLUG_MATCH_ANY, LIBUSB_HOTPLUG_MATCH_ANY, onEvent, this, nullptr);
-    if (result != LIBUSB_SUCCESS) {
-        logError("cannot watch for USB devices: %d", result);
-        return;
-    }
-    eventThread_ = std::thread([this] {
-        while (!stopping_)
-            libusb_handle_events_completed(context_, nullptr);
-    });
+    // The devices that are there already are told first, as arrivals.
+    watch_ =
+        std::make_unique<UsbHotPlug>([this](libusb_device* device, bool arrived) { onEvent(device, arrived); }, true);
 }
 
-SKDeviceManager::~SKDeviceManager()
+SKDeviceManager::~SKDeviceManager() = default;
+
+void SKDeviceManager::onEvent(libusb_device* device, bool arrived)
 {
-    if (eventThread_.joinable()) {
-        stopping_ = true;
-        libusb_interrupt_event_handler(context_);
-        eventThread_.join();
-    }
-    if (context_)
-        libusb_exit(context_);
+    const std::optional<UsbNotice> notice = noticeOf(device);
+    if (!notice)
+        return;
+    logNotice(arrived ? "\t-----USB Attached-----\t\n" : "\t-----USB Removed-----\t\n", *notice);
+    postToMainThread(self_, [this, notice = *notice, arrived] {
+        if (arrived)
+            emit usbAttached(notice);
+        else
+            emit usbRemoved(notice);
+    });
 }
 
 QString SKDeviceManager::modelIdOf(const QString& location)

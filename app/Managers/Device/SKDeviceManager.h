@@ -1,14 +1,10 @@
 #pragma once
 
 #include "app/Managers/Device/camera/CaptureDevice.h"
+#include "platform/UsbHotPlug.h"
 
 #include <QObject>
 #include <QPointer>
-
-#include <atomic>
-#include <thread>
-
-struct libusb_context;
 
 namespace skrim {
 
@@ -53,11 +49,12 @@ private:
     void usbDeviceAttachedNotification(const UsbNotice& notice);
     void usbDeviceRemovedNotification(const UsbNotice& notice);
 
+    /// On the watch's thread.
+    void onEvent(libusb_device* device, bool arrived);
+
     const QPointer<QObject> self_{this};
     const ExpectedIds expected_;
-    libusb_context* context_ = nullptr;
-    std::atomic<bool> stopping_ = false;
-    std::thread eventThread_;
+    std::unique_ptr<UsbHotPlug> watch_;
 };
 
 } // namespace skrim

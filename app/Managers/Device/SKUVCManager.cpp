@@ -3,6 +3,7 @@
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Device/DeviceTraits.h"
 #include "platform/Log.h"
 #include "platform/SafeFile.h"
 #include "protocol/SKDeviceHelperProtocol.h"
@@ -11,6 +12,10 @@
 
 namespace skrim {
 namespace {
+
+/// A model whose camera module may be a QK90's, which then has to be connected as one.
+constexpr int kTypeSoldAsQK90 = 132;
+constexpr int kQK90Type = 153;
 
 constexpr int kRenderFramesPerSecond = 15;
 constexpr int kInitialExposure = 2000;
@@ -148,8 +153,21 @@ void SKUVCManager::startReachability()
     connectingDevice(device_.VID(), device_.PID());
 }
 
+int SKUVCManager::productIdFor(int PID, int deviceType, const QStringList& cameraNames)
+{
+    if (deviceType == kTypeSoldAsQK90 && !cameraNames.filter("QK90").isEmpty())
+        return device_traits::productId(AppType::Tesh, kQK90Type, {});
+    return PID;
+}
+
 void SKUVCManager::connectingDevice(int VID, int PID)
 {
+    QStringList cameraNames;
+    if (app().appDeviceType() == kTypeSoldAsQK90) {
+        for (const CaptureDevice& camera : CaptureDevice::devices())
+            cameraNames += camera.localizedName();
+    }
+    PID = productIdFor(PID, app().appDeviceType(), cameraNames);
     isScanBarNum_ = 0;
     // The system-camera road connects the device that the hot-plug watch finds.
     if (SKApplication::useDeviceHelper())
@@ -219,15 +237,20 @@ void SKUVCManager::openStream()
     const std::shared_ptr<LiveView> view = view_.lock();
     if (!view)
         return;
-    const bool useDeviceHelper = SKApplication::useDeviceHelper();
-    if (useDeviceHelper)
-        command_.skrim_hard_stop_uvc();
+    command_.skrim_hard_stop_uvc();
     if (streamSize_.width() == SKDevice::videoRecordSize().width() && !app().support1080Frame())
         streamSize_ = SKDevice::backupVideoRecordSize();
     device_.setCurrentFrameSize(streamSize_);
     logInfo("准备传输视频");
-    if (!useDeviceHelper)
-        return openSystemStream(*view);
+    if (!SKApplication::useDeviceHelper()) {
+        // The driver's stream starts once the device has taken the stop.
+        return command_.run(
+            this, [] { return true; },
+            [this, ends = streamEnds_](bool) {
+                if (const std::shared_ptr<LiveView> opened = view_.lock(); opened && ends == streamEnds_)
+                    openSystemStream(*opened);
+            });
+    }
     view->setExpectedVideoSize(streamSize_);
     frames_.start(streamSize_);
     failedStarts_ = 0;

@@ -34,6 +34,8 @@ public:
     void startReachability();
     /// The same for a device with these ids. While one is connected this only remembers them.
     void connectingDevice(int VID, int PID);
+    /// The product id to connect. A device of type 132 whose camera calls itself a QK90 is one of type 153.
+    static int productIdFor(int PID, int deviceType, const QStringList& cameraNames);
     /// Stops the stream and releases the device, waiting a second at most.
     void disconnectDevice();
     bool isReachability() const;

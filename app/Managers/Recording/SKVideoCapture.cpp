@@ -41,9 +41,17 @@ bool SKVideoCapture::startRecording(QSize videoSize)
     if (isRecording())
         return false;
     const QString path = timeStampedPath(SKApplication::sharedApplication().videoSavePath(), localized("录像_"), "mp4");
+    gate_ = std::make_shared<SoundGate>();
+    if (!SKApplication::useDeviceHelper()) {
+        // The system's driver takes the scanner's microphone as one of the computer's.
+        start({path, videoSize, MovieContainer::QuickTime, MovieSound::MonoAac}, RecordingClock::Silent::RealTime);
+        microphone_ = std::make_unique<SKCaptureManager>(
+            [this, gate = gate_](const AudioFrame& sound) { gate->pass([&] { takeSound(sound); }); },
+            [this, gate = gate_] { gate->pass([this] { loseSound(); }); });
+        return true;
+    }
     start({path, videoSize, MovieContainer::QuickTime, MovieSound::StereoPcm}, RecordingClock::Silent::RealTime);
 
-    gate_ = std::make_shared<SoundGate>();
     SKDeviceHelperDriver& driver = session_.helper();
     sound_ = connect(&driver, &SKDeviceHelperDriver::audioStreamOutput,
                      [this, gate = gate_](const AudioFrame& sound) { gate->pass([&] { takeSound(sound); }); });
@@ -60,8 +68,12 @@ bool SKVideoCapture::startRecording(QSize videoSize)
 
 void SKVideoCapture::stopSound()
 {
-    disconnect(sound_);
     gate_->pass([this] { gate_->isOpen = false; });
+    if (microphone_) {
+        microphone_.reset();
+        return;
+    }
+    disconnect(sound_);
     session_.command().post([&driver = session_.helper()] { driver.stopAudioCapture(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Managers/Recording/AudioInput/SKCaptureManager.h"
 #include "app/Managers/Recording/Recorder.h"
 
 namespace skrim {
@@ -7,7 +8,8 @@ namespace skrim {
 class SKUVCManager;
 
 /// The video booth's recorder: the session's live picture under the user's drawing, with the scanner's own sound if it
-/// has any. The movie is a QuickTime file in the folder of the setting "VideoSavePath", which must exist.
+/// has any: through the helper, or on the system-camera road from a microphone of the computer's, the scanner's first.
+/// The movie is a QuickTime file in the folder of the setting "VideoSavePath", which must exist.
 class SKVideoCapture : public Recorder {
     Q_OBJECT
 public:
@@ -27,6 +29,8 @@ private:
     SKUVCManager& session_;
     std::shared_ptr<SoundGate> gate_;
     QMetaObject::Connection sound_;
+    /// On the system-camera road, while recording.
+    std::unique_ptr<SKCaptureManager> microphone_;
 };
 
 } // namespace skrim

@@ -14,6 +14,14 @@ constexpr int kTitlePx = 24;
 constexpr int kPaddingPx = 4;
 constexpr int kTitleFlags = int(Qt::AlignHCenter | Qt::AlignTop) | Qt::TextWordWrap;
 
+int widestWordPx(const QFontMetrics& metrics, const QString& text)
+{
+    int widest = 0;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
+
 } // namespace
 
 PictureChoice::PictureChoice(const QString& objectName, QSize frameSize) : frameSize_(frameSize)
@@ -29,6 +37,9 @@ PictureChoice::PictureChoice(const QString& objectName, QSize frameSize) : frame
 void PictureChoice::setTitle(const QString& title)
 {
     setText(title);
+    // A word longer than the frame is wide, as "Конфиденциально" is, widens the tile rather than be cut.
+    const QFontMetrics metrics(theme::font(TextStyle::Caption));
+    setMinimumWidth(std::max(frameSize_.width(), widestWordPx(metrics, title) + kPaddingPx * 2));
     updateGeometry();
     setAccessibleName(title);
     setToolTip(title.toHtmlEscaped());
@@ -44,8 +55,9 @@ QSize PictureChoice::sizeHint() const
 {
     // A title too long for one line, as German and Russian have, takes a second rather than be cut.
     const QFontMetrics metrics(theme::font(TextStyle::Caption));
-    const int lines = metrics.boundingRect(QRect(0, 0, frameSize_.width(), 0), kTitleFlags, text()).height();
-    return frameSize_ + QSize(0, std::max(kTitlePx, lines + kPaddingPx * 2));
+    const int width = std::max(frameSize_.width(), minimumWidth());
+    const int lines = metrics.boundingRect(QRect(0, 0, width, 0), kTitleFlags, text()).height();
+    return {width, frameSize_.height() + std::max(kTitlePx, lines + kPaddingPx * 2)};
 }
 
 void PictureChoice::paintEvent(QPaintEvent*)
@@ -63,13 +75,8 @@ void PictureChoice::paintEvent(QPaintEvent*)
     painter.setPen(isChecked() ? kChosenText : kText);
     const int lines = painter.fontMetrics().boundingRect(QRect(0, 0, width(), 0), kTitleFlags, text()).height();
     const QRectF title(0, frame.bottom(), width(), height() - frame.bottom());
-    // A single word wider than the tile is still elided: the tiles of a row share the sheet's width.
-    const bool wordFits = std::ranges::all_of(text().split(u' '), [&](const QString& word) {
-        return painter.fontMetrics().horizontalAdvance(word) <= width();
-    });
-    if (lines + kPaddingPx * 2 <= kTitlePx || !wordFits)
-        painter.drawText(title.adjusted(0, 0, 0, -(title.height() - kTitlePx)), Qt::AlignCenter,
-                         painter.fontMetrics().elidedText(text(), Qt::ElideRight, width()));
+    if (lines + kPaddingPx * 2 <= kTitlePx)
+        painter.drawText(title.adjusted(0, 0, 0, -(title.height() - kTitlePx)), Qt::AlignCenter, text());
     else
         painter.drawText(title.adjusted(0, kPaddingPx, 0, 0), kTitleFlags, text());
     paintFocusRing(painter, this);

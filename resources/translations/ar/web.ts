@@ -19,7 +19,7 @@
 <message><source>固件已写入，但扫描仪尚未重新连接。请关闭扫描仪电源后再打开。</source><translation>كُتب البرنامج الثابت، لكن الماسح الضوئي لم يتصل من جديد. أطفئه ثم شغّله مرة أخرى.</translation></message>
 <message><source>固件更新完成，当前版本：%@</source><translation>تم تحديث البرنامج الثابت. يعمل الماسح الضوئي الآن بالإصدار ⁦%@⁩.</translation></message>
 <message><source>未设置</source><translation>غير معيّن</translation></message>
-<message><source>未保存：请输入以 https:// 开头的地址。</source><translation>لم يُحفظ: أدخل عنوانًا يبدأ بـ https://</translation></message>
+<message><source>未保存：请输入以 https:// 开头的地址。</source><translation>لم يُحفظ: أدخل عنوانًا يبدأ بـ ⁦https://⁩.</translation></message>
 <message><source>查看详情</source><translation>قراءة المزيد</translation></message>
 <message><source>标为已读</source><translation>تعليم كمقروءة</translation></message>
 <message><source>没有消息</source><translation>لا توجد رسائل</translation></message>

@@ -86,7 +86,7 @@
 <message><source>固件更新</source><translation>Cập nhật firmware</translation></message>
 <message><source>固件是扫描仪内部的程序。更新需要几分钟，之后扫描仪会重新启动。</source><translation>Firmware là chương trình bên trong máy quét. Quá trình cập nhật mất vài phút, sau đó máy quét sẽ khởi động lại.</translation></message>
 <message><source>消息通知</source><translation>Tin nhắn</translation></message>
-<message><source>来自制造商的消息。</source><translation>Tin tức từ nhà sản xuất.</translation></message>
+<message><source>来自制造商的消息。</source><translation>Tin nhắn từ nhà sản xuất.</translation></message>
 <message><source>有新版本</source><translation>Đã có phiên bản mới</translation></message>
 <message><source>有未读消息</source><translation>Có tin nhắn chưa đọc</translation></message>
 <message><source>查看账号信息</source><translation>Xem thông tin tài khoản</translation></message>

@@ -10,6 +10,8 @@
 
 #include <QFileDialog>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTextLayout>
 
 namespace skrim::test {
 namespace {
@@ -206,6 +208,31 @@ TEST(SettingsWindow, EveryPageFitsTheSmallestWindowInShortAndLongLanguages)
             }
         }
     }
+}
+
+/// Inside Arabic, a number keeps its unit after it as the eye reads it: "96 DPI", not "DPI 96".
+TEST(SettingsWindow, NumbersWithUnitsKeepTheirOrderInArabic)
+{
+    const Simulator scanner;
+    RunningApplication app(bareScreens(), {.language = "ar"});
+    app.waitForScanner();
+    openSettings(app);
+    click("dpiPage");
+    const auto* choice = waitForShown<QRadioButton>("dpi0");
+    const QString text = choice->text();
+    QTextLayout layout(text, choice->font());
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    // The second digit and the second letter: a cursor at the first character of a run stands at the run's edge.
+    const qsizetype digit = text.indexOf(QRegularExpression("[0-9]{2}")) + 1;
+    const qsizetype letter = text.indexOf("DPI") + 1;
+    ASSERT_GE(digit, 1);
+    ASSERT_GE(letter, 1);
+    EXPECT_LT(line.cursorToX(int(digit)), line.cursorToX(int(letter))) << text.toStdString();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "tests/app/WebServices/WebFixture.h"
 
 #include <QCryptographicHash>
+#include <QLabel>
 
 namespace skrim::test {
 namespace {
@@ -95,11 +96,49 @@ TEST_P(InLanguage, FirmwareReachesTheScannerAndQuittingIsRefusedMeanwhile)
     EXPECT_EQ(takeWarning(), localized("正在更新固件，完成之前无法退出。请勿断开扫描仪。"));
     ASSERT_TRUE(waitUntil([] { return !findShown("cancel") || !findShown("cancel")->isEnabled(); }));
     app.screenshot("web-firmware-writing");
+    // The sheet grows with its texts: the advice takes as many lines as it wraps to.
+    for (const QLabel* text : waitForShown("firmwareProgress")->window()->findChildren<QLabel*>()) {
+        if (text->isVisible() && text->wordWrap()) {
+            EXPECT_GE(text->height(), text->heightForWidth(text->width())) << text->text().toStdString();
+        }
+    }
     EXPECT_TRUE(noticeSays("firmwareStatus", "V1.0.1"));
     app.screenshot("web-firmware-done");
     EXPECT_TRUE(scanner.firmware() == kFirmware);
     EXPECT_FALSE(application().isFirmwareUpgrading());
     EXPECT_EQ(app.ending(), RunningApplication::Ending::None);
+}
+
+TEST(Updates, TheFirmwareTextsStayWholeInALongerLanguage)
+{
+    // French runs longer than English: the page's two buttons side by side and the sheet's advice, which wraps.
+    const auto whole = [](const QWidget* widget) {
+        // A text that has just grown asks for room one layout level per event.
+        QCoreApplication::processEvents();
+        for (int level = 0; level < 16; ++level)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return widget->visibleRegion().boundingRect() == widget->rect();
+    };
+    Simulator scanner(WebApp::scannerOptions());
+    WebApp app("fr");
+    MakerServer server;
+    server.on(kVersionPath, jsonResponse(firmwareOffer(server)));
+    server.on("/firmware.bin", {kFirmware});
+    app.showAgain();
+    waitForShown<SKVersionAlertController>();
+    click("confirm");
+    for (const char* name : {"upgrade", "checkForUpdate"})
+        EXPECT_TRUE(whole(waitForShown(name))) << name;
+
+    click("upgrade");
+    ASSERT_TRUE(waitUntil([] { return !findShown("cancel") || !findShown("cancel")->isEnabled(); }));
+    const auto labels = findShown("cancel")->window()->findChildren<QLabel*>();
+    const auto advice =
+        std::ranges::find(labels, localized("更新完成之前，请勿断开扫描仪或关闭其电源。"), &QLabel::text);
+    ASSERT_NE(advice, labels.end());
+    EXPECT_GE((*advice)->height(), (*advice)->heightForWidth((*advice)->width()));
+    EXPECT_TRUE(whole(*advice));
+    EXPECT_TRUE(waitUntil([&] { return scanner.firmware() == kFirmware; }));
 }
 
 TEST(Updates, FirmwareThatCannotBeVerifiedIsNotWritten)

@@ -4,6 +4,7 @@
 #include "skcv_scan/base/img_io.h"
 #include "skcv_scan/base/model_paths.h"
 #include "skcv_scan/base/params.h"
+#include "skcv_scan/cut/book_center_line.h"
 #include "skcv_scan/cut/ov_cut_page.h"
 #include "skcv_scan/cut/ov_rect_cut.h"
 #include "tests/skcv_scan/failures.h"
@@ -216,6 +217,33 @@ TEST(PageCut, DegenerateInputGivesAResultOrTheLibrarysException)
                                          _CutParams{.device_type = 2}, _CutParams{.multi_page = true}})
             EXPECT_NO_THROW(code_of(picture, params)) << size;
     }
+}
+
+TEST(BookCentreLine, IsTheSideOfThePageWithPaperOnBothSides)
+{
+    // One page whole, the other (a little lower, as it lies deeper in the stack) running off the picture's right side
+    // past a shaded gutter.
+    cv::Mat picture(1280, 1440, CV_8UC3, kMat);
+    cv::rectangle(picture, cv::Rect(200, 200, 800, 900), cv::Scalar::all(220), cv::FILLED);
+    cv::rectangle(picture, cv::Rect(1000, 240, 440, 820), cv::Scalar::all(205), cv::FILLED);
+    cv::rectangle(picture, cv::Rect(996, 200, 8, 900), cv::Scalar::all(170), cv::FILLED);
+    for (const bool mirrored : {false, true}) {
+        cv::Mat image = picture.clone();
+        if (mirrored)
+            cv::flip(picture, image, 1);
+        cv::Vec4f line;
+        ASSERT_EQ(detect_center_line_in_half_page(image, line), 0) << mirrored;
+        const float gutter = mirrored ? 1440 - 1000 : 1000;
+        EXPECT_NEAR(line[0], gutter, 8) << mirrored;
+        EXPECT_NEAR(line[2], gutter, 8) << mirrored;
+        EXPECT_NEAR(std::abs(line[3] - line[1]), 900, 60) << mirrored;
+    }
+
+    // Without a page the middle of the picture, in whole columns.
+    cv::Mat blank(641, 1001, CV_8UC3, kMat);
+    cv::Vec4f middle;
+    EXPECT_EQ(detect_center_line_in_half_page(blank, middle), -1);
+    EXPECT_EQ(middle, cv::Vec4f(500, 0, 500, 641));
 }
 
 } // namespace

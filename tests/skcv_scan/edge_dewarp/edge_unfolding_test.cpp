@@ -119,9 +119,13 @@ TEST(EdgeCurveUnfolding, SmallPagesAndBordersOutsideTheSpreadAreRefused)
         {{level(1500, 2900, 200), level(1500, 2900, 1700), level(100, 1500, 200), level(100, 1500, 1700)},
          {{3000, 200}, {3100, 1700}},
          0},
+        // Too narrow to be unfolded, and edges that start at one point: the page stays empty.
         {{level(1500, 1503, 200), level(1500, 1502, 1700), level(100, 1500, 200), level(100, 1500, 1700)},
          {{2900, 200}, {2900, 1700}},
-         -3},
+         -1},
+        {{level(1500, 2900, 200), {{1500, 200}, {2900, 1700}}, level(100, 1500, 200), level(100, 1500, 1700)},
+         {{2900, 200}, {2900, 1700}},
+         -1},
         {{{{1500, 200}}, {{1500, 1700}}, level(100, 1500, 200), level(100, 1500, 1700)},
          {{2900, 200}, {2900, 1700}},
          -3},
@@ -145,14 +149,120 @@ TEST(EdgeCurveUnfolding, ACurveReachingPastItsBorderIsCutThere)
     Points right_top;
     Points left_bottom;
     Points right_bottom;
+    Curves controls(4);
     ASSERT_EQ(prepare_edge_curves(spread, left_top, right_top, left_bottom, right_bottom, {1500, 200, 1500, 1700},
-                                  {100, 200, 100, 1700}, {2900, 200, 2900, 1700}, curves),
+                                  {100, 200, 100, 1700}, {2900, 200, 2900, 1700}, curves, controls, true),
               0);
     // The top reaches 90 columns past the side: nothing is held back, both are cut or continued to it.
     EXPECT_EQ(right_top.back().x, 2900);
     EXPECT_EQ(right_bottom.back().x, 2900);
     EXPECT_EQ(right_top.front().x, 1500);
     EXPECT_EQ(left_top.front().x, 100);
+}
+
+TEST(EdgeCurveUnfolding, ControlPointsGiveCurvesCutAtTheBordersAndTheSpine)
+{
+    const cv::Mat spread(2000, 3000, CV_8UC3);
+    const Points bent_left{{1600, 210}, {50, 200}, {800, 230}};
+    const Points bent_right{{1400, 210}, {3000, 200}, {2200, 230}};
+    const auto prepare = [&](Curves controls, Curves& prepared) {
+        prepared.assign(4, {});
+        Curves curves(4);
+        return prepare_edge_curves(spread, prepared[0], prepared[1], prepared[2], prepared[3],
+                                   {1500.7f, 200, 1500.2f, 1700}, {100.9f, 200, 120, 1700}, {2900.5f, 200, 2880, 1700},
+                                   curves, controls, false);
+    };
+    Curves prepared;
+    ASSERT_EQ(prepare({bent_right, level(1400, 3000, 1700), bent_left, level(50, 1600, 1700)}, prepared), 0);
+    // Left top and bottom, right top and bottom: from the last point before the outer border (or the spine) to the
+    // last one up to the spine (or the border), the lines taken at whole columns, the bottoms at the lines' lower ends.
+    const std::pair<float, float> spans[] = {{99, 1500}, {1499, 2900}, {119, 1500}, {1499, 2880}};
+    for (std::size_t i = 0; i < std::size(spans); ++i) {
+        ASSERT_FALSE(prepared[i].empty()) << i;
+        EXPECT_EQ(prepared[i].front().x, spans[i].first) << i;
+        EXPECT_EQ(prepared[i].back().x, spans[i].second) << i;
+        EXPECT_TRUE(std::ranges::is_sorted(prepared[i], {}, &cv::Point2f::x)) << i;
+    }
+    // The spline passes through its (sorted) control points.
+    EXPECT_NEAR(prepared[0][800 - 99].y, 230, 0.01);
+
+    // Two control points are no spline: the curve is the pair, which a jump of more than 5 pixels cuts to its first.
+    ASSERT_EQ(prepare({bent_right, level(1400, 3000, 1700), {{200, 500}, {900, 500}}, level(50, 1600, 1700)}, prepared),
+              0);
+    EXPECT_EQ(prepared[0], (Points{{200, 500}}));
+
+    // An empty list, or a curve wholly beyond its border, gives no curve.
+    EXPECT_EQ(prepare({bent_right, {}, bent_left, level(50, 1600, 1700)}, prepared), -1);
+    EXPECT_EQ(prepare({bent_right, level(2950, 3000, 1700), bent_left, level(50, 1600, 1700)}, prepared), -1);
+}
+
+TEST(EdgeCurveUnfolding, FewPointsAndBordersOffTheSpreadStayInsideIt)
+{
+    const cv::Mat spread(2000, 3000, CV_8UC3);
+    const Curves good{level(1500, 2900, 200), level(1500, 2900, 1700), level(100, 1500, 200), level(100, 1500, 1700)};
+    const struct {
+        Curves curves;
+        cv::Vec4f left_line;
+        cv::Vec4f right_line;
+    } cases[] = {
+        // Raw curves of one, two and three points.
+        {{{{1500, 200}}, {{1500, 1700}, {2900, 1710}}, {{100, 200}, {800, 190}, {1500, 200}}, good[3]},
+         {100, 200, 100, 1700},
+         {2900, 200, 2900, 1700}},
+        // Points left of the picture and below it.
+        {{good[0], good[1], {{-300, 150}, {500, 2600}, {1500, 200}}, level(-200, 1500, 1700)},
+         {100, 200, 100, 1700},
+         {2900, 200, 2900, 1700}},
+        // Upright borders outside the picture on both sides, and a slanted one that leaves it.
+        {good, {-80, 200, -80, 1700}, {3400, 200, 3400, 1700}},
+        {good, {-400, 200, 300, 1700}, {2900, 200, 4000, 1700}},
+    };
+    for (const auto& c : cases) {
+        Curves curves = c.curves;
+        Curves controls(4);
+        Curves prepared(4);
+        ASSERT_EQ(prepare_edge_curves(spread, prepared[0], prepared[1], prepared[2], prepared[3],
+                                      {1500, 200, 1500, 1700}, c.left_line, c.right_line, curves, controls, true),
+                  0);
+        for (const Points& curve : prepared) {
+            for (const cv::Point2f& point : curve) {
+                ASSERT_TRUE(point.y >= 0 && point.y <= 1999) << point;
+                // Only curves left as they came may lie outside the columns.
+                ASSERT_TRUE(curve.size() <= 3 || (point.x >= 0 && point.x <= 2999)) << point;
+            }
+        }
+        cv::Mat left;
+        cv::Mat right;
+        curves = c.curves;
+        std::ignore = unfold_pages_by_edge_curves(
+            spread, left, right, {{c.left_line[0], c.left_line[1]}, {c.left_line[2], c.left_line[3]}},
+            {{1500, 200}, {1500, 1700}}, {{c.right_line[0], c.right_line[1]}, {c.right_line[2], c.right_line[3]}},
+            curves, controls);
+    }
+}
+
+TEST(EdgeCurveUnfolding, APageOfNoHeightOrTooFewColumnsIsNotUnfolded)
+{
+    const cv::Mat spread(2000, 3000, CV_8UC3);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        Points top;
+        Points bottom;
+        double width;
+    } cases[] = {
+        {level(100, 900, 200), level(100, 900, 200), 800},
+        {{{nan, 200}, {900, 200}}, level(100, 900, 1700), 800},
+        {level(100, 900, 200), level(100, 900, 1700), 7},
+        {level(100, 900, 200), level(100, 900, 1700), nan},
+    };
+    for (const auto& c : cases) {
+        cv::Mat page(3, 3, CV_8UC3, cv::Scalar::all(9));
+        EXPECT_EQ(unfold_page_between_curves(spread, page, c.top, c.bottom, c.width), -1) << c.width;
+        EXPECT_EQ(page.size(), cv::Size(3, 3));
+    }
+    cv::Mat page;
+    EXPECT_EQ(unfold_page_between_curves(spread, page, level(100, 900, 200), level(100, 900, 1700), 8), 0);
+    EXPECT_EQ(page.size(), cv::Size(8, 1500));
 }
 
 } // namespace

@@ -98,6 +98,37 @@ TEST(Straightening, CornersTakeTheEdgeOrTheFillValue)
     }
 }
 
+TEST(Straightening, SeveralPagesComeOutAsEachDoesAlone)
+{
+    const cv::Mat text = skrim::sim::renderPage(4).picture;
+    cv::Mat twoChannels(200, 200, CV_8UC2, cv::Scalar::all(200)); // the colour conversion refuses it
+    std::vector<cv::Mat> pages{tilted(text, 2), twoChannels, ruled_page({6.5, 6.5, 6.5}), cv::Mat(), tilted(text, -3)};
+    std::vector<cv::Mat> before;
+    for (const cv::Mat& page : pages)
+        before.push_back(page.clone());
+    std::vector<float> angles(pages.size(), 99);
+    std::vector<std::exception_ptr> failures(pages.size());
+    deskew_pages_by_text_line(pages, angles, failures, 5, 1, 0);
+
+    for (size_t i = 0; i < pages.size(); ++i) {
+        cv::Mat alone = before[i].clone();
+        if (i == 1) {
+            EXPECT_THROW(deskew_page_by_text_line(alone, 5, 1, 0, 0), cv::Exception);
+            ASSERT_TRUE(failures[i]);
+            EXPECT_THROW(std::rethrow_exception(failures[i]), cv::Exception);
+            EXPECT_EQ(cv::norm(pages[i], before[i], cv::NORM_INF), 0) << "a page that failed stays as it was";
+            continue;
+        }
+        EXPECT_FALSE(failures[i]) << i;
+        EXPECT_EQ(angles[i], deskew_page_by_text_line(alone, 5, 1, 0, 0)) << i;
+        ASSERT_EQ(pages[i].size(), alone.size()) << i;
+        if (!alone.empty()) {
+            EXPECT_EQ(cv::norm(pages[i], alone, cv::NORM_INF), 0) << i;
+        }
+    }
+    EXPECT_NE(cv::norm(pages[0], before[0], cv::NORM_INF), 0) << "the tilted page was turned";
+}
+
 TEST(Straightening, AskingForTheNetworkThrows)
 {
     cv::Mat page = ruled_page({3, 3});

@@ -107,9 +107,16 @@ std::optional<int> CaptureDevice::control(quint32 id) const
 
 bool CaptureDevice::hasControl(quint32 id) const
 {
+    return controlRange(id).has_value();
+}
+
+std::optional<ControlRange> CaptureDevice::controlRange(quint32 id) const
+{
     const VideoNode node(path_);
     v4l2_queryctrl query{.id = id};
-    return node && node.ioctl(VIDIOC_QUERYCTRL, &query) == 0 && !(query.flags & V4L2_CTRL_FLAG_DISABLED);
+    if (!node || node.ioctl(VIDIOC_QUERYCTRL, &query) != 0 || (query.flags & V4L2_CTRL_FLAG_DISABLED))
+        return std::nullopt;
+    return ControlRange{query.minimum, query.maximum, query.default_value};
 }
 
 } // namespace skrim

@@ -32,6 +32,13 @@ struct CaptureDeviceFormat {
     bool operator==(const CaptureDeviceFormat&) const = default;
 };
 
+/// The limits of a control of the driver.
+struct ControlRange {
+    int minimum = 0;
+    int maximum = 0;
+    int defaultValue = 0;
+};
+
 /// A camera of the system's video driver, reached through libv4l2. Copies describe the same node.
 class CaptureDevice {
 public:
@@ -51,6 +58,8 @@ public:
     bool setControl(quint32 id, int value) const;
     std::optional<int> control(quint32 id) const;
     bool hasControl(quint32 id) const;
+    /// Nothing when the camera does not have the control.
+    std::optional<ControlRange> controlRange(quint32 id) const;
 
     bool operator==(const CaptureDevice& other) const { return path_ == other.path_ && busInfo_ == other.busInfo_; }
 

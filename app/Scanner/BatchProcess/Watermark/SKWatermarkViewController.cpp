@@ -47,6 +47,12 @@ QWidget* makeGrid(const QList<Cell*>& cells, int spacing)
     layout->setSpacing(spacing);
     for (int i = 0; i < cells.size(); ++i)
         layout->addWidget(cells[i], i / kColumnCount, i % kColumnCount, Qt::AlignTop); // A title may take two lines.
+    // Every column takes the widest tile, so that a tile widened by a long word leaves the others as wide.
+    int widest = 0;
+    for (const Cell* cell : cells)
+        widest = std::max(widest, cell->minimumWidth());
+    for (int column = 0; column < kColumnCount; ++column)
+        layout->setColumnMinimumWidth(column, widest);
     return grid;
 }
 

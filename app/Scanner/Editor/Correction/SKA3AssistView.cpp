@@ -109,8 +109,10 @@ QList<SKAssistView::Handle> SKA3AssistView::handles() const
     QList<Handle> all;
     if (edge_ < 0)
         return all;
+    // The points of a straight line are squares, those of a curve discs.
+    const bool square = isStraight(edge_) && controls_[edge_].size() <= 3;
     for (const QPointF& point : controls_[edge_])
-        all.append({toView(point), kEdgeColour});
+        all.append({toView(point), kEdgeColour, Qt::CrossCursor, square});
     return all;
 }
 

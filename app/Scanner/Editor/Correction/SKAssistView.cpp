@@ -43,7 +43,11 @@ void SKAssistView::paintEvent(QPaintEvent*)
     painter.setPen(Qt::white);
     for (const Handle& handle : handles()) {
         painter.setBrush(handle.color);
-        painter.drawEllipse(handle.centre, kHandleRadius, kHandleRadius);
+        if (handle.square)
+            painter.drawRect(QRectF(handle.centre - QPointF(kHandleRadius, kHandleRadius),
+                                    QSizeF(2 * kHandleRadius, 2 * kHandleRadius)));
+        else
+            painter.drawEllipse(handle.centre, kHandleRadius, kHandleRadius);
     }
 }
 

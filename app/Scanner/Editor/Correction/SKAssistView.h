@@ -27,6 +27,7 @@ protected:
         QPointF centre; ///< In the view.
         QColor color;
         Qt::CursorShape cursor = Qt::CrossCursor;
+        bool square = false; ///< Drawn as a square instead of a disc.
     };
 
     /// `stillSize` must not be empty.

@@ -98,12 +98,15 @@ QWidget* SKAssistantPanelView::makeLaserGroup(bool byEdges)
     auto* column = new QVBoxLayout(group);
     column->setContentsMargins({});
     column->setSpacing(kSpacing / 2);
-    if (byEdges) {
-        column->addLayout(makeEdgePicker());
-    } else {
+    if (!byEdges)
         column->addWidget(makePanelHint(localized("请选择一条激光线：")));
-        column->addLayout(makeLinePicker());
-    }
+    // Each picker is a small map of the spread in the picture, which does not mirror in a right-to-left language:
+    // the left page's lines stay on the left.
+    auto* picker = new QWidget;
+    picker->setLayoutDirection(Qt::LeftToRight);
+    picker->setLayout(byEdges ? makeEdgePicker() : makeLinePicker());
+    picker->layout()->setContentsMargins({});
+    column->addWidget(picker);
 
     const Target target = byEdges ? Target::EdgeCurves : Target::LaserLines;
     const auto addMode = [&](PointMode mode, const char* name, const QString& title, Icon icon, const QString& hint) {

@@ -1,9 +1,16 @@
 #include "app/Common/Foundation/Notifications.h"
 #include "app/Managers/Device/SKBusProber.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
+#include "app/Managers/Recording/AudioInput/ERInputVolumeControl.h"
+#include "app/Managers/Recording/SKVideoCapture.h"
 #include "tests/app/Managers/Device/SessionFixture.h"
+#include "tests/support/CodePages.h"
+#include "tests/support/MovieProbe.h"
 
+#include <QDir>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <linux/videodev2.h>
@@ -21,7 +28,7 @@ protected:
         SessionFixture::SetUp();
         SKAppTypeFeatures::forceOn({AppFeature::SystemCamera});
         ASSERT_FALSE(SKApplication::useDeviceHelper());
-        sim.emplace(SimulatorOptions{.scene = "book"});
+        sim.emplace(simulatorOptions());
         startSession();
         ASSERT_TRUE(waitUntil([this] { return session->isReachability(); }));
     }
@@ -31,6 +38,8 @@ protected:
         SessionFixture::TearDown();
         SKAppTypeFeatures::forceOn({});
     }
+
+    virtual SimulatorOptions simulatorOptions() { return {.scene = "book"}; }
 
     /// New frames reach the view.
     [[nodiscard]] bool framesArrive()
@@ -53,8 +62,12 @@ TEST_F(SystemCameraSession, StreamsTheCameraIntoTheViewWithoutTheHelper)
     EXPECT_TRUE(session->inStreaming());
     EXPECT_EQ(sim->helperPid(), 0);
     // The vendor requests go straight to the device, not through the helper.
-    EXPECT_TRUE(sim->log().contains("GET 9/29 64"));
-    EXPECT_TRUE(sim->log().contains("CTRL Power Line Frequency = 2"));
+    const QStringList log = sim->log();
+    EXPECT_TRUE(log.contains("GET 9/29 64"));
+    // The device is told to stop before the driver's stream starts, and the mains frequency follows the start.
+    const qsizetype stop = log.indexOf("SET 1/29 30: 00 B0"), frequency = log.indexOf("CTRL Power Line Frequency = 2");
+    EXPECT_GE(stop, 0);
+    EXPECT_GT(frequency, stop);
 }
 
 TEST_F(SystemCameraSession, VendorCommandsReachTheDeviceDirectlyWithTheirBytes)
@@ -92,6 +105,101 @@ TEST_F(SystemCameraSession, VendorCommandsReachTheDeviceDirectlyWithTheirBytes)
     // The version was read when the device connected, and not again.
     EXPECT_TRUE(log.filter("9/29").isEmpty());
     EXPECT_EQ(sim->helperPid(), 0);
+}
+
+TEST_F(SystemCameraSession, StandardControlsGoThroughTheDriverOrStraightToTheirUnitWithinTheirRanges)
+{
+    ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }));
+    const std::shared_ptr<SKBusProber> prober = session->device().busProber();
+    sim->run("clear-log");
+    std::map<std::string, std::vector<long>> seen;
+    std::map<std::string, std::vector<bool>> answers;
+    // The prober is used on the command queue, one request at a time.
+    session->command().post([&] {
+        SKBusProber& camera = *prober;
+        answers["exposure"] = {camera.exposureTimeSupported(), camera.setExposureTime(99'999),
+                               camera.setExposureTime(-3)};
+        seen["exposure"] = {camera.minExposureTime(), camera.maxExposureTime(), camera.exposureTime()};
+        // The terminal's modes are bits; 3 is none of them, so the mode stays and is sent again.
+        seen["mode"] = {camera.autoExposureMode()};
+        answers["mode"] = {camera.setAutoExposureMode(1), camera.setAutoExposureMode(3)};
+        seen["mode"].push_back(camera.autoExposureMode());
+        answers["mode"].push_back(camera.resetAutoExposureMode());
+        seen["mode"].push_back(camera.autoExposureMode());
+        answers["priority"] = {camera.autoExposurePrioritySupported(), camera.setAutoExposurePriority(true),
+                               camera.autoExposurePriority()};
+        answers["contrast"] = {camera.setContrast(200), camera.resetContrast()};
+        seen["contrast"] = {camera.minContrast(), camera.maxContrast(), camera.contrast()};
+        answers["bright"] = {camera.setBright(-100)};
+        seen["bright"] = {camera.bright(), camera.minBright()};
+        answers["sharpness"] = {camera.setSharpness(5)};
+        answers["focus"] = {camera.setFocus(2000), camera.setAutoFocus(false), camera.autoFocusEnabled()};
+        seen["focus"] = {camera.focus(), camera.maxFocus()};
+        // The driver has no roll: it goes to the terminal itself, whose limits are read from it.
+        answers["roll"] = {camera.rollSupported(), camera.setRoll(-500)};
+        seen["roll"] = {camera.roll()};
+        // The processing unit refuses every request: its controls that the driver lacks are unsupported.
+        answers["auto contrast"] = {camera.autoContrastSupported(), camera.setAutoContrast(true),
+                                    camera.autoContrast()};
+    });
+    session->command().waitUntilIdle();
+
+    EXPECT_EQ(answers["exposure"], (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(seen["exposure"], (std::vector<long>{1, 5000, 1}));
+    EXPECT_EQ(seen["mode"], (std::vector<long>{8, 1, 8}));
+    EXPECT_EQ(answers["mode"], (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(answers["priority"], (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(answers["contrast"], (std::vector<bool>{true, true}));
+    EXPECT_EQ(seen["contrast"], (std::vector<long>{0, 95, 32}));
+    EXPECT_EQ(answers["bright"], (std::vector<bool>{true}));
+    EXPECT_EQ(seen["bright"], (std::vector<long>{-64, -64}));
+    EXPECT_EQ(answers["sharpness"], (std::vector<bool>{true}));
+    EXPECT_EQ(answers["focus"], (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(seen["focus"], (std::vector<long>{1023, 1023}));
+    EXPECT_EQ(answers["roll"], (std::vector<bool>{true, true}));
+    EXPECT_EQ(seen["roll"], (std::vector<long>{-180}));
+    EXPECT_EQ(answers["auto contrast"], (std::vector<bool>{false, false, false}));
+
+    const QStringList log = sim->log();
+    for (const char* line :
+         {"CTRL Exposure Time, Absolute = 5000", "CTRL Exposure Time, Absolute = 1", "CTRL Auto Exposure = 1",
+          "CTRL Auto Exposure = 3", "CTRL Exposure, Dynamic Framerate = 1", "CTRL Contrast = 95", "CTRL Contrast = 32",
+          "CTRL Brightness = -64", "CTRL Sharpness = 5", "CTRL Focus, Absolute = 1023",
+          "CTRL Focus, Automatic Continuous = 0", "SET 1/15 2: 4C FF"})
+        EXPECT_TRUE(log.contains(line)) << line << "\n" << log.join('\n').toStdString();
+    EXPECT_EQ(log.filter("CTRL Auto Exposure = 1").size(), 2) << "the refused mode sends the one kept";
+    EXPECT_TRUE(log.filter("SET 5/").isEmpty());
+}
+
+TEST_F(SystemCameraSession, TheVendorUnitsAnswerTheFocusAndFirmwareQueries)
+{
+    ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }));
+    const std::shared_ptr<SKBusProber> prober = session->device().busProber();
+    sim->run("clear-log");
+    QString firmware;
+    std::vector<long> focus;
+    bool customTaken = false;
+    session->command().post([&] {
+        SKBusProber& camera = *prober;
+        firmware = camera.skrim_getDeviceFWVersion();
+        // As read when the camera was opened: selector 22 in automatic focus, the focus control idle.
+        focus = {camera.afFocusSupported(), camera.afFocus(), camera.customFocusState()};
+        customTaken = camera.setCustomAfFocus(5);
+        focus.push_back(camera.skrimDeviceFocusStatus());
+        focus.push_back(camera.custonFocus());
+        camera.resetCustomFocus();
+        focus.push_back(camera.custonFocus());
+    });
+    session->command().waitUntilIdle();
+    EXPECT_FALSE(firmware.isEmpty());
+    EXPECT_FALSE(firmware.contains('"'));
+    EXPECT_EQ(firmware, session->command().skrim_getDeviceFWVersion());
+    EXPECT_EQ(focus, (std::vector<long>{1, 1, 0, 0, 0x44, 0}));
+    EXPECT_TRUE(customTaken);
+    const QStringList log = sim->log();
+    EXPECT_TRUE(log.contains("SET 1/29 256: 7A 10")) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.contains("GET 1/29 256"));
+    EXPECT_TRUE(log.contains("SET 9/18 6: 7A 21 00 05 00 A7"));
 }
 
 TEST_F(SystemCameraSession, TheDevicesButtonGivesAStillByThePoll)
@@ -188,6 +296,69 @@ TEST_F(SystemCameraSession, LiveFramesAreReadForBarcodesOnlyWhileAsked)
     session->setIsScanBar(false);
 }
 
+/// A sheet on the desk that carries a QR code in its middle.
+class SystemCameraBarcodes : public SystemCameraSession {
+protected:
+    static constexpr char kCode[] = "SKRIM-0042";
+
+    SimulatorOptions simulatorOptions() override
+    {
+        // Of the sheet's shape, so that it is not stretched.
+        const QString path = folder.filePath("code.png");
+        EXPECT_TRUE(pageWithQrCode(kCode, {1200, 1660}).save(path));
+        return {.scene = "sheet", .pictures = {path}};
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(SystemCameraBarcodes, ACodeOnThePageIsReadFromTheLiveFrames)
+{
+    QList<QStringList> notices;
+    QObject::connect(&Notifications::shared(), &Notifications::decodeBar, &*session,
+                     [&](const QStringList& texts) { notices << texts; });
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    session->setIsScanBar(true);
+    ASSERT_TRUE(waitUntil([&] { return notices.size() >= 2; }, 30s));
+    session->setIsScanBar(false);
+    for (const QStringList& texts : notices)
+        EXPECT_EQ(texts, QStringList{kCode});
+}
+
+TEST_F(SystemCameraSession, TheBoothRecordsTheLivePictureWithTheComputersMicrophone)
+{
+    // A sound server of this test's own, whose only microphone hears 600 Hz.
+    QTemporaryDir folder;
+    qputenv("PULSE_SERVER", "unix:" + folder.filePath("socket").toUtf8());
+    QProcess server;
+    server.start("pulseaudio", {"-n", "--daemonize=no", "--use-pid-file=no", "--exit-idle-time=-1", "--disable-shm",
+                                "-Lmodule-sine-source frequency=600 source_properties=device.description=SkrimMic",
+                                "-Lmodule-native-protocol-unix auth-anonymous=1 socket=" + folder.filePath("socket")});
+    ASSERT_TRUE(waitUntil([] { return !ERInputVolumeControl().deviceList().isEmpty(); }));
+
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    ASSERT_TRUE(QDir().mkpath(SKApplication::sharedApplication().videoSavePath()));
+    SKVideoCapture recorder(*session, [] { return QImage(); });
+    QString path;
+    QObject::connect(&recorder, &Recorder::recordingWithPath, [&](const QString&, double second, qint64) {
+        if (second >= 1.5)
+            recorder.stopRecording();
+    });
+    QObject::connect(&recorder, &Recorder::recordingFinished, [&](const QString& written) { path = written; });
+    ASSERT_TRUE(recorder.startRecording(QSize(768, 576)));
+    ASSERT_TRUE(waitUntil([&] { return !path.isEmpty(); }, 20s));
+    server.kill();
+    server.waitForFinished();
+
+    const ProbedMovie movie = probeMovie(path);
+    EXPECT_GT(movie.videoSeconds, 1);
+    EXPECT_EQ(movie.sound["codec_name"], "aac");
+    EXPECT_EQ(movie.sound["channels"], 1);
+    EXPECT_NEAR(toneHertz(path), 600, 40);
+}
+
 TEST_F(SystemCameraSession, OpenStreamStillAndStopAHundredTimes)
 {
     for (int cycle = 0; cycle < 100; ++cycle) {
@@ -200,6 +371,19 @@ TEST_F(SystemCameraSession, OpenStreamStillAndStopAHundredTimes)
         EXPECT_FALSE(view.rendering);
         EXPECT_FALSE(session->inStreaming());
     }
+}
+
+TEST(ProductIds, ADeviceOfType132WithAQK90CameraIsConnectedAsType153)
+{
+    constexpr int kExpected = 0x6333, kQK90 = 0x1301;
+    const std::vector<std::tuple<int, QStringList, int>> cases{
+        {132, {"HD Webcam", "QK90 Document Camera"}, kQK90},
+        {132, {"Simulated scanner"}, kExpected},
+        {132, {}, kExpected},
+        {131, {"QK90 Document Camera"}, kExpected},
+    };
+    for (const auto& [deviceType, cameras, productId] : cases)
+        EXPECT_EQ(SKUVCManager::productIdFor(kExpected, deviceType, cameras), productId) << deviceType;
 }
 
 TEST(SystemCameraFormats, TheLastBiPlanarOfTheSizeElseTheFirstMjpegElseYuyv)

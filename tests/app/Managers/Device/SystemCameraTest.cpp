@@ -225,6 +225,21 @@ TEST_F(SystemCamera, TheHotPlugWatchFindsTheCameraOfTheExpectedDeviceAsItComesAn
     EXPECT_EQ(removed.size(), 1);
 }
 
+TEST(SystemCameraWatch, OutlivesItsSimulatorAsTheWatchOfABusOutlivesItsDevices)
+{
+    // The application's watch lives as long as the process; a test program starts a simulator for each test.
+    std::optional<Simulator> first(std::in_place, SimulatorOptions{.scene = "book"});
+    SKDeviceManager manager([] { return std::pair(kScannerVendor, kScannerProduct); });
+    QSignalSpy attached(&manager, &SKDeviceManager::usbVideoAttached);
+    QSignalSpy removed(&manager, &SKDeviceManager::usbVideoRemoved);
+    ASSERT_TRUE(waitUntil([&] { return attached.size() == 1; }));
+    first.reset();
+    ASSERT_TRUE(waitUntil([&] { return removed.size() == 1; }));
+    const Simulator second({.scene = "book"});
+    ASSERT_TRUE(waitUntil([&] { return attached.size() == 2; }));
+    EXPECT_EQ(attached[1][4].value<CaptureDevice>(), onlyCamera());
+}
+
 TEST(ModelIds, LoseTheZerosOfTheirFirstTwoCharacters)
 {
     for (const auto& [location, modelId] : std::initializer_list<std::pair<QString, QString>>{

@@ -1,10 +1,13 @@
 #include "app/Common/CustomizeView/SKPopUpButton.h"
 #include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Theme/Theme.h"
+#include "app/Managers/Application/Languages.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/FileManager/PageIdentity.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Scanner/BatchProcess/BlankPageGrid.h"
 #include "app/Scanner/BatchProcess/Operations/Watermark.h"
+#include "app/Scanner/BatchProcess/PictureChoice.h"
 #include "app/Scanner/PageSheet/PagePicture.h"
 #include "tests/app/Scanner/BatchProcess/BatchFixture.h"
 
@@ -204,6 +207,23 @@ TEST(Size, QualityAndScaleMakeTheFileSmaller)
     EXPECT_EQ(app.page(0).size(), kSize / 10);
     EXPECT_EQ(entry->DPIWidth, 30);
     EXPECT_EQ(app.changedRows(), QList{0});
+}
+
+TEST(Watermark, EveryPresetTitleShowsWholeInEveryLanguage)
+{
+    // A single long word, as Russian has for "confidential", widens its tile, and its column the others.
+    for (const Language& language : offeredLanguages()) {
+        BatchApp app(textPages(1), {.language = language.code});
+        const QList<PictureChoice*> tiles = app.openSheet("watermarkButton")->findChildren<PictureChoice*>();
+        ASSERT_EQ(tiles.size(), 6);
+        const QFontMetrics metrics(theme::font(theme::TextStyle::Caption));
+        for (const PictureChoice* tile : tiles) {
+            EXPECT_NEAR(tile->width(), tiles.first()->width(), 1) << language.code.toStdString();
+            for (const QString& word : tile->text().split(u' ', Qt::SkipEmptyParts))
+                EXPECT_LT(metrics.horizontalAdvance(word), tile->width()) << word.toStdString();
+        }
+        click("cancel");
+    }
 }
 
 TEST(Watermark, APresetOrACustomTextLandsWhereItWasPut)

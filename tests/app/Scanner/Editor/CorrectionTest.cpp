@@ -245,5 +245,22 @@ TEST(Correction, ADraggedLineFollowsWhileThePageServiceIsStuck)
     EXPECT_TRUE(crossesRow);
 }
 
+/// In a right-to-left language the window mirrors, but the line picker maps the spread in the picture, which does
+/// not: the left page's lines stay on the left.
+TEST(Correction, TheLinePickerKeepsTheSpreadsSidesInArabic)
+{
+    EditorApp app({"ar"});
+    app.scan({});
+    app.press("auxiliaryBtn");
+    app.press("assistLine2");
+    const auto left = [](const char* name) {
+        const QWidget* radio = waitForShown(name);
+        return radio->mapTo(radio->window(), QPoint()).x();
+    };
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    EXPECT_LT(left("laserLine1"), left("laserLine4"));
+    EXPECT_LT(left("laserLine3"), left("laserLine6"));
+}
+
 } // namespace
 } // namespace skrim::test

@@ -1,7 +1,12 @@
 #include "app/Common/Preview/SKOpenGLView.h"
 #include "app/Managers/Device/SKUVCManager.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
+#include "app/Scanner/Scan/Barcode/SKBarView.h"
 #include "tests/app/Scanner/Scan/ScanningApp.h"
+#include "tests/support/CodePages.h"
+
+#include <QGraphicsEffect>
+#include <QTemporaryDir>
 
 namespace skrim::test {
 namespace {
@@ -63,6 +68,24 @@ TEST_F(SystemCameraScanning, ThePollFindsTheDevicesButtonAndItGivesAPage)
     const QStringList log = app.scanner.log();
     EXPECT_TRUE(log.contains("SET 3/1 4: 05 10 00 FF"));
     EXPECT_TRUE(log.contains("SET 1/10 5: 7A 10 A9 00 A7"));
+}
+
+TEST_F(SystemCameraScanning, ACodeOnThePageIsShownInTheBarcodePanel)
+{
+    // A member of the application family with the barcode button.
+    SKAppTypeFeatures::forceOn({AppFeature::SystemCamera, AppFeature::BarButton});
+    QTemporaryDir folder;
+    const QString page = folder.filePath("code.png");
+    ASSERT_TRUE(pageWithQrCode("SKRIM-0042", {1200, 1660}).save(page));
+    ScanningApp app({.scanner = {.scene = "sheet", .pictures = {page}}});
+    app.waitForFrames(3);
+    click("barButton");
+    click("identificationButton");
+    const SKBarView* panel = waitForShown<SKBarView>();
+    ASSERT_TRUE(waitUntil([&] { return !panel->results().isEmpty(); }, std::chrono::seconds(30)));
+    EXPECT_EQ(panel->results().front().result, "SKRIM-0042");
+    ASSERT_TRUE(waitUntil([&] { return panel->graphicsEffect()->property("opacity").toDouble() > 0.89; }));
+    app.running.screenshot("scanning-system-camera-barcode");
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <libusb-1.0/libusb.h>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+namespace skrim {
+
+/// Tells of the USB devices that come and go, from a libusb context and an event thread of its own. The program that
+/// links this chooses the libusb that it runs on.
+class UsbHotPlug {
+public:
+    /// Runs on the event thread, inside libusb's event handling: it must neither block nor wait for a transfer.
+    using Callback = std::function<void(libusb_device* device, bool arrived)>;
+
+    /// With `reportPresent`, the devices that are plugged in already are told as arrivals first.
+    UsbHotPlug(Callback callback, bool reportPresent);
+    ~UsbHotPlug();
+    UsbHotPlug(const UsbHotPlug&) = delete;
+    UsbHotPlug& operator=(const UsbHotPlug&) = delete;
+
+private:
+    static int onEvent(libusb_context*, libusb_device* device, libusb_hotplug_event event, void* watch);
+
+    const Callback callback_;
+    libusb_context* context_ = nullptr;
+    std::atomic<bool> stopping_ = false;
+    std::thread eventThread_;
+};
+
+} // namespace skrim
