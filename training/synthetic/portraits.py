@@ -98,10 +98,13 @@ def _strands(rng, shape, colour, across_px):
 
 def _draw(rng, rows, cols):
     photo = _background(rng, rows, cols)
-    head_w = cols * rng.uniform(0.3, 0.5)
+    # From a head and shoulders with room around them to an identity photograph's close crop.
+    head_w = cols * rng.uniform(0.3, 0.68)
     head_h = head_w * rng.uniform(1.2, 1.45)
+    if head_h > 0.62 * rows:  # a close crop still shows the top of the hair and the chin
+        head_w, head_h = head_w * 0.62 * rows / head_h, 0.62 * rows
     cx = cols * rng.uniform(0.42, 0.58)
-    cy = rows * rng.uniform(0.38, 0.55)
+    cy = max(rows * rng.uniform(0.38, 0.55), head_h * 0.62)
     roll = rng.normal(0, 5)
     yaw = float(np.clip(rng.normal(0, 0.1), -0.25, 0.25))  # how far the features move across, in head units
     head = _Head((rows, cols), cx, cy, head_w / 2, head_h / 2, roll)
