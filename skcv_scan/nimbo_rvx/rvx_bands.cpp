@@ -1,0 +1,155 @@
+#include "skcv_scan/nimbo_rvx/rvx_bands.h"
+
+#include <opencv2/core.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace skcv::rvx {
+
+void Band::place(int top, int rows)
+{
+    top_ = top;
+    rows_ = rows;
+    const auto size = static_cast<std::size_t>(channels_) * rows * stride_;
+    // Growing zeroes only the new part: the side columns are never written, so they stay zero.
+    if (data_.size() < size)
+        data_.resize(size, 0.f);
+}
+
+void fill_band(const std::vector<const cv::Mat1f*>& planes, Band& band)
+{
+    CV_Assert(static_cast<int>(planes.size()) == band.channels());
+    for (int c = 0; c < band.channels(); ++c) {
+        const cv::Mat1f& plane = *planes[c];
+        CV_Assert(plane.cols == band.width());
+        for (int y = band.top(); y < band.end(); ++y) {
+            float* row = band.row(c, y);
+            if (y < 0 || y >= plane.rows)
+                std::fill(row, row + band.width(), 0.f);
+            else
+                std::memcpy(row, plane.ptr<float>(y), sizeof(float) * band.width());
+        }
+    }
+}
+
+namespace {
+
+/// The columns of an output row that are summed in registers at a time.
+constexpr int kChunk = 32;
+
+/// One output row of `conv`'s channel `o` at columns `from` .. `from + count - 1`: the sum over every input channel and
+/// tap, kept in `sum` (a constant `count` lets the compiler unroll and vectorise it) and stored once.
+template <int Fixed>
+void convolve_chunk(const Conv& conv, int o, const Band& in, int y, int from, int count, float* out)
+{
+    const int half = conv.k / 2;
+    const int taps = conv.k * conv.k;
+    const int n = Fixed > 0 ? Fixed : count;
+    float sum[kChunk];
+    for (int x = 0; x < n; ++x)
+        sum[x] = conv.b[o];
+    for (int i = 0; i < conv.in; ++i) {
+        const float* kernel = &conv.w[(static_cast<std::size_t>(o) * conv.in + i) * taps];
+        for (int ky = 0; ky < conv.k; ++ky) {
+            const float* source = in.row(i, y + ky - half) + from - half;
+            for (int kx = 0; kx < conv.k; ++kx) {
+                const float weight = kernel[ky * conv.k + kx];
+                for (int x = 0; x < n; ++x)
+                    sum[x] += weight * source[kx + x];
+            }
+        }
+    }
+    std::copy(sum, sum + n, out + from);
+}
+
+} // namespace
+
+void convolve_band(const Conv& conv, const Band& in, Band& out, int page_rows, std::span<const float> slopes)
+{
+    CV_Assert(conv.stride == 1 && conv.groups == 1 && (conv.k == 1 || conv.k == 3) && conv.pad == conv.k / 2);
+    CV_Assert(in.channels() == conv.in && out.channels() == conv.out && in.width() == out.width());
+    const int half = conv.k / 2;
+    CV_Assert(in.top() <= out.top() - half && in.end() >= out.end() + half);
+    const int width = out.width();
+    for (int y = out.top(); y < out.end(); ++y)
+        for (int o = 0; o < conv.out; ++o) {
+            float* row = out.row(o, y);
+            if (y < 0 || y >= page_rows) {
+                std::fill(row, row + width, 0.f);
+                continue;
+            }
+            int x = 0;
+            for (; x + kChunk <= width; x += kChunk)
+                convolve_chunk<kChunk>(conv, o, in, y, x, kChunk, row);
+            if (x < width)
+                convolve_chunk<0>(conv, o, in, y, x, width - x, row);
+            if (!slopes.empty()) {
+                const float slope = slopes[o];
+                for (x = 0; x < width; ++x)
+                    row[x] = row[x] < 0 ? row[x] * slope : row[x];
+            }
+        }
+}
+
+void piecewise_band(const cv::Mat1f& nodes, Band& band)
+{
+    CV_Assert(nodes.rows == band.channels() && nodes.cols >= 2);
+    const int last = nodes.cols - 1;
+    for (int c = 0; c < band.channels(); ++c) {
+        const float* node = nodes.ptr<float>(c);
+        for (int y = band.top(); y < band.end(); ++y) {
+            float* row = band.row(c, y);
+            for (int x = 0; x < band.width(); ++x) {
+                const float value = row[x];
+                // A value that is not a number takes the first node's.
+                const float position = value > 0 ? std::min(value, 1.f) * static_cast<float>(last) : 0.f;
+                const int left = std::min(static_cast<int>(position), last - 1);
+                const float along = position - static_cast<float>(left);
+                row[x] = node[left] + (node[left + 1] - node[left]) * along;
+            }
+        }
+    }
+}
+
+namespace {
+
+/// Where the centre of pixel `at` of a side of `to` pixels falls on a side of `from`: the pixel before it, the one
+/// after and how far along, with pixel centres aligned and the ends held.
+void source_of(int at, int from, int to, int& before, int& after, float& along)
+{
+    const float scale = static_cast<float>(from) / static_cast<float>(to);
+    const float position = std::max((static_cast<float>(at) + 0.5f) * scale - 0.5f, 0.f);
+    before = std::min(static_cast<int>(position), from - 1);
+    after = std::min(before + 1, from - 1);
+    along = before == from - 1 ? 0.f : position - static_cast<float>(before);
+}
+
+} // namespace
+
+RowInterp::RowInterp(const Planes& small, cv::Size page) : small(small), page(page)
+{
+    CV_Assert(!small.empty());
+    left.resize(page.width);
+    right.resize(page.width);
+    along.resize(page.width);
+    for (int x = 0; x < page.width; ++x)
+        source_of(x, small[0].cols, page.width, left[x], right[x], along[x]);
+}
+
+void RowInterp::row(int c, int y, float* out) const
+{
+    int above = 0, below = 0;
+    float down = 0;
+    source_of(y, small[c].rows, page.height, above, below, down);
+    const float* first = small[c].ptr<float>(above);
+    const float* second = small[c].ptr<float>(below);
+    for (int x = 0; x < page.width; ++x) {
+        const float a = first[left[x]] + (first[right[x]] - first[left[x]]) * along[x];
+        const float b = second[left[x]] + (second[right[x]] - second[left[x]]) * along[x];
+        out[x] = a + (b - a) * down;
+    }
+}
+
+} // namespace skcv::rvx
