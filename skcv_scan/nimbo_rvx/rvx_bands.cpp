@@ -36,37 +36,75 @@ void fill_band(const std::vector<const cv::Mat1f*>& planes, Band& band)
 
 namespace {
 
-/// The columns of an output row that are summed in registers at a time.
-constexpr int kChunk = 32;
+/// Eight floats, which the compiler keeps in registers (one or two of them, by the processor).
+using Lanes = float __attribute__((vector_size(32)));
+constexpr int kLanes = 8;
 
-/// One output row of `conv`'s channel `o` at columns `from` .. `from + count - 1`: the sum over every input channel and
-/// tap, kept in `sum` (a constant `count` lets the compiler unroll and vectorise it) and stored once.
-template <int Fixed>
-void convolve_chunk(const Conv& conv, int o, const Band& in, int y, int from, int count, float* out)
+/// The columns of an output row that are summed in registers at a time.
+constexpr int kChunk = 4 * kLanes;
+
+/// sum += weight × the eight floats at `at`.
+[[gnu::always_inline]] inline void add_scaled(Lanes& sum, float weight, const float* at)
+{
+    Lanes lanes;
+    std::memcpy(&lanes, at, sizeof lanes);
+    sum += weight * lanes;
+}
+
+/// One output row of `conv`'s channel `o` at columns `from` .. `from + kChunk - 1`: the sum over every input channel
+/// and tap, held in registers and stored once.
+[[gnu::always_inline]] inline void convolve_chunk(const Conv& conv, int o, const Band& in, int y, int from, float* out)
 {
     const int half = conv.k / 2;
     const int taps = conv.k * conv.k;
-    const int n = Fixed > 0 ? Fixed : count;
-    float sum[kChunk];
-    for (int x = 0; x < n; ++x)
-        sum[x] = conv.b[o];
+    const Lanes bias = Lanes{} + conv.b[o];
+    Lanes sum0 = bias, sum1 = bias, sum2 = bias, sum3 = bias;
     for (int i = 0; i < conv.in; ++i) {
         const float* kernel = &conv.w[(static_cast<std::size_t>(o) * conv.in + i) * taps];
         for (int ky = 0; ky < conv.k; ++ky) {
             const float* source = in.row(i, y + ky - half) + from - half;
             for (int kx = 0; kx < conv.k; ++kx) {
                 const float weight = kernel[ky * conv.k + kx];
-                for (int x = 0; x < n; ++x)
-                    sum[x] += weight * source[kx + x];
+                const float* at = source + kx;
+                add_scaled(sum0, weight, at);
+                add_scaled(sum1, weight, at + kLanes);
+                add_scaled(sum2, weight, at + 2 * kLanes);
+                add_scaled(sum3, weight, at + 3 * kLanes);
             }
         }
     }
-    std::copy(sum, sum + n, out + from);
+    std::memcpy(out + from, &sum0, sizeof sum0);
+    std::memcpy(out + from + kLanes, &sum1, sizeof sum1);
+    std::memcpy(out + from + 2 * kLanes, &sum2, sizeof sum2);
+    std::memcpy(out + from + 3 * kLanes, &sum3, sizeof sum3);
+}
+
+/// The same for the last columns of a row, fewer than a chunk.
+[[gnu::always_inline]] inline void convolve_tail(const Conv& conv, int o, const Band& in, int y, int from, int count,
+                                                 float* out)
+{
+    const int half = conv.k / 2;
+    const int taps = conv.k * conv.k;
+    float sum[kChunk];
+    std::fill(sum, sum + count, conv.b[o]);
+    for (int i = 0; i < conv.in; ++i) {
+        const float* kernel = &conv.w[(static_cast<std::size_t>(o) * conv.in + i) * taps];
+        for (int ky = 0; ky < conv.k; ++ky) {
+            const float* source = in.row(i, y + ky - half) + from - half;
+            for (int kx = 0; kx < conv.k; ++kx)
+                for (int x = 0; x < count; ++x)
+                    sum[x] += kernel[ky * conv.k + kx] * source[kx + x];
+        }
+    }
+    std::copy(sum, sum + count, out + from);
 }
 
 } // namespace
 
-void convolve_band(const Conv& conv, const Band& in, Band& out, int page_rows, std::span<const float> slopes)
+// Built twice, and the processor's own chosen when the library loads: with eight floats a step and fused multiply-adds
+// where it has them.
+[[gnu::target_clones("default", "arch=x86-64-v3")]] void convolve_band(const Conv& conv, const Band& in, Band& out,
+                                                                       int page_rows, std::span<const float> slopes)
 {
     CV_Assert(conv.stride == 1 && conv.groups == 1 && (conv.k == 1 || conv.k == 3) && conv.pad == conv.k / 2);
     CV_Assert(in.channels() == conv.in && out.channels() == conv.out && in.width() == out.width());
@@ -82,9 +120,9 @@ void convolve_band(const Conv& conv, const Band& in, Band& out, int page_rows, s
             }
             int x = 0;
             for (; x + kChunk <= width; x += kChunk)
-                convolve_chunk<kChunk>(conv, o, in, y, x, kChunk, row);
+                convolve_chunk(conv, o, in, y, x, row);
             if (x < width)
-                convolve_chunk<0>(conv, o, in, y, x, width - x, row);
+                convolve_tail(conv, o, in, y, x, width - x, row);
             if (!slopes.empty()) {
                 const float slope = slopes[o];
                 for (x = 0; x < width; ++x)

@@ -25,10 +25,7 @@ public:
 
     /// Page row `y` of channel `c`; its columns -1 and `width()` are zero.
     [[nodiscard]] float* row(int c, int y) { return data_.data() + (c * rows_ + (y - top_)) * stride_ + 1; }
-    [[nodiscard]] const float* row(int c, int y) const
-    {
-        return data_.data() + (c * rows_ + (y - top_)) * stride_ + 1;
-    }
+    [[nodiscard]] const float* row(int c, int y) const { return data_.data() + (c * rows_ + (y - top_)) * stride_ + 1; }
 
 private:
     int channels_, width_, stride_;
