@@ -18,6 +18,13 @@ void Band::place(int top, int rows)
         data_.resize(size, 0.f);
 }
 
+void parallel_rows(int rows, const std::function<void(int first, int end)>& work)
+{
+    const double runs = std::min(rows, 4 * std::max(cv::getNumThreads(), 1));
+    cv::parallel_for_(
+        cv::Range(0, rows), [&](const cv::Range& range) { work(range.start, range.end); }, runs);
+}
+
 void fill_band(const std::vector<const cv::Mat1f*>& planes, Band& band)
 {
     CV_Assert(static_cast<int>(planes.size()) == band.channels());
@@ -151,42 +158,35 @@ void piecewise_band(const cv::Mat1f& nodes, Band& band)
     }
 }
 
-namespace {
-
-/// Where the centre of pixel `at` of a side of `to` pixels falls on a side of `from`: the pixel before it, the one
-/// after and how far along, with pixel centres aligned and the ends held.
-void source_of(int at, int from, int to, int& before, int& after, float& along)
+InterpSource interp_source(int at, int from, int to)
 {
-    const float scale = static_cast<float>(from) / static_cast<float>(to);
-    const float position = std::max((static_cast<float>(at) + 0.5f) * scale - 0.5f, 0.f);
-    before = std::min(static_cast<int>(position), from - 1);
-    after = std::min(before + 1, from - 1);
-    along = before == from - 1 ? 0.f : position - static_cast<float>(before);
+    const double scale = static_cast<double>(from) / to;
+    const auto position = static_cast<float>(std::max((at + 0.5) * scale - 0.5, 0.0));
+    InterpSource source;
+    source.before = std::min(static_cast<int>(position), from - 1);
+    source.after = std::min(source.before + 1, from - 1);
+    source.along = source.before == from - 1 ? 0.f : position - static_cast<float>(source.before);
+    return source;
 }
-
-} // namespace
 
 RowInterp::RowInterp(const Planes& small, cv::Size page) : small(small), page(page)
 {
     CV_Assert(!small.empty());
-    left.resize(page.width);
-    right.resize(page.width);
-    along.resize(page.width);
+    columns.resize(page.width);
     for (int x = 0; x < page.width; ++x)
-        source_of(x, small[0].cols, page.width, left[x], right[x], along[x]);
+        columns[x] = interp_source(x, small[0].cols, page.width);
 }
 
 void RowInterp::row(int c, int y, float* out) const
 {
-    int above = 0, below = 0;
-    float down = 0;
-    source_of(y, small[c].rows, page.height, above, below, down);
-    const float* first = small[c].ptr<float>(above);
-    const float* second = small[c].ptr<float>(below);
+    const InterpSource row = interp_source(y, small[c].rows, page.height);
+    const float* first = small[c].ptr<float>(row.before);
+    const float* second = small[c].ptr<float>(row.after);
     for (int x = 0; x < page.width; ++x) {
-        const float a = first[left[x]] + (first[right[x]] - first[left[x]]) * along[x];
-        const float b = second[left[x]] + (second[right[x]] - second[left[x]]) * along[x];
-        out[x] = a + (b - a) * down;
+        const InterpSource& column = columns[x];
+        const float top = first[column.before] * (1 - column.along) + first[column.after] * column.along;
+        const float bottom = second[column.before] * (1 - column.along) + second[column.after] * column.along;
+        out[x] = top * (1 - row.along) + bottom * row.along;
     }
 }
 

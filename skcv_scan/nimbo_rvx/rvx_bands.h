@@ -2,6 +2,7 @@
 
 #include "skcv_scan/nimbo_rvx/rvx_layers.h"
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -33,6 +34,10 @@ private:
     std::vector<float> data_;
 };
 
+/// Runs `work(first, end)` over runs of the rows 0 .. `rows` - 1 on the library's threads: a few runs per thread, so
+/// that each run's set-up is paid rarely.
+void parallel_rows(int rows, const std::function<void(int first, int end)>& work);
+
 /// Copies the rows of `planes` (one per channel, of the page's size) that the band holds; rows outside the page
 /// become zeros.
 void fill_band(const std::vector<const cv::Mat1f*>& planes, Band& band);
@@ -45,6 +50,14 @@ void convolve_band(const Conv& conv, const Band& in, Band& out, int page_rows, s
 /// Each channel's curve of `piecewise` over every value of `band`.
 void piecewise_band(const cv::Mat1f& nodes, Band& band);
 
+/// Where the centre of a pixel of a side of `to` pixels falls on a side of `from`, with pixel centres aligned and the
+/// ends held: the pixel before it, the one after and how far along (as OpenCV's and the training's own resize).
+struct InterpSource {
+    int before = 0, after = 0;
+    float along = 0;
+};
+[[nodiscard]] InterpSource interp_source(int at, int from, int to);
+
 /// Bilinear enlargement of small planes to the page, row by row, as `interp` does it for the whole page.
 class RowInterp {
 public:
@@ -56,8 +69,7 @@ public:
 private:
     const Planes& small;
     cv::Size page;
-    std::vector<int> left, right;
-    std::vector<float> along;
+    std::vector<InterpSource> columns;
 };
 
 } // namespace skcv::rvx

@@ -164,22 +164,16 @@ cv::Mat1f EnhanceNet::curves(const Planes& blob) const
 
 namespace {
 
-/// Runs `work(top, end, bands)` over bands of `band_rows` rows of the page on the library's threads, each thread with
-/// bands of its own from `make_bands`.
+/// Runs `work(top, end, bands)` over bands of `band_rows` rows of the page on the library's threads, each run of
+/// bands with bands of its own from `make_bands`.
 template <typename MakeBands, typename Work>
 void over_bands(int page_rows, int band_rows, MakeBands make_bands, Work work)
 {
-    const int count = (page_rows + band_rows - 1) / band_rows;
-    // A few runs of bands per thread: each run makes its bands once.
-    const double runs = std::min(count, 4 * std::max(cv::getNumThreads(), 1));
-    cv::parallel_for_(
-        cv::Range(0, count),
-        [&](const cv::Range& range) {
-            auto bands = make_bands();
-            for (int band = range.start; band < range.end; ++band)
-                work(band * band_rows, std::min((band + 1) * band_rows, page_rows), bands);
-        },
-        runs);
+    parallel_rows((page_rows + band_rows - 1) / band_rows, [&](int first, int end) {
+        auto bands = make_bands();
+        for (int band = first; band < end; ++band)
+            work(band * band_rows, std::min((band + 1) * band_rows, page_rows), bands);
+    });
 }
 
 } // namespace
@@ -192,7 +186,18 @@ Planes EnhanceNet::run(const Planes& rgb, const Planes& maps, int band_rows) con
     CV_Assert(rgb.size() == 3 && rgb[0].size() == page_size && interp_sizes[1] == page_size);
     const bool colour = kind == Kind::Colour;
     CV_Assert(!colour || (maps.size() == 2 && maps[0].size() == page_size && maps[1].size() == page_size));
-    const Planes grey = convolve(rgb, colour_to_grey);
+    Planes grey{cv::Mat1f(page_size)};
+    parallel_rows(page_size.height, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            float* out = grey[0].ptr<float>(y);
+            std::fill(out, out + page_size.width, colour_to_grey.b[0]);
+            for (int c = 0; c < 3; ++c) {
+                const float* in = rgb[c].ptr<float>(y);
+                for (int x = 0; x < page_size.width; ++x)
+                    out[x] += colour_to_grey.w[c] * in[x];
+            }
+        }
+    });
     const Planes guide = colour ? concat(grey, maps) : grey;
 
     // The guided filter's coefficients at low resolution; they are brought to the page's size row by row below.
