@@ -12,10 +12,10 @@ void Band::place(int top, int rows)
 {
     top_ = top;
     rows_ = rows;
-    const auto size = static_cast<std::size_t>(channels_) * rows * stride_;
-    // Growing zeroes only the new part: the side columns are never written, so they stay zero.
-    if (data_.size() < size)
-        data_.resize(size, 0.f);
+    const int size = channels_ * rows * stride_;
+    // New storage starts as zeros; the side columns are never written, so they stay zero.
+    if (static_cast<int>(data_.total()) < size)
+        data_ = cv::Mat1f(1, size, 0.f);
 }
 
 void parallel_rows(int rows, const std::function<void(int first, int end)>& work)
@@ -167,6 +167,32 @@ InterpSource interp_source(int at, int from, int to)
     source.after = std::min(source.before + 1, from - 1);
     source.along = source.before == from - 1 ? 0.f : position - static_cast<float>(source.before);
     return source;
+}
+
+Planes shrink_rows(const std::function<void(int c, int y, float* row)>& read, int channels, cv::Size page,
+                   cv::Size size)
+{
+    std::vector<InterpSource> columns(size.width);
+    for (int x = 0; x < size.width; ++x)
+        columns[x] = interp_source(x, page.width, size.width);
+    Planes small(channels);
+    for (auto& plane : small)
+        plane.create(size);
+    std::vector<float> first(page.width), second(page.width);
+    for (int c = 0; c < channels; ++c)
+        for (int y = 0; y < size.height; ++y) {
+            const InterpSource row = interp_source(y, page.height, size.height);
+            read(c, row.before, first.data());
+            read(c, row.after, second.data());
+            float* out = small[c].ptr<float>(y);
+            for (int x = 0; x < size.width; ++x) {
+                const InterpSource& column = columns[x];
+                const float top = first[column.before] * (1 - column.along) + first[column.after] * column.along;
+                const float bottom = second[column.before] * (1 - column.along) + second[column.after] * column.along;
+                out[x] = top * (1 - row.along) + bottom * row.along;
+            }
+        }
+    return small;
 }
 
 RowInterp::RowInterp(const Planes& small, cv::Size page) : small(small), page(page)

@@ -25,13 +25,17 @@ public:
     [[nodiscard]] int end() const { return top_ + rows_; }
 
     /// Page row `y` of channel `c`; its columns -1 and `width()` are zero.
-    [[nodiscard]] float* row(int c, int y) { return data_.data() + (c * rows_ + (y - top_)) * stride_ + 1; }
-    [[nodiscard]] const float* row(int c, int y) const { return data_.data() + (c * rows_ + (y - top_)) * stride_ + 1; }
+    [[nodiscard]] float* row(int c, int y) { return data_.ptr<float>() + (c * rows_ + (y - top_)) * stride_ + 1; }
+    [[nodiscard]] const float* row(int c, int y) const
+    {
+        return data_.ptr<float>() + (c * rows_ + (y - top_)) * stride_ + 1;
+    }
 
 private:
     int channels_, width_, stride_;
     int top_ = 0, rows_ = 0;
-    std::vector<float> data_;
+    // OpenCV's storage, so that running out of memory is OpenCV's error, as the memory ladder expects.
+    cv::Mat1f data_;
 };
 
 /// Runs `work(first, end)` over runs of the rows 0 .. `rows` - 1 on the library's threads: a few runs per thread, so
@@ -57,6 +61,11 @@ struct InterpSource {
     float along = 0;
 };
 [[nodiscard]] InterpSource interp_source(int at, int from, int to);
+
+/// `channels` planes of `size` made from a page of `page` by bilinear interpolation as `interp` does, the page's rows
+/// read one at a time by `read(c, y, row)`: only the rows that the result samples are read.
+[[nodiscard]] Planes shrink_rows(const std::function<void(int c, int y, float* row)>& read, int channels, cv::Size page,
+                                 cv::Size size);
 
 /// Bilinear enlargement of small planes to the page, row by row, as `interp` does it for the whole page.
 class RowInterp {

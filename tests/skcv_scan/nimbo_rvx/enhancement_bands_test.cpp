@@ -134,6 +134,16 @@ TEST(EnhancementBands, GiveTheSameResultWhateverTheirHeight)
                 EXPECT_EQ(cv::norm(banded[c], whole[c], cv::NORM_INF), 0)
                     << (colour ? "colour" : "black and white") << ", bands of " << band_rows;
         }
+
+        // From 8 bits to 8 bits: the same, rounded.
+        cv::Mat expected;
+        if (colour)
+            rvx_blob_to_bgr(whole, expected, 255);
+        else
+            rvx_blob_channel_to_gray(whole, expected, 0, 255);
+        const cv::Mat eight_bits = net.enhance(page, maps, 7);
+        ASSERT_EQ(eight_bits.type(), expected.type());
+        EXPECT_EQ(cv::norm(eight_bits, expected, cv::NORM_INF), 0);
     }
 }
 
