@@ -111,13 +111,16 @@ def degraded_page(rng, rows, cols, held_out=False, unseen=False):
     em_px = rng.uniform(9, 30)
     state = rng.bit_generator.state
     clean, coverage, _ = _inked(rng, np.full((rows, cols, 3), WHITE, np.float32), sheet, writing, stamp, em_px, 1)
-    # The camera sees the same print, perhaps faded, on aged paper.
-    rng.bit_generator.state = state
+    # The camera sees the same print, from the same press and inks, perhaps faded, on aged paper: the inking draws
+    # again what it drew for the truth, and what follows it goes on from where the paper's draws ended.
     fade = rng.uniform(0.35, 1) if rng.random() < 0.3 else 1
     paper = camera.paper(rng, (rows, cols))
     if rng.random() < 0.4:
         paper *= np.float32([rng.uniform(0.7, 0.9), rng.uniform(0.85, 0.97), 1])
+    after_paper = rng.bit_generator.state
+    rng.bit_generator.state = state
     seen, _, darkening = _inked(rng, paper, sheet, writing, stamp, em_px, fade)
+    rng.bit_generator.state = after_paper
     if rng.random() < 0.4:
         # The reverse side's print shows fainter than the front's, however faded that is: where it would not, even a
         # reader could not tell which strokes belong to the page.
