@@ -47,16 +47,17 @@ void build(Network& network)
     network.net = std::make_unique<EnhanceNet>(network.kind, weights);
 }
 
+/// With the network's lock held, from the setting of its interpolation layers to the end of the run.
 rvx::Planes run_network(Network& network, const cv::Mat& img)
 {
     rvx::Planes rgb, maps;
-    rvx_image_to_rgb_blob(img, rgb);
     if (network.kind == EnhanceNet::Kind::Colour) {
-        cv::Mat grey;
-        cv::cvtColor(img, grey, cv::COLOR_BGR2GRAY);
-        rvx_guidance_maps(grey, maps);
+        rvx_auto_make_inputs(img, rgb, maps);
+        rvx_resize_interp_layers(*network.net, img.cols, img.rows, {"214", "225"});
+    } else {
+        rvx_image_to_rgb_blob(img, rgb);
+        rvx_resize_interp_layers(*network.net, img.cols, img.rows, {"209", "220"});
     }
-    network.net->set_page_size(img.size());
     return network.net->run(rgb, maps);
 }
 
@@ -189,11 +190,27 @@ void rvx_crop_to_multiple_of_4(cv::Mat& img)
 
 void rvx_image_to_rgb_blob(const cv::Mat& bgr, rvx::Planes& in)
 {
+    CV_Assert(bgr.depth() == CV_8U && bgr.channels() >= 3);
     std::vector<cv::Mat> channels;
     cv::split(bgr, channels);
     in.assign(3, {});
     for (int c = 0; c < 3; ++c)
         channels[2 - c].convertTo(in[c], CV_32F, 1.0 / 255);
+}
+
+void rvx_auto_make_inputs(const cv::Mat& bgr, rvx::Planes& in1, rvx::Planes& in2)
+{
+    rvx_image_to_rgb_blob(bgr, in1);
+    cv::Mat grey;
+    cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
+    rvx_guidance_maps(grey, in2);
+}
+
+void rvx_resize_interp_layers(EnhanceNet& net, int cols, int rows, std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        if (!net.set_interp_size(name, {cols, rows}))
+            std::cout << "_net.find_layer_ptr_by_name err for name: " << name << std::endl;
 }
 
 void rvx_guidance_maps(const cv::Mat& grey, rvx::Planes& maps)

@@ -4,6 +4,8 @@
 
 #include <opencv2/core.hpp>
 
+#include <algorithm>
+
 namespace skcv::rvx {
 namespace {
 
@@ -93,6 +95,30 @@ void EnhanceNet::read(WeightReader& w)
     last = Conv::read(w, curve_channels, colour ? 3 : 1, 3, 1, 1, 1, true);
 }
 
+int EnhanceNet::interp_index(std::string_view name) const
+{
+    static constexpr std::array<std::string_view, 2> kColourNames{"214", "225"};
+    static constexpr std::array<std::string_view, 2> kBlackWhiteNames{"209", "220"};
+    const auto& names = kind == Kind::Colour ? kColourNames : kBlackWhiteNames;
+    const auto found = std::ranges::find(names, name);
+    return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+}
+
+bool EnhanceNet::set_interp_size(std::string_view name, cv::Size size)
+{
+    const int index = interp_index(name);
+    if (index < 0)
+        return false;
+    interp_sizes[index] = size;
+    return true;
+}
+
+cv::Size EnhanceNet::interp_size(std::string_view name) const
+{
+    const int index = interp_index(name);
+    return index < 0 ? cv::Size() : interp_sizes[index];
+}
+
 Planes EnhanceNet::low_resolution(const Planes& guide) const
 {
     std::array<Planes, 5> skips;
@@ -136,7 +162,9 @@ cv::Mat1f EnhanceNet::curves(const Planes& blob) const
 
 Planes EnhanceNet::run(const Planes& rgb, const Planes& maps) const
 {
-    CV_Assert(rgb.size() == 3 && rgb[0].size() == page_size);
+    // Planes of another size than the interpolation layers give cannot be added to theirs.
+    const cv::Size page_size = interp_sizes[0];
+    CV_Assert(rgb.size() == 3 && rgb[0].size() == page_size && interp_sizes[1] == page_size);
     const bool colour = kind == Kind::Colour;
     const Planes grey = convolve(rgb, colour_to_grey);
     const Planes guide = colour ? concat(grey, maps) : grey;

@@ -3,11 +3,13 @@
 #include "skcv_scan/nimbo_rvx/rvx_layers.h"
 
 #include <array>
+#include <string_view>
 
 namespace skcv::rvx {
 
 /// The two enhancement networks. Each works its heavy layers at a fixed size and brings the guided filter's
-/// coefficients back to the page's size through two interpolation layers, which `set_page_size` sets before a run.
+/// coefficients back to the page's size through two interpolation layers, whose output size is set by name before a
+/// run: "214" (for `a`) and "225" (for `b`) in the colour network, "209" and "220" in the black-and-white one.
 ///
 /// The colour network takes the page as RGB in 0..1 and two guidance maps, and gives RGB; the black-and-white network
 /// takes RGB and gives one channel. Its weights are float32, layer by layer in the order of `rvx_networks.cpp`
@@ -22,10 +24,13 @@ public:
     /// The number of weights of a network of this kind.
     static std::size_t weight_count(Kind kind);
 
-    void set_page_size(cv::Size size) { page_size = size; }
-    [[nodiscard]] cv::Size interp_size() const { return page_size; }
+    /// Sets the output size of the interpolation layer `name`; false, and nothing changed, when there is none.
+    bool set_interp_size(std::string_view name, cv::Size size);
+    /// The size that the layer keeps until it is set again; empty for a name that the network does not have.
+    [[nodiscard]] cv::Size interp_size(std::string_view name) const;
 
-    /// `rgb` (3 planes) and, for the colour network, `maps` (2 planes), all of the page size.
+    /// `rgb` (3 planes) and, for the colour network, `maps` (2 planes), all of the size that both interpolation layers
+    /// were set to.
     [[nodiscard]] Planes run(const Planes& rgb, const Planes& maps) const;
 
     /// The curves that the network would apply to `blob` (its rows are channels, its columns the N nodes).
@@ -41,10 +46,11 @@ private:
     explicit EnhanceNet(Kind kind);
     void read(WeightReader& weights);
     [[nodiscard]] Planes low_resolution(const Planes& guide) const;
+    [[nodiscard]] int interp_index(std::string_view name) const;
 
     Kind kind;
     int low_side, guide_channels, curve_channels, curve_nodes;
-    cv::Size page_size;
+    std::array<cv::Size, 2> interp_sizes; // the layers of `a` and of `b`
     Conv colour_to_grey;
     std::array<Stage, 5> encoder, decoder;
     GuidedFilter guided;

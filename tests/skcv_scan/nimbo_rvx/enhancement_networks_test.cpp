@@ -85,23 +85,37 @@ TEST(EnhancementNetworks, GiveThePageSizeAndChannels)
     EXPECT_EQ(failure_of([&] { RVX_AUTO_Filter().run(grey, out, options); }).code, -17);
     cv::Mat empty;
     EXPECT_EQ(failure_of([&] { RVX_AUTO_Filter().run(empty, out, options); }).code, -12);
+
+    // The black-and-white filter checks nothing itself, and the library's entry lets a grey page through when it is
+    // told to expect one: the network must refuse it, not read three channels from one.
+    _ColorFilterParams params{.channels = 1, .mode = ColorMode::NeuralBlackWhite};
+    const SKCV_Exception refused = failure_of([&] { color_filter(grey, out, params); });
+    EXPECT_EQ(refused.code, -215);
+    EXPECT_EQ(refused.extern_function, "RVX_BW_Filter::run");
 }
 
 TEST(EnhancementNetworks, SetTheirInterpolationToEachPage)
 {
     EnhanceNet net(EnhanceNet::Kind::Colour, random_weights(EnhanceNet::Kind::Colour));
-    for (const cv::Size size : {cv::Size(256, 200), cv::Size(640, 480)}) {
-        cv::Mat grey;
-        cv::cvtColor(drawn_page(size), grey, cv::COLOR_BGR2GRAY);
+    const auto run_on = [&](cv::Size size) {
         Planes rgb, maps;
-        rvx_image_to_rgb_blob(drawn_page(size), rgb);
-        rvx_guidance_maps(grey, maps);
-        net.set_page_size(size);
-        const Planes out = net.run(rgb, maps);
+        rvx_auto_make_inputs(drawn_page(size), rgb, maps);
+        return net.run(rgb, maps);
+    };
+    for (const cv::Size size : {cv::Size(256, 200), cv::Size(640, 480)}) {
+        rvx_resize_interp_layers(net, size.width, size.height, {"214", "225"});
+        const Planes out = run_on(size);
         ASSERT_EQ(out.size(), 3u);
         EXPECT_EQ(out[0].size(), size);
-        EXPECT_EQ(net.interp_size(), size);
     }
+
+    // A layer that is not there is reported, and the others keep the size they were given last.
+    testing::internal::CaptureStdout();
+    rvx_resize_interp_layers(net, 256, 200, {"214", "209"});
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "_net.find_layer_ptr_by_name err for name: 209\n");
+    EXPECT_EQ(net.interp_size("214"), cv::Size(256, 200));
+    EXPECT_EQ(net.interp_size("225"), cv::Size(640, 480));
+    EXPECT_THROW(static_cast<void>(run_on({256, 200})), cv::Exception);
 }
 
 TEST(EnhancementNetworks, PieceWiseRunsStraightBetweenItsNodes)
