@@ -2,6 +2,7 @@
 
 #include "skcv_scan/base/entry_point.h"
 #include "skcv_scan/base/line_detectors.h"
+#include "skcv_scan/base/parallel.h"
 #include "skcv_scan/base/rects.h"
 #include "skcv_scan/cut/ov_rect_cut.h"
 
@@ -64,7 +65,11 @@ cv::Mat smoothed_grey(const cv::Mat& image, cv::Size size, int median_px)
 {
     cv::Mat work;
     cv::resize(image, work, size);
-    cv::medianBlur(work, work, median_px);
+    work = in_row_bands(work, median_px / 2, [&](const cv::Mat& band) {
+        cv::Mat smoothed;
+        cv::medianBlur(band, smoothed, median_px);
+        return smoothed;
+    });
     cv::cvtColor(work, work, cv::COLOR_BGR2GRAY);
     return work;
 }
