@@ -203,17 +203,38 @@ RowInterp::RowInterp(const Planes& small, cv::Size page) : small(small), page(pa
         columns[x] = interp_source(x, small[0].cols, page.width);
 }
 
-void RowInterp::row(int c, int y, float* out) const
+RowInterp::Cache RowInterp::cache() const
 {
-    const InterpSource row = interp_source(y, small[c].rows, page.height);
-    const float* first = small[c].ptr<float>(row.before);
-    const float* second = small[c].ptr<float>(row.after);
+    Cache cache(small.size());
+    for (auto& rows : cache)
+        for (auto& values : rows.values)
+            values.resize(page.width);
+    return cache;
+}
+
+const float* RowInterp::widened(int c, int index, int keep, Widened& rows) const
+{
+    for (int slot = 0; slot < 2; ++slot)
+        if (rows.index[slot] == index)
+            return rows.values[slot].data();
+    const int slot = rows.index[0] == keep ? 1 : 0;
+    const float* source = small[c].ptr<float>(index);
+    float* out = rows.values[slot].data();
     for (int x = 0; x < page.width; ++x) {
         const InterpSource& column = columns[x];
-        const float top = first[column.before] * (1 - column.along) + first[column.after] * column.along;
-        const float bottom = second[column.before] * (1 - column.along) + second[column.after] * column.along;
-        out[x] = top * (1 - row.along) + bottom * row.along;
+        out[x] = source[column.before] * (1 - column.along) + source[column.after] * column.along;
     }
+    rows.index[slot] = index;
+    return out;
+}
+
+void RowInterp::row(int c, int y, float* out, Cache& cache) const
+{
+    const InterpSource row = interp_source(y, small[c].rows, page.height);
+    const float* top = widened(c, row.before, row.after, cache[c]);
+    const float* bottom = widened(c, row.after, row.before, cache[c]);
+    for (int x = 0; x < page.width; ++x)
+        out[x] = top[x] * (1 - row.along) + bottom[x] * row.along;
 }
 
 } // namespace skcv::rvx

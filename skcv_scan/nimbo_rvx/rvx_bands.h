@@ -2,6 +2,7 @@
 
 #include "skcv_scan/nimbo_rvx/rvx_layers.h"
 
+#include <array>
 #include <functional>
 #include <span>
 #include <vector>
@@ -67,15 +68,28 @@ struct InterpSource {
 [[nodiscard]] Planes shrink_rows(const std::function<void(int c, int y, float* row)>& read, int channels, cv::Size page,
                                  cv::Size size);
 
-/// Bilinear enlargement of small planes to the page, row by row, as `interp` does it for the whole page.
+/// Bilinear enlargement of small planes to the page, row by row, as `interp` does it for the whole page. Each row of a
+/// small plane is widened to the page's width once for the rows of the page that lie between it and the next, in a
+/// `Cache` that belongs to one thread.
 class RowInterp {
 public:
     RowInterp(const Planes& small, cv::Size page);
 
+    /// The last two widened rows of each channel.
+    struct Widened {
+        std::array<int, 2> index{-1, -1};
+        std::array<std::vector<float>, 2> values;
+    };
+    using Cache = std::vector<Widened>;
+    [[nodiscard]] Cache cache() const;
+
     /// Writes row `y` of the enlarged channel `c` into `out`, which holds the page's width.
-    void row(int c, int y, float* out) const;
+    void row(int c, int y, float* out, Cache& cache) const;
 
 private:
+    /// Row `index` of channel `c` widened, from the cache or into it, keeping the row `keep` if it is there.
+    const float* widened(int c, int index, int keep, Widened& rows) const;
+
     const Planes& small;
     cv::Size page;
     std::vector<InterpSource> columns;

@@ -250,12 +250,13 @@ void rvx_guidance_maps(const cv::Mat& grey, rvx::Planes& maps)
     maps = {cv::Mat1f(grey.size()), cv::Mat1f(grey.size())};
     const rvx::RowInterp enlarged(levels, grey.size());
     rvx::parallel_rows(grey.rows, [&](int first, int end) {
+        rvx::RowInterp::Cache cache = enlarged.cache();
         std::array<std::vector<float>, 4> rows;
         for (auto& row : rows)
             row.resize(grey.cols);
         for (int y = first; y < end; ++y) {
             for (int level = 0; level < 4; ++level)
-                enlarged.row(level, y, rows[level].data());
+                enlarged.row(level, y, rows[level].data(), cache);
             const auto& [low_spread, low_level, high_spread, high_level] = rows;
             const uchar* page = grey.ptr<uchar>(y);
             float* below = maps[0].ptr<float>(y);

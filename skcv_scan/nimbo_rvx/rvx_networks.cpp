@@ -263,6 +263,7 @@ void EnhanceNet::forward(const PageIo& io, const Planes& maps, int band_rows) co
     struct FilterBands {
         Band guide, guide_hidden, full_guide, detail_a, detail_b, detail, filtered, extra;
         std::vector<float> a_row, b_row;
+        RowInterp::Cache a_cache, b_cache;
     };
     over_bands(
         rows, band_rows,
@@ -276,7 +277,9 @@ void EnhanceNet::forward(const PageIo& io, const Planes& maps, int band_rows) co
                                Band(static_cast<int>(b.size()), width),
                                Band(extra_channels, width),
                                std::vector<float>(width),
-                               std::vector<float>(width)};
+                               std::vector<float>(width),
+                               page_a.cache(),
+                               page_b.cache()};
         },
         [&](int top, int end, FilterBands& bands) {
             const int first = top - filtered_margin, last = end + filtered_margin;
@@ -296,15 +299,16 @@ void EnhanceNet::forward(const PageIo& io, const Planes& maps, int band_rows) co
             // a × guide + b + detail; the black-and-white network also adds its grey channel itself.
             Band& filtered = colour ? bands.filtered : bands.extra;
             filtered.place(first, last - first);
-            for (int y = first; y < last; ++y)
+            for (int y = first; y < last; ++y) {
+                if (y >= 0 && y < rows)
+                    page_a.row(0, y, bands.a_row.data(), bands.a_cache);
                 for (int c = 0; c < filtered.channels(); ++c) {
                     float* out = filtered.row(c, y);
                     if (y < 0 || y >= rows) {
                         std::fill(out, out + width, 0.f);
                         continue;
                     }
-                    page_a.row(0, y, bands.a_row.data());
-                    page_b.row(c, y, bands.b_row.data());
+                    page_b.row(c, y, bands.b_row.data(), bands.b_cache);
                     const float* guide_row = bands.full_guide.row(0, y);
                     const float* detail_row = bands.detail.row(0, y);
                     const float* grey_row = bands.guide.row(0, y);
@@ -314,6 +318,7 @@ void EnhanceNet::forward(const PageIo& io, const Planes& maps, int band_rows) co
                             out[x] += grey_row[x];
                     }
                 }
+            }
             if (colour) {
                 bands.extra.place(top, end - top);
                 convolve_band(to_curve_input, bands.filtered, bands.extra, rows);
