@@ -6,9 +6,12 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <mutex>
 
@@ -249,7 +252,11 @@ void rvx_guidance_maps(const cv::Mat& grey, rvx::Planes& maps)
     // The levels are brought to the page's size row by row, never as planes of their own.
     maps = {cv::Mat1f(grey.size()), cv::Mat1f(grey.size())};
     const rvx::RowInterp enlarged(levels, grey.size());
+    constexpr float kMost = std::numeric_limits<float>::max();
+    std::array<std::pair<float, float>, 2> range{{{kMost, -kMost}, {kMost, -kMost}}};
+    std::mutex range_lock;
     rvx::parallel_rows(grey.rows, [&](int first, int end) {
+        std::array<std::pair<float, float>, 2> run_range{{{kMost, -kMost}, {kMost, -kMost}}};
         rvx::RowInterp::Cache cache = enlarged.cache();
         std::array<std::vector<float>, 4> rows;
         for (auto& row : rows)
@@ -266,10 +273,30 @@ void rvx_guidance_maps(const cv::Mat& grey, rvx::Planes& maps)
                 above[x] = (value - low_level[x]) * 60 / (low_spread[x] + 1e-7f);
                 below[x] = (high_level[x] - value) * 15 / (high_spread[x] + 1e-7f);
             }
+            for (int m = 0; m < 2; ++m) {
+                const auto [least, most] =
+                    std::minmax_element(maps[m].ptr<float>(y), maps[m].ptr<float>(y) + grey.cols);
+                run_range[m] = {std::min(run_range[m].first, *least), std::max(run_range[m].second, *most)};
+            }
         }
+        const std::lock_guard hold(range_lock);
+        for (int m = 0; m < 2; ++m)
+            range[m] = {std::min(range[m].first, run_range[m].first), std::max(range[m].second, run_range[m].second)};
     });
-    for (auto& map : maps)
-        cv::normalize(map, map, 0, 1, cv::NORM_MINMAX);
+
+    // Each map stretched to 0..1 as cv::normalize does with NORM_MINMAX, with the range found above.
+    for (int m = 0; m < 2; ++m) {
+        const double spread = static_cast<double>(range[m].second) - range[m].first;
+        const double scale = spread > DBL_EPSILON ? 1 / spread : 0;
+        const auto gain = static_cast<float>(scale), shift = static_cast<float>(-range[m].first * scale);
+        rvx::parallel_rows(grey.rows, [&](int first, int end) {
+            for (int y = first; y < end; ++y) {
+                float* row = maps[m].ptr<float>(y);
+                for (int x = 0; x < grey.cols; ++x)
+                    row[x] = row[x] * gain + shift;
+            }
+        });
+    }
 }
 
 void rvx_blob_to_bgr(const rvx::Planes& blob, cv::Mat& out, float scale)
