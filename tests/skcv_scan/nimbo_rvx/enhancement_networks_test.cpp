@@ -400,8 +400,9 @@ TEST(EnhancementNetworks, ColourEvensLightFallingToHalf)
     for (int i = 0; i < 6; ++i)
         page(cv::Rect(photo.x + i % 3 * 120, photo.y + i / 3 * 150, 120, 150)).setTo(kColours[i]);
 
+    const auto camera = [&](float far) { return photographed(page.mul(falling_light(size, 1.f, far)), 8); };
     const auto enhanced = [&](float far) {
-        cv::Mat src = photographed(page.mul(falling_light(size, 1.f, far)), 8), dst;
+        cv::Mat src = camera(far), dst;
         _ColorFilterParams params{.mode = ColorMode::NeuralAuto};
         color_filter(src, dst, params);
         return dst;
@@ -444,6 +445,8 @@ TEST(EnhancementNetworks, ColourEvensLightFallingToHalf)
     text(cv::Rect(0, 0, size.width / 2, size.height)).setTo(0);
     text(photo).setTo(0);
     EXPECT_LE(median(grey, text), median(grey_of(even), text) + 10);
+    // And under even light no lighter than the camera saw it: print washed out alike under both lights is no better.
+    EXPECT_LE(median(grey_of(even), text), median(grey_of(camera(1.f)), text) + 10);
 
     // Every patch keeps its colour, well inside the patch.
     cv::Mat lab, truth_lab;
