@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <climits>
+#include <future>
 
 namespace skcv {
 namespace {
@@ -135,8 +136,11 @@ cv::Vec4f snapped_side(const cv::Vec4f& side, const Segments& segments)
 
 FourSides find_sides(const cv::Mat& grey, int min_contour_area, bool prefer_segments)
 {
+    // The two searches only read the grey copy, so they run side by side.
+    std::future<cv::RotatedRect> contours =
+        std::async(std::launch::async, [&] { return contour_page_rect(grey, min_contour_area); });
     const Segments segments = detect_lines_by_length(grey, kMinSegmentPx, kMaxSegmentPx);
-    const cv::RotatedRect by_contours = contour_page_rect(grey, min_contour_area);
+    const cv::RotatedRect by_contours = contours.get();
     const std::optional<cv::RotatedRect> by_segments = rect_around_segments(segments, grey);
     if (!by_segments)
         return sides_of(by_contours);
