@@ -119,8 +119,8 @@ cv::Mat decodedJpegInBands(std::span<const unsigned char> bytes, int channels, i
     const std::vector<int> starts = bandStarts(layout, std::max(bands, 1));
     std::vector<std::future<bool>> others;
     for (size_t band = 1; band + 1 < starts.size(); ++band) {
-        others.push_back(std::async(std::launch::async, decodeRows, bytes, std::ref(image), starts[band],
-                                    starts[band + 1]));
+        others.push_back(
+            std::async(std::launch::async, decodeRows, bytes, std::ref(image), starts[band], starts[band + 1]));
     }
     bool decoded = decodeRows(bytes, image, starts[0], starts[1]);
     for (std::future<bool>& other : others)
