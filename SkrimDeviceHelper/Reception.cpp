@@ -65,6 +65,7 @@ void Reception::run(int listener, int stop)
             }
         }
         std::erase_if(waiting_, [](const Waiting& waiting) { return !waiting.socket; });
+        refusals_.settle();
         sweep_();
         if (watched[1].revents)
             accept(listener);

@@ -27,7 +27,8 @@ public:
     using ServedUsers = std::function<std::vector<uid_t>()>;
     /// Takes a connection whose first message has come.
     using Serve = std::function<void(UniqueFd socket, const Caller& caller)>;
-    /// Hangs up on the served peers that are idle and have been granted nothing. Called about once a second.
+    /// What is due about once a second, such as hanging up on the served peers that are idle and have been granted
+    /// nothing. Called at least that often.
     using Sweep = std::function<void()>;
 
     Reception(const Authority& authority, ServedUsers servedUsers, Serve serve, Sweep sweep);

@@ -3,21 +3,46 @@
 #include "platform/Log.h"
 
 namespace skrim::helper {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kLoggedEvery = 1s;
+
+} // namespace
+
+RefusalLog::~RefusalLog()
+{
+    const std::scoped_lock lock(mutex_);
+    logLeftOut();
+}
 
 bool RefusalLog::admit()
 {
-    using namespace std::chrono_literals;
     const std::scoped_lock lock(mutex_);
-    const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
-    if (now - lastAdmitted_ < 1s) {
+    const Clock::time_point now = Clock::now();
+    if (now - lastAdmitted_ < kLoggedEvery) {
         ++leftOut_;
         return false;
     }
+    logLeftOut();
+    lastAdmitted_ = now;
+    return true;
+}
+
+void RefusalLog::settle()
+{
+    const std::scoped_lock lock(mutex_);
+    if (Clock::now() - lastAdmitted_ >= kLoggedEvery)
+        logLeftOut();
+}
+
+void RefusalLog::logLeftOut()
+{
     if (leftOut_ > 0)
         logWarning("%d more refusals, not logged one by one", leftOut_);
-    lastAdmitted_ = now;
     leftOut_ = 0;
-    return true;
 }
 
 } // namespace skrim::helper

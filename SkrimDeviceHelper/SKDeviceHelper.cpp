@@ -68,7 +68,10 @@ void SKDeviceHelper::run(int listener, int stop)
     Reception reception(
         *authority_, [this] { return clients_.users(); },
         [this](UniqueFd socket, const Caller& caller) { serve(std::move(socket), caller); },
-        [this] { clients_.closeIdleStrangers(Reception::kTimeToBeGranted); });
+        [this] {
+            clients_.closeIdleStrangers(Reception::kTimeToBeGranted);
+            refusals_.settle();
+        });
     reception.run(listener, stop);
 }
 

@@ -8,8 +8,9 @@ training never drew, the F-measure of the black text against the truth; mode 5 r
 
 Colour: a clean page with a photograph, photographed under even light and under light falling to half from one side
 to the other; of the second page's result, the paper's level in eight bands across the fall (its spread and its
-lowest), the text's median grey in the darker half beside the same text under even light, and the photograph's
-colour against the truth (mean distance in the a*b* plane of CIELAB)."""
+lowest), the text's median grey in the darker half beside the same text under even light, and that beside the
+camera's own (a network that washes print out under any light is no better for keeping it alike), and the
+photograph's colour against the truth (mean distance in the a*b* plane of CIELAB)."""
 
 import argparse
 import subprocess
@@ -91,6 +92,7 @@ def colour_figures(network, rng, rows, cols):
     darker = np.zeros_like(text)
     darker[:, cols // 2:] = True
     even_text = np.median(cv2.cvtColor(even, cv2.COLOR_BGR2GRAY)[text & darker])
+    seen_text = np.median(cv2.cvtColor(even_picture, cv2.COLOR_BGR2GRAY)[text & darker])
     fall_text = np.median(grey[text & darker])
     box = (slice(top, top + side), slice(left, left + side))
     lab_out = cv2.cvtColor(fall[box], cv2.COLOR_BGR2Lab).astype(np.float32)
@@ -98,7 +100,7 @@ def colour_figures(network, rng, rows, cols):
     colour_error = np.mean(np.linalg.norm(lab_out[..., 1:] - lab_truth[..., 1:], axis=-1))
     before = np.mean(np.linalg.norm(cv2.cvtColor(fall_picture[box], cv2.COLOR_BGR2Lab).astype(np.float32)[..., 1:] -
                                     lab_truth[..., 1:], axis=-1))
-    return (max(bands) - min(bands), min(bands), fall_text - even_text, colour_error, before), \
+    return (max(bands) - min(bands), min(bands), fall_text - even_text, colour_error, before, even_text, seen_text), \
         np.hstack([fall_picture, fall, even])
 
 
@@ -110,14 +112,18 @@ def measure_colour(network, options):
         row, picture = colour_figures(network, rng, rows, cols)
         figures.append(row)
         print(f"page {index}: paper spread {row[0]:.0f}, lowest {row[1]:.0f}; text {row[2]:+.0f} grey levels against "
-              f"even light; photograph's colour {row[3]:.1f} from the truth (the camera's {row[4]:.1f})")
+              f"even light, where it is {row[5]:.0f} (the camera's {row[6]:.0f}); photograph's colour {row[3]:.1f} from the truth (the camera's "
+              f"{row[4]:.1f})")
         if options.save:
             options.save.mkdir(parents=True, exist_ok=True)
             cv2.imwrite(str(options.save / f"colour{index:03}.jpg"), picture)
     figures = np.array(figures)
-    held = np.count_nonzero((figures[:, 0] <= 10) & (figures[:, 1] >= 230) & (figures[:, 2] <= 10))
+    held = np.count_nonzero((figures[:, 0] <= 10) & (figures[:, 1] >= 230) & (figures[:, 2] <= 10) &
+                            (figures[:, 5] <= figures[:, 6] + 10))
     print(f"worst: paper spread {figures[:, 0].max():.0f}, lowest {figures[:, 1].min():.0f}, text "
-          f"{figures[:, 2].max():+.0f}, colour {figures[:, 3].max():.1f}; paper and text within bounds on {held} of "
+          f"{figures[:, 2].max():+.0f} and under even light {figures[:, 5].max():.0f}, colour {figures[:, 3].max():.1f} "
+          f"(mean {figures[:, 3].mean():.1f}); paper and text within bounds, and the text no lighter than the camera saw "
+          f"it, on {held} of "
           f"{len(figures)} pages (seed {options.seed})")
 
 

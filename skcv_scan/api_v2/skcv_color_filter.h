@@ -21,7 +21,8 @@ struct _ColorFilterParams {
 };
 
 /// `dst` may be `src`. The modes `Auto`, `Gray` and `BlackWhiteDespeckled` also change `src`, the first two in its
-/// pixels: pass a copy of an image that is still needed.
+/// pixels, and `NeuralBlackWhite` cuts it to its top-left part with sides that are multiples of 4: pass a copy of an
+/// image that is still needed.
 void color_filter(cv::Mat& src, cv::Mat& dst, _ColorFilterParams& params);
 void color_filter(unsigned char* src, unsigned char*& dst, _ColorFilterParams& params);
 void color_filter(const std::string& src_path, const std::string& dst_path, _ColorFilterParams& params);

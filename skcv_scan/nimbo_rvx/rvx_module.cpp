@@ -2,11 +2,16 @@
 
 #include "skcv_scan/base/SKCV_Exception.h"
 #include "skcv_scan/nimbo_rvx/embedded_weights.h"
+#include "skcv_scan/nimbo_rvx/rvx_bands.h"
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+#include <array>
+#include <cfloat>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <mutex>
 
@@ -47,17 +52,20 @@ void build(Network& network)
     network.net = std::make_unique<EnhanceNet>(network.kind, weights);
 }
 
-rvx::Planes run_network(Network& network, const cv::Mat& img)
+/// With the network's lock held, from the setting of its interpolation layers to the end of the run. The page goes in
+/// and comes out in 8 bits: floating-point copies of a whole page are not made.
+cv::Mat run_network(Network& network, const cv::Mat& img)
 {
-    rvx::Planes rgb, maps;
-    rvx_image_to_rgb_blob(img, rgb);
+    CV_Assert(img.depth() == CV_8U && img.channels() >= 3);
+    rvx::Planes maps;
     if (network.kind == EnhanceNet::Kind::Colour) {
         cv::Mat grey;
         cv::cvtColor(img, grey, cv::COLOR_BGR2GRAY);
         rvx_guidance_maps(grey, maps);
-    }
-    network.net->set_page_size(img.size());
-    return network.net->run(rgb, maps);
+        rvx_resize_interp_layers(*network.net, img.cols, img.rows, {"214", "225"});
+    } else
+        rvx_resize_interp_layers(*network.net, img.cols, img.rows, {"209", "220"});
+    return network.net->enhance(img, maps);
 }
 
 cv::Mat1f morphology_mean(const cv::Mat1f& grid, int operation)
@@ -142,7 +150,7 @@ int rvx_auto_process(cv::Mat& img, cv::Mat& out)
     Network& colour = network(EnhanceNet::Kind::Colour);
     const std::lock_guard hold(colour.lock);
     build(colour);
-    rvx_blob_to_bgr(run_network(colour, img), out, 255);
+    out = run_network(colour, img);
     return 0;
 }
 
@@ -157,7 +165,7 @@ int rvx_bw_process(cv::Mat& img, cv::Mat& out)
     Network& black_white = network(EnhanceNet::Kind::BlackWhite);
     const std::lock_guard hold(black_white.lock);
     build(black_white);
-    rvx_blob_channel_to_gray(run_network(black_white, img), out, 0, 255);
+    out = run_network(black_white, img);
     return 0;
 }
 
@@ -189,35 +197,106 @@ void rvx_crop_to_multiple_of_4(cv::Mat& img)
 
 void rvx_image_to_rgb_blob(const cv::Mat& bgr, rvx::Planes& in)
 {
-    std::vector<cv::Mat> channels;
-    cv::split(bgr, channels);
+    CV_Assert(bgr.depth() == CV_8U && bgr.channels() >= 3);
     in.assign(3, {});
-    for (int c = 0; c < 3; ++c)
-        channels[2 - c].convertTo(in[c], CV_32F, 1.0 / 255);
+    for (auto& plane : in)
+        plane.create(bgr.size());
+    const int step = bgr.channels();
+    const auto scale = static_cast<float>(1.0 / 255);
+    rvx::parallel_rows(bgr.rows, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const uchar* pixel = bgr.ptr<uchar>(y);
+            float* red = in[0].ptr<float>(y);
+            float* green = in[1].ptr<float>(y);
+            float* blue = in[2].ptr<float>(y);
+            for (int x = 0; x < bgr.cols; ++x, pixel += step) {
+                blue[x] = static_cast<float>(pixel[0]) * scale;
+                green[x] = static_cast<float>(pixel[1]) * scale;
+                red[x] = static_cast<float>(pixel[2]) * scale;
+            }
+        }
+    });
+}
+
+void rvx_auto_make_inputs(const cv::Mat& bgr, rvx::Planes& in1, rvx::Planes& in2)
+{
+    rvx_image_to_rgb_blob(bgr, in1);
+    cv::Mat grey;
+    cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
+    rvx_guidance_maps(grey, in2);
+}
+
+void rvx_resize_interp_layers(EnhanceNet& net, int cols, int rows, std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        if (!net.set_interp_size(name, {cols, rows}))
+            std::cout << "_net.find_layer_ptr_by_name err for name: " << name << std::endl;
 }
 
 void rvx_guidance_maps(const cv::Mat& grey, rvx::Planes& maps)
 {
-    cv::Mat1f page;
-    grey.convertTo(page, CV_32F);
-    cv::Mat1f small;
-    cv::resize(page, small, {page.cols / 8, page.rows / 8}, 0, 0, cv::INTER_LINEAR);
+    CV_Assert(grey.type() == CV_8UC1);
+    const auto row_of_page = [&](int, int y, float* row) {
+        const uchar* page = grey.ptr<uchar>(y);
+        std::transform(page, page + grey.cols, row, [](uchar value) { return static_cast<float>(value); });
+    };
+    cv::Mat1f small = rvx::shrink_rows(row_of_page, 1, grey.size(), {grey.cols / 8, grey.rows / 8})[0];
     cv::Mat1f grid = small.clone();
     for (int y = 0; y < grid.rows; y += 3)
         for (int x = 0; x < grid.cols; x += 3)
             grid(y, x) = 0;
     cv::Mat1f low = morphology_mean(grid, cv::MORPH_ERODE);
     cv::Mat1f high = morphology_mean(grid, cv::MORPH_DILATE);
-    cv::Mat1f low_spread = spread(small, low);
-    cv::Mat1f high_spread = spread(small, high);
-    for (cv::Mat1f* level : {&low_spread, &low, &high_spread, &high})
-        cv::resize(*level, *level, page.size(), 0, 0, cv::INTER_LINEAR);
+    const rvx::Planes levels{spread(small, low), low, spread(small, high), high};
 
-    cv::Mat1f above = (page - low) * 60 / (low_spread + 1e-7);
-    cv::Mat1f below = (high - page) * 15 / (high_spread + 1e-7);
-    cv::normalize(below, below, 0, 1, cv::NORM_MINMAX);
-    cv::normalize(above, above, 0, 1, cv::NORM_MINMAX);
-    maps = {below, above};
+    // The levels are brought to the page's size row by row, never as planes of their own.
+    maps = {cv::Mat1f(grey.size()), cv::Mat1f(grey.size())};
+    const rvx::RowInterp enlarged(levels, grey.size());
+    constexpr float kMost = std::numeric_limits<float>::max();
+    std::array<std::pair<float, float>, 2> range{{{kMost, -kMost}, {kMost, -kMost}}};
+    std::mutex range_lock;
+    rvx::parallel_rows(grey.rows, [&](int first, int end) {
+        std::array<std::pair<float, float>, 2> run_range{{{kMost, -kMost}, {kMost, -kMost}}};
+        rvx::RowInterp::Cache cache = enlarged.cache();
+        std::array<std::vector<float>, 4> rows;
+        for (auto& row : rows)
+            row.resize(grey.cols);
+        for (int y = first; y < end; ++y) {
+            for (int level = 0; level < 4; ++level)
+                enlarged.row(level, y, rows[level].data(), cache);
+            const auto& [low_spread, low_level, high_spread, high_level] = rows;
+            const uchar* page = grey.ptr<uchar>(y);
+            float* below = maps[0].ptr<float>(y);
+            float* above = maps[1].ptr<float>(y);
+            for (int x = 0; x < grey.cols; ++x) {
+                const auto value = static_cast<float>(page[x]);
+                above[x] = (value - low_level[x]) * 60 / (low_spread[x] + 1e-7f);
+                below[x] = (high_level[x] - value) * 15 / (high_spread[x] + 1e-7f);
+            }
+            for (int m = 0; m < 2; ++m) {
+                const auto [least, most] =
+                    std::minmax_element(maps[m].ptr<float>(y), maps[m].ptr<float>(y) + grey.cols);
+                run_range[m] = {std::min(run_range[m].first, *least), std::max(run_range[m].second, *most)};
+            }
+        }
+        const std::lock_guard hold(range_lock);
+        for (int m = 0; m < 2; ++m)
+            range[m] = {std::min(range[m].first, run_range[m].first), std::max(range[m].second, run_range[m].second)};
+    });
+
+    // Each map stretched to 0..1 as cv::normalize does with NORM_MINMAX, with the range found above.
+    for (int m = 0; m < 2; ++m) {
+        const double spread = static_cast<double>(range[m].second) - range[m].first;
+        const double scale = spread > DBL_EPSILON ? 1 / spread : 0;
+        const auto gain = static_cast<float>(scale), shift = static_cast<float>(-range[m].first * scale);
+        rvx::parallel_rows(grey.rows, [&](int first, int end) {
+            for (int y = first; y < end; ++y) {
+                float* row = maps[m].ptr<float>(y);
+                for (int x = 0; x < grey.cols; ++x)
+                    row[x] = row[x] * gain + shift;
+            }
+        });
+    }
 }
 
 void rvx_blob_to_bgr(const rvx::Planes& blob, cv::Mat& out, float scale)
@@ -226,10 +305,20 @@ void rvx_blob_to_bgr(const rvx::Planes& blob, cv::Mat& out, float scale)
         out.release();
         return;
     }
-    std::vector<cv::Mat> channels(3);
-    for (int c = 0; c < 3; ++c)
-        blob[2 - c].convertTo(channels[c], CV_8U, scale);
-    cv::merge(channels, out);
+    out.create(blob[0].size(), CV_8UC3);
+    rvx::parallel_rows(out.rows, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            uchar* pixel = out.ptr<uchar>(y);
+            const float* red = blob[0].ptr<float>(y);
+            const float* green = blob[1].ptr<float>(y);
+            const float* blue = blob[2].ptr<float>(y);
+            for (int x = 0; x < out.cols; ++x, pixel += 3) {
+                pixel[0] = cv::saturate_cast<uchar>(blue[x] * scale);
+                pixel[1] = cv::saturate_cast<uchar>(green[x] * scale);
+                pixel[2] = cv::saturate_cast<uchar>(red[x] * scale);
+            }
+        }
+    });
 }
 
 void rvx_blob_channel_to_gray(const rvx::Planes& blob, cv::Mat& out, int channel, float scale)

@@ -4,6 +4,8 @@
 
 #include <opencv2/core/mat.hpp>
 
+#include <initializer_list>
+
 namespace skcv {
 
 /// Pages narrower or lower than this are not given to the networks.
@@ -41,8 +43,15 @@ void rvx_release_all();
 /// Cuts `img` to its top-left part with sides that are multiples of 4, when they are not.
 void rvx_crop_to_multiple_of_4(cv::Mat& img);
 
-/// Planes R, G, B of an 8-bit BGR image, in 0..1.
+/// Planes R, G, B of an 8-bit BGR image, in 0..1. Throws -215 for an image of another depth or fewer channels.
 void rvx_image_to_rgb_blob(const cv::Mat& bgr, rvx::Planes& in);
+
+/// The colour network's inputs: the page as RGB and its guidance maps.
+void rvx_auto_make_inputs(const cv::Mat& bgr, rvx::Planes& in1, rvx::Planes& in2);
+
+/// Sets each named interpolation layer of `net` to give `cols` x `rows`. A name that the network lacks is reported on
+/// standard output, and that layer keeps the size that it had.
+void rvx_resize_interp_layers(rvx::EnhanceNet& net, int cols, int rows, std::initializer_list<const char*> names);
 
 /// The two guidance maps of the colour network from an 8-bit grey page: how far each pixel lies above the local dark
 /// level and below the local bright level, each in units of the local spread and stretched to 0..1 (bright first).

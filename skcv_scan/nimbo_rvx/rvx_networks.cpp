@@ -1,8 +1,12 @@
 #include "skcv_scan/nimbo_rvx/rvx_networks.h"
 
 #include "skcv_scan/base/SKCV_Exception.h"
+#include "skcv_scan/nimbo_rvx/rvx_bands.h"
 
 #include <opencv2/core.hpp>
+
+#include <algorithm>
+#include <cstring>
 
 namespace skcv::rvx {
 namespace {
@@ -93,6 +97,30 @@ void EnhanceNet::read(WeightReader& w)
     last = Conv::read(w, curve_channels, colour ? 3 : 1, 3, 1, 1, 1, true);
 }
 
+int EnhanceNet::interp_index(std::string_view name) const
+{
+    static constexpr std::array<std::string_view, 2> kColourNames{"214", "225"};
+    static constexpr std::array<std::string_view, 2> kBlackWhiteNames{"209", "220"};
+    const auto& names = kind == Kind::Colour ? kColourNames : kBlackWhiteNames;
+    const auto found = std::ranges::find(names, name);
+    return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+}
+
+bool EnhanceNet::set_interp_size(std::string_view name, cv::Size size)
+{
+    const int index = interp_index(name);
+    if (index < 0)
+        return false;
+    interp_sizes[index] = size;
+    return true;
+}
+
+cv::Size EnhanceNet::interp_size(std::string_view name) const
+{
+    const int index = interp_index(name);
+    return index < 0 ? cv::Size() : interp_sizes[index];
+}
+
 Planes EnhanceNet::low_resolution(const Planes& guide) const
 {
     std::array<Planes, 5> skips;
@@ -116,7 +144,11 @@ Planes EnhanceNet::low_resolution(const Planes& guide) const
 
 cv::Mat1f EnhanceNet::curves(const Planes& blob) const
 {
-    Planes x = interp(blob, {kCurveSide, kCurveSide});
+    return curves_of_small(interp(blob, {kCurveSide, kCurveSide}));
+}
+
+cv::Mat1f EnhanceNet::curves_of_small(Planes x) const
+{
     for (auto& plane : x)
         plane -= 0.5f;
     for (std::size_t i = 0; i < curve_convs.size(); ++i) {
@@ -134,48 +166,215 @@ cv::Mat1f EnhanceNet::curves(const Planes& blob) const
     return cv::Mat1f(curve_channels, curve_nodes, const_cast<float*>(nodes.data())).clone();
 }
 
-Planes EnhanceNet::run(const Planes& rgb, const Planes& maps) const
+namespace {
+
+/// Runs `work(top, end, bands)` over bands of `band_rows` rows of the page on the library's threads, each run of
+/// bands with bands of its own from `make_bands`.
+template <typename MakeBands, typename Work>
+void over_bands(int page_rows, int band_rows, MakeBands make_bands, Work work)
 {
-    CV_Assert(rgb.size() == 3 && rgb[0].size() == page_size);
+    parallel_rows((page_rows + band_rows - 1) / band_rows, [&](int first, int end) {
+        auto bands = make_bands();
+        for (int band = first; band < end; ++band)
+            work(band * band_rows, std::min((band + 1) * band_rows, page_rows), bands);
+    });
+}
+
+} // namespace
+
+Planes EnhanceNet::run(const Planes& rgb, const Planes& maps, int band_rows) const
+{
+    CV_Assert(rgb.size() == 3 && rgb[0].size() == interp_sizes[0] && rgb[1].size() == rgb[0].size() &&
+              rgb[2].size() == rgb[0].size());
+    Planes out(kind == Kind::Colour ? 3 : 1);
+    for (auto& plane : out)
+        plane.create(rgb[0].size());
+    const PageIo io{
+        [&](int c, int y, float* row) { std::memcpy(row, rgb[c].ptr<float>(y), sizeof(float) * rgb[c].cols); },
+        [&](int c, int y, const float* row) { std::memcpy(out[c].ptr<float>(y), row, sizeof(float) * out[c].cols); }};
+    forward(io, maps, band_rows);
+    return out;
+}
+
+cv::Mat EnhanceNet::enhance(const cv::Mat& bgr, const Planes& maps, int band_rows) const
+{
+    CV_Assert(bgr.depth() == CV_8U && bgr.channels() >= 3 && bgr.size() == interp_sizes[0]);
     const bool colour = kind == Kind::Colour;
-    const Planes grey = convolve(rgb, colour_to_grey);
+    cv::Mat out(bgr.size(), colour ? CV_8UC3 : CV_8UC1);
+    const int step = bgr.channels();
+    const auto scale = static_cast<float>(1.0 / 255);
+    const PageIo io{[&](int c, int y, float* row) {
+                        const uchar* pixel = bgr.ptr<uchar>(y) + 2 - c;
+                        for (int x = 0; x < bgr.cols; ++x, pixel += step)
+                            row[x] = static_cast<float>(*pixel) * scale;
+                    },
+                    [&](int c, int y, const float* row) {
+                        const int channels = out.channels();
+                        uchar* pixel = out.ptr<uchar>(y) + (colour ? 2 - c : 0);
+                        for (int x = 0; x < out.cols; ++x, pixel += channels)
+                            *pixel = cv::saturate_cast<uchar>(row[x] * 255);
+                    }};
+    forward(io, maps, band_rows);
+    return out;
+}
+
+void EnhanceNet::forward(const PageIo& io, const Planes& maps, int band_rows) const
+{
+    CV_Assert(band_rows > 0);
+    // Planes of another size than the interpolation layers give cannot be added to theirs.
+    const cv::Size page_size = interp_sizes[0];
+    CV_Assert(interp_sizes[1] == page_size);
+    const bool colour = kind == Kind::Colour;
+    CV_Assert(!colour || (maps.size() == 2 && maps[0].size() == page_size && maps[1].size() == page_size));
+    const int width = page_size.width, rows = page_size.height;
+    Planes grey{cv::Mat1f(page_size)};
+    parallel_rows(rows, [&](int first, int end) {
+        std::vector<float> in(width);
+        for (int y = first; y < end; ++y) {
+            float* out = grey[0].ptr<float>(y);
+            std::fill(out, out + width, colour_to_grey.b[0]);
+            for (int c = 0; c < 3; ++c) {
+                io.read_rgb(c, y, in.data());
+                for (int x = 0; x < width; ++x)
+                    out[x] += colour_to_grey.w[c] * in[x];
+            }
+        }
+    });
     const Planes guide = colour ? concat(grey, maps) : grey;
 
-    // The guided filter's coefficients at low resolution, brought to the page's size.
+    // The guided filter's coefficients at low resolution; they are brought to the page's size row by row below.
     cv::Mat1f a;
     Planes b;
     guided.coefficients(interp(guide, {low_side, low_side}), low_resolution(guide), a, b);
-    const cv::Mat1f page_a = interp({a}, page_size)[0];
-    const Planes page_b = interp(b, page_size);
-    a.release();
-    b.clear();
+    const Planes small_a{a};
+    const RowInterp page_a(small_a, page_size), page_b(b, page_size);
 
-    Planes hidden = convolve(guide, guide_a);
-    leaky_relu(hidden, 0);
-    const cv::Mat1f full_guide = convolve(hidden, guide_b)[0];
-    hidden = convolve(guide, detail_a);
-    detail_slopes_a.apply(hidden);
-    hidden = convolve(hidden, detail_b);
-    detail_slopes_b.apply(hidden);
-    const cv::Mat1f detail = convolve(hidden, detail_c)[0];
-    hidden.clear();
+    // The page's part of the curves' input (after the colour planes in the colour network, before them in the
+    // black-and-white one), band by band: nothing of the page's size is held but its inputs and this.
+    const int extra_channels = colour ? 2 : 1;
+    Planes extra(extra_channels);
+    for (auto& plane : extra)
+        plane.create(page_size);
+    std::vector<const cv::Mat1f*> guide_planes;
+    for (const auto& plane : guide)
+        guide_planes.push_back(&plane);
+    const std::vector<float> relu(guide_a.out, 0.f);
+    const int filtered_margin = colour ? 1 : 0; // the rows above and below that to_curve_input needs
+    struct FilterBands {
+        Band guide, guide_hidden, full_guide, detail_a, detail_b, detail, filtered, extra;
+        std::vector<float> a_row, b_row;
+        RowInterp::Cache a_cache, b_cache;
+    };
+    over_bands(
+        rows, band_rows,
+        [&] {
+            return FilterBands{Band(guide_channels, width),
+                               Band(guide_a.out, width),
+                               Band(1, width),
+                               Band(detail_a.out, width),
+                               Band(detail_b.out, width),
+                               Band(1, width),
+                               Band(static_cast<int>(b.size()), width),
+                               Band(extra_channels, width),
+                               std::vector<float>(width),
+                               std::vector<float>(width),
+                               page_a.cache(),
+                               page_b.cache()};
+        },
+        [&](int top, int end, FilterBands& bands) {
+            const int first = top - filtered_margin, last = end + filtered_margin;
+            bands.guide.place(first - 2, last - first + 4);
+            fill_band(guide_planes, bands.guide);
+            bands.guide_hidden.place(first, last - first);
+            convolve_band(guide_a, bands.guide, bands.guide_hidden, rows, relu);
+            bands.full_guide.place(first, last - first);
+            convolve_band(guide_b, bands.guide_hidden, bands.full_guide, rows);
+            bands.detail_a.place(first - 1, last - first + 2);
+            convolve_band(detail_a, bands.guide, bands.detail_a, rows, detail_slopes_a.slopes);
+            bands.detail_b.place(first, last - first);
+            convolve_band(detail_b, bands.detail_a, bands.detail_b, rows, detail_slopes_b.slopes);
+            bands.detail.place(first, last - first);
+            convolve_band(detail_c, bands.detail_b, bands.detail, rows);
 
-    // The black-and-white network also adds its grey channel itself.
-    Planes filtered(page_b.size());
-    for (std::size_t c = 0; c < page_b.size(); ++c) {
-        filtered[c] = page_a.mul(full_guide) + page_b[c] + detail;
-        if (!colour)
-            filtered[c] += grey[0];
-    }
+            // a × guide + b + detail; the black-and-white network also adds its grey channel itself.
+            Band& filtered = colour ? bands.filtered : bands.extra;
+            filtered.place(first, last - first);
+            for (int y = first; y < last; ++y) {
+                if (y >= 0 && y < rows)
+                    page_a.row(0, y, bands.a_row.data(), bands.a_cache);
+                for (int c = 0; c < filtered.channels(); ++c) {
+                    float* out = filtered.row(c, y);
+                    if (y < 0 || y >= rows) {
+                        std::fill(out, out + width, 0.f);
+                        continue;
+                    }
+                    page_b.row(c, y, bands.b_row.data(), bands.b_cache);
+                    const float* guide_row = bands.full_guide.row(0, y);
+                    const float* detail_row = bands.detail.row(0, y);
+                    const float* grey_row = bands.guide.row(0, y);
+                    for (int x = 0; x < width; ++x) {
+                        out[x] = bands.a_row[x] * guide_row[x] + bands.b_row[x] + detail_row[x];
+                        if (!colour)
+                            out[x] += grey_row[x];
+                    }
+                }
+            }
+            if (colour) {
+                bands.extra.place(top, end - top);
+                convolve_band(to_curve_input, bands.filtered, bands.extra, rows);
+            }
+            for (int c = 0; c < extra_channels; ++c)
+                for (int y = top; y < end; ++y)
+                    std::memcpy(extra[c].ptr<float>(y), bands.extra.row(c, y), sizeof(float) * width);
+        });
 
-    // The blob shares the colour planes, which the colour network adds at the end.
-    const Planes blob = colour ? concat(rgb, convolve(filtered, to_curve_input)) : concat(filtered, rgb);
-    filtered.clear();
-    Planes out = convolve(piecewise(curves(blob), blob), last);
-    if (colour)
-        for (int c = 0; c < 3; ++c)
-            out[c] += rgb[c];
-    return out;
+    // The blob: the colour planes and the part above, in the network's order.
+    const int rgb_first = colour ? 0 : extra_channels;
+    const auto blob_row = [&](int c, int y, float* row) {
+        if (c >= rgb_first && c < rgb_first + 3)
+            io.read_rgb(c - rgb_first, y, row);
+        else
+            std::memcpy(row, extra[c < rgb_first ? c : c - 3].ptr<float>(y), sizeof(float) * width);
+    };
+    // The curves from the whole blob, then applied to it and the last convolution, band by band.
+    const cv::Mat1f nodes = curves_of_small(shrink_rows(blob_row, curve_channels, page_size, {kCurveSide, kCurveSide}));
+    struct CurveBands {
+        Band curved, out;
+        std::vector<float> row;
+    };
+    over_bands(
+        rows, band_rows,
+        [&] {
+            return CurveBands{Band(curve_channels, width), Band(last.out, width), std::vector<float>(width)};
+        },
+        [&](int top, int end, CurveBands& bands) {
+            bands.curved.place(top - 1, end - top + 2);
+            for (int c = 0; c < curve_channels; ++c)
+                for (int y = top - 1; y <= end; ++y)
+                    if (y < 0 || y >= rows)
+                        std::fill(bands.curved.row(c, y), bands.curved.row(c, y) + width, 0.f);
+                    else
+                        blob_row(c, y, bands.curved.row(c, y));
+            piecewise_band(nodes, bands.curved);
+            // The curves' values outside the page are not the last convolution's padding: zeros are.
+            for (int y : {top - 1, end})
+                if (y < 0 || y >= rows)
+                    for (int c = 0; c < curve_channels; ++c)
+                        std::fill(bands.curved.row(c, y), bands.curved.row(c, y) + width, 0.f);
+            bands.out.place(top, end - top);
+            convolve_band(last, bands.curved, bands.out, rows);
+            for (int c = 0; c < last.out; ++c)
+                for (int y = top; y < end; ++y) {
+                    float* computed = bands.out.row(c, y);
+                    // The colour network adds its input back.
+                    if (colour) {
+                        io.read_rgb(c, y, bands.row.data());
+                        for (int x = 0; x < width; ++x)
+                            computed[x] += bands.row[x];
+                    }
+                    io.write(c, y, computed);
+                }
+        });
 }
 
 } // namespace skcv::rvx

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <sys/socket.h>
 
@@ -50,6 +51,28 @@ TEST(HelperAccess, RefusalsInQuickSuccessionAreCountedNotLoggedOneByOne)
     EXPECT_LE(connectsRefused(), 2);
     EXPECT_LE(helperLog().count("connect device with vonder id"), 2)
         << "a refused request is announced with its refusal";
+}
+
+TEST(HelperAccess, TheLastCountOfABurstOfRefusalsIsLoggedThoughNoneFollows)
+{
+    Simulator simulator(kQuick);
+    HelperClient intruder(simulator.helperSocket());
+    intruder.authorization = "short";
+    constexpr int kSent = 30;
+    for (int sent = 0; sent < kSent; ++sent)
+        EXPECT_EQ(intruder.call(kConnectDevice, kVendorId, kProductId).error, AuthorizationError::Malformed);
+
+    // Each refusal is in the log, one by one or in a count.
+    const auto accounted = [&] {
+        const QString log = QString::fromUtf8(fileBytes(simulator.folder() + "/helper.log"));
+        qsizetype count = log.count(".connectDeviceAuthorization, user");
+        QRegularExpressionMatchIterator counts =
+            QRegularExpression(R"((\d+) more refusals, not logged one by one)").globalMatch(log);
+        while (counts.hasNext())
+            count += counts.next().captured(1).toInt();
+        return count;
+    };
+    EXPECT_TRUE(waitUntil([&] { return accounted() == kSent; }, std::chrono::seconds(10))) << accounted();
 }
 
 TEST(HelperAccess, FramesGoToTheNewestAuthorisedClientWhileItLasts)

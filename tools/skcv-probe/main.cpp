@@ -225,10 +225,14 @@ try {
     if (argc != 2)
         throw std::invalid_argument(kUsage);
     skcv::set_model_directory(std::string(argv[1]) + "/");
+    // Some of the library's steps write lines of their own to standard output; they go to standard error here, so
+    // that each request has exactly one line of answer.
+    std::ostream answers(std::cout.rdbuf());
+    std::cout.rdbuf(std::cerr.rdbuf());
     for (std::string operation, path; std::cin >> operation >> path;) {
         cv::Mat image;
         skcv::read_image_file(path, image);
-        std::cout << answer(operation, image, std::cin) << std::endl;
+        answers << answer(operation, image, std::cin) << std::endl;
     }
 } catch (const std::exception& error) {
     std::cerr << error.what();

@@ -15,6 +15,8 @@ def _content(rng, rows, cols, held_out):
     """(sheet, writing coverage or None, stamp coverage or None) of one page."""
     em_px = log_uniform(rng, 9, 30)
     sheet = typeset.printed_sheet(rng, rows, cols, em_px, held_out, margin=rng.uniform(0.02, 0.1))
+    if rng.random() < 0.2:
+        sheet.text = _single_strokes(sheet.text, int(rng.integers(1, 3)))
     writing = None
     if rng.random() < 0.35:
         top = int(rng.uniform(0, 0.6) * rows)
@@ -30,11 +32,22 @@ def _content(rng, rows, cols, held_out):
     return sheet, writing, stamp
 
 
+def _single_strokes(text, width_px):
+    """The letters of `text` (coverage) redrawn as strokes of one width along their middles, as pens, plotters and
+    engravers letter: hairlines of one or two pixels that a face's own strokes are seldom as thin as."""
+    middles = cv2.ximgproc.thinning(np.where(text > 127, 255, 0).astype(np.uint8))
+    if width_px > 1:
+        middles = cv2.dilate(middles, cv2.getStructuringElement(cv2.MORPH_ELLIPSE, (width_px, width_px)))
+    return middles
+
+
 def _inked(rng, picture, sheet, writing, stamp, em_px, fade):
-    """Prints on `picture` (float BGR). Returns it, and the coverage of everything dark that was laid."""
+    """Prints on `picture` (float BGR). Returns it, the coverage of everything dark that was laid, and how much the
+    print darkens the paper (0 to 1)."""
     picture = cv2.multiply(picture, sheet.pictures, scale=1 / 255, dtype=cv2.CV_32F)
     coverage = camera.pressed(rng, cv2.max(sheet.text, sheet.lines), em_px) * fade
-    picture = camera.lay_ink(picture, coverage, camera.print_colour(rng))
+    colour = camera.print_colour(rng)
+    picture = camera.lay_ink(picture, coverage, colour)
     if writing is not None:
         ink, colour = pen.pen_ink(rng, writing)
         picture = camera.lay_ink(picture, ink * fade, colour)
@@ -43,7 +56,7 @@ def _inked(rng, picture, sheet, writing, stamp, em_px, fade):
         ink = stamp.astype(np.float32) / 255 * rng.uniform(0.5, 0.9)
         picture = camera.lay_ink(picture, ink, pick(rng, _STAMP_INKS))
         coverage = np.maximum(coverage, ink)
-    return picture, coverage
+    return picture, coverage, (1 - np.max(colour) / 255) * fade
 
 
 def _light(rng, rows, cols):
@@ -52,7 +65,7 @@ def _light(rng, rows, cols):
     x, y = x / cols, y / rows
     angle = rng.uniform(0, 2 * np.pi)
     along = (x - 0.5) * np.cos(angle) + (y - 0.5) * np.sin(angle) + 0.5
-    light = 1 - along * rng.uniform(0, 0.6)
+    light = 1 - along * rng.uniform(0, 0.7)
     light *= 1 + smooth_field(rng, (rows, cols), max(rows, cols) / rng.uniform(1, 4)) * rng.uniform(0, 0.08)
     if rng.random() < 0.4:
         distance = pick(rng, (x, 1 - x, y, 1 - y))
@@ -97,18 +110,24 @@ def degraded_page(rng, rows, cols, held_out=False, unseen=False):
     sheet, writing, stamp = _content(rng, rows, cols, held_out)
     em_px = rng.uniform(9, 30)
     state = rng.bit_generator.state
-    clean, coverage = _inked(rng, np.full((rows, cols, 3), WHITE, np.float32), sheet, writing, stamp, em_px, 1)
-    # The camera sees the same print, perhaps faded, on aged paper.
-    rng.bit_generator.state = state
+    clean, coverage, _ = _inked(rng, np.full((rows, cols, 3), WHITE, np.float32), sheet, writing, stamp, em_px, 1)
+    # The camera sees the same print, from the same press and inks, perhaps faded, on aged paper: the inking draws
+    # again what it drew for the truth, and what follows it goes on from where the paper's draws ended.
     fade = rng.uniform(0.35, 1) if rng.random() < 0.3 else 1
     paper = camera.paper(rng, (rows, cols))
     if rng.random() < 0.4:
         paper *= np.float32([rng.uniform(0.7, 0.9), rng.uniform(0.85, 0.97), 1])
-    seen, _ = _inked(rng, paper, sheet, writing, stamp, em_px, fade)
+    after_paper = rng.bit_generator.state
+    rng.bit_generator.state = state
+    seen, _, darkening = _inked(rng, paper, sheet, writing, stamp, em_px, fade)
+    rng.bit_generator.state = after_paper
     if rng.random() < 0.4:
+        # The reverse side's print shows fainter than the front's, however faded that is: where it would not, even a
+        # reader could not tell which strokes belong to the page.
         behind = typeset.printed_sheet(rng, rows, cols, log_uniform(rng, 9, 30), held_out, typeset.TEXT_BLOCK_SHARES)
-        seen = camera.show_through(rng, seen, behind.text, rng.uniform(0.5, 2.5), rng.uniform(0.1, 0.45))
-    if rng.random() < 0.3:
+        strength = min(rng.uniform(0.1, 0.45), 0.6 * darkening)
+        seen = camera.show_through(rng, seen, behind.text, rng.uniform(0.5, 2.5), strength)
+    if rng.random() < 0.4:
         seen *= _stains(rng, (rows, cols))
     if unseen:
         seen *= _rings_and_creases(rng, (rows, cols))

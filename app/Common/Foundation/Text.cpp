@@ -4,6 +4,7 @@
 #include "platform/Installation.h"
 
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,6 +27,23 @@ QString jsonText(const QJsonValue& value, QJsonDocument::JsonFormat format)
         (value.isObject() ? QJsonDocument(value.toObject()) : QJsonDocument(value.toArray())).toJson(format));
 }
 
+/// The whole-text expression of a pattern, compiled on its first use in this thread. A thread keeps its own, as a
+/// compiled expression is not matched by several threads at once.
+const QRegularExpression& wholeTextExpression(const QString& pattern)
+{
+    // More than the fixed patterns and the built ones of a few length rules; past it, the thread starts afresh.
+    constexpr qsizetype kMaxKept = 64;
+    thread_local QHash<QString, QRegularExpression> kept;
+    if (const auto found = kept.constFind(pattern); found != kept.cend())
+        return *found;
+    if (kept.size() >= kMaxKept)
+        kept.clear();
+    QRegularExpression expression(QRegularExpression::anchoredPattern(pattern),
+                                  QRegularExpression::UseUnicodePropertiesOption);
+    expression.optimize();
+    return *kept.insert(pattern, std::move(expression));
+}
+
 } // namespace
 
 bool jn_isEmpty(const QString& text)
@@ -35,10 +53,7 @@ bool jn_isEmpty(const QString& text)
 
 bool jn_isValidateByRegex(const QString& text, const QString& pattern)
 {
-    return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
-                              QRegularExpression::UseUnicodePropertiesOption)
-        .match(text)
-        .hasMatch();
+    return wholeTextExpression(pattern).match(text).hasMatch();
 }
 
 bool jn_isEmailAddress(const QString& text)

@@ -12,7 +12,7 @@ namespace skrim {
 /// Nothing but white space and NUL characters.
 bool jn_isEmpty(const QString& text);
 
-/// Whether the pattern matches the whole text.
+/// Whether the pattern matches the whole text. Any thread; each compiles a pattern once and keeps it.
 bool jn_isValidateByRegex(const QString& text, const QString& pattern);
 bool jn_isEmailAddress(const QString& text);
 

@@ -85,23 +85,37 @@ TEST(EnhancementNetworks, GiveThePageSizeAndChannels)
     EXPECT_EQ(failure_of([&] { RVX_AUTO_Filter().run(grey, out, options); }).code, -17);
     cv::Mat empty;
     EXPECT_EQ(failure_of([&] { RVX_AUTO_Filter().run(empty, out, options); }).code, -12);
+
+    // The black-and-white filter checks nothing itself, and the library's entry lets a grey page through when it is
+    // told to expect one: the network must refuse it, not read three channels from one.
+    _ColorFilterParams params{.channels = 1, .mode = ColorMode::NeuralBlackWhite};
+    const SKCV_Exception refused = failure_of([&] { color_filter(grey, out, params); });
+    EXPECT_EQ(refused.code, -215);
+    EXPECT_EQ(refused.extern_function, "RVX_BW_Filter::run");
 }
 
 TEST(EnhancementNetworks, SetTheirInterpolationToEachPage)
 {
     EnhanceNet net(EnhanceNet::Kind::Colour, random_weights(EnhanceNet::Kind::Colour));
-    for (const cv::Size size : {cv::Size(256, 200), cv::Size(640, 480)}) {
-        cv::Mat grey;
-        cv::cvtColor(drawn_page(size), grey, cv::COLOR_BGR2GRAY);
+    const auto run_on = [&](cv::Size size) {
         Planes rgb, maps;
-        rvx_image_to_rgb_blob(drawn_page(size), rgb);
-        rvx_guidance_maps(grey, maps);
-        net.set_page_size(size);
-        const Planes out = net.run(rgb, maps);
+        rvx_auto_make_inputs(drawn_page(size), rgb, maps);
+        return net.run(rgb, maps);
+    };
+    for (const cv::Size size : {cv::Size(256, 200), cv::Size(640, 480)}) {
+        rvx_resize_interp_layers(net, size.width, size.height, {"214", "225"});
+        const Planes out = run_on(size);
         ASSERT_EQ(out.size(), 3u);
         EXPECT_EQ(out[0].size(), size);
-        EXPECT_EQ(net.interp_size(), size);
     }
+
+    // A layer that is not there is reported, and the others keep the size they were given last.
+    testing::internal::CaptureStdout();
+    rvx_resize_interp_layers(net, 256, 200, {"214", "209"});
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "_net.find_layer_ptr_by_name err for name: 209\n");
+    EXPECT_EQ(net.interp_size("214"), cv::Size(256, 200));
+    EXPECT_EQ(net.interp_size("225"), cv::Size(640, 480));
+    EXPECT_THROW(static_cast<void>(run_on({256, 200})), cv::Exception);
 }
 
 TEST(EnhancementNetworks, PieceWiseRunsStraightBetweenItsNodes)
@@ -386,8 +400,9 @@ TEST(EnhancementNetworks, ColourEvensLightFallingToHalf)
     for (int i = 0; i < 6; ++i)
         page(cv::Rect(photo.x + i % 3 * 120, photo.y + i / 3 * 150, 120, 150)).setTo(kColours[i]);
 
+    const auto camera = [&](float far) { return photographed(page.mul(falling_light(size, 1.f, far)), 8); };
     const auto enhanced = [&](float far) {
-        cv::Mat src = photographed(page.mul(falling_light(size, 1.f, far)), 8), dst;
+        cv::Mat src = camera(far), dst;
         _ColorFilterParams params{.mode = ColorMode::NeuralAuto};
         color_filter(src, dst, params);
         return dst;
@@ -430,6 +445,8 @@ TEST(EnhancementNetworks, ColourEvensLightFallingToHalf)
     text(cv::Rect(0, 0, size.width / 2, size.height)).setTo(0);
     text(photo).setTo(0);
     EXPECT_LE(median(grey, text), median(grey_of(even), text) + 10);
+    // And under even light no lighter than the camera saw it: print washed out alike under both lights is no better.
+    EXPECT_LE(median(grey_of(even), text), median(grey_of(camera(1.f)), text) + 10);
 
     // Every patch keeps its colour, well inside the patch.
     cv::Mat lab, truth_lab;

@@ -2,7 +2,9 @@
 
 #include "tests/support/QtSupport.h"
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 namespace skrim::test {
 namespace {
@@ -84,6 +86,37 @@ TEST(Validators, BuiltPatternsAcceptTheMinimumToTheMaximum)
     EXPECT_FALSE(password("1abc23", true, true, {}, true));
     EXPECT_TRUE(password("_abc23", true, true, {}, true));
     EXPECT_TRUE(jn_isValidWithMinLenth("中文ab", 4, 8, true, false, true, {}, false));
+}
+
+TEST(Validators, KeptPatternsJudgeAsTheirOwnInEveryThread)
+{
+    // More length rules than a thread keeps compiled, in several threads at once, each round after the first
+    // judged by patterns compiled before or compiled anew.
+    constexpr int kThreads = 4, kRounds = 3, kRules = 40;
+    std::atomic<int> misjudged = 0;
+    const auto judge = [&] {
+        for (int round = 0; round < kRounds; ++round) {
+            for (int least = 1; least <= kRules; ++least) {
+                for (const bool firstCannotBeDigit : {false, true}) {
+                    const int most = least + 1;
+                    for (const int length : {least - 1, least, most, most + 1}) {
+                        const bool fits = length >= least && length <= most;
+                        if (jn_isValidWithMinLenth(QString(length, u'a'), least, most, false, firstCannotBeDigit) !=
+                            fits)
+                            ++misjudged;
+                    }
+                    if (!jn_isMobileNumber("13812345678") || jn_isMobileNumber("23812345678"))
+                        ++misjudged;
+                }
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < kThreads; ++thread)
+        threads.emplace_back(judge);
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(misjudged, 0);
 }
 
 TEST(Validators, IdentityNumbers)
