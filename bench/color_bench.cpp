@@ -1,4 +1,5 @@
-// Every colour mode on a page of 4608 x 3456 pixels: its time against the JPEG floor, and the process's peak memory.
+// Every colour mode on a page of 4608 x 3456 pixels, or those named (color_bench neural_auto): its time against the
+// JPEG floor, and the process's peak memory.
 
 #include "bench/support/Bench.h"
 #include "simulator/scene/Pages.h"
@@ -8,6 +9,7 @@
 #include "skcv_scan/nimbo_rvx/rvx_module.h"
 #include "tests/support/Sandbox.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -74,14 +76,17 @@ double filterMs(const cv::Mat& page, ColorMode mode)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const std::vector<std::string> named(argv + 1, argv + argc);
     skcv::set_model_directory(test::buildDirectory() / "share/skrim-scanner/models/");
     const cv::Mat page = makePage();
     provideNetworks();
     const double floorMs = bench::floorMs(sim::encodeJpeg(page));
     bench::report("color.floor_ms", floorMs);
     for (const auto& [name, mode] : kModes) {
+        if (!named.empty() && std::ranges::count(named, name) == 0)
+            continue;
         resetPeakMemory();
         std::vector<double> times(kRuns);
         std::ranges::generate(times, [&, mode = mode] { return filterMs(page, mode); });

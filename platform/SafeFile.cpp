@@ -93,12 +93,50 @@ Status renameDurably(const QString& from, const QString& to, IfExists ifExists, 
     return flushed;
 }
 
+/// When a process started, in clock ticks since the boot: with its number, it names the process, as numbers are
+/// given again once their process has ended. Nothing when the system does not say.
+std::optional<qulonglong> startOfProcess(pid_t process)
+{
+    QFile stat(formatText("/proc/%d/stat", process));
+    if (!stat.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // The program's name comes in brackets and may hold spaces and brackets itself; the fields after it are plain,
+    // and the start is the twentieth of them.
+    const QByteArray line = stat.readAll();
+    constexpr qsizetype kStartAfterName = 19;
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    bool isNumber = false;
+    const qulonglong start = fields.value(kStartAfterName).toULongLong(&isNumber);
+    return isNumber ? std::optional(start) : std::nullopt;
+}
+
+/// Named by the writer, as ".skrim-tmp-<process>-<random>-<start of the process>.<extension>"; the start is left out
+/// where the system does not say it.
 QString temporaryPathFor(const QString& path)
 {
     const QFileInfo target(path);
     const QString extension = target.suffix().isEmpty() ? QString() : u'.' + target.suffix().left(16);
-    return formatText("%@/%@%d-%08x%@", target.absolutePath(), QString(kTemporaryPrefix), getpid(),
-                      QRandomGenerator::system()->generate(), extension);
+    const std::optional<qulonglong> start = startOfProcess(getpid());
+    return formatText("%@/%@%d-%08x%@%@", target.absolutePath(), QString(kTemporaryPrefix), getpid(),
+                      QRandomGenerator::system()->generate(), start ? u'-' + QString::number(*start, 16) : QString(),
+                      extension);
+}
+
+/// Whether the process that wrote a temporary file of that name may still be at it. One that has the writer's number
+/// but started at another time is a later one; a name without a start, as an older version wrote, has the number
+/// alone to go by.
+bool writerMayRun(const QString& name)
+{
+    const QStringList parts = name.mid(kTemporaryPrefix.size()).section(u'.', 0, 0).split(u'-');
+    const pid_t writer = parts.value(0).toInt();
+    if (writer <= 0)
+        return true;
+    if (kill(writer, 0) != 0 && errno == ESRCH)
+        return false;
+    bool hasStart = false;
+    const qulonglong start = parts.value(2).toULongLong(&hasStart, 16);
+    const std::optional<qulonglong> startNow = hasStart ? startOfProcess(writer) : std::nullopt;
+    return !startNow || *startNow == start;
 }
 
 Status refusal(const QString& path, const QString& why)
@@ -308,8 +346,7 @@ void removeStaleTemporaryFiles(const QString& folder)
     if (folder.isEmpty())
         return;
     for (const QString& name : QDir(folder).entryList({kTemporaryPrefix + '*'}, QDir::Files | QDir::Hidden)) {
-        const pid_t writer = name.mid(kTemporaryPrefix.size()).section(u'-', 0, 0).toInt();
-        if (writer <= 0 || kill(writer, 0) == 0 || errno != ESRCH)
+        if (writerMayRun(name))
             continue;
         if (const Status removed = removeFile(folder + u'/' + name); !removed)
             logWarning("cannot remove a temporary file: %@", removed.reason());

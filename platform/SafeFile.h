@@ -101,7 +101,8 @@ Status makeFolder(const QString& path, FileAccess access = FileAccess::Default);
 /// are removed, never followed; a folder that is one is refused.
 Status emptyFolder(const QString& path, const std::function<bool(const QString& entry)>& keep = {});
 
-/// Removes the temporary files that a process which no longer runs left in a folder.
+/// Removes the temporary files that a process which no longer runs left in a folder, also where a later process has
+/// been given the writer's number.
 void removeStaleTemporaryFiles(const QString& folder);
 
 /// No page, import or setting is larger. A file that says it is, or grows past it while read, is refused.

@@ -2,12 +2,14 @@
 
 #include "skcv_scan/base/entry_point.h"
 #include "skcv_scan/base/line_detectors.h"
+#include "skcv_scan/base/parallel.h"
 #include "skcv_scan/base/rects.h"
 #include "skcv_scan/cut/ov_rect_cut.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <climits>
+#include <future>
 
 namespace skcv {
 namespace {
@@ -64,7 +66,11 @@ cv::Mat smoothed_grey(const cv::Mat& image, cv::Size size, int median_px)
 {
     cv::Mat work;
     cv::resize(image, work, size);
-    cv::medianBlur(work, work, median_px);
+    work = in_row_bands(work, median_px / 2, [&](const cv::Mat& band) {
+        cv::Mat smoothed;
+        cv::medianBlur(band, smoothed, median_px);
+        return smoothed;
+    });
     cv::cvtColor(work, work, cv::COLOR_BGR2GRAY);
     return work;
 }
@@ -130,8 +136,11 @@ cv::Vec4f snapped_side(const cv::Vec4f& side, const Segments& segments)
 
 FourSides find_sides(const cv::Mat& grey, int min_contour_area, bool prefer_segments)
 {
+    // The two searches only read the grey copy, so they run side by side.
+    std::future<cv::RotatedRect> contours =
+        std::async(std::launch::async, [&] { return contour_page_rect(grey, min_contour_area); });
     const Segments segments = detect_lines_by_length(grey, kMinSegmentPx, kMaxSegmentPx);
-    const cv::RotatedRect by_contours = contour_page_rect(grey, min_contour_area);
+    const cv::RotatedRect by_contours = contours.get();
     const std::optional<cv::RotatedRect> by_segments = rect_around_segments(segments, grey);
     if (!by_segments)
         return sides_of(by_contours);

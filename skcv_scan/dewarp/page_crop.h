@@ -9,8 +9,8 @@ namespace skcv {
 /// Turns `image` and its grey copy upright, if their long, nearly vertical segments agree on an angle.
 void straighten_by_segments(cv::Mat& image, cv::Mat& grey);
 
-/// The desk around the bright pages. Overwrites `grey`.
-[[nodiscard]] DeskMargins find_desk_margins(cv::Mat& grey);
+/// The desk around the bright pages of a grey spread.
+[[nodiscard]] DeskMargins find_desk_margins(const cv::Mat& grey);
 
 /// `page` with `margin` more on each side, kept inside the image without its last row and column. What does not fit
 /// on the left or at the top is added on the other side.

@@ -35,16 +35,32 @@ cv::Mat brightness(const cv::Mat& frame)
 
 } // namespace
 
-DeskMargins::DeskMargins(const cv::Mat& mask, int row_threshold, int column_threshold)
-    : size(mask.size()), depth(mask.cols / 3)
+std::vector<int> row_sums_of(const cv::Mat& mask)
 {
-    std::vector<int> row_sums;
-    row_sums.reserve(mask.rows);
+    std::vector<int> sums;
+    sums.reserve(mask.rows);
     for (int y = 0; y < mask.rows; ++y)
-        row_sums.push_back(cv::countNonZero(mask.row(y)));
-    std::vector<int> column_sums;
-    cv::reduce(mask, column_sums, 0, cv::REDUCE_SUM, CV_32S);
+        sums.push_back(cv::countNonZero(mask.row(y)));
+    return sums;
+}
 
+std::vector<int> column_sums_of(const cv::Mat& mask)
+{
+    std::vector<int> sums;
+    cv::reduce(mask, sums, 0, cv::REDUCE_SUM, CV_32S);
+    return sums;
+}
+
+DeskMargins::DeskMargins(const cv::Mat& mask, int row_threshold, int column_threshold)
+    : DeskMargins(mask.size(), row_sums_of(mask), column_sums_of(mask), row_threshold, column_threshold)
+{
+}
+
+DeskMargins::DeskMargins(cv::Size size, const std::vector<int>& row_sums, const std::vector<int>& column_sums,
+                         int row_threshold, int column_threshold)
+    : size(size), depth(size.width / 3)
+{
+    CV_Assert(std::ssize(row_sums) == size.height && std::ssize(column_sums) == size.width);
     left = lines_before_page(column_sums.begin(), column_sums.end(), column_threshold, depth);
     right = lines_before_page(column_sums.rbegin(), column_sums.rend(), column_threshold, depth);
     top = lines_before_page(row_sums.begin(), row_sums.end(), row_threshold, depth);

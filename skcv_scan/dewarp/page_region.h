@@ -4,6 +4,8 @@
 
 #include <opencv2/core/mat.hpp>
 
+#include <vector>
+
 namespace skcv {
 
 /// Columns and rows of a frame.
@@ -20,6 +22,9 @@ struct PageRegion {
 /// enough pixels. The search ends after `depth` lines, a third of the width, with a margin of `depth` + 1.
 struct DeskMargins {
     DeskMargins(const cv::Mat& mask, int row_threshold, int column_threshold);
+    /// The same from the number of page pixels in each row and in each column of a mask of `size`.
+    DeskMargins(cv::Size size, const std::vector<int>& row_sums, const std::vector<int>& column_sums, int row_threshold,
+                int column_threshold);
 
     /// The page without `inset` lines on each side; `depth` from the border where no page was found before that.
     [[nodiscard]] PageRegion page(int inset) const;
@@ -31,6 +36,10 @@ struct DeskMargins {
     int top;
     int bottom;
 };
+
+/// The number of set pixels in each row, and in each column, of a one-channel mask.
+[[nodiscard]] std::vector<int> row_sums_of(const cv::Mat& mask);
+[[nodiscard]] std::vector<int> column_sums_of(const cv::Mat& mask);
 
 /// The page in a mask, 40 pixels inside its edges.
 [[nodiscard]] PageRegion get_mask_bounds(const cv::Mat& mask);

@@ -1,6 +1,7 @@
 #include "skcv_scan/img_repair_v2/BlackEdgeRepairer.h"
 
 #include "skcv_scan/base/entry_point.h"
+#include "skcv_scan/base/parallel.h"
 #include "skcv_scan/img_repair_v2/border_regions.h"
 #include "skcv_scan/img_repair_v2/ring_growth.h"
 
@@ -20,6 +21,8 @@ constexpr int kLowDarkThreshold = 50;
 constexpr int kMinSidePx = 10;
 constexpr int kSeamElementPx = 13;
 constexpr int kCroppedFramePx = 2;
+constexpr int kFillMedianPx = 5;
+constexpr int kCopyBandRows = 64;
 
 cv::Rect inset(cv::Size size, int frame_px)
 {
@@ -131,7 +134,11 @@ bool BlackEdgeRepairer::synthesise_background()
     cv::erode(paper, paper, square_element(5));
     if (!grow_into_unmasked(half, paper))
         return false;
-    cv::medianBlur(half, half, 5);
+    half = in_row_bands(half, kFillMedianPx / 2, [](const cv::Mat& band) {
+        cv::Mat smoothed;
+        cv::medianBlur(band, smoothed, kFillMedianPx);
+        return smoothed;
+    });
     cv::resize(half, fill_image, work.size());
     return true;
 }
@@ -162,7 +169,11 @@ void BlackEdgeRepairer::compose(cv::Mat& dst)
         cv::erode(page_mask, page_mask, square_element(kSeamElementPx));
     else
         page_mask |= keep_mask;
-    work.copyTo(fill_image, page_mask);
+    parallel_for_each((work.rows + kCopyBandRows - 1) / kCopyBandRows, [&](int band) {
+        const cv::Range rows(band * kCopyBandRows, std::min((band + 1) * kCopyBandRows, work.rows));
+        cv::Mat target = fill_image.rowRange(rows);
+        work.rowRange(rows).copyTo(target, page_mask.rowRange(rows));
+    });
     const cv::Rect inside = inset(fill_image.size(), kCroppedFramePx);
     dst = fill_image(inside);
     kept_area = inside + kept_area.tl();

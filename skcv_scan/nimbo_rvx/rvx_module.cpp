@@ -2,9 +2,11 @@
 
 #include "skcv_scan/base/SKCV_Exception.h"
 #include "skcv_scan/nimbo_rvx/embedded_weights.h"
+#include "skcv_scan/nimbo_rvx/rvx_bands.h"
 
 #include <opencv2/imgproc.hpp>
 
+#include <array>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -83,6 +85,31 @@ cv::Mat1f spread(const cv::Mat1f& small, const cv::Mat1f& level)
     cv::sqrt(cv::abs(deviation), deviation);
     cv::max(deviation, 60, deviation);
     return deviation;
+}
+
+/// The 8-bit page made smaller by bilinear interpolation with pixel centres aligned, in floats, as `cv::resize` makes
+/// a floating-point copy of it smaller, without that copy.
+cv::Mat1f shrink(const cv::Mat& grey, cv::Size size)
+{
+    std::vector<rvx::InterpSource> columns(size.width);
+    for (int x = 0; x < size.width; ++x)
+        columns[x] = rvx::interp_source(x, grey.cols, size.width);
+    cv::Mat1f small(size);
+    for (int y = 0; y < size.height; ++y) {
+        const rvx::InterpSource row = rvx::interp_source(y, grey.rows, size.height);
+        const uchar* first = grey.ptr<uchar>(row.before);
+        const uchar* second = grey.ptr<uchar>(row.after);
+        float* out = small.ptr<float>(y);
+        for (int x = 0; x < size.width; ++x) {
+            const rvx::InterpSource& column = columns[x];
+            const float top = static_cast<float>(first[column.before]) * (1 - column.along) +
+                              static_cast<float>(first[column.after]) * column.along;
+            const float bottom = static_cast<float>(second[column.before]) * (1 - column.along) +
+                                 static_cast<float>(second[column.after]) * column.along;
+            out[x] = top * (1 - row.along) + bottom * row.along;
+        }
+    }
+    return small;
 }
 
 } // namespace
@@ -191,11 +218,24 @@ void rvx_crop_to_multiple_of_4(cv::Mat& img)
 void rvx_image_to_rgb_blob(const cv::Mat& bgr, rvx::Planes& in)
 {
     CV_Assert(bgr.depth() == CV_8U && bgr.channels() >= 3);
-    std::vector<cv::Mat> channels;
-    cv::split(bgr, channels);
     in.assign(3, {});
-    for (int c = 0; c < 3; ++c)
-        channels[2 - c].convertTo(in[c], CV_32F, 1.0 / 255);
+    for (auto& plane : in)
+        plane.create(bgr.size());
+    const int step = bgr.channels();
+    const auto scale = static_cast<float>(1.0 / 255);
+    rvx::parallel_rows(bgr.rows, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const uchar* pixel = bgr.ptr<uchar>(y);
+            float* red = in[0].ptr<float>(y);
+            float* green = in[1].ptr<float>(y);
+            float* blue = in[2].ptr<float>(y);
+            for (int x = 0; x < bgr.cols; ++x, pixel += step) {
+                blue[x] = static_cast<float>(pixel[0]) * scale;
+                green[x] = static_cast<float>(pixel[1]) * scale;
+                red[x] = static_cast<float>(pixel[2]) * scale;
+            }
+        }
+    });
 }
 
 void rvx_auto_make_inputs(const cv::Mat& bgr, rvx::Planes& in1, rvx::Planes& in2)
@@ -215,26 +255,39 @@ void rvx_resize_interp_layers(EnhanceNet& net, int cols, int rows, std::initiali
 
 void rvx_guidance_maps(const cv::Mat& grey, rvx::Planes& maps)
 {
-    cv::Mat1f page;
-    grey.convertTo(page, CV_32F);
-    cv::Mat1f small;
-    cv::resize(page, small, {page.cols / 8, page.rows / 8}, 0, 0, cv::INTER_LINEAR);
+    CV_Assert(grey.type() == CV_8UC1);
+    cv::Mat1f small = shrink(grey, {grey.cols / 8, grey.rows / 8});
     cv::Mat1f grid = small.clone();
     for (int y = 0; y < grid.rows; y += 3)
         for (int x = 0; x < grid.cols; x += 3)
             grid(y, x) = 0;
     cv::Mat1f low = morphology_mean(grid, cv::MORPH_ERODE);
     cv::Mat1f high = morphology_mean(grid, cv::MORPH_DILATE);
-    cv::Mat1f low_spread = spread(small, low);
-    cv::Mat1f high_spread = spread(small, high);
-    for (cv::Mat1f* level : {&low_spread, &low, &high_spread, &high})
-        cv::resize(*level, *level, page.size(), 0, 0, cv::INTER_LINEAR);
+    const rvx::Planes levels{spread(small, low), low, spread(small, high), high};
 
-    cv::Mat1f above = (page - low) * 60 / (low_spread + 1e-7);
-    cv::Mat1f below = (high - page) * 15 / (high_spread + 1e-7);
-    cv::normalize(below, below, 0, 1, cv::NORM_MINMAX);
-    cv::normalize(above, above, 0, 1, cv::NORM_MINMAX);
-    maps = {below, above};
+    // The levels are brought to the page's size row by row, never as planes of their own.
+    maps = {cv::Mat1f(grey.size()), cv::Mat1f(grey.size())};
+    const rvx::RowInterp enlarged(levels, grey.size());
+    rvx::parallel_rows(grey.rows, [&](int first, int end) {
+        std::array<std::vector<float>, 4> rows;
+        for (auto& row : rows)
+            row.resize(grey.cols);
+        for (int y = first; y < end; ++y) {
+            for (int level = 0; level < 4; ++level)
+                enlarged.row(level, y, rows[level].data());
+            const auto& [low_spread, low_level, high_spread, high_level] = rows;
+            const uchar* page = grey.ptr<uchar>(y);
+            float* below = maps[0].ptr<float>(y);
+            float* above = maps[1].ptr<float>(y);
+            for (int x = 0; x < grey.cols; ++x) {
+                const auto value = static_cast<float>(page[x]);
+                above[x] = (value - low_level[x]) * 60 / (low_spread[x] + 1e-7f);
+                below[x] = (high_level[x] - value) * 15 / (high_spread[x] + 1e-7f);
+            }
+        }
+    });
+    for (auto& map : maps)
+        cv::normalize(map, map, 0, 1, cv::NORM_MINMAX);
 }
 
 void rvx_blob_to_bgr(const rvx::Planes& blob, cv::Mat& out, float scale)
@@ -243,10 +296,20 @@ void rvx_blob_to_bgr(const rvx::Planes& blob, cv::Mat& out, float scale)
         out.release();
         return;
     }
-    std::vector<cv::Mat> channels(3);
-    for (int c = 0; c < 3; ++c)
-        blob[2 - c].convertTo(channels[c], CV_8U, scale);
-    cv::merge(channels, out);
+    out.create(blob[0].size(), CV_8UC3);
+    rvx::parallel_rows(out.rows, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            uchar* pixel = out.ptr<uchar>(y);
+            const float* red = blob[0].ptr<float>(y);
+            const float* green = blob[1].ptr<float>(y);
+            const float* blue = blob[2].ptr<float>(y);
+            for (int x = 0; x < out.cols; ++x, pixel += 3) {
+                pixel[0] = cv::saturate_cast<uchar>(blue[x] * scale);
+                pixel[1] = cv::saturate_cast<uchar>(green[x] * scale);
+                pixel[2] = cv::saturate_cast<uchar>(red[x] * scale);
+            }
+        }
+    });
 }
 
 void rvx_blob_channel_to_gray(const rvx::Planes& blob, cv::Mat& out, int channel, float scale)

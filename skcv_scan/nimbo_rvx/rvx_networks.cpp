@@ -1,10 +1,12 @@
 #include "skcv_scan/nimbo_rvx/rvx_networks.h"
 
 #include "skcv_scan/base/SKCV_Exception.h"
+#include "skcv_scan/nimbo_rvx/rvx_bands.h"
 
 #include <opencv2/core.hpp>
 
 #include <algorithm>
+#include <cstring>
 
 namespace skcv::rvx {
 namespace {
@@ -160,49 +162,167 @@ cv::Mat1f EnhanceNet::curves(const Planes& blob) const
     return cv::Mat1f(curve_channels, curve_nodes, const_cast<float*>(nodes.data())).clone();
 }
 
-Planes EnhanceNet::run(const Planes& rgb, const Planes& maps) const
+namespace {
+
+/// Runs `work(top, end, bands)` over bands of `band_rows` rows of the page on the library's threads, each run of
+/// bands with bands of its own from `make_bands`.
+template <typename MakeBands, typename Work>
+void over_bands(int page_rows, int band_rows, MakeBands make_bands, Work work)
 {
+    parallel_rows((page_rows + band_rows - 1) / band_rows, [&](int first, int end) {
+        auto bands = make_bands();
+        for (int band = first; band < end; ++band)
+            work(band * band_rows, std::min((band + 1) * band_rows, page_rows), bands);
+    });
+}
+
+} // namespace
+
+Planes EnhanceNet::run(const Planes& rgb, const Planes& maps, int band_rows) const
+{
+    CV_Assert(band_rows > 0);
     // Planes of another size than the interpolation layers give cannot be added to theirs.
     const cv::Size page_size = interp_sizes[0];
     CV_Assert(rgb.size() == 3 && rgb[0].size() == page_size && interp_sizes[1] == page_size);
     const bool colour = kind == Kind::Colour;
-    const Planes grey = convolve(rgb, colour_to_grey);
+    CV_Assert(!colour || (maps.size() == 2 && maps[0].size() == page_size && maps[1].size() == page_size));
+    Planes grey{cv::Mat1f(page_size)};
+    parallel_rows(page_size.height, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            float* out = grey[0].ptr<float>(y);
+            std::fill(out, out + page_size.width, colour_to_grey.b[0]);
+            for (int c = 0; c < 3; ++c) {
+                const float* in = rgb[c].ptr<float>(y);
+                for (int x = 0; x < page_size.width; ++x)
+                    out[x] += colour_to_grey.w[c] * in[x];
+            }
+        }
+    });
     const Planes guide = colour ? concat(grey, maps) : grey;
 
-    // The guided filter's coefficients at low resolution, brought to the page's size.
+    // The guided filter's coefficients at low resolution; they are brought to the page's size row by row below.
     cv::Mat1f a;
     Planes b;
     guided.coefficients(interp(guide, {low_side, low_side}), low_resolution(guide), a, b);
-    const cv::Mat1f page_a = interp({a}, page_size)[0];
-    const Planes page_b = interp(b, page_size);
-    a.release();
-    b.clear();
+    const Planes small_a{a};
+    const RowInterp page_a(small_a, page_size), page_b(b, page_size);
 
-    Planes hidden = convolve(guide, guide_a);
-    leaky_relu(hidden, 0);
-    const cv::Mat1f full_guide = convolve(hidden, guide_b)[0];
-    hidden = convolve(guide, detail_a);
-    detail_slopes_a.apply(hidden);
-    hidden = convolve(hidden, detail_b);
-    detail_slopes_b.apply(hidden);
-    const cv::Mat1f detail = convolve(hidden, detail_c)[0];
-    hidden.clear();
+    // The page's part of the curves' input (after the colour planes in the colour network, before them in the
+    // black-and-white one), band by band: nothing of the page's size is held but its inputs and this.
+    const int width = page_size.width, rows = page_size.height;
+    const int extra_channels = colour ? 2 : 1;
+    Planes extra(extra_channels);
+    for (auto& plane : extra)
+        plane.create(page_size);
+    std::vector<const cv::Mat1f*> guide_planes;
+    for (const auto& plane : guide)
+        guide_planes.push_back(&plane);
+    const std::vector<float> relu(guide_a.out, 0.f);
+    const int filtered_margin = colour ? 1 : 0; // the rows above and below that to_curve_input needs
+    struct FilterBands {
+        Band guide, guide_hidden, full_guide, detail_a, detail_b, detail, filtered, extra;
+        std::vector<float> a_row, b_row;
+    };
+    over_bands(
+        rows, band_rows,
+        [&] {
+            return FilterBands{Band(guide_channels, width),
+                               Band(guide_a.out, width),
+                               Band(1, width),
+                               Band(detail_a.out, width),
+                               Band(detail_b.out, width),
+                               Band(1, width),
+                               Band(static_cast<int>(b.size()), width),
+                               Band(extra_channels, width),
+                               std::vector<float>(width),
+                               std::vector<float>(width)};
+        },
+        [&](int top, int end, FilterBands& bands) {
+            const int first = top - filtered_margin, last = end + filtered_margin;
+            bands.guide.place(first - 2, last - first + 4);
+            fill_band(guide_planes, bands.guide);
+            bands.guide_hidden.place(first, last - first);
+            convolve_band(guide_a, bands.guide, bands.guide_hidden, rows, relu);
+            bands.full_guide.place(first, last - first);
+            convolve_band(guide_b, bands.guide_hidden, bands.full_guide, rows);
+            bands.detail_a.place(first - 1, last - first + 2);
+            convolve_band(detail_a, bands.guide, bands.detail_a, rows, detail_slopes_a.slopes);
+            bands.detail_b.place(first, last - first);
+            convolve_band(detail_b, bands.detail_a, bands.detail_b, rows, detail_slopes_b.slopes);
+            bands.detail.place(first, last - first);
+            convolve_band(detail_c, bands.detail_b, bands.detail, rows);
 
-    // The black-and-white network also adds its grey channel itself.
-    Planes filtered(page_b.size());
-    for (std::size_t c = 0; c < page_b.size(); ++c) {
-        filtered[c] = page_a.mul(full_guide) + page_b[c] + detail;
-        if (!colour)
-            filtered[c] += grey[0];
-    }
+            // a × guide + b + detail; the black-and-white network also adds its grey channel itself.
+            Band& filtered = colour ? bands.filtered : bands.extra;
+            filtered.place(first, last - first);
+            for (int y = first; y < last; ++y)
+                for (int c = 0; c < filtered.channels(); ++c) {
+                    float* out = filtered.row(c, y);
+                    if (y < 0 || y >= rows) {
+                        std::fill(out, out + width, 0.f);
+                        continue;
+                    }
+                    page_a.row(0, y, bands.a_row.data());
+                    page_b.row(c, y, bands.b_row.data());
+                    const float* guide_row = bands.full_guide.row(0, y);
+                    const float* detail_row = bands.detail.row(0, y);
+                    const float* grey_row = bands.guide.row(0, y);
+                    for (int x = 0; x < width; ++x) {
+                        out[x] = bands.a_row[x] * guide_row[x] + bands.b_row[x] + detail_row[x];
+                        if (!colour)
+                            out[x] += grey_row[x];
+                    }
+                }
+            if (colour) {
+                bands.extra.place(top, end - top);
+                convolve_band(to_curve_input, bands.filtered, bands.extra, rows);
+            }
+            for (int c = 0; c < extra_channels; ++c)
+                for (int y = top; y < end; ++y)
+                    std::memcpy(extra[c].ptr<float>(y), bands.extra.row(c, y), sizeof(float) * width);
+        });
 
-    // The blob shares the colour planes, which the colour network adds at the end.
-    const Planes blob = colour ? concat(rgb, convolve(filtered, to_curve_input)) : concat(filtered, rgb);
-    filtered.clear();
-    Planes out = convolve(piecewise(curves(blob), blob), last);
-    if (colour)
-        for (int c = 0; c < 3; ++c)
-            out[c] += rgb[c];
+    // The curves from the whole blob, then applied to it and the last convolution, band by band.
+    const Planes blob = colour ? concat(rgb, extra) : concat(extra, rgb);
+    const cv::Mat1f nodes = curves(blob);
+    std::vector<const cv::Mat1f*> blob_planes;
+    for (const auto& plane : blob)
+        blob_planes.push_back(&plane);
+    Planes out(last.out);
+    for (auto& plane : out)
+        plane.create(page_size);
+    struct CurveBands {
+        Band curved, out;
+    };
+    over_bands(
+        rows, band_rows,
+        [&] {
+            return CurveBands{Band(curve_channels, width), Band(last.out, width)};
+        },
+        [&](int top, int end, CurveBands& bands) {
+            bands.curved.place(top - 1, end - top + 2);
+            fill_band(blob_planes, bands.curved);
+            piecewise_band(nodes, bands.curved);
+            // The curves' values outside the page are not the last convolution's padding: zeros are.
+            for (int y : {top - 1, end})
+                if (y < 0 || y >= rows)
+                    for (int c = 0; c < curve_channels; ++c)
+                        std::fill(bands.curved.row(c, y), bands.curved.row(c, y) + width, 0.f);
+            bands.out.place(top, end - top);
+            convolve_band(last, bands.curved, bands.out, rows);
+            // The colour network adds its input back.
+            for (int c = 0; c < last.out; ++c)
+                for (int y = top; y < end; ++y) {
+                    float* row = out[c].ptr<float>(y);
+                    const float* computed = bands.out.row(c, y);
+                    if (colour) {
+                        const float* input = rgb[c].ptr<float>(y);
+                        for (int x = 0; x < width; ++x)
+                            row[x] = computed[x] + input[x];
+                    } else
+                        std::memcpy(row, computed, sizeof(float) * width);
+                }
+        });
     return out;
 }
 

@@ -29,9 +29,14 @@ public:
     /// The size that the layer keeps until it is set again; empty for a name that the network does not have.
     [[nodiscard]] cv::Size interp_size(std::string_view name) const;
 
+    /// Rows of the page that one band of the page's stages works on: few enough that each stage's rows stay in the
+    /// processor's caches, many enough that the rows that 3 × 3 kernels need above and below add little.
+    static constexpr int kBandRows = 16;
+
     /// `rgb` (3 planes) and, for the colour network, `maps` (2 planes), all of the size that both interpolation layers
-    /// were set to.
-    [[nodiscard]] Planes run(const Planes& rgb, const Planes& maps) const;
+    /// were set to. The stages at the page's size run band by band, `band_rows` rows at a time, in parallel; the
+    /// result does not depend on `band_rows`.
+    [[nodiscard]] Planes run(const Planes& rgb, const Planes& maps, int band_rows = kBandRows) const;
 
     /// The curves that the network would apply to `blob` (its rows are channels, its columns the N nodes).
     [[nodiscard]] cv::Mat1f curves(const Planes& blob) const;

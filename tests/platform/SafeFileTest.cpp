@@ -1,5 +1,6 @@
 #include "platform/SafeFile.h"
 
+#include "platform/FormatText.h"
 #include "tests/support/QtSupport.h"
 #include "tests/support/Sandbox.h"
 
@@ -174,6 +175,8 @@ TEST_F(SafeFile, TheTrashIsTheUsersEvenBeforeTheirDataFolderExists)
 TEST_F(SafeFile, OnlyADeadWritersTemporaryFilesAreStale)
 {
     makeFile(folder + "/.skrim-tmp-2000000000-0.jpg", "half");
+    // Its writer had the number that this process has now, but started a tick after the boot.
+    makeFile(folder + formatText("/.skrim-tmp-%d-0-1.jpg", getpid()), "half");
     AtomicFile inProgress(target, IfExists::Fail);
     removeStaleTemporaryFiles(folder);
     EXPECT_TRUE(inProgress.commit());

@@ -183,7 +183,7 @@ QStringList shownTexts(const QWidget* widget)
     return texts;
 }
 
-QImage saveScreenshot(QWidget* widget, const QString& name)
+QImage saveScreenshot(QWidget* widget, const QString& name, const QString& language)
 {
     const QPointer guarded = widget;
     settle(widget);
@@ -198,6 +198,9 @@ QImage saveScreenshot(QWidget* widget, const QString& name)
     paintWithSheets(painter, window, window->mapToGlobal(QPoint()));
     painter.end();
 
+    const QString languageShot = qEnvironmentVariable("SKRIM_SCREENSHOT_LANGUAGE");
+    if (!language.isEmpty() && !languageShot.isEmpty() && language != languageShot)
+        return picture;
     const QDir folder(QString::fromStdString(buildDirectory() / "screenshots"));
     EXPECT_TRUE(folder.mkpath(".") && picture.save(folder.filePath(name + ".png")));
     return picture;

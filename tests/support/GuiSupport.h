@@ -57,7 +57,9 @@ void typeInto(QWidget* field, const QString& text);
 QStringList shownTexts(const QWidget* widget);
 
 /// Saves the widget's window, with the sheets that lie over it, as screenshots/`name`.png in the build tree.
-QImage saveScreenshot(QWidget* widget, const QString& name);
+/// `language` is that of the texts on show, where the test knows it: while the screenshot script runs the tests for
+/// one language, a shot in another is taken but not saved, so that each language's folder holds only its own.
+QImage saveScreenshot(QWidget* widget, const QString& name, const QString& language = {});
 
 /// The language that a test asks for, but English gives way to SKRIM_SCREENSHOT_LANGUAGE where that is set: the
 /// screenshot script runs the tests once in each language so.

@@ -106,14 +106,16 @@ void RunningApplication::resize(QSize size)
 
 QImage RunningApplication::screenshot(const QString& name)
 {
+    // Side panels slide in, and editor panels fade in as they are shown: both animations are named for this wait.
+    static const QRegularExpression settling("^(slide|fade)$");
     EXPECT_TRUE(waitUntil([this] {
-        const auto slides = window().findChildren<QAbstractAnimation*>("slide");
-        return !findShown("transition") && std::ranges::none_of(slides, [](const QAbstractAnimation* slide) {
-            return slide->state() == QAbstractAnimation::Running;
+        const auto moving = window().findChildren<QAbstractAnimation*>(settling);
+        return !findShown("transition") && std::ranges::none_of(moving, [](const QAbstractAnimation* animation) {
+            return animation->state() == QAbstractAnimation::Running;
         });
     }));
     const QString language = SKApplication::appLanguage();
-    QImage picture = saveScreenshot(&window(), formatText("%@-%@-%d", name, language, window().width()));
+    QImage picture = saveScreenshot(&window(), formatText("%@-%@-%d", name, language, window().width()), language);
     // Japanese writes Chinese characters too.
     if (!language.startsWith("zh") && language != "ja")
         expectNoChinese(window());

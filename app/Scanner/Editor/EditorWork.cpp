@@ -29,6 +29,8 @@ void fadeIn(QWidget& view, int durationMs)
     auto* effect = new QGraphicsOpacityEffect(&view);
     view.setGraphicsEffect(effect);
     auto* fade = new QPropertyAnimation(effect, "opacity", effect);
+    // Named so that whoever waits for the interface to settle (a screenshot, a test) can find it running.
+    fade->setObjectName("fade");
     fade->setDuration(durationMs);
     fade->setStartValue(0.0);
     fade->setEndValue(1.0);

@@ -2,6 +2,7 @@
 #include "skcv_scan/dewarp/cr_difference.h"
 #include "skcv_scan/dewarp/laser_difference.h"
 #include "skcv_scan/dewarp/mask_kernels.h"
+#include "skcv_scan/dewarp/page_crop.h"
 #include "skcv_scan/dewarp/page_region.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,35 @@ TEST(PageRegion, LiesFortyPixelsInsideThePageOrAThirdInsideTheFrame)
     frame(cv::Range(200, 1000), cv::Range(0, 1300)).setTo(cv::Scalar::all(140));
     get_page_region(frame, region, 2, -1, 0);
     EXPECT_EQ(region, (PageRegion{40, 1260, 240, 960}));
+}
+
+/// The desk margins as the steps give them on the whole picture at once.
+DeskMargins desk_margins_at_once(cv::Mat grey)
+{
+    cv::normalize(grey, grey, 0, 255, cv::NORM_MINMAX);
+    cv::threshold(grey, grey, 50, 1, cv::THRESH_BINARY);
+    cv::medianBlur(grey, grey, 3);
+    return {grey, static_cast<int>(0.3 * grey.cols), static_cast<int>(0.24 * grey.cols)};
+}
+
+TEST(PageRegion, DeskMarginsSeeAcrossTheBandsTheyAreWorkedOutIn)
+{
+    // Dim rows on either side of rows 64 and 128 make those two, and only those, page rows once the grey is stretched
+    // and each pixel takes the median of its neighbours: the rows where bands of the work begin.
+    cv::Mat grey(200, 300, CV_8UC1, cv::Scalar(10));
+    for (const int row : {63, 65, 127, 129})
+        grey.row(row).setTo(40);
+    const DeskMargins margins = find_desk_margins(grey);
+    EXPECT_EQ(margins.top, 64);
+    EXPECT_EQ(margins.bottom, 199 - 128);
+    EXPECT_EQ(margins.left, 101);
+    EXPECT_EQ(margins.right, 101);
+
+    for (const cv::Mat& other : {grey.rowRange(0, 1), grey.rowRange(60, 130), cv::Mat(grey.size(), CV_8UC1, 90)}) {
+        const DeskMargins expected = desk_margins_at_once(other.clone());
+        const DeskMargins found = find_desk_margins(other);
+        EXPECT_EQ(found.page(8), expected.page(8)) << other.size();
+    }
 }
 
 } // namespace

@@ -138,14 +138,14 @@ TEST(Gallery, StaysLightUnderADarkDesktopPalette)
                            makeHudHost(SkrimScannerHUD::Style::Small, {}), loading}));
     window.resize(1400, 860);
     window.show();
-    EXPECT_EQ(test::saveScreenshot(&window, "controls").pixelColor(1, 1), theme::kWhite);
+    EXPECT_EQ(test::saveScreenshot(&window, "controls", "en").pixelColor(1, 1), theme::kWhite);
 
     SKWarningViewController::present(&window,
                                      {.message = "Bare fingers are harder to tell from the page than finger cots, "
                                                  "so some of the page may be removed with them.",
                                       .warningType = WarningType::Question,
                                       .checkTitle = "Don't ask again"});
-    test::saveScreenshot(&window, "warning");
+    test::saveScreenshot(&window, "warning", "en");
 }
 
 } // namespace

@@ -5,11 +5,23 @@
 #include "app/Common/Imaging/JpegCodec.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 
 namespace skrim::test {
 namespace {
 
 constexpr int kGreysPerNumber = 8;
+
+/// As the camera writes its stills and the service its outputs: whole or not at all, whatever ends the process
+/// meanwhile. Not by the store's own file operations, which a test may count and fail.
+void writeWhole(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        << path.toStdString();
+}
 
 } // namespace
 
@@ -36,9 +48,9 @@ std::optional<PageParamModel> copyingProcessor(const PageParamModel& request, st
     const int number = numberIn(request.originalImage);
     if (number < 0)
         return request;
-    makeFile(request.cutPage ? request.colorModeOut1 : request.colorModeOut, numberedJpeg(number));
+    writeWhole(request.cutPage ? request.colorModeOut1 : request.colorModeOut, numberedJpeg(number));
     if (request.cutPage)
-        makeFile(request.colorModeOut2, numberedJpeg(number + 1));
+        writeWhole(request.colorModeOut2, numberedJpeg(number + 1));
     return request;
 }
 
@@ -46,7 +58,7 @@ ImageModelPtr capture(int number, SKImageProcessingMethod method, ImageCutType c
 {
     const QString prefix = formatText("still_%d", number);
     const QString still = appHomeDirectory() + u'/' + prefix + "_o.jpg";
-    makeFile(still, numberedJpeg(number));
+    writeWhole(still, numberedJpeg(number));
     return SKImageModel::initWithFiles(still, still, prefix, method, SKImageColorMode::Color, cutType);
 }
 

@@ -39,6 +39,13 @@ protected:
         theme::apply(screenshotLanguage(code));
     }
 
+    /// Named by the language on show, which the screenshot script may have put in English's place.
+    void shoot(const QString& name, const QString& language)
+    {
+        const QString shown = screenshotLanguage(language);
+        saveScreenshot(&window, name + '-' + shown, shown);
+    }
+
     void useScanner(bool withTypedQuality)
     {
         int type = 1;
@@ -210,7 +217,7 @@ TEST_F(ExportSheets, TheEndSaysWhereAndHowManyAndItsButtonShowsWhatWasWritten)
         QString said = done->msg();
         EXPECT_EQ(said, formatText(localizedCount("已导出 %n 页，保存为：\n%@", 3), pdf));
         EXPECT_EQ(done->confirmButton()->text(), localized("打开所在文件夹"));
-        saveScreenshot(&window, "export-done-file-" + language);
+        shoot("export-done-file", language);
         click("confirm");
         // Without a file manager on the session bus, the PDF's folder is opened.
         EXPECT_TRUE(waitUntil([&] { return fileBytes(handedOver).count('\n') == 1; }));
@@ -226,7 +233,7 @@ TEST_F(ExportSheets, TheEndSaysWhereAndHowManyAndItsButtonShowsWhatWasWritten)
         if (language == "en") {
             EXPECT_TRUE(said.startsWith("1 page exported to the folder:\n")) << said.toStdString();
         }
-        saveScreenshot(&window, "export-done-folder-" + language);
+        shoot("export-done-folder", language);
         click("confirm");
         EXPECT_TRUE(waitUntil([&] { return fileBytes(handedOver).count('\n') == 2; }));
         EXPECT_FALSE(findShown<SKSheet>());
@@ -244,7 +251,7 @@ TEST_F(ExportSheets, FitTheSmallestWindowInBothLanguages)
             if (const auto* picture = sheet->findChild<PagePicture*>()) {
                 EXPECT_TRUE(waitUntil([&] { return !picture->image().isNull(); }));
             }
-            saveScreenshot(&window, "export-" + name + '-' + language);
+            shoot("export-" + name, language);
             EXPECT_TRUE(window.rect().contains(sheet->rect())) << name.toStdString();
             click("cancel");
         };

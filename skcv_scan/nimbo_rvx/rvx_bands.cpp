@@ -1,0 +1,193 @@
+#include "skcv_scan/nimbo_rvx/rvx_bands.h"
+
+#include <opencv2/core.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace skcv::rvx {
+
+void Band::place(int top, int rows)
+{
+    top_ = top;
+    rows_ = rows;
+    const auto size = static_cast<std::size_t>(channels_) * rows * stride_;
+    // Growing zeroes only the new part: the side columns are never written, so they stay zero.
+    if (data_.size() < size)
+        data_.resize(size, 0.f);
+}
+
+void parallel_rows(int rows, const std::function<void(int first, int end)>& work)
+{
+    const double runs = std::min(rows, 4 * std::max(cv::getNumThreads(), 1));
+    cv::parallel_for_(
+        cv::Range(0, rows), [&](const cv::Range& range) { work(range.start, range.end); }, runs);
+}
+
+void fill_band(const std::vector<const cv::Mat1f*>& planes, Band& band)
+{
+    CV_Assert(static_cast<int>(planes.size()) == band.channels());
+    for (int c = 0; c < band.channels(); ++c) {
+        const cv::Mat1f& plane = *planes[c];
+        CV_Assert(plane.cols == band.width());
+        for (int y = band.top(); y < band.end(); ++y) {
+            float* row = band.row(c, y);
+            if (y < 0 || y >= plane.rows)
+                std::fill(row, row + band.width(), 0.f);
+            else
+                std::memcpy(row, plane.ptr<float>(y), sizeof(float) * band.width());
+        }
+    }
+}
+
+namespace {
+
+/// Eight floats, which the compiler keeps in registers (one or two of them, by the processor).
+using Lanes = float __attribute__((vector_size(32)));
+constexpr int kLanes = 8;
+
+/// The columns of an output row that are summed in registers at a time.
+constexpr int kChunk = 4 * kLanes;
+
+/// sum += weight × the eight floats at `at`.
+[[gnu::always_inline]] inline void add_scaled(Lanes& sum, float weight, const float* at)
+{
+    Lanes lanes;
+    std::memcpy(&lanes, at, sizeof lanes);
+    sum += weight * lanes;
+}
+
+/// One output row of `conv`'s channel `o` at columns `from` .. `from + kChunk - 1`: the sum over every input channel
+/// and tap, held in registers and stored once.
+[[gnu::always_inline]] inline void convolve_chunk(const Conv& conv, int o, const Band& in, int y, int from, float* out)
+{
+    const int half = conv.k / 2;
+    const int taps = conv.k * conv.k;
+    const Lanes bias = Lanes{} + conv.b[o];
+    Lanes sum0 = bias, sum1 = bias, sum2 = bias, sum3 = bias;
+    for (int i = 0; i < conv.in; ++i) {
+        const float* kernel = &conv.w[(static_cast<std::size_t>(o) * conv.in + i) * taps];
+        for (int ky = 0; ky < conv.k; ++ky) {
+            const float* source = in.row(i, y + ky - half) + from - half;
+            for (int kx = 0; kx < conv.k; ++kx) {
+                const float weight = kernel[ky * conv.k + kx];
+                const float* at = source + kx;
+                add_scaled(sum0, weight, at);
+                add_scaled(sum1, weight, at + kLanes);
+                add_scaled(sum2, weight, at + 2 * kLanes);
+                add_scaled(sum3, weight, at + 3 * kLanes);
+            }
+        }
+    }
+    std::memcpy(out + from, &sum0, sizeof sum0);
+    std::memcpy(out + from + kLanes, &sum1, sizeof sum1);
+    std::memcpy(out + from + 2 * kLanes, &sum2, sizeof sum2);
+    std::memcpy(out + from + 3 * kLanes, &sum3, sizeof sum3);
+}
+
+/// The same for the last columns of a row, fewer than a chunk.
+[[gnu::always_inline]] inline void convolve_tail(const Conv& conv, int o, const Band& in, int y, int from, int count,
+                                                 float* out)
+{
+    const int half = conv.k / 2;
+    const int taps = conv.k * conv.k;
+    float sum[kChunk];
+    std::fill(sum, sum + count, conv.b[o]);
+    for (int i = 0; i < conv.in; ++i) {
+        const float* kernel = &conv.w[(static_cast<std::size_t>(o) * conv.in + i) * taps];
+        for (int ky = 0; ky < conv.k; ++ky) {
+            const float* source = in.row(i, y + ky - half) + from - half;
+            for (int kx = 0; kx < conv.k; ++kx)
+                for (int x = 0; x < count; ++x)
+                    sum[x] += kernel[ky * conv.k + kx] * source[kx + x];
+        }
+    }
+    std::copy(sum, sum + count, out + from);
+}
+
+} // namespace
+
+// Built twice, and the processor's own chosen when the library loads: with eight floats a step and fused multiply-adds
+// where it has them.
+[[gnu::target_clones("default", "arch=x86-64-v3")]] void convolve_band(const Conv& conv, const Band& in, Band& out,
+                                                                       int page_rows, std::span<const float> slopes)
+{
+    CV_Assert(conv.stride == 1 && conv.groups == 1 && (conv.k == 1 || conv.k == 3) && conv.pad == conv.k / 2);
+    CV_Assert(in.channels() == conv.in && out.channels() == conv.out && in.width() == out.width());
+    const int half = conv.k / 2;
+    CV_Assert(in.top() <= out.top() - half && in.end() >= out.end() + half);
+    const int width = out.width();
+    for (int y = out.top(); y < out.end(); ++y)
+        for (int o = 0; o < conv.out; ++o) {
+            float* row = out.row(o, y);
+            if (y < 0 || y >= page_rows) {
+                std::fill(row, row + width, 0.f);
+                continue;
+            }
+            int x = 0;
+            for (; x + kChunk <= width; x += kChunk)
+                convolve_chunk(conv, o, in, y, x, row);
+            if (x < width)
+                convolve_tail(conv, o, in, y, x, width - x, row);
+            if (!slopes.empty()) {
+                const float slope = slopes[o];
+                for (x = 0; x < width; ++x)
+                    row[x] = row[x] < 0 ? row[x] * slope : row[x];
+            }
+        }
+}
+
+void piecewise_band(const cv::Mat1f& nodes, Band& band)
+{
+    CV_Assert(nodes.rows == band.channels() && nodes.cols >= 2);
+    const int last = nodes.cols - 1;
+    for (int c = 0; c < band.channels(); ++c) {
+        const float* node = nodes.ptr<float>(c);
+        for (int y = band.top(); y < band.end(); ++y) {
+            float* row = band.row(c, y);
+            for (int x = 0; x < band.width(); ++x) {
+                const float value = row[x];
+                // A value that is not a number takes the first node's.
+                const float position = value > 0 ? std::min(value, 1.f) * static_cast<float>(last) : 0.f;
+                const int left = std::min(static_cast<int>(position), last - 1);
+                const float along = position - static_cast<float>(left);
+                row[x] = node[left] + (node[left + 1] - node[left]) * along;
+            }
+        }
+    }
+}
+
+InterpSource interp_source(int at, int from, int to)
+{
+    const double scale = static_cast<double>(from) / to;
+    const auto position = static_cast<float>(std::max((at + 0.5) * scale - 0.5, 0.0));
+    InterpSource source;
+    source.before = std::min(static_cast<int>(position), from - 1);
+    source.after = std::min(source.before + 1, from - 1);
+    source.along = source.before == from - 1 ? 0.f : position - static_cast<float>(source.before);
+    return source;
+}
+
+RowInterp::RowInterp(const Planes& small, cv::Size page) : small(small), page(page)
+{
+    CV_Assert(!small.empty());
+    columns.resize(page.width);
+    for (int x = 0; x < page.width; ++x)
+        columns[x] = interp_source(x, small[0].cols, page.width);
+}
+
+void RowInterp::row(int c, int y, float* out) const
+{
+    const InterpSource row = interp_source(y, small[c].rows, page.height);
+    const float* first = small[c].ptr<float>(row.before);
+    const float* second = small[c].ptr<float>(row.after);
+    for (int x = 0; x < page.width; ++x) {
+        const InterpSource& column = columns[x];
+        const float top = first[column.before] * (1 - column.along) + first[column.after] * column.along;
+        const float bottom = second[column.before] * (1 - column.along) + second[column.after] * column.along;
+        out[x] = top * (1 - row.along) + bottom * row.along;
+    }
+}
+
+} // namespace skcv::rvx
