@@ -125,6 +125,9 @@ TEST_F(Restore, StillsThatNoJournalNamesYetAreOfferedAsUnfinishedPagesButThoseOf
 {
     scan(capture(1));
     scan(capture(2));
+    // A page is deleted well after its still came. Within one tick of the clock that stamps files, its still could
+    // not be told from one that came after the deletion's journal, and would be offered again.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
     ASSERT_TRUE(store->deleteImageModel(row(1), false));
     waitUntilIdle(*store);
     capture(3); // The device's still pair is on the disk, and the crash comes before the journal has it.
