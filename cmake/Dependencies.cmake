@@ -31,4 +31,5 @@ if(SKRIM_SANITIZE STREQUAL thread)
 endif()
 
 pkg_check_modules(TurboJpeg REQUIRED IMPORTED_TARGET libturbojpeg)
+pkg_check_modules(Jpeg REQUIRED IMPORTED_TARGET libjpeg)
 pkg_check_modules(V4l2 REQUIRED IMPORTED_TARGET libv4l2)

@@ -65,8 +65,10 @@ class Batches(torch.utils.data.IterableDataset):
 
 
 def fit(network, next_batch, loss_of, options, frozen_norms=False, drawers=1):
-    """Minimises `loss_of(output, target)`. `drawers` more processes draw each (input, target) from `next_batch()`;
-    with more than one, `next_batch` must tell them apart (`drawer_number`), or they draw the same batches.
+    """Minimises `loss_of(output, target)` for `options.steps` steps or, when `options` has `minutes`, until so many
+    minutes have passed, the learning rate falling towards whichever comes first. `drawers` more processes draw each
+    (input, target) from `next_batch()`; with more than one, `next_batch` must tell them apart (`drawer_number`), or
+    they draw the same batches.
     With `frozen_norms` the batch norms keep their statistics and learn only their scale and shift."""
     if options.checkpoint and options.checkpoint.exists():
         network.load_state_dict(torch.load(options.checkpoint))
@@ -79,8 +81,12 @@ def fit(network, next_batch, loss_of, options, frozen_norms=False, drawers=1):
     began, losses = time.monotonic(), []
     batches = torch.utils.data.DataLoader(Batches(next_batch), batch_size=None, num_workers=drawers,
                                           prefetch_factor=8)
+    minutes = getattr(options, "minutes", 0)
     for step, (images, target) in zip(range(1, options.steps + 1), batches):
         progress = step / options.steps
+        if minutes:
+            progress = max(progress, (time.monotonic() - began) / 60 / minutes)
+        last = progress >= 1 or step == options.steps
         optimiser.param_groups[0]["lr"] = options.rate * min(progress / 0.03, 1, (1.005 - progress) / 0.6)
         # Three times as fast on processors that have 16-bit arithmetic.
         with torch.autocast("cpu", torch.bfloat16, enabled=_HAS_BFLOAT16):
@@ -91,10 +97,12 @@ def fit(network, next_batch, loss_of, options, frozen_norms=False, drawers=1):
         nn.utils.clip_grad_norm_(network.parameters(), 2)
         optimiser.step()
         losses.append(loss.item())
-        if step % 100 == 0 or step == options.steps:
+        if step % 100 == 0 or last:
             print(f"step {step}: loss {np.mean(losses[-100:]):.4f}, {time.monotonic() - began:.0f} s", flush=True)
             if options.checkpoint:
                 torch.save(network.state_dict(), options.checkpoint)
+        if last:
+            break
     network.to(memory_format=torch.contiguous_format).eval()
 
 

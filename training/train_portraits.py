@@ -3,7 +3,10 @@
 
 The library finds faces with a cascade, cuts a window of at most 800 x 800 page pixels around each and shows it to
 this network at 300 x 300, raw BGR 0 to 255. The network answers one row (image, class, confidence, left, top, right,
-bottom), the box in fractions of the window. `--measure N` boxes N drawn pages through skcv-probe instead.
+bottom), the box in fractions of the window. A portrait may be larger than the window: its box then reaches past the
+window's sides (fractions below 0 or above 1, from -1 to 2), guessed from the face and from the portrait's edges that
+the window shows, and the library keeps what lies on the page. `--measure N` boxes N drawn pages through skcv-probe
+instead.
 """
 
 import subprocess
@@ -24,6 +27,8 @@ from synthetic.portraits import portrait
 
 WINDOW_PX = 800
 INPUT_PX = 300
+# The box's sides, as fractions of the window, lie between these.
+BOX_LOW, BOX_HIGH = -1.0, 2.0
 
 
 def new_background(rng, side_px, held_out=False):
@@ -66,19 +71,22 @@ def window_sample(rng, backgrounds, with_portrait):
             framed(rng, picture, spot)
     truth = np.zeros(5, np.float32)
     if with_portrait:
-        cols = int(log_uniform(rng, 140, 620))
-        rows = min(int(cols * rng.uniform(1.15, 1.45)), WINDOW_PX - 10)
+        # Wider than the pages' portraits on both sides, and taller than the window.
+        cols = int(log_uniform(rng, 140, 1100))
+        rows = int(cols * rng.uniform(1.15, 1.45))
         photo, (fx, fy, fw, fh) = portrait(rng, rows, cols)
         # The window is centred on the face, unless the face lies near the page's edge.
-        shift = rng.uniform(-300, 300, 2) if rng.random() < 0.3 else rng.normal(0, 25, 2)
+        # The face finder's box need not be centred on the head that the portrait drew.
+        shift = rng.uniform(-300, 300, 2) if rng.random() < 0.3 else rng.normal(0, 15 + 0.1 * fw, 2)
         x = int(WINDOW_PX / 2 + shift[0] - (fx + fw / 2))
         y = int(WINDOW_PX / 2 + shift[1] - (fy + fh / 2))
-        box = paste(picture, photo.astype(np.float32), x, y)
-        if box:
+        if paste(picture, photo.astype(np.float32), x, y):
+            whole = (x, y, cols, rows)
             if rng.random() < 0.35:
-                framed(rng, picture, box)
-            bx, by, bw, bh = box
-            truth = np.float32([1, bx / WINDOW_PX, by / WINDOW_PX, (bx + bw) / WINDOW_PX, (by + bh) / WINDOW_PX])
+                framed(rng, picture, whole)
+            # The whole portrait, also where it reaches past the window.
+            edges = np.float32([x, y, x + cols, y + rows]) / WINDOW_PX
+            truth = np.concatenate([[1], edges.clip(BOX_LOW, BOX_HIGH)]).astype(np.float32)
     # The camera's faults at the network's scale: drawing them at the page's would triple the cost of a sample.
     small = cv2.resize(picture.clip(0, 255), (INPUT_PX, INPUT_PX), interpolation=cv2.INTER_AREA)
     return camera.photographed(rng, small, max_blur_px=1.2), truth
@@ -87,6 +95,19 @@ def window_sample(rng, backgrounds, with_portrait):
 def new_batch(rng, backgrounds, size=24):
     samples = [window_sample(rng, backgrounds, rng.random() < 0.75) for _ in range(size)]
     return learning.as_batch([image for image, _ in samples]), torch.from_numpy(np.stack([t for _, t in samples]))
+
+
+class Drawer:
+    """Draws batches in one of the training's drawing processes, each from a generator of its own."""
+
+    def __init__(self, seed):
+        self._seed, self._rng, self._backgrounds = seed, None, None
+
+    def __call__(self):
+        if self._rng is None:
+            self._rng = np.random.default_rng([self._seed, learning.drawer_number()])
+            self._backgrounds = RollingPool(self._rng, lambda: new_background(self._rng, 1400), uses=12, capacity=40)
+        return new_batch(self._rng, self._backgrounds)
 
 
 class PortraitBox(nn.Module):
@@ -102,6 +123,11 @@ class PortraitBox(nn.Module):
         return self.head(self.features(image / 128 - 1))
 
 
+def box_of(raw):
+    """The box's sides in fractions of the window, from the network's raw outputs."""
+    return BOX_LOW + (BOX_HIGH - BOX_LOW) * torch.sigmoid(raw)
+
+
 class Detections(nn.Module):
     """The rows that the library reads: (0, 1, confidence, left, top, right, bottom), shaped 1 x 1 x 1 x 7."""
 
@@ -112,13 +138,13 @@ class Detections(nn.Module):
     def forward(self, image):
         raw = self.network(image)
         fixed = torch.cat([torch.zeros_like(raw[:, :1]), torch.ones_like(raw[:, :1])], 1)
-        return torch.cat([fixed, torch.sigmoid(raw)], 1).reshape(1, 1, -1, 7)
+        return torch.cat([fixed, torch.sigmoid(raw[:, :1]), box_of(raw[:, 1:])], 1).reshape(1, 1, -1, 7)
 
 
 def loss_of(output, truth):
     confidence = nn.functional.binary_cross_entropy_with_logits(output[:, 0], truth[:, 0])
     present = truth[:, 0] > 0
-    box = nn.functional.l1_loss(torch.sigmoid(output[present, 1:]), truth[present, 1:]) if present.any() else 0
+    box = nn.functional.l1_loss(box_of(output[present, 1:]), truth[present, 1:]) if present.any() else 0
     return confidence + 5 * box
 
 
@@ -152,7 +178,6 @@ def measure(count, seed, models):
     """Draws pages of a seed apart from training's and asks skcv-probe for their portrait boxes."""
     rng = np.random.default_rng(seed)
     probe = Path(__file__).resolve().parent.parent / "build" / "release" / "bin" / "skcv-probe"
-    found = total = extra = 0
     with tempfile.TemporaryDirectory() as folder:
         pages = []
         for index in range(count):
@@ -163,26 +188,39 @@ def measure(count, seed, models):
         requests = "".join(f"icons {path}\n" for path, _ in pages)
         answers = subprocess.run([str(probe), str(models)], input=requests, capture_output=True, text=True,
                                  check=True).stdout.splitlines()
+    # Per portrait: boxed, or a box that holds its centre but overlaps it too little, or none; short or tall.
+    tally = {(kind, tall): 0 for kind in ("boxed", "poor box", "no box") for tall in (False, True)}
+    extra = 0
     for (_, boxes), answer in zip(pages, answers):
         values = [int(v) for v in answer.split()]
         icons = [tuple(values[i:i + 4]) for i in range(0, len(values), 4)]
-        total += len(boxes)
-        hits = [any(overlap(box, icon) >= 0.7 for icon in icons) for box in boxes]
-        found += sum(hits)
+        for box in boxes:
+            x, y, w, h = box
+            holds_centre = any(ix <= x + w / 2 < ix + iw and iy <= y + h / 2 < iy + ih for ix, iy, iw, ih in icons)
+            kind = "boxed" if any(overlap(box, icon) >= 0.7 for icon in icons) else \
+                "poor box" if holds_centre else "no box"
+            tally[kind, h > WINDOW_PX] += 1
         extra += sum(not any(overlap(box, icon) >= 0.7 for box in boxes) for icon in icons)
+    found, total = sum(tally["boxed", tall] for tall in (False, True)), sum(tally.values())
     print(f"{found} of {total} portraits boxed ({100 * found / total:.1f} %), with an overlap of 0.7 or more; "
           f"{extra} boxes besides")
+    for tall in (False, True):
+        print(f"  {'taller than' if tall else 'up to'} {WINDOW_PX} pixels: " +
+              ", ".join(f"{kind} {tally[kind, tall]}" for kind in ("boxed", "poor box", "no box")))
 
 
 def main():
-    options, rng = learning.start(__doc__.splitlines()[0], steps=3000, add_options=lambda parser: parser.add_argument(
-        "--measure", type=int, default=0, help="measure on this many drawn pages instead of training"))
+    def add_options(parser):
+        parser.add_argument("--measure", type=int, default=0, help="measure on so many drawn pages instead of training")
+        parser.add_argument("--drawers", type=int, default=3, help="processes that draw the windows")
+        parser.add_argument("--minutes", type=float, default=0, help="stop after so many minutes (0: after --steps)")
+
+    options, rng = learning.start(__doc__.splitlines()[0], steps=3000, add_options=add_options)
     if options.measure:
         measure(options.measure, options.seed + 1000, options.out)
         return
-    backgrounds = RollingPool(rng, lambda: new_background(rng, 1400), uses=12)
     network = PortraitBox()
-    learning.fit(network, lambda: new_batch(rng, backgrounds), loss_of, options)
+    learning.fit(network, Drawer(options.seed), loss_of, options, drawers=options.drawers)
     examples = [torch.from_numpy(rng.uniform(0, 255, (1, 3, INPUT_PX, INPUT_PX)).astype(np.float32))
                 for _ in range(2)]
     (options.out / "skcv0002_02.bin").write_bytes(learning.to_onnx(Detections(network), *examples))

@@ -128,6 +128,7 @@ class Drawer:
 def main():
     def add_options(parser):
         parser.add_argument("--drawers", type=int, default=6, help="processes that draw the pages")
+        parser.add_argument("--minutes", type=float, default=0, help="stop after so many minutes (0: after --steps)")
 
     options, rng = learning.start(__doc__.splitlines()[0], steps=4000, add_options=add_options)
     network = Tilt()

@@ -1,11 +1,13 @@
 #include "image_service/engine/ImageFiles.h"
 
 #include "image_service/engine/Attempt.h"
+#include "image_service/engine/JpegBands.h"
 #include "platform/SafeFile.h"
 #include "protocol/RastraProtocol.h"
 
 #include <QFileInfo>
 #include <QtEndian>
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <turbojpeg.h>
 
@@ -77,6 +79,17 @@ cv::Mat decodedJpeg(const QByteArray& bytes, Channels channels)
         colourSpace == TJCS_CMYK || colourSpace == TJCS_YCCK)
         return {};
     const bool grey = colourSpace == TJCS_GRAY && channels != Channels::AlwaysThree;
+    // A still is decoded first of all, with nothing beside it to run, and one thread takes some 38 ms for 16 million
+    // pixels; three bands take some 21 ms, for three fifths more processor time.
+    constexpr double kBandedPixels = 4e6;
+    constexpr int kMostBands = 3;
+    if (double(width) * height >= kBandedPixels) {
+        const int bands = std::min(kMostBands, cv::getNumThreads());
+        if (bands > 1) {
+            if (cv::Mat image = decodedJpegInBands({data, size_t(bytes.size())}, grey ? 1 : 3, bands); !image.empty())
+                return image;
+        }
+    }
     cv::Mat image(height, width, grey ? CV_8UC1 : CV_8UC3);
     if (tjDecompress2(codec.get(), data, bytes.size(), image.data, width, int(image.step), height,
                       grey ? TJPF_GRAY : TJPF_BGR, 0) != 0)

@@ -94,12 +94,22 @@ private:
 
     void finishPages(const FacingPages& pages)
     {
+        // One after the other: OpenCV serves one parallel loop at a time, so a filter beside the other would mostly run
+        // on its own thread alone, and the left page's file is written while the right one is filtered. The unfiltered
+        // pages are written after both filters, beside the right page's filtered file: written first, they took cores
+        // from the filters, and that file was then encoded at the end with the other cores idle. A file named twice
+        // holds what it held before, the filtered page.
+        const cv::Mat left = colorStep_.filteredOrUnchanged(pages.left);
+        const bool leftNamedOnce =
+            param_.colorModeOut1 != param_.pageProcessOut1 && param_.colorModeOut1 != param_.pageProcessOut2;
+        if (leftNamedOnce)
+            writer_.write(param_.colorModeOut1, left);
+        const cv::Mat right = colorStep_.filteredOrUnchanged(pages.right);
         writer_.write(param_.pageProcessOut1, pages.left);
         writer_.write(param_.pageProcessOut2, pages.right);
-        // One after the other: OpenCV serves one parallel loop at a time, so a filter beside the other would mostly run
-        // on its own thread alone, and the left page's file is written while the right one is filtered.
-        writer_.write(param_.colorModeOut1, colorStep_.filteredOrUnchanged(pages.left));
-        writer_.write(param_.colorModeOut2, colorStep_.filteredOrUnchanged(pages.right));
+        if (!leftNamedOnce)
+            writer_.write(param_.colorModeOut1, left);
+        writer_.write(param_.colorModeOut2, right);
     }
 
     SkrimPageParam& param_;

@@ -12,10 +12,10 @@ void Band::place(int top, int rows)
 {
     top_ = top;
     rows_ = rows;
-    const auto size = static_cast<std::size_t>(channels_) * rows * stride_;
-    // Growing zeroes only the new part: the side columns are never written, so they stay zero.
-    if (data_.size() < size)
-        data_.resize(size, 0.f);
+    const int size = channels_ * rows * stride_;
+    // New storage starts as zeros; the side columns are never written, so they stay zero.
+    if (static_cast<int>(data_.total()) < size)
+        data_ = cv::Mat1f(1, size, 0.f);
 }
 
 void parallel_rows(int rows, const std::function<void(int first, int end)>& work)
@@ -169,6 +169,32 @@ InterpSource interp_source(int at, int from, int to)
     return source;
 }
 
+Planes shrink_rows(const std::function<void(int c, int y, float* row)>& read, int channels, cv::Size page,
+                   cv::Size size)
+{
+    std::vector<InterpSource> columns(size.width);
+    for (int x = 0; x < size.width; ++x)
+        columns[x] = interp_source(x, page.width, size.width);
+    Planes small(channels);
+    for (auto& plane : small)
+        plane.create(size);
+    std::vector<float> first(page.width), second(page.width);
+    for (int c = 0; c < channels; ++c)
+        for (int y = 0; y < size.height; ++y) {
+            const InterpSource row = interp_source(y, page.height, size.height);
+            read(c, row.before, first.data());
+            read(c, row.after, second.data());
+            float* out = small[c].ptr<float>(y);
+            for (int x = 0; x < size.width; ++x) {
+                const InterpSource& column = columns[x];
+                const float top = first[column.before] * (1 - column.along) + first[column.after] * column.along;
+                const float bottom = second[column.before] * (1 - column.along) + second[column.after] * column.along;
+                out[x] = top * (1 - row.along) + bottom * row.along;
+            }
+        }
+    return small;
+}
+
 RowInterp::RowInterp(const Planes& small, cv::Size page) : small(small), page(page)
 {
     CV_Assert(!small.empty());
@@ -177,17 +203,38 @@ RowInterp::RowInterp(const Planes& small, cv::Size page) : small(small), page(pa
         columns[x] = interp_source(x, small[0].cols, page.width);
 }
 
-void RowInterp::row(int c, int y, float* out) const
+RowInterp::Cache RowInterp::cache() const
 {
-    const InterpSource row = interp_source(y, small[c].rows, page.height);
-    const float* first = small[c].ptr<float>(row.before);
-    const float* second = small[c].ptr<float>(row.after);
+    Cache cache(small.size());
+    for (auto& rows : cache)
+        for (auto& values : rows.values)
+            values.resize(page.width);
+    return cache;
+}
+
+const float* RowInterp::widened(int c, int index, int keep, Widened& rows) const
+{
+    for (int slot = 0; slot < 2; ++slot)
+        if (rows.index[slot] == index)
+            return rows.values[slot].data();
+    const int slot = rows.index[0] == keep ? 1 : 0;
+    const float* source = small[c].ptr<float>(index);
+    float* out = rows.values[slot].data();
     for (int x = 0; x < page.width; ++x) {
         const InterpSource& column = columns[x];
-        const float top = first[column.before] * (1 - column.along) + first[column.after] * column.along;
-        const float bottom = second[column.before] * (1 - column.along) + second[column.after] * column.along;
-        out[x] = top * (1 - row.along) + bottom * row.along;
+        out[x] = source[column.before] * (1 - column.along) + source[column.after] * column.along;
     }
+    rows.index[slot] = index;
+    return out;
+}
+
+void RowInterp::row(int c, int y, float* out, Cache& cache) const
+{
+    const InterpSource row = interp_source(y, small[c].rows, page.height);
+    const float* top = widened(c, row.before, row.after, cache[c]);
+    const float* bottom = widened(c, row.after, row.before, cache[c]);
+    for (int x = 0; x < page.width; ++x)
+        out[x] = top[x] * (1 - row.along) + bottom[x] * row.along;
 }
 
 } // namespace skcv::rvx

@@ -2,6 +2,7 @@
 
 #include "skcv_scan/nimbo_rvx/rvx_layers.h"
 
+#include <array>
 #include <functional>
 #include <span>
 #include <vector>
@@ -25,13 +26,17 @@ public:
     [[nodiscard]] int end() const { return top_ + rows_; }
 
     /// Page row `y` of channel `c`; its columns -1 and `width()` are zero.
-    [[nodiscard]] float* row(int c, int y) { return data_.data() + (c * rows_ + (y - top_)) * stride_ + 1; }
-    [[nodiscard]] const float* row(int c, int y) const { return data_.data() + (c * rows_ + (y - top_)) * stride_ + 1; }
+    [[nodiscard]] float* row(int c, int y) { return data_.ptr<float>() + (c * rows_ + (y - top_)) * stride_ + 1; }
+    [[nodiscard]] const float* row(int c, int y) const
+    {
+        return data_.ptr<float>() + (c * rows_ + (y - top_)) * stride_ + 1;
+    }
 
 private:
     int channels_, width_, stride_;
     int top_ = 0, rows_ = 0;
-    std::vector<float> data_;
+    // OpenCV's storage, so that running out of memory is OpenCV's error, as the memory ladder expects.
+    cv::Mat1f data_;
 };
 
 /// Runs `work(first, end)` over runs of the rows 0 .. `rows` - 1 on the library's threads: a few runs per thread, so
@@ -58,15 +63,33 @@ struct InterpSource {
 };
 [[nodiscard]] InterpSource interp_source(int at, int from, int to);
 
-/// Bilinear enlargement of small planes to the page, row by row, as `interp` does it for the whole page.
+/// `channels` planes of `size` made from a page of `page` by bilinear interpolation as `interp` does, the page's rows
+/// read one at a time by `read(c, y, row)`: only the rows that the result samples are read.
+[[nodiscard]] Planes shrink_rows(const std::function<void(int c, int y, float* row)>& read, int channels, cv::Size page,
+                                 cv::Size size);
+
+/// Bilinear enlargement of small planes to the page, row by row, as `interp` does it for the whole page. Each row of a
+/// small plane is widened to the page's width once for the rows of the page that lie between it and the next, in a
+/// `Cache` that belongs to one thread.
 class RowInterp {
 public:
     RowInterp(const Planes& small, cv::Size page);
 
+    /// The last two widened rows of each channel.
+    struct Widened {
+        std::array<int, 2> index{-1, -1};
+        std::array<std::vector<float>, 2> values;
+    };
+    using Cache = std::vector<Widened>;
+    [[nodiscard]] Cache cache() const;
+
     /// Writes row `y` of the enlarged channel `c` into `out`, which holds the page's width.
-    void row(int c, int y, float* out) const;
+    void row(int c, int y, float* out, Cache& cache) const;
 
 private:
+    /// Row `index` of channel `c` widened, from the cache or into it, keeping the row `keep` if it is there.
+    const float* widened(int c, int index, int keep, Widened& rows) const;
+
     const Planes& small;
     cv::Size page;
     std::vector<InterpSource> columns;

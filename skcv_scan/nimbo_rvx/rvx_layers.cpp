@@ -1,6 +1,7 @@
 #include "skcv_scan/nimbo_rvx/rvx_layers.h"
 
 #include "skcv_scan/base/SKCV_Exception.h"
+#include "skcv_scan/nimbo_rvx/rvx_bands.h"
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -259,11 +260,29 @@ void GuidedFilter::coefficients(const Planes& guide, const Planes& target, cv::M
         cov[c] = local_mean(guide[c].mul(target[c])) - mean_guide[c].mul(mean_target[c]);
         var[c] = local_mean(guide[c].mul(guide[c])) - mean_guide[c].mul(mean_guide[c]);
     }
-    Planes hidden = convolve(concat(cov, var), c1);
-    leaky_relu(hidden, 0);
-    hidden = convolve(hidden, c2);
-    leaky_relu(hidden, 0);
-    a = convolve(hidden, c3)[0];
+    // The three 1 × 1 layers pixel by pixel, a few rows at a time, with no plane of their 32 channels.
+    const Planes stats = concat(cov, var);
+    std::vector<const cv::Mat1f*> stat_planes;
+    for (const auto& plane : stats)
+        stat_planes.push_back(&plane);
+    const cv::Size size = stats[0].size();
+    a.create(size);
+    const std::vector<float> relu(c1.out, 0.f);
+    constexpr int kRows = 4;
+    parallel_rows((size.height + kRows - 1) / kRows, [&](int first, int end) {
+        Band in(c1.in, size.width), hidden(c1.out, size.width), hidden2(c2.out, size.width), out(1, size.width);
+        for (int band = first; band < end; ++band) {
+            const int top = band * kRows, rows = std::min(kRows, size.height - top);
+            for (Band* placed : {&in, &hidden, &hidden2, &out})
+                placed->place(top, rows);
+            fill_band(stat_planes, in);
+            convolve_band(c1, in, hidden, size.height, relu);
+            convolve_band(c2, hidden, hidden2, size.height, relu);
+            convolve_band(c3, hidden2, out, size.height);
+            for (int y = top; y < top + rows; ++y)
+                std::copy(out.row(0, y), out.row(0, y) + size.width, a.ptr<float>(y));
+        }
+    });
     b.resize(guide.size());
     for (std::size_t c = 0; c < guide.size(); ++c)
         b[c] = mean_target[c] - a.mul(mean_guide[c]);

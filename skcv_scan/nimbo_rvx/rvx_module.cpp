@@ -6,9 +6,12 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <mutex>
 
@@ -49,18 +52,20 @@ void build(Network& network)
     network.net = std::make_unique<EnhanceNet>(network.kind, weights);
 }
 
-/// With the network's lock held, from the setting of its interpolation layers to the end of the run.
-rvx::Planes run_network(Network& network, const cv::Mat& img)
+/// With the network's lock held, from the setting of its interpolation layers to the end of the run. The page goes in
+/// and comes out in 8 bits: floating-point copies of a whole page are not made.
+cv::Mat run_network(Network& network, const cv::Mat& img)
 {
-    rvx::Planes rgb, maps;
+    CV_Assert(img.depth() == CV_8U && img.channels() >= 3);
+    rvx::Planes maps;
     if (network.kind == EnhanceNet::Kind::Colour) {
-        rvx_auto_make_inputs(img, rgb, maps);
+        cv::Mat grey;
+        cv::cvtColor(img, grey, cv::COLOR_BGR2GRAY);
+        rvx_guidance_maps(grey, maps);
         rvx_resize_interp_layers(*network.net, img.cols, img.rows, {"214", "225"});
-    } else {
-        rvx_image_to_rgb_blob(img, rgb);
+    } else
         rvx_resize_interp_layers(*network.net, img.cols, img.rows, {"209", "220"});
-    }
-    return network.net->run(rgb, maps);
+    return network.net->enhance(img, maps);
 }
 
 cv::Mat1f morphology_mean(const cv::Mat1f& grid, int operation)
@@ -85,31 +90,6 @@ cv::Mat1f spread(const cv::Mat1f& small, const cv::Mat1f& level)
     cv::sqrt(cv::abs(deviation), deviation);
     cv::max(deviation, 60, deviation);
     return deviation;
-}
-
-/// The 8-bit page made smaller by bilinear interpolation with pixel centres aligned, in floats, as `cv::resize` makes
-/// a floating-point copy of it smaller, without that copy.
-cv::Mat1f shrink(const cv::Mat& grey, cv::Size size)
-{
-    std::vector<rvx::InterpSource> columns(size.width);
-    for (int x = 0; x < size.width; ++x)
-        columns[x] = rvx::interp_source(x, grey.cols, size.width);
-    cv::Mat1f small(size);
-    for (int y = 0; y < size.height; ++y) {
-        const rvx::InterpSource row = rvx::interp_source(y, grey.rows, size.height);
-        const uchar* first = grey.ptr<uchar>(row.before);
-        const uchar* second = grey.ptr<uchar>(row.after);
-        float* out = small.ptr<float>(y);
-        for (int x = 0; x < size.width; ++x) {
-            const rvx::InterpSource& column = columns[x];
-            const float top = static_cast<float>(first[column.before]) * (1 - column.along) +
-                              static_cast<float>(first[column.after]) * column.along;
-            const float bottom = static_cast<float>(second[column.before]) * (1 - column.along) +
-                                 static_cast<float>(second[column.after]) * column.along;
-            out[x] = top * (1 - row.along) + bottom * row.along;
-        }
-    }
-    return small;
 }
 
 } // namespace
@@ -170,7 +150,7 @@ int rvx_auto_process(cv::Mat& img, cv::Mat& out)
     Network& colour = network(EnhanceNet::Kind::Colour);
     const std::lock_guard hold(colour.lock);
     build(colour);
-    rvx_blob_to_bgr(run_network(colour, img), out, 255);
+    out = run_network(colour, img);
     return 0;
 }
 
@@ -185,7 +165,7 @@ int rvx_bw_process(cv::Mat& img, cv::Mat& out)
     Network& black_white = network(EnhanceNet::Kind::BlackWhite);
     const std::lock_guard hold(black_white.lock);
     build(black_white);
-    rvx_blob_channel_to_gray(run_network(black_white, img), out, 0, 255);
+    out = run_network(black_white, img);
     return 0;
 }
 
@@ -256,7 +236,11 @@ void rvx_resize_interp_layers(EnhanceNet& net, int cols, int rows, std::initiali
 void rvx_guidance_maps(const cv::Mat& grey, rvx::Planes& maps)
 {
     CV_Assert(grey.type() == CV_8UC1);
-    cv::Mat1f small = shrink(grey, {grey.cols / 8, grey.rows / 8});
+    const auto row_of_page = [&](int, int y, float* row) {
+        const uchar* page = grey.ptr<uchar>(y);
+        std::transform(page, page + grey.cols, row, [](uchar value) { return static_cast<float>(value); });
+    };
+    cv::Mat1f small = rvx::shrink_rows(row_of_page, 1, grey.size(), {grey.cols / 8, grey.rows / 8})[0];
     cv::Mat1f grid = small.clone();
     for (int y = 0; y < grid.rows; y += 3)
         for (int x = 0; x < grid.cols; x += 3)
@@ -268,13 +252,18 @@ void rvx_guidance_maps(const cv::Mat& grey, rvx::Planes& maps)
     // The levels are brought to the page's size row by row, never as planes of their own.
     maps = {cv::Mat1f(grey.size()), cv::Mat1f(grey.size())};
     const rvx::RowInterp enlarged(levels, grey.size());
+    constexpr float kMost = std::numeric_limits<float>::max();
+    std::array<std::pair<float, float>, 2> range{{{kMost, -kMost}, {kMost, -kMost}}};
+    std::mutex range_lock;
     rvx::parallel_rows(grey.rows, [&](int first, int end) {
+        std::array<std::pair<float, float>, 2> run_range{{{kMost, -kMost}, {kMost, -kMost}}};
+        rvx::RowInterp::Cache cache = enlarged.cache();
         std::array<std::vector<float>, 4> rows;
         for (auto& row : rows)
             row.resize(grey.cols);
         for (int y = first; y < end; ++y) {
             for (int level = 0; level < 4; ++level)
-                enlarged.row(level, y, rows[level].data());
+                enlarged.row(level, y, rows[level].data(), cache);
             const auto& [low_spread, low_level, high_spread, high_level] = rows;
             const uchar* page = grey.ptr<uchar>(y);
             float* below = maps[0].ptr<float>(y);
@@ -284,10 +273,30 @@ void rvx_guidance_maps(const cv::Mat& grey, rvx::Planes& maps)
                 above[x] = (value - low_level[x]) * 60 / (low_spread[x] + 1e-7f);
                 below[x] = (high_level[x] - value) * 15 / (high_spread[x] + 1e-7f);
             }
+            for (int m = 0; m < 2; ++m) {
+                const auto [least, most] =
+                    std::minmax_element(maps[m].ptr<float>(y), maps[m].ptr<float>(y) + grey.cols);
+                run_range[m] = {std::min(run_range[m].first, *least), std::max(run_range[m].second, *most)};
+            }
         }
+        const std::lock_guard hold(range_lock);
+        for (int m = 0; m < 2; ++m)
+            range[m] = {std::min(range[m].first, run_range[m].first), std::max(range[m].second, run_range[m].second)};
     });
-    for (auto& map : maps)
-        cv::normalize(map, map, 0, 1, cv::NORM_MINMAX);
+
+    // Each map stretched to 0..1 as cv::normalize does with NORM_MINMAX, with the range found above.
+    for (int m = 0; m < 2; ++m) {
+        const double spread = static_cast<double>(range[m].second) - range[m].first;
+        const double scale = spread > DBL_EPSILON ? 1 / spread : 0;
+        const auto gain = static_cast<float>(scale), shift = static_cast<float>(-range[m].first * scale);
+        rvx::parallel_rows(grey.rows, [&](int first, int end) {
+            for (int y = first; y < end; ++y) {
+                float* row = maps[m].ptr<float>(y);
+                for (int x = 0; x < grey.cols; ++x)
+                    row[x] = row[x] * gain + shift;
+            }
+        });
+    }
 }
 
 void rvx_blob_to_bgr(const rvx::Planes& blob, cv::Mat& out, float scale)

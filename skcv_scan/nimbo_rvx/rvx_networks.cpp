@@ -144,7 +144,11 @@ Planes EnhanceNet::low_resolution(const Planes& guide) const
 
 cv::Mat1f EnhanceNet::curves(const Planes& blob) const
 {
-    Planes x = interp(blob, {kCurveSide, kCurveSide});
+    return curves_of_small(interp(blob, {kCurveSide, kCurveSide}));
+}
+
+cv::Mat1f EnhanceNet::curves_of_small(Planes x) const
+{
     for (auto& plane : x)
         plane -= 0.5f;
     for (std::size_t i = 0; i < curve_convs.size(); ++i) {
@@ -180,20 +184,58 @@ void over_bands(int page_rows, int band_rows, MakeBands make_bands, Work work)
 
 Planes EnhanceNet::run(const Planes& rgb, const Planes& maps, int band_rows) const
 {
+    CV_Assert(rgb.size() == 3 && rgb[0].size() == interp_sizes[0] && rgb[1].size() == rgb[0].size() &&
+              rgb[2].size() == rgb[0].size());
+    Planes out(kind == Kind::Colour ? 3 : 1);
+    for (auto& plane : out)
+        plane.create(rgb[0].size());
+    const PageIo io{
+        [&](int c, int y, float* row) { std::memcpy(row, rgb[c].ptr<float>(y), sizeof(float) * rgb[c].cols); },
+        [&](int c, int y, const float* row) { std::memcpy(out[c].ptr<float>(y), row, sizeof(float) * out[c].cols); }};
+    forward(io, maps, band_rows);
+    return out;
+}
+
+cv::Mat EnhanceNet::enhance(const cv::Mat& bgr, const Planes& maps, int band_rows) const
+{
+    CV_Assert(bgr.depth() == CV_8U && bgr.channels() >= 3 && bgr.size() == interp_sizes[0]);
+    const bool colour = kind == Kind::Colour;
+    cv::Mat out(bgr.size(), colour ? CV_8UC3 : CV_8UC1);
+    const int step = bgr.channels();
+    const auto scale = static_cast<float>(1.0 / 255);
+    const PageIo io{[&](int c, int y, float* row) {
+                        const uchar* pixel = bgr.ptr<uchar>(y) + 2 - c;
+                        for (int x = 0; x < bgr.cols; ++x, pixel += step)
+                            row[x] = static_cast<float>(*pixel) * scale;
+                    },
+                    [&](int c, int y, const float* row) {
+                        const int channels = out.channels();
+                        uchar* pixel = out.ptr<uchar>(y) + (colour ? 2 - c : 0);
+                        for (int x = 0; x < out.cols; ++x, pixel += channels)
+                            *pixel = cv::saturate_cast<uchar>(row[x] * 255);
+                    }};
+    forward(io, maps, band_rows);
+    return out;
+}
+
+void EnhanceNet::forward(const PageIo& io, const Planes& maps, int band_rows) const
+{
     CV_Assert(band_rows > 0);
     // Planes of another size than the interpolation layers give cannot be added to theirs.
     const cv::Size page_size = interp_sizes[0];
-    CV_Assert(rgb.size() == 3 && rgb[0].size() == page_size && interp_sizes[1] == page_size);
+    CV_Assert(interp_sizes[1] == page_size);
     const bool colour = kind == Kind::Colour;
     CV_Assert(!colour || (maps.size() == 2 && maps[0].size() == page_size && maps[1].size() == page_size));
+    const int width = page_size.width, rows = page_size.height;
     Planes grey{cv::Mat1f(page_size)};
-    parallel_rows(page_size.height, [&](int first, int end) {
+    parallel_rows(rows, [&](int first, int end) {
+        std::vector<float> in(width);
         for (int y = first; y < end; ++y) {
             float* out = grey[0].ptr<float>(y);
-            std::fill(out, out + page_size.width, colour_to_grey.b[0]);
+            std::fill(out, out + width, colour_to_grey.b[0]);
             for (int c = 0; c < 3; ++c) {
-                const float* in = rgb[c].ptr<float>(y);
-                for (int x = 0; x < page_size.width; ++x)
+                io.read_rgb(c, y, in.data());
+                for (int x = 0; x < width; ++x)
                     out[x] += colour_to_grey.w[c] * in[x];
             }
         }
@@ -209,7 +251,6 @@ Planes EnhanceNet::run(const Planes& rgb, const Planes& maps, int band_rows) con
 
     // The page's part of the curves' input (after the colour planes in the colour network, before them in the
     // black-and-white one), band by band: nothing of the page's size is held but its inputs and this.
-    const int width = page_size.width, rows = page_size.height;
     const int extra_channels = colour ? 2 : 1;
     Planes extra(extra_channels);
     for (auto& plane : extra)
@@ -222,6 +263,7 @@ Planes EnhanceNet::run(const Planes& rgb, const Planes& maps, int band_rows) con
     struct FilterBands {
         Band guide, guide_hidden, full_guide, detail_a, detail_b, detail, filtered, extra;
         std::vector<float> a_row, b_row;
+        RowInterp::Cache a_cache, b_cache;
     };
     over_bands(
         rows, band_rows,
@@ -235,7 +277,9 @@ Planes EnhanceNet::run(const Planes& rgb, const Planes& maps, int band_rows) con
                                Band(static_cast<int>(b.size()), width),
                                Band(extra_channels, width),
                                std::vector<float>(width),
-                               std::vector<float>(width)};
+                               std::vector<float>(width),
+                               page_a.cache(),
+                               page_b.cache()};
         },
         [&](int top, int end, FilterBands& bands) {
             const int first = top - filtered_margin, last = end + filtered_margin;
@@ -255,15 +299,16 @@ Planes EnhanceNet::run(const Planes& rgb, const Planes& maps, int band_rows) con
             // a × guide + b + detail; the black-and-white network also adds its grey channel itself.
             Band& filtered = colour ? bands.filtered : bands.extra;
             filtered.place(first, last - first);
-            for (int y = first; y < last; ++y)
+            for (int y = first; y < last; ++y) {
+                if (y >= 0 && y < rows)
+                    page_a.row(0, y, bands.a_row.data(), bands.a_cache);
                 for (int c = 0; c < filtered.channels(); ++c) {
                     float* out = filtered.row(c, y);
                     if (y < 0 || y >= rows) {
                         std::fill(out, out + width, 0.f);
                         continue;
                     }
-                    page_a.row(0, y, bands.a_row.data());
-                    page_b.row(c, y, bands.b_row.data());
+                    page_b.row(c, y, bands.b_row.data(), bands.b_cache);
                     const float* guide_row = bands.full_guide.row(0, y);
                     const float* detail_row = bands.detail.row(0, y);
                     const float* grey_row = bands.guide.row(0, y);
@@ -273,6 +318,7 @@ Planes EnhanceNet::run(const Planes& rgb, const Planes& maps, int band_rows) con
                             out[x] += grey_row[x];
                     }
                 }
+            }
             if (colour) {
                 bands.extra.place(top, end - top);
                 convolve_band(to_curve_input, bands.filtered, bands.extra, rows);
@@ -282,26 +328,33 @@ Planes EnhanceNet::run(const Planes& rgb, const Planes& maps, int band_rows) con
                     std::memcpy(extra[c].ptr<float>(y), bands.extra.row(c, y), sizeof(float) * width);
         });
 
+    // The blob: the colour planes and the part above, in the network's order.
+    const int rgb_first = colour ? 0 : extra_channels;
+    const auto blob_row = [&](int c, int y, float* row) {
+        if (c >= rgb_first && c < rgb_first + 3)
+            io.read_rgb(c - rgb_first, y, row);
+        else
+            std::memcpy(row, extra[c < rgb_first ? c : c - 3].ptr<float>(y), sizeof(float) * width);
+    };
     // The curves from the whole blob, then applied to it and the last convolution, band by band.
-    const Planes blob = colour ? concat(rgb, extra) : concat(extra, rgb);
-    const cv::Mat1f nodes = curves(blob);
-    std::vector<const cv::Mat1f*> blob_planes;
-    for (const auto& plane : blob)
-        blob_planes.push_back(&plane);
-    Planes out(last.out);
-    for (auto& plane : out)
-        plane.create(page_size);
+    const cv::Mat1f nodes = curves_of_small(shrink_rows(blob_row, curve_channels, page_size, {kCurveSide, kCurveSide}));
     struct CurveBands {
         Band curved, out;
+        std::vector<float> row;
     };
     over_bands(
         rows, band_rows,
         [&] {
-            return CurveBands{Band(curve_channels, width), Band(last.out, width)};
+            return CurveBands{Band(curve_channels, width), Band(last.out, width), std::vector<float>(width)};
         },
         [&](int top, int end, CurveBands& bands) {
             bands.curved.place(top - 1, end - top + 2);
-            fill_band(blob_planes, bands.curved);
+            for (int c = 0; c < curve_channels; ++c)
+                for (int y = top - 1; y <= end; ++y)
+                    if (y < 0 || y >= rows)
+                        std::fill(bands.curved.row(c, y), bands.curved.row(c, y) + width, 0.f);
+                    else
+                        blob_row(c, y, bands.curved.row(c, y));
             piecewise_band(nodes, bands.curved);
             // The curves' values outside the page are not the last convolution's padding: zeros are.
             for (int y : {top - 1, end})
@@ -310,20 +363,18 @@ Planes EnhanceNet::run(const Planes& rgb, const Planes& maps, int band_rows) con
                         std::fill(bands.curved.row(c, y), bands.curved.row(c, y) + width, 0.f);
             bands.out.place(top, end - top);
             convolve_band(last, bands.curved, bands.out, rows);
-            // The colour network adds its input back.
             for (int c = 0; c < last.out; ++c)
                 for (int y = top; y < end; ++y) {
-                    float* row = out[c].ptr<float>(y);
-                    const float* computed = bands.out.row(c, y);
+                    float* computed = bands.out.row(c, y);
+                    // The colour network adds its input back.
                     if (colour) {
-                        const float* input = rgb[c].ptr<float>(y);
+                        io.read_rgb(c, y, bands.row.data());
                         for (int x = 0; x < width; ++x)
-                            row[x] = computed[x] + input[x];
-                    } else
-                        std::memcpy(row, computed, sizeof(float) * width);
+                            computed[x] += bands.row[x];
+                    }
+                    io.write(c, y, computed);
                 }
         });
-    return out;
 }
 
 } // namespace skcv::rvx

@@ -3,6 +3,7 @@
 #include "skcv_scan/nimbo_rvx/rvx_layers.h"
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 namespace skcv::rvx {
@@ -38,6 +39,11 @@ public:
     /// result does not depend on `band_rows`.
     [[nodiscard]] Planes run(const Planes& rgb, const Planes& maps, int band_rows = kBandRows) const;
 
+    /// The same from an 8-bit BGR page of the interpolation layers' size, to an 8-bit page (BGR from the colour
+    /// network, one channel from the black-and-white one; rounded, and held to 0..255), without floating-point copies
+    /// of either.
+    [[nodiscard]] cv::Mat enhance(const cv::Mat& bgr, const Planes& maps, int band_rows = kBandRows) const;
+
     /// The curves that the network would apply to `blob` (its rows are channels, its columns the N nodes).
     [[nodiscard]] cv::Mat1f curves(const Planes& blob) const;
 
@@ -48,7 +54,17 @@ private:
         bool has_norm = false;
     };
 
+    /// Where the page's colour planes come from (R, G, B in 0..1, a row of a channel at a time) and where each row of
+    /// each channel of the result goes.
+    struct PageIo {
+        std::function<void(int c, int y, float* row)> read_rgb;
+        std::function<void(int c, int y, const float* row)> write;
+    };
+
     explicit EnhanceNet(Kind kind);
+    void forward(const PageIo& io, const Planes& maps, int band_rows) const;
+    /// The curves from the blob brought to their working size.
+    [[nodiscard]] cv::Mat1f curves_of_small(Planes small) const;
     void read(WeightReader& weights);
     [[nodiscard]] Planes low_resolution(const Planes& guide) const;
     [[nodiscard]] int interp_index(std::string_view name) const;

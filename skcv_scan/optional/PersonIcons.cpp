@@ -77,8 +77,10 @@ int detect_faces(const cv::Mat& page, std::vector<cv::Rect>& faces, float thresh
     cv::Mat small;
     cv::resize(page, small, {page.cols / kShrink, page.rows / kShrink}, 0, 0, cv::INTER_LINEAR);
     cv::cvtColor(small, small, cv::COLOR_BGR2GRAY);
-    constexpr double kContrastLimit = 2;
-    constexpr int kContrastTiles = 8;
+    // Contrast evened in tiles not much larger than a portrait's face at this scale, so that a face in a dark or pale
+    // photograph shows its eyes and brows as the cascade expects.
+    constexpr double kContrastLimit = 3;
+    constexpr int kContrastTiles = 16;
     cv::createCLAHE(kContrastLimit, {kContrastTiles, kContrastTiles})->apply(small, small);
     std::vector<cv::Rect> found;
     std::vector<int> levels;

@@ -1,5 +1,6 @@
 #include "image_service/engine/ImageEdits.h"
 #include "image_service/engine/ImageFiles.h"
+#include "image_service/engine/JpegBands.h"
 #include "image_service/engine/LiveDetection.h"
 #include "image_service/toolbox/ImageToolbox.h"
 #include "tests/support/QtSupport.h"
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 namespace skrim::engine {
 namespace {
@@ -18,6 +20,16 @@ protected:
     QString path(const char* name) const { return QString::fromStdString(folder.file(name)); }
     test::TempDir folder;
 };
+
+// Smooth shading with fine detail, so that the chroma upsampling across the rows where bands meet shows.
+cv::Mat shadedNoise(cv::Size size, int type)
+{
+    cv::Mat noise(size, type);
+    cv::randu(noise, 0, 256);
+    cv::Mat shading;
+    cv::resize(noise(cv::Rect(0, 0, 8, 8)), shading, size, 0, 0, cv::INTER_CUBIC);
+    return shading / 2 + noise / 2;
+}
 
 TEST_F(EngineHelpers, AnEditThatFailsHalfWayLeavesTheInputsPixels)
 {
@@ -40,8 +52,9 @@ TEST_F(EngineHelpers, JpegFilesHoldWhatOpenCvWritesAndReads)
     cv::randu(noise, 0, 256);
     cv::Mat grey(33, 50, CV_8UC1);
     cv::randu(grey, 0, 256);
-    const cv::Mat view = noise(cv::Rect(3, 5, 29, 40)); // rows with a gap between them
-    for (const cv::Mat& image : {noise, grey, view}) {
+    const cv::Mat view = noise(cv::Rect(3, 5, 29, 40));                              // rows with a gap between them
+    const cv::Mat still = shadedNoise({kStillWidthPx, kStillHeightPx / 2}, CV_8UC3); // large enough for bands
+    for (const cv::Mat& image : {noise, grey, view, still}) {
         const QString file = path("page.jpg");
         writeImage(file, image);
         QFile written(file);
@@ -60,6 +73,34 @@ TEST_F(EngineHelpers, JpegFilesHoldWhatOpenCvWritesAndReads)
             EXPECT_EQ(cv::norm(read, byOpenCv, cv::NORM_INF), 0);
         }
     }
+}
+
+TEST_F(EngineHelpers, JpegsDecodedInBandsHoldTheirPixels)
+{
+    const cv::Mat colour = shadedNoise({301, 237}, CV_8UC3);
+    const cv::Mat grey = shadedNoise({130, 91}, CV_8UC1);
+    for (const cv::Mat& image : {colour, grey}) {
+        std::vector<uchar> bytes;
+        ASSERT_TRUE(cv::imencode(".jpg", image, bytes));
+        const cv::Mat byOpenCv = cv::imdecode(bytes, cv::IMREAD_UNCHANGED);
+        for (int bands : {1, 2, 3, 7, 40}) {
+            const cv::Mat banded = decodedJpegInBands(bytes, image.channels(), bands);
+            ASSERT_EQ(banded.type(), byOpenCv.type()) << bands;
+            EXPECT_EQ(cv::norm(banded, byOpenCv, cv::NORM_INF), 0) << bands << " bands";
+        }
+    }
+
+    // Grey into colour, progressive and damaged files are left to the decoder that reads the whole file.
+    std::vector<uchar> greyBytes, progressive, damaged;
+    ASSERT_TRUE(cv::imencode(".jpg", grey, greyBytes));
+    ASSERT_TRUE(cv::imencode(".jpg", colour, progressive, {cv::IMWRITE_JPEG_PROGRESSIVE, 1}));
+    ASSERT_TRUE(cv::imencode(".jpg", colour, damaged));
+    std::fill(damaged.end() - 600, damaged.end() - 500, uchar(0xFF));
+    EXPECT_TRUE(decodedJpegInBands(greyBytes, 3, 3).empty());
+    EXPECT_TRUE(decodedJpegInBands(progressive, 3, 3).empty());
+    EXPECT_TRUE(decodedJpegInBands(damaged, 3, 3).empty());
+    damaged.resize(damaged.size() / 2);
+    EXPECT_TRUE(decodedJpegInBands(damaged, 3, 3).empty());
 }
 
 TEST_F(EngineHelpers, ProgressiveAndDamagedJpegsReadAsOpenCvReadsThem)

@@ -269,6 +269,20 @@ TEST_F(Spreads, AHeldBookComesOutAsItDidBeforeItsStepsRanSideBySide)
     }
 }
 
+TEST_F(Spreads, AFileNamedForAPageAndForTheLeftPagesColourHoldsTheColouredPage)
+{
+    const PageParamModel job = spreadJob({}, kSmallStill);
+    ask(kPageProcessDispatch, job);
+    const QByteArray colouredLeft = fileBytes(job.colorModeOut1);
+    ASSERT_NE(colouredLeft, fileBytes(job.pageProcessOut1));
+    for (QString PageParamModel::*page : {&PageParamModel::pageProcessOut1, &PageParamModel::pageProcessOut2}) {
+        PageParamModel shared = job;
+        shared.colorModeOut1 = shared.*page = path("shared.jpg");
+        ask(kPageProcessDispatch, shared);
+        EXPECT_EQ(fileBytes(shared.colorModeOut1), colouredLeft);
+    }
+}
+
 TEST_F(Spreads, GuideLinesThatWereFetchedAndMovedFlattenAgain)
 {
     PageParamModel job = spreadJob({}, kSmallStill);

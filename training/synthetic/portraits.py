@@ -1,4 +1,11 @@
-"""Portrait photographs as identity papers and résumés carry them: head and shoulders before a plain background."""
+"""Portrait photographs as identity papers and résumés carry them: head and shoulders before a plain background.
+
+The head is lit as a rounded body is, from a side and a height that vary, so that the eyes sit in sockets darker than
+the brow and the cheeks, the nose has a lit ridge and a shaded side, and the hair has strands; the pose turns and
+tilts a little. A face finder looks for exactly that play of light and shade.
+"""
+
+import math
 
 import cv2
 import numpy as np
@@ -6,18 +13,24 @@ import numpy as np
 from .chance import log_uniform, pick, smooth_field
 from .pictures import photograph
 
-_SKINS = ((120, 150, 200), (95, 125, 180), (140, 170, 215), (70, 95, 140), (50, 70, 105), (110, 140, 185))
-_HAIRS = ((30, 30, 40), (20, 25, 30), (40, 70, 110), (70, 110, 160), (150, 150, 150), (20, 40, 80))
+_SKINS = ((120, 150, 200), (95, 125, 180), (140, 170, 215), (70, 95, 140), (50, 70, 105), (110, 140, 185),
+          (150, 180, 225), (85, 115, 165))
+_HAIRS = ((30, 30, 40), (20, 25, 30), (40, 70, 110), (70, 110, 160), (150, 150, 150), (20, 40, 80), (200, 200, 205),
+          (60, 90, 150))
+_IRISES = ((30, 50, 80), (20, 30, 45), (120, 100, 60), (80, 110, 90), (50, 80, 110))
 _BACKGROUNDS = ((255, 255, 255), (240, 240, 240), (200, 190, 180), (215, 160, 110), (170, 170, 170),
                 (235, 225, 215), (120, 120, 120), (200, 210, 230))
+_CLOTHES = ((60, 50, 40), (30, 30, 30), (150, 90, 40), (220, 220, 220), (40, 40, 120), (90, 90, 90), (120, 60, 60))
+# Drawn no wider than this and then enlarged: finer than the face finder's quarter of the page or the box network's
+# window at 300 pixels shows any portrait of the pages' sizes, and a lens gives a photograph no finer detail.
+_DRAWN_PX = 420
 
 
 def _jitter(rng, colour, spread):
-    return np.clip(np.array(colour, float) + rng.normal(0, spread, 3), 0, 255).tolist()
+    return np.clip(np.array(colour, np.float32) + rng.normal(0, spread, 3), 0, 255).astype(np.float32)
 
 
-def portrait(rng, rows, cols):
-    """An 8-bit BGR photograph of `rows` x `cols` and the face's box in it (x, y, width, height)."""
+def _background(rng, rows, cols):
     kind = rng.random()
     if kind < 0.65:
         photo = np.full((rows, cols, 3), _jitter(rng, pick(rng, _BACKGROUNDS), 8), np.float32)
@@ -26,43 +39,189 @@ def portrait(rng, rows, cols):
         photo = photograph(rng, rows, cols).astype(np.float32)
         photo = cv2.GaussianBlur(photo, (0, 0), max(rows, cols) / 40)
     else:
-        top, bottom = np.array(_jitter(rng, pick(rng, _BACKGROUNDS), 20)), np.array(_jitter(rng, (90, 90, 90), 30))
+        top, bottom = _jitter(rng, pick(rng, _BACKGROUNDS), 20), _jitter(rng, (90, 90, 90), 30)
         ramp = np.linspace(0, 1, rows, dtype=np.float32)[:, None, None]
         photo = np.broadcast_to(top * (1 - ramp) + bottom * ramp, (rows, cols, 3)).astype(np.float32).copy()
-    photo = np.ascontiguousarray(photo.clip(0, 255).astype(np.uint8))
+    return photo
 
-    head_w = cols * rng.uniform(0.3, 0.5)
+
+def _over(photo, mask, colour):
+    """Lays `colour` (a colour or a picture) over `photo` where `mask` (0 to 1) says, in place."""
+    photo += mask[..., None] * (colour - photo)
+
+
+def _soft(distance, edge):
+    """1 inside (distance below 0), 0 outside, with a soft edge of `edge` units."""
+    return np.clip(0.5 - distance / edge, 0, 1)
+
+
+class _Head:
+    """Coordinates in the head's own frame: u across and v down, -1 to 1 over the head's ellipse, turned by its roll."""
+
+    def __init__(self, shape, cx, cy, half_w, half_h, roll_degrees):
+        rows, cols = shape
+        yy, xx = np.mgrid[0:rows, 0:cols].astype(np.float32)
+        roll = math.radians(roll_degrees)
+        dx, dy = xx - cx, yy - cy
+        self.u = (dx * math.cos(roll) + dy * math.sin(roll)) / half_w
+        self.v = (-dx * math.sin(roll) + dy * math.cos(roll)) / half_h
+        self.half_w, self.half_h = half_w, half_h
+        self.edge = 1.5 / half_w  # a pixel and a half, in head units
+
+    def ellipse(self, u0, v0, su, sv):
+        """Mask of an ellipse with centre (u0, v0) and half axes (su, sv), in head units."""
+        distance = np.sqrt(((self.u - u0) / su) ** 2 + ((self.v - v0) / sv) ** 2) - 1
+        return _soft(distance * min(su, sv), self.edge)
+
+    def blob(self, u0, v0, su, sv):
+        """A soft Gaussian spot, for shade and light."""
+        return np.exp(-0.5 * (((self.u - u0) / su) ** 2 + ((self.v - v0) / sv) ** 2))
+
+    def lit(self, light, ambient):
+        """How bright a rounded body of the head's outline is, lit from `light` (a unit vector, z towards the
+        camera), with `ambient` light besides."""
+        nz = np.sqrt(np.clip(1 - self.u ** 2 - self.v ** 2, 0, 1))
+        diffuse = np.clip(self.u * light[0] + self.v * light[1] + nz * light[2], 0, 1)
+        return ambient + (1 - ambient) * diffuse
+
+
+def _strands(rng, shape, colour, across_px):
+    """Hair: its colour in fine strands running down, brighter and darker."""
+    rows, cols = shape
+    noise = rng.standard_normal((rows, cols), dtype=np.float32)
+    length = max(3, int(across_px * rng.uniform(0.1, 0.3))) | 1
+    noise = cv2.GaussianBlur(noise, (1, length), 0, sigmaY=length / 3)
+    noise /= noise.std() + 1e-6
+    coarse = smooth_field(rng, shape, max(across_px / 4, 2))
+    return colour * (1 + 0.18 * noise[..., None] + 0.12 * coarse[..., None])
+
+
+def _draw(rng, rows, cols):
+    photo = _background(rng, rows, cols)
+    # From a head and shoulders with room around them to an identity photograph's close crop.
+    head_w = cols * rng.uniform(0.3, 0.68)
     head_h = head_w * rng.uniform(1.2, 1.45)
+    if head_h > 0.62 * rows:  # a close crop still shows the top of the hair and the chin
+        head_w, head_h = head_w * 0.62 * rows / head_h, 0.62 * rows
     cx = cols * rng.uniform(0.42, 0.58)
-    cy = rows * rng.uniform(0.38, 0.55)
+    cy = max(rows * rng.uniform(0.38, 0.55), head_h * 0.62)
+    roll = rng.normal(0, 5)
+    yaw = float(np.clip(rng.normal(0, 0.1), -0.25, 0.25))  # how far the features move across, in head units
+    head = _Head((rows, cols), cx, cy, head_w / 2, head_h / 2, roll)
     skin = _jitter(rng, pick(rng, _SKINS), 10)
     hair = _jitter(rng, pick(rng, _HAIRS), 10)
-    clothes = _jitter(rng, pick(rng, ((60, 50, 40), (30, 30, 30), (150, 90, 40), (220, 220, 220), (40, 40, 120))), 25)
-    point = lambda x, y: (int(x), int(y))
-    axes = lambda w, h: (max(int(w), 1), max(int(h), 1))
-    cv2.ellipse(photo, point(cx, cy + head_h * 1.45), axes(head_w * rng.uniform(1.2, 1.7), head_h * 0.9), 0, 0, 360,
-                clothes, -1)
-    cv2.rectangle(photo, point(cx - head_w * 0.2, cy + head_h * 0.5), point(cx + head_w * 0.2, cy + head_h * 0.9),
-                  skin, -1)
-    if rng.random() < 0.5:
-        cv2.ellipse(photo, point(cx, cy + head_h * 0.1), axes(head_w * 0.62, head_h * 0.62), 0, 0, 360, hair, -1)
-    tilt = rng.normal(0, 5)
-    cv2.ellipse(photo, point(cx, cy), axes(head_w / 2, head_h / 2), tilt, 0, 360, skin, -1)
-    cv2.ellipse(photo, point(cx, cy - head_h * 0.3), axes(head_w * 0.54, head_h * 0.28), tilt, 180, 360, hair, -1)
-    eye_y = cy - head_h * 0.07
-    # Eyes and brows lie darker than the skin around them, whatever the skin.
-    dark = (np.array(skin) * rng.uniform(0.3, 0.5)).tolist()
-    for side in (-1, 1):
-        eye_x = cx + side * head_w * 0.21
-        cv2.ellipse(photo, point(eye_x, eye_y), axes(head_w * 0.1, head_h * 0.035), 0, 0, 360, dark, -1)
-        cv2.ellipse(photo, point(eye_x, eye_y - head_h * 0.08), axes(head_w * 0.11, head_h * 0.02), 0, 0, 360,
-                    np.minimum(hair, dark).tolist(), -1)
-        if rng.random() < 0.15:
-            cv2.circle(photo, point(eye_x, eye_y), int(head_w * 0.14), dark, max(1, int(head_w * 0.02)))
-    shade = (np.array(skin) * 0.75).tolist()
-    cv2.ellipse(photo, point(cx, cy + head_h * 0.08), axes(head_w * 0.05, head_h * 0.06), 0, 0, 360, shade, -1)
-    cv2.ellipse(photo, point(cx, cy + head_h * 0.24), axes(head_w * 0.15, head_h * 0.03), 0, 0, 360,
-                _jitter(rng, (70, 70, 140), 15), -1)
-    photo = cv2.GaussianBlur(photo, (0, 0), max(0.5, cols / log_uniform(rng, 150, 500)))
-    face = (int(cx - head_w / 2), int(cy - head_h / 2), int(head_w), int(head_h))
-    return photo, face
+    # Light from the front, somewhat to a side and usually from above.
+    side, height = rng.uniform(-0.8, 0.8), rng.uniform(-0.7, 0.2)
+    light = np.float32([side, height, rng.uniform(0.6, 1.2)])
+    light /= np.linalg.norm(light)
+    ambient = rng.uniform(0.25, 0.55)
+    shade = head.lit(light, ambient)[..., None]
+
+    # Long hair falls behind the shoulders, drawn first.
+    style = rng.random()
+    if style < 0.35:
+        long_hair = head.ellipse(0, rng.uniform(0.15, 0.45), rng.uniform(1.15, 1.4), rng.uniform(1.1, 1.5))
+        _over(photo, long_hair, _strands(rng, (rows, cols), hair, head_w) * (0.55 + 0.45 * shade))
+
+    neck = _soft(np.maximum(np.abs(head.u) - 0.42, 0.6 - head.v) * head.half_w, 1.5)
+    under_chin = np.clip(1 - 0.45 * np.exp(-np.maximum(head.v - 0.85, 0) * 4), 0.4, 1)
+    _over(photo, neck, skin * (ambient + (1 - ambient) * 0.8) * under_chin[..., None])
+    clothes = _jitter(rng, pick(rng, _CLOTHES), 25)
+    body_v = rng.uniform(2.3, 2.6)
+    shoulders = rng.uniform(2.4, 3.4)
+    body = np.maximum(head.ellipse(0, body_v, shoulders, 1.6),
+                      _soft((np.abs(head.u) - shoulders) * head.half_w, 1.5) * (head.v > body_v))
+    cloth_light = np.clip(1 - 0.25 * head.u * light[0] + 0.08 * smooth_field(rng, (rows, cols), head_w / 3),
+                          0.5, 1.3)
+    _over(photo, body, clothes * cloth_light[..., None])
+    if rng.random() < 0.5:  # an open collar
+        collar = head.ellipse(0, 1.1, 0.45, 0.6) * (head.v > 0.9)
+        _over(photo, collar, skin * 0.8)
+    for ear in (-1, 1):
+        _over(photo, head.ellipse(ear * 0.97 + yaw * 0.3, 0.0, 0.13, 0.22), skin * (0.75 + 0.2 * shade))
+
+    face = head.ellipse(0, 0, 1, 1)
+    texture = 1 + 0.03 * smooth_field(rng, (rows, cols), max(head_w / 30, 1.5))[..., None]
+    _over(photo, face, skin * shade * texture)
+
+    # Light and shade of the features, as factors on the lit skin.
+    eye_v = rng.uniform(-0.18, -0.05)
+    gap = rng.uniform(0.4, 0.48)
+    factor = np.ones((rows, cols), np.float32)
+    sockets = rng.uniform(0.35, 0.55)
+    for eye in (-1, 1):
+        factor -= sockets * head.blob(eye * gap + yaw, eye_v + 0.01, 0.21, 0.13)
+        factor += 0.08 * head.blob(eye * gap * 1.1 + yaw, eye_v + 0.3, 0.2, 0.12)  # the cheekbone
+    factor += 0.12 * head.blob(yaw, eye_v - 0.3, 0.4, 0.1)  # the brow
+    factor += rng.uniform(0.1, 0.25) * head.blob(yaw + 0.03 * light[0], eye_v + 0.22, 0.045, 0.2)  # the nose's ridge
+    factor -= 0.2 * head.blob(yaw - 0.09 * math.copysign(1, light[0]), eye_v + 0.25, 0.05, 0.15)  # its shaded side
+    factor -= 0.35 * head.blob(yaw, eye_v + 0.48, 0.13, 0.04)  # under its tip
+    factor -= 0.2 * head.blob(yaw, eye_v + 0.85, 0.35, 0.06)  # under the lower lip
+    photo *= np.clip(factor, 0.2, 1.6)[..., None] * face[..., None] + (1 - face[..., None])
+
+    dark = skin * rng.uniform(0.25, 0.45)
+    brow_colour = np.minimum(hair, skin * 0.5)
+    iris = _jitter(rng, pick(rng, _IRISES), 10)
+    open_v = rng.uniform(0.03, 0.06)
+    for eye in (-1, 1):
+        eu = eye * gap + yaw
+        white = head.ellipse(eu, eye_v, 0.13, open_v)
+        _over(photo, white * 0.9, np.float32([215, 220, 225]) * (0.5 + 0.5 * shade))
+        _over(photo, head.ellipse(eu + yaw * 0.2, eye_v, 0.055, min(0.055 * head_w / head_h, open_v * 1.1)) * white,
+              iris)
+        _over(photo, head.ellipse(eu + yaw * 0.2, eye_v, 0.022, 0.018) * white, np.float32([15, 15, 15]))
+        lid = head.ellipse(eu, eye_v - open_v * 0.7, 0.14, 0.018)
+        _over(photo, lid * 0.8, dark)
+        brow_v = eye_v - rng.uniform(0.14, 0.2)
+        arch = brow_v + 0.5 * (head.u - eu) ** 2
+        brow = _soft(np.abs(head.v - arch) - rng.uniform(0.02, 0.04), head.edge * 1.5) * \
+            (np.abs(head.u - eu - eye * 0.02) < 0.18)
+        _over(photo, brow * rng.uniform(0.6, 0.95), brow_colour)
+    for nostril in (-1, 1):
+        _over(photo, head.ellipse(yaw + nostril * 0.07, eye_v + 0.45, 0.04, 0.02) * 0.7, dark)
+    mouth_v = eye_v + rng.uniform(0.6, 0.7)
+    lips = _jitter(rng, skin * np.float32([0.75, 0.7, 0.95]), 8)
+    _over(photo, head.ellipse(yaw, mouth_v, rng.uniform(0.17, 0.24), 0.055) * 0.8, lips * (0.6 + 0.4 * shade))
+    _over(photo, head.ellipse(yaw, mouth_v, 0.2, 0.012) * 0.8, dark)
+    if rng.random() < 0.12:  # a beard
+        beard = face * _soft((eye_v + 0.62 - head.v) * head.half_h, 3) * (1 - head.ellipse(yaw, mouth_v, 0.22, 0.07))
+        _over(photo, beard * 0.85, _strands(rng, (rows, cols), hair, head_w) * (0.5 + 0.5 * shade))
+
+    # Hair over the top of the head, down to a hairline, unless bald.
+    if style < 0.93:
+        hairline = rng.uniform(-0.75, -0.5) + rng.uniform(0.1, 0.4) * head.u ** 2
+        cap = head.ellipse(0, -0.05, rng.uniform(1.04, 1.15), rng.uniform(1.02, 1.12)) * \
+            _soft((head.v - hairline) * head.half_h, 3)
+        if style < 0.35:  # long hair down the sides of the face
+            sides = _soft((rng.uniform(0.88, 0.96) - np.abs(head.u)) * head.half_w, 4)
+            cap = np.maximum(cap, head.ellipse(0, 0.1, 1.12, 1.08) * sides)
+        _over(photo, cap, _strands(rng, (rows, cols), hair, head_w) * (0.45 + 0.55 * shade))
+    if rng.random() < 0.15:  # glasses
+        frame = np.zeros((rows, cols), np.float32)
+        for eye in (-1, 1):
+            eu = eye * gap + yaw
+            ring = head.ellipse(eu, eye_v, 0.24, 0.14) - head.ellipse(eu, eye_v, 0.21, 0.115)
+            frame = np.maximum(frame, np.clip(ring, 0, 1))
+        _over(photo, frame, np.float32(_jitter(rng, (30, 30, 30), 15)))
+
+    # The studio's light across the whole picture, and a colour or grey print.
+    ramp = 1 + rng.uniform(-0.12, 0.12) * (np.linspace(-1, 1, cols, dtype=np.float32)[None, :, None])
+    photo *= ramp * rng.uniform(0.85, 1.1)
+    if rng.random() < 0.15:
+        grey = cv2.cvtColor(photo.clip(0, 255), cv2.COLOR_BGR2GRAY)
+        photo = np.repeat(grey[..., None], 3, 2) * (np.float32([0.85, 0.95, 1.05]) if rng.random() < 0.4 else 1)
+    photo = cv2.GaussianBlur(photo, (0, 0), max(0.5, cols / log_uniform(rng, 250, 600)))
+    box = (cx - head_w / 2, cy - head_h / 2, head_w, head_h)
+    return photo, box
+
+
+def portrait(rng, rows, cols):
+    """An 8-bit BGR photograph of `rows` x `cols` and the face's box in it (x, y, width, height)."""
+    scale = min(1.0, _DRAWN_PX / cols)
+    drawn_rows, drawn_cols = max(int(round(rows * scale)), 8), max(int(round(cols * scale)), 8)
+    photo, box = _draw(rng, drawn_rows, drawn_cols)
+    if scale < 1:
+        photo = cv2.resize(photo, (cols, rows), interpolation=cv2.INTER_CUBIC)
+    photo = np.ascontiguousarray(photo.clip(0, 255).astype(np.uint8))
+    fx, fy = cols / drawn_cols, rows / drawn_rows
+    return photo, (int(box[0] * fx), int(box[1] * fy), int(box[2] * fx), int(box[3] * fy))

@@ -87,11 +87,14 @@ TEST(EnhancementBands, LayersAgreeWithTheirWholePageForms)
     out.place(0, 4);
     EXPECT_THROW(convolve_band(wide, in, out, size.height), cv::Exception);
 
+    // Rows down the page and back up again, through the cache of widened rows.
     const RowInterp rows(small, size);
+    RowInterp::Cache cache = rows.cache();
     std::vector<float> row(size.width);
     for (int c = 0; c < 2; ++c)
-        for (int y = 0; y < size.height; ++y) {
-            rows.row(c, y, row.data());
+        for (int step = 0; step < 2 * size.height; ++step) {
+            const int y = step < size.height ? step : 2 * size.height - 1 - step;
+            rows.row(c, y, row.data(), cache);
             for (int x = 0; x < size.width; ++x)
                 ASSERT_NEAR(row[x], enlarged[c](y, x), 1e-5f) << c << ", " << y << ", " << x;
         }
@@ -134,6 +137,16 @@ TEST(EnhancementBands, GiveTheSameResultWhateverTheirHeight)
                 EXPECT_EQ(cv::norm(banded[c], whole[c], cv::NORM_INF), 0)
                     << (colour ? "colour" : "black and white") << ", bands of " << band_rows;
         }
+
+        // From 8 bits to 8 bits: the same, rounded.
+        cv::Mat expected;
+        if (colour)
+            rvx_blob_to_bgr(whole, expected, 255);
+        else
+            rvx_blob_channel_to_gray(whole, expected, 0, 255);
+        const cv::Mat eight_bits = net.enhance(page, maps, 7);
+        ASSERT_EQ(eight_bits.type(), expected.type());
+        EXPECT_EQ(cv::norm(eight_bits, expected, cv::NORM_INF), 0);
     }
 }
 
