@@ -79,8 +79,8 @@ cv::Mat decodedJpeg(const QByteArray& bytes, Channels channels)
         colourSpace == TJCS_CMYK || colourSpace == TJCS_YCCK)
         return {};
     const bool grey = colourSpace == TJCS_GRAY && channels != Channels::AlwaysThree;
-    // A still is decoded first of all, with nothing beside it to run, and one thread takes some 40 ms for 16 million
-    // pixels; three bands take some 25 ms, for about half as much processor time again.
+    // A still is decoded first of all, with nothing beside it to run, and one thread takes some 38 ms for 16 million
+    // pixels; three bands take some 21 ms, for three fifths more processor time.
     constexpr double kBandedPixels = 4e6;
     constexpr int kMostBands = 3;
     if (double(width) * height >= kBandedPixels) {

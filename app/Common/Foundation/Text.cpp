@@ -29,19 +29,22 @@ QString jsonText(const QJsonValue& value, QJsonDocument::JsonFormat format)
 
 /// The whole-text expression of a pattern, compiled on its first use in this thread. A thread keeps its own, as a
 /// compiled expression is not matched by several threads at once.
-const QRegularExpression& wholeTextExpression(const QString& pattern)
+const QRegularExpression& wholeTextExpression(const QString& pattern, bool ignoresCase)
 {
     // More than the fixed patterns and the built ones of a few length rules; past it, the thread starts afresh.
     constexpr qsizetype kMaxKept = 64;
-    thread_local QHash<QString, QRegularExpression> kept;
-    if (const auto found = kept.constFind(pattern); found != kept.cend())
+    thread_local QHash<std::pair<QString, bool>, QRegularExpression> kept;
+    const std::pair key(pattern, ignoresCase);
+    if (const auto found = kept.constFind(key); found != kept.cend())
         return *found;
     if (kept.size() >= kMaxKept)
         kept.clear();
     QRegularExpression expression(QRegularExpression::anchoredPattern(pattern),
-                                  QRegularExpression::UseUnicodePropertiesOption);
+                                  ignoresCase ? QRegularExpression::UseUnicodePropertiesOption |
+                                                    QRegularExpression::CaseInsensitiveOption
+                                              : QRegularExpression::UseUnicodePropertiesOption);
     expression.optimize();
-    return *kept.insert(pattern, std::move(expression));
+    return *kept.insert(key, std::move(expression));
 }
 
 } // namespace
@@ -53,7 +56,12 @@ bool jn_isEmpty(const QString& text)
 
 bool jn_isValidateByRegex(const QString& text, const QString& pattern)
 {
-    return wholeTextExpression(pattern).match(text).hasMatch();
+    return wholeTextExpression(pattern, false).match(text).hasMatch();
+}
+
+bool matchesWholeTextIgnoringCase(const QString& text, const QString& pattern)
+{
+    return wholeTextExpression(pattern, true).match(text).hasMatch();
 }
 
 bool jn_isEmailAddress(const QString& text)

@@ -14,6 +14,8 @@ bool jn_isEmpty(const QString& text);
 
 /// Whether the pattern matches the whole text. Any thread; each compiles a pattern once and keeps it.
 bool jn_isValidateByRegex(const QString& text, const QString& pattern);
+/// The same, with a letter's capital and small forms alike.
+bool matchesWholeTextIgnoringCase(const QString& text, const QString& pattern);
 bool jn_isEmailAddress(const QString& text);
 
 /// Decimal digits of any script; true for the empty text.

@@ -25,13 +25,6 @@ constexpr std::array<QStringView, 35> kRegionPrefixes = {u"11", u"12", u"13", u"
                                                          u"44", u"45", u"46", u"50", u"51", u"52", u"53", u"54", u"61",
                                                          u"62", u"63", u"64", u"65", u"71", u"81", u"82", u"91"};
 
-bool matchesCaseInsensitively(const QString& text, const QString& pattern)
-{
-    return QRegularExpression(QRegularExpression::anchoredPattern(pattern), QRegularExpression::CaseInsensitiveOption)
-        .match(text)
-        .hasMatch();
-}
-
 bool hasValidCheckCharacter(const QString& number)
 {
     constexpr std::array<int, 17> kWeights = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
@@ -163,8 +156,8 @@ bool jn_accurateVerifyIDCardNumber(const QString& text)
     const bool leapYear = QStringView(number).mid(6, isShort ? 2 : 4).toInt() % 4 == 0;
     const QString monthDay = (leapYear ? kMonthDayLeap : kMonthDayCommon).toString();
     if (isShort)
-        return matchesCaseInsensitively(number, "^[1-9][0-9]{5}[0-9]{2}" + monthDay + "[0-9]{3}$");
-    return matchesCaseInsensitively(number, "^[1-9][0-9]{5}(19|20)[0-9]{2}" + monthDay + "[0-9]{3}[0-9Xx]$") &&
+        return matchesWholeTextIgnoringCase(number, "^[1-9][0-9]{5}[0-9]{2}" + monthDay + "[0-9]{3}$");
+    return matchesWholeTextIgnoringCase(number, "^[1-9][0-9]{5}(19|20)[0-9]{2}" + monthDay + "[0-9]{3}[0-9Xx]$") &&
            hasValidCheckCharacter(number);
 }
 

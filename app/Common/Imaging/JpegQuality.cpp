@@ -142,12 +142,20 @@ bool isAtMostQuality(const Layout& layout, const QByteArray& jpeg, int libjpegQu
     return true;
 }
 
+bool namesRgbComponents(const Layout& layout)
+{
+    return layout.componentCount == 3 && layout.componentId == std::array<uchar, 3>{'R', 'G', 'B'};
+}
+
 } // namespace
 
 bool isAtMostJpegQuality(const QByteArray& jpeg, int libjpegQuality)
 {
     const std::optional<Layout> layout = layoutOf(jpeg);
-    return layout && isAtMostQuality(*layout, jpeg, libjpegQuality);
+    // libjpeg reads components named R, G and B as RGB, and so do we; a PDF reader takes three components for YCbCr
+    // unless the Adobe segment says otherwise, and would show other colours.
+    const bool isReadAlike = layout && (layout->hasAdobeSegment || !namesRgbComponents(*layout));
+    return isReadAlike && isAtMostQuality(*layout, jpeg, libjpegQuality);
 }
 
 std::optional<TiffJpegStrip> tiffJpegStrip(const QByteArray& jpeg, int libjpegQuality)
@@ -158,7 +166,7 @@ std::optional<TiffJpegStrip> tiffJpegStrip(const QByteArray& jpeg, int libjpegQu
     const QSize luma = layout->sampling[0];
     if (layout->componentCount == 3) {
         // Without the Adobe segment or these names, a reader takes three components for YCbCr.
-        const bool isRgb = layout->hasAdobeSegment || layout->componentId == std::array<uchar, 3>{'R', 'G', 'B'};
+        const bool isRgb = layout->hasAdobeSegment || namesRgbComponents(*layout);
         const auto isOneOrTwo = [](int samples) { return samples == 1 || samples == 2; };
         if (isRgb || !isOneOrTwo(luma.width()) || !isOneOrTwo(luma.height()) || layout->sampling[1] != QSize(1, 1) ||
             layout->sampling[2] != QSize(1, 1))

@@ -10,7 +10,8 @@ namespace skrim {
 
 /// Whether the file can stand as it is for the picture encoded anew at this quality of libjpeg's scale (1 to 100):
 /// a whole 8-bit JPEG of grey or colour, in sequential or progressive Huffman coding, whose quantization is nowhere
-/// finer than libjpeg's at that quality. Encoding it anew would then lose detail and save nothing.
+/// finer than libjpeg's at that quality, and whose colours every reader takes alike (not components named R, G and B
+/// without the Adobe segment). Encoding it anew would then lose detail and save nothing.
 bool isAtMostJpegQuality(const QByteArray& jpeg, int libjpegQuality);
 
 /// A JPEG file as the one strip of a TIFF page in the current JPEG scheme, which libtiff reads.

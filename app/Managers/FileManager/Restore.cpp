@@ -85,9 +85,11 @@ RestoredList RestoredList::recover(TaskJournal& journal)
                       journal.foundDamaged() && !journal.newestWrittenAt()};
     std::ranges::transform(newest.files, std::back_inserter(list.entries), SKImageModel::fromStoreModel);
 
+    // Those journals know no more stills than the one read: the still pairs that it does not name stay newer.
     if (!newest.plan.isEmpty())
-        finishPlan(list.entries, newest.plan,
-                   [&](const FilePlan& plan) { return journal.recordNow(list.snapshot(plan)); });
+        finishPlan(list.entries, newest.plan, [&](const FilePlan& plan) {
+            return journal.recordNow(list.snapshot(plan, journal.newestWrittenAt().value_or(QDateTime())));
+        });
     removeStaleTemporaryFilesAround(list.entries);
     list.entries += capturesLeftBehind(list.entries, journal.newestWrittenAt());
 
@@ -100,9 +102,9 @@ RestoredList RestoredList::recover(TaskJournal& journal)
     return list;
 }
 
-SKBackupListModel RestoredList::snapshot(const FilePlan& plan) const
+SKBackupListModel RestoredList::snapshot(const FilePlan& plan, const QDateTime& takenAt) const
 {
-    SKBackupListModel journal{0, flatCropParamEnable, facingCropParamEnable, plan};
+    SKBackupListModel journal{0, flatCropParamEnable, facingCropParamEnable, plan, {}, takenAt};
     journal.files.reserve(entries.size());
     for (const ImageModelPtr& entry : entries)
         journal.files.append(*entry);

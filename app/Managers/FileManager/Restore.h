@@ -17,7 +17,8 @@ struct RestoredList {
     /// a crash took them before they were journaled, or the journal was lost.
     static RestoredList recover(TaskJournal& journal);
 
-    SKBackupListModel snapshot(const FilePlan& plan) const;
+    /// `takenAt` is read before the list that it copies: see `snapshotTime`.
+    SKBackupListModel snapshot(const FilePlan& plan, const QDateTime& takenAt) const;
 };
 
 /// A still of a capture in the home folder, which an ordinary quit empties.

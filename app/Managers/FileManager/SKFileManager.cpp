@@ -1,6 +1,7 @@
 #include "app/Managers/FileManager/SKFileManager.h"
 
 #include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/ArrivingStills.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "platform/Log.h"
@@ -73,12 +74,13 @@ SKFileManager::SKFileManager(const PageProcessor& processor)
 
 SKBackupListModel SKFileManager::snapshot(const FilePlan& plan) const
 {
+    const QDateTime takenAt = snapshotTime();
     const SKApplication& settings = SKApplication::sharedApplication();
     // Until the user has answered, the earlier run's pages stay in the journal, behind this run's.
     return RestoredList{imageList_.entries() + restorable_.entries,
                         settings.flatCropParamEnable || restorable_.flatCropParamEnable,
                         settings.facingCropParamEnable || restorable_.facingCropParamEnable}
-        .snapshot(plan);
+        .snapshot(plan, takenAt);
 }
 
 void SKFileManager::record(JournalFile file)
@@ -124,8 +126,10 @@ PageNaming SKFileManager::naming()
 
 void SKFileManager::knowStillsOf(const ImageModels& entries)
 {
-    for (const ImageModelPtr& entry : entries)
+    for (const ImageModelPtr& entry : entries) {
         knownStills_ << QDir::cleanPath(entry->originalImagePath) << QDir::cleanPath(entry->laserImagePath);
+        arrivingStills::settle(entry->originalImagePath);
+    }
 }
 
 void SKFileManager::place(const ImageModels& pages, const Placement& placement)

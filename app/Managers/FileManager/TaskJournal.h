@@ -59,6 +59,9 @@ struct SKBackupListModel {
     bool facingCropParamEnable = false;
     FilePlan plan;
     QList<SKImageStoreModel> files;
+    /// Not written into the journal: its file is given this time, which the restore compares with the stills' own,
+    /// since it may reach the disk after stills that the list did not hold yet. Empty: the time of the write.
+    QDateTime takenAt;
 
     static constexpr auto fields()
     {
@@ -71,6 +74,10 @@ struct SKBackupListModel {
     /// Nothing when the text is not a journal.
     static std::optional<SKBackupListModel> parse(const QByteArray& json);
 };
+
+/// For a snapshot about to be taken: from the clock that stamps files, so that no still written from now on has an
+/// earlier time.
+QDateTime snapshotTime();
 
 /// The two journals in the home folder, by which the list survives a crash. The main thread hands in snapshots, which
 /// cost it no disk access; they are written on the journal's own thread, where the newest wins.
@@ -89,7 +96,7 @@ public:
 
     /// The newer of the journals that can be read; empty without one. Later ones continue its sequence.
     SKBackupListModel readNewest();
-    /// After `readNewest`: when the journal that it gave was written, if it gave one.
+    /// After `readNewest`: the time of the journal that it gave, if it gave one; that of its snapshot where it has one.
     const std::optional<QDateTime>& newestWrittenAt() const { return newestWrittenAt_; }
     /// After `readNewest`: whether a journal was damaged, and where the damaged ones were copied (empty if nowhere).
     bool foundDamaged() const { return foundDamaged_; }

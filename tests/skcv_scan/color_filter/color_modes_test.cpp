@@ -2,6 +2,7 @@
 #include "skcv_scan/api_v2/skcv_color_filter.h"
 #include "skcv_scan/base/img_io.h"
 #include "skcv_scan/base/params.h"
+#include "skcv_scan/nimbo_rvx/embedded_weights.h"
 #include "tests/skcv_scan/failures.h"
 #include "tests/support/Sandbox.h"
 
@@ -187,8 +188,15 @@ TEST(ColorFilter, PassesUnknownModesThroughAndRefusesUnavailableOnes)
         color_filter(page, out, params);
         EXPECT_EQ(out.data, page.data) << mode;
     }
-    for (const ColorMode mode : {NeuralAuto, NeuralBlackWhite})
-        EXPECT_EQ(failure_of([&] { return filtered(page, mode); }).code, -213);
+    // A learnt filter whose network the library is built without is refused; one with its network runs.
+    using rvx::EnhanceNet;
+    for (const auto& [mode, kind] :
+         {std::pair{NeuralAuto, EnhanceNet::Kind::Colour}, std::pair{NeuralBlackWhite, EnhanceNet::Kind::BlackWhite}}) {
+        if (rvx::embedded_weights(kind).empty())
+            EXPECT_EQ(failure_of([&] { return filtered(page, mode); }).code, -213) << static_cast<int>(mode);
+        else
+            EXPECT_FALSE(filtered(page, mode).empty()) << static_cast<int>(mode);
+    }
 }
 
 TEST(ColorFilter, WorksOnBuffersAndFiles)

@@ -1,7 +1,9 @@
 #include "app/Managers/Export/SKPDFManager.h"
 #include "tests/app/Managers/Export/ExportFixture.h"
 
+#include <QtEndian>
 #include <qpdf/QPDFObjectHandle.hh>
+#include <turbojpeg.h>
 
 namespace skrim::test {
 namespace {
@@ -96,6 +98,38 @@ TEST_F(PdfExport, KeepsThePagesOwnJpegWhereTheLevelAsksForNoFinerOne)
         EXPECT_EQ(renderPdf(pdf).size(), QSize(29, 39));
         EXPECT_THAT(run("pdfimages", {"-list", pdf}), HasSubstr(format == QImage::Format_RGB32 ? " rgb " : " gray "));
     }
+}
+
+TEST_F(PdfExport, AJpegOfComponentsNamedRgbIsEncodedAnewInTheColoursWeRead)
+{
+    // Chroma at full resolution and no JFIF segment: libjpeg then reads these names as RGB, a PDF reader as YCbCr.
+    const QImage red = filled(Qt::red);
+    const std::unique_ptr<void, decltype(&tjDestroy)> codec(tjInitCompress(), tjDestroy);
+    uchar* encoded = nullptr;
+    unsigned long size = 0;
+    ASSERT_EQ(tjCompress2(codec.get(), red.constBits(), red.width(), int(red.bytesPerLine()), red.height(), TJPF_BGRX,
+                          &encoded, &size, TJSAMP_444, 50, 0),
+              0);
+    QByteArray bytes(reinterpret_cast<const char*>(encoded), qsizetype(size));
+    tjFree(encoded);
+    if (bytes.startsWith("\xFF\xD8\xFF\xE0"))
+        bytes.remove(2, 2 + qFromBigEndian<quint16>(bytes.constData() + 4));
+    const qsizetype frame = bytes.indexOf("\xFF\xC0");
+    const qsizetype scan = bytes.indexOf("\xFF\xDA");
+    ASSERT_TRUE(frame > 0 && scan > frame);
+    for (int component = 0; component < 3; ++component) {
+        bytes[frame + 10 + 3 * component] = "RGB"[component];
+        bytes[scan + 5 + 2 * component] = "RGB"[component];
+    }
+    const QString page = path("rgb.jpg");
+    makeFile(page, bytes);
+    const QColor read = decodeJpeg(bytes).pixelColor(50, 50);
+    ASSERT_TRUE(read.isValid() && !looks(filled(read), {50, 50}, Qt::red));
+
+    write({page}, {.compressionLevel = 100});
+    run("pdfimages", {"-j", pdf, path("picture")});
+    EXPECT_NE(fileBytes(path("picture-000.jpg")), bytes);
+    EXPECT_TRUE(looks(decodeJpeg(fileBytes(path("picture-000.jpg"))), {50, 50}, read));
 }
 
 TEST_F(PdfExport, APageThatBreaksOffIsLeftOutAtAnyLevel)

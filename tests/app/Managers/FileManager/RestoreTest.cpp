@@ -1,10 +1,14 @@
 #include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/ArrivingStills.h"
+#include "platform/SafeFile.h"
 #include "tests/app/Managers/FileManager/Captures.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <future>
+#include <mutex>
+#include <thread>
 
 namespace skrim::test {
 namespace {
@@ -91,11 +95,14 @@ TEST_F(Restore, RenumberingDoesNotWaitForItsPlanToLeaveTheJournalAndACrashThenFi
     setFileFaultHook({});
 
     makeFile(appHomeDirectory() + "/before_pro.json", journalAtCrash);
+    capture(9); // No journal names it yet.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    restart(); // The start finishes the plan, and is killed before it has journaled anything else.
     restore();
-    EXPECT_EQ(store->backupUnfinishedCount(), 1);
-    EXPECT_EQ(listed(), "image00001=7 image00002=1 image00003=2 image00004=3");
+    EXPECT_EQ(store->backupUnfinishedCount(), 2);
+    EXPECT_EQ(listed(), "image00001=7 image00002=1 image00003=2 image00004=3 image00005=9");
     scan(capture(8));
-    EXPECT_EQ(onDisk(), "image00001=7 image00002=1 image00003=2 image00004=3 image00005=8");
+    EXPECT_EQ(onDisk(), "image00001=7 image00002=1 image00003=2 image00004=3 image00005=9 image00006=8");
 }
 
 TEST_F(Restore, TheNewerJournalWinsAndADamagedOneIsPassedOver)
@@ -118,6 +125,9 @@ TEST_F(Restore, StillsThatNoJournalNamesYetAreOfferedAsUnfinishedPagesButThoseOf
 {
     scan(capture(1));
     scan(capture(2));
+    // A page is deleted well after its still came. Within one tick of the clock that stamps files, its still could
+    // not be told from one that came after the deletion's journal, and would be offered again.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
     ASSERT_TRUE(store->deleteImageModel(row(1), false));
     waitUntilIdle(*store);
     capture(3); // The device's still pair is on the disk, and the crash comes before the journal has it.
@@ -128,6 +138,42 @@ TEST_F(Restore, StillsThatNoJournalNamesYetAreOfferedAsUnfinishedPagesButThoseOf
     store->declineBeforeTask();
     restore();
     EXPECT_EQ(listed(), "image00001=1 image00002=3") << "nothing is offered twice";
+}
+
+TEST_F(Restore, AStillThatCameBetweenASnapshotAndItsJournalIsOfferedAgain)
+{
+    scan(capture(1));
+    // The journal's thread is a step behind the list: the snapshot was taken, then the device's still pair came, and
+    // only then is the journal written. The crash comes before the next one.
+    std::once_flag stillCame;
+    setFileFaultHook([&](FileOperation operation, const QString& path) {
+        if (operation == FileOperation::Create && path.endsWith("/before_pro.json")) {
+            std::call_once(stillCame, [] {
+                capture(2);
+                std::this_thread::sleep_for(std::chrono::milliseconds(30)); // Past any coarse clock's tick.
+            });
+        }
+        return 0;
+    });
+    emit store->imageList().changed();
+    waitUntilIdle(*store);
+    setFileFaultHook({});
+    restore();
+    EXPECT_EQ(listed(), "image00001=1 image00002=2");
+}
+
+TEST_F(Restore, AStillOnItsWayIntoTheListIsOfferedAgainAfterAJournalWrittenMeanwhile)
+{
+    scan(capture(1));
+    const QString still = appHomeDirectory() + "/still_2_o.jpg";
+    arrivingStills::arrive(still);
+    capture(2); // Written, and still being looked at before it is listed.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    emit store->imageList().changed();
+    waitUntilIdle(*store);
+    restore();
+    EXPECT_EQ(listed(), "image00001=1 image00002=2");
+    EXPECT_EQ(arrivingStills::oldest(), std::nullopt) << "a listed still holds back no later journal";
 }
 
 TEST_F(Restore, DamagedJournalsAreKeptAsideAndTheUserIsToldWhereWhileTheirCapturesAreOfferedAgain)
