@@ -8,13 +8,13 @@
 
 namespace {
 
-/// OpenCV's pool threads for a service that may use these cores: all of them up to four, half of them beyond. A page
-/// job's parallel loops are short and gain nothing from more than about half of a larger machine, while every idle
-/// worker keeps a core busy for a while after each loop before it sleeps.
+/// OpenCV's pool threads for a service that may use these cores: all of them up to four, and four beyond. A page job
+/// runs a few branches side by side and many short parallel loops; past four workers each loop gains less time than
+/// the processor time that every idle worker spends looking for work after it before it sleeps.
 int poolThreadsFor(int cores)
 {
     constexpr int kAllCoresUpTo = 4;
-    return std::min(cores, std::max(kAllCoresUpTo, cores / 2));
+    return std::min(cores, kAllCoresUpTo);
 }
 
 } // namespace
