@@ -49,19 +49,11 @@ PageLayout layOut(QSize sizePx, QSizeF dpi, QSizeF paperPt)
     return {paperPt, QRectF(QPointF(margin.width(), margin.height()), fitted)};
 }
 
-/// The page's own JPEG data where the level asks for no finer quantization than the file has: encoding it anew
-/// would cost a decode and an encode, and lose detail, for a file that is no smaller. Otherwise the page encoded anew.
+/// The page decoded and encoded anew at the level's quality, never its file's own data, so that every page of a
+/// document has the quality that its level names, whatever the file held.
 PdfPicture pictureOf(const QString& path, int level, JpegMetadata& metadata)
 {
-    QByteArray bytes = readFile(path).value_or(QByteArray());
-    if (const std::optional<JpegHeader> header = parseJpegHeader(bytes);
-        header && isAtMostJpegQuality(bytes, libjpegQuality(qualityAtLevel(level)))) {
-        metadata = header->metadata;
-        const bool isGrey = header->componentCount == 1;
-        const SourcePage ownData{.image = {}, .metadata = header->metadata};
-        return {std::move(bytes), header->size, isGrey, ownData.iccProfile(isGrey)};
-    }
-    const SourcePage source = SourcePage::fromData(bytes);
+    const SourcePage source = SourcePage::fromData(readFile(path).value_or(QByteArray()));
     metadata = source.metadata;
     const bool isGrey = source.image.format() == QImage::Format_Grayscale8;
     return {SKPDFManager::adjustCompressionLevel(level, source), source.image.size(), isGrey,

@@ -71,30 +71,31 @@ TEST_F(PdfExport, EncodesAtTheLevelWithinTheEncodersRange)
     for (const int level : {0, 50, 75, 100, 200}) {
         write({page}, {.compressionLevel = level});
         EXPECT_GT(QFileInfo(pdf).size(), std::exchange(smallerSize, QFileInfo(pdf).size())) << level;
-        const QByteArray picture =
-            level == 200 ? fileBytes(page) : SKPDFManager::adjustCompressionLevel(level, SourcePage::read(page));
+        const QByteArray picture = SKPDFManager::adjustCompressionLevel(level, SourcePage::read(page));
         EXPECT_TRUE(fileBytes(pdf).contains(picture)) << level;
     }
 }
 
-TEST_F(PdfExport, KeepsThePagesOwnJpegWhereTheLevelAsksForNoFinerOne)
+TEST_F(PdfExport, EncodesEveryPageAnewAtItsLevelThoughItsFileIsNoFiner)
 {
     const struct {
         QImage::Format format;
         double pageQuality;
         int level;
-        bool keepsOwnData;
     } cases[] = {
-        {QImage::Format_RGB32, 0.75, 100, true}, // As the page writer stores a page that it encodes anew.
-        {QImage::Format_RGB32, 0.75, 99, false},        {QImage::Format_Grayscale8, 0.5625, 75, true},
-        {QImage::Format_Grayscale8, 0.5625, 74, false}, {QImage::Format_RGB32, 0.09, 50, true},
+        {QImage::Format_RGB32, 0.75, 100}, // As the page writer stores a page that it encodes anew.
+        {QImage::Format_RGB32, 0.75, 99},
+        {QImage::Format_Grayscale8, 0.5625, 75},
+        {QImage::Format_RGB32, 0.09, 50},
     };
-    for (const auto& [format, pageQuality, level, keepsOwnData] : cases) {
+    for (const auto& [format, pageQuality, level] : cases) {
         const QString page = path("page.jpg");
         makeFile(page, encodeJpeg(noise(format), pageQuality, scanned(300, 300)));
         write({page}, {.compressionLevel = level});
         run("pdfimages", {"-j", pdf, path("picture")});
-        EXPECT_EQ(fileBytes(path("picture-000.jpg")) == fileBytes(page), keepsOwnData) << pageQuality << " " << level;
+        EXPECT_EQ(fileBytes(path("picture-000.jpg")),
+                  SKPDFManager::adjustCompressionLevel(level, SourcePage::read(page)))
+            << pageQuality << " " << level;
         EXPECT_EQ(renderPdf(pdf).size(), QSize(29, 39));
         EXPECT_THAT(run("pdfimages", {"-list", pdf}), HasSubstr(format == QImage::Format_RGB32 ? " rgb " : " gray "));
     }
