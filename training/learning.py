@@ -10,6 +10,8 @@ import numpy as np
 import torch
 from torch import nn
 
+from synthetic.chance import RollingPool
+
 MODELS = Path(__file__).resolve().parent.parent / "resources" / "models"
 _HAS_BFLOAT16 = "avx512_bf16" in Path("/proc/cpuinfo").read_text()
 
@@ -110,6 +112,23 @@ def drawer_number():
     """Which of `fit`'s drawing processes this is, from 0; 0 outside them."""
     info = torch.utils.data.get_worker_info()
     return info.id if info else 0
+
+
+class PooledDrawer:
+    """Draws batches in one of `fit`'s drawing processes, each from a generator of its own, out of a rolling pool of
+    costly items (`make_item(rng)`, each used `uses` times, at most `capacity` kept) that `make_batch(rng, pool)` draws
+    from. Both must be module-level functions, so that the drawer can be handed to the drawing processes."""
+
+    def __init__(self, seed, make_item, make_batch, uses, capacity):
+        self._seed, self._make_item, self._make_batch = seed, make_item, make_batch
+        self._uses, self._capacity, self._rng, self._pool = uses, capacity, None, None
+
+    def __call__(self):
+        if self._rng is None:
+            self._rng = np.random.default_rng([self._seed, drawer_number()])
+            self._pool = RollingPool(self._rng, lambda: self._make_item(self._rng), uses=self._uses,
+                                     capacity=self._capacity)
+        return self._make_batch(self._rng, self._pool)
 
 
 def to_onnx(network, *examples):

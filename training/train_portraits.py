@@ -21,7 +21,7 @@ from torch import nn
 import learning
 from learning import conv
 from synthetic import camera, typeset
-from synthetic.chance import RollingPool, log_uniform
+from synthetic.chance import log_uniform
 from synthetic.pictures import photograph
 from synthetic.portraits import portrait
 
@@ -97,17 +97,8 @@ def new_batch(rng, backgrounds, size=24):
     return learning.as_batch([image for image, _ in samples]), torch.from_numpy(np.stack([t for _, t in samples]))
 
 
-class Drawer:
-    """Draws batches in one of the training's drawing processes, each from a generator of its own."""
-
-    def __init__(self, seed):
-        self._seed, self._rng, self._backgrounds = seed, None, None
-
-    def __call__(self):
-        if self._rng is None:
-            self._rng = np.random.default_rng([self._seed, learning.drawer_number()])
-            self._backgrounds = RollingPool(self._rng, lambda: new_background(self._rng, 1400), uses=12, capacity=40)
-        return new_batch(self._rng, self._backgrounds)
+def page_background(rng):
+    return new_background(rng, 1400)
 
 
 class PortraitBox(nn.Module):
@@ -220,7 +211,8 @@ def main():
         measure(options.measure, options.seed + 1000, options.out)
         return
     network = PortraitBox()
-    learning.fit(network, Drawer(options.seed), loss_of, options, drawers=options.drawers)
+    drawer = learning.PooledDrawer(options.seed, page_background, new_batch, uses=12, capacity=40)
+    learning.fit(network, drawer, loss_of, options, drawers=options.drawers)
     examples = [torch.from_numpy(rng.uniform(0, 255, (1, 3, INPUT_PX, INPUT_PX)).astype(np.float32))
                 for _ in range(2)]
     (options.out / "skcv0002_02.bin").write_bytes(learning.to_onnx(Detections(network), *examples))

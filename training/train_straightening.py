@@ -17,7 +17,7 @@ from torch import nn
 import learning
 from learning import conv
 from synthetic import camera, typeset
-from synthetic.chance import RollingPool, log_uniform
+from synthetic.chance import log_uniform
 from train_handwriting import enciphered
 
 SIDE_PX = 320
@@ -112,19 +112,6 @@ def export(network, examples):
     return exported
 
 
-class Drawer:
-    """Draws batches in one of the training's drawing processes, each from a generator of its own."""
-
-    def __init__(self, seed):
-        self._seed, self._rng, self._sheets = seed, None, None
-
-    def __call__(self):
-        if self._rng is None:
-            self._rng = np.random.default_rng([self._seed, learning.drawer_number()])
-            self._sheets = RollingPool(self._rng, lambda: new_sheet(self._rng), uses=6, capacity=12)
-        return new_batch(self._rng, self._sheets)
-
-
 def main():
     def add_options(parser):
         parser.add_argument("--drawers", type=int, default=6, help="processes that draw the pages")
@@ -132,7 +119,8 @@ def main():
 
     options, rng = learning.start(__doc__.splitlines()[0], steps=4000, add_options=add_options)
     network = Tilt()
-    learning.fit(network, Drawer(options.seed), loss_of, options, drawers=options.drawers)
+    drawer = learning.PooledDrawer(options.seed, new_sheet, new_batch, uses=6, capacity=12)
+    learning.fit(network, drawer, loss_of, options, drawers=options.drawers)
     examples = [torch.from_numpy(rng.uniform(-0.5, 0.5, (1, 1, SIDE_PX, SIDE_PX)).astype(np.float32))]
     (options.out / "skcv0003_01.bin").write_bytes(enciphered(export(network, examples)))
 
