@@ -54,21 +54,21 @@ def batch(rng, kind):
 
 
 def colour_loss(output, target, regions):
-    """The distance to the truth over the page, and its mean over each of the page's paper, print and pictures, the
-    three weighed alike whatever share of the page each covers, with the pictures' distance of colour from grey on
-    top: paper is most of a page, and a network judged by the page alone learns to whiten what it cannot tell from
-    paper."""
+    """The mean distance to the truth over each of the page's paper, print and pictures, the three weighed alike
+    whatever share of the page each covers, with a quarter of the distance over the whole page: paper is most of a
+    page, and a network judged by the page alone learns to whiten what it cannot tell from paper. The distance is
+    that of the colour and that of its departure from grey, so that grey stays grey and colours keep their hue."""
     distance = (output - target).abs().mean(1)
-    hue = ((output - output.mean(1, keepdim=True)) - (target - target.mean(1, keepdim=True))).abs().mean(1)
+    distance = distance + ((output - output.mean(1, keepdim=True)) -
+                           (target - target.mean(1, keepdim=True))).abs().mean(1)
     sums, present = [], []
     for region in (degraded_pages.PAPER, degraded_pages.PRINT, degraded_pages.PICTURE):
         inside = (regions == region).float()
         count = inside.sum((1, 2))
-        error = distance + hue if region == degraded_pages.PICTURE else distance
-        sums.append((error * inside).sum((1, 2)) / count.clamp(min=1))
+        sums.append((distance * inside).sum((1, 2)) / count.clamp(min=1))
         present.append((count > 0).float())
     sums, present = torch.stack(sums, 1), torch.stack(present, 1)
-    return distance.mean() + ((sums * present).sum(1) / present.sum(1).clamp(min=1)).mean()
+    return 0.25 * distance.mean() + ((sums * present).sum(1) / present.sum(1).clamp(min=1)).mean()
 
 
 def loss_of(kind, output, target, regions):
