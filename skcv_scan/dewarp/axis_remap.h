@@ -13,4 +13,12 @@ namespace skcv {
 /// the map's size.
 void remap_rows_linear(const cv::Mat& source, const cv::Mat& source_rows, cv::Mat& out);
 
+/// What `cv::remap(source, out, source_columns, rows, cv::INTER_LINEAR)` gives when `rows` holds each pixel's own row,
+/// to the bit: each pixel is mixed from the two neighbours in its row that the column map falls between, and columns
+/// outside the source count as black. Three-channel pixels take half of OpenCV's time.
+///
+/// `source` has 8-bit elements of one to four channels; `source_columns` is a CV_32FC1 map with no more rows than it.
+/// `out` gets the map's size.
+void remap_columns_linear(const cv::Mat& source, const cv::Mat& source_columns, cv::Mat& out);
+
 } // namespace skcv
