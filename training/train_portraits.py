@@ -64,6 +64,12 @@ def window_sample(rng, backgrounds, with_portrait):
     picture = backgrounds.take()
     y0, x0 = rng.integers(0, picture.shape[0] - WINDOW_PX + 1, 2)
     picture = picture[y0:y0 + WINDOW_PX, x0:x0 + WINDOW_PX].copy()
+    paper = np.median(picture.reshape(-1, 3), 0)
+    if rng.random() < 0.3:  # a margin or the gap between columns: bare paper along a side
+        side, depth = rng.integers(4), int(rng.uniform(0.1, 0.5) * WINDOW_PX)
+        band = np.s_[:, :depth] if side == 0 else np.s_[:, -depth:] if side == 1 else \
+            np.s_[:depth] if side == 2 else np.s_[-depth:]
+        picture[band] = paper + rng.normal(0, 2, picture[band].shape)
     for _ in range(rng.poisson(0.5)):
         rows, cols = (int(log_uniform(rng, 80, 500)) for _ in range(2))
         spot = paste(picture, photograph(rng, rows, cols).astype(np.float32), *rng.integers(-100, WINDOW_PX, 2))
@@ -73,8 +79,9 @@ def window_sample(rng, backgrounds, with_portrait):
     if with_portrait:
         # Wider than the pages' portraits on both sides, and taller than the window.
         cols = int(log_uniform(rng, 140, 1100))
-        rows = int(cols * rng.uniform(1.15, 1.45))
-        photo, (fx, fy, fw, fh) = portrait(rng, rows, cols)
+        rows = int(cols * rng.uniform(0.95, 1.6))
+        # One in four on a background as light as the paper around it, whose edge then barely shows.
+        photo, (fx, fy, fw, fh) = portrait(rng, rows, cols, varied=True, paper=paper if rng.random() < 0.25 else None)
         # The window is centred on the face, unless the face lies near the page's edge.
         # The face finder's box need not be centred on the head that the portrait drew.
         shift = rng.uniform(-300, 300, 2) if rng.random() < 0.3 else rng.normal(0, 15 + 0.1 * fw, 2)
@@ -139,13 +146,19 @@ def loss_of(output, truth):
     return confidence + 5 * box
 
 
-def drawn_page(rng, rows=3456, cols=2592):
-    """A page with one to three portraits among print and frames, and their boxes."""
+def drawn_page(rng, varied=False, rows=3456, cols=2592):
+    """A page with one to three portraits among print and frames, and their boxes. `varied` draws the portraits as
+    training does (drawings, screens, light backgrounds), and one in four as light as the paper."""
     page = new_background(rng, max(rows, cols), held_out=True)[:rows, :cols].copy()
+    paper = np.median(page[::8, ::8].reshape(-1, 3), 0)
     boxes = []
     for _ in range(rng.integers(1, 4)):
         width = int(log_uniform(rng, 350, 900))
-        photo, _ = portrait(rng, int(width * rng.uniform(1.2, 1.4)), width)
+        if varied:
+            photo, _ = portrait(rng, int(width * rng.uniform(1.0, 1.5)), width, varied=True,
+                                paper=paper if rng.random() < 0.25 else None)
+        else:
+            photo, _ = portrait(rng, int(width * rng.uniform(1.2, 1.4)), width)
         for _ in range(20):
             x, y = int(rng.integers(0, cols - photo.shape[1])), int(rng.integers(0, rows - photo.shape[0]))
             if all(x + photo.shape[1] < bx or bx + bw < x or y + photo.shape[0] < by or by + bh < y
@@ -165,14 +178,14 @@ def overlap(a, b):
     return inter / (aw * ah + bw * bh - inter)
 
 
-def measure(count, seed, models):
+def measure(count, seed, models, varied):
     """Draws pages of a seed apart from training's and asks skcv-probe for their portrait boxes."""
     rng = np.random.default_rng(seed)
     probe = Path(__file__).resolve().parent.parent / "build" / "release" / "bin" / "skcv-probe"
     with tempfile.TemporaryDirectory() as folder:
         pages = []
         for index in range(count):
-            page, boxes = drawn_page(rng)
+            page, boxes = drawn_page(rng, varied)
             path = f"{folder}/{index}.png"
             cv2.imwrite(path, page)
             pages.append((path, boxes))
@@ -203,12 +216,13 @@ def measure(count, seed, models):
 def main():
     def add_options(parser):
         parser.add_argument("--measure", type=int, default=0, help="measure on so many drawn pages instead of training")
+        parser.add_argument("--varied", action="store_true", help="measure on pages whose portraits vary as training's")
         parser.add_argument("--drawers", type=int, default=3, help="processes that draw the windows")
         parser.add_argument("--minutes", type=float, default=0, help="stop after so many minutes (0: after --steps)")
 
     options, rng = learning.start(__doc__.splitlines()[0], steps=3000, add_options=add_options)
     if options.measure:
-        measure(options.measure, options.seed + 1000, options.out)
+        measure(options.measure, options.seed + 1000, options.out, options.varied)
         return
     network = PortraitBox()
     drawer = learning.PooledDrawer(options.seed, page_background, new_batch, uses=12, capacity=40)

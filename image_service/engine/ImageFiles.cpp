@@ -79,10 +79,11 @@ cv::Mat decodedJpeg(const QByteArray& bytes, Channels channels)
         colourSpace == TJCS_CMYK || colourSpace == TJCS_YCCK)
         return {};
     const bool grey = colourSpace == TJCS_GRAY && channels != Channels::AlwaysThree;
-    // A still is decoded first of all, with nothing beside it to run, and one thread takes some 38 ms for 16 million
-    // pixels; three bands take some 21 ms, for three fifths more processor time.
+    // A still is decoded first of all, with only its laser image beside it, and one thread takes some 38 ms for 16
+    // million pixels. Two bands end when some five eighths of a whole decoding would, for a quarter more processor
+    // time; three took 21 ms, but their stepping cost more processor time than they saved a spread.
     constexpr double kBandedPixels = 4e6;
-    constexpr int kMostBands = 3;
+    constexpr int kMostBands = 2;
     if (double(width) * height >= kBandedPixels) {
         const int bands = std::min(kMostBands, cv::getNumThreads());
         if (bands > 1) {

@@ -5,8 +5,9 @@ cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
 preset=${SKRIM_PRESET:-release}
 build_dir=$PWD/build/$preset
-# On a machine shared with others, SKRIM_JOBS=3 keeps a build to three compilers at a time.
-build_jobs=${SKRIM_JOBS:-$(nproc)}
+# The cores that a script keeps busy: compilers, formatters, tests. On a machine shared with others, SKRIM_JOBS=3
+# keeps each script to three.
+cores=${SKRIM_JOBS:-$(nproc)}
 
 # Installs those packages of a list that are missing, and does nothing when all are there.
 install_packages() {
@@ -28,5 +29,5 @@ install_packages() {
 build() {
     install_packages
     [[ -f $build_dir/build.ninja ]] || cmake --preset "$preset" >&2
-    cmake --build "$build_dir" --parallel "$build_jobs" --target "${@:-all}" >&2
+    cmake --build "$build_dir" --parallel "$cores" --target "${@:-all}" >&2
 }

@@ -2,6 +2,7 @@
 
 #include "skcv_scan/base/parallel.h"
 #include "skcv_scan/base/params.h"
+#include "skcv_scan/dewarp/axis_remap.h"
 #include "skcv_scan/dewarp/diagnostics.h"
 #include "skcv_scan/dewarp/line_heights.h"
 #include "skcv_scan/dewarp/page_crop.h"
@@ -248,14 +249,17 @@ void LaserDewarperV2::dewarp_by_uvmap(const cv::Mat& rotated, cv::Mat& flat) con
     const bool unrolls = corrects_columns();
     const cv::Mat source_rows = enlarged(m_y_map, m_image_size, interpolation);
 
-    // The other maps are the same for every band of rows, and a band stays in the cache between its two remaps.
-    const cv::Mat same_columns = column_index_map({m_image_size.width, kRemapBandRows});
+    // The other maps are the same for every band of rows, and a band stays in the cache between its two remaps. A
+    // linear remap that moves pixels only along their column or their row needs no map and no weights across it.
+    const bool along_axes = interpolation == cv::INTER_LINEAR && rotated.depth() == CV_8U && rotated.channels() <= 4 &&
+                            rotated.cols == m_image_size.width;
+    const cv::Mat same_columns = along_axes ? cv::Mat() : column_index_map({m_image_size.width, kRemapBandRows});
     const cv::Size flat_band(unrolls ? m_out_width : m_image_size.width, kRemapBandRows);
     const cv::Mat source_columns = unrolls ? enlarged(m_x_map, flat_band, interpolation) : cv::Mat();
     // remap turns float maps into fixed-point ones on every call; these two serve every band, so they are turned once.
     cv::Mat fixed_columns;
     cv::Mat column_fractions;
-    if (unrolls)
+    if (unrolls && !along_axes)
         cv::convertMaps(source_columns, row_index_map(flat_band), fixed_columns, column_fractions, CV_16SC2);
 
     cv::Mat result(m_image_size.height, flat_band.width, rotated.type());
@@ -263,10 +267,16 @@ void LaserDewarperV2::dewarp_by_uvmap(const cv::Mat& rotated, cv::Mat& flat) con
         const cv::Range rows(band * kRemapBandRows, std::min((band + 1) * kRemapBandRows, result.rows));
         const cv::Range in_band(0, rows.size());
         cv::Mat levelled = unrolls ? cv::Mat() : result.rowRange(rows);
-        cv::remap(rotated, levelled, same_columns.rowRange(in_band), source_rows.rowRange(rows), interpolation);
-        if (unrolls)
-            cv::remap(levelled, result.rowRange(rows), fixed_columns.rowRange(in_band),
-                      column_fractions.rowRange(in_band), interpolation);
+        if (along_axes)
+            remap_rows_linear(rotated, source_rows.rowRange(rows), levelled);
+        else
+            cv::remap(rotated, levelled, same_columns.rowRange(in_band), source_rows.rowRange(rows), interpolation);
+        cv::Mat flat_rows = result.rowRange(rows);
+        if (unrolls && along_axes)
+            remap_columns_linear(levelled, source_columns.rowRange(in_band), flat_rows);
+        else if (unrolls)
+            cv::remap(levelled, flat_rows, fixed_columns.rowRange(in_band), column_fractions.rowRange(in_band),
+                      interpolation);
     });
     flat = result;
 }

@@ -109,9 +109,16 @@ constexpr int kChunk = 4 * kLanes;
 } // namespace
 
 // Built twice, and the processor's own chosen when the library loads: with eight floats a step and fused multiply-adds
-// where it has them.
-[[gnu::target_clones("default", "arch=x86-64-v3")]] void convolve_band(const Conv& conv, const Band& in, Band& out,
-                                                                       int page_rows, std::span<const float> slopes)
+// where it has them. Not under the thread sanitizer: GCC puts its entry and exit hooks into the clones' resolver too,
+// which the loader runs before the sanitizer has started, and every program would crash before main.
+#if defined(__SANITIZE_THREAD__)
+#define RVX_PROCESSOR_CLONES
+#else
+#define RVX_PROCESSOR_CLONES [[gnu::target_clones("default", "arch=x86-64-v3")]]
+#endif
+
+RVX_PROCESSOR_CLONES void convolve_band(const Conv& conv, const Band& in, Band& out, int page_rows,
+                                        std::span<const float> slopes)
 {
     CV_Assert(conv.stride == 1 && conv.groups == 1 && (conv.k == 1 || conv.k == 3) && conv.pad == conv.k / 2);
     CV_Assert(in.channels() == conv.in && out.channels() == conv.out && in.width() == out.width());

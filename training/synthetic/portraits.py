@@ -3,6 +3,10 @@
 The head is lit as a rounded body is, from a side and a height that vary, so that the eyes sit in sockets darker than
 the brow and the cheeks, the nose has a lit ridge and a shaded side, and the hair has strands; the pose turns and
 tilts a little. A face finder looks for exactly that play of light and shade.
+
+`varied` portraits, which the box network learns from, go further: heads up to four fifths of the photograph's width,
+flat-shaded drawings and line art besides the lit heads, halftone screens and engraved hatching, edges from crisp to
+soft, and backgrounds as light as the paper they are printed on, so that the photograph's edge may be faint or missing.
 """
 
 import math
@@ -30,7 +34,11 @@ def _jitter(rng, colour, spread):
     return np.clip(np.array(colour, np.float32) + rng.normal(0, spread, 3), 0, 255).astype(np.float32)
 
 
-def _background(rng, rows, cols):
+def _background(rng, rows, cols, paper=None):
+    if paper is not None:  # as light as the page around it: the photograph's edge is faint or not there
+        photo = np.full((rows, cols, 3), _jitter(rng, paper, rng.uniform(0, 12)), np.float32)
+        photo += (smooth_field(rng, photo.shape, max(rows, cols) / 2) * rng.uniform(0, 6))[..., None]
+        return photo
     kind = rng.random()
     if kind < 0.65:
         photo = np.full((rows, cols, 3), _jitter(rng, pick(rng, _BACKGROUNDS), 8), np.float32)
@@ -96,13 +104,14 @@ def _strands(rng, shape, colour, across_px):
     return colour * (1 + 0.18 * noise[..., None] + 0.12 * coarse[..., None])
 
 
-def _draw(rng, rows, cols):
-    photo = _background(rng, rows, cols)
+def _draw(rng, rows, cols, varied=False, paper=None):
+    photo = _background(rng, rows, cols, paper)
     # From a head and shoulders with room around them to an identity photograph's close crop.
-    head_w = cols * rng.uniform(0.3, 0.68)
+    head_w = cols * rng.uniform(0.3, 0.8 if varied else 0.68)
     head_h = head_w * rng.uniform(1.2, 1.45)
-    if head_h > 0.62 * rows:  # a close crop still shows the top of the hair and the chin
-        head_w, head_h = head_w * 0.62 * rows / head_h, 0.62 * rows
+    most = 0.74 if varied else 0.62
+    if head_h > most * rows:  # a close crop still shows the top of the hair and the chin
+        head_w, head_h = head_w * most * rows / head_h, most * rows
     cx = cols * rng.uniform(0.42, 0.58)
     cy = max(rows * rng.uniform(0.38, 0.55), head_h * 0.62)
     roll = rng.normal(0, 5)
@@ -210,16 +219,116 @@ def _draw(rng, rows, cols):
     if rng.random() < 0.15:
         grey = cv2.cvtColor(photo.clip(0, 255), cv2.COLOR_BGR2GRAY)
         photo = np.repeat(grey[..., None], 3, 2) * (np.float32([0.85, 0.95, 1.05]) if rng.random() < 0.4 else 1)
-    photo = cv2.GaussianBlur(photo, (0, 0), max(0.5, cols / log_uniform(rng, 250, 600)))
+    if not varied:
+        photo = cv2.GaussianBlur(photo, (0, 0), max(0.5, cols / log_uniform(rng, 250, 600)))
     box = (cx - head_w / 2, cy - head_h / 2, head_w, head_h)
     return photo, box
 
 
-def portrait(rng, rows, cols):
-    """An 8-bit BGR photograph of `rows` x `cols` and the face's box in it (x, y, width, height)."""
+def _colour(values):
+    """A colour as OpenCV's drawing takes it."""
+    return tuple(float(v) for v in values)
+
+
+def _draw_flat(rng, rows, cols, paper=None):
+    """A drawn head and shoulders: flat colours in simple shapes, or their outlines only (line art)."""
+    photo = _background(rng, rows, cols, paper)
+    head_w = cols * rng.uniform(0.3, 0.8)
+    head_h = head_w * rng.uniform(1.1, 1.5)
+    most = rng.uniform(0.55, 0.74)
+    if head_h > most * rows:
+        head_w, head_h = head_w * most * rows / head_h, most * rows
+    cx = cols * rng.uniform(0.4, 0.6)
+    cy = max(rows * rng.uniform(0.35, 0.55), head_h * 0.62)
+    line_art = rng.random() < 0.3
+    ink = _colour(_jitter(rng, (35, 35, 35), 20))
+    outline = int(rng.integers(1, 4)) if line_art or rng.random() < 0.35 else 0
+    skin = _colour(_jitter(rng, pick(rng, _SKINS), 15))
+    hair = _colour(_jitter(rng, pick(rng, _HAIRS), 15))
+    clothes = _colour(_jitter(rng, pick(rng, _CLOTHES), 25))
+    canvas = np.ascontiguousarray(photo.clip(0, 255).astype(np.uint8))
+    background = tuple(float(v) for v in canvas[0, 0])
+
+    def shape(centre, axes, colour, start=0, end=360, angle=0):
+        centre = (int(centre[0]), int(centre[1]))
+        axes = (max(int(axes[0]), 1), max(int(axes[1]), 1))
+        cv2.ellipse(canvas, centre, axes, angle, start, end, background if line_art else colour, -1, cv2.LINE_AA)
+        if outline:
+            cv2.ellipse(canvas, centre, axes, angle, start, end, ink, outline, cv2.LINE_AA)
+
+    hw, hh = head_w / 2, head_h / 2
+    if rng.random() < 0.3:  # long hair behind the head
+        shape((cx, cy + hh * 0.3), (hw * rng.uniform(1.1, 1.35), hh * rng.uniform(1.0, 1.3)), hair)
+    shape((cx, cy + hh * rng.uniform(2.0, 2.6)), (hw * rng.uniform(1.6, 3.2), hh * rng.uniform(1.0, 1.5)), clothes)
+    neck = np.int32([[cx - hw * 0.4, cy + hh * 0.6], [cx + hw * 0.4, cy + hh * 0.6], [cx + hw * 0.45, cy + hh * 1.35],
+                     [cx - hw * 0.45, cy + hh * 1.35]])
+    cv2.fillConvexPoly(canvas, neck, background if line_art else skin, cv2.LINE_AA)
+    shape((cx, cy), (hw, hh), skin, angle=rng.normal(0, 4))
+    if rng.random() < 0.9:  # hair over the top: a cap, a fringe or a half ellipse
+        top = cy - hh * rng.uniform(0.35, 0.75)
+        shape((cx, top), (hw * rng.uniform(1.0, 1.12), hh * rng.uniform(0.35, 0.55)), hair, 180, 360)
+    eye_y = cy - hh * rng.uniform(0.05, 0.2)
+    gap = hw * rng.uniform(0.35, 0.5)
+    eye = (hw * rng.uniform(0.1, 0.22), hh * rng.uniform(0.03, 0.08))
+    dark = _colour(0.5 * np.float32(hair if rng.random() < 0.5 else (40, 40, 40)))
+    for side in (-1, 1):
+        cv2.ellipse(canvas, (int(cx + side * gap), int(eye_y)), tuple(max(int(a), 1) for a in eye), 0, 0, 360,
+                    ink if line_art else dark, -1 if rng.random() < 0.7 else max(outline, 1), cv2.LINE_AA)
+        if rng.random() < 0.8:  # a brow
+            cv2.ellipse(canvas, (int(cx + side * gap), int(eye_y - hh * rng.uniform(0.12, 0.2))),
+                        (max(int(eye[0] * 1.1), 1), max(int(hh * 0.04), 1)), 0, 180 if rng.random() < 0.5 else 0, 360,
+                        ink if line_art else dark, max(1, int(hh * 0.03)), cv2.LINE_AA)
+    nose_y = cy + hh * rng.uniform(0.1, 0.25)
+    cv2.ellipse(canvas, (int(cx), int(nose_y)), (max(int(hw * 0.08), 1), max(int(hh * 0.07), 1)), 0, 0, 360,
+                ink if line_art else _colour(0.8 * np.float32(skin)), -1 if rng.random() < 0.5 else 1, cv2.LINE_AA)
+    mouth = (int(cx), int(cy + hh * rng.uniform(0.4, 0.55)))
+    lips = _colour(np.float32(skin) * np.float32([0.65, 0.6, 0.95]))
+    if rng.random() < 0.5:
+        cv2.ellipse(canvas, mouth, (max(int(hw * rng.uniform(0.2, 0.35)), 1), max(int(hh * 0.06), 1)), 0, 0, 360,
+                    ink if line_art else lips, -1, cv2.LINE_AA)
+    else:
+        cv2.ellipse(canvas, mouth, (max(int(hw * rng.uniform(0.2, 0.35)), 1), max(int(hh * 0.08), 1)), 0, 20, 160,
+                    ink if line_art else dark, max(1, int(hh * 0.025)), cv2.LINE_AA)
+    return canvas.astype(np.float32), (cx - hw, cy - hh, head_w, head_h)
+
+
+def _printed(rng, photo):
+    """The photograph as the press renders it: a halftone screen, engraved hatching, or as it is."""
+    kind = rng.random()
+    if kind < 0.6:
+        return photo
+    grey = cv2.cvtColor(photo.clip(0, 255), cv2.COLOR_BGR2GRAY)
+    rows, cols = grey.shape
+    y, x = np.mgrid[:rows, :cols].astype(np.float32)
+    angle = math.radians(rng.choice([0, 15, 45, 75]) + rng.normal(0, 3))
+    u, v = x * math.cos(angle) + y * math.sin(angle), -x * math.sin(angle) + y * math.cos(angle)
+    pitch = rng.uniform(3, 7)
+    if kind < 0.85:  # dots on a screen
+        screen = 0.5 + 0.25 * (np.cos(2 * math.pi * u / pitch) + np.cos(2 * math.pi * v / pitch))
+    else:  # engraved lines, thicker where the picture is darker
+        screen = 0.5 + 0.5 * np.cos(2 * math.pi * v / pitch + 0.3 * smooth_field(rng, grey.shape, cols / 3))
+    paper = np.float32(rng.uniform(215, 255))
+    inked = np.where(grey / 255 > screen, 1, 0).astype(np.float32)
+    inked = cv2.GaussianBlur(inked, (0, 0), 0.6)
+    tone = np.float32(rng.uniform(10, 60))
+    out = tone + (paper - tone) * inked
+    return np.repeat(out[..., None], 3, 2)
+
+
+def portrait(rng, rows, cols, varied=False, paper=None):
+    """An 8-bit BGR photograph of `rows` x `cols` and the face's box in it (x, y, width, height). `varied` draws from
+    the wider range described above; `paper` (BGR), with `varied`, gives the photograph the page's own light
+    background."""
     scale = min(1.0, _DRAWN_PX / cols)
     drawn_rows, drawn_cols = max(int(round(rows * scale)), 8), max(int(round(cols * scale)), 8)
-    photo, box = _draw(rng, drawn_rows, drawn_cols)
+    if varied:
+        flat = rng.random() < 0.4
+        photo, box = (_draw_flat if flat else _draw)(rng, drawn_rows, drawn_cols, **({} if flat else {"varied": True}),
+                                                     paper=paper)
+        photo = _printed(rng, photo)
+        photo = cv2.GaussianBlur(photo, (0, 0), max(0.4, drawn_cols / log_uniform(rng, 60, 600)))
+    else:
+        photo, box = _draw(rng, drawn_rows, drawn_cols)
     if scale < 1:
         photo = cv2.resize(photo, (cols, rows), interpolation=cv2.INTER_CUBIC)
     photo = np.ascontiguousarray(photo.clip(0, 255).astype(np.uint8))

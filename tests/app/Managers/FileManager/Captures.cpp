@@ -87,6 +87,8 @@ StoreFixture::StoreFixture() : folder(QDir::homePath() + "/book")
 {
     EXPECT_TRUE(QDir(folder).removeRecursively() && emptyFolder(appHomeDirectory()));
     clearAllUserDefaultsData();
+    // A store started anew chooses a folder named by the second in here, which an earlier test may have filled.
+    EXPECT_TRUE(emptyFolder(userDirectory()));
     static_cast<SharedState&>(SKApplication::sharedApplication()) = {};
     connectScanner();
     restart();

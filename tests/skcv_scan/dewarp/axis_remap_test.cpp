@@ -1,0 +1,152 @@
+#include "skcv_scan/dewarp/axis_remap.h"
+
+#include <gtest/gtest.h>
+#include <opencv2/imgproc.hpp>
+
+#include <limits>
+#include <numeric>
+
+namespace skcv {
+namespace {
+
+/// Positions within and around the source, with fractions that fall on OpenCV's rounding halves, whole positions, the
+/// last ones' neighbours and positions that nothing is near.
+cv::Mat1f positionMap(cv::Size size, int extent)
+{
+    cv::Mat1f rows(size);
+    cv::randu(rows, -3.f, float(extent + 3));
+    cv::RNG random(7);
+    const float infinity = std::numeric_limits<float>::infinity();
+    const float special[] = {-1.f,
+                             -0.5f,
+                             -1 / 64.f,
+                             0.f,
+                             1 / 64.f,
+                             3 / 64.f,
+                             0.5f,
+                             1.f,
+                             float(extent - 1),
+                             extent - 1 + 1 / 64.f,
+                             float(extent),
+                             1e9f,
+                             -1e9f,
+                             infinity,
+                             -infinity,
+                             std::numeric_limits<float>::quiet_NaN()};
+    for (float& row : rows) {
+        if (random.uniform(0, 4) == 0)
+            row = special[random.uniform(0, int(std::size(special)))];
+        else if (random.uniform(0, 3) == 0)
+            row = std::round(row * 64) / 64; // on a half of a 32nd
+    }
+    return rows;
+}
+
+cv::Mat columnMap(cv::Size size)
+{
+    cv::Mat1f row(1, size.width);
+    std::iota(row.begin(), row.end(), 0.f);
+    return cv::repeat(row, size.height, 1);
+}
+
+cv::Mat rowMap(cv::Size size)
+{
+    cv::Mat1f column(size.height, 1);
+    std::iota(column.begin(), column.end(), 0.f);
+    return cv::repeat(column, 1, size.width);
+}
+
+TEST(RowRemap, GivesWhatOpenCvsRemapGivesToTheBit)
+{
+    for (const int type : {CV_8UC1, CV_8UC2, CV_8UC3, CV_8UC4}) {
+        cv::Mat source(37, 53, type);
+        cv::randu(source, 0, 256);
+        for (const cv::Size size : {cv::Size(53, 41), cv::Size(20, 5), cv::Size(1, 1)}) {
+            const cv::Mat rows = positionMap(size, source.rows);
+            cv::Mat expected, remapped;
+            cv::remap(source, expected, columnMap(size), rows, cv::INTER_LINEAR);
+            remap_rows_linear(source, rows, remapped);
+            ASSERT_EQ(remapped.size(), size);
+            ASSERT_EQ(remapped.type(), type);
+            EXPECT_EQ(cv::norm(remapped, expected, cv::NORM_INF), 0) << "type " << type << ", " << size;
+        }
+    }
+}
+
+// Every pair of neighbours at every fraction: the weights and their rounding are OpenCV's.
+TEST(RowRemap, EveryPairOfValuesMixesAsInOpenCv)
+{
+    // Rows 2k and 2k + 1 hold, across, every value over the value k.
+    cv::Mat source(512, 256, CV_8UC1);
+    for (int pair = 0; pair < 256; ++pair) {
+        for (int column = 0; column < 256; ++column) {
+            source.at<uchar>(2 * pair, column) = uchar(column);
+            source.at<uchar>(2 * pair + 1, column) = uchar(pair);
+        }
+    }
+    for (int fraction = 0; fraction < 32; ++fraction) {
+        cv::Mat1f rows(256, 256);
+        for (int pair = 0; pair < 256; ++pair)
+            rows.row(pair).setTo(2 * pair + fraction / 32.f);
+        cv::Mat expected, remapped;
+        cv::remap(source, expected, columnMap(rows.size()), rows, cv::INTER_LINEAR);
+        remap_rows_linear(source, rows, remapped);
+        EXPECT_EQ(cv::norm(remapped, expected, cv::NORM_INF), 0) << fraction << "/32";
+    }
+}
+
+TEST(ColumnRemap, GivesWhatOpenCvsRemapGivesToTheBit)
+{
+    for (const int type : {CV_8UC1, CV_8UC2, CV_8UC3, CV_8UC4}) {
+        cv::Mat source(37, 53, type);
+        cv::randu(source, 0, 256);
+        for (const cv::Size size : {cv::Size(70, 37), cv::Size(20, 5), cv::Size(1, 1)}) {
+            const cv::Mat columns = positionMap(size, source.cols);
+            cv::Mat expected, fixed, fractions, remapped;
+            cv::remap(source, expected, columns, rowMap(size), cv::INTER_LINEAR);
+            remap_columns_linear(source, columns, remapped);
+            ASSERT_EQ(remapped.size(), size);
+            ASSERT_EQ(remapped.type(), type);
+            EXPECT_EQ(cv::norm(remapped, expected, cv::NORM_INF), 0) << "type " << type << ", " << size;
+            // The same as from the maps turned into fixed point first.
+            cv::convertMaps(columns, rowMap(size), fixed, fractions, CV_16SC2);
+            cv::remap(source, expected, fixed, fractions, cv::INTER_LINEAR);
+            EXPECT_EQ(cv::norm(remapped, expected, cv::NORM_INF), 0) << "type " << type << ", " << size;
+        }
+    }
+}
+
+TEST(ColumnRemap, EveryPairOfValuesMixesAsInOpenCv)
+{
+    // Columns 2k and 2k + 1 of row r hold r and k, in every channel.
+    cv::Mat source(256, 512, CV_8UC3);
+    for (int row = 0; row < 256; ++row) {
+        for (int pair = 0; pair < 256; ++pair) {
+            source.at<cv::Vec3b>(row, 2 * pair) = cv::Vec3b::all(uchar(row));
+            source.at<cv::Vec3b>(row, 2 * pair + 1) = cv::Vec3b(uchar(pair), uchar(255 - pair), uchar(pair / 2));
+        }
+    }
+    for (int fraction = 0; fraction < 32; ++fraction) {
+        cv::Mat1f columns(256, 256);
+        for (int pair = 0; pair < 256; ++pair)
+            columns.col(pair).setTo(2 * pair + fraction / 32.f);
+        cv::Mat expected, remapped;
+        cv::remap(source, expected, columns, rowMap(columns.size()), cv::INTER_LINEAR);
+        remap_columns_linear(source, columns, remapped);
+        EXPECT_EQ(cv::norm(remapped, expected, cv::NORM_INF), 0) << fraction << "/32";
+    }
+}
+
+TEST(AxisRemap, RefusesWhatItCannotMix)
+{
+    cv::Mat out;
+    const cv::Mat rows(2, 4, CV_32FC1, cv::Scalar(0));
+    EXPECT_THROW(remap_rows_linear(cv::Mat(4, 4, CV_32FC1), rows, out), cv::Exception);
+    EXPECT_THROW(remap_rows_linear(cv::Mat(4, 3, CV_8UC3), rows, out), cv::Exception);
+    EXPECT_THROW(remap_rows_linear(cv::Mat(4, 4, CV_8UC3), cv::Mat(2, 4, CV_32FC2), out), cv::Exception);
+    EXPECT_THROW(remap_columns_linear(cv::Mat(4, 4, CV_16UC1), rows, out), cv::Exception);
+    EXPECT_THROW(remap_columns_linear(cv::Mat(1, 4, CV_8UC3), rows, out), cv::Exception);
+}
+
+} // namespace
+} // namespace skcv
