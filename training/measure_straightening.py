@@ -15,6 +15,8 @@ import numpy as np
 import torch
 
 import train_straightening as straightening
+from synthetic import camera, corpus, typeset
+from synthetic.fonts import pick_font
 
 TILTS = (-4.5, -3, -1.5, -0.5, 0.5, 1.5, 3, 4.5)
 
@@ -23,6 +25,24 @@ def summary(name, errors):
     errors = np.abs(np.asarray(errors))
     return (f"{name}: {np.count_nonzero(errors <= 0.2 + 1e-4)} of {len(errors)} within 0.2°, median {np.median(errors):.2f}°, "
             f"worst {errors.max():.2f}°")
+
+
+def single_line(rng, page):
+    """A page of 1200 × 1600 with one line of print alone on it, in a held-out face of Latin, Chinese, Cyrillic or
+    Japanese by turns, with type of 24 to 40 pixels."""
+    script = ("latin", "chinese", "cyrillic", "japanese")[page % 4]
+    rows, cols = 1600, 1200
+    em_px = rng.uniform(24, 40)
+    line = typeset.set_line(pick_font(rng, script, True), corpus.prose(rng, script, 200), em_px, cols * 0.8)
+    sheet = typeset.Sheet.empty(rows, cols)
+    typeset.stamp(sheet.text, line, int(cols * 0.1), int(rows * rng.uniform(0.3, 0.7)))
+    return camera.print_sheet(rng, camera.paper(rng, (rows, cols)), sheet, em_px)[0]
+
+
+def drawn_page(rng, page, options):
+    if options.single_lines:
+        return single_line(rng, page)
+    return straightening.new_sheet(rng, held_out=True, wider=options.wider)
 
 
 def main():
@@ -35,6 +55,9 @@ def main():
     parser.add_argument("--tilts", type=float, nargs="+", default=TILTS)
     parser.add_argument("--save", type=Path, help="folder for the tilted pages, to look at")
     parser.add_argument("--real", type=Path, nargs="+", help="scans to tilt instead of drawn pages")
+    parser.add_argument("--wider", action="store_true",
+                        help="pages of the whole range that training draws, rather than of the first trainings' range")
+    parser.add_argument("--single-lines", action="store_true", help="pages with one printed line alone on them")
     options = parser.parse_args()
     torch.set_num_threads(2)
     cv2.setNumThreads(2)
@@ -46,13 +69,13 @@ def main():
         options.tilts = [0, *options.tilts]
     for page in range(len(options.real) if options.real else options.pages):
         sheet = cv2.imread(str(options.real[page])).astype(np.float32) if options.real else \
-            straightening.new_sheet(rng, held_out=True)
+            drawn_page(rng, page, options)
         for degrees in options.tilts:
             path = folder / f"{page:02}_{degrees:+.1f}.png"
             rows, cols = sheet.shape[:2]
             turn = cv2.getRotationMatrix2D((cols / 2, rows / 2), -degrees, 1)
             picture = cv2.warpAffine(sheet, turn, (cols, rows), borderMode=cv2.BORDER_REPLICATE) if options.real \
-                else straightening.tilted_photograph(rng, sheet, degrees)
+                else straightening.tilted_photograph(rng, sheet, degrees, options.wider)
             cv2.imwrite(str(path), picture.clip(0, 255).astype(np.uint8))
             cases.append((path, degrees))
 
@@ -83,6 +106,10 @@ def main():
         options.tilts = options.tilts[1:]
     print(summary("text lines", found[:, 0] - truth))
     print(summary("network", found[:, 1] - truth))
+    names = [path.stem for path, degrees in cases if not options.real or degrees != 0]
+    for name, (lines, network), degrees in zip(names, found, truth):
+        if abs(network - degrees) > 0.2 + 1e-4:
+            print(f"  network misses page {name}: {network:+.1f}° (text lines {lines:+.2f}°)")
     for degrees in options.tilts:
         chosen = truth == degrees
         print(f"  {degrees:+.1f}°: text lines worst {np.abs(found[chosen, 0] - degrees).max():.2f}°, "

@@ -16,8 +16,8 @@ from torch import nn
 
 import learning
 from learning import conv
-from synthetic import camera, typeset
-from synthetic.chance import log_uniform
+from synthetic import camera, corpus, typeset
+from synthetic.chance import log_uniform, pick, pick_weighted
 from train_handwriting import enciphered
 
 SIDE_PX = 320
@@ -37,18 +37,63 @@ def network_input(page):
     return ((strokes.astype(np.float32) - 127.5) / 255)[..., None]
 
 
-def new_sheet(rng, held_out=False):
-    """A printed page as float BGR, of a size and shape that pages have once cut."""
-    rows = int(log_uniform(rng, 900, 2400))
-    cols = int(rows * rng.uniform(0.55, 1.5))
-    em_px = log_uniform(rng, 10, 45) * rows / 1600
-    sheet = typeset.printed_sheet(rng, rows, cols, em_px, held_out, margin=rng.uniform(0.02, 0.12))
+# What the pages show, beyond the ordinary mix of text, headings, tables and figures: small print set close with
+# many tables, forms and rules; print in vertical columns, which gives no lines across; and pages full of pictures.
+LAYOUTS = {"ordinary": 4, "dense": 2, "vertical": 1.2, "pictures": 1}
+DENSE_SHARES = {"paragraph": 10, "heading": 1, "table": 4, "form": 2, "formulas": 1, "diagram": 0.5,
+                "photograph": 0.5, "rule": 1.5, "gap": 0.3}
+PICTURE_SHARES = {"paragraph": 6, "heading": 1.5, "table": 1, "diagram": 2, "photograph": 4, "rule": 0.5, "gap": 0.5}
+
+
+def new_sheet(rng, held_out=False, wider=True):
+    """A printed page as float BGR, of a size and shape that pages have once cut. Without `wider` the pages are of
+    the narrower range that the first trainings drew (900 to 2,400 pixels high, 0.55 to 1.5 times as wide, the
+    ordinary mix), which earlier figures were measured on."""
+    if not wider:
+        rows = int(log_uniform(rng, 900, 2400))
+        cols = int(rows * rng.uniform(0.55, 1.5))
+        em_px = log_uniform(rng, 10, 45) * rows / 1600
+        sheet = typeset.printed_sheet(rng, rows, cols, em_px, held_out, margin=rng.uniform(0.02, 0.12))
+        picture, _ = camera.print_sheet(rng, camera.paper(rng, (rows, cols)), sheet, em_px)
+        return picture
+    layout = pick_weighted(rng, LAYOUTS)
+    rows = int(log_uniform(rng, 800, 2400))
+    cols = int(rows * log_uniform(rng, 0.4, 1.9))
+    em_px = log_uniform(rng, *((6, 14) if layout == "dense" else (10, 45))) * rows / 1600
+    margin = rng.uniform(0.02, 0.12)
+    shares = {"dense": DENSE_SHARES, "pictures": PICTURE_SHARES}.get(layout, typeset.BLOCK_SHARES)
+    script = pick(rng, corpus.SQUARE_SCRIPTS) if layout == "vertical" else None
+    sheet = typeset.printed_sheet(rng, rows, cols, em_px, held_out, shares, margin, script,
+                                  vertical_share=1 if layout == "vertical" else 0.12)
+    if layout == "vertical" and rng.random() < 0.4:
+        # A frame round the columns, as old books have.
+        top, left = int(rows * margin * 0.7), int(cols * margin * 0.7)
+        cv2.rectangle(sheet.lines, (left, top), (cols - left, rows - top), 255, max(1, round(em_px * 0.08)))
     picture, _ = camera.print_sheet(rng, camera.paper(rng, (rows, cols)), sheet, em_px)
     return picture
 
 
-def tilted_photograph(rng, picture, degrees):
-    """The page as the camera sees it once it lies turned so that its lines fall to the right by `degrees`."""
+def uneven_light(rng, picture):
+    """Light that falls off towards one side, and the shade of a gutter or a lifted edge along one side."""
+    rows, cols = picture.shape[:2]
+    light = np.ones((rows, cols), np.float32)
+    if rng.random() < 0.35:
+        across = rng.uniform(0, 2 * np.pi)
+        y, x = np.ogrid[:rows, :cols]
+        ramp = (x / cols - 0.5) * np.cos(across) + (y / rows - 0.5) * np.sin(across)
+        light *= 1 - rng.uniform(0.2, 0.6) * (ramp - ramp.min()) / np.ptp(ramp)
+    if rng.random() < 0.25:
+        side = int(rng.integers(4))
+        length = cols if side < 2 else rows
+        distance = np.arange(length, dtype=np.float32)[::1 if side % 2 == 0 else -1]
+        shade = 1 - rng.uniform(0.2, 0.75) * np.exp(-distance / (length * rng.uniform(0.02, 0.2)))
+        light *= shade[None, :] if side < 2 else shade[:, None]
+    return picture * light[..., None]
+
+
+def tilted_photograph(rng, picture, degrees, wider=True):
+    """The page as the camera sees it once it lies turned so that its lines fall to the right by `degrees`. Without
+    `wider`, under the milder light and blur of the first trainings."""
     rows, cols = picture.shape[:2]
     # Lines that fall to the right by `degrees`: the picture turned clockwise.
     turn = cv2.getRotationMatrix2D((cols / 2, rows / 2), -degrees, 1)
@@ -57,7 +102,9 @@ def tilted_photograph(rng, picture, degrees):
         # A cut that kept some desk or a dark edge.
         edge = int(rng.uniform(0, 0.04) * cols)
         turned[:, :edge] *= rng.uniform(0.1, 0.6)
-    return camera.photographed(rng, turned.clip(0, 255), max_blur_px=2.5)
+    if wider:
+        turned = uneven_light(rng, turned)
+    return camera.photographed(rng, turned.clip(0, 255), max_blur_px=3 if wider else 2.5)
 
 
 def sample(rng, sheets):

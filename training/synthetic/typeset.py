@@ -64,8 +64,8 @@ def set_line(font, text, em_px, width_px, tracking=0.0, stretch=1.0):
 class Typesetter:
     """One document's style. Each block method fills the top of a sheet and returns the rows that it took."""
 
-    def __init__(self, rng, em_px, held_out, script=None):
-        self._rng, self._em, self._held_out = rng, em_px, held_out
+    def __init__(self, rng, em_px, held_out, script=None, vertical_share=0.12):
+        self._rng, self._em, self._held_out, self._vertical_share = rng, em_px, held_out, vertical_share
         self._script = script or corpus.pick_script(rng)
         self._square = self._script in corpus.SQUARE_SCRIPTS
         self._font = pick_font(rng, self._script, held_out)
@@ -76,7 +76,7 @@ class Typesetter:
 
     def fill(self, sheet, shares):
         rows, cols = sheet.text.shape
-        if self._square and self._rng.random() < 0.12:
+        if self._square and self._rng.random() < self._vertical_share:
             self._vertical_text(sheet)
             return
         columns = min(pick(self._rng, (1, 1, 1, 2, 2, 3)), max(1, int(cols / self._em / 12)))
@@ -194,11 +194,13 @@ class Typesetter:
         return set_line(font, text, self._em, width_px, self._tracking, self._stretch)
 
 
-def printed_sheet(rng, rows, cols, em_px, held_out, shares=BLOCK_SHARES, margin=0.0, script=None):
-    """A sheet filled with print inside a margin that is given as a share of its size."""
+def printed_sheet(rng, rows, cols, em_px, held_out, shares=BLOCK_SHARES, margin=0.0, script=None, vertical_share=0.12):
+    """A sheet filled with print inside a margin that is given as a share of its size. Of the scripts that can be
+    set in columns, `vertical_share` of the sheets are."""
     sheet = Sheet.empty(rows, cols)
     top, left = int(rows * margin), int(cols * margin)
-    Typesetter(rng, em_px, held_out, script).fill(sheet.part(top, rows - top, left, cols - left), shares)
+    setter = Typesetter(rng, em_px, held_out, script, vertical_share)
+    setter.fill(sheet.part(top, rows - top, left, cols - left), shares)
     return sheet
 
 
