@@ -112,19 +112,24 @@ def measure_colour(network, options):
         row, picture = colour_figures(network, rng, rows, cols)
         figures.append(row)
         print(f"page {index}: paper spread {row[0]:.0f}, lowest {row[1]:.0f}; text {row[2]:+.0f} grey levels against "
-              f"even light, where it is {row[5]:.0f} (the camera's {row[6]:.0f}); photograph's colour {row[3]:.1f} from the truth (the camera's "
-              f"{row[4]:.1f})")
+              f"even light, where it is {row[5]:.0f} (the camera's {row[6]:.0f}); photograph's colour {row[3]:.1f} "
+              f"from the truth (the camera's {row[4]:.1f})")
         if options.save:
             options.save.mkdir(parents=True, exist_ok=True)
             cv2.imwrite(str(options.save / f"colour{index:03}.jpg"), picture)
     figures = np.array(figures)
-    held = np.count_nonzero((figures[:, 0] <= 10) & (figures[:, 1] >= 230) & (figures[:, 2] <= 10) &
-                            (figures[:, 5] <= figures[:, 6] + 10))
+    held = ((figures[:, 0] <= 10) & (figures[:, 1] >= 230) & (figures[:, 2] <= 10) &
+            (figures[:, 5] <= figures[:, 6] + 10))
+    # Where the light has fallen far, even the camera's own picture is further than 12 from the truth's colours, and
+    # a network that brightens each pixel by the light it lacks cannot do much better: kept is within 12 or no
+    # further than the camera's.
+    kept = figures[:, 3] <= np.maximum(12, figures[:, 4])
     print(f"worst: paper spread {figures[:, 0].max():.0f}, lowest {figures[:, 1].min():.0f}, text "
-          f"{figures[:, 2].max():+.0f} and under even light {figures[:, 5].max():.0f}, colour {figures[:, 3].max():.1f} "
-          f"(mean {figures[:, 3].mean():.1f}); paper and text within bounds, and the text no lighter than the camera saw "
-          f"it, on {held} of "
-          f"{len(figures)} pages (seed {options.seed})")
+          f"{figures[:, 2].max():+.0f} and under even light {figures[:, 5].max():.0f}, colour "
+          f"{figures[:, 3].max():.1f} (mean {figures[:, 3].mean():.1f}, the camera's {figures[:, 4].mean():.1f}); "
+          f"paper and text within bounds, and the text no lighter than the camera saw it, on "
+          f"{np.count_nonzero(held)} of {len(figures)} pages, the colour kept on {np.count_nonzero(kept)}, all of it "
+          f"on {np.count_nonzero(held & kept)} (seed {options.seed})")
 
 
 def main():

@@ -28,27 +28,52 @@ def options_of(parser):
 
 def batch(rng, kind):
     tall, wide, count = SIZES[rng.choice(len(SIZES), p=(0.4, 0.35, 0.25))]
-    rgbs, maps, targets = [], [], []
+    rgbs, maps, targets, regions = [], [], [], []
     for _ in range(count):
         rows, cols = (tall, wide) if rng.random() < 0.7 else (wide, tall)
-        picture, clean, black_white = degraded_pages.degraded_page(rng, rows, cols)
+        if kind == net_module.COLOUR:
+            picture, clean, region = degraded_pages.colour_page(rng, rows, cols)
+        else:
+            picture, clean, black_white = degraded_pages.degraded_page(rng, rows, cols)
         rgb, guide = net_module.page_inputs(picture)
         if (rows, cols) != (tall, wide):
             rgb, guide = rgb.transpose(2, 3), guide.transpose(2, 3)
-            clean, black_white = clean.transpose(1, 0, 2), black_white.T
+            if kind == net_module.COLOUR:
+                clean, region = clean.transpose(1, 0, 2), region.T
+            else:
+                black_white = black_white.T
         rgbs.append(rgb)
         maps.append(guide)
         if kind == net_module.COLOUR:
             targets.append(torch.from_numpy(cv2.cvtColor(np.ascontiguousarray(clean), cv2.COLOR_BGR2RGB)
                                             .astype(np.float32) / 255).permute(2, 0, 1)[None])
+            regions.append(torch.from_numpy(np.ascontiguousarray(region))[None])
         else:
             targets.append(torch.from_numpy(np.ascontiguousarray(black_white).astype(np.float32) / 255)[None, None])
-    return torch.cat(rgbs), torch.cat(maps), torch.cat(targets)
+    return torch.cat(rgbs), torch.cat(maps), torch.cat(targets), torch.cat(regions) if regions else torch.zeros(0)
 
 
-def loss_of(kind, output, target):
+def colour_loss(output, target, regions):
+    """The mean distance to the truth over each of the page's paper, print and pictures, the three weighed alike
+    whatever share of the page each covers, with a quarter of the distance over the whole page: paper is most of a
+    page, and a network judged by the page alone learns to whiten what it cannot tell from paper. The distance is
+    that of the colour and that of its departure from grey, so that grey stays grey and colours keep their hue."""
+    distance = (output - target).abs().mean(1)
+    distance = distance + ((output - output.mean(1, keepdim=True)) -
+                           (target - target.mean(1, keepdim=True))).abs().mean(1)
+    sums, present = [], []
+    for region in (degraded_pages.PAPER, degraded_pages.PRINT, degraded_pages.PICTURE):
+        inside = (regions == region).float()
+        count = inside.sum((1, 2))
+        sums.append((distance * inside).sum((1, 2)) / count.clamp(min=1))
+        present.append((count > 0).float())
+    sums, present = torch.stack(sums, 1), torch.stack(present, 1)
+    return 0.25 * distance.mean() + ((sums * present).sum(1) / present.sum(1).clamp(min=1)).mean()
+
+
+def loss_of(kind, output, target, regions):
     if kind == net_module.COLOUR:
-        return F.l1_loss(output, target)
+        return colour_loss(output, target, regions)
     # The page is judged by the F-measure of what is darker than mid-grey: a soft one of each page, so that
     # precision and recall weigh alike, whatever share of the page the print covers. It counts a stroke as black only
     # once it is darker than the middle, so faded print must come out black, not grey; the plain distance keeps
@@ -81,8 +106,8 @@ def main():
         if options.minutes:
             progress = max(progress, (time.monotonic() - began) / 60 / options.minutes)
         optimiser.param_groups[0]["lr"] = options.rate * min(step / 50, 1, (1.02 - progress) / 0.5)
-        rgb, maps, target = next(batches)
-        loss = loss_of(kind, network(rgb, maps), target)
+        rgb, maps, target, regions = next(batches)
+        loss = loss_of(kind, network(rgb, maps), target, regions)
         optimiser.zero_grad()
         loss.backward()
         torch.nn.utils.clip_grad_norm_(network.parameters(), 2)

@@ -11,8 +11,9 @@ _STAMP_INKS = ((40, 40, 190), (170, 60, 30), (120, 40, 150), (30, 30, 30))
 WHITE = 250
 
 
-def _content(rng, rows, cols, held_out):
-    """(sheet, writing coverage or None, stamp coverage or None) of one page."""
+def _content(rng, rows, cols, held_out, colour):
+    """(sheet, writing coverage or None, stamp coverage or None, where the pictures are) of one page. The colour
+    network's pages have more and larger pictures in colour."""
     em_px = log_uniform(rng, 9, 30)
     sheet = typeset.printed_sheet(rng, rows, cols, em_px, held_out, margin=rng.uniform(0.02, 0.1))
     if rng.random() < 0.2:
@@ -29,7 +30,38 @@ def _content(rng, rows, cols, held_out):
         side = int(min(rows, cols) * rng.uniform(0.2, 0.5))
         top, left = int(rng.uniform(0, rows - side)), int(rng.uniform(0, cols - side))
         sheet.pictures[top:top + side, left:left + side] = pictures.photograph(rng, side, side)
-    return sheet, writing, stamp
+    in_pictures = _colour_matter(rng, sheet) if colour else None
+    return sheet, writing, stamp, in_pictures
+
+
+def _colour_matter(rng, sheet):
+    """Lays colour on `sheet` beside its print: a coloured band behind print on a page in five, as on covers, title
+    pages and boxed notes, and up to three photographs, charts, maps or colour tables, a photograph never printed
+    over. Returns where they are."""
+    rows, cols = sheet.text.shape
+    where = np.zeros((rows, cols), bool)
+    if rng.random() < 0.2:
+        tall = int(rows * rng.uniform(0.08, 0.5))
+        top = int(rng.uniform(0, rows - tall))
+        left, right = (0, cols) if rng.random() < 0.5 else sorted(int(v) for v in rng.uniform(0, cols, 2))
+        sheet.pictures[top:top + tall, left:right] = pictures.inks(rng, 1)[0]
+        where[top:top + tall, left:right] = True
+    for _ in range(pick(rng, (0, 1, 1, 2, 2, 3))):
+        tall = int(min(rows, cols) * rng.uniform(0.15, 0.65))
+        wide = min(int(tall * log_uniform(rng, 0.6, 1.7)), cols)
+        top, left = int(rng.uniform(0, rows - tall)), int(rng.uniform(0, cols - wide))
+        box = (slice(top, top + tall), slice(left, left + wide))
+        kind = rng.random()
+        if kind < 0.45:
+            sheet.pictures[box] = pictures.photograph(rng, tall, wide, colour_only=True)
+        elif kind < 0.6:
+            sheet.pictures[box] = pictures.photograph(rng, tall, wide)
+        else:
+            sheet.pictures[box] = pictures.colour_graphic(rng, tall, wide)
+        if kind < 0.6 or rng.random() < 0.5:
+            sheet.text[box], sheet.lines[box] = 0, 0
+        where[box] = True
+    return where
 
 
 def _single_strokes(text, width_px):
@@ -59,13 +91,14 @@ def _inked(rng, picture, sheet, writing, stamp, em_px, fade):
     return picture, coverage, (1 - np.max(colour) / 255) * fade
 
 
-def _light(rng, rows, cols):
-    """Light falling off to one side, a gutter's shade, a cast shadow and the lamp's unevenness."""
+def _light(rng, rows, cols, steep):
+    """Light falling off to one side, a gutter's shade, a cast shadow and the lamp's unevenness. When `steep`, half of
+    the pages have the light falling by more than a third."""
     y, x = np.mgrid[0:rows, 0:cols].astype(np.float32)
     x, y = x / cols, y / rows
     angle = rng.uniform(0, 2 * np.pi)
     along = (x - 0.5) * np.cos(angle) + (y - 0.5) * np.sin(angle) + 0.5
-    light = 1 - along * rng.uniform(0, 0.7)
+    light = 1 - along * (rng.uniform(0.35, 0.7) if steep and rng.random() < 0.5 else rng.uniform(0, 0.7))
     light *= 1 + smooth_field(rng, (rows, cols), max(rows, cols) / rng.uniform(1, 4)) * rng.uniform(0, 0.08)
     if rng.random() < 0.4:
         distance = pick(rng, (x, 1 - x, y, 1 - y))
@@ -107,7 +140,31 @@ def _rings_and_creases(rng, shape):
 def degraded_page(rng, rows, cols, held_out=False, unseen=False):
     """(camera picture, clean colour page, black-and-white page), all 8-bit; the first two BGR. `unseen` adds
     marks that training never draws."""
-    sheet, writing, stamp = _content(rng, rows, cols, held_out)
+    picture, clean, coverage, sheet, _ = _photographed_page(rng, rows, cols, held_out, unseen, colour=False)
+    # Black where there is ink or the dark of a picture.
+    grey = cv2.cvtColor(sheet.pictures, cv2.COLOR_BGR2GRAY)
+    black = (coverage > 0.5) | (grey < 110)
+    black_white = np.where(black, 0, 255).astype(np.uint8)
+    return picture, clean, black_white
+
+
+PAPER, PRINT, PICTURE = 0, 1, 2
+
+
+def colour_page(rng, rows, cols, held_out=False, unseen=False):
+    """(camera picture, clean colour page, regions) for the colour network, the first two 8-bit BGR: pages with more
+    colour than `degraded_page` draws, and more of them under light falling steeply. The regions tell each pixel of
+    the truth as PAPER, PRINT (ink, writing and stamps) or PICTURE."""
+    picture, clean, coverage, sheet, in_pictures = _photographed_page(rng, rows, cols, held_out, unseen, colour=True)
+    regions = np.full((rows, cols), PAPER, np.uint8)
+    regions[in_pictures | (sheet.pictures.min(-1) < 245)] = PICTURE
+    regions[coverage > 0.35] = PRINT
+    return picture, clean, regions
+
+
+def _photographed_page(rng, rows, cols, held_out, unseen, colour):
+    """(camera picture, clean page, the print's coverage, sheet, where the colour matter is or None)."""
+    sheet, writing, stamp, in_pictures = _content(rng, rows, cols, held_out, colour)
     em_px = rng.uniform(9, 30)
     state = rng.bit_generator.state
     clean, coverage, _ = _inked(rng, np.full((rows, cols, 3), WHITE, np.float32), sheet, writing, stamp, em_px, 1)
@@ -131,11 +188,6 @@ def degraded_page(rng, rows, cols, held_out=False, unseen=False):
         seen *= _stains(rng, (rows, cols))
     if unseen:
         seen *= _rings_and_creases(rng, (rows, cols))
-    seen *= camera.three(_light(rng, rows, cols) * np.float32(rng.uniform(0.75, 1.05)))
+    seen *= camera.three(_light(rng, rows, cols, steep=colour) * np.float32(rng.uniform(0.75, 1.05)))
     picture = camera.photographed(rng, np.clip(seen, 0, 255), max_blur_px=2.2)
-
-    # Black where there is ink or the dark of a picture.
-    grey = cv2.cvtColor(sheet.pictures, cv2.COLOR_BGR2GRAY)
-    black = (coverage > 0.5) | (grey < 110)
-    black_white = np.where(black, 0, 255).astype(np.uint8)
-    return picture, np.clip(clean, 0, 255).astype(np.uint8), black_white
+    return picture, np.clip(clean, 0, 255).astype(np.uint8), coverage, sheet, in_pictures

@@ -3,11 +3,12 @@
 import cv2
 import numpy as np
 
-from .chance import grain, log_uniform, smooth_field
+from .chance import grain, log_uniform, pick, smooth_field
 
 
-def photograph(rng, rows, cols):
-    """Overlapping shapes of all sizes, which have the edges and statistics of natural pictures. 8-bit BGR."""
+def photograph(rng, rows, cols, colour_only=False):
+    """Overlapping shapes of all sizes, which have the edges and statistics of natural pictures. 8-bit BGR; in greys
+    on some, unless `colour_only`."""
     base = rng.uniform(40, 200, 3) if rng.random() < 0.6 else np.array([0.6, 0.78, 1]) * rng.uniform(100, 230)
     spread = rng.uniform(5, 45)
     image = np.full((rows, cols, 3), base, np.uint8)
@@ -22,7 +23,64 @@ def photograph(rng, rows, cols):
     texture = smooth_field(rng, image.shape, rng.uniform(3, 12)) * rng.uniform(0, 18)
     texture += smooth_field(rng, image.shape, max(rows, cols) / 4) * 25
     image = (cv2.GaussianBlur(image, (0, 0), rng.uniform(0.5, 2)) + texture[..., None]).clip(0, 255).astype(np.uint8)
-    return image if rng.random() < 0.6 else cv2.cvtColor(_in_one_ink(rng, image[..., 1]), cv2.COLOR_GRAY2BGR)
+    if colour_only or rng.random() < 0.6:
+        return image
+    return cv2.cvtColor(_in_one_ink(rng, image[..., 1]), cv2.COLOR_GRAY2BGR)
+
+
+def inks(rng, count):
+    """`count` printing colours of every hue, from pale tints to deep inks: BGR lists."""
+    hsv = np.stack([rng.uniform(0, 180, count), rng.uniform(0.2, 1, count) * 255, rng.uniform(0.3, 1, count) * 255], 1)
+    return cv2.cvtColor(hsv.astype(np.uint8)[None], cv2.COLOR_HSV2BGR)[0].astype(int).tolist()
+
+
+def colour_graphic(rng, rows, cols):
+    """Coloured matter in flat inks: a bar or pie chart, a map of regions, a table of swatches or a cover's colour
+    blocks, on white or a tint. 8-bit BGR."""
+    ground = (255, 255, 255) if rng.random() < 0.6 else inks(rng, 1)[0]
+    image = np.full((rows, cols, 3), ground, np.uint8)
+    palette = inks(rng, int(rng.integers(3, 13)))
+    edge = _edge(rng)
+    kind = rng.random()
+    if kind < 0.25:
+        count = int(rng.integers(3, 14))
+        pitch = cols / count
+        for i in range(count):
+            top = int(rows * rng.uniform(0.05, 0.85))
+            left = int(i * pitch + pitch * 0.15)
+            cv2.rectangle(image, (left, top), (int(left + pitch * 0.7), rows - 1), palette[i % len(palette)], -1)
+            if edge:
+                cv2.rectangle(image, (left, top), (int(left + pitch * 0.7), rows - 1), edge, 1)
+    elif kind < 0.45:
+        centre, axes = (cols // 2, rows // 2), (int(cols * 0.45), int(rows * 0.45))
+        angle = 0.0
+        for i, share in enumerate(rng.dirichlet(np.ones(len(palette)))):
+            cv2.ellipse(image, centre, axes, 0, angle, angle + share * 360, palette[i], -1)
+            angle += share * 360
+    elif kind < 0.7:
+        # Regions round scattered seats, with borders, as on a map.
+        seats = rng.uniform(0, 1, (int(rng.integers(4, 30)), 2)) * (cols, rows)
+        y, x = np.mgrid[0:rows:4, 0:cols:4]
+        nearest = np.argmin((x[..., None] - seats[:, 0]) ** 2 + (y[..., None] - seats[:, 1]) ** 2, -1)
+        nearest = cv2.resize(nearest.astype(np.uint8), (cols, rows), interpolation=cv2.INTER_NEAREST)
+        image[:] = np.array(palette)[nearest % len(palette)]
+        if edge:
+            borders = cv2.morphologyEx(nearest, cv2.MORPH_GRADIENT, np.ones((3, 3), np.uint8)) > 0
+            image[borders] = edge
+    else:
+        grid_rows, grid_cols = int(rng.integers(1, 5)), int(rng.integers(1, 7))
+        gap = int(min(rows, cols) * rng.uniform(0, 0.05))
+        for r in range(grid_rows):
+            for c in range(grid_cols):
+                cv2.rectangle(image, (c * cols // grid_cols + gap, r * rows // grid_rows + gap),
+                              ((c + 1) * cols // grid_cols - gap, (r + 1) * rows // grid_rows - gap),
+                              palette[(r * grid_cols + c) % len(palette)], -1)
+    return cv2.GaussianBlur(image, (0, 0), rng.uniform(0.3, 1.2))
+
+
+def _edge(rng):
+    """The colour of the lines round a graphic's shapes, or None."""
+    return None if rng.random() < 0.4 else pick(rng, ((30, 30, 30), (255, 255, 255), (90, 90, 90)))
 
 
 def _in_one_ink(rng, grey):
