@@ -25,7 +25,8 @@ def options_of(parser):
     parser.add_argument("--check", action="store_true", help="export the untrained network and stop")
     parser.add_argument("--minutes", type=float, default=0, help="stop after so many minutes (0: after --steps)")
     parser.add_argument("--straight-curves", action="store_true",
-                        help="colour: start the colour channels' curves straight again, the rest from the checkpoint")
+                        help="colour: start the colour channels' curves straight, the rest from the checkpoint, "
+                             "and keep them near it")
 
 
 def batch(rng, kind):
@@ -68,16 +69,16 @@ def chroma(rgb):
     return torch.stack([500 * (f[:, 0] - f[:, 1]), 200 * (f[:, 1] - f[:, 2])], 1)
 
 
-def colour_loss(output, curves, through_colour, target, regions):
+def colour_loss(output, curves, through_colour, target, regions, straight_curves=False):
     """The mean distance to the truth over each of the page's paper, print and pictures, the three weighed alike
     whatever share of the page each covers, with a quarter of the distance over the whole page: paper is most of a
     page, and a network judged by the page alone learns to whiten what it cannot tell from paper. The distance is
     that of the colour, that of its departure from grey, so that grey stays grey, and that of its a*b* (a hundredth
     of it), so that colours keep their hue and strength whatever their lightness. The colour channels' curves are
-    the same over the whole page and cannot know where its light fell: penalties on their departure from straight
-    lines and on what they add keep them to a page's tone and white, and leave following the light to the guided
-    channels; otherwise they learn to lift every dark and middle value, which the guided channels then take back
-    off print but not off pictures."""
+    the same over the whole page and cannot know where its light fell: with `straight_curves`, penalties on their
+    departure from straight lines and on what they add keep them to a page's tone and white, and leave following the
+    light to the guided channels, which otherwise learn to take back off print a lift of every dark and middle
+    value that the curves give."""
     distance = (output - target).abs().mean(1)
     distance = distance + ((output - output.mean(1, keepdim=True)) -
                            (target - target.mean(1, keepdim=True))).abs().mean(1)
@@ -89,15 +90,16 @@ def colour_loss(output, curves, through_colour, target, regions):
         sums.append((distance * inside).sum((1, 2)) / count.clamp(min=1))
         present.append((count > 0).float())
     sums, present = torch.stack(sums, 1), torch.stack(present, 1)
-    straight = torch.linspace(0, 1, curves.shape[-1])
-    bent = (curves[:, :3] - straight).square().mean()
-    return (0.25 * distance.mean() + ((sums * present).sum(1) / present.sum(1).clamp(min=1)).mean() + bent +
-            0.25 * through_colour.abs().mean())
+    loss = 0.25 * distance.mean() + ((sums * present).sum(1) / present.sum(1).clamp(min=1)).mean()
+    if straight_curves:
+        bent = (curves[:, :3] - torch.linspace(0, 1, curves.shape[-1])).square().mean()
+        loss = loss + bent + 0.25 * through_colour.abs().mean()
+    return loss
 
 
-def loss_of(kind, output, target, regions):
+def loss_of(kind, output, target, regions, straight_curves=False):
     if kind == net_module.COLOUR:
-        return colour_loss(*output, target, regions)
+        return colour_loss(*output, target, regions, straight_curves)
     # The page is judged by the F-measure of what is darker than mid-grey: a soft one of each page, so that
     # precision and recall weigh alike, whatever share of the page the print covers. It counts a stroke as black only
     # once it is darker than the middle, so faded print must come out black, not grey; the plain distance keeps
@@ -133,7 +135,8 @@ def main():
             progress = max(progress, (time.monotonic() - began) / 60 / options.minutes)
         optimiser.param_groups[0]["lr"] = options.rate * min(step / 50, 1, (1.02 - progress) / 0.5)
         rgb, maps, target, regions = next(batches)
-        loss = loss_of(kind, network(rgb, maps, with_parts=kind == net_module.COLOUR), target, regions)
+        loss = loss_of(kind, network(rgb, maps, with_parts=kind == net_module.COLOUR), target, regions,
+                       options.straight_curves)
         optimiser.zero_grad()
         loss.backward()
         torch.nn.utils.clip_grad_norm_(network.parameters(), 2)
