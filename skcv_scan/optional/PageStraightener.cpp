@@ -188,10 +188,10 @@ float PageStraightener::predict_angle(const cv::Mat& image)
     cv::Mat scores;
     try {
         scores = net.forward("650");
-    } catch (const cv::Exception&) {
-        // A damaged file may parse and yet not run. The next call is to read it again.
+    } catch (const cv::Exception& error) {
+        // A damaged or wrong file may parse and yet not run. It is named, and the next call reads it again.
         release_model(model_key);
-        throw;
+        throw SKCV_Exception(error.code, error.err, error.func, model_path(ModelSlot::PageStraighten), 0);
     }
     cv::Point best;
     cv::minMaxLoc(scores.reshape(1, 1), nullptr, nullptr, nullptr, &best);

@@ -88,6 +88,9 @@ TEST_F(Portraits, ADamagedNetworkIsNamedAndTheNextRunWorksOnceItIsBack)
         damage_file(ModelSlot::PersonIcon, damage);
         expect_named_failure(name);
     }
+    // The text-rotation network reads as well, but sees another picture and answers no boxes.
+    swap_in(ModelSlot::PersonIcon, ModelSlot::TextRotation);
+    expect_named_failure("another network");
     restore_files();
     EXPECT_EQ(failure_of([&] { return filtered(page); }).code, 0);
 }

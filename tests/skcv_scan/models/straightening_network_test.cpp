@@ -53,6 +53,9 @@ TEST_F(StraighteningNetwork, ADamagedNetworkIsNamedAndTheNextCallWorksOnceItIsBa
         damage_file(ModelSlot::PageStraighten, damage);
         expect_named_failure(name);
     }
+    // The contour network, enciphered alike, reads but has no layer of the tilts.
+    swap_in(ModelSlot::PageStraighten, ModelSlot::PageContour);
+    expect_named_failure("another network");
     restore_files();
     cv::Mat work = page.clone();
     EXPECT_NEAR(deskew_page_by_text_line(work, 5, 1, 0, 1), 2, 0.2);
