@@ -6,6 +6,7 @@ thick along the lines (`PageStraightener::preprocess`), and reads the network's 
 score k stands for 5 - 0.1 k degrees, positive where the lines fall to the right. The file is enciphered.
 """
 
+import functools
 import io
 
 import cv2
@@ -73,6 +74,26 @@ def new_sheet(rng, held_out=False, wider=True):
     return picture
 
 
+def sparse_sheet(rng, held_out=False):
+    """A page with little on it (a title, a chapter's last lines, a note), which gives only a line or a few to go by:
+    one to three short blocks far apart, each a heading or one to three lines of print."""
+    rows = int(log_uniform(rng, 800, 2400))
+    cols = int(rows * log_uniform(rng, 0.4, 1.9))
+    em_px = log_uniform(rng, 10, 45) * rows / 1600
+    margin = rng.uniform(0.02, 0.12)
+    sheet = typeset.Sheet.empty(rows, cols)
+    setter = typeset.Typesetter(rng, em_px, held_out, vertical_share=0)
+    left = int(cols * margin)
+    tops = np.sort(rng.uniform(margin, 0.9, int(rng.integers(1, 4)))) * rows
+    for top, bottom in zip(tops, [*tops[1:], rows * (1 - margin)]):
+        block = sheet.part(int(top), int(min(bottom, top + em_px * 8)), left, cols - left)
+        if rng.random() < 0.3:
+            setter.heading(block)
+        else:
+            setter.paragraph(block, int(rng.integers(1, 4)))
+    return camera.print_sheet(rng, camera.paper(rng, (rows, cols)), sheet, em_px)[0]
+
+
 def uneven_light(rng, picture):
     """Light that falls off towards one side, and the shade of a gutter or a lifted edge along one side."""
     rows, cols = picture.shape[:2]
@@ -107,10 +128,21 @@ def tilted_photograph(rng, picture, degrees, wider=True):
     return camera.photographed(rng, turned.clip(0, 255), max_blur_px=3 if wider else 2.5)
 
 
+def mixed_sheet(rng, first_share=0.0, sparse_share=0.0):
+    """A page of the whole range; with chance `sparse_share` one with little on it; with chance `first_share` one of
+    the first trainings' narrower range, which a continuation keeps drawing so that what it learnt on them holds.
+    Returns the page and whether it is to be photographed as the whole range's pages are."""
+    if sparse_share and rng.random() < sparse_share:
+        return sparse_sheet(rng), True
+    wider = first_share == 0 or rng.random() >= first_share
+    return new_sheet(rng, wider=wider), wider
+
+
 def sample(rng, sheets):
     label = int(rng.integers(CLASSES))
     degrees = 5 - STEP_DEGREES * label + rng.uniform(-0.04, 0.04)
-    return network_input(tilted_photograph(rng, sheets.take(), degrees)), label
+    picture, wider = sheets.take()
+    return network_input(tilted_photograph(rng, picture, degrees, wider)), label
 
 
 def new_batch(rng, sheets, size=24):
@@ -163,10 +195,15 @@ def main():
     def add_options(parser):
         parser.add_argument("--drawers", type=int, default=6, help="processes that draw the pages")
         parser.add_argument("--minutes", type=float, default=0, help="stop after so many minutes (0: after --steps)")
+        parser.add_argument("--first-share", type=float, default=0,
+                            help="share of the pages drawn from the first trainings' narrower range")
+        parser.add_argument("--sparse-share", type=float, default=0, help="share of the pages with little on them")
 
     options, rng = learning.start(__doc__.splitlines()[0], steps=4000, add_options=add_options)
     network = Tilt()
-    drawer = learning.PooledDrawer(options.seed, new_sheet, new_batch, uses=6, capacity=12)
+    drawer = learning.PooledDrawer(options.seed, functools.partial(mixed_sheet, first_share=options.first_share,
+                                                                     sparse_share=options.sparse_share),
+                                   new_batch, uses=6, capacity=12)
     learning.fit(network, drawer, loss_of, options, drawers=options.drawers)
     examples = [torch.from_numpy(rng.uniform(-0.5, 0.5, (1, 1, SIDE_PX, SIDE_PX)).astype(np.float32))]
     (options.out / "skcv0003_01.bin").write_bytes(enciphered(export(network, examples)))

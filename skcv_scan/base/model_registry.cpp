@@ -32,8 +32,14 @@ void register_if_absent(const std::string& key, const std::string& model_path, i
     run_entry_point({"register_model_maybe", kFileTag, line}, [&] {
         LOG(INFO) << "load model from: " << model_path;
         const std::lock_guard lock(registry_mutex);
-        if (!model_registry.contains(key))
+        if (model_registry.contains(key))
+            return;
+        try {
             model_registry.emplace(key, read_net());
+        } catch (const cv::Exception& error) {
+            // A file that is there but damaged: OpenCV's error names its own source, so the file is named here.
+            throw SKCV_Exception(error.code, error.err, error.func, model_path, 0, "register_model_maybe", kFileTag);
+        }
     });
 }
 

@@ -56,26 +56,26 @@ Angles segment_angles(const cv::Mat& small, float max_angle)
     cv::medianBlur(grey, smooth, 3);
 
     struct Rule {
-        double length;
+        float length;
         float angle;
     };
     const int min_length = std::max(small.cols / 8, 1);
-    const double slope_limit = std::tan(max_angle * CV_PI / 180) / 3;
+    const auto slope_limit = static_cast<float>(std::tan(max_angle * CV_PI / 180) / 3);
     std::vector<Rule> rules;
-    double longest = 0;
     for (const cv::Vec4f& segment : detect_lines_by_length(smooth, min_length, kMaxSegmentLengthPx)) {
         const cv::Point2f run(segment[2] - segment[0], segment[3] - segment[1]);
         const double dx = std::trunc(run.x);
         const double dy = std::trunc(run.y);
         if (std::abs(dx) <= std::abs(dy) || std::abs(std::atan(dy / dx)) >= slope_limit)
             continue;
-        rules.push_back({cv::norm(run), static_cast<float>(std::atan(dy / dx))});
-        longest = std::max(longest, rules.back().length);
+        rules.push_back({std::sqrt(run.dot(run)), static_cast<float>(std::atan(dy / dx))});
     }
 
+    // Longest first, as the mean and the scatter then add up their angles.
+    std::ranges::sort(rules, std::greater{}, &Rule::length);
     Angles angles;
     for (const Rule& rule : rules) {
-        if (rule.length > kMinShareOfLongestSegment * longest)
+        if (rule.length > kMinShareOfLongestSegment * rules.front().length)
             angles.push_back(rule.angle);
     }
     return angles;
@@ -188,10 +188,10 @@ float PageStraightener::predict_angle(const cv::Mat& image)
     cv::Mat scores;
     try {
         scores = net.forward("650");
-    } catch (const cv::Exception&) {
-        // A damaged file may parse and yet not run. The next call is to read it again.
+    } catch (const cv::Exception& error) {
+        // A damaged or wrong file may parse and yet not run. It is named, and the next call reads it again.
         release_model(model_key);
-        throw;
+        throw SKCV_Exception(error.code, error.err, error.func, model_path(ModelSlot::PageStraighten), 0);
     }
     cv::Point best;
     cv::minMaxLoc(scores.reshape(1, 1), nullptr, nullptr, nullptr, &best);

@@ -30,7 +30,7 @@ public:
     /// `max_angle`, or one on which the lines disagree, is not corrected: the status is then its whole degrees, but
     /// never 0. Uncovered corners repeat the edge if `border_flag` is set and are `fill_value` otherwise.
     /// With `use_network` the straightening network measures the tilt, to a tenth of a degree up to 5 degrees either
-    /// way, and the page is always turned. It throws, naming the file, when the network cannot be read.
+    /// way, and the page is always turned. It throws, naming the file, when the network cannot be read or run.
     [[nodiscard]] int run(const cv::Mat& image, cv::Mat& result, float& angle, int border_flag, int fill_value,
                           float max_angle, int use_network);
 

@@ -1,5 +1,6 @@
 #include "skcv_scan/optional/PersonIcons.h"
 
+#include "skcv_scan/base/SKCV_Exception.h"
 #include "skcv_scan/base/model_paths.h"
 #include "skcv_scan/base/model_registry.h"
 
@@ -120,9 +121,16 @@ int detect_person_icons(const cv::Mat& page, cv::dnn::Net& net, std::vector<cv::
         const cv::Rect window(columns.start, rows.start, columns.size(), rows.size());
         const cv::Mat blob = cv::dnn::blobFromImage(page(window & whole_page), 1.0, {kNetworkSidePx, kNetworkSidePx},
                                                     cv::Scalar(), false, false, CV_32F);
-        net.setInput(blob);
-        cv::Mat out = net.forward();
-        CV_Assert(out.total() % 7 == 0);
+        cv::Mat out;
+        try {
+            net.setInput(blob);
+            out = net.forward();
+            CV_Assert(out.total() % 7 == 0);
+        } catch (const cv::Exception& error) {
+            // A damaged or wrong file may read and yet not run. It is named, and the next call reads it again.
+            release_model(kPersonIconModelKey);
+            throw SKCV_Exception(error.code, error.err, error.func, model_path(ModelSlot::PersonIcon), 0);
+        }
         out = out.reshape(1, static_cast<int>(out.total() / 7));
         std::vector<Candidate> candidates;
         for (int row = 0; row < out.rows; ++row) {

@@ -28,7 +28,8 @@ int detect_faces(const cv::Mat& page, std::vector<cv::Rect>& faces, float thresh
 
 /// Appends the box of the portrait photograph around each face of an 8-bit BGR page, as the portrait-box network
 /// `net` sees it in a window of at most 800 x 800 pixels around the face. Boxes lie inside the page; a face whose
-/// window shows no portrait adds none. The network runs only when there is a face. Returns 0.
+/// window shows no portrait adds none. The network runs only when there is a face. Returns 0. A network that does not
+/// run, or answers no rows of boxes, throws naming the file of the registered one, which is released to be read again.
 int detect_person_icons(const cv::Mat& page, cv::dnn::Net& net, std::vector<cv::Rect>& icons);
 
 /// The window, along one side of `length` pixels, that the network sees around a face from `start` of `extent`.

@@ -154,6 +154,26 @@ TEST(CoverFilter, StretchesTheValuesAndLiftsTheMiddle)
     EXPECT_EQ(result.at<cv::Vec3b>(5, 255)[0], 255);
     EXPECT_GT(result.at<cv::Vec3b>(5, 128)[0], 150);
 
+    // The black point is where the first 1 % of the values above 30 is reached, but at most 38.
+    struct BlackPoint {
+        int first, last; // the page's values, one column each
+        int crowded;     // a value that takes as much of the page again, if not 0
+        int blackest_kept;
+    };
+    for (const BlackPoint& c : {BlackPoint{31, 200, 31, 32}, BlackPoint{40, 200, 0, 40}}) {
+        cv::Mat1b values(10, c.last - c.first + 1);
+        for (int x = 0; x < values.cols; ++x)
+            values.col(x).setTo(c.first + x);
+        if (c.crowded != 0)
+            cv::hconcat(values, cv::Mat1b(values.size(), static_cast<uchar>(c.crowded)), values);
+        cv::cvtColor(values, page, cv::COLOR_GRAY2BGR);
+        cv::extractChannel(filtered(page, ColorMode::Cover), result, 0);
+        const cv::Mat1b black = result == 0;
+        EXPECT_EQ(cv::countNonZero(black & (values < c.blackest_kept)), cv::countNonZero(values < c.blackest_kept))
+            << c.first;
+        EXPECT_EQ(cv::countNonZero(black & (values >= c.blackest_kept)), 0) << c.first;
+    }
+
     // Each filter names its own line for a refused page.
     const cv::Mat grey(10, 10, CV_8U, cv::Scalar(100));
     for (const auto& [mode, line] : {std::pair{ColorMode::Cover, 16}, {ColorMode::RemoveLight, 18}}) {

@@ -43,6 +43,14 @@ protected:
             std::ofstream(path) << std::string(4001, 'x');
     }
 
+    /// Puts the file of `other` in the place of that of `slot`: a file that reads as a network, but not as this one.
+    void swap_in(ModelSlot slot, ModelSlot other) const
+    {
+        restore_files();
+        std::filesystem::copy_file(model_path(other), model_path(slot),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
 private:
     skrim::test::TempDir folder;
 };
