@@ -114,6 +114,16 @@ class EnhanceNet(nn.Module):
             self.fc2.bias.copy_(torch.linspace(0, 1, self.curve_nodes).repeat(self.curve_channels))
             self.last.weight.mul_(0.1)
 
+    def straighten_colour_curves(self):
+        """Starts the colour channels' curves as straight lines again and the last convolution's colour part at zero,
+        so that the colour passes as the camera saw it and only the light-following channels change it; the rest of
+        the network keeps what it learnt."""
+        colour_rows = slice(0, 3 * self.curve_nodes)
+        with torch.no_grad():
+            self.fc2.weight[colour_rows] *= 0.01
+            self.fc2.bias[colour_rows] = torch.linspace(0, 1, self.curve_nodes).repeat(3)
+            self.last.weight[:, :3] = 0
+
     def local_mean(self, x):
         batch, channels, rows, cols = x.shape
         return F.conv2d(x.reshape(batch * channels, 1, rows, cols), self.mean_kernel, padding=1).view_as(x)
@@ -137,7 +147,7 @@ class EnhanceNet(nn.Module):
         x = self.fc2(self.fc_slopes(self.fc1(x.mean((2, 3)))))
         return x.view(-1, self.curve_channels, self.curve_nodes)
 
-    def forward(self, rgb, maps=None):
+    def forward(self, rgb, maps=None, with_parts=False):
         colour = self.kind == COLOUR
         size = rgb.shape[-2:]
         grey = self.colour_to_grey(rgb)
@@ -156,8 +166,16 @@ class EnhanceNet(nn.Module):
             blob = torch.cat([rgb, self.to_curve_input(filtered)], 1)
         else:
             blob = torch.cat([filtered + grey, rgb], 1)
-        out = self.last(piecewise(self.curves(blob), blob))
-        return out + rgb if colour else out
+        curves = self.curves(blob)
+        curved = piecewise(curves, blob)
+        out = self.last(curved)
+        if not colour:
+            return out
+        if with_parts:
+            # What the colour channels' curves add, apart from the light-following channels and the bias.
+            through_colour = F.conv2d(curved[:, :3], self.last.weight[:, :3], padding=1)
+            return out + rgb, curves, through_colour
+        return out + rgb
 
     def weights(self):
         """The tensors in the order in which the library reads them."""

@@ -22,6 +22,7 @@ import numpy as np
 import torch
 
 import enhancement_net as net_module
+import test_page
 from synthetic import camera, degraded_pages, pictures
 
 MODELS = Path(__file__).resolve().parent.parent / "resources" / "models"
@@ -140,9 +141,15 @@ def main():
     parser.add_argument("--count", type=int, default=20)
     parser.add_argument("--seed", type=int, default=7007)
     parser.add_argument("--save", type=Path, help="folder for the pictures, to look at")
+    parser.add_argument("--test-page", action="store_true",
+                        help="colour: the page of the library's figure test and its checks, not drawn pages")
     options = parser.parse_args()
     torch.set_num_threads(2)
     network = network_of(options.weights, options.kind)
+    if options.kind == net_module.COLOUR and options.test_page:
+        figures, held, _ = test_page.checks(lambda picture: run(network, picture))
+        print(test_page.describe(figures, held))
+        return
     if options.kind == net_module.COLOUR:
         measure_colour(network, options)
         return

@@ -24,6 +24,9 @@ def options_of(parser):
     parser.add_argument("--kind", choices=(net_module.COLOUR, net_module.BLACK_WHITE), required=True)
     parser.add_argument("--check", action="store_true", help="export the untrained network and stop")
     parser.add_argument("--minutes", type=float, default=0, help="stop after so many minutes (0: after --steps)")
+    parser.add_argument("--straight-curves", action="store_true",
+                        help="colour: start the colour channels' curves straight, the rest from the checkpoint, "
+                             "and keep them near it")
 
 
 def batch(rng, kind):
@@ -53,14 +56,33 @@ def batch(rng, kind):
     return torch.cat(rgbs), torch.cat(maps), torch.cat(targets), torch.cat(regions) if regions else torch.zeros(0)
 
 
-def colour_loss(output, target, regions):
+_SRGB_TO_XYZ = torch.tensor([[0.412453, 0.357580, 0.180423], [0.212671, 0.715160, 0.072169],
+                             [0.019334, 0.119193, 0.950227]]) / torch.tensor([0.950456, 1, 1.088754])[:, None]
+
+
+def chroma(rgb):
+    """a* and b* of CIELAB of RGB in 0..1 (batch × 3 × rows × cols), as the measures convert 8-bit pages."""
+    rgb = rgb.clamp(0, 1)
+    linear = torch.where(rgb <= 0.04045, rgb / 12.92, ((rgb + 0.055) / 1.055) ** 2.4)
+    xyz = torch.einsum("kc,bcyx->bkyx", _SRGB_TO_XYZ, linear)
+    f = torch.where(xyz > 0.008856, xyz.clamp(min=0.008856) ** (1 / 3), 7.787 * xyz + 16 / 116)
+    return torch.stack([500 * (f[:, 0] - f[:, 1]), 200 * (f[:, 1] - f[:, 2])], 1)
+
+
+def colour_loss(output, curves, through_colour, target, regions, straight_curves=False):
     """The mean distance to the truth over each of the page's paper, print and pictures, the three weighed alike
     whatever share of the page each covers, with a quarter of the distance over the whole page: paper is most of a
     page, and a network judged by the page alone learns to whiten what it cannot tell from paper. The distance is
-    that of the colour and that of its departure from grey, so that grey stays grey and colours keep their hue."""
+    that of the colour, that of its departure from grey, so that grey stays grey, and that of its a*b* (a hundredth
+    of it), so that colours keep their hue and strength whatever their lightness. The colour channels' curves are
+    the same over the whole page and cannot know where its light fell: with `straight_curves`, penalties on their
+    departure from straight lines and on what they add keep them to a page's tone and white, and leave following the
+    light to the guided channels, which otherwise learn to take back off print a lift of every dark and middle
+    value that the curves give."""
     distance = (output - target).abs().mean(1)
     distance = distance + ((output - output.mean(1, keepdim=True)) -
                            (target - target.mean(1, keepdim=True))).abs().mean(1)
+    distance = distance + (chroma(output) - chroma(target)).norm(dim=1) / 100
     sums, present = [], []
     for region in (degraded_pages.PAPER, degraded_pages.PRINT, degraded_pages.PICTURE):
         inside = (regions == region).float()
@@ -68,12 +90,16 @@ def colour_loss(output, target, regions):
         sums.append((distance * inside).sum((1, 2)) / count.clamp(min=1))
         present.append((count > 0).float())
     sums, present = torch.stack(sums, 1), torch.stack(present, 1)
-    return 0.25 * distance.mean() + ((sums * present).sum(1) / present.sum(1).clamp(min=1)).mean()
+    loss = 0.25 * distance.mean() + ((sums * present).sum(1) / present.sum(1).clamp(min=1)).mean()
+    if straight_curves:
+        bent = (curves[:, :3] - torch.linspace(0, 1, curves.shape[-1])).square().mean()
+        loss = loss + bent + 0.25 * through_colour.abs().mean()
+    return loss
 
 
-def loss_of(kind, output, target, regions):
+def loss_of(kind, output, target, regions, straight_curves=False):
     if kind == net_module.COLOUR:
-        return colour_loss(output, target, regions)
+        return colour_loss(*output, target, regions, straight_curves)
     # The page is judged by the F-measure of what is darker than mid-grey: a soft one of each page, so that
     # precision and recall weigh alike, whatever share of the page the print covers. It counts a stroke as black only
     # once it is darker than the middle, so faded print must come out black, not grey; the plain distance keeps
@@ -95,6 +121,8 @@ def main():
         return
     if options.checkpoint and options.checkpoint.exists():
         network.load_state_dict(torch.load(options.checkpoint))
+        if options.straight_curves:
+            network.straighten_colour_curves()
     optimiser = torch.optim.AdamW(network.parameters(), options.rate, weight_decay=0.01)
     began, losses = time.monotonic(), []
     network.train()
@@ -107,7 +135,8 @@ def main():
             progress = max(progress, (time.monotonic() - began) / 60 / options.minutes)
         optimiser.param_groups[0]["lr"] = options.rate * min(step / 50, 1, (1.02 - progress) / 0.5)
         rgb, maps, target, regions = next(batches)
-        loss = loss_of(kind, network(rgb, maps), target, regions)
+        loss = loss_of(kind, network(rgb, maps, with_parts=kind == net_module.COLOUR), target, regions,
+                       options.straight_curves)
         optimiser.zero_grad()
         loss.backward()
         torch.nn.utils.clip_grad_norm_(network.parameters(), 2)

@@ -36,8 +36,9 @@ def _content(rng, rows, cols, held_out, colour):
 
 def _colour_matter(rng, sheet):
     """Lays colour on `sheet` beside its print: a coloured band behind print on a page in five, as on covers, title
-    pages and boxed notes, and up to three photographs, charts, maps or colour tables, a photograph never printed
-    over. Returns where they are."""
+    pages and boxed notes, and up to three photographs (some of them pale), charts, maps or colour tables (half of
+    them in strong inks), printed over on a quarter of the photographs and half of the rest. Returns where they
+    are."""
     rows, cols = sheet.text.shape
     where = np.zeros((rows, cols), bool)
     if rng.random() < 0.2:
@@ -52,13 +53,15 @@ def _colour_matter(rng, sheet):
         top, left = int(rng.uniform(0, rows - tall)), int(rng.uniform(0, cols - wide))
         box = (slice(top, top + tall), slice(left, left + wide))
         kind = rng.random()
-        if kind < 0.45:
+        if kind < 0.35:
             sheet.pictures[box] = pictures.photograph(rng, tall, wide, colour_only=True)
-        elif kind < 0.6:
+        elif kind < 0.45:
+            sheet.pictures[box] = pictures.photograph(rng, tall, wide, colour_only=True, pale=True)
+        elif kind < 0.55:
             sheet.pictures[box] = pictures.photograph(rng, tall, wide)
         else:
-            sheet.pictures[box] = pictures.colour_graphic(rng, tall, wide)
-        if kind < 0.6 or rng.random() < 0.5:
+            sheet.pictures[box] = pictures.colour_graphic(rng, tall, wide, strong=rng.random() < 0.5)
+        if rng.random() < (0.75 if kind < 0.55 else 0.5):
             sheet.text[box], sheet.lines[box] = 0, 0
         where[box] = True
     return where

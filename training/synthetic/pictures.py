@@ -6,14 +6,17 @@ import numpy as np
 from .chance import grain, log_uniform, pick, smooth_field
 
 
-def photograph(rng, rows, cols, colour_only=False):
+def photograph(rng, rows, cols, colour_only=False, pale=False):
     """Overlapping shapes of all sizes, which have the edges and statistics of natural pictures. 8-bit BGR; in greys
-    on some, unless `colour_only`."""
+    on some, unless `colour_only`. A `pale` one is mostly of light tints, as skies, skin and paper-coloured grounds."""
     base = rng.uniform(40, 200, 3) if rng.random() < 0.6 else np.array([0.6, 0.78, 1]) * rng.uniform(100, 230)
     spread = rng.uniform(5, 45)
+    if pale:
+        base = 255 - (255 - base) * rng.uniform(0.1, 0.4)
+        spread *= 0.5
     image = np.full((rows, cols, 3), base, np.uint8)
     for radius in sorted((log_uniform(rng, 0.02, 0.5) * max(rows, cols) for _ in range(50)), reverse=True):
-        colour = (base + rng.normal(0, 45) + rng.normal(0, spread, 3)).clip(0, 255).tolist()
+        colour = (base + rng.normal(0, 15 if pale else 45) + rng.normal(0, spread, 3)).clip(0, 255).tolist()
         centre = rng.uniform(0, (cols, rows))
         if rng.random() < 0.5:
             axes = (int(radius), int(radius * rng.uniform(0.1, 1)))
@@ -28,18 +31,20 @@ def photograph(rng, rows, cols, colour_only=False):
     return cv2.cvtColor(_in_one_ink(rng, image[..., 1]), cv2.COLOR_GRAY2BGR)
 
 
-def inks(rng, count):
-    """`count` printing colours of every hue, from pale tints to deep inks: BGR lists."""
-    hsv = np.stack([rng.uniform(0, 180, count), rng.uniform(0.2, 1, count) * 255, rng.uniform(0.3, 1, count) * 255], 1)
+def inks(rng, count, strong=False):
+    """`count` printing colours of every hue, from pale tints to deep inks, or only strong ones: BGR lists."""
+    least_saturation, least_value = (0.55, 0.45) if strong else (0.2, 0.3)
+    hsv = np.stack([rng.uniform(0, 180, count), rng.uniform(least_saturation, 1, count) * 255,
+                    rng.uniform(least_value, 1, count) * 255], 1)
     return cv2.cvtColor(hsv.astype(np.uint8)[None], cv2.COLOR_HSV2BGR)[0].astype(int).tolist()
 
 
-def colour_graphic(rng, rows, cols):
-    """Coloured matter in flat inks: a bar or pie chart, a map of regions, a table of swatches or a cover's colour
-    blocks, on white or a tint. 8-bit BGR."""
+def colour_graphic(rng, rows, cols, strong=False):
+    """Coloured matter in flat inks, only strong ones when `strong`: a bar or pie chart, a map of regions, a table of
+    swatches or a cover's colour blocks, on white or a tint. 8-bit BGR."""
     ground = (255, 255, 255) if rng.random() < 0.6 else inks(rng, 1)[0]
     image = np.full((rows, cols, 3), ground, np.uint8)
-    palette = inks(rng, int(rng.integers(3, 13)))
+    palette = inks(rng, int(rng.integers(3, 13)), strong)
     edge = _edge(rng)
     kind = rng.random()
     if kind < 0.25:
