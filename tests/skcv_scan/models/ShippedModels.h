@@ -2,12 +2,14 @@
 
 #include "skcv_scan/api_v2/skcv_v2.h"
 #include "skcv_scan/base/model_paths.h"
+#include "tests/skcv_scan/failures.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
 #include <opencv2/core.hpp>
 
 #include <fstream>
+#include <functional>
 
 namespace skcv {
 
@@ -49,6 +51,29 @@ protected:
         restore_files();
         std::filesystem::copy_file(model_path(other), model_path(slot),
                                    std::filesystem::copy_options::overwrite_existing);
+    }
+
+    /// Damages the file of `slot` in every way, and last puts the file of `other` in its place: each time `run` on a
+    /// copy of `page` must fail with an error naming the file and leave the copy as it was. The files are whole after.
+    void expect_each_damage_named(ModelSlot slot, ModelSlot other, const cv::Mat& page,
+                                  const std::function<void(cv::Mat&)>& run) const
+    {
+        const auto expect_named_failure = [&](const char* damage) {
+            release_all_models();
+            cv::Mat work = page.clone();
+            const SKCV_Exception failure = failure_of([&] { run(work); });
+            EXPECT_NE(failure.code, 0) << damage;
+            EXPECT_NE(std::string(failure.what()).find(model_path(slot)), std::string::npos) << damage;
+            EXPECT_EQ(cv::norm(work, page, cv::NORM_INF), 0) << damage;
+        };
+        for (const auto& [damage, name] :
+             {std::pair{Damage::Missing, "missing"}, {Damage::Truncated, "truncated"}, {Damage::Garbage, "garbage"}}) {
+            damage_file(slot, damage);
+            expect_named_failure(name);
+        }
+        swap_in(slot, other);
+        expect_named_failure("another network");
+        restore_files();
     }
 
 private:

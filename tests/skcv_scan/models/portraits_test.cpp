@@ -75,23 +75,9 @@ TEST_F(Portraits, ModeFifteenKeepsThePortraitsAndCleansTheRest)
 
 TEST_F(Portraits, ADamagedNetworkIsNamedAndTheNextRunWorksOnceItIsBack)
 {
-    const auto expect_named_failure = [&](const char* damage) {
-        release_all_models();
-        cv::Mat work = page.clone();
-        const SKCV_Exception failure = failure_of([&] { apply_color_mode(work, ColorMode::ResumeIcon); });
-        EXPECT_NE(failure.code, 0) << damage;
-        EXPECT_NE(std::string(failure.what()).find(model_path(ModelSlot::PersonIcon)), std::string::npos) << damage;
-        EXPECT_EQ(cv::norm(work, page, cv::NORM_INF), 0) << damage;
-    };
-    for (const auto& [damage, name] :
-         {std::pair{Damage::Missing, "missing"}, {Damage::Truncated, "truncated"}, {Damage::Garbage, "garbage"}}) {
-        damage_file(ModelSlot::PersonIcon, damage);
-        expect_named_failure(name);
-    }
     // The text-rotation network reads as well, but sees another picture and answers no boxes.
-    swap_in(ModelSlot::PersonIcon, ModelSlot::TextRotation);
-    expect_named_failure("another network");
-    restore_files();
+    expect_each_damage_named(ModelSlot::PersonIcon, ModelSlot::TextRotation, page,
+                             [](cv::Mat& work) { apply_color_mode(work, ColorMode::ResumeIcon); });
     EXPECT_EQ(failure_of([&] { return filtered(page); }).code, 0);
 }
 

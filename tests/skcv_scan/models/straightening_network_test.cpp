@@ -40,23 +40,9 @@ TEST_F(StraighteningNetwork, ASteeperPageIsTurnedByTheMostItKnowsWithoutAnyCheck
 TEST_F(StraighteningNetwork, ADamagedNetworkIsNamedAndTheNextCallWorksOnceItIsBack)
 {
     const cv::Mat page = tilted(level, 2);
-    const auto expect_named_failure = [&](const char* damage) {
-        release_all_models();
-        cv::Mat work = page.clone();
-        const SKCV_Exception failure = failure_of([&] { return deskew_page_by_text_line(work, 5, 1, 0, 1); });
-        EXPECT_NE(failure.code, 0) << damage;
-        EXPECT_NE(std::string(failure.what()).find(model_path(ModelSlot::PageStraighten)), std::string::npos) << damage;
-        EXPECT_EQ(cv::norm(work, page, cv::NORM_INF), 0) << damage;
-    };
-    for (const auto& [damage, name] :
-         {std::pair{Damage::Missing, "missing"}, {Damage::Truncated, "truncated"}, {Damage::Garbage, "garbage"}}) {
-        damage_file(ModelSlot::PageStraighten, damage);
-        expect_named_failure(name);
-    }
     // The contour network, enciphered alike, reads but has no layer of the tilts.
-    swap_in(ModelSlot::PageStraighten, ModelSlot::PageContour);
-    expect_named_failure("another network");
-    restore_files();
+    expect_each_damage_named(ModelSlot::PageStraighten, ModelSlot::PageContour, page,
+                             [](cv::Mat& work) { deskew_page_by_text_line(work, 5, 1, 0, 1); });
     cv::Mat work = page.clone();
     EXPECT_NEAR(deskew_page_by_text_line(work, 5, 1, 0, 1), 2, 0.2);
 }
