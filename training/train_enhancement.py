@@ -81,7 +81,7 @@ def colour_loss(output, curves, through_colour, target, regions, even, straight_
     departure from straight lines and on what they add keep them to a page's tone and white, and leave following the
     light to the guided channels, which otherwise learn to take back off print a lift of every dark and middle
     value that the curves give. On pages already evenly lit (`even`), which must come out as they went in, the
-    pictures' a*b* distance counts three times more: a network that lifts and saturates every page alike, as most
+    pictures' a*b* distance counts twice: a network that lifts and saturates every page alike, as most
     pages need, is wrong on them mostly there."""
     distance = (output - target).abs().mean(1)
     distance = distance + ((output - output.mean(1, keepdim=True)) -
@@ -98,7 +98,7 @@ def colour_loss(output, curves, through_colour, target, regions, even, straight_
     loss = 0.25 * distance.mean() + ((sums * present).sum(1) / present.sum(1).clamp(min=1)).mean()
     if even.any():
         inside = (regions[even] == degraded_pages.PICTURE).float()
-        loss = loss + 3 * ((hue[even] * inside).sum((1, 2)) / inside.sum((1, 2)).clamp(min=1)).sum() / len(even)
+        loss = loss + ((hue[even] * inside).sum((1, 2)) / inside.sum((1, 2)).clamp(min=1)).sum() / len(even)
     if straight_curves:
         bent = (curves[:, :3] - torch.linspace(0, 1, curves.shape[-1])).square().mean()
         loss = loss + bent + 0.25 * through_colour.abs().mean()

@@ -95,14 +95,15 @@ def _inked(rng, picture, sheet, writing, stamp, em_px, fade):
     return picture, coverage, (1 - np.max(colour) / 255) * fade
 
 
-def _light(rng, rows, cols, steep):
-    """Light falling off to one side, a gutter's shade, a cast shadow and the lamp's unevenness. When `steep`, half of
-    the pages have the light falling by more than a third."""
+def _light(rng, rows, cols, steep_share=0):
+    """Light falling off to one side, a gutter's shade, a cast shadow and the lamp's unevenness; on `steep_share` of
+    the pages the light falls by more than a third."""
     y, x = np.mgrid[0:rows, 0:cols].astype(np.float32)
     x, y = x / cols, y / rows
     angle = rng.uniform(0, 2 * np.pi)
     along = (x - 0.5) * np.cos(angle) + (y - 0.5) * np.sin(angle) + 0.5
-    light = 1 - along * (rng.uniform(0.35, 0.7) if steep and rng.random() < 0.5 else rng.uniform(0, 0.7))
+    steep = steep_share > 0 and rng.random() < steep_share
+    light = 1 - along * (rng.uniform(0.35, 0.7) if steep else rng.uniform(0, 0.7))
     light *= 1 + smooth_field(rng, (rows, cols), max(rows, cols) / rng.uniform(1, 4)) * rng.uniform(0, 0.08)
     if rng.random() < 0.4:
         distance = pick(rng, (x, 1 - x, y, 1 - y))
@@ -158,21 +159,21 @@ PAPER, PRINT, PICTURE = 0, 1, 2
 def colour_page(rng, rows, cols, held_out=False, unseen=False):
     """(camera picture, clean colour page, regions, whether evenly lit) for the colour network, the first two 8-bit
     BGR: pages with more
-    colour than `degraded_page` draws, and more of them under light falling steeply. A page in three is already
+    colour than `degraded_page` draws, and half of them under light falling steeply. A page in four is already
     evenly and fully lit on clean white or nearly white paper, and its truth is the page as it lies: what needs no
-    mending must come out as it went in, its colours and paper and print alike. A page in seven has light falling
+    mending must come out as it went in, its colours and paper and print alike. A page in eight has light falling
     only mildly and many strong flat colours. The regions tell each pixel of the truth as PAPER, PRINT (ink, writing
     and stamps) or PICTURE."""
     kind = rng.random()
-    if kind < 1 / 3:
+    if kind < 1 / 4:
         picture, clean, coverage, sheet, in_pictures = _lit_page(rng, rows, cols, held_out)
     else:
         picture, clean, coverage, sheet, in_pictures = _photographed_page(rng, rows, cols, held_out, unseen, True,
-                                                                          mild=kind < 1 / 3 + 1 / 7)
+                                                                          mild=kind < 1 / 4 + 1 / 8)
     regions = np.full((rows, cols), PAPER, np.uint8)
     regions[in_pictures | (sheet.pictures.min(-1) < 245)] = PICTURE
     regions[coverage > 0.35] = PRINT
-    return picture, clean, regions, kind < 1 / 3
+    return picture, clean, regions, kind < 1 / 4
 
 
 def _lit_page(rng, rows, cols, held_out):
@@ -229,6 +230,9 @@ def _photographed_page(rng, rows, cols, held_out, unseen, colour, mild=False):
     if mild:
         seen *= camera.three(_mild_light(rng, rows, cols))
     else:
-        seen *= camera.three(_light(rng, rows, cols, steep=colour) * np.float32(rng.uniform(0.75, 1.05)))
+        # Four in five of the colour pages that are neither evenly nor mildly lit: as many pages as before under
+        # light falling steeply, where the paper is hardest to even.
+        light = _light(rng, rows, cols, steep_share=0.8 if colour else 0)
+        seen *= camera.three(light * np.float32(rng.uniform(0.75, 1.05)))
     picture = camera.photographed(rng, np.clip(seen, 0, 255), max_blur_px=2.2, own_light=not mild)
     return picture, np.clip(clean, 0, 255).astype(np.uint8), coverage, sheet, in_pictures
