@@ -72,8 +72,8 @@ def chroma(rgb):
 
 
 def colour_loss(output, curves, through_colour, target, regions, even, straight_curves=False):
-    """The mean distance to the truth over each of the page's paper, print and pictures, the three weighed alike
-    whatever share of the page each covers, with a quarter of the distance over the whole page: paper is most of a
+    """The mean distance to the truth over each of the page's paper, print and pictures, the paper weighed twice and
+    each whatever share of the page it covers, with a quarter of the distance over the whole page: paper is most of a
     page, and a network judged by the page alone learns to whiten what it cannot tell from paper. The distance is
     that of the colour, that of its departure from grey, so that grey stays grey, and that of its a*b* (a hundredth
     of it), so that colours keep their hue and strength whatever their lightness. The colour channels' curves are
@@ -94,7 +94,10 @@ def colour_loss(output, curves, through_colour, target, regions, even, straight_
         count = inside.sum((1, 2))
         sums.append((distance * inside).sum((1, 2)) / count.clamp(min=1))
         present.append((count > 0).float())
-    sums, present = torch.stack(sums, 1), torch.stack(present, 1)
+    # The paper counts twice: the evenly lit pages teach the network to leave dark matter alone, and the paper where
+    # the light has fallen furthest is what it must still lift the most.
+    present = torch.stack(present, 1) * torch.tensor([2.0, 1, 1])
+    sums = torch.stack(sums, 1)
     loss = 0.25 * distance.mean() + ((sums * present).sum(1) / present.sum(1).clamp(min=1)).mean()
     if even.any():
         inside = (regions[even] == degraded_pages.PICTURE).float()
