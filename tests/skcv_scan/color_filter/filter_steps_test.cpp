@@ -87,6 +87,17 @@ TEST(FilterSteps, OnlyTheCredentialBalanceLeavesBlueOutOfItsTarget)
     EXPECT_EQ(cv::mean(credential), cv::Scalar(74, 74, 74));
 }
 
+// Each channel is shifted by the same amount everywhere, so a dark warm pixel takes the whole lift that whitens cream
+// paper and comes out purple: what the portrait and seal modes do to a book's dark edge beside the page.
+TEST(FilterSteps, TheBalanceShiftsDarkPixelsAsFarAsThePaper)
+{
+    cv::Mat_<cv::Vec3b> page(1, 10, cv::Vec3b(200, 234, 240));
+    page(0, 9) = cv::Vec3b(91, 107, 152);
+    balance_and_stretch(page, 0.3);
+    EXPECT_EQ(page(0, 0), cv::Vec3b(236, 239, 234));
+    EXPECT_EQ(page(0, 9), cv::Vec3b(81, 58, 108));
+}
+
 TEST(FilterSteps, TheBorderBandFadesWithTheCubeOfTheDistance)
 {
     cv::Mat_<uchar> page(500, 1000, 160);
