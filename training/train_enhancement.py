@@ -31,11 +31,12 @@ def options_of(parser):
 
 def batch(rng, kind):
     tall, wide, count = SIZES[rng.choice(len(SIZES), p=(0.4, 0.35, 0.25))]
-    rgbs, maps, targets, regions = [], [], [], []
+    rgbs, maps, targets, regions, even = [], [], [], [], []
     for _ in range(count):
         rows, cols = (tall, wide) if rng.random() < 0.7 else (wide, tall)
         if kind == net_module.COLOUR:
-            picture, clean, region = degraded_pages.colour_page(rng, rows, cols)
+            picture, clean, region, lit = degraded_pages.colour_page(rng, rows, cols)
+            even.append(lit)
         else:
             picture, clean, black_white = degraded_pages.degraded_page(rng, rows, cols)
         rgb, guide = net_module.page_inputs(picture)
@@ -53,7 +54,8 @@ def batch(rng, kind):
             regions.append(torch.from_numpy(np.ascontiguousarray(region))[None])
         else:
             targets.append(torch.from_numpy(np.ascontiguousarray(black_white).astype(np.float32) / 255)[None, None])
-    return torch.cat(rgbs), torch.cat(maps), torch.cat(targets), torch.cat(regions) if regions else torch.zeros(0)
+    return (torch.cat(rgbs), torch.cat(maps), torch.cat(targets), torch.cat(regions) if regions else torch.zeros(0),
+            torch.tensor(even, dtype=torch.bool))
 
 
 _SRGB_TO_XYZ = torch.tensor([[0.412453, 0.357580, 0.180423], [0.212671, 0.715160, 0.072169],
@@ -69,37 +71,46 @@ def chroma(rgb):
     return torch.stack([500 * (f[:, 0] - f[:, 1]), 200 * (f[:, 1] - f[:, 2])], 1)
 
 
-def colour_loss(output, curves, through_colour, target, regions, straight_curves=False):
-    """The mean distance to the truth over each of the page's paper, print and pictures, the three weighed alike
-    whatever share of the page each covers, with a quarter of the distance over the whole page: paper is most of a
+def colour_loss(output, curves, through_colour, target, regions, even, straight_curves=False):
+    """The mean distance to the truth over each of the page's paper, print and pictures, the paper weighed twice and
+    each whatever share of the page it covers, with a quarter of the distance over the whole page: paper is most of a
     page, and a network judged by the page alone learns to whiten what it cannot tell from paper. The distance is
     that of the colour, that of its departure from grey, so that grey stays grey, and that of its a*b* (a hundredth
     of it), so that colours keep their hue and strength whatever their lightness. The colour channels' curves are
     the same over the whole page and cannot know where its light fell: with `straight_curves`, penalties on their
     departure from straight lines and on what they add keep them to a page's tone and white, and leave following the
     light to the guided channels, which otherwise learn to take back off print a lift of every dark and middle
-    value that the curves give."""
+    value that the curves give. On pages already evenly lit (`even`), which must come out as they went in, the
+    pictures' a*b* distance counts twice: a network that lifts and saturates every page alike, as most
+    pages need, is wrong on them mostly there."""
     distance = (output - target).abs().mean(1)
     distance = distance + ((output - output.mean(1, keepdim=True)) -
                            (target - target.mean(1, keepdim=True))).abs().mean(1)
-    distance = distance + (chroma(output) - chroma(target)).norm(dim=1) / 100
+    hue = (chroma(output) - chroma(target)).norm(dim=1) / 100
+    distance = distance + hue
     sums, present = [], []
     for region in (degraded_pages.PAPER, degraded_pages.PRINT, degraded_pages.PICTURE):
         inside = (regions == region).float()
         count = inside.sum((1, 2))
         sums.append((distance * inside).sum((1, 2)) / count.clamp(min=1))
         present.append((count > 0).float())
-    sums, present = torch.stack(sums, 1), torch.stack(present, 1)
+    # The paper counts twice: the evenly lit pages teach the network to leave dark matter alone, and the paper where
+    # the light has fallen furthest is what it must still lift the most.
+    present = torch.stack(present, 1) * torch.tensor([2.0, 1, 1])
+    sums = torch.stack(sums, 1)
     loss = 0.25 * distance.mean() + ((sums * present).sum(1) / present.sum(1).clamp(min=1)).mean()
+    if even.any():
+        inside = (regions[even] == degraded_pages.PICTURE).float()
+        loss = loss + ((hue[even] * inside).sum((1, 2)) / inside.sum((1, 2)).clamp(min=1)).sum() / len(even)
     if straight_curves:
         bent = (curves[:, :3] - torch.linspace(0, 1, curves.shape[-1])).square().mean()
         loss = loss + bent + 0.25 * through_colour.abs().mean()
     return loss
 
 
-def loss_of(kind, output, target, regions, straight_curves=False):
+def loss_of(kind, output, target, regions, even, straight_curves=False):
     if kind == net_module.COLOUR:
-        return colour_loss(*output, target, regions, straight_curves)
+        return colour_loss(*output, target, regions, even, straight_curves)
     # The page is judged by the F-measure of what is darker than mid-grey: a soft one of each page, so that
     # precision and recall weigh alike, whatever share of the page the print covers. It counts a stroke as black only
     # once it is darker than the middle, so faded print must come out black, not grey; the plain distance keeps
@@ -134,8 +145,8 @@ def main():
         if options.minutes:
             progress = max(progress, (time.monotonic() - began) / 60 / options.minutes)
         optimiser.param_groups[0]["lr"] = options.rate * min(step / 50, 1, (1.02 - progress) / 0.5)
-        rgb, maps, target, regions = next(batches)
-        loss = loss_of(kind, network(rgb, maps, with_parts=kind == net_module.COLOUR), target, regions,
+        rgb, maps, target, regions, even = next(batches)
+        loss = loss_of(kind, network(rgb, maps, with_parts=kind == net_module.COLOUR), target, regions, even,
                        options.straight_curves)
         optimiser.zero_grad()
         loss.backward()

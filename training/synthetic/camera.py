@@ -59,9 +59,9 @@ def show_through(rng, picture, coverage, blur_px, strength):
     return picture * three(1 - behind * np.float32(strength / 255))
 
 
-def photographed(rng, picture, max_blur_px=1.5):
-    """The 8-bit picture after uneven light, blur, sharpening, noise and JPEG."""
-    if rng.random() < 0.7:
+def photographed(rng, picture, max_blur_px=1.5, own_light=True):
+    """The 8-bit picture after uneven light (unless not `own_light`), blur, sharpening, noise and JPEG."""
+    if own_light and rng.random() < 0.7:
         light = rng.uniform(0.65, 1.05) + smooth_field(rng, picture.shape, max(*picture.shape, 400) / 2) * 0.04
         picture = picture * three(light)
     if rng.random() < 0.75:

@@ -11,9 +11,10 @@ _STAMP_INKS = ((40, 40, 190), (170, 60, 30), (120, 40, 150), (30, 30, 30))
 WHITE = 250
 
 
-def _content(rng, rows, cols, held_out, colour):
+def _content(rng, rows, cols, held_out, colour, flat_colours=False):
     """(sheet, writing coverage or None, stamp coverage or None, where the pictures are) of one page. The colour
-    network's pages have more and larger pictures in colour."""
+    network's pages have more and larger pictures in colour; with `flat_colours`, two to four of them in strong flat
+    inks."""
     em_px = log_uniform(rng, 9, 30)
     sheet = typeset.printed_sheet(rng, rows, cols, em_px, held_out, margin=rng.uniform(0.02, 0.1))
     if rng.random() < 0.2:
@@ -30,11 +31,11 @@ def _content(rng, rows, cols, held_out, colour):
         side = int(min(rows, cols) * rng.uniform(0.2, 0.5))
         top, left = int(rng.uniform(0, rows - side)), int(rng.uniform(0, cols - side))
         sheet.pictures[top:top + side, left:left + side] = pictures.photograph(rng, side, side)
-    in_pictures = _colour_matter(rng, sheet) if colour else None
+    in_pictures = _colour_matter(rng, sheet, flat_colours) if colour else None
     return sheet, writing, stamp, in_pictures
 
 
-def _colour_matter(rng, sheet):
+def _colour_matter(rng, sheet, flat_colours=False):
     """Lays colour on `sheet` beside its print: a coloured band behind print on a page in five, as on covers, title
     pages and boxed notes, and up to three photographs (some of them pale), charts, maps or colour tables (half of
     them in strong inks), printed over on a quarter of the photographs and half of the rest. Returns where they
@@ -47,12 +48,12 @@ def _colour_matter(rng, sheet):
         left, right = (0, cols) if rng.random() < 0.5 else sorted(int(v) for v in rng.uniform(0, cols, 2))
         sheet.pictures[top:top + tall, left:right] = pictures.inks(rng, 1)[0]
         where[top:top + tall, left:right] = True
-    for _ in range(pick(rng, (0, 1, 1, 2, 2, 3))):
+    for _ in range(pick(rng, (2, 3, 4) if flat_colours else (0, 1, 1, 2, 2, 3))):
         tall = int(min(rows, cols) * rng.uniform(0.15, 0.65))
         wide = min(int(tall * log_uniform(rng, 0.6, 1.7)), cols)
         top, left = int(rng.uniform(0, rows - tall)), int(rng.uniform(0, cols - wide))
         box = (slice(top, top + tall), slice(left, left + wide))
-        kind = rng.random()
+        kind = rng.uniform(0.55, 1) if flat_colours else rng.random()
         if kind < 0.35:
             sheet.pictures[box] = pictures.photograph(rng, tall, wide, colour_only=True)
         elif kind < 0.45:
@@ -60,7 +61,7 @@ def _colour_matter(rng, sheet):
         elif kind < 0.55:
             sheet.pictures[box] = pictures.photograph(rng, tall, wide)
         else:
-            sheet.pictures[box] = pictures.colour_graphic(rng, tall, wide, strong=rng.random() < 0.5)
+            sheet.pictures[box] = pictures.colour_graphic(rng, tall, wide, strong=flat_colours or rng.random() < 0.5)
         if rng.random() < (0.75 if kind < 0.55 else 0.5):
             sheet.text[box], sheet.lines[box] = 0, 0
         where[box] = True
@@ -94,14 +95,15 @@ def _inked(rng, picture, sheet, writing, stamp, em_px, fade):
     return picture, coverage, (1 - np.max(colour) / 255) * fade
 
 
-def _light(rng, rows, cols, steep):
-    """Light falling off to one side, a gutter's shade, a cast shadow and the lamp's unevenness. When `steep`, half of
-    the pages have the light falling by more than a third."""
+def _light(rng, rows, cols, steep_share=0):
+    """Light falling off to one side, a gutter's shade, a cast shadow and the lamp's unevenness; on `steep_share` of
+    the pages the light falls by more than a third."""
     y, x = np.mgrid[0:rows, 0:cols].astype(np.float32)
     x, y = x / cols, y / rows
     angle = rng.uniform(0, 2 * np.pi)
     along = (x - 0.5) * np.cos(angle) + (y - 0.5) * np.sin(angle) + 0.5
-    light = 1 - along * (rng.uniform(0.35, 0.7) if steep and rng.random() < 0.5 else rng.uniform(0, 0.7))
+    steep = steep_share > 0 and rng.random() < steep_share
+    light = 1 - along * (rng.uniform(0.35, 0.7) if steep else rng.uniform(0, 0.7))
     light *= 1 + smooth_field(rng, (rows, cols), max(rows, cols) / rng.uniform(1, 4)) * rng.uniform(0, 0.08)
     if rng.random() < 0.4:
         distance = pick(rng, (x, 1 - x, y, 1 - y))
@@ -155,19 +157,53 @@ PAPER, PRINT, PICTURE = 0, 1, 2
 
 
 def colour_page(rng, rows, cols, held_out=False, unseen=False):
-    """(camera picture, clean colour page, regions) for the colour network, the first two 8-bit BGR: pages with more
-    colour than `degraded_page` draws, and more of them under light falling steeply. The regions tell each pixel of
-    the truth as PAPER, PRINT (ink, writing and stamps) or PICTURE."""
-    picture, clean, coverage, sheet, in_pictures = _photographed_page(rng, rows, cols, held_out, unseen, colour=True)
+    """(camera picture, clean colour page, regions, whether evenly lit) for the colour network, the first two 8-bit
+    BGR: pages with more
+    colour than `degraded_page` draws, and half of them under light falling steeply. A page in four is already
+    evenly and fully lit on clean white or nearly white paper, and its truth is the page as it lies: what needs no
+    mending must come out as it went in, its colours and paper and print alike. A page in eight has light falling
+    only mildly and many strong flat colours. The regions tell each pixel of the truth as PAPER, PRINT (ink, writing
+    and stamps) or PICTURE."""
+    kind = rng.random()
+    if kind < 1 / 4:
+        picture, clean, coverage, sheet, in_pictures = _lit_page(rng, rows, cols, held_out)
+    else:
+        picture, clean, coverage, sheet, in_pictures = _photographed_page(rng, rows, cols, held_out, unseen, True,
+                                                                          mild=kind < 1 / 4 + 1 / 8)
     regions = np.full((rows, cols), PAPER, np.uint8)
     regions[in_pictures | (sheet.pictures.min(-1) < 245)] = PICTURE
     regions[coverage > 0.35] = PRINT
-    return picture, clean, regions
+    return picture, clean, regions, kind < 1 / 4
 
 
-def _photographed_page(rng, rows, cols, held_out, unseen, colour):
-    """(camera picture, clean page, the print's coverage, sheet, where the colour matter is or None)."""
-    sheet, writing, stamp, in_pictures = _content(rng, rows, cols, held_out, colour)
+def _lit_page(rng, rows, cols, held_out):
+    """A colour page photographed under even, full light on paper of 235 to 252, with nothing on it but its print and
+    pictures and nothing wrong with the picture but the camera's blur, noise and JPEG: (camera picture, clean page,
+    the print's coverage, sheet, where the colour matter is). The clean page is the page as it lies."""
+    sheet, writing, stamp, in_pictures = _content(rng, rows, cols, held_out, True, flat_colours=rng.random() < 0.3)
+    em_px = rng.uniform(9, 30)
+    tone = rng.uniform(235, 252) + np.clip(rng.normal(0, 2, 3), -4, 4)
+    texture = 1 + smooth_field(rng, (rows, cols), log_uniform(rng, 3, 60)) * log_uniform(rng, 0.001, 0.006)
+    paper = cv2.merge([texture * float(min(value, 252)) for value in tone])
+    clean, coverage, _ = _inked(rng, paper, sheet, writing, stamp, em_px, 1)
+    clean = np.clip(clean, 0, 255)
+    picture = camera.photographed(rng, clean, max_blur_px=1.5, own_light=False)
+    return picture, clean.astype(np.uint8), coverage, sheet, in_pictures
+
+
+def _mild_light(rng, rows, cols):
+    """Light falling by at most a fifth across the page, and the lamp's slight unevenness."""
+    y, x = np.mgrid[0:rows, 0:cols].astype(np.float32)
+    angle = rng.uniform(0, 2 * np.pi)
+    along = (x / cols - 0.5) * np.cos(angle) + (y / rows - 0.5) * np.sin(angle) + 0.5
+    light = 1 - np.clip(along, 0, 1) * rng.uniform(0, 0.2)
+    return light * (1 + smooth_field(rng, (rows, cols), max(rows, cols) / rng.uniform(1, 4)) * rng.uniform(0, 0.02))
+
+
+def _photographed_page(rng, rows, cols, held_out, unseen, colour, mild=False):
+    """(camera picture, clean page, the print's coverage, sheet, where the colour matter is or None). A `mild` page
+    has many strong flat colours, light falling by a fifth at most, and neither stains nor show-through."""
+    sheet, writing, stamp, in_pictures = _content(rng, rows, cols, held_out, colour, flat_colours=mild)
     em_px = rng.uniform(9, 30)
     state = rng.bit_generator.state
     clean, coverage, _ = _inked(rng, np.full((rows, cols, 3), WHITE, np.float32), sheet, writing, stamp, em_px, 1)
@@ -181,16 +217,22 @@ def _photographed_page(rng, rows, cols, held_out, unseen, colour):
     rng.bit_generator.state = state
     seen, _, darkening = _inked(rng, paper, sheet, writing, stamp, em_px, fade)
     rng.bit_generator.state = after_paper
-    if rng.random() < 0.4:
+    if not mild and rng.random() < 0.4:
         # The reverse side's print shows fainter than the front's, however faded that is: where it would not, even a
         # reader could not tell which strokes belong to the page.
         behind = typeset.printed_sheet(rng, rows, cols, log_uniform(rng, 9, 30), held_out, typeset.TEXT_BLOCK_SHARES)
         strength = min(rng.uniform(0.1, 0.45), 0.6 * darkening)
         seen = camera.show_through(rng, seen, behind.text, rng.uniform(0.5, 2.5), strength)
-    if rng.random() < 0.4:
+    if not mild and rng.random() < 0.4:
         seen *= _stains(rng, (rows, cols))
     if unseen:
         seen *= _rings_and_creases(rng, (rows, cols))
-    seen *= camera.three(_light(rng, rows, cols, steep=colour) * np.float32(rng.uniform(0.75, 1.05)))
-    picture = camera.photographed(rng, np.clip(seen, 0, 255), max_blur_px=2.2)
+    if mild:
+        seen *= camera.three(_mild_light(rng, rows, cols))
+    else:
+        # Four in five of the colour pages that are neither evenly nor mildly lit: as many pages as before under
+        # light falling steeply, where the paper is hardest to even.
+        light = _light(rng, rows, cols, steep_share=0.8 if colour else 0)
+        seen *= camera.three(light * np.float32(rng.uniform(0.75, 1.05)))
+    picture = camera.photographed(rng, np.clip(seen, 0, 255), max_blur_px=2.2, own_light=not mild)
     return picture, np.clip(clean, 0, 255).astype(np.uint8), coverage, sheet, in_pictures
