@@ -2,8 +2,9 @@
 """Measures how level the straightener leaves pages drawn in held-out fonts and tilted by known angles, by the
 text-line method and by the network, through a program that answers `straighten IMAGE RESULT` and
 `straighten-network IMAGE RESULT` with the turn it made, as skcv-probe does. With --checkpoint the network is the
-training's torch copy, run here, for a look during training. With --real the pages are the given scans, tilted
-here; as a scan may lie askew already, each error is taken against the turn found on the scan as it is."""
+training's torch copy in its shipped form, run here, for a look during training. With --real the pages are the given
+scans, tilted here; as a scan may lie askew already, each error is taken against the turn found on the scan as it
+is."""
 
 import argparse
 import subprocess
@@ -82,7 +83,7 @@ def main():
     if options.checkpoint:
         network = straightening.Tilt()
         network.load_state_dict(torch.load(options.checkpoint))
-        network.eval()
+        network = straightening.Mirrored(network.eval()).eval()
         errors = []
         with torch.no_grad():
             for path, degrees in cases:

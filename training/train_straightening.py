@@ -46,10 +46,12 @@ DENSE_SHARES = {"paragraph": 10, "heading": 1, "table": 4, "form": 2, "formulas"
 PICTURE_SHARES = {"paragraph": 6, "heading": 1.5, "table": 1, "diagram": 2, "photograph": 4, "rule": 0.5, "gap": 0.5}
 
 
-def new_sheet(rng, held_out=False, wider=True):
+def new_sheet(rng, held_out=False, wider=True, ends=0.0):
     """A printed page as float BGR, of a size and shape that pages have once cut. Without `wider` the pages are of
     the narrower range that the first trainings drew (900 to 2,400 pixels high, 0.55 to 1.5 times as wide, the
-    ordinary mix), which earlier figures were measured on."""
+    ordinary mix), which earlier figures were measured on. With chance `ends` a page of the whole range is of one of
+    its ends of shape, at most 0.6 or at least 1.55 times as wide as high, where padding to a square wraps most of
+    the picture round or shrinks its print most."""
     if not wider:
         rows = int(log_uniform(rng, 900, 2400))
         cols = int(rows * rng.uniform(0.55, 1.5))
@@ -59,7 +61,10 @@ def new_sheet(rng, held_out=False, wider=True):
         return picture
     layout = pick_weighted(rng, LAYOUTS)
     rows = int(log_uniform(rng, 800, 2400))
-    cols = int(rows * log_uniform(rng, 0.4, 1.9))
+    if ends and rng.random() < ends:
+        cols = int(rows * (log_uniform(rng, 0.4, 0.6) if rng.random() < 0.6 else log_uniform(rng, 1.55, 1.9)))
+    else:
+        cols = int(rows * log_uniform(rng, 0.4, 1.9))
     em_px = log_uniform(rng, *((6, 14) if layout == "dense" else (10, 45))) * rows / 1600
     margin = rng.uniform(0.02, 0.12)
     shares = {"dense": DENSE_SHARES, "pictures": PICTURE_SHARES}.get(layout, typeset.BLOCK_SHARES)
@@ -128,25 +133,33 @@ def tilted_photograph(rng, picture, degrees, wider=True):
     return camera.photographed(rng, turned.clip(0, 255), max_blur_px=3 if wider else 2.5)
 
 
-def mixed_sheet(rng, first_share=0.0, sparse_share=0.0):
-    """A page of the whole range; with chance `sparse_share` one with little on it; with chance `first_share` one of
-    the first trainings' narrower range, which a continuation keeps drawing so that what it learnt on them holds.
-    Returns the page and whether it is to be photographed as the whole range's pages are."""
+def mixed_sheet(rng, first_share=0.0, sparse_share=0.0, ends=0.0):
+    """A page of the whole range (`ends` as for `new_sheet`); with chance `sparse_share` one with little on it; with
+    chance `first_share` one of the first trainings' narrower range, which a continuation keeps drawing so that what
+    it learnt on them holds. Returns the page and whether it is to be photographed as the whole range's pages are."""
     if sparse_share and rng.random() < sparse_share:
         return sparse_sheet(rng), True
     wider = first_share == 0 or rng.random() >= first_share
-    return new_sheet(rng, wider=wider), wider
+    return new_sheet(rng, wider=wider, ends=ends), wider
 
 
-def sample(rng, sheets):
+def sample(rng, sheets, mirror_share=0.0):
+    """The network's input and label of a page. With chance `mirror_share` the input is mirrored across, up and
+    down, or both, as the exported network reads it besides the page itself (`Mirrored`); a mirror one way turns
+    the tilt the other way."""
     label = int(rng.integers(CLASSES))
     degrees = 5 - STEP_DEGREES * label + rng.uniform(-0.04, 0.04)
     picture, wider = sheets.take()
-    return network_input(tilted_photograph(rng, picture, degrees, wider)), label
+    image = network_input(tilted_photograph(rng, picture, degrees, wider))
+    if mirror_share and rng.random() < mirror_share:
+        across, upright = pick(rng, ((True, False), (False, True), (True, True)))
+        image = image[::-1 if upright else 1, ::-1 if across else 1].copy()
+        label = CLASSES - 1 - label if across != upright else label
+    return image, label
 
 
-def new_batch(rng, sheets, size=24):
-    samples = [sample(rng, sheets) for _ in range(size)]
+def new_batch(rng, sheets, size=24, mirror_share=0.0):
+    samples = [sample(rng, sheets, mirror_share) for _ in range(size)]
     return learning.as_batch([image for image, _ in samples]), torch.tensor([label for _, label in samples])
 
 
@@ -165,6 +178,26 @@ class Tilt(nn.Module):
         return self.scores(self.features(image))
 
 
+class Mirrored(nn.Module):
+    """The shipped form of `Tilt`: it reads the page and its three mirror images and averages their chances, each
+    mirror's scores turned back (a page mirrored one way leans the other way, mirrored both ways it leans alike), so
+    that whatever leaning a page's own layout gives it cancels. The mirrors are products with a reversed identity,
+    as OpenCV's ONNX reader takes neither a negative slice step nor a gather of many indices."""
+
+    def __init__(self, network):
+        super().__init__()
+        self.network = network
+        self.register_buffer("reversed_side", torch.eye(SIDE_PX).flip(0))
+        self.register_buffer("reversed_scores", torch.eye(CLASSES).flip(0))
+
+    def forward(self, image):
+        across = image @ self.reversed_side
+        upright = (image.transpose(2, 3) @ self.reversed_side).transpose(2, 3)
+        both = (across.transpose(2, 3) @ self.reversed_side).transpose(2, 3)
+        chances = torch.softmax(self.network(torch.cat([image, across, upright, both])), 1)
+        return (chances[0:1] + chances[3:4] + (chances[1:2] + chances[2:3]) @ self.reversed_scores) / 4
+
+
 def loss_of(scores, labels):
     """Cross-entropy against a target spread over the neighbouring tenths, which are nearly as right."""
     classes = torch.arange(CLASSES, dtype=torch.float32)
@@ -174,7 +207,9 @@ def loss_of(scores, labels):
 
 
 def export(network, examples):
-    """ONNX whose scores are the output "650", which torch cannot name itself; checked against OpenCV."""
+    """ONNX of the network's `Mirrored` form, whose scores are the output "650", which torch cannot name itself;
+    checked against OpenCV."""
+    network = Mirrored(network.eval()).eval()
     file = io.BytesIO()
     torch.onnx.export(network.eval(), examples[0], file, opset_version=11, input_names=["image"],
                       output_names=["scores"])
@@ -198,12 +233,17 @@ def main():
         parser.add_argument("--first-share", type=float, default=0,
                             help="share of the pages drawn from the first trainings' narrower range")
         parser.add_argument("--sparse-share", type=float, default=0, help="share of the pages with little on them")
+        parser.add_argument("--ends", type=float, default=0,
+                            help="share of the whole range's pages drawn at its ends of shape, narrowest and widest")
+        parser.add_argument("--mirror-share", type=float, default=0, help="share of the pages shown mirrored")
 
     options, rng = learning.start(__doc__.splitlines()[0], steps=4000, add_options=add_options)
     network = Tilt()
     drawer = learning.PooledDrawer(options.seed, functools.partial(mixed_sheet, first_share=options.first_share,
-                                                                     sparse_share=options.sparse_share),
-                                   new_batch, uses=6, capacity=12)
+                                                                     sparse_share=options.sparse_share,
+                                                                     ends=options.ends),
+                                   functools.partial(new_batch, mirror_share=options.mirror_share), uses=6,
+                                   capacity=12)
     learning.fit(network, drawer, loss_of, options, drawers=options.drawers)
     examples = [torch.from_numpy(rng.uniform(-0.5, 0.5, (1, 1, SIDE_PX, SIDE_PX)).astype(np.float32))]
     (options.out / "skcv0003_01.bin").write_bytes(enciphered(export(network, examples)))
