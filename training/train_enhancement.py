@@ -33,6 +33,8 @@ def options_of(parser):
                              "not only where it comes out further from it than the camera saw it")
     parser.add_argument("--picture-margin", type=float, default=1.0,
                         help="colour: how much further than the camera's a picture's a*b* may come from its truth")
+    parser.add_argument("--even-pictures", type=float, default=1.0,
+                        help="colour: how many times more the pictures' colour term counts on evenly lit pages")
     parser.add_argument("--average", type=float, default=0.995,
                         help="decay per step of the running average of the weights that the candidates are exported "
                              "from (0: export the weights as they are)")
@@ -101,7 +103,7 @@ def chroma_excess(output, camera, target, margin):
 
 
 def colour_loss(output, curves, through_colour, target, regions, even, straight_curves=False, camera=None,
-                margin=1.0):
+                margin=1.0, even_pictures=1.0):
     """The mean distance to the truth over each of the page's paper, print and pictures, the paper weighed twice and
     each whatever share of the page it covers, with a quarter of the distance over the whole page: paper is most of a
     page, and a network judged by the page alone learns to whiten what it cannot tell from paper. On paper and print
@@ -119,8 +121,8 @@ def colour_loss(output, curves, through_colour, target, regions, even, straight_
     `straight_curves`, penalties on their departure from straight lines and on what they add keep them to a page's
     tone and white, and leave following the light to the guided channels, which otherwise learn to take back off
     print a lift of every dark and middle value that the curves give. On pages already evenly lit (`even`), which
-    must come out as they went in, the pictures' colour term counts twice: a network that lifts and saturates every
-    page alike, as most pages need, is wrong on them mostly there."""
+    must come out as they went in, the pictures' colour term counts `even_pictures` times more: a network that lifts
+    and saturates every page alike, as most pages need, is wrong on them mostly there."""
     distance = (output - target).abs().mean(1)
     distance = distance + ((output - output.mean(1, keepdim=True)) -
                            (target - target.mean(1, keepdim=True))).abs().mean(1)
@@ -142,9 +144,10 @@ def colour_loss(output, curves, through_colour, target, regions, even, straight_
     present = torch.stack(present, 1) * torch.tensor([2.0, 1, 1])
     sums = torch.stack(sums, 1)
     loss = 0.25 * distance.mean() + ((sums * present).sum(1) / present.sum(1).clamp(min=1)).mean()
-    if even.any():
+    if even.any() and even_pictures:
         inside = pictures[even].float()
-        loss = loss + ((hue[even] * inside).sum((1, 2)) / inside.sum((1, 2)).clamp(min=1)).sum() / len(even)
+        loss = loss + even_pictures * ((hue[even] * inside).sum((1, 2)) /
+                                       inside.sum((1, 2)).clamp(min=1)).sum() / len(even)
     if straight_curves:
         bent = (curves[:, :3] - torch.linspace(0, 1, curves.shape[-1])).square().mean()
         loss = loss + bent + 0.25 * through_colour.abs().mean()
@@ -168,9 +171,9 @@ class RunningAverage:
                     mine[name].copy_(value)
 
 
-def loss_of(kind, output, target, regions, even, straight_curves=False, camera=None, margin=1.0):
+def loss_of(kind, output, target, regions, even, straight_curves=False, camera=None, margin=1.0, even_pictures=1.0):
     if kind == net_module.COLOUR:
-        return colour_loss(*output, target, regions, even, straight_curves, camera, margin)
+        return colour_loss(*output, target, regions, even, straight_curves, camera, margin, even_pictures)
     # The page is judged by the F-measure of what is darker than mid-grey: a soft one of each page, so that
     # precision and recall weigh alike, whatever share of the page the print covers. It counts a stroke as black only
     # once it is darker than the middle, so faded print must come out black, not grey; the plain distance keeps
@@ -214,7 +217,7 @@ def main():
         rgb, maps, target, regions, even = next(batches)
         camera = None if options.pictures_to_truth else rgb
         loss = loss_of(kind, network(rgb, maps, with_parts=kind == net_module.COLOUR), target, regions, even,
-                       options.straight_curves, camera, options.picture_margin)
+                       options.straight_curves, camera, options.picture_margin, options.even_pictures)
         optimiser.zero_grad()
         loss.backward()
         torch.nn.utils.clip_grad_norm_(network.parameters(), 2)
