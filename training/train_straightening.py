@@ -46,12 +46,13 @@ DENSE_SHARES = {"paragraph": 10, "heading": 1, "table": 4, "form": 2, "formulas"
 PICTURE_SHARES = {"paragraph": 6, "heading": 1.5, "table": 1, "diagram": 2, "photograph": 4, "rule": 0.5, "gap": 0.5}
 
 
-def new_sheet(rng, held_out=False, wider=True, ends=0.0):
+def new_sheet(rng, held_out=False, wider=True, ends=0.0, small_print=0.0):
     """A printed page as float BGR, of a size and shape that pages have once cut. Without `wider` the pages are of
     the narrower range that the first trainings drew (900 to 2,400 pixels high, 0.55 to 1.5 times as wide, the
     ordinary mix), which earlier figures were measured on. With chance `ends` a page of the whole range is of one of
     its ends of shape, at most 0.6 or at least 1.55 times as wide as high, where padding to a square wraps most of
-    the picture round or shrinks its print most."""
+    the picture round or shrinks its print most; with chance `small_print` a page of small print set close at one
+    of those ends, where its lines shrink to a pixel or two and the seams of the wrapping cut most of them."""
     if not wider:
         rows = int(log_uniform(rng, 900, 2400))
         cols = int(rows * rng.uniform(0.55, 1.5))
@@ -59,9 +60,10 @@ def new_sheet(rng, held_out=False, wider=True, ends=0.0):
         sheet = typeset.printed_sheet(rng, rows, cols, em_px, held_out, margin=rng.uniform(0.02, 0.12))
         picture, _ = camera.print_sheet(rng, camera.paper(rng, (rows, cols)), sheet, em_px)
         return picture
-    layout = pick_weighted(rng, LAYOUTS)
+    crowded_end = bool(small_print) and rng.random() < small_print
+    layout = "dense" if crowded_end else pick_weighted(rng, LAYOUTS)
     rows = int(log_uniform(rng, 800, 2400))
-    if ends and rng.random() < ends:
+    if crowded_end or (ends and rng.random() < ends):
         cols = int(rows * (log_uniform(rng, 0.4, 0.6) if rng.random() < 0.6 else log_uniform(rng, 1.55, 1.9)))
     else:
         cols = int(rows * log_uniform(rng, 0.4, 1.9))
@@ -117,9 +119,32 @@ def uneven_light(rng, picture):
     return picture * light[..., None]
 
 
-def tilted_photograph(rng, picture, degrees, wider=True):
+def bent(rng, picture):
+    """The page with its lines bending gently, as a book's do where the page curls down into the gutter or where a
+    sheet lies bowed: the print shifted up or down by an amount that grows towards one side (by up to 3 % of the
+    page's height over its last tenth to third) or across the whole page like a shallow arc. The rest of the lines
+    keep the page's tilt."""
+    rows, cols = picture.shape[:2]
+    x = np.arange(cols, dtype=np.float32) / cols
+    if rng.random() < 0.7:
+        reach = rng.uniform(0.1, 0.35)
+        distance = (reach - (x if rng.random() < 0.5 else 1 - x)).clip(0) / reach
+        shift = distance ** rng.uniform(1.5, 2.5) * rng.uniform(0.005, 0.03)
+    else:
+        shift = ((2 * x - 1) ** 2 - 1 / 3) * rng.uniform(0.003, 0.012)
+    # Lines near the top and the bottom bend by different amounts, as a curl seen in perspective does.
+    y = np.arange(rows, dtype=np.float32)[:, None] / rows
+    shift = shift[None, :] * (1 + rng.uniform(-0.6, 0.6) * (2 * y - 1)) * rows * (1 if rng.random() < 0.5 else -1)
+    map_x = np.broadcast_to(np.arange(cols, dtype=np.float32)[None, :], (rows, cols))
+    map_y = (np.arange(rows, dtype=np.float32)[:, None] + shift).astype(np.float32)
+    return cv2.remap(picture, np.ascontiguousarray(map_x), map_y, cv2.INTER_LINEAR, borderMode=cv2.BORDER_REPLICATE)
+
+
+def tilted_photograph(rng, picture, degrees, wider=True, bend=0.0):
     """The page as the camera sees it once it lies turned so that its lines fall to the right by `degrees`. Without
-    `wider`, under the milder light and blur of the first trainings."""
+    `wider`, under the milder light and blur of the first trainings. With chance `bend` its lines bend (`bent`)."""
+    if bend and rng.random() < bend:
+        picture = bent(rng, picture)
     rows, cols = picture.shape[:2]
     # Lines that fall to the right by `degrees`: the picture turned clockwise.
     turn = cv2.getRotationMatrix2D((cols / 2, rows / 2), -degrees, 1)
@@ -133,24 +158,25 @@ def tilted_photograph(rng, picture, degrees, wider=True):
     return camera.photographed(rng, turned.clip(0, 255), max_blur_px=3 if wider else 2.5)
 
 
-def mixed_sheet(rng, first_share=0.0, sparse_share=0.0, ends=0.0):
-    """A page of the whole range (`ends` as for `new_sheet`); with chance `sparse_share` one with little on it; with
-    chance `first_share` one of the first trainings' narrower range, which a continuation keeps drawing so that what
-    it learnt on them holds. Returns the page and whether it is to be photographed as the whole range's pages are."""
+def mixed_sheet(rng, first_share=0.0, sparse_share=0.0, ends=0.0, small_print=0.0):
+    """A page of the whole range (`ends` and `small_print` as for `new_sheet`); with chance `sparse_share` one with
+    little on it; with chance `first_share` one of the first trainings' narrower range, which a continuation keeps
+    drawing so that what it learnt on them holds. Returns the page and whether it is to be photographed as the whole
+    range's pages are."""
     if sparse_share and rng.random() < sparse_share:
         return sparse_sheet(rng), True
     wider = first_share == 0 or rng.random() >= first_share
-    return new_sheet(rng, wider=wider, ends=ends), wider
+    return new_sheet(rng, wider=wider, ends=ends, small_print=small_print), wider
 
 
-def sample(rng, sheets, mirror_share=0.0):
+def sample(rng, sheets, mirror_share=0.0, bend=0.0):
     """The network's input and label of a page. With chance `mirror_share` the input is mirrored across, up and
     down, or both, as the exported network reads it besides the page itself (`Mirrored`); a mirror one way turns
-    the tilt the other way."""
+    the tilt the other way. With chance `bend` the page's lines bend gently (`bent`)."""
     label = int(rng.integers(CLASSES))
     degrees = 5 - STEP_DEGREES * label + rng.uniform(-0.04, 0.04)
     picture, wider = sheets.take()
-    image = network_input(tilted_photograph(rng, picture, degrees, wider))
+    image = network_input(tilted_photograph(rng, picture, degrees, wider, bend))
     if mirror_share and rng.random() < mirror_share:
         across, upright = pick(rng, ((True, False), (False, True), (True, True)))
         image = image[::-1 if upright else 1, ::-1 if across else 1].copy()
@@ -158,8 +184,8 @@ def sample(rng, sheets, mirror_share=0.0):
     return image, label
 
 
-def new_batch(rng, sheets, size=24, mirror_share=0.0):
-    samples = [sample(rng, sheets, mirror_share) for _ in range(size)]
+def new_batch(rng, sheets, size=24, mirror_share=0.0, bend=0.0):
+    samples = [sample(rng, sheets, mirror_share, bend) for _ in range(size)]
     return learning.as_batch([image for image, _ in samples]), torch.tensor([label for _, label in samples])
 
 
@@ -236,13 +262,18 @@ def main():
         parser.add_argument("--ends", type=float, default=0,
                             help="share of the whole range's pages drawn at its ends of shape, narrowest and widest")
         parser.add_argument("--mirror-share", type=float, default=0, help="share of the pages shown mirrored")
+        parser.add_argument("--small-print", type=float, default=0,
+                            help="share of the whole range's pages of small print set close at its ends of shape")
+        parser.add_argument("--bend", type=float, default=0, help="share of the pages whose lines bend gently")
 
     options, rng = learning.start(__doc__.splitlines()[0], steps=4000, add_options=add_options)
     network = Tilt()
     drawer = learning.PooledDrawer(options.seed, functools.partial(mixed_sheet, first_share=options.first_share,
                                                                      sparse_share=options.sparse_share,
-                                                                     ends=options.ends),
-                                   functools.partial(new_batch, mirror_share=options.mirror_share), uses=6,
+                                                                     ends=options.ends,
+                                                                     small_print=options.small_print),
+                                   functools.partial(new_batch, mirror_share=options.mirror_share,
+                                                     bend=options.bend), uses=6,
                                    capacity=12)
     learning.fit(network, drawer, loss_of, options, drawers=options.drawers)
     examples = [torch.from_numpy(rng.uniform(-0.5, 0.5, (1, 1, SIDE_PX, SIDE_PX)).astype(np.float32))]
