@@ -2,6 +2,7 @@
 """Trains one of the two enhancement networks (colour or black-and-white) on drawn camera pictures of pages, and
 writes its weights where the library builds them in. --check exports the untrained network and stops."""
 
+import copy
 import time
 from pathlib import Path
 
@@ -27,6 +28,16 @@ def options_of(parser):
     parser.add_argument("--straight-curves", action="store_true",
                         help="colour: start the colour channels' curves straight, the rest from the checkpoint, "
                              "and keep them near it")
+    parser.add_argument("--pictures-to-truth", action="store_true",
+                        help="colour: pull the pictures' colour to their truth's under any light (the earlier loss), "
+                             "not only where it comes out further from it than the camera saw it")
+    parser.add_argument("--picture-margin", type=float, default=1.0,
+                        help="colour: how much further than the camera's a picture's a*b* may come from its truth")
+    parser.add_argument("--even-pictures", type=float, default=1.0,
+                        help="colour: how many times more the pictures' colour term counts on evenly lit pages")
+    parser.add_argument("--average", type=float, default=0.995,
+                        help="decay per step of the running average of the weights that the candidates are exported "
+                             "from (0: export the weights as they are)")
 
 
 def batch(rng, kind):
@@ -71,23 +82,57 @@ def chroma(rgb):
     return torch.stack([500 * (f[:, 0] - f[:, 1]), 200 * (f[:, 1] - f[:, 2])], 1)
 
 
-def colour_loss(output, curves, through_colour, target, regions, even, straight_curves=False):
+# What one unit of a*b* by which a picture comes further from its truth than the camera saw it weighs, against a
+# distance of the whole scale in colour.
+HINGE_WEIGHT = 1 / 25
+_BLOCK = 4
+_LUMA = torch.tensor([0.299, 0.587, 0.114])[None, :, None, None]
+
+
+def chroma_excess(output, camera, target, margin):
+    """How much further each 4 × 4 block's mean a*b* is from its truth in the output than in the camera's picture,
+    less `margin`, and nothing where it is not (batch × rows × cols, in a*b* units, each block's value on its pixels).
+    Blocks, because the camera's own noise would otherwise give every pixel a random allowance."""
+    truth = F.avg_pool2d(chroma(target), _BLOCK)
+
+    def distance(rgb):
+        return ((F.avg_pool2d(chroma(rgb), _BLOCK) - truth).square().sum(1) + 1e-6).sqrt()
+
+    excess = F.relu(distance(output) - distance(camera) - margin)
+    return excess.repeat_interleave(_BLOCK, 1).repeat_interleave(_BLOCK, 2)
+
+
+def colour_loss(output, curves, through_colour, target, regions, even, straight_curves=False, camera=None,
+                margin=1.0, even_pictures=1.0):
     """The mean distance to the truth over each of the page's paper, print and pictures, the paper weighed twice and
     each whatever share of the page it covers, with a quarter of the distance over the whole page: paper is most of a
-    page, and a network judged by the page alone learns to whiten what it cannot tell from paper. The distance is
-    that of the colour, that of its departure from grey, so that grey stays grey, and that of its a*b* (a hundredth
-    of it), so that colours keep their hue and strength whatever their lightness. The colour channels' curves are
-    the same over the whole page and cannot know where its light fell: with `straight_curves`, penalties on their
-    departure from straight lines and on what they add keep them to a page's tone and white, and leave following the
-    light to the guided channels, which otherwise learn to take back off print a lift of every dark and middle
-    value that the curves give. On pages already evenly lit (`even`), which must come out as they went in, the
-    pictures' a*b* distance counts twice: a network that lifts and saturates every page alike, as most
-    pages need, is wrong on them mostly there."""
+    page, and a network judged by the page alone learns to whiten what it cannot tell from paper. On paper and print
+    the distance is that of the colour, that of its departure from grey (each channel less the mean of the three), so
+    that grey stays grey, and that of its a*b* (a hundredth of it), so that colours keep their hue and strength
+    whatever their lightness.
+    On pictures, given the camera's picture (`camera`), the distance is that of the lightness (the grey the measures
+    take) and, for each 4 × 4 block, how far its a*b* comes further from the truth's than the camera's own picture was,
+    beyond `margin` (a twenty-fifth of it): what lifts a page where its light fell lifts the three channels of a
+    colour by about the same amount, so no network of this structure brings a colour under fallen light back to its
+    full strength, and one asked to learns to saturate every page or to lift less everywhere. Under even light the
+    camera is near the truth and the allowance near nothing. Without `camera` the pictures are pulled to their truth
+    like paper and print (the earlier loss).
+    The colour channels' curves are the same over the whole page and cannot know where its light fell: with
+    `straight_curves`, penalties on their departure from straight lines and on what they add keep them to a page's
+    tone and white, and leave following the light to the guided channels, which otherwise learn to take back off
+    print a lift of every dark and middle value that the curves give. On pages already evenly lit (`even`), which
+    must come out as they went in, the pictures' colour term counts `even_pictures` times more: a network that lifts
+    and saturates every page alike, as most pages need, is wrong on them mostly there."""
     distance = (output - target).abs().mean(1)
     distance = distance + ((output - output.mean(1, keepdim=True)) -
                            (target - target.mean(1, keepdim=True))).abs().mean(1)
     hue = (chroma(output) - chroma(target)).norm(dim=1) / 100
     distance = distance + hue
+    pictures = regions == degraded_pages.PICTURE
+    if camera is not None:
+        hue = HINGE_WEIGHT * chroma_excess(output, camera, target, margin)
+        lightness = ((output - target) * _LUMA).sum(1).abs()
+        distance = torch.where(pictures, lightness + hue, distance)
     sums, present = [], []
     for region in (degraded_pages.PAPER, degraded_pages.PRINT, degraded_pages.PICTURE):
         inside = (regions == region).float()
@@ -99,18 +144,36 @@ def colour_loss(output, curves, through_colour, target, regions, even, straight_
     present = torch.stack(present, 1) * torch.tensor([2.0, 1, 1])
     sums = torch.stack(sums, 1)
     loss = 0.25 * distance.mean() + ((sums * present).sum(1) / present.sum(1).clamp(min=1)).mean()
-    if even.any():
-        inside = (regions[even] == degraded_pages.PICTURE).float()
-        loss = loss + ((hue[even] * inside).sum((1, 2)) / inside.sum((1, 2)).clamp(min=1)).sum() / len(even)
+    if even.any() and even_pictures:
+        inside = pictures[even].float()
+        loss = loss + even_pictures * ((hue[even] * inside).sum((1, 2)) /
+                                       inside.sum((1, 2)).clamp(min=1)).sum() / len(even)
     if straight_curves:
         bent = (curves[:, :3] - torch.linspace(0, 1, curves.shape[-1])).square().mean()
         loss = loss + bent + 0.25 * through_colour.abs().mean()
     return loss
 
 
-def loss_of(kind, output, target, regions, even, straight_curves=False):
+class RunningAverage:
+    """A running average of a network's weights and batch-norm statistics, `decay` of it kept at every step: 25
+    steps apart, the weights themselves swing further than the loss tells."""
+
+    def __init__(self, network, decay):
+        self.network, self.decay = copy.deepcopy(network).eval(), decay
+
+    def update(self, network):
+        with torch.no_grad():
+            mine = self.network.state_dict()
+            for name, value in network.state_dict().items():
+                if value.dtype.is_floating_point:
+                    mine[name].mul_(self.decay).add_(value, alpha=1 - self.decay)
+                else:
+                    mine[name].copy_(value)
+
+
+def loss_of(kind, output, target, regions, even, straight_curves=False, camera=None, margin=1.0, even_pictures=1.0):
     if kind == net_module.COLOUR:
-        return colour_loss(*output, target, regions, even, straight_curves)
+        return colour_loss(*output, target, regions, even, straight_curves, camera, margin, even_pictures)
     # The page is judged by the F-measure of what is darker than mid-grey: a soft one of each page, so that
     # precision and recall weigh alike, whatever share of the page the print covers. It counts a stroke as black only
     # once it is darker than the middle, so faded print must come out black, not grey; the plain distance keeps
@@ -130,10 +193,16 @@ def main():
     if options.check:
         (out / f"{name}.untrained").write_bytes(network.eval().export())
         return
-    if options.checkpoint and options.checkpoint.exists():
-        network.load_state_dict(torch.load(options.checkpoint))
+    # A checkpoint holds the weights as they are and their running average; an older one only the weights.
+    kept = torch.load(options.checkpoint) if options.checkpoint and options.checkpoint.exists() else None
+    if kept is not None:
+        network.load_state_dict(kept.get("weights", kept))
         if options.straight_curves:
             network.straighten_colour_curves()
+    average = RunningAverage(network, options.average) if options.average else None
+    if average is not None and kept is not None and "average" in kept and not options.straight_curves:
+        average.network.load_state_dict(kept["average"])
+    exported = average.network if average is not None else network
     optimiser = torch.optim.AdamW(network.parameters(), options.rate, weight_decay=0.01)
     began, losses = time.monotonic(), []
     network.train()
@@ -146,22 +215,25 @@ def main():
             progress = max(progress, (time.monotonic() - began) / 60 / options.minutes)
         optimiser.param_groups[0]["lr"] = options.rate * min(step / 50, 1, (1.02 - progress) / 0.5)
         rgb, maps, target, regions, even = next(batches)
+        camera = None if options.pictures_to_truth else rgb
         loss = loss_of(kind, network(rgb, maps, with_parts=kind == net_module.COLOUR), target, regions, even,
-                       options.straight_curves)
+                       options.straight_curves, camera, options.picture_margin, options.even_pictures)
         optimiser.zero_grad()
         loss.backward()
         torch.nn.utils.clip_grad_norm_(network.parameters(), 2)
         optimiser.step()
+        if average is not None:
+            average.update(network)
         losses.append(loss.item())
         if step % 25 == 0 or progress >= 1:
             print(f"step {step}: loss {np.mean(losses[-25:]):.4f}, {time.monotonic() - began:.0f} s", flush=True)
             if options.checkpoint:
-                torch.save(network.state_dict(), options.checkpoint)
-            (out / f"{name}.candidate").write_bytes(network.eval().export())
+                torch.save({"weights": network.state_dict(), "average": exported.state_dict()}, options.checkpoint)
+            (out / f"{name}.candidate").write_bytes(exported.eval().export())
             network.train()
         if progress >= 1:
             break
-    (out / f"{name}.candidate").write_bytes(network.eval().export())
+    (out / f"{name}.candidate").write_bytes(exported.eval().export())
 
 
 if __name__ == "__main__":
