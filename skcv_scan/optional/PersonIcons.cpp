@@ -26,6 +26,9 @@ constexpr float kIconThreshold = 0.5f;
 struct FaceCascade {
     cv::CascadeClassifier classifier;
     double last_stage_threshold = 0;
+    /// Held while the classifier looks: it keeps the image it works on inside itself, so two calls at once would
+    /// write over each other's.
+    std::mutex looking;
 };
 
 FaceCascade* face_cascade()
@@ -151,6 +154,7 @@ int detect_faces(const cv::Mat& page, std::vector<cv::Rect>& faces, float thresh
     cv::createCLAHE(kContrastLimit, {kContrastTiles, kContrastTiles})->apply(small, small);
     // The passes' faces in order; a face whose centre lies in one already taken is that one again.
     std::vector<cv::Rect> taken;
+    const std::lock_guard hold(cascade->looking);
     for (const FacePass& pass : kFacePasses) {
         for (const Face& face : faces_of_pass(*cascade, small, pass)) {
             const cv::Point centre = (face.box.tl() + face.box.br()) / 2;

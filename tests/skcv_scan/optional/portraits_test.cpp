@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
+#include <thread>
+
 namespace skcv {
 namespace {
 
@@ -30,6 +32,29 @@ TEST(Faces, AFaceOnAPageIsFoundAndTextAloneHasNone)
     faces.clear();
     ASSERT_EQ(detect_faces(page, faces, 100), 0);
     EXPECT_TRUE(faces.empty());
+}
+
+TEST(Faces, CallsAtOnceFindWhatOneFindsAlone)
+{
+    // The service's connections share the one cascade.
+    cv::Mat page(1600, 1200, CV_8UC3, cv::Scalar::all(235));
+    const cv::Rect photo_box(300, 400, 560, 728);
+    drawn_portrait(photo_box.width, {200, 190, 180}).copyTo(page(photo_box));
+    std::vector<cv::Rect> alone;
+    ASSERT_EQ(detect_faces(page, alone, 80), 0);
+    ASSERT_EQ(alone.size(), 1U);
+    constexpr int kCalls = 4;
+    std::vector<std::vector<cv::Rect>> found(kCalls);
+    std::vector<int> results(kCalls, -2);
+    {
+        std::vector<std::jthread> calls;
+        for (int i = 0; i < kCalls; ++i)
+            calls.emplace_back([&, i] { results[i] = detect_faces(page, found[i], 80); });
+    }
+    for (int i = 0; i < kCalls; ++i) {
+        EXPECT_EQ(results[i], 0) << i;
+        EXPECT_EQ(found[i], alone) << i;
+    }
 }
 
 TEST(Faces, AHeadRolledPastTheCascadesToleranceIsFoundEitherWay)
