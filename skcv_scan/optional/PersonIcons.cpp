@@ -7,6 +7,8 @@
 #include <opencv2/imgproc.hpp>
 #include <opencv2/objdetect.hpp>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <iostream>
 #include <mutex>
@@ -19,15 +21,87 @@ constexpr int kNetworkSidePx = 300;
 constexpr float kFaceThreshold = 80;
 constexpr float kIconThreshold = 0.5f;
 
-/// The cascade is read once; a missing one is tried again on the next call.
-cv::CascadeClassifier* face_cascade()
+/// The frontal-face cascade and the sum that its last stage must reach, read once; a missing one is tried again on the
+/// next call.
+struct FaceCascade {
+    cv::CascadeClassifier classifier;
+    double last_stage_threshold = 0;
+    /// Held while the classifier looks: it keeps the image it works on inside itself, so two calls at once would
+    /// write over each other's.
+    std::mutex looking;
+};
+
+FaceCascade* face_cascade()
 {
     static std::mutex mutex;
-    static cv::CascadeClassifier cascade;
+    static FaceCascade cascade;
     const std::lock_guard lock(mutex);
-    if (cascade.empty() && !cascade.load(kFrontalFaceCascade))
-        return nullptr;
+    if (cascade.classifier.empty()) {
+        const cv::FileStorage file(kFrontalFaceCascade, cv::FileStorage::READ);
+        const cv::FileNode stages = file.isOpened() ? file["cascade"]["stages"] : cv::FileNode();
+        if (stages.empty() || !cascade.classifier.load(kFrontalFaceCascade))
+            return nullptr;
+        cascade.last_stage_threshold =
+            static_cast<double>(stages[static_cast<int>(stages.size()) - 1]["stageThreshold"]);
+    }
     return &cascade;
+}
+
+/// One look of the cascade at the page: its grey turned by `turn_degrees` (anticlockwise) and searched in scale steps
+/// of `scale_step`. A finer search or a turned copy looks at more windows and so meets more print that resembles a
+/// face; its finds need a larger margin over the last stage for the same confidence.
+struct FacePass {
+    double scale_step;
+    double turn_degrees;
+    double margin_for_80;
+};
+
+constexpr std::array kFacePasses{
+    FacePass{.scale_step = 1.1, .turn_degrees = 0, .margin_for_80 = 1.2},
+    FacePass{.scale_step = 1.05, .turn_degrees = 0, .margin_for_80 = 1.6},
+    // Heads rolled further than the cascade's own tolerance, either way.
+    FacePass{.scale_step = 1.1, .turn_degrees = -12, .margin_for_80 = 2},
+    FacePass{.scale_step = 1.1, .turn_degrees = 12, .margin_for_80 = 2},
+};
+
+struct Face {
+    cv::Rect box;
+    int confidence;
+};
+
+/// The faces of one pass in the coordinates of `grey`, whatever their confidence.
+std::vector<Face> faces_of_pass(FaceCascade& cascade, const cv::Mat& grey, const FacePass& pass)
+{
+    constexpr int kMinNeighbours = 3;
+    constexpr int kMinFacePx = 20;
+    cv::Mat looked_at;
+    cv::Mat back;
+    if (pass.turn_degrees == 0) {
+        looked_at = grey;
+    } else {
+        const cv::Point2f centre(static_cast<float>(grey.cols) / 2, static_cast<float>(grey.rows) / 2);
+        const cv::Mat turn = cv::getRotationMatrix2D(centre, pass.turn_degrees, 1);
+        cv::warpAffine(grey, looked_at, turn, grey.size(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+        cv::invertAffineTransform(turn, back);
+    }
+    std::vector<cv::Rect> found;
+    std::vector<int> levels;
+    std::vector<double> weights;
+    cascade.classifier.detectMultiScale(looked_at, found, levels, weights, pass.scale_step, kMinNeighbours, 0,
+                                        {kMinFacePx, kMinFacePx}, {}, true);
+    std::vector<Face> faces;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        cv::Rect box = found[i];
+        if (!back.empty()) {
+            // A face found in the turned copy stands upright around its centre turned back.
+            std::vector<cv::Point2d> centre{{box.x + box.width / 2.0, box.y + box.height / 2.0}};
+            cv::transform(centre, centre, back);
+            box.x = static_cast<int>(std::lround(centre[0].x - box.width / 2.0));
+            box.y = static_cast<int>(std::lround(centre[0].y - box.height / 2.0));
+        }
+        faces.push_back({box, face_confidence(weights[i] - cascade.last_stage_threshold, pass.margin_for_80)});
+    }
+    return faces;
 }
 
 struct Candidate {
@@ -54,23 +128,18 @@ cv::Rect chosen_icon(const std::vector<Candidate>& candidates, cv::Point face_ce
 
 } // namespace
 
-int face_confidence(double stage_weight)
+int face_confidence(double margin, double margin_for_80)
 {
-    // A weight of 2 is a confidence of 80, the least that a portrait needs. That takes in faint and small faces, and
-    // also some finds in print and pictures, which the portrait-box network then rejects.
-    constexpr double kDoubtAtTwo = 0.2;
-    constexpr double kWeightForDoubt = 2;
-    const double doubt = std::pow(kDoubtAtTwo, std::max(stage_weight, 0.0) / kWeightForDoubt);
+    // The doubt falls by a factor of five for every `margin_for_80` that the last stage's sum clears its threshold by.
+    constexpr double kDoubtAt80 = 0.2;
+    const double doubt = std::pow(kDoubtAt80, std::max(margin, 0.0) / margin_for_80);
     return static_cast<int>(std::lround(100 * (1 - doubt)));
 }
 
 int detect_faces(const cv::Mat& page, std::vector<cv::Rect>& faces, float threshold)
 {
     constexpr int kShrink = 4;
-    constexpr double kScaleStep = 1.1;
-    constexpr int kMinNeighbours = 3;
-    constexpr int kMinFacePx = 20;
-    cv::CascadeClassifier* cascade = face_cascade();
+    FaceCascade* cascade = face_cascade();
     if (!cascade) {
         std::cerr << "Can not read the face cascade " << kFrontalFaceCascade << ".\n";
         return -1;
@@ -83,15 +152,18 @@ int detect_faces(const cv::Mat& page, std::vector<cv::Rect>& faces, float thresh
     constexpr double kContrastLimit = 3;
     constexpr int kContrastTiles = 16;
     cv::createCLAHE(kContrastLimit, {kContrastTiles, kContrastTiles})->apply(small, small);
-    std::vector<cv::Rect> found;
-    std::vector<int> levels;
-    std::vector<double> weights;
-    cascade->detectMultiScale(small, found, levels, weights, kScaleStep, kMinNeighbours, 0, {kMinFacePx, kMinFacePx},
-                              {}, true);
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        if (static_cast<float>(face_confidence(weights[i])) > threshold) {
-            const cv::Rect& face = found[i];
-            faces.emplace_back(kShrink * face.x, kShrink * face.y, kShrink * face.width, kShrink * face.height);
+    // The passes' faces in order; a face whose centre lies in one already taken is that one again.
+    std::vector<cv::Rect> taken;
+    const std::lock_guard hold(cascade->looking);
+    for (const FacePass& pass : kFacePasses) {
+        for (const Face& face : faces_of_pass(*cascade, small, pass)) {
+            const cv::Point centre = (face.box.tl() + face.box.br()) / 2;
+            if (!(static_cast<float>(face.confidence) > threshold) ||
+                std::ranges::any_of(taken, [&](const cv::Rect& other) { return other.contains(centre); }))
+                continue;
+            taken.push_back(face.box);
+            faces.emplace_back(kShrink * face.box.x, kShrink * face.box.y, kShrink * face.box.width,
+                               kShrink * face.box.height);
         }
     }
     return 0;

@@ -18,13 +18,14 @@ inline constexpr const char* kPersonIconModelKey = "_person_icon_detect_model_";
 inline constexpr const char* kFrontalFaceCascade = "/usr/share/opencv4/haarcascades/haarcascade_frontalface_alt.xml";
 
 /// Appends the faces found on an 8-bit BGR page whose confidence (0 to 100) is above `threshold`, in page pixels.
-/// Looks at a quarter of the page's size, its contrast evened locally so that dark and faint faces show their eyes.
-/// Returns 0, or -1 when the face cascade cannot be read, which it says on
-/// standard error; no face is appended then.
+/// Looks at a quarter of the page's size, its contrast evened locally so that dark and faint faces show their eyes, in
+/// two scale steps and in copies turned a little either way for rolled heads. Returns 0, or -1 when the face cascade
+/// cannot be read, which it says on standard error; no face is appended then.
 int detect_faces(const cv::Mat& page, std::vector<cv::Rect>& faces, float threshold);
 
-/// The confidence, 0 to 100, that the face cascade's last-stage weight stands for.
-[[nodiscard]] int face_confidence(double stage_weight);
+/// The confidence, 0 to 100, of a face whose sum in the cascade's last stage clears that stage's threshold by `margin`:
+/// 80 at `margin_for_80`, the margin that one look of the cascade needs for a portrait.
+[[nodiscard]] int face_confidence(double margin, double margin_for_80);
 
 /// Appends the box of the portrait photograph around each face of an 8-bit BGR page, as the portrait-box network
 /// `net` sees it in a window of at most 800 x 800 pixels around the face. Boxes lie inside the page; a face whose

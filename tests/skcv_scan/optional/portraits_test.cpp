@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
+#include <thread>
+
 namespace skcv {
 namespace {
 
@@ -32,14 +34,58 @@ TEST(Faces, AFaceOnAPageIsFoundAndTextAloneHasNone)
     EXPECT_TRUE(faces.empty());
 }
 
-TEST(Faces, ConfidenceGrowsWithTheCascadesWeightWithinZeroToAHundred)
+TEST(Faces, CallsAtOnceFindWhatOneFindsAlone)
 {
-    EXPECT_EQ(face_confidence(-3), 0);
-    EXPECT_EQ(face_confidence(0), 0);
+    // The service's connections share the one cascade.
+    cv::Mat page(1600, 1200, CV_8UC3, cv::Scalar::all(235));
+    const cv::Rect photo_box(300, 400, 560, 728);
+    drawn_portrait(photo_box.width, {200, 190, 180}).copyTo(page(photo_box));
+    std::vector<cv::Rect> alone;
+    ASSERT_EQ(detect_faces(page, alone, 80), 0);
+    ASSERT_EQ(alone.size(), 1U);
+    constexpr int kCalls = 4;
+    std::vector<std::vector<cv::Rect>> found(kCalls);
+    std::vector<int> results(kCalls, -2);
+    {
+        std::vector<std::jthread> calls;
+        for (int i = 0; i < kCalls; ++i)
+            calls.emplace_back([&, i] { results[i] = detect_faces(page, found[i], 80); });
+    }
+    for (int i = 0; i < kCalls; ++i) {
+        EXPECT_EQ(results[i], 0) << i;
+        EXPECT_EQ(found[i], alone) << i;
+    }
+}
+
+TEST(Faces, AHeadRolledPastTheCascadesToleranceIsFoundEitherWay)
+{
+    // Turned by 18 degrees the drawn head is no face to the cascade looking at the page upright.
+    for (const double roll : {-18.0, 18.0}) {
+        cv::Mat upright(2400, 1800, CV_8UC3, cv::Scalar::all(235));
+        const cv::Rect photo_box(600, 800, 560, 728);
+        drawn_portrait(photo_box.width, {200, 190, 180}).copyTo(upright(photo_box));
+        const cv::Point2f centre((photo_box.tl() + photo_box.br()) / 2);
+        cv::Mat page;
+        cv::warpAffine(upright, page, cv::getRotationMatrix2D(centre, roll, 1), upright.size(), cv::INTER_LINEAR,
+                       cv::BORDER_CONSTANT, cv::Scalar::all(235));
+        std::vector<cv::Rect> faces;
+        ASSERT_EQ(detect_faces(page, faces, 80), 0);
+        ASSERT_EQ(faces.size(), 1U) << roll;
+        EXPECT_TRUE(photo_box.contains((faces[0].tl() + faces[0].br()) / 2)) << roll;
+    }
+}
+
+TEST(Faces, ConfidenceGrowsWithTheLastStagesMarginWithinZeroToAHundred)
+{
+    EXPECT_EQ(face_confidence(-3, 1.2), 0);
+    EXPECT_EQ(face_confidence(0, 1.2), 0);
+    EXPECT_EQ(face_confidence(1.2, 1.2), 80);
+    EXPECT_EQ(face_confidence(2, 2), 80);
+    EXPECT_LT(face_confidence(1.9, 2), 80);
     int previous = 0;
-    for (const double weight : {1.0, 2.0, 3.0, 4.5, 6.0, 10.0}) {
-        const int confidence = face_confidence(weight);
-        EXPECT_GT(confidence, previous) << weight;
+    for (const double margin : {0.3, 1.0, 2.0, 3.0, 6.0}) {
+        const int confidence = face_confidence(margin, 1.2);
+        EXPECT_GT(confidence, previous) << margin;
         EXPECT_LE(confidence, 100);
         previous = confidence;
     }
