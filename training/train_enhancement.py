@@ -35,6 +35,12 @@ def options_of(parser):
                         help="colour: how much further than the camera's a picture's a*b* may come from its truth")
     parser.add_argument("--even-pictures", type=float, default=1.0,
                         help="colour: how many times more the pictures' colour term counts on evenly lit pages")
+    parser.add_argument("--go-on", action="store_true",
+                        help="go on from the checkpoint as it is: with --straight-curves its curves are not started "
+                             "straight again, and its running average is kept")
+    parser.add_argument("--even-paper", type=float, default=0,
+                        help="colour: weight of the paper's departure from its own page's mean lightness, beyond "
+                             "the truth's")
     parser.add_argument("--average", type=float, default=0.995,
                         help="decay per step of the running average of the weights that the candidates are exported "
                              "from (0: export the weights as they are)")
@@ -102,8 +108,22 @@ def chroma_excess(output, camera, target, margin):
     return excess.repeat_interleave(_BLOCK, 1).repeat_interleave(_BLOCK, 2)
 
 
+def uneven_paper(output, target, regions):
+    """Each page's paper: the mean distance of its lightness from the mean of that page's paper, less the truth's
+    own (batch). The mean distance to the truth forgives a network that lifts every page's paper by about the mean
+    of what it needs and leaves the paper where the light fell furthest too dark; this counts only that."""
+    paper = (regions == degraded_pages.PAPER).float()
+    count = paper.sum((1, 2)).clamp(min=1)
+
+    def centred(rgb):
+        lightness = (rgb * _LUMA).sum(1)
+        return lightness - ((lightness * paper).sum((1, 2)) / count)[:, None, None]
+
+    return ((centred(output) - centred(target)).abs() * paper).sum((1, 2)) / count
+
+
 def colour_loss(output, curves, through_colour, target, regions, even, straight_curves=False, camera=None,
-                margin=1.0, even_pictures=1.0):
+                margin=1.0, even_pictures=1.0, even_paper=0.0):
     """The mean distance to the truth over each of the page's paper, print and pictures, the paper weighed twice and
     each whatever share of the page it covers, with a quarter of the distance over the whole page: paper is most of a
     page, and a network judged by the page alone learns to whiten what it cannot tell from paper. On paper and print
@@ -122,7 +142,8 @@ def colour_loss(output, curves, through_colour, target, regions, even, straight_
     tone and white, and leave following the light to the guided channels, which otherwise learn to take back off
     print a lift of every dark and middle value that the curves give. On pages already evenly lit (`even`), which
     must come out as they went in, the pictures' colour term counts `even_pictures` times more: a network that lifts
-    and saturates every page alike, as most pages need, is wrong on them mostly there."""
+    and saturates every page alike, as most pages need, is wrong on them mostly there. `even_paper` weighs how
+    unevenly the paper comes out (`uneven_paper`)."""
     distance = (output - target).abs().mean(1)
     distance = distance + ((output - output.mean(1, keepdim=True)) -
                            (target - target.mean(1, keepdim=True))).abs().mean(1)
@@ -148,6 +169,8 @@ def colour_loss(output, curves, through_colour, target, regions, even, straight_
         inside = pictures[even].float()
         loss = loss + even_pictures * ((hue[even] * inside).sum((1, 2)) /
                                        inside.sum((1, 2)).clamp(min=1)).sum() / len(even)
+    if even_paper:
+        loss = loss + even_paper * uneven_paper(output, target, regions).mean()
     if straight_curves:
         bent = (curves[:, :3] - torch.linspace(0, 1, curves.shape[-1])).square().mean()
         loss = loss + bent + 0.25 * through_colour.abs().mean()
@@ -171,9 +194,10 @@ class RunningAverage:
                     mine[name].copy_(value)
 
 
-def loss_of(kind, output, target, regions, even, straight_curves=False, camera=None, margin=1.0, even_pictures=1.0):
+def loss_of(kind, output, target, regions, even, straight_curves=False, camera=None, margin=1.0, even_pictures=1.0,
+            even_paper=0.0):
     if kind == net_module.COLOUR:
-        return colour_loss(*output, target, regions, even, straight_curves, camera, margin, even_pictures)
+        return colour_loss(*output, target, regions, even, straight_curves, camera, margin, even_pictures, even_paper)
     # The page is judged by the F-measure of what is darker than mid-grey: a soft one of each page, so that
     # precision and recall weigh alike, whatever share of the page the print covers. It counts a stroke as black only
     # once it is darker than the middle, so faded print must come out black, not grey; the plain distance keeps
@@ -197,10 +221,11 @@ def main():
     kept = torch.load(options.checkpoint) if options.checkpoint and options.checkpoint.exists() else None
     if kept is not None:
         network.load_state_dict(kept.get("weights", kept))
-        if options.straight_curves:
+        if options.straight_curves and not options.go_on:
             network.straighten_colour_curves()
     average = RunningAverage(network, options.average) if options.average else None
-    if average is not None and kept is not None and "average" in kept and not options.straight_curves:
+    if (average is not None and kept is not None and "average" in kept
+            and (options.go_on or not options.straight_curves)):
         average.network.load_state_dict(kept["average"])
     exported = average.network if average is not None else network
     optimiser = torch.optim.AdamW(network.parameters(), options.rate, weight_decay=0.01)
@@ -217,7 +242,8 @@ def main():
         rgb, maps, target, regions, even = next(batches)
         camera = None if options.pictures_to_truth else rgb
         loss = loss_of(kind, network(rgb, maps, with_parts=kind == net_module.COLOUR), target, regions, even,
-                       options.straight_curves, camera, options.picture_margin, options.even_pictures)
+                       options.straight_curves, camera, options.picture_margin, options.even_pictures,
+                       options.even_paper)
         optimiser.zero_grad()
         loss.backward()
         torch.nn.utils.clip_grad_norm_(network.parameters(), 2)

@@ -247,34 +247,6 @@ TEST(EnhancementNetworks, MoveDownTheMemoryLadderOnlyWhenOutOfMemory)
     }
 }
 
-TEST(EnhancementNetworks, AreRefusedWhileTheLibraryHasNoWeights)
-{
-    // A network that the library is built without fails, the page untouched.
-    ParamMap options;
-    cv::Mat page = drawn_page({20, 20}), out;
-    const cv::Mat before = page.clone();
-    int refused = 0;
-    for (const auto kind : {EnhanceNet::Kind::Colour, EnhanceNet::Kind::BlackWhite}) {
-        if (!rvx::embedded_weights(kind).empty())
-            continue;
-        const bool colour = kind == EnhanceNet::Kind::Colour;
-        // Earlier tests may have built it from weights of their own.
-        colour ? rvx_auto_release() : rvx_bw_release();
-        const SKCV_Exception failure = failure_of([&] {
-            if (colour)
-                RVX_AUTO_Filter().run(page, out, options);
-            else
-                RVX_BW_Filter().run(page, out, options);
-        });
-        EXPECT_EQ(failure.code, -213);
-        EXPECT_EQ(failure.function, colour ? "RVX_AUTO_Filter::run" : "RVX_BW_Filter::run");
-        EXPECT_EQ(cv::norm(page, before, cv::NORM_INF), 0);
-        ++refused;
-    }
-    if (refused == 0)
-        GTEST_SKIP() << "this library has trained weights for both networks";
-}
-
 /// Builds the network from the library's own weights, in place of any that an earlier test gave it; false when the
 /// library has none.
 bool use_trained(EnhanceNet::Kind kind)
@@ -286,6 +258,42 @@ bool use_trained(EnhanceNet::Kind kind)
     std::memcpy(weights.data(), bytes.data(), weights.size() * sizeof(float));
     rvx_use_weights(kind, weights);
     return true;
+}
+
+TEST(EnhancementNetworks, AreBuiltFromTheLibrarysOwnWeightsOrRefused)
+{
+    // Each network is built on first use from the weights built into the library, as given explicitly; a library
+    // built without them refuses the network, the page untouched.
+    ParamMap options;
+    for (const auto kind : {EnhanceNet::Kind::Colour, EnhanceNet::Kind::BlackWhite}) {
+        const bool colour = kind == EnhanceNet::Kind::Colour;
+        const auto filtered = [&](cv::Mat& page) {
+            cv::Mat out;
+            if (colour)
+                RVX_AUTO_Filter().run(page, out, options);
+            else
+                RVX_BW_Filter().run(page, out, options);
+            return out;
+        };
+        // Earlier tests may have built it from weights of their own.
+        colour ? rvx_auto_release() : rvx_bw_release();
+        cv::Mat page = drawn_page({256, 200});
+        const cv::Mat before = page.clone();
+        if (rvx::embedded_weights(kind).empty()) {
+            const SKCV_Exception failure = failure_of([&] { static_cast<void>(filtered(page)); });
+            EXPECT_EQ(failure.code, -213);
+            EXPECT_EQ(failure.function, colour ? "RVX_AUTO_Filter::run" : "RVX_BW_Filter::run");
+            EXPECT_EQ(cv::norm(page, before, cv::NORM_INF), 0);
+            EXPECT_FALSE(rvx_available(kind));
+            continue;
+        }
+        EXPECT_TRUE(rvx_available(kind));
+        const cv::Mat own = filtered(page);
+        ASSERT_FALSE(own.empty());
+        ASSERT_TRUE(use_trained(kind));
+        cv::Mat again = before.clone();
+        EXPECT_EQ(cv::norm(filtered(again), own, cv::NORM_INF), 0) << (colour ? "colour" : "black and white");
+    }
 }
 
 /// Print in the plotter's faces, which the networks never learnt from: black on white, 255 where there is no ink.
@@ -387,8 +395,7 @@ TEST(EnhancementNetworks, BlackAndWhiteBeatsTheLibrarysOwnOnADegradedPage)
 
 TEST(EnhancementNetworks, ColourEvensLightFallingToHalf)
 {
-    if (!use_trained(EnhanceNet::Kind::Colour))
-        GTEST_SKIP() << "this library has no colour network";
+    ASSERT_TRUE(use_trained(EnhanceNet::Kind::Colour)) << "the library is built without its colour network";
     const cv::Size size(1200, 900);
     const cv::Mat1b truth = printed_truth(size, 6);
     const cv::Rect photo(150, 420, 360, 300);
