@@ -10,6 +10,7 @@
 #include "skcv_scan/raw_skin/FingerRemoveRawSkin.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace skcv {
 namespace {
@@ -119,7 +120,16 @@ void idcard_icon_segmentation(cv::Mat& src, cv::Mat& dst)
         labels.setTo(cv::GC_PR_BGD, white);
         cv::Mat background_model;
         cv::Mat foreground_model;
-        cv::grabCut(src, labels, cv::Rect(), background_model, foreground_model, kRounds, cv::GC_INIT_WITH_MASK);
+        {
+            // The colour models start from random centres: drawn from a seed of their own, the same photo is cut
+            // alike on every call, and the thread's sequence goes on as it was.
+            constexpr std::uint64_t kCutSeed = 0x5eed;
+            cv::RNG& random = cv::theRNG();
+            const std::uint64_t before = random.state;
+            random.state = kCutSeed;
+            cv::grabCut(src, labels, cv::Rect(), background_model, foreground_model, kRounds, cv::GC_INIT_WITH_MASK);
+            random.state = before;
+        }
         cv::compare(labels, cv::GC_PR_FGD, labels, cv::CMP_EQ);
         set_alpha_by_mask(labels, person);
         dst = person;

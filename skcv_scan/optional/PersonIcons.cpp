@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <mutex>
+#include <vector>
 
 namespace skcv {
 namespace {
@@ -21,76 +23,106 @@ constexpr int kNetworkSidePx = 300;
 constexpr float kFaceThreshold = 80;
 constexpr float kIconThreshold = 0.5f;
 
-/// The frontal-face cascade and the sum that its last stage must reach, read once; a missing one is tried again on the
-/// next call.
+/// A frontal-face cascade and the sum that its last stage must reach.
 struct FaceCascade {
     cv::CascadeClassifier classifier;
     double last_stage_threshold = 0;
-    /// Held while the classifier looks: it keeps the image it works on inside itself, so two calls at once would
-    /// write over each other's.
+};
+
+/// Both cascades, read once; a missing one is tried again on the next call.
+struct FaceCascades {
+    FaceCascade alt;
+    FaceCascade alt2;
+    /// Held while a cascade looks: each keeps the image it works on inside itself, so two calls at once would write
+    /// over each other's.
     std::mutex looking;
 };
 
-FaceCascade* face_cascade()
+bool read_cascade(FaceCascade& cascade, const char* path)
 {
-    static std::mutex mutex;
-    static FaceCascade cascade;
-    const std::lock_guard lock(mutex);
-    if (cascade.classifier.empty()) {
-        const cv::FileStorage file(kFrontalFaceCascade, cv::FileStorage::READ);
-        const cv::FileNode stages = file.isOpened() ? file["cascade"]["stages"] : cv::FileNode();
-        if (stages.empty() || !cascade.classifier.load(kFrontalFaceCascade))
-            return nullptr;
-        cascade.last_stage_threshold =
-            static_cast<double>(stages[static_cast<int>(stages.size()) - 1]["stageThreshold"]);
+    if (!cascade.classifier.empty())
+        return true;
+    const cv::FileStorage file(path, cv::FileStorage::READ);
+    const cv::FileNode stages = file.isOpened() ? file["cascade"]["stages"] : cv::FileNode();
+    if (stages.empty() || !cascade.classifier.load(path)) {
+        std::cerr << "Can not read the face cascade " << path << ".\n";
+        return false;
     }
-    return &cascade;
+    cascade.last_stage_threshold = static_cast<double>(stages[static_cast<int>(stages.size()) - 1]["stageThreshold"]);
+    return true;
 }
 
-/// One look of the cascade at the page: its grey turned by `turn_degrees` (anticlockwise) and searched in scale steps
-/// of `scale_step`. A finer search or a turned copy looks at more windows and so meets more print that resembles a
-/// face; its finds need a larger margin over the last stage for the same confidence.
-struct FacePass {
-    double scale_step;
-    double turn_degrees;
-    double margin_for_80;
-};
-
-constexpr std::array kFacePasses{
-    FacePass{.scale_step = 1.1, .turn_degrees = 0, .margin_for_80 = 1.2},
-    FacePass{.scale_step = 1.05, .turn_degrees = 0, .margin_for_80 = 1.6},
-    // Heads rolled further than the cascade's own tolerance, either way.
-    FacePass{.scale_step = 1.1, .turn_degrees = -12, .margin_for_80 = 2},
-    FacePass{.scale_step = 1.1, .turn_degrees = 12, .margin_for_80 = 2},
-};
-
-struct Face {
-    cv::Rect box;
-    int confidence;
-};
-
-/// The faces of one pass in the coordinates of `grey`, whatever their confidence.
-std::vector<Face> faces_of_pass(FaceCascade& cascade, const cv::Mat& grey, const FacePass& pass)
+FaceCascades* face_cascades()
 {
+    static std::mutex mutex;
+    static FaceCascades cascades;
+    const std::lock_guard lock(mutex);
+    const bool alt = read_cascade(cascades.alt, kFrontalFaceCascade);
+    const bool alt2 = read_cascade(cascades.alt2, kFrontalFaceCascade2);
+    return alt && alt2 ? &cascades : nullptr;
+}
+
+/// The grey that a look sees, from the quarter-size page.
+enum class FaceGrey {
+    /// Each pixel's brightest channel: a dark face keeps the relief of its eye sockets, brows and nose, which the
+    /// plain grey flattens under a dark skin.
+    Brightest,
+    /// The red channel, in which the skin of every tone is lightest against its eyes, brows and lips.
+    Red,
+};
+
+/// One look of a cascade at the page: a grey of it turned by `turn_degrees` (anticlockwise).
+struct FaceLook {
+    bool second_cascade;
+    FaceGrey grey;
+    double turn_degrees;
+};
+
+constexpr std::array kFaceLooks{
+    FaceLook{.second_cascade = false, .grey = FaceGrey::Brightest, .turn_degrees = 0},
+    FaceLook{.second_cascade = false, .grey = FaceGrey::Red, .turn_degrees = 0},
+    FaceLook{.second_cascade = true, .grey = FaceGrey::Brightest, .turn_degrees = 0},
+    // Heads rolled further than the cascade's own tolerance, either way.
+    FaceLook{.second_cascade = false, .grey = FaceGrey::Brightest, .turn_degrees = -12},
+    FaceLook{.second_cascade = false, .grey = FaceGrey::Brightest, .turn_degrees = 12},
+};
+
+/// The sum of the looks' margins over their cascades' last stage that gives a face confidence 80. Print that one look
+/// takes for a face is seldom taken for one by another, while a portrait's face is found by most.
+constexpr double kLooksMarginFor80 = 3;
+
+struct Find {
+    cv::Rect box;
+    double margin;
+    std::size_t look;
+};
+
+/// The finds of one look in the coordinates of `grey` that clear the last stage's threshold.
+void finds_of_look(FaceCascade& cascade, const cv::Mat& grey, double turn_degrees, std::size_t look,
+                   std::vector<Find>& finds)
+{
+    constexpr double kScaleStep = 1.1;
     constexpr int kMinNeighbours = 3;
     constexpr int kMinFacePx = 20;
     cv::Mat looked_at;
     cv::Mat back;
-    if (pass.turn_degrees == 0) {
+    if (turn_degrees == 0) {
         looked_at = grey;
     } else {
         const cv::Point2f centre(static_cast<float>(grey.cols) / 2, static_cast<float>(grey.rows) / 2);
-        const cv::Mat turn = cv::getRotationMatrix2D(centre, pass.turn_degrees, 1);
+        const cv::Mat turn = cv::getRotationMatrix2D(centre, turn_degrees, 1);
         cv::warpAffine(grey, looked_at, turn, grey.size(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
         cv::invertAffineTransform(turn, back);
     }
     std::vector<cv::Rect> found;
     std::vector<int> levels;
     std::vector<double> weights;
-    cascade.classifier.detectMultiScale(looked_at, found, levels, weights, pass.scale_step, kMinNeighbours, 0,
+    cascade.classifier.detectMultiScale(looked_at, found, levels, weights, kScaleStep, kMinNeighbours, 0,
                                         {kMinFacePx, kMinFacePx}, {}, true);
-    std::vector<Face> faces;
     for (std::size_t i = 0; i < found.size(); ++i) {
+        const double margin = weights[i] - cascade.last_stage_threshold;
+        if (!(margin > 0))
+            continue;
         cv::Rect box = found[i];
         if (!back.empty()) {
             // A face found in the turned copy stands upright around its centre turned back.
@@ -99,9 +131,8 @@ std::vector<Face> faces_of_pass(FaceCascade& cascade, const cv::Mat& grey, const
             box.x = static_cast<int>(std::lround(centre[0].x - box.width / 2.0));
             box.y = static_cast<int>(std::lround(centre[0].y - box.height / 2.0));
         }
-        faces.push_back({box, face_confidence(weights[i] - cascade.last_stage_threshold, pass.margin_for_80)});
+        finds.push_back({box, margin, look});
     }
-    return faces;
 }
 
 struct Candidate {
@@ -139,32 +170,55 @@ int face_confidence(double margin, double margin_for_80)
 int detect_faces(const cv::Mat& page, std::vector<cv::Rect>& faces, float threshold)
 {
     constexpr int kShrink = 4;
-    FaceCascade* cascade = face_cascade();
-    if (!cascade) {
-        std::cerr << "Can not read the face cascade " << kFrontalFaceCascade << ".\n";
+    FaceCascades* cascades = face_cascades();
+    if (!cascades)
         return -1;
-    }
     cv::Mat small;
     cv::resize(page, small, {page.cols / kShrink, page.rows / kShrink}, 0, 0, cv::INTER_LINEAR);
-    cv::cvtColor(small, small, cv::COLOR_BGR2GRAY);
     // Contrast evened in tiles not much larger than a portrait's face at this scale, so that a face in a dark or pale
     // photograph shows its eyes and brows as the cascade expects.
     constexpr double kContrastLimit = 3;
     constexpr int kContrastTiles = 16;
-    cv::createCLAHE(kContrastLimit, {kContrastTiles, kContrastTiles})->apply(small, small);
-    // The passes' faces in order; a face whose centre lies in one already taken is that one again.
-    std::vector<cv::Rect> taken;
-    const std::lock_guard hold(cascade->looking);
-    for (const FacePass& pass : kFacePasses) {
-        for (const Face& face : faces_of_pass(*cascade, small, pass)) {
-            const cv::Point centre = (face.box.tl() + face.box.br()) / 2;
-            if (!(static_cast<float>(face.confidence) > threshold) ||
-                std::ranges::any_of(taken, [&](const cv::Rect& other) { return other.contains(centre); }))
-                continue;
-            taken.push_back(face.box);
+    const cv::Ptr<cv::CLAHE> evening = cv::createCLAHE(kContrastLimit, {kContrastTiles, kContrastTiles});
+    cv::Mat channels[3];
+    cv::split(small, channels);
+    cv::Mat brightest;
+    cv::max(channels[0], channels[1], brightest);
+    cv::max(brightest, channels[2], brightest);
+    cv::Mat red;
+    evening->apply(brightest, brightest);
+    evening->apply(channels[2], red);
+
+    std::vector<Find> finds;
+    {
+        const std::lock_guard hold(cascades->looking);
+        for (std::size_t look = 0; look < kFaceLooks.size(); ++look) {
+            const FaceLook& how = kFaceLooks[look];
+            finds_of_look(how.second_cascade ? cascades->alt2 : cascades->alt,
+                          how.grey == FaceGrey::Red ? red : brightest, how.turn_degrees, look, finds);
+        }
+    }
+    // Strongest first: a find whose centre lies in a face already taken is that face again, seen by its look.
+    std::ranges::stable_sort(finds, std::greater{}, &Find::margin);
+    struct Seen {
+        cv::Rect box;
+        std::array<double, kFaceLooks.size()> margins{};
+    };
+    std::vector<Seen> seen;
+    for (const Find& find : finds) {
+        const cv::Point centre = (find.box.tl() + find.box.br()) / 2;
+        auto face = std::ranges::find_if(seen, [&](const Seen& other) { return other.box.contains(centre); });
+        if (face == seen.end())
+            face = seen.insert(seen.end(), {find.box, {}});
+        face->margins[find.look] = std::max(face->margins[find.look], find.margin);
+    }
+    for (const Seen& face : seen) {
+        double margin = 0;
+        for (const double look_margin : face.margins)
+            margin += look_margin;
+        if (static_cast<float>(face_confidence(margin, kLooksMarginFor80)) > threshold)
             faces.emplace_back(kShrink * face.box.x, kShrink * face.box.y, kShrink * face.box.width,
                                kShrink * face.box.height);
-        }
     }
     return 0;
 }

@@ -13,18 +13,22 @@ namespace skcv {
 /// The model-registry key of the portrait-box network.
 inline constexpr const char* kPersonIconModelKey = "_person_icon_detect_model_";
 
-/// The frontal-face cascade that `detect_faces` reads, from Debian's opencv-data. Of its frontal-face cascades this one
-/// misses the fewest portraits on drawn pages and, unlike the default one, takes no receipt or desk for a face.
+/// The frontal-face cascades that `detect_faces` reads, from Debian's opencv-data: `alt`, which of them misses the
+/// fewest portraits on drawn pages and, unlike the default one, takes no receipt or desk for a face, and `alt2`, which
+/// finds some dark faces that it misses.
 inline constexpr const char* kFrontalFaceCascade = "/usr/share/opencv4/haarcascades/haarcascade_frontalface_alt.xml";
+inline constexpr const char* kFrontalFaceCascade2 = "/usr/share/opencv4/haarcascades/haarcascade_frontalface_alt2.xml";
 
 /// Appends the faces found on an 8-bit BGR page whose confidence (0 to 100) is above `threshold`, in page pixels.
-/// Looks at a quarter of the page's size, its contrast evened locally so that dark and faint faces show their eyes, in
-/// two scale steps and in copies turned a little either way for rolled heads. Returns 0, or -1 when the face cascade
-/// cannot be read, which it says on standard error; no face is appended then.
+/// Looks five times at a quarter of the page's size, its contrast evened locally so that dark and faint faces show
+/// their eyes: `alt` at each pixel's brightest channel, upright and in copies turned a little either way for rolled
+/// heads, and at the red channel; `alt2` at the brightest channel. A face's confidence comes from the margins by which
+/// the looks that find it clear their cascade's last stage, summed. Returns 0, or -1 when a face cascade cannot be
+/// read, which it says on standard error; no face is appended then.
 int detect_faces(const cv::Mat& page, std::vector<cv::Rect>& faces, float threshold);
 
-/// The confidence, 0 to 100, of a face whose sum in the cascade's last stage clears that stage's threshold by `margin`:
-/// 80 at `margin_for_80`, the margin that one look of the cascade needs for a portrait.
+/// The confidence, 0 to 100, of a face whose sums in the cascades' last stage clear that stage's threshold by `margin`
+/// together: 80 at `margin_for_80`.
 [[nodiscard]] int face_confidence(double margin, double margin_for_80);
 
 /// Appends the box of the portrait photograph around each face of an 8-bit BGR page, as the portrait-box network

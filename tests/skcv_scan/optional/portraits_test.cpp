@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
+#include <cstdint>
 #include <thread>
 
 namespace skcv {
@@ -125,6 +126,22 @@ TEST(IdentityPhoto, ThePersonStaysAndTheWhiteAroundBecomesTransparent)
     EXPECT_EQ(cv::Vec3i(info.width, info.height, info.out_channels), cv::Vec3i(photo.cols, photo.rows, 4));
     EXPECT_EQ(cv::norm(cv::Mat(person.size(), CV_8UC4, buffer), person, cv::NORM_INF), 0);
     release_img_data_buffer(buffer);
+}
+
+TEST(IdentityPhoto, APhotoIsCutAlikeWhateverRanBefore)
+{
+    // The cut's colour models start from random centres; another call's use of the thread's random numbers must not
+    // move the person's outline.
+    cv::Mat photo = drawn_portrait(300, cv::Scalar::all(255));
+    cv::ellipse(photo, {150, 250}, {20, 12}, 0, 0, 360, {60, 90, 130}, cv::FILLED);
+    cv::Mat first;
+    idcard_icon_segmentation(photo, first);
+    for (const std::uint64_t state : {1ULL, 12345ULL, 0xdeadbeefULL}) {
+        cv::theRNG().state = state;
+        cv::Mat again;
+        idcard_icon_segmentation(photo, again);
+        EXPECT_EQ(cv::norm(again, first, cv::NORM_INF), 0) << state;
+    }
 }
 
 TEST(IdentityPhoto, APhotoWithoutWhiteOrAllWhiteHasNothingToLearnFrom)
