@@ -5,6 +5,7 @@
 #include "skcv_scan/nimbo_rvx/rvx_module.h"
 #include "tests/skcv_scan/failures.h"
 
+#include <glog/logging.h>
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -280,20 +281,45 @@ TEST(EnhancementNetworks, ConvolutionsAgreeWithADirectComputation)
     EXPECT_LT(cv::norm(large, expected_large, cv::NORM_INF), 1e-4);
 }
 
+/// The information lines logged while it lives.
+class InfoLines : public google::LogSink {
+public:
+    InfoLines() { google::AddLogSink(this); }
+    ~InfoLines() override { google::RemoveLogSink(this); }
+    void send(google::LogSeverity severity, const char*, const char*, int, const google::LogMessageTime&,
+              const char* message, std::size_t length) override
+    {
+        if (severity == google::GLOG_INFO)
+            lines.emplace_back(message, length);
+    }
+    std::vector<std::string> lines;
+};
+
 TEST(EnhancementNetworks, MoveDownTheMemoryLadderOnlyWhenOutOfMemory)
 {
     const cv::Mat page = drawn_page({400, 300});
     constexpr std::array kRatios{1.0, 0.5, 0.2};
-    std::vector<int> widths;
-    const auto out_of_memory_at_full_size = [&](const cv::Mat& input) {
-        widths.push_back(input.cols);
-        if (input.cols == page.cols)
-            CV_Error(cv::Error::StsNoMem, "no room");
-        return input.clone();
-    };
-    const cv::Mat result = run_with_memory_ladder("RVX_AUTO_Filter", page, out_of_memory_at_full_size, kRatios);
-    EXPECT_EQ(result.size(), page.size());
-    EXPECT_EQ(widths, (std::vector<int>{400, 200}));
+    for (const int failing_width : {400, 200}) {
+        std::vector<int> widths;
+        const auto out_of_memory = [&](const cv::Mat& input) {
+            widths.push_back(input.cols);
+            if (input.cols >= failing_width)
+                CV_Error(cv::Error::StsNoMem, "no room");
+            return input.clone();
+        };
+        const InfoLines log;
+        const cv::Mat result = run_with_memory_ladder("RVX_AUTO_Filter", page, out_of_memory, kRatios);
+        EXPECT_EQ(result.size(), page.size());
+        const std::string half = "[INFO] resize and redo  RVX_AUTO_Filter with ratio 0.5";
+        const std::string fifth = "[INFO] resize and redo  RVX_AUTO_Filter with ratio 0.2";
+        if (failing_width == 400) {
+            EXPECT_EQ(widths, (std::vector<int>{400, 200}));
+            EXPECT_EQ(log.lines, std::vector{half});
+        } else {
+            EXPECT_EQ(widths, (std::vector<int>{400, 200, 80}));
+            EXPECT_EQ(log.lines, (std::vector{half, fifth}));
+        }
+    }
 
     const auto bad_argument = [](const cv::Mat&) -> cv::Mat { CV_Error(cv::Error::StsBadArg, "wrong"); };
     try {
