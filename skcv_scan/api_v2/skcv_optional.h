@@ -47,7 +47,8 @@ void Handwritten_erase(cv::Mat& src, cv::Mat& dst, bool preprocess);
 /// OpenCV's errors pass through unchanged.
 void rotate_image(cv::Mat& img, SKCV_Rotation rotation);
 
-/// Levels the text lines of a page of any channel count, unless they lean by more than `max_angle` or disagree.
+/// Levels the text lines of a page of any channel count in its own pixels, so that a view into a larger picture is
+/// levelled where it lies, unless they lean by more than `max_angle` or disagree.
 /// Returns the lean in degrees (positive falls to the right), or 0 if there is too little text to measure it.
 /// With `use_network` the straightening network measures the lean instead, and the page is always turned.
 /// OpenCV's errors pass through unchanged.

@@ -203,14 +203,14 @@ int PageStraightener::run(const cv::Mat& image, cv::Mat& result, float& angle, i
 {
     if (use_network != 0) {
         angle = predict_angle(image);
-        result = turned(image, angle, border_flag, fill_value);
-        return 0;
+    } else {
+        const cv::Mat small = downscale(image, kMaxWorkSidePx, kMaxWorkSidePx);
+        if (const int status = measured_tilt(small, max_angle, angle); status != 0)
+            return status;
     }
-
-    const cv::Mat small = downscale(image, kMaxWorkSidePx, kMaxWorkSidePx);
-    if (const int status = measured_tilt(small, max_angle, angle); status != 0)
-        return status;
-    result = turned(image, angle, border_flag, fill_value);
+    // Into the pixels that `result` has when they are the page's size, so that a page that is part of a larger
+    // picture is straightened where it lies.
+    turned(image, angle, border_flag, fill_value).copyTo(result);
     return 0;
 }
 

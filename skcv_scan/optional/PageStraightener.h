@@ -24,7 +24,9 @@ public:
     static constexpr int kGroupingFailed = 565;
     static constexpr int kTooLittleText = 571;
 
-    /// Returns 0 after it has put the turned page, in new pixels, into `result`, which may be `image`.
+    /// Returns 0 after it has put the turned page into `result`, which may be `image`: into its own pixels when it
+    /// has the page's size and type, so that a view into a larger picture is straightened in place, else into new
+    /// ones.
     ///
     /// `angle` receives the tilt in degrees (positive falls to the right) whenever one was measured. A tilt above
     /// `max_angle`, or one on which the lines disagree, is not corrected: the status is then its whole degrees, but
