@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <mutex>
 #include <numeric>
 
 namespace skcv {
@@ -144,6 +145,7 @@ cv::Mat turned(const cv::Mat& image, float angle, int border_flag, int fill_valu
 }
 
 constexpr const char* kStraightenModelKey = "_page_straighten_model_";
+std::mutex network_mutex;
 constexpr int kNetworkSidePx = 320;
 
 } // namespace
@@ -173,8 +175,6 @@ float PageStraightener::predict_angle(const cv::Mat& image)
 {
     constexpr float kMostDegrees = 5;
     constexpr float kStepDegrees = 0.1f;
-    cv::dnn::Net net;
-    load_model(net);
     cv::Mat square;
     const int rows_short = std::max(image.cols - image.rows, 0) / 2;
     const int columns_short = std::max(image.rows - image.cols, 0) / 2;
@@ -184,6 +184,11 @@ float PageStraightener::predict_angle(const cv::Mat& image)
     preprocess(square, strokes);
     const cv::Mat blob = cv::dnn::blobFromImage(strokes, 1 / 255.0f, {kNetworkSidePx, kNetworkSidePx},
                                                 cv::Scalar(127.5), false, false, CV_32F);
+
+    // The network is shared, and a run sets its input first: two at once would read each other's pages.
+    const std::lock_guard lock(network_mutex);
+    cv::dnn::Net net;
+    load_model(net);
     net.setInput(blob);
     cv::Mat scores;
     try {

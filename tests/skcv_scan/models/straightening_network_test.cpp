@@ -5,6 +5,8 @@
 #include "tests/skcv_scan/models/ShippedModels.h"
 #include "tests/skcv_scan/tilted_page.h"
 
+#include <thread>
+
 namespace skcv {
 namespace {
 
@@ -45,6 +47,30 @@ TEST_F(StraighteningNetwork, ADamagedNetworkIsNamedAndTheNextCallWorksOnceItIsBa
                              [](cv::Mat& work) { deskew_page_by_text_line(work, 5, 1, 0, 1); });
     cv::Mat work = page.clone();
     EXPECT_NEAR(deskew_page_by_text_line(work, 5, 1, 0, 1), 2, 0.2);
+}
+
+TEST_F(StraighteningNetwork, CallsAtOnceFindWhatEachFindsAlone)
+{
+    const std::vector<cv::Mat> pages{tilted(level, -3.3), tilted(level, -1.2), tilted(level, 0.7), tilted(level, 2.4)};
+    std::vector<float> alone;
+    for (const cv::Mat& page : pages) {
+        cv::Mat work = page.clone();
+        alone.push_back(deskew_page_by_text_line(work, 5, 1, 0, 1));
+    }
+    std::vector<std::vector<float>> found(pages.size());
+    {
+        std::vector<std::jthread> calls;
+        for (size_t i = 0; i < pages.size(); ++i) {
+            calls.emplace_back([&, i] {
+                for (int call = 0; call < 4; ++call) {
+                    cv::Mat work = pages[i].clone();
+                    found[i].push_back(deskew_page_by_text_line(work, 5, 1, 0, 1));
+                }
+            });
+        }
+    }
+    for (size_t i = 0; i < pages.size(); ++i)
+        EXPECT_EQ(found[i], std::vector<float>(4, alone[i])) << i;
 }
 
 } // namespace
