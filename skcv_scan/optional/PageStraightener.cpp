@@ -175,6 +175,7 @@ float PageStraightener::predict_angle(const cv::Mat& image)
 {
     constexpr float kMostDegrees = 5;
     constexpr float kStepDegrees = 0.1f;
+    constexpr std::size_t kScores = 101; // one for each tenth of a degree from 5 down to -5
     cv::Mat square;
     const int rows_short = std::max(image.cols - image.rows, 0) / 2;
     const int columns_short = std::max(image.rows - image.cols, 0) / 2;
@@ -193,6 +194,9 @@ float PageStraightener::predict_angle(const cv::Mat& image)
     cv::Mat scores;
     try {
         scores = net.forward("650");
+        // Damaged weights may still run, into scores that are no numbers.
+        if (scores.total() != kScores || !cv::checkRange(scores))
+            CV_Error(cv::Error::StsBadArg, "the network gave no score for each tenth of a degree");
     } catch (const cv::Exception& error) {
         // A damaged or wrong file may parse and yet not run. It is named, and the next call reads it again.
         release_model(model_key);
