@@ -36,11 +36,11 @@ public:
     [[nodiscard]] int run(const cv::Mat& image, cv::Mat& result, float& angle, int border_flag, int fill_value,
                           float max_angle, int use_network);
 
-    /// What `run` gives each of several pages, put back into `pages` and `angles`; a page that `run` would leave
-    /// alone, or whose straightening throws, stays as it was, with its status in `statuses` or its exception in
-    /// `failures`. OpenCV runs one parallel loop at a time in the whole process, so the whole-page resampling of one
-    /// page waits for the other's instead of running on a single thread beside it; only the text-line search, which
-    /// works on small copies, runs side by side. All spans have one entry per page.
+    /// What `run` gives each of several pages, put back into `pages`, in new pixels, and `angles`; a page that `run`
+    /// would leave alone, or whose straightening throws, stays as it was, with its status in `statuses` or its
+    /// exception in `failures`. OpenCV runs one parallel loop at a time in the whole process, so the whole-page
+    /// resampling of one page waits for the other's instead of running on a single thread beside it; only the
+    /// text-line search, which works on small copies, runs side by side. All spans have one entry per page.
     static void run_each(std::span<cv::Mat> pages, std::span<float> angles, std::span<int> statuses,
                          std::span<std::exception_ptr> failures, int border_flag, int fill_value, float max_angle);
 
