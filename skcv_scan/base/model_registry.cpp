@@ -39,6 +39,10 @@ void register_if_absent(const std::string& key, const std::string& model_path, i
         } catch (const cv::Exception& error) {
             // A file that is there but damaged: OpenCV's error names its own source, so the file is named here.
             throw SKCV_Exception(error.code, error.err, error.func, model_path, 0, "register_model_maybe", kFileTag);
+        } catch (const SKCV_Exception& error) {
+            // A file that is missing or cannot be deciphered: already named, and told as a failure of the registration.
+            throw SKCV_Exception(error.code, error.error_text, error.function, error.file, error.line,
+                                 "register_model_maybe", kFileTag);
         }
     });
 }

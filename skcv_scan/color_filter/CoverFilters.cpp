@@ -79,7 +79,11 @@ int remove_light_by_template(const cv::Mat& src, cv::Mat& dst, const char* templ
     cv::Mat light = cv::imread(template_path, cv::IMREAD_GRAYSCALE);
     if (light.empty()) {
         LOG(ERROR) << "avg_light.m model not found!";
-        CV_Error(cv::Error::StsAssert, std::string("the light template ") + template_path + " cannot be read");
+        // The file stands where OpenCV's error names its source, so that the library's message names it, as it names
+        // every other model file that is missing or damaged.
+        throw cv::Exception(cv::Error::StsAssert,
+                            std::string("the light template ") + template_path + " cannot be read",
+                            "remove_light_by_template", template_path, 0);
     }
     cv::Mat lab;
     cv::cvtColor(src, lab, cv::COLOR_BGR2Lab);

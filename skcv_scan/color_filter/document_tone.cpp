@@ -71,6 +71,8 @@ void brighten_border_band(cv::Mat& page)
     constexpr int kBandDivisor = 10;
     constexpr float kEdgeLift = 0.5f;
     const int band = std::min(page.rows, page.cols) / kBandDivisor;
+    if (band == 0)
+        return;
     std::vector<float> factor_by_distance(band + 1, 1.0f);
     for (int distance = 0; distance < band; ++distance) {
         const auto nearness = static_cast<float>(static_cast<double>(band - distance) / band);
@@ -81,16 +83,25 @@ void brighten_border_band(cv::Mat& page)
     const auto factor_at = [&](int position, int length) {
         return factor_by_distance[std::min({position, length - 1 - position, band})];
     };
+    const int channels = page.channels();
     std::vector<float> column_factors;
     for (int col = 0; col < page.cols; ++col)
-        column_factors.insert(column_factors.end(), page.channels(), factor_at(col, page.cols));
+        column_factors.insert(column_factors.end(), channels, factor_at(col, page.cols));
 
+    // Only the band changes: whole rows at the top and bottom, and their ends in between.
     parallel_for_each(page.rows, [&](int row) {
         uchar* values = page.ptr(row);
-        std::transform(column_factors.begin(), column_factors.end(), values, values,
-                       [row_factor = factor_at(row, page.rows)](float factor, uchar value) {
-                           return round_to_byte(value * std::max(factor, row_factor));
-                       });
+        const float row_factor = factor_at(row, page.rows);
+        const auto lift = [&](int first_col, int end_col) {
+            for (int i = first_col * channels; i < end_col * channels; ++i)
+                values[i] = cv::saturate_cast<uchar>(values[i] * std::max(column_factors[i], row_factor));
+        };
+        if (row < band || row >= page.rows - band) {
+            lift(0, page.cols);
+        } else {
+            lift(0, band);
+            lift(page.cols - band, page.cols);
+        }
     });
 }
 

@@ -18,7 +18,8 @@ void credential_balance_and_stretch(cv::Mat& page, double black_fraction);
 /// Mixes each pixel with white, the more the lighter it is. A page of one darkness stays as it is.
 void whiten_background_by_luma(cv::Mat& page, float strength);
 
-/// Brightens a band of a tenth of the shorter side, by half at the very edge. Takes any number of channels.
+/// Brightens a band of a tenth of the shorter side, by half at the very edge, a half rounding to the even value.
+/// Takes any number of channels.
 void brighten_border_band(cv::Mat& page);
 
 } // namespace skcv

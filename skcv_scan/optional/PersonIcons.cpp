@@ -236,6 +236,29 @@ cv::Range person_icon_window(int length, int start, int extent)
     return {first, first + kWindowPx};
 }
 
+cv::Rect portrait_box(const cv::Mat& rows, const cv::Rect& window, cv::Size page_size, cv::Point face_centre)
+{
+    const cv::Rect whole_page({}, page_size);
+    std::vector<Candidate> candidates;
+    for (int row = 0; row < rows.rows; ++row) {
+        const float* detection = rows.ptr<float>(row);
+        if (!(detection[2] > kIconThreshold))
+            continue;
+        const auto scaled = [](float fraction, int side) {
+            return static_cast<int>(std::trunc(fraction * static_cast<float>(side)));
+        };
+        const int left = scaled(detection[3], window.width);
+        const int top = scaled(detection[4], window.height);
+        const int right = scaled(detection[5], window.width);
+        const int bottom = scaled(detection[6], window.height);
+        // A box may come out inverted or reach past the window: only what lies on the page counts.
+        const cv::Rect box = (cv::Rect(left, top, right - left, bottom - top) + window.tl()) & whole_page;
+        if (!box.empty())
+            candidates.push_back({box, detection[2]});
+    }
+    return chosen_icon(candidates, face_centre);
+}
+
 int detect_person_icons(const cv::Mat& page, cv::dnn::Net& net, std::vector<cv::Rect>& icons)
 {
     std::vector<cv::Rect> faces;
@@ -257,26 +280,9 @@ int detect_person_icons(const cv::Mat& page, cv::dnn::Net& net, std::vector<cv::
             release_model(kPersonIconModelKey);
             throw SKCV_Exception(error.code, error.err, error.func, model_path(ModelSlot::PersonIcon), 0);
         }
-        out = out.reshape(1, static_cast<int>(out.total() / 7));
-        std::vector<Candidate> candidates;
-        for (int row = 0; row < out.rows; ++row) {
-            const float* detection = out.ptr<float>(row);
-            if (!(detection[2] > kIconThreshold))
-                continue;
-            const auto scaled = [](float fraction, int side) {
-                return static_cast<int>(std::trunc(fraction * static_cast<float>(side)));
-            };
-            const int left = scaled(detection[3], window.width);
-            const int top = scaled(detection[4], window.height);
-            const int right = scaled(detection[5], window.width);
-            const int bottom = scaled(detection[6], window.height);
-            // A box may come out inverted or reach past the window: only what lies on the page counts.
-            const cv::Rect box = (cv::Rect(left, top, right - left, bottom - top) + window.tl()) & whole_page;
-            if (!box.empty())
-                candidates.push_back({box, detection[2]});
-        }
         const cv::Point face_centre = (face.tl() + face.br()) / 2;
-        if (const cv::Rect icon = chosen_icon(candidates, face_centre); !icon.empty())
+        const cv::Mat answer = out.reshape(1, static_cast<int>(out.total() / 7));
+        if (const cv::Rect icon = portrait_box(answer, window, page.size(), face_centre); !icon.empty())
             icons.push_back(icon);
     }
     return 0;

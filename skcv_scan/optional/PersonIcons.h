@@ -40,6 +40,13 @@ int detect_person_icons(const cv::Mat& page, cv::dnn::Net& net, std::vector<cv::
 /// The window, along one side of `length` pixels, that the network sees around a face from `start` of `extent`.
 [[nodiscard]] cv::Range person_icon_window(int length, int start, int extent);
 
+/// The portrait box around the face centred at `face_centre`, from the network's answer for `window`: `rows` of seven
+/// floats (image, class, confidence, left, top, right, bottom, the last four as shares of the window's sides). Rows of
+/// confidence above 0.5 count, each box cut to a page of `page_size`; an inverted box, or one off the page, is none.
+/// Of those, the most confident that holds the face's centre, else the most confident; empty when there is none.
+[[nodiscard]] cv::Rect portrait_box(const cv::Mat& rows, const cv::Rect& window, cv::Size page_size,
+                                    cv::Point face_centre);
+
 /// Registers the portrait-box network if it is not, and returns it. Throws, naming the file, when it cannot be read.
 [[nodiscard]] cv::dnn::Net person_icon_network();
 

@@ -145,6 +145,18 @@ TEST(Registry, ReadsANetworkOnceUntilItIsReleased)
     const SKCV_Exception missing = failure_of([&] { register_model_maybe("secret", folder.file("missing.bin")); });
     EXPECT_NE(missing.message.find("missing.bin"), std::string::npos);
     EXPECT_FALSE(is_model_registered("secret"));
+    // Missing, undecipherable or unreadable by OpenCV: each is a failure of the registration.
+    const std::string scrambled = write_file(folder, "scrambled.bin", Bytes(33, 200));
+    for (const SKCV_Exception& failure :
+         {missing, failure_of([&] { register_model_maybe("plain", folder.file("missing.bin"), ""); }),
+          failure_of([&] { register_model_maybe("secret", scrambled); }),
+          failure_of([&] { register_model_maybe("plain", scrambled, ""); })}) {
+        EXPECT_NE(failure.code, 0);
+        EXPECT_EQ(failure.extern_function, "register_model_maybe") << failure.message;
+        EXPECT_EQ(failure.extern_file, "model_manager.file") << failure.message;
+    }
+    EXPECT_FALSE(is_model_registered("secret"));
+    EXPECT_FALSE(is_model_registered("plain"));
 }
 
 TEST(Buffers, ComeInAsRgbAndGoOutAsBgrWithPaddedRows)

@@ -103,6 +103,15 @@ TEST(FilterSteps, TheBorderBandFadesWithTheCubeOfTheDistance)
     cv::Mat_<uchar> page(500, 1000, 160);
     brighten_border_band(page);
     EXPECT_EQ(cv::Vec4i(page(0, 0), page(250, 974), page(25, 40), page(50, 50)), cv::Vec4i(240, 170, 170, 160));
+
+    // At the edge an odd value lifted by half falls on a half, which goes to the even neighbour, in every channel.
+    for (const auto& [value, lifted] : {std::pair{161, 242}, {163, 244}, {165, 248}, {255, 255}}) {
+        cv::Mat3b colour(100, 120, cv::Vec3b::all(static_cast<uchar>(value)));
+        brighten_border_band(colour);
+        EXPECT_EQ(colour(0, 60), cv::Vec3b::all(static_cast<uchar>(lifted))) << value;
+        EXPECT_EQ(colour(99, 119), cv::Vec3b::all(static_cast<uchar>(lifted))) << value;
+        EXPECT_EQ(colour(50, 60), cv::Vec3b::all(static_cast<uchar>(value))) << value;
+    }
 }
 
 TEST(FilterSteps, TheTransmissionGivesContrastWithoutClipping)

@@ -220,12 +220,18 @@ TEST_F(RemoveLight, AMissingTemplateIsNamedAndTheNextRunWorksOnceItIsBack)
     cv::Mat out = page.clone();
     const SKCV_Exception missing = failure_of([&] { apply_color_mode(out, ColorMode::RemoveLight); });
     EXPECT_EQ(missing.code, -215);
-    EXPECT_NE(missing.error_text.find(model_path(ModelSlot::LightTemplate)), std::string::npos);
+    const std::string& path = model_path(ModelSlot::LightTemplate);
+    EXPECT_NE(missing.error_text.find(path), std::string::npos);
+    // The message is what a caller shows and logs: it names the file, as for every other model file.
+    EXPECT_NE(std::string(missing.what()).find(path), std::string::npos) << missing.what();
     EXPECT_EQ(missing.extern_function, " KRT_ORG_CoverFilter::run");
     EXPECT_EQ(cv::norm(out, page, cv::NORM_INF), 0);
 
-    std::ofstream(model_path(ModelSlot::LightTemplate)) << "not an image";
-    EXPECT_EQ(failure_of([&] { apply_color_mode(out, ColorMode::RemoveLight); }).code, -215);
+    std::ofstream(path) << "not an image";
+    const SKCV_Exception unreadable = failure_of([&] { apply_color_mode(out, ColorMode::RemoveLight); });
+    EXPECT_EQ(unreadable.code, -215);
+    EXPECT_NE(std::string(unreadable.what()).find(path), std::string::npos) << unreadable.what();
+    EXPECT_EQ(cv::norm(out, page, cv::NORM_INF), 0);
     write_template(cv::Mat(30, 40, CV_8U, cv::Scalar(200)));
     EXPECT_EQ(failure_of([&] { apply_color_mode(out, ColorMode::RemoveLight); }).code, 0);
 }

@@ -73,6 +73,16 @@ TEST_F(Portraits, ModeFifteenKeepsThePortraitsAndCleansTheRest)
     EXPECT_EQ(cv::norm(filtered(plain), cleaned, cv::NORM_INF), 0);
 }
 
+TEST_F(Portraits, TheNetworkIsKeptUnlessAlwaysReloaded)
+{
+    const cv::Mat plain(200, 300, CV_8UC3, cv::Scalar(200, 210, 220));
+    for (const bool always_reload : {true, false}) {
+        cfg::set_param("_model_always_reload_", always_reload);
+        filtered(plain);
+        EXPECT_EQ(is_model_registered(kPersonIconModelKey), !always_reload) << always_reload;
+    }
+}
+
 TEST_F(Portraits, ADamagedNetworkIsNamedAndTheNextRunWorksOnceItIsBack)
 {
     // The text-rotation network reads as well, but sees another picture and answers no boxes.

@@ -5,6 +5,7 @@
 #include "skcv_scan/nimbo_rvx/rvx_module.h"
 #include "tests/skcv_scan/failures.h"
 
+#include <glog/logging.h>
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -189,6 +190,63 @@ TEST(EnhancementNetworks, GuidedFilterAgreesWithADirectComputation)
         }
 }
 
+/// The guidance maps as OpenCV's whole-plane operations give them, from a grey page.
+Planes whole_plane_guidance_maps(const cv::Mat& grey)
+{
+    cv::Mat1f page;
+    grey.convertTo(page, CV_32F);
+    cv::Mat1f small;
+    cv::resize(page, small, {page.cols / 8, page.rows / 8}, 0, 0, cv::INTER_LINEAR);
+    cv::Mat1f grid = small.clone();
+    for (int y = 0; y < grid.rows; y += 3)
+        for (int x = 0; x < grid.cols; x += 3)
+            grid(y, x) = 0;
+    const auto level = [&](int operation) {
+        cv::Mat1f sum(grid.size(), 0.f);
+        for (const int side : {15, 11, 7}) {
+            cv::Mat1f one;
+            cv::morphologyEx(grid, one, operation, cv::getStructuringElement(cv::MORPH_RECT, {side, side}));
+            sum += one;
+        }
+        cv::Mat1f mean = sum * (1.0 / 3);
+        cv::blur(mean, mean, {11, 11}, {-1, -1}, cv::BORDER_REFLECT_101);
+        return mean;
+    };
+    const auto deviation = [&](const cv::Mat1f& mean) {
+        cv::Mat1f squares = (small - mean).mul(small - mean), spread;
+        cv::blur(squares, squares, {11, 11});
+        cv::pow(cv::abs(squares), 0.5, spread);
+        return cv::Mat1f(cv::max(spread, 60));
+    };
+    cv::Mat1f low = level(cv::MORPH_ERODE), high = level(cv::MORPH_DILATE);
+    cv::Mat1f low_spread = deviation(low), high_spread = deviation(high);
+    for (cv::Mat1f* plane : {&low_spread, &low, &high_spread, &high})
+        cv::resize(*plane, *plane, page.size(), 0, 0, cv::INTER_LINEAR);
+    cv::Mat1f above = (page - low) * 60 / (low_spread + 1e-7), below = (high - page) * 15 / (high_spread + 1e-7);
+    cv::normalize(below, below, 0, 1, cv::NORM_MINMAX);
+    cv::normalize(above, above, 0, 1, cv::NORM_MINMAX);
+    return {below, above};
+}
+
+TEST(EnhancementNetworks, GuidanceMapsAreTheDocumentedConstruction)
+{
+    // Sides that are not multiples of 8, a shade across the page and print; and a page of one grey, whose maps are 0.
+    cv::Mat shaded;
+    cv::cvtColor(drawn_page({803, 611}), shaded, cv::COLOR_BGR2GRAY);
+    for (int x = 0; x < shaded.cols; ++x)
+        shaded.col(x) *= 1 - 0.4 * x / shaded.cols;
+    for (const cv::Mat& grey : {shaded, cv::Mat(cv::Mat1b(300, 260, uchar(180)))}) {
+        Planes maps;
+        rvx_guidance_maps(grey, maps);
+        const Planes expected = whole_plane_guidance_maps(grey);
+        ASSERT_EQ(maps.size(), 2u);
+        for (int m = 0; m < 2; ++m) {
+            ASSERT_EQ(maps[m].size(), grey.size());
+            EXPECT_LT(cv::norm(maps[m], expected[m], cv::NORM_INF), 1e-4) << "map " << m << " of " << grey.size();
+        }
+    }
+}
+
 TEST(EnhancementNetworks, ConvolutionsAgreeWithADirectComputation)
 {
     // A depthwise stride-2 convolution and its transposed counterpart on one small plane.
@@ -223,20 +281,45 @@ TEST(EnhancementNetworks, ConvolutionsAgreeWithADirectComputation)
     EXPECT_LT(cv::norm(large, expected_large, cv::NORM_INF), 1e-4);
 }
 
+/// The information lines logged while it lives.
+class InfoLines : public google::LogSink {
+public:
+    InfoLines() { google::AddLogSink(this); }
+    ~InfoLines() override { google::RemoveLogSink(this); }
+    void send(google::LogSeverity severity, const char*, const char*, int, const google::LogMessageTime&,
+              const char* message, std::size_t length) override
+    {
+        if (severity == google::GLOG_INFO)
+            lines.emplace_back(message, length);
+    }
+    std::vector<std::string> lines;
+};
+
 TEST(EnhancementNetworks, MoveDownTheMemoryLadderOnlyWhenOutOfMemory)
 {
     const cv::Mat page = drawn_page({400, 300});
     constexpr std::array kRatios{1.0, 0.5, 0.2};
-    std::vector<int> widths;
-    const auto out_of_memory_at_full_size = [&](const cv::Mat& input) {
-        widths.push_back(input.cols);
-        if (input.cols == page.cols)
-            CV_Error(cv::Error::StsNoMem, "no room");
-        return input.clone();
-    };
-    const cv::Mat result = run_with_memory_ladder("RVX_AUTO_Filter", page, out_of_memory_at_full_size, kRatios);
-    EXPECT_EQ(result.size(), page.size());
-    EXPECT_EQ(widths, (std::vector<int>{400, 200}));
+    for (const int failing_width : {400, 200}) {
+        std::vector<int> widths;
+        const auto out_of_memory = [&](const cv::Mat& input) {
+            widths.push_back(input.cols);
+            if (input.cols >= failing_width)
+                CV_Error(cv::Error::StsNoMem, "no room");
+            return input.clone();
+        };
+        const InfoLines log;
+        const cv::Mat result = run_with_memory_ladder("RVX_AUTO_Filter", page, out_of_memory, kRatios);
+        EXPECT_EQ(result.size(), page.size());
+        const std::string half = "[INFO] resize and redo  RVX_AUTO_Filter with ratio 0.5";
+        const std::string fifth = "[INFO] resize and redo  RVX_AUTO_Filter with ratio 0.2";
+        if (failing_width == 400) {
+            EXPECT_EQ(widths, (std::vector<int>{400, 200}));
+            EXPECT_EQ(log.lines, std::vector{half});
+        } else {
+            EXPECT_EQ(widths, (std::vector<int>{400, 200, 80}));
+            EXPECT_EQ(log.lines, (std::vector{half, fifth}));
+        }
+    }
 
     const auto bad_argument = [](const cv::Mat&) -> cv::Mat { CV_Error(cv::Error::StsBadArg, "wrong"); };
     try {

@@ -102,6 +102,39 @@ TEST(PortraitWindow, StaysInsideThePageAndAroundTheFace)
     EXPECT_EQ(person_icon_window(3000, 2850, 100), cv::Range(2199, 2999));
 }
 
+TEST(PortraitBox, IsCutToThePageAndTheInvertedWeakAndOffPageOnesCountForNone)
+{
+    // An 800 x 800 window whose left 100 columns lie past the page's right edge; the face is centred at (1500, 400).
+    const cv::Rect window(1000, 0, 800, 800);
+    const cv::Size page(1700, 1200);
+    const cv::Point face(1500, 400);
+    const auto box_of = [&](std::initializer_list<float> values) {
+        cv::Mat1f rows(static_cast<int>(values.size() / 7), 7);
+        std::copy(values.begin(), values.end(), rows.begin());
+        return portrait_box(rows, window, page, face);
+    };
+    struct Case {
+        const char* what;
+        std::initializer_list<float> rows;
+        cv::Rect box;
+    };
+    const Case cases[] = {
+        {"reaches past the page", {0, 1, 0.9f, 0.5f, 0.25f, 1.25f, 0.75f}, {1400, 200, 300, 400}},
+        {"inverted", {0, 1, 0.9f, 0.75f, 0.25f, 0.5f, 0.75f}, {}},
+        {"off the page", {0, 1, 0.9f, 0.9f, 0.25f, 1.2f, 0.75f}, {}},
+        {"at the bar", {0, 1, 0.5f, 0.25f, 0.25f, 0.75f, 0.75f}, {}},
+        {"no rows", {}, {}},
+        {"the face's own before a more confident one",
+         {0, 1, 0.99f, 0, 0, 0.25f, 0.25f, 0, 1, 0.6f, 0.25f, 0.25f, 0.75f, 0.75f, 0, 1, 0.7f, 0.75f, 0.5f, 0.5f, 0.6f},
+         {1200, 200, 400, 400}},
+        {"else the most confident",
+         {0, 1, 0.6f, 0, 0, 0.25f, 0.25f, 0, 1, 0.8f, 0, 0.75f, 0.25f, 1},
+         {1000, 600, 200, 200}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(box_of(c.rows), c.box) << c.what;
+}
+
 TEST(IdentityPhoto, ThePersonStaysAndTheWhiteAroundBecomesTransparent)
 {
     cv::Mat photo = drawn_portrait(300, cv::Scalar::all(255));
