@@ -47,15 +47,17 @@ void Handwritten_erase(cv::Mat& src, cv::Mat& dst, bool preprocess);
 /// OpenCV's errors pass through unchanged.
 void rotate_image(cv::Mat& img, SKCV_Rotation rotation);
 
-/// Levels the text lines of a page of any channel count, unless they lean by more than `max_angle` or disagree.
+/// Levels the text lines of a page of any channel count in its own pixels, so that a view into a larger picture is
+/// levelled where it lies, unless they lean by more than `max_angle` or disagree.
 /// Returns the lean in degrees (positive falls to the right), or 0 if there is too little text to measure it.
 /// With `use_network` the straightening network measures the lean instead, and the page is always turned.
 /// OpenCV's errors pass through unchanged.
 float deskew_page_by_text_line(cv::Mat& img, float max_angle, int replicate_border, int border_value, int use_network);
 
 /// `deskew_page_by_text_line` without the network on each of several pages, faster than one call per page on
-/// threads of their own: each page's lean goes into `angles`. A page whose straightening throws stays as it was,
-/// with the exception in `failures`, and the other pages are straightened all the same. One entry per page in each.
+/// threads of their own: each page's lean goes into `angles`, and each page gets new pixels, so that the picture
+/// that a page is a view into stays as it was. A page whose straightening throws stays as it was, with the exception
+/// in `failures`, and the other pages are straightened all the same. One entry per page in each.
 void deskew_pages_by_text_line(std::span<cv::Mat> pages, std::span<float> angles,
                                std::span<std::exception_ptr> failures, float max_angle, int replicate_border,
                                int border_value);

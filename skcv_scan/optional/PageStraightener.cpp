@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <mutex>
 #include <numeric>
 
 namespace skcv {
@@ -144,6 +145,7 @@ cv::Mat turned(const cv::Mat& image, float angle, int border_flag, int fill_valu
 }
 
 constexpr const char* kStraightenModelKey = "_page_straighten_model_";
+std::mutex network_mutex;
 constexpr int kNetworkSidePx = 320;
 
 } // namespace
@@ -173,8 +175,7 @@ float PageStraightener::predict_angle(const cv::Mat& image)
 {
     constexpr float kMostDegrees = 5;
     constexpr float kStepDegrees = 0.1f;
-    cv::dnn::Net net;
-    load_model(net);
+    constexpr std::size_t kScores = 101; // one for each tenth of a degree from 5 down to -5
     cv::Mat square;
     const int rows_short = std::max(image.cols - image.rows, 0) / 2;
     const int columns_short = std::max(image.rows - image.cols, 0) / 2;
@@ -184,10 +185,18 @@ float PageStraightener::predict_angle(const cv::Mat& image)
     preprocess(square, strokes);
     const cv::Mat blob = cv::dnn::blobFromImage(strokes, 1 / 255.0f, {kNetworkSidePx, kNetworkSidePx},
                                                 cv::Scalar(127.5), false, false, CV_32F);
+
+    // The network is shared, and a run sets its input first: two at once would read each other's pages.
+    const std::lock_guard lock(network_mutex);
+    cv::dnn::Net net;
+    load_model(net);
     net.setInput(blob);
     cv::Mat scores;
     try {
         scores = net.forward("650");
+        // Damaged weights may still run, into scores that are no numbers.
+        if (scores.total() != kScores || !cv::checkRange(scores))
+            CV_Error(cv::Error::StsBadArg, "the network gave no score for each tenth of a degree");
     } catch (const cv::Exception& error) {
         // A damaged or wrong file may parse and yet not run. It is named, and the next call reads it again.
         release_model(model_key);
@@ -203,14 +212,14 @@ int PageStraightener::run(const cv::Mat& image, cv::Mat& result, float& angle, i
 {
     if (use_network != 0) {
         angle = predict_angle(image);
-        result = turned(image, angle, border_flag, fill_value);
-        return 0;
+    } else {
+        const cv::Mat small = downscale(image, kMaxWorkSidePx, kMaxWorkSidePx);
+        if (const int status = measured_tilt(small, max_angle, angle); status != 0)
+            return status;
     }
-
-    const cv::Mat small = downscale(image, kMaxWorkSidePx, kMaxWorkSidePx);
-    if (const int status = measured_tilt(small, max_angle, angle); status != 0)
-        return status;
-    result = turned(image, angle, border_flag, fill_value);
+    // Into the pixels that `result` has when they are the page's size, so that a page that is part of a larger
+    // picture is straightened where it lies.
+    turned(image, angle, border_flag, fill_value).copyTo(result);
     return 0;
 }
 

@@ -24,7 +24,9 @@ public:
     static constexpr int kGroupingFailed = 565;
     static constexpr int kTooLittleText = 571;
 
-    /// Returns 0 after it has put the turned page, in new pixels, into `result`, which may be `image`.
+    /// Returns 0 after it has put the turned page into `result`, which may be `image`: into its own pixels when it
+    /// has the page's size and type, so that a view into a larger picture is straightened in place, else into new
+    /// ones.
     ///
     /// `angle` receives the tilt in degrees (positive falls to the right) whenever one was measured. A tilt above
     /// `max_angle`, or one on which the lines disagree, is not corrected: the status is then its whole degrees, but
@@ -34,11 +36,11 @@ public:
     [[nodiscard]] int run(const cv::Mat& image, cv::Mat& result, float& angle, int border_flag, int fill_value,
                           float max_angle, int use_network);
 
-    /// What `run` gives each of several pages, put back into `pages` and `angles`; a page that `run` would leave
-    /// alone, or whose straightening throws, stays as it was, with its status in `statuses` or its exception in
-    /// `failures`. OpenCV runs one parallel loop at a time in the whole process, so the whole-page resampling of one
-    /// page waits for the other's instead of running on a single thread beside it; only the text-line search, which
-    /// works on small copies, runs side by side. All spans have one entry per page.
+    /// What `run` gives each of several pages, put back into `pages`, in new pixels, and `angles`; a page that `run`
+    /// would leave alone, or whose straightening throws, stays as it was, with its status in `statuses` or its
+    /// exception in `failures`. OpenCV runs one parallel loop at a time in the whole process, so the whole-page
+    /// resampling of one page waits for the other's instead of running on a single thread beside it; only the
+    /// text-line search, which works on small copies, runs side by side. All spans have one entry per page.
     static void run_each(std::span<cv::Mat> pages, std::span<float> angles, std::span<int> statuses,
                          std::span<std::exception_ptr> failures, int border_flag, int fill_value, float max_angle);
 

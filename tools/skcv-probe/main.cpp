@@ -40,10 +40,12 @@ Answers each line of the input with one line:
                             black-and-white, seal and credential levels; answers its channels and size
   whiten-page IMAGE RESULT  writes the page through the older form of the automatic colour filter; answers its
                             result, 0 or -1
-  straighten IMAGE RESULT   writes the page levelled by its text lines; answers the turn that levelled it, in
-                            degrees, anticlockwise positive
+  straighten IMAGE RESULT   writes the page levelled by its text lines; answers the tilt it found, in degrees,
+                            anticlockwise positive as OpenCV turns: the turn that levels it. A tilt over 5 degrees, or
+                            lines that disagree, leave the page as it was; too little text answers 0
   straighten-network IMAGE RESULT
-                            the same by the straightening network
+                            the same by the straightening network, which always turns the page, by at most 5
+                            degrees either way in tenths
   icons IMAGE               the portrait boxes, each as x y width height
   idcard IMAGE RESULT       writes the person of a portrait on white with a transparent background
   flatten IMAGE LASER CALIBRATION RESULT

@@ -72,6 +72,27 @@ TEST(Straightening, CornersTakeTheEdgeOrTheFillValue)
     }
 }
 
+TEST(Straightening, APageWithinALargerPictureIsLevelledWhereItLies)
+{
+    const cv::Mat page = ruled_page({3, 3, 3});
+    cv::Mat alone;
+    float angle = 0;
+    ASSERT_EQ(straighten_page(page, alone, angle, 1, 0, 0, 5), 0);
+
+    cv::Mat spread(page.rows, 2 * page.cols, CV_8UC3, cv::Scalar::all(99));
+    cv::Mat right = spread.colRange(page.cols, spread.cols);
+    page.copyTo(right);
+    deskew_page_by_text_line(right, 5, 1, 0, 0);
+    EXPECT_EQ(right.data, spread.ptr(0, page.cols));
+    EXPECT_EQ(cv::norm(spread.colRange(page.cols, spread.cols), alone, cv::NORM_INF), 0);
+    EXPECT_EQ(cv::countNonZero(spread.colRange(0, page.cols).reshape(1) != 99), 0);
+
+    // A result of another size is not cut to it: it takes the whole page.
+    cv::Mat small(10, 10, CV_8UC3);
+    ASSERT_EQ(straighten_page(page, small, angle, 1, 0, 0, 5), 0);
+    EXPECT_EQ(cv::norm(small, alone, cv::NORM_INF), 0);
+}
+
 TEST(Straightening, SeveralPagesComeOutAsEachDoesAlone)
 {
     const cv::Mat text = skrim::sim::renderPage(4).picture;
