@@ -40,7 +40,9 @@ void light_uniform_by_backgroud_sub_in_L_channel(const cv::Mat& src, cv::Mat& ds
     const auto paper_by_box_filter = [](const cv::Mat& lightness) {
         return estimate_paper(
             lightness, [](const std::vector<cv::Point>&) { return true; }, kSmoothingPx,
-            [](cv::Mat& padded) { cv::blur(padded, padded, {kSmoothingPx, kSmoothingPx}); });
+            [](cv::Mat& padded) {
+                cv::blur(padded, padded, {kSmoothingPx, kSmoothingPx});
+            });
     };
     dst = flatten_lab_background(src, paper_by_box_filter, 0);
 }

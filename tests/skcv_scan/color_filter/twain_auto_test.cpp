@@ -4,35 +4,18 @@
 #include "skcv_scan/color_filter/AutoColorFilter.h"
 #include "skcv_scan/color_filter/lab_background.h"
 #include "skcv_scan/color_filter/twain_auto.h"
+#include "tests/skcv_scan/color_filter/lit_pages.h"
 
 #include <gtest/gtest.h>
 
 namespace skcv {
 namespace {
 
-cv::Mat with_noise(const cv::Mat& page)
-{
-    cv::Mat noise(page.size(), CV_16SC(page.channels()));
-    cv::RNG(1).fill(noise, cv::RNG::NORMAL, 0, 2);
-    cv::Mat noisy;
-    cv::add(page, noise, noisy, cv::noArray(), page.depth());
-    return noisy;
-}
-
 cv::Mat grey_of(const cv::Mat& image)
 {
     cv::Mat grey;
     cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
     return grey;
-}
-
-/// The light falls to half from the top-left corner to the bottom-right.
-cv::Mat in_uneven_light(const cv::Mat& page)
-{
-    cv::Mat_<cv::Vec3b> lit = page.clone();
-    lit.forEach(
-        [&](cv::Vec3b& pixel, const int* at) { pixel *= 1 - 0.25 * at[0] / page.rows - 0.25 * at[1] / page.cols; });
-    return with_noise(lit);
 }
 
 /// The older light-uniform step as its recipe reads, in whole-image operations of OpenCV.
