@@ -4,8 +4,8 @@
 // No colour mode reaches it: `skcv-probe whiten-page` runs it on a file. It differs from the automatic filter
 // (AutoColorFilter.h) and from the shared light-uniform step (SKCV_ColorFilterBase.h) only where said below.
 //
-// That code's own copies of `fill_hole` and of the tile-wise contrast equalisation (tile_contrast.h) behave as ours,
-// so they are ours: there are no others.
+// That code's own copies of `fill_hole` and of the tile-wise contrast equalisation (tile_contrast.h) behave exactly as
+// those, so those serve for them and they are not written again.
 //
 // None of these keeps state; any thread may call them on images of its own.
 
