@@ -98,12 +98,11 @@ void stretch_in_place(cv::Mat& image)
 
 } // namespace
 
-void white_balance(cv::Mat& img, ParamMap& call_options)
+void balance_to_white(cv::Mat& img, float ratio, float white_value)
 {
-    const float ratio = cfg::read_param(call_options, "white_balance_ratio", 0.05f);
-    const float white_value = cfg::read_param(call_options, "white_balance_maxvalue", 250.0f);
     if (img.empty())
         return;
+    CV_Assert(img.type() == CV_8UC3);
 
     const cv::Vec3d white = white_point(img, ratio);
     std::vector<cv::Mat> tables;
@@ -118,16 +117,15 @@ void white_balance(cv::Mat& img, ParamMap& call_options)
     cv::LUT(img, table, img);
 }
 
-cv::Mat ov_gray_whiten(const cv::Mat& src)
+void white_balance(cv::Mat& img, ParamMap& call_options)
 {
-    const auto highlight = static_cast<float>(cfg::read_param("_auto_v1_hightlight_n_i_", 45));
-    const auto shadow = static_cast<float>(cfg::read_param("_auto_v1_shadow_n_i_", 15));
-    if (src.channels() != 1 || src.empty()) {
-        cv::error(cv::Error::StsAssert, "src.channels() == 1 && src.rows>0 && src.cols>0", "ov_gray_whiten",
-                  "skcv_scan/skcv_scan/color_filter/src/auto_color_filter", 330);
-    }
+    const float ratio = cfg::read_param(call_options, "white_balance_ratio", 0.05f);
+    const float white_value = cfg::read_param(call_options, "white_balance_maxvalue", 250.0f);
+    balance_to_white(img, ratio, white_value);
+}
 
-    const cv::Mat small = reduced_for_envelopes(src);
+cv::Mat whiten_by_envelopes(const cv::Mat& src, const cv::Mat& small, float highlight, float shadow)
+{
     const Envelope low = make_envelope(small, cv::MORPH_ERODE, src.size());
     const Envelope high = make_envelope(small, cv::MORPH_DILATE, src.size());
 
@@ -153,20 +151,35 @@ cv::Mat ov_gray_whiten(const cv::Mat& src)
     return result;
 }
 
+cv::Mat ov_gray_whiten(const cv::Mat& src)
+{
+    const auto highlight = static_cast<float>(cfg::read_param("_auto_v1_hightlight_n_i_", 45));
+    const auto shadow = static_cast<float>(cfg::read_param("_auto_v1_shadow_n_i_", 15));
+    if (src.channels() != 1 || src.empty()) {
+        cv::error(cv::Error::StsAssert, "src.channels() == 1 && src.rows>0 && src.cols>0", "ov_gray_whiten",
+                  "skcv_scan/skcv_scan/color_filter/src/auto_color_filter", 330);
+    }
+    return whiten_by_envelopes(src, reduced_for_envelopes(src), highlight, shadow);
+}
+
+void whiten_balanced_page(cv::Mat& src, cv::Mat& dst, const PlaneWhitener& whiten)
+{
+    stretch_in_place(src);
+    const cv::Mat value = whiten(value_plane(src));
+    cv::Mat page(src.size(), CV_8UC3);
+    edit_in_hsv(src, page, ChannelOrder::Bgr, [&](HsvPlanes& hsv, const cv::Range& rows) {
+        hsv[kValuePlane] = value.rowRange(rows);
+        hsv[kSaturationPlane] -= kSaturationLoss;
+    });
+    dst = page;
+}
+
 void AutoColorFilter::run(cv::Mat& src, cv::Mat& dst, ParamMap& call_options)
 {
     run_entry_point({"AutoColorFilter::run", kOtherFilterFileTag, 0}, [&] {
         check_image(src, "run", 449);
         white_balance(src, call_options);
-        stretch_in_place(src);
-
-        const cv::Mat value = ov_gray_whiten(value_plane(src));
-        cv::Mat page(src.size(), CV_8UC3);
-        edit_in_hsv(src, page, ChannelOrder::Bgr, [&](HsvPlanes& hsv, const cv::Range& rows) {
-            hsv[kValuePlane] = value.rowRange(rows);
-            hsv[kSaturationPlane] -= kSaturationLoss;
-        });
-        dst = page;
+        whiten_balanced_page(src, dst, ov_gray_whiten);
     });
 }
 

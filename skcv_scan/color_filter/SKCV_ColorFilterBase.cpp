@@ -19,14 +19,10 @@ bool is_picture(const std::vector<cv::Point>& outline)
 cv::Mat paper_by_medians(const cv::Mat& lightness)
 {
     constexpr int kSmoothingPx = 35;
-    cv::Mat paper = reduced_median(lightness);
-    bridge_dark_regions(paper, is_picture);
-
-    cv::Mat padded;
-    cv::copyMakeBorder(paper, padded, kSmoothingPx, kSmoothingPx, kSmoothingPx, kSmoothingPx, cv::BORDER_REFLECT);
-    cv::medianBlur(padded, padded, kSmoothingPx);
-    cv::medianBlur(padded, padded, kSmoothingPx);
-    return padded(cv::Rect({kSmoothingPx, kSmoothingPx}, paper.size()));
+    return estimate_paper(lightness, is_picture, kSmoothingPx, [](cv::Mat& padded) {
+        cv::medianBlur(padded, padded, kSmoothingPx);
+        cv::medianBlur(padded, padded, kSmoothingPx);
+    });
 }
 
 Bgr scale_about(const Bgr& pixel, float pivot, float gain)

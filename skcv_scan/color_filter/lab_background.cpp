@@ -107,7 +107,7 @@ cv::Mat flatten_lab_background(const cv::Mat& src, const BackgroundEstimator& es
     return page;
 }
 
-void bridge_dark_regions(cv::Mat& background, const std::function<bool(const std::vector<cv::Point>&)>& accept)
+void bridge_dark_regions(cv::Mat& background, const RegionChoice& accept)
 {
     cv::Mat dark;
     cv::threshold(background, dark, 0, 255, cv::THRESH_BINARY_INV | cv::THRESH_OTSU);
@@ -141,6 +141,17 @@ cv::Mat reduced_median(const cv::Mat& lightness)
         }
     });
     return reduced;
+}
+
+cv::Mat estimate_paper(const cv::Mat& lightness, const RegionChoice& accept, int border_px,
+                       const std::function<void(cv::Mat& padded)>& smooth)
+{
+    cv::Mat paper = reduced_median(lightness);
+    bridge_dark_regions(paper, accept);
+    cv::Mat padded;
+    cv::copyMakeBorder(paper, padded, border_px, border_px, border_px, border_px, cv::BORDER_REFLECT);
+    smooth(padded);
+    return padded(cv::Rect({border_px, border_px}, paper.size()));
 }
 
 } // namespace skcv

@@ -10,6 +10,8 @@
 #include "skcv_scan/base/model_paths.h"
 #include "skcv_scan/base/params.h"
 #include "skcv_scan/classify/BlankPageDetector.h"
+#include "skcv_scan/color_filter/tile_contrast.h"
+#include "skcv_scan/color_filter/twain_auto.h"
 #include "skcv_scan/dewarp/dewarp_with_calib.h"
 #include "skcv_scan/edge_dewarp/edge_extraction.h"
 #include "skcv_scan/img_repair_v2/earlier_finger_remover.h"
@@ -37,6 +39,11 @@ Answers each line of the input with one line:
   filter IMAGE MODE LEVEL RESULT
                             writes the page through colour mode MODE, whose level LEVEL takes the place of the
                             black-and-white, seal and credential levels; answers its channels and size
+  whiten-page IMAGE RESULT  writes the page through the older form of the automatic colour filter; answers its
+                            result, 0 or -1
+  tile-contrast IMAGE TILES RESULT
+                            writes the page in grey with its contrast raised where it is darker than on average, in
+                            TILES x TILES tiles
   straighten IMAGE RESULT   writes the page levelled by its text lines; answers the tilt it found, in degrees,
                             anticlockwise positive as OpenCV turns: the turn that levels it. A tilt over 5 degrees, or
                             lines that disagree, leave the page as it was; too little text answers 0
@@ -164,6 +171,13 @@ std::string answer(const std::string& operation, cv::Mat& image, std::istream& r
         skcv::color_filter(image, result, params);
         reply =
             std::to_string(result.channels()) + " " + std::to_string(result.cols) + " " + std::to_string(result.rows);
+    } else if (operation == "whiten-page") {
+        reply = std::to_string(skcv::twain::whiten_page(image, result));
+    } else if (operation == "tile-contrast") {
+        int tiles = 0;
+        rest >> tiles;
+        cv::cvtColor(image, result, cv::COLOR_BGR2GRAY);
+        result = skcv::tile_contrast_equalize(result, tiles);
     } else if (operation == "straighten" || operation == "straighten-network") {
         result = image.clone();
         const int use_network = operation == "straighten-network" ? 1 : 0;

@@ -3,6 +3,7 @@
 #include "skcv_scan/base/img_io.h"
 #include "skcv_scan/base/params.h"
 #include "skcv_scan/nimbo_rvx/embedded_weights.h"
+#include "tests/skcv_scan/color_filter/lit_pages.h"
 #include "tests/skcv_scan/failures.h"
 #include "tests/support/Sandbox.h"
 
@@ -15,24 +16,6 @@ using enum ColorMode;
 
 constexpr std::array kModes{Auto,    Default,  Gray,       GrayPlain,  BlackWhite, BlackWhiteOtsu, BlackWhiteDespeckled,
                             RedSeal, BlueSeal, Credential, AncientBook};
-
-cv::Mat with_noise(const cv::Mat& page)
-{
-    cv::Mat noise(page.size(), CV_16SC3);
-    cv::RNG(1).fill(noise, cv::RNG::NORMAL, 0, 2);
-    cv::Mat noisy;
-    cv::add(page, noise, noisy, cv::noArray(), CV_8U);
-    return noisy;
-}
-
-/// The light falls to half from the top-left corner to the bottom-right.
-cv::Mat in_uneven_light(const cv::Mat& page)
-{
-    cv::Mat_<cv::Vec3b> lit = page.clone();
-    lit.forEach(
-        [&](cv::Vec3b& pixel, const int* at) { pixel *= 1 - 0.25 * at[0] / page.rows - 0.25 * at[1] / page.cols; });
-    return with_noise(lit);
-}
 
 cv::Mat filtered(const cv::Mat& page, ColorMode mode, int level = 3)
 {
