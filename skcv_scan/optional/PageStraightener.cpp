@@ -92,7 +92,7 @@ int append_blob_angles(const cv::Mat& small, float max_angle, Angles& angles)
     std::vector<TextLine> lines;
     if (TextLineFinder::group_text_lines(two_level, blobs, lines) != 0)
         return PageStraightener::kGroupingFailed;
-    if (lines.size() < 2)
+    if (lines.size() < 2 || TextLineFinder::lie_on_one_row(lines))
         return PageStraightener::kTooLittleText;
 
     std::vector<const TextBlob*> widest;

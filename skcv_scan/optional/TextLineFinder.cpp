@@ -23,6 +23,11 @@ constexpr float kMaxGapPx = 50;
 constexpr float kMaxOverlapPx = 1;
 constexpr float kMaxBendDegrees = 6.5f;
 constexpr float kCostPerDegree = 10;
+/// Of the words' usual height: how far a word's centre may lie off the straight line through a row. The words of one
+/// row keep within an eighth of it, and the next row lies about a whole height or more away.
+constexpr double kMaxRowWanderShare = 0.25;
+/// Of the narrower word's width: how much two words of one row may share along the page.
+constexpr float kMaxSharedWidthShare = 0.25f;
 
 int report_failure(int line)
 {
@@ -83,6 +88,21 @@ void append_long_chains(const std::vector<TextBlob>& blobs, float min_length, st
         if (length > min_length)
             lines.push_back(std::move(line));
     }
+}
+
+/// Words of one row may reach a little under one another, by a descender's tail or a slant; a word of another row
+/// above or below shares much of its width.
+bool are_side_by_side(const TextLine& one, const TextLine& other)
+{
+    for (const TextBlob& word : one) {
+        for (const TextBlob& beside : other) {
+            const float shared = interval_overlap(word.rect.x, word.rect.x + word.rect.width, beside.rect.x,
+                                                  beside.rect.x + beside.rect.width);
+            if (shared > kMaxSharedWidthShare * std::min(word.rect.width, beside.rect.width))
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -169,6 +189,41 @@ try {
     return 0;
 } catch (const std::exception&) {
     return report_failure(407);
+}
+
+bool TextLineFinder::lie_on_one_row(const std::vector<TextLine>& lines)
+{
+    for (size_t i = 0; i < lines.size(); ++i) {
+        for (size_t j = i + 1; j < lines.size(); ++j) {
+            if (!are_side_by_side(lines[i], lines[j]))
+                return false;
+        }
+    }
+    std::vector<cv::Point2f> centres;
+    std::vector<int> heights;
+    for (const TextLine& line : lines) {
+        for (const TextBlob& word : line) {
+            centres.push_back(word.centroid);
+            heights.push_back(word.rect.height);
+        }
+    }
+    if (centres.size() < 2)
+        return true;
+    cv::Vec4f row; // direction, then a point
+    cv::fitLine(centres, row, cv::DIST_L2, 0, 0.01, 0.01);
+    const cv::Point2f along(row[0], row[1]);
+    const cv::Point2f through(row[2], row[3]);
+    const auto middle = heights.begin() + static_cast<std::ptrdiff_t>(heights.size() / 2);
+    std::ranges::nth_element(heights, middle);
+    const double max_wander = kMaxRowWanderShare * *middle;
+    const bool words_on_row = std::ranges::all_of(
+        centres, [&](const cv::Point2f& centre) { return std::abs(along.cross(centre - through)) <= max_wander; });
+    // Two pieces always lie on the line through their centres: they must also run along it, as the words of a line do.
+    return words_on_row && std::ranges::all_of(lines, [&](const TextLine& line) {
+               const cv::Point2f run = line.back().end2 - line.front().end1;
+               const double bend = std::abs(std::atan2(along.cross(run), along.dot(run)));
+               return std::min(bend, CV_PI - bend) * 180 / CV_PI <= kMaxBendDegrees;
+           });
 }
 
 } // namespace skcv

@@ -34,6 +34,10 @@ struct TextLineFinder {
     /// Returns 0, or -1 after a failure.
     [[nodiscard]] static int group_text_lines(const cv::Mat& two_level, std::vector<TextBlob>& blobs,
                                               std::vector<TextLine>& lines);
+    /// Whether the lines are pieces of one row of print: side by side, no word of one above or below a word of
+    /// another, and every word on one straight line. The words of a single row often chain into several lines, as a
+    /// short word's axis tips by its ascenders and descenders.
+    [[nodiscard]] static bool lie_on_one_row(const std::vector<TextLine>& lines);
 };
 
 } // namespace skcv

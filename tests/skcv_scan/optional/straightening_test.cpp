@@ -1,3 +1,4 @@
+#include "simulator/scene/Font.h"
 #include "simulator/scene/Pages.h"
 #include "skcv_scan/api_v2/skcv_optional.h"
 #include "skcv_scan/base/SKCV_Exception.h"
@@ -61,6 +62,65 @@ TEST(Straightening, ADoubtfulPageIsLeftAloneAndNeverReportedAsTurned)
         cv::Mat page = c.page;
         EXPECT_NEAR(deskew_page_by_text_line(page, c.max_angle, 1, 0, 0), c.angle, 0.3) << c.what;
     }
+}
+
+/// A page of a camera's size with one line of print across its middle, in OpenCV's plain font or in `font`.
+cv::Mat single_line_page(const std::string& font, const std::string& text)
+{
+    cv::Mat page(3456, 2592, CV_8UC3, cv::Scalar::all(235));
+    const cv::Scalar ink = cv::Scalar::all(20);
+    if (font.empty()) {
+        const int width = cv::getTextSize(text, cv::FONT_HERSHEY_SIMPLEX, 2.2, 5, nullptr).width;
+        cv::putText(page, text, {(page.cols - width) / 2, page.rows / 2}, cv::FONT_HERSHEY_SIMPLEX, 2.2, ink, 5,
+                    cv::LINE_AA);
+    } else {
+        skrim::sim::Font(font, 80).drawCentred(page, text, {page.cols / 2, page.rows / 2}, ink);
+    }
+    return page;
+}
+
+TEST(Straightening, ASingleLineOfPrintIsLeftAlone)
+{
+    // The short words' axes tip by their ascenders and descenders, so such a line chains into two or three pieces,
+    // which were taken for lines of their own: the page was turned, by up to a degree more or less than its tilt.
+    const std::string fox = "The quick brown fox jumps over the lazy dog again";
+    const std::string jugs = "Pack my box with five dozen liquor jugs, said Jim";
+    const struct {
+        std::string font;
+        const std::string& text;
+        double degrees;
+    } cases[] = {
+        {"", fox, 3},
+        {"", fox, -1},
+        {"", fox, 4.5},
+        {"DejaVu Serif", fox, -2},
+        {"DejaVu Serif", fox, 1.5},
+        {"DejaVu Serif", jugs, 3},
+        {"DejaVu Serif", jugs, -1},
+        {"Liberation Sans", fox, -2},
+    };
+    for (const auto& c : cases) {
+        const cv::Mat page = tilted(single_line_page(c.font, c.text), c.degrees);
+        cv::Mat result;
+        float angle = 99;
+        EXPECT_EQ(straighten_page(page, result, angle, 1, 0, 0, 5), PageStraightener::kTooLittleText)
+            << c.font << " " << c.text << " " << c.degrees;
+        EXPECT_EQ(angle, 99);
+        EXPECT_TRUE(result.empty());
+    }
+}
+
+TEST(Straightening, PiecesSideBySideOnTwoRowsAreTwoLines)
+{
+    // A straight line passes through the centres of any two pieces: they lie on one row only if they also run along it.
+    cv::Mat page(1000, 800, CV_8UC3, cv::Scalar::all(235));
+    const int rise = cvRound(250 * std::tan(2 * CV_PI / 180));
+    cv::line(page, {80, 300}, {330, 300 + rise}, cv::Scalar::all(20), 8);
+    cv::line(page, {450, 420}, {700, 420 + rise}, cv::Scalar::all(20), 8);
+    cv::Mat result;
+    float angle = 0;
+    EXPECT_EQ(straighten_page(page, result, angle, 1, 0, 0, 5), 0);
+    EXPECT_NEAR(angle, 2, 0.3);
 }
 
 TEST(Straightening, CornersTakeTheEdgeOrTheFillValue)
