@@ -441,8 +441,8 @@ double f_measure(const cv::Mat1b& result, const cv::Mat1b& truth)
 
 TEST(EnhancementNetworks, BlackAndWhiteBeatsTheLibrarysOwnOnADegradedPage)
 {
-    if (!use_trained(EnhanceNet::Kind::BlackWhite))
-        GTEST_SKIP() << "this library has no black-and-white network";
+    ASSERT_TRUE(use_trained(EnhanceNet::Kind::BlackWhite))
+        << "the library is built without its black-and-white network";
     const cv::Size size(1200, 900);
     const cv::Mat1b truth = printed_truth(size, 3);
     // Faded grey print on yellowed paper, the reverse side showing through, a brown stain and light falling to 55 %.
