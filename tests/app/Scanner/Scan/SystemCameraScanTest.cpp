@@ -86,8 +86,9 @@ TEST_F(SystemCameraScanning, ThePollFindsTheDevicesButtonAndItGivesAPage)
     app.waitForCaptures(1);
     EXPECT_EQ(app.fileNames(), "image00001.jpg");
     const QStringList log = app.scanner.log();
-    EXPECT_TRUE(log.contains("SET 3/1 4: 05 10 00 FF"));
-    EXPECT_TRUE(log.contains("SET 1/10 5: 7A 10 A9 00 A7"));
+    EXPECT_TRUE(log.contains("XU SET 3/1 4: 05 10 00 FF"));
+    // The kernel keeps the take-photo packet from the camera terminal; the frame after it is the page.
+    EXPECT_TRUE(log.contains("SET 1/10 5: 7A 10 A9 00 A7 (busy)"));
 }
 
 TEST_F(SystemCameraScanning, ACodeOnThePageIsShownInTheBarcodePanel)
