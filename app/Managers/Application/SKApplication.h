@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QRect>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <atomic>
 #include <memory>
@@ -95,6 +96,13 @@ public:
     static constexpr bool appDeviceRequireFrameCrop() { return false; }
     double frameCropConfig() const;
     static bool useDeviceHelper();
+
+    /// The USB devices of the resources' device list, each with "vid_number", "pid_number" and "固件方案" (its
+    /// firmware scheme).
+    static const QList<QVariantMap>& skrimDeviceList();
+    /// Those of the partner firm Haldor: whose firmware scheme names it.
+    static const QList<QVariantMap>& skrimHaldorDeviceList();
+    static bool isHaldorDeviceVonder(int vendorId, int productId);
     /// While this is set the application refuses to quit.
     bool isFirmwareUpgrading() const { return isFirmwareUpgrading_; }
     void setIsFirmwareUpgrading(bool upgrading) { isFirmwareUpgrading_ = upgrading; }

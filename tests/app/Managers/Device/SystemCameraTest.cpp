@@ -1,9 +1,11 @@
+#include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Device/SKDeviceManager.h"
 #include "app/Managers/Device/camera/CaptureSession.h"
 #include "tests/support/QtSupport.h"
 #include "tests/support/Simulator.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -267,6 +269,37 @@ TEST(SystemCameraWatch, OutlivesItsSimulatorAsTheWatchOfABusOutlivesItsDevices)
     const Simulator second({.scene = "book"});
     ASSERT_TRUE(waitUntil([&] { return attached.size() == 2; }));
     EXPECT_EQ(attached[1][4].value<CaptureDevice>(), onlyCamera());
+}
+
+TEST(AttachDelays, TheMakersModulesWaitTwoSecondsAndThePartnerFirmsThree)
+{
+    constexpr int kMaker = 0xF5C1, kPartner = 0xF5C2;
+    // Expected vendor, posted vendor and product, delay in milliseconds.
+    const std::vector<std::tuple<int, int, int, int>> cases{
+        {kScannerVendor, kScannerVendor, kScannerProduct, 0},
+        {kMaker, kMaker, 0x0500, 2000},
+        {kPartner, kPartner, 0x6333, 3000},
+        {kPartner, kPartner, 0x6340, 3000},
+        {kPartner, kPartner, 0x6341, 0}, // not on the list
+        {kMaker, kPartner, 0x6333, 3000},
+    };
+    for (const auto& [expected, vendor, product, delay] : cases)
+        EXPECT_EQ(SKDeviceManager::attachDelay(expected, vendor, product).count(), delay)
+            << std::hex << vendor << " " << product;
+    EXPECT_EQ(SKApplication::skrimHaldorDeviceList().size(), 2);
+    EXPECT_GT(SKApplication::skrimDeviceList().size(), SKApplication::skrimHaldorDeviceList().size());
+}
+
+TEST(SystemCameraWatch, WaitsThreeSecondsForTheCameraOfThePartnerFirmsModule)
+{
+    static constexpr int kPartner = 0xF5C2;
+    const Simulator sim({.scene = "book", .vendorId = kPartner});
+    SKDeviceManager manager([] { return std::pair(kPartner, kScannerProduct); });
+    QSignalSpy attached(&manager, &SKDeviceManager::usbVideoAttached);
+    QElapsedTimer clock;
+    QObject::connect(&manager, &SKDeviceManager::usbAttached, [&] { clock.start(); });
+    ASSERT_TRUE(waitUntil([&] { return attached.size() == 1; }, 10s));
+    EXPECT_GE(clock.elapsed(), 2900);
 }
 
 TEST(ModelIds, LoseTheZerosOfTheirFirstTwoCharacters)
