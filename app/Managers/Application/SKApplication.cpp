@@ -39,6 +39,10 @@ constexpr ListedDevice kDeviceList[] = {
 #include "resources/devices/device_list.inc"
 };
 
+constexpr const char* kUnfitGpus[] = {
+#include "resources/render/unfit_gpus.inc"
+};
+
 bool isOneOf(int value, std::initializer_list<int> values)
 {
     return std::ranges::find(values, value) != values.end();
@@ -178,6 +182,18 @@ bool SKApplication::isHaldorDeviceVonder(int vendorId, int productId)
     return std::ranges::any_of(skrimHaldorDeviceList(), [=](const QVariantMap& device) {
         return device.value("vid_number").toInt() == vendorId && device.value("pid_number").toInt() == productId;
     });
+}
+
+const QStringList& SKApplication::metalErrorGPUList()
+{
+    static const QStringList list = [] {
+        logDebug("加载Metal Render Error GPU列表");
+        QStringList names;
+        for (const char* name : kUnfitGpus)
+            names += QString::fromUtf8(name);
+        return names;
+    }();
+    return list;
 }
 
 QList<int> SKApplication::DPIItems() const

@@ -103,6 +103,8 @@ public:
     /// Those of the partner firm Haldor: whose firmware scheme names it.
     static const QList<QVariantMap>& skrimHaldorDeviceList();
     static bool isHaldorDeviceVonder(int vendorId, int productId);
+    /// The graphics devices, by their renderer's whole name, on which the system camera's road is not taken.
+    static const QStringList& metalErrorGPUList();
     /// While this is set the application refuses to quit.
     bool isFirmwareUpgrading() const { return isFirmwareUpgrading_; }
     void setIsFirmwareUpgrading(bool upgrading) { isFirmwareUpgrading_ = upgrading; }

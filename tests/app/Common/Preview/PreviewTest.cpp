@@ -1,4 +1,7 @@
+#include "app/Common/Foundation/UserDefaults.h"
+#include "app/Common/Preview/SKMetalRenderManager.h"
 #include "app/Common/Preview/SKOpenGLView.h"
+#include "app/Managers/Application/SettingKeys.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Device/LiveView.h"
 #include "tests/support/GuiSupport.h"
@@ -179,6 +182,63 @@ TEST_P(Preview, APageFoundInTheReadBackIsOutlinedWhereItLiesInAViewOfAnotherShap
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPaths, Preview, testing::Values(RenderPath::Shaders, RenderPath::Painter));
+
+TEST(GraphicsFacts, FollowTheNamesThatTheDriverGives)
+{
+    struct Case {
+        const char* vendor;
+        const char* renderer;
+        bool apple, discrete, nvidia, shaders;
+    };
+    const std::vector<Case> cases{
+        {"", "", false, false, false, false}, // no OpenGL 3.2
+        {"Intel", "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false, false, false, true},
+        {"NVIDIA Corporation", "NVIDIA GeForce GTX 1060/PCIe/SSE2", false, true, true, true},
+        {"AMD", "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", false, true, false, true},
+        {"Mesa", "llvmpipe (LLVM 15.0.6, 256 bits)", false, false, false, false},
+        {"Mesa", "Apple M1 (G13G B1)", true, false, false, true},
+        {"Intel", "Mesa Intel(R) HD Graphics 4000 (IVB GT2)", false, false, false, false},
+    };
+    for (const Case& device : cases) {
+        const SKMetalRenderManager facts(device.vendor, device.renderer);
+        EXPECT_EQ((std::array{facts.appleSilicon(), facts.hasDiscreteGPU(), facts.isNAVIDIAGPU(), facts.supportMTL()}),
+                  (std::array{device.apple, device.discrete, device.nvidia, device.shaders}))
+            << device.renderer;
+    }
+    setObject(true, keys::SupportMTL);
+    EXPECT_FALSE(SKMetalRenderManager("NVIDIA Corporation", "NVIDIA GeForce GTX 1060/PCIe/SSE2").supportMTL());
+    clearAllUserDefaultsData();
+}
+
+TEST(GraphicsFacts, TheCheckRunsOncePerInstallationAndSendsOnlyAListedDeviceToTheHelpersRoad)
+{
+    const QString listed = SKApplication::metalErrorGPUList().front();
+    const auto stored = [] {
+        return std::pair(objectForBehaviorKey(keys::CheckMetalGPURender).toBool(),
+                         objectForBehaviorKey(keys::CloseMetalRender).toBool());
+    };
+    clearAllUserDefaultsData();
+    SKMetalRenderManager("Intel", listed).checkRenderEnviroment();
+    EXPECT_EQ(stored(), std::pair(false, false)) << "this application type has no system-camera road";
+
+    SKAppTypeFeatures::forceOn({AppFeature::SystemCamera});
+    // Only the whole name counts.
+    SKMetalRenderManager("Intel", listed + " rev 2").checkRenderEnviroment();
+    EXPECT_EQ(stored(), std::pair(true, false));
+    EXPECT_FALSE(SKApplication::useDeviceHelper());
+    // Checked once: another device later changes nothing.
+    SKMetalRenderManager("Intel", listed).checkRenderEnviroment();
+    EXPECT_EQ(stored(), std::pair(true, false));
+
+    for (const QString& renderer : {listed, QString()}) {
+        clearAllUserDefaultsData();
+        SKMetalRenderManager("Intel", renderer).checkRenderEnviroment();
+        EXPECT_EQ(stored(), std::pair(true, !renderer.isEmpty()));
+        EXPECT_EQ(SKApplication::useDeviceHelper(), !renderer.isEmpty());
+    }
+    clearAllUserDefaultsData();
+    SKAppTypeFeatures::forceOn({});
+}
 
 } // namespace
 } // namespace skrim
