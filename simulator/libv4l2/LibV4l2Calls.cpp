@@ -16,8 +16,8 @@
 #include <cstdarg>
 #include <cstring>
 #include <deque>
-#include <set>
 #include <fcntl.h>
+#include <set>
 #include <unistd.h>
 
 using namespace skrim::sim;
@@ -598,11 +598,11 @@ int Camera::control(v4l2_control& control, bool set)
     return 0;
 }
 
-std::optional<QByteArray> Camera::driverRequest(int request, int unit, int selector, const QByteArray& data,
-                                                int length)
+std::optional<QByteArray> Camera::driverRequest(int request, int unit, int selector, const QByteArray& data, int length)
 {
     const bool isRead = request & 0x80;
-    ControlTransfer transfer{int(LIBUSB_REQUEST_TYPE_CLASS) | int(LIBUSB_RECIPIENT_INTERFACE) | (isRead ? int(LIBUSB_ENDPOINT_IN) : 0),
+    ControlTransfer transfer{int(LIBUSB_REQUEST_TYPE_CLASS) | int(LIBUSB_RECIPIENT_INTERFACE) |
+                                 (isRead ? int(LIBUSB_ENDPOINT_IN) : 0),
                              request,
                              selector << 8,
                              unit << 8 | kVideoControlInterface,

@@ -206,7 +206,8 @@ void SKBusProber::generalInit()
         processingUnitID_ = ids.processingUnitID;
         extensionUnitIDs_ = ids.extensionUnitIDs;
     }
-    const bool rollMapped = camera_ && camera_->mapCameraTerminalControl(kRollControl, "Roll, Absolute", kRollSelector, 16);
+    const bool rollMapped =
+        camera_ && camera_->mapCameraTerminalControl(kRollControl, "Roll, Absolute", kRollSelector, 16);
     autoExposureMode_ = control(kCameraTerminal, 2, 1, {}, Def, false, false, V4L2_CID_EXPOSURE_AUTO);
     autoExposurePriority_ = control(kCameraTerminal, 3, 1, {}, None, false, false, V4L2_CID_EXPOSURE_AUTO_PRIORITY);
     exposureTime_ = control(kCameraTerminal, 4, 4, {}, All, false, false, V4L2_CID_EXPOSURE_ABSOLUTE);

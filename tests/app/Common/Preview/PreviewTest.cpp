@@ -1,8 +1,8 @@
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Common/Preview/SKMetalRenderManager.h"
 #include "app/Common/Preview/SKOpenGLView.h"
-#include "app/Managers/Application/SettingKeys.h"
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Application/SettingKeys.h"
 #include "app/Managers/Device/LiveView.h"
 #include "tests/support/GuiSupport.h"
 
@@ -130,7 +130,8 @@ TEST_P(Preview, DrawsFramesOfTheSystemCameraAndReadsBackWhatItDrew)
     EXPECT_EQ(drawn.format(), QImage::Format_ARGB32);
     // The shaders give the picture as it is shown, the painter the frame as it is: neither has the surround.
     EXPECT_EQ(drawn.size(), shaders ? QSize(404, 200) * view.devicePixelRatio() : QSize(202, 100));
-    const QPoint corner(drawn.width() / 4, drawn.height() / 4), elsewhere(drawn.width() * 3 / 4, drawn.height() * 3 / 4);
+    const QPoint corner(drawn.width() / 4, drawn.height() / 4),
+        elsewhere(drawn.width() * 3 / 4, drawn.height() * 3 / 4);
     EXPECT_TRUE(isNear(drawn.pixelColor(corner), red)) << drawn.pixelColor(corner).name().toStdString();
     EXPECT_TRUE(isNear(drawn.pixelColor(elsewhere), white)) << drawn.pixelColor(elsewhere).name().toStdString();
 }
@@ -176,8 +177,8 @@ TEST_P(Preview, APageFoundInTheReadBackIsOutlinedWhereItLiesInAViewOfAnotherShap
     ASSERT_EQ(outlines.size(), 1);
     const QRectF outlined = outlines.front().boundingRect();
     const QRectF expected(page.top(), frameSize.width() - page.left() - page.width(), page.height(), page.width());
-    for (const auto& [found, wanted] : {std::pair(outlined.topLeft(), expected.topLeft()),
-                                        std::pair(outlined.bottomRight(), expected.bottomRight())})
+    for (const auto& [found, wanted] :
+         {std::pair(outlined.topLeft(), expected.topLeft()), std::pair(outlined.bottomRight(), expected.bottomRight())})
         EXPECT_LT(QLineF(found, wanted).length(), 3) << found.x() << ", " << found.y();
 }
 

@@ -165,13 +165,13 @@ TEST_F(SystemCamera, TheDriverQueriesTheControlsOfExtensionUnitsAloneAndAtTheirL
     const QByteArray version = (QByteArray::fromHex("7A10") + "ZN-ISP 2.4.1").leftJustified(64, '\0');
     const std::vector<Case> cases{
         {9, 29, 0x81, 64, version},
-        {9, 29, 0x81, 32, {}},                            // not the control's length
-        {9, 18, 0x85, 2, QByteArray::fromHex("0600")},   // GET_LEN
-        {3, 1, 0x86, 1, QByteArray::fromHex("03")},      // GET_INFO
-        {9, 30, 0x81, 4, {}},                            // no such control in the unit's descriptor
-        {1, 10, 0x01, 5, {}},                            // the camera terminal is no extension unit
-        {5, 2, 0x81, 2, {}},                             // nor is the processing unit
-        {9, 18, 0x99, 6, {}},                            // no request of the class
+        {9, 29, 0x81, 32, {}},                         // not the control's length
+        {9, 18, 0x85, 2, QByteArray::fromHex("0600")}, // GET_LEN
+        {3, 1, 0x86, 1, QByteArray::fromHex("03")},    // GET_INFO
+        {9, 30, 0x81, 4, {}},                          // no such control in the unit's descriptor
+        {1, 10, 0x01, 5, {}},                          // the camera terminal is no extension unit
+        {5, 2, 0x81, 2, {}},                           // nor is the processing unit
+        {9, 18, 0x99, 6, {}},                          // no request of the class
     };
     for (const Case& request : cases) {
         QByteArray data = request.request == 0x01 ? QByteArray::fromHex("7A10A900A7") : QByteArray(request.size, '\0');
