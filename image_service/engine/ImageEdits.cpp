@@ -85,7 +85,7 @@ int pictureHoleFile(const QString& input, const QString& output, int minRadius, 
         cv::Mat result;
         skcv::page_filling_black_hole(image, result, minRadius, maxRadius, kSearchMarginPercent);
         return result;
-    });
+    }, Unchanged::InputItself);
     return done ? rastra::kDone : rastra::kRepairFailed;
 }
 
@@ -95,7 +95,7 @@ int pictureEraseHandWritten(const QString& input, const QString& output, bool pr
         cv::Mat result;
         skcv::Handwritten_erase(image, result, preprocess);
         return result;
-    });
+    }, Unchanged::InputItself);
     return done ? rastra::kDone : rastra::kRepairFailed;
 }
 
