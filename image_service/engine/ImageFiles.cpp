@@ -209,13 +209,15 @@ void writeUnchanged(const QString& input, const QString& output)
         writeImage(output, image);
 }
 
-bool editOrCopy(const QString& input, const QString& output, const QString& failureText,
-                const std::function<cv::Mat(cv::Mat&)>& edit, Unchanged unchanged)
+namespace {
+
+bool editInto(const QString& input, const QString& output, const QString& failureText,
+              const std::function<cv::Mat(cv::Mat&)>& edit, bool keepsUnchangedInput)
 {
     const bool edited = attempt(failureText, [&] {
         cv::Mat image = readImage(input);
         // The edit may work in the image itself.
-        const cv::Mat before = unchanged == Unchanged::InputItself ? image.clone() : cv::Mat();
+        const cv::Mat before = keepsUnchangedInput ? image.clone() : cv::Mat();
         const cv::Mat result = edit(image);
         const bool isSame = !before.empty() && result.size == before.size && result.type() == before.type() &&
                             cv::norm(result, before, cv::NORM_INF) == 0;
@@ -228,6 +230,20 @@ bool editOrCopy(const QString& input, const QString& output, const QString& fail
     if (!edited)
         attempt("cannot leave the unchanged image either", [&] { writeUnchanged(input, output); });
     return edited;
+}
+
+} // namespace
+
+bool editOrCopy(const QString& input, const QString& output, const QString& failureText,
+                const std::function<cv::Mat(cv::Mat&)>& edit)
+{
+    return editInto(input, output, failureText, edit, false);
+}
+
+bool editOrKeep(const QString& input, const QString& output, const QString& failureText,
+                const std::function<cv::Mat(cv::Mat&)>& edit)
+{
+    return editInto(input, output, failureText, edit, true);
 }
 
 void ImageWriter::write(const QString& path, cv::Mat image)

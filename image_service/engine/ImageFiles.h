@@ -27,14 +27,15 @@ void writeJpeg(const QString& path, const cv::Mat& image, int dpi = 0);
 /// Gives `output` the pixels of `input`: its very bytes, where both have one format.
 void writeUnchanged(const QString& input, const QString& output);
 
-/// What an edit that changes no pixel leaves in `output`.
-enum class Unchanged { Encoded, InputItself };
-
 /// Writes the edited image to `output`. If reading, editing or writing fails, logs `failureText`, leaves the input's
-/// pixels in `output` where that can be done, and answers false. Does not throw. With `InputItself`, an edit that
-/// found nothing to do leaves the input's very bytes, by which the caller can tell, at the cost of a copy of the image.
+/// pixels in `output` where that can be done, and answers false. Does not throw.
 [[nodiscard]] bool editOrCopy(const QString& input, const QString& output, const QString& failureText,
-                              const std::function<cv::Mat(cv::Mat&)>& edit, Unchanged unchanged = Unchanged::Encoded);
+                              const std::function<cv::Mat(cv::Mat&)>& edit);
+
+/// The same for an edit that may find nothing to do: then `output` gets the input's very bytes, by which the caller
+/// can tell, and the page is not encoded once more. It costs a copy of the image.
+[[nodiscard]] bool editOrKeep(const QString& input, const QString& output, const QString& failureText,
+                              const std::function<cv::Mat(cv::Mat&)>& edit);
 
 /// Encodes and writes a request's images while the request goes on. For one thread; logs its failures.
 class ImageWriter {

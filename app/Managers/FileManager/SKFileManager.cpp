@@ -386,9 +386,8 @@ void SKFileManager::insertLocalImages(const QStringList& files, qsizetype index,
         QList<std::pair<QString, StagedPage>> copies;
         for (const QString& file : files) {
             const ImportFault fault = importFaultOf(file);
-            copies.append({file, fault == ImportFault::None
-                                     ? stageCopy(file, folder)
-                                     : StagedPage{Status::failure(describeImportFault(fault))}});
+            copies.append({file, fault == ImportFault::None ? stageCopy(file, folder)
+                                                            : StagedPage{Status::failure(describeImportFault(fault))}});
             report(files.size(), copies.size() - 1);
         }
         return copies;

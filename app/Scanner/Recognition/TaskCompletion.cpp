@@ -42,9 +42,9 @@ void TaskCompletion::showNext()
         if (self)
             showNext();
     };
-    SKHandleCompleteViewController::present(
-        presenter_.window(), message, closed,
-        canShowFile ? CompletionAction{.title = localized("打开所在文件夹")} : CompletionAction{});
+    SKHandleCompleteViewController::present(presenter_.window(), message, closed,
+                                            canShowFile ? CompletionAction{.title = localized("打开所在文件夹")}
+                                                        : CompletionAction{});
 }
 
 } // namespace skrim
