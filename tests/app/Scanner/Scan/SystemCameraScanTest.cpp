@@ -112,13 +112,13 @@ TEST_F(SystemCameraScanning, TheScreenReachesTheCameraModuleThroughItsDriverAlon
         return focusRuns() == 2 && focusPolls() >= pollsBefore + 3 && findShown("AutoFocusButton")->isEnabled();
     }));
 
-    app.scan();
+    ASSERT_NO_THROW(app.scan()) << "by a click";
     app.scanner.run("press");
-    app.waitForCaptures(2);
+    ASSERT_NO_THROW(app.waitForCaptures(2)) << "by the button: " << app.counters().toStdString();
     click("autoScanButton");
     app.waitForFrames(45);
     app.scanner.run("turn");
-    app.waitForCaptures(3);
+    ASSERT_NO_THROW(app.waitForCaptures(3)) << "by a turn: " << app.counters().toStdString();
     EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg image00003.jpg");
     app.running.screenshot("scanning-system-camera-kex");
     SKApplication::sharedApplication().setDeviceSerialNumber({});
