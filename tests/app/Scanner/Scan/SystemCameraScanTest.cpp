@@ -113,6 +113,12 @@ TEST_F(SystemCameraScanning, TheScreenReachesTheCameraModuleThroughItsDriverAlon
     }));
 
     ASSERT_NO_THROW(app.scan()) << "by a click";
+    // Each time the screen is ready again it clears the module's button before it polls it, as a press in between
+    // would be lost.
+    ASSERT_TRUE(waitUntil([&] {
+        const QStringList log = app.scanner.log();
+        return log.lastIndexOf("XU GET 9/17 4") > log.lastIndexOf("XU SET 9/17 4: 7A 20 00 A7");
+    }));
     app.scanner.run("press");
     ASSERT_NO_THROW(app.waitForCaptures(2)) << "by the button: " << app.counters().toStdString();
     click("autoScanButton");
