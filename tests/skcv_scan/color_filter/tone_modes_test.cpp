@@ -67,6 +67,57 @@ TEST(Halftone, DiffusionGivesOnlyBlackAndWhiteAndKeepsTheTone)
     }
 }
 
+TEST(Halftone, DiffusionOfASmallRampPixelByPixel)
+{
+    // Otsu's level of the ramp is 111, so the threshold is (111 / 255 + mean) / 2: 0.4382, or 0.5382 with the
+    // lightening of level 2, which a pixel of level 2 misses by less than 0.003. '#' is white.
+    cv::Mat1b ramp(4, 8);
+    for (int k = 0; k < 32; ++k)
+        ramp(k / 8, k % 8) = static_cast<uchar>(66 + 3 * k);
+    const struct {
+        int level;
+        std::array<std::string, 4> rows;
+    } cases[] = {
+        {0, {"..#..#..", "#..#..#.", ".#.#.#.#", "#.#.##.#"}},
+        {2, {".#.#.#.#", ".##.#.##", "#.####.#", "##.##.##"}},
+    };
+    for (const auto& c : cases) {
+        cv::Mat dots;
+        gray_img_halftone(ramp, dots, 1, c.level);
+        ASSERT_EQ(dots.size(), ramp.size());
+        for (int row = 0; row < 4; ++row) {
+            std::string seen;
+            for (int column = 0; column < 8; ++column)
+                seen += dots.at<uchar>(row, column) == 255 ? '#' : dots.at<uchar>(row, column) == 0 ? '.' : '?';
+            EXPECT_EQ(seen, c.rows[row]) << "level " << c.level << ", row " << row;
+        }
+    }
+}
+
+TEST(Halftone, TheCoefficientsAreThePublishedOnes)
+{
+    // The variable coefficients as their author published them (Ostromoukhov, SIGGRAPH 2001).
+    std::ifstream published(SKRIM_SOURCE_DIR "/tests/skcv_scan/color_filter/halftone-coefficients.tsv");
+    ASSERT_TRUE(published);
+    std::string header;
+    std::getline(published, header);
+    ASSERT_EQ(header, "level\tright\tbelow_left\tbelow");
+    int rows = 0;
+    int level = 0;
+    double right = 0;
+    double below_left = 0;
+    double below = 0;
+    while (published >> level >> right >> below_left >> below) {
+        ASSERT_EQ(level, rows);
+        const ErrorShares& shares = error_diffusion_shares().at(static_cast<std::size_t>(level));
+        EXPECT_EQ(shares.right, right) << level;
+        EXPECT_EQ(shares.below_left, below_left) << level;
+        EXPECT_EQ(shares.below, below) << level;
+        ++rows;
+    }
+    EXPECT_EQ(rows, 128);
+}
+
 TEST(Halftone, FlatPagesAndLevelsOutsideTheRange)
 {
     cv::Mat out;
