@@ -116,7 +116,8 @@ std::vector<std::pair<cv::Point2f, cv::Point2f>> halves(cv::Point2f top_left, cv
 {
     const cv::Point2f middle_top = (top_left + top_right) * 0.5f;
     const cv::Point2f middle_bottom = (bottom_left + bottom_right) * 0.5f;
-    return {{middle_top, top_right}, {middle_bottom, bottom_right}, {top_left, middle_top}, {bottom_left, middle_bottom}};
+    return {
+        {middle_top, top_right}, {middle_bottom, bottom_right}, {top_left, middle_top}, {bottom_left, middle_bottom}};
 }
 
 TEST(LineSegmentMode, ABlankFrameGivesTheWholeFrameAsOnePageAndSaysSo)

@@ -84,8 +84,9 @@ TEST_F(ContourNetwork, WithoutABookTheSpreadIsSplitInTheMiddle)
     LoggedLines errors(google::GLOG_ERROR);
     dewarp_by_edge_a3(blank, out, params);
     // No edge at all: the first of them is missing.
-    EXPECT_EQ(errors.lines, std::vector<std::string>{
-                                "Failed in skcv_v2::DewarpPrepare::primary_prepare! Use single page for final result! 1"});
+    EXPECT_EQ(errors.lines,
+              std::vector<std::string>{
+                  "Failed in skcv_v2::DewarpPrepare::primary_prepare! Use single page for final result! 1"});
     EXPECT_GT(out.cols, 0);
     EXPECT_GT(params.split_column, 0);
     EXPECT_LT(params.split_column, out.cols);
