@@ -30,6 +30,23 @@ cv::Mat coded_spread(cv::Size size)
     return spread;
 }
 
+struct Unfolded {
+    int result = 0;
+    cv::Mat left;
+    cv::Mat right;
+};
+
+/// A coded spread 3000 × 2000 unfolded between these edges and lines.
+Unfolded unfolded(Curves curves, const Points& left_line, const Points& centre, const Points& right_line)
+{
+    static const cv::Mat spread = coded_spread({3000, 2000});
+    Curves controls = curves;
+    Unfolded pages;
+    pages.result =
+        unfold_pages_by_edge_curves(spread, pages.left, pages.right, left_line, centre, right_line, curves, controls);
+    return pages;
+}
+
 TEST(EdgeInfoUnfolding, StraightEdgesGiveTheRectanglesBetweenTheLines)
 {
     const cv::Mat spread = coded_spread({2000, 1500});
@@ -84,14 +101,10 @@ TEST(EdgeInfoUnfolding, LinesThatCannotBoundAPageLeaveThePagesAlone)
 
 TEST(EdgeCurveUnfolding, PagesAreUnfoldedFromTheSpineAndTrimmedAlike)
 {
-    const cv::Mat spread = coded_spread({3000, 2000});
-    Curves curves{level(1500, 2900, 200), level(1500, 2900, 1700), level(100, 1500, 200), level(100, 1500, 1700)};
-    Curves controls = curves;
-    cv::Mat left;
-    cv::Mat right;
-    ASSERT_EQ(unfold_pages_by_edge_curves(spread, left, right, {{100, 200}, {100, 1700}}, {{1500, 200}, {1500, 1700}},
-                                          {{2900, 200}, {2900, 1700}}, curves, controls),
-              0);
+    const auto [result, left, right] =
+        unfolded({level(1500, 2900, 200), level(1500, 2900, 1700), level(100, 1500, 200), level(100, 1500, 1700)},
+                 {{100, 200}, {100, 1700}}, {{1500, 200}, {1500, 1700}}, {{2900, 200}, {2900, 1700}});
+    ASSERT_EQ(result, 0);
     EXPECT_EQ(left.rows, right.rows);
     EXPECT_EQ(left.size(), cv::Size(1395, 1489));
     EXPECT_EQ(right.size(), cv::Size(1395, 1489));
@@ -110,7 +123,6 @@ TEST(EdgeCurveUnfolding, APageOfHalfTheSpreadOrMoreKeepsItsFirstColumnsUpToHalfL
     // On a spread 3000 wide, a page 1800 wide keeps its columns 0 to 1498 and then loses 5 at its spine side; a page
     // 1000 wide only loses those 5. The right page so loses its outer side, the left page its spine side. A lower page
     // is stretched to the taller one's height.
-    const cv::Mat spread = coded_spread({3000, 2000});
     const struct {
         float spine;
         float right_top;
@@ -125,15 +137,11 @@ TEST(EdgeCurveUnfolding, APageOfHalfTheSpreadOrMoreKeepsItsFirstColumnsUpToHalfL
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.spine << " " << c.right_top);
-        Curves curves{level(c.spine, 2900, c.right_top), level(c.spine, 2900, c.right_bottom), level(100, c.spine, 200),
-                      level(100, c.spine, 1700)};
-        Curves controls = curves;
-        cv::Mat left;
-        cv::Mat right;
-        ASSERT_EQ(unfold_pages_by_edge_curves(spread, left, right, {{100, 200}, {100, 1700}},
-                                              {{c.spine, 200}, {c.spine, 1700}}, {{2900, 200}, {2900, 1700}}, curves,
-                                              controls),
-                  0);
+        const auto [result, left, right] =
+            unfolded({level(c.spine, 2900, c.right_top), level(c.spine, 2900, c.right_bottom), level(100, c.spine, 200),
+                      level(100, c.spine, 1700)},
+                     {{100, 200}, {100, 1700}}, {{c.spine, 200}, {c.spine, 1700}}, {{2900, 200}, {2900, 1700}});
+        ASSERT_EQ(result, 0);
         EXPECT_EQ(left.size(), cv::Size(c.left_width, 1489));
         EXPECT_EQ(right.size(), cv::Size(c.right_width, 1489));
         // Away from the ends, a column's source lies 3.5 before its arc length from the outer side of the left page
@@ -152,16 +160,12 @@ TEST(EdgeCurveUnfolding, APageOfHalfTheSpreadOrMoreKeepsItsFirstColumnsUpToHalfL
 TEST(EdgeCurveUnfolding, APageIsAsWideAsTheShorterOfItsEdges)
 {
     // Sides that lean in towards the bottom: each page's bottom edge is 1200 long, its top edge 1400.
-    const cv::Mat spread = coded_spread({3000, 2000});
-    Curves curves{level(1500, 2900, 200), level(1500, 2700, 1700), level(100, 1500, 200), level(300, 1500, 1700)};
-    Curves controls = curves;
-    cv::Mat left;
-    cv::Mat right;
-    ASSERT_EQ(unfold_pages_by_edge_curves(spread, left, right, {{100, 200}, {300, 1700}}, {{1500, 200}, {1500, 1700}},
-                                          {{2900, 200}, {2700, 1700}}, curves, controls),
-              0);
-    EXPECT_EQ(left.cols, 1195);
-    EXPECT_EQ(right.cols, 1195);
+    const Unfolded pages =
+        unfolded({level(1500, 2900, 200), level(1500, 2700, 1700), level(100, 1500, 200), level(300, 1500, 1700)},
+                 {{100, 200}, {300, 1700}}, {{1500, 200}, {1500, 1700}}, {{2900, 200}, {2700, 1700}});
+    ASSERT_EQ(pages.result, 0);
+    EXPECT_EQ(pages.left.cols, 1195);
+    EXPECT_EQ(pages.right.cols, 1195);
 }
 
 TEST(EdgeCurveUnfolding, SmallPagesAndBordersOutsideTheSpreadAreRefused)
