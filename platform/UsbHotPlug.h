@@ -24,8 +24,8 @@ public:
         std::vector<uint8_t> ports;
     };
 
-    /// Runs on the event thread, inside libusb's event handling: it must neither block nor wait for a transfer. A device
-    /// whose descriptor cannot be read is not told.
+    /// Runs on the event thread, inside libusb's event handling: it must neither block nor wait for a transfer. A
+    /// device whose descriptor cannot be read is not told.
     using Callback = std::function<void(const Event& event)>;
 
     /// With `reportPresent`, the devices that are plugged in already are told as arrivals first.

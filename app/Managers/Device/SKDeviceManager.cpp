@@ -7,7 +7,6 @@
 
 #include <QTimer>
 
-
 namespace skrim {
 namespace {
 
