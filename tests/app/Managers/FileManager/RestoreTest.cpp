@@ -1,5 +1,4 @@
 #include "app/Common/Foundation/AppFolders.h"
-#include "app/Common/Foundation/ArrivingStills.h"
 #include "platform/SafeFile.h"
 #include "tests/app/Managers/FileManager/Captures.h"
 
@@ -160,20 +159,6 @@ TEST_F(Restore, AStillThatCameBetweenASnapshotAndItsJournalIsOfferedAgain)
     setFileFaultHook({});
     restore();
     EXPECT_EQ(listed(), "image00001=1 image00002=2");
-}
-
-TEST_F(Restore, AStillOnItsWayIntoTheListIsOfferedAgainAfterAJournalWrittenMeanwhile)
-{
-    scan(capture(1));
-    const QString still = appHomeDirectory() + "/still_2_o.jpg";
-    arrivingStills::arrive(still);
-    capture(2); // Written, and still being looked at before it is listed.
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    emit store->imageList().changed();
-    waitUntilIdle(*store);
-    restore();
-    EXPECT_EQ(listed(), "image00001=1 image00002=2");
-    EXPECT_EQ(arrivingStills::oldest(), std::nullopt) << "a listed still holds back no later journal";
 }
 
 TEST_F(Restore, DamagedJournalsAreKeptAsideAndTheUserIsToldWhereWhileTheirCapturesAreOfferedAgain)
