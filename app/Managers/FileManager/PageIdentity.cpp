@@ -47,10 +47,13 @@ QJsonArray toJson(const QList<StillName>& stills)
 QList<StillName> stillsIn(const QJsonValue& value)
 {
     QList<StillName> stills;
+    constexpr double kLargestSize = 1e15; // Beyond any still, and exact as a double.
     for (const QJsonValue& item : value.toArray()) {
         const QJsonObject still = item.toObject();
-        if (const QString name = still.value("Name").toString(); !name.isEmpty() && still.value("Size").isDouble())
-            stills.append({name, qint64(still.value("Size").toDouble())});
+        const QString name = still.value("Name").toString();
+        const double size = still.value("Size").toDouble(-1);
+        if (!name.isEmpty() && size >= 0 && size <= kLargestSize)
+            stills.append({name, qint64(size)});
     }
     return stills;
 }

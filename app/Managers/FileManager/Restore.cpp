@@ -42,42 +42,50 @@ bool settleState(SKImageModel& entry)
 
 constexpr QLatin1String kOriginalSuffix("_o.jpg"), kLaserSuffix("_l.jpg");
 
-/// The folders that pages are written into when no folder is chosen: the user's, and a dated one in it for each run.
-QStringList defaultPageFolders()
+/// The folders of the entries, and those that pages are written into when no folder is chosen: the user's, and a dated
+/// one in it for each run.
+QStringList pageFolders(const ImageModels& entries)
 {
     const QDir user(userDirectory());
-    QStringList folders{user.path()};
+    QStringList folders;
+    for (const ImageModelPtr& entry : entries) {
+        if (!entry->filePath.isEmpty())
+            folders << QDir::cleanPath(folderOfPage(*entry));
+    }
+    folders << QDir::cleanPath(user.path());
     for (const QString& name : user.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        folders << user.filePath(name);
+        folders << QDir::cleanPath(user.filePath(name));
+    folders.removeDuplicates();
     return folders;
 }
 
-/// Those of the stills whose page a file of the default folders is, by its identity record. Only the header of each
-/// file is read, and only while a still is left to be found.
-QSet<QString> stillsWithPages(const QFileInfoList& stills)
+/// For each of the stills whose page a file of those folders is, by its identity record, the folder of that page.
+/// Only the header of each file is read, and only while a still is left to be found.
+QHash<QString, QString> pagesOfStills(const QFileInfoList& stills, const QStringList& pageFolders)
 {
     QHash<QString, QFileInfo> byName;
     for (const QFileInfo& still : stills)
         byName.insert(still.fileName(), still);
-    QSet<QString> made;
-    for (const QString& folder : defaultPageFolders()) {
+    QHash<QString, QString> folders;
+    for (const QString& folder : pageFolders) {
         for (const QFileInfo& file : QDir(folder).entryInfoList({"*.jpg", "*.jpeg", "*.JPG", "*.JPEG"}, QDir::Files)) {
-            if (made.size() == byName.size())
-                return made;
+            if (folders.size() == byName.size())
+                return folders;
             for (const StillName& name : PageIdentity::ofFile(file.filePath()).value_or(PageIdentity()).stills) {
                 const auto found = byName.constFind(name.name);
                 if (found != byName.cend() && found->size() == name.size) {
                     logInfo("the still pair %@ is the page %@ already", name.name, file.filePath());
-                    made << QDir::cleanPath(found->filePath());
+                    folders.insert(QDir::cleanPath(found->filePath()), folder);
                 }
             }
         }
     }
-    return made;
+    return folders;
 }
 
-/// In the order in which they were taken.
-QStringList stillsLeftBehind(RestoredList& list, bool withoutJournal)
+/// In the order in which they were taken. Without a list of used stills, as from a journal of an older version, the
+/// pages on the disk tell which are used up.
+QStringList stillsLeftBehind(RestoredList& list)
 {
     QSet<QString> named(list.usedStills.cbegin(), list.usedStills.cend());
     for (const ImageModelPtr& entry : std::as_const(list.entries))
@@ -85,10 +93,15 @@ QStringList stillsLeftBehind(RestoredList& list, bool withoutJournal)
     QFileInfoList unnamed = QDir(appHomeDirectory())
                                 .entryInfoList({u'*' + kOriginalSuffix}, QDir::Files, QDir::Time | QDir::Reversed);
     unnamed.removeIf([&](const QFileInfo& still) { return named.contains(QDir::cleanPath(still.filePath())); });
-    if (withoutJournal && !unnamed.isEmpty()) {
-        const QSet<QString> made = stillsWithPages(unnamed);
-        list.usedStills += made.values();
-        unnamed.removeIf([&](const QFileInfo& still) { return made.contains(QDir::cleanPath(still.filePath())); });
+    if (list.usedStills.isEmpty() && !unnamed.isEmpty()) {
+        const QHash<QString, QString> pages = pagesOfStills(unnamed, pageFolders(list.entries));
+        // The others join the pages of the last still that was made into one.
+        for (const QFileInfo& still : std::as_const(unnamed)) {
+            if (const QString folder = pages.value(QDir::cleanPath(still.filePath())); !folder.isEmpty())
+                list.folder = folder;
+        }
+        list.usedStills += pages.keys();
+        unnamed.removeIf([&](const QFileInfo& still) { return pages.contains(QDir::cleanPath(still.filePath())); });
     }
     QStringList originals;
     for (const QFileInfo& still : std::as_const(unnamed)) {
@@ -122,7 +135,7 @@ RestoredList RestoredList::recover(TaskJournal& journal)
         finishPlan(list.entries, newest.plan,
                    [&](const FilePlan& plan) { return journal.recordNow(list.snapshot(plan)); });
     removeStaleTemporaryFilesAround(list.entries);
-    list.entries += capturesOfStills(stillsLeftBehind(list, !journal.foundJournal()));
+    list.entries += capturesOfStills(stillsLeftBehind(list));
 
     list.entries.removeIf([](const ImageModelPtr& entry) { return !settleState(*entry); });
     linkPairs(list.entries);

@@ -13,11 +13,13 @@ struct RestoredList {
     bool wasLost = false;
     /// The original stills that the earlier runs used up, as their journal and the pages on the disk name them.
     QStringList usedStills;
+    /// Where pages were found to be made of stills that the journal did not name: the others go there too.
+    QString folder;
 
     /// Reads the newest journal, finishes its plan, removes temporary files, and finds which pages are unfinished.
     /// Still pairs of the home folder that the journal does not name follow as unfinished pages without a name: a
-    /// crash took them before they were journaled. Without a journal, those that a page on the disk names as its own
-    /// are used up instead.
+    /// crash took them before they were journaled. When it names no used stills, or there is none, those that a page
+    /// on the disk names as its own are used up instead.
     static RestoredList recover(TaskJournal& journal);
 
     SKBackupListModel snapshot(const FilePlan& plan) const;

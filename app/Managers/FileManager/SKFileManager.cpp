@@ -307,6 +307,8 @@ void SKFileManager::loadBeforeTask()
     settings.flatCropParamEnable = restored.flatCropParamEnable;
     settings.facingCropParamEnable = restored.facingCropParamEnable;
     const ImageModelPtr last = restored.entries.back();
+    if (!restored.folder.isEmpty())
+        targetFolder_.setUserSelectedDirectory(restored.folder);
     ImageModels unnamed;
     for (const ImageModelPtr& entry : restored.entries) {
         if (!entry->filePath.isEmpty())
