@@ -90,8 +90,8 @@ QStringList stillsLeftBehind(RestoredList& list)
     QSet<QString> named(list.usedStills.cbegin(), list.usedStills.cend());
     for (const ImageModelPtr& entry : std::as_const(list.entries))
         named << originalStillOf(entry->originalImagePath) << originalStillOf(entry->backImagePath);
-    QFileInfoList unnamed = QDir(appHomeDirectory())
-                                .entryInfoList({u'*' + kOriginalSuffix}, QDir::Files, QDir::Time | QDir::Reversed);
+    QFileInfoList unnamed =
+        QDir(appHomeDirectory()).entryInfoList({u'*' + kOriginalSuffix}, QDir::Files, QDir::Time | QDir::Reversed);
     unnamed.removeIf([&](const QFileInfo& still) { return named.contains(QDir::cleanPath(still.filePath())); });
     if (list.usedStills.isEmpty() && !unnamed.isEmpty()) {
         const QHash<QString, QString> pages = pagesOfStills(unnamed, pageFolders(list.entries));

@@ -65,7 +65,8 @@ void SKFileManager::reloadSharedFileManager()
 
 SKFileManager::SKFileManager(const PageProcessor& processor)
     : journal_(appHomeDirectory(), appStateDirectory() + "/damaged-journals"),
-      restorable_(RestoredList::recover(journal_)), knownStills_(restorable_.usedStills.cbegin(), restorable_.usedStills.cend()),
+      restorable_(RestoredList::recover(journal_)),
+      knownStills_(restorable_.usedStills.cbegin(), restorable_.usedStills.cend()),
       isLostListToBeTold_(restorable_.wasLost), queue_(imageList_, journal_, processor),
       editing_(imageList_, processor, [this](const FilePlan& plan) { return journal_.recordNow(snapshot(plan)); })
 {
@@ -94,10 +95,9 @@ SKBackupListModel SKFileManager::snapshot(const FilePlan& plan) const
     QStringList usedStills = knownStills_.values();
     usedStills.sort();
     // Until the user has answered, the earlier run's pages stay in the journal, behind this run's.
-    return RestoredList{imageList_.entries() + restorable_.entries,
-                        settings.flatCropParamEnable || restorable_.flatCropParamEnable,
-                        settings.facingCropParamEnable || restorable_.facingCropParamEnable, false,
-                        std::move(usedStills)}
+    return RestoredList{
+        imageList_.entries() + restorable_.entries, settings.flatCropParamEnable || restorable_.flatCropParamEnable,
+        settings.facingCropParamEnable || restorable_.facingCropParamEnable, false, std::move(usedStills)}
         .snapshot(plan);
 }
 

@@ -37,9 +37,9 @@ struct SKImageStoreModel {
     QString originalImagePath;
     QString laserImagePath;
     QString backImagePath; ///< Of a front side: the original still of the back that was joined to it.
-    QString tempPath;    ///< The page before its colour mode.
-    QString cutTempPath; ///< The same, of this half of a spread.
-    QString workPath;    ///< The page in its colour mode.
+    QString tempPath;      ///< The page before its colour mode.
+    QString cutTempPath;   ///< The same, of this half of a spread.
+    QString workPath;      ///< The page in its colour mode.
     QSize deviceOutputSize{0, 0};
     int resolution = 0; ///< The chosen one at the time of capture, as a pixel count.
 

@@ -67,9 +67,12 @@ struct SKBackupListModel {
     static constexpr auto fields()
     {
         using R = SKBackupListModel;
-        return std::tuple{Field{"sequence", &R::sequence}, Field{"flatCropParamEnable", &R::flatCropParamEnable},
-                          Field{"facingCropParamEnable", &R::facingCropParamEnable}, Field{"plan", &R::plan},
-                          Field{"files", &R::files}, Field{"usedStills", &R::usedStills}};
+        return std::tuple{Field{"sequence", &R::sequence},
+                          Field{"flatCropParamEnable", &R::flatCropParamEnable},
+                          Field{"facingCropParamEnable", &R::facingCropParamEnable},
+                          Field{"plan", &R::plan},
+                          Field{"files", &R::files},
+                          Field{"usedStills", &R::usedStills}};
     }
 
     /// Nothing when the text is not a journal.

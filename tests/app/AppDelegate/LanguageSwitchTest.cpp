@@ -2,8 +2,8 @@
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Application/Languages.h"
-#include "app/Setting/SKSettingViewController.h"
 #include "app/Managers/FileManager/SKFileManager.h"
+#include "app/Setting/SKSettingViewController.h"
 #include "tests/app/Scanner/Scan/ScanningApp.h"
 #include "tests/support/RunningApplication.h"
 #include "tests/support/Simulator.h"
@@ -158,8 +158,8 @@ TEST(LanguageSwitch, ARestartAfterScanningOffersNothingToRestore)
 {
     QStringList pages;
     {
-        ScanningApp app({.scanner = {.scene = "book", .stillSize = {1600, 1200}},
-                         .method = SKImageProcessingMethod::FacingPages});
+        ScanningApp app(
+            {.scanner = {.scene = "book", .stillSize = {1600, 1200}}, .method = SKImageProcessingMethod::FacingPages});
         app.scan();
         app.turn();
         app.scan();

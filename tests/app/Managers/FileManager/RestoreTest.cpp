@@ -10,8 +10,8 @@
 #include <QStandardPaths>
 
 #include <future>
-#include <numeric>
 #include <mutex>
+#include <numeric>
 #include <thread>
 
 namespace skrim::test {
