@@ -44,6 +44,13 @@ SKButton* button(Style style, const QString& text, Icon icon = Icon::None)
     return new SKButton(style, "button", text, icon);
 }
 
+SKButton* inState(Style style, const QString& text, SKButton::State state)
+{
+    SKButton* shown = button(style, text);
+    shown->setState(state);
+    return shown;
+}
+
 SKButton* swatch(const QColor& color)
 {
     SKButton* well = button(Style::Swatch, "Colour");
@@ -63,6 +70,13 @@ void addButtons(QVBoxLayout* column)
         rowOf({on(button(Style::Tool, "Fit", Icon::Fit)), button(Style::Tool, "Standardise", Icon::Standardize),
                button(Style::Tool, "Searchable PDF", Icon::SearchablePdf), button(Style::Tool, "裁剪", Icon::Crop),
                disabled(button(Style::Tool, "Print", Icon::Print))}));
+    SKButton* soft = inState(Style::Text, "Next", SKButton::State::Off);
+    soft->setIdEnabled(false);
+    column->addLayout(
+        rowOf({inState(Style::Text, "On", SKButton::State::On), inState(Style::Text, "Off", SKButton::State::Off),
+               inState(Style::Text, "Mixed", SKButton::State::Mixed), soft}));
+    column->addLayout(rowOf({inState(Style::CrashReport, "Send", SKButton::State::On),
+                             inState(Style::CrashReport, "Later", SKButton::State::Off)}));
 }
 
 void addChoices(QVBoxLayout* column)
