@@ -13,6 +13,7 @@
 #include "tests/support/GuiSupport.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QSignalSpy>
@@ -109,6 +110,12 @@ TEST_F(ControlsTest, TheTextStylesDrawEachStateInItsColours)
     }
     click(text);
     EXPECT_EQ(text->state(), SKButton::State::Mixed) << "a click leaves the state to the owner";
+}
+
+TEST(ScreenScale, IsOneWhileNoWindowIsActive)
+{
+    ASSERT_FALSE(QApplication::activeWindow());
+    EXPECT_EQ(theme::getCurrentScreenDeviceScaleFactor(), 1.0);
 }
 
 TEST(TextSize, MeasuresAsThePainterLaysOutAndCountsOnlyTheLinesThatFit)

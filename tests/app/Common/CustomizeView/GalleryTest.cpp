@@ -1,5 +1,6 @@
 #include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/SKCheckButton.h"
+#include "app/Common/CustomizeView/SKDownBorderView.h"
 #include "app/Common/CustomizeView/SKPopUpButton.h"
 #include "app/Common/CustomizeView/SKSlider.h"
 #include "app/Common/CustomizeView/SKTextField.h"
@@ -76,7 +77,8 @@ void addButtons(QVBoxLayout* column)
         rowOf({inState(Style::Text, "On", SKButton::State::On), inState(Style::Text, "Off", SKButton::State::Off),
                inState(Style::Text, "Mixed", SKButton::State::Mixed), soft}));
     column->addLayout(rowOf({inState(Style::CrashReport, "Send", SKButton::State::On),
-                             inState(Style::CrashReport, "Later", SKButton::State::Off)}));
+                             inState(Style::CrashReport, "Later", SKButton::State::Off),
+                             new SKDownBorderView(button(Style::Flat, "Video", Icon::OpenInBrowser))}));
 }
 
 void addChoices(QVBoxLayout* column)
