@@ -30,6 +30,12 @@ QList<int> numbersIn(const QString& text)
 
 } // namespace
 
+ScanningApp::ScannerGone::~ScannerGone()
+{
+    EXPECT_TRUE(waitUntil([] { return !SKUVCManager::sharedUVCManager().isReachability(); }))
+        << "the application still takes the scanner of this test for plugged in";
+}
+
 ScanningApp::ScanningApp(const ScanningOptions& options)
     : scanner(options.scanner), running(productFeatures(), options.application)
 {
@@ -65,7 +71,12 @@ ScanningApp::ScanningApp(const ScanningOptions& options)
 void ScanningApp::waitUntilReady()
 {
     running.waitForScreen(Screen::Scanner);
-    require([] { return findShown("scanButton")->isEnabled(); }, "the capture controls");
+    require(
+        [] {
+            const QWidget* button = findShown("scanButton");
+            return button && button->isEnabled();
+        },
+        "the capture controls");
 }
 
 void ScanningApp::scan()
@@ -102,7 +113,12 @@ void ScanningApp::waitForFrames(int count)
 
 void ScanningApp::waitForOutlines(int count)
 {
-    require([&] { return findShown<SKOpenGLView>()->getPageRectPoints(1).size() == count; }, "the outlines");
+    require(
+        [&] {
+            const SKOpenGLView* view = findShown<SKOpenGLView>();
+            return view && view->getPageRectPoints(1).size() == count;
+        },
+        "the outlines");
 }
 
 void ScanningApp::choose(SKImageProcessingMethod method)
