@@ -4,6 +4,7 @@
 #include "app/Common/Preview/SKOpenGLView.h"
 #include "app/Managers/Device/SKUVCManager.h"
 #include "app/Scanner/Scan/Capture/ScanVisit.h"
+#include "platform/FormatText.h"
 #include "simulator/scene/Pages.h"
 
 #include <QLabel>
@@ -90,12 +91,14 @@ void ScanningApp::scan()
 
 void ScanningApp::waitForCaptures(int count)
 {
-    require(
-        [&] {
-            const QList<int> counts = numbersIn(counters());
-            return counts[0] >= count && counts[0] == counts[1] && SKFileManager::sharedFileManager().isIdle();
-        },
-        "the pages");
+    const bool done = waitUntil([&] {
+        const QList<int> counts = numbersIn(counters());
+        return counts[0] >= count && counts[0] == counts[1] && SKFileManager::sharedFileManager().isIdle();
+    });
+    // A turn that was never seen and a page that is still on its way fail alike; the counters tell them apart.
+    if (!done)
+        throw std::runtime_error(
+            formatText("waited in vain for %d pages: the counters say \"%@\"", count, counters()).toStdString());
 }
 
 void ScanningApp::turn()
