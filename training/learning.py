@@ -66,19 +66,27 @@ class Batches(torch.utils.data.IterableDataset):
             yield self._next_batch()
 
 
-def fit(network, next_batch, loss_of, options, frozen_norms=False, drawers=1):
-    """Minimises `loss_of(output, target)` for `options.steps` steps or, when `options` has `minutes`, until so many
-    minutes have passed, the learning rate falling towards whichever comes first. `drawers` more processes draw each
-    (input, target) from `next_batch()`; with more than one, `next_batch` must tell them apart (`drawer_number`), or
-    they draw the same batches.
-    With `frozen_norms` the batch norms keep their statistics and learn only their scale and shift."""
-    if options.checkpoint and options.checkpoint.exists():
-        network.load_state_dict(torch.load(options.checkpoint))
-    network.to(memory_format=torch.channels_last).train()
+def _learning(network, frozen_norms):
+    network.train()
     if frozen_norms:
         for module in network.modules():
             if isinstance(module, nn.BatchNorm2d):
                 module.eval()
+
+
+def fit(network, next_batch, loss_of, options, frozen_norms=False, drawers=1, check=None, check_every=0):
+    """Minimises `loss_of(output, target)` for `options.steps` steps or, when `options` has `minutes`, until so many
+    minutes have passed, the learning rate falling towards whichever comes first. `drawers` more processes draw each
+    (input, target) from `next_batch()`; with more than one, `next_batch` must tell them apart (`drawer_number`), or
+    they draw the same batches.
+    With `frozen_norms` the batch norms keep their statistics and learn only their scale and shift. `check(network,
+    step)` sees the network, in inference mode, before the first step, every `check_every` steps and after the last."""
+    if options.checkpoint and options.checkpoint.exists():
+        network.load_state_dict(torch.load(options.checkpoint))
+    network.to(memory_format=torch.channels_last)
+    if check:
+        check(network.eval(), 0)
+    _learning(network, frozen_norms)
     optimiser = torch.optim.AdamW(network.parameters(), options.rate, weight_decay=0.02)
     began, losses = time.monotonic(), []
     batches = torch.utils.data.DataLoader(Batches(next_batch), batch_size=None, num_workers=drawers,
@@ -103,6 +111,9 @@ def fit(network, next_batch, loss_of, options, frozen_norms=False, drawers=1):
             print(f"step {step}: loss {np.mean(losses[-100:]):.4f}, {time.monotonic() - began:.0f} s", flush=True)
             if options.checkpoint:
                 torch.save(network.state_dict(), options.checkpoint)
+        if check and (last or check_every and step % check_every == 0):
+            check(network.eval(), step)
+            _learning(network, frozen_norms)
         if last:
             break
     network.to(memory_format=torch.contiguous_format).eval()
