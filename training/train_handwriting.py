@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Trains the network that sorts a page's pixels into paper, handwriting and print."""
 
+from pathlib import Path
+
 import cv2
 import numpy as np
 import onnx
@@ -65,8 +67,8 @@ class Crops:
 
     def page(self):
         rng, size = self._rng, (CROP_PX, CROP_PX)
-        kind = pick_weighted(rng, {"print": 2.6, "writing": 2, "beside": 2.2, "over": 3.2, "between": 1.4,
-                                   "marked": 1.6})
+        kind = pick_weighted(rng, {"print": 2.6, "writing": 2, "beside": 2.2, "over": 3.2, "between": 1.2,
+                                   "room": 1.6, "marked": 1.6})
         sheet, em_px = self._printed.take()
         sheet = sheet.warped(self._view(sheet.text, 2), size)
         if rng.random() < 0.3:
@@ -77,6 +79,9 @@ class Crops:
                 writing = np.maximum(writing, self._some_words(self._writing()))
         elif kind == "between":
             writing = annotated.words_clear_of(sheet, self._writing(self._small_written), int(rng.uniform(1, 8)))
+        elif kind == "room":
+            writing = annotated.words_in_room(rng, sheet, self._writing(self._small_written), int(rng.uniform(2, 10)),
+                                              int(rng.uniform(10, 80)))
         else:
             writing = self._writing() if kind != "print" else np.zeros(size, np.uint8)
         if kind in ("beside", "over") and (writing > 0).mean() > 0.06 and rng.random() < 0.5:
@@ -246,6 +251,9 @@ def main():
         parser.add_argument("--print-loss", type=float, default=0.005,
                             help="the share of their print that the kept weights may erase")
         parser.add_argument("--check-every", type=int, default=500, metavar="STEPS")
+        parser.add_argument("--export-kept", type=Path, metavar="FILE",
+                            help="train nothing, but write the weights that a run kept into FILE (its checkpoint's "
+                                 ".kept.pt) into --out, offset anew on the held-out pages")
     options, rng = learning.start(__doc__, steps=8500, add_options=add_options)
     if options.shift is not None:
         shift_handwriting(options.out, options.shift)
@@ -253,8 +261,12 @@ def main():
     network = read_model(options.out) if options.from_shipped else Segmenter()
     keep = options.checkpoint.with_suffix(".kept.pt") if options.checkpoint else None
     held_out = HeldOut(options.held_out_seed, options.held_out, options.print_loss, keep) if options.held_out else None
-    learning.fit(network, Crops(rng).batch, loss_of, options, frozen_norms=options.from_shipped, check=held_out,
-                 check_every=options.check_every)
+    if options.export_kept:
+        network.load_state_dict(torch.load(options.export_kept)["state"])
+        held_out(network.eval(), "kept")
+    else:
+        learning.fit(network, Crops(rng).batch, loss_of, options, frozen_norms=options.from_shipped, check=held_out,
+                     check_every=options.check_every)
     if held_out:
         network.load_state_dict(held_out.best)
         with torch.no_grad():

@@ -260,7 +260,8 @@ def _reader_mark(rng, box, em_px):
     else:
         left = x - em_px * rng.uniform(0.5, 2)
         strokes = [np.array([(left, y - h * 0.2), (left + rng.normal(0, em_px * 0.1), y + h * 1.2)])]
-    return [_rounded(np.repeat(np.asarray(s, float), 2, 0) + rng.normal(0, wobble, (2 * len(s), 2)), 3) for s in strokes]
+    return [_rounded(np.repeat(np.asarray(s, float), 2, 0) + rng.normal(0, wobble, (2 * len(s), 2)), 3)
+            for s in strokes]
 
 
 def reader_marks(rng, printed, em_px, share):
