@@ -52,6 +52,28 @@ def unfold_norm(state, network, conv_name, norm_name, weight, bias):
     state[f"{norm_name}.running_var"] = torch.full_like(state[f"{norm_name}.running_var"], 1 - norm.eps)
 
 
+def with_exported_weights(network, graph, prefix=""):
+    """`network` with the weights of its ONNX export `graph`, in which it was the module `prefix` (such as
+    "network.") of another. The export folded each batch norm into the convolution before it, so here the norms pass
+    their input through and add the bias."""
+    import onnx.numpy_helper
+    values = {tensor.name.removeprefix(prefix): torch.from_numpy(onnx.numpy_helper.to_array(tensor).copy())
+              for tensor in graph.initializer}
+    state = network.state_dict()
+    for node in graph.node:
+        if node.op_type != "Conv" or node.input[1] not in values or node.input[1] in state:
+            continue
+        # The output "/down.1/down.1.0/down.1.0.0/Conv_output_0" belongs to the convolution "down.1.0.0".
+        conv_name = node.output[0].split("/")[-2]
+        norm_name = conv_name[:conv_name.rindex(".")] + f".{int(conv_name[conv_name.rindex('.') + 1:]) + 1}"
+        unfold_norm(state, network, conv_name, norm_name, values[node.input[1]], values[node.input[2]])
+    for name, value in values.items():
+        if name in state:
+            state[name] = value
+    network.load_state_dict(state)
+    return network
+
+
 def as_batch(images):
     """Images of rows × columns × channels as one tensor, channels last in memory."""
     return torch.from_numpy(np.stack(images)).permute(0, 3, 1, 2)

@@ -68,6 +68,8 @@ def main():
     parser.add_argument("--keep", type=Path, help="folder to keep the pictures in")
     parser.add_argument("--close-ups", type=float, default=0.0,
                         help="share of pictures taken close to one page, the other running off the side")
+    parser.add_argument("--steep", type=float, default=0.0,
+                        help="share of the pages' tops and bottoms that curl steeply into the gutter")
     options = parser.parse_args()
     cv2.setNumThreads(1)
     rng = np.random.default_rng(options.seed)
@@ -80,7 +82,8 @@ def main():
                              stdout=subprocess.PIPE, text=True)
     found_all, edge_all, near_all, spine_all, cover = 0, [], [], [], []
     for index in range(options.count):
-        spread = spreads.book_photo(rng, pages, DRAWN, held_out=True, empty_share=0, close_up_share=options.close_ups)
+        spread = spreads.book_photo(rng, pages, DRAWN, held_out=True, empty_share=0, close_up_share=options.close_ups,
+                                    steep_share=options.steep)
         photo = cv2.resize(spread.image, PHOTO, interpolation=cv2.INTER_LINEAR)
         truth = enlarged_lines(spread.lines, factor)
         path = folder / f"spread{index:02}.jpg"

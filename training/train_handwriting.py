@@ -204,27 +204,9 @@ def deciphered(secret):
 
 
 def read_model(folder):
-    """The weights of the two files that `write_model` writes, as a state of `Segmenter`. The export folded each
-    batch norm into the convolution before it, so here the norms pass their input through and add the bias."""
+    """The weights of the two files that `write_model` writes, as a state of `Segmenter`."""
     plain = b"".join(deciphered((folder / name).read_bytes()) for name in ("skcv0008_01.bin", "skcv0008_02.bin"))
-    graph = onnx.load_from_string(plain).graph
-    values = {tensor.name: torch.from_numpy(onnx.numpy_helper.to_array(tensor).copy()) for tensor in graph.initializer}
-    network = Segmenter()
-    state = network.state_dict()
-    for node in graph.node:
-        if node.op_type != "Conv" or node.input[1] not in values:
-            continue
-        if node.input[1] in state:
-            continue
-        # The output "/down.1/down.1.0/down.1.0.0/Conv_output_0" belongs to the convolution "down.1.0.0".
-        conv_name = node.output[0].split("/")[-2]
-        norm_name = conv_name[:conv_name.rindex(".")] + f".{int(conv_name[conv_name.rindex('.') + 1:]) + 1}"
-        learning.unfold_norm(state, network, conv_name, norm_name, values[node.input[1]], values[node.input[2]])
-    for name, value in values.items():
-        if name in state:
-            state[name] = value
-    network.load_state_dict(state)
-    return network
+    return learning.with_exported_weights(Segmenter(), onnx.load_from_string(plain).graph)
 
 
 def shift_handwriting(folder, amount):
