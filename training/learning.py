@@ -1,6 +1,7 @@
 """What the three networks share: layers, the training loop, and the export that OpenCV must agree with."""
 
 import argparse
+import copy
 import io
 import time
 from pathlib import Path
@@ -96,19 +97,22 @@ def _learning(network, frozen_norms):
                 module.eval()
 
 
-def fit(network, next_batch, loss_of, options, frozen_norms=False, drawers=1, check=None, check_every=0):
+def fit(network, next_batch, loss_of, options, frozen_norms=False, drawers=1, check=None, check_every=0, average=0.0):
     """Minimises `loss_of(output, target)` for `options.steps` steps or, when `options` has `minutes`, until so many
     minutes have passed, the learning rate falling towards whichever comes first. `drawers` more processes draw each
     (input, target) from `next_batch()`; with more than one, `next_batch` must tell them apart (`drawer_number`), or
     they draw the same batches.
     With `frozen_norms` the batch norms keep their statistics and learn only their scale and shift. `check(network,
-    step)` sees the network, in inference mode, before the first step, every `check_every` steps and after the last."""
+    step)` sees the network, in inference mode, before the first step, every `check_every` steps and after the last;
+    with `average` it also sees a running average of the weights, `average` of it kept at every step (`step` then
+    ends in " averaged"). The average needs frozen norms, whose statistics it cannot average."""
     if options.checkpoint and options.checkpoint.exists():
         network.load_state_dict(torch.load(options.checkpoint))
     network.to(memory_format=torch.channels_last)
     if check:
         check(network.eval(), 0)
     _learning(network, frozen_norms)
+    averaged = copy.deepcopy(network) if average else None
     optimiser = torch.optim.AdamW(network.parameters(), options.rate, weight_decay=0.02)
     began, losses = time.monotonic(), []
     batches = torch.utils.data.DataLoader(Batches(next_batch), batch_size=None, num_workers=drawers,
@@ -128,6 +132,10 @@ def fit(network, next_batch, loss_of, options, frozen_norms=False, drawers=1, ch
         loss.backward()
         nn.utils.clip_grad_norm_(network.parameters(), 2)
         optimiser.step()
+        if averaged:
+            with torch.no_grad():
+                for mean, value in zip(averaged.parameters(), network.parameters()):
+                    mean.lerp_(value, 1 - average)
         losses.append(loss.item())
         if step % 100 == 0 or last:
             print(f"step {step}: loss {np.mean(losses[-100:]):.4f}, {time.monotonic() - began:.0f} s", flush=True)
@@ -136,6 +144,8 @@ def fit(network, next_batch, loss_of, options, frozen_norms=False, drawers=1, ch
         if check and (last or check_every and step % check_every == 0):
             check(network.eval(), step)
             _learning(network, frozen_norms)
+            if averaged:
+                check(averaged.eval(), f"{step} averaged")
         if last:
             break
     network.to(memory_format=torch.contiguous_format).eval()

@@ -233,6 +233,9 @@ def main():
         parser.add_argument("--print-loss", type=float, default=0.005,
                             help="the share of their print that the kept weights may erase")
         parser.add_argument("--check-every", type=int, default=500, metavar="STEPS")
+        parser.add_argument("--average", type=float, default=0.0,
+                            help="with --from-shipped, also check a running average of the weights that keeps this "
+                                 "much of itself at every step")
         parser.add_argument("--export-kept", type=Path, metavar="FILE",
                             help="train nothing, but write the weights that a run kept into FILE (its checkpoint's "
                                  ".kept.pt) into --out, offset anew on the held-out pages")
@@ -248,7 +251,7 @@ def main():
         held_out(network.eval(), "kept")
     else:
         learning.fit(network, Crops(rng).batch, loss_of, options, frozen_norms=options.from_shipped, check=held_out,
-                     check_every=options.check_every)
+                     check_every=options.check_every, average=options.average if options.from_shipped else 0.0)
     if held_out:
         network.load_state_dict(held_out.best)
         with torch.no_grad():
