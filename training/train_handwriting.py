@@ -15,12 +15,15 @@ import learning
 import measure
 from learning import conv
 from synthetic import annotated, pen, typeset
-from synthetic.chance import RollingPool, log_uniform, pick_weighted
+from synthetic.chance import RollingPool, log_uniform, pick, pick_weighted
 
 CROP_PX = 256
 PAPER, HANDWRITING, PRINT = range(3)
 # Erased print cannot be brought back, so it has this cost on top of that of any wrong class.
 ERASED_PRINT_COST = 3.0
+# A bar beside the print is drawn more seldom than the measure draws it: long printed rules look much like it.
+MARK_SHARES = {**pen.MARK_SHARES, "bar": 0.3}
+_RULE_INKS = ((110, 110, 225), (90, 80, 200), (150, 150, 150), (60, 60, 60), (150, 110, 40))
 # The default of the library's parameter "_model_key_s_".
 MODEL_KEY = b"skcv-model-files-key-version-001"
 
@@ -73,8 +76,10 @@ class Crops:
         sheet = sheet.warped(self._view(sheet.text, 2), size)
         if rng.random() < 0.3:
             annotated.thicken(rng, sheet, em_px)
+        if rng.random() < 0.15:
+            _rule(rng, sheet)
         if kind == "marked":
-            writing = pen.reader_marks(rng, sheet.text, em_px, rng.uniform(0.1, 0.6))
+            writing = pen.reader_marks(rng, sheet.text, em_px, rng.uniform(0.1, 0.6), MARK_SHARES)
             if rng.random() < 0.3:
                 writing = np.maximum(writing, self._some_words(self._writing()))
         elif kind == "between":
@@ -142,6 +147,18 @@ def loss_of(scores, classes):
     erasing = scores[:, HANDWRITING] - torch.maximum(scores[:, PAPER], scores[:, PRINT])
     erased_print = nn.functional.softplus(erasing) * (classes == PRINT)
     return nn.functional.cross_entropy(scores, classes, weights) + ERASED_PRINT_COST * erased_print.mean()
+
+
+def _rule(rng, sheet):
+    """A margin's rule, or a ruled line, down or across the whole sheet, in print's colours or red."""
+    width, colour = int(rng.integers(1, 5)), np.array(pick(rng, _RULE_INKS)) + rng.normal(0, 10, 3)
+    rows, cols = sheet.text.shape
+    if rng.random() < 0.65:
+        x = int(rng.integers(cols))
+        sheet.pictures[:, x:x + width] = np.clip(colour, 0, 255)
+    else:
+        y = int(rng.integers(rows))
+        sheet.pictures[y:y + width] = np.clip(colour, 0, 255)
 
 
 class HeldOut:

@@ -221,13 +221,16 @@ def pen_ink(rng, coverage, rough=False):
     return ink, np.clip(colour, 0, 255)
 
 
-def _reader_mark(rng, box, em_px):
+MARK_SHARES = {"underline": 3, "strike": 2.5, "scribble": 1, "ring": 2.5, "box": 0.6, "tick": 1.5, "cross": 1,
+               "bar": 0.8}
+
+
+def _reader_mark(rng, box, em_px, shares):
     """One stroke or two of a reader's pen about a printed word's box (x, y, w, h): an underline, a strike-through, a
     scribble over it, a ring or a box round it, a tick or a cross beside it, or a bar in the margin."""
     x, y, w, h = box
     wobble = em_px * rng.uniform(0.01, 0.05)
-    kind = pick_weighted(rng, {"underline": 3, "strike": 2.5, "scribble": 1, "ring": 2.5, "box": 0.6, "tick": 1.5,
-                               "cross": 1, "bar": 0.8})
+    kind = pick_weighted(rng, shares)
     overhang = em_px * rng.uniform(-0.1, 0.6, 2)
     if kind in ("underline", "strike"):
         level = y + h + em_px * rng.uniform(0.02, 0.3) if kind == "underline" else y + h * rng.uniform(0.3, 0.7)
@@ -264,8 +267,9 @@ def _reader_mark(rng, box, em_px):
             for s in strokes]
 
 
-def reader_marks(rng, printed, em_px, share):
-    """The 8-bit coverage, at the size of the 8-bit `printed`, of a reader's marks on about `share` of its words."""
+def reader_marks(rng, printed, em_px, share, shares=MARK_SHARES):
+    """The 8-bit coverage, at the size of the 8-bit `printed`, of a reader's marks on about `share` of its words, of
+    the kinds in `shares` (`MARK_SHARES`)."""
     rows, cols = printed.shape
     joined = cv2.dilate((printed > 60).astype(np.uint8), np.ones((max(3, int(em_px * 0.25)), max(3, int(em_px * 0.6))),
                                                                  np.uint8))
@@ -275,6 +279,6 @@ def reader_marks(rng, printed, em_px, share):
     pen_px = float(np.clip(em_px * log_uniform(rng, 0.04, 0.14), 1.1, 12))
     for index in np.flatnonzero(rng.random(len(boxes)) < share):
         paths = [(stroke * 2 * (1 << _SUBPIXEL_BITS)).astype(np.int32) for stroke in
-                 _reader_mark(rng, boxes[index], em_px)]
+                 _reader_mark(rng, boxes[index], em_px, shares)]
         cv2.polylines(coverage, paths, False, 255, round(pen_px * 2), cv2.LINE_8, _SUBPIXEL_BITS)
     return cv2.resize(coverage, (cols, rows), interpolation=cv2.INTER_AREA)
