@@ -250,6 +250,8 @@ def main():
         parser.add_argument("--print-loss", type=float, default=0.005,
                             help="the share of their print that the kept weights may erase")
         parser.add_argument("--check-every", type=int, default=500, metavar="STEPS")
+        parser.add_argument("--minutes", type=float, default=0.0,
+                            help="stop after so many minutes, or --steps, whichever comes first")
         parser.add_argument("--average", type=float, default=0.0,
                             help="with --from-shipped, also check a running average of the weights that keeps this "
                                  "much of itself at every step")
