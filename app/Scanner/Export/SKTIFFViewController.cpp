@@ -1,7 +1,6 @@
 #include "app/Scanner/Export/SKTIFFViewController.h"
 
 #include "app/Common/CustomizeView/SKCheckButton.h"
-#include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Desktop/Desktop.h"
 #include "app/Common/Foundation/Localization.h"
 
@@ -39,7 +38,7 @@ void SKTIFFViewController::changeCompression(TiffCompression compression)
     const bool allowsColor = compression != TiffCompression::Group4;
     options_.compressMode = compression;
     options_.colorMode = allowsColor ? chosenColorMode_ : TiffColorMode::Grey;
-    colorModes_->button(int(TiffColorMode::Rgb))->setEnabled(allowsColor);
+    colorModes_->button(int(TiffColorMode::Rgb))->setIdEnabled(allowsColor);
     colorModes_->setCurrent(int(options_.colorMode));
 }
 
@@ -54,7 +53,7 @@ void SKTIFFViewController::confirmAction()
 void SKTIFFViewController::showInFileManager(const QString& savePath)
 {
     if (options_.outputMethod == OutputMethod::FilePerPage)
-        openInFileManager(savePath, warnOfNoFileManager(parentWidget()));
+        openInFileManager(savePath, {});
     else
         ExportSheet::showInFileManager(savePath);
 }

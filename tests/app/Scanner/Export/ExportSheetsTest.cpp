@@ -1,4 +1,5 @@
 #include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/SKCheckButton.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Theme/Theme.h"
@@ -175,7 +176,7 @@ TEST_F(ExportSheets, Group4ForcesGreyAndThenGivesTheChoiceBack)
 {
     open<SKTIFFViewController>();
     click("compressMode4");
-    EXPECT_TRUE(isOn("colorMode1") && !waitForShown("colorMode0")->isEnabled());
+    EXPECT_TRUE(isOn("colorMode1") && !waitForShown<SKRadioButton>("colorMode0")->idEnabled());
     click("compressMode5");
     EXPECT_TRUE(isOn("colorMode0"));
     for (const char* button : {"colorMode1", "compressMode4", "compressMode5", "confirm"})
@@ -240,6 +241,39 @@ TEST_F(ExportSheets, TheEndSaysWhereAndHowManyAndItsButtonShowsWhatWasWritten)
     }
     useLanguage("en");
     EXPECT_TRUE(localizedCount("已导出 %n 页，保存为：\n%@", 3).startsWith("3 pages exported to:"));
+}
+
+TEST_F(ExportSheets, TheEndClosesByEscapeOrItsCrossAndAsksForNoFileManagerWhereThereIsNone)
+{
+    const QString handedOver = QDir::homePath() + "/handed-to-the-desktop";
+    QFile::remove(handedOver);
+    const auto exportPng = [&] {
+        open<SKImageViewController>();
+        click("confirm");
+        answerDialog(outFolder);
+        return waitForShown<SKHandleCompleteViewController>();
+    };
+    const auto closedAndShown = [&](int timesShown) {
+        return waitUntil([&] { return !findShown<SKSheet>() && fileBytes(handedOver).count('\n') == timesShown; });
+    };
+    pressKey(exportPng(), Qt::Key_Escape);
+    EXPECT_TRUE(closedAndShown(1));
+    click(exportPng()->closeButton());
+    EXPECT_TRUE(closedAndShown(2));
+
+    // The end still says where the pages are, and closes without a second notice about the file manager.
+    const QString nothing = path("no-programs");
+    ASSERT_TRUE(QDir().mkpath(nothing));
+    const QByteArray programs = qgetenv("PATH");
+    qputenv("PATH", nothing.toUtf8());
+    const QPointer done = exportPng();
+    EXPECT_EQ(done->confirmButton()->text(), localized("确定"));
+    EXPECT_TRUE(done->msg().contains(outFolder)) << done->msg().toStdString();
+    pressKey(done, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return done.isNull(); }));
+    EXPECT_FALSE(findShown<SKSheet>());
+    qputenv("PATH", programs);
+    EXPECT_EQ(fileBytes(handedOver).count('\n'), 2);
 }
 
 TEST_F(ExportSheets, FitTheSmallestWindowInBothLanguages)
