@@ -244,7 +244,7 @@ def main():
                             help="go on from the files in --out, with the batch norms kept as they are")
         parser.add_argument("--shift", type=float,
                             help="train nothing, but add this to the handwriting score of the files in --out")
-        parser.add_argument("--held-out", type=int, default=48, metavar="PAGES",
+        parser.add_argument("--held-out", type=int, default=96, metavar="PAGES",
                             help="drawn pages that choose the weights to keep; 0 keeps the last ones as they are")
         parser.add_argument("--held-out-seed", type=int, default=6116, help="their generator's seed")
         parser.add_argument("--print-loss", type=float, default=0.005,
