@@ -11,6 +11,7 @@
 
 #include <QStringDecoder>
 #include <QtEndian>
+#include <utility>
 
 #include <algorithm>
 #include <cerrno>
@@ -333,7 +334,13 @@ std::optional<int> SKBusProber::request(bool get, int code, int unit, int select
                                 uint16_t(selector << 8), uint16_t(entityOf(unit) << 8 | interfaceNumber_),
                                 reinterpret_cast<unsigned char*>(data.data()), uint16_t(data.size()), kTimeoutMs);
     if (moved < 0) {
-        logDebug("the camera refused request 0x%x on selector %d of unit %d: %d", code, selector, unit, moved);
+        if (camera_ && !std::exchange(toldHeldUnit_, true))
+            logWarning("the video driver holds unit %d of the camera: request 0x%x on selector %d failed (%d), and so "
+                       "do the take-photo, stop, serial-number and other vendor packets of its standard units while "
+                       "the system camera is used",
+                       entityOf(unit), code, selector, moved);
+        else
+            logDebug("the camera refused request 0x%x on selector %d of unit %d: %d", code, selector, unit, moved);
         return std::nullopt;
     }
     return moved;

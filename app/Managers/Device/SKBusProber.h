@@ -205,6 +205,8 @@ private:
     int processingUnitID_ = 9;
     /// Those of the device's tree, which requests reach through the video driver.
     QList<int> extensionUnitIDs_;
+    /// The first refusal of a request to a unit that the driver holds is told at warning level, the rest at debug.
+    bool toldHeldUnit_ = false;
 
     SKUVCParam autoExposureMode_;
     SKUVCParam autoExposurePriority_;

@@ -160,6 +160,17 @@ int SKUVCManager::productIdFor(int PID, int deviceType, const QStringList& camer
     return PID;
 }
 
+QVariantMap SKUVCManager::getDeivceConfigInfoByVondeId(quint64 vendorId, quint64 productId)
+{
+    // The list's ids are read as int, as the list stores them.
+    for (const QVariantMap& device : SKApplication::skrimDeviceList()) {
+        if (device.value("vid_number").toInt() == static_cast<int>(vendorId) &&
+            device.value("pid_number").toInt() == static_cast<int>(productId))
+            return device;
+    }
+    return {};
+}
+
 void SKUVCManager::connectingDevice(int VID, int PID)
 {
     QStringList cameraNames;

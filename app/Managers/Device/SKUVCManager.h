@@ -36,6 +36,8 @@ public:
     void connectingDevice(int VID, int PID);
     /// The product id to connect. A device of type 132 whose camera calls itself a QK90 is one of type 153.
     static int productIdFor(int PID, int deviceType, const QStringList& cameraNames);
+    /// A copy of the first entry of the application's device list with these ids; empty when none has them.
+    static QVariantMap getDeivceConfigInfoByVondeId(quint64 vendorId, quint64 productId);
     /// Stops the stream and releases the device, waiting a second at most.
     void disconnectDevice();
     bool isReachability() const;

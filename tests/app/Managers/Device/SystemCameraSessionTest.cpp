@@ -3,6 +3,7 @@
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "app/Managers/Recording/AudioInput/ERInputVolumeControl.h"
 #include "app/Managers/Recording/SKVideoCapture.h"
+#include "platform/Log.h"
 #include "tests/app/Managers/Device/SessionFixture.h"
 #include "tests/support/CodePages.h"
 #include "tests/support/MovieProbe.h"
@@ -29,6 +30,7 @@ protected:
         SessionFixture::SetUp();
         SKAppTypeFeatures::forceOn({AppFeature::SystemCamera});
         ASSERT_FALSE(SKApplication::useDeviceHelper());
+        startLogFile(logDir.filePath("SkrimScanner.log"));
         sim.emplace(simulatorOptions());
         startSession();
         ASSERT_TRUE(waitUntil([this] { return session->isReachability(); }));
@@ -41,6 +43,15 @@ protected:
     }
 
     virtual SimulatorOptions simulatorOptions() { return {.scene = "book"}; }
+
+    /// The application's log of this test.
+    static QString appLog()
+    {
+        QFile file(logFilePath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QTemporaryDir logDir;
 
     /// The requests that came through libusb rather than the video driver and were answered: the kernel refuses every
     /// one addressed to the video-control interface while the driver is bound to it, as it always is on this road.
@@ -81,6 +92,9 @@ TEST_F(SystemCameraSession, StreamsTheCameraIntoTheViewWithoutTheHelper)
     EXPECT_GT(frequency, stop);
     EXPECT_EQ(answeredThroughLibusb(log), QStringList());
     EXPECT_TRUE(log.contains("GET 1/30 1 (busy)"));
+    // The log says once, at warning level, which packets the driver keeps from the device.
+    const QString told = appLog();
+    EXPECT_EQ(told.count("the video driver holds unit"), 1) << told.toStdString();
 }
 
 TEST_F(SystemCameraSession, VendorCommandsReachTheExtensionUnitsThroughTheDriversQueryWithTheirBytes)
@@ -432,6 +446,22 @@ TEST(ProductIds, ADeviceOfType132WithAQK90CameraIsConnectedAsType153)
     };
     for (const auto& [deviceType, cameras, productId] : cases)
         EXPECT_EQ(SKUVCManager::productIdFor(kExpected, deviceType, cameras), productId) << deviceType;
+}
+
+TEST(DeviceConfigInfo, AnswersTheListedEntryOfBothIdsElseNothing)
+{
+    const QVariantMap partner = SKUVCManager::getDeivceConfigInfoByVondeId(0xF5C2, 0x6340);
+    EXPECT_EQ(partner.value("vid_number").toInt(), 0xF5C2);
+    EXPECT_EQ(partner.value("pid_number").toInt(), 0x6340);
+    EXPECT_EQ(partner.value("固件方案").toString(), "Haldor HD-4");
+    // The same product id under another vendor is another device; so is an unknown pair.
+    EXPECT_EQ(SKUVCManager::getDeivceConfigInfoByVondeId(0xF5C1, 0x1301).value("固件方案").toString(), "Kex");
+    EXPECT_TRUE(SKUVCManager::getDeivceConfigInfoByVondeId(0xF5C1, 0x6340).isEmpty());
+    EXPECT_TRUE(SKUVCManager::getDeivceConfigInfoByVondeId(0, 0).isEmpty());
+    // The answer is a copy: changing it leaves the list alone.
+    QVariantMap copy = SKUVCManager::getDeivceConfigInfoByVondeId(0x04FC, 0x6333);
+    copy["固件方案"] = "changed";
+    EXPECT_EQ(SKUVCManager::getDeivceConfigInfoByVondeId(0x04FC, 0x6333).value("固件方案").toString(), "ZNDR");
 }
 
 TEST(SystemCameraFormats, TheLastBiPlanarOfTheSizeElseTheFirstMjpegElseYuyv)
