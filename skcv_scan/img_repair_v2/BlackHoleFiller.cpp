@@ -41,7 +41,7 @@ constexpr double kMaxLetterAspect = 3;
 // Over a light desk, a hole is a disc lighter than the paper around it in some channel, by several times the paper's
 // own grain. The paper is found at an eighth of the size.
 constexpr int kPaperScaleDown = 8;
-constexpr int kMostPaperReach = 180;
+constexpr int kMostPaperReach = 127;
 constexpr double kMinLightStep = 12;
 constexpr double kLightStepGrains = 4;
 
@@ -121,7 +121,7 @@ Paper paper_of(const cv::Mat& strip, int max_size_px)
     cv::resize(strip, small, {}, 1.0 / kPaperScaleDown, 1.0 / kPaperScaleDown, cv::INTER_AREA);
     cv::Mat colour;
     // A window beyond twice the strip's length holds nothing more, but its border would cost as much as its area;
-    // and OpenCV's median takes no aperture beyond 361.
+    // and OpenCV's median counts a window in 16 bits, which an aperture beyond 255 overflows.
     const int reach =
         std::min({std::max(1, max_size_px / kPaperScaleDown), std::max(small.cols, small.rows), kMostPaperReach});
     cv::medianBlur(small, colour, 2 * reach + 1);

@@ -38,6 +38,25 @@ TEST(HoleFilling, HolesInEveryMarginGoAndADiscInTheMiddleStays)
     }
 }
 
+// The paper's window grows with the largest size asked for, up to what the strips hold and the median can take.
+TEST(HoleFilling, AnyLargestSizeFindsTheHolesOfAStill)
+{
+    cv::Mat page;
+    cv::hconcat(skrim::sim::renderPage(4).picture, skrim::sim::renderPage(5).picture, page);
+    cv::resize(page, page, {4608, 3456});
+    for (const int y : {1200, 2200})
+        cv::circle(page, {130, y}, 40, kBlack, cv::FILLED);
+    // Askew, with dark wedges at its sides: such strips once overflowed the median's counts.
+    cv::warpAffine(page.clone(), page, cv::getRotationMatrix2D(cv::Point(page.size() / 2), 1.5, 1), page.size(),
+                   cv::INTER_LINEAR, cv::BORDER_CONSTANT, kBlack);
+    for (const int largest : {120, 1500, 10'000'000}) {
+        SCOPED_TRACE(largest);
+        cv::Mat filled = page.clone();
+        EXPECT_NO_THROW(page_filling_black_hole(filled, filled, 20, largest, 12));
+        EXPECT_GT(darkest(filled(cv::Rect(100, 1000, 150, 1400))), 205);
+    }
+}
+
 TEST(HoleFilling, OtherMarksInTheMarginStay)
 {
     cv::Mat page = noisy_paper(kPage);
