@@ -1,6 +1,7 @@
 #include "app/Common/CustomizeView/Views.h"
 
 #include <QBoxLayout>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -46,42 +47,43 @@ bool startsPhrase(QChar before, QChar after)
     return endsClause(before) || opensClause(after) || (isHiragana(before) && !isHiragana(after));
 }
 
-/// Reserves room beyond the last letter of each line, on the side where lines end, and keeps Japanese phrases whole.
+/// Draws Japanese text that no one selects with its phrases kept whole; anything else as any label does.
 class Paragraph : public QLabel {
 public:
     int heightForWidth(int width) const override
     {
-        const QRect box = textBox(QRect(0, 0, width, QWIDGETSIZE_MAX) - contentsMargins());
-        const QString shown = shownText(box.width());
-        return fontMetrics().boundingRect(box, textFlags(), shown).height() + contentsMargins().top() +
-               contentsMargins().bottom() + 2 * margin();
+        if (!keepsPhrases())
+            return QLabel::heightForWidth(width);
+        const QMargins margins = contentsMargins() + margin();
+        const QRect box = QRect(0, 0, width, QWIDGETSIZE_MAX) - margins;
+        return fontMetrics().boundingRect(box, textFlags(), shownText(box.width())).height() + margins.top() +
+               margins.bottom();
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
+        if (!keepsPhrases())
+            return QLabel::paintEvent(event);
         QPainter painter(this);
-        const QRect box = textBox(contentsRect());
+        const QRect box = contentsRect() - (QMargins() + margin());
         style()->drawItemText(&painter, box, textFlags(), palette(), isEnabled(), shownText(box.width()),
                               foregroundRole());
     }
 
 private:
-    bool isRightToLeftText() const { return text().isRightToLeft(); }
+    /// A selectable text is laid out by the toolkit's own text control, which must see the words as they are.
+    bool keepsPhrases() const
+    {
+        return !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) &&
+               std::ranges::any_of(text(), isKana);
+    }
 
     int textFlags() const
     {
-        return int(QStyle::visualAlignment(isRightToLeftText() ? Qt::RightToLeft : Qt::LeftToRight, alignment())) |
-               Qt::TextWordWrap | (isRightToLeftText() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
-    }
-
-    /// A final Arabic letter, as the bowl of ن, reaches nearly a quarter of the line height beyond its advance: past
-    /// the widget's edge, where it would be cut off, if the line filled the whole width.
-    QRect textBox(const QRect& contents) const
-    {
-        const QRect box = contents - (QMargins() + margin());
-        const int room = isRightToLeftText() ? int(std::ceil(fontMetrics().height() / 4.0)) : 0;
-        return box.adjusted(room, 0, 0, 0);
+        const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        return int(QStyle::visualAlignment(direction, alignment())) | Qt::TextWordWrap |
+               (direction == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
     }
 
     QString shownText(int widthPx) const { return keepingPhrasesWhole(text(), fontMetrics(), widthPx); }
@@ -124,6 +126,10 @@ QLabel* makeParagraph(const QString& text, TextStyle style)
 {
     QLabel* label = styled(new Paragraph, withPathsOnNewLines(text), style);
     label->setWordWrap(true);
+    // A final Arabic letter, as the bowl of ن, reaches nearly a quarter of the line height beyond its advance: past
+    // the label's edge, where the lines of a right-to-left interface end, it would be cut off.
+    if (QGuiApplication::isRightToLeft())
+        label->setContentsMargins(int(std::ceil(label->fontMetrics().height() / 4.0)), 0, 0, 0);
     return label;
 }
 

@@ -14,8 +14,9 @@ namespace skrim {
 QLabel* makeLabel(const QString& text, theme::TextStyle style = theme::TextStyle::Body);
 
 /// Plain text that wraps, with its paths kept whole as `withPathsOnNewLines` does, its Japanese phrases as
-/// `keepingPhrasesWhole` does, and room at the end of its lines for the letters that reach beyond their advance, as
-/// final Arabic letters do; a text set later with `setText` is wrapped alike.
+/// `keepingPhrasesWhole` does unless it is made selectable, and room at the end of its lines for the letters that reach
+/// beyond their advance, as final Arabic letters do. A text set later with `setText` wraps alike, with its paths as
+/// they were given.
 QLabel* makeParagraph(const QString& text, theme::TextStyle style = theme::TextStyle::Body);
 
 /// Starts each file path inside a text on a line of its own. Text wraps after a slash, which would otherwise leave
