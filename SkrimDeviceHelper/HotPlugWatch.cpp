@@ -9,16 +9,11 @@ HotPlugWatch::HotPlugWatch(Handler attached, Handler removed)
 {
 }
 
-void HotPlugWatch::onEvent(libusb_device* device, bool arrived)
+void HotPlugWatch::onEvent(const UsbHotPlug::Event& event)
 {
-    libusb_device_descriptor descriptor{};
-    if (libusb_get_device_descriptor(device, &descriptor) != LIBUSB_SUCCESS)
-        return;
-
-    const Handler& handler = arrived ? attached_ : removed_;
-    const UsbNotice notice{formatText("%03d/%03d", libusb_get_bus_number(device), libusb_get_device_address(device)),
-                           {descriptor.idVendor, descriptor.idProduct}};
-    if (!arrived) {
+    const Handler& handler = event.arrived ? attached_ : removed_;
+    const UsbNotice notice{formatText("%03d/%03d", event.bus, event.address), {event.vendorId, event.productId}};
+    if (!event.arrived) {
         logInfo("\t-----USB Removed-----\t\n");
         logInfo("\tName:\t\t%@\n", notice.deviceName);
     }

@@ -27,13 +27,13 @@ public:
     HotPlugWatch(Handler attached, Handler removed);
 
 private:
-    void onEvent(libusb_device* device, bool arrived);
+    void onEvent(const UsbHotPlug::Event& event);
 
     Handler attached_;
     Handler removed_;
     WorkQueue handlerQueue_{"hot-plug"};
     // Last, so that its events end before the handlers go.
-    UsbHotPlug watch_{[this](libusb_device* device, bool arrived) { onEvent(device, arrived); }, false};
+    UsbHotPlug watch_{[this](const UsbHotPlug::Event& event) { onEvent(event); }, false};
 };
 
 } // namespace skrim::helper

@@ -5,7 +5,10 @@
 #include "tests/text_recognition_service/RecognitionSupport.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QThread>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 #include <sys/resource.h>
 
 using namespace skrim;
@@ -26,6 +29,46 @@ double childrenCpuMs()
     const rusage usage = usageOfEndedChildren();
     return 1e3 * double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            1e-3 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+/// Half the book's pages in colour as the camera took them, half in black and white, a bit a pixel, as a
+/// two-level mode or a sheet scanner keeps them.
+QStringList mixedPages(const std::function<QString(const std::string&)>& path)
+{
+    constexpr int kMixedPageCount = 12;
+    QStringList pages;
+    for (int number = 1; number <= kMixedPageCount; ++number) {
+        const cv::Mat picture = sim::renderPage(number).picture;
+        if (number % 2 == 1) {
+            pages << path("mixed" + std::to_string(number) + ".jpg");
+            test::makeFile(pages.last(), QByteArrayView(sim::encodeJpeg(picture)).toByteArray());
+            continue;
+        }
+        cv::Mat grey, twoLevels;
+        cv::cvtColor(picture, grey, cv::COLOR_BGR2GRAY);
+        cv::threshold(grey, twoLevels, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
+        pages << path("mixed" + std::to_string(number) + ".png");
+        cv::imwrite(pages.last().toStdString(), twoLevels, {cv::IMWRITE_PNG_BILEVEL, 1});
+    }
+    return pages;
+}
+
+/// The searchable PDF of those pages against the peer's with the same language, both plain PDF.
+double sizeToPeer(const QStringList& pages, const std::function<QString(const std::string&)>& path)
+{
+    const lexio::Job job{.filePaths = pages,
+                         .savePath = path("mixed.pdf"),
+                         .languages = {"eng"},
+                         .storageFormat = int(OcrStorageFormat::Pdf)};
+    test::runInLexio(job);
+    test::outputOf("img2pdf", QStringList(pages) << "-o" << path("peer-input.pdf"));
+    test::outputOf("ocrmypdf",
+                   {"--quiet", "-l", "eng", "--output-type", "pdf", path("peer-input.pdf"), path("peer.pdf")});
+    const double ownBytes = double(QFileInfo(job.savePath).size());
+    const double peerBytes = double(QFileInfo(path("peer.pdf")).size());
+    bench::report("ocr.pdf_mixed_mb", ownBytes / (1 << 20));
+    bench::report("ocr.ocrmypdf_mixed_mb", peerBytes / (1 << 20));
+    return ownBytes / peerBytes;
 }
 
 } // namespace
@@ -64,5 +107,6 @@ int main(int argc, char** argv)
     bench::report("ocr.time_ratio", serviceMs / oneThreadMs);
     bench::report("ocr.cpu_ratio", serviceCpuMs / oneThreadCpuMs);
     bench::report("ocr.service_peak_mb", double(usageOfEndedChildren().ru_maxrss) / 1024);
+    bench::report("ocr.pdf_size_to_ocrmypdf", sizeToPeer(mixedPages(path), path));
     return 0;
 }

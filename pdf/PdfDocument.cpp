@@ -106,6 +106,8 @@ void PdfDocument::addResource(const std::string& category, const std::string& na
 
 Object PdfDocument::colourSpaceOf(const PdfPicture& picture)
 {
+    if (picture.encoding == PdfPictureEncoding::CcittG4)
+        return Object::newName("/DeviceGray");
     if (picture.iccProfile.isEmpty())
         return Object::newName(picture.isGrey ? "/DeviceGray" : "/DeviceRGB");
 
@@ -120,17 +122,23 @@ Object PdfDocument::colourSpaceOf(const PdfPicture& picture)
 
 Object PdfDocument::makeImage(const PdfPicture& picture)
 {
+    const bool isG4 = picture.encoding == PdfPictureEncoding::CcittG4;
     Object image = pdf_->newStream();
     image.replaceDict(Object::newDictionary({{"/Type", Object::newName("/XObject")},
                                              {"/Subtype", Object::newName("/Image")},
                                              {"/Width", Object::newInteger(picture.sizePx.width())},
                                              {"/Height", Object::newInteger(picture.sizePx.height())},
-                                             {"/BitsPerComponent", Object::newInteger(8)},
+                                             {"/BitsPerComponent", Object::newInteger(isG4 ? 1 : 8)},
                                              {"/ColorSpace", colourSpaceOf(picture)}}));
-    status_ = spool_.write(picture.jpeg);
-    const qint64 offset = std::exchange(spooledBytes_, spooledBytes_ + picture.jpeg.size());
-    image.replaceStreamData(readerOfRange(spool_.temporaryPath(), offset, picture.jpeg.size()),
-                            Object::newName("/DCTDecode"), Object::newNull());
+    status_ = spool_.write(picture.data);
+    const qint64 offset = std::exchange(spooledBytes_, spooledBytes_ + picture.data.size());
+    // K -1 is pure two-dimensional coding, which is group 4.
+    const Object parameters = isG4 ? Object::newDictionary({{"/K", Object::newInteger(-1)},
+                                                            {"/Columns", Object::newInteger(picture.sizePx.width())},
+                                                            {"/Rows", Object::newInteger(picture.sizePx.height())}})
+                                   : Object::newNull();
+    image.replaceStreamData(readerOfRange(spool_.temporaryPath(), offset, picture.data.size()),
+                            Object::newName(isG4 ? "/CCITTFaxDecode" : "/DCTDecode"), parameters);
     image.setFilterOnWrite(false);
     return image;
 }

@@ -18,12 +18,18 @@ struct PdfOptions {
     bool pdfA = false;     ///< PDF/A-2b. It forbids passwords, so asking for both fails.
 };
 
-/// A JPEG file, which goes into the document byte for byte.
+/// How a picture's bytes are compressed. Both go into the document byte for byte.
+enum class PdfPictureEncoding {
+    Jpeg,    ///< A JPEG file, grey or colour.
+    CcittG4, ///< The raw CCITT group 4 code of a black-and-white picture, a bit a pixel, 0 for black ink.
+};
+
 struct PdfPicture {
-    QByteArray jpeg;
+    QByteArray data;
     QSize sizePx;
     bool isGrey = false;
-    QByteArray iccProfile; ///< Optional, and of the picture's own kind: grey or RGB.
+    QByteArray iccProfile; ///< Optional, and of the picture's own kind: grey or RGB. Not for CCITT G4.
+    PdfPictureEncoding encoding = PdfPictureEncoding::Jpeg;
 };
 
 /// Measures are in points, from the page's lower left corner.

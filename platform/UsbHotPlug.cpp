@@ -2,6 +2,8 @@
 
 #include "platform/Log.h"
 
+#include <algorithm>
+
 namespace skrim {
 
 UsbHotPlug::UsbHotPlug(Callback callback, bool reportPresent) : callback_(std::move(callback))
@@ -37,7 +39,19 @@ UsbHotPlug::~UsbHotPlug()
 int UsbHotPlug::onEvent(libusb_context*, libusb_device* device, libusb_hotplug_event event, void* watch)
 {
     constexpr int kKeepWatching = 0;
-    static_cast<UsbHotPlug*>(watch)->callback_(device, event == LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED);
+    constexpr int kDeepestPortPath = 7; // what USB allows below a root hub
+    libusb_device_descriptor descriptor{};
+    if (libusb_get_device_descriptor(device, &descriptor) != LIBUSB_SUCCESS)
+        return kKeepWatching;
+    Event told{.arrived = event == LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED,
+               .vendorId = descriptor.idVendor,
+               .productId = descriptor.idProduct,
+               .bus = libusb_get_bus_number(device),
+               .address = libusb_get_device_address(device),
+               .ports = std::vector<uint8_t>(kDeepestPortPath)};
+    const int depth = libusb_get_port_numbers(device, told.ports.data(), int(told.ports.size()));
+    told.ports.resize(std::max(depth, 0));
+    static_cast<UsbHotPlug*>(watch)->callback_(told);
     return kKeepWatching;
 }
 

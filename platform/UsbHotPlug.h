@@ -5,6 +5,7 @@
 #include <atomic>
 #include <functional>
 #include <thread>
+#include <vector>
 
 namespace skrim {
 
@@ -12,8 +13,20 @@ namespace skrim {
 /// links this chooses the libusb that it runs on.
 class UsbHotPlug {
 public:
-    /// Runs on the event thread, inside libusb's event handling: it must neither block nor wait for a transfer.
-    using Callback = std::function<void(libusb_device* device, bool arrived)>;
+    /// A device that came or went, as its descriptor and its place on the bus tell.
+    struct Event {
+        bool arrived = false;
+        uint16_t vendorId = 0;
+        uint16_t productId = 0;
+        int bus = 0;
+        int address = 0;
+        /// The ports from the root hub down to the device.
+        std::vector<uint8_t> ports;
+    };
+
+    /// Runs on the event thread, inside libusb's event handling: it must neither block nor wait for a transfer. A
+    /// device whose descriptor cannot be read is not told.
+    using Callback = std::function<void(const Event& event)>;
 
     /// With `reportPresent`, the devices that are plugged in already are told as arrivals first.
     UsbHotPlug(Callback callback, bool reportPresent);

@@ -81,7 +81,7 @@ bool setImageDPI(int dpi, const QString& path)
 int pictureHoleFile(const QString& input, const QString& output, int minRadius, int maxRadius)
 {
     constexpr float kSearchMarginPercent = 12;
-    const bool done = editOrCopy(input, output, "孔洞填充失败", [&](cv::Mat& image) {
+    const bool done = editOrKeep(input, output, "孔洞填充失败", [&](cv::Mat& image) {
         cv::Mat result;
         skcv::page_filling_black_hole(image, result, minRadius, maxRadius, kSearchMarginPercent);
         return result;
@@ -91,7 +91,7 @@ int pictureHoleFile(const QString& input, const QString& output, int minRadius, 
 
 int pictureEraseHandWritten(const QString& input, const QString& output, bool preprocess)
 {
-    const bool done = editOrCopy(input, output, "手写擦除失败", [&](cv::Mat& image) {
+    const bool done = editOrKeep(input, output, "手写擦除失败", [&](cv::Mat& image) {
         cv::Mat result;
         skcv::Handwritten_erase(image, result, preprocess);
         return result;

@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QtEndian>
+#include <opencv2/core.hpp>
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <turbojpeg.h>
@@ -208,17 +209,41 @@ void writeUnchanged(const QString& input, const QString& output)
         writeImage(output, image);
 }
 
-bool editOrCopy(const QString& input, const QString& output, const QString& failureText,
-                const std::function<cv::Mat(cv::Mat&)>& edit)
+namespace {
+
+bool editInto(const QString& input, const QString& output, const QString& failureText,
+              const std::function<cv::Mat(cv::Mat&)>& edit, bool keepsUnchangedInput)
 {
     const bool edited = attempt(failureText, [&] {
         cv::Mat image = readImage(input);
-        writeImage(output, edit(image));
+        // The edit may work in the image itself.
+        const cv::Mat before = keepsUnchangedInput ? image.clone() : cv::Mat();
+        const cv::Mat result = edit(image);
+        const bool isSame = !before.empty() && result.size == before.size && result.type() == before.type() &&
+                            cv::norm(result, before, cv::NORM_INF) == 0;
+        if (isSame)
+            writeUnchanged(input, output);
+        else
+            writeImage(output, result);
     });
     // From the file, since a failed edit may have got half way through the image in memory.
     if (!edited)
         attempt("cannot leave the unchanged image either", [&] { writeUnchanged(input, output); });
     return edited;
+}
+
+} // namespace
+
+bool editOrCopy(const QString& input, const QString& output, const QString& failureText,
+                const std::function<cv::Mat(cv::Mat&)>& edit)
+{
+    return editInto(input, output, failureText, edit, false);
+}
+
+bool editOrKeep(const QString& input, const QString& output, const QString& failureText,
+                const std::function<cv::Mat(cv::Mat&)>& edit)
+{
+    return editInto(input, output, failureText, edit, true);
 }
 
 void ImageWriter::write(const QString& path, cv::Mat image)

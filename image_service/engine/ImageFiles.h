@@ -32,6 +32,11 @@ void writeUnchanged(const QString& input, const QString& output);
 [[nodiscard]] bool editOrCopy(const QString& input, const QString& output, const QString& failureText,
                               const std::function<cv::Mat(cv::Mat&)>& edit);
 
+/// The same for an edit that may find nothing to do: then `output` gets the input's very bytes, by which the caller
+/// can tell, and the page is not encoded once more. It costs a copy of the image.
+[[nodiscard]] bool editOrKeep(const QString& input, const QString& output, const QString& failureText,
+                              const std::function<cv::Mat(cv::Mat&)>& edit);
+
 /// Encodes and writes a request's images while the request goes on. For one thread; logs its failures.
 class ImageWriter {
 public:

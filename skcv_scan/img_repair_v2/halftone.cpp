@@ -11,15 +11,8 @@
 namespace skcv {
 namespace {
 
-/// Shares of a pixel's error that go to the right, below-left and below neighbours, for grey levels 0 to 127; a
-/// level v above 127 takes the row of 255 - v. Each row is divided by its own sum. These are the published figures of
-/// the variable-coefficient error diffusion, not to be smoothed or interpolated.
-struct Shares {
-    double right;
-    double below_left;
-    double below;
-};
-constexpr std::array<Shares, 128> kShares{{
+// The published figures, not to be smoothed or interpolated.
+constexpr std::array<ErrorShares, 128> kShares{{
     {13, 0, 5},      {13, 0, 5},      {21, 0, 10},    {7, 0, 4},       {8, 0, 5},       {47, 3, 28},
     {23, 3, 13},     {15, 3, 8},      {22, 6, 11},    {43, 15, 20},    {7, 3, 3},       {501, 224, 211},
     {249, 116, 103}, {165, 80, 67},   {123, 62, 49},  {489, 256, 191}, {81, 44, 31},    {483, 272, 181},
@@ -69,11 +62,11 @@ float brightness_offset(int level)
 }
 
 /// The shares of every grey level 0 to 255, each divided by its sum.
-std::array<Shares, 256> normalised_shares()
+std::array<ErrorShares, 256> normalised_shares()
 {
-    std::array<Shares, 256> by_level{};
+    std::array<ErrorShares, 256> by_level{};
     for (int level = 0; level < 256; ++level) {
-        const Shares& shares = kShares[level <= 127 ? level : 255 - level];
+        const ErrorShares& shares = kShares[level <= 127 ? level : 255 - level];
         const double sum = shares.right + shares.below_left + shares.below;
         by_level[level] = {shares.right / sum, shares.below_left / sum, shares.below / sum};
     }
@@ -82,7 +75,7 @@ std::array<Shares, 256> normalised_shares()
 
 cv::Mat halftone_by_diffusion(const cv::Mat& src, int brightness_level)
 {
-    static const std::array<Shares, 256> shares_by_level = normalised_shares();
+    static const std::array<ErrorShares, 256> shares_by_level = normalised_shares();
     cv::Mat unused;
     const double otsu = cv::threshold(src, unused, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
     cv::Mat1f work;
@@ -103,7 +96,7 @@ cv::Mat halftone_by_diffusion(const cv::Mat& src, int brightness_level)
                 error = value - 1;
             }
             const int level = static_cast<int>(std::clamp(round_half_away(value * 255), 0.0, 255.0));
-            const Shares& shares = shares_by_level[level];
+            const ErrorShares& shares = shares_by_level[level];
             if (j + 1 < work.cols)
                 row[j + 1] = static_cast<float>(row[j + 1] + shares.right * error);
             if (next && j > 0)
@@ -116,6 +109,11 @@ cv::Mat halftone_by_diffusion(const cv::Mat& src, int brightness_level)
 }
 
 } // namespace
+
+const std::array<ErrorShares, 128>& error_diffusion_shares()
+{
+    return kShares;
+}
 
 void halftone_by_patterns(cv::Mat& src, cv::Mat& dst)
 {

@@ -2,7 +2,21 @@
 
 #include <opencv2/core/mat.hpp>
 
+#include <array>
+
 namespace skcv {
+
+/// Shares of a pixel's rounding error that go to its right, below-left and below neighbours, before each row is
+/// divided by its own sum.
+struct ErrorShares {
+    double right;
+    double below_left;
+    double below;
+};
+
+/// The published coefficients of the variable-coefficient error diffusion, for grey levels 0 to 127; a level v above
+/// 127 takes the row of 255 - v. Constant.
+const std::array<ErrorShares, 128>& error_diffusion_shares();
 
 /// Renders an 8-bit grey page in pure black and white that keeps its tones.
 ///

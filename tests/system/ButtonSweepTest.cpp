@@ -238,13 +238,6 @@ protected:
                 if (modal != QApplication::activeModalWidget())
                     continue;
                 const auto closed = [&] { return !modal || !modal->isVisible(); };
-                // The message that work is done closes only through its button.
-                if (auto* done = qobject_cast<SKHandleCompleteViewController*>(modal.data())) {
-                    click(done->confirmButton());
-                    if (!waitUntil(closed))
-                        ADD_FAILURE() << "the message that work is done will not close";
-                    continue;
-                }
                 // A message that has just come may not have the keyboard yet.
                 const bool escaped = waitUntil(
                     [&] {

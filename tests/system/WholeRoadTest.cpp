@@ -129,11 +129,12 @@ TEST_F(WholeRoad, ABookIsCapturedEditedBatchedAndExportedAsPdfAndSearchablePdf)
     app.running.screenshot("road-recognition");
     click("confirm");
     saveAs(searchable);
-    ASSERT_TRUE(waitUntil([] {
-        const TaskPtr task = TaskList::shared().OCRList().value(0);
-        return task && task->hasEnded();
-    }));
+    // It ends as the other exports do, saying where the file is.
+    const auto* done = waitForShown<SKHandleCompleteViewController>();
+    EXPECT_THAT(done->msg().toStdString(), HasSubstr(searchable.toStdString()));
     app.running.screenshot("road-exported");
+    pressKey(findShown<SKHandleCompleteViewController>(), Qt::Key_Escape);
+    EXPECT_TRUE(TaskList::shared().OCRList().value(0)->hasOutput());
 
     // Read back by other people's programs.
     for (const QString& file : {pdf, searchable}) {

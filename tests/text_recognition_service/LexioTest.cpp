@@ -157,6 +157,40 @@ TEST_F(Lexio, PdfPagesTakeTheirSizeFromTheFileTheMeasurementOrThePaper)
     EXPECT_THAT(printed("qpdf", {"--check", output}), HasSubstr("No syntax or stream encoding errors"));
 }
 
+TEST_F(Lexio, APdfKeepsABlackAndWhitePageAsTwoLevelsAndAnyOtherAsJpeg)
+{
+    const QImage print = printText(kProse);
+    const QImage twoLevels = print.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    const struct {
+        const char* name;
+        QImage page;
+        const char* encoding;
+    } pages[] = {
+        {"bits.png", twoLevels, "ccitt"},
+        {"grey.png", twoLevels.convertToFormat(QImage::Format_Grayscale8), "ccitt"},
+        {"shaded.png", print.convertToFormat(QImage::Format_Grayscale8), "jpeg"},
+    };
+    for (const auto& [name, page, encoding] : pages) {
+        runInLexio(jobFor({save(page, name)}, Pdf));
+        EXPECT_THAT(printed("pdftotext", {output, "-"}), HasSubstr("The river leaves the hills")) << name;
+        EXPECT_THAT(printed("pdfimages", {"-list", output}), HasSubstr(encoding)) << name;
+    }
+
+    // Taken back out of the document, the picture is the file's pixels.
+    runInLexio(jobFor({save(twoLevels, "bits.png")}, Pdf));
+    const QString taken = path("taken");
+    outputOf("pdfimages", {"-png", output, taken});
+    const QImage back = QImage(taken + "-000.png").convertToFormat(QImage::Format_Grayscale8);
+    const QImage source = twoLevels.convertToFormat(QImage::Format_Grayscale8);
+    ASSERT_EQ(back.size(), source.size());
+    qsizetype differing = 0;
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x)
+            differing += (qGray(back.pixel(x, y)) < 128) != (qGray(source.pixel(x, y)) < 128);
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(Lexio, TurnsPagesUprightAndStraightensThemWhenAsked)
 {
     const auto turned = [](int degrees) {

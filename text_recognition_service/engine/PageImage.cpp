@@ -59,6 +59,22 @@ Pixels lineWork(const Pixels& grey, int longerSidePx)
     return large;
 }
 
+/// A bit a pixel, or grey of black and white alone, as a two-level scan may be stored.
+bool isBilevel(Pix* pix)
+{
+    if (pixGetDepth(pix) == 1)
+        return true;
+    if (pixGetDepth(pix) != kGreyDepth || pixGetColormap(pix))
+        return false;
+    Numa* histogram = pixGetGrayHistogram(pix, /*factor=*/1);
+    if (!histogram)
+        throw std::bad_alloc();
+    float between = 0;
+    numaGetSumOnInterval(histogram, 1, 254, &between);
+    numaDestroy(&histogram);
+    return between == 0;
+}
+
 QList<QRect> boxesIn(const Pixels& mask)
 {
     QList<QRect> boxes;
@@ -83,7 +99,7 @@ std::optional<PageImage> PageImage::read(const QString& path)
     const Pixels decoded = decode(readFile(path).value_or(QByteArray()));
     if (!decoded)
         return std::nullopt;
-    return PageImage(own(pixConvertTo8Or32(decoded.get(), L_CLONE, 0)));
+    return PageImage(own(pixConvertTo8Or32(decoded.get(), L_CLONE, 0)), isBilevel(decoded.get()));
 }
 
 QSize PageImage::sizeOfFile(const QString& path)
@@ -129,6 +145,26 @@ QList<QRect> PageImage::eraseRules()
     pixSetMasked(pix(), widened(upright).get(), paper);
     pixSetMasked(pix(), widened(opened(lines, runPx, 1)).get(), paper);
     return boxesIn(upright);
+}
+
+PdfPicture PageImage::encodeForPdf(int jpegQuality) const
+{
+    return isBilevel_ ? encodeG4() : encodeJpeg(jpegQuality);
+}
+
+PdfPicture PageImage::encodeG4() const
+{
+    constexpr int kInkBelow = 128;
+    const Pixels bits = own(pixConvertTo1(pix(), kInkBelow));
+    L_COMP_DATA* coded = nullptr;
+    const int failed = pixGenerateCIData(bits.get(), L_G4_ENCODE, 0, /*ascii85=*/0, &coded);
+    const std::unique_ptr<L_COMP_DATA*, decltype(&l_CIDataDestroy)> owner(&coded, l_CIDataDestroy);
+    if (failed || !coded)
+        throw std::runtime_error("a page's picture could not be encoded");
+    return {.data = QByteArray(reinterpret_cast<const char*>(coded->datacomp), qsizetype(coded->nbytescomp)),
+            .sizePx = sizePx(),
+            .isGrey = true,
+            .encoding = PdfPictureEncoding::CcittG4};
 }
 
 PdfPicture PageImage::encodeJpeg(int quality) const

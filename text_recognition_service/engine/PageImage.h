@@ -32,13 +32,18 @@ public:
     /// Paints the rules of tables over, which the engine would take for letters, and answers the upright ones.
     QList<QRect> eraseRules();
 
-    /// The quality is libjpeg's.
-    PdfPicture encodeJpeg(int quality) const;
+    /// A page whose file holds only black and white, a bit a pixel or two levels of grey, as CCITT G4, which keeps
+    /// it sharp at a fraction of a JPEG's size; any other as JPEG, of libjpeg's quality.
+    PdfPicture encodeForPdf(int jpegQuality) const;
 
 private:
-    explicit PageImage(Pixels pixels) : pixels_(std::move(pixels)) {}
+    PageImage(Pixels pixels, bool isBilevel) : pixels_(std::move(pixels)), isBilevel_(isBilevel) {}
+
+    PdfPicture encodeJpeg(int quality) const;
+    PdfPicture encodeG4() const;
 
     Pixels pixels_;
+    bool isBilevel_; ///< Of the file. Turns and straightening may since have added greys at the edges of the ink.
 };
 
 } // namespace skrim::lexio

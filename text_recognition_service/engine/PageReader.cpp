@@ -88,7 +88,7 @@ std::optional<RecognizedPage> PageReader::readWith(TextEngine& engine, qsizetype
     } else if (format == OcrStorageFormat::Pdf || format == OcrStorageFormat::PdfA) {
         const int measuredDPI = job_.autoDPI ? 0 : job_.measuredDPI.value(page);
         recognized.dpi = measuredDPI > 0 ? measuredDPI : image->dpi();
-        recognized.picture = image->encodeJpeg(libjpegQuality(job_.quality));
+        recognized.picture = image->encodeForPdf(libjpegQuality(job_.quality));
     }
 
     std::optional<QList<Paragraph>> paragraphs =

@@ -98,7 +98,6 @@ SKHandleCompleteViewController::SKHandleCompleteViewController(QWidget* parent, 
 {
     contentLayout()->addLayout(makeMessageRow(WarningType::Done, msg));
     cancelButton()->hide();
-    closeButton()->hide();
     if (action.run) {
         auto* button = new SKButton(SKButton::Style::Secondary, action.objectName, action.title);
         footerLayout()->addStretch();

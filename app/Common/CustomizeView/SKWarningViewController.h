@@ -59,7 +59,7 @@ struct CompletionAction {
     std::function<void()> run;
 };
 
-/// Says that a job is done, and closes only through its buttons.
+/// Says that a job is done. Escape, the cross and the desktop's close give the same answer as OK.
 class SKHandleCompleteViewController : public SKSheet {
     Q_OBJECT
 
@@ -69,7 +69,6 @@ public:
                                                    std::function<void()> complete = {}, CompletionAction action = {});
 
     QString msg() const { return msg_; }
-    void reject() override {}
 
 private:
     SKHandleCompleteViewController(QWidget* parent, const QString& msg, CompletionAction action);

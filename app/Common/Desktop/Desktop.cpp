@@ -4,12 +4,19 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace skrim {
+namespace {
+
+const QString kFileManagerService = "org.freedesktop.FileManager1";
+
+} // namespace
 
 QDBusPendingCall postDesktopNotification(const QString& title, const QString& text)
 {
@@ -25,9 +32,19 @@ QDBusPendingCall postDesktopNotification(const QString& title, const QString& te
     return QDBusConnection::sessionBus().asyncCall(call, kReplyTimeoutMs);
 }
 
+bool hasFileManager()
+{
+    // Without a desktop of its own, Qt hands a folder to xdg-open.
+    if (!QStandardPaths::findExecutable("xdg-open").isEmpty())
+        return true;
+    const QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    return bus && (bus->isServiceRegistered(kFileManagerService).value() ||
+                   bus->activatableServiceNames().value().contains(kFileManagerService));
+}
+
 void revealInFileManager(const QString& path, Unopened unopened)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
+    QDBusMessage call = QDBusMessage::createMethodCall(kFileManagerService, "/org/freedesktop/FileManager1",
                                                        "org.freedesktop.FileManager1", "ShowItems");
     call << QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)} << QString();
     const auto fallBack = [path, file = QFileInfo(path), unopened = std::move(unopened)] {

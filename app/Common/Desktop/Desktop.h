@@ -16,6 +16,9 @@ QDBusPendingCall postDesktopNotification(const QString& title, const QString& te
 /// Runs, with the path that was to be shown, when no file manager could be found for it.
 using Unopened = std::function<void(const QString& path)>;
 
+/// Whether the session offers a file manager at all. A button that would only show a file is left out without one.
+bool hasFileManager();
+
 /// Opens the file manager with the file selected; where it cannot do that, on the file's folder.
 void revealInFileManager(const QString& path, Unopened unopened);
 void openInFileManager(const QString& folder, const Unopened& unopened);

@@ -138,64 +138,36 @@ int sexagenaryDay(qint64 year, qint64 month, qint64 day)
 
 } // namespace
 
-qint64 jn_year(const QDateTime& date)
-{
-    return field(date, UCAL_YEAR);
-}
+// The parts that are one field of the user's calendar, one line each.
+// NOLINTBEGIN(bugprone-macro-parentheses)
+#define SKRIM_CALENDAR_FIELD(NAME, FIELD)                                                                              \
+    qint64 NAME(const QDateTime& date)                                                                                 \
+    {                                                                                                                  \
+        return field(date, FIELD);                                                                                     \
+    }
+// NOLINTEND(bugprone-macro-parentheses)
+
+SKRIM_CALENDAR_FIELD(jn_year, UCAL_YEAR)
+SKRIM_CALENDAR_FIELD(jn_day, UCAL_DATE)
+SKRIM_CALENDAR_FIELD(jn_hour, UCAL_HOUR_OF_DAY)
+SKRIM_CALENDAR_FIELD(jn_minute, UCAL_MINUTE)
+SKRIM_CALENDAR_FIELD(jn_second, UCAL_SECOND)
+SKRIM_CALENDAR_FIELD(jn_weekday, UCAL_DAY_OF_WEEK)
+SKRIM_CALENDAR_FIELD(jn_weekdayOrdinal, UCAL_DAY_OF_WEEK_IN_MONTH)
+SKRIM_CALENDAR_FIELD(jn_weekOfMonth, UCAL_WEEK_OF_MONTH)
+SKRIM_CALENDAR_FIELD(jn_weekOfYear, UCAL_WEEK_OF_YEAR)
+SKRIM_CALENDAR_FIELD(jn_yearForWeekOfYear, UCAL_YEAR_WOY)
+
+#undef SKRIM_CALENDAR_FIELD
 
 qint64 jn_month(const QDateTime& date)
 {
     return field(date, UCAL_MONTH) + 1;
 }
 
-qint64 jn_day(const QDateTime& date)
-{
-    return field(date, UCAL_DATE);
-}
-
-qint64 jn_hour(const QDateTime& date)
-{
-    return field(date, UCAL_HOUR_OF_DAY);
-}
-
-qint64 jn_minute(const QDateTime& date)
-{
-    return field(date, UCAL_MINUTE);
-}
-
-qint64 jn_second(const QDateTime& date)
-{
-    return field(date, UCAL_SECOND);
-}
-
 qint64 jn_nanosecond(const QDateTime& date)
 {
     return field(date, UCAL_MILLISECOND) * 1'000'000;
-}
-
-qint64 jn_weekday(const QDateTime& date)
-{
-    return field(date, UCAL_DAY_OF_WEEK);
-}
-
-qint64 jn_weekdayOrdinal(const QDateTime& date)
-{
-    return field(date, UCAL_DAY_OF_WEEK_IN_MONTH);
-}
-
-qint64 jn_weekOfMonth(const QDateTime& date)
-{
-    return field(date, UCAL_WEEK_OF_MONTH);
-}
-
-qint64 jn_weekOfYear(const QDateTime& date)
-{
-    return field(date, UCAL_WEEK_OF_YEAR);
-}
-
-qint64 jn_yearForWeekOfYear(const QDateTime& date)
-{
-    return field(date, UCAL_YEAR_WOY);
 }
 
 qint64 jn_quarter(const QDateTime& date)

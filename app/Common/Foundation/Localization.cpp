@@ -123,6 +123,15 @@ QString localizedCount(const char* key, qint64 count)
     return language->text(key, form).replace("%n", language->locale().toString(count));
 }
 
+QString listedForWarning(const QStringList& lines)
+{
+    constexpr qsizetype kMostLinesListed = 8;
+    QStringList shown = lines.mid(0, kMostLinesListed);
+    if (lines.size() > shown.size())
+        shown << localizedCount("以及另外 %n 个", lines.size() - shown.size());
+    return shown.join(u'\n');
+}
+
 QString leftToRight(const QString& text)
 {
     // Left-to-right isolate … pop directional isolate.

@@ -29,6 +29,9 @@ QString localizedCount(const char* key, qint64 count, const First& first, const 
     return formatText(localizedCount(key, count), first, rest...);
 }
 
+/// One to a line, for a warning; of many, the first few and the number of the rest.
+QString listedForWarning(const QStringList& lines);
+
 /// A number with its unit, a size or a name that keeps its left-to-right order where it stands inside a right-to-left
 /// text ("96 DPI" does not become "DPI 96"); invisible in a left-to-right one.
 QString leftToRight(const QString& text);

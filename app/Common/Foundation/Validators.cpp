@@ -46,86 +46,33 @@ QString builtBody(bool firstCannotBeDigtal, bool containChinese, const QString& 
 
 } // namespace
 
-bool jn_isMobileNumber(const QString& text)
-{
-    return jn_isValidateByRegex(text, "^(0|86|17951)?(1)[0-9]{10}$");
-}
+// The rules that are one pattern each, one line each.
+// NOLINTBEGIN(bugprone-macro-parentheses)
+#define SKRIM_PATTERN_RULE(NAME, PATTERN)                                                                              \
+    bool NAME(const QString& text)                                                                                     \
+    {                                                                                                                  \
+        return jn_isValidateByRegex(text, PATTERN);                                                                    \
+    }
+// NOLINTEND(bugprone-macro-parentheses)
 
-bool jn_simpleVerifyIdentityCardNum(const QString& text)
-{
-    return jn_isValidateByRegex(text, R"(^(\d{6})(\d{4})(\d{2})(\d{2})(\d{3})([0-9]|X)$)");
-}
+SKRIM_PATTERN_RULE(jn_isMobileNumber, "^(0|86|17951)?(1)[0-9]{10}$")
+SKRIM_PATTERN_RULE(jn_simpleVerifyIdentityCardNum, R"(^(\d{6})(\d{4})(\d{2})(\d{2})(\d{3})([0-9]|X)$)")
+SKRIM_PATTERN_RULE(jn_isCarNumber, u"^[\u4E00-\u9FFF]{1}[a-zA-Z]{1}[-][a-zA-Z_0-9]{4}[a-zA-Z_0-9_\u4E00-\u9FFF]$"_qs)
+SKRIM_PATTERN_RULE(jn_isMacAddress, R"(([A-Fa-f\d]{2}:){5}[A-Fa-f\d]{2})")
+SKRIM_PATTERN_RULE(jn_isValidUrl, R"(^((http)|(https))+:[^\s]+\.[^\s]*$)")
+SKRIM_PATTERN_RULE(jn_isValidChinese, u"^[\u4E00-\u9FA5]+$"_qs)
+SKRIM_PATTERN_RULE(jn_isBlankSpace, "\n\\s*\r")
+SKRIM_PATTERN_RULE(jn_isInteger, R"(^-?[1-9]\d*$)")
+SKRIM_PATTERN_RULE(jn_isPositiveInteger, R"(^[1-9]\d*$)")
+SKRIM_PATTERN_RULE(jn_isNegativeInteger, R"(^-[1-9]\d*$)")
+SKRIM_PATTERN_RULE(jn_Non_PositiveInteger, R"(^-[1-9]\d*|0$)")
+SKRIM_PATTERN_RULE(jn_Non_NegativeInteger, R"(^[1-9]\d*|0$)")
+SKRIM_PATTERN_RULE(jn_PositiveFloat, R"(^[1-9]\d*\.\d*|0\.\d*[1-9]\d*$)")
+SKRIM_PATTERN_RULE(jn_NegativeFloat, R"(^-[1-9]\d*\.\d*|-0\.\d*[1-9]\d*$)")
+SKRIM_PATTERN_RULE(jn_isValidPostalcode, R"([1-9]\d{5}(?!\d))")
+SKRIM_PATTERN_RULE(jn_isValidTaxNo, R"([0-9]\d{13}([0-9]|X)$)")
 
-bool jn_isCarNumber(const QString& text)
-{
-    return jn_isValidateByRegex(text,
-                                u"^[\u4E00-\u9FFF]{1}[a-zA-Z]{1}[-][a-zA-Z_0-9]{4}[a-zA-Z_0-9_\u4E00-\u9FFF]$"_qs);
-}
-
-bool jn_isMacAddress(const QString& text)
-{
-    return jn_isValidateByRegex(text, R"(([A-Fa-f\d]{2}:){5}[A-Fa-f\d]{2})");
-}
-
-bool jn_isValidUrl(const QString& text)
-{
-    return jn_isValidateByRegex(text, R"(^((http)|(https))+:[^\s]+\.[^\s]*$)");
-}
-
-bool jn_isValidChinese(const QString& text)
-{
-    return jn_isValidateByRegex(text, u"^[\u4E00-\u9FA5]+$"_qs);
-}
-
-bool jn_isBlankSpace(const QString& text)
-{
-    return jn_isValidateByRegex(text, "\n\\s*\r");
-}
-
-bool jn_isInteger(const QString& text)
-{
-    return jn_isValidateByRegex(text, R"(^-?[1-9]\d*$)");
-}
-
-bool jn_isPositiveInteger(const QString& text)
-{
-    return jn_isValidateByRegex(text, R"(^[1-9]\d*$)");
-}
-
-bool jn_isNegativeInteger(const QString& text)
-{
-    return jn_isValidateByRegex(text, R"(^-[1-9]\d*$)");
-}
-
-bool jn_Non_PositiveInteger(const QString& text)
-{
-    return jn_isValidateByRegex(text, R"(^-[1-9]\d*|0$)");
-}
-
-bool jn_Non_NegativeInteger(const QString& text)
-{
-    return jn_isValidateByRegex(text, R"(^[1-9]\d*|0$)");
-}
-
-bool jn_PositiveFloat(const QString& text)
-{
-    return jn_isValidateByRegex(text, R"(^[1-9]\d*\.\d*|0\.\d*[1-9]\d*$)");
-}
-
-bool jn_NegativeFloat(const QString& text)
-{
-    return jn_isValidateByRegex(text, R"(^-[1-9]\d*\.\d*|-0\.\d*[1-9]\d*$)");
-}
-
-bool jn_isValidPostalcode(const QString& text)
-{
-    return jn_isValidateByRegex(text, R"([1-9]\d{5}(?!\d))");
-}
-
-bool jn_isValidTaxNo(const QString& text)
-{
-    return jn_isValidateByRegex(text, R"([0-9]\d{13}([0-9]|X)$)");
-}
+#undef SKRIM_PATTERN_RULE
 
 bool jn_isValidWithMinLenth(const QString& text, int minLenth, int maxLenth, bool containChinese,
                             bool firstCannotBeDigtal)

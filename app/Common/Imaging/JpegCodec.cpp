@@ -12,8 +12,6 @@
 namespace skrim {
 namespace {
 
-/// A header can claim any size. This is four times the largest still.
-constexpr qint64 kMaxPixels = 200'000'000;
 constexpr int kRgb32 = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? TJPF_BGRA : TJPF_ARGB;
 
 using Codec = std::unique_ptr<void, decltype(&tjDestroy)>;

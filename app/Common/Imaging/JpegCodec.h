@@ -10,6 +10,9 @@ namespace skrim {
 /// Qualities run from 0 to 1. This one applies where none was chosen; it lies above all that the settings offer.
 inline constexpr double kDefaultJpegQuality = 0.85;
 
+/// A header can claim any size. Larger pictures than this, four times the largest still, are not decoded.
+inline constexpr qint64 kMaxPixels = 200'000'000;
+
 /// On libjpeg's scale of 1 to 100: a hundred times the square root, so that 0.75 is the good, everyday 87.
 int libjpegQuality(double quality);
 

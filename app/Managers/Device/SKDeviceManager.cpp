@@ -7,27 +7,19 @@
 
 #include <QTimer>
 
-#include <libusb-1.0/libusb.h>
-
 namespace skrim {
 namespace {
 
 /// The system announces the camera of a new USB device a little later; the maker's modules take longest.
 constexpr std::chrono::milliseconds kMakerCameraDelay{2000};
 
-std::optional<UsbNotice> noticeOf(libusb_device* device)
+UsbNotice noticeOf(const UsbHotPlug::Event& event)
 {
-    libusb_device_descriptor descriptor{};
-    if (libusb_get_device_descriptor(device, &descriptor) != LIBUSB_SUCCESS)
-        return std::nullopt;
-    std::array<uint8_t, 8> ports{};
-    const int depth = libusb_get_port_numbers(device, ports.data(), int(ports.size()));
     QStringList path;
-    for (int index = 0; index < depth; ++index)
-        path += QString::number(ports[index]);
-    return UsbNotice{
-        formatText("Bus %03d Device %03d", libusb_get_bus_number(device), libusb_get_device_address(device)),
-        descriptor.idProduct, descriptor.idVendor, path.join(u'.')};
+    for (const uint8_t port : event.ports)
+        path += QString::number(port);
+    return UsbNotice{formatText("Bus %03d Device %03d", event.bus, event.address), event.productId, event.vendorId,
+                     path.join(u'.')};
 }
 
 void logNotice(const char* heading, const UsbNotice& notice)
@@ -46,19 +38,16 @@ SKDeviceManager::SKDeviceManager(ExpectedIds expected) : expected_(std::move(exp
     connect(this, &SKDeviceManager::usbAttached, this, &SKDeviceManager::usbDeviceAttachedNotification);
     connect(this, &SKDeviceManager::usbRemoved, this, &SKDeviceManager::usbDeviceRemovedNotification);
     // The devices that are there already are told first, as arrivals.
-    watch_ =
-        std::make_unique<UsbHotPlug>([this](libusb_device* device, bool arrived) { onEvent(device, arrived); }, true);
+    watch_ = std::make_unique<UsbHotPlug>([this](const UsbHotPlug::Event& event) { onEvent(event); }, true);
 }
 
 SKDeviceManager::~SKDeviceManager() = default;
 
-void SKDeviceManager::onEvent(libusb_device* device, bool arrived)
+void SKDeviceManager::onEvent(const UsbHotPlug::Event& event)
 {
-    const std::optional<UsbNotice> notice = noticeOf(device);
-    if (!notice)
-        return;
-    logNotice(arrived ? "\t-----USB Attached-----\t\n" : "\t-----USB Removed-----\t\n", *notice);
-    postToMainThread(self_, [this, notice = *notice, arrived] {
+    const UsbNotice notice = noticeOf(event);
+    logNotice(event.arrived ? "\t-----USB Attached-----\t\n" : "\t-----USB Removed-----\t\n", notice);
+    postToMainThread(self_, [this, notice, arrived = event.arrived] {
         if (arrived)
             emit usbAttached(notice);
         else

@@ -52,7 +52,7 @@ private:
     void usbDeviceRemovedNotification(const UsbNotice& notice);
 
     /// On the watch's thread.
-    void onEvent(libusb_device* device, bool arrived);
+    void onEvent(const UsbHotPlug::Event& event);
 
     const QPointer<QObject> self_{this};
     const ExpectedIds expected_;

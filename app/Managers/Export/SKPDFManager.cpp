@@ -64,7 +64,7 @@ std::optional<PdfPage> makePage(const QString& path, const PdfExportOptions& opt
 {
     JpegMetadata metadata;
     PdfPicture picture = pictureOf(path, options.compressionLevel, metadata);
-    if (picture.jpeg.isEmpty())
+    if (picture.data.isEmpty())
         return std::nullopt;
     const PageLayout layout = layOut(picture.sizePx, pageResolution(metadata, options.isA3Device),
                                      PDFPaperPixels(options.paperSize, options.orientation));

@@ -1,10 +1,14 @@
 #include "app/Managers/FileManager/FolderImport.h"
 
-#include "app/Common/Imaging/JpegHeader.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
+#include "platform/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QSet>
 
 namespace skrim {
@@ -25,14 +29,48 @@ bool isVideo(const QString& path)
 
 } // namespace
 
-bool isReadableJpeg(const QString& path)
+ImportFault importFaultOf(const QString& path)
 {
-    if (!readJpegHeader(path))
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(std::max<qint64>(0, file.size() - kEndSearchBytes)))
-        return false;
-    return file.read(kEndSearchBytes).contains("\xFF\xD9");
+    const QFileInfo file(path);
+    // A device or a pipe under a picture's name could not be read to its end, or would block the reader.
+    if (!file.isFile())
+        return ImportFault::NotPicture;
+    if (file.size() == 0)
+        return ImportFault::Empty;
+    if (file.size() > kMaxReadBytes)
+        return ImportFault::TooLarge;
+    if (const std::optional<JpegHeader> header = readJpegHeader(path)) {
+        if (qint64(header->size.width()) * header->size.height() > kMaxPixels)
+            return ImportFault::TooLarge;
+        QFile bytes(path);
+        const bool hasEnd = bytes.open(QIODevice::ReadOnly) &&
+                            bytes.seek(std::max<qint64>(0, bytes.size() - kEndSearchBytes)) &&
+                            bytes.read(kEndSearchBytes).contains("\xFF\xD9");
+        return hasEnd ? ImportFault::None : ImportFault::Damaged;
+    }
+    QFile bytes(path);
+    if (bytes.open(QIODevice::ReadOnly) && bytes.peek(2) == "\xFF\xD8")
+        return ImportFault::Damaged;
+    return QImageReader::imageFormat(path).isEmpty() ? ImportFault::NotPicture : ImportFault::NotJpeg;
+}
+
+QString describeImportFault(ImportFault fault)
+{
+    switch (fault) {
+    case ImportFault::None:
+        return {};
+    case ImportFault::NotJpeg:
+        return localized("不是 JPEG 图片");
+    case ImportFault::NotPicture:
+        return localized("不是图片");
+    case ImportFault::Empty:
+        return localized("文件为空");
+    case ImportFault::Damaged:
+        return localized("已损坏或不完整");
+    case ImportFault::TooLarge:
+        return localized("文件过大");
+    }
+    return {};
 }
 
 FolderContents readDirectoryAtPath(const QString& folder, const ImportProgress& progress)
@@ -42,15 +80,15 @@ FolderContents readDirectoryAtPath(const QString& folder, const ImportProgress& 
     QStringList paths;
     for (const QString& name : folder.isEmpty() ? QStringList() : QDir(folder).entryList(QDir::Files, QDir::Unsorted)) {
         const QString path = QDir::cleanPath(folder + u'/' + name);
-        if (takesVideos && isVideo(name))
+        const ImportFault fault = takesVideos && isVideo(name) ? ImportFault::None
+                                  : isPicture(name)            ? importFaultOf(path)
+                                                               : ImportFault::NotJpeg;
+        if (fault == ImportFault::None)
             paths << path;
-        else if (!isPicture(name))
-            ++contents.notJpegCount;
-        else if (!isReadableJpeg(path))
-            ++contents.unreadableCount;
         else
-            paths << path;
+            contents.leftOut << LeftOutFile{name, fault};
     }
+    std::ranges::sort(contents.leftOut, {}, &LeftOutFile::name);
     readDirectoryAtPaths(paths, contents.entries, progress);
     return contents;
 }

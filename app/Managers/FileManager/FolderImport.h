@@ -10,16 +10,29 @@ namespace skrim {
 /// After each file: how many there are, and which one this was, from 0.
 using ImportProgress = std::function<void(qsizetype count, qsizetype index)>;
 
-/// A JPEG file whose picture is there to be read: its header can be read, and its end has not been cut off.
-bool isReadableJpeg(const QString& path);
+/// Why a file cannot become a page.
+enum class ImportFault { None, NotJpeg, NotPicture, Empty, Damaged, TooLarge };
 
-/// What a folder gave, and how many of its files were left out for which reason.
+/// Whether the file is a JPEG file whose picture is there to be read: its header can be read, its end has not been cut
+/// off, and it is not larger than a page can be.
+ImportFault importFaultOf(const QString& path);
+inline bool isReadableJpeg(const QString& path)
+{
+    return importFaultOf(path) == ImportFault::None;
+}
+
+/// For the user, after the file's name.
+QString describeImportFault(ImportFault fault);
+
+struct LeftOutFile {
+    QString name;
+    ImportFault fault = ImportFault::None;
+};
+
+/// What a folder gave, and which of its files were left out, in the order of their names.
 struct FolderContents {
     ImageModels entries;
-    qsizetype notJpegCount = 0;
-    qsizetype unreadableCount = 0;
-
-    qsizetype leftOutCount() const { return notJpegCount + unreadableCount; }
+    QList<LeftOutFile> leftOut;
 };
 
 /// The readable JPEG files directly in a folder (and its videos, where the product takes them), in no particular

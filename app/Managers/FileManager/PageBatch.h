@@ -9,7 +9,7 @@ namespace skrim {
 struct PageOperation {
     /// Without it the page is left alone.
     PageEditing::PageMaker make;
-    /// Runs on the main thread, and only once the page has been replaced.
+    /// Runs on the main thread, and only once the page has been replaced, or found to need no change.
     std::function<void(SKImageModel& entry)> keep;
 };
 

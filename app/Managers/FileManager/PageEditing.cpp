@@ -115,13 +115,15 @@ void PageEditing::saveModel(const ImageModelPtr& entry, PageMaker make, QObject*
         try {
             PageSource source;
             const Status made = make(copy, source);
+            if (made && source.isUnchanged)
+                return {};
             return made ? stagePage(copy, source, quality) : StagedPage{made};
         } catch (const std::exception& error) {
             return {Status::failure(error.what())};
         }
     };
     pool_.run(this, stage, [this, entry, done = counted(context, std::move(done))](const StagedPage& staged) {
-        done(publish(entry, staged));
+        done(staged.status && !staged.file ? Status() : publish(entry, staged));
     });
 }
 

@@ -19,6 +19,8 @@ struct PageSource {
     QString file;
     /// The pixels have been a page before: they keep their size and get the fixed quality of edits.
     bool fromPath = false;
+    /// The edit found nothing to change: the page's file is not written again, so it loses nothing to encoding.
+    bool isUnchanged = false;
 };
 
 /// A whole file on the disk, not yet under its name. Unless it is published, it goes with the last copy of this.

@@ -364,14 +364,16 @@ void SKFileManager::importFolder(const QString& folder, QObject* context, Progre
 
 void SKFileManager::tellWhatWasLeftOut(const FolderContents& contents)
 {
-    if (contents.leftOutCount() == 0)
+    if (contents.leftOut.isEmpty())
         return;
+    QStringList files;
+    for (const LeftOutFile& file : contents.leftOut)
+        files << localized("%@：%@", leftToRight(file.name), describeImportFault(file.fault));
     QStringList lines{
-        localized("已导入 %d 个文件，%d 个文件未导入。", contents.entries.size(), contents.leftOutCount())};
-    if (contents.notJpegCount > 0)
-        lines << localizedCount("不是 JPEG 图片：%n 个。只能导入 JPEG 文件。", contents.notJpegCount);
-    if (contents.unreadableCount > 0)
-        lines << localizedCount("无法读取的 JPEG 文件：%n 个，文件可能已损坏或不完整。", contents.unreadableCount);
+        localized("已导入 %d 个文件，%d 个文件未导入。", contents.entries.size(), contents.leftOut.size()),
+        listedForWarning(files)};
+    if (std::ranges::count(contents.leftOut, ImportFault::NotJpeg, &LeftOutFile::fault) > 0)
+        lines << localized("只能导入 JPEG 文件。");
     emit failed(lines.join(u'\n'));
 }
 
@@ -383,9 +385,9 @@ void SKFileManager::insertLocalImages(const QStringList& files, qsizetype index,
                        report = onMainThread(context, std::move(progress))] {
         QList<std::pair<QString, StagedPage>> copies;
         for (const QString& file : files) {
-            copies.append({file, isReadableJpeg(file)
-                                     ? stageCopy(file, folder)
-                                     : StagedPage{Status::failure(localized("不是可读取的 JPEG 文件。"))}});
+            const ImportFault fault = importFaultOf(file);
+            copies.append({file, fault == ImportFault::None ? stageCopy(file, folder)
+                                                            : StagedPage{Status::failure(describeImportFault(fault))}});
             report(files.size(), copies.size() - 1);
         }
         return copies;
@@ -404,7 +406,7 @@ void SKFileManager::insertLocalImages(const QStringList& files, qsizetype index,
             const Status named =
                 staged.status ? staged.file->commitAs(name.path, IfExists::Fail, FolderFlush::Later) : staged.status;
             if (!named) {
-                problems << QFileInfo(file).fileName() + ": " + named.reason();
+                problems << localized("%@：%@", leftToRight(QFileInfo(file).fileName()), named.reason());
                 continue;
             }
             entries << SKImageModel::initWithPath(name.path);
@@ -413,7 +415,7 @@ void SKFileManager::insertLocalImages(const QStringList& files, qsizetype index,
         }
         imageList_.insert(placement.row, entries);
         if (!problems.isEmpty())
-            emit failed(localized("以下文件无法复制，未被插入：") + u'\n' + problems.join(u'\n'));
+            emit failed(localized("以下文件无法复制，未被插入：") + u'\n' + listedForWarning(problems));
         if (context && done)
             done();
     };

@@ -265,6 +265,9 @@ void RecognitionQueue::jobEnded()
 {
     const Operation ended = *executing_;
     const QString leftOut = failureText({Step::ReadPage, ended.pagesLeftOut.join(", ")});
+    ended.task->writtenPages = ended.job.filePaths.size() - ended.pagesLeftOut.size();
+    if (!ended.pagesLeftOut.isEmpty())
+        ended.task->pagesLeftOut = leftOut;
     if (!ended.failure.isEmpty())
         endExecuting(TaskState::Failed, ended.failure);
     else if (ended.pagesLeftOut.size() == ended.job.filePaths.size())

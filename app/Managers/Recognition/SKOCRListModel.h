@@ -35,6 +35,9 @@ struct SKOCRListModel {
     double fraction = 0; ///< Of the work, for the progress bar.
 
     QString savePath;
+    /// Of a task that has written its file: how many pages it holds, and for the user which it lacks.
+    qsizetype writtenPages = 0;
+    QString pagesLeftOut;
     skrim::OCRType OCRType = skrim::OCRType::Text;
     bool closeTask = false; ///< A formula task was cancelled or closed: late answers are to be ignored.
 

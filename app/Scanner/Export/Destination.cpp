@@ -68,4 +68,11 @@ void chooseFolder(QWidget* parent, DestinationChosen chosen)
     dialog->open();
 }
 
+QString describeExport(qsizetype pages, const QString& path)
+{
+    if (QFileInfo(path).isDir())
+        return formatText(localizedCount("已导出 %n 页，每页一个文件，保存在文件夹：\n%@", pages), path);
+    return formatText(localizedCount("已导出 %n 页，保存为：\n%@", pages), path);
+}
+
 } // namespace skrim

@@ -17,6 +17,9 @@ void chooseSaveFile(QWidget* parent, const QString& suggestedName, const QString
 
 void chooseFolder(QWidget* parent, DestinationChosen chosen);
 
+/// For the end of an export: how many pages went where. `path` is the file, or the folder of a file per page.
+QString describeExport(qsizetype pages, const QString& path);
+
 /// The next dialog starts in the folder of `path`, a file or a folder. Called once something has been written there,
 /// so that a place that refused an export is not offered again.
 void rememberDestination(const QString& path);

@@ -31,20 +31,11 @@ QStringList tickedPagesOutside(const ImageModels& selection)
     return names;
 }
 
-/// Where the pages went, and how many they are.
-QString describeOutput(const ExportResult& result, const QString& savePath)
-{
-    if (QFileInfo(savePath).isDir())
-        return formatText(localizedCount("已导出 %n 页，每页一个文件，保存在文件夹：\n%@", result.writtenPages),
-                          savePath);
-    return formatText(localizedCount("已导出 %n 页，保存为：\n%@", result.writtenPages), savePath);
-}
-
 QString describeTrouble(const ExportResult& result, const QStringList& pagesWithoutFile, const QString& savePath)
 {
     QStringList paragraphs{result.writtenPages > 0 ? localized("导出不完整。") : localized("未能导出。")};
     if (result.writtenPages > 0)
-        paragraphs << describeOutput(result, savePath);
+        paragraphs << describeExport(result.writtenPages, savePath);
     if (!pagesWithoutFile.isEmpty())
         paragraphs << localized("以下页面尚未保存或文件已不存在，未被导出：") + u'\n' +
                           listedForWarning(pagesWithoutFile);
@@ -120,12 +111,14 @@ void ExportSheet::finishExport(const ExportResult& result, const QString& savePa
         SKWarningViewController::present(this, {.message = describeTrouble(result, pagesWithoutFile_, savePath)});
         return;
     }
-    writtenPath_ = savePath;
+    // Where nothing could show it, the message that ends the export is all there is to say where it went.
+    writtenPath_ = hasFileManager() ? savePath : QString();
     rememberDestination(savePath);
     if (!result.isComplete() || !pagesWithoutFile_.isEmpty())
         return endRunWithWarning(describeTrouble(result, pagesWithoutFile_, savePath));
-    // Closing the sheet shows what was written, so its one button says so.
-    endRun(describeOutput(result, savePath), {.title = localized("打开所在文件夹")});
+    // Closing the sheet shows what was written, so its one button says so where there is something to show it in.
+    endRun(describeExport(result.writtenPages, savePath),
+           writtenPath_.isEmpty() ? CompletionAction{} : CompletionAction{.title = localized("打开所在文件夹")});
 }
 
 void ExportSheet::backToOptions()
@@ -143,8 +136,8 @@ void ExportSheet::dismiss()
 
 void ExportSheet::showInFileManager(const QString& savePath)
 {
-    // The sheet has gone by now, so the window tells.
-    revealInFileManager(savePath, warnOfNoFileManager(parentWidget()));
+    // The sheet that has just closed said where the export is, so a file manager that fails needs no notice of its own.
+    revealInFileManager(savePath, {});
 }
 
 } // namespace skrim

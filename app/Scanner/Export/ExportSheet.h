@@ -41,7 +41,7 @@ private:
     void backToOptions();
 
     QStringList pagesWithoutFile_; ///< The names of those that are ticked, but not in `selectArray`.
-    QString writtenPath_;
+    QString writtenPath_;          ///< To be shown in the file manager once the sheet closes.
     WorkQueue worker_{"export"};
 };
 

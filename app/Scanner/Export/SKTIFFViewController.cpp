@@ -1,7 +1,6 @@
 #include "app/Scanner/Export/SKTIFFViewController.h"
 
 #include "app/Common/CustomizeView/SKCheckButton.h"
-#include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Desktop/Desktop.h"
 #include "app/Common/Foundation/Localization.h"
 
@@ -54,7 +53,7 @@ void SKTIFFViewController::confirmAction()
 void SKTIFFViewController::showInFileManager(const QString& savePath)
 {
     if (options_.outputMethod == OutputMethod::FilePerPage)
-        openInFileManager(savePath, warnOfNoFileManager(parentWidget()));
+        openInFileManager(savePath, {});
     else
         ExportSheet::showInFileManager(savePath);
 }

@@ -47,6 +47,11 @@ SKFileListViewController::SKFileListViewController(SKSwitchViewControllerProtoco
             [this](const QString& className, SKButton* sender) { modalShowClassName(className, true, sender); });
     connect(actions_, &ActionColumn::printRequested, this, &SKFileListViewController::batchPrintAction);
     connect(pane_, &FileListPane::scanRequested, this, &SKFileListViewController::beginScanFromRow);
+    // As the button does, so the same sheet asks first; where the product offers no deleting, the key does nothing.
+    connect(pane_, &FileListPane::deleteRequested, this, [this] {
+        if (auto* button = actions_->findChild<SKButton*>("batchDeleteButton"); button && button->isVisibleTo(actions_))
+            button->click();
+    });
     connect(&import_, &FileImport::imported, this, &SKFileListViewController::pageReload);
 }
 

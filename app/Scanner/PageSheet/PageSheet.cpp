@@ -18,7 +18,6 @@ using namespace theme;
 constexpr int kOptionsWidthPx = 280;
 constexpr int kCounterDigitPx = 10;
 constexpr int kCounterSlashPx = 5;
-constexpr qsizetype kMostLinesListed = 8;
 
 } // namespace
 
@@ -182,14 +181,6 @@ void PageSheet::abandonRun()
     cancelButton()->setEnabled(true);
     lowerShield();
     resetProgress(selectArray.size());
-}
-
-QString listedForWarning(const QStringList& lines)
-{
-    QStringList shown = lines.mid(0, kMostLinesListed);
-    if (lines.size() > shown.size())
-        shown << localizedCount("以及另外 %n 个", lines.size() - shown.size());
-    return shown.join(u'\n');
 }
 
 } // namespace skrim

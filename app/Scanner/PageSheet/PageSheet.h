@@ -79,7 +79,4 @@ private:
     QPointer<SkrimScannerHUD> shield_;
 };
 
-/// One to a line, for a warning; of many, the first few and the number of the rest.
-QString listedForWarning(const QStringList& lines);
-
 } // namespace skrim

@@ -26,7 +26,7 @@ constexpr Face kFaces[] = {
 
 TaskButton::TaskButton(SKBaseViewController& screen)
     : SKButton(Style::Flat, "ocrTaskButton", {}, Icon::Tasks),
-      busyIcon_(new SKTaskLoadingIcon(theme::kChosenText, this))
+      busyIcon_(new SKTaskLoadingIcon(theme::kChosenText, this)), completion_(TaskList::shared(), screen)
 {
     busyIcon_->setObjectName("taskLoadingIcon");
     // As wide as its longest title, so that its neighbours stay in place.

@@ -8,6 +8,7 @@
 #include "app/Common/Foundation/Localization.h"
 
 #include <QBoxLayout>
+#include <QFileInfo>
 #include <QPainter>
 #include <QScrollArea>
 
@@ -77,7 +78,10 @@ public:
         const auto [icon, color] = markOf(task_->state);
         mark_->setGlyph(icon, color);
         state_->setText(task_->taskState);
-        progress_->setText(task_->taskProgress == task_->taskState ? QString() : task_->taskProgress);
+        QString progress = task_->taskProgress == task_->taskState ? QString() : task_->taskProgress;
+        if (task_->hasOutput())
+            progress += u'\n' + localized("文件夹：%@", leftToRight(QFileInfo(task_->savePath).path()));
+        progress_->setText(progress);
         bar_->setDoubleValue(task_->fraction);
         bar_->setVisible(!task_->hasEnded() && task_->state != TaskState::Waiting);
         cancel_->setVisible(!task_->hasEnded());

@@ -50,5 +50,6 @@
 <message><source>自动转正页面方向</source><translation>تعديل اتجاه الصفحات</translation></message>
 <message><source>校正倾斜的文字</source><translation>تقويم النص المائل</translation></message>
 <message><source>识别前处理</source><translation>المعالجة قبل التعرف</translation></message>
+<message><source>文件夹：%@</source><translation>المجلد: %@</translation></message>
 </context>
 </TS>

@@ -15,9 +15,13 @@
 <message><source>不能使用文件名 %@。</source><translation>لا يمكن استخدام اسم الملف ⁦%@⁩.</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>تم تغيير ⁦%@⁩، وبقيت الصفحات الأخرى كما كانت.</translation></message>
 <message><source>已导入 %d 个文件，%d 个文件未导入。</source><translation>الملفات المستوردة: %d. الملفات المستبعدة: %d.</translation></message>
-<message numerus="yes"><source>不是 JPEG 图片：%n 个。只能导入 JPEG 文件。</source><translation><numerusform>لا توجد ملفات ليست JPEG.</numerusform><numerusform>ملف واحد ليس صورة JPEG. يمكن استيراد ملفات JPEG فقط.</numerusform><numerusform>ملفان ليسا صورتي JPEG. يمكن استيراد ملفات JPEG فقط.</numerusform><numerusform>%n ملفات ليست صور JPEG. يمكن استيراد ملفات JPEG فقط.</numerusform><numerusform>%n ملفًا ليست صور JPEG. يمكن استيراد ملفات JPEG فقط.</numerusform><numerusform>%n ملف ليست صور JPEG. يمكن استيراد ملفات JPEG فقط.</numerusform></translation></message>
-<message numerus="yes"><source>无法读取的 JPEG 文件：%n 个，文件可能已损坏或不完整。</source><translation><numerusform>لا توجد ملفات JPEG غير مقروءة.</numerusform><numerusform>تعذّرت قراءة ملف JPEG واحد، وقد يكون تالفًا أو غير مكتمل.</numerusform><numerusform>تعذّرت قراءة ملفي JPEG، وقد يكونان تالفين أو غير مكتملين.</numerusform><numerusform>تعذّرت قراءة %n ملفات JPEG، وقد تكون تالفة أو غير مكتملة.</numerusform><numerusform>تعذّرت قراءة %n ملفًا من ملفات JPEG، وقد تكون تالفة أو غير مكتملة.</numerusform><numerusform>تعذّرت قراءة %n ملف JPEG، وقد تكون تالفة أو غير مكتملة.</numerusform></translation></message>
-<message><source>不是可读取的 JPEG 文件。</source><translation>ليس ملف JPEG قابلًا للقراءة.</translation></message>
+<message><source>不是 JPEG 图片</source><translation>ليس صورة JPEG</translation></message>
+<message><source>不是图片</source><translation>ليس صورة</translation></message>
+<message><source>文件为空</source><translation>ملف فارغ</translation></message>
+<message><source>已损坏或不完整</source><translation>تالف أو غير مكتمل</translation></message>
+<message><source>文件过大</source><translation>كبير جدًا</translation></message>
+<message><source>%@：%@</source><translation>‏%@: %@</translation></message>
+<message><source>只能导入 JPEG 文件。</source><translation>يمكن استيراد ملفات JPEG فقط.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>تعذّرت استعادة العمل السابق: لم ينتهِ البرنامج بشكل طبيعي، وسجل الاستعادة الخاص به تالف.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>حُفظ السجل التالف في ⁦%@⁩.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>ما زالت التقاطات ذلك العمل في ⁦%@⁩، ويمكن معالجتها من جديد لتصبح صفحات.</translation></message>

@@ -50,5 +50,6 @@
 <message><source>自动转正页面方向</source><translation>Automaticky natočit stránky</translation></message>
 <message><source>校正倾斜的文字</source><translation>Narovnat šikmý text</translation></message>
 <message><source>识别前处理</source><translation>Před rozpoznáním</translation></message>
+<message><source>文件夹：%@</source><translation>Složka: %@</translation></message>
 </context>
 </TS>

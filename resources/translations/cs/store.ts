@@ -15,9 +15,13 @@
 <message><source>不能使用文件名 %@。</source><translation>Název souboru %@ nelze použít.</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>Změněno: %@. Ostatní stránky zůstaly beze změny.</translation></message>
 <message><source>已导入 %d 个文件，%d 个文件未导入。</source><translation>Importované soubory: %d. Vynechané soubory: %d.</translation></message>
-<message numerus="yes"><source>不是 JPEG 图片：%n 个。只能导入 JPEG 文件。</source><translation><numerusform>%n soubor není ve formátu JPEG. Importovat lze jen soubory JPEG.</numerusform><numerusform>%n soubory nejsou ve formátu JPEG. Importovat lze jen soubory JPEG.</numerusform><numerusform>%n souborů není ve formátu JPEG. Importovat lze jen soubory JPEG.</numerusform></translation></message>
-<message numerus="yes"><source>无法读取的 JPEG 文件：%n 个，文件可能已损坏或不完整。</source><translation><numerusform>%n soubor JPEG se nepodařilo přečíst. Může být poškozený nebo neúplný.</numerusform><numerusform>%n soubory JPEG se nepodařilo přečíst. Mohou být poškozené nebo neúplné.</numerusform><numerusform>%n souborů JPEG se nepodařilo přečíst. Mohou být poškozené nebo neúplné.</numerusform></translation></message>
-<message><source>不是可读取的 JPEG 文件。</source><translation>Nejde o čitelný soubor JPEG.</translation></message>
+<message><source>不是 JPEG 图片</source><translation>není ve formátu JPEG</translation></message>
+<message><source>不是图片</source><translation>není obrázek</translation></message>
+<message><source>文件为空</source><translation>prázdný soubor</translation></message>
+<message><source>已损坏或不完整</source><translation>poškozený nebo neúplný</translation></message>
+<message><source>文件过大</source><translation>příliš velký</translation></message>
+<message><source>%@：%@</source><translation>%@: %@</translation></message>
+<message><source>只能导入 JPEG 文件。</source><translation>Importovat lze jen soubory JPEG.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Minulou relaci se nepodařilo obnovit: program se neukončil správně a jeho záznam pro obnovení je poškozený.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>Poškozený záznam byl uložen do %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Snímky z té relace jsou stále v %@ a lze z nich znovu zpracovat stránky.</translation></message>

@@ -50,5 +50,6 @@
 <message><source>自动转正页面方向</source><translation>Seiten aufrecht drehen</translation></message>
 <message><source>校正倾斜的文字</source><translation>Schrägen Text gerade ausrichten</translation></message>
 <message><source>识别前处理</source><translation>Vor der Erkennung</translation></message>
+<message><source>文件夹：%@</source><translation>Ordner: %@</translation></message>
 </context>
 </TS>

@@ -15,9 +15,13 @@
 <message><source>不能使用文件名 %@。</source><translation>Der Dateiname %@ kann nicht verwendet werden.</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>%@ wurde geändert; die übrigen Seiten sind unverändert.</translation></message>
 <message><source>已导入 %d 个文件，%d 个文件未导入。</source><translation>Importierte Dateien: %d. Nicht importierte Dateien: %d.</translation></message>
-<message numerus="yes"><source>不是 JPEG 图片：%n 个。只能导入 JPEG 文件。</source><translation><numerusform>%n Datei ist kein JPEG-Bild. Nur JPEG-Dateien können importiert werden.</numerusform><numerusform>%n Dateien sind keine JPEG-Bilder. Nur JPEG-Dateien können importiert werden.</numerusform></translation></message>
-<message numerus="yes"><source>无法读取的 JPEG 文件：%n 个，文件可能已损坏或不完整。</source><translation><numerusform>%n JPEG-Datei ist nicht lesbar. Sie ist vielleicht beschädigt oder unvollständig.</numerusform><numerusform>%n JPEG-Dateien sind nicht lesbar. Sie sind vielleicht beschädigt oder unvollständig.</numerusform></translation></message>
-<message><source>不是可读取的 JPEG 文件。</source><translation>Das ist keine lesbare JPEG-Datei.</translation></message>
+<message><source>不是 JPEG 图片</source><translation>kein JPEG-Bild</translation></message>
+<message><source>不是图片</source><translation>kein Bild</translation></message>
+<message><source>文件为空</source><translation>leere Datei</translation></message>
+<message><source>已损坏或不完整</source><translation>beschädigt oder unvollständig</translation></message>
+<message><source>文件过大</source><translation>zu groß</translation></message>
+<message><source>%@：%@</source><translation>%@: %@</translation></message>
+<message><source>只能导入 JPEG 文件。</source><translation>Nur JPEG-Dateien können importiert werden.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Die letzte Sitzung konnte nicht wiederhergestellt werden: Das Programm wurde nicht ordnungsgemäß beendet, und seine Wiederherstellungsdatei ist beschädigt.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>Die beschädigte Datei wurde in %@ aufbewahrt.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Die Kamerabilder dieser Sitzung liegen noch in %@ und können erneut zu Seiten verarbeitet werden.</translation></message>

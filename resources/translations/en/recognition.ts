@@ -50,5 +50,6 @@
 <message><source>自动转正页面方向</source><translation>Turn pages upright</translation></message>
 <message><source>校正倾斜的文字</source><translation>Straighten slanting text</translation></message>
 <message><source>识别前处理</source><translation>Before recognition</translation></message>
+<message><source>文件夹：%@</source><translation>Folder: %@</translation></message>
 </context>
 </TS>

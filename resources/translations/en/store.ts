@@ -15,9 +15,13 @@
 <message><source>不能使用文件名 %@。</source><translation>The file name %@ cannot be used.</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>%@ has been changed; the other pages are as they were.</translation></message>
 <message><source>已导入 %d 个文件，%d 个文件未导入。</source><translation>Files imported: %d. Files left out: %d.</translation></message>
-<message numerus="yes"><source>不是 JPEG 图片：%n 个。只能导入 JPEG 文件。</source><translation><numerusform>%n file is not a JPEG picture. Only JPEG files can be imported.</numerusform><numerusform>%n files are not JPEG pictures. Only JPEG files can be imported.</numerusform></translation></message>
-<message numerus="yes"><source>无法读取的 JPEG 文件：%n 个，文件可能已损坏或不完整。</source><translation><numerusform>%n JPEG file cannot be read. It may be damaged or incomplete.</numerusform><numerusform>%n JPEG files cannot be read. They may be damaged or incomplete.</numerusform></translation></message>
-<message><source>不是可读取的 JPEG 文件。</source><translation>It is not a JPEG file that can be read.</translation></message>
+<message><source>不是 JPEG 图片</source><translation>not a JPEG picture</translation></message>
+<message><source>不是图片</source><translation>not a picture</translation></message>
+<message><source>文件为空</source><translation>empty</translation></message>
+<message><source>已损坏或不完整</source><translation>damaged or incomplete</translation></message>
+<message><source>文件过大</source><translation>too large</translation></message>
+<message><source>%@：%@</source><translation>%@: %@</translation></message>
+<message><source>只能导入 JPEG 文件。</source><translation>Only JPEG files can be imported.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>The last session could not be restored: the program did not end normally, and its recovery record is damaged.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>The damaged record has been kept in %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>The captures of that session are still in %@ and can be made into pages again.</translation></message>

@@ -50,5 +50,6 @@
 <message><source>自动转正页面方向</source><translation>Poner las páginas al derecho</translation></message>
 <message><source>校正倾斜的文字</source><translation>Enderezar el texto inclinado</translation></message>
 <message><source>识别前处理</source><translation>Antes del reconocimiento</translation></message>
+<message><source>文件夹：%@</source><translation>Carpeta: %@</translation></message>
 </context>
 </TS>

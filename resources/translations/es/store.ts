@@ -15,9 +15,13 @@
 <message><source>不能使用文件名 %@。</source><translation>No se puede usar el nombre de archivo %@.</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>Se ha cambiado %@; las demás páginas quedan como estaban.</translation></message>
 <message><source>已导入 %d 个文件，%d 个文件未导入。</source><translation>Archivos importados: %d. Archivos no importados: %d.</translation></message>
-<message numerus="yes"><source>不是 JPEG 图片：%n 个。只能导入 JPEG 文件。</source><translation><numerusform>%n archivo no es una imagen JPEG. Solo se pueden importar archivos JPEG.</numerusform><numerusform>%n archivos no son imágenes JPEG. Solo se pueden importar archivos JPEG.</numerusform></translation></message>
-<message numerus="yes"><source>无法读取的 JPEG 文件：%n 个，文件可能已损坏或不完整。</source><translation><numerusform>%n archivo JPEG no se puede leer. Puede estar dañado o incompleto.</numerusform><numerusform>%n archivos JPEG no se pueden leer. Pueden estar dañados o incompletos.</numerusform></translation></message>
-<message><source>不是可读取的 JPEG 文件。</source><translation>No es un archivo JPEG legible.</translation></message>
+<message><source>不是 JPEG 图片</source><translation>no es una imagen JPEG</translation></message>
+<message><source>不是图片</source><translation>no es una imagen</translation></message>
+<message><source>文件为空</source><translation>archivo vacío</translation></message>
+<message><source>已损坏或不完整</source><translation>dañado o incompleto</translation></message>
+<message><source>文件过大</source><translation>demasiado grande</translation></message>
+<message><source>%@：%@</source><translation>%@: %@</translation></message>
+<message><source>只能导入 JPEG 文件。</source><translation>Solo se pueden importar archivos JPEG.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>No se pudo restaurar la última sesión: el programa no se cerró correctamente y su archivo de recuperación está dañado.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>El archivo dañado se ha guardado en %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Las tomas de esa sesión siguen en %@ y se pueden volver a procesar como páginas.</translation></message>

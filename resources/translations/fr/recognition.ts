@@ -50,5 +50,6 @@
 <message><source>自动转正页面方向</source><translation>Remettre les pages à l’endroit</translation></message>
 <message><source>校正倾斜的文字</source><translation>Redresser le texte incliné</translation></message>
 <message><source>识别前处理</source><translation>Avant la reconnaissance</translation></message>
+<message><source>文件夹：%@</source><translation>Dossier : %@</translation></message>
 </context>
 </TS>

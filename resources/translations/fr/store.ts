@@ -15,9 +15,13 @@
 <message><source>不能使用文件名 %@。</source><translation>Le nom de fichier %@ ne peut pas être utilisé.</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>%@ a été modifié ; les autres pages sont inchangées.</translation></message>
 <message><source>已导入 %d 个文件，%d 个文件未导入。</source><translation>Fichiers importés : %d. Fichiers non importés : %d.</translation></message>
-<message numerus="yes"><source>不是 JPEG 图片：%n 个。只能导入 JPEG 文件。</source><translation><numerusform>%n fichier n’est pas une image JPEG. Seuls les fichiers JPEG peuvent être importés.</numerusform><numerusform>%n fichiers ne sont pas des images JPEG. Seuls les fichiers JPEG peuvent être importés.</numerusform></translation></message>
-<message numerus="yes"><source>无法读取的 JPEG 文件：%n 个，文件可能已损坏或不完整。</source><translation><numerusform>%n fichier JPEG est illisible. Il est peut-être endommagé ou incomplet.</numerusform><numerusform>%n fichiers JPEG sont illisibles. Ils sont peut-être endommagés ou incomplets.</numerusform></translation></message>
-<message><source>不是可读取的 JPEG 文件。</source><translation>Ce n’est pas un fichier JPEG lisible.</translation></message>
+<message><source>不是 JPEG 图片</source><translation>n’est pas une image JPEG</translation></message>
+<message><source>不是图片</source><translation>n’est pas une image</translation></message>
+<message><source>文件为空</source><translation>fichier vide</translation></message>
+<message><source>已损坏或不完整</source><translation>endommagé ou incomplet</translation></message>
+<message><source>文件过大</source><translation>trop volumineux</translation></message>
+<message><source>%@：%@</source><translation>%@ : %@</translation></message>
+<message><source>只能导入 JPEG 文件。</source><translation>Seuls les fichiers JPEG peuvent être importés.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>La dernière session n’a pas pu être restaurée : l’application ne s’est pas fermée correctement et son fichier de récupération est endommagé.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>Le fichier endommagé a été conservé dans %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Les prises de vue de cette session se trouvent toujours dans %@ ; vous pouvez à nouveau en faire des pages.</translation></message>

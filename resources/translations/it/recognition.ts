@@ -50,5 +50,6 @@
 <message><source>自动转正页面方向</source><translation>Orienta correttamente le pagine</translation></message>
 <message><source>校正倾斜的文字</source><translation>Raddrizza il testo inclinato</translation></message>
 <message><source>识别前处理</source><translation>Prima del riconoscimento</translation></message>
+<message><source>文件夹：%@</source><translation>Cartella: %@</translation></message>
 </context>
 </TS>

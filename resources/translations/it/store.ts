@@ -15,9 +15,13 @@
 <message><source>不能使用文件名 %@。</source><translation>Il nome file %@ non può essere usato.</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>%@ è stato modificato; le altre pagine sono rimaste com’erano.</translation></message>
 <message><source>已导入 %d 个文件，%d 个文件未导入。</source><translation>File importati: %d. File non importati: %d.</translation></message>
-<message numerus="yes"><source>不是 JPEG 图片：%n 个。只能导入 JPEG 文件。</source><translation><numerusform>%n file non è un’immagine JPEG. Si possono importare solo file JPEG.</numerusform><numerusform>%n file non sono immagini JPEG. Si possono importare solo file JPEG.</numerusform></translation></message>
-<message numerus="yes"><source>无法读取的 JPEG 文件：%n 个，文件可能已损坏或不完整。</source><translation><numerusform>%n file JPEG non è leggibile. Potrebbe essere danneggiato o incompleto.</numerusform><numerusform>%n file JPEG non sono leggibili. Potrebbero essere danneggiati o incompleti.</numerusform></translation></message>
-<message><source>不是可读取的 JPEG 文件。</source><translation>Non è un file JPEG leggibile.</translation></message>
+<message><source>不是 JPEG 图片</source><translation>non è un’immagine JPEG</translation></message>
+<message><source>不是图片</source><translation>non è un’immagine</translation></message>
+<message><source>文件为空</source><translation>file vuoto</translation></message>
+<message><source>已损坏或不完整</source><translation>danneggiato o incompleto</translation></message>
+<message><source>文件过大</source><translation>troppo grande</translation></message>
+<message><source>%@：%@</source><translation>%@: %@</translation></message>
+<message><source>只能导入 JPEG 文件。</source><translation>Si possono importare solo file JPEG.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Non è stato possibile ripristinare l’ultima sessione: il programma non si è chiuso correttamente e il suo file di ripristino è danneggiato.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>Il file danneggiato è stato conservato in %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Gli scatti di quella sessione si trovano ancora in %@ e possono essere rielaborati come pagine.</translation></message>

@@ -15,9 +15,13 @@
 <message><source>不能使用文件名 %@。</source><translation>ファイル名 %@ は使用できません。</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>%@ を変更しました。ほかのページは元のままです。</translation></message>
 <message><source>已导入 %d 个文件，%d 个文件未导入。</source><translation>%d 個のファイルを読み込み、%d 個のファイルを除外しました。</translation></message>
-<message numerus="yes"><source>不是 JPEG 图片：%n 个。只能导入 JPEG 文件。</source><translation><numerusform>%n 個のファイルは JPEG 画像ではありません。読み込めるのは JPEG ファイルだけです。</numerusform></translation></message>
-<message numerus="yes"><source>无法读取的 JPEG 文件：%n 个，文件可能已损坏或不完整。</source><translation><numerusform>%n 個の JPEG ファイルを読み取れません。破損しているか不完全な可能性があります。</numerusform></translation></message>
-<message><source>不是可读取的 JPEG 文件。</source><translation>読み取り可能な JPEG ファイルではありません。</translation></message>
+<message><source>不是 JPEG 图片</source><translation>JPEG 画像ではありません</translation></message>
+<message><source>不是图片</source><translation>画像ではありません</translation></message>
+<message><source>文件为空</source><translation>空のファイルです</translation></message>
+<message><source>已损坏或不完整</source><translation>破損しているか不完全です</translation></message>
+<message><source>文件过大</source><translation>大きすぎます</translation></message>
+<message><source>%@：%@</source><translation>%@：%@</translation></message>
+<message><source>只能导入 JPEG 文件。</source><translation>読み込めるのは JPEG ファイルだけです。</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>前回の作業を復元できませんでした。プログラムが正常に終了せず、復旧用の記録が破損しています。</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>破損した記録は %@ に別に保存しました。</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>その作業の撮影画像は %@ に残っており、もう一度ページとして処理できます。</translation></message>

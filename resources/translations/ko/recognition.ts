@@ -50,5 +50,6 @@
 <message><source>自动转正页面方向</source><translation>페이지 똑바로 세우기</translation></message>
 <message><source>校正倾斜的文字</source><translation>기울어진 텍스트 바로잡기</translation></message>
 <message><source>识别前处理</source><translation>인식 전 처리</translation></message>
+<message><source>文件夹：%@</source><translation>폴더: %@</translation></message>
 </context>
 </TS>

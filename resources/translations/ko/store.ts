@@ -15,9 +15,13 @@
 <message><source>不能使用文件名 %@。</source><translation>파일 이름 %@은(는) 사용할 수 없습니다.</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>%@을(를) 변경했습니다. 다른 페이지는 그대로입니다.</translation></message>
 <message><source>已导入 %d 个文件，%d 个文件未导入。</source><translation>가져온 파일: %d개. 제외된 파일: %d개.</translation></message>
-<message numerus="yes"><source>不是 JPEG 图片：%n 个。只能导入 JPEG 文件。</source><translation><numerusform>%n개 파일은 JPEG 이미지가 아닙니다. JPEG 파일만 가져올 수 있습니다.</numerusform></translation></message>
-<message numerus="yes"><source>无法读取的 JPEG 文件：%n 个，文件可能已损坏或不完整。</source><translation><numerusform>JPEG 파일 %n개를 읽을 수 없습니다. 손상되었거나 불완전할 수 있습니다.</numerusform></translation></message>
-<message><source>不是可读取的 JPEG 文件。</source><translation>읽을 수 있는 JPEG 파일이 아닙니다.</translation></message>
+<message><source>不是 JPEG 图片</source><translation>JPEG 이미지가 아닙니다</translation></message>
+<message><source>不是图片</source><translation>이미지가 아닙니다</translation></message>
+<message><source>文件为空</source><translation>빈 파일입니다</translation></message>
+<message><source>已损坏或不完整</source><translation>손상되었거나 불완전합니다</translation></message>
+<message><source>文件过大</source><translation>너무 큽니다</translation></message>
+<message><source>%@：%@</source><translation>%@: %@</translation></message>
+<message><source>只能导入 JPEG 文件。</source><translation>JPEG 파일만 가져올 수 있습니다.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>지난 작업을 복원하지 못했습니다. 프로그램이 비정상 종료되었고 복구 기록이 손상되었습니다.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>손상된 기록을 %@에 보관했습니다.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>그 작업의 촬영 이미지는 아직 %@에 있으며 다시 페이지로 처리할 수 있습니다.</translation></message>

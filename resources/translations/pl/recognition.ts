@@ -50,5 +50,6 @@
 <message><source>自动转正页面方向</source><translation>Automatycznie obracaj strony</translation></message>
 <message><source>校正倾斜的文字</source><translation>Prostuj pochylony tekst</translation></message>
 <message><source>识别前处理</source><translation>Przed rozpoznawaniem</translation></message>
+<message><source>文件夹：%@</source><translation>Folder: %@</translation></message>
 </context>
 </TS>

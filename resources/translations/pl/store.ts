@@ -15,9 +15,13 @@
 <message><source>不能使用文件名 %@。</source><translation>Nie można użyć nazwy pliku %@.</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>Zmieniono: %@. Pozostałe strony są bez zmian.</translation></message>
 <message><source>已导入 %d 个文件，%d 个文件未导入。</source><translation>Zaimportowane pliki: %d. Pominięte pliki: %d.</translation></message>
-<message numerus="yes"><source>不是 JPEG 图片：%n 个。只能导入 JPEG 文件。</source><translation><numerusform>%n plik nie jest obrazem JPEG. Można importować tylko pliki JPEG.</numerusform><numerusform>%n pliki nie są obrazami JPEG. Można importować tylko pliki JPEG.</numerusform><numerusform>%n plików nie jest obrazami JPEG. Można importować tylko pliki JPEG.</numerusform></translation></message>
-<message numerus="yes"><source>无法读取的 JPEG 文件：%n 个，文件可能已损坏或不完整。</source><translation><numerusform>Nie można odczytać %n pliku JPEG. Może być uszkodzony lub niekompletny.</numerusform><numerusform>Nie można odczytać %n plików JPEG. Mogą być uszkodzone lub niekompletne.</numerusform><numerusform>Nie można odczytać %n plików JPEG. Mogą być uszkodzone lub niekompletne.</numerusform></translation></message>
-<message><source>不是可读取的 JPEG 文件。</source><translation>To nie jest czytelny plik JPEG.</translation></message>
+<message><source>不是 JPEG 图片</source><translation>nie jest obrazem JPEG</translation></message>
+<message><source>不是图片</source><translation>nie jest obrazem</translation></message>
+<message><source>文件为空</source><translation>pusty plik</translation></message>
+<message><source>已损坏或不完整</source><translation>uszkodzony lub niekompletny</translation></message>
+<message><source>文件过大</source><translation>zbyt duży</translation></message>
+<message><source>%@：%@</source><translation>%@: %@</translation></message>
+<message><source>只能导入 JPEG 文件。</source><translation>Można importować tylko pliki JPEG.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Nie udało się przywrócić poprzedniej sesji: program nie zakończył działania prawidłowo, a jego dane odzyskiwania są uszkodzone.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>Uszkodzone dane odzyskiwania zachowano w %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Zdjęcia z tamtej sesji nadal są w %@ i można je ponownie przetworzyć na strony.</translation></message>

@@ -50,5 +50,6 @@
 <message><source>自动转正页面方向</source><translation>Corrigir a orientação das páginas</translation></message>
 <message><source>校正倾斜的文字</source><translation>Endireitar texto inclinado</translation></message>
 <message><source>识别前处理</source><translation>Antes do reconhecimento</translation></message>
+<message><source>文件夹：%@</source><translation>Pasta: %@</translation></message>
 </context>
 </TS>

@@ -15,9 +15,13 @@
 <message><source>不能使用文件名 %@。</source><translation>O nome de arquivo %@ não pode ser usado.</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>%@ foi alterado; as demais páginas ficaram como estavam.</translation></message>
 <message><source>已导入 %d 个文件，%d 个文件未导入。</source><translation>Arquivos importados: %d. Arquivos não importados: %d.</translation></message>
-<message numerus="yes"><source>不是 JPEG 图片：%n 个。只能导入 JPEG 文件。</source><translation><numerusform>%n arquivo não é uma imagem JPEG. Só é possível importar arquivos JPEG.</numerusform><numerusform>%n arquivos não são imagens JPEG. Só é possível importar arquivos JPEG.</numerusform></translation></message>
-<message numerus="yes"><source>无法读取的 JPEG 文件：%n 个，文件可能已损坏或不完整。</source><translation><numerusform>%n arquivo JPEG não pode ser lido. Ele pode estar danificado ou incompleto.</numerusform><numerusform>%n arquivos JPEG não podem ser lidos. Eles podem estar danificados ou incompletos.</numerusform></translation></message>
-<message><source>不是可读取的 JPEG 文件。</source><translation>Não é um arquivo JPEG legível.</translation></message>
+<message><source>不是 JPEG 图片</source><translation>não é uma imagem JPEG</translation></message>
+<message><source>不是图片</source><translation>não é uma imagem</translation></message>
+<message><source>文件为空</source><translation>arquivo vazio</translation></message>
+<message><source>已损坏或不完整</source><translation>danificado ou incompleto</translation></message>
+<message><source>文件过大</source><translation>grande demais</translation></message>
+<message><source>%@：%@</source><translation>%@: %@</translation></message>
+<message><source>只能导入 JPEG 文件。</source><translation>Só é possível importar arquivos JPEG.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Não foi possível restaurar a última sessão: o programa não foi encerrado corretamente e o arquivo de recuperação está danificado.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>O arquivo danificado foi salvo em %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>As fotos dessa sessão ainda estão em %@ e podem ser processadas novamente como páginas.</translation></message>

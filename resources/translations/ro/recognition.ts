@@ -50,5 +50,6 @@
 <message><source>自动转正页面方向</source><translation>Corectează orientarea paginilor</translation></message>
 <message><source>校正倾斜的文字</source><translation>Îndreaptă textul înclinat</translation></message>
 <message><source>识别前处理</source><translation>Înainte de recunoaștere</translation></message>
+<message><source>文件夹：%@</source><translation>Dosar: %@</translation></message>
 </context>
 </TS>

@@ -15,9 +15,13 @@
 <message><source>不能使用文件名 %@。</source><translation>Numele de fișier %@ nu poate fi folosit.</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>%@ a fost modificat; celelalte pagini au rămas neschimbate.</translation></message>
 <message><source>已导入 %d 个文件，%d 个文件未导入。</source><translation>Fișiere importate: %d. Fișiere neimportate: %d.</translation></message>
-<message numerus="yes"><source>不是 JPEG 图片：%n 个。只能导入 JPEG 文件。</source><translation><numerusform>%n fișier nu este o imagine JPEG. Se pot importa doar fișiere JPEG.</numerusform><numerusform>%n fișiere nu sunt imagini JPEG. Se pot importa doar fișiere JPEG.</numerusform><numerusform>%n de fișiere nu sunt imagini JPEG. Se pot importa doar fișiere JPEG.</numerusform></translation></message>
-<message numerus="yes"><source>无法读取的 JPEG 文件：%n 个，文件可能已损坏或不完整。</source><translation><numerusform>%n fișier JPEG nu poate fi citit. Poate fi deteriorat sau incomplet.</numerusform><numerusform>%n fișiere JPEG nu pot fi citite. Pot fi deteriorate sau incomplete.</numerusform><numerusform>%n de fișiere JPEG nu pot fi citite. Pot fi deteriorate sau incomplete.</numerusform></translation></message>
-<message><source>不是可读取的 JPEG 文件。</source><translation>Nu este un fișier JPEG lizibil.</translation></message>
+<message><source>不是 JPEG 图片</source><translation>nu este o imagine JPEG</translation></message>
+<message><source>不是图片</source><translation>nu este o imagine</translation></message>
+<message><source>文件为空</source><translation>fișier gol</translation></message>
+<message><source>已损坏或不完整</source><translation>deteriorat sau incomplet</translation></message>
+<message><source>文件过大</source><translation>prea mare</translation></message>
+<message><source>%@：%@</source><translation>%@: %@</translation></message>
+<message><source>只能导入 JPEG 文件。</source><translation>Se pot importa doar fișiere JPEG.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Sesiunea trecută nu a putut fi restaurată: programul nu s-a închis corect, iar fișierul său de recuperare este deteriorat.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>Fișierul deteriorat a fost păstrat în %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Fotografiile acelei sesiuni sunt încă în %@ și pot fi prelucrate din nou ca pagini.</translation></message>

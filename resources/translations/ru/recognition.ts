@@ -50,5 +50,6 @@
 <message><source>自动转正页面方向</source><translation>Исправлять ориентацию страниц по тексту</translation></message>
 <message><source>校正倾斜的文字</source><translation>Устранять наклон текста</translation></message>
 <message><source>识别前处理</source><translation>Перед распознаванием</translation></message>
+<message><source>文件夹：%@</source><translation>Папка: %@</translation></message>
 </context>
 </TS>

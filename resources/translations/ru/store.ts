@@ -15,9 +15,13 @@
 <message><source>不能使用文件名 %@。</source><translation>Имя файла %@ использовать нельзя.</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>Изменено: %@. Остальные страницы остались прежними.</translation></message>
 <message><source>已导入 %d 个文件，%d 个文件未导入。</source><translation>Импортировано файлов: %d. Пропущено файлов: %d.</translation></message>
-<message numerus="yes"><source>不是 JPEG 图片：%n 个。只能导入 JPEG 文件。</source><translation><numerusform>%n файл не является изображением JPEG. Импортировать можно только файлы JPEG.</numerusform><numerusform>%n файла не являются изображениями JPEG. Импортировать можно только файлы JPEG.</numerusform><numerusform>%n файлов не являются изображениями JPEG. Импортировать можно только файлы JPEG.</numerusform></translation></message>
-<message numerus="yes"><source>无法读取的 JPEG 文件：%n 个，文件可能已损坏或不完整。</source><translation><numerusform>%n файл JPEG не читается: возможно, повреждён или записан не полностью.</numerusform><numerusform>%n файла JPEG не читаются: возможно, повреждены или записаны не полностью.</numerusform><numerusform>%n файлов JPEG не читаются: возможно, повреждены или записаны не полностью.</numerusform></translation></message>
-<message><source>不是可读取的 JPEG 文件。</source><translation>Файл не читается как JPEG.</translation></message>
+<message><source>不是 JPEG 图片</source><translation>не изображение JPEG</translation></message>
+<message><source>不是图片</source><translation>не изображение</translation></message>
+<message><source>文件为空</source><translation>пустой файл</translation></message>
+<message><source>已损坏或不完整</source><translation>повреждён или записан не полностью</translation></message>
+<message><source>文件过大</source><translation>слишком большой</translation></message>
+<message><source>%@：%@</source><translation>%@: %@</translation></message>
+<message><source>只能导入 JPEG 文件。</source><translation>Импортировать можно только файлы JPEG.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Не удалось восстановить прошлый сеанс: программа завершилась некорректно, а её данные для восстановления повреждены.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>Повреждённые данные для восстановления сохранены в %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Снимки того сеанса по-прежнему находятся в %@, и из них можно снова получить страницы.</translation></message>

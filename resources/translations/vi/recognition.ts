@@ -50,5 +50,6 @@
 <message><source>自动转正页面方向</source><translation>Tự động xoay trang đúng chiều</translation></message>
 <message><source>校正倾斜的文字</source><translation>Chỉnh thẳng chữ bị nghiêng</translation></message>
 <message><source>识别前处理</source><translation>Trước khi nhận dạng</translation></message>
+<message><source>文件夹：%@</source><translation>Thư mục: %@</translation></message>
 </context>
 </TS>

@@ -15,9 +15,13 @@
 <message><source>不能使用文件名 %@。</source><translation>Không thể dùng tên tệp %@.</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>Đã thay đổi: %@. Các trang còn lại vẫn giữ nguyên.</translation></message>
 <message><source>已导入 %d 个文件，%d 个文件未导入。</source><translation>Đã nhập %d tệp; %d tệp không được nhập.</translation></message>
-<message numerus="yes"><source>不是 JPEG 图片：%n 个。只能导入 JPEG 文件。</source><translation><numerusform>Có %n tệp không phải ảnh JPEG. Chỉ có thể nhập tệp JPEG.</numerusform></translation></message>
-<message numerus="yes"><source>无法读取的 JPEG 文件：%n 个，文件可能已损坏或不完整。</source><translation><numerusform>Có %n tệp JPEG không đọc được. Các tệp này có thể bị hỏng hoặc không đầy đủ.</numerusform></translation></message>
-<message><source>不是可读取的 JPEG 文件。</source><translation>Đây không phải là tệp JPEG đọc được.</translation></message>
+<message><source>不是 JPEG 图片</source><translation>không phải ảnh JPEG</translation></message>
+<message><source>不是图片</source><translation>không phải ảnh</translation></message>
+<message><source>文件为空</source><translation>tệp trống</translation></message>
+<message><source>已损坏或不完整</source><translation>bị hỏng hoặc không đầy đủ</translation></message>
+<message><source>文件过大</source><translation>quá lớn</translation></message>
+<message><source>%@：%@</source><translation>%@: %@</translation></message>
+<message><source>只能导入 JPEG 文件。</source><translation>Chỉ có thể nhập tệp JPEG.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Không thể khôi phục phiên làm việc trước: chương trình đã thoát bất thường và tệp khôi phục của phiên đó bị hỏng.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>Tệp khôi phục bị hỏng đã được giữ lại trong %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Các ảnh chụp của phiên đó vẫn nằm trong %@ và có thể được xử lý lại thành trang.</translation></message>

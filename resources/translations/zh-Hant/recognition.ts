@@ -50,5 +50,6 @@
 <message><source>自动转正页面方向</source><translation>將頁面轉正</translation></message>
 <message><source>校正倾斜的文字</source><translation>校正傾斜的文字</translation></message>
 <message><source>识别前处理</source><translation>辨識前處理</translation></message>
+<message><source>文件夹：%@</source><translation>資料夾：%@</translation></message>
 </context>
 </TS>

@@ -15,9 +15,13 @@
 <message><source>不能使用文件名 %@。</source><translation>無法使用檔案名稱 %@。</translation></message>
 <message><source>%@ 已更改，其余页面保持原样。</source><translation>%@ 已變更，其他頁面維持原樣。</translation></message>
 <message><source>已导入 %d 个文件，%d 个文件未导入。</source><translation>已匯入 %d 個檔案，另有 %d 個檔案未匯入。</translation></message>
-<message numerus="yes"><source>不是 JPEG 图片：%n 个。只能导入 JPEG 文件。</source><translation><numerusform>有 %n 個檔案不是 JPEG 圖片。只能匯入 JPEG 檔案。</numerusform></translation></message>
-<message numerus="yes"><source>无法读取的 JPEG 文件：%n 个，文件可能已损坏或不完整。</source><translation><numerusform>有 %n 個 JPEG 檔案無法讀取，可能已損毀或不完整。</numerusform></translation></message>
-<message><source>不是可读取的 JPEG 文件。</source><translation>這不是可讀取的 JPEG 檔案。</translation></message>
+<message><source>不是 JPEG 图片</source><translation>不是 JPEG 圖片</translation></message>
+<message><source>不是图片</source><translation>不是圖片</translation></message>
+<message><source>文件为空</source><translation>檔案是空的</translation></message>
+<message><source>已损坏或不完整</source><translation>已損毀或不完整</translation></message>
+<message><source>文件过大</source><translation>檔案過大</translation></message>
+<message><source>%@：%@</source><translation>%@：%@</translation></message>
+<message><source>只能导入 JPEG 文件。</source><translation>只能匯入 JPEG 檔案。</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>無法還原上次的工作：程式未正常結束，且其復原記錄已損毀。</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>損毀的記錄已另存於 %@。</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>該次工作拍攝的影像仍在 %@ 中，可以重新處理成頁面。</translation></message>

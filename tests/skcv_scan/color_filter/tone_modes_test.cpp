@@ -67,6 +67,57 @@ TEST(Halftone, DiffusionGivesOnlyBlackAndWhiteAndKeepsTheTone)
     }
 }
 
+TEST(Halftone, DiffusionOfASmallRampPixelByPixel)
+{
+    // Otsu's level of the ramp is 111, so the threshold is (111 / 255 + mean) / 2: 0.4382, or 0.5382 with the
+    // lightening of level 2, which a pixel of level 2 misses by less than 0.003. '#' is white.
+    cv::Mat1b ramp(4, 8);
+    for (int k = 0; k < 32; ++k)
+        ramp(k / 8, k % 8) = static_cast<uchar>(66 + 3 * k);
+    const struct {
+        int level;
+        std::array<std::string, 4> rows;
+    } cases[] = {
+        {0, {"..#..#..", "#..#..#.", ".#.#.#.#", "#.#.##.#"}},
+        {2, {".#.#.#.#", ".##.#.##", "#.####.#", "##.##.##"}},
+    };
+    for (const auto& c : cases) {
+        cv::Mat dots;
+        gray_img_halftone(ramp, dots, 1, c.level);
+        ASSERT_EQ(dots.size(), ramp.size());
+        for (int row = 0; row < 4; ++row) {
+            std::string seen;
+            for (int column = 0; column < 8; ++column)
+                seen += dots.at<uchar>(row, column) == 255 ? '#' : dots.at<uchar>(row, column) == 0 ? '.' : '?';
+            EXPECT_EQ(seen, c.rows[row]) << "level " << c.level << ", row " << row;
+        }
+    }
+}
+
+TEST(Halftone, TheCoefficientsAreThePublishedOnes)
+{
+    // The variable coefficients as their author published them (Ostromoukhov, SIGGRAPH 2001).
+    std::ifstream published(SKRIM_SOURCE_DIR "/tests/skcv_scan/color_filter/halftone-coefficients.tsv");
+    ASSERT_TRUE(published);
+    std::string header;
+    std::getline(published, header);
+    ASSERT_EQ(header, "level\tright\tbelow_left\tbelow");
+    int rows = 0;
+    int level = 0;
+    double right = 0;
+    double below_left = 0;
+    double below = 0;
+    while (published >> level >> right >> below_left >> below) {
+        ASSERT_EQ(level, rows);
+        const ErrorShares& shares = error_diffusion_shares().at(static_cast<std::size_t>(level));
+        EXPECT_EQ(shares.right, right) << level;
+        EXPECT_EQ(shares.below_left, below_left) << level;
+        EXPECT_EQ(shares.below, below) << level;
+        ++rows;
+    }
+    EXPECT_EQ(rows, 128);
+}
+
 TEST(Halftone, FlatPagesAndLevelsOutsideTheRange)
 {
     cv::Mat out;
@@ -174,6 +225,32 @@ TEST(CoverFilter, StretchesTheValuesAndLiftsTheMiddle)
         EXPECT_EQ(cv::countNonZero(black & (values >= c.blackest_kept)), 0) << c.first;
     }
 
+    // The white point is where 95 % of the values above 30 is reached: on a page of the values 31 to 230, one column
+    // each, at 220 (the black point at 32); a value as common as all the others together moves it to itself, unless
+    // it is 30 or less and so not counted. In between, the stretched value x becomes x^0.6 scaled to keep 255.
+    struct WhitePoint {
+        int last;    // the page's values, one column each, from 31
+        int crowded; // a value that takes as much of the page again, if not 0
+        int whitest_kept;
+        std::pair<int, int> between; // a value and what it becomes
+    };
+    for (const WhitePoint& c : {WhitePoint{230, 0, 219, {126, 168}}, WhitePoint{130, 200, 199, {130, 184}},
+                                WhitePoint{230, 25, 219, {126, 168}}}) {
+        cv::Mat1b values(10, c.last - 30);
+        for (int x = 0; x < values.cols; ++x)
+            values.col(x).setTo(31 + x);
+        if (c.crowded != 0)
+            cv::hconcat(values, cv::Mat1b(values.size(), static_cast<uchar>(c.crowded)), values);
+        cv::cvtColor(values, page, cv::COLOR_GRAY2BGR);
+        cv::extractChannel(filtered(page, ColorMode::Cover), result, 0);
+        const cv::Mat1b white = result == 255;
+        EXPECT_EQ(cv::countNonZero(white & (values > c.whitest_kept)), cv::countNonZero(values > c.whitest_kept))
+            << c.last;
+        EXPECT_EQ(cv::countNonZero(white & (values <= c.whitest_kept)), 0) << c.last;
+        const int at = c.between.first - 31;
+        EXPECT_EQ(result.at<uchar>(0, at), c.between.second) << c.last;
+    }
+
     // Each filter names its own line for a refused page.
     const cv::Mat grey(10, 10, CV_8U, cv::Scalar(100));
     for (const auto& [mode, line] : {std::pair{ColorMode::Cover, 16}, {ColorMode::RemoveLight, 18}}) {
@@ -208,10 +285,22 @@ TEST_F(RemoveLight, AnEvenTemplateChangesOnlyTheDarkest)
     write_template(cv::Mat(30, 40, CV_8U, cv::Scalar(200)));
     cv::Mat page(60, 80, CV_8UC3, cv::Scalar(180, 170, 160));
     page(cv::Rect(0, 0, 10, 10)).setTo(cv::Scalar::all(8));
+    // Lightness just under 20 and just over it, in OpenCV's 8-bit Lab.
+    const cv::Rect under(0, 20, 10, 10);
+    const cv::Rect over(0, 40, 10, 10);
+    page(under).setTo(cv::Scalar::all(23));
+    page(over).setTo(cv::Scalar::all(24));
+    cv::Mat lab;
+    cv::cvtColor(page, lab, cv::COLOR_BGR2Lab);
+    ASSERT_EQ(lab.at<cv::Vec3b>(under.tl())[0], 19);
+    ASSERT_EQ(lab.at<cv::Vec3b>(over.tl())[0], 21);
+
     const cv::Mat out = filtered(page, ColorMode::RemoveLight);
     ASSERT_EQ(out.type(), CV_8UC3);
     EXPECT_LE(cv::norm(out(cv::Rect(20, 20, 60, 40)), page(cv::Rect(20, 20, 60, 40)), cv::NORM_INF), 2);
     EXPECT_EQ(cv::countNonZero(out(cv::Rect(0, 0, 10, 10)).reshape(1)), 0);
+    EXPECT_EQ(cv::countNonZero(out(under).reshape(1)), 0);
+    EXPECT_LE(cv::norm(out(over), page(over), cv::NORM_INF), 2);
 }
 
 TEST_F(RemoveLight, AMissingTemplateIsNamedAndTheNextRunWorksOnceItIsBack)

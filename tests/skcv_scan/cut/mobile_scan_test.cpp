@@ -5,6 +5,7 @@
 #include "skcv_scan/base/params.h"
 #include "skcv_scan/cut/mobile_scan.h"
 #include "tests/skcv_scan/failures.h"
+#include "tests/skcv_scan/logged_lines.h"
 #include "tests/support/Sandbox.h"
 
 #include <dlfcn.h>
@@ -19,23 +20,6 @@ namespace {
 namespace sim = skrim::sim;
 
 const cv::Size kFrame(2304, 1728);
-
-/// The error lines logged while it lives.
-class ErrorLines : public google::LogSink {
-public:
-    ErrorLines() { google::AddLogSink(this); }
-    ~ErrorLines() override { google::RemoveLogSink(this); }
-    void send(google::LogSeverity severity, const char*, const char*, int line, const google::LogMessageTime&,
-              const char* message, std::size_t length) override
-    {
-        if (severity != google::GLOG_ERROR)
-            return;
-        lines.emplace_back(message, length);
-        line_tags.push_back(line);
-    }
-    std::vector<std::string> lines;
-    std::vector<int> line_tags; ///< The line under which each was logged.
-};
 
 /// A model folder that holds `stub` under the outside library's name, or nothing; the option is on while it lives.
 class ModelFolderWith {
@@ -72,7 +56,7 @@ cv::Mat sheet_picture()
 TEST(MobileScan, WithoutTheLibraryEveryUseFailsAndSaysSo)
 {
     const ModelFolderWith folder;
-    ErrorLines errors;
+    LoggedLines errors(google::GLOG_ERROR);
     cv::Mat picture = sheet_picture();
     cv::Mat page;
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -97,7 +81,7 @@ TEST(MobileScan, WithoutTheLibraryEveryUseFailsAndSaysSo)
 TEST(MobileScan, ALibraryWithoutAnEntryIsNotUsed)
 {
     const ModelFolderWith folder(MOBILE_SCAN_STUB_WITHOUT_DETECT_CUT);
-    ErrorLines errors;
+    LoggedLines errors(google::GLOG_ERROR);
     EXPECT_EQ(get_mobile_scan_alg(), nullptr);
     const std::string line = "load func skcv_mobile_single_page_detect_cut from " + folder.library() + " failed!";
     const auto found = std::ranges::find(errors.lines, line);

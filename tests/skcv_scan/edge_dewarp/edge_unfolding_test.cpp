@@ -30,6 +30,23 @@ cv::Mat coded_spread(cv::Size size)
     return spread;
 }
 
+struct Unfolded {
+    int result = 0;
+    cv::Mat left;
+    cv::Mat right;
+};
+
+/// A coded spread 3000 × 2000 unfolded between these edges and lines.
+Unfolded unfolded(Curves curves, const Points& left_line, const Points& centre, const Points& right_line)
+{
+    static const cv::Mat spread = coded_spread({3000, 2000});
+    Curves controls = curves;
+    Unfolded pages;
+    pages.result =
+        unfold_pages_by_edge_curves(spread, pages.left, pages.right, left_line, centre, right_line, curves, controls);
+    return pages;
+}
+
 TEST(EdgeInfoUnfolding, StraightEdgesGiveTheRectanglesBetweenTheLines)
 {
     const cv::Mat spread = coded_spread({2000, 1500});
@@ -84,14 +101,10 @@ TEST(EdgeInfoUnfolding, LinesThatCannotBoundAPageLeaveThePagesAlone)
 
 TEST(EdgeCurveUnfolding, PagesAreUnfoldedFromTheSpineAndTrimmedAlike)
 {
-    const cv::Mat spread = coded_spread({3000, 2000});
-    Curves curves{level(1500, 2900, 200), level(1500, 2900, 1700), level(100, 1500, 200), level(100, 1500, 1700)};
-    Curves controls = curves;
-    cv::Mat left;
-    cv::Mat right;
-    ASSERT_EQ(unfold_pages_by_edge_curves(spread, left, right, {{100, 200}, {100, 1700}}, {{1500, 200}, {1500, 1700}},
-                                          {{2900, 200}, {2900, 1700}}, curves, controls),
-              0);
+    const auto [result, left, right] =
+        unfolded({level(1500, 2900, 200), level(1500, 2900, 1700), level(100, 1500, 200), level(100, 1500, 1700)},
+                 {{100, 200}, {100, 1700}}, {{1500, 200}, {1500, 1700}}, {{2900, 200}, {2900, 1700}});
+    ASSERT_EQ(result, 0);
     EXPECT_EQ(left.rows, right.rows);
     EXPECT_EQ(left.size(), cv::Size(1395, 1489));
     EXPECT_EQ(right.size(), cv::Size(1395, 1489));
@@ -103,6 +116,56 @@ TEST(EdgeCurveUnfolding, PagesAreUnfoldedFromTheSpineAndTrimmedAlike)
     const cv::Vec3f outer = left.at<cv::Vec3f>(0, 0);
     EXPECT_NEAR(outer[0], 103, 4);
     EXPECT_NEAR(left.at<cv::Vec3f>(0, left.cols - 1)[0], 1497, 4);
+}
+
+TEST(EdgeCurveUnfolding, APageOfHalfTheSpreadOrMoreKeepsItsFirstColumnsUpToHalfLessOne)
+{
+    // On a spread 3000 wide, a page 1800 wide keeps its columns 0 to 1498 and then loses 5 at its spine side; a page
+    // 1000 wide only loses those 5. The right page so loses its outer side, the left page its spine side. A lower page
+    // is stretched to the taller one's height.
+    const struct {
+        float spine;
+        float right_top;
+        float right_bottom;
+        int left_width;
+        int right_width;
+        float right_last_x; // of the source, at the right page's last column
+    } cases[] = {
+        {1100, 200, 1700, 995, 1494, 1100 + 1498},
+        {1900, 200, 1700, 1494, 995, 2900},
+        {1100, 500, 1100, 995, 1494, 1100 + 1498},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.spine << " " << c.right_top);
+        const auto [result, left, right] =
+            unfolded({level(c.spine, 2900, c.right_top), level(c.spine, 2900, c.right_bottom), level(100, c.spine, 200),
+                      level(100, c.spine, 1700)},
+                     {{100, 200}, {100, 1700}}, {{c.spine, 200}, {c.spine, 1700}}, {{2900, 200}, {2900, 1700}});
+        ASSERT_EQ(result, 0);
+        EXPECT_EQ(left.size(), cv::Size(c.left_width, 1489));
+        EXPECT_EQ(right.size(), cv::Size(c.right_width, 1489));
+        // Away from the ends, a column's source lies 3.5 before its arc length from the outer side of the left page
+        // or from the spine (the map is drawn in cells of 8), plus the 5 columns that the right page lost.
+        for (const int column : {200, 900}) {
+            EXPECT_NEAR(left.at<cv::Vec3f>(700, column)[0], 100 + column + 3.5, 0.5) << column;
+            EXPECT_NEAR(right.at<cv::Vec3f>(700, column)[0], c.spine + 5 + column - 3.5, 0.5) << column;
+        }
+        EXPECT_NEAR(right.at<cv::Vec3f>(700, right.cols - 1)[0], c.right_last_x, 8);
+        // Rows: the top 10 are cut, and the map's last row stops a cell short of the bottom edge.
+        EXPECT_NEAR(right.at<cv::Vec3f>(0, 500)[1], c.right_top + 10 - 3.5, 1);
+        EXPECT_NEAR(right.at<cv::Vec3f>(right.rows - 1, 500)[1], c.right_bottom - 8, 1);
+    }
+}
+
+TEST(EdgeCurveUnfolding, APageIsAsWideAsTheShorterOfItsEdges)
+{
+    // Sides that lean in towards the bottom: each page's bottom edge is 1200 long, its top edge 1400.
+    const Unfolded pages =
+        unfolded({level(1500, 2900, 200), level(1500, 2700, 1700), level(100, 1500, 200), level(300, 1500, 1700)},
+                 {{100, 200}, {300, 1700}}, {{1500, 200}, {1500, 1700}}, {{2900, 200}, {2700, 1700}});
+    ASSERT_EQ(pages.result, 0);
+    EXPECT_EQ(pages.left.cols, 1195);
+    EXPECT_EQ(pages.right.cols, 1195);
 }
 
 TEST(EdgeCurveUnfolding, SmallPagesAndBordersOutsideTheSpreadAreRefused)
@@ -263,6 +326,20 @@ TEST(EdgeCurveUnfolding, APageOfNoHeightOrTooFewColumnsIsNotUnfolded)
     cv::Mat page;
     EXPECT_EQ(unfold_page_between_curves(spread, page, level(100, 900, 200), level(100, 900, 1700), 8), 0);
     EXPECT_EQ(page.size(), cv::Size(8, 1500));
+}
+
+TEST(EdgeCurveUnfolding, APageUnderNineRowsIsMappedWholeAndBlackPastItsEdges)
+{
+    // The map has every column, but each still moves 8 along the edges: column 100 reaches the end of edges 800
+    // long, and from there on no edge point is found.
+    const cv::Mat spread = coded_spread({3000, 2000});
+    cv::Mat page;
+    ASSERT_EQ(unfold_page_between_curves(spread, page, level(100, 900, 200), level(100, 900, 205), 800), 0);
+    ASSERT_EQ(page.size(), cv::Size(800, 5));
+    for (const int column : {0, 1, 99})
+        EXPECT_EQ(page.at<cv::Vec3f>(0, column), cv::Vec3f(100 + 8.f * column, 200, 0)) << column;
+    EXPECT_EQ(page.at<cv::Vec3f>(2, 50)[1], 202);
+    EXPECT_EQ(cv::countNonZero(page.colRange(100, 800).reshape(1)), 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "skcv_scan/edge_dewarp/edge_extraction.h"
 #include "skcv_scan/edge_dewarp/spline.h"
 #include "skcv_scan/edge_dewarp/upright_segments.h"
+#include "tests/skcv_scan/logged_lines.h"
 
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
@@ -108,20 +109,79 @@ TEST(LineSegmentMode, StraightensASpreadTiltedThreeDegrees)
     }
 }
 
-TEST(LineSegmentMode, ABlankFrameGivesTheSinglePage)
+/// The ends of each edge of the single-page fallback, in curve-set order, for a page with these corners: halves of
+/// its top and bottom, split at the middle, each from left to right.
+std::vector<std::pair<cv::Point2f, cv::Point2f>> halves(cv::Point2f top_left, cv::Point2f top_right,
+                                                        cv::Point2f bottom_left, cv::Point2f bottom_right)
 {
+    const cv::Point2f middle_top = (top_left + top_right) * 0.5f;
+    const cv::Point2f middle_bottom = (bottom_left + bottom_right) * 0.5f;
+    return {
+        {middle_top, top_right}, {middle_bottom, bottom_right}, {top_left, middle_top}, {bottom_left, middle_bottom}};
+}
+
+TEST(LineSegmentMode, ABlankFrameGivesTheWholeFrameAsOnePageAndSaysSo)
+{
+    // The corner detector takes a frame without edges whole, out to its far borders.
+    const cv::Point2f last(2400, 1800);
+    const auto expected = halves({0, 0}, {last.x, 0}, {0, last.y}, last);
     for (const int level : {0, 255}) {
+        SCOPED_TRACE(level);
         cv::Mat image(1800, 2400, CV_8UC3, cv::Scalar::all(level));
         Points left, centre, right;
         EdgeCurves curves, controls;
+        LoggedLines errors(google::GLOG_ERROR);
         ASSERT_EQ(a3_edge_extract(image, left, centre, right, curves, controls, true, false, true), 0);
+        EXPECT_EQ(errors.lines,
+                  std::vector<std::string>{
+                      "Failed in skcv_v2::DewarpPrepare::primary_prepare! Use single page for final result! -1"});
+        EXPECT_EQ(left, (Points{{0, 0}, {0, last.y}}));
+        EXPECT_EQ(centre, (Points{{last.x / 2, 0}, {last.x / 2, last.y}}));
+        EXPECT_EQ(right, (Points{{last.x, 0}, last}));
         ASSERT_EQ(curves.size(), 4u);
         ASSERT_EQ(controls.size(), 4u);
         for (std::size_t i = 0; i < 4; ++i) {
-            EXPECT_EQ(curves[i].size(), 100u);
-            EXPECT_EQ(controls[i].size(), 8u);
+            SCOPED_TRACE(i);
+            ASSERT_EQ(curves[i].size(), 100u);
+            ASSERT_EQ(controls[i].size(), 8u);
+            for (const Points* points : {&curves[i], &controls[i]}) {
+                EXPECT_EQ(points->front(), expected[i].first);
+                EXPECT_EQ(points->back(), expected[i].second);
+                EXPECT_TRUE(std::ranges::is_sorted(*points, {}, &cv::Point2f::x));
+            }
         }
-        EXPECT_EQ(centre.size(), 2u);
+    }
+}
+
+TEST(SinglePageFallback, SplitsThePageThatTheCornerDetectorFinds)
+{
+    // A light sheet on the dark desk, leaning a little: the edges are its sides, not the frame's.
+    cv::Mat image(1200, 1600, CV_8UC3, cv::Scalar::all(15));
+    std::vector<cv::Point> sheet; // clockwise from the top-left
+    const double turn = 2 * std::numbers::pi / 180;
+    for (const auto& [x, y] : {std::pair{-500, -380}, {500, -380}, {500, 380}, {-500, 380}})
+        sheet.emplace_back(cvRound(800 + x * std::cos(turn) - y * std::sin(turn)),
+                           cvRound(600 + x * std::sin(turn) + y * std::cos(turn)));
+    cv::fillConvexPoly(image, sheet, cv::Scalar(210, 215, 220));
+    Points left, centre, right;
+    EdgeCurves curves(2), controls;
+    single_page_edges(image, left, centre, right, curves, controls);
+    ASSERT_EQ(left.size(), 2u);
+    ASSERT_EQ(right.size(), 2u);
+    const auto near = [](cv::Point2f found, cv::Point drawn) { return cv::norm(found - cv::Point2f(drawn)) < 12; };
+    EXPECT_TRUE(near(left[0], sheet[0])) << left[0];
+    EXPECT_TRUE(near(right[0], sheet[1])) << right[0];
+    EXPECT_TRUE(near(right[1], sheet[2])) << right[1];
+    EXPECT_TRUE(near(left[1], sheet[3])) << left[1];
+    const auto expected = halves(left[0], right[0], left[1], right[1]);
+    EXPECT_EQ(centre, (Points{expected[0].first, expected[1].first}));
+    ASSERT_EQ(curves.size(), 4u);
+    ASSERT_EQ(controls.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(curves[i].front(), expected[i].first) << i;
+        EXPECT_EQ(curves[i].back(), expected[i].second) << i;
+        EXPECT_EQ(controls[i].front(), expected[i].first) << i;
+        EXPECT_EQ(controls[i].back(), expected[i].second) << i;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "skcv_scan/api_v2/skcv_edge_dewarp.h"
 #include "skcv_scan/base/SKCV_Exception.h"
 #include "skcv_scan/edge_dewarp/contour_network.h"
+#include "tests/skcv_scan/logged_lines.h"
 #include "tests/skcv_scan/models/ShippedModels.h"
 
 #include <opencv2/imgproc.hpp>
@@ -80,7 +81,12 @@ TEST_F(ContourNetwork, WithoutABookTheSpreadIsSplitInTheMiddle)
     cv::Mat blank(1728, 2304, CV_8UC3, cv::Scalar(60, 60, 60));
     cv::Mat out;
     _DewarpParams params;
+    LoggedLines errors(google::GLOG_ERROR);
     dewarp_by_edge_a3(blank, out, params);
+    // No edge at all: the first of them is missing.
+    EXPECT_EQ(errors.lines,
+              std::vector<std::string>{
+                  "Failed in skcv_v2::DewarpPrepare::primary_prepare! Use single page for final result! 1"});
     EXPECT_GT(out.cols, 0);
     EXPECT_GT(params.split_column, 0);
     EXPECT_LT(params.split_column, out.cols);

@@ -4,6 +4,7 @@
 #include "skcv_scan/nimbo_rvx/embedded_weights.h"
 #include "skcv_scan/nimbo_rvx/rvx_module.h"
 #include "tests/skcv_scan/failures.h"
+#include "tests/skcv_scan/logged_lines.h"
 
 #include <glog/logging.h>
 #include <gtest/gtest.h>
@@ -281,20 +282,6 @@ TEST(EnhancementNetworks, ConvolutionsAgreeWithADirectComputation)
     EXPECT_LT(cv::norm(large, expected_large, cv::NORM_INF), 1e-4);
 }
 
-/// The information lines logged while it lives.
-class InfoLines : public google::LogSink {
-public:
-    InfoLines() { google::AddLogSink(this); }
-    ~InfoLines() override { google::RemoveLogSink(this); }
-    void send(google::LogSeverity severity, const char*, const char*, int, const google::LogMessageTime&,
-              const char* message, std::size_t length) override
-    {
-        if (severity == google::GLOG_INFO)
-            lines.emplace_back(message, length);
-    }
-    std::vector<std::string> lines;
-};
-
 TEST(EnhancementNetworks, MoveDownTheMemoryLadderOnlyWhenOutOfMemory)
 {
     const cv::Mat page = drawn_page({400, 300});
@@ -307,7 +294,7 @@ TEST(EnhancementNetworks, MoveDownTheMemoryLadderOnlyWhenOutOfMemory)
                 CV_Error(cv::Error::StsNoMem, "no room");
             return input.clone();
         };
-        const InfoLines log;
+        LoggedLines log(google::GLOG_INFO);
         const cv::Mat result = run_with_memory_ladder("RVX_AUTO_Filter", page, out_of_memory, kRatios);
         EXPECT_EQ(result.size(), page.size());
         const std::string half = "[INFO] resize and redo  RVX_AUTO_Filter with ratio 0.5";

@@ -5,7 +5,9 @@
 #include "app/Common/RastraClient/RastraClient.h"
 #include "app/Managers/FileManager/PageDpi.h"
 #include "app/Scanner/Editor/Filters/ScratchFile.h"
+#include "platform/SafeFile.h"
 
+#include <QFileInfo>
 #include <QPainter>
 
 namespace skrim {
@@ -13,21 +15,32 @@ namespace {
 
 using ServiceCall = std::function<int(RastraClient&, const QString& input, const QString& output)>;
 
-/// The service never writes over the page: its output becomes the page only when it says that all went well.
+bool haveSameBytes(const QString& one, const QString& other)
+{
+    if (QFileInfo(one).size() != QFileInfo(other).size())
+        return false;
+    const std::optional<QByteArray> bytes = readFile(one);
+    return bytes && bytes == readFile(other);
+}
+
+/// The service never writes over the page: its output becomes the page only when it says that all went well. Where it
+/// found nothing to do, it hands back the page's own bytes, and the page is left as it is.
 PageOperation throughService(ServiceCall call)
 {
     return {[call = std::move(call), output = std::make_shared<ScratchFile>()](SKImageModel& copy, PageSource& source) {
         source = {.file = output->path(), .fromPath = true};
         const int answer = call(RastraClient::serviceClient(), copy.filePath, output->path());
-        return answer == rastra::kDone ? Status()
-                                       : Status::failure(QString("the image service answered %1").arg(answer));
+        if (answer != rastra::kDone)
+            return Status::failure(QString("the image service answered %1").arg(answer));
+        source.isUnchanged = haveSameBytes(copy.filePath, output->path());
+        return Status();
     }};
 }
 
-PageOperation rewriteOnly()
+PageOperation leaveAlone()
 {
     return {[](SKImageModel&, PageSource& source) {
-        source.fromPath = true;
+        source = {.fromPath = true, .isUnchanged = true};
         return Status();
     }};
 }
@@ -54,7 +67,7 @@ PageOperation changeDegree(PageTurn degree)
 PageOperation changePictureHoleFile(int minRadius, int maxRadius)
 {
     if (minRadius == 0 || maxRadius == 0)
-        return rewriteOnly();
+        return leaveAlone();
     return throughService([=](RastraClient& service, const QString& input, const QString& output) {
         return service.pictureHoleFile(input, output, minRadius, maxRadius);
     });

@@ -82,8 +82,8 @@ PageEditing::PageMaker colorModeChange(ColorChoice choice)
 PageEditing::PageMaker qualityChange(QualityChoice choice)
 {
     return [choice, output = std::make_shared<ScratchFile>()](SKImageModel& copy, PageSource& source) {
-        source = {.fromPath = true};
-        if (choice.changesNothing())
+        source = {.fromPath = true, .isUnchanged = choice.changesNothing()};
+        if (source.isUnchanged)
             return Status();
         source.file = output->path();
         const int answer = RastraClient::serviceClient().image(

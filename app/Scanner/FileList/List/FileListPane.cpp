@@ -56,6 +56,7 @@ FileListPane::FileListPane(DocumentList& list, FileListType& type, QWidget* empt
     connect(&model_, &SKFileListViewModel::dataChanged, this, &FileListPane::refresh);
     connect(&model_, &SKFileListViewModel::previewChosen, view_, &FileListView::scrollActiveRowVisible);
     connect(view_, &FileListView::rowAction, this, &FileListPane::perform);
+    connect(view_, &FileListView::deleteRequested, this, &FileListPane::deleteRequested);
     qApp->installEventFilter(this);
     refresh();
 }

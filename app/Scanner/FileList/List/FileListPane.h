@@ -46,6 +46,8 @@ public:
 signals:
     /// A row's button asks for a re-scan or for new pages. That row is the previewed one by now.
     void scanRequested(skrim::ScanMode mode);
+    /// The Delete key was pressed in the rows.
+    void deleteRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

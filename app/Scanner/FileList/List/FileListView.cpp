@@ -117,6 +117,8 @@ void FileListView::keyPressEvent(QKeyEvent* event)
         model_.selectWhere([](const SKImageModel&) { return true; });
     else if (clearsTicks) // Without ticks, Escape is left to whatever holds the list.
         model_.selectWhere([](const SKImageModel&) { return false; });
+    else if (event->matches(QKeySequence::Delete) && mayChangeList_)
+        emit deleteRequested();
     else // The model keeps the selection, and the pane moves it by arrow key: the item view must not move its own.
         QAbstractScrollArea::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call): skipped on purpose
 }

@@ -23,6 +23,8 @@ public:
 
 signals:
     void rowAction(skrim::RowAction action, qsizetype row);
+    /// The Delete key, while the list may change: the ticked pages are to go.
+    void deleteRequested();
 
 protected:
     void updateGeometries() override;

@@ -1,6 +1,10 @@
 #include "tests/app/Managers/FileManager/Captures.h"
 
+#include "app/Common/Foundation/Localization.h"
+
 #include <QDir>
+
+#include <sys/stat.h>
 
 #include <future>
 
@@ -169,13 +173,23 @@ TEST_F(Naming, AnImportTakesOnlyReadableJpegFilesAndSaysHowManyItLeftOutAndWhy)
                                                         {".being-written.jpg", page.left(10)}};
     for (const auto& [name, bytes] : files)
         makeFile(folder + u'/' + name, bytes);
+    // Neither blocks the import nor fills its memory.
+    ASSERT_EQ(mkfifo(qPrintable(folder + "/pipe.jpg"), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", folder + "/zero.jpg"));
     bool done = false;
     store->importFolder(folder, store.get(), {}, [&] { done = true; });
     ASSERT_TRUE(waitUntil([&] { return done; }));
     EXPECT_EQ(listed(), "also good=1 good=1");
-    EXPECT_EQ(warnings, QStringList("Files imported: 2. Files left out: 5.\n"
-                                    "2 files are not JPEG pictures. Only JPEG files can be imported.\n"
-                                    "3 JPEG files cannot be read. They may be damaged or incomplete."));
+    QStringList expected{"Files imported: 2. Files left out: 6."};
+    for (const auto& [name, reason] : {std::pair{"cut.jpg", "damaged or incomplete"},
+                                       {"header only.jpg", "damaged or incomplete"},
+                                       {"notes.jpg", "not a picture"},
+                                       {"notes.txt", "not a JPEG picture"},
+                                       {"picture.png", "not a JPEG picture"},
+                                       {"zero.jpg", "not a picture"}})
+        expected << leftToRight(name) + ": " + reason;
+    expected << "Only JPEG files can be imported.";
+    EXPECT_EQ(warnings, QStringList(expected.join(u'\n')));
 
     warnings.clear();
     ASSERT_TRUE(QDir(folder).removeRecursively());

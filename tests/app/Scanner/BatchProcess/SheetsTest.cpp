@@ -166,6 +166,25 @@ TEST(Repairs, HolesAndHandwritingGoAndThePrintStays)
     EXPECT_EQ(app.changedRows(), QList{0});
 }
 
+TEST(Repairs, APageThatIsLeftAsItWasIsNotWrittenAgain)
+{
+    QImage holed = drawPage(1);
+    QPainter painter(&holed);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(30, 700, 50, 50);
+    painter.end();
+    BatchApp app({holed, drawPage(2)});
+
+    app.openSheet("holeFillingButton");
+    EXPECT_EQ(app.apply(), "2/2");
+    EXPECT_EQ(app.changedRows(), QList{0});
+    const QByteArray filled = fileBytes(app.list().at(0)->filePath);
+    app.openSheet("batchQualityButton"); // With every setting at 0.
+    EXPECT_EQ(app.apply(), "2/2");
+    EXPECT_EQ(app.changedRows(), QList{0});
+    EXPECT_EQ(fileBytes(app.list().at(0)->filePath), filled);
+}
+
 TEST(Standardize, ThePageIsCentredOnItsPaperAndKeepsThatSize)
 {
     BatchApp app({drawMap({600, 600}), drawMap(kSize)});

@@ -242,6 +242,39 @@ TEST_F(ExportSheets, TheEndSaysWhereAndHowManyAndItsButtonShowsWhatWasWritten)
     EXPECT_TRUE(localizedCount("已导出 %n 页，保存为：\n%@", 3).startsWith("3 pages exported to:"));
 }
 
+TEST_F(ExportSheets, TheEndClosesByEscapeOrItsCrossAndAsksForNoFileManagerWhereThereIsNone)
+{
+    const QString handedOver = QDir::homePath() + "/handed-to-the-desktop";
+    QFile::remove(handedOver);
+    const auto exportPng = [&] {
+        open<SKImageViewController>();
+        click("confirm");
+        answerDialog(outFolder);
+        return waitForShown<SKHandleCompleteViewController>();
+    };
+    const auto closedAndShown = [&](int timesShown) {
+        return waitUntil([&] { return !findShown<SKSheet>() && fileBytes(handedOver).count('\n') == timesShown; });
+    };
+    pressKey(exportPng(), Qt::Key_Escape);
+    EXPECT_TRUE(closedAndShown(1));
+    click(exportPng()->closeButton());
+    EXPECT_TRUE(closedAndShown(2));
+
+    // The end still says where the pages are, and closes without a second notice about the file manager.
+    const QString nothing = path("no-programs");
+    ASSERT_TRUE(QDir().mkpath(nothing));
+    const QByteArray programs = qgetenv("PATH");
+    qputenv("PATH", nothing.toUtf8());
+    const QPointer done = exportPng();
+    EXPECT_EQ(done->confirmButton()->text(), localized("确定"));
+    EXPECT_TRUE(done->msg().contains(outFolder)) << done->msg().toStdString();
+    pressKey(done, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return done.isNull(); }));
+    EXPECT_FALSE(findShown<SKSheet>());
+    qputenv("PATH", programs);
+    EXPECT_EQ(fileBytes(handedOver).count('\n'), 2);
+}
+
 TEST_F(ExportSheets, FitTheSmallestWindowInBothLanguages)
 {
     for (const QString language : {"en", "zh-Hans"}) {

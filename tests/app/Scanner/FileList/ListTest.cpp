@@ -1,6 +1,7 @@
 #include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/Localization.h"
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/FileManager/SKFileManager.h"
@@ -241,24 +242,52 @@ TEST(FileList, AfterACrashTheRestoredListIsShown)
     EXPECT_EQ(countText(), "0/3");
 }
 
-TEST(FileList, AnImportedFolderSaysWhatWasLeftOutAndWhy)
+/// A JPEG file whose header claims a picture far larger than any page.
+QByteArray claimingSize(QByteArray jpeg, int width, int height)
 {
-    const std::pair<const char*, const char*> expected[] = {{"en", "Files imported: 2. Files left out: 2."},
-                                                            {"zh-Hans", "已导入 2 个文件，2 个文件未导入。"}};
-    for (const auto& [language, summary] : expected) {
+    const qsizetype frame = jpeg.indexOf("\xFF\xC0");
+    for (const auto& [offset, value] : {std::pair{5, height}, {7, width}}) {
+        jpeg[frame + offset] = char(value >> 8);
+        jpeg[frame + offset + 1] = char(value & 0xFF);
+    }
+    return jpeg;
+}
+
+TEST(FileList, AnImportedFolderNamesEachFileLeftOutWithItsReason)
+{
+    const QByteArray page = encodeJpeg(drawPage(1, {600, 800}));
+    for (const char* language : {"en", "zh-Hans"}) {
         FileListApp app({.language = language});
         const QString folder = userDirectory() + "/mixed";
-        const QByteArray page = encodeJpeg(drawPage(1, {600, 800}));
-        makeFile(folder + "/image1.jpg", page);
-        makeFile(folder + "/image2.jpg", page);
-        makeFile(folder + "/image3.jpg", page.left(page.size() / 2));
-        makeFile(folder + "/image4.png", page);
+        for (const char* name : {"image1.jpg", "image2.jpg", "image3.jpg"})
+            makeFile(folder + u'/' + name, page);
+        makeFile(folder + "/a-photo.png", page);
+        makeFile(folder + "/cut.jpg", page.left(page.size() / 2));
+        makeFile(folder + "/empty.jpg", {});
+        makeFile(folder + "/huge.jpg", claimingSize(page, 20000, 20000));
+        makeFile(folder + "/notes.jpg", "Shopping list: bread, milk\n");
+        for (const char* name : {"z-empty1.jpg", "z-empty2.jpg", "z-empty3.jpg", "z-empty4.jpg"})
+            makeFile(folder + u'/' + name, {});
         app.importFolder(folder);
         const auto* warning = waitForShown<SKWarningViewController>();
-        EXPECT_TRUE(warning->message().startsWith(summary)) << warning->message().toStdString();
+        QStringList expected{localized("已导入 %d 个文件，%d 个文件未导入。", 3, 9)};
+        for (const auto& [name, reason] : {std::pair{"a-photo.png", "不是 JPEG 图片"},
+                                           {"cut.jpg", "已损坏或不完整"},
+                                           {"empty.jpg", "文件为空"},
+                                           {"huge.jpg", "文件过大"},
+                                           {"notes.jpg", "不是图片"},
+                                           {"z-empty1.jpg", "文件为空"},
+                                           {"z-empty2.jpg", "文件为空"},
+                                           {"z-empty3.jpg", "文件为空"}})
+            expected << localized("%@：%@", leftToRight(name), localized(reason));
+        expected << localizedCount("以及另外 %n 个", 1) << localized("只能导入 JPEG 文件。");
+        EXPECT_EQ(warning->message(), expected.join(u'\n'));
+        if (QString(language) == "en") {
+            EXPECT_TRUE(warning->message().contains("cut.jpg\u2069: damaged or incomplete\n"));
+        }
         app.screenshot("import-left-out");
         click("confirm");
-        EXPECT_EQ(app.names(), (QStringList{"image1.jpg", "image2.jpg"}));
+        EXPECT_EQ(app.names(), (QStringList{"image1.jpg", "image2.jpg", "image3.jpg"}));
     }
 }
 

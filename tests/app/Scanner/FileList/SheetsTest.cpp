@@ -1,8 +1,10 @@
+#include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Scanner/FileList/Delete/SKDeleteViewController.h"
+#include "app/Scanner/FileList/List/FileListView.h"
 #include "app/Scanner/FileList/Printing.h"
 #include "app/Scanner/PageSheet/PagePicture.h"
 #include "platform/SafeFile.h"
@@ -93,6 +95,30 @@ TEST(Delete, TheTickedPagesGoAndOneThatCannotStaysAndIsNamed)
     EXPECT_FALSE(findShown<SKSheet>());
     EXPECT_EQ(app.names(), (QStringList{"image4.jpg", "image6.jpg"}));
     EXPECT_EQ(filesIn(folder), app.names());
+}
+
+TEST(Delete, TheDeleteKeyAsksAsTheButtonDoesForTheTickedPages)
+{
+    FileListApp app;
+    const QString folder = app.importPages(4);
+    auto* rows = waitForShown<FileListView>();
+    pressKey(rows, Qt::Key_Delete);
+    EXPECT_FALSE(findShown<SKDeleteViewController>()) << "nothing is ticked";
+    click("confirm");
+
+    app.clickRow(2);
+    app.clickRow(3, Qt::ShiftModifier);
+    pressKey(rows, Qt::Key_Delete);
+    EXPECT_EQ(waitForShown<QLabel>("progressPage")->text(), "0/2");
+    EXPECT_TRUE(findShown("batchDeleteButton")->property("checked").toBool());
+    click("cancel");
+    EXPECT_EQ(filesIn(folder).size(), 4);
+
+    pressKey(rows, Qt::Key_Delete);
+    click("confirm");
+    click(waitForShown<SKHandleCompleteViewController>()->confirmButton());
+    EXPECT_EQ(filesIn(folder), (QStringList{"image1.jpg", "image2.jpg"}));
+    EXPECT_EQ(app.names(), filesIn(folder));
 }
 
 TEST(Delete, APathIsDeletedOnceSinceAnotherPageMayHaveTakenItSince)

@@ -1,6 +1,8 @@
+#include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/SKCheckButton.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Application/SettingKeys.h"
@@ -14,6 +16,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QListWidget>
 
 namespace skrim::test {
@@ -80,6 +83,18 @@ TEST(RecognitionSheet, TickedPagesAreRecognisedInTheChosenOrderAndTheLanguagesAr
     EXPECT_EQ(findShown<TaskButton>()->text(), "Finished");
     EXPECT_FALSE(findShown("taskLoadingIcon"));
 
+    // It ends as an export does: the message says where, and closing it shows the file.
+    const QString handedOver = inHome("handed-to-the-desktop");
+    QFile::remove(handedOver);
+    auto* done = waitForShown<SKHandleCompleteViewController>();
+    EXPECT_EQ(done->msg(), "2 pages exported to:\n" + inHome("texts/book.txt"));
+    EXPECT_EQ(done->confirmButton()->text(), "Show in folder");
+    pressKey(done, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return fileBytes(handedOver).contains(inHome("texts").toUtf8()); }));
+    click("ocrTaskButton");
+    EXPECT_EQ(waitForShown<QLabel>("taskProgress")->text(), "book.txt\nFolder: " + leftToRight(inHome("texts")));
+    click("close");
+
     EXPECT_EQ(objectForBehaviorKey(keys::OCRHistory).toStringList(), (QStringList{"chi_sim", "eng"}));
     click("txtButton");
     const auto* chinese = waitForShown<SKCheckButton>("language_chi_sim");
@@ -109,6 +124,7 @@ TEST(RecognitionSheet, TheEditorsButtonTakesThePreviewedPageAndNotTheTickedOnes)
     const TaskPtr task = recogniseInto("one");
     EXPECT_EQ(SKApplication::sharedApplication().editorMode, SKImageEditorMode::Preview);
     waitUntilEnded(task);
+    click(waitForShown<SKHandleCompleteViewController>()->confirmButton());
     EXPECT_EQ(task->taskFileList, "image2.jpg");
     EXPECT_TRUE(task->taskName.startsWith("Current page"));
     EXPECT_TRUE(fileBytes(inHome("one.rtf")).contains("Page 2"));
@@ -177,7 +193,23 @@ TEST_P(RecognitionScreens, FitTheSmallestWindowAndAreTranslated)
     queueTask({page, SKImageModel::initWithPath(folder + "/image13.jpg")}, "notes.txt", Text);
     const TaskPtr running = queueTask(app.list().entries() + ImageModels(200, page), "book.pdf", Pdf);
     queueTask({page}, "index.txt", Text);
+    // The tasks that wrote their files say so in turn; the one that left out a page names it.
+    QString said;
+    for (const QString name : {"letter.rtf", "notes.txt"}) {
+        ASSERT_TRUE(waitUntil([&] {
+            const auto* done = findShown<SKHandleCompleteViewController>();
+            return done && done->msg() != said;
+        }));
+        said = findShown<SKHandleCompleteViewController>()->msg();
+        EXPECT_TRUE(said.contains(inHome(name))) << said.toStdString();
+        if (name == "notes.txt") {
+            EXPECT_TRUE(said.contains("image13.jpg")) << said.toStdString();
+            app.screenshot("recognition-done");
+        }
+        pressKey(findShown<SKHandleCompleteViewController>(), Qt::Key_Escape);
+    }
     ASSERT_TRUE(waitUntil([&] { return running->fraction > 0; }));
+    EXPECT_FALSE(findShown<SKHandleCompleteViewController>());
     EXPECT_TRUE(findShown<TaskButton>()->hasBadge());
     app.screenshot("task-button");
     click("ocrTaskButton");
