@@ -82,16 +82,19 @@ private:
 
     void answerEdits()
     {
-        answer(kProcessByStampMode, kEditFailed, engine::processByStampMode);
-        answer(kProcessByPartternsMode, kEditFailed, engine::processByPartternsMode);
+        answer(kProcessByStampMode, kEditFailed,
+               [](const auto&... arguments) { return engine::processByStampMode(arguments...); });
+        answer(kProcessByPartternsMode, kEditFailed,
+               [](const auto&... arguments) { return engine::processByPartternsMode(arguments...); });
         answer(kProcessByColorMode, kEditFailed, engine::processByColorMode);
-        answer(kProcessByBlackWhite, kEditFailed, engine::processByBlackWhite);
+        answer(kProcessByBlackWhite, kEditFailed,
+               [](const auto&... arguments) { return engine::processByBlackWhite(arguments...); });
         answer(kProcessByGray, kEditFailed, engine::processByGray);
         answer(kProcessByBackgroundWithen, kEditFailed, engine::processByBackgroundWithen);
         answer(kProcessByAncientBooks, kEditFailed, engine::processByAncientBooks);
         answer(kSplitImg2Two, kEditFailed, engine::splitImg2Two);
         answer(kImage, kEditFailed, engine::image);
-        answer(kImageRotate, kEditFailed, engine::imageRotate);
+        answer(kImageRotate, kEditFailed, [](const auto&... arguments) { return engine::imageRotate(arguments...); });
         answer(kPictureHoleFile, kRepairFailed, engine::pictureHoleFile);
         answer(kPictureEraseHandWritten, kRepairFailed, engine::pictureEraseHandWritten);
     }

@@ -1,6 +1,7 @@
 #include "app/BaseClass/SKModalViewController.h"
 
 #include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Managers/Application/SKApplication.h"
 
 #include <QKeyEvent>
 #include <QVariantAnimation>
@@ -22,8 +23,10 @@ void SKModalViewController::addBackgroundAnimation()
 {
     constexpr int kDurationMs = 400;
     const QPointF from = pos();
-    // The button of the background tasks is at the right end of the top bar.
-    const QPointF to = parentWidget()->window()->geometry().topRight() - QPoint(width(), 0);
+    // The button of the background tasks is at the right end of the main window's top bar.
+    const QRect mainFrame = SKApplication::sharedApplication().currentFrame;
+    const QRect towards = mainFrame.isEmpty() ? parentWidget()->window()->geometry() : mainFrame;
+    const QPointF to = towards.topRight() - QPoint(width(), 0);
     setEnabled(false);
 
     auto* drift = new QVariantAnimation(this);

@@ -7,6 +7,7 @@
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Network/MessageCentre.h"
 #include "app/Managers/Network/SKNetwork.h"
+#include "app/Setting/SKFeaturesTableCellView.h"
 #include "app/Setting/SettingPages.h"
 
 #include <QBoxLayout>
@@ -105,7 +106,7 @@ void SKSettingViewController::listPages()
             heading->setContentsMargins(kSpacing / 2, kSpacing * 3 / 2, 0, kSpacing);
             column->addWidget(heading);
         }
-        auto* row = new SKButton(SKButton::Style::Row, page.objectName, page.title, page.icon);
+        auto* row = new SKFeaturesTableCellView(page.objectName, page.title, page.icon);
         connect(row, &SKButton::clicked, this, [this, feature = page.feature] { showPage(feature); });
         column->addWidget(row);
         listed << page.feature;
@@ -151,8 +152,8 @@ void SKSettingViewController::showBadges()
                                                  {"firmwarePage", app.isFWVersion},
                                                  {"messagesPage", messages::hasUnread()}};
     for (const auto& [objectName, hasNews] : news) {
-        if (auto* row = list_->widget()->findChild<SKButton*>(objectName))
-            row->setBadge(hasNews);
+        if (auto* row = list_->widget()->findChild<SKFeaturesTableCellView*>(objectName))
+            row->setFeatures(row->text(), hasNews);
     }
 }
 
@@ -163,8 +164,8 @@ void SKSettingViewController::showPage(DeviceFeature feature)
     if (wanted == pages.end() || !lists(*wanted))
         return;
     shown_ = feature;
-    for (SKButton* row : list_->widget()->findChildren<SKButton*>())
-        row->setChecked(row->objectName() == wanted->objectName);
+    for (SKFeaturesTableCellView* row : list_->widget()->findChildren<SKFeaturesTableCellView*>())
+        row->setIsShow(row->objectName() == wanted->objectName);
     // Made afresh each time, since one page's values may follow another's.
     QWidget* page = makePage(*wanted);
     page->installEventFilter(this);

@@ -32,7 +32,7 @@ SKPurchaseChannelsViewController::SKPurchaseChannelsViewController()
     for (int index = 0; index < channels.size(); ++index)
         answers->add(index, channels[index].title);
     auto* next = new SKButton(SKButton::Style::Primary, "nextButton", localized("下一步"));
-    next->setEnabled(false);
+    next->setIdEnabled(false);
     auto* skip = new SKButton(SKButton::Style::Flat, "skip", localized("跳过"));
 
     column()->addWidget(answers);
@@ -43,7 +43,7 @@ SKPurchaseChannelsViewController::SKPurchaseChannelsViewController()
     connect(answers, &SKRadioGroup::chosen, this, [channels, next](int index) {
         SKApplication::sharedApplication().setChannel(channels[index].storedName);
         SKApplication::sharedApplication().setOnline(channels[index].online);
-        next->setEnabled(true);
+        next->setIdEnabled(true);
     });
     connect(next, &SKButton::clicked, this, &SKPurchaseChannelsViewController::answered);
     connect(skip, &SKButton::clicked, this, &SKPurchaseChannelsViewController::skipped);

@@ -29,7 +29,7 @@ SKSendEmailViewController::SKSendEmailViewController(SendEmail sendEmail)
       confirmButton_(new SKButton(SKButton::Style::Primary, "confirmButton", localized("发送")))
 {
     emailTextField_->setPlaceholderText(localized("电子邮箱地址"));
-    confirmButton_->setEnabled(false);
+    confirmButton_->setIdEnabled(false);
     auto* back = new SKButton(SKButton::Style::Flat, "backButton", localized("上一步"), Icon::Back);
     auto* skip = new SKButton(SKButton::Style::Flat, "skip", localized("跳过"));
     auto* ways = new QHBoxLayout;
@@ -43,7 +43,7 @@ SKSendEmailViewController::SKSendEmailViewController(SendEmail sendEmail)
     column()->addLayout(ways);
 
     connect(emailTextField_, &SKTextField::textChanged, this,
-            [this](const QString& text) { confirmButton_->setEnabled(!text.isEmpty()); });
+            [this](const QString& text) { confirmButton_->setIdEnabled(!text.isEmpty()); });
     connect(confirmButton_, &SKButton::clicked, this, &SKSendEmailViewController::confirmAction);
     connect(back, &SKButton::clicked, this, &SKSendEmailViewController::wentBack);
     connect(skip, &SKButton::clicked, this, &SKSendEmailViewController::finished);

@@ -12,6 +12,7 @@
 #include <QCollator>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace skrim {
@@ -28,14 +29,20 @@ const QHash<QString, QString> kEastAsianFonts = {{"zh-Hans", "Noto Sans CJK SC"}
 void loadFontList()
 {
     const QString language = SKApplication::systemLanguage();
-    QStringList families = QFontDatabase::families();
-    families.removeIf(
-        [](const QString& family) { return family == "Material Icons" || QFontDatabase::isPrivateFamily(family); });
+    // A family that two foundries make is listed as "Name [Foundry]"; the user sees the name, and the later one wins.
+    static const QRegularExpression kFoundry(R"( \[[^\]]*\]$)");
+    QHash<QString, QString> familyOfName;
+    for (const QString& family : QFontDatabase::families()) {
+        if (family != "Material Icons" && !QFontDatabase::isPrivateFamily(family))
+            familyOfName.insert(QString(family).remove(kFoundry), family);
+    }
+    QStringList names = familyOfName.keys();
     if (kEastAsianFonts.contains(language))
-        std::sort(families.begin(), families.end(), QCollator(QLocale(language)));
+        std::sort(names.begin(), names.end(), QCollator(QLocale(language)));
     else
-        families.sort();
-    SKApplication::sharedApplication().systemFont = families;
+        names.sort();
+    SKApplication::sharedApplication().systemFont = names;
+    SKApplication::sharedApplication().systemFontDic = familyOfName;
 
     // Fontconfig answers a family that exists.
     if (!objectForBehaviorKey(keys::CommonFont).isValid())

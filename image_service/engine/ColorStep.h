@@ -37,4 +37,18 @@ private:
 [[nodiscard]] int processByBackgroundWithen(const QString& input, const QString& output);
 [[nodiscard]] int processByAncientBooks(const QString& input, const QString& output);
 
+// The leveled filters at their default level. No request asks for these.
+[[nodiscard]] inline int processByStampMode(const QString& input, int type, const QString& output)
+{
+    return processByStampMode(input, type, kDefaultFilterLevel, output);
+}
+[[nodiscard]] inline int processByPartternsMode(const QString& input, const QString& output)
+{
+    return processByPartternsMode(input, kDefaultFilterLevel, output);
+}
+[[nodiscard]] inline int processByBlackWhite(const QString& input, const QString& output)
+{
+    return processByBlackWhite(input, kDefaultFilterLevel, output);
+}
+
 } // namespace skrim::engine

@@ -13,6 +13,11 @@ namespace skrim::engine {
 
 /// The same in colour, in the format of the output's extension.
 [[nodiscard]] int fileRotate(const QString& input, int degree, rastra::Flip flip, const QString& output);
+/// Only turns. No request asks for this.
+[[nodiscard]] inline int imageRotate(const QString& input, int degree, const QString& output)
+{
+    return fileRotate(input, degree, rastra::Flip::None, output);
+}
 
 /// The part of the image inside `area`, whose numbers are truncated; the whole image if there is none.
 [[nodiscard]] cv::Mat imageClip(const cv::Mat& image, const QRectF& area);

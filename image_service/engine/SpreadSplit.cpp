@@ -8,6 +8,26 @@
 #include <array>
 
 namespace skrim::engine {
+namespace {
+
+void logSplitFailure(const FacingPages& pages)
+{
+    logError("L col %d", pages.left.cols);
+    logError("L row %d", pages.left.rows);
+    logError("R col %d", pages.right.cols);
+    logError("R row %d", pages.right.rows);
+    logError("倾斜矫正失败");
+}
+
+bool writePages(const FacingPages& pages, const QString& outputL, const QString& outputR)
+{
+    ImageWriter writer;
+    writer.write(outputL, pages.left);
+    writer.write(outputR, pages.right);
+    return writer.finish();
+}
+
+} // namespace
 
 FacingPages splitAt(const cv::Mat& spread, int column)
 {
@@ -35,14 +55,9 @@ bool straighten(FacingPages& pages)
                                    std::rethrow_exception(failure);
                            }) &&
                    straight;
-    if (straight)
-        return true;
-    logError("L col %d", pages.left.cols);
-    logError("L row %d", pages.left.rows);
-    logError("R col %d", pages.right.cols);
-    logError("R row %d", pages.right.rows);
-    logError("倾斜矫正失败");
-    return false;
+    if (!straight)
+        logSplitFailure(pages);
+    return straight;
 }
 
 int splitImg2Two(const QString& input, int middleLine, const QString& outputL, const QString& outputR)
@@ -54,10 +69,13 @@ int splitImg2Two(const QString& input, int middleLine, const QString& outputL, c
             throw std::out_of_range("the right page would be empty");
         FacingPages pages = splitAt(spread, middleLine);
         const bool straight = straighten(pages);
-        ImageWriter writer;
-        writer.write(outputL, pages.left);
-        writer.write(outputR, pages.right);
-        done = writer.finish() && straight;
+        // A page that could not be written is written once more, as a page that could not be straightened is.
+        const bool written = writePages(pages, outputL, outputR);
+        if (!written) {
+            logSplitFailure(pages);
+            (void)writePages(pages, outputL, outputR);
+        }
+        done = written && straight;
     });
     return done ? rastra::kDone : rastra::kEditFailed;
 }

@@ -63,6 +63,20 @@ void SKMainWindowController::showMainContent(Screen first)
     main_->start(first);
 }
 
+void SKMainWindowController::moveEvent(QMoveEvent* event)
+{
+    QStackedWidget::moveEvent(event);
+    if (!isMinimized())
+        SKApplication::sharedApplication().currentFrame = geometry();
+}
+
+void SKMainWindowController::resizeEvent(QResizeEvent* event)
+{
+    QStackedWidget::resizeEvent(event);
+    if (!isMinimized())
+        SKApplication::sharedApplication().currentFrame = geometry();
+}
+
 void SKMainWindowController::closeEvent(QCloseEvent* event)
 {
     event->ignore();

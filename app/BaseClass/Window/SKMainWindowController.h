@@ -25,6 +25,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Both keep `currentFrame`; a minimised window keeps the frame it had.
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showMainContent(Screen screen);

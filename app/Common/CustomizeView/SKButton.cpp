@@ -4,6 +4,7 @@
 #include "app/Common/Theme/Colors.h"
 #include "app/Common/Theme/Theme.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -30,6 +31,26 @@ constexpr int kCardDiscPx = 72;
 constexpr QColor kSwatchOutline(0xB9, 0xBA, 0xBE);
 constexpr int kWrappedCentred = int(Qt::AlignHCenter | Qt::AlignTop) | Qt::TextWordWrap;
 
+constexpr int kTextRadius = 2;
+
+/// By `SKButton::State` + 1: mixed, off, on.
+using StateTable = std::array<SKButton::StateColors, 3>;
+
+/// On black the dark and the light colours change places, so that the same button serves on both.
+StateTable textColors(bool onDark)
+{
+    const QColor ink = onDark ? kWhite : kText;
+    const QColor paper = onDark ? kText : kWhite;
+    return {{{.text = kAccent, .border = kAccent, .background = Qt::transparent},
+             {.text = ink, .border = ink, .background = Qt::transparent},
+             {.text = paper, .border = ink, .background = ink}}};
+}
+
+size_t slotOf(SKButton::State state)
+{
+    return size_t(int(state) + 1);
+}
+
 QRect squareAt(QPoint centre, int side)
 {
     return {centre.x() - side / 2, centre.y() - side / 2, side, side};
@@ -47,8 +68,8 @@ SKButton::SKButton(Style style, const QString& objectName, const QString& text, 
     setCursor(Qt::PointingHandCursor);
     if (style == Style::Primary || style == Style::Tool)
         setFont(theme::font(style == Style::Primary ? TextStyle::Strong : TextStyle::Caption));
-    const bool stretches =
-        style == Style::Primary || style == Style::Secondary || style == Style::Row || style == Style::Tool;
+    const bool stretches = style == Style::Primary || style == Style::Secondary || style == Style::Row ||
+                           style == Style::Tool || style == Style::Text || style == Style::CrashReport;
     setSizePolicy(stretches ? QSizePolicy::Preferred : QSizePolicy::Fixed,
                   style == Style::Tool ? QSizePolicy::Minimum : QSizePolicy::Fixed);
 }
@@ -93,6 +114,39 @@ void SKButton::setWellColor(const QColor& color)
     update();
 }
 
+void SKButton::setState(State state)
+{
+    state_ = state;
+    update();
+}
+
+void SKButton::setStateColors(State state, const StateColors& colors)
+{
+    if (style_ == Style::CrashReport)
+        return;
+    stateColors_.at(slotOf(state)) = colors;
+    update();
+}
+
+SKButton::StateColors SKButton::stateColors(State state) const
+{
+    const std::optional<StateColors>& chosen = stateColors_.at(slotOf(state));
+    // The crash report is always shown on white.
+    return chosen ? *chosen : textColors(style_ != Style::CrashReport && isOnDark(this)).at(slotOf(state));
+}
+
+void SKButton::setIdEnabled(bool enabled)
+{
+    idEnabled_ = enabled;
+    setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    update();
+}
+
+bool SKButton::event(QEvent* event)
+{
+    return takenWhileSoftDisabled(idEnabled_, event) || QAbstractButton::event(event);
+}
+
 int SKButton::inlineWidth() const
 {
     const int iconPx = glyph_ == Icon::None ? 0 : kIconSize + (text().isEmpty() ? 0 : kSpacing);
@@ -104,6 +158,8 @@ QSize SKButton::sizeHint() const
     switch (style_) {
     case Style::Primary:
     case Style::Secondary:
+    case Style::Text:
+    case Style::CrashReport:
         return {std::max(kFramedMinWidthPx, inlineWidth() + 2 * kFramedPaddingPx),
                 style_ == Style::Primary ? kPrimaryHeight : kControlHeight};
     case Style::Flat:
@@ -153,12 +209,17 @@ int SKButton::toolCaptionWidth() const
 
 SKButton::Look SKButton::look() const
 {
-    const bool hovered = underMouse() && isEnabled();
+    const bool hovered = underMouse() && isEnabled() && idEnabled_;
     if (style_ == Style::Primary)
         return {.fill = isDown()  ? kAccent.darker(110)
                         : hovered ? kAccent.lighter(108)
                                   : kAccent,
                 .content = isEnabled() ? kText : textColor(this)};
+
+    if (style_ == Style::Text || style_ == Style::CrashReport) {
+        const StateColors colors = stateColors(state_);
+        return {.fill = colors.background, .outline = colors.border, .content = colors.text};
+    }
 
     const bool dark = isOnDark(this);
     const bool framed = style_ == Style::Secondary;
@@ -176,10 +237,11 @@ SKButton::Look SKButton::look() const
 void SKButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setOpacity(isEnabled() ? 1 : kDisabledOpacity);
+    painter.setOpacity(isEnabled() && idEnabled_ ? 1 : kDisabledOpacity);
     const Look current = look();
+    const bool textStyle = style_ == Style::Text || style_ == Style::CrashReport;
     if (style_ != Style::Card)
-        paintBox(painter, rect(), current.fill, current.outline);
+        paintBox(painter, rect(), current.fill, current.outline, textStyle ? kTextRadius : kRadius);
 
     QRect iconBox;
     switch (style_) {
@@ -232,6 +294,8 @@ bool SKButton::showsWholeText() const
     }
     case Style::Primary:
     case Style::Secondary:
+    case Style::Text:
+    case Style::CrashReport:
     case Style::Flat:
     case Style::Row:
         return fontMetrics().horizontalAdvance(text()) <= textBox().width() &&
@@ -291,6 +355,18 @@ QRect SKButton::paintCard(QPainter& painter) const
     painter.setFont(font());
     painter.drawText(texts, kWrappedCentred, keepingPhrasesWhole(detail_, painter.fontMetrics(), texts.width()));
     return disc;
+}
+
+bool takenWhileSoftDisabled(bool idEnabled, QEvent* event)
+{
+    const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+    const bool presses = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick ||
+                         (key && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Select));
+    // Taken, so that it does not fall through to what lies behind; without a press there is no click.
+    if (idEnabled || !presses)
+        return false;
+    event->accept();
+    return true;
 }
 
 QString scaleText(double factor)

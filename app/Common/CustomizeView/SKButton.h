@@ -4,6 +4,9 @@
 
 #include <QAbstractButton>
 
+#include <array>
+#include <optional>
+
 namespace skrim {
 
 /// Every push button of the application, in one of a few styles. A click never changes its state: the owner lights it
@@ -21,6 +24,18 @@ public:
         IconOnly,
         Swatch, ///< Shows `setWellColor`.
         Card,   ///< A large entry with icon, title and `setDetail`, which lifts under the pointer.
+        /// Framed, in the colours that `setStateColors` gives its `state`.
+        Text,
+        /// The same in fixed colours: dark when on, dark outline when off, orange outline when mixed.
+        CrashReport,
+    };
+
+    /// The three looks of the text styles. Mixed marks a mode that is on, such as a pressed login button.
+    enum class State { Off = 0, On = 1, Mixed = -1 };
+    struct StateColors {
+        QColor text;
+        QColor border;
+        QColor background;
     };
 
     SKButton(Style style, const QString& objectName, const QString& text, Icon icon = Icon::None,
@@ -39,6 +54,19 @@ public:
     void setWellColor(const QColor& color);
     QColor wellColor() const { return wellColor_; }
 
+    /// Of the text styles; a click never changes it.
+    void setState(State state);
+    State state() const { return state_; }
+    /// The look of the text style in that state, in place of its own dark and light colours; the crash-report style
+    /// keeps its own.
+    void setStateColors(State state, const StateColors& colors);
+    StateColors stateColors(State state) const;
+
+    /// The soft disable: a button that is not `idEnabled` is dimmed and a click or key does nothing, but it stays
+    /// enabled for Qt, so that it keeps its place in the tab order, its tool tip and its hover.
+    void setIdEnabled(bool enabled);
+    bool idEnabled() const { return idEnabled_; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     /// A tool is as high as its caption at the width it is given: a caption that fits on one line there leaves no
@@ -51,6 +79,7 @@ public:
 protected:
     void nextCheckState() override {}
     void paintEvent(QPaintEvent*) override;
+    bool event(QEvent* event) override;
     /// Where the icon stands in the styles that have it beside the text.
     QRect inlineIconBox() const;
     /// Where the text stands: beside the icon, or below it in the tool style.
@@ -78,7 +107,15 @@ private:
     bool badge_ = false;
     QString detail_;
     QColor wellColor_;
+    State state_ = State::Off;
+    /// Where unset, the text style's own colours.
+    std::array<std::optional<StateColors>, 3> stateColors_;
+    bool idEnabled_ = true;
 };
+
+/// For a button that is not `idEnabled`: takes a press of the mouse or of a key that would click it, without acting on
+/// it, and answers whether it did.
+bool takenWhileSoftDisabled(bool idEnabled, QEvent* event);
 
 /// A zoom factor as its difference from full size: 0.75 is "-25%", 1 is "+0%".
 QString scaleText(double factor);

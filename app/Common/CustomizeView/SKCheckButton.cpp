@@ -1,5 +1,7 @@
 #include "app/Common/CustomizeView/SKCheckButton.h"
 
+#include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/Theme/TextSize.h"
 #include "app/Common/Theme/Theme.h"
 
 #include <QBoxLayout>
@@ -35,17 +37,15 @@ QSize hintFor(const QAbstractButton* button, int textLeft, int widestText = QWID
         return {textLeft - kSpacing + kMarkLeftPx, kControlHeight};
     // Measured as the text is laid out when drawn: a shaped script such as Arabic can lay out wider than its advance,
     // and would then wrap into a second line that the row's height cuts off.
-    const QRect laidOut =
-        button->fontMetrics().boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, 0), kTextFlags, button->text());
-    const int textWidth =
-        std::max(qCeil(QFontMetricsF(button->font()).horizontalAdvance(button->text())), laidOut.width()) + 1;
+    const int textWidth = std::max(qCeil(QFontMetricsF(button->font()).horizontalAdvance(button->text())),
+                                   jn_widthWithFont(button->text(), button->font(), QWIDGETSIZE_MAX)) +
+                          1;
     return {textLeft + std::min(textWidth, widestText) + kSpacing, kControlHeight};
 }
 
 int heightFor(const QAbstractButton* button, int textLeft, int width)
 {
-    const QRect room(0, 0, std::max(1, width - textLeft - kSpacing), 0);
-    const int textHeight = button->fontMetrics().boundingRect(room, kTextFlags, button->text()).height();
+    const int textHeight = jn_heightWithFont(button->text(), button->font(), std::max(1, width - textLeft - kSpacing));
     return std::max(kControlHeight, textHeight + kSpacing);
 }
 
@@ -147,6 +147,17 @@ int SKRadioButton::heightForWidth(int width) const
     return heightFor(this, textLeft(), width);
 }
 
+void SKRadioButton::setIdEnabled(bool enabled)
+{
+    idEnabled_ = enabled;
+    update();
+}
+
+bool SKRadioButton::event(QEvent* event)
+{
+    return takenWhileSoftDisabled(idEnabled_, event) || QRadioButton::event(event);
+}
+
 void SKRadioButton::keyPressEvent(QKeyEvent* event)
 {
     if (!isChecked() || event->key() != Qt::Key_Space)
@@ -156,13 +167,13 @@ void SKRadioButton::keyPressEvent(QKeyEvent* event)
 void SKRadioButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setOpacity(isEnabled() ? 1 : kDisabledOpacity);
+    painter.setOpacity(isEnabled() && idEnabled_ ? 1 : kDisabledOpacity);
     const bool dark = isOnDark(this);
     const QColor chosen = dark ? kAccent : kChosenText;
     const bool lit = highlightsRow_ && isChecked();
     if (lit)
         paintBox(painter, rect(), dark ? withAlpha(kAccent, 0.2) : kChosenFill);
-    else if (highlightsRow_ && underMouse() && isEnabled())
+    else if (highlightsRow_ && underMouse() && isEnabled() && idEnabled_)
         paintBox(painter, rect(), withAlpha(textColor(this), 0.07));
 
     const QColor content = lit ? chosen : textColor(this);

@@ -49,6 +49,11 @@ public:
     /// Draws the button as a row of a list, filled while it is on.
     void setHighlightsRow(bool highlights);
 
+    /// The soft disable: a button that is not `idEnabled` is dimmed and a click or key does nothing, but it stays
+    /// enabled for Qt, so that it keeps its place in the tab order and its tool tip.
+    void setIdEnabled(bool enabled);
+    bool idEnabled() const { return idEnabled_; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
@@ -56,6 +61,7 @@ public:
 protected:
     void nextCheckState() override {}
     bool hitButton(const QPoint& position) const override { return !isChecked() && rect().contains(position); }
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent*) override;
 
@@ -65,6 +71,7 @@ private:
 
     Icon glyph_;
     bool highlightsRow_ = false;
+    bool idEnabled_ = true;
 };
 
 /// A list of radio buttons of which at most one is on. Each has a number, usually an enumerator.

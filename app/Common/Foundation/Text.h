@@ -42,6 +42,12 @@ quint64 jn_unsignedIntegerValue(const QString& text);
 /// The text less the suffix, as often as it repeats at the end: "abcbc" less "bc" is "a".
 QString removeLastSubString(const QString& text, const QString& suffix);
 
+/// The whole of the text, from its first character to its last.
+inline QStringView jn_rangeOfAll(const QString& text)
+{
+    return text;
+}
+
 /// The numbering that callers use.
 enum class VersionOrder : quint32 { ReceiverHigher = 0, OtherHigher = 1, Equal = 2, Empty = 3 };
 

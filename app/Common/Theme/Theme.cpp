@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleOption>
 #include <QToolTip>
 #include <QWidget>
@@ -251,6 +252,13 @@ void paintBox(QPainter& painter, const QRectF& box, const QColor& fill, const QC
     painter.setBrush(fill);
     painter.drawRoundedRect(outlined ? box.adjusted(0.5, 0.5, -0.5, -0.5) : box, radius, radius);
     painter.restore();
+}
+
+double getCurrentScreenDeviceScaleFactor()
+{
+    const QWidget* active = QApplication::activeWindow();
+    const QScreen* screen = active ? active->screen() : nullptr;
+    return screen ? std::max(1.0, screen->devicePixelRatio()) : 1.0;
 }
 
 void paintFocusRing(QPainter& painter, const QWidget* widget, qreal radius)

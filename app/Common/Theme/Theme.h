@@ -64,6 +64,10 @@ QColor withAlpha(QColor color, qreal alpha);
 void paintBox(QPainter& painter, const QRectF& box, const QColor& fill, const QColor& outline = Qt::transparent,
               qreal radius = kRadius);
 
+/// Pixels to a point on the screen of the active window, never less than 1; 1 while no window of the application is
+/// active. A widget that draws into pixels of its own takes its own `devicePixelRatioF`, which holds on any screen.
+double getCurrentScreenDeviceScaleFactor();
+
 /// Marks the widget if the keyboard brought the focus to it.
 void paintFocusRing(QPainter& painter, const QWidget* widget, qreal radius = kRadius);
 

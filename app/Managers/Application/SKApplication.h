@@ -3,11 +3,14 @@
 #include "app/Managers/Application/Modes.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "app/Managers/DeviceCatalogue/SKDeviceFeatures.h"
+#include "app/Managers/DeviceCatalogue/SkrimDeviceCate.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QStringList>
 
@@ -39,13 +42,21 @@ struct SharedState {
     OutputImageFormat outputImageFormat = OutputImageFormat::Png;
     bool isMouseFlag = false; ///< The pointer is busy with an overlay of the picture.
     bool isBackup = false;    ///< Unfinished pages of an earlier run are being restored.
-    QStringList systemFont;   ///< The installed font families, sorted for display.
+    QStringList systemFont;   ///< The names of the installed font families, sorted for display.
+    /// The family behind each name of `systemFont`.
+    QHash<QString, QString> systemFontDic;
+
+    // The main window
+    QRect currentFrame;    ///< Its frame as it was last moved, resized or minimised; empty until then.
+    QRect oldVisibleFrame; ///< Its frame before it last came to fill the screen; empty until then.
 
     // Web services
     bool isHaveNewAppVersion = false;
     bool isFWVersion = false; ///< There is a newer firmware.
     bool isShowMessage = false;
     bool isLogin = false;
+    /// The account pages that are open.
+    QList<QPointer<QObject>> modelShowWebs;
     QJsonArray events;
     QJsonObject userInfo;
 
@@ -85,6 +96,8 @@ public:
     QString appDeviceTypeString() const;
     /// The display name of the model with this serial number; empty when it is not in the catalogue.
     static QString strDcviceTypeFromScanner(const QString& serialNumber);
+    /// The catalogue's record of the connected device; null until one was found.
+    static const DeviceCateRecord* deviceCate() { return SkrimDeviceCate::deviceCate(); }
     SKDeviceFeatures deviceFeatures() const { return SKDeviceFeatures(deviceType_); }
     bool hasFeature(DeviceFeature feature) const { return deviceFeatures().getFeature(feature); }
     bool isA3Device() const;

@@ -169,7 +169,7 @@ private:
     std::atomic<bool> firstFrame_ = false;
     /// Buffers since the session opened; every second one is drawn.
     std::atomic<quint64> buffers_ = 0;
-    std::mutex sampleMutex_;
+    const std::unique_ptr<SKLocking> sampleMutex_ = SKLockCreate();
     std::optional<VideoFrame> newestSample_;
     WorkQueue barcodeQueue_{"live barcodes"};
     std::unique_ptr<CaptureSession> captureSession_;

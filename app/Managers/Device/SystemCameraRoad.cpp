@@ -157,7 +157,7 @@ void SKUVCManager::stopAVCaptureSession()
 {
     // The session's last frame may still be on its way to the main thread; its stream has ended.
     captureSession_.reset();
-    const std::lock_guard lock(sampleMutex_);
+    const std::lock_guard lock(*sampleMutex_);
     newestSample_.reset();
 }
 
@@ -198,7 +198,7 @@ void SKUVCManager::captureOutput(const SampleBuffer& buffer)
             isScanBarNum_ = 0;
     }
     // A frozen picture is neither drawn nor read back, but the recorder goes on with the live frames.
-    const std::lock_guard lock(sampleMutex_);
+    const std::lock_guard lock(*sampleMutex_);
     const bool wasWaiting = newestSample_.has_value();
     newestSample_ = VideoFrame{.size = buffer.size, .biPlanar = buffer.planes};
     if (!wasWaiting)
@@ -209,7 +209,7 @@ void SKUVCManager::displayNewestSample()
 {
     std::optional<VideoFrame> frame;
     {
-        const std::lock_guard lock(sampleMutex_);
+        const std::lock_guard lock(*sampleMutex_);
         frame = std::exchange(newestSample_, std::nullopt);
     }
     const std::shared_ptr<LiveView> view = view_.lock();

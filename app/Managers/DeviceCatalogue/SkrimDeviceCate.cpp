@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <atomic>
 
 namespace skrim {
 namespace {
@@ -90,13 +91,37 @@ const QList<DeviceCateRecord>& SkrimDeviceCate::deviceCatelog(AppType appType)
     return std::ranges::find(allDeviceCatelog(), family, &DeviceFamily::type)->deviceCatelog;
 }
 
+namespace {
+
+/// The records never move, so a pointer to one serves as the cache.
+std::atomic<const DeviceCateRecord*> lastMatched = nullptr;
+
+bool matches(const DeviceCateRecord& record, const QString& serialNumber)
+{
+    return QRegularExpression(QRegularExpression::anchoredPattern(record.regular)).match(serialNumber).hasMatch();
+}
+
+} // namespace
+
 const DeviceCateRecord* SkrimDeviceCate::matchedDeviceCate(const QString& serialNumber, AppType appType)
 {
+    const bool ownFamily = appType == kAppType;
+    // The device type is asked often, and nearly always of the device that is connected.
+    if (const DeviceCateRecord* cached = lastMatched.load(); ownFamily && cached && matches(*cached, serialNumber))
+        return cached;
     for (const DeviceCateRecord& record : deviceCatelog(appType)) {
-        if (QRegularExpression(QRegularExpression::anchoredPattern(record.regular)).match(serialNumber).hasMatch())
+        if (matches(record, serialNumber)) {
+            if (ownFamily)
+                lastMatched = &record;
             return &record;
+        }
     }
     return nullptr;
+}
+
+const DeviceCateRecord* SkrimDeviceCate::deviceCate()
+{
+    return lastMatched;
 }
 
 int deviceTypeOfSerialNumber(const QString& serialNumber, AppType appType)

@@ -30,9 +30,13 @@ public:
     [[nodiscard]] static const QList<DeviceFamily>& allDeviceCatelog();
     /// The records of the family that `appType` serves.
     [[nodiscard]] static const QList<DeviceCateRecord>& deviceCatelog(AppType appType = kAppType);
-    /// The record of that family whose pattern the whole serial number matches, or null.
+    /// The record of that family whose pattern the whole serial number matches, or null. In this application's own
+    /// family the record found last is tried first, and a search that finds one keeps it as `deviceCate`.
     [[nodiscard]] static const DeviceCateRecord* matchedDeviceCate(const QString& serialNumber,
                                                                    AppType appType = kAppType);
+    /// The record of this application's family that a search found last, which is the connected device's; null until
+    /// one is found. A search that finds nothing leaves it.
+    [[nodiscard]] static const DeviceCateRecord* deviceCate();
 };
 
 /// The device type, 1 to 249, of the device with this serial number; 0 when it is not recognised.

@@ -51,7 +51,7 @@ Recorder::~Recorder()
 void Recorder::start(const MovieSettings& settings, RecordingClock::Silent silent)
 {
     logInfo("Video save path:%@", settings.path);
-    const std::scoped_lock lock(mutex_);
+    const std::scoped_lock lock(*mutex_);
     take_ = std::make_shared<Take>(settings, silent);
 }
 
@@ -60,7 +60,7 @@ void Recorder::stop()
     if (!isRecording())
         return;
     {
-        const std::scoped_lock lock(mutex_);
+        const std::scoped_lock lock(*mutex_);
         encoder_.post([this, take = std::exchange(take_, nullptr)] { finish(*take); });
     }
     stopSound();
@@ -68,14 +68,14 @@ void Recorder::stop()
 
 void Recorder::takeSound(const AudioFrame& sound)
 {
-    const std::scoped_lock lock(mutex_);
+    const std::scoped_lock lock(*mutex_);
     if (const std::optional<AudioFrame> written = take_ ? take_->clock.takeSound(sound, now()) : std::nullopt)
         postSound(*written);
 }
 
 void Recorder::loseSound()
 {
-    const std::scoped_lock lock(mutex_);
+    const std::scoped_lock lock(*mutex_);
     if (take_)
         take_->clock.loseSound();
 }
@@ -90,7 +90,7 @@ void Recorder::postSound(const AudioFrame& sound)
 
 void Recorder::takeFrame(const QImage& picture, const QImage& marking)
 {
-    const std::scoped_lock lock(mutex_);
+    const std::scoped_lock lock(*mutex_);
     if (!take_ || picture.isNull() || take_->framesInHand >= kMostFramesInHand)
         return;
     if (const std::optional<AudioFrame> silence = take_->clock.takeSilence(now()))

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/Common/Foundation/SKLock.h"
 #include "app/Common/Movie/MovieWriter.h"
 #include "app/Managers/Recording/RecordingClock.h"
 #include "platform/WorkQueue.h"
 
 #include <QObject>
 
+#include <memory>
 #include <mutex>
 
 namespace skrim {
@@ -59,7 +61,7 @@ private:
 
     const QPointer<QObject> self_{this};
     /// Guards the clock, and `take_` against other threads.
-    std::mutex mutex_;
+    const std::unique_ptr<SKLocking> mutex_ = SKLockCreate();
     std::shared_ptr<Take> take_;
     WorkQueue encoder_{"recording"};
 };

@@ -11,12 +11,12 @@ namespace skrim {
 
 /// The link's thread reaches the recorder through this, and only until the recording that made it has ended.
 struct SKVideoCapture::SoundGate {
-    std::mutex mutex;
+    const std::unique_ptr<SKLocking> mutex = SKLockCreate();
     bool isOpen = true;
 
     void pass(const std::function<void()>& call)
     {
-        const std::scoped_lock lock(mutex);
+        const std::scoped_lock lock(*mutex);
         if (isOpen)
             call();
     }

@@ -39,6 +39,13 @@ void postFormulaCompleted()
     emit Notifications::shared().formulaCompleted();
 }
 
+/// Keeps the list of open account pages free of those that have closed.
+void recordWebPage(QObject* page)
+{
+    app().modelShowWebs.removeAll(nullptr);
+    app().modelShowWebs.append(page);
+}
+
 } // namespace
 
 AccountArea::AccountArea(EditorModeSwitch& modes, QWidget& screen, QWidget* parent)
@@ -148,6 +155,7 @@ void AccountArea::showLoginView()
     auto* form = new SKPassportViewController(&screen_);
     loginView_ = form;
     connect(form, &SKSheet::finished, this, [this] { loginView_ = nullptr; });
+    recordWebPage(form);
     form->open();
 }
 
@@ -171,6 +179,7 @@ void AccountArea::showPersonView()
         }
         auto* sheet = new AccountSheet(failure, &screen_);
         connect(sheet, &SKSheet::finished, this, [this] { showPersinWeb_ = false; });
+        recordWebPage(sheet);
         sheet->open();
     });
 }

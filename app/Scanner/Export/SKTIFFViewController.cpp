@@ -38,7 +38,7 @@ void SKTIFFViewController::changeCompression(TiffCompression compression)
     const bool allowsColor = compression != TiffCompression::Group4;
     options_.compressMode = compression;
     options_.colorMode = allowsColor ? chosenColorMode_ : TiffColorMode::Grey;
-    colorModes_->button(int(TiffColorMode::Rgb))->setEnabled(allowsColor);
+    colorModes_->button(int(TiffColorMode::Rgb))->setIdEnabled(allowsColor);
     colorModes_->setCurrent(int(options_.colorMode));
 }
 

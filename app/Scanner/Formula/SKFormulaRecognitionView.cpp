@@ -58,8 +58,9 @@ void SKFormulaRecognitionView::showAccount()
 SKLoginRegisterView::SKLoginRegisterView() : SKBasePanelView(localized("公式云识别"))
 {
     addHint(localized("公式识别需要联网使用，请先登录账号。"));
-    addWay(new SKButton(Style::Row, "loginBtn", localized("登录"), Icon::Account), &SKLoginRegisterView::showLoginView);
-    addWay(new SKButton(Style::Row, "registerBtn", localized("注册"), Icon::OpenInBrowser),
+    addWay(new SKButton(Style::Text, "loginBtn", localized("登录"), Icon::Account),
+           &SKLoginRegisterView::showLoginView);
+    addWay(new SKButton(Style::Text, "registerBtn", localized("注册"), Icon::OpenInBrowser),
            &SKLoginRegisterView::showRegisterView);
     confirmButton()->hide();
 }
@@ -67,9 +68,11 @@ SKLoginRegisterView::SKLoginRegisterView() : SKBasePanelView(localized("公式�
 void SKLoginRegisterView::addWay(SKButton* button, void (SKLoginRegisterView::*signal)())
 {
     add(button);
-    connect(&Notifications::shared(), &Notifications::closeLoginView, button, [button] { button->setChecked(false); });
+    // The pressed way shows as under way until its page has closed or could not open.
+    connect(&Notifications::shared(), &Notifications::closeLoginView, button,
+            [button] { button->setState(SKButton::State::Off); });
     connect(button, &SKButton::clicked, this, [this, button, signal] {
-        button->setChecked(true);
+        button->setState(SKButton::State::Mixed);
         emit(this->*signal)();
     });
 }

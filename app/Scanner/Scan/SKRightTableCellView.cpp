@@ -148,8 +148,8 @@ void SKRightTableCellView::showChoices()
     // The two sides of a sheet are made alike.
     colorModes_->setEnabled(!app().isFrontBack);
     settingButtons_[Method::CombineSides]->setEnabled(!app().isFrontBack);
-    colorModes_->button(int(Color::Picture))->setEnabled(method != Method::FacingPages);
-    methods_->button(int(Method::FacingPages))->setEnabled(color != Color::Picture);
+    colorModes_->button(int(Color::Picture))->setIdEnabled(method != Method::FacingPages);
+    methods_->button(int(Method::FacingPages))->setIdEnabled(color != Color::Picture);
 }
 
 void SKRightTableCellView::colorMode(Color mode)

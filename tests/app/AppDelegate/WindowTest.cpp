@@ -1,5 +1,6 @@
 #include "tests/app/AppDelegate/BareScreens.h"
 
+#include "app/BaseClass/Window/TopBar.h"
 #include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
@@ -108,6 +109,24 @@ TEST(Window, TheTopBarFollowsTheScanner)
     EXPECT_TRUE(waitUntil([] { return deviceStatus() == "No scanner connected"; }));
     click("showScanView");
     app.waitForScreen(Screen::FileList);
+}
+
+TEST(Window, LeavingTheWholeScreenReturnsToTheFrameBefore)
+{
+    const QRect visible(0, 30, 1920, 1050);
+    const QSize zoomed = visible.size();
+    const struct {
+        QRect saved;
+        QRect back;
+    } cases[] = {
+        {{100, 200, 1280, 720}, {100, 200, 1280, 720}},
+        {{}, {288, 188, 1344, 735}},                 // 70 % of the screen's room, centred
+        {{0, 30, 1915, 1045}, {10, 40, 1900, 1030}}, // all but the whole room, which would look like no change
+        {{-5, 30, 1920, 1050}, {10, 40, 1900, 1030}},
+        {{0, 30, 1900, 1050}, {0, 30, 1900, 1050}}, // short of it by a margin's width on one side
+    };
+    for (const auto& [saved, back] : cases)
+        EXPECT_EQ(unzoomedFrame(saved, visible, zoomed), back) << saved.x() << ',' << saved.width();
 }
 
 TEST(Window, SpeaksTheSystemsLanguageAtFirst)

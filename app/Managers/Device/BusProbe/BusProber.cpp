@@ -99,7 +99,7 @@ BusProbeDevice& BusProber::processDevice(UsbBusDevice& usbDevice, int, const QSt
     bool resumed = false;
     if (suspended) {
         if (options_.resumeSuspended) {
-            failure = usbDevice.setSuspended(false);
+            failure = bus_probe::setDeviceSuspended(usbDevice, false);
             resumed = failure == IOReturn::Success;
         } else {
             failure = IOReturn::NotResponding;
@@ -116,7 +116,7 @@ BusProbeDevice& BusProber::processDevice(UsbBusDevice& usbDevice, int, const QSt
                                         ? usbName + " (Device is suspended)"
                                         : usbName + " (did not respond to inquiry - " + failureText(failure) + ")");
         if (suspended && options_.resumeSuspended)
-            (void)usbDevice.setSuspended(true);
+            (void)bus_probe::setDeviceSuspended(usbDevice, true);
         return device;
     }
     // A device that sends less than the whole descriptor has the rest said to be missing, not read as zeros.
@@ -160,7 +160,7 @@ BusProbeDevice& BusProber::processDevice(UsbBusDevice& usbDevice, int, const QSt
         }
     }
     if (resumed)
-        (void)usbDevice.setSuspended(true);
+        (void)bus_probe::setDeviceSuspended(usbDevice, true);
     return device;
 }
 

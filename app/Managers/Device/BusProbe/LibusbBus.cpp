@@ -1,6 +1,7 @@
 #include "app/Managers/Device/BusProbe/LibusbBus.h"
 
 #include "app/Managers/Device/BusProbe/ProbeHelpers.h"
+#include "app/Managers/Device/BusProbe/SysfsDevice.h"
 
 #include <QSocketNotifier>
 #include <QTimer>
@@ -15,6 +16,7 @@ constexpr uint8_t kGetDescriptor = 6;
 constexpr uint8_t kGetConfiguration = 8;
 constexpr unsigned kTimeoutMs = 1000;
 constexpr int kMostPorts = 7;
+constexpr char kSysfsDevices[] = "/sys/bus/usb/devices/";
 
 /// Puts libusb's parsed configuration back into the order of the wire: each record's class-specific bytes follow it.
 QByteArray configurationBytes(const libusb_config_descriptor& configuration)
@@ -60,12 +62,12 @@ QByteArray configurationBytes(const libusb_config_descriptor& configuration)
 
 class LibusbDevice : public UsbBusDevice {
 public:
-    explicit LibusbDevice(libusb_device* device) : device_(libusb_ref_device(device))
+    explicit LibusbDevice(libusb_device* device)
+        : device_(libusb_ref_device(device)),
+          haveDescriptor_(libusb_get_device_descriptor(device_, &descriptor_) == LIBUSB_SUCCESS),
+          portCount_(libusb_get_port_numbers(device_, ports_.data(), int(ports_.size()))),
+          kernel_(kSysfsDevices + sysfsName())
     {
-        if (libusb_open(device_, &handle_) != LIBUSB_SUCCESS)
-            handle_ = nullptr;
-        haveDescriptor_ = libusb_get_device_descriptor(device_, &descriptor_) == LIBUSB_SUCCESS;
-        portCount_ = libusb_get_port_numbers(device_, ports_.data(), int(ports_.size()));
     }
     ~LibusbDevice() override
     {
@@ -78,9 +80,12 @@ public:
 
     QString displayName() const override
     {
+        // The kernel read the name when the device came, so a suspended device need not be woken for it.
+        if (const QString name = kernel_.product(); !name.isEmpty())
+            return name;
         std::array<unsigned char, 256> text{};
-        if (handle_ && haveDescriptor_ && descriptor_.iProduct != 0 &&
-            libusb_get_string_descriptor_ascii(handle_, descriptor_.iProduct, text.data(), int(text.size())) > 0)
+        if (haveDescriptor_ && descriptor_.iProduct != 0 && handle() &&
+            libusb_get_string_descriptor_ascii(handle(), descriptor_.iProduct, text.data(), int(text.size())) > 0)
             return QString::fromLatin1(reinterpret_cast<const char*>(text.data()));
         return "Unknown Device";
     }
@@ -125,9 +130,14 @@ public:
         information.known = kRootHub | kAttachedToRootHub | kConnected | kEnabled;
         information.flags =
             kConnected | kEnabled | (portCount_ == 0 ? kRootHub : 0) | (portCount_ == 1 ? kAttachedToRootHub : 0);
-        information.path = QString::number(libusb_get_bus_number(device_));
-        for (int index = 0; index < portCount_; ++index)
-            information.path += (index == 0 ? "-" : ".") + QString::number(ports_[size_t(index)]);
+        information.path = portPath();
+        for (const auto& [flag, state] :
+             {std::pair(kSuspended, kernel_.isSuspended()), std::pair(kCaptive, kernel_.isCaptive())}) {
+            if (state) {
+                information.known |= flag;
+                information.flags |= *state ? flag : 0;
+            }
+        }
         return IOReturn::Success;
     }
     IOReturn numberOfConfigurations(uint8_t& count) override
@@ -161,7 +171,7 @@ public:
         libusb_free_config_descriptor(configuration);
         return IOReturn::Success;
     }
-    IOReturn setSuspended(bool) override { return IOReturn::Unsupported; }
+    IOReturn setSuspended(bool suspended) override { return kernel_.setSuspended(suspended); }
 
     RequestResult deviceRequest(const DeviceRequest& request, std::span<uint8_t> data) override
     {
@@ -169,9 +179,9 @@ public:
             return *known;
         if (request.bmRequestType == 0x80 && request.bRequest == kGetDescriptor && (request.wValue >> 8) == 3)
             return stringDescriptor(request, data);
-        if (!handle_)
+        if (!handle())
             return {IOReturn::NotPrivileged, 0};
-        const int moved = libusb_control_transfer(handle_, request.bmRequestType, request.bRequest, request.wValue,
+        const int moved = libusb_control_transfer(handle(), request.bmRequestType, request.bRequest, request.wValue,
                                                   request.wIndex, data.data(), uint16_t(data.size()), kTimeoutMs);
         if (moved < 0)
             return {ioReturnOfLibusb(moved), 0};
@@ -218,14 +228,14 @@ private:
     /// as a descriptor.
     RequestResult stringDescriptor(const DeviceRequest& request, std::span<uint8_t> data)
     {
-        if (!handle_)
+        if (!handle())
             return {IOReturn::NotPrivileged, 0};
         std::array<unsigned char, 256> whole{};
-        int moved = libusb_get_string_descriptor(handle_, uint8_t(request.wValue & 0xFF), request.wIndex, whole.data(),
+        int moved = libusb_get_string_descriptor(handle(), uint8_t(request.wValue & 0xFF), request.wIndex, whole.data(),
                                                  int(whole.size()));
         if (moved < 2) {
             std::array<unsigned char, 127> text{};
-            const int length = libusb_get_string_descriptor_ascii(handle_, uint8_t(request.wValue & 0xFF), text.data(),
+            const int length = libusb_get_string_descriptor_ascii(handle(), uint8_t(request.wValue & 0xFF), text.data(),
                                                                   int(text.size()));
             if (length < 0)
                 return {ioReturnOfLibusb(length), 0};
@@ -240,12 +250,38 @@ private:
         return {copied < size_t(moved) ? IOReturn::Overrun : IOReturn::Success, int(copied)};
     }
 
+    /// Opened when first asked for, as opening wakes a suspended device.
+    libusb_device_handle* handle() const
+    {
+        if (!triedToOpen_ && libusb_open(device_, &handle_) != LIBUSB_SUCCESS)
+            handle_ = nullptr;
+        triedToOpen_ = true;
+        return handle_;
+    }
+
+    /// "1-2.3": the bus and the ports from its root hub.
+    QString portPath() const
+    {
+        QString path = QString::number(libusb_get_bus_number(device_));
+        for (int index = 0; index < portCount_; ++index)
+            path += (index == 0 ? "-" : ".") + QString::number(ports_[size_t(index)]);
+        return path;
+    }
+
+    /// The device's folder among the kernel's USB devices; a root hub's is named after its bus.
+    QString sysfsName() const
+    {
+        return portCount_ == 0 ? "usb" + QString::number(libusb_get_bus_number(device_)) : portPath();
+    }
+
     libusb_device* device_;
-    libusb_device_handle* handle_ = nullptr;
+    mutable libusb_device_handle* handle_ = nullptr;
+    mutable bool triedToOpen_ = false;
     libusb_device_descriptor descriptor_{};
     bool haveDescriptor_ = false;
     std::array<uint8_t, kMostPorts> ports_{};
     int portCount_ = 0;
+    SysfsDevice kernel_;
 };
 
 } // namespace

@@ -91,6 +91,14 @@ void log(const QString& message)
     syslog(LOG_NOTICE, "Bus probe: %s", message.toUtf8().constData());
 }
 
+IOReturn setDeviceSuspended(UsbBusDevice& device, bool suspend)
+{
+    const IOReturn result = device.setSuspended(suspend);
+    if (result != IOReturn::Success)
+        log(QString::asprintf("USBDeviceSuspend() failed  0x%x", codeOf(result)));
+    return result;
+}
+
 IOReturn requestDescriptor(UsbDeviceInterface& device, uint8_t type, uint8_t index, std::span<uint8_t> buffer,
                            IOReturn* setAside, size_t* moved)
 {

@@ -18,6 +18,9 @@ void log(const QString& message);
 [[nodiscard]] IOReturn requestDescriptor(UsbDeviceInterface& device, uint8_t type, uint8_t index,
                                          std::span<uint8_t> buffer, IOReturn* setAside = nullptr,
                                          size_t* moved = nullptr);
+/// Suspends or resumes the device. A failure is logged as well as answered.
+[[nodiscard]] IOReturn setDeviceSuspended(UsbBusDevice& device, bool suspend);
+
 /// Bytes moved, or -1.
 [[nodiscard]] int requestClassDescriptor(UsbDeviceInterface& device, uint8_t type, uint8_t index,
                                          std::span<uint8_t> buffer);

@@ -22,7 +22,7 @@ void FramePipeline::stop()
 
 void FramePipeline::setDecoder(std::shared_ptr<SKMJPEGDecoder> decoder)
 {
-    const std::scoped_lock lock(mutex_);
+    const std::scoped_lock lock(*mutex_);
     decoder_ = std::move(decoder);
     framesToSkip_ = kSkippedFrames;
     newest_.reset();
@@ -30,7 +30,7 @@ void FramePipeline::setDecoder(std::shared_ptr<SKMJPEGDecoder> decoder)
 
 void FramePipeline::push(const QByteArray& jpeg)
 {
-    const std::scoped_lock lock(mutex_);
+    const std::scoped_lock lock(*mutex_);
     if (!decoder_ || jpeg.isEmpty())
         return;
     if (framesToSkip_ > 0) {
@@ -46,7 +46,7 @@ void FramePipeline::handle(const std::shared_ptr<SKMJPEGDecoder>& decoder, const
     emit received(jpeg);
     std::optional<VideoFrame> frame = decoder->decode(jpeg);
 
-    const std::scoped_lock lock(mutex_);
+    const std::scoped_lock lock(*mutex_);
     if (!frame || decoder != decoder_)
         return;
     const bool deliveryIsPosted = newest_.has_value();
@@ -57,7 +57,7 @@ void FramePipeline::handle(const std::shared_ptr<SKMJPEGDecoder>& decoder, const
 
 void FramePipeline::deliverNewest()
 {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(*mutex_);
     const std::optional<VideoFrame> frame = std::exchange(newest_, std::nullopt);
     lock.unlock();
     if (frame)

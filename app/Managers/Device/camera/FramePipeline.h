@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Common/Foundation/SKLock.h"
 #include "app/Managers/Device/camera/VideoFrame.h"
 #include "platform/WorkQueue.h"
 
@@ -37,7 +38,7 @@ private:
     void deliverNewest();
 
     const QPointer<QObject> self_{this};
-    std::mutex mutex_;
+    const std::unique_ptr<SKLocking> mutex_ = SKLockCreate();
     /// One for each stream. Only the decoding thread calls it.
     std::shared_ptr<SKMJPEGDecoder> decoder_;
     int framesToSkip_ = 0;

@@ -1,6 +1,7 @@
 #include "app/Scanner/BatchProcess/Cutting/CutTutorial.h"
 
 #include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/SKDownBorderView.h"
 #include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/UserDefaults.h"
@@ -105,7 +106,7 @@ void showCutTutorial(QWidget* sheet, const QString& settingKey, const QString& p
         auto* video =
             new SKButton(SKButton::Style::Flat, "getVideoButton", localized("观看视频教程"), Icon::OpenInBrowser);
         QObject::connect(video, &SKButton::clicked, veil, [address] { QDesktopServices::openUrl(address); });
-        column->addWidget(video, 0, Qt::AlignHCenter);
+        column->addWidget(new SKDownBorderView(video), 0, Qt::AlignHCenter);
     }
     column->addStretch();
     veil->show();

@@ -76,12 +76,14 @@ QWidget* SKCustomMarkViewController::makeTextField()
 QWidget* SKCustomMarkViewController::makeFontList()
 {
     auto* list = new SKPopUpButton("markFont", localized("字体"));
-    list->addItems(SKApplication::sharedApplication().systemFont);
-    if (list->findText(mark_.fontFamily) < 0)
-        list->insertItem(0, mark_.fontFamily);
-    list->setCurrentText(mark_.fontFamily);
-    connect(list, &SKPopUpButton::textActivated, this, [this](const QString& family) {
-        mark_.fontFamily = family;
+    const SKApplication& app = SKApplication::sharedApplication();
+    list->addItems(app.systemFont);
+    const QString shownName = app.systemFontDic.key(mark_.fontFamily, mark_.fontFamily);
+    if (list->findText(shownName) < 0)
+        list->insertItem(0, shownName);
+    list->setCurrentText(shownName);
+    connect(list, &SKPopUpButton::textActivated, this, [this](const QString& name) {
+        mark_.fontFamily = SKApplication::sharedApplication().systemFontDic.value(name, name);
         showMark();
     });
     return list;

@@ -8,10 +8,12 @@
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
 #include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Theme/Colors.h"
+#include "app/Common/Theme/TextSize.h"
 #include "app/Common/Theme/Theme.h"
 #include "tests/support/GuiSupport.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QSignalSpy>
@@ -42,6 +44,99 @@ protected:
 
     QWidget window;
 };
+
+/// The colour on screen `inset` pixels into the widget from the middle of its left edge.
+QColor edgeColour(QWidget* widget, int inset)
+{
+    return widget->window()->grab().toImage().pixelColor(
+        widget->mapTo(widget->window(), QPoint(inset, widget->height() / 2)));
+}
+
+TEST_F(ControlsTest, ASoftDisabledButtonIsDimmedAndDoesNothing)
+{
+    auto* button = add(new SKButton(SKButton::Style::Text, "next", "Next"));
+    button->setState(SKButton::State::On);
+    const QSignalSpy clicks(button, &SKButton::clicked);
+    const QColor bright = edgeColour(button, 4);
+    button->setIdEnabled(false);
+    EXPECT_TRUE(button->isEnabled()) << "it keeps its tool tip and its place in the tab order";
+    click(button);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(clicks.size(), 0);
+    EXPECT_GT(edgeColour(button, 4).lightness(), bright.lightness() + 60) << "drawn at a third of its strength";
+
+    button->setIdEnabled(true);
+    click(button);
+    EXPECT_EQ(clicks.size(), 1);
+    EXPECT_EQ(edgeColour(button, 4), bright);
+
+    auto* group = add(new SKRadioGroup("group"));
+    SKRadioButton* radio = group->add(1, "One");
+    const QSignalSpy chosen(group, &SKRadioGroup::chosen);
+    radio->setIdEnabled(false);
+    click(radio);
+    radio->setFocus();
+    QTest::keyClick(radio, Qt::Key_Space);
+    EXPECT_EQ(chosen.size(), 0);
+    EXPECT_FALSE(radio->isChecked());
+    radio->setIdEnabled(true);
+    click(radio);
+    EXPECT_EQ(chosen.size(), 1);
+}
+
+TEST_F(ControlsTest, TheTextStylesDrawEachStateInItsColours)
+{
+    auto* text = add(new SKButton(SKButton::Style::Text, "text", "Text"));
+    auto* crash = add(new SKButton(SKButton::Style::CrashReport, "crash", "Report"));
+    const QColor behind = window.grab().toImage().pixelColor(1, 1);
+    const struct {
+        SKButton::State state;
+        QColor fill;
+        QColor border;
+    } looks[] = {{SKButton::State::On, "#282E41", "#282E41"},
+                 {SKButton::State::Off, behind, "#282E41"},
+                 {SKButton::State::Mixed, behind, "#FF973A"}};
+    const SKButton::StateColors green{.text = Qt::white, .border = Qt::darkGreen, .background = Qt::green};
+    text->setStateColors(SKButton::State::Mixed, green);
+    crash->setStateColors(SKButton::State::Mixed, green);
+    for (const auto& look : looks) {
+        for (SKButton* button : {text, crash}) {
+            button->setState(look.state);
+            const bool changed = button == text && look.state == SKButton::State::Mixed;
+            EXPECT_EQ(edgeColour(button, 4), changed ? QColor(Qt::green) : look.fill) << int(look.state);
+            EXPECT_EQ(edgeColour(button, 0), changed ? QColor(Qt::darkGreen) : look.border) << int(look.state);
+        }
+    }
+    click(text);
+    EXPECT_EQ(text->state(), SKButton::State::Mixed) << "a click leaves the state to the owner";
+}
+
+TEST(ScreenScale, IsOneWhileNoWindowIsActive)
+{
+    ASSERT_FALSE(QApplication::activeWindow());
+    EXPECT_EQ(theme::getCurrentScreenDeviceScaleFactor(), 1.0);
+}
+
+TEST(TextSize, MeasuresAsThePainterLaysOutAndCountsOnlyTheLinesThatFit)
+{
+    const QFont font = theme::font(theme::TextStyle::Body);
+    const QFontMetrics metrics(font);
+    const QString text = "Several words that wrap";
+    for (const int width : {10000, metrics.horizontalAdvance("Several words") + 2, 5}) {
+        const QRect drawn = metrics.boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, text);
+        EXPECT_EQ(jn_heightWithFont(text, font, width), drawn.height()) << width;
+        EXPECT_EQ(jn_sizeWithFontConstrainedToWidth(text, font, width).width(), drawn.width()) << width;
+    }
+    EXPECT_EQ(jn_sizeWithFontConstrainedToWidth({}, font, 100), QSize(0, 0));
+
+    const QString lines = "short\nmuch longer than the first";
+    const int oneLine = jn_heightWithFont("short", font, 10000);
+    EXPECT_EQ(jn_widthWithFont(lines, font, oneLine * 1.5), jn_widthWithFont("short", font, 10000))
+        << "the second line falls outside";
+    EXPECT_EQ(jn_sizeWithFontConstrainedToHeight(lines, font, 1).height(), oneLine) << "the first line always counts";
+    EXPECT_EQ(jn_widthWithFont(lines, font, 10000), jn_widthWithFont("much longer than the first", font, 10000));
+}
 
 TEST_F(ControlsTest, ClicksLeaveTheStateToTheOwner)
 {

@@ -1,5 +1,6 @@
 #include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/SKCheckButton.h"
+#include "app/Common/CustomizeView/SKDownBorderView.h"
 #include "app/Common/CustomizeView/SKPopUpButton.h"
 #include "app/Common/CustomizeView/SKSlider.h"
 #include "app/Common/CustomizeView/SKTextField.h"
@@ -44,6 +45,13 @@ SKButton* button(Style style, const QString& text, Icon icon = Icon::None)
     return new SKButton(style, "button", text, icon);
 }
 
+SKButton* inState(Style style, const QString& text, SKButton::State state)
+{
+    SKButton* shown = button(style, text);
+    shown->setState(state);
+    return shown;
+}
+
 SKButton* swatch(const QColor& color)
 {
     SKButton* well = button(Style::Swatch, "Colour");
@@ -63,6 +71,14 @@ void addButtons(QVBoxLayout* column)
         rowOf({on(button(Style::Tool, "Fit", Icon::Fit)), button(Style::Tool, "Standardise", Icon::Standardize),
                button(Style::Tool, "Searchable PDF", Icon::SearchablePdf), button(Style::Tool, "裁剪", Icon::Crop),
                disabled(button(Style::Tool, "Print", Icon::Print))}));
+    SKButton* soft = inState(Style::Text, "Next", SKButton::State::Off);
+    soft->setIdEnabled(false);
+    column->addLayout(
+        rowOf({inState(Style::Text, "On", SKButton::State::On), inState(Style::Text, "Off", SKButton::State::Off),
+               inState(Style::Text, "Mixed", SKButton::State::Mixed), soft}));
+    column->addLayout(rowOf({inState(Style::CrashReport, "Send", SKButton::State::On),
+                             inState(Style::CrashReport, "Later", SKButton::State::Off),
+                             new SKDownBorderView(button(Style::Flat, "Video", Icon::OpenInBrowser))}));
 }
 
 void addChoices(QVBoxLayout* column)

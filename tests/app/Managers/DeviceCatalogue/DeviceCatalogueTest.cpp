@@ -119,6 +119,23 @@ TEST(Catalogue, MatchesOnlyWholeSerialNumbersOfTheOwnFamily)
     EXPECT_TRUE(SkrimDeviceCate::matchedDeviceCate("SK01262401000001", AppType::Tesh));
 }
 
+TEST(Catalogue, TheConnectedDevicesRecordIsKeptUntilAnotherIsFound)
+{
+    const DeviceCateRecord* first = SkrimDeviceCate::matchedDeviceCate("SK00652412000001");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(SkrimDeviceCate::deviceCate(), first);
+    EXPECT_FALSE(SkrimDeviceCate::matchedDeviceCate("ZZ99992401000001"));
+    EXPECT_TRUE(SkrimDeviceCate::matchedDeviceCate("SK01262401000001", AppType::Tesh));
+    EXPECT_EQ(SkrimDeviceCate::deviceCate(), first) << "neither a miss nor another family's record replaces it";
+    EXPECT_EQ(SkrimDeviceCate::matchedDeviceCate("SK00652401000002"), first);
+
+    const DeviceCateRecord* second = SkrimDeviceCate::matchedDeviceCate("SK00302401000001");
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(SkrimDeviceCate::deviceCate(), second);
+    EXPECT_EQ(SkrimDeviceCate::matchedDeviceCate("SK00652401000001"), first) << "the kept record is only tried first";
+}
+
 TEST(Catalogue, SerialNumberGivesTypeAndHardwareFamily)
 {
     const struct {

@@ -1,4 +1,5 @@
 #include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/SKCheckButton.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Theme/Theme.h"
@@ -175,7 +176,7 @@ TEST_F(ExportSheets, Group4ForcesGreyAndThenGivesTheChoiceBack)
 {
     open<SKTIFFViewController>();
     click("compressMode4");
-    EXPECT_TRUE(isOn("colorMode1") && !waitForShown("colorMode0")->isEnabled());
+    EXPECT_TRUE(isOn("colorMode1") && !waitForShown<SKRadioButton>("colorMode0")->idEnabled());
     click("compressMode5");
     EXPECT_TRUE(isOn("colorMode0"));
     for (const char* button : {"colorMode1", "compressMode4", "compressMode5", "confirm"})

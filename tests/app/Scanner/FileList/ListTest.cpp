@@ -382,10 +382,14 @@ TEST(FileList, TheFolderButtonsSayWhereTheFilesAreWhenNoFileManagerCanBeFound)
 TEST(FileList, ADoubleClickOnTheTopBarMaximisesAndRestores)
 {
     FileListApp app;
+    const QRect before = app.window().geometry();
     for (const bool maximised : {true, false}) {
         QTest::mouseDClick(findShown("topBar"), Qt::LeftButton);
         EXPECT_EQ(app.window().isMaximized(), maximised);
     }
+    const SKApplication& shared = SKApplication::sharedApplication();
+    EXPECT_EQ(shared.oldVisibleFrame, before);
+    EXPECT_TRUE(waitUntil([&] { return shared.currentFrame == app.window().geometry(); }));
 }
 
 TEST(FileList, Screenshots)

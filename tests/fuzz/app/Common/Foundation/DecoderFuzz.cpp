@@ -64,6 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case Door::Hexadecimal:
         if (const std::optional<QByteArray> decoded = jn_dataWithHexString(text))
             FUZZ_CHECK(decoded->size() <= text.size() / 2);
+        // Written by either hexadecimal form, any bytes read back as they were.
+        if (!bytes.isEmpty()) {
+            FUZZ_CHECK(jn_dataWithHexString(jn_hexString(bytes)) == bytes);
+            FUZZ_CHECK(jn_dataWithHexString(jn_APNSToken(bytes)) == bytes);
+        }
         break;
     case Door::Url:
         if (const std::optional<QString> decoded = jn_urlDecode(text))
