@@ -272,6 +272,25 @@ TEST(Translations, TheApplicationFindsEveryCatalogueAndItsPluralForms)
     ASSERT_TRUE(setAppLanguage("en"));
 }
 
+/// A question answered with Cancel or a confirming button never asks with the word of Cancel for what the other
+/// button does: German "Abbrechen und beenden?" beside a button "Abbrechen" reads as if either button quit.
+TEST(Translations, NoQuestionAsksWithTheWordOfItsCancelButton)
+{
+    for (const QString& language :
+         QDir(SKRIM_SOURCE_DIR "/resources/translations").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const Catalogues catalogues = cataloguesOf(language);
+        const QString cancel = catalogues.messages.value("取消").forms.value(0);
+        ASSERT_FALSE(cancel.isEmpty()) << language.toStdString();
+        const QRegularExpression asksWithCancel("(^|\\W)" + QRegularExpression::escape(cancel) + ".*[?？؟]",
+                                                QRegularExpression::CaseInsensitiveOption |
+                                                    QRegularExpression::UseUnicodePropertiesOption);
+        for (const auto& [key, message] : catalogues.messages.asKeyValueRange()) {
+            for (const QString& form : message.forms)
+                EXPECT_FALSE(form.contains(asksWithCancel)) << language.toStdString() << ": " << form.toStdString();
+        }
+    }
+}
+
 /// The toolkit's own dialogs speak each language that it has a catalogue for, down to the kinds of entry that its file
 /// dialog lists.
 TEST(Translations, TheToolkitsOwnDialogsSpeakTheLanguage)
