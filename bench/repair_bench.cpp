@@ -52,6 +52,9 @@ int main()
         skcv::page_filling_black_egde(image, image, skcv::SKCV_EdgeSensitivity::Auto, 0.1f, 0.2f);
     });
     measure("holes", page, [](cv::Mat& image) { skcv::page_filling_black_hole(image, image, 20, 120, 12); });
+    // Sizes beyond the page cost what the page does.
+    measure("holes_up_to_1e7_px", page,
+            [](cv::Mat& image) { skcv::page_filling_black_hole(image, image, 20, 10'000'000, 12); });
     measure("deskew", page, [](cv::Mat& image) { skcv::deskew_page_by_text_line(image, 5, 1, 0, 0); });
 
     cv::Mat preview = sim::renderFrame({}, sim::kLaserFrameSize);

@@ -10,6 +10,9 @@
 namespace skrim {
 namespace {
 
+/// A calibration holds 152 or 41,508 bytes.
+constexpr qint64 kMostCalibrationBytes = qint64(1) << 20;
+
 EngineProcess getProcessMode(const PageParamModel& record)
 {
     switch (record.processMode) {
@@ -47,6 +50,19 @@ EngineColor getColorModel(const PageParamModel& record)
     }
 }
 
+/// Only from a regular file no larger than a calibration, which stays open in `file` for the library to read again.
+Status readCalibration(const QString& path, UniqueFd& file, QByteArray& content)
+{
+    Status opened;
+    qint64 size = 0;
+    file = openRegularFile(path, opened, &size);
+    if (!file)
+        return opened;
+    if (size > kMostCalibrationBytes)
+        return Status::failure(QStringLiteral("%1 bytes, more than a calibration holds").arg(size));
+    return readFile(heldPath(file), content, kMostCalibrationBytes);
+}
+
 SkrimPageParam getPageParamModel(const PageParamModel& record)
 {
     return {record, ModelConvertTool::pageParam2SkrimLineModel(record), record.isCornerWhite};
@@ -64,10 +80,18 @@ void Rastra::initModelPath(const QString& modelPath, const QString& logPath)
 
 void Rastra::loadLaserConfig(const QString& path, int width, int height, bool force)
 {
-    // Every scanner's calibration is kept under the same name, so only the content tells them apart.
-    const std::optional<QByteArray> content = readFile(path);
-    if (force || !loadedConfig_ || content != loadedConfig_)
-        loadedConfig_ = engine().loadLaserConfig(path, width, height) ? content : std::nullopt;
+    // Every scanner's calibration is kept under the same name, so only the content tells them apart. The library
+    // reads the very file that was read here, so that nothing put in its place meanwhile can hold the service up.
+    UniqueFd file;
+    QByteArray content;
+    const Status read = readCalibration(path, file, content);
+    if (!read) {
+        logError("cannot load the laser calibration %@: %@", path, read.reason());
+        loadedConfig_.reset();
+        return;
+    }
+    if (force || !loadedConfig_ || content != *loadedConfig_)
+        loadedConfig_ = engine().loadLaserConfig(path, file, width, height) ? std::optional(content) : std::nullopt;
 }
 
 PageParamModel Rastra::pageProcessDispatch(const PageParamModel& record)

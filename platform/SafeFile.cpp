@@ -377,6 +377,11 @@ UniqueFd openRegularFile(const QString& path, Status& status, qint64* size)
     return file;
 }
 
+QString heldPath(const UniqueFd& file)
+{
+    return QStringLiteral("/proc/self/fd/%1").arg(file.get());
+}
+
 Status readFile(const QString& path, QByteArray& bytes, qint64 maxBytes)
 {
     qint64 size = 0;

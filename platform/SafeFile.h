@@ -115,6 +115,9 @@ Status readFile(const QString& path, QByteArray& bytes, qint64 maxBytes = kMaxRe
 std::optional<QByteArray> readFile(const QString& path, qint64 maxBytes = kMaxReadBytes);
 /// For a reader that takes only part of a file: opens it as `readFile` does, and gives its size.
 UniqueFd openRegularFile(const QString& path, Status& status, qint64* size = nullptr);
+/// A path that opens again the very file that `file` holds, for a reader that takes only paths. Whatever is put in the
+/// file's place afterwards, it is not read.
+QString heldPath(const UniqueFd& file);
 
 enum class FileOperation { Create, Write, Flush, Rename, FlushFolder, Remove, MakeFolder };
 

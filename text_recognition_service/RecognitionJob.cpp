@@ -21,10 +21,17 @@ constexpr qint64 kEngineBytes = 64 << 20;
 constexpr qint64 kEngineBytesPerPixel = 16;
 
 /// What no peer may ask: an engine without a language reads nothing, and a document in a page's place destroys it.
+/// Only installed languages are named: the engine takes an empty name for its default, which it then breaks on, and
+/// any other name for a path.
 std::optional<Failure> refusalOf(const Job& job)
 {
     if (job.languages.isEmpty())
         return Failure{Step::LoadLanguage, {}};
+    const QStringList installed = installedLanguages();
+    for (const QString& language : job.languages) {
+        if (!installed.contains(language))
+            return Failure{Step::LoadLanguage, language};
+    }
     const std::filesystem::path output = QFile::encodeName(job.savePath).toStdString();
     for (const QString& page : job.filePaths) {
         std::error_code unknown;

@@ -144,7 +144,7 @@ void Termination::cleanUp()
 
     if (app().tagAppRelaunch) {
         if (!keepsPages)
-            store().deleteJournals();
+            store().deleteJournalsAndUsedStills();
         logInfo("重启程序");
     } else if (!keepsPages) {
         logInfo("程序关闭 删除缓存!");

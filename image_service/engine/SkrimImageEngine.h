@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image_service/engine/LiveDetection.h"
+#include "platform/UniqueFd.h"
 
 namespace skrim {
 
@@ -11,8 +12,8 @@ public:
     /// The first call starts the library; later ones ignore their arguments.
     static SkrimImageEngine& engineWithModelPath(const QString& modelPath, const QString& logPath);
 
-    /// A failure is logged and leaves the earlier calibration in place.
-    [[nodiscard]] bool loadLaserConfig(const QString& path, int width, int height);
+    /// From `file`, which holds `path` open. A failure is logged and leaves the earlier calibration in place.
+    [[nodiscard]] bool loadLaserConfig(const QString& path, const UniqueFd& file, int width, int height);
 
     engine::PageTurnDetection& pageTurns() { return pageTurns_; }
 

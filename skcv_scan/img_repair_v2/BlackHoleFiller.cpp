@@ -3,7 +3,6 @@
 #include "skcv_scan/img_repair_v2/mask_tools.h"
 
 #include <opencv2/imgproc.hpp>
-#include <opencv2/photo.hpp>
 
 #include <algorithm>
 #include <array>
@@ -18,7 +17,6 @@ namespace {
 constexpr double kCandidateLevel = 125;
 constexpr double kColourHoleLevel = 145;
 constexpr double kGreyHoleLevel = 75;
-constexpr double kRemainsLevel = 20;
 
 constexpr int kHaloElementPx = 11;
 constexpr float kMaxAspect = 4;
@@ -43,18 +41,15 @@ constexpr double kMaxLetterAspect = 3;
 // Over a light desk, a hole is a disc lighter than the paper around it in some channel, by several times the paper's
 // own grain. The paper is found at an eighth of the size.
 constexpr int kPaperScaleDown = 8;
+constexpr int kMostPaperReach = 127;
 constexpr double kMinLightStep = 12;
 constexpr double kLightStepGrains = 4;
 
-constexpr double kInpaintRadiusPx = 5;
-constexpr int kInpaintContextPx = 16;
-
-struct Blend {
-    float own;
-    float sample;
-};
-constexpr Blend kRemainsBlend{1 - 0.6f, 0.6f};
-constexpr Blend kPaperBlend{0.7f, 0.3f};
+// A hole is filled with the paper's tone where it lies, and with the grain of the paper around it: each pixel takes
+// the step from the tone of a pixel drawn at random from a ring of paper beside the hole. Smoothing it over instead
+// leaves a flat spot, lighter or darker than the paper by the fringe of the hole.
+constexpr int kLeastGrainRingPx = 8;
+constexpr int kLeastGrainSamples = 16;
 
 /// 255 on the pixels of at most `level`.
 cv::Mat dark_of(const cv::Mat& image, double level = kCandidateLevel)
@@ -125,7 +120,11 @@ Paper paper_of(const cv::Mat& strip, int max_size_px)
     cv::Mat small;
     cv::resize(strip, small, {}, 1.0 / kPaperScaleDown, 1.0 / kPaperScaleDown, cv::INTER_AREA);
     cv::Mat colour;
-    cv::medianBlur(small, colour, 2 * std::max(1, max_size_px / kPaperScaleDown) + 1);
+    // A window beyond twice the strip's length holds nothing more, but its border would cost as much as its area;
+    // and OpenCV's median counts a window in 16 bits, which an aperture beyond 255 overflows.
+    const int reach =
+        std::min({std::max(1, max_size_px / kPaperScaleDown), std::max(small.cols, small.rows), kMostPaperReach});
+    cv::medianBlur(small, colour, 2 * reach + 1);
     // The grain from a sample of single pixels, which the reduction would have averaged.
     cv::Mat sample;
     cv::resize(strip, sample, small.size(), 0, 0, cv::INTER_NEAREST);
@@ -246,12 +245,6 @@ int from_far_strip(int position, int extent, float margin_percent)
                             (static_cast<float>(extent) - percent_of(extent, margin_percent)));
 }
 
-void blend_pixel(uchar* pixel, const uchar* sample, int channels, const Blend& blend)
-{
-    for (int c = 0; c < channels; ++c)
-        pixel[c] = cv::saturate_cast<uchar>(cvRound(pixel[c] * blend.own) + cvRound(sample[c] * blend.sample));
-}
-
 } // namespace
 
 BlackHoleFiller::BlackHoleFiller(float height_percent, float width_percent)
@@ -269,46 +262,49 @@ int BlackHoleFiller::run(cv::Mat& src, cv::Mat& dst, int min_size_px, int max_si
     const auto width = static_cast<int>(percent_of(src.cols, margin_of_width));
     const auto height = static_cast<int>(percent_of(src.rows, margin_of_height));
     ink = dark_of(src);
-    std::vector<cv::Rect> holes;
+    std::vector<Hole> holes;
     find_holes_in_strip(src.colRange(0, width), holes, Side::Left);
     find_holes_in_strip(src.colRange(src.cols - width, src.cols), holes, Side::Right);
     find_holes_in_strip(src.rowRange(0, height), holes, Side::Top);
     find_holes_in_strip(src.rowRange(src.rows - height, src.rows), holes, Side::Bottom);
 
-    inpaint_holes(holes);
-    texture_first_hole(holes);
+    fill_holes(holes);
     dst = image;
     return 0;
 }
 
-void BlackHoleFiller::find_holes_in_strip(const cv::Mat& strip, std::vector<cv::Rect>& holes, Side side) const
+void BlackHoleFiller::find_holes_in_strip(const cv::Mat& strip, std::vector<Hole>& holes, Side side) const
 {
     if (strip.empty())
         return;
     const Paper paper = paper_of(strip, max_size);
-    add_holes(strip, dark_of(strip), paper.typical, true, side, holes);
-    add_holes(strip, lighter_than_paper(strip, paper), paper.typical, false, side, holes);
+    add_holes(strip, dark_of(strip), paper.colour, paper.typical, true, side, holes);
+    add_holes(strip, lighter_than_paper(strip, paper), paper.colour, paper.typical, false, side, holes);
 }
 
-void BlackHoleFiller::add_holes(const cv::Mat& strip, const cv::Mat& marked, const cv::Scalar& paper, bool dark,
-                                Side side, std::vector<cv::Rect>& holes) const
+void BlackHoleFiller::add_holes(const cv::Mat& strip, const cv::Mat& marked, const cv::Mat& paper_colour,
+                                const cv::Scalar& paper, bool dark, Side side, std::vector<Hole>& holes) const
 {
     cv::Size page_size;
     cv::Point origin;
     strip.locateROI(page_size, origin);
     for (const Contour& contour : find_contours(with_halo(marked), cv::RETR_EXTERNAL)) {
-        cv::Rect box = cv::boundingRect(contour);
-        if (!has_hole_size(box))
+        const cv::Rect in_strip = cv::boundingRect(contour);
+        if (!has_hole_size(in_strip))
             continue;
-        const std::optional<cv::Rect> disc = lone_disc(marked(box));
-        if (!disc || !stands_alone(*disc + box.tl() + origin, image, ink, paper))
+        const std::optional<cv::Rect> disc = lone_disc(marked(in_strip));
+        if (!disc || !stands_alone(*disc + in_strip.tl() + origin, image, ink, paper))
             continue;
+        cv::Rect box = in_strip;
         if (side == Side::Bottom)
             box.y = from_far_strip(box.y, image.rows, margin_of_height);
         if (side == Side::Right)
             box.x = from_far_strip(box.x, image.cols, margin_of_width);
-        if (!dark || is_dark_hole(box, image))
-            holes.push_back(box);
+        if (dark && !is_dark_hole(box, image))
+            continue;
+        const int ring_px = std::max(kLeastGrainRingPx, std::min(box.width, box.height) / 2);
+        const cv::Rect around = grown(in_strip, ring_px, ring_px, strip);
+        holes.push_back({box, around + (box.tl() - in_strip.tl()), paper_colour(around).clone()});
     }
 }
 
@@ -334,72 +330,47 @@ bool BlackHoleFiller::is_dark_hole(const cv::Rect& box, const cv::Mat& page)
     return 1 - lightest / 255 >= kMinDarkShare;
 }
 
-cv::Mat BlackHoleFiller::build_hole_mask(const std::vector<cv::Rect>& holes) const
+void BlackHoleFiller::fill_holes(const std::vector<Hole>& holes)
 {
-    cv::Mat mask = cv::Mat::zeros(image.size(), CV_8UC1);
-    for (const cv::Rect& hole : holes)
-        mask(hole).setTo(255);
-    return mask;
+    for (const Hole& hole : holes)
+        fill_hole(hole, grain_around(hole, holes));
 }
 
-// Inpainting reads only a few pixels around a hole but pays for every pixel it is given, so it gets just a window
-// around each cluster of holes.
-void BlackHoleFiller::inpaint_holes(const std::vector<cv::Rect>& holes)
+cv::Mat BlackHoleFiller::grain_around(const Hole& hole, const std::vector<Hole>& holes) const
 {
-    if (holes.empty())
-        return;
-    const cv::Mat mask = build_hole_mask(holes);
-    std::vector<cv::Rect> surroundings;
-    for (const cv::Rect& hole : holes) {
-        const cv::Point context(kInpaintContextPx, kInpaintContextPx);
-        surroundings.push_back(cv::Rect(hole.tl() - context, hole.br() + context) & cv::Rect({}, image.size()));
+    const cv::Rect area = hole.around;
+    cv::Mat paper = with_halo(ink(area)) == 0;
+    for (const Hole& other : holes) {
+        if (const cv::Rect overlap = other.box & area; !overlap.empty())
+            paper(overlap - area.tl()).setTo(0);
     }
-    for (const Contour& cluster : find_contours(build_hole_mask(surroundings), cv::RETR_EXTERNAL)) {
-        const cv::Rect window = cv::boundingRect(cluster);
-        cv::Mat filled;
-        cv::inpaint(image(window), mask(window), filled, kInpaintRadiusPx, cv::INPAINT_TELEA);
-        filled.copyTo(image(window));
+    std::vector<cv::Point> places;
+    cv::findNonZero(paper, places);
+    if (places.size() < kLeastGrainSamples)
+        return {};
+    cv::Mat grain(static_cast<int>(places.size()), 1, CV_16SC(image.channels()));
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const uchar* pixel = image.ptr(places[i].y + area.y, places[i].x + area.x);
+        const uchar* tone = hole.tone.ptr(places[i].y, places[i].x);
+        auto* step = grain.ptr<short>(static_cast<int>(i));
+        for (int c = 0; c < image.channels(); ++c)
+            step[c] = static_cast<short>(pixel[c] - tone[c]);
     }
+    return grain;
 }
 
-void BlackHoleFiller::texture_first_hole(const std::vector<cv::Rect>& holes)
+void BlackHoleFiller::fill_hole(const Hole& hole, const cv::Mat& grain)
 {
-    if (holes.empty())
-        return;
-    const cv::Rect& box = holes.front();
-    cv::Mat patch = image(box);
-    const cv::Mat remains = with_halo(dark_of(patch, kRemainsLevel));
-    for (int y = 0; y < patch.rows; ++y) {
-        const Side row_side = random_side();
-        for (int x = 0; x < patch.cols; ++x) {
-            const bool still_dark = remains.at<uchar>(y, x) != 0;
-            const uchar* sample = still_dark ? sample_box_position(box, row_side) : sample_box_edge(box, random_side());
-            blend_pixel(patch.ptr(y, x), sample, patch.channels(), still_dark ? kRemainsBlend : kPaperBlend);
+    const cv::Point offset = hole.box.tl() - hole.around.tl();
+    for (int y = 0; y < hole.box.height; ++y) {
+        uchar* pixel = image.ptr(hole.box.y + y, hole.box.x);
+        const uchar* tone = hole.tone.ptr(offset.y + y, offset.x);
+        for (int x = 0; x < hole.box.width * image.channels(); x += image.channels()) {
+            const short* step = grain.empty() ? nullptr : grain.ptr<short>(random.uniform(0, grain.rows));
+            for (int c = 0; c < image.channels(); ++c)
+                pixel[x + c] = cv::saturate_cast<uchar>(tone[x + c] + (step ? step[c] : 0));
         }
     }
-    cv::medianBlur(patch, patch, 3);
-}
-
-BlackHoleFiller::Side BlackHoleFiller::random_side()
-{
-    constexpr std::array kSides{Side::Right, Side::Top, Side::Left, Side::Bottom, Side::Right};
-    return kSides.at(random(kSides.size()));
-}
-
-const uchar* BlackHoleFiller::sample_box_edge(const cv::Rect& box, Side side)
-{
-    if (side == Side::Top || side == Side::Bottom)
-        return image.ptr(side == Side::Top ? box.y : box.br().y - 1, box.x + random.uniform(0, box.width - 1));
-    return image.ptr(box.y + random.uniform(0, box.height - 1), side == Side::Left ? box.x : box.br().x - 1);
-}
-
-const uchar* BlackHoleFiller::sample_box_position(const cv::Rect& box, Side side)
-{
-    const int column = box.x + random.uniform(0, box.width - 1);
-    const int row = box.y + random.uniform(0, box.height - 1);
-    if (side == Side::Top || side == Side::Bottom)
-        return image.ptr(side == Side::Top ? box.y : box.br().y - 1, column);
-    return image.ptr(row, side == Side::Left ? box.x : box.br().x - 1);
 }
 
 } // namespace skcv

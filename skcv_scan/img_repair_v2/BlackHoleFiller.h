@@ -21,20 +21,23 @@ public:
 private:
     enum class Side { Top, Bottom, Left, Right };
 
-    void find_holes_in_strip(const cv::Mat& strip, std::vector<cv::Rect>& holes, Side side) const;
-    /// Appends the punched discs among the blobs of `marked`, a mask of `strip` whose paper has the colour `paper`.
-    /// Dark ones must also pass `is_dark_hole`.
-    void add_holes(const cv::Mat& strip, const cv::Mat& marked, const cv::Scalar& paper, bool dark, Side side,
-                   std::vector<cv::Rect>& holes) const;
+    struct Hole {
+        cv::Rect box;
+        cv::Rect around; ///< The box and a ring of paper around it, within its strip.
+        cv::Mat tone;    ///< Of `around`: the paper's colour, without print and holes.
+    };
+
+    void find_holes_in_strip(const cv::Mat& strip, std::vector<Hole>& holes, Side side) const;
+    /// Appends the punched discs among the blobs of `marked`, a mask of `strip` whose paper has the colour
+    /// `paper_colour` pixel by pixel and `paper` as a rule. Dark ones must also pass `is_dark_hole`.
+    void add_holes(const cv::Mat& strip, const cv::Mat& marked, const cv::Mat& paper_colour, const cv::Scalar& paper,
+                   bool dark, Side side, std::vector<Hole>& holes) const;
     [[nodiscard]] bool has_hole_size(const cv::Rect& box) const;
-    [[nodiscard]] cv::Mat build_hole_mask(const std::vector<cv::Rect>& holes) const;
-    void inpaint_holes(const std::vector<cv::Rect>& holes);
-    void texture_first_hole(const std::vector<cv::Rect>& holes);
-    [[nodiscard]] Side random_side();
-    /// The channels of a random pixel on that side of `box`.
-    [[nodiscard]] const uchar* sample_box_edge(const cv::Rect& box, Side side);
-    /// The same, but draws a column and then a row offset whichever the side, as the remains of a hole do.
-    [[nodiscard]] const uchar* sample_box_position(const cv::Rect& box, Side side);
+    void fill_holes(const std::vector<Hole>& holes);
+    /// The steps from its tone of each pixel of paper around the hole, one row each; empty where too few are paper.
+    [[nodiscard]] cv::Mat grain_around(const Hole& hole, const std::vector<Hole>& holes) const;
+    /// Gives each pixel of the box the paper's tone there and a step of `grain`, drawn at random.
+    void fill_hole(const Hole& hole, const cv::Mat& grain);
 
     float margin_of_height;
     float margin_of_width;

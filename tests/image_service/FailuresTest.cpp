@@ -2,7 +2,10 @@
 #include "simulator/scene/Pages.h"
 #include "tests/image_service/ServiceFixture.h"
 
+#include <opencv2/imgproc.hpp>
 #include <sys/stat.h>
+
+#include <atomic>
 
 namespace skrim::test {
 namespace {
@@ -139,6 +142,60 @@ TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
     }
     // Decoded, it would take 675 MB.
     EXPECT_LT(peakMemoryOf(servicePid()) - before, 100 << 20);
+}
+
+/// Whether the service answers a request within a minute, which it does in a moment unless it is held up. If it is,
+/// the FIFO is given ends of file until it answers, so that the test can end.
+bool answersAtOnce(Channel& service, const QString& fifo)
+{
+    auto answered = std::make_shared<std::atomic_bool>(false);
+    service.callAsync(
+        kDecodeBarWithPath, [answered](const std::optional<QStringList>& reply) { *answered = bool(reply); },
+        QString());
+    if (waitUntil([&] { return answered->load(); }, std::chrono::minutes(1)))
+        return true;
+    do
+        releaseFifo(fifo);
+    while (!waitUntil([&] { return answered->load(); }, std::chrono::seconds(1)));
+    return false;
+}
+
+TEST_F(Failures, ACalibrationThatIsNoRegularFileIsRefusedByNameAndTheServiceGoesOn)
+{
+    ASSERT_EQ(mkfifo(qPrintable(path("fifo.data")), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", path("zero.data")));
+    makeFile(path("large.data"), QByteArray(2 << 20, '\0'));
+    for (const QString& file : {path("fifo.data"), path("zero.data"), path("large.data")}) {
+        for (const bool force : {false, true}) {
+            if (force)
+                service().send(kLoadLaserConfigForSize, file, 640, 480, true);
+            else
+                service().send(kLoadLaserConfig, file);
+            ASSERT_TRUE(answersAtOnce(service(), path("fifo.data"))) << qPrintable(file);
+        }
+        EXPECT_EQ(log().count("cannot load the laser calibration " + file), 2) << qPrintable(log());
+    }
+    EXPECT_FALSE(log().contains("File Path:"));
+}
+
+// The search's paper window grows with the largest hole asked for, so a size beyond the page must not reach it.
+TEST_F(Failures, HoleSizesBeyondThePageAreBoundedByIt)
+{
+    cv::Mat page(1500, 1000, CV_8UC3, cv::Scalar::all(230));
+    cv::circle(page, {60, 700}, 30, cv::Scalar::all(15), cv::FILLED);
+    const QString holed = save("holed.png", page);
+    for (const auto& [smallest, largest, filled] : {std::tuple(20, 1'000'000, true), {1'000'000, 10'000'000, false}}) {
+        auto answer = std::make_shared<std::atomic_int>(1);
+        service().callAsync(
+            kPictureHoleFile, [answer](const std::optional<int>& reply) { *answer = reply.value_or(2); }, holed,
+            path("out.png"), smallest, largest);
+        if (!waitUntil([&] { return answer->load() != 1; }, std::chrono::minutes(1)))
+            kill(servicePid(), SIGKILL);
+        ASSERT_EQ(answer->load(), kDone) << largest;
+        const cv::Mat out = load(path("out.png"));
+        EXPECT_EQ(out.at<cv::Vec3b>(700, 60) == cv::Vec3b::all(230), filled) << largest;
+        EXPECT_EQ(difference(out, page) == 0, !filled) << largest;
+    }
 }
 
 TEST_F(Failures, UnwritableOutputs)

@@ -352,13 +352,18 @@ TEST_F(ImageService, ACalibrationIsLoadedUntilThatSucceedsAndAgainWhenItChanges)
         ask(kDecodeBarWithPath, {});
         return log().count("File Path:");
     };
-    EXPECT_EQ(loadsAfter(false), 1);
-    EXPECT_EQ(loadsAfter(false), 2);
+    // A file that is not there is refused by name each time, before the library is asked.
+    EXPECT_EQ(loadsAfter(false), 0);
+    EXPECT_EQ(loadsAfter(false), 0);
+    EXPECT_EQ(log().count("cannot load the laser calibration " + file), 2);
     jobFor({}, FacingPages, {64, 48});
-    EXPECT_EQ(loadsAfter(false), 3);
-    EXPECT_EQ(loadsAfter(false), 3);
-    EXPECT_EQ(loadsAfter(true), 4);
+    EXPECT_EQ(loadsAfter(false), 1);
+    EXPECT_EQ(loadsAfter(false), 1);
+    EXPECT_EQ(loadsAfter(true), 2);
     makeFile(file, fileBytes(file).replace(20, 1, "x"));
+    EXPECT_EQ(loadsAfter(false), 3);
+    makeFile(file, fileBytes(file).first(100)); // Cut short: the library refuses it, and tries again next time.
+    EXPECT_EQ(loadsAfter(false), 4);
     EXPECT_EQ(loadsAfter(false), 5);
 }
 

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <sys/stat.h>
 
 namespace skrim::test {
 namespace {
@@ -44,6 +45,31 @@ nonsense
     EXPECT_EQ(answers[4]["reply"].toInt(-9), 0);
     for (const QJsonDocument& answer : answers.sliced(5))
         EXPECT_TRUE(answer["error"].isString());
+}
+
+// A frame is read as the service reads its pages: a FIFO that nobody writes and an endless device are refused at once,
+// and the tool answers the next line.
+TEST_F(ImageService, TheRequestToolRefusesAFrameThatIsNoFile)
+{
+    ASSERT_EQ(mkfifo(qPrintable(path("fifo.jpg")), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", path("zero.jpg")));
+    QProcess tool;
+    tool.setWorkingDirectory(path(""));
+    tool.start(programPath("skrim-request"), {});
+    tool.write(R"({"method": "detectSinglePagePoints", "args": ["fifo.jpg"]}
+{"method": "pageTurningDetectorWork", "args": ["zero.jpg", 1, 0]}
+{"method": "dectBlankPage", "args": ["zero.jpg"]}
+)");
+    tool.closeWriteChannel();
+    const bool ended = tool.waitForFinished(60'000);
+    if (!ended)
+        releaseFifo(path("fifo.jpg"));
+    ASSERT_TRUE(ended || tool.waitForFinished(10'000));
+    const QList<QByteArray> lines = tool.readAllStandardOutput().split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    for (const QByteArray& line : lines.first(2))
+        EXPECT_TRUE(QJsonDocument::fromJson(line)["error"].toString().contains("cannot read")) << line.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(lines[2])["reply"].toInt(-9), 1) << lines[2].toStdString();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "simulator/scene/SceneFiles.h"
 #include "tests/image_service/SceneJob.h"
 
+#include <fcntl.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -45,6 +46,12 @@ double difference(const cv::Mat& a, const cv::Mat& b)
     if (a.empty() || a.size() != b.size() || a.type() != b.type())
         return INFINITY;
     return cv::norm(a, b, cv::NORM_L1) / double(a.total() * a.channels());
+}
+
+void releaseFifo(const QString& fifo)
+{
+    // A writer that opens and closes it gives a waiting reader the end of the file.
+    const UniqueFd writer(open(qPrintable(fifo), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
 }
 
 } // namespace skrim::test

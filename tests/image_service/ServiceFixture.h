@@ -38,6 +38,9 @@ private:
 
 cv::Mat1b greyOf(const cv::Mat& image);
 
+/// Lets a reader that waits for a writer of the FIFO go on, so that a test of one that should not wait can end.
+void releaseFifo(const QString& fifo);
+
 /// The mean difference per sample; infinite for images of different sizes.
 double difference(const cv::Mat& a, const cv::Mat& b);
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPainter>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace skrim::test {
 namespace {
@@ -59,15 +60,52 @@ TEST_F(Lexio, ReportsInOrderAndLeavesOutThePagesThatItCannotRead)
     EXPECT_EQ(texts[1].simplified(), "The second page");
 }
 
+// A FIFO that nobody writes, or a device, in a page's place is a page that cannot be read: the job goes on, and so
+// does the service, which answers the cancel that follows.
+TEST_F(Lexio, APageThatIsNoFileIsLeftOutAndTheCancelAfterItIsAnswered)
+{
+    const QString first = save(printText(kProse), "first.jpg");
+    ASSERT_EQ(mkfifo(qPrintable(path("fifo.jpg")), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", path("zero.jpg")));
+    const QStringList pages{first, path("fifo.jpg"), path("zero.jpg")};
+    EXPECT_EQ(
+        runInLexio(jobFor(pages, Text)),
+        (QStringList{"1 正在初始化引擎...", "2 正在载入图片中... 1/3", "2 正在载入图片中... 2/3",
+                     "2 正在载入图片中... 3/3", "3 正在进行OCR识别... 0%", "3 正在进行OCR识别... 33%",
+                     "8 ReadPage: fifo.jpg", "3 正在进行OCR识别... 67%", "8 ReadPage: zero.jpg",
+                     "3 正在进行OCR识别... 100%", "4 正在导出文件...", "5 正在卸载引擎...", "6 后台任务执行完毕！"}));
+    EXPECT_EQ(fileBytes(output).simplified(), kProse.toUtf8());
+
+    // Cancelled once the FIFO is being loaded.
+    const QStringList messages =
+        runInLexio(jobFor(pages, Text), [](Channel& service, lexio::Code, const QString& message) {
+            if (message.endsWith(" 2/3"))
+                service.send(lexio::LexioProtocol::kCancelCurrentOCR);
+        });
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages.last(), "7 取消");
+    EXPECT_EQ(fileBytes(output).simplified(), kProse.toUtf8()); // As the cancelled job found it.
+}
+
 TEST_F(Lexio, RefusesAJobWithoutLanguagesOrThatWouldWriteOverItsOwnPage)
 {
     const QString page = save(printText("The second page"));
     const QByteArray before = fileBytes(page);
-    lexio::Job job = jobFor({page}, Text);
-    job.languages.clear();
-    EXPECT_EQ(runInLexio(job),
-              (QStringList{"1 正在初始化引擎...", "8 LoadLanguage: ", "5 正在卸载引擎...", "6 后台任务执行完毕！"}));
-    EXPECT_FALSE(QFile::exists(output));
+    lexio::Job job;
+    // A name that is no installed language, empty or not, is refused by name; none is read from beside the folder.
+    const std::vector<std::pair<QStringList, QString>> languages{{{}, ""},
+                                                                 {{""}, ""},
+                                                                 {{"eng", ""}, ""},
+                                                                 {{"klingon"}, "klingon"},
+                                                                 {{"eng", "../tessdata/eng"}, "../tessdata/eng"}};
+    for (const auto& [names, refused] : languages) {
+        job = jobFor({page}, Text);
+        job.languages = names;
+        EXPECT_EQ(runInLexio(job), (QStringList{"1 正在初始化引擎...", "8 LoadLanguage: " + refused,
+                                                "5 正在卸载引擎...", "6 后台任务执行完毕！"}))
+            << names.join('+').toStdString();
+        EXPECT_FALSE(QFile::exists(output));
+    }
 
     for (const QString& savePath : {page, QString::fromStdString(folder.path()) + "/./page.jpg"}) {
         job = jobFor({page}, Text);

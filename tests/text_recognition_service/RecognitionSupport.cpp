@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <mutex>
+
 namespace skrim::test {
 
 QImage printText(const QString& text, const QString& family)
@@ -36,19 +38,27 @@ QString outputOf(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-QStringList runInLexio(const lexio::Job& job)
+QStringList runInLexio(const lexio::Job& job, const MessageAnswer& answer)
 {
+    std::mutex mutex;
     QStringList messages;
     ServiceProcess service(programPath(lexio::kProgramName), {}, {lexio::kEnvironment});
     Channel& channel = service.channel();
     channel.handle(lexio::SKOCRProtocol::kShowMessage, [&](lexio::Code code, const QString& message) {
+        const std::scoped_lock lock(mutex);
         messages << formatText("%d %@", code, message);
-        if (code == lexio::Code::Ended)
+        if (answer)
+            answer(channel, code, message);
+        if (code == lexio::Code::Ended || code == lexio::Code::Cancelled)
             channel.close();
     });
     channel.start();
     channel.send(lexio::LexioProtocol::kAddTaskWithFilePaths, job);
+    // A job that never ends, or a service that dies, fails the test instead of holding it up.
+    EXPECT_TRUE(waitUntil([&] { return !channel.isOpen(); }, std::chrono::minutes(3)));
+    channel.close();
     channel.waitUntilClosed();
+    const std::scoped_lock lock(mutex);
     return messages;
 }
 

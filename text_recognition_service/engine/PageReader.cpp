@@ -1,9 +1,8 @@
 #include "text_recognition_service/engine/PageReader.h"
 
+#include "platform/SafeFile.h"
 #include "text_recognition_service/engine/PageImage.h"
 
-#include <QFile>
-#include <fcntl.h>
 #include <sys/resource.h>
 
 #include <cmath>
@@ -39,14 +38,20 @@ PageReader::PageReader(const Job& job, std::stop_token cancelled)
 QSize PageReader::open(qsizetype page)
 {
     static const qsizetype kMostOpenPages = mostOpenPages();
+    // Anything but a regular file, such as a FIFO that nobody writes, is a page that cannot be read.
+    Status opened;
+    UniqueFd file = openRegularFile(job_.filePaths[page], opened);
+    if (!file)
+        return {0, 0};
+    const QSize size = PageImage::sizeOfFile(heldPath(file));
     if (page < kMostOpenPages)
-        files_[page] = UniqueFd(::open(QFile::encodeName(job_.filePaths[page]).constData(), O_RDONLY | O_CLOEXEC));
-    return PageImage::sizeOfFile(pathOf(page));
+        files_[page] = std::move(file);
+    return size;
 }
 
 QString PageReader::pathOf(qsizetype page) const
 {
-    return files_[page] ? "/proc/self/fd/" + QString::number(files_[page].get()) : job_.filePaths[page];
+    return files_[page] ? heldPath(files_[page]) : job_.filePaths[page];
 }
 
 std::optional<RecognizedPage> PageReader::read(qsizetype page)

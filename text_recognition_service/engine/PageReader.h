@@ -16,7 +16,7 @@ public:
     PageReader(const Job& job, std::stop_token cancelled);
 
     /// Takes hold of the page's file, so that renaming pages while the job runs cannot put another in its place.
-    /// Not while pages are being read. Answers the page's size, or 0 × 0.
+    /// Not while pages are being read. Answers the page's size, or 0 × 0, also for what is no regular file.
     QSize open(qsizetype page);
 
     /// Nothing when the page cannot be read, or the job was cancelled.

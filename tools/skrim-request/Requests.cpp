@@ -1,11 +1,11 @@
 #include "tools/skrim-request/Requests.h"
 
+#include "image_service/engine/ImageFiles.h"
 #include "protocol/RastraProtocol.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <cmath>
@@ -85,10 +85,8 @@ const Entry& entryFor(const QString& method, qsizetype argumentCount)
 
 void putFrameForPath(const Entry& entry, QCborArray& arguments)
 {
-    const std::string path = arguments.at(0).toString().toStdString();
-    cv::Mat frame = cv::imread(path);
-    if (frame.empty())
-        throw std::invalid_argument("cannot read the frame " + path);
+    // As the service reads its pages: a FIFO or a device in the picture's place is refused at once.
+    cv::Mat frame = engine::readImage(arguments.at(0).toString());
     cv::cvtColor(frame, frame, entry.wireName.contains("BGRA") ? cv::COLOR_BGR2BGRA : cv::COLOR_BGR2RGB);
     arguments[0] = QByteArray(frame.ptr<char>(), qsizetype(frame.total() * frame.elemSize()));
     // The page-turn methods have `forceInit` between the bytes and the size.

@@ -4,10 +4,10 @@
 #include "app/Managers/Device/BusProbe/BusProber.h"
 #include "app/Managers/Device/BusProbe/LibusbBus.h"
 #include "app/Managers/Device/BusProbe/RecordedDevice.h"
+#include "platform/SafeFile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <syslog.h>
 
 #include <cstdio>
@@ -15,15 +15,18 @@
 namespace {
 
 constexpr int kDeviceDescriptorBytes = 18;
+/// A configuration's total length is a 16-bit field, and the device descriptor may come before it.
+constexpr qint64 kMostDescriptorFileBytes = kDeviceDescriptorBytes + 0xFFFF;
 
-std::optional<QByteArray> readFile(const QString& path)
+/// Only a regular file, and no larger than descriptors are: a FIFO or a device in its place is refused.
+std::optional<QByteArray> readDescriptorFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "skrim-usb-tree: cannot read %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+    QByteArray bytes;
+    if (const skrim::Status read = skrim::readFile(path, bytes, kMostDescriptorFileBytes); !read) {
+        std::fprintf(stderr, "skrim-usb-tree: cannot read %s\n", qPrintable(read.reason()));
         return std::nullopt;
     }
-    return file.readAll();
+    return bytes;
 }
 
 bool startsWithDeviceDescriptor(const QByteArray& bytes)
@@ -66,7 +69,7 @@ int main(int argc, char* argv[])
         std::fputs("skrim-usb-tree: --device needs --config\n", stderr);
         return 2;
     }
-    std::optional<QByteArray> configuration = readFile(parser.value(configOption));
+    std::optional<QByteArray> configuration = readDescriptorFile(parser.value(configOption));
     if (!configuration)
         return 1;
     QByteArray device = skrim::RecordedDevice::plainCameraDeviceDescriptor();
@@ -75,7 +78,7 @@ int main(int argc, char* argv[])
         configuration->remove(0, kDeviceDescriptorBytes);
     }
     if (parser.isSet(deviceOption)) {
-        const std::optional<QByteArray> given = readFile(parser.value(deviceOption));
+        const std::optional<QByteArray> given = readDescriptorFile(parser.value(deviceOption));
         if (!given)
             return 1;
         device = *given;

@@ -1,7 +1,6 @@
 #include "app/Managers/Device/StillPairWriter.h"
 
 #include "app/Common/Foundation/AppFolders.h"
-#include "app/Common/Foundation/ArrivingStills.h"
 #include "platform/Log.h"
 #include "platform/SafeFile.h"
 
@@ -66,10 +65,7 @@ void StillPairWriter::writeNow(const QByteArray& page, const QByteArray& laser, 
 {
     postToMainThread(self_, [this] { emit pending(); });
     const QString name = nextFreePrefixName();
-    // Until the list holds the capture, a journal cannot name it.
-    arrivingStills::arrive(originalPathOf(name));
     if (const Status status = writePair(name, page, laser); !status) {
-        arrivingStills::settle(originalPathOf(name));
         logError("still pair %@ was not written: %@", name, status.reason());
         postToMainThread(self_, [this, reason = status.reason()] { emit failed(reason); });
         return;

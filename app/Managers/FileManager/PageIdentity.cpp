@@ -5,6 +5,8 @@
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Common/Imaging/JpegHeader.h"
 
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -34,6 +36,28 @@ PageIdentity fromPlainComment(const QString& comment)
     return identity;
 }
 
+QJsonArray toJson(const QList<StillName>& stills)
+{
+    QJsonArray array;
+    for (const StillName& still : stills)
+        array.append(QJsonObject{{"Name", still.name}, {"Size", still.size}});
+    return array;
+}
+
+QList<StillName> stillsIn(const QJsonValue& value)
+{
+    QList<StillName> stills;
+    constexpr double kLargestSize = 1e15; // Beyond any still, and exact as a double.
+    for (const QJsonValue& item : value.toArray()) {
+        const QJsonObject still = item.toObject();
+        const QString name = still.value("Name").toString();
+        const double size = still.value("Size").toDouble(-1);
+        if (!name.isEmpty() && size >= 0 && size <= kLargestSize)
+            stills.append({name, qint64(size)});
+    }
+    return stills;
+}
+
 bool isRightHalf(SKScannerImageType type)
 {
     return type == SKScannerImageType::RightPage || type == SKScannerImageType::LoneRightPage;
@@ -54,6 +78,8 @@ QString PageIdentity::toUserComment() const
         record = {{"UUID", UUID},
                   {"Type", int(type.value_or(SKScannerImageType::Single))},
                   {"ExperienceDPI", experienceDPI.value_or(0)}};
+        if (!stills.isEmpty())
+            record.insert("Stills", toJson(stills));
     }
     return jn_encryptedWithAESUsingKey(jn_jsonString(record), metadataKey()).value_or(QString());
 }
@@ -67,7 +93,9 @@ std::optional<PageIdentity> PageIdentity::fromUserComment(const QString& comment
     const QJsonObject record = QJsonDocument::fromJson(json.toUtf8()).object();
     if (record.isEmpty())
         return std::nullopt;
-    PageIdentity identity{.UUID = record.value("UUID").toString(), .experienceDPI = numberIn(record, "ExperienceDPI")};
+    PageIdentity identity{.UUID = record.value("UUID").toString(),
+                          .experienceDPI = numberIn(record, "ExperienceDPI"),
+                          .stills = stillsIn(record.value("Stills"))};
     if (const std::optional<double> type = numberIn(record, "Type"))
         identity.type = SKScannerImageType(int(*type));
     return identity;
@@ -77,6 +105,16 @@ std::optional<PageIdentity> PageIdentity::ofFile(const QString& path)
 {
     const std::optional<JpegHeader> header = readJpegHeader(path);
     return header ? fromUserComment(header->metadata.userComment) : std::nullopt;
+}
+
+QList<StillName> StillName::ofPage(const SKImageStoreModel& page)
+{
+    QList<StillName> stills;
+    for (const QString& path : {page.originalImagePath, page.backImagePath}) {
+        if (const QFileInfo still(path); !path.isEmpty() && still.isFile())
+            stills.append({still.fileName(), still.size()});
+    }
+    return stills;
 }
 
 FileOwner ownerOfFile(const QString& path, const SKImageStoreModel& page)

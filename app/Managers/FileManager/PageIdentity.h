@@ -4,11 +4,23 @@
 
 namespace skrim {
 
+/// A still pair by the file name and size of its original: the name alone comes again when the clock is put back.
+struct StillName {
+    QString name;
+    qint64 size = 0;
+
+    bool operator==(const StillName&) const = default;
+    /// The original stills of a page that are still on the disk: its own, and that of the back joined to it.
+    static QList<StillName> ofPage(const SKImageStoreModel& page);
+};
+
 /// What every page carries, enciphered, in its EXIF user comment. The key is the setting "MetadataKey". Any thread.
 struct PageIdentity {
     QString UUID;
     std::optional<SKScannerImageType> type;
     std::optional<double> experienceDPI;
+    /// What the page was made from, so that a restore without a journal does not make it again. Older pages have none.
+    QList<StillName> stills;
 
     QString toUserComment() const;
 

@@ -148,8 +148,11 @@ void PageQueue::startCapture(const ImageModelPtr& capture)
     }
     for (const ImageModelPtr& page : std::as_const(targets))
         job.pages.push_back(*page);
-    if (job.kind == Job::Kind::BackSide)
-        job.pages.front().experienceDPI = capture->experienceDPI; // The front's now describes the whole sheet.
+    if (job.kind == Job::Kind::BackSide) {
+        // The front's now describe the whole sheet.
+        job.pages.front().experienceDPI = capture->experienceDPI;
+        job.pages.front().backImagePath = capture->originalImagePath;
+    }
 
     rastraQueue_.run(
         this, [this, job = std::move(job)]() mutable { return work(std::move(job)); },
@@ -196,6 +199,7 @@ void PageQueue::finishCapture(const ImageModelPtr& capture, const ImageModels& t
     const bool merged = status && joinsItsFront;
     if (merged) {
         targets.front()->hasBack = true;
+        targets.front()->backImagePath = capture->originalImagePath;
         capture->state = PageState::Written;
         list_.remove(capture);
     }

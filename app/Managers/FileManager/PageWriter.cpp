@@ -130,7 +130,9 @@ StagedPage stagePage(const SKImageModel& entry, const PageSource& source, int co
     if (image.isNull() || entry.filePath.isEmpty())
         return unreadable();
 
-    metadata.userComment = PageIdentity{entry.UUID, entry.scannerImageType, experienceDpiOf(entry)}.toUserComment();
+    metadata.userComment =
+        PageIdentity{entry.UUID, entry.scannerImageType, experienceDpiOf(entry), StillName::ofPage(entry)}
+            .toUserComment();
     metadata.dpi =
         keepsFirstReadValues(entry) ? QSize(entry.cDPIWidth, entry.cDPIHeight) : QSize(entry.DPIWidth, entry.DPIHeight);
     const QByteArray jpeg = encodeJpeg(image, qualityOf(entry, source, compressionQuality), metadata);

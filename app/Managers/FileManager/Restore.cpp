@@ -42,28 +42,73 @@ bool settleState(SKImageModel& entry)
 
 constexpr QLatin1String kOriginalSuffix("_o.jpg"), kLaserSuffix("_l.jpg");
 
-/// In the order in which they were taken, with the settings of now.
-ImageModels capturesLeftBehind(const ImageModels& named, const std::optional<QDateTime>& journaledAt)
+/// The folders of the entries, and those that pages are written into when no folder is chosen: the user's, and a dated
+/// one in it for each run.
+QStringList pageFolders(const ImageModels& entries)
 {
-    QSet<QString> stills;
-    for (const ImageModelPtr& entry : named)
-        stills << QDir::cleanPath(entry->originalImagePath) << QDir::cleanPath(entry->laserImagePath);
-    const SKApplication& settings = SKApplication::sharedApplication();
-    const QDir home(appHomeDirectory());
-    ImageModels captures;
-    for (const QFileInfo& original :
-         home.entryInfoList({u'*' + kOriginalSuffix}, QDir::Files, QDir::Time | QDir::Reversed)) {
-        const QString path = QDir::cleanPath(original.filePath());
-        if (stills.contains(path) || !isNewerThanJournal(path, journaledAt))
-            continue;
-        const QString prefix = original.fileName().chopped(kOriginalSuffix.size());
-        const QString laser = home.filePath(prefix + kLaserSuffix);
-        logWarning("the journal does not name the still pair %@; it is offered again", prefix);
-        captures += withPartner(SKImageModel::initWithFiles(path, QFileInfo::exists(laser) ? laser : path, prefix,
-                                                            settings.imageProcessingMethod(), settings.imageColorMode(),
-                                                            settings.imageCutType()));
+    const QDir user(userDirectory());
+    QStringList folders;
+    for (const ImageModelPtr& entry : entries) {
+        if (!entry->filePath.isEmpty())
+            folders << QDir::cleanPath(folderOfPage(*entry));
     }
-    return captures;
+    folders << QDir::cleanPath(user.path());
+    for (const QString& name : user.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        folders << QDir::cleanPath(user.filePath(name));
+    folders.removeDuplicates();
+    return folders;
+}
+
+/// For each of the stills whose page a file of those folders is, by its identity record, the folder of that page.
+/// Only the header of each file is read, and only while a still is left to be found.
+QHash<QString, QString> pagesOfStills(const QFileInfoList& stills, const QStringList& pageFolders)
+{
+    QHash<QString, QFileInfo> byName;
+    for (const QFileInfo& still : stills)
+        byName.insert(still.fileName(), still);
+    QHash<QString, QString> folders;
+    for (const QString& folder : pageFolders) {
+        for (const QFileInfo& file : QDir(folder).entryInfoList({"*.jpg", "*.jpeg", "*.JPG", "*.JPEG"}, QDir::Files)) {
+            if (folders.size() == byName.size())
+                return folders;
+            for (const StillName& name : PageIdentity::ofFile(file.filePath()).value_or(PageIdentity()).stills) {
+                const auto found = byName.constFind(name.name);
+                if (found != byName.cend() && found->size() == name.size) {
+                    logInfo("the still pair %@ is the page %@ already", name.name, file.filePath());
+                    folders.insert(QDir::cleanPath(found->filePath()), folder);
+                }
+            }
+        }
+    }
+    return folders;
+}
+
+/// In the order in which they were taken. Without a list of used stills, as from a journal of an older version, the
+/// pages on the disk tell which are used up.
+QStringList stillsLeftBehind(RestoredList& list)
+{
+    QSet<QString> named(list.usedStills.cbegin(), list.usedStills.cend());
+    for (const ImageModelPtr& entry : std::as_const(list.entries))
+        named << originalStillOf(entry->originalImagePath) << originalStillOf(entry->backImagePath);
+    QFileInfoList unnamed =
+        QDir(appHomeDirectory()).entryInfoList({u'*' + kOriginalSuffix}, QDir::Files, QDir::Time | QDir::Reversed);
+    unnamed.removeIf([&](const QFileInfo& still) { return named.contains(QDir::cleanPath(still.filePath())); });
+    if (list.usedStills.isEmpty() && !unnamed.isEmpty()) {
+        const QHash<QString, QString> pages = pagesOfStills(unnamed, pageFolders(list.entries));
+        // The others join the pages of the last still that was made into one.
+        for (const QFileInfo& still : std::as_const(unnamed)) {
+            if (const QString folder = pages.value(QDir::cleanPath(still.filePath())); !folder.isEmpty())
+                list.folder = folder;
+        }
+        list.usedStills += pages.keys();
+        unnamed.removeIf([&](const QFileInfo& still) { return pages.contains(QDir::cleanPath(still.filePath())); });
+    }
+    QStringList originals;
+    for (const QFileInfo& still : std::as_const(unnamed)) {
+        logWarning("the journal does not name the still pair %@; it is offered again", still.fileName());
+        originals << QDir::cleanPath(still.filePath());
+    }
+    return originals;
 }
 
 void removeStaleTemporaryFilesAround(const ImageModels& entries)
@@ -82,16 +127,15 @@ RestoredList RestoredList::recover(TaskJournal& journal)
     RestoredList list{{},
                       newest.flatCropParamEnable,
                       newest.facingCropParamEnable,
-                      journal.foundDamaged() && !journal.newestWrittenAt()};
+                      journal.foundDamaged() && !journal.foundJournal(),
+                      newest.usedStills};
     std::ranges::transform(newest.files, std::back_inserter(list.entries), SKImageModel::fromStoreModel);
 
-    // Those journals know no more stills than the one read: the still pairs that it does not name stay newer.
     if (!newest.plan.isEmpty())
-        finishPlan(list.entries, newest.plan, [&](const FilePlan& plan) {
-            return journal.recordNow(list.snapshot(plan, journal.newestWrittenAt().value_or(QDateTime())));
-        });
+        finishPlan(list.entries, newest.plan,
+                   [&](const FilePlan& plan) { return journal.recordNow(list.snapshot(plan)); });
     removeStaleTemporaryFilesAround(list.entries);
-    list.entries += capturesLeftBehind(list.entries, journal.newestWrittenAt());
+    list.entries += capturesOfStills(stillsLeftBehind(list));
 
     list.entries.removeIf([](const ImageModelPtr& entry) { return !settleState(*entry); });
     linkPairs(list.entries);
@@ -102,9 +146,9 @@ RestoredList RestoredList::recover(TaskJournal& journal)
     return list;
 }
 
-SKBackupListModel RestoredList::snapshot(const FilePlan& plan, const QDateTime& takenAt) const
+SKBackupListModel RestoredList::snapshot(const FilePlan& plan) const
 {
-    SKBackupListModel journal{0, flatCropParamEnable, facingCropParamEnable, plan, {}, takenAt};
+    SKBackupListModel journal{0, flatCropParamEnable, facingCropParamEnable, plan, {}, usedStills};
     journal.files.reserve(entries.size());
     for (const ImageModelPtr& entry : entries)
         journal.files.append(*entry);
@@ -117,11 +161,26 @@ bool isStill(const QString& path)
            (path.endsWith(kOriginalSuffix) || path.endsWith(kLaserSuffix));
 }
 
-bool isNewerThanJournal(const QString& still, const std::optional<QDateTime>& journaledAt)
+QString originalStillOf(const QString& still)
 {
-    // Not later alone: a coarse clock gives a journal and a still that comes right after it one time. A still that
-    // the journal left out on purpose is older: its page was made, or re-scanned, before it left the list.
-    return !journaledAt || QFileInfo(still).lastModified() >= *journaledAt;
+    if (still.isEmpty())
+        return {};
+    const QString path = QDir::cleanPath(still);
+    return path.endsWith(kLaserSuffix) ? path.chopped(kLaserSuffix.size()) + kOriginalSuffix : path;
+}
+
+ImageModels capturesOfStills(const QStringList& originals)
+{
+    const SKApplication& settings = SKApplication::sharedApplication();
+    ImageModels captures;
+    for (const QString& original : originals) {
+        const QString prefix = QFileInfo(original).fileName().chopped(kOriginalSuffix.size());
+        const QString laser = QFileInfo(original).path() + u'/' + prefix + kLaserSuffix;
+        captures += withPartner(SKImageModel::initWithFiles(original, QFileInfo::exists(laser) ? laser : original,
+                                                            prefix, settings.imageProcessingMethod(),
+                                                            settings.imageColorMode(), settings.imageCutType()));
+    }
+    return captures;
 }
 
 ImageModels unfinishedCaptures(const ImageModels& entries)

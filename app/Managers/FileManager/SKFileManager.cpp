@@ -1,7 +1,6 @@
 #include "app/Managers/FileManager/SKFileManager.h"
 
 #include "app/Common/Foundation/AppFolders.h"
-#include "app/Common/Foundation/ArrivingStills.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "platform/Log.h"
@@ -23,6 +22,23 @@ ImageModels keptPagesOf(const ImageModelPtr& capture)
 qsizetype countUnfinished(const ImageModels& entries)
 {
     return std::ranges::count(entries, true, &SKImageModel::isUnfinished);
+}
+
+/// The captures that a restore made of stills that no journal named were made at the start, when the scanner may not
+/// have been there to tell the DPI of its stills. They are made again now, as the scanning screen would have.
+void takeSettingsOfNow(ImageModels& entries)
+{
+    ImageModels renewed;
+    QSet<QString> stills;
+    for (const ImageModelPtr& entry : std::as_const(entries)) {
+        if (!entry->filePath.isEmpty() || entry->isImported) {
+            renewed << entry;
+        } else if (!stills.contains(entry->originalImagePath)) {
+            stills << entry->originalImagePath;
+            renewed += capturesOfStills({entry->originalImagePath});
+        }
+    }
+    entries = std::move(renewed);
 }
 
 QString withReason(const QString& message, const Status& status)
@@ -49,7 +65,8 @@ void SKFileManager::reloadSharedFileManager()
 
 SKFileManager::SKFileManager(const PageProcessor& processor)
     : journal_(appHomeDirectory(), appStateDirectory() + "/damaged-journals"),
-      restorable_(RestoredList::recover(journal_)), journaledAtStart_(journal_.newestWrittenAt()),
+      restorable_(RestoredList::recover(journal_)),
+      knownStills_(restorable_.usedStills.cbegin(), restorable_.usedStills.cend()),
       isLostListToBeTold_(restorable_.wasLost), queue_(imageList_, journal_, processor),
       editing_(imageList_, processor, [this](const FilePlan& plan) { return journal_.recordNow(snapshot(plan)); })
 {
@@ -74,13 +91,14 @@ SKFileManager::SKFileManager(const PageProcessor& processor)
 
 SKBackupListModel SKFileManager::snapshot(const FilePlan& plan) const
 {
-    const QDateTime takenAt = snapshotTime();
     const SKApplication& settings = SKApplication::sharedApplication();
+    QStringList usedStills = knownStills_.values();
+    usedStills.sort();
     // Until the user has answered, the earlier run's pages stay in the journal, behind this run's.
-    return RestoredList{imageList_.entries() + restorable_.entries,
-                        settings.flatCropParamEnable || restorable_.flatCropParamEnable,
-                        settings.facingCropParamEnable || restorable_.facingCropParamEnable}
-        .snapshot(plan, takenAt);
+    return RestoredList{
+        imageList_.entries() + restorable_.entries, settings.flatCropParamEnable || restorable_.flatCropParamEnable,
+        settings.facingCropParamEnable || restorable_.facingCropParamEnable, false, std::move(usedStills)}
+        .snapshot(plan);
 }
 
 void SKFileManager::record(JournalFile file)
@@ -127,8 +145,10 @@ PageNaming SKFileManager::naming()
 void SKFileManager::knowStillsOf(const ImageModels& entries)
 {
     for (const ImageModelPtr& entry : entries) {
-        knownStills_ << QDir::cleanPath(entry->originalImagePath) << QDir::cleanPath(entry->laserImagePath);
-        arrivingStills::settle(entry->originalImagePath);
+        for (const QString& still : {entry->originalImagePath, entry->backImagePath}) {
+            if (!still.isEmpty())
+                knownStills_ << originalStillOf(still);
+        }
     }
 }
 
@@ -276,7 +296,8 @@ qsizetype SKFileManager::unfinishedPageCount() const
 
 void SKFileManager::loadBeforeTask()
 {
-    const RestoredList restored = std::exchange(restorable_, {});
+    RestoredList restored = std::exchange(restorable_, {});
+    takeSettingsOfNow(restored.entries);
     const ImageModels captures = unfinishedCaptures(restored.entries);
     backupUnfinishedCount_ = captures.size();
     if (restored.entries.isEmpty())
@@ -286,6 +307,8 @@ void SKFileManager::loadBeforeTask()
     settings.flatCropParamEnable = restored.flatCropParamEnable;
     settings.facingCropParamEnable = restored.facingCropParamEnable;
     const ImageModelPtr last = restored.entries.back();
+    if (!restored.folder.isEmpty())
+        targetFolder_.setUserSelectedDirectory(restored.folder);
     ImageModels unnamed;
     for (const ImageModelPtr& entry : restored.entries) {
         if (!entry->filePath.isEmpty())
@@ -320,7 +343,19 @@ QString SKFileManager::takeLostListNotice()
 
 void SKFileManager::declineBeforeTask()
 {
+    // They go where deleted pages go, and the journal names them as used, so that they are offered no more.
+    QStringList givenUp;
+    for (const ImageModelPtr& capture : unfinishedCaptures(restorable_.entries))
+        givenUp << capture->originalImagePath << capture->laserImagePath;
+    givenUp.removeDuplicates();
+    for (const QString& still : std::as_const(givenUp)) {
+        if (!isStill(still))
+            continue;
+        if (const Status moved = deleteFileWithPath(still, true); !moved)
+            logError("the given-up still %@ stays in the home folder: %@", still, moved.reason());
+    }
     restorable_ = {};
+    record(JournalFile::BeforeProcessing);
 }
 
 ImportProgress SKFileManager::onMainThread(QObject* context, Progress progress)
@@ -470,19 +505,25 @@ Status SKFileManager::deleteFileWithPath(const QString& path, bool isMoveTrash)
     return deleted;
 }
 
-void SKFileManager::deleteJournals()
+bool SKFileManager::isUsedStill(const QString& path) const
+{
+    return isStill(path) && knownStills_.contains(originalStillOf(path));
+}
+
+void SKFileManager::deleteJournalsAndUsedStills()
 {
     journal_.closeAndRemove();
+    if (const Status emptied =
+            emptyFolder(appHomeDirectory(), [this](const QString& path) { return !isUsedStill(path); });
+        !emptied)
+        logWarning("cannot remove the used stills: %@", emptied.reason());
 }
 
 void SKFileManager::deleteAllCache()
 {
     queue_.cancelWaiting();
     journal_.close();
-    const auto isOfNoPage = [this](const QString& path) {
-        return isStill(path) && !knownStills_.contains(QDir::cleanPath(path)) &&
-               isNewerThanJournal(path, journaledAtStart_);
-    };
+    const auto isOfNoPage = [this](const QString& path) { return isStill(path) && !isUsedStill(path); };
     if (const Status emptied = emptyFolder(appHomeDirectory(), isOfNoPage); !emptied)
         logWarning("cannot empty the home folder: %@", emptied.reason());
 }

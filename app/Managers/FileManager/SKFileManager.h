@@ -88,11 +88,11 @@ public:
     /// A missing file counts as deleted.
     static Status deleteFileWithPath(const QString& path, bool isMoveTrash);
     /// Empties the home folder: stills, work files and journals. Nothing is journaled afterwards. Only the stills of
-    /// captures that no entry of this run has held, and that came after the journal of the earlier run, stay: the next
-    /// start offers them as unfinished pages.
+    /// captures that no entry of this run or the earlier ones has held stay: the next start offers them as unfinished
+    /// pages.
     void deleteAllCache();
-    /// The same, but only the journals go.
-    void deleteJournals();
+    /// For a relaunch: the journals go, and the stills that are used up, but the rest of the home folder stays.
+    void deleteJournalsAndUsedStills();
 
 signals:
     void processing(const skrim::ImageModelPtr& capture);
@@ -104,6 +104,8 @@ signals:
 private:
     PageNaming naming();
     void knowStillsOf(const ImageModels& entries);
+    /// A still of a capture that an entry holds or has held, in this run or an earlier one.
+    bool isUsedStill(const QString& path) const;
     void place(const ImageModels& pages, const Placement& placement);
     Placement makeRoom(qsizetype count, qsizetype index, bool append);
     /// Free names for the new pages when the pages behind could not be renumbered, which the user is told.
@@ -123,8 +125,8 @@ private:
     TaskJournal journal_;
     bool journalIsStale_ = false;
     RestoredList restorable_;
-    std::optional<QDateTime> journaledAtStart_;
-    /// The stills of every entry that this run has listed, offered or re-scanned.
+    /// The original stills of every entry that this run has listed, offered or re-scanned, and those that the earlier
+    /// runs used up. Journaled, so that a restore never offers them again.
     QSet<QString> knownStills_;
     bool isLostListToBeTold_ = false;
     qsizetype backupUnfinishedCount_ = 0;

@@ -36,9 +36,10 @@ struct SKImageStoreModel {
     // What the page is made from
     QString originalImagePath;
     QString laserImagePath;
-    QString tempPath;    ///< The page before its colour mode.
-    QString cutTempPath; ///< The same, of this half of a spread.
-    QString workPath;    ///< The page in its colour mode.
+    QString backImagePath; ///< Of a front side: the original still of the back that was joined to it.
+    QString tempPath;      ///< The page before its colour mode.
+    QString cutTempPath;   ///< The same, of this half of a spread.
+    QString workPath;      ///< The page in its colour mode.
     QSize deviceOutputSize{0, 0};
     int resolution = 0; ///< The chosen one at the time of capture, as a pixel count.
 
@@ -115,6 +116,7 @@ struct SKImageStoreModel {
             Field{"filePath", &R::filePath},
             Field{"originalImagePath", &R::originalImagePath},
             Field{"laserImagePath", &R::laserImagePath},
+            Field{"backImagePath", &R::backImagePath},
             Field{"prefixName", &R::prefixName},
             Field{"tempPath", &R::tempPath},
             Field{"cutTempPath", &R::cutTempPath},

@@ -1,15 +1,11 @@
 #include "app/Managers/FileManager/TaskJournal.h"
 
-#include "app/Common/Foundation/ArrivingStills.h"
 #include "platform/Log.h"
 #include "platform/SafeFile.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-
-#include <fcntl.h>
-#include <sys/stat.h>
 
 #include <future>
 
@@ -21,25 +17,7 @@ QByteArray compactJson(const QJsonObject& object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-/// Before the file is flushed, so that the time reaches the disk with it.
-void giveModificationTime(const QString& path, const QDateTime& time)
-{
-    const qint64 ms = time.toMSecsSinceEpoch();
-    const timespec times[2] = {{0, UTIME_OMIT}, {ms / 1000, ms % 1000 * 1'000'000}};
-    // Without it the journal has the time of its write, later than the snapshot: a still that came between them is
-    // then taken for one left out on purpose.
-    if (utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) != 0)
-        logWarning("cannot give the journal its snapshot's time: %@", QString::fromLocal8Bit(strerror(errno)));
-}
-
 } // namespace
-
-QDateTime snapshotTime()
-{
-    const QDateTime now = arrivingStills::fileClockNow();
-    const std::optional<QDateTime> oldest = arrivingStills::oldest();
-    return oldest ? std::min(now, *oldest) : now;
-}
 
 std::optional<SKBackupListModel> SKBackupListModel::parse(const QByteArray& json)
 {
@@ -74,9 +52,8 @@ SKBackupListModel TaskJournal::readNewest()
             continue;
         if (std::optional<SKBackupListModel> journal = SKBackupListModel::parse(json); !journal) {
             keepDamagedCopy(pathOf(file), json);
-        } else if (!newestWrittenAt_ || journal->sequence > newest.sequence) {
+        } else if (!std::exchange(foundJournal_, true) || journal->sequence > newest.sequence) {
             newest = std::move(*journal);
-            newestWrittenAt_ = QFileInfo(pathOf(file)).lastModified();
         }
     }
     sequence_ = std::clamp<qint64>(newest.sequence, 0, std::numeric_limits<qint64>::max() / 2);
@@ -188,11 +165,10 @@ void TaskJournal::writePending()
 
 Status TaskJournal::write(SKBackupListModel snapshot, File file)
 {
-    const QDateTime takenAt = snapshot.takenAt;
     AtomicFile journal(pathOf(file), IfExists::Replace);
-    if (journal.write(serialize(std::move(snapshot))) && takenAt.isValid())
-        giveModificationTime(journal.temporaryPath(), takenAt);
-    Status written = journal.commit();
+    Status written = journal.write(serialize(std::move(snapshot)));
+    if (written)
+        written = journal.commit();
     if (written)
         logDebug("backup file write success on %@", pathOf(file));
     else

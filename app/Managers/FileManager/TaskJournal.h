@@ -59,25 +59,25 @@ struct SKBackupListModel {
     bool facingCropParamEnable = false;
     FilePlan plan;
     QList<SKImageStoreModel> files;
-    /// Not written into the journal: its file is given this time, which the restore compares with the stills' own,
-    /// since it may reach the disk after stills that the list did not hold yet. Empty: the time of the write.
-    QDateTime takenAt;
+    /// The original stills of every capture that the run has listed, offered or re-scanned, by path: also those that
+    /// no entry holds any more, since they were joined to another page, deleted, replaced or given up. A still of the
+    /// home folder that neither these nor the entries name came after this journal.
+    QStringList usedStills;
 
     static constexpr auto fields()
     {
         using R = SKBackupListModel;
-        return std::tuple{Field{"sequence", &R::sequence}, Field{"flatCropParamEnable", &R::flatCropParamEnable},
-                          Field{"facingCropParamEnable", &R::facingCropParamEnable}, Field{"plan", &R::plan},
-                          Field{"files", &R::files}};
+        return std::tuple{Field{"sequence", &R::sequence},
+                          Field{"flatCropParamEnable", &R::flatCropParamEnable},
+                          Field{"facingCropParamEnable", &R::facingCropParamEnable},
+                          Field{"plan", &R::plan},
+                          Field{"files", &R::files},
+                          Field{"usedStills", &R::usedStills}};
     }
 
     /// Nothing when the text is not a journal.
     static std::optional<SKBackupListModel> parse(const QByteArray& json);
 };
-
-/// For a snapshot about to be taken: from the clock that stamps files, so that no still written from now on has an
-/// earlier time.
-QDateTime snapshotTime();
 
 /// The two journals in the home folder, by which the list survives a crash. The main thread hands in snapshots, which
 /// cost it no disk access; they are written on the journal's own thread, where the newest wins.
@@ -96,8 +96,8 @@ public:
 
     /// The newer of the journals that can be read; empty without one. Later ones continue its sequence.
     SKBackupListModel readNewest();
-    /// After `readNewest`: the time of the journal that it gave, if it gave one; that of its snapshot where it has one.
-    const std::optional<QDateTime>& newestWrittenAt() const { return newestWrittenAt_; }
+    /// After `readNewest`: whether it gave a journal.
+    bool foundJournal() const { return foundJournal_; }
     /// After `readNewest`: whether a journal was damaged, and where the damaged ones were copied (empty if nowhere).
     bool foundDamaged() const { return foundDamaged_; }
     const QString& damagedCopies() const { return damagedCopies_; }
@@ -140,7 +140,7 @@ private:
 
     const QString folder_;
     const QString asideFolder_;
-    std::optional<QDateTime> newestWrittenAt_;
+    bool foundJournal_ = false;
     bool foundDamaged_ = false;
     QString damagedCopies_;
     const QPointer<QObject> self_{this}; ///< Made here, for the journal's thread to post with.

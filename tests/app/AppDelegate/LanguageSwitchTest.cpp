@@ -1,11 +1,15 @@
 #include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Application/Languages.h"
+#include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Setting/SKSettingViewController.h"
+#include "tests/app/Scanner/Scan/ScanningApp.h"
 #include "tests/support/RunningApplication.h"
 #include "tests/support/Simulator.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -128,6 +132,55 @@ void chooseLanguage(RunningApplication& app, int index)
     pressKey(waitForShown<SKWarningViewController>(), Qt::Key_Return);
     if (!waitUntil([&app] { return app.ending() == RunningApplication::Ending::Relaunch; }))
         throw std::runtime_error("the change of language did not restart the application");
+}
+
+/// Every file under the page folder, with its size.
+QStringList pageFiles()
+{
+    QStringList files;
+    for (QDirIterator file(userDirectory(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        file.next();
+        files << formatText("%@ %d", file.filePath(), file.fileInfo().size());
+    }
+    files.sort();
+    return files;
+}
+
+int languageIndex(const QString& code)
+{
+    const QList<Language>& languages = offeredLanguages();
+    return int(std::ranges::find(languages, code, &Language::code) - languages.begin());
+}
+
+// After pages were scanned, processed and one of them deleted, each restart that a change of language asks for is a
+// clean quit: the next start has nothing to restore, and no page comes back or is made twice.
+TEST(LanguageSwitch, ARestartAfterScanningOffersNothingToRestore)
+{
+    QStringList pages;
+    {
+        ScanningApp app(
+            {.scanner = {.scene = "book", .stillSize = {1600, 1200}}, .method = SKImageProcessingMethod::FacingPages});
+        app.scan();
+        app.turn();
+        app.scan();
+        app.back();
+        SKFileManager& store = SKFileManager::sharedFileManager();
+        ASSERT_EQ(store.imageList().size(), 4);
+        ASSERT_TRUE(store.deleteImageModel(store.imageList().at(1), true));
+        pages = pageFiles();
+        ASSERT_EQ(pages.size(), 3);
+        chooseLanguage(app.running, languageIndex("de"));
+    }
+    for (const char* code : {"fr", "en"}) {
+        SCOPED_TRACE(code);
+        RunningApplication app(productFeatures(), {.language = {}, .continuesLastRun = true});
+        app.enter(Screen::FileList);
+        const auto* notice = findShown<SKWarningViewController>();
+        EXPECT_FALSE(notice) << notice->message().toStdString();
+        EXPECT_FALSE(SKFileManager::sharedFileManager().hasPendingTasks());
+        EXPECT_EQ(pageFiles(), pages);
+        chooseLanguage(app, languageIndex(code));
+    }
 }
 
 TEST(LanguageSwitch, ThroughTheLanguagePageEveryShownTextTurnsIntoEachLanguage)

@@ -163,17 +163,26 @@ TEST(Quit, UnfinishedPagesOutliveARelaunchAndAQuitFromTheWelcomePage)
         EXPECT_FALSE(QImage(page).isNull()) << page.toStdString();
 }
 
-TEST(Quit, ARelaunchWithNothingUnfinishedDropsOnlyTheJournals)
+TEST(Quit, ARelaunchWithNothingUnfinishedDropsTheJournalsAndTheStillsOfItsPagesSoThatTheNextStartOffersNothing)
 {
-    RunningApplication app(bareScreens());
+    {
+        RunningApplication app(bareScreens());
+        app.enter(Screen::FileList);
+        addFile("image00001.jpg");
+        const ImageModelPtr processed = addUnfinishedPage("processed");
+        SKFileManager::sharedFileManager().appendingXPCQueueWithModel(processed);
+        ASSERT_TRUE(waitUntil([&processed] { return !processed->isUnfinished(); }));
+        makeFile(laserDataPath(), "calibration");
+        SKApplication::sharedApplication().tagAppRelaunch = true;
+        app.quit();
+        EXPECT_EQ(homeEntries().filter(".json"), QStringList());
+        EXPECT_EQ(homeEntries().filter("_o.jpg"), QStringList());
+        EXPECT_TRUE(homeEntries().contains("laser.data"));
+    }
+    RunningApplication app(bareScreens(), {.continuesLastRun = true});
     app.enter(Screen::FileList);
-    addFile("image00001.jpg");
-    makeFile(laserDataPath(), "calibration");
-    ASSERT_TRUE(waitUntil([] { return homeEntries().contains("before_pro.json"); }));
-    SKApplication::sharedApplication().tagAppRelaunch = true;
-    app.quit();
-    EXPECT_EQ(homeEntries().filter(".json"), QStringList());
-    EXPECT_TRUE(homeEntries().contains("laser.data"));
+    EXPECT_FALSE(findShown<SKSheet>());
+    EXPECT_FALSE(SKFileManager::sharedFileManager().hasPendingTasks());
 }
 
 TEST(Quit, IsRefusedDuringAFirmwareWriteAndUnderABusyOverlay)

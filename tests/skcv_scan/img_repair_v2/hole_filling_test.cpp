@@ -38,6 +38,25 @@ TEST(HoleFilling, HolesInEveryMarginGoAndADiscInTheMiddleStays)
     }
 }
 
+// The paper's window grows with the largest size asked for, up to what the strips hold and the median can take.
+TEST(HoleFilling, AnyLargestSizeFindsTheHolesOfAStill)
+{
+    cv::Mat page;
+    cv::hconcat(skrim::sim::renderPage(4).picture, skrim::sim::renderPage(5).picture, page);
+    cv::resize(page, page, {4608, 3456});
+    for (const int y : {1200, 2200})
+        cv::circle(page, {130, y}, 40, kBlack, cv::FILLED);
+    // Askew, with dark wedges at its sides: such strips once overflowed the median's counts.
+    cv::warpAffine(page.clone(), page, cv::getRotationMatrix2D(cv::Point(page.size() / 2), 1.5, 1), page.size(),
+                   cv::INTER_LINEAR, cv::BORDER_CONSTANT, kBlack);
+    for (const int largest : {120, 1500, 10'000'000}) {
+        SCOPED_TRACE(largest);
+        cv::Mat filled = page.clone();
+        EXPECT_NO_THROW(page_filling_black_hole(filled, filled, 20, largest, 12));
+        EXPECT_GT(darkest(filled(cv::Rect(100, 1000, 150, 1400))), 205);
+    }
+}
+
 TEST(HoleFilling, OtherMarksInTheMarginStay)
 {
     cv::Mat page = noisy_paper(kPage);
@@ -77,8 +96,55 @@ double step_over_hole(const cv::Mat& page, const cv::Mat& unholed, cv::Point cen
     return std::max({mean[0], mean[1], mean[2]});
 }
 
-// Bold headings, page numbers and the dots of letters are dark blobs in the margins too.
-TEST(HoleFilling, HolesOfAPageOfTheBookGoAndItsPrintStays)
+/// How a filled hole looks against the paper around it: the step of its mean, the ratio of its grain to the paper's,
+/// and the largest step of a small patch's mean within it, for the channel where each is worst.
+struct Fill {
+    double mean_step = 0;
+    double grain_ratio = 1;
+    double patch_step = 0;
+};
+
+Fill fill_at(const cv::Mat& filled, cv::Point centre, int radius)
+{
+    const cv::Rect around(centre - cv::Point(3 * radius, 3 * radius), cv::Size(6 * radius, 6 * radius));
+    const cv::Mat patch = filled(around);
+    const cv::Point middle = centre - around.tl();
+    cv::Mat hole = cv::Mat::zeros(patch.size(), CV_8UC1);
+    cv::circle(hole, middle, radius, 255, cv::FILLED);
+    cv::Mat ring = cv::Mat::zeros(patch.size(), CV_8UC1);
+    cv::circle(ring, middle, 2 * radius + 10, 255, cv::FILLED);
+    cv::circle(ring, middle, radius + 20, 0, cv::FILLED);
+    cv::Mat grey;
+    cv::cvtColor(patch, grey, cv::COLOR_BGR2GRAY);
+    ring &= grey > 160; // The paper, without print.
+
+    cv::Scalar hole_mean, hole_grain, paper_mean, paper_grain;
+    cv::meanStdDev(patch, hole_mean, hole_grain, hole);
+    cv::meanStdDev(patch, paper_mean, paper_grain, ring);
+    cv::Mat smoothed;
+    cv::blur(patch, smoothed, {7, 7});
+    cv::Mat step;
+    cv::absdiff(smoothed, paper_mean, step);
+    cv::Mat inner = cv::Mat::zeros(patch.size(), CV_8UC1);
+    cv::circle(inner, middle, radius - 3, 255, cv::FILLED);
+    Fill fill;
+    for (int c = 0; c < 3; ++c) {
+        cv::Mat channel;
+        cv::extractChannel(step, channel, c);
+        double most = 0;
+        cv::minMaxLoc(channel, nullptr, &most, nullptr, nullptr, inner);
+        fill.patch_step = std::max(fill.patch_step, most);
+        fill.mean_step = std::max(fill.mean_step, std::abs(hole_mean[c] - paper_mean[c]));
+        const double ratio = hole_grain[c] / paper_grain[c];
+        if (std::abs(std::log(ratio)) > std::abs(std::log(fill.grain_ratio)))
+            fill.grain_ratio = ratio;
+    }
+    return fill;
+}
+
+// Bold headings, page numbers and the dots of letters are dark blobs in the margins too. A hole is filled with the
+// paper's own tone and grain: no lighter or darker disc, no smooth spot, no blotches.
+TEST(HoleFilling, HolesOfAPageOfTheBookGoInThePapersToneAndItsPrintStays)
 {
     for (const int number : {10, 13, 14}) {
         SCOPED_TRACE(number);
@@ -112,8 +178,13 @@ TEST(HoleFilling, HolesOfAPageOfTheBookGoAndItsPrintStays)
         cv::absdiff(filled, page, changed);
         cv::transform(changed, changed, cv::Matx13f(1, 1, 1));
         EXPECT_EQ(cv::countNonZero(changed & elsewhere), 0);
-        for (const Hole& hole : holes)
+        for (const Hole& hole : holes) {
             EXPECT_LT(step_over_hole(filled, unholed, hole.centre, hole.radius), 8) << hole.centre;
+            const Fill fill = fill_at(filled, hole.centre, hole.radius);
+            EXPECT_LE(fill.mean_step, 2) << hole.centre;
+            EXPECT_NEAR(fill.grain_ratio, 1, 0.25) << hole.centre;
+            EXPECT_LE(fill.patch_step, 4) << hole.centre;
+        }
     }
 }
 

@@ -1,6 +1,5 @@
 #include "app/Scanner/Scan/Capture/StillIntake.h"
 
-#include "app/Common/Foundation/ArrivingStills.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Scanner/Scan/Capture/StillPreparation.h"
@@ -74,12 +73,11 @@ void StillIntake::receivedPairFiles(const QString& originalPath, const QString& 
     const StillPreparation still = preparationOf(originalPath, laserPath, framing.turnDegrees);
     queue_.run(
         this, [still] { return prepareStill(still); },
-        [this, captures, prefixName, originalPath](const Status& prepared) {
+        [this, captures, prefixName](const Status& prepared) {
             if (prepared) {
                 emit taken(captures);
                 return;
             }
-            arrivingStills::settle(originalPath);
             logError("still pair %@ was refused: %@", prefixName, prepared.reason());
             emit refused(localized("刚拍摄的页面无法使用，请重新扫描该页。") + u'\n' + prepared.reason());
         });

@@ -67,6 +67,16 @@ ImageModelPtr spread(int number, ImageCutType cutType)
     return capture(number, SKImageProcessingMethod::FacingPages, cutType);
 }
 
+ImageModelPtr side(int number, bool isFront)
+{
+    ImageModelPtr entry = capture(number, SKImageProcessingMethod::CombineSides);
+    entry->isFrontBack = isFront;
+    entry->compositeFormat = CompositeFormat::A4;
+    entry->compositeOrientation = CompositeOrientation::SideBySide;
+    entry->DPIWidth = entry->DPIHeight = entry->experienceDPI = 20;
+    return entry;
+}
+
 void connectScanner()
 {
     SKApplication& settings = SKApplication::sharedApplication();

@@ -20,6 +20,8 @@ std::optional<PageParamModel> copyingProcessor(const PageParamModel& request, st
 ImageModelPtr capture(int number, SKImageProcessingMethod method = SKImageProcessingMethod::FlatSinglePage,
                       ImageCutType cutType = ImageCutType::LeftPageFirst);
 ImageModelPtr spread(int number, ImageCutType cutType = ImageCutType::LeftPageFirst);
+/// A side of a sheet whose two sides are combined, on a small A4 canvas.
+ImageModelPtr side(int number, bool isFront);
 
 void connectScanner();
 void waitUntilIdle(SKFileManager& store);

@@ -1,6 +1,7 @@
 #include "tests/app/Managers/FileManager/Captures.h"
 
 #include "app/Common/Foundation/Localization.h"
+#include "platform/SafeFile.h"
 
 #include <QDir>
 
@@ -176,13 +177,17 @@ TEST_F(Naming, AnImportTakesOnlyReadableJpegFilesAndSaysHowManyItLeftOutAndWhy)
     // Neither blocks the import nor fills its memory.
     ASSERT_EQ(mkfifo(qPrintable(folder + "/pipe.jpg"), 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/zero", folder + "/zero.jpg"));
+    QFile huge(folder + "/huge.jpg"); // Sparse: it takes no room on the disk.
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.write(page) && huge.resize(kMaxReadBytes + 1));
+    huge.close();
     bool done = false;
     store->importFolder(folder, store.get(), {}, [&] { done = true; });
     ASSERT_TRUE(waitUntil([&] { return done; }));
     EXPECT_EQ(listed(), "also good=1 good=1");
-    QStringList expected{"Files imported: 2. Files left out: 6."};
+    QStringList expected{"Files imported: 2. Files left out: 7."};
     for (const auto& [name, reason] : {std::pair{"cut.jpg", "damaged or incomplete"},
                                        {"header only.jpg", "damaged or incomplete"},
+                                       {"huge.jpg", "too large"},
                                        {"notes.jpg", "not a picture"},
                                        {"notes.txt", "not a JPEG picture"},
                                        {"picture.png", "not a JPEG picture"},

@@ -1,17 +1,61 @@
 #include "app/Common/Foundation/AppFolders.h"
-#include "app/Common/Foundation/ArrivingStills.h"
+#include "app/Managers/Export/SKPDFManager.h"
 #include "platform/SafeFile.h"
 #include "tests/app/Managers/FileManager/Captures.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <future>
 #include <mutex>
+#include <numeric>
 #include <thread>
 
 namespace skrim::test {
 namespace {
+
+/// As when the wall clock has stepped back since they were written: every still of the home folder is ahead of the
+/// journals.
+void stampStillsAhead(int seconds)
+{
+    const QDateTime ahead = QDateTime::currentDateTime().addSecs(seconds);
+    for (const QString& name : QDir(appHomeDirectory()).entryList({"*.jpg"}, QDir::Files)) {
+        QFile still(appHomeDirectory() + u'/' + name);
+        ASSERT_TRUE(still.open(QIODevice::ReadWrite) && still.setFileTime(ahead, QFileDevice::FileModificationTime));
+    }
+}
+
+void damageJournals()
+{
+    for (const char* name : {"before_pro.json", "after_pro.json"})
+        makeFile(appHomeDirectory() + u'/' + name, "{\"files\": [");
+}
+
+/// The numbers on the pages of a folder, in order.
+QList<int> numbersOnPagesIn(const QString& folder)
+{
+    QList<int> numbers;
+    for (const QString& name : QDir(folder).entryList(QDir::Files))
+        numbers << numberIn(folder + u'/' + name);
+    std::ranges::sort(numbers);
+    return numbers;
+}
+
+/// "W x H pts" of each page of a PDF document.
+QStringList pdfPageSizes(const QString& pdf)
+{
+    QProcess info;
+    info.start("pdfinfo", {"-f", "1", "-l", "1000", pdf});
+    EXPECT_TRUE(info.waitForFinished() && info.exitCode() == 0) << info.readAllStandardError().toStdString();
+    static const QRegularExpression size(R"(Page\s+\d+ size:\s+(.*pts))");
+    QStringList sizes;
+    for (const QRegularExpressionMatch& match : size.globalMatch(QString::fromUtf8(info.readAllStandardOutput())))
+        sizes << match.captured(1);
+    return sizes;
+}
 
 class Restore : public StoreFixture {
 protected:
@@ -162,20 +206,6 @@ TEST_F(Restore, AStillThatCameBetweenASnapshotAndItsJournalIsOfferedAgain)
     EXPECT_EQ(listed(), "image00001=1 image00002=2");
 }
 
-TEST_F(Restore, AStillOnItsWayIntoTheListIsOfferedAgainAfterAJournalWrittenMeanwhile)
-{
-    scan(capture(1));
-    const QString still = appHomeDirectory() + "/still_2_o.jpg";
-    arrivingStills::arrive(still);
-    capture(2); // Written, and still being looked at before it is listed.
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    emit store->imageList().changed();
-    waitUntilIdle(*store);
-    restore();
-    EXPECT_EQ(listed(), "image00001=1 image00002=2");
-    EXPECT_EQ(arrivingStills::oldest(), std::nullopt) << "a listed still holds back no later journal";
-}
-
 TEST_F(Restore, DamagedJournalsAreKeptAsideAndTheUserIsToldWhereWhileTheirCapturesAreOfferedAgain)
 {
     scan(capture(1));
@@ -245,6 +275,103 @@ TEST_F(Restore, AnUnansweredOfferOutlivesTheRunAndADeclinedOneDoesNot)
     store->deleteAllCache();
     restart();
     EXPECT_FALSE(store->hasPendingTasks());
+}
+
+TEST_F(Restore, NoStillThatWasUsedUpIsOfferedAgainThoughItIsAheadOfTheJournal)
+{
+    scan(capture(1));
+    scan(capture(2));
+    scan(side(3, true));
+    scan(side(4, false)); // Joins its front.
+    ASSERT_TRUE(store->deleteImageModel(row(1), false));
+    const ImageModelPtr rescan = capture(5);
+    ASSERT_TRUE(store->replaceNewImageModel(rescan, 0));
+    store->appendingXPCQueueWithModel(rescan);
+    waitUntilIdle(*store);
+    ASSERT_TRUE(store->commitRescan(rescan));
+    waitUntilIdle(*store);
+    const QString pages = onDisk();
+    ASSERT_EQ(store->imageList().size(), 2);
+
+    stampStillsAhead(2);
+    restore();
+    EXPECT_EQ(store->backupUnfinishedCount(), 0);
+    EXPECT_EQ(store->imageList().size(), 2);
+    EXPECT_EQ(onDisk(), pages);
+}
+
+TEST_F(Restore, WithBothJournalsDamagedOnlyTheStillsThatNoPageWasMadeOfAreOffered)
+{
+    const QString book = userDirectory() + "/book";
+    store->targetFolder().setUserSelectedDirectory(book);
+    processor = [](const PageParamModel& request, std::optional<QSize> size) {
+        return numberIn(request.originalImage) % 6 == 0 ? std::nullopt : copyingProcessor(request, size);
+    };
+    for (int number = 1; number <= 30; ++number)
+        queue(capture(number));
+    waitUntilIdle(*store);
+    ASSERT_EQ(numbersOnPagesIn(book).size(), 25);
+    store.reset();
+    damageJournals();
+    processor = copyingProcessor;
+
+    restart();
+    EXPECT_EQ(store->unfinishedPageCount(), 5);
+    store->loadBeforeTask();
+    waitUntilIdle(*store);
+    EXPECT_EQ(store->backupUnfinishedCount(), 5);
+    QList<int> everyPage(30);
+    std::iota(everyPage.begin(), everyPage.end(), 1);
+    EXPECT_EQ(numbersOnPagesIn(book), everyPage);
+    EXPECT_EQ(QDir(userDirectory()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"book"});
+}
+
+TEST_F(Restore, APageMadeOfAStillThatNoJournalNamedHasTheSizeOfOneNeverRestored)
+{
+    scan(capture(1));
+    capture(2); // The crash comes before the journal has it.
+    // The scanner is not there yet when the application starts again, and is by the time the user restores.
+    SKApplication::sharedApplication().setDeviceSerialNumber({});
+    restart();
+    connectScanner();
+    store->loadBeforeTask();
+    waitUntilIdle(*store);
+    ASSERT_EQ(listed(), "image00001=1 image00002=2");
+
+    const QString pdf = QDir::homePath() + "/book.pdf";
+    ASSERT_TRUE(SKPDFManager::createPDFWithImages({row(0)->filePath, row(1)->filePath}, pdf, {}).isComplete());
+    const QStringList sizes = pdfPageSizes(pdf);
+    ASSERT_EQ(sizes.size(), 2);
+    EXPECT_EQ(sizes[1], sizes[0]);
+    EXPECT_EQ(row(1)->DPIWidth, row(0)->DPIWidth);
+}
+
+TEST_F(Restore, DiscardedStillsGoWhereDeletedPagesGoAndAreNotOfferedAgain)
+{
+    scan(capture(1));
+    processor = [](const PageParamModel&, std::optional<QSize>) { return std::nullopt; };
+    scan(capture(2)); // Fails, and waits to be tried again.
+    capture(3);       // No journal names it yet.
+    processor = copyingProcessor;
+    restart();
+    ASSERT_EQ(store->unfinishedPageCount(), 2);
+
+    store->declineBeforeTask();
+    waitUntilIdle(*store);
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/files";
+    for (const char* still : {"still_2_o.jpg", "still_3_o.jpg"}) {
+        EXPECT_TRUE(QFileInfo::exists(trash + u'/' + still)) << still;
+        EXPECT_FALSE(QFileInfo::exists(appHomeDirectory() + u'/' + still)) << still;
+    }
+    EXPECT_EQ(onDisk(), "image00001=1");
+    EXPECT_TRUE(QFileInfo::exists(appHomeDirectory() + "/still_1_o.jpg")) << "it goes with the home folder";
+
+    restart(); // As after a crash, or a relaunch that kept the journal.
+    EXPECT_FALSE(store->hasPendingTasks());
+    store->deleteAllCache();
+    restart();
+    EXPECT_FALSE(store->hasPendingTasks());
+    EXPECT_EQ(onDisk(), "image00001=1");
 }
 
 } // namespace

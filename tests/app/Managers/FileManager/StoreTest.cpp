@@ -12,16 +12,6 @@ namespace {
 
 using Type = SKScannerImageType;
 
-ImageModelPtr side(int number, bool isFront)
-{
-    ImageModelPtr entry = capture(number, SKImageProcessingMethod::CombineSides);
-    entry->isFrontBack = isFront;
-    entry->compositeFormat = CompositeFormat::A4;
-    entry->compositeOrientation = CompositeOrientation::SideBySide;
-    entry->DPIWidth = entry->DPIHeight = entry->experienceDPI = 20;
-    return entry;
-}
-
 /// The numbers in the two halves of a combined sheet.
 QList<int> sidesOf(const ImageModelPtr& entry)
 {

@@ -1,5 +1,4 @@
 #include "app/Common/CustomizeView/SKWarningViewController.h"
-#include "app/Common/Foundation/ArrivingStills.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Preview/SKOpenGLView.h"
 #include "app/Common/RastraClient/RastraClient.h"
@@ -57,7 +56,6 @@ TEST(Scanning, ThreeClicksGiveThreePagesOfTheOutlinedSheets)
     EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg image00003.jpg");
     EXPECT_EQ(app.pageNumbers(), QList({2, 3, 4}));
     EXPECT_EQ(app.counters(), "Scanned 3 · Processed 3");
-    EXPECT_EQ(arrivingStills::oldest(), std::nullopt) << "a listed still pair holds back no later journal";
     auto* strip = findShown<QListView>("previewTableView");
     const QPoint thirdThumbnail = strip->visualRect(strip->model()->index(2, 0)).center() - QPoint(38, 0);
     EXPECT_TRUE(waitUntil([&] { return strip->grab().toImage().pixelColor(thirdThumbnail).lightness() > 180; }));

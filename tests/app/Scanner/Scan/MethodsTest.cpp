@@ -1,4 +1,3 @@
-#include "app/Common/Foundation/ArrivingStills.h"
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Common/Marking/SKMarkingView.h"
 #include "app/Scanner/Scan/Capture/StillPreparation.h"
@@ -87,7 +86,6 @@ TEST(ScanningMethods, FrontAndBackShareAPageAsTheSheetSays)
     const cv::Mat page = app.page(0);
     EXPECT_EQ(numberOfSheetIn(page.colRange(0, page.cols / 2)), 2);
     EXPECT_EQ(numberOfSheetIn(page.colRange(page.cols / 2, page.cols)), 3);
-    EXPECT_EQ(arrivingStills::oldest(), std::nullopt) << "a back that joined its front holds back no later journal";
     app.back();
 }
 

@@ -1,6 +1,5 @@
 #include "app/Common/CustomizeView/SKSheet.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
-#include "app/Common/Foundation/ArrivingStills.h"
 #include "app/Scanner/Scan/Capture/ScanVisit.h"
 #include "platform/SafeFile.h"
 #include "tests/app/Scanner/FileList/FileListFixture.h"
@@ -57,7 +56,6 @@ TEST(ScanningPlacement, RescanInsertAndAppendPutPagesInTheirPlaces)
     EXPECT_EQ(app.pageNumbers(), QList({2, 6, 9, 4, 5, 3}));
     EXPECT_EQ(app.fileNames().count(".jpg"), 6);
     EXPECT_EQ(app.entries().back()->fileName, "image00006.jpg");
-    EXPECT_EQ(arrivingStills::oldest(), std::nullopt) << "a placed still pair holds back no later journal";
 }
 
 TEST(ScanningPlacement, ASpreadReplacesAPairOrGivesOnePageForOne)

@@ -10,6 +10,7 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,26 @@ TEST(UsbTreeTool, survivesBytesThatLie)
     for (const QByteArray& bytes : {overlong, lengthOne, QByteArray(), QByteArray(5000, '\x01')}) {
         const ToolRun tree = runTool("skrim-usb-tree", {"--config", write(folder, "lies.bin", bytes)});
         EXPECT_EQ(tree.exitCode, 0) << qPrintable(tree.errors);
+    }
+}
+
+// A FIFO that nobody writes, an endless device and a file larger than any descriptor are refused by name at once.
+TEST(UsbTreeTool, refusesWhatIsNoDescriptorFile)
+{
+    const QTemporaryDir folder;
+    ASSERT_EQ(mkfifo(qPrintable(folder.filePath("fifo.bin")), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", folder.filePath("zero.bin")));
+    const QString large = write(folder, "large.bin", QByteArray(18 + 0x10000, '\x01'));
+    const QString configuration =
+        write(folder, "configuration.bin", QByteArray("\x09\x02\x09\x00\x00\x01\x00\x80\xFA", 9));
+    for (const QString& file : {folder.filePath("fifo.bin"), folder.filePath("zero.bin"), large}) {
+        for (const QStringList& arguments :
+             {QStringList{"--config", file}, {"--device", file, "--config", configuration}}) {
+            const ToolRun tree = runTool("skrim-usb-tree", arguments);
+            EXPECT_EQ(tree.exitCode, 1) << qPrintable(arguments.join(' '));
+            EXPECT_TRUE(tree.errors.contains("cannot read " + file)) << qPrintable(tree.errors);
+            EXPECT_TRUE(tree.output.isEmpty());
+        }
     }
 }
 

@@ -20,7 +20,7 @@ void checkRoundTrip(const PageIdentity& identity)
     if (identity.UUID.isEmpty())
         return;
     const std::optional<PageIdentity> again = PageIdentity::fromUserComment(identity.toUserComment());
-    FUZZ_CHECK(again && again->UUID == identity.UUID);
+    FUZZ_CHECK(again && again->UUID == identity.UUID && again->stills == identity.stills);
 }
 
 } // namespace

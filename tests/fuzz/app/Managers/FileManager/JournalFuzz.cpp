@@ -98,6 +98,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const ImageModelPtr& entry : list.entries)
         FUZZ_CHECK(entry->state != PageState::Written || QFileInfo(entry->filePath).isFile());
     (void)unfinishedCaptures(list.entries);
-    (void)list.snapshot({}, {});
+    (void)list.snapshot({});
     return 0;
 }
