@@ -175,6 +175,7 @@ TEST(LanguageSwitch, ARestartAfterScanningOffersNothingToRestore)
         SCOPED_TRACE(code);
         RunningApplication app(productFeatures(), {.language = {}, .continuesLastRun = true});
         app.enter(Screen::FileList);
+        app.screenshot("file-list-after-a-change-of-language");
         const auto* notice = findShown<SKWarningViewController>();
         EXPECT_FALSE(notice) << notice->message().toStdString();
         EXPECT_FALSE(SKFileManager::sharedFileManager().hasPendingTasks());

@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -324,6 +327,32 @@ TEST_F(Restore, WithBothJournalsDamagedOnlyTheStillsThatNoPageWasMadeOfAreOffere
     std::iota(everyPage.begin(), everyPage.end(), 1);
     EXPECT_EQ(numbersOnPagesIn(book), everyPage);
     EXPECT_EQ(QDir(userDirectory()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"book"});
+}
+
+TEST_F(Restore, AJournalOfAnOlderVersionWithoutUsedStillsIsRestoredAndItsPagesTellWhichStillsAreUsed)
+{
+    scan(capture(1));
+    scan(side(2, true));
+    scan(side(3, false));
+    store.reset();
+    for (const char* name : {"before_pro.json", "after_pro.json"}) {
+        const QString path = appHomeDirectory() + u'/' + name;
+        QJsonObject journal = QJsonDocument::fromJson(fileBytes(path)).object();
+        ASSERT_TRUE(journal.contains("usedStills"));
+        journal.remove("usedStills");
+        QJsonArray files;
+        for (const QJsonValue& file : journal.value("files").toArray()) {
+            QJsonObject page = file.toObject();
+            page.remove("backImagePath");
+            files.append(page);
+        }
+        journal.insert("files", files);
+        makeFile(path, QJsonDocument(journal).toJson());
+    }
+    restore();
+    EXPECT_EQ(store->backupUnfinishedCount(), 0) << "the back's still is named by the sheet's identity record";
+    EXPECT_EQ(store->imageList().size(), 2);
+    EXPECT_EQ(numberIn(row(0)->filePath), 1);
 }
 
 TEST_F(Restore, APageMadeOfAStillThatNoJournalNamedHasTheSizeOfOneNeverRestored)
