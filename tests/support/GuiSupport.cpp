@@ -230,7 +230,8 @@ void typeInto(QWidget* field, const QString& text)
 
 QStringList paintedLines(QWidget* widget, QRect area, bool withMarks)
 {
-    settle(widget);
+    if (!settle(widget))
+        return {};
     if (area.isEmpty())
         area = widget->rect();
     TextRecorder recorder(area.size());
