@@ -6,31 +6,38 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QMap>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTest>
 #include <QWindow>
 
 #include <array>
 #include <functional>
+#include <tuple>
 
 namespace skrim::test {
 namespace {
 
-/// Lets pending layouts place the widgets. A window that is deleted meanwhile is not waited for.
-void settle(QWidget* widget)
+/// Lets pending layouts place the widgets. A window that is deleted meanwhile is not waited for. False when the
+/// window is gone or never came on screen: it can take no event then, and one sent to it would end the program.
+[[nodiscard]] bool settle(QWidget* widget)
 {
     const QPointer<QWidget> window = widget->window();
-    EXPECT_TRUE(
-        waitUntil([&window] { return !window || (window->windowHandle() && window->windowHandle()->isExposed()); }));
-    if (!window)
-        return;
+    const bool shown =
+        waitUntil([&window] { return !window || (window->windowHandle() && window->windowHandle()->isExposed()); });
+    EXPECT_TRUE(shown) << "the window of " << widget->objectName().toStdString() << " did not come on screen";
+    if (!window || !shown)
+        return false;
     QCoreApplication::processEvents();
     // A text that has just grown asks its layout for room, which asks its parent's in a later event, one level of
     // nesting at a time.
     constexpr int kDeepestNesting = 16;
     for (int level = 0; level < kDeepestNesting; ++level)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    return true;
 }
 
 /// There is no window manager to hand the keyboard to a window. One that is deleted meanwhile, as a message is once
@@ -72,21 +79,79 @@ void paintWithSheets(QPainter& painter, QWidget* window, QPoint origin)
     }
 }
 
+/// Takes down each run of text that is painted on it, where it starts, and nothing else.
+class TextRecorder : public QPaintDevice {
+public:
+    struct Run {
+        QPointF at;
+        QString text;
+    };
+
+    explicit TextRecorder(QSize size) : size_(size), engine_(runs_) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    const QList<Run>& runs() const { return runs_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return size_.width();
+        case PdmHeight:
+            return size_.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(QList<Run>& runs) : QPaintEngine(AllFeatures), runs_(runs) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& item) override
+        {
+            runs_.append({painter()->transform().map(at), item.text()});
+        }
+        Type type() const override { return User; }
+
+    private:
+        QList<Run>& runs_;
+    };
+
+    QSize size_;
+    QList<Run> runs_;
+    mutable Engine engine_;
+};
+
 } // namespace
 
 void click(QWidget* widget, Qt::KeyboardModifiers modifiers)
 {
     const QPointer guarded = widget;
-    settle(widget);
-    if (!guarded)
+    if (!settle(widget) || !guarded)
         return;
     // As a user would, scroll to a widget that its scroll area holds out of sight, as a long list does in a language
     // with tall lines.
     for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
         if (auto* area = qobject_cast<QScrollArea*>(parent)) {
             area->ensureWidgetVisible(widget, 0, 0);
-            settle(widget);
-            if (!guarded)
+            if (!settle(widget) || !guarded)
                 return;
         }
     }
@@ -121,8 +186,7 @@ void click(const QString& objectName)
 void drag(QWidget* widget, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers)
 {
     const QPointer guarded = widget;
-    settle(widget);
-    if (!guarded)
+    if (!settle(widget) || !guarded)
         return;
     QWidget* window = widget->window();
     const auto send = [&](QTest::MouseAction action, Qt::MouseButton button, QPoint point) {
@@ -137,8 +201,7 @@ void drag(QWidget* widget, QPoint from, QPoint to, Qt::KeyboardModifiers modifie
 void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     const QPointer guarded = widget;
-    settle(widget);
-    if (!guarded)
+    if (!settle(widget) || !guarded)
         return;
     activate(widget);
     if (!guarded || !widget->window()->windowHandle())
@@ -151,7 +214,7 @@ void typeInto(QWidget* field, const QString& text)
     const QPointer guarded = field;
     // Each step waits, so each asks again whether the field is still there.
     const std::array<std::function<void()>, 6> steps = {
-        [&] { settle(field); },
+        [&] { std::ignore = settle(field); },
         [&] { activate(field); },
         [&] { click(field); },
         [&] { pressKey(field, Qt::Key_A, Qt::ControlModifier); },
@@ -163,6 +226,32 @@ void typeInto(QWidget* field, const QString& text)
             return;
         step();
     }
+}
+
+QStringList paintedLines(QWidget* widget, QRect area, bool withMarks)
+{
+    if (!settle(widget))
+        return {};
+    if (area.isEmpty())
+        area = widget->rect();
+    TextRecorder recorder(area.size());
+    widget->render(&recorder, {}, QRegion(area), QWidget::DrawChildren);
+    // Runs of one line share their baseline.
+    QMap<int, QMap<qreal, QString>> lines;
+    for (const TextRecorder::Run& run : recorder.runs())
+        lines[qRound(run.at.y())][run.at.x()] += run.text;
+    static const QRegularExpression marks("[\\x{2060}\\x{2066}-\\x{2069}]");
+    QStringList seen;
+    for (const QMap<qreal, QString>& line : std::as_const(lines)) {
+        QString text = QStringList(line.values()).join(QString());
+        seen << (withMarks ? text : text.remove(marks));
+    }
+    return seen;
+}
+
+QString paintedLeftToRight(QWidget* widget, QRect area)
+{
+    return paintedLines(widget, area).join(QString());
 }
 
 QStringList shownTexts(const QWidget* widget)
@@ -186,7 +275,8 @@ QStringList shownTexts(const QWidget* widget)
 QImage saveScreenshot(QWidget* widget, const QString& name, const QString& language)
 {
     const QPointer guarded = widget;
-    settle(widget);
+    // A window that is not on screen can still be drawn.
+    std::ignore = settle(widget);
     if (!guarded) {
         ADD_FAILURE() << "the window of " << name.toStdString() << " closed before its screenshot";
         return {};
