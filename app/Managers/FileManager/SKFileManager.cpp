@@ -24,9 +24,10 @@ qsizetype countUnfinished(const ImageModels& entries)
     return std::ranges::count(entries, true, &SKImageModel::isUnfinished);
 }
 
-/// The captures that a restore made of stills that no journal named were made at the start, when the scanner may not
-/// have been there to tell the DPI of its stills. They are made again now, as the scanning screen would have.
-void takeSettingsOfNow(ImageModels& entries)
+/// The captures that a restore made of stills that no journal named were made at the start. Those without a capture
+/// record took the settings of then, when the scanner may not have been there to tell the DPI of its stills: they are
+/// made again now, as the scanning screen would have.
+void makeUnjournaledCapturesAgain(ImageModels& entries)
 {
     ImageModels renewed;
     QSet<QString> stills;
@@ -297,7 +298,7 @@ qsizetype SKFileManager::unfinishedPageCount() const
 void SKFileManager::loadBeforeTask()
 {
     RestoredList restored = std::exchange(restorable_, {});
-    takeSettingsOfNow(restored.entries);
+    makeUnjournaledCapturesAgain(restored.entries);
     const ImageModels captures = unfinishedCaptures(restored.entries);
     backupUnfinishedCount_ = captures.size();
     if (restored.entries.isEmpty())
@@ -346,7 +347,7 @@ void SKFileManager::declineBeforeTask()
     // They go where deleted pages go, and the journal names them as used, so that they are offered no more.
     QStringList givenUp;
     for (const ImageModelPtr& capture : unfinishedCaptures(restorable_.entries))
-        givenUp << capture->originalImagePath << capture->laserImagePath;
+        givenUp << capture->originalImagePath << capture->laserImagePath << captureRecordOf(capture->originalImagePath);
     givenUp.removeDuplicates();
     for (const QString& still : std::as_const(givenUp)) {
         if (!isStill(still))
