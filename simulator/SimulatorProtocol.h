@@ -92,6 +92,10 @@ struct CameraFrame {
 inline constexpr Method<CameraFrame(int address, quint32 pixelFormat, int width, int height)> kCameraFrame{
     "cameraFrame"};
 
+/// A request on the video-control interface that the video driver makes, which holds that interface: for the query of
+/// an extension unit and for a control that a program has mapped. The driver's checks have been made.
+inline constexpr Method<BusReply(int address, ControlTransfer)> kDriverRequest{"driverRequest"};
+
 /// A V4L2 control: set when `set` is true. Gives the status and the value that the control holds afterwards.
 using CameraControlReply = std::tuple<int, int>;
 inline constexpr Method<CameraControlReply(int address, quint32 control, bool set, int value)> kCameraControl{

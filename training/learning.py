@@ -1,6 +1,7 @@
 """What the three networks share: layers, the training loop, and the export that OpenCV must agree with."""
 
 import argparse
+import copy
 import io
 import time
 from pathlib import Path
@@ -52,6 +53,28 @@ def unfold_norm(state, network, conv_name, norm_name, weight, bias):
     state[f"{norm_name}.running_var"] = torch.full_like(state[f"{norm_name}.running_var"], 1 - norm.eps)
 
 
+def with_exported_weights(network, graph, prefix=""):
+    """`network` with the weights of its ONNX export `graph`, in which it was the module `prefix` (such as
+    "network.") of another. The export folded each batch norm into the convolution before it, so here the norms pass
+    their input through and add the bias."""
+    import onnx.numpy_helper
+    values = {tensor.name.removeprefix(prefix): torch.from_numpy(onnx.numpy_helper.to_array(tensor).copy())
+              for tensor in graph.initializer}
+    state = network.state_dict()
+    for node in graph.node:
+        if node.op_type != "Conv" or node.input[1] not in values or node.input[1] in state:
+            continue
+        # The output "/down.1/down.1.0/down.1.0.0/Conv_output_0" belongs to the convolution "down.1.0.0".
+        conv_name = node.output[0].split("/")[-2]
+        norm_name = conv_name[:conv_name.rindex(".")] + f".{int(conv_name[conv_name.rindex('.') + 1:]) + 1}"
+        unfold_norm(state, network, conv_name, norm_name, values[node.input[1]], values[node.input[2]])
+    for name, value in values.items():
+        if name in state:
+            state[name] = value
+    network.load_state_dict(state)
+    return network
+
+
 def as_batch(images):
     """Images of rows × columns × channels as one tensor, channels last in memory."""
     return torch.from_numpy(np.stack(images)).permute(0, 3, 1, 2)
@@ -66,19 +89,30 @@ class Batches(torch.utils.data.IterableDataset):
             yield self._next_batch()
 
 
-def fit(network, next_batch, loss_of, options, frozen_norms=False, drawers=1):
-    """Minimises `loss_of(output, target)` for `options.steps` steps or, when `options` has `minutes`, until so many
-    minutes have passed, the learning rate falling towards whichever comes first. `drawers` more processes draw each
-    (input, target) from `next_batch()`; with more than one, `next_batch` must tell them apart (`drawer_number`), or
-    they draw the same batches.
-    With `frozen_norms` the batch norms keep their statistics and learn only their scale and shift."""
-    if options.checkpoint and options.checkpoint.exists():
-        network.load_state_dict(torch.load(options.checkpoint))
-    network.to(memory_format=torch.channels_last).train()
+def _learning(network, frozen_norms):
+    network.train()
     if frozen_norms:
         for module in network.modules():
             if isinstance(module, nn.BatchNorm2d):
                 module.eval()
+
+
+def fit(network, next_batch, loss_of, options, frozen_norms=False, drawers=1, check=None, check_every=0, average=0.0):
+    """Minimises `loss_of(output, target)` for `options.steps` steps or, when `options` has `minutes`, until so many
+    minutes have passed, the learning rate falling towards whichever comes first. `drawers` more processes draw each
+    (input, target) from `next_batch()`; with more than one, `next_batch` must tell them apart (`drawer_number`), or
+    they draw the same batches.
+    With `frozen_norms` the batch norms keep their statistics and learn only their scale and shift. `check(network,
+    step)` sees the network, in inference mode, before the first step, every `check_every` steps and after the last;
+    with `average` it also sees a running average of the weights, `average` of it kept at every step (`step` then
+    ends in " averaged"). The average needs frozen norms, whose statistics it cannot average."""
+    if options.checkpoint and options.checkpoint.exists():
+        network.load_state_dict(torch.load(options.checkpoint))
+    network.to(memory_format=torch.channels_last)
+    if check:
+        check(network.eval(), 0)
+    _learning(network, frozen_norms)
+    averaged = copy.deepcopy(network) if average else None
     optimiser = torch.optim.AdamW(network.parameters(), options.rate, weight_decay=0.02)
     began, losses = time.monotonic(), []
     batches = torch.utils.data.DataLoader(Batches(next_batch), batch_size=None, num_workers=drawers,
@@ -98,11 +132,20 @@ def fit(network, next_batch, loss_of, options, frozen_norms=False, drawers=1):
         loss.backward()
         nn.utils.clip_grad_norm_(network.parameters(), 2)
         optimiser.step()
+        if averaged:
+            with torch.no_grad():
+                for mean, value in zip(averaged.parameters(), network.parameters()):
+                    mean.lerp_(value, 1 - average)
         losses.append(loss.item())
         if step % 100 == 0 or last:
             print(f"step {step}: loss {np.mean(losses[-100:]):.4f}, {time.monotonic() - began:.0f} s", flush=True)
             if options.checkpoint:
                 torch.save(network.state_dict(), options.checkpoint)
+        if check and (last or check_every and step % check_every == 0):
+            check(network.eval(), step)
+            _learning(network, frozen_norms)
+            if averaged:
+                check(averaged.eval(), f"{step} averaged")
         if last:
             break
     network.to(memory_format=torch.contiguous_format).eval()

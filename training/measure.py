@@ -93,22 +93,43 @@ def measure_hands(library, rng, tally, count):
                     tally.add(f"{name} masked to nine tenths on the paper", masked[on_paper].mean() >= 0.9)
 
 
+HANDWRITING_KINDS = ("print alone", "beside print", "over print", "marks on print", "between lines")
+
+
+def handwriting_page(rng, side=1024):
+    """A drawn page of held-out fonts and hands, and which of `HANDWRITING_KINDS` it is."""
+    kind, em_px = pick(rng, HANDWRITING_KINDS), log_uniform(rng, 20, 56)
+    if rng.random() < 0.25:
+        sheet = typeset.exam_sheet(rng, side, side, em_px, True)
+    else:
+        sheet = typeset.printed_sheet(rng, side, side, em_px, True, margin=0.03)
+    writing = np.zeros((side, side), np.uint8)
+    if kind in ("beside print", "over print"):
+        top = rng.integers(side - 400)
+        writing[top:top + 400] = pen.written_sheet(rng, 400, side, log_uniform(rng, 35, 100), True, rough=True)
+    elif kind == "between lines":
+        writing = pen.written_sheet(rng, side, side, em_px * rng.uniform(0.8, 1.6), True, rough=True)
+        writing = annotated.words_clear_of(sheet, writing, int(em_px * 0.15) + 1)
+    elif kind == "marks on print":
+        writing = pen.reader_marks(rng, sheet.text, em_px, rng.uniform(0.1, 0.4))
+    if kind == "beside print":
+        annotated.clear_around(sheet, writing, 15)
+    return annotated.annotated_page(rng, sheet, em_px, writing, rough=True), kind
+
+
+def handwriting_truth(page):
+    """The print and the handwriting that a measure counts: what shows, the pen only where no print is."""
+    visible = (page.image < 250).any(2)
+    return page.printed & visible, (page.written > 0.5) & ~page.printed & visible
+
+
 def measure_handwriting(library, rng, tally, count, side=1024):
     for _ in range(count):
-        kind, em_px = pick(rng, ("print alone", "beside print", "over print")), log_uniform(rng, 20, 56)
-        sheet = typeset.printed_sheet(rng, side, side, em_px, True, margin=0.03)
-        writing = np.zeros((side, side), np.uint8)
-        if kind != "print alone":
-            top = rng.integers(side - 400)
-            writing[top:top + 400] = pen.written_sheet(rng, 400, side, log_uniform(rng, 35, 100), True)
-        if kind == "beside print":
-            annotated.clear_around(sheet, writing, 15)
-        page = annotated.annotated_page(rng, sheet, em_px, writing)
+        page, kind = handwriting_page(rng, side)
         erased = (library.picture("handwriting", page.image) != page.image).any(2)
-        visible = (page.image < 250).any(2)
-        written = (page.written > 0.5) & ~page.printed & visible
+        printed, written = handwriting_truth(page)
         for suffix in ("", f", {kind}"):
-            tally.add(f"print stays{suffix}", (page.printed & visible & ~erased).sum(), (page.printed & visible).sum())
+            tally.add(f"print stays{suffix}", (printed & ~erased).sum(), printed.sum())
             if written.any():
                 tally.add(f"handwriting goes{suffix}", (written & erased).sum(), written.sum())
 

@@ -18,6 +18,8 @@ PHOTO = (4608, 3456)
 # Drawn at a quarter and enlarged: drawing at full size would take minutes a picture.
 DRAWN = (1152, 864)
 FALLBACK_POINTS = 100
+# Columns on either side of the spine whose edge error counts apart, where the pages curl into the gutter.
+NEAR_SPINE_PX = 300
 
 
 def enlarged_lines(lines, factor):
@@ -35,12 +37,17 @@ def parse(reply):
     return lines, curves[:4], curves[4:]
 
 
-def edge_errors(found, truth):
-    """Signed errors in y of the found edge against the true one, at the found columns inside the true span."""
+def edge_errors(found, truth, spine):
+    """Signed errors in y of the found edge against the true one, at the found columns inside the true span, whether
+    each of those columns lies within `NEAR_SPINE_PX` of the true spine, and the share of the found columns inside."""
     order = np.argsort(truth[:, 0])
     xs, ys = truth[order, 0], truth[order, 1]
     inside = (found[:, 0] >= xs[0]) & (found[:, 0] <= xs[-1])
-    return found[inside, 1] - np.interp(found[inside, 0], xs, ys), inside.mean() if len(found) else 0
+    (top_x, top_y), (bottom_x, bottom_y) = spine[0], spine[-1]
+    columns, rows = found[inside, 0], found[inside, 1]
+    spine_x = top_x + (bottom_x - top_x) * (rows - top_y) / (bottom_y - top_y) if bottom_y != top_y else top_x
+    near = np.abs(columns - spine_x) <= NEAR_SPINE_PX
+    return rows - np.interp(columns, xs, ys), near, inside.mean() if len(found) else 0
 
 
 def spine_errors(found_line, truth):
@@ -61,6 +68,8 @@ def main():
     parser.add_argument("--keep", type=Path, help="folder to keep the pictures in")
     parser.add_argument("--close-ups", type=float, default=0.0,
                         help="share of pictures taken close to one page, the other running off the side")
+    parser.add_argument("--steep", type=float, default=0.0,
+                        help="share of the pages' tops and bottoms that curl steeply into the gutter")
     options = parser.parse_args()
     cv2.setNumThreads(1)
     rng = np.random.default_rng(options.seed)
@@ -71,9 +80,10 @@ def main():
     folder.mkdir(parents=True, exist_ok=True)
     probe = subprocess.Popen([str(options.probe), str(options.models)], stdin=subprocess.PIPE,
                              stdout=subprocess.PIPE, text=True)
-    found_all, edge_all, spine_all, cover = 0, [], [], []
+    found_all, edge_all, near_all, spine_all, cover = 0, [], [], [], []
     for index in range(options.count):
-        spread = spreads.book_photo(rng, pages, DRAWN, held_out=True, empty_share=0, close_up_share=options.close_ups)
+        spread = spreads.book_photo(rng, pages, DRAWN, held_out=True, empty_share=0, close_up_share=options.close_ups,
+                                    steep_share=options.steep)
         photo = cv2.resize(spread.image, PHOTO, interpolation=cv2.INTER_LINEAR)
         truth = enlarged_lines(spread.lines, factor)
         path = folder / f"spread{index:02}.jpg"
@@ -87,24 +97,31 @@ def main():
         truths = [truth[spreads.RIGHT_TOP], truth[spreads.RIGHT_BOTTOM], truth[spreads.LEFT_TOP],
                   truth[spreads.LEFT_BOTTOM]]
         fallback = all(len(curve) == FALLBACK_POINTS for curve in curves)
-        errors = []
+        errors, near = [], []
         for curve, true_edge in zip(curves, truths):
-            signed, share = edge_errors(curve, true_edge)
+            signed, near_spine, share = edge_errors(curve, true_edge, truth[spreads.SPINE])
             errors.append(signed)
+            near.append(near_spine)
             cover.append(share)
         spine = spine_errors(lines[1], truth[spreads.SPINE])
         if not fallback:
             found_all += 1
             edge_all.extend(errors)
+            near_all.extend(near)
             spine_all.extend(spine)
         mean_abs = np.mean(np.abs(np.concatenate(errors))) if not fallback else float("nan")
         print(f"{index}: {'fallback' if fallback else 'found'}, edge error {mean_abs:.1f} px, "
               f"spine {np.round(spine, 1).tolist()}", flush=True)
     edges = np.concatenate(edge_all) if edge_all else np.zeros(1)
+    near = np.concatenate(near_all) if near_all else np.zeros(1, bool)
     spine = np.array(spine_all) if spine_all else np.zeros(1)
     print(f"found without the fallback: {found_all} of {options.count}")
-    print(f"edge error: mean {np.abs(edges).mean():.2f} px, median {np.median(np.abs(edges)):.2f} px, "
-          f"signed mean {edges.mean():+.2f} px")
+    for name, part in (("edge error", edges), (f"within {NEAR_SPINE_PX} columns of the spine", edges[near]),
+                       ("further from it", edges[~near])):
+        if len(part):
+            print(f"{name}: mean {np.abs(part).mean():.2f} px, median {np.median(np.abs(part)):.2f} px, "
+                  f"signed mean {part.mean():+.2f} px, 95th percentile {np.percentile(np.abs(part), 95):.2f} px "
+                  f"({len(part)} columns)")
     print(f"spine error: mean {np.abs(spine).mean():.2f} px, signed mean {spine.mean():+.2f} px")
     print(f"share of each true edge's columns covered: {np.mean(cover):.3f}")
     probe.stdin.close()

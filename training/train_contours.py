@@ -5,6 +5,7 @@ import time
 
 import cv2
 import numpy as np
+import onnx
 import torch
 from torch import nn
 
@@ -12,7 +13,7 @@ import learning
 from learning import conv
 from synthetic import hands, spreads
 from synthetic.chance import RollingPool, pick_weighted
-from train_handwriting import enciphered
+from train_handwriting import deciphered, enciphered
 
 INPUT_PX = 512
 CELLS = 128
@@ -96,8 +97,8 @@ def network_input(image):
 
 
 class Scenes:
-    def __init__(self, rng):
-        self._rng = rng
+    def __init__(self, rng, steep_share=0.0):
+        self._rng, self._steep_share = rng, steep_share
         self._pages = RollingPool(rng, self._new_page, uses=12, capacity=120)
 
     def _new_page(self):
@@ -115,7 +116,8 @@ class Scenes:
 
     def spread(self):
         size = self.size()
-        return spreads.book_photo(self._rng, self._pages, size, close_up_share=CLOSE_UP_SHARE), size
+        return spreads.book_photo(self._rng, self._pages, size, close_up_share=CLOSE_UP_SHARE,
+                                  steep_share=self._steep_share), size
 
     def batch(self, count=8):
         images, targets = [], []
@@ -173,10 +175,17 @@ def main():
                             help="train nothing: write the model file from the weights in --checkpoint")
         parser.add_argument("--samples", type=int, default=0,
                             help="train nothing: write this many pictures and their ridges into --out")
+        parser.add_argument("--from-shipped", action="store_true",
+                            help="go on from the file in --out, with the batch norms kept as they are")
+        parser.add_argument("--steep", type=float, default=0.0,
+                            help="share of the pages' tops and bottoms that curl steeply into the gutter")
     options, rng = learning.start(__doc__, steps=6000, add_options=add_options)
     network = Contours()
+    if options.from_shipped:
+        plain = deciphered((options.out / MODEL_FILE).read_bytes())
+        network = learning.with_exported_weights(network, onnx.load_from_string(plain).graph, "network.")
     if options.samples:
-        scenes = Scenes(rng)
+        scenes = Scenes(rng, options.steep)
         for index in range(options.samples):
             began = time.monotonic()
             spread, size = scenes.spread()
@@ -191,8 +200,8 @@ def main():
     if options.export_only:
         network.load_state_dict(torch.load(options.checkpoint))
     else:
-        scenes = Scenes(rng)
-        learning.fit(network, scenes.batch, loss_of, options)
+        scenes = Scenes(rng, options.steep)
+        learning.fit(network, scenes.batch, loss_of, options, frozen_norms=options.from_shipped)
     export(network, options.out, rng)
 
 

@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Trains the network that sorts a page's pixels into paper, handwriting and print."""
 
+from pathlib import Path
+
 import cv2
 import numpy as np
 import onnx
@@ -10,14 +12,18 @@ from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
 from torch import nn
 
 import learning
+import measure
 from learning import conv
 from synthetic import annotated, pen, typeset
-from synthetic.chance import RollingPool, log_uniform, pick_weighted
+from synthetic.chance import RollingPool, log_uniform, pick, pick_weighted
 
 CROP_PX = 256
 PAPER, HANDWRITING, PRINT = range(3)
 # Erased print cannot be brought back, so it has this cost on top of that of any wrong class.
 ERASED_PRINT_COST = 3.0
+# A bar beside the print is drawn more seldom than the measure draws it: long printed rules look much like it.
+MARK_SHARES = {**pen.MARK_SHARES, "bar": 0.3}
+_RULE_INKS = ((110, 110, 225), (90, 80, 200), (150, 150, 150), (60, 60, 60), (150, 110, 40))
 # The default of the library's parameter "_model_key_s_".
 MODEL_KEY = b"skcv-model-files-key-version-001"
 
@@ -55,6 +61,7 @@ class Crops:
         self._rng = rng
         self._printed = RollingPool(rng, self._new_printed, uses=7)
         self._written = RollingPool(rng, self._new_written, uses=9)
+        self._small_written = RollingPool(rng, self._new_small_written, uses=9)
 
     def batch(self):
         pages = [self.page() for _ in range(16)]
@@ -63,12 +70,25 @@ class Crops:
 
     def page(self):
         rng, size = self._rng, (CROP_PX, CROP_PX)
-        kind = pick_weighted(rng, {"print": 2.6, "writing": 2, "beside": 2.2, "over": 3.2})
+        kind = pick_weighted(rng, {"print": 2.6, "writing": 2, "beside": 2.2, "over": 3.2, "between": 1.2,
+                                   "room": 1.6, "marked": 1.6})
         sheet, em_px = self._printed.take()
         sheet = sheet.warped(self._view(sheet.text, 2), size)
         if rng.random() < 0.3:
             annotated.thicken(rng, sheet, em_px)
-        writing = self._writing() if kind != "print" else np.zeros(size, np.uint8)
+        if rng.random() < 0.15:
+            _rule(rng, sheet)
+        if kind == "marked":
+            writing = pen.reader_marks(rng, sheet.text, em_px, rng.uniform(0.1, 0.6), MARK_SHARES)
+            if rng.random() < 0.3:
+                writing = np.maximum(writing, self._some_words(self._writing()))
+        elif kind == "between":
+            writing = annotated.words_clear_of(sheet, self._writing(self._small_written), int(rng.uniform(1, 8)))
+        elif kind == "room":
+            writing = annotated.words_in_room(rng, sheet, self._writing(self._small_written), int(rng.uniform(2, 10)),
+                                              int(rng.uniform(10, 80)))
+        else:
+            writing = self._writing() if kind != "print" else np.zeros(size, np.uint8)
         if kind in ("beside", "over") and (writing > 0).mean() > 0.06 and rng.random() < 0.5:
             writing = self._some_words(writing)
         if kind == "beside":
@@ -77,7 +97,8 @@ class Crops:
         if rng.random() < 0.2:
             reverse = self._writing() if kind == "writing" else np.roll(sheet.text, rng.integers(CROP_PX), 0)
         seal = typeset.rubber_stamp(rng, CROP_PX) if rng.random() < 0.05 else None
-        page = annotated.annotated_page(rng, None if kind == "writing" else sheet, em_px, writing, reverse, seal)
+        page = annotated.annotated_page(rng, None if kind == "writing" else sheet, em_px, writing, reverse, seal,
+                                        rough=True)
         if rng.random() < 0.1:
             turns = rng.integers(1, 4)
             page = annotated.AnnotatedPage(*(np.rot90(layer, turns).copy() for layer in vars(page).values()))
@@ -87,17 +108,22 @@ class Crops:
         em_px = log_uniform(self._rng, 16, 60) if self._rng.random() < 0.75 else log_uniform(self._rng, 10, 120)
         side = int(max(420, em_px * 10))
         lay_out = pick_weighted(self._rng, {typeset.printed_sheet: 6.2, typeset.sheet_of_oddments: 1.6,
-                                            typeset.display_sheet: 2.2, typeset.receipt_sheet: 1.6})
+                                            typeset.display_sheet: 2.2, typeset.receipt_sheet: 1.6,
+                                            typeset.exam_sheet: 1.6})
         return lay_out(self._rng, side, side, em_px, held_out=False), em_px
 
     def _new_written(self):
-        return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 26, 110), held_out=False)
+        return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 26, 110), held_out=False, rough=True)
+
+    def _new_small_written(self):
+        """Small writing, to squeeze in between printed lines."""
+        return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 14, 45), held_out=False, rough=True)
 
     def _view(self, layer, tilt_degrees):
         return typeset.random_view(self._rng, layer.shape, CROP_PX, tilt_degrees)
 
-    def _writing(self):
-        writing = self._written.take()
+    def _writing(self, pool=None):
+        writing = (pool or self._written).take()
         return cv2.warpAffine(writing, self._view(writing, 5), (CROP_PX, CROP_PX))
 
     def _some_words(self, writing):
@@ -123,6 +149,56 @@ def loss_of(scores, classes):
     return nn.functional.cross_entropy(scores, classes, weights) + ERASED_PRINT_COST * erased_print.mean()
 
 
+def _rule(rng, sheet):
+    """A margin's rule, or a ruled line, down or across the whole sheet, in print's colours or red."""
+    width, colour = int(rng.integers(1, 5)), np.array(pick(rng, _RULE_INKS)) + rng.normal(0, 10, 3)
+    rows, cols = sheet.text.shape
+    if rng.random() < 0.65:
+        x = int(rng.integers(cols))
+        sheet.pictures[:, x:x + width] = np.clip(colour, 0, 255)
+    else:
+        y = int(rng.integers(rows))
+        sheet.pictures[y:y + width] = np.clip(colour, 0, 255)
+
+
+class HeldOut:
+    """Drawn pages of a generator seed that training never uses, in the held-out fonts and hands. Each check finds
+    the handwriting score's offset that erases no more than `print_loss` of their print, and the share of their pen
+    that it erases; the weights that erase most so far are kept, with their offset, also in the file `keep`."""
+
+    def __init__(self, seed, count, print_loss, keep=None):
+        rng, self._print_loss, self._pages, self._keep = np.random.default_rng(seed), print_loss, [], keep
+        for _ in range(count):
+            page, _ = measure.handwriting_page(rng)
+            self._pages.append((page.image[..., ::-1].copy(), *measure.handwriting_truth(page)))
+        self.best, self.best_step, self.best_offset, self.best_gone = None, None, 0.0, -1.0
+
+    def margins(self, network):
+        """The handwriting score above the larger of the others, as the library sees it, at the print and the pen."""
+        printed, written = [], []
+        with torch.no_grad():
+            for image, print_mask, pen_mask in self._pages:
+                scores = network((learning.as_batch([image]).float() - 127.5) / 127.5)
+                scores = nn.functional.interpolate(scores, size=image.shape[:2], mode="bilinear", align_corners=False)
+                margin = (scores[0, HANDWRITING] - torch.maximum(scores[0, PAPER], scores[0, PRINT])).numpy()
+                printed.append(margin[print_mask])
+                written.append(margin[pen_mask])
+        return np.concatenate(printed), np.concatenate(written)
+
+    def __call__(self, network, step):
+        printed, written = self.margins(network)
+        level = float(np.quantile(printed, 1 - self._print_loss))
+        gone = (written >= level).mean()
+        print(f"held out at step {step}: as it stands {100 * (printed < 0).mean():.2f} % of the print stays and "
+              f"{100 * (written >= 0).mean():.2f} % of the pen goes; with the offset {-level:+.3f}, "
+              f"{100 * (1 - self._print_loss):.2f} % and {100 * gone:.2f} %", flush=True)
+        if gone > self.best_gone:
+            self.best = {name: value.clone() for name, value in network.state_dict().items()}
+            self.best_step, self.best_offset, self.best_gone = step, -level, gone
+            if self._keep:
+                torch.save({"state": self.best, "step": step, "offset": -level}, self._keep)
+
+
 def enciphered(plain):
     padding = -len(plain) % 16
     encryptor = Cipher(algorithms.AES(MODEL_KEY), modes.ECB()).encryptor()
@@ -145,27 +221,9 @@ def deciphered(secret):
 
 
 def read_model(folder):
-    """The weights of the two files that `write_model` writes, as a state of `Segmenter`. The export folded each
-    batch norm into the convolution before it, so here the norms pass their input through and add the bias."""
+    """The weights of the two files that `write_model` writes, as a state of `Segmenter`."""
     plain = b"".join(deciphered((folder / name).read_bytes()) for name in ("skcv0008_01.bin", "skcv0008_02.bin"))
-    graph = onnx.load_from_string(plain).graph
-    values = {tensor.name: torch.from_numpy(onnx.numpy_helper.to_array(tensor).copy()) for tensor in graph.initializer}
-    network = Segmenter()
-    state = network.state_dict()
-    for node in graph.node:
-        if node.op_type != "Conv" or node.input[1] not in values:
-            continue
-        if node.input[1] in state:
-            continue
-        # The output "/down.1/down.1.0/down.1.0.0/Conv_output_0" belongs to the convolution "down.1.0.0".
-        conv_name = node.output[0].split("/")[-2]
-        norm_name = conv_name[:conv_name.rindex(".")] + f".{int(conv_name[conv_name.rindex('.') + 1:]) + 1}"
-        learning.unfold_norm(state, network, conv_name, norm_name, values[node.input[1]], values[node.input[2]])
-    for name, value in values.items():
-        if name in state:
-            state[name] = value
-    network.load_state_dict(state)
-    return network
+    return learning.with_exported_weights(Segmenter(), onnx.load_from_string(plain).graph)
 
 
 def shift_handwriting(folder, amount):
@@ -186,12 +244,39 @@ def main():
                             help="go on from the files in --out, with the batch norms kept as they are")
         parser.add_argument("--shift", type=float,
                             help="train nothing, but add this to the handwriting score of the files in --out")
+        parser.add_argument("--held-out", type=int, default=96, metavar="PAGES",
+                            help="drawn pages that choose the weights to keep; 0 keeps the last ones as they are")
+        parser.add_argument("--held-out-seed", type=int, default=6116, help="their generator's seed")
+        parser.add_argument("--print-loss", type=float, default=0.005,
+                            help="the share of their print that the kept weights may erase")
+        parser.add_argument("--check-every", type=int, default=500, metavar="STEPS")
+        parser.add_argument("--minutes", type=float, default=0.0,
+                            help="stop after so many minutes, or --steps, whichever comes first")
+        parser.add_argument("--average", type=float, default=0.0,
+                            help="with --from-shipped, also check a running average of the weights that keeps this "
+                                 "much of itself at every step")
+        parser.add_argument("--export-kept", type=Path, metavar="FILE",
+                            help="train nothing, but write the weights that a run kept into FILE (its checkpoint's "
+                                 ".kept.pt) into --out, offset anew on the held-out pages")
     options, rng = learning.start(__doc__, steps=8500, add_options=add_options)
     if options.shift is not None:
         shift_handwriting(options.out, options.shift)
         return
     network = read_model(options.out) if options.from_shipped else Segmenter()
-    learning.fit(network, Crops(rng).batch, loss_of, options, frozen_norms=options.from_shipped)
+    keep = options.checkpoint.with_suffix(".kept.pt") if options.checkpoint else None
+    held_out = HeldOut(options.held_out_seed, options.held_out, options.print_loss, keep) if options.held_out else None
+    if options.export_kept:
+        network.load_state_dict(torch.load(options.export_kept)["state"])
+        held_out(network.eval(), "kept")
+    else:
+        learning.fit(network, Crops(rng).batch, loss_of, options, frozen_norms=options.from_shipped, check=held_out,
+                     check_every=options.check_every, average=options.average if options.from_shipped else 0.0)
+    if held_out:
+        network.load_state_dict(held_out.best)
+        with torch.no_grad():
+            network.scores.bias[HANDWRITING] += held_out.best_offset
+        print(f"kept the weights of step {held_out.best_step}, the handwriting score offset by "
+              f"{held_out.best_offset:+.3f}: {100 * held_out.best_gone:.2f} % of the held-out pen goes", flush=True)
     examples = [torch.rand(1, 3, 256, 256) * 2 - 1, torch.rand(1, 3, 96, 416) * 2 - 1]
     write_model(learning.to_onnx(network, *examples), options.out)
 

@@ -1,6 +1,7 @@
 #include "app/AppDelegate/AppDelegate.h"
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/Preview/SKMetalRenderManager.h"
 #include "app/Common/Tools/UncaughtException/SKUncaughtExceptionHandler.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Device/SKDevice.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
     }
 
     startLogFile(appStateDirectory() + "/SkrimScanner.log");
+    SKMetalRenderManager::sharedSKMetalRenderManager().checkRenderEnviroment();
     AppDelegate::applyLanguageAndTheme();
     logInfo("Log 路径：%@", SKApplication::logPath());
     logInfo("Software version:%@(%@)", SKApplication::appVersion(), SKApplication::appBuildVersion());

@@ -40,6 +40,8 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
                        {"vendor", "", "HEX", QString::number(defaults.vendorId, 16)},
                        {"port", "", "N", QString::number(defaults.port)},
                        {"pages", "", "FILE"},
+                       {"firmware-date", "", "YYYY.MM.DD", defaults.firmwareDate.toString("yyyy.MM.dd")},
+                       {"isp", "", "TEXT", defaults.ispVersion},
                        {"child", ""}});
     if (!parser.parse(arguments))
         return std::nullopt;
@@ -56,12 +58,15 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
         .vendorId = parser.value("vendor").toInt(nullptr, 16),
         .port = parser.value("port").toInt(),
         .pictures = parser.values("pages"),
+        .firmwareDate = QDate::fromString(parser.value("firmware-date"), "yyyy.MM.dd"),
+        .ispVersion = parser.value("isp"),
     };
     const bool valid = scanner.deviceType >= 1 && scanner.deviceType <= Scanner::kHighestDeviceType &&
                        sceneNamed(scanner.scene.toStdString()) &&
                        (scanner.calibrationVersion == 1 || scanner.calibrationVersion == 2) &&
                        parser.isSet("still-size") != scanner.stillSize.isEmpty() && scanner.vendorId > 0 &&
-                       scanner.vendorId <= 0xFFFF && scanner.port >= 1 && scanner.port <= 255;
+                       scanner.vendorId <= 0xFFFF && scanner.port >= 1 && scanner.port <= 255 &&
+                       scanner.firmwareDate.isValid() && scanner.ispVersion.toUtf8().size() <= 62;
     if (!valid)
         return std::nullopt;
     return ServeOptions{scanner, parser.isSet("child"), parser.positionalArguments().mid(1)};
@@ -88,6 +93,7 @@ public:
         peer.handle(kInterface, std::bind_front(&Scanner::changeInterface, &scanner_));
         peer.handle(kCameraFrame, std::bind_front(&Scanner::cameraFrame, &scanner_));
         peer.handle(kCameraControl, std::bind_front(&Scanner::cameraControl, &scanner_));
+        peer.handle(kDriverRequest, std::bind_front(&Scanner::driverRequest, &scanner_));
         peer.handle(kCommand, std::bind_front(&Server::command, this));
         peer.onClosed(std::move(closed));
         peer.start();

@@ -58,6 +58,27 @@ QByteArray endpoint(int address, Transfer transfer, int maxPacketSize, int inter
     return descriptor(Endpoint, bytes({address, transfer}) + word(maxPacketSize) + bytes({interval}));
 }
 
+/// An extension unit with a vendor GUID of its own, whose controls are those of `kExtensionControls`.
+QByteArray extensionUnit(int unit, int source)
+{
+    constexpr int kExtensionUnitSubtype = 6;
+    QByteArray controls(4, '\0');
+    int count = 0;
+    for (const ExtensionControl& control : kExtensionControls) {
+        if (control.unit != unit)
+            continue;
+        controls[(control.selector - 1) / 8] =
+            char(controls[(control.selector - 1) / 8] | 1 << (control.selector - 1) % 8);
+        ++count;
+    }
+    while (controls.size() > 1 && controls.endsWith('\0'))
+        controls.chop(1);
+    const QByteArray guid =
+        QByteArray::fromHex("536b72696d0000000000000000000000").replace(5, 1, QByteArray(1, char(unit)));
+    return descriptor(ClassInterface, bytes({kExtensionUnitSubtype, unit}) + guid +
+                                          bytes({count, 1, source, int(controls.size())}) + controls + bytes({0}));
+}
+
 QByteArray videoControl()
 {
     constexpr int kOutputUnit = 2;
@@ -68,13 +89,16 @@ QByteArray videoControl()
     const QByteArray processingUnit =
         descriptor(ClassInterface, bytes({5, kProcessingUnit, kCameraUnit}) + word(0) + bytes({2}) +
                                        brightnessContrastSharpness + powerLineFrequency + bytes({0}));
+    // The chain runs from the camera terminal through the processing unit and the extension units to the output.
+    const QByteArray extensionUnits =
+        extensionUnit(kExtensionUnits[0], kProcessingUnit) + extensionUnit(kExtensionUnits[1], kExtensionUnits[0]);
     const QByteArray outputTerminal =
-        descriptor(ClassInterface, bytes({3, kOutputUnit}) + word(0x0101) + bytes({0, kProcessingUnit, 0}));
+        descriptor(ClassInterface, bytes({3, kOutputUnit}) + word(0x0101) + bytes({0, kExtensionUnits[1], 0}));
     return descriptor(Association, bytes({kVideoControlInterface, 2, Video, VideoCollection, 0, 0})) +
            interface(kVideoControlInterface, 0, 0, Video, Control) +
            headed(ClassInterface, bytes({1}) + word(0x0100),
                   doubleWord(48'000'000) + bytes({1, kVideoStreamingInterface}),
-                  cameraTerminal + processingUnit + outputTerminal);
+                  cameraTerminal + processingUnit + extensionUnits + outputTerminal);
 }
 
 QByteArray mjpegFormat()

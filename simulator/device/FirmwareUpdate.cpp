@@ -74,7 +74,7 @@ QByteArray FirmwareUpdate::answer() const
 
 QByteArray FirmwareUpdate::version() const
 {
-    const QDate date = QDate(2024, 1, 15).addDays(updateCount_);
+    const QDate date = date_.addDays(updateCount_);
     return QStringLiteral("V1.0.%1 %2").arg(updateCount_).arg(date.toString("yyyy.MM.dd")).toLatin1();
 }
 

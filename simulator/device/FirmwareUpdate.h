@@ -2,6 +2,8 @@
 
 #include "simulator/device/Faults.h"
 
+#include <QDate>
+
 namespace skrim::sim {
 
 quint32 crc32Of(const QByteArray& bytes);
@@ -10,6 +12,9 @@ quint32 crc32Of(const QByteArray& bytes);
 class FirmwareUpdate {
 public:
     static constexpr int kPacketBytes = 4096;
+
+    /// Runs firmware of `date`; each update is a day later.
+    explicit FirmwareUpdate(QDate date) : date_(date) {}
 
     enum class Outcome { Taken, Refused, Installed };
 
@@ -30,6 +35,7 @@ private:
     State state_ = State::Idle;
     QByteArray received_;
     QByteArray installed_;
+    QDate date_;
     int updateCount_ = 0;
 };
 

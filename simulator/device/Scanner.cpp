@@ -21,6 +21,7 @@ constexpr int kSetCurrent = 0x01;
 constexpr int kGetCurrent = 0x81;
 constexpr int kGetMinimum = 0x82;
 constexpr int kGetMaximum = 0x83;
+constexpr int kGetLength = 0x85;
 constexpr int kGetInfo = 0x86;
 constexpr int kGetDefault = 0x87;
 constexpr int kRollSelector = 15;
@@ -36,6 +37,17 @@ std::optional<QByteArray> rollLimit(int request)
 bool addressesEndpoint(const ControlTransfer& transfer)
 {
     return (transfer.requestType & 0x1F) == LIBUSB_RECIPIENT_ENDPOINT;
+}
+
+bool addressesVideoControl(const ControlTransfer& transfer)
+{
+    return (transfer.requestType & 0x1F) == LIBUSB_RECIPIENT_INTERFACE &&
+           (transfer.index & 0xFF) == kVideoControlInterface;
+}
+
+bool isExtensionUnit(int unit)
+{
+    return std::ranges::find(kExtensionUnits, unit) != kExtensionUnits.end();
 }
 
 /// "SET 1/29 30: 00 B0" is 30 bytes to selector 29 of unit 1, of which the leading ones that are not zero are shown.
@@ -72,6 +84,7 @@ Scanner::Powered::Powered(Scanner& scanner)
       vendorUnit({.deviceType = scanner.options_.deviceType,
                   .calibration = scanner.calibration_,
                   .firmware = scanner.firmware_,
+                  .ispVersion = scanner.options_.ispVersion,
                   .faults = scanner.faults_,
                   .video = video,
                   .takePhoto = [&scanner] { scanner.takePhoto(); },
@@ -81,7 +94,8 @@ Scanner::Powered::Powered(Scanner& scanner)
 }
 
 Scanner::Scanner(ScannerOptions options)
-    : options_(std::move(options)), calibration_(calibrationOfVersion(options_.calibrationVersion))
+    : options_(std::move(options)), calibration_(calibrationOfVersion(options_.calibrationVersion)),
+      firmware_(options_.firmwareDate)
 {
     if (!camera_.setScene(options_.scene))
         throw std::invalid_argument("no such scene");
@@ -147,22 +161,42 @@ BusReply Scanner::control(int address, const ControlTransfer& transfer)
     const std::lock_guard lock(mutex_);
     if (!answersAt(address))
         return {LIBUSB_ERROR_NO_DEVICE};
+    // The kernel lets a program address an interface only once it has claimed it, which it cannot while the video
+    // driver is bound to it.
+    if (addressesVideoControl(transfer) && !powered_->driverDetached[kVideoControlInterface]) {
+        record(describe(transfer) + " (busy)");
+        return {LIBUSB_ERROR_BUSY};
+    }
+    return answer(transfer, "");
+}
 
+BusReply Scanner::driverRequest(int address, const ControlTransfer& transfer)
+{
+    const std::lock_guard lock(mutex_);
+    if (!answersAt(address))
+        return {LIBUSB_ERROR_NO_DEVICE};
+    if (powered_->driverDetached[kVideoControlInterface])
+        return {LIBUSB_ERROR_NO_DEVICE};
+    return answer(transfer, isExtensionUnit(transfer.index >> 8) ? "XU " : "DRIVER ");
+}
+
+BusReply Scanner::answer(const ControlTransfer& transfer, const QString& route)
+{
     const Occasion occasion{.selector = transfer.value >> 8};
     if (faults_.strikes(Fault::NoAnswer, occasion)) {
-        record(describe(transfer) + " (no answer)");
+        record(route + describe(transfer) + " (no answer)");
         return {.status = LIBUSB_ERROR_TIMEOUT, .waitMs = std::numeric_limits<int>::max()};
     }
     const std::optional<Faults::Order> slow = faults_.strikes(Fault::Slow, occasion);
     const int waitMs = slow ? slow->delayMs : 0;
 
-    std::optional<QByteArray> answer = faults_.strikes(Fault::Stall, occasion) ? std::nullopt : dispatch(transfer);
-    record(describe(transfer) + (answer ? "" : " (stalled)"));
-    if (!answer)
+    std::optional<QByteArray> reply = faults_.strikes(Fault::Stall, occasion) ? std::nullopt : dispatch(transfer);
+    record(route + describe(transfer) + (reply ? "" : " (stalled)"));
+    if (!reply)
         return {.status = LIBUSB_ERROR_PIPE, .waitMs = waitMs};
     if (transfer.isRead() && faults_.strikes(Fault::ShortRead, occasion))
-        answer->truncate(answer->size() / 4);
-    return {LIBUSB_SUCCESS, {*answer}, waitMs};
+        reply->truncate(reply->size() / 4);
+    return {LIBUSB_SUCCESS, {*reply}, waitMs};
 }
 
 std::optional<QByteArray> Scanner::dispatch(const ControlTransfer& transfer)
@@ -185,6 +219,10 @@ std::optional<QByteArray> Scanner::dispatch(const ControlTransfer& transfer)
         return std::nullopt;
     if (transfer.isRead() && transfer.request == kGetInfo && transfer.length == 1)
         return VendorUnit::hasControl(unit, selector) ? std::optional(QByteArray(1, '\x03')) : std::nullopt;
+    if (transfer.isRead() && transfer.request == kGetLength && transfer.length == 2) {
+        const std::optional<int> size = VendorUnit::extensionControlSize(unit, selector);
+        return size ? std::optional(littleEndian(quint32(*size), 2)) : std::nullopt;
+    }
     if (transfer.isRead() && unit == kCameraUnit && selector == kRollSelector && transfer.length == 2 &&
         transfer.request != kGetCurrent)
         return rollLimit(transfer.request);

@@ -25,6 +25,10 @@ struct ScannerOptions {
     int port = 1;
     /// Image files shown in place of the first numbered pages, in their order.
     QStringList pictures;
+    /// Of the firmware that the device runs at first.
+    QDate firmwareDate{2024, 1, 15};
+    /// The version text of the camera module's image processor: one that begins with "Kex" focuses by unit 9.
+    QString ispVersion = "ZN-ISP 2.4.1";
 };
 
 /// The simulated device with its desk, as the host's USB stack and the person at the desk meet it.
@@ -38,6 +42,7 @@ public:
     // The cable: see SimulatorProtocol.h.
     BusDevice enumerate();
     BusReply control(int address, const ControlTransfer& transfer);
+    BusReply driverRequest(int address, const ControlTransfer& transfer);
     BusReply readEndpoint(int address, int endpoint);
     int changeInterface(int address, InterfaceStep step, int interface, int setting);
     CameraFrame cameraFrame(int address, quint32 pixelFormat, int width, int height);
@@ -68,6 +73,8 @@ private:
     void takePhoto();
     void shotSent(const VideoStream::Shot& shot);
     QSize stillSize() const;
+    /// `route` begins the line of the log.
+    BusReply answer(const ControlTransfer& transfer, const QString& route);
     std::optional<QByteArray> dispatch(const ControlTransfer& transfer);
     int selectSetting(int interface, int setting);
     bool act(const QString& name, const QStringList& arguments);

@@ -205,8 +205,6 @@ namespace {
 constexpr int kKexUnit = 9;
 constexpr int kZndrUnit = 3;
 constexpr int kFocusPollsOfARun = 4;
-/// The image processor of the camera module; not one whose focus and button are on unit 9.
-constexpr char kIspVersion[] = "ZN-ISP 2.4.1";
 
 enum ExtensionSelector {
     ZndrButton = 1,
@@ -220,11 +218,15 @@ enum ExtensionSelector {
 
 bool VendorUnit::hasControl(int unit, int selector)
 {
-    if (unit == kZndrUnit)
-        return selector == ZndrButton;
-    if (unit == kKexUnit)
-        return selector == KexButton || selector == KexFocus || selector == AutoFocusMode || selector == Version;
-    return unit == kCameraUnitOfVendor;
+    return unit == kCameraUnitOfVendor || extensionControlSize(unit, selector).has_value();
+}
+
+std::optional<int> VendorUnit::extensionControlSize(int unit, int selector)
+{
+    const auto control = std::ranges::find_if(kExtensionControls, [=](const ExtensionControl& known) {
+        return known.unit == unit && known.selector == selector;
+    });
+    return control == kExtensionControls.end() ? std::nullopt : std::optional(control->size);
 }
 
 bool VendorUnit::setExtension(int unit, int selector, const QByteArray& packet)
@@ -253,7 +255,7 @@ std::optional<QByteArray> VendorUnit::getExtension(int unit, int selector, int l
     if (unit != kKexUnit)
         return std::nullopt;
     if (selector == Version && length == 64)
-        return (hex("7A 10") + kIspVersion).leftJustified(length, '\0');
+        return (hex("7A 10") + wiring_.ispVersion.toUtf8()).leftJustified(length, '\0', true);
     if (selector == KexButton && length == 4)
         return hex("7A 20") + char(buttonLatched_ ? 0x01 : 0x00) + hex("A7");
     if (selector == KexFocus && length == 6) {

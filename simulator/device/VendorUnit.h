@@ -1,5 +1,6 @@
 #pragma once
 
+#include "simulator/device/Descriptors.h"
 #include "simulator/device/FirmwareUpdate.h"
 
 #include <QSize>
@@ -21,6 +22,7 @@ public:
         int deviceType;
         const QByteArray& calibration;
         FirmwareUpdate& firmware;
+        const QString& ispVersion;
         Faults& faults;
         VideoStream& video;
         std::function<void()> takePhoto;
@@ -38,6 +40,8 @@ public:
     [[nodiscard]] bool setExtension(int unit, int selector, const QByteArray& packet);
     [[nodiscard]] std::optional<QByteArray> getExtension(int unit, int selector, int length);
     [[nodiscard]] static bool hasControl(int unit, int selector);
+    /// The length of a control of an extension unit; nothing for one that the device does not have.
+    [[nodiscard]] static std::optional<int> extensionControlSize(int unit, int selector);
 
     /// A press of the armed button that the host finds by polling, as on the system's camera driver.
     void latchPress() { buttonLatched_ = true; }

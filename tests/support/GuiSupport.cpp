@@ -13,24 +13,28 @@
 
 #include <array>
 #include <functional>
+#include <tuple>
 
 namespace skrim::test {
 namespace {
 
-/// Lets pending layouts place the widgets. A window that is deleted meanwhile is not waited for.
-void settle(QWidget* widget)
+/// Lets pending layouts place the widgets. A window that is deleted meanwhile is not waited for. False when the
+/// window is gone or never came on screen: it can take no event then, and one sent to it would end the program.
+[[nodiscard]] bool settle(QWidget* widget)
 {
     const QPointer<QWidget> window = widget->window();
-    EXPECT_TRUE(
-        waitUntil([&window] { return !window || (window->windowHandle() && window->windowHandle()->isExposed()); }));
-    if (!window)
-        return;
+    const bool shown =
+        waitUntil([&window] { return !window || (window->windowHandle() && window->windowHandle()->isExposed()); });
+    EXPECT_TRUE(shown) << "the window of " << widget->objectName().toStdString() << " did not come on screen";
+    if (!window || !shown)
+        return false;
     QCoreApplication::processEvents();
     // A text that has just grown asks its layout for room, which asks its parent's in a later event, one level of
     // nesting at a time.
     constexpr int kDeepestNesting = 16;
     for (int level = 0; level < kDeepestNesting; ++level)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    return true;
 }
 
 /// There is no window manager to hand the keyboard to a window. One that is deleted meanwhile, as a message is once
@@ -77,16 +81,14 @@ void paintWithSheets(QPainter& painter, QWidget* window, QPoint origin)
 void click(QWidget* widget, Qt::KeyboardModifiers modifiers)
 {
     const QPointer guarded = widget;
-    settle(widget);
-    if (!guarded)
+    if (!settle(widget) || !guarded)
         return;
     // As a user would, scroll to a widget that its scroll area holds out of sight, as a long list does in a language
     // with tall lines.
     for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
         if (auto* area = qobject_cast<QScrollArea*>(parent)) {
             area->ensureWidgetVisible(widget, 0, 0);
-            settle(widget);
-            if (!guarded)
+            if (!settle(widget) || !guarded)
                 return;
         }
     }
@@ -121,8 +123,7 @@ void click(const QString& objectName)
 void drag(QWidget* widget, QPoint from, QPoint to, Qt::KeyboardModifiers modifiers)
 {
     const QPointer guarded = widget;
-    settle(widget);
-    if (!guarded)
+    if (!settle(widget) || !guarded)
         return;
     QWidget* window = widget->window();
     const auto send = [&](QTest::MouseAction action, Qt::MouseButton button, QPoint point) {
@@ -137,8 +138,7 @@ void drag(QWidget* widget, QPoint from, QPoint to, Qt::KeyboardModifiers modifie
 void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     const QPointer guarded = widget;
-    settle(widget);
-    if (!guarded)
+    if (!settle(widget) || !guarded)
         return;
     activate(widget);
     if (!guarded || !widget->window()->windowHandle())
@@ -151,7 +151,7 @@ void typeInto(QWidget* field, const QString& text)
     const QPointer guarded = field;
     // Each step waits, so each asks again whether the field is still there.
     const std::array<std::function<void()>, 6> steps = {
-        [&] { settle(field); },
+        [&] { std::ignore = settle(field); },
         [&] { activate(field); },
         [&] { click(field); },
         [&] { pressKey(field, Qt::Key_A, Qt::ControlModifier); },
@@ -186,7 +186,8 @@ QStringList shownTexts(const QWidget* widget)
 QImage saveScreenshot(QWidget* widget, const QString& name, const QString& language)
 {
     const QPointer guarded = widget;
-    settle(widget);
+    // A window that is not on screen can still be drawn.
+    std::ignore = settle(widget);
     if (!guarded) {
         ADD_FAILURE() << "the window of " << name.toStdString() << " closed before its screenshot";
         return {};

@@ -1,5 +1,7 @@
 #include "tests/support/GuiSupport.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <QLineEdit>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -42,6 +44,22 @@ TEST(GuiSupport, KeysForAWindowDeletedWhileTheyWaitForTheKeyboardGoNowhere)
         act(field);
         EXPECT_TRUE(field.isNull()) << what << ": the message was to be deleted on getting the keyboard";
     }
+}
+
+TEST(GuiSupport, AClickForAWindowThatNeverComesOnScreenFailsTheTestAndGoesNowhere)
+{
+    // Sent to a window without a place on screen, the click would end the program with all the tests after it.
+    QWidget never;
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter intercepted(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        click(&never);
+    }
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures.GetTestPartResult(0).nonfatally_failed());
+    EXPECT_NE(std::string(failures.GetTestPartResult(0).message()).find("did not come on screen"), std::string::npos)
+        << failures.GetTestPartResult(0).message();
 }
 
 } // namespace

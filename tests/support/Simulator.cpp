@@ -24,7 +24,9 @@ QStringList argumentsFor(const SimulatorOptions& options)
     if (!options.pluggedIn)
         line += " --unplugged";
     line += formatText(" --vendor %x --port %d", options.vendorId, options.port);
+    line += formatText(" --firmware-date %@", options.firmwareDate);
     QStringList arguments = line.split(u' ');
+    arguments << "--isp" << options.ispVersion;
     for (const QString& picture : options.pictures)
         arguments << "--pages" << picture;
     return arguments;

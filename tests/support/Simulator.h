@@ -29,6 +29,10 @@ struct SimulatorOptions {
     QStringList pictures;
     /// The system bus of a helper that asks polkit (`helper-access polkit`), when it is not the machine's.
     QString systemBus;
+    /// Of the firmware that the device reports at first, as its version text carries it: "yyyy.MM.dd".
+    QString firmwareDate = "2024.01.15";
+    /// The version text of the camera module's image processor.
+    QString ispVersion = "ZN-ISP 2.4.1";
 };
 
 /// A still pair, by the sizes and checksums of its page and its laser frame.

@@ -29,6 +29,17 @@ def clear_around(sheet, writing, gap_px):
     sheet.pictures[:] = 255
 
 
+def words_clear_of(sheet, writing, gap_px):
+    """`writing` without the words that come within `gap_px` of the sheet's print, as a note squeezed in between
+    printed lines."""
+    printed = ((sheet.text > 40) | (sheet.lines > 40) | (sheet.pictures < 200).any(2)).astype(np.uint8)
+    near = cv2.dilate(printed, np.ones((2 * gap_px + 1, 2 * gap_px + 1), np.uint8)) > 0
+    count, words = cv2.connectedComponents(cv2.dilate((writing > 0).astype(np.uint8), np.ones((3, 9), np.uint8)))
+    touching = np.zeros(count, bool)
+    touching[words[near & (writing > 0)]] = True
+    return np.where(touching[words], 0, writing).astype(np.uint8)
+
+
 def thicken(rng, sheet, em_px):
     """Clogs or roughens the letters, as a typewriter, an old press or a copy of a copy does."""
     soft = cv2.GaussianBlur(sheet.text, (0, 0), max(0.5, em_px * rng.uniform(0.015, 0.04))).astype(np.float32)
@@ -66,8 +77,9 @@ def _add_blemishes(rng, sheet):
         ground[:] = np.clip(colour * (1 + fibres[..., None] * rng.uniform(0, 0.2)), 0, 255)
 
 
-def annotated_page(rng, sheet, em_px, writing, reverse=None, seal=None):
-    """Photographs `sheet` with the 8-bit coverage `writing` and `seal` on it, and `reverse` showing through."""
+def annotated_page(rng, sheet, em_px, writing, reverse=None, seal=None, rough=False):
+    """Photographs `sheet` with the 8-bit coverage `writing` and `seal` on it, and `reverse` showing through. A
+    `rough` pen may be faint or skip (`pen.pen_ink`)."""
     shape = writing.shape
     sheet = sheet or Sheet.empty(*shape)
     picture = camera.paper(rng, shape)
@@ -85,7 +97,30 @@ def annotated_page(rng, sheet, em_px, writing, reverse=None, seal=None):
         picture = camera.lay_ink(picture, seal_coverage, pick(rng, _SEAL_INKS) + rng.normal(0, 12, 3))
         print_coverage = np.maximum(print_coverage, seal_coverage)
     if writing.any():
-        picture = camera.lay_ink(picture, *pen.pen_ink(rng, writing))
+        picture = camera.lay_ink(picture, *pen.pen_ink(rng, writing, rough))
     image = camera.filtered(rng, camera.photographed(rng, picture, log_uniform(rng, 0.7, max(0.8, em_px / 18))))
     printed = (print_coverage > 0.3) | (sheet.pictures[..., 1] < 165) | ruled
     return AnnotatedPage(image, printed, writing.astype(np.float32) / 255)
+
+
+def words_in_room(rng, sheet, writing, gap_px, tries):
+    """Words of `writing` moved to where the sheet has room for them, at least `gap_px` from its print: into
+    brackets and blanks, onto answer lines, between printed lines and in the margins, as a writer fills a form."""
+    printed = ((sheet.text > 40) | (sheet.lines > 40) | (sheet.pictures < 200).any(2)).astype(np.uint8)
+    rows, cols = printed.shape
+    crowded = cv2.dilate(printed, np.ones((2 * gap_px + 1, 2 * gap_px + 1), np.uint8))
+    crowding = cv2.integral(crowded)
+    count, words, boxes, _ = cv2.connectedComponentsWithStats(
+        cv2.dilate((writing > 0).astype(np.uint8), np.ones((3, 9), np.uint8)))
+    placed = np.zeros((rows, cols), np.uint8)
+    candidates = [index for index in range(1, count) if boxes[index, 2] < cols * 0.8 and boxes[index, 3] < rows / 2]
+    for _ in range(tries if candidates else 0):
+        index = pick(rng, candidates)
+        x0, y0, w, h = boxes[index, :4].tolist()
+        x, y = int(rng.integers(cols - w + 1)), int(rng.integers(rows - h + 1))
+        if crowding[y + h, x + w] - crowding[y, x + w] - crowding[y + h, x] + crowding[y, x]:
+            continue
+        word = np.where(words[y0:y0 + h, x0:x0 + w] == index, writing[y0:y0 + h, x0:x0 + w], 0)
+        np.maximum(placed[y:y + h, x:x + w], word.astype(np.uint8), out=placed[y:y + h, x:x + w])
+        crowding = cv2.integral(np.maximum(crowded, cv2.dilate(placed, np.ones((5, 5), np.uint8))))
+    return placed

@@ -13,6 +13,8 @@ from .fonts import BASELINE_PX, EM_PX, pick_font
 _SUBPIXEL_BITS = 4
 _PEN_INKS = {(150, 60, 30): 2, (190, 90, 60): 1, (100, 45, 35): 1, (55, 50, 205): 2, (100, 90, 230): 0.7,
              (28, 25, 25): 3.5, (70, 65, 65): 1.5, (90, 140, 30): 0.25}
+# Inks that rough pages add: light and washed-out blues, violet, pink and a fading red.
+_MORE_PEN_INKS = {(215, 140, 80): 1, (200, 110, 40): 1, (140, 50, 95): 0.4, (150, 110, 235): 0.4, (80, 80, 180): 0.5}
 
 
 def _rounded(points, times=2):
@@ -82,7 +84,7 @@ def _scrawled_square(rng):
 class Writer:
     """One person's hand and pen."""
 
-    def __init__(self, rng, em_px, held_out):
+    def __init__(self, rng, em_px, held_out, rough=False):
         self._rng, self._em = rng, em_px
         self._script = pick_weighted(rng, {"latin": 7, "chinese": 2.5, "korean": 0.4})
         self._letter = self._pick_letters(held_out)
@@ -94,6 +96,8 @@ class Writer:
         self._unsteadiness = rng.uniform(0.45, 1.5)
         self._joining = pick(rng, (0, 0, 0.4, 0.9))
         self._pen_px = float(np.clip(em_px * log_uniform(rng, 0.03, 0.125), 1.1, 14))
+        # How far the letters climb and sink about the line, each from where the last one sat.
+        self._wander = rng.uniform(0, 0.06) if rough else 0.0
 
     def _pick_letters(self, held_out):
         rng, kind = self._rng, self._rng.random()
@@ -109,7 +113,7 @@ class Writer:
         rng = self._rng
         length = int(width_px / self._em * 3) + 2
         text = corpus.prose(rng, self._script, length) if rng.random() < 0.75 else corpus.formula(rng, length)
-        strokes, x, last_end = [], 0, None
+        strokes, x, last_end, sink = [], 0, None, 0.0
         for char in text.upper() if rng.random() < 0.06 else text:
             letter = self._letter(char)
             if x * self._em * self._stretch > width_px and strokes:
@@ -118,7 +122,8 @@ class Writer:
                 x, last_end = x + rng.uniform(0.3, 0.8), None
                 continue
             shape = np.eye(2) * rng.normal(1, 0.08) + rng.normal(0, 0.065 * self._unsteadiness, (2, 2))
-            placed = self._bent(letter[0], shape, (x, rng.normal(0, 0.03 * self._unsteadiness)))
+            sink = 0.85 * sink + rng.normal(0, self._wander) if self._wander else 0.0
+            placed = self._bent(letter[0], shape, (x, sink + rng.normal(0, 0.03 * self._unsteadiness)))
             points = np.vstack(placed)
             if last_end is not None and rng.random() < self._joining:
                 start = points[np.argmin(points[:, 0] + 0.3 * points[:, 1])]
@@ -167,9 +172,19 @@ class Writer:
         cv2.polylines(coverage, paths, False, 255, round(self._pen_px * 2), cv2.LINE_8, _SUBPIXEL_BITS)
 
 
-def written_sheet(rng, rows, cols, em_px, held_out, marks=True):
-    """The 8-bit coverage of full lines of writing, or of short notes and marks strewn about."""
-    writer = Writer(rng, em_px, held_out)
+def _elastic(rng, coverage, em_px):
+    """The coverage bent by a smooth field, as a hand that is never the same twice bends its letters and lines."""
+    rows, cols = coverage.shape
+    cell, amount = em_px * log_uniform(rng, 0.7, 6), em_px * log_uniform(rng, 0.02, 0.12)
+    shift = smooth_field(rng, (rows, cols), cell, 2) * amount
+    x, y = np.meshgrid(np.arange(cols, dtype=np.float32), np.arange(rows, dtype=np.float32))
+    return cv2.remap(coverage, x + shift[..., 0], y + shift[..., 1], cv2.INTER_LINEAR)
+
+
+def written_sheet(rng, rows, cols, em_px, held_out, marks=True, rough=False):
+    """The 8-bit coverage of full lines of writing, or of short notes and marks strewn about. A `rough` hand also
+    wanders off its line and is bent out of shape."""
+    writer = Writer(rng, em_px, held_out, rough)
     coverage = np.zeros((rows * 2, cols * 2), np.uint8)
     strewn = marks and rng.random() < 0.42
     for y in np.arange(em_px, rows, em_px * rng.uniform(1.2, 2.4)):
@@ -179,6 +194,8 @@ def written_sheet(rng, rows, cols, em_px, held_out, marks=True):
             strokes = writer.mark() if strewn and rng.random() < 0.3 else writer.line(width)
             writer.draw(coverage, strokes, (x, y + strewn * rng.normal(0, em_px / 4)))
             x += width + em_px * rng.uniform(2, 7)
+    if rough and rng.random() < 0.6:
+        coverage = _elastic(rng, coverage, em_px * 2)
     if rng.random() < 0.6:
         # The line swells and thins with the pen's pressure.
         soft = cv2.resize(cv2.blur(coverage, (5, 5)), (cols, rows), interpolation=cv2.INTER_AREA).astype(np.float32)
@@ -187,12 +204,81 @@ def written_sheet(rng, rows, cols, em_px, held_out, marks=True):
     return cv2.resize(coverage, (cols, rows), interpolation=cv2.INTER_AREA)
 
 
-def pen_ink(rng, coverage):
-    """(float coverage, colour) of 8-bit writing in pencil, ballpoint or felt pen."""
+def pen_ink(rng, coverage, rough=False):
+    """(float coverage, colour) of 8-bit writing in pencil, ballpoint or felt pen. A `rough` pen may also be faint,
+    skip where the ball runs dry, and come in more colours."""
     ink = coverage.astype(np.float32) / 255
     pencil = rng.random() < 0.2
     ink *= np.clip(0.95 + smooth_field(rng, ink.shape, rng.uniform(6, 30)) * rng.uniform(0, 0.2), 0.45, 1)
     if pencil or rng.random() < 0.25:
         ink *= np.clip(0.9 + smooth_field(rng, ink.shape, 2) * rng.uniform(0.05, 0.25), 0.3, 1)
-    colour = rng.uniform(70, 160) + rng.normal(0, 3, 3) if pencil else pick_weighted(rng, _PEN_INKS) + rng.normal(0, 9, 3)
+    if rough and rng.random() < 0.25:
+        ink *= np.clip((smooth_field(rng, ink.shape, rng.uniform(1.5, 5)) + rng.uniform(1.2, 2.2)) * 2, 0, 1)
+    if rough and rng.random() < 0.2:
+        ink *= rng.uniform(0.4, 0.85)
+    inks = {**_PEN_INKS, **_MORE_PEN_INKS} if rough else _PEN_INKS
+    colour = rng.uniform(70, 160) + rng.normal(0, 3, 3) if pencil else pick_weighted(rng, inks) + rng.normal(0, 9, 3)
     return ink, np.clip(colour, 0, 255)
+
+
+MARK_SHARES = {"underline": 3, "strike": 2.5, "scribble": 1, "ring": 2.5, "box": 0.6, "tick": 1.5, "cross": 1,
+               "bar": 0.8}
+
+
+def _reader_mark(rng, box, em_px, shares):
+    """One stroke or two of a reader's pen about a printed word's box (x, y, w, h): an underline, a strike-through, a
+    scribble over it, a ring or a box round it, a tick or a cross beside it, or a bar in the margin."""
+    x, y, w, h = box
+    wobble = em_px * rng.uniform(0.01, 0.05)
+    kind = pick_weighted(rng, shares)
+    overhang = em_px * rng.uniform(-0.1, 0.6, 2)
+    if kind in ("underline", "strike"):
+        level = y + h + em_px * rng.uniform(0.02, 0.3) if kind == "underline" else y + h * rng.uniform(0.3, 0.7)
+        along = np.linspace(x - overhang[0], x + w + overhang[1], 8)
+        rows = level + np.linspace(0, rng.normal(0, em_px * 0.12), 8)
+        strokes = [np.stack([along, rows], 1)]
+        if rng.random() < 0.25:
+            strokes.append(strokes[0] + (0, em_px * rng.uniform(0.12, 0.3)))
+    elif kind == "scribble":
+        turns = max(3, int(w / em_px * rng.uniform(1.5, 4)))
+        along = np.linspace(x - overhang[0], x + w + overhang[1], turns)
+        strokes = [np.stack([along, y + h * np.resize([0.15, 0.85], turns) + rng.normal(0, h * 0.1, turns)], 1)]
+    elif kind in ("ring", "box"):
+        centre, half = np.array([x + w / 2, y + h / 2]), np.array([w / 2, h / 2]) + em_px * rng.uniform(0.15, 0.5, 2)
+        if kind == "ring":
+            turn = np.linspace(0, 2 * np.pi + rng.uniform(0, 0.8), 24) + rng.uniform(0, 7)
+            strokes = [centre + np.stack([np.cos(turn), np.sin(turn)], 1) * half * 1.1]
+        else:
+            corners = np.array([(-1, -1), (1, -1), (1, 1), (-1, 1), (-1, -1.1)])
+            strokes = [centre + corners * half]
+    elif kind in ("tick", "cross"):
+        size, left = em_px * rng.uniform(0.5, 1.2), x - em_px * rng.uniform(0.4, 1.6)
+        if rng.random() < 0.3:
+            left, size = x + w / 2 - size / 2, max(size, h)
+        corner = np.array([left, y + h / 2])
+        if kind == "tick":
+            strokes = [corner + np.array([(0, 0), (0.35, 0.45), (1, -0.7)]) * size]
+        else:
+            strokes = [corner + np.array([(0, -0.5), (1, 0.5)]) * size, corner + np.array([(1, -0.5), (0, 0.5)]) * size]
+    else:
+        left = x - em_px * rng.uniform(0.5, 2)
+        strokes = [np.array([(left, y - h * 0.2), (left + rng.normal(0, em_px * 0.1), y + h * 1.2)])]
+    return [_rounded(np.repeat(np.asarray(s, float), 2, 0) + rng.normal(0, wobble, (2 * len(s), 2)), 3)
+            for s in strokes]
+
+
+def reader_marks(rng, printed, em_px, share, shares=MARK_SHARES):
+    """The 8-bit coverage, at the size of the 8-bit `printed`, of a reader's marks on about `share` of its words, of
+    the kinds in `shares` (`MARK_SHARES`)."""
+    rows, cols = printed.shape
+    joined = cv2.dilate((printed > 60).astype(np.uint8), np.ones((max(3, int(em_px * 0.25)), max(3, int(em_px * 0.6))),
+                                                                 np.uint8))
+    count, _, boxes, _ = cv2.connectedComponentsWithStats(joined)
+    boxes = [box for box in boxes[1:, :4].tolist() if box[2] > em_px * 0.4 and box[3] < em_px * 3]
+    coverage = np.zeros((rows * 2, cols * 2), np.uint8)
+    pen_px = float(np.clip(em_px * log_uniform(rng, 0.04, 0.14), 1.1, 12))
+    for index in np.flatnonzero(rng.random(len(boxes)) < share):
+        paths = [(stroke * 2 * (1 << _SUBPIXEL_BITS)).astype(np.int32) for stroke in
+                 _reader_mark(rng, boxes[index], em_px, shares)]
+        cv2.polylines(coverage, paths, False, 255, round(pen_px * 2), cv2.LINE_8, _SUBPIXEL_BITS)
+    return cv2.resize(coverage, (cols, rows), interpolation=cv2.INTER_AREA)

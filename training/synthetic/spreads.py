@@ -38,7 +38,7 @@ def _profile(rng, length, rise_degrees, droop_degrees, tau):
 class _Book:
     """The surfaces of an open book in its own frame: X to the right from the spine, Y down the page, Z upward."""
 
-    def __init__(self, rng):
+    def __init__(self, rng, steep_share=0.0):
         self.height = 1.0
         width = self.height / rng.uniform(1.2, 1.65)
         rise = rng.uniform(8, 75) if rng.random() < 0.85 else rng.uniform(0, 8)
@@ -51,7 +51,11 @@ class _Book:
             skew = rng.uniform(-0.35, 0.35) if rng.random() < 0.7 else 0
             droop, tau = rng.uniform(-3, 12), log_uniform(rng, 0.06, 0.6)
             for v in (0, 1):
-                ends.append(_profile(rng, length, own_rise * (1 + skew * (v - 0.5) * 2), droop, tau))
+                end_rise, end_tau = own_rise * (1 + skew * (v - 0.5) * 2), tau
+                if steep_share and rng.random() < steep_share:
+                    # The page's top or bottom curls steeply into the gutter and flattens soon after.
+                    end_rise, end_tau = rng.uniform(50, 85), log_uniform(rng, 0.03, 0.12)
+                ends.append(_profile(rng, length, end_rise, droop, end_tau))
             self.pages.append((side, ends))
         outer_z = [min(ends[0][2][-1], ends[1][2][-1]) for _, ends in self.pages]
         self.desk_z = min(0, *outer_z) - rng.uniform(0.005, 0.08)
@@ -351,9 +355,10 @@ def _side_light(rng, picture):
     return picture * light[..., None]
 
 
-def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_share=0.0):
+def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_share=0.0, steep_share=0.0):
     """A photograph of an open book, `size` = (columns, rows), or of a scene without one. `held_out` draws the
-    background from kinds that training never sees."""
+    background from kinds that training never sees; `steep_share` of the pages' tops and bottoms curl steeply into
+    the gutter."""
     cols, rows = size
     picture = _background(rng, (rows, cols), held_out)
     if rng.random() < empty_share:
@@ -361,7 +366,7 @@ def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_shar
             hands._Hand(rng, rng.uniform(0, (cols, rows)), rng.uniform(0, 7), max(size) * 0.04).paint(picture)
         picture = _side_light(rng, picture)
         return Spread(camera.photographed(rng, picture.clip(0, 255), 2.0), None)
-    book = _Book(rng)
+    book = _Book(rng, steep_share)
     cam = _Camera(rng, book, size, close_up_share)
     paper_colour = np.array(pick_weighted(rng, camera._PAPERS), float) + rng.normal(0, 4, 3)
     if rng.random() < 0.25:

@@ -355,3 +355,46 @@ def receipt_sheet(rng, rows, cols, em_px, held_out):
     patches = 1 + smooth_field(rng, (rows, cols), em * rng.uniform(1, 6)) * rng.uniform(0, 0.2)
     sheet.text[:] = np.clip(sheet.text * np.minimum(stripes * patches, 1) * rng.uniform(0.75, 1), 0, 255)
     return sheet
+
+
+def exam_sheet(rng, rows, cols, em_px, held_out):
+    """An exam paper, a worksheet or a form: numbered or bulleted lines with blanks, brackets, boxes to tick, ruled
+    answer lines and framed fields, with room between them for a pen. Every mark on it is print."""
+    sheet = Sheet.empty(rows, cols)
+    script = corpus.pick_script(rng)
+    font = pick_font(rng, script, held_out)
+    stroke = max(1, round(em_px * rng.uniform(0.04, 0.1)))
+    bullet = pick(rng, ("{}.", "{})", "({})", "•", "▪", "■", "◦", "–", "►", "☐", "□", "●", "*", "{}、"))
+    pitch = em_px * log_uniform(rng, 1.6, 4)
+    y, number = em_px * rng.uniform(0, 1.5), rng.integers(1, 20)
+    while y < rows - em_px:
+        kind = pick_weighted(rng, {"question": 5, "answer lines": 1, "boxes": 1, "field": 1})
+        top = int(y)
+        if kind == "question":
+            blank = pick(rng, ("(        )", "(      )", "________", "…………", " □ ", "[    ]", "", ""))
+            text = corpus.prose(rng, script, int(rng.integers(4, 40)))
+            at = rng.integers(len(text) + 1)
+            line = set_line(font, f"{bullet.format(number)} {text[:at]}{blank}{text[at:]}", em_px, cols)
+            stamp(sheet.text, line, int(em_px * rng.uniform(0, 1.5)), top)
+            number += 1
+        elif kind == "answer lines":
+            for _ in range(rng.integers(1, 4)):
+                level = int(y + em_px * 1.1)
+                if level + stroke < rows:
+                    sheet.lines[level:level + stroke, int(em_px * rng.uniform(0, 2)):cols - int(em_px)] = 255
+                y += pitch
+        elif kind == "boxes":
+            side, x = int(em_px * rng.uniform(0.7, 1.2)), em_px * rng.uniform(0, 2)
+            while x < cols - em_px * 6:
+                cv2.rectangle(sheet.lines, (int(x), top), (int(x) + side, top + side), 255, stroke)
+                label = set_line(font, corpus.prose(rng, script, int(rng.integers(2, 12))), em_px, em_px * 8)
+                stamp(sheet.text, label, int(x + side + em_px * 0.3), top - int(em_px * 0.1))
+                x += side + label.shape[1] + em_px * rng.uniform(1, 4)
+        else:
+            label = set_line(font, corpus.prose(rng, script, int(rng.integers(3, 14))) + ":", em_px, cols / 3)
+            stamp(sheet.text, label, 0, top)
+            height = int(em_px * rng.uniform(1.3, 3))
+            cv2.rectangle(sheet.lines, (label.shape[1] + int(em_px / 2), top), (cols - 1, top + height), 255, stroke)
+            y += height - pitch + em_px
+        y += pitch
+    return sheet

@@ -45,11 +45,13 @@ protected:
         }
         const QRectF& place = placed_.position;
         const qreal scale = devicePixelRatioF();
-        const QRectF viewport(QPointF(place.left(), height() - place.bottom()) * scale, place.size() * scale);
-        renderer.render(viewport.toRect(), placed_.degrees);
-        // Each frame of the system's camera is read back once, as it was drawn.
-        if (isBiPlanar && isNew && readBack_)
-            readBack_(biPlanarRenderer_->readPixels((QSizeF(size()) * scale).toSize()));
+        const QRect viewport =
+            QRectF(QPointF(place.left(), height() - place.bottom()) * scale, place.size() * scale).toRect();
+        renderer.render(viewport, placed_.degrees);
+        // Each frame of the system's camera is read back once, as it was drawn: the picture without the surround,
+        // turned back, so that what is found in it lies where it lies in the frame.
+        if (isBiPlanar && isNew && readBack_ && !viewport.isEmpty())
+            readBack_(biPlanarRenderer_->readPixels(viewport).transformed(QTransform().rotate(placed_.degrees)));
     }
 
 private:

@@ -22,7 +22,8 @@ struct PlacedFrame {
 
 enum class RenderPath { Shaders, Painter };
 
-/// Gets the picture that a frame of the system's camera became, in BGRA pixels at the surface's size.
+/// Gets the picture that a frame of the system's camera became, in BGRA pixels: as it is shown, without the surround
+/// and turned back to the frame's own orientation, so that its pixels scale to the frame's in each direction.
 using ReadBack = std::function<void(const QImage& drawn)>;
 
 /// A child of `parent` that draws `placed`, which the parent owns, at each repaint. The shader path reads back each

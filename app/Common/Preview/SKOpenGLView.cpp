@@ -62,8 +62,11 @@ void SKOpenGLView::stopRender()
 void SKOpenGLView::setImageBuffer(const VideoFrame& frame)
 {
     waiting_ = frame;
-    // At the timer's own rate, a frame that has just missed its turn would be replaced before the next.
-    if (missedTurn_ && timer_.isActive())
+    // At the timer's own rate, a frame that has just missed its turn would be replaced before the next. A device that
+    // does not save power draws each frame of the system's camera as it comes.
+    const bool drawsAtOnce =
+        !frame.biPlanar.isEmpty() && SKMetalRenderManager::sharedSKMetalRenderManager().hasDiscreteGPU();
+    if ((missedTurn_ || drawsAtOnce) && timer_.isActive())
         drawView();
 }
 

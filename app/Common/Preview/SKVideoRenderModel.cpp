@@ -50,11 +50,12 @@ void SKVideoRenderModel::bindTextures()
     SKOpenGLRenderer::bindTextures();
 }
 
-QImage SKVideoRenderModel::readPixels(QSize surfacePx)
+QImage SKVideoRenderModel::readPixels(const QRect& regionPx)
 {
-    QImage picture(surfacePx, QImage::Format_ARGB32);
+    QImage picture(regionPx.size(), QImage::Format_ARGB32);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, surfacePx.width(), surfacePx.height(), GL_BGRA, GL_UNSIGNED_BYTE, picture.bits());
+    glReadPixels(regionPx.x(), regionPx.y(), regionPx.width(), regionPx.height(), GL_BGRA, GL_UNSIGNED_BYTE,
+                 picture.bits());
     logErrors(__FILE__, __LINE__);
     // OpenGL's rows start at the bottom.
     return picture.mirrored();

@@ -21,9 +21,10 @@ public:
     /// Its bi-planar bytes.
     void setImage(const VideoFrame& frame) override;
 
-    /// The whole surface as it was last drawn, in 32-bit BGRA pixels (`QImage::Format_ARGB32` on this machine), top row
-    /// first. The framebuffer that was drawn into must be bound.
-    QImage readPixels(QSize surfacePx);
+    /// A part of the surface as it was last drawn, in 32-bit BGRA pixels (`QImage::Format_ARGB32` on this machine), top
+    /// row first. `regionPx` has its origin at the bottom left, as a viewport does. The framebuffer that was drawn into
+    /// must be bound.
+    QImage readPixels(const QRect& regionPx);
 
 private:
     void bindTextures() override;

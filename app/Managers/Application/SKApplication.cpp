@@ -29,6 +29,20 @@ constexpr QSize kFallbackStillSize(2592, 1944);
 constexpr int kSmallestResolution = 153600;
 constexpr QSize kSmallestStillSize(320, 240);
 
+struct ListedDevice {
+    int vendorId;
+    int productId;
+    const char* firmwareScheme;
+};
+
+constexpr ListedDevice kDeviceList[] = {
+#include "resources/devices/device_list.inc"
+};
+
+constexpr const char* kUnfitGpus[] = {
+#include "resources/render/unfit_gpus.inc"
+};
+
 bool isOneOf(int value, std::initializer_list<int> values)
 {
     return std::ranges::find(values, value) != values.end();
@@ -133,6 +147,53 @@ bool SKApplication::useDeviceHelper()
 {
     return !SKAppTypeFeatures::getAppFeature(AppFeature::SystemCamera) ||
            objectForBehaviorKey(keys::CloseMetalRender).toBool();
+}
+
+const QList<QVariantMap>& SKApplication::skrimDeviceList()
+{
+    static const QList<QVariantMap> list = [] {
+        logDebug("加载设备列表");
+        QList<QVariantMap> devices;
+        for (const ListedDevice& device : kDeviceList)
+            devices += QVariantMap{{"vid_number", device.vendorId},
+                                   {"pid_number", device.productId},
+                                   {"固件方案", QString::fromUtf8(device.firmwareScheme)}};
+        return devices;
+    }();
+    return list;
+}
+
+const QList<QVariantMap>& SKApplication::skrimHaldorDeviceList()
+{
+    static const QList<QVariantMap> list = [] {
+        QList<QVariantMap> partners;
+        for (const QVariantMap& device : skrimDeviceList()) {
+            const QVariant scheme = device.value("固件方案");
+            if (scheme.isValid() && scheme.toString().contains("Haldor"))
+                partners += device;
+        }
+        return partners;
+    }();
+    return list;
+}
+
+bool SKApplication::isHaldorDeviceVonder(int vendorId, int productId)
+{
+    return std::ranges::any_of(skrimHaldorDeviceList(), [=](const QVariantMap& device) {
+        return device.value("vid_number").toInt() == vendorId && device.value("pid_number").toInt() == productId;
+    });
+}
+
+const QStringList& SKApplication::metalErrorGPUList()
+{
+    static const QStringList list = [] {
+        logDebug("加载Metal Render Error GPU列表");
+        QStringList names;
+        for (const char* name : kUnfitGpus)
+            names += QString::fromUtf8(name);
+        return names;
+    }();
+    return list;
 }
 
 QList<int> SKApplication::DPIItems() const

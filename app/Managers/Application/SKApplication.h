@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <atomic>
 #include <memory>
@@ -108,6 +109,15 @@ public:
     static constexpr bool appDeviceRequireFrameCrop() { return false; }
     double frameCropConfig() const;
     static bool useDeviceHelper();
+
+    /// The USB devices of the resources' device list, each with "vid_number", "pid_number" and "固件方案" (its
+    /// firmware scheme).
+    static const QList<QVariantMap>& skrimDeviceList();
+    /// Those of the partner firm Haldor: whose firmware scheme names it.
+    static const QList<QVariantMap>& skrimHaldorDeviceList();
+    static bool isHaldorDeviceVonder(int vendorId, int productId);
+    /// The graphics devices, by their renderer's whole name, on which the system camera's road is not taken.
+    static const QStringList& metalErrorGPUList();
     /// While this is set the application refuses to quit.
     bool isFirmwareUpgrading() const { return isFirmwareUpgrading_; }
     void setIsFirmwareUpgrading(bool upgrading) { isFirmwareUpgrading_ = upgrading; }

@@ -33,9 +33,23 @@ public:
     /// Four corners for each page found, in the stream's pixels. A view that turns the picture turns these too.
     virtual void setPoints(const QList<QPointF>& points) = 0;
 
-    /// Gets each frame of the system's camera as the view drew it: 32-bit BGRA pixels (`QImage::Format_ARGB32`).
+    /// Gets each frame of the system's camera as the view drew it: 32-bit BGRA pixels (`QImage::Format_ARGB32`) of the
+    /// picture alone, in the frame's own orientation, at whatever size it was shown.
     using ReadBack = std::function<void(const QImage& drawn)>;
     void setReadBackReceiver(ReadBack receiver) { readBack_ = std::move(receiver); }
+
+    /// Points found in a picture of `analysedSize` that shows the whole frame unturned, in the pixels of a frame of
+    /// `frameSize`, as `setPoints` takes them.
+    static QList<QPointF> inFramePixels(QList<QPointF> points, QSize analysedSize, QSize frameSize)
+    {
+        if (analysedSize.isEmpty())
+            return {};
+        const qreal across = qreal(frameSize.width()) / analysedSize.width();
+        const qreal down = qreal(frameSize.height()) / analysedSize.height();
+        for (QPointF& point : points)
+            point = {point.x() * across, point.y() * down};
+        return points;
+    }
 
     std::weak_ptr<LiveView> weakReference() const { return self_; }
 

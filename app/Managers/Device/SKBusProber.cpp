@@ -13,6 +13,8 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <tuple>
 
 #include <libusb-1.0/libusb.h>
@@ -38,6 +40,9 @@ constexpr int kKexUnit = 9;
 constexpr int kZndrUnit = 3;
 constexpr int kVersionSelector = 29;
 constexpr int kVersionBytes = 64;
+constexpr int kRollSelector = 15;
+/// The driver has no control of its own for the terminal's roll, so it is mapped to one in the range of private ones.
+constexpr quint32 kRollControl = V4L2_CID_CAMERA_CLASS_BASE + 0x1000;
 
 enum Read { None = 0, Min = 1, Max = 2, Def = 4, All = Min | Max | Def };
 
@@ -199,7 +204,10 @@ void SKBusProber::generalInit()
         const CameraUnitIds ids = cameraUnitIds(prober.devicesArray(), locationID_);
         inputTerminalID_ = ids.inputTerminalID;
         processingUnitID_ = ids.processingUnitID;
+        extensionUnitIDs_ = ids.extensionUnitIDs;
     }
+    const bool rollMapped =
+        camera_ && camera_->mapCameraTerminalControl(kRollControl, "Roll, Absolute", kRollSelector, 16);
     autoExposureMode_ = control(kCameraTerminal, 2, 1, {}, Def, false, false, V4L2_CID_EXPOSURE_AUTO);
     autoExposurePriority_ = control(kCameraTerminal, 3, 1, {}, None, false, false, V4L2_CID_EXPOSURE_AUTO_PRIORITY);
     exposureTime_ = control(kCameraTerminal, 4, 4, {}, All, false, false, V4L2_CID_EXPOSURE_ABSOLUTE);
@@ -208,8 +216,7 @@ void SKBusProber::generalInit()
     contrast_ = control(kProcessingUnit, 3, 2, {}, All, false, false, V4L2_CID_CONTRAST);
     autoContrast_ = control(kProcessingUnit, 19, 1, {}, Def);
     sharpness_ = control(kProcessingUnit, 8, 2, {}, All, false, false, V4L2_CID_SHARPNESS);
-    // The driver has no control of its own for the terminal's roll.
-    roll_ = control(kCameraTerminal, 15, 2, {}, All, true);
+    roll_ = control(kCameraTerminal, kRollSelector, 2, {}, All, true, false, rollMapped ? kRollControl : 0);
     bright_ = control(kProcessingUnit, 2, 2, {}, All, true, false, V4L2_CID_BRIGHTNESS);
     afFocus_ = control(kKexUnit, 22, 6, packet({0x7A, 0x00, 0xA7}));
     customFocus_ = control(kKexUnit, 18, 6, packet({0x7A, 0x21, 0x00, 0x00, 0x00, 0xA7}));
@@ -313,6 +320,14 @@ int SKBusProber::entityOf(int unit) const
 
 std::optional<int> SKBusProber::request(bool get, int code, int unit, int selector, QByteArray& data)
 {
+    // While the video driver holds the video-control interface, only its own query reaches an extension unit.
+    if (const int entity = entityOf(unit); camera_ && extensionUnitIDs_.contains(entity)) {
+        if (camera_->queryExtensionUnit(entity, selector, code, data))
+            return int(data.size());
+        logDebug("the driver refused request 0x%x on selector %d of unit %d: %s", code, selector, unit,
+                 std::strerror(errno));
+        return std::nullopt;
+    }
     const int moved =
         libusb_control_transfer(handle_, kClassToInterface | (get ? LIBUSB_ENDPOINT_IN : 0), code,
                                 uint16_t(selector << 8), uint16_t(entityOf(unit) << 8 | interfaceNumber_),

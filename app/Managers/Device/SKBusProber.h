@@ -45,10 +45,11 @@ struct SKUVCParam {
     SKUVCControlInfo ctrlInfo;
 };
 
-/// The camera control of the system-camera road: the maker's vendor requests as class requests on the default pipe of
-/// the video-control interface, through libusb and beside the kernel's driver, which stays attached; the standard
-/// controls through that driver. The unit ids of the camera terminal and the processing unit come from the bus probe's
-/// tree of the device. Requests run on the caller's thread; one thread at a time.
+/// The camera control of the system-camera road, beside the kernel's video driver, which holds the video-control
+/// interface while the camera is plugged in: requests to an extension unit through the driver's query, the standard
+/// controls (and the terminal's roll, mapped to one) as the driver's controls, and what the driver cannot carry as
+/// class requests through libusb, which the kernel refuses while the driver is bound. The unit ids come from the bus
+/// probe's tree of the device. Requests run on the caller's thread; one thread at a time.
 class SKBusProber : public ControlChannel {
 public:
     /// The device on the USB port `portPath` ("1.2", as the hot-plug watch names it) with these ids, and the camera
@@ -202,6 +203,8 @@ private:
     std::optional<CaptureDevice> camera_;
     int inputTerminalID_ = 1;
     int processingUnitID_ = 9;
+    /// Those of the device's tree, which requests reach through the video driver.
+    QList<int> extensionUnitIDs_;
 
     SKUVCParam autoExposureMode_;
     SKUVCParam autoExposurePriority_;

@@ -1,5 +1,6 @@
 #include "app/Managers/Device/SKDeviceManager.h"
 
+#include "app/Managers/Application/SKApplication.h"
 #include "platform/FormatText.h"
 #include "platform/Log.h"
 #include "platform/WorkQueue.h"
@@ -10,8 +11,10 @@
 namespace skrim {
 namespace {
 
-/// The system announces the camera of a new USB device a little later; the maker's modules take longest.
+// The system announces the camera of a new USB device a little later: those of the maker's modules and of the partner
+// firm's take longest.
 constexpr std::chrono::milliseconds kMakerCameraDelay{2000};
+constexpr std::chrono::milliseconds kPartnerCameraDelay{3000};
 
 UsbNotice noticeOf(const UsbHotPlug::Event& event)
 {
@@ -90,11 +93,7 @@ void SKDeviceManager::usbDeviceAttachedNotification(const UsbNotice& notice)
             notice.deviceName, notice.vendorId, notice.productId, VID, PID);
     if (notice.vendorId != VID || notice.productId != PID)
         return;
-    std::chrono::milliseconds delay{0};
-    if (VID == kMakerVendorId) {
-        logDebug("wait uvc device attached ...");
-        delay = kMakerCameraDelay;
-    }
+    const std::chrono::milliseconds delay = attachDelay(VID, notice.vendorId, notice.productId);
     const QString modelId = modelIdOf(notice.modelId);
     QTimer::singleShot(delay, this, [this, notice, modelId] {
         // The camera is looked for on the whole port path: the model id text has lost the zero of a port such as 10.
@@ -102,6 +101,18 @@ void SKDeviceManager::usbDeviceAttachedNotification(const UsbNotice& notice)
                 isVideoDeviceWithVID(notice.vendorId, notice.productId, notice.modelId))
             emit usbVideoAttached(device->localizedName(), notice.productId, notice.vendorId, modelId, *device);
     });
+}
+
+std::chrono::milliseconds SKDeviceManager::attachDelay(int expectedVendorId, int vendorId, int productId)
+{
+    std::chrono::milliseconds delay{0};
+    if (expectedVendorId == kMakerVendorId) {
+        logDebug("wait uvc device attached ...");
+        delay = kMakerCameraDelay;
+    }
+    if (SKApplication::isHaldorDeviceVonder(vendorId, productId))
+        delay = kPartnerCameraDelay;
+    return delay;
 }
 
 void SKDeviceManager::usbDeviceRemovedNotification(const UsbNotice& notice)

@@ -38,6 +38,9 @@ public:
 
     /// The model id text of a location: a zero among its first two characters is dropped.
     static QString modelIdOf(const QString& location);
+    /// How long after the arrival of the expected device its camera is looked for: 2 s when this application expects
+    /// the maker's vendor id, 3 s for a device of the partner firm's list, else none.
+    static std::chrono::milliseconds attachDelay(int expectedVendorId, int vendorId, int productId);
 
 signals:
     void usbAttached(const skrim::UsbNotice& notice);

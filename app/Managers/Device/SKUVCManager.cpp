@@ -370,11 +370,9 @@ void SKUVCManager::displayDecodedFrame(const VideoFrame& frame)
 
 void SKUVCManager::showPagePoints(QList<QPointF> points, QSize frameSize)
 {
-    const float scale = float(device_.currentFrameSize().width()) / float(frameSize.width());
-    for (QPointF& point : points)
-        point *= scale;
+    // A picture read back from the view has the size at which it was shown.
     if (const std::shared_ptr<LiveView> view = view_.lock())
-        view->setPoints(points);
+        view->setPoints(LiveView::inFramePixels(std::move(points), frameSize, device_.currentFrameSize()));
 }
 
 } // namespace skrim

@@ -63,6 +63,29 @@ TEST_F(ContourNetwork, OneImageGivesOneResultWhateverCameBefore)
     EXPECT_TRUE(same_guides(edges_of(still.clone()), first)) << "the network is read again";
 }
 
+TEST_F(ContourNetwork, WithControlPointsTheLinesJoinTheEdgesEnds)
+{
+    const DewarpInfoExtractParamsCV guides = edges_of(book_still());
+    ASSERT_EQ(guides.leftPageLaserCurvePtss.size(), 2u);
+    ASSERT_EQ(guides.rightPageLaserCurvePtss.size(), 2u);
+    const auto before = [](cv::Point2f a, cv::Point2f b) { return std::tie(a.x, a.y) < std::tie(b.x, b.y); };
+    const auto first = [&](const std::vector<cv::Point2f>& edge) { return *std::ranges::min_element(edge, before); };
+    const auto last = [&](const std::vector<cv::Point2f>& edge) { return *std::ranges::max_element(edge, before); };
+    const auto& [left_top, left_bottom] = std::tie(guides.leftPageLaserCurvePtss[0], guides.leftPageLaserCurvePtss[1]);
+    const auto& [right_top, right_bottom] =
+        std::tie(guides.rightPageLaserCurvePtss[0], guides.rightPageLaserCurvePtss[1]);
+    for (const auto* edge : {&left_top, &left_bottom, &right_top, &right_bottom})
+        ASSERT_GE(edge->size(), 2u);
+    // The sides join the outer ends of the page's two edges; the spine's ends lie midway between the inner ends.
+    EXPECT_EQ(guides.leftLine,
+              cv::Vec4f(first(left_top).x, first(left_top).y, first(left_bottom).x, first(left_bottom).y));
+    EXPECT_EQ(guides.rightLine,
+              cv::Vec4f(last(right_top).x, last(right_top).y, last(right_bottom).x, last(right_bottom).y));
+    EXPECT_EQ(guides.centerLine[1], (last(left_top).y + first(right_top).y) * 0.5f);
+    EXPECT_EQ(guides.centerLine[3], (last(left_bottom).y + first(right_bottom).y) * 0.5f);
+    EXPECT_NEAR(guides.centerLine[0], first(right_top).x, 40);
+}
+
 TEST_F(ContourNetwork, AMissingOrDamagedFileIsAnErrorOfTheLibrary)
 {
     for (const Damage damage : kDamages) {

@@ -325,6 +325,12 @@ CameraUnitIds cameraUnitIds(const QVariantMap& deviceDictionary)
         ids.inputTerminalID = leafNumber(*terminal, "Terminal ID").value_or(ids.inputTerminalID);
     if (const auto unit = firstNamed(*control, "VDC (Control) Processing Unit"))
         ids.processingUnitID = leafNumber(*unit, "Unit ID:").value_or(ids.processingUnitID);
+    for (const QVariant& child : childrenOf(*control)) {
+        const QVariantMap unit = child.toMap();
+        if (unit.value("nodeName").toString().contains("VDC (Control) Extension Unit"))
+            if (const std::optional<int> id = leafNumber(unit, "Unit ID:"))
+                ids.extensionUnitIDs += *id;
+    }
     return ids;
 }
 

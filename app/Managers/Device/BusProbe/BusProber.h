@@ -52,16 +52,18 @@ private:
 };
 
 /// The ids that camera control needs from a camera's tree: its input terminal and its processing unit, with the
-/// defaults 1 and 9 for what the tree does not give.
+/// defaults 1 and 9 for what the tree does not give, and its extension units, which the video driver lets through.
 struct CameraUnitIds {
     int inputTerminalID = 1;
     int processingUnitID = 9;
+    QList<int> extensionUnitIDs;
 };
 
 /// Reads the ids from a device's dictionary form (`BusProbeDevice::dictionaryVersionOfMe`): the first configuration
 /// line, in it the first interface whose name holds "Video/Control", under it the "Terminal ID" leaf of the first
 /// "VDC (Control) Input Terminal" and the "Unit ID:" leaf of the first "VDC (Control) Processing Unit". Every name
-/// test is a substring test and the first match wins; a step that finds nothing leaves its default.
+/// test is a substring test and the first match wins; a step that finds nothing leaves its default. The extension
+/// units are the "Unit ID:" leaves of every "VDC (Control) Extension Unit" of that interface.
 CameraUnitIds cameraUnitIds(const QVariantMap& deviceDictionary);
 /// The same for the first device of `devices` whose location id is `locationID`; the defaults when none is.
 CameraUnitIds cameraUnitIds(const std::vector<std::unique_ptr<BusProbeDevice>>& devices, uint32_t locationID);

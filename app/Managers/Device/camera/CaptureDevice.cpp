@@ -3,6 +3,10 @@
 #include "app/Managers/Device/camera/VideoNode.h"
 #include "platform/FormatText.h"
 
+#include <linux/uvcvideo.h>
+
+#include <cstring>
+
 namespace skrim {
 namespace {
 
@@ -117,6 +121,31 @@ std::optional<ControlRange> CaptureDevice::controlRange(quint32 id) const
     if (!node || node.ioctl(VIDIOC_QUERYCTRL, &query) != 0 || (query.flags & V4L2_CTRL_FLAG_DISABLED))
         return std::nullopt;
     return ControlRange{query.minimum, query.maximum, query.default_value};
+}
+
+bool CaptureDevice::queryExtensionUnit(int unit, int selector, int request, QByteArray& data) const
+{
+    const VideoNode node(path_);
+    uvc_xu_control_query query{.unit = uint8_t(unit),
+                               .selector = uint8_t(selector),
+                               .query = uint8_t(request),
+                               .size = uint16_t(data.size()),
+                               .data = reinterpret_cast<uint8_t*>(data.data())};
+    return node && node.ioctl(UVCIOC_CTRL_QUERY, &query) == 0;
+}
+
+bool CaptureDevice::mapCameraTerminalControl(quint32 id, const char* name, int selector, int bits) const
+{
+    const VideoNode node(path_);
+    uvc_xu_control_mapping mapping{.id = id,
+                                   .entity = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+                                   .selector = uint8_t(selector),
+                                   .size = uint8_t(bits),
+                                   .offset = 0,
+                                   .v4l2_type = V4L2_CTRL_TYPE_INTEGER,
+                                   .data_type = UVC_CTRL_DATA_TYPE_SIGNED};
+    std::strncpy(reinterpret_cast<char*>(mapping.name), name, sizeof mapping.name - 1);
+    return node && (node.ioctl(UVCIOC_CTRL_MAP, &mapping) == 0 || errno == EEXIST);
 }
 
 } // namespace skrim

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -60,6 +61,14 @@ public:
     bool hasControl(quint32 id) const;
     /// Nothing when the camera does not have the control.
     std::optional<ControlRange> controlRange(quint32 id) const;
+
+    /// A request of the USB Video Class to a control of an extension unit, which the driver makes for the caller: the
+    /// only way to one while the driver holds the video-control interface. `data` holds exactly the control's length,
+    /// or 1 for GET_INFO and 2 for GET_LEN, and a read fills it. False when the driver or the device refuses.
+    bool queryExtensionUnit(int unit, int selector, int request, QByteArray& data) const;
+    /// Makes the signed control `selector` of `bits` bits of the camera terminal the driver's control `id`, named
+    /// `name`. True also when it is so already, as the driver keeps a mapping until the device goes.
+    bool mapCameraTerminalControl(quint32 id, const char* name, int selector, int bits) const;
 
     bool operator==(const CaptureDevice& other) const { return path_ == other.path_ && busInfo_ == other.busInfo_; }
 

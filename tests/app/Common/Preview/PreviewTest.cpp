@@ -1,5 +1,9 @@
+#include "app/Common/Foundation/UserDefaults.h"
+#include "app/Common/Preview/SKMetalRenderManager.h"
 #include "app/Common/Preview/SKOpenGLView.h"
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Application/SettingKeys.h"
+#include "app/Managers/Device/LiveView.h"
 #include "tests/support/GuiSupport.h"
 
 #include <QSignalSpy>
@@ -124,15 +128,118 @@ TEST_P(Preview, DrawsFramesOfTheSystemCameraAndReadsBackWhatItDrew)
     EXPECT_TRUE(isNear(at(100, 150), red)) << at(100, 150).name().toStdString();
     EXPECT_TRUE(isNear(at(300, 150), white)) << at(300, 150).name().toStdString();
     EXPECT_EQ(drawn.format(), QImage::Format_ARGB32);
-    // The shaders give the whole surface, the painter the frame as it is.
-    const QPoint corner = shaders ? QPoint(100, 150) : QPoint(50, 25);
-    const QPoint elsewhere = shaders ? QPoint(300, 250) : QPoint(150, 75);
-    EXPECT_EQ(drawn.size(), shaders ? view.size() * view.devicePixelRatio() : QSize(202, 100));
+    // The shaders give the picture as it is shown, the painter the frame as it is: neither has the surround.
+    EXPECT_EQ(drawn.size(), shaders ? QSize(404, 200) * view.devicePixelRatio() : QSize(202, 100));
+    const QPoint corner(drawn.width() / 4, drawn.height() / 4),
+        elsewhere(drawn.width() * 3 / 4, drawn.height() * 3 / 4);
     EXPECT_TRUE(isNear(drawn.pixelColor(corner), red)) << drawn.pixelColor(corner).name().toStdString();
     EXPECT_TRUE(isNear(drawn.pixelColor(elsewhere), white)) << drawn.pixelColor(elsewhere).name().toStdString();
 }
 
+/// A light page of `page` on a dark desk, bi-planar.
+VideoFrame biPlanarPage(QSize size, QRect page)
+{
+    VideoFrame frame{.size = size};
+    frame.biPlanar = QByteArray(qsizetype(size.width()) * size.height(), char(16)) +
+                     QByteArray(qsizetype(size.width()) * size.height() / 2, char(128));
+    for (int y = page.top(); y <= page.bottom(); ++y)
+        for (int x = page.left(); x <= page.right(); ++x)
+            frame.biPlanar[y * size.width() + x] = char(235);
+    return frame;
+}
+
+/// The corners of what is light in `picture`, clockwise from the top left, as a page detector gives them.
+QList<QPointF> lightCorners(const QImage& picture)
+{
+    QRect light;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) > 128)
+                light |= QRect(x, y, 1, 1);
+    const QRectF edges(light.topLeft(), light.size());
+    return {edges.topLeft(), edges.topRight(), edges.bottomRight(), edges.bottomLeft()};
+}
+
+TEST_P(Preview, APageFoundInTheReadBackIsOutlinedWhereItLiesInAViewOfAnotherShapeWithThePictureTurned)
+{
+    const QSize frameSize(202, 100);
+    const QRect page(60, 20, 80, 60);
+    view.resize(520, 300);
+    view.videoRotate(90);
+    QImage drawn;
+    view.setReadBackReceiver([&](const QImage& picture) { drawn = picture; });
+    view.setImageBuffer(biPlanarPage(frameSize, page));
+    ASSERT_TRUE(test::waitUntil([&] { return !drawn.isNull(); }));
+
+    view.setPoints(LiveView::inFramePixels(lightCorners(drawn), drawn.size(), frameSize));
+    // In the turned picture, a still as wide as the frame is high: the page's top edge now lies on its left.
+    const QList<QPolygonF> outlines = view.getPageRectPoints(frameSize.height());
+    ASSERT_EQ(outlines.size(), 1);
+    const QRectF outlined = outlines.front().boundingRect();
+    const QRectF expected(page.top(), frameSize.width() - page.left() - page.width(), page.height(), page.width());
+    for (const auto& [found, wanted] :
+         {std::pair(outlined.topLeft(), expected.topLeft()), std::pair(outlined.bottomRight(), expected.bottomRight())})
+        EXPECT_LT(QLineF(found, wanted).length(), 3) << found.x() << ", " << found.y();
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPaths, Preview, testing::Values(RenderPath::Shaders, RenderPath::Painter));
+
+TEST(GraphicsFacts, FollowTheNamesThatTheDriverGives)
+{
+    struct Case {
+        const char* vendor;
+        const char* renderer;
+        bool apple, discrete, nvidia, shaders;
+    };
+    const std::vector<Case> cases{
+        {"", "", false, false, false, false}, // no OpenGL 3.2
+        {"Intel", "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false, false, false, true},
+        {"NVIDIA Corporation", "NVIDIA GeForce GTX 1060/PCIe/SSE2", false, true, true, true},
+        {"AMD", "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", false, true, false, true},
+        {"Mesa", "llvmpipe (LLVM 15.0.6, 256 bits)", false, false, false, false},
+        {"Mesa", "Apple M1 (G13G B1)", true, false, false, true},
+        {"Intel", "Mesa Intel(R) HD Graphics 4000 (IVB GT2)", false, false, false, false},
+    };
+    for (const Case& device : cases) {
+        const SKMetalRenderManager facts(device.vendor, device.renderer);
+        EXPECT_EQ((std::array{facts.appleSilicon(), facts.hasDiscreteGPU(), facts.isNAVIDIAGPU(), facts.supportMTL()}),
+                  (std::array{device.apple, device.discrete, device.nvidia, device.shaders}))
+            << device.renderer;
+    }
+    setObject(true, keys::SupportMTL);
+    EXPECT_FALSE(SKMetalRenderManager("NVIDIA Corporation", "NVIDIA GeForce GTX 1060/PCIe/SSE2").supportMTL());
+    clearAllUserDefaultsData();
+}
+
+TEST(GraphicsFacts, TheCheckRunsOncePerInstallationAndSendsOnlyAListedDeviceToTheHelpersRoad)
+{
+    const QString listed = SKApplication::metalErrorGPUList().front();
+    const auto stored = [] {
+        return std::pair(objectForBehaviorKey(keys::CheckMetalGPURender).toBool(),
+                         objectForBehaviorKey(keys::CloseMetalRender).toBool());
+    };
+    clearAllUserDefaultsData();
+    SKMetalRenderManager("Intel", listed).checkRenderEnviroment();
+    EXPECT_EQ(stored(), std::pair(false, false)) << "this application type has no system-camera road";
+
+    SKAppTypeFeatures::forceOn({AppFeature::SystemCamera});
+    // Only the whole name counts.
+    SKMetalRenderManager("Intel", listed + " rev 2").checkRenderEnviroment();
+    EXPECT_EQ(stored(), std::pair(true, false));
+    EXPECT_FALSE(SKApplication::useDeviceHelper());
+    // Checked once: another device later changes nothing.
+    SKMetalRenderManager("Intel", listed).checkRenderEnviroment();
+    EXPECT_EQ(stored(), std::pair(true, false));
+
+    for (const QString& renderer : {listed, QString()}) {
+        clearAllUserDefaultsData();
+        SKMetalRenderManager("Intel", renderer).checkRenderEnviroment();
+        EXPECT_EQ(stored(), std::pair(true, !renderer.isEmpty()));
+        EXPECT_EQ(SKApplication::useDeviceHelper(), !renderer.isEmpty());
+    }
+    clearAllUserDefaultsData();
+    SKAppTypeFeatures::forceOn({});
+}
 
 } // namespace
 } // namespace skrim

@@ -66,5 +66,39 @@ TEST_F(Firmware, FailuresEndInZeroAndNo)
     EXPECT_TRUE(sim->firmware().isEmpty());
 }
 
+TEST_F(Firmware, ItsDateDecidesThePictureModeAndTheFullHighDefinitionStream)
+{
+    for (const int type : {65, 15}) {
+        const bool hasPictureMode = SKDeviceFeatures(type).getFeature(DeviceFeature::PictureMode);
+        // Firmware date, then picture mode and 1080 lines as the settings keep them.
+        const std::vector<std::tuple<QString, bool, bool>> cases{
+            {"2018.05.07", false, false},
+            {"2018.05.08", false, true},
+            {"2019.09.23", false, true},
+            {"2019.09.24", hasPictureMode, true},
+        };
+        for (const auto& [date, pictureMode, fullHighDefinition] : cases) {
+            SCOPED_TRACE(QString("type %1, %2").arg(type).arg(date).toStdString());
+            session.reset();
+            clearAllUserDefaultsData();
+            ASSERT_TRUE(connectTo({.type = type, .firmwareDate = date}));
+            EXPECT_TRUE(session->device().deviceFWVersion().contains(date));
+            EXPECT_EQ(app.supportPictureMode(), pictureMode);
+            EXPECT_EQ(app.support1080Frame(), fullHighDefinition);
+        }
+    }
+}
+
+TEST_F(Firmware, WithoutFullHighDefinitionTheRecordSizeOpensAsTheBackupSize)
+{
+    ASSERT_TRUE(connectTo({.firmwareDate = "2018.05.07"}));
+    session->setStreamSize(SKDevice::videoRecordSize());
+    ASSERT_TRUE(open());
+    EXPECT_EQ(session->device().currentFrameSize(), SKDevice::backupVideoRecordSize());
+    EXPECT_EQ(session->streamSize(), SKDevice::backupVideoRecordSize());
+    EXPECT_EQ(view.expectedSize, SKDevice::backupVideoRecordSize());
+    EXPECT_TRUE(waitUntil([this] { return view.last.size == SKDevice::backupVideoRecordSize(); }));
+}
+
 } // namespace
 } // namespace skrim::test

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,6 +42,14 @@ protected:
 
     virtual SimulatorOptions simulatorOptions() { return {.scene = "book"}; }
 
+    /// The requests that came through libusb rather than the video driver and were answered: the kernel refuses every
+    /// one addressed to the video-control interface while the driver is bound to it, as it always is on this road.
+    static QStringList answeredThroughLibusb(const QStringList& log)
+    {
+        static const QRegularExpression answered(R"(^(SET|GET) \d+/\d+ \d+(: [0-9A-F ]+)?$)");
+        return log.filter(answered);
+    }
+
     /// New frames reach the view.
     [[nodiscard]] bool framesArrive()
     {
@@ -61,16 +70,20 @@ TEST_F(SystemCameraSession, StreamsTheCameraIntoTheViewWithoutTheHelper)
     EXPECT_EQ(session->device().captureDeviceFormat()->mediaSubtype, quint32(V4L2_PIX_FMT_NV12));
     EXPECT_TRUE(session->inStreaming());
     EXPECT_EQ(sim->helperPid(), 0);
-    // The vendor requests go straight to the device, not through the helper.
+    // The vendor requests go to the device through its driver, not through the helper.
     const QStringList log = sim->log();
-    EXPECT_TRUE(log.contains("GET 9/29 64"));
-    // The device is told to stop before the driver's stream starts, and the mains frequency follows the start.
-    const qsizetype stop = log.indexOf("SET 1/29 30: 00 B0"), frequency = log.indexOf("CTRL Power Line Frequency = 2");
+    EXPECT_TRUE(log.contains("XU GET 9/29 64"));
+    // The stop is asked for before the driver's stream starts, but the kernel keeps it from the camera terminal, and
+    // the mains frequency follows the start.
+    const qsizetype stop = log.indexOf("SET 1/29 30: 00 B0 (busy)"),
+                    frequency = log.indexOf("CTRL Power Line Frequency = 2");
     EXPECT_GE(stop, 0);
     EXPECT_GT(frequency, stop);
+    EXPECT_EQ(answeredThroughLibusb(log), QStringList());
+    EXPECT_TRUE(log.contains("GET 1/30 1 (busy)"));
 }
 
-TEST_F(SystemCameraSession, VendorCommandsReachTheDeviceDirectlyWithTheirBytes)
+TEST_F(SystemCameraSession, VendorCommandsReachTheExtensionUnitsThroughTheDriversQueryWithTheirBytes)
 {
     ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }));
     const SKBusProber& prober = *session->device().busProber();
@@ -100,12 +113,17 @@ TEST_F(SystemCameraSession, VendorCommandsReachTheDeviceDirectlyWithTheirBytes)
     EXPECT_EQ(polls, (std::vector<bool>{true, true, false}));
 
     const QStringList log = sim->log();
-    for (const char* line : {"SET 1/10 5: 7A 10 A9 00 A7", "SET 1/15 6: 7A 30 B9 34 12 A7",
-                             "SET 1/15 5: 7A 10 40 00 03", "SET 9/18 6: 7A 21 02 00 00 A7", "GET 9/18 6",
-                             "CTRL Power Line Frequency = 1", "SET 1/15 2: 00", "SET 9/17 4: 7A 20 00 A7"})
+    // The camera terminal is no extension unit, so its packets can only go through libusb, which the kernel refuses
+    // while the driver holds the interface; the roll is the terminal's own control, mapped to one of the driver's.
+    for (const char* line : {"SET 1/10 5: 7A 10 A9 00 A7 (busy)", "SET 1/15 6: 7A 30 B9 34 12 A7 (busy)",
+                             "SET 1/15 5: 7A 10 40 00 03 (busy)", "XU SET 9/18 6: 7A 21 02 00 00 A7", "XU GET 9/18 6",
+                             "CTRL Power Line Frequency = 1", "DRIVER SET 1/15 2: 00", "XU SET 9/17 4: 7A 20 00 A7"})
         EXPECT_TRUE(log.contains(line)) << line << "\n" << log.join('\n').toStdString();
+    // The driver has read the length of each control at its first query, while the device connected.
+    EXPECT_TRUE(log.filter("XU GET 9/18 2").isEmpty());
     // The version was read when the device connected, and not again.
     EXPECT_TRUE(log.filter("9/29").isEmpty());
+    EXPECT_EQ(answeredThroughLibusb(log), QStringList());
     EXPECT_EQ(sim->helperPid(), 0);
 }
 
@@ -167,13 +185,13 @@ TEST_F(SystemCameraSession, StandardControlsGoThroughTheDriverOrStraightToTheirU
          {"CTRL Exposure Time, Absolute = 5000", "CTRL Exposure Time, Absolute = 1", "CTRL Auto Exposure = 1",
           "CTRL Auto Exposure = 3", "CTRL Exposure, Dynamic Framerate = 1", "CTRL Contrast = 95", "CTRL Contrast = 32",
           "CTRL Brightness = -64", "CTRL Sharpness = 5", "CTRL Focus, Absolute = 1023",
-          "CTRL Focus, Automatic Continuous = 0", "SET 1/15 2: 4C FF"})
+          "CTRL Focus, Automatic Continuous = 0", "DRIVER SET 1/15 2: 4C FF"})
         EXPECT_TRUE(log.contains(line)) << line << "\n" << log.join('\n').toStdString();
     EXPECT_EQ(log.filter("CTRL Auto Exposure = 1").size(), 2) << "the refused mode sends the one kept";
     EXPECT_TRUE(log.filter("SET 5/").isEmpty());
 }
 
-TEST_F(SystemCameraSession, TheVendorUnitsAnswerTheFocusAndFirmwareQueries)
+TEST_F(SystemCameraSession, TheExtensionUnitAnswersTheFocusQueriesAndTheTerminalsVersionStaysOutOfReach)
 {
     ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }));
     const std::shared_ptr<SKBusProber> prober = session->device().busProber();
@@ -193,15 +211,14 @@ TEST_F(SystemCameraSession, TheVendorUnitsAnswerTheFocusAndFirmwareQueries)
         focus.push_back(camera.custonFocus());
     });
     session->command().waitUntilIdle();
-    EXPECT_FALSE(firmware.isEmpty());
-    EXPECT_FALSE(firmware.contains('"'));
-    EXPECT_EQ(firmware, session->command().skrim_getDeviceFWVersion());
+    EXPECT_EQ(firmware, "");
+    EXPECT_EQ(session->command().skrim_getDeviceFWVersion(), SKCommand::kNoVersion);
     EXPECT_EQ(focus, (std::vector<long>{1, 1, 0, 0, 0x44, 0}));
     EXPECT_TRUE(customTaken);
     const QStringList log = sim->log();
-    EXPECT_TRUE(log.contains("SET 1/29 256: 7A 10")) << log.join('\n').toStdString();
-    EXPECT_TRUE(log.contains("GET 1/29 256"));
-    EXPECT_TRUE(log.contains("SET 9/18 6: 7A 21 00 05 00 A7"));
+    EXPECT_TRUE(log.contains("SET 1/29 256: 7A 10 (busy)")) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.contains("GET 1/29 256 (busy)"));
+    EXPECT_TRUE(log.contains("XU SET 9/18 6: 7A 21 00 05 00 A7"));
 }
 
 TEST_F(SystemCameraSession, TheDevicesButtonGivesAStillByThePoll)
@@ -220,19 +237,19 @@ TEST_F(SystemCameraSession, TheDevicesButtonGivesAStillByThePoll)
     session->command().waitUntilIdle();
     QTest::qWait(100);
     EXPECT_EQ(presses.size(), 1);
-    EXPECT_TRUE(sim->log().contains("SET 3/1 4: 05 10 00 FF"));
+    EXPECT_TRUE(sim->log().contains("XU SET 3/1 4: 05 10 00 FF"));
 }
 
 TEST_F(SystemCameraSession, ConnectingAgainReadsTheVersionOnceMore)
 {
     ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }));
-    EXPECT_EQ(sim->log().filter("GET 9/29 64").size(), 1);
+    EXPECT_EQ(sim->log().filter("XU GET 9/29 64").size(), 1);
     sim->run("unplug");
     ASSERT_TRUE(waitUntil([this] { return !session->isReachability(); }, 10s));
     EXPECT_EQ(session->device().busProber(), nullptr);
     sim->run("plug");
     ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }, 20s));
-    EXPECT_EQ(sim->log().filter("GET 9/29 64").size(), 2);
+    EXPECT_EQ(sim->log().filter("XU GET 9/29 64").size(), 2);
 }
 
 TEST_F(SystemCameraSession, EachTakePhotoGivesAPairNumberedInOrder)

@@ -1,9 +1,11 @@
+#include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Device/SKDeviceManager.h"
 #include "app/Managers/Device/camera/CaptureSession.h"
 #include "tests/support/QtSupport.h"
 #include "tests/support/Simulator.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -152,6 +154,35 @@ TEST_F(SystemCamera, ControlsReachTheDeviceWithinTheirRanges)
     EXPECT_EQ(sim.log(), (QStringList{"CTRL Exposure Time, Absolute = 2000", "CTRL Focus, Absolute = 5000 (refused)"}));
 }
 
+TEST_F(SystemCamera, TheDriverQueriesTheControlsOfExtensionUnitsAloneAndAtTheirLength)
+{
+    const CaptureDevice camera = onlyCamera();
+    struct Case {
+        int unit, selector, request, size;
+        /// Nothing when the driver refuses.
+        std::optional<QByteArray> answer;
+    };
+    const QByteArray version = (QByteArray::fromHex("7A10") + "ZN-ISP 2.4.1").leftJustified(64, '\0');
+    const std::vector<Case> cases{
+        {9, 29, 0x81, 64, version},
+        {9, 29, 0x81, 32, {}},                         // not the control's length
+        {9, 18, 0x85, 2, QByteArray::fromHex("0600")}, // GET_LEN
+        {3, 1, 0x86, 1, QByteArray::fromHex("03")},    // GET_INFO
+        {9, 30, 0x81, 4, {}},                          // no such control in the unit's descriptor
+        {1, 10, 0x01, 5, {}},                          // the camera terminal is no extension unit
+        {5, 2, 0x81, 2, {}},                           // nor is the processing unit
+        {9, 18, 0x99, 6, {}},                          // no request of the class
+    };
+    for (const Case& request : cases) {
+        QByteArray data = request.request == 0x01 ? QByteArray::fromHex("7A10A900A7") : QByteArray(request.size, '\0');
+        const bool taken = camera.queryExtensionUnit(request.unit, request.selector, request.request, data);
+        EXPECT_EQ(taken ? std::optional(data) : std::nullopt, request.answer)
+            << request.unit << "/" << request.selector << " 0x" << std::hex << request.request;
+    }
+    // For each of the three controls that the device was asked about: its info and length, once, then the request.
+    EXPECT_EQ(sim.log().filter("XU ").size(), 3 * 3);
+}
+
 TEST_F(SystemCamera, UnpluggingEndsTheStreamAndTheCameraStreamsAgainWhenBack)
 {
     const CaptureDevice camera = onlyCamera();
@@ -238,6 +269,37 @@ TEST(SystemCameraWatch, OutlivesItsSimulatorAsTheWatchOfABusOutlivesItsDevices)
     const Simulator second({.scene = "book"});
     ASSERT_TRUE(waitUntil([&] { return attached.size() == 2; }));
     EXPECT_EQ(attached[1][4].value<CaptureDevice>(), onlyCamera());
+}
+
+TEST(AttachDelays, TheMakersModulesWaitTwoSecondsAndThePartnerFirmsThree)
+{
+    constexpr int kMaker = 0xF5C1, kPartner = 0xF5C2;
+    // Expected vendor, posted vendor and product, delay in milliseconds.
+    const std::vector<std::tuple<int, int, int, int>> cases{
+        {kScannerVendor, kScannerVendor, kScannerProduct, 0},
+        {kMaker, kMaker, 0x0500, 2000},
+        {kPartner, kPartner, 0x6333, 3000},
+        {kPartner, kPartner, 0x6340, 3000},
+        {kPartner, kPartner, 0x6341, 0}, // not on the list
+        {kMaker, kPartner, 0x6333, 3000},
+    };
+    for (const auto& [expected, vendor, product, delay] : cases)
+        EXPECT_EQ(SKDeviceManager::attachDelay(expected, vendor, product).count(), delay)
+            << std::hex << vendor << " " << product;
+    EXPECT_EQ(SKApplication::skrimHaldorDeviceList().size(), 2);
+    EXPECT_GT(SKApplication::skrimDeviceList().size(), SKApplication::skrimHaldorDeviceList().size());
+}
+
+TEST(SystemCameraWatch, WaitsThreeSecondsForTheCameraOfThePartnerFirmsModule)
+{
+    static constexpr int kPartner = 0xF5C2;
+    const Simulator sim({.scene = "book", .vendorId = kPartner});
+    SKDeviceManager manager([] { return std::pair(kPartner, kScannerProduct); });
+    QSignalSpy attached(&manager, &SKDeviceManager::usbVideoAttached);
+    QElapsedTimer clock;
+    QObject::connect(&manager, &SKDeviceManager::usbAttached, [&] { clock.start(); });
+    ASSERT_TRUE(waitUntil([&] { return attached.size() == 1; }, 10s));
+    EXPECT_GE(clock.elapsed(), 2900);
 }
 
 TEST(ModelIds, LoseTheZerosOfTheirFirstTwoCharacters)

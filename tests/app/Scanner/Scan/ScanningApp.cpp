@@ -4,6 +4,7 @@
 #include "app/Common/Preview/SKOpenGLView.h"
 #include "app/Managers/Device/SKUVCManager.h"
 #include "app/Scanner/Scan/Capture/ScanVisit.h"
+#include "platform/FormatText.h"
 #include "simulator/scene/Pages.h"
 
 #include <QLabel>
@@ -29,6 +30,12 @@ QList<int> numbersIn(const QString& text)
 }
 
 } // namespace
+
+ScanningApp::ScannerGone::~ScannerGone()
+{
+    EXPECT_TRUE(waitUntil([] { return !SKUVCManager::sharedUVCManager().isReachability(); }))
+        << "the application still takes the scanner of this test for plugged in";
+}
 
 ScanningApp::ScanningApp(const ScanningOptions& options)
     : scanner(options.scanner), running(productFeatures(), options.application)
@@ -65,7 +72,12 @@ ScanningApp::ScanningApp(const ScanningOptions& options)
 void ScanningApp::waitUntilReady()
 {
     running.waitForScreen(Screen::Scanner);
-    require([] { return findShown("scanButton")->isEnabled(); }, "the capture controls");
+    require(
+        [] {
+            const QWidget* button = findShown("scanButton");
+            return button && button->isEnabled();
+        },
+        "the capture controls");
 }
 
 void ScanningApp::scan()
@@ -79,12 +91,14 @@ void ScanningApp::scan()
 
 void ScanningApp::waitForCaptures(int count)
 {
-    require(
-        [&] {
-            const QList<int> counts = numbersIn(counters());
-            return counts[0] >= count && counts[0] == counts[1] && SKFileManager::sharedFileManager().isIdle();
-        },
-        "the pages");
+    const bool done = waitUntil([&] {
+        const QList<int> counts = numbersIn(counters());
+        return counts[0] >= count && counts[0] == counts[1] && SKFileManager::sharedFileManager().isIdle();
+    });
+    // A turn that was never seen and a page that is still on its way fail alike; the counters tell them apart.
+    if (!done)
+        throw std::runtime_error(
+            formatText("waited in vain for %d pages: the counters say \"%@\"", count, counters()).toStdString());
 }
 
 void ScanningApp::turn()
@@ -102,7 +116,12 @@ void ScanningApp::waitForFrames(int count)
 
 void ScanningApp::waitForOutlines(int count)
 {
-    require([&] { return findShown<SKOpenGLView>()->getPageRectPoints(1).size() == count; }, "the outlines");
+    require(
+        [&] {
+            const SKOpenGLView* view = findShown<SKOpenGLView>();
+            return view && view->getPageRectPoints(1).size() == count;
+        },
+        "the outlines");
 }
 
 void ScanningApp::choose(SKImageProcessingMethod method)

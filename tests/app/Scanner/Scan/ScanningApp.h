@@ -18,6 +18,16 @@ struct ScanningOptions {
 
 /// The real application, helper and services on the simulated scanner, with the scanning screen ready to capture.
 class ScanningApp {
+    /// Goes last, after the scanner: waits until the application has seen it leave. The device session lives as long
+    /// as the process, and where it watches USB itself it hears of a removal only through the main thread; unheard, the
+    /// next test's application would take this scanner for its own until then.
+    struct ScannerGone {
+        ScannerGone() = default;
+        ScannerGone(const ScannerGone&) = delete;
+        ScannerGone& operator=(const ScannerGone&) = delete;
+        ~ScannerGone();
+    } scannerGone_;
+
 public:
     explicit ScanningApp(const ScanningOptions& options = {});
 

@@ -6,6 +6,7 @@
 #include "tests/support/CodePages.h"
 
 #include <QGraphicsEffect>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace skrim::test {
@@ -86,8 +87,55 @@ TEST_F(SystemCameraScanning, ThePollFindsTheDevicesButtonAndItGivesAPage)
     app.waitForCaptures(1);
     EXPECT_EQ(app.fileNames(), "image00001.jpg");
     const QStringList log = app.scanner.log();
-    EXPECT_TRUE(log.contains("SET 3/1 4: 05 10 00 FF"));
-    EXPECT_TRUE(log.contains("SET 1/10 5: 7A 10 A9 00 A7"));
+    EXPECT_TRUE(log.contains("XU SET 3/1 4: 05 10 00 FF"));
+    // The kernel keeps the take-photo packet from the camera terminal; the frame after it is the page.
+    EXPECT_TRUE(log.contains("SET 1/10 5: 7A 10 A9 00 A7 (busy)"));
+}
+
+TEST_F(SystemCameraScanning, TheScreenReachesTheCameraModuleThroughItsDriverAlone)
+{
+    // A model with automatic focus and a Kex module, whose focus and button are on extension unit 9.
+    SKAppTypeFeatures::forceOn({AppFeature::SystemCamera, AppFeature::PolledCaptureButton, AppFeature::IspVersion});
+    // The serial number, which tells the model, is a packet of the camera terminal, which this road cannot reach; the
+    // test tells it, so that the screen offers the focus of a model that has one.
+    SKApplication::sharedApplication().setDeviceSerialNumber("SK01382401000001");
+    ScanningApp app({.scanner = {.type = 138, .scene = "book", .ispVersion = "Kex-ISP 3.1"}});
+    app.waitForFrames(3);
+    const auto focusRuns = [&] { return app.scanner.log().filter("XU SET 9/18 6: 7A 21 02 00 00 A7").size(); };
+    const auto focusPolls = [&] { return app.scanner.log().filter("XU GET 9/18 6").size(); };
+    // The stream's start runs a focus, and so does the button: each is asked for, then polled until the module
+    // reports it over.
+    ASSERT_TRUE(waitUntil([&] { return focusRuns() == 1 && findShown("AutoFocusButton")->isEnabled(); }));
+    const qsizetype pollsBefore = focusPolls();
+    click("AutoFocusButton");
+    ASSERT_TRUE(waitUntil([&] {
+        return focusRuns() == 2 && focusPolls() >= pollsBefore + 3 && findShown("AutoFocusButton")->isEnabled();
+    }));
+
+    ASSERT_NO_THROW(app.scan()) << "by a click";
+    // Each time the screen is ready again it clears the module's button before it polls it, as a press in between
+    // would be lost.
+    ASSERT_TRUE(waitUntil([&] {
+        const QStringList log = app.scanner.log();
+        return log.lastIndexOf("XU GET 9/17 4") > log.lastIndexOf("XU SET 9/17 4: 7A 20 00 A7");
+    }));
+    app.scanner.run("press");
+    ASSERT_NO_THROW(app.waitForCaptures(2)) << "by the button: " << app.counters().toStdString();
+    click("autoScanButton");
+    app.waitForFrames(45);
+    app.scanner.run("turn");
+    ASSERT_NO_THROW(app.waitForCaptures(3)) << "by a turn: " << app.counters().toStdString();
+    EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg image00003.jpg");
+    app.running.screenshot("scanning-system-camera-kex");
+    SKApplication::sharedApplication().setDeviceSerialNumber({});
+
+    // Through libusb the kernel lets nothing reach the video-control interface while its driver holds it.
+    const QStringList log = app.scanner.log();
+    static const QRegularExpression answeredThroughLibusb(R"(^(SET|GET) \d+/\d+ \d+(: [0-9A-F ]+)?$)");
+    EXPECT_EQ(log.filter(answeredThroughLibusb), QStringList());
+    EXPECT_FALSE(log.filter(QRegularExpression(R"( \(busy\)$)")).isEmpty());
+    for (const char* line : {"XU GET 9/29 64", "XU SET 9/17 4: 7A 20 00 A7", "XU GET 9/17 4", "XU GET 9/18 6"})
+        EXPECT_TRUE(log.contains(line)) << line;
 }
 
 TEST_F(SystemCameraScanning, ACodeOnThePageIsShownInTheBarcodePanel)
