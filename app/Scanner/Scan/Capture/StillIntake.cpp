@@ -82,8 +82,8 @@ void StillIntake::receivedPairFiles(const QString& originalPath, const QString& 
         [still, record] {
             // First, so that a crash while the still is prepared leaves a record already.
             if (const Status kept = writeCaptureRecord(record); !kept)
-                logWarning("no capture record beside %@: a restore would take the settings of its own time: %@", still.originalPath,
-                           kept.reason());
+                logWarning("no capture record beside %@: a restore would take the settings of its own time: %@",
+                           still.originalPath, kept.reason());
             return prepareStill(still);
         },
         [this, captures, prefixName](const Status& prepared) {

@@ -401,8 +401,8 @@ TEST_F(Restore, AStillThatNoJournalNamedIsMadeWithTheMethodAndTheDpiOfItsCapture
     ASSERT_EQ(listed(), "image00001=1 image00002=2 image00003=3") << "both pages of the spread";
 
     const QString pdf = QDir::homePath() + "/book.pdf";
-    ASSERT_TRUE(
-        SKPDFManager::createPDFWithImages({row(0)->filePath, row(1)->filePath, row(2)->filePath}, pdf, {}).isComplete());
+    ASSERT_TRUE(SKPDFManager::createPDFWithImages({row(0)->filePath, row(1)->filePath, row(2)->filePath}, pdf, {})
+                    .isComplete());
     const QStringList sizes = pdfPageSizes(pdf);
     EXPECT_EQ(sizes, QStringList(3, sizes.value(0)));
     EXPECT_EQ(row(2)->DPIWidth, dpiOfCapture);
@@ -440,7 +440,7 @@ TEST_F(Restore, DiscardedStillsGoWhereDeletedPagesGoAndAreNotOfferedAgain)
 {
     scan(capture(1));
     processor = [](const PageParamModel&, std::optional<QSize>) { return std::nullopt; };
-    scan(capture(2));    // Fails, and waits to be tried again.
+    scan(capture(2));     // Fails, and waits to be tried again.
     recorded(capture(3)); // No journal names it yet.
     processor = copyingProcessor;
     restart();
