@@ -524,7 +524,11 @@ void SKFileManager::deleteAllCache()
 {
     queue_.cancelWaiting();
     journal_.close();
-    const auto isOfNoPage = [this](const QString& path) { return isStill(path) && !isUsedStill(path); };
+    // What is left of a pair without its original, a capture record above all, could only mislead a later pair that
+    // takes its name.
+    const auto isOfNoPage = [this](const QString& path) {
+        return isStill(path) && !isUsedStill(path) && QFileInfo::exists(originalStillOf(path));
+    };
     if (const Status emptied = emptyFolder(appHomeDirectory(), isOfNoPage); !emptied)
         logWarning("cannot empty the home folder: %@", emptied.reason());
 }

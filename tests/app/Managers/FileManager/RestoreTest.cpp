@@ -257,6 +257,7 @@ TEST_F(Restore, AQuitKeepsTheStillsOfACaptureThatNeverReachedTheListAndTheNextSt
 {
     scan(recorded(capture(1)));
     recorded(capture(2));
+    makeFile(appHomeDirectory() + "/still_7_c.json", "[]"); // Its still is gone.
     store->deleteAllCache();
     EXPECT_EQ(QDir(appHomeDirectory()).entryList(QDir::Files), QStringList({"still_2_c.json", "still_2_o.jpg"}));
 
