@@ -240,7 +240,7 @@ ImageModels capturesOfStills(const QStringList& originals)
         logInfo("the still pair %@ is made with the settings of now", original);
         const QString prefix = QFileInfo(original).fileName().chopped(kOriginalSuffix.size());
         const QString laser = laserStillOf(original);
-        captures += withPartner(SKImageModel::initWithFiles(original, QFileInfo::exists(laser) ? laser : original,
+        captures += keptPagesOf(SKImageModel::initWithFiles(original, QFileInfo::exists(laser) ? laser : original,
                                                             prefix, settings.imageProcessingMethod(),
                                                             settings.imageColorMode(), settings.imageCutType()));
     }

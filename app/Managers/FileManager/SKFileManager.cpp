@@ -13,12 +13,6 @@ namespace {
 
 using JournalFile = TaskJournal::File;
 
-/// The entries of a new capture that get a file.
-ImageModels keptPagesOf(const ImageModelPtr& capture)
-{
-    return capture->isOfPair() ? withPartner(capture) : ImageModels{capture};
-}
-
 qsizetype countUnfinished(const ImageModels& entries)
 {
     return std::ranges::count(entries, true, &SKImageModel::isUnfinished);

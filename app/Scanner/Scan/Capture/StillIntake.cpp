@@ -73,7 +73,7 @@ void StillIntake::receivedPairFiles(const QString& originalPath, const QString& 
 
     QList<SKImageStoreModel> record;
     for (const ImageModelPtr& capture : std::as_const(captures)) {
-        for (const ImageModelPtr& entry : withPartner(capture))
+        for (const ImageModelPtr& entry : keptPagesOf(capture))
             record << *entry;
     }
     const StillPreparation still = preparationOf(originalPath, laserPath, framing.turnDegrees);

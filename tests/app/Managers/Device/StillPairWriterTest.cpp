@@ -1,5 +1,5 @@
-#include "app/Common/Foundation/AppFolders.h"
 #include "app/Managers/Device/StillPairWriter.h"
+#include "app/Common/Foundation/AppFolders.h"
 #include "platform/SafeFile.h"
 #include "tests/support/QtSupport.h"
 

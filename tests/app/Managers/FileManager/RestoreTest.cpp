@@ -66,7 +66,7 @@ QStringList pdfPageSizes(const QString& pdf)
 ImageModelPtr recorded(const ImageModelPtr& capture)
 {
     QList<SKImageStoreModel> entries;
-    for (const ImageModelPtr& entry : withPartner(capture))
+    for (const ImageModelPtr& entry : keptPagesOf(capture))
         entries << *entry;
     EXPECT_TRUE(writeCaptureRecord(entries));
     return capture;
@@ -407,6 +407,27 @@ TEST_F(Restore, AStillThatNoJournalNamedIsMadeWithTheMethodAndTheDpiOfItsCapture
     const QStringList sizes = pdfPageSizes(pdf);
     EXPECT_EQ(sizes, QStringList(3, sizes.value(0)));
     EXPECT_EQ(row(2)->DPIWidth, dpiOfCapture);
+}
+
+TEST_F(Restore, OfASpreadWhoseOnePageIsKeptARestoreMakesThatPageAlone)
+{
+    SKApplication& settings = SKApplication::sharedApplication();
+    settings.setImageProcessingMethod(SKImageProcessingMethod::FacingPages);
+    settings.setImageCutType(ImageCutType::RightPageOnly);
+    for (const bool isRecorded : {true, false}) {
+        SCOPED_TRACE(isRecorded ? "with its capture record" : "without");
+        scan(capture(1));
+        const ImageModelPtr spread = capture(2, SKImageProcessingMethod::FacingPages, ImageCutType::RightPageOnly);
+        if (isRecorded)
+            recorded(spread);
+        restore();
+        EXPECT_EQ(listed(), "image00001=1 image00002=3");
+        EXPECT_EQ(onDisk(), "image00001=1 image00002=3");
+        store->deleteAllCache();
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        restart();
+        store->targetFolder().setUserSelectedDirectory(folder);
+    }
 }
 
 TEST_F(Restore, ACaptureRecordThatCannotBeReadGivesWayToTheSettingsOfTheRestore)
