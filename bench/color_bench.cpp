@@ -9,6 +9,8 @@
 #include "skcv_scan/nimbo_rvx/rvx_module.h"
 #include "tests/support/Sandbox.h"
 
+#include <opencv2/core/utility.hpp>
+
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -74,6 +76,34 @@ double filterMs(const cv::Mat& page, ColorMode mode)
     return ms;
 }
 
+/// The black-and-white network's processor time on all cores against its time on one: what the workers that wait
+/// for the next of its many short loops burn. The same page both ways, so the ratio is also one per megapixel.
+void reportNetworkCpuToOneCore(const cv::Mat& page)
+{
+    const auto cpuOfRuns = [&] {
+        std::vector<double> times(kRuns);
+        std::ranges::generate(times, [&] {
+            const double before = bench::cpuMs();
+            filterMs(page, ColorMode::NeuralBlackWhite);
+            return bench::cpuMs() - before;
+        });
+        return bench::median(times);
+    };
+    const double allCoresMs = cpuOfRuns();
+    const int threads = cv::getNumThreads();
+    double oneCoreMs = 0;
+    {
+        const bench::OneCore oneCore;
+        cv::setNumThreads(1);
+        oneCoreMs = cpuOfRuns();
+        cv::setNumThreads(threads);
+    }
+    const double megapixels = double(page.total()) / 1e6;
+    bench::report("color.neural_black_white_cpu_ms_per_mp", allCoresMs / megapixels);
+    bench::report("color.neural_black_white_one_core_cpu_ms_per_mp", oneCoreMs / megapixels);
+    bench::report("color.neural_black_white_cpu_to_one_core", allCoresMs / oneCoreMs);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -93,4 +123,6 @@ int main(int argc, char** argv)
         bench::report(std::string("color.") + name + "_x_floor", bench::median(times) / floorMs);
         bench::report(std::string("color.") + name + "_peak_mb", bench::peakResidentMb());
     }
+    if (named.empty() || std::ranges::count(named, "neural_black_white") != 0)
+        reportNetworkCpuToOneCore(page);
 }

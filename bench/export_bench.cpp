@@ -12,13 +12,15 @@
 #include <opencv2/imgproc.hpp>
 #include <sys/resource.h>
 
+#include <filesystem>
+
 using namespace skrim;
 
 namespace {
 
 constexpr int kPageCount = 300;
 constexpr int kFewPages = 60;
-constexpr int kWrappingRuns = 3;
+constexpr int kWrappingRuns = 5;
 const cv::Size kPageSize(1715, 2265);
 
 /// A page of print with a sensor's noise.
@@ -45,6 +47,43 @@ double processorMsOf(const std::function<void()>& work)
     const double before = processorMs();
     work();
     return processorMs() - before;
+}
+
+/// The export's processor time over that of one decode and one encode of each of its pages on one thread: the least
+/// that an export which encodes every page anew can take. `pages` repeats each file `times` times.
+void reportAgainstCodecFloor(const std::string& name, const QStringList& files, int times, const QString& pdf)
+{
+    double floorMs = 0;
+    QStringList pages;
+    for (const QString& file : files) {
+        const QByteArray bytes = readFile(file).value_or(QByteArray());
+        floorMs += times * bench::floorCpuMs({reinterpret_cast<const uchar*>(bytes.data()), size_t(bytes.size())});
+        for (int time = 0; time < times; ++time)
+            pages << file;
+    }
+    const auto exportPages = [&] {
+        if (!SKPDFManager::createPDFWithImages(pages, pdf, {}).isComplete())
+            std::exit(1);
+    };
+    exportPages();
+    std::vector<double> cpuMs;
+    for (int run = 0; run < kWrappingRuns; ++run)
+        cpuMs.push_back(processorMsOf(exportPages));
+    bench::report("export." + name + "cpu_to_codec_floor", bench::median(cpuMs) / floorMs);
+}
+
+/// The photographs below the folder that SKRIM_SAMPLES names, if any.
+QStringList samplePhotographs()
+{
+    QStringList photographs;
+    const char* folder = std::getenv("SKRIM_SAMPLES");
+    if (folder == nullptr)
+        return photographs;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.path().extension() == ".jpg")
+            photographs << QString::fromStdString(entry.path());
+    photographs.sort();
+    return photographs;
 }
 
 /// Pages as the page writer stores those that it encodes anew, exported at level 100, which asks for the same
@@ -142,5 +181,8 @@ int main(int argc, char** argv)
     bench::report("export.pdf_file_mb", double(QFileInfo(pdf).size()) / (1 << 20));
     bench::report("export.pdf_60_pages_peak_mb", peakOfFewMb);
     bench::report("export.pdf_300_pages_peak_mb", peakMb);
+    reportAgainstCodecFloor("pdf_", {page}, kFewPages, pdf);
+    if (const QStringList photographs = samplePhotographs(); !photographs.isEmpty())
+        reportAgainstCodecFloor("pdf_samples_", photographs, kFewPages / int(photographs.size()) + 1, pdf);
     reportAgainstWrapping(folder);
 }

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <opencv2/imgproc.hpp>
 
+#include <chrono>
 #include <optional>
 #include <thread>
 
@@ -75,6 +76,17 @@ void reportProcessorToOneCore(const PageParamModel& spread, const std::vector<do
     report("service.spread_one_core_ms", bench::median(times));
     report("service.spread_cpu_ms", bench::median(processorTimes));
     report("service.spread_cpu_to_one_core", bench::median(processorTimes) / bench::median(times));
+}
+
+/// The service's processor time while it waits for the next job, its pools warm from the jobs before: a worker that
+/// keeps looking for work shows here as a share of one core.
+void reportIdleProcessor(RastraClient& client)
+{
+    constexpr auto kIdle = std::chrono::seconds(10);
+    const double before = bench::cpuMs(client.manager().pid());
+    std::this_thread::sleep_for(kIdle);
+    const double idleMs = bench::cpuMs(client.manager().pid()) - before;
+    report("service.idle_cpu_percent", 100 * idleMs / std::chrono::duration<double, std::milli>(kIdle).count());
 }
 
 std::vector<QByteArray> framesOfAPageTurn()
@@ -143,6 +155,7 @@ int main(int argc, char** argv)
 
     const std::vector<double> spreadProcessorTimes = reportAgainstFloor("spread", client, spread);
     reportAgainstFloor("flat_page", client, sheet);
+    reportIdleProcessor(client);
     reportProcessorToOneCore(spread, spreadProcessorTimes, folder.path(),
                              QString::fromStdString(folder.file("cots/laser.data")));
     reportPageTurnsWhileBusy(client, spread);

@@ -93,8 +93,10 @@ private:
         const qsizetype count = job_.filePaths.size();
         for (qsizetype page = 0; page < count && !cancelled_.stop_requested(); ++page) {
             showMessage_(Code::Loading, formatText("%@ %d/%ld", kLoadingText, page + 1, count));
-            const QSize sizePx = reader.open(page);
-            largestPagePixels_ = std::max(largestPagePixels_, qint64(sizePx.width()) * sizePx.height());
+            // A file is counted as well as its pixels: one whose header cannot be read is still read whole.
+            const PageSize size = reader.open(page);
+            const qint64 pixels = qint64(size.pixels.width()) * size.pixels.height();
+            largestPageBytes_ = std::max(largestPageBytes_, pixels * kEngineBytesPerPixel + size.fileBytes);
         }
     }
 
@@ -119,7 +121,7 @@ private:
 
     int threadCount() const
     {
-        const qint64 affordable = kMemoryBudgetBytes / (kEngineBytes + largestPagePixels_ * kEngineBytesPerPixel);
+        const qint64 affordable = kMemoryBudgetBytes / (kEngineBytes + largestPageBytes_);
         return std::max(1, int(std::min<qint64>({QThread::idealThreadCount(), job_.filePaths.size(), affordable})));
     }
 
@@ -138,7 +140,7 @@ private:
     const Job& job_;
     std::stop_token cancelled_;
     const ShowMessage& showMessage_;
-    qint64 largestPagePixels_ = 0;
+    qint64 largestPageBytes_ = 0;
     qsizetype recognizedCount_ = 0;
     bool isWritten_ = false;
 };

@@ -120,6 +120,7 @@ void SKSettingViewController::listPages()
     for (const SKButton* row : list->findChildren<SKButton*>())
         widest = std::max(widest, row->sizeHint().width());
     list_->setFixedWidth(std::max(kListPx, widest + kSpacing * 3));
+    heightenForList();
     showBadges();
 
     list_->setHidden(listed.isEmpty());
@@ -131,6 +132,17 @@ void SKSettingViewController::listPages()
         showPage(wanted && listed.contains(*wanted) ? *wanted : listed.first());
     // The page comes back with its scanner, as after a firmware update.
     shown_ = wanted;
+}
+
+void SKSettingViewController::heightenForList()
+{
+    // A language whose script needs taller lines would otherwise hide the last pages below the list's edge. The window
+    // grows to show every page, as far as the main window beneath it reaches; only beyond that does the list scroll.
+    layout()->activate();
+    const int missing = list_->widget()->sizeHint().height() - list_->height();
+    const int room = parentWidget() ? parentWidget()->window()->height() - height() : 0;
+    if (missing > 0 && room > 0)
+        resize(width(), height() + std::min(missing, room));
 }
 
 void SKSettingViewController::showBadges()

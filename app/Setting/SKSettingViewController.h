@@ -32,6 +32,7 @@ private:
     void listPages();
     void showBadges();
     void widenForPage();
+    void heightenForList();
 
     Form form_;
     QScrollArea* list_;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -78,6 +79,23 @@ double medianMs(const std::function<void()>& work, int runs)
 double floorMs(std::span<const unsigned char> jpeg)
 {
     return medianMs([&] { decodeAndEncode(jpeg); });
+}
+
+double floorCpuMs(std::span<const unsigned char> jpeg)
+{
+    const auto threadMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    };
+    constexpr int kRuns = 5;
+    std::vector<double> times(kRuns);
+    std::ranges::generate(times, [&] {
+        const double before = threadMs();
+        decodeAndEncode(jpeg);
+        return threadMs() - before;
+    });
+    return median(std::move(times));
 }
 
 double cpuMs(pid_t process)

@@ -24,6 +24,9 @@ double medianMs(const std::function<void()>& work, int runs = 5);
 /// The floor that times are compared with: one decode plus one encode of this JPEG, on one thread.
 double floorMs(std::span<const unsigned char> jpeg);
 
+/// The same floor as processor time of the calling thread, which a loaded machine changes less than the wall time.
+double floorCpuMs(std::span<const unsigned char> jpeg);
+
 /// The processor time that a process (0 is this one) has had so far, all its threads together.
 double cpuMs(pid_t process = 0);
 

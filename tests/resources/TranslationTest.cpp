@@ -1,6 +1,8 @@
 #include "app/Common/Foundation/Localization.h"
 #include "tests/support/QtSupport.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -268,6 +270,40 @@ TEST(Translations, TheApplicationFindsEveryCatalogueAndItsPluralForms)
     setAppLanguage("zh-Hans");
     EXPECT_EQ(localizedCount("以及另外 %n 个", 2), "以及另外 2 个");
     ASSERT_TRUE(setAppLanguage("en"));
+}
+
+/// A question answered with Cancel or a confirming button never asks with the word of Cancel for what the other
+/// button does: German "Abbrechen und beenden?" beside a button "Abbrechen" reads as if either button quit.
+TEST(Translations, NoQuestionAsksWithTheWordOfItsCancelButton)
+{
+    for (const QString& language :
+         QDir(SKRIM_SOURCE_DIR "/resources/translations").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const Catalogues catalogues = cataloguesOf(language);
+        const QString cancel = catalogues.messages.value("取消").forms.value(0);
+        ASSERT_FALSE(cancel.isEmpty()) << language.toStdString();
+        const QRegularExpression asksWithCancel("(^|\\W)" + QRegularExpression::escape(cancel) + ".*[?？؟]",
+                                                QRegularExpression::CaseInsensitiveOption |
+                                                    QRegularExpression::UseUnicodePropertiesOption);
+        for (const auto& [key, message] : catalogues.messages.asKeyValueRange()) {
+            for (const QString& form : message.forms)
+                EXPECT_FALSE(form.contains(asksWithCancel)) << language.toStdString() << ": " << form.toStdString();
+        }
+    }
+}
+
+/// The toolkit's own dialogs speak each language that it has a catalogue for, down to the kinds of entry that its file
+/// dialog lists.
+TEST(Translations, TheToolkitsOwnDialogsSpeakTheLanguage)
+{
+    for (const char* language :
+         {"zh-Hans", "zh-Hant", "fr", "it", "es", "de", "pt", "ru", "ja", "ko", "cs", "pl", "ar"}) {
+        ASSERT_TRUE(setAppLanguage(language));
+        EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel") << language;
+        EXPECT_NE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"), "Folder")
+            << language;
+    }
+    ASSERT_TRUE(setAppLanguage("en"));
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"), "Folder");
 }
 
 TEST(Translations, NumbersFollowTheLanguageButKeepWesternDigits)

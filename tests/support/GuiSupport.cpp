@@ -6,7 +6,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QMap>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTest>
 #include <QWindow>
@@ -75,6 +78,66 @@ void paintWithSheets(QPainter& painter, QWidget* window, QPoint origin)
             paintWithSheets(painter, child, origin);
     }
 }
+
+/// Takes down each run of text that is painted on it, where it starts, and nothing else.
+class TextRecorder : public QPaintDevice {
+public:
+    struct Run {
+        QPointF at;
+        QString text;
+    };
+
+    explicit TextRecorder(QSize size) : size_(size), engine_(runs_) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    const QList<Run>& runs() const { return runs_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return size_.width();
+        case PdmHeight:
+            return size_.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(QList<Run>& runs) : QPaintEngine(AllFeatures), runs_(runs) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& item) override
+        {
+            runs_.append({painter()->transform().map(at), item.text()});
+        }
+        Type type() const override { return User; }
+
+    private:
+        QList<Run>& runs_;
+    };
+
+    QSize size_;
+    QList<Run> runs_;
+    mutable Engine engine_;
+};
 
 } // namespace
 
@@ -163,6 +226,32 @@ void typeInto(QWidget* field, const QString& text)
             return;
         step();
     }
+}
+
+QStringList paintedLines(QWidget* widget, QRect area, bool withMarks)
+{
+    if (!settle(widget))
+        return {};
+    if (area.isEmpty())
+        area = widget->rect();
+    TextRecorder recorder(area.size());
+    widget->render(&recorder, {}, QRegion(area), QWidget::DrawChildren);
+    // Runs of one line share their baseline.
+    QMap<int, QMap<qreal, QString>> lines;
+    for (const TextRecorder::Run& run : recorder.runs())
+        lines[qRound(run.at.y())][run.at.x()] += run.text;
+    static const QRegularExpression marks("[\\x{2060}\\x{2066}-\\x{2069}]");
+    QStringList seen;
+    for (const QMap<qreal, QString>& line : std::as_const(lines)) {
+        QString text = QStringList(line.values()).join(QString());
+        seen << (withMarks ? text : text.remove(marks));
+    }
+    return seen;
+}
+
+QString paintedLeftToRight(QWidget* widget, QRect area)
+{
+    return paintedLines(widget, area).join(QString());
 }
 
 QStringList shownTexts(const QWidget* widget)

@@ -56,6 +56,14 @@ void typeInto(QWidget* field, const QString& text);
 /// The texts of all visible labels, buttons and lists in the widget, with their tool tips.
 QStringList shownTexts(const QWidget* widget);
 
+/// The lines of text that the widget paints inside `area` (all of it by default), top to bottom, each as its runs of
+/// one direction follow from left to right: what a right-to-left layout moves to another run stands here as it does
+/// on screen. The invisible marks that isolate a run or join two letters are left out, unless `withMarks`.
+QStringList paintedLines(QWidget* widget, QRect area = {}, bool withMarks = false);
+
+/// Those lines one after the other, for an area of one line.
+QString paintedLeftToRight(QWidget* widget, QRect area = {});
+
 /// Saves the widget's window, with the sheets that lie over it, as screenshots/`name`.png in the build tree.
 /// `language` is that of the texts on show, where the test knows it: while the screenshot script runs the tests for
 /// one language, a shot in another is taken but not saved, so that each language's folder holds only its own.

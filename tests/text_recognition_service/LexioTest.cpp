@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPainter>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace skrim::test {
@@ -85,6 +86,27 @@ TEST_F(Lexio, APageThatIsNoFileIsLeftOutAndTheCancelAfterItIsAnswered)
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_EQ(messages.last(), "7 取消");
     EXPECT_EQ(fileBytes(output).simplified(), kProse.toUtf8()); // As the cancelled job found it.
+}
+
+// Pages whose files are large are read fewer at a time, whatever their headers say: each is read whole before it is
+// decoded, and the service stays within its memory budget of 2 GiB.
+TEST_F(Lexio, LargeFilesAmongThePagesAreReadOneAtATime)
+{
+    QStringList pages{save(printText(kProse), "first.jpg")};
+    for (const char* name : {"large1.jpg", "large2.jpg", "large3.jpg"}) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\xFF\xD8\xFF"); // The start of a JPEG, and nothing else up to just below a gibibyte.
+        ASSERT_TRUE(file.resize((qint64(1) << 30) - 1));
+        pages << path(name);
+    }
+    const QStringList messages = runInLexio(jobFor(pages, Text));
+    EXPECT_THAT(messages.join('\n').toStdString(), HasSubstr("8 ReadPage: large3.jpg\n3 正在进行OCR识别... 100%"));
+    EXPECT_EQ(messages.last(), "6 后台任务执行完毕！");
+    EXPECT_EQ(fileBytes(output).simplified(), kProse.toUtf8());
+    rusage children{};
+    ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
+    EXPECT_LT(children.ru_maxrss * 1024, qint64(2) << 30) << "the largest service's peak, in bytes";
 }
 
 TEST_F(Lexio, RefusesAJobWithoutLanguagesOrThatWouldWriteOverItsOwnPage)

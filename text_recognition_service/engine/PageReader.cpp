@@ -35,15 +35,16 @@ PageReader::PageReader(const Job& job, std::stop_token cancelled)
     idleEngines_.push_back(std::make_unique<TextEngine>(job.languages));
 }
 
-QSize PageReader::open(qsizetype page)
+PageSize PageReader::open(qsizetype page)
 {
     static const qsizetype kMostOpenPages = mostOpenPages();
     // Anything but a regular file, such as a FIFO that nobody writes, is a page that cannot be read.
     Status opened;
-    UniqueFd file = openRegularFile(job_.filePaths[page], opened);
+    PageSize size{{0, 0}, 0};
+    UniqueFd file = openRegularFile(job_.filePaths[page], opened, &size.fileBytes);
     if (!file)
-        return {0, 0};
-    const QSize size = PageImage::sizeOfFile(heldPath(file));
+        return {{0, 0}, 0};
+    size.pixels = PageImage::sizeOfFile(heldPath(file));
     if (page < kMostOpenPages)
         files_[page] = std::move(file);
     return size;

@@ -8,6 +8,12 @@
 
 namespace skrim::lexio {
 
+/// What reading a page takes: its pixels, as its header gives them, and its file, which is read whole and then decoded.
+struct PageSize {
+    QSize pixels;
+    qint64 fileBytes = 0;
+};
+
 /// Reads the pages of one job, which must outlive it. Several threads may read at once: each borrows an engine, so
 /// there are never more engines than threads.
 class PageReader {
@@ -16,8 +22,8 @@ public:
     PageReader(const Job& job, std::stop_token cancelled);
 
     /// Takes hold of the page's file, so that renaming pages while the job runs cannot put another in its place.
-    /// Not while pages are being read. Answers the page's size, or 0 × 0, also for what is no regular file.
-    QSize open(qsizetype page);
+    /// Not while pages are being read. Answers the page's size, or nothing, also for what is no regular file.
+    PageSize open(qsizetype page);
 
     /// Nothing when the page cannot be read, or the job was cancelled.
     std::optional<RecognizedPage> read(qsizetype page);

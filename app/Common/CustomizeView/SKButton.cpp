@@ -1,5 +1,6 @@
 #include "app/Common/CustomizeView/SKButton.h"
 
+#include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Theme/Colors.h"
 #include "app/Common/Theme/Theme.h"
 
@@ -165,11 +166,10 @@ QSize SKButton::sizeHint() const
         return {inlineWidth() + 2 * kFlatPaddingPx, kControlHeight};
     case Style::Row:
         return {inlineWidth() + 2 * kFlatPaddingPx, kControlHeight + 4};
-    case Style::Tool:
-        return {std::max(kToolMinWidthPx, toolCaptionWidth()),
-                kToolCaptionTopPx +
-                    fontMetrics().boundingRect(QRect(0, 0, kToolWrapWidthPx, 0), kWrappedCentred, text()).height() +
-                    kSpacing};
+    case Style::Tool: {
+        const int width = std::max(kToolMinWidthPx, toolCaptionWidth());
+        return {width, heightForWidth(width)};
+    }
     case Style::Card:
         return kCardSize;
     default:
@@ -182,6 +182,19 @@ QSize SKButton::minimumSizeHint() const
     if (style_ != Style::Tool)
         return sizeHint();
     return {std::max(kToolNarrowestPx, toolCaptionWidth()), sizeHint().height()};
+}
+
+bool SKButton::hasHeightForWidth() const
+{
+    return style_ == Style::Tool;
+}
+
+int SKButton::heightForWidth(int width) const
+{
+    if (style_ != Style::Tool)
+        return QAbstractButton::heightForWidth(width);
+    const QRect caption(0, 0, width - 2 * kToolPaddingPx, 0);
+    return kToolCaptionTopPx + fontMetrics().boundingRect(caption, kWrappedCentred, text()).height() + kSpacing;
 }
 
 int SKButton::toolCaptionWidth() const
@@ -340,7 +353,7 @@ QRect SKButton::paintCard(QPainter& painter) const
     texts.setTop(texts.top() + painter.fontMetrics().height() + kSpacing);
     painter.setPen(kSecondaryText);
     painter.setFont(font());
-    painter.drawText(texts, kWrappedCentred, detail_);
+    painter.drawText(texts, kWrappedCentred, keepingPhrasesWhole(detail_, painter.fontMetrics(), texts.width()));
     return disc;
 }
 

@@ -69,6 +69,10 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    /// A tool is as high as its caption at the width it is given: a caption that fits on one line there leaves no
+    /// gap for a second below it.
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
     /// Whether the text is shown whole at the button's present size: neither elided nor cut at an edge.
     bool showsWholeText() const;
 

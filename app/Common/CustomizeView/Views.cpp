@@ -1,23 +1,109 @@
 #include "app/Common/CustomizeView/Views.h"
 
 #include <QBoxLayout>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QStyle>
+#include <QTextBoundaryFinder>
+
+#include <cmath>
 
 namespace skrim {
 
 using namespace theme;
 
-QLabel* makeLabel(const QString& text, TextStyle style)
+namespace {
+
+constexpr QChar kWordJoiner(0x2060);
+
+bool isKana(QChar letter)
 {
-    auto* label = new QLabel;
+    const char16_t code = letter.unicode();
+    return (code >= 0x3041 && code <= 0x30FF) || (code >= 0xFF66 && code <= 0xFF9F);
+}
+
+bool isHiragana(QChar letter)
+{
+    return letter.unicode() >= 0x3041 && letter.unicode() <= 0x309F;
+}
+
+bool endsClause(QChar letter)
+{
+    using enum QChar::Category;
+    return letter.isSpace() || letter.category() == Punctuation_Other || letter.category() == Punctuation_Close ||
+           letter.category() == Punctuation_FinalQuote;
+}
+
+bool opensClause(QChar letter)
+{
+    return letter.category() == QChar::Punctuation_Open || letter.category() == QChar::Punctuation_InitialQuote;
+}
+
+/// Between two phrases: after a clause's end or the kana of a phrase, before an opening bracket or the next word.
+bool startsPhrase(QChar before, QChar after)
+{
+    return endsClause(before) || opensClause(after) || (isHiragana(before) && !isHiragana(after));
+}
+
+/// Draws Japanese text that no one selects with its phrases kept whole; anything else as any label does.
+class Paragraph : public QLabel {
+public:
+    int heightForWidth(int width) const override
+    {
+        if (!keepsPhrases())
+            return QLabel::heightForWidth(width);
+        const QMargins margins = contentsMargins() + margin();
+        const QRect box = QRect(0, 0, width, QWIDGETSIZE_MAX) - margins;
+        return fontMetrics().boundingRect(box, textFlags(), shownText(box.width())).height() + margins.top() +
+               margins.bottom();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!keepsPhrases())
+            return QLabel::paintEvent(event);
+        QPainter painter(this);
+        const QRect box = contentsRect() - (QMargins() + margin());
+        style()->drawItemText(&painter, box, textFlags(), palette(), isEnabled(), shownText(box.width()),
+                              foregroundRole());
+    }
+
+private:
+    /// A selectable text is laid out by the toolkit's own text control, which must see the words as they are.
+    bool keepsPhrases() const
+    {
+        return !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) &&
+               std::ranges::any_of(text(), isKana);
+    }
+
+    int textFlags() const
+    {
+        const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        return int(QStyle::visualAlignment(direction, alignment())) | Qt::TextWordWrap |
+               (direction == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+    }
+
+    QString shownText(int widthPx) const { return keepingPhrasesWhole(text(), fontMetrics(), widthPx); }
+};
+
+QLabel* styled(QLabel* label, const QString& text, TextStyle style)
+{
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setFont(font(style));
     if (style == TextStyle::Secondary || style == TextStyle::Caption || style == TextStyle::Section)
         label->setForegroundRole(QPalette::PlaceholderText);
     return label;
+}
+
+} // namespace
+
+QLabel* makeLabel(const QString& text, TextStyle style)
+{
+    return styled(new QLabel, text, style);
 }
 
 QString withPathsOnNewLines(const QString& text)
@@ -38,9 +124,47 @@ QString withPathsOnNewLines(const QString& text)
 
 QLabel* makeParagraph(const QString& text, TextStyle style)
 {
-    QLabel* label = makeLabel(withPathsOnNewLines(text), style);
+    QLabel* label = styled(new Paragraph, withPathsOnNewLines(text), style);
     label->setWordWrap(true);
+    // A final Arabic letter, as the bowl of ن, reaches nearly a quarter of the line height beyond its advance: past
+    // the label's edge, where the lines of a right-to-left interface end, it would be cut off.
+    if (QGuiApplication::isRightToLeft())
+        label->setContentsMargins(int(std::ceil(label->fontMetrics().height() / 4.0)), 0, 0, 0);
     return label;
+}
+
+QString keepingPhrasesWhole(const QString& text, const QFontMetrics& metrics, int widthPx)
+{
+    if (std::ranges::none_of(text, isKana))
+        return text;
+    // Where the toolkit would break a line; a phrase is joined at those of its own only.
+    QList<qsizetype> breaks;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < text.size(); at = finder.toNextBoundary())
+        breaks << at;
+    QString joined;
+    qsizetype phraseStart = 0;
+    const auto addPhrase = [&](qsizetype end) {
+        const QStringView phrase = QStringView(text).sliced(phraseStart, end - phraseStart);
+        qsizetype copied = phraseStart;
+        if (metrics.horizontalAdvance(phrase.toString()) <= widthPx) {
+            for (const qsizetype at : breaks) {
+                if (at > phraseStart && at < end) {
+                    joined += QStringView(text).sliced(copied, at - copied);
+                    joined += kWordJoiner;
+                    copied = at;
+                }
+            }
+        }
+        joined += QStringView(text).sliced(copied, end - copied);
+        phraseStart = end;
+    };
+    for (const qsizetype at : breaks) {
+        if (startsPhrase(text[at - 1], text[at]))
+            addPhrase(at);
+    }
+    addPhrase(text.size());
+    return joined;
 }
 
 QWidget* makeDivider(Qt::Orientation orientation)

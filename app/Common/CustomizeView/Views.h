@@ -13,12 +13,22 @@ namespace skrim {
 /// One line of plain text: a file's name is never taken for markup.
 QLabel* makeLabel(const QString& text, theme::TextStyle style = theme::TextStyle::Body);
 
-/// Plain text that wraps, with its paths kept whole as `withPathsOnNewLines` does.
+/// Plain text that wraps, with its paths kept whole as `withPathsOnNewLines` does, its Japanese phrases as
+/// `keepingPhrasesWhole` does unless it is made selectable, and room at the end of its lines for the letters that reach
+/// beyond their advance, as final Arabic letters do. A text set later with `setText` wraps alike, with its paths as
+/// they were given.
 QLabel* makeParagraph(const QString& text, theme::TextStyle style = theme::TextStyle::Body);
 
 /// Starts each file path inside a text on a line of its own. Text wraps after a slash, which would otherwise leave
 /// the leading one of a path alone at the end of a line.
 QString withPathsOnNewLines(const QString& text);
+
+/// Japanese text that breaks between its phrases, as Japanese readers expect, rather than anywhere between two
+/// letters: "…エクスポートします。" does not leave "す。" alone on the last line. A phrase is its words with the kana
+/// that follow them; it breaks inside only where it is wider than `widthPx`, the width of a line, and then still never
+/// before small kana or closing punctuation. Any other text comes back as it was. Invisible word joiners do it, so
+/// the text is for showing only.
+QString keepingPhrasesWhole(const QString& text, const QFontMetrics& metrics, int widthPx);
 
 /// A line of one pixel between two areas.
 QWidget* makeDivider(Qt::Orientation orientation = Qt::Horizontal);

@@ -70,6 +70,21 @@ std::shared_ptr<const Language> currentLanguage()
     return chosenLanguage;
 }
 
+/// Qt's own catalogue. Its file dialog asks for the names of kinds of entry ("Folder", "%1 File") in a context of
+/// their own, where most catalogues still hold them under the file dialog's context.
+class ToolkitTexts : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* context, const char* source, const char* disambiguation, int count) const override
+    {
+        QString text = QTranslator::translate(context, source, disambiguation, count);
+        if (text.isEmpty() && qstrcmp(context, "QAbstractFileIconProvider") == 0)
+            text = QTranslator::translate("QFileDialog", source, nullptr, count);
+        return text;
+    }
+};
+
 /// Qt's own texts: the file dialog, the print dialog, the menu of a text field.
 void loadToolkitTexts(const QString& code)
 {
@@ -77,7 +92,7 @@ void loadToolkitTexts(const QString& code)
     delete installed;
     if (!QCoreApplication::instance() || code.isEmpty())
         return;
-    installed = new QTranslator(QCoreApplication::instance());
+    installed = new ToolkitTexts(QCoreApplication::instance());
     if (installed->load(QLocale(code), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(installed);
 }

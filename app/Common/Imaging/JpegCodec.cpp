@@ -61,6 +61,34 @@ QImage decodeWithQt(const QByteArray& bytes, QSize fitting)
     return inOurFormat(std::move(image), size);
 }
 
+/// Decodes into `image`, whose buffer is kept when it is not shared and already has the decoded size and kind.
+bool decodeInto(const QByteArray& jpeg, const JpegHeader& header, QSize wanted, QImage& image)
+{
+    const bool grey = header.componentCount == 1;
+    const QSize size = decodedSize(header.size, wanted);
+    const QImage::Format format = grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
+    if (!image.isDetached() || image.size() != size || image.format() != format)
+        image = QImage(size, format);
+    if (image.isNull())
+        return false;
+    const Codec codec(tjInitDecompress(), tjDestroy);
+    const int status = tjDecompress2(codec.get(), reinterpret_cast<const uchar*>(jpeg.constData()), jpeg.size(),
+                                     image.bits(), image.width(), int(image.bytesPerLine()), image.height(),
+                                     grey ? TJPF_GRAY : kRgb32, TJFLAG_LIMITSCANS);
+    return status == 0 || isHarmlessWarning(codec);
+}
+
+/// Encodes into `*bytes` of `*size` bytes, which the codec replaces with a larger buffer when it must, unless `flags`
+/// forbid it.
+bool encodeInto(const QImage& pixels, double quality, uchar** bytes, unsigned long* size, int flags)
+{
+    const bool grey = pixels.format() == QImage::Format_Grayscale8;
+    const Codec codec(tjInitCompress(), tjDestroy);
+    return tjCompress2(codec.get(), pixels.constBits(), pixels.width(), int(pixels.bytesPerLine()), pixels.height(),
+                       grey ? TJPF_GRAY : kRgb32, bytes, size, grey ? TJSAMP_GRAY : TJSAMP_420, libjpegQuality(quality),
+                       flags) == 0;
+}
+
 } // namespace
 
 int libjpegQuality(double quality)
@@ -76,16 +104,9 @@ QImage decodeJpeg(const QByteArray& jpeg, QSize fitting)
     if (header->componentCount == 4) // Inks, which only Qt turns into RGB.
         return decodeWithQt(jpeg, fitting);
 
-    const bool grey = header->componentCount == 1;
     const QSize wanted = fitted(header->size, fitting);
-    QImage image(decodedSize(header->size, wanted), grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
-    if (image.isNull())
-        return {};
-    const Codec codec(tjInitDecompress(), tjDestroy);
-    const int status = tjDecompress2(codec.get(), reinterpret_cast<const uchar*>(jpeg.constData()), jpeg.size(),
-                                     image.bits(), image.width(), int(image.bytesPerLine()), image.height(),
-                                     grey ? TJPF_GRAY : kRgb32, TJFLAG_LIMITSCANS);
-    return status == 0 || isHarmlessWarning(codec) ? inOurFormat(std::move(image), wanted) : QImage();
+    QImage image;
+    return decodeInto(jpeg, *header, wanted, image) ? inOurFormat(std::move(image), wanted) : QImage();
 }
 
 QImage decodeImage(const QByteArray& bytes, QSize fitting)
@@ -103,15 +124,44 @@ QByteArray encodeJpeg(const QImage& image, double quality, const JpegMetadata& m
     const QImage pixels = inOurFormat(image, image.size());
     if (pixels.isNull())
         return {};
-    const bool grey = pixels.format() == QImage::Format_Grayscale8;
-    const Codec codec(tjInitCompress(), tjDestroy);
     uchar* bytes = nullptr;
     unsigned long size = 0;
-    const int status = tjCompress2(codec.get(), pixels.constBits(), pixels.width(), int(pixels.bytesPerLine()),
-                                   pixels.height(), grey ? TJPF_GRAY : kRgb32, &bytes, &size,
-                                   grey ? TJSAMP_GRAY : TJSAMP_420, libjpegQuality(quality), 0);
+    const bool encoded = encodeInto(pixels, quality, &bytes, &size, 0);
     const std::unique_ptr<uchar, decltype(&tjFree)> owner(bytes, tjFree);
-    if (status != 0)
+    if (!encoded)
+        return {};
+    return withJpegMetadata(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), qsizetype(size)), metadata);
+}
+
+QImage JpegScratch::decode(const QByteArray& jpeg)
+{
+    const std::optional<JpegHeader> header = parseJpegHeader(jpeg);
+    if (!header || header->componentCount == 4 || qint64(header->size.width()) * header->size.height() > kMaxPixels)
+        return decodeJpeg(jpeg);
+    if (!decodeInto(jpeg, *header, header->size, picture_))
+        return {};
+    return picture_;
+}
+
+QByteArray JpegScratch::encode(const QImage& image, double quality, const JpegMetadata& metadata)
+{
+    const QImage pixels = inOurFormat(image, image.size());
+    if (pixels.isNull())
+        return {};
+    // The codec's bound for any content of this size, so that it never has to grow the buffer while it writes.
+    const bool grey = pixels.format() == QImage::Format_Grayscale8;
+    const unsigned long bound = tjBufSize(pixels.width(), pixels.height(), grey ? TJSAMP_GRAY : TJSAMP_420);
+    if (bound == static_cast<unsigned long>(-1))
+        return {};
+    if (capacity_ < bound) {
+        encoded_ = {tjAlloc(int(bound)), tjFree};
+        capacity_ = encoded_ ? bound : 0;
+    }
+    if (!encoded_)
+        return {};
+    uchar* bytes = encoded_.get();
+    unsigned long size = capacity_;
+    if (!encodeInto(pixels, quality, &bytes, &size, TJFLAG_NOREALLOC))
         return {};
     return withJpegMetadata(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), qsizetype(size)), metadata);
 }

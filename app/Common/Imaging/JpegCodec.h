@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <memory>
+
 /// Pages as pixels. They are used as stored, whatever the EXIF orientation says. Stateless.
 namespace skrim {
 
@@ -26,5 +28,21 @@ QImage loadImage(const QString& path, QSize fitting = {});
 
 /// Grey for a `Format_Grayscale8` image, else colour. Empty on failure.
 QByteArray encodeJpeg(const QImage& image, double quality = kDefaultJpegQuality, const JpegMetadata& metadata = {});
+
+/// The buffers of a thread that decodes and encodes one page after another, kept from page to page so that each page
+/// reuses the memory of the one before instead of faulting in and clearing fresh memory. Owned by that one thread.
+class JpegScratch {
+public:
+    /// Like `decodeJpeg` of the whole picture, into the picture of the page before when it is no longer used and has
+    /// this page's size and kind. The image shares that buffer until it is released.
+    QImage decode(const QByteArray& jpeg);
+    /// Like `encodeJpeg`, through an output buffer that the next page reuses.
+    QByteArray encode(const QImage& image, double quality, const JpegMetadata& metadata);
+
+private:
+    QImage picture_;
+    std::unique_ptr<uchar, void (*)(uchar*)> encoded_{nullptr, nullptr};
+    unsigned long capacity_ = 0;
+};
 
 } // namespace skrim

@@ -228,7 +228,12 @@ QByteArray withJpegMetadata(const QByteArray& jpeg, const JpegMetadata& metadata
 {
     const QSize dpi = metadata.dpi.isEmpty() ? JpegMetadata().dpi : metadata.dpi.boundedTo({0xFFFF, 0xFFFF});
     constexpr QByteArrayView kVersionAndInches("\x01\x01\x01", 3);
-    QByteArray result = kStartOfImage.toByteArray();
+    QByteArray result;
+    // Room for the page's own segments too, so that appending its scans does not copy them again.
+    constexpr qsizetype kHeaderRoom = 4096;
+    result.reserve(jpeg.size() + metadata.profileSegments.size() + metadata.exif.size() +
+                   2 * metadata.userComment.size() + kHeaderRoom);
+    result += kStartOfImage;
     result += segment(Jfif, kJfifTag.toByteArray().append(kVersionAndInches) + wordBytes(dpi.width()) +
                                 wordBytes(dpi.height()) + wordBytes(0));
 

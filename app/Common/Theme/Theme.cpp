@@ -1,6 +1,9 @@
 #include "app/Common/Theme/Theme.h"
 
+#include "app/Common/Foundation/Localization.h"
+
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QLocale>
 #include <QPainter>
@@ -82,7 +85,38 @@ public:
                  kScrollBarPx / 2.0 - kScrollHandleInsetPx);
     }
 
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        // The toolkit's own file dialog shows names and paths as the rest of the interface does: "2026_12_30" and
+        // "/home/ann" keep their order in a right-to-left window, where a name in a right-to-left script keeps its.
+        if (option->direction == Qt::RightToLeft && isInFileDialog(widget)) {
+            const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+            if (element == CE_ItemViewItem && item && !item->text.isRightToLeft()) {
+                QStyleOptionViewItem isolated(*item);
+                isolated.text = leftToRight(item->text);
+                return QProxyStyle::drawControl(element, &isolated, painter, widget);
+            }
+            const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+            if (element == CE_ComboBoxLabel && box && !box->currentText.isRightToLeft()) {
+                QStyleOptionComboBox isolated(*box);
+                isolated.currentText = leftToRight(box->currentText);
+                return QProxyStyle::drawControl(element, &isolated, painter, widget);
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
 private:
+    static bool isInFileDialog(const QWidget* widget)
+    {
+        for (; widget; widget = widget->parentWidget()) {
+            if (qobject_cast<const QFileDialog*>(widget))
+                return true;
+        }
+        return false;
+    }
+
     /// A scroll bar without arrow buttons.
     static QRect scrollBarPart(const QStyleOptionSlider& bar, SubControl part)
     {

@@ -51,12 +51,17 @@ PageLayout layOut(QSize sizePx, QSizeF dpi, QSizeF paperPt)
 
 /// The page decoded and encoded anew at the level's quality, never its file's own data, so that every page of a
 /// document has the quality that its level names, whatever the file held.
+/// The pages of an export come one after another to each of its threads, which live as long as the export does: each
+/// keeps its buffers for its next page.
 PdfPicture pictureOf(const QString& path, int level, JpegMetadata& metadata)
 {
-    const SourcePage source = SourcePage::fromData(readFile(path).value_or(QByteArray()));
+    thread_local JpegScratch scratch;
+    const QByteArray bytes = readFile(path).value_or(QByteArray());
+    const SourcePage source{bytes.startsWith("\xFF\xD8") ? scratch.decode(bytes) : decodeImage(bytes),
+                            parseJpegHeader(bytes).value_or(JpegHeader()).metadata};
     metadata = source.metadata;
     const bool isGrey = source.image.format() == QImage::Format_Grayscale8;
-    return {SKPDFManager::adjustCompressionLevel(level, source), source.image.size(), isGrey,
+    return {scratch.encode(source.image, qualityAtLevel(level), source.metadata), source.image.size(), isGrey,
             source.iccProfile(isGrey)};
 }
 

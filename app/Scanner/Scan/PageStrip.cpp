@@ -1,6 +1,7 @@
 #include "app/Scanner/Scan/PageStrip.h"
 
 #include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Theme/Theme.h"
 #include "app/Scanner/Scan/Capture/ScanVisit.h"
@@ -93,8 +94,9 @@ void PageStrip::paintEvent(QPaintEvent* event)
     QPainter painter(viewport());
     painter.setFont(theme::font(theme::TextStyle::Caption));
     painter.setPen(theme::withAlpha(theme::kWhite, 0.5));
-    painter.drawText(viewport()->rect() - (QMargins() + 2 * theme::kSpacing), int(Qt::AlignCenter) | Qt::TextWordWrap,
-                     localized("扫描的页面将显示在这里"));
+    const QRect box = viewport()->rect() - (QMargins() + 2 * theme::kSpacing);
+    painter.drawText(box, int(Qt::AlignCenter) | Qt::TextWordWrap,
+                     keepingPhrasesWhole(localized("扫描的页面将显示在这里"), painter.fontMetrics(), box.width()));
 }
 
 } // namespace skrim

@@ -21,7 +21,7 @@
 <message><source>播放进度</source><translation>الموضع</translation></message>
 <message><source>画笔</source><translation>القلم</translation></message>
 <message><source>画笔颜色 %d</source><translation>لون القلم %d</translation></message>
-<message><source>清除笔迹</source><translation>مسح</translation></message>
+<message><source>清除笔迹</source><translation>محو</translation></message>
 <message><source>截图</source><translation>لقطة شاشة</translation></message>
 <message><source>开始录像</source><translation>تسجيل</translation></message>
 <message><source>结束录像</source><translation>إيقاف التسجيل</translation></message>

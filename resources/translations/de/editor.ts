@@ -55,7 +55,7 @@
 <message><source>请选择一条激光线：</source><translation>Wählen Sie eine Linie:</translation></message>
 <message><source>移动点</source><translation>Punkte verschieben</translation></message>
 <message><source>重新绘制</source><translation>Neu zeichnen</translation></message>
-<message><source>移动黄线上的点，让黄线尽量贴合真实激光线</source><translation>Ziehen Sie die Punkte, bis die orange Linie der echten Laserlinie folgt.</translation></message>
+<message><source>移动黄线上的点，让黄线尽量贴合真实激光线</source><translation>Ziehen Sie die Punkte, bis die orangefarbene Linie der echten Laserlinie folgt.</translation></message>
 <message><source>沿着真实激光线，点击鼠标绘制黄线（每条线最多10个点）</source><translation>Klicken Sie entlang der echten Laserlinie, an 4 bis 10 Punkten.</translation></message>
 <message><source>矫正效果预览</source><translation>Vorschau der Entzerrung</translation></message>
 <message><source>您当前的图片没有基础数据，不能进行辅助处理。</source><translation>Das Bild, aus dem diese Seite erstellt wurde, ist nicht mehr vorhanden. Die Seite kann daher nicht entzerrt werden.</translation></message>
@@ -65,7 +65,7 @@
 <message><source>拖动识别框上的点，使之与纸张对应</source><translation>Ziehen Sie die Punkte des Umrisses auf die Ecken und Kanten des Papiers.</translation></message>
 <message><source>此页上没有找到条码。请确认条码完整、清晰。</source><translation>Auf dieser Seite wurde kein Strichcode gefunden. Prüfen Sie, ob er vollständig und scharf ist.</translation></message>
 <message><source>每项可在 -5 至 5 之间调整，0 为保持不变。</source><translation>Jeder Wert reicht von -5 bis 5. Bei 0 bleibt die Seite unverändert.</translation></message>
-<message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>Ziehen Sie die Punkte, bis die orange Linie dem echten Seitenrand folgt.</translation></message>
+<message><source>移动黄线上的点，让黄线尽量贴合真实边缘</source><translation>Ziehen Sie die Punkte, bis die orangefarbene Linie dem echten Seitenrand folgt.</translation></message>
 <message><source>沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）</source><translation>Klicken Sie am echten Seitenrand entlang, um die Linie zu zeichnen, mit höchstens 15 Punkten.</translation></message>
 <message><source>缺少控制点，不能完成操作。</source><translation>Es fehlen Punkte an den Seitenrändern, daher lässt sich der Vorgang nicht abschließen.</translation></message>
 <message><source>左页上边缘</source><translation>Oberer Rand der linken Seite</translation></message>

@@ -93,9 +93,9 @@
 <message><source>恢复</source><translation>Wiederherstellen</translation></message>
 <message><source>请先在右侧列表中选取目标文件，再重试！</source><translation>Markieren Sie zuerst in der Liste rechts die zu bearbeitenden Dateien.</translation></message>
 <message><source>请先在右侧列表中选取JPG文件，再重试！</source><translation>Markieren Sie zuerst in der Liste rechts mindestens eine fertige JPG-Seite.</translation></message>
-<message><source>当前存在未完成的后台任务，是否放弃并强制退出？</source><translation>Einige Hintergrundaufgaben sind nicht abgeschlossen. Abbrechen und beenden?</translation></message>
+<message><source>当前存在未完成的后台任务，是否放弃并强制退出？</source><translation>Einige Hintergrundaufgaben sind nicht abgeschlossen. Verwerfen und beenden?</translation></message>
 <message numerus="yes"><source>OCR：%n 个任务</source><translation><numerusform>Texterkennung: %n Aufgabe offen</numerusform><numerusform>Texterkennung: %n Aufgaben offen</numerusform></translation></message>
-<message><source>缓存数据将被清空，确定退出？</source><translation>Jetzt beenden? Die Seitenliste und ihre Arbeitskopien werden geleert. Gespeicherte Seiten bleiben in ihrem Ordner.</translation></message>
+<message><source>缓存数据将被清空，确定退出？</source><translation>Jetzt beenden? Die Seitenliste wird geleert und ihre Arbeitskopien werden gelöscht. Gespeicherte Seiten bleiben in ihrem Ordner.</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。现在退出将放弃这些页面。</source><translation><numerusform>%n Seite ist noch nicht verarbeitet. Sie geht verloren, wenn Sie das Programm jetzt beenden.</numerusform><numerusform>%n Seiten sind noch nicht verarbeitet. Sie gehen verloren, wenn Sie das Programm jetzt beenden.</numerusform></translation></message>
 <message><source>正在更新固件，完成之前无法退出。请勿断开扫描仪。</source><translation>Die Firmware wird aktualisiert. Die Anwendung lässt sich erst danach beenden. Bitte lassen Sie den Scanner verbunden.</translation></message>
 <message><source>退出</source><translation>Beenden</translation></message>

@@ -29,7 +29,7 @@
 <message><source>每一页按比例缩放，居中放在这种大小的白纸上。</source><translation>各ページを縮小・拡大して、このサイズの白い用紙の中央に配置します。</translation></message>
 <message><source>批量调整大小已完成</source><translation>ページのサイズを変更しました。</translation></message>
 <message><source>像素尺寸</source><translation>サイズ（ピクセル）</translation></message>
-<message><source>质量越低，文件越小。</source><translation>品質を下げるとファイルが小さくなります。</translation></message>
+<message><source>质量越低，文件越小。</source><translation>画質を下げるとファイルが小さくなります。</translation></message>
 <message><source>第一页：%@ → %@</source><translation>最初のページ：%@ → %@</translation></message>
 <message><source>批量重命名已完成</source><translation>ページの名前を変更しました。</translation></message>
 <message><source>前缀</source><translation>接頭辞</translation></message>

@@ -77,7 +77,7 @@
 <message><source>请选择当地的电网频率，以免灯光使画面闪烁或出现条纹。</source><translation>室内の照明によるちらつきや縞模様を防ぐため、お住まいの地域の電源周波数を選んでください。</translation></message>
 <message><source>每次拍摄的像素数。分辨率越高，细节越多，处理越慢，文件也越大。</source><translation>1 回の撮影のサイズです。ピクセル数が多いほど精細になりますが、時間がかかり、ファイルも大きくなります。</translation></message>
 <message><source>写入页面文件的像素密度，决定打印时的尺寸。</source><translation>各ページに記録する画素密度で、印刷時の大きさを決めます。</translation></message>
-<message><source>新扫描页面的 JPEG 质量。</source><translation>新しくスキャンしたページの JPEG 品質です。</translation></message>
+<message><source>新扫描页面的 JPEG 质量。</source><translation>新しくスキャンしたページの JPEG 画質です。</translation></message>
 <message><source>页面顺序</source><translation>ページの順序</translation></message>
 <message><source>扫描书籍时，左右两页在列表中的先后顺序。</source><translation>開いた本の 2 ページを一覧に追加する順序です。</translation></message>
 <message><source>保存位置</source><translation>保存先</translation></message>

@@ -27,7 +27,7 @@
 <message><source>未能应用此更改。</source><translation>이 변경 사항을 적용할 수 없습니다.</translation></message>
 <message><source>无法还原此页，文件保持不变。</source><translation>이 페이지를 초기화할 수 없습니다. 파일은 변경되지 않았습니다.</translation></message>
 <message><source>找不到此页的备份。</source><translation>백업이 없습니다.</translation></message>
-<message><source>放弃所有更改？</source><translation>이 페이지의 모든 변경 사항을 취소하시겠습니까?</translation></message>
+<message><source>放弃所有更改？</source><translation>이 페이지의 모든 변경 사항을 버리시겠습니까?</translation></message>
 <message><source>留白，页面大小不变</source><translation>비워 두기</translation></message>
 <message><source>裁掉</source><translation>잘라 내기</translation></message>
 <message><source>在页面上拖动鼠标，框出要保留的部分。</source><translation>남길 부분을 끌어서 상자로 둘러싸십시오.</translation></message>

@@ -61,7 +61,7 @@
 <message><source>扫描的页面将显示在这里</source><translation>Здесь появятся отсканированные страницы</translation></message>
 <message><source>请将书脊对准中线</source><translation>Совместите корешок с центральной линией</translation></message>
 <message><source>请放置反面，再次扫描</source><translation>Переверните лист и отсканируйте оборотную сторону</translation></message>
-<message><source>请放置正面，进行扫描</source><translation>Положите лист лицевой стороной вверх и отсканируйте её</translation></message>
+<message><source>请放置正面，进行扫描</source><translation>Положите лист лицевой стороной вверх и отсканируйте его</translation></message>
 <message><source>请使用鼠标框选扫描区域</source><translation>Выделите мышью области для сканирования</translation></message>
 <message><source>对焦</source><translation>Фокус</translation></message>
 <message><source>提示音</source><translation>Звуковой сигнал</translation></message>

@@ -93,7 +93,7 @@
 <message><source>恢复</source><translation>Khôi phục</translation></message>
 <message><source>请先在右侧列表中选取目标文件，再重试！</source><translation>Trước tiên, hãy đánh dấu các tệp cần xử lý trong danh sách bên phải.</translation></message>
 <message><source>请先在右侧列表中选取JPG文件，再重试！</source><translation>Trước tiên, hãy đánh dấu ít nhất một trang JPG đã xong trong danh sách bên phải.</translation></message>
-<message><source>当前存在未完成的后台任务，是否放弃并强制退出？</source><translation>Một số tác vụ nền chưa hoàn tất. Hủy các tác vụ đó và thoát?</translation></message>
+<message><source>当前存在未完成的后台任务，是否放弃并强制退出？</source><translation>Một số tác vụ nền chưa hoàn tất. Bỏ các tác vụ đó và thoát?</translation></message>
 <message numerus="yes"><source>OCR：%n 个任务</source><translation><numerusform>Nhận dạng văn bản: %n tác vụ chưa xong</numerusform></translation></message>
 <message><source>缓存数据将被清空，确定退出？</source><translation>Thoát ngay? Danh sách trang và các bản sao làm việc sẽ bị xóa. Các trang đã lưu vẫn nằm trong thư mục của chúng.</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。现在退出将放弃这些页面。</source><translation><numerusform>Còn %n trang chưa xử lý. Nếu thoát bây giờ, các trang này sẽ bị mất.</numerusform></translation></message>

@@ -8,9 +8,13 @@
 #include "app/Setting/SKSettingViewController.h"
 #include "tests/support/Simulator.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTextLayout>
 
 namespace skrim::test {
@@ -154,6 +158,62 @@ TEST(SettingsWindow, ChangesThePageFolder)
     typeInto(waitForShown("fileNameEdit"), path);
     static_cast<QDialog*>(waitForShown<QFileDialog>())->accept();
     EXPECT_TRUE(waitUntil([&path] { return userDirectory() == path; }));
+}
+
+/// A script with taller lines, as Arabic, still shows every page of the list at the smallest window, down to the last.
+TEST(SettingsWindow, TheWholeListIsInSightAtTheSmallestWindow)
+{
+    const Simulator scanner;
+    for (const QString language : {"ar", "ja", "en"}) {
+        RunningApplication app(bareScreens(), {.language = language});
+        app.waitForScanner();
+        openSettings(app);
+        ASSERT_TRUE(waitUntil([] { return listedPages().contains("messagesPage"); })) << language.toStdString();
+        auto* last = waitForShown<SKButton>("messagesPage");
+        const QWidget* viewport = last->parentWidget()->parentWidget();
+        ASSERT_TRUE(qobject_cast<const QScrollArea*>(viewport->parentWidget()));
+        EXPECT_TRUE(viewport->rect().contains(QRect(last->mapTo(viewport, QPoint()), last->size())))
+            << language.toStdString();
+        EXPECT_TRUE(app.window().geometry().contains(findShown<SKSettingViewController>()->geometry()));
+        click(last);
+        EXPECT_TRUE(waitUntil([last] { return last->isChecked(); })) << language.toStdString();
+    }
+}
+
+/// The toolkit's own folder dialog speaks the interface's language, and in Arabic shows a dated folder and a path in
+/// the order they are written.
+TEST(SettingsWindow, TheFolderDialogSpeaksTheLanguageAndKeepsNamesInOrder)
+{
+    for (const QString language : {"ar", "ja"}) {
+        RunningApplication app(bareScreens(), {.language = language});
+        int type = 1;
+        while (!SKDeviceFeatures(type).getFeature(DeviceFeature::SaveFolderPage))
+            ++type;
+        settings().setDeviceSerialNumber(formatText("SK0%03d2401000001", type));
+        const QString dated = "2026_12_30_10_31_21";
+        ASSERT_TRUE(QDir(userDirectory()).mkpath(dated));
+        openSettings(app);
+        click("saveFolderPage");
+        click("changeUserDirectory");
+        auto* dialog = waitForShown<QFileDialog>();
+        click(dialog->findChild<QWidget*>("detailModeButton"));
+        auto* list = waitForShown<QAbstractItemView>("treeView");
+        QModelIndex folder;
+        ASSERT_TRUE(waitUntil([&] {
+            const QModelIndex first = list->model()->index(0, 0, list->rootIndex());
+            folder = list->model()->match(first, Qt::DisplayRole, dated, 1, Qt::MatchExactly).value(0);
+            return folder.isValid();
+        }));
+        saveScreenshot(dialog, "folder-dialog-" + language, language);
+        const QString kind = paintedLeftToRight(list->viewport(), list->visualRect(folder.siblingAtColumn(2)));
+        EXPECT_FALSE(kind.isEmpty() || kind.contains("Folder")) << language.toStdString() << ": " << kind.toStdString();
+        if (language == "ar") {
+            EXPECT_EQ(paintedLeftToRight(list->viewport(), list->visualRect(folder)), dated);
+            // A path is one run of text, unlike a name of numbers, so where it stands only its isolate tells.
+            const QString path = paintedLines(dialog->findChild<QComboBox*>("lookInCombo"), {}, true).join(QString());
+            EXPECT_TRUE(path.startsWith(QChar(0x2066) + '/')) << path.toStdString();
+        }
+    }
 }
 
 TEST(SettingsWindow, TheGuideSaysWhichModelsChooseThePageFolder)

@@ -7,6 +7,7 @@
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Application/SettingKeys.h"
+#include "app/Scanner/Scan/PageStrip.h"
 #include "tests/support/Simulator.h"
 
 #include <QFontDatabase>
@@ -49,6 +50,26 @@ TEST(Window, AFirstStartWithoutAScannerReachesTheScanningScreenAndSaysSo)
     click("backButton");
     app.waitForScreen(Screen::FileList);
     app.quit();
+}
+
+/// Japanese wraps between its phrases, as Japanese readers expect: the last kana of a word never stand alone on a line.
+TEST(Window, JapaneseTextBreaksBetweenPhrases)
+{
+    const Simulator scanner;
+    RunningApplication app(productFeatures(), {.language = "ja"});
+    const auto expectWhole = [](const QStringList& lines, const QString& phrase) {
+        EXPECT_TRUE(std::ranges::any_of(lines, [&](const QString& line) { return line.contains(phrase); }))
+            << phrase.toStdString() << " in " << lines.join(" / ").toStdString();
+        for (const QString& line : lines)
+            EXPECT_GE(line.size(), 3) << lines.join(" / ").toStdString();
+    };
+    expectWhole(paintedLines(waitForShown<SKButton>("goToScanner")), "エクスポートします。");
+
+    app.waitForScanner();
+    app.enter(Screen::FileList);
+    click("scanButton");
+    app.waitForScreen(Screen::Scanner);
+    expectWhole(paintedLines(waitForShown<PageStrip>()->viewport()), "表示されます");
 }
 
 TEST(Window, ScreensAreToldOfEachSwitchInOrder)

@@ -31,6 +31,22 @@ TEST_F(PdfExport, KeepsTheOrderThoughTheFirstPageTakesLongest)
         EXPECT_TRUE(looks(renderPdf(pdf, ++page), {50, 50}, colour)) << page;
 }
 
+TEST_F(PdfExport, PagesOfOneSizeEachKeepTheirOwnPictureThoughTheirThreadsReuseTheirBuffers)
+{
+    const QColor colours[] = {Qt::red, Qt::darkGray, Qt::blue, Qt::green, Qt::darkGray, Qt::yellow};
+    QStringList pages;
+    for (int i = 0; i < 4 * std::ssize(colours); ++i) {
+        const QColor colour = colours[i % std::size(colours)];
+        QImage picture = filled(colour);
+        if (colour == Qt::darkGray)
+            picture = picture.convertToFormat(QImage::Format_Grayscale8);
+        pages << makePage(QString("%1.jpg").arg(i), picture);
+    }
+    write(pages);
+    for (int i = 0; i < pages.size(); ++i)
+        EXPECT_TRUE(looks(renderPdf(pdf, i + 1), {50, 50}, colours[i % std::size(colours)])) << i;
+}
+
 TEST_F(PdfExport, SizesPagesByTheRightResolution)
 {
     const struct {

@@ -1,5 +1,6 @@
 #include "app/Common/CustomizeView/SKPopUpButton.h"
 #include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/Localization.h"
 #include "app/Common/Theme/Theme.h"
 #include "app/Managers/Application/Languages.h"
 #include "app/Managers/Application/SKApplication.h"
@@ -390,6 +391,24 @@ TEST(Failures, ARunWithNoPagesEndsAtOnce)
     }
     sheetTable()["SKBlankPageDetectionViewController"].make({&app.screen(), {}})->open();
     EXPECT_TRUE(waitUntil([] { return !findShown("progressPage"); }));
+}
+
+/// In Arabic the lines of a note end at its left edge, where the bowl of a final ن reaches past its letter's advance:
+/// the note leaves it room, so that no letter there is cut off.
+TEST(Sheets, ANoteInArabicKeepsTheLastLetterOfEachLineWhole)
+{
+    BatchApp app(textPages(1), {.language = "ar"});
+    SKSheet* sheet = app.openSheet("holeFillingButton");
+    const QString text = localized("页面边缘附近、大小在此范围内的装订孔将以纸张的颜色填补。");
+    QLabel* note = nullptr;
+    for (QLabel* label : sheet->findChildren<QLabel*>())
+        note = label->text() == text ? label : note;
+    ASSERT_TRUE(note);
+    const QImage shown = note->grab().toImage();
+    const QColor background = note->palette().color(note->backgroundRole());
+    for (int y = 0; y < shown.height(); ++y)
+        EXPECT_LT(std::abs(shown.pixelColor(0, y).lightness() - background.lightness()), 24) << "row " << y;
+    click("cancel");
 }
 
 TEST(Sheets, EachFitsTheSmallestWindowInEnglishAndChinese)

@@ -1,3 +1,4 @@
+#include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
@@ -419,6 +420,43 @@ TEST(FileList, Screenshots)
         click("cancel");
         app.clickRow(10);
         app.screenshot("file-list-failed");
+    }
+}
+
+/// Each row of tools has the same gap below its captions, whether the language wraps a caption or not: one that fits
+/// on a line leaves no room for a second.
+TEST(FileList, TheRowsOfToolsAreEvenlySpacedInEveryLanguage)
+{
+    for (const char* language : {"ja", "de", "en"}) {
+        FileListApp app({.language = language});
+        QWidget* column = waitForShown("leftBackgroundView");
+        const QImage shown = column->grab().toImage();
+        const QColor background = shown.pixelColor(1, 1);
+        const auto inked = [&](int x, int y) {
+            const QColor colour = shown.pixelColor(x, y);
+            return std::max({std::abs(colour.red() - background.red()), std::abs(colour.green() - background.green()),
+                             std::abs(colour.blue() - background.blue())}) > 24;
+        };
+        // By the top of a row: its bottom and the lowest ink of its captions.
+        QMap<int, std::pair<int, int>> rows;
+        for (const SKButton* tool : column->findChildren<SKButton*>()) {
+            const QRect box(tool->mapTo(column, QPoint()), tool->size());
+            if (!tool->isVisible() || !column->rect().contains(box))
+                continue;
+            auto& [bottom, lowestInk] = rows[box.top()];
+            bottom = std::max(bottom, box.bottom());
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x)
+                    lowestInk = inked(x, y) ? std::max(lowestInk, y) : lowestInk;
+            }
+        }
+        QList<int> gaps;
+        for (const auto& [bottom, lowestInk] : std::as_const(rows))
+            gaps << bottom - lowestInk;
+        ASSERT_GE(gaps.size(), 4) << language;
+        // A caption without descenders ends a little higher; an empty line below it would be a whole line higher.
+        const int lineHeight = column->findChild<SKButton*>()->fontMetrics().height();
+        EXPECT_LT(std::ranges::max(gaps) - std::ranges::min(gaps), lineHeight / 2) << language;
     }
 }
 
