@@ -23,7 +23,9 @@ public:
         Tool,      ///< Icon above a small caption that may wrap: tool bars and grids.
         IconOnly,
         Swatch, ///< Shows `setWellColor`.
-        Card,   ///< A large entry with icon, title and `setDetail`, which lifts under the pointer.
+        /// `SKSelectView`: a large entry with icon, title and `setDetail`, which lifts under the pointer with a
+        /// shadow.
+        Card,
         /// Framed, in the colours that `setStateColors` gives its `state`.
         Text,
         /// The same in fixed colours: dark when on, dark outline when off, orange outline when mixed.

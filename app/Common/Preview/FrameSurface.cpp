@@ -2,6 +2,7 @@
 
 #include "app/Common/Preview/SKOpenGLRenderer.h"
 #include "app/Common/Preview/SKVideoRenderModel.h"
+#include "app/Common/Theme/Theme.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
@@ -44,7 +45,7 @@ protected:
             uploaded_ = pixels;
         }
         const QRectF& place = placed_.position;
-        const qreal scale = devicePixelRatioF();
+        const qreal scale = theme::getCurrentScreenDeviceScaleFactor(this);
         const QRect viewport =
             QRectF(QPointF(place.left(), height() - place.bottom()) * scale, place.size() * scale).toRect();
         renderer.render(viewport, placed_.degrees);

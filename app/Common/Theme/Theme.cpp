@@ -1,6 +1,7 @@
 #include "app/Common/Theme/Theme.h"
 
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/Theme/ViewLayout.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -250,12 +251,14 @@ void paintBox(QPainter& painter, const QRectF& box, const QColor& fill, const QC
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(outlined ? QPen(outline, 1) : QPen(Qt::NoPen));
     painter.setBrush(fill);
-    painter.drawRoundedRect(outlined ? box.adjusted(0.5, 0.5, -0.5, -0.5) : box, radius, radius);
+    painter.drawPath(sk_bezierPathWithRoundedRect(outlined ? box.adjusted(0.5, 0.5, -0.5, -0.5) : box, radius));
     painter.restore();
 }
 
-double getCurrentScreenDeviceScaleFactor()
+double getCurrentScreenDeviceScaleFactor(const QWidget* shown)
 {
+    if (shown)
+        return shown->devicePixelRatioF();
     const QWidget* active = QApplication::activeWindow();
     const QScreen* screen = active ? active->screen() : nullptr;
     return screen ? std::max(1.0, screen->devicePixelRatio()) : 1.0;

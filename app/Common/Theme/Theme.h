@@ -65,8 +65,10 @@ void paintBox(QPainter& painter, const QRectF& box, const QColor& fill, const QC
               qreal radius = kRadius);
 
 /// Pixels to a point on the screen of the active window, never less than 1; 1 while no window of the application is
-/// active. A widget that draws into pixels of its own takes its own `devicePixelRatioF`, which holds on any screen.
-double getCurrentScreenDeviceScaleFactor();
+/// active. Given a widget, the pixels to a point of its own window, which follow the screen that shows it, whichever
+/// window is active: what draws into pixels of its own asks so, and then also takes a ratio below 1, where the user
+/// scales the interface down, as its pixels are then that small.
+double getCurrentScreenDeviceScaleFactor(const QWidget* shown = nullptr);
 
 /// Marks the widget if the keyboard brought the focus to it.
 void paintFocusRing(QPainter& painter, const QWidget* widget, qreal radius = kRadius);

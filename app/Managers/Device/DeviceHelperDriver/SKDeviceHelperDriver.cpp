@@ -123,7 +123,7 @@ SKDeviceHelperDriver::~SKDeviceHelperDriver()
 
 void SKDeviceHelperDriver::shutDown()
 {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(*mutex_);
     shutDown_ = true;
     const std::shared_ptr<Channel> channel = std::move(channel_);
     lock.unlock();
@@ -136,7 +136,7 @@ void SKDeviceHelperDriver::shutDown()
 std::shared_ptr<Channel> SKDeviceHelperDriver::connectToDeviceHelper()
 {
     std::shared_ptr<Channel> old; // Its threads are joined after the lock is released.
-    const std::scoped_lock lock(mutex_);
+    const std::scoped_lock lock(*mutex_);
     // A closed channel stays until it has handed on the stills that it had received.
     if (shutDown_ || (channel_ && !broken_))
         return channel_;
@@ -167,7 +167,7 @@ void SKDeviceHelperDriver::handleCallbacks(Channel& channel)
             emit audioStreamOutput({pcm, sampleRate, channels, bits});
     });
     channel.onClosed([this] {
-        std::unique_lock lock(mutex_);
+        std::unique_lock lock(*mutex_);
         broken_ = true;
         if (shutDown_)
             return;

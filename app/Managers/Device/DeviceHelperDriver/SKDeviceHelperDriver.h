@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Common/Foundation/AudioFrame.h"
+#include "app/Common/Foundation/SKLock.h"
 #include "app/Managers/Device/ControlChannel.h"
 
 #include <QObject>
@@ -92,7 +93,7 @@ private:
     /// Counts the stops, so that the reply to an earlier start does not switch the sound back on.
     std::atomic<int> audioStops_ = 0;
 
-    std::mutex mutex_;
+    const std::unique_ptr<SKLocking> mutex_ = SKLockCreate();
     std::shared_ptr<Channel> channel_;
     bool broken_ = false;
     bool shutDown_ = false;

@@ -4,6 +4,7 @@
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Imaging/ReadBarcodes.h"
+#include "app/Common/Theme/ViewLayout.h"
 #include "app/Scanner/Editor/EditorWork.h"
 #include "app/Scanner/FileList/Preview/EditorModeSwitch.h"
 #include "app/Scanner/FileList/Preview/SKPreviewView.h"
@@ -58,7 +59,7 @@ void BarcodeTool::showResults(const Barcodes& codes)
 
 void BarcodeTool::centreBarView()
 {
-    barView_->move(context().screen.rect().center() - barView_->rect().center());
+    theme::setCenter(barView_, QRectF(context().screen.rect()).center());
 }
 
 bool BarcodeTool::eventFilter(QObject*, QEvent* event)

@@ -4,6 +4,7 @@
 #include "app/Common/CustomizeView/SKCheckButton.h"
 #include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/Theme/ViewLayout.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -36,7 +37,7 @@ QWidget* showToast(QWidget* panel, const QString& text)
     shadow->setColor(withAlpha(Qt::black, 0.3));
     toast->setGraphicsEffect(shadow);
     toast->resize(toast->sizeHint() + kToastPadding);
-    toast->move(panel->rect().center() - toast->rect().center());
+    theme::setCenter(toast, QRectF(panel->rect()).center());
     toast->show();
     QTimer::singleShot(kToastMs, toast, &QObject::deleteLater);
     return toast;

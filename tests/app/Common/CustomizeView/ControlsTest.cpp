@@ -1,6 +1,7 @@
 #include "app/Common/CustomizeView/CloseBlocker.h"
 #include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/SKCheckButton.h"
+#include "app/Common/CustomizeView/SKHelpSelect.h"
 #include "app/Common/CustomizeView/SKPopUpButton.h"
 #include "app/Common/CustomizeView/SKSlider.h"
 #include "app/Common/CustomizeView/SKTextField.h"
@@ -110,6 +111,40 @@ TEST_F(ControlsTest, TheTextStylesDrawEachStateInItsColours)
     }
     click(text);
     EXPECT_EQ(text->state(), SKButton::State::Mixed) << "a click leaves the state to the owner";
+}
+
+TEST_F(ControlsTest, HelpPanelGrowsWithWhatItHoldsOnlyWhileThePointerIsOver)
+{
+    auto* content = new QWidget;
+    theme::setBackground(content, Qt::red);
+    auto* panel = add(new SKHelpSelect(content));
+    panel->setFixedSize(300, 100);
+    ASSERT_TRUE(waitUntil([&] { return window.isVisible() && panel->width() == 300; }));
+    // On each side: just outside the panel, just inside it beside its content, and the content's edge.
+    const int middle = panel->height() / 2;
+    const auto colours = [&] {
+        const QImage shown = window.grab().toImage();
+        QList<QColor> seen;
+        for (const int x : {-2, panel->width() + 1, content->x() - 2, content->geometry().right() + 2})
+            seen.append(shown.pixelColor(panel->mapTo(&window, QPoint(x, middle))));
+        return seen;
+    };
+    const QColor outside = window.palette().color(QPalette::Window);
+    const QColor panelColour = SKHelpSelect::kBackground;
+    const QList<QColor> atRest{outside, outside, panelColour, panelColour};
+    EXPECT_EQ(colours(), atRest);
+
+    // Entering and leaving come from the window system, which a test's synthetic moves do not reach.
+    const QPointF centre = panel->rect().center();
+    QEnterEvent enter(centre, centre, panel->mapToGlobal(centre));
+    QApplication::sendEvent(panel, &enter);
+    ASSERT_TRUE(waitUntil([&] { return panel->scale() == SKHelpSelect::kGrownScale; }));
+    EXPECT_EQ(colours(), (QList<QColor>{panelColour, panelColour, Qt::red, Qt::red}));
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(panel, &leave);
+    ASSERT_TRUE(waitUntil([&] { return panel->scale() == 1; }));
+    EXPECT_EQ(colours(), atRest);
 }
 
 TEST(ScreenScale, IsOneWhileNoWindowIsActive)

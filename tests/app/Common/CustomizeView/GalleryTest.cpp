@@ -1,6 +1,7 @@
 #include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/SKCheckButton.h"
 #include "app/Common/CustomizeView/SKDownBorderView.h"
+#include "app/Common/CustomizeView/SKHelpSelect.h"
 #include "app/Common/CustomizeView/SKPopUpButton.h"
 #include "app/Common/CustomizeView/SKSlider.h"
 #include "app/Common/CustomizeView/SKTextField.h"
@@ -78,7 +79,8 @@ void addButtons(QVBoxLayout* column)
                inState(Style::Text, "Mixed", SKButton::State::Mixed), soft}));
     column->addLayout(rowOf({inState(Style::CrashReport, "Send", SKButton::State::On),
                              inState(Style::CrashReport, "Later", SKButton::State::Off),
-                             new SKDownBorderView(button(Style::Flat, "Video", Icon::OpenInBrowser))}));
+                             new SKDownBorderView(button(Style::Flat, "Video", Icon::OpenInBrowser)),
+                             new SKHelpSelect(makeLabel("Help", theme::TextStyle::Body))}));
 }
 
 void addChoices(QVBoxLayout* column)
