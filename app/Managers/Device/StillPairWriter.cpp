@@ -20,6 +20,13 @@ QString laserPathOf(const QString& prefixName)
     return formatText("%@/%@_l.jpg", appHomeDirectory(), prefixName);
 }
 
+/// The record of the capture that the scanning screen keeps beside the pair. One left behind must not be taken for
+/// that of a new pair under the same name, as a restore would if the crash came before the new one was written.
+QString captureRecordPathOf(const QString& prefixName)
+{
+    return formatText("%@/%@_c.json", appHomeDirectory(), prefixName);
+}
+
 Status writePair(const QString& prefixName, const QByteArray& page, const QByteArray& laser)
 {
     if (Status status = writeFile(originalPathOf(prefixName), page, IfExists::Fail); !status)
@@ -56,7 +63,8 @@ QString StillPairWriter::nextFreePrefixName()
 {
     for (;; ++receivedCount_) {
         QString name = formatText("%@_%d", prefix_, receivedCount_);
-        if (!QFileInfo::exists(originalPathOf(name)) && !QFileInfo::exists(laserPathOf(name)))
+        if (!QFileInfo::exists(originalPathOf(name)) && !QFileInfo::exists(laserPathOf(name)) &&
+            !QFileInfo(captureRecordPathOf(name)).isSymLink() && !QFileInfo::exists(captureRecordPathOf(name)))
             return name;
     }
 }

@@ -6,9 +6,12 @@
 #include "app/Managers/FileManager/PageIdentity.h"
 #include "app/Managers/FileManager/PageWriter.h"
 #include "platform/Log.h"
+#include "platform/SafeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace skrim {
 namespace {
@@ -40,7 +43,45 @@ bool settleState(SKImageModel& entry)
     return true;
 }
 
-constexpr QLatin1String kOriginalSuffix("_o.jpg"), kLaserSuffix("_l.jpg");
+constexpr QLatin1String kOriginalSuffix("_o.jpg"), kLaserSuffix("_l.jpg"), kRecordSuffix("_c.json");
+/// Far beyond the entries of one still, even with many selected areas.
+constexpr qint64 kMaxRecordBytes = qint64(1) << 20;
+
+QString laserStillOf(const QString& original)
+{
+    return original.chopped(kOriginalSuffix.size()) + kLaserSuffix;
+}
+
+/// What a capture record says, where it is whole and of this still pair alone.
+std::optional<ImageModels> capturesOfRecord(const QString& original)
+{
+    const QString path = captureRecordOf(original);
+    QByteArray bytes;
+    if (const Status read = readFile(path, bytes, kMaxRecordBytes); !read) {
+        if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
+            logWarning("the capture record %@ cannot be read: %@", path, read.reason());
+        return std::nullopt;
+    }
+    QList<SKImageStoreModel> stored;
+    const QJsonDocument json = QJsonDocument::fromJson(bytes);
+    const auto isOfThisPair = [&](const SKImageStoreModel& entry) {
+        return QDir::cleanPath(entry.originalImagePath) == original && entry.backImagePath.isEmpty() &&
+               !entry.isImported && entry.filePath.isEmpty() &&
+               (entry.laserImagePath == original || entry.laserImagePath == laserStillOf(original));
+    };
+    if (!json.isArray() || !fromJson(json.array(), stored) || stored.isEmpty() ||
+        !std::ranges::all_of(stored, isOfThisPair)) {
+        logWarning("the capture record %@ is damaged", path);
+        return std::nullopt;
+    }
+    ImageModels captures;
+    for (SKImageStoreModel& entry : stored) {
+        entry.state = PageState::Waiting;
+        captures << SKImageModel::fromStoreModel(entry);
+    }
+    linkPairs(captures);
+    return captures;
+}
 
 /// The folders of the entries, and those that pages are written into when no folder is chosen: the user's, and a dated
 /// one in it for each run.
@@ -158,7 +199,7 @@ SKBackupListModel RestoredList::snapshot(const FilePlan& plan) const
 bool isStill(const QString& path)
 {
     return QFileInfo(path).path() == QDir::cleanPath(appHomeDirectory()) &&
-           (path.endsWith(kOriginalSuffix) || path.endsWith(kLaserSuffix));
+           (path.endsWith(kOriginalSuffix) || path.endsWith(kLaserSuffix) || path.endsWith(kRecordSuffix));
 }
 
 QString originalStillOf(const QString& still)
@@ -166,7 +207,25 @@ QString originalStillOf(const QString& still)
     if (still.isEmpty())
         return {};
     const QString path = QDir::cleanPath(still);
-    return path.endsWith(kLaserSuffix) ? path.chopped(kLaserSuffix.size()) + kOriginalSuffix : path;
+    for (const QLatin1String suffix : {kLaserSuffix, kRecordSuffix}) {
+        if (path.endsWith(suffix))
+            return path.chopped(suffix.size()) + kOriginalSuffix;
+    }
+    return path;
+}
+
+QString captureRecordOf(const QString& original)
+{
+    const QString path = QDir::cleanPath(original);
+    return path.endsWith(kOriginalSuffix) ? path.chopped(kOriginalSuffix.size()) + kRecordSuffix : QString();
+}
+
+Status writeCaptureRecord(const QList<SKImageStoreModel>& entries)
+{
+    const QString path = entries.isEmpty() ? QString() : captureRecordOf(entries.front().originalImagePath);
+    if (path.isEmpty())
+        return Status::failure(formatText("no capture record for %@", entries.value(0).originalImagePath));
+    return writeFile(path, QJsonDocument(toJson(entries).toArray()).toJson(QJsonDocument::Compact), IfExists::Replace);
 }
 
 ImageModels capturesOfStills(const QStringList& originals)
@@ -174,9 +233,14 @@ ImageModels capturesOfStills(const QStringList& originals)
     const SKApplication& settings = SKApplication::sharedApplication();
     ImageModels captures;
     for (const QString& original : originals) {
+        if (std::optional<ImageModels> recorded = capturesOfRecord(QDir::cleanPath(original))) {
+            captures += *recorded;
+            continue;
+        }
+        logInfo("the still pair %@ is made with the settings of now", original);
         const QString prefix = QFileInfo(original).fileName().chopped(kOriginalSuffix.size());
-        const QString laser = QFileInfo(original).path() + u'/' + prefix + kLaserSuffix;
-        captures += withPartner(SKImageModel::initWithFiles(original, QFileInfo::exists(laser) ? laser : original,
+        const QString laser = laserStillOf(original);
+        captures += keptPagesOf(SKImageModel::initWithFiles(original, QFileInfo::exists(laser) ? laser : original,
                                                             prefix, settings.imageProcessingMethod(),
                                                             settings.imageColorMode(), settings.imageCutType()));
     }

@@ -25,13 +25,23 @@ struct RestoredList {
     SKBackupListModel snapshot(const FilePlan& plan) const;
 };
 
-/// A still of a capture in the home folder, which an ordinary quit empties.
+/// A still of a capture in the home folder, which an ordinary quit empties, or the record of its capture.
 bool isStill(const QString& path);
 
-/// The original still of the pair that a still belongs to, by which lists and journals name the pair.
+/// The original still of the pair that a still or a capture record belongs to, by which lists and journals name the
+/// pair.
 QString originalStillOf(const QString& still);
 
-/// One capture for each of these original stills, in order, with the settings of now.
+/// Beside a still pair, for as long as the pair is there: the entries that the scanning screen made of it when it came,
+/// with the settings and the framing of that moment. A restore of a pair that no journal names makes its pages from
+/// them, as they would have been made without the crash.
+QString captureRecordOf(const QString& original);
+/// Whole or not at all, beside the original still of the first entry, before the store is given the entries. Any
+/// thread.
+[[nodiscard]] Status writeCaptureRecord(const QList<SKImageStoreModel>& entries);
+
+/// One capture for each of these original stills, in order: as its capture record has it, or, where that is missing or
+/// cannot be read, with the settings of now.
 ImageModels capturesOfStills(const QStringList& originals);
 
 /// One entry for each capture that has an unfinished page, in order.

@@ -13,20 +13,15 @@ namespace {
 
 using JournalFile = TaskJournal::File;
 
-/// The entries of a new capture that get a file.
-ImageModels keptPagesOf(const ImageModelPtr& capture)
-{
-    return capture->isOfPair() ? withPartner(capture) : ImageModels{capture};
-}
-
 qsizetype countUnfinished(const ImageModels& entries)
 {
     return std::ranges::count(entries, true, &SKImageModel::isUnfinished);
 }
 
-/// The captures that a restore made of stills that no journal named were made at the start, when the scanner may not
-/// have been there to tell the DPI of its stills. They are made again now, as the scanning screen would have.
-void takeSettingsOfNow(ImageModels& entries)
+/// The captures that a restore made of stills that no journal named were made at the start. Those without a capture
+/// record took the settings of then, when the scanner may not have been there to tell the DPI of its stills: they are
+/// made again now, as the scanning screen would have.
+void makeUnjournaledCapturesAgain(ImageModels& entries)
 {
     ImageModels renewed;
     QSet<QString> stills;
@@ -297,7 +292,7 @@ qsizetype SKFileManager::unfinishedPageCount() const
 void SKFileManager::loadBeforeTask()
 {
     RestoredList restored = std::exchange(restorable_, {});
-    takeSettingsOfNow(restored.entries);
+    makeUnjournaledCapturesAgain(restored.entries);
     const ImageModels captures = unfinishedCaptures(restored.entries);
     backupUnfinishedCount_ = captures.size();
     if (restored.entries.isEmpty())
@@ -346,7 +341,7 @@ void SKFileManager::declineBeforeTask()
     // They go where deleted pages go, and the journal names them as used, so that they are offered no more.
     QStringList givenUp;
     for (const ImageModelPtr& capture : unfinishedCaptures(restorable_.entries))
-        givenUp << capture->originalImagePath << capture->laserImagePath;
+        givenUp << capture->originalImagePath << capture->laserImagePath << captureRecordOf(capture->originalImagePath);
     givenUp.removeDuplicates();
     for (const QString& still : std::as_const(givenUp)) {
         if (!isStill(still))
@@ -523,7 +518,11 @@ void SKFileManager::deleteAllCache()
 {
     queue_.cancelWaiting();
     journal_.close();
-    const auto isOfNoPage = [this](const QString& path) { return isStill(path) && !isUsedStill(path); };
+    // What is left of a pair without its original, a capture record above all, could only mislead a later pair that
+    // takes its name.
+    const auto isOfNoPage = [this](const QString& path) {
+        return isStill(path) && !isUsedStill(path) && QFileInfo::exists(originalStillOf(path));
+    };
     if (const Status emptied = emptyFolder(appHomeDirectory(), isOfNoPage); !emptied)
         logWarning("cannot empty the home folder: %@", emptied.reason());
 }

@@ -87,9 +87,9 @@ public:
     void unlistDeletedImageModel(const ImageModelPtr& entry);
     /// A missing file counts as deleted.
     static Status deleteFileWithPath(const QString& path, bool isMoveTrash);
-    /// Empties the home folder: stills, work files and journals. Nothing is journaled afterwards. Only the stills of
-    /// captures that no entry of this run or the earlier ones has held stay: the next start offers them as unfinished
-    /// pages.
+    /// Empties the home folder: stills, capture records, work files and journals. Nothing is journaled afterwards. Only
+    /// the stills and records of captures that no entry of this run or the earlier ones has held, and whose original
+    /// still is there, stay: the next start offers them as unfinished pages.
     void deleteAllCache();
     /// For a relaunch: the journals go, and the stills that are used up, but the rest of the home folder stays.
     void deleteJournalsAndUsedStills();

@@ -288,6 +288,11 @@ ImageModels pagesOfCapture(const ImageModelPtr& entry)
     return pages;
 }
 
+ImageModels keptPagesOf(const ImageModelPtr& capture)
+{
+    return capture->isOfPair() ? withPartner(capture) : ImageModels{capture};
+}
+
 void linkPairs(const ImageModels& entries)
 {
     QHash<std::pair<QString, bool>, ImageModelPtr> waiting;

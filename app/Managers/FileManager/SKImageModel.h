@@ -103,6 +103,9 @@ ImageModels withPartner(const ImageModelPtr& entry);
 /// Of those, the ones that have a path: not the discarded half of a spread.
 ImageModels pagesOfCapture(const ImageModelPtr& entry);
 
+/// Of a new capture, the entries that are to get a file: not the half of a spread that is not kept.
+ImageModels keptPagesOf(const ImageModelPtr& capture);
+
 /// Links the left and right pages that share a UUID.
 void linkPairs(const ImageModels& entries);
 

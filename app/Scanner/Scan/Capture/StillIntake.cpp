@@ -2,6 +2,7 @@
 
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/FileManager/Restore.h"
 #include "app/Scanner/Scan/Capture/StillPreparation.h"
 #include "platform/Log.h"
 
@@ -70,9 +71,21 @@ void StillIntake::receivedPairFiles(const QString& originalPath, const QString& 
         frame(*captures.back(), framing, index);
     }
 
+    QList<SKImageStoreModel> record;
+    for (const ImageModelPtr& capture : std::as_const(captures)) {
+        for (const ImageModelPtr& entry : keptPagesOf(capture))
+            record << *entry;
+    }
     const StillPreparation still = preparationOf(originalPath, laserPath, framing.turnDegrees);
     queue_.run(
-        this, [still] { return prepareStill(still); },
+        this,
+        [still, record] {
+            // First, so that a crash while the still is prepared leaves a record already.
+            if (const Status kept = writeCaptureRecord(record); !kept)
+                logWarning("no capture record beside %@: a restore would take the settings of its own time: %@",
+                           still.originalPath, kept.reason());
+            return prepareStill(still);
+        },
         [this, captures, prefixName](const Status& prepared) {
             if (prepared) {
                 emit taken(captures);

@@ -17,8 +17,9 @@ struct Framing {
 /// The size of the stills now, once they are turned.
 QSize turnedStillSize(int turnDegrees);
 
-/// Turns still pairs into entries, by the settings in force when they arrive. Each pair ends in `taken` or `refused`,
-/// in the order of arrival. Main thread; the files are checked on a worker.
+/// Turns still pairs into entries, by the settings in force when they arrive, and keeps those entries beside the pair
+/// as its capture record. Each pair ends in `taken` or `refused`, in the order of arrival. Main thread; the files are
+/// written and checked on a worker.
 class StillIntake : public QObject {
     Q_OBJECT
 

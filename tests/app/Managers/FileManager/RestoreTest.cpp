@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 #include <future>
 #include <mutex>
 #include <numeric>
@@ -58,6 +60,16 @@ QStringList pdfPageSizes(const QString& pdf)
     for (const QRegularExpressionMatch& match : size.globalMatch(QString::fromUtf8(info.readAllStandardOutput())))
         sizes << match.captured(1);
     return sizes;
+}
+
+/// As the scanning screen keeps the entries of a capture beside its still pair.
+ImageModelPtr recorded(const ImageModelPtr& capture)
+{
+    QList<SKImageStoreModel> entries;
+    for (const ImageModelPtr& entry : keptPagesOf(capture))
+        entries << *entry;
+    EXPECT_TRUE(writeCaptureRecord(entries));
+    return capture;
 }
 
 class Restore : public StoreFixture {
@@ -243,10 +255,11 @@ TEST_F(Restore, DamagedJournalsAreKeptAsideAndTheUserIsToldWhereWhileTheirCaptur
 
 TEST_F(Restore, AQuitKeepsTheStillsOfACaptureThatNeverReachedTheListAndTheNextStartOffersThem)
 {
-    scan(capture(1));
-    capture(2);
+    scan(recorded(capture(1)));
+    recorded(capture(2));
+    makeFile(appHomeDirectory() + "/still_7_c.json", "[]"); // Its still is gone.
     store->deleteAllCache();
-    EXPECT_EQ(QDir(appHomeDirectory()).entryList(QDir::Files), QStringList{"still_2_o.jpg"});
+    EXPECT_EQ(QDir(appHomeDirectory()).entryList(QDir::Files), QStringList({"still_2_c.json", "still_2_o.jpg"}));
 
     restart();
     store->targetFolder().setUserSelectedDirectory(folder);
@@ -257,6 +270,7 @@ TEST_F(Restore, AQuitKeepsTheStillsOfACaptureThatNeverReachedTheListAndTheNextSt
     EXPECT_EQ(listed(), "image00002=2");
 
     store->deleteAllCache();
+    EXPECT_EQ(QDir(appHomeDirectory()).entryList(QDir::Files), QStringList());
     restart();
     EXPECT_FALSE(store->hasPendingTasks());
 }
@@ -375,12 +389,81 @@ TEST_F(Restore, APageMadeOfAStillThatNoJournalNamedHasTheSizeOfOneNeverRestored)
     EXPECT_EQ(row(1)->DPIWidth, row(0)->DPIWidth);
 }
 
+TEST_F(Restore, AStillThatNoJournalNamedIsMadeWithTheMethodAndTheDpiOfItsCapture)
+{
+    SKApplication& settings = SKApplication::sharedApplication();
+    scan(capture(1));
+    const int dpiOfCapture = row(0)->DPIWidth;
+    recorded(spread(2, ImageCutType::LeftPageFirst)); // The crash comes before the journal has it.
+    settings.setImageProcessingMethod(SKImageProcessingMethod::FlatSinglePage);
+    settings.setSelectDPIIndex(settings.selectDPIIndex() == 0 ? 1 : 0);
+    ASSERT_NE(settings.DPI(), dpiOfCapture);
+    restore();
+    ASSERT_EQ(listed(), "image00001=1 image00002=2 image00003=3") << "both pages of the spread";
+
+    const QString pdf = QDir::homePath() + "/book.pdf";
+    ASSERT_TRUE(SKPDFManager::createPDFWithImages({row(0)->filePath, row(1)->filePath, row(2)->filePath}, pdf, {})
+                    .isComplete());
+    const QStringList sizes = pdfPageSizes(pdf);
+    EXPECT_EQ(sizes, QStringList(3, sizes.value(0)));
+    EXPECT_EQ(row(2)->DPIWidth, dpiOfCapture);
+}
+
+TEST_F(Restore, OfASpreadWhoseOnePageIsKeptARestoreMakesThatPageAlone)
+{
+    SKApplication& settings = SKApplication::sharedApplication();
+    settings.setImageProcessingMethod(SKImageProcessingMethod::FacingPages);
+    settings.setImageCutType(ImageCutType::RightPageOnly);
+    for (const bool isRecorded : {true, false}) {
+        SCOPED_TRACE(isRecorded ? "with its capture record" : "without");
+        scan(capture(1));
+        const ImageModelPtr spread = capture(2, SKImageProcessingMethod::FacingPages, ImageCutType::RightPageOnly);
+        if (isRecorded)
+            recorded(spread);
+        restore();
+        EXPECT_EQ(listed(), "image00001=1 image00002=3");
+        EXPECT_EQ(onDisk(), "image00001=1 image00002=3");
+        store->deleteAllCache();
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        restart();
+        store->targetFolder().setUserSelectedDirectory(folder);
+    }
+}
+
+TEST_F(Restore, ACaptureRecordThatCannotBeReadGivesWayToTheSettingsOfTheRestore)
+{
+    const QString record = appHomeDirectory() + "/still_1_c.json";
+    const std::function<void()> damages[] = {
+        [&] { makeFile(record, "[{\"originalImagePath\": "); },
+        [&] { makeFile(record, QByteArray((1 << 20) + 1, ' ') + "[]"); },
+        [&] { ASSERT_EQ(mkfifo(QFile::encodeName(record).constData(), 0600), 0); },
+        [&] { ASSERT_TRUE(QFile::link("/dev/zero", record)); },
+        [&] { // Of another still pair.
+            recorded(spread(9));
+            ASSERT_TRUE(QFile::rename(appHomeDirectory() + "/still_9_c.json", record));
+            ASSERT_TRUE(QFile::remove(appHomeDirectory() + "/still_9_o.jpg"));
+        },
+    };
+    SKApplication& settings = SKApplication::sharedApplication();
+    for (const auto& damage : damages) {
+        store.reset();
+        // The pages of the case before would name the still as theirs.
+        ASSERT_TRUE(emptyFolder(appHomeDirectory()) && emptyFolder(userDirectory()));
+        capture(1, SKImageProcessingMethod::FacingPages);
+        damage();
+        settings.setImageProcessingMethod(SKImageProcessingMethod::FlatSinglePage);
+        restore();
+        EXPECT_EQ(listed(), "image00001=1");
+        EXPECT_EQ(row(0)->DPIWidth, settings.DPI());
+    }
+}
+
 TEST_F(Restore, DiscardedStillsGoWhereDeletedPagesGoAndAreNotOfferedAgain)
 {
     scan(capture(1));
     processor = [](const PageParamModel&, std::optional<QSize>) { return std::nullopt; };
-    scan(capture(2)); // Fails, and waits to be tried again.
-    capture(3);       // No journal names it yet.
+    scan(capture(2));     // Fails, and waits to be tried again.
+    recorded(capture(3)); // No journal names it yet.
     processor = copyingProcessor;
     restart();
     ASSERT_EQ(store->unfinishedPageCount(), 2);
@@ -388,7 +471,7 @@ TEST_F(Restore, DiscardedStillsGoWhereDeletedPagesGoAndAreNotOfferedAgain)
     store->declineBeforeTask();
     waitUntilIdle(*store);
     const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/files";
-    for (const char* still : {"still_2_o.jpg", "still_3_o.jpg"}) {
+    for (const char* still : {"still_2_o.jpg", "still_3_o.jpg", "still_3_c.json"}) {
         EXPECT_TRUE(QFileInfo::exists(trash + u'/' + still)) << still;
         EXPECT_FALSE(QFileInfo::exists(appHomeDirectory() + u'/' + still)) << still;
     }

@@ -62,6 +62,26 @@ TEST(Scanning, ThreeClicksGiveThreePagesOfTheOutlinedSheets)
     app.running.screenshot("scanning-sheets");
 }
 
+TEST(Scanning, EachShotKeepsItsEntriesBesideItsStillsForARestoreThatNoJournalHelps)
+{
+    ScanningApp app;
+    app.waitForOutlines(1);
+    app.scan();
+    ASSERT_EQ(app.entries().size(), 1);
+    const ImageModelPtr page = app.entries().front();
+    ASSERT_FALSE(page->pageRectPoints.isEmpty());
+    app.settings.setImageProcessingMethod(Method::FacingPages);
+    app.settings.setSelectDPIIndex(app.settings.selectDPIIndex() == 0 ? 1 : 0);
+    ASSERT_NE(app.settings.DPI(), page->DPIWidth);
+
+    const ImageModels restored = capturesOfStills({page->originalImagePath});
+    ASSERT_EQ(restored.size(), 1);
+    EXPECT_EQ(restored[0]->imageProcessingMethod, Method::FlatSinglePage);
+    EXPECT_EQ(restored[0]->DPIWidth, page->DPIWidth);
+    EXPECT_EQ(restored[0]->pageRectPoints, page->pageRectPoints);
+    EXPECT_EQ(restored[0]->state, PageState::Waiting);
+}
+
 TEST(Scanning, TenPageTurnsGiveTwentyStraightPagesAndNothingElseGivesAny)
 {
     ScanningApp app({.scanner = {.scene = "book"}, .method = Method::FacingPages});
