@@ -130,7 +130,7 @@ def main():
             near = distance < 6
             tallies["writing near print", "within 6 px"] += (
                 (margins[near] >= 0).sum(), (margins[near] >= level).sum(), near.sum())
-        rows = [("all", "all")] + list(labels.items())
+        rows = [("all", "all")] + list(labels.items()) + [("ink and page", f"{labels['ink']}, {labels['page']}")]
         for name, value in rows:
             tallies[name, value] += ((margins >= 0).sum(), (margins >= level).sum(), len(margins))
         for edges, name, values, unit in ((_CONTRAST_BINS, "darker than the paper by", contrast, ""),
