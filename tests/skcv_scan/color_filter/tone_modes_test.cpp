@@ -94,6 +94,18 @@ TEST(Halftone, DiffusionOfASmallRampPixelByPixel)
     }
 }
 
+TEST(Halftone, TheThresholdTakesOtsusLevelOverTwoHundredAndFiftyFive)
+{
+    // Levels 200 and 201: Otsu's level is 200 and the threshold (200 / 255 + 200.5 / 255) / 2 = 0.78529, which the
+    // first pixel, 0.78431, stays under by a thousandth: it is black, and its error makes the second one white.
+    cv::Mat1b pair(1, 2);
+    pair << 200, 201;
+    cv::Mat dots;
+    gray_img_halftone(pair, dots, 1, 0);
+    EXPECT_EQ(dots.at<uchar>(0, 0), 0);
+    EXPECT_EQ(dots.at<uchar>(0, 1), 255);
+}
+
 TEST(Halftone, TheCoefficientsAreThePublishedOnes)
 {
     // The variable coefficients as their author published them (Ostromoukhov, SIGGRAPH 2001).

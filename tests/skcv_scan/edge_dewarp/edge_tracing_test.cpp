@@ -144,6 +144,23 @@ TEST(EdgeTrimming, EdgesAreCutAtTheirLinesAndContinuedToTheSpine)
     EXPECT_EQ(right[19].x, 300);
 }
 
+TEST(EdgeTrimming, AnEdgeIsContinuedAsFarAsATenthIntoTheOtherPage)
+{
+    // The other page's edge of 40 points at x = 300, 302, …: a tenth in is index 4, nine tenths index 36.
+    Points other;
+    for (int i = 0; i < 40; ++i)
+        other.push_back({300.f + 2 * static_cast<float>(i), 50.f + static_cast<float>(i) * 0.25f});
+    other[4].x = 308.7f;
+    const struct {
+        Points other_page;
+        bool toward_right;
+        int limit;
+    } cases[] = {{other, true, 308}, {other, false, 372}, {{}, true, 511}, {{}, false, 0}, {{{77.9f, 1}}, false, 77}};
+    for (const auto& c : cases)
+        EXPECT_EQ(spine_extension_limit(c.other_page, c.toward_right, 511), c.limit)
+            << c.other_page.size() << (c.toward_right ? " toward the right" : " toward the left");
+}
+
 TEST(EdgeRefinement, AnEdgeMovesOntoThePageBorderNextToIt)
 {
     // A bright page from row 903 of a 2400 x 1800 working image, the network's edge 2 rows too high.
@@ -198,6 +215,35 @@ TEST(ControlPointBudget, IsSharedByTheSpreadOfTheEdges)
         split_control_point_budget(c.first, c.second, c.total, first, second, 10);
         EXPECT_EQ(first, c.first_count) << c.total;
         EXPECT_EQ(second, c.second_count) << c.total;
+    }
+}
+
+TEST(ControlPointBudget, TheTopEdgesShareFortyAndTheBottomOnesNoMore)
+{
+    // Rows off level by ±1 and ±3: variances of 1 and 9.
+    Points bent = edge_from(0, 99);
+    Points steep = bent;
+    for (std::size_t i = 0; i < bent.size(); ++i) {
+        bent[i].y += i % 2 == 0 ? 1.f : -1.f;
+        steep[i].y += i % 2 == 0 ? 3.f : -3.f;
+    }
+    const struct {
+        std::array<std::size_t, 4> counts; // left top, right top, left bottom, right bottom
+        Points right_top;
+        std::array<int, 4> budgets;
+    } cases[] = {
+        {{100, 100, 15, 40}, bent, {20, 20, 15, 15}}, // the bottom edges share 2 × 15
+        {{100, 100, 60, 60}, bent, {20, 20, 20, 20}}, // no more than the top edges
+        {{12, 100, 40, 40}, bent, {12, 12, 12, 12}},
+        {{8, 100, 40, 40}, bent, {6, 10, 6, 10}},        // under 20 in all, the second edge keeps its 10
+        {{100, 100, 100, 100}, steep, {10, 30, 20, 20}}, // the spread of y decides the share
+    };
+    for (const auto& c : cases) {
+        // Every edge but the right top one is the same, so the bottom edges share evenly.
+        const ControlPointBudgets budgets = spread_control_point_budgets(bent, c.right_top, bent, bent, c.counts);
+        EXPECT_EQ((std::array{budgets.left_top, budgets.right_top, budgets.left_bottom, budgets.right_bottom}),
+                  c.budgets)
+            << c.counts[0] << " " << c.counts[1] << " " << c.counts[2] << " " << c.counts[3];
     }
 }
 
