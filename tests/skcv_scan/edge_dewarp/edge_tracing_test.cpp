@@ -188,6 +188,34 @@ TEST(EdgeRefinement, AnEdgeMovesOntoThePageBorderNextToIt)
     EXPECT_TRUE(lone.empty());
 }
 
+TEST(EdgeRefinement, AColumnTakesTheLowestRowOverEightyWithinTwoOfItsGuide)
+{
+    // A right-page edge at row 10, visited from column 100. Of the rows 8 to 11 around the first guide, the lowest
+    // whose score exceeds 80 wins; row 12 is left out, however strong, and so is a row of exactly 80.
+    const struct {
+        std::vector<std::pair<int, float>> rows; // row and score, in every column
+        float row_12_at_first_column;
+        float expected;
+    } cases[] = {
+        {{{9, 100}, {11, 100}}, 1000, 11},
+        {{{9, 100}, {11, 80}}, 0, 9},
+        {{{8, 81}, {11, 79}}, 0, 8},
+        {{{9, 70}, {11, 75}}, 0, 10}, // nothing qualifies: the edge keeps its row
+    };
+    for (const auto& c : cases) {
+        cv::Mat gradient = cv::Mat::zeros(1800, 2400, CV_32F);
+        for (const auto& [row, score] : c.rows)
+            gradient.row(row).setTo(score);
+        gradient.at<float>(12, 100) = c.row_12_at_first_column;
+        cv::Mat map(256, 256, CV_8U, cv::Scalar(255));
+        Points edge = edge_from(100, 160, 10);
+        refine_edge_by_gradient(gradient, map, 2400, 1800, edge, true, false);
+        ASSERT_EQ(edge.size(), 60u);
+        for (const cv::Point2f& point : edge)
+            ASSERT_NEAR(point.y, c.expected, 1e-3) << "column " << point.x << ", expected row " << c.expected;
+    }
+}
+
 TEST(ControlPointBudget, IsSharedByTheSpreadOfTheEdges)
 {
     const Points flat = edge_from(0, 299);
@@ -261,6 +289,17 @@ TEST(ControlPointPicking, EndsAndTheBendsOfTheEdgeAreKeptOnce)
     EXPECT_EQ(controls.front().x, 0);
     EXPECT_EQ(controls.back().x, 400);
     EXPECT_TRUE(std::ranges::adjacent_find(controls, [](auto a, auto b) { return a.x >= b.x; }) == controls.end());
+
+    // A level edge with a bump of 11 points between its first two control points, where the spline stays at 0:
+    // a mean square error of 11 h² / 51 over that span, which needs a fourth point only when it is above 0.1.
+    for (const auto& [bump, expected] : {std::pair{0.834f, 4u}, std::pair{0.609f, 3u}}) {
+        Points bumped = edge_from(0, 100, 0);
+        for (int x = 20; x <= 30; ++x)
+            bumped[static_cast<std::size_t>(x)].y = bump;
+        controls.clear();
+        ASSERT_EQ(pick_control_points(bumped, controls, 4), 0);
+        EXPECT_EQ(controls.size(), expected) << bump;
+    }
 
     Points lone{{5, 5}};
     Points none;
