@@ -237,9 +237,9 @@ TEST(ColorModes, SealInkIsPushedByItsShareOfThePagesStrongestTint)
         cv::Vec3b pixel;
         cv::Vec3b pushed;
     };
-    const Case blue[] = {{{200, 100, 100}, {226, 95, 100}},
-                         {{115, 100, 100}, {133, 97, 100}},
-                         {{105, 100, 100}, {108, 99, 100}},
+    const Case blue[] = {{{200, 100, 100}, {255, 75, 100}},
+                         {{115, 100, 100}, {203, 83, 100}},
+                         {{105, 100, 100}, {120, 97, 100}},
                          {{101, 101, 100}, {101, 101, 100}},
                          {{100, 100, 100}, {100, 100, 100}}};
     const Case red[] = {
@@ -252,7 +252,7 @@ TEST(ColorModes, SealInkIsPushedByItsShareOfThePagesStrongestTint)
     };
     using Push = int (*)(const cv::Mat&, cv::Mat&, int);
     for (const auto& [name, cases, push, level] :
-         {std::tuple{"blue", std::span<const Case>(blue), Push(enhance_blue_seal), 2},
+         {std::tuple{"blue", std::span<const Case>(blue), Push(enhance_blue_seal), 10},
           std::tuple{"red", std::span<const Case>(red), Push(enhance_red_seal), 1}}) {
         SCOPED_TRACE(name);
         const cv::Mat page = page_of(cases);
