@@ -149,9 +149,13 @@ TEST(ColorModes, AnOldBookLosesItsDarkSurroundingsButNotItsPictures)
     const cv::Rect surroundings(0, 0, 60, 600);
     const cv::Rect picture(200, 200, 100, 100);
     page(surroundings) = page(picture) = cv::Scalar::all(20);
+    // Too dark for Otsu's level but above 90 once stretched: part of the page though it reaches the border.
+    const cv::Rect mid_grey(390, 450, 60, 30);
+    page(mid_grey) = cv::Scalar::all(82);
     const cv::Mat result = filtered(with_noise(page), AncientBook);
-    EXPECT_LT(cv::norm(cv::mean(result(surroundings)) - cv::mean(result.colRange(350, 450))), 6);
+    EXPECT_LT(cv::norm(cv::mean(result(surroundings)) - cv::mean(result.colRange(350, 450).rowRange(0, 400))), 6);
     EXPECT_LT(cv::mean(result(picture))[2], 30);
+    EXPECT_LT(cv::mean(result(mid_grey))[2], cv::mean(result.colRange(350, 450).rowRange(0, 400))[2] - 50);
 }
 
 TEST(ColorModes, DespecklingTakesDotsAndLeavesStrokes)
