@@ -1,10 +1,15 @@
 #include "skcv_scan/color_filter/SealEnhanceColorFilter.h"
 
 #include "skcv_scan/base/entry_point.h"
+#include "skcv_scan/base/img_io.h"
 #include "skcv_scan/color_filter/document_tone.h"
 #include "skcv_scan/color_filter/memory_ladder.h"
 #include "skcv_scan/color_filter/stretch.h"
 
+#include <glog/logging.h>
+
+#include <chrono>
+#include <filesystem>
 #include <iostream>
 
 namespace skcv {
@@ -104,7 +109,43 @@ void enhance_blue_seal_page(cv::Mat& page, int level)
     whiten_background_by_luma(page, kWhiteningStrength);
 }
 
+/// 250 + S1 x the page - S2 x its mean over a box of a K-th of its height, from "BW_S1", "BW_S2" and "BW_K".
+void raise_local_contrast(cv::Mat& page, ParamMap& options)
+{
+    const auto own = static_cast<double>(cfg::read_param(options, "BW_S1", 4.0f));
+    const auto surround = static_cast<double>(cfg::read_param(options, "BW_S2", 3.8f));
+    const int box_side = std::max(1, page.rows / cfg::read_param(options, "BW_K", 12));
+    cv::Mat mean;
+    cv::blur(page, mean, {box_side, box_side});
+    cv::addWeighted(page, own, mean, -surround, 250, page);
+}
+
 } // namespace
+
+int red_seal_trial(const std::string& folder)
+{
+    constexpr int kImages = 10;
+    constexpr int kTrialLevel = 30;
+    ParamMap options;
+    int written = 0;
+    for (int number = 1; number <= kImages; ++number) {
+        const std::filesystem::path source = std::filesystem::path(folder) / (std::to_string(number) + ".jpg");
+        if (!std::filesystem::is_regular_file(source))
+            continue;
+        const auto start = std::chrono::steady_clock::now();
+        cv::Mat page;
+        read_image_file(source, page);
+        cv::normalize(page, page, 0, 255, cv::NORM_MINMAX);
+        raise_local_contrast(page, options);
+        enhance_red_seal(page, kTrialLevel);
+        brighten_border_band(page);
+        write_image_file(std::filesystem::path(folder) / (std::to_string(number) + "_dst.jpg"), page);
+        const auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+        LOG(INFO) << "execution time: " << elapsed.count() << " ms";
+        ++written;
+    }
+    return written;
+}
 
 void SealEnhanceColorFilter::run(cv::Mat& src, cv::Mat& dst, ParamMap&)
 {

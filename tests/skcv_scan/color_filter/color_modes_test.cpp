@@ -2,9 +2,11 @@
 #include "skcv_scan/api_v2/skcv_color_filter.h"
 #include "skcv_scan/base/img_io.h"
 #include "skcv_scan/base/params.h"
+#include "skcv_scan/color_filter/SealEnhanceColorFilter.h"
 #include "skcv_scan/nimbo_rvx/embedded_weights.h"
 #include "tests/skcv_scan/color_filter/lit_pages.h"
 #include "tests/skcv_scan/failures.h"
+#include "tests/skcv_scan/logged_lines.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +92,29 @@ TEST(ColorModes, LevelsMatterAndThoseOfBlackAndWhiteWrap)
             << static_cast<int>(mode);
     for (const int level : {9, -1})
         EXPECT_EQ(cv::norm(filtered(page, BlackWhite, level), filtered(page, BlackWhite, 3)), 0) << level;
+}
+
+TEST(ColorModes, BlackAndWhiteLevelsFollowTheirTablePixelByPixel)
+{
+    // Each level's c - (a x mean - b x grey) over its k x k box: on even pages the mean is the grey, and at the centre
+    // of a 21 x 21 square of 150 on paper of 200 a box of 53 sees a mean of 192 and one of 43 a mean of 188.
+    struct Case {
+        int level;
+        int black;
+        int grey_10;
+        int square_centre;
+    };
+    const Case cases[] = {{0, 250, 253, 0},   {1, 250, 253, 37},  {2, 250, 253, 93},   {3, 255, 255, 125},
+                          {4, 250, 252, 162}, {5, 250, 252, 200}, {-1, 255, 255, 125}, {9, 255, 255, 125}};
+    cv::Mat square(101, 101, CV_8UC3, cv::Scalar::all(200));
+    square(cv::Rect(40, 40, 21, 21)) = cv::Scalar::all(150);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(filtered(cv::Mat(9, 9, CV_8UC3, cv::Scalar::all(0)), BlackWhite, c.level).at<uchar>(4, 4), c.black);
+        EXPECT_EQ(filtered(cv::Mat(9, 9, CV_8UC3, cv::Scalar::all(10)), BlackWhite, c.level).at<uchar>(4, 4),
+                  c.grey_10);
+        EXPECT_EQ(filtered(square, BlackWhite, c.level).at<uchar>(50, 50), c.square_centre);
+    }
 }
 
 TEST(ColorModes, ASealGetsStrongerWhileTextStaysNeutral)
@@ -199,6 +224,39 @@ TEST(ColorFilter, WorksOnBuffersAndFiles)
     EXPECT_EQ(cv::mean(written), cv::Scalar(76, 76, 76));
     EXPECT_EQ(failure_of([&] { color_filter(folder.file("none.png"), folder.file("out.png"), params); }).code, -12);
     EXPECT_EQ(failure_of([&] { color_filter(folder.file("in.png"), folder.file("no/out.png"), params); }).code, -2);
+}
+
+TEST(ColorFilter, TheSealTrialWritesEachNumberedPhotographThroughTheRedPush)
+{
+    // Grey paper with a thin stroke of pale seal ink and a dark mark, which the local contrast keeps dark only near
+    // its edges.
+    cv::Mat photo(240, 320, CV_8UC3, cv::Scalar::all(200));
+    cv::line(photo, {40, 120}, {280, 120}, cv::Scalar(150, 150, 220), 3);
+    photo(cv::Rect(20, 20, 30, 30)) = cv::Scalar::all(60);
+    const skrim::test::TempDir folder;
+    write_image_file(folder.file("1.jpg"), photo);
+    write_image_file(folder.file("3.jpg"), photo);
+
+    const LoggedLines info(google::GLOG_INFO);
+    EXPECT_EQ(red_seal_trial(folder.path()), 2);
+    EXPECT_EQ(std::ranges::count_if(info.lines,
+                                    [](const std::string& line) {
+                                        return line.starts_with("execution time: ") && line.ends_with(" ms");
+                                    }),
+              2);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("2_dst.jpg")));
+    for (const char* name : {"1_dst.jpg", "3_dst.jpg"}) {
+        SCOPED_TRACE(name);
+        cv::Mat result;
+        read_image_file(folder.file(name), result);
+        ASSERT_EQ(result.size(), photo.size());
+        const cv::Vec3b paper = result.at<cv::Vec3b>(180, 160);
+        EXPECT_GE(*std::ranges::min_element(paper.val), 240) << paper;
+        const cv::Vec3b ink = result.at<cv::Vec3b>(120, 160);
+        EXPECT_GT(ink[2] - ink[1], 80) << ink;
+        EXPECT_LT(result.at<cv::Vec3b>(23, 35)[0], 60);
+        EXPECT_GE(result.at<cv::Vec3b>(35, 35)[0], 240);
+    }
 }
 
 TEST(ColorFilter, TheExtensionChangesBrightnessByNamedParameters)
