@@ -94,6 +94,29 @@ TEST(ColorModes, LevelsMatterAndThoseOfBlackAndWhiteWrap)
         EXPECT_EQ(cv::norm(filtered(page, BlackWhite, level), filtered(page, BlackWhite, 3)), 0) << level;
 }
 
+TEST(ColorModes, BlackAndWhiteLevelsFollowTheirTablePixelByPixel)
+{
+    // Each level's c - (a x mean - b x grey) over its k x k box: on even pages the mean is the grey, and at the centre
+    // of a 21 x 21 square of 150 on paper of 200 a box of 53 sees a mean of 192 and one of 43 a mean of 188.
+    struct Case {
+        int level;
+        int black;
+        int grey_10;
+        int square_centre;
+    };
+    const Case cases[] = {{0, 250, 253, 0},   {1, 250, 253, 37},  {2, 250, 253, 93},   {3, 255, 255, 125},
+                          {4, 250, 252, 162}, {5, 250, 252, 200}, {-1, 255, 255, 125}, {9, 255, 255, 125}};
+    cv::Mat square(101, 101, CV_8UC3, cv::Scalar::all(200));
+    square(cv::Rect(40, 40, 21, 21)) = cv::Scalar::all(150);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(filtered(cv::Mat(9, 9, CV_8UC3, cv::Scalar::all(0)), BlackWhite, c.level).at<uchar>(4, 4), c.black);
+        EXPECT_EQ(filtered(cv::Mat(9, 9, CV_8UC3, cv::Scalar::all(10)), BlackWhite, c.level).at<uchar>(4, 4),
+                  c.grey_10);
+        EXPECT_EQ(filtered(square, BlackWhite, c.level).at<uchar>(50, 50), c.square_centre);
+    }
+}
+
 TEST(ColorModes, ASealGetsStrongerWhileTextStaysNeutral)
 {
     cv::Mat print;
