@@ -147,9 +147,9 @@ CaptureDpi dpiOfEntries(const ImageModels& entries)
     return {};
 }
 
-/// In the order in which they were taken. Without a list of used stills, as from a journal of an older version, the
-/// pages on the disk tell which are used up.
-QStringList stillsLeftBehind(RestoredList& list)
+/// In the order in which they were taken. Without a list of used stills, as from a journal of an older version, or
+/// when a journal is damaged and the other may be older, the pages on the disk tell which are used up.
+QStringList stillsLeftBehind(RestoredList& list, bool isJournalDamaged)
 {
     QSet<QString> named(list.usedStills.cbegin(), list.usedStills.cend());
     for (const ImageModelPtr& entry : std::as_const(list.entries))
@@ -157,7 +157,7 @@ QStringList stillsLeftBehind(RestoredList& list)
     QFileInfoList unnamed =
         QDir(appHomeDirectory()).entryInfoList({u'*' + kOriginalSuffix}, QDir::Files, QDir::Time | QDir::Reversed);
     unnamed.removeIf([&](const QFileInfo& still) { return named.contains(QDir::cleanPath(still.filePath())); });
-    if (list.usedStills.isEmpty() && !unnamed.isEmpty()) {
+    if ((list.usedStills.isEmpty() || isJournalDamaged) && !unnamed.isEmpty()) {
         const QHash<QString, QString> pages = pagesOfStills(unnamed, pageFolders(list.entries));
         // The others join the pages of the last still that was made into one, and take their DPI if need be.
         QString lastPage;
@@ -206,7 +206,7 @@ RestoredList RestoredList::recover(TaskJournal& journal)
                    [&](const FilePlan& plan) { return journal.recordNow(list.snapshot(plan)); });
     removeStaleTemporaryFilesAround(list.entries);
     list.dpiOfRun = dpiOfEntries(list.entries);
-    const QStringList unnamed = stillsLeftBehind(list);
+    const QStringList unnamed = stillsLeftBehind(list, journal.foundDamaged());
     list.entries += capturesOfStills(unnamed, list.dpiOfRun);
 
     list.entries.removeIf([](const ImageModelPtr& entry) { return !settleState(*entry); });

@@ -343,6 +343,26 @@ TEST_F(Restore, WithBothJournalsDamagedOnlyTheStillsThatNoPageWasMadeOfAreOffere
     EXPECT_EQ(QDir(userDirectory()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"book"});
 }
 
+// The newer journal is damaged and the older one was written before the last page was: its still is the page's
+// already, as the page's identity record says.
+TEST_F(Restore, WithTheNewerJournalDamagedTheOlderOneAndThePagesTellWhatIsMadeAlready)
+{
+    const QString book = userDirectory() + "/book";
+    store->targetFolder().setUserSelectedDirectory(book);
+    scan(capture(1));
+    scan(capture(2));
+    const QString after = appHomeDirectory() + "/after_pro.json";
+    const QByteArray older = fileBytes(after);
+    scan(capture(3));
+    store.reset();
+    makeFile(after, older);
+    makeFile(appHomeDirectory() + "/before_pro.json", "{\"files\": [");
+
+    restore();
+    EXPECT_EQ(store->backupUnfinishedCount(), 0);
+    EXPECT_EQ(numbersOnPagesIn(book), QList<int>({1, 2, 3}));
+}
+
 TEST_F(Restore, AJournalOfAnOlderVersionWithoutUsedStillsIsRestoredAndItsPagesTellWhichStillsAreUsed)
 {
     scan(capture(1));
