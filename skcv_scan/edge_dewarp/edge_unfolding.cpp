@@ -114,8 +114,8 @@ void fit_curves_to_border(Points& top, Points& bottom, cv::Vec4f first_line, cv:
         top = columns_of(top_samples, top.front().x, static_cast<float>(g) - gap);
         bottom = columns_of(bottom_samples, bottom.front().x, static_cast<float>(f) - gap);
     }
-    sort_by_x(top);
-    sort_by_x(bottom);
+    sort_curve_by_x(top);
+    sort_curve_by_x(bottom);
 }
 
 void prepare_page(const EdgeCurveSet& raw, EdgeCurveSet& curves, std::size_t top_index, std::size_t bottom_index,
@@ -135,8 +135,8 @@ void prepare_page(const EdgeCurveSet& raw, EdgeCurveSet& curves, std::size_t top
         return static_cast<int>(left_page ? curve.front().x : curve.back().x);
     };
     // The spline needs its knots by x.
-    sort_by_x(top);
-    sort_by_x(bottom);
+    sort_curve_by_x(top);
+    sort_curve_by_x(bottom);
     fit_curves_to_border(top, bottom, first_line, second_line, width, left_page, outer_x(top_curve),
                          outer_x(bottom_curve));
 }
@@ -208,7 +208,7 @@ int prepare_from_control_points(Points& left_top, Points& right_top, Points& lef
         for (Points* curve : prepared) {
             if (curve->empty())
                 return false;
-            sort_by_x(*curve);
+            sort_curve_by_x(*curve);
         }
         return true;
     };
@@ -270,7 +270,7 @@ int unfold_spread_pages(const cv::Mat& source, cv::Mat& left_page, cv::Mat& righ
     const auto mirror = [&](Points& curve) {
         for (cv::Point2f& point : curve)
             point.x = width - point.x;
-        sort_by_x(curve);
+        sort_curve_by_x(curve);
     };
     mirror(left_top);
     mirror(left_bottom);
@@ -290,7 +290,7 @@ int select_control_points(Points& points, Points& control_points, std::size_t ma
         control_points = points;
         return -1;
     }
-    sort_by_x(points);
+    sort_curve_by_x(points);
     if (points.size() == max_count) {
         control_points = points;
         return 0;

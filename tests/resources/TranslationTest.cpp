@@ -291,6 +291,27 @@ TEST(Translations, NoQuestionAsksWithTheWordOfItsCancelButton)
     }
 }
 
+/// A word that a glossary keeps for one thing stands for nothing else: Arabic مسح is to scan, so the texts about
+/// deleting, clearing and erasing say حذف, تفريغ or محو, and Japanese speaks of a page's 画質, never of its 品質.
+TEST(Translations, AWordThatTheGlossaryKeepsForOneThingMeansNothingElse)
+{
+    const struct {
+        QString language;
+        QRegularExpression keys; // Where the word would mislead.
+        QString word;
+    } rules[] = {{"ar", QRegularExpression("^(?!.*扫).*[删清擦除]"), "مسح"},
+                 {"ja", QRegularExpression(), "品質"},
+                 {"ja", QRegularExpression(), "穴埋め"}};
+    for (const auto& [language, keys, word] : rules) {
+        for (const auto& [key, message] : cataloguesOf(language).messages.asKeyValueRange()) {
+            if (!key.contains(keys))
+                continue;
+            for (const QString& form : message.forms)
+                EXPECT_FALSE(form.contains(word)) << language.toStdString() << ": " << form.toStdString();
+        }
+    }
+}
+
 /// The toolkit's own dialogs speak each language that it has a catalogue for, down to the kinds of entry that its file
 /// dialog lists.
 TEST(Translations, TheToolkitsOwnDialogsSpeakTheLanguage)

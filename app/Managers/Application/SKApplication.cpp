@@ -1,5 +1,6 @@
 #include "app/Managers/Application/SKApplication.h"
 
+#include "app/Common/Foundation/Collections.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Managers/Application/Languages.h"
@@ -254,7 +255,7 @@ void SKApplication::setAppLanguage(const QString& code)
 
 QString SKApplication::systemLanguage()
 {
-    return conversionLanguage(systemPreferredLanguages().value(0));
+    return conversionLanguage(jn_objectOrNilAtIndex(systemPreferredLanguages(), 0).value_or(QString()));
 }
 
 QString SKApplication::conversionLanguage(const QString& code)

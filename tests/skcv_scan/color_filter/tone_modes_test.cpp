@@ -94,6 +94,36 @@ TEST(Halftone, DiffusionOfASmallRampPixelByPixel)
     }
 }
 
+TEST(Halftone, TheThresholdTakesOtsusLevelOverTwoHundredAndFiftyFive)
+{
+    // Levels 200 and 201: Otsu's level is 200 and the threshold (200 / 255 + 200.5 / 255) / 2 = 0.78529, which the
+    // first pixel, 0.78431, stays under by a thousandth: it is black, and its error makes the second one white.
+    cv::Mat1b pair(1, 2);
+    pair << 200, 201;
+    cv::Mat dots;
+    gray_img_halftone(pair, dots, 1, 0);
+    EXPECT_EQ(dots.at<uchar>(0, 0), 0);
+    EXPECT_EQ(dots.at<uchar>(0, 1), 255);
+}
+
+TEST(Halftone, TheLighteningLevelsAddATenthAndTwoTenths)
+{
+    // For a pair (a, b) Otsu's level is a, and the first pixel a / 255 + offset is over the threshold
+    // (a / 255 + (a + b) / 510 + offset) / 2 just while b − a is under 510 × offset: 51 for level 1, 102 for level 2.
+    const struct {
+        int level;
+        uchar second;
+        uchar first_dot;
+    } cases[] = {{1, 150, 255}, {1, 152, 0}, {2, 201, 255}, {2, 203, 0}, {0, 101, 0}, {3, 101, 0}};
+    for (const auto& c : cases) {
+        cv::Mat1b pair(1, 2);
+        pair << 100, c.second;
+        cv::Mat dots;
+        gray_img_halftone(pair, dots, 1, c.level);
+        EXPECT_EQ(dots.at<uchar>(0, 0), c.first_dot) << "level " << c.level << ", second pixel " << int(c.second);
+    }
+}
+
 TEST(Halftone, TheCoefficientsAreThePublishedOnes)
 {
     // The variable coefficients as their author published them (Ostromoukhov, SIGGRAPH 2001).

@@ -110,6 +110,36 @@ TEST(PageTurning, CountsMovingAndStillFrames)
     EXPECT_EQ(play("mmmsss", false), "mmmsss") << "nothing to see";
 }
 
+TEST(PageTurning, AFrameMovesByItsPixelsThatChangedByMoreThan30)
+{
+    // A block brighter by `step` on a grey frame; after the 3 x 3 smoothing only the block less its outermost ring
+    // of pixels has changed by the whole step.
+    using Motion = PageTurningDetector::Motion;
+    struct Case {
+        cv::Size block;
+        int step;
+        Motion motion;
+    };
+    const Case cases[] = {
+        {{22, 27}, 31, Motion::Moving},    // 500 changed pixels
+        {{22, 27}, 30, Motion::Still},     // changed by no more than 30
+        {{21, 27}, 31, Motion::Undecided}, // 475
+        {{12, 22}, 31, Motion::Still},     // 200
+        {{13, 22}, 31, Motion::Undecided}, // 220
+    };
+    const cv::Mat grey(kPreview, CV_8UC3, cv::Scalar::all(100));
+    PageTurningDetector detector;
+    detector.init(grey);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.block << " by " << c.step);
+        cv::Mat frame = grey.clone();
+        frame(cv::Rect(cv::Point(300, 200), c.block)).setTo(cv::Scalar::all(100 + c.step));
+        cv::Mat prepared;
+        PageTurningDetector::prepare_frame(frame, prepared);
+        EXPECT_EQ(detector.classify_motion(prepared), c.motion);
+    }
+}
+
 TEST(PageTurning, BadFramesThrowOnlyAtTheStart)
 {
     cv::Mat empty;

@@ -1,6 +1,7 @@
 #include "app/Scanner/Scan/Barcode/BarcodeMenu.h"
 
 #include "app/Common/CustomizeView/Views.h"
+#include "app/Common/Foundation/Collections.h"
 #include "app/Common/Foundation/Encoding.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/Notifications.h"
@@ -103,9 +104,9 @@ void BarcodeMenu::showDecodeBar(const QStringList& texts)
     QList<SKBarModel> bars = barView_->results();
     for (const QString& text : texts) {
         if (std::ranges::find(bars, text, &SKBarModel::result) == bars.end())
-            bars.append({text});
+            jn_appendObject(bars, SKBarModel{text});
         if (bars.size() > kMostResults)
-            bars.removeFirst();
+            jn_removeFirstObject(bars);
     }
     if (mode_ == Mode::Showing)
         return barView_->setResults(bars);

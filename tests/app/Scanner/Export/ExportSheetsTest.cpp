@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 
 namespace skrim::test {
 namespace {
@@ -274,6 +275,32 @@ TEST_F(ExportSheets, TheEndClosesByEscapeOrItsCrossAndAsksForNoFileManagerWhereT
     EXPECT_FALSE(findShown<SKSheet>());
     qputenv("PATH", programs);
     EXPECT_EQ(fileBytes(handedOver).count('\n'), 2);
+}
+
+/// A row of the page order starts with the current row's mark and the thumbnail, followed by the name and the move
+/// buttons: from the right in Arabic, as the rest of the sheet is mirrored.
+TEST_F(ExportSheets, TheRowsOfThePageOrderStartOnTheSideOfTheLanguage)
+{
+    for (const QString language : {"en", "ar"}) {
+        useLanguage(language);
+        open<SKPDFViewController>();
+        click("showSort");
+        click("confirm");
+        auto* list = waitForShown<QListWidget>("tableView");
+        const QRect row = list->visualItemRect(list->currentItem());
+        const bool fromRight = language == "ar";
+        const auto inFromStart = [&](int pixels) { return fromRight ? row.right() - pixels : row.left() + pixels; };
+        EXPECT_TRUE(waitUntil([&] {
+            const QImage shown = list->viewport()->grab().toImage();
+            return looks(shown, {inFromStart(1), row.center().y()}, theme::kAccent) &&
+                   looks(shown, {inFromStart(80), row.center().y()}, Qt::red);
+        })) << language.toStdString();
+        const QWidget* buttons = waitForShown("sort1Button")->parentWidget();
+        EXPECT_TRUE(row.contains(buttons->geometry())) << language.toStdString();
+        EXPECT_EQ(buttons->geometry().center().x() < row.center().x(), fromRight) << language.toStdString();
+        click("cancel");
+        click("cancel");
+    }
 }
 
 TEST_F(ExportSheets, FitTheSmallestWindowInBothLanguages)
