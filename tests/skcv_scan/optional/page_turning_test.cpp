@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
+#include <optional>
 #include <string>
 
 namespace skcv {
@@ -47,20 +48,25 @@ struct SceneStream {
 };
 
 /// Plays a frame for each letter: 'm' moves, 'u' is undecided, 's' is still. Marks the reported ones with '!'.
-std::string play(const std::string& script, bool with_page = true)
+/// On a detector of its own, or on the library's through its entry points as a scanner of `device` type.
+std::string play(const std::string& script, bool with_page = true, std::optional<ScanDeviceType> device = {})
 {
     cv::Mat frame(kPreview, CV_8UC3, cv::Scalar::all(20));
     if (with_page)
         frame(cv::Rect(150, 100, 340, 280)).setTo(cv::Scalar::all(230));
     PageTurningDetector detector;
-    detector.init(frame);
+    if (device)
+        init_page_turning(frame, *device);
+    else
+        detector.init(frame);
     std::string reports;
     for (const char letter : script) {
         if (letter != 's') {
             cv::Mat corner = frame(letter == 'm' ? cv::Rect(0, 0, 40, 40) : cv::Rect(600, 0, 16, 16));
             cv::bitwise_not(corner, corner);
         }
-        reports += detector.detect(frame) ? '!' : letter;
+        const bool turned = device ? has_detect_page_turning(frame) : detector.detect(frame);
+        reports += turned ? '!' : letter;
     }
     return reports;
 }
@@ -137,6 +143,16 @@ TEST(PageTurning, AFrameMovesByItsPixelsThatChangedByMoreThan30)
         cv::Mat prepared;
         PageTurningDetector::prepare_frame(frame, prepared);
         EXPECT_EQ(detector.classify_motion(prepared), c.motion);
+    }
+}
+
+TEST(PageTurning, TheLibrarysDetectorWaitsForSixMovingAndSixStillFramesOnEveryScanner)
+{
+    // Once a scanner of another type than 2 has started it, a later start as type 2 keeps the slower counts.
+    for (const ScanDeviceType device : {ScanDeviceType::Type0, ScanDeviceType::Type2}) {
+        SCOPED_TRACE(static_cast<int>(device));
+        EXPECT_EQ(play("mmmmmssssss", true, device), "mmmmmssssss");
+        EXPECT_EQ(play("mmmmmmsssssss", true, device), "mmmmmmsssss!s");
     }
 }
 
