@@ -62,12 +62,6 @@ void push_towards_ink(cv::Mat& page, int level, Tint tint, Shape shape)
     });
 }
 
-void enhance_red_seal(cv::Mat& page, int level)
-{
-    push_towards_ink<&YCrCb::cr>(
-        page, level, [](const Bgr& pixel) { return excess(pixel.r, pixel.b, pixel.g); }, std::identity());
-}
-
 /// Blue ink is faint: a trace is ignored, a little counts as more, and the strongest is held back.
 float blue_seal_weight(float blueness)
 {
@@ -80,20 +74,36 @@ float blue_seal_weight(float blueness)
     return std::min(std::max(blueness, least), greatest);
 }
 
-void enhance_blue_seal(cv::Mat& page, int level)
+} // namespace
+
+int enhance_red_seal(const cv::Mat& src, cv::Mat& dst, int level)
 {
-    push_towards_ink<&YCrCb::cb>(
-        page, level, [](const Bgr& pixel) { return excess(pixel.b, pixel.g, pixel.r); },
-        [](float blueness) { return blue_seal_weight(blueness); });
+    if (dst.data != src.data)
+        src.copyTo(dst);
+    push_towards_ink<&YCrCb::cr>(
+        dst, level, [](const Bgr& pixel) { return excess(pixel.r, pixel.b, pixel.g); }, std::identity());
+    return 0;
 }
+
+int enhance_blue_seal(const cv::Mat& src, cv::Mat& dst, int level)
+{
+    if (dst.data != src.data)
+        src.copyTo(dst);
+    push_towards_ink<&YCrCb::cb>(
+        dst, level, [](const Bgr& pixel) { return excess(pixel.b, pixel.g, pixel.r); },
+        [](float blueness) { return blue_seal_weight(blueness); });
+    return 0;
+}
+
+namespace {
 
 void enhance_red_seal_page(cv::Mat& page, int level)
 {
     SKCV_ColorFilterBase::saturaten_in_rgb_channel(page, page, 0.3f);
     balance_and_stretch(page, kDocumentBlackFraction);
-    enhance_red_seal(page, level);
+    enhance_red_seal(page, page, level);
     whiten_background_by_luma(page, kWhiteningStrength);
-    enhance_red_seal(page, level);
+    enhance_red_seal(page, page, level);
     balance_and_stretch(page, kDocumentBlackFraction);
     whiten_background_by_luma(page, kWhiteningStrength);
 }
@@ -101,9 +111,9 @@ void enhance_red_seal_page(cv::Mat& page, int level)
 void enhance_blue_seal_page(cv::Mat& page, int level)
 {
     SKCV_ColorFilterBase::saturaten_in_rgb_channel(page, page, 0.2f);
-    enhance_blue_seal(page, level);
+    enhance_blue_seal(page, page, level);
     whiten_background_by_luma(page, kWhiteningStrength);
-    enhance_blue_seal(page, level);
+    enhance_blue_seal(page, page, level);
     balance_and_stretch(page, kDocumentBlackFraction);
     whiten_background_by_luma(page, kWhiteningStrength);
     whiten_background_by_luma(page, kWhiteningStrength);
@@ -137,7 +147,7 @@ int red_seal_trial(const std::string& folder)
         read_image_file(source, page);
         cv::normalize(page, page, 0, 255, cv::NORM_MINMAX);
         raise_local_contrast(page, options);
-        enhance_red_seal(page, kTrialLevel);
+        enhance_red_seal(page, page, kTrialLevel);
         brighten_border_band(page);
         write_image_file(std::filesystem::path(folder) / (std::to_string(number) + "_dst.jpg"), page);
         const auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);

@@ -312,6 +312,22 @@ TEST(Translations, AWordThatTheGlossaryKeepsForOneThingMeansNothingElse)
     }
 }
 
+/// Each plural form of a message says all that the others say: one Arabic form of the count of other errors once
+/// stopped before the sentence about the marked pages.
+TEST(Translations, EveryPluralFormHasAsManySentencesAsTheOthers)
+{
+    static const QRegularExpression sentenceEnd("[。！？]|[.!?؟](?=\\s|$)");
+    for (const QString& language :
+         QDir(SKRIM_SOURCE_DIR "/resources/translations").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const auto& [key, message] : cataloguesOf(language).messages.asKeyValueRange()) {
+            QSet<qsizetype> sentences;
+            for (const QString& form : message.forms)
+                sentences << form.count(sentenceEnd);
+            EXPECT_LE(sentences.size(), 1) << language.toStdString() << ": " << message.forms.join(" | ").toStdString();
+        }
+    }
+}
+
 /// The toolkit's own dialogs speak each language that it has a catalogue for, down to the kinds of entry that its file
 /// dialog lists.
 TEST(Translations, TheToolkitsOwnDialogsSpeakTheLanguage)

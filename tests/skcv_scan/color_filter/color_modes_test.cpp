@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace skcv {
 namespace {
 
@@ -147,9 +149,13 @@ TEST(ColorModes, AnOldBookLosesItsDarkSurroundingsButNotItsPictures)
     const cv::Rect surroundings(0, 0, 60, 600);
     const cv::Rect picture(200, 200, 100, 100);
     page(surroundings) = page(picture) = cv::Scalar::all(20);
+    // Too dark for Otsu's level but above 90 once stretched: part of the page though it reaches the border.
+    const cv::Rect mid_grey(390, 450, 60, 30);
+    page(mid_grey) = cv::Scalar::all(82);
     const cv::Mat result = filtered(with_noise(page), AncientBook);
-    EXPECT_LT(cv::norm(cv::mean(result(surroundings)) - cv::mean(result.colRange(350, 450))), 6);
+    EXPECT_LT(cv::norm(cv::mean(result(surroundings)) - cv::mean(result.colRange(350, 450).rowRange(0, 400))), 6);
     EXPECT_LT(cv::mean(result(picture))[2], 30);
+    EXPECT_LT(cv::mean(result(mid_grey))[2], cv::mean(result.colRange(350, 450).rowRange(0, 400))[2] - 50);
 }
 
 TEST(ColorModes, DespecklingTakesDotsAndLeavesStrokes)
@@ -224,6 +230,42 @@ TEST(ColorFilter, WorksOnBuffersAndFiles)
     EXPECT_EQ(cv::mean(written), cv::Scalar(76, 76, 76));
     EXPECT_EQ(failure_of([&] { color_filter(folder.file("none.png"), folder.file("out.png"), params); }).code, -12);
     EXPECT_EQ(failure_of([&] { color_filter(folder.file("in.png"), folder.file("no/out.png"), params); }).code, -2);
+}
+
+TEST(ColorModes, SealInkIsPushedByItsShareOfThePagesStrongestTint)
+{
+    // One pixel a row. Blueness (how far blue exceeds green and red) relative to the page's bluest: 1, 0.15, 0.05,
+    // 0.005 and 0, shaped to 0.6, 0.3, 0.05, 0 and 0; redness 1, 0.5 and 0 as it is. Cb or Cr moves that share of
+    // the way to 173, times the level / 10.
+    struct Case {
+        cv::Vec3b pixel;
+        cv::Vec3b pushed;
+    };
+    const Case blue[] = {{{200, 100, 100}, {255, 75, 100}},
+                         {{115, 100, 100}, {203, 83, 100}},
+                         {{105, 100, 100}, {120, 97, 100}},
+                         {{101, 101, 100}, {101, 101, 100}},
+                         {{100, 100, 100}, {100, 100, 100}}};
+    const Case red[] = {
+        {{100, 100, 200}, {100, 91, 217}}, {{100, 100, 150}, {100, 95, 160}}, {{100, 100, 100}, {100, 100, 100}}};
+    const auto page_of = [](std::span<const Case> cases) {
+        cv::Mat_<cv::Vec3b> page(static_cast<int>(cases.size()), 1);
+        for (std::size_t i = 0; i < cases.size(); ++i)
+            page(static_cast<int>(i)) = cases[i].pixel;
+        return page;
+    };
+    using Push = int (*)(const cv::Mat&, cv::Mat&, int);
+    for (const auto& [name, cases, push, level] :
+         {std::tuple{"blue", std::span<const Case>(blue), Push(enhance_blue_seal), 10},
+          std::tuple{"red", std::span<const Case>(red), Push(enhance_red_seal), 1}}) {
+        SCOPED_TRACE(name);
+        const cv::Mat page = page_of(cases);
+        cv::Mat pushed;
+        EXPECT_EQ(push(page, pushed, level), 0);
+        for (std::size_t i = 0; i < cases.size(); ++i)
+            EXPECT_EQ(pushed.at<cv::Vec3b>(static_cast<int>(i)), cases[i].pushed) << cases[i].pixel;
+        EXPECT_EQ(page.at<cv::Vec3b>(0), cases[0].pixel);
+    }
 }
 
 TEST(ColorFilter, TheSealTrialWritesEachNumberedPhotographThroughTheRedPush)

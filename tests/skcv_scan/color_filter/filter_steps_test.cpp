@@ -1,5 +1,6 @@
 // The steps that are fused or sampled for speed, against the plain whole-image arithmetic that they stand for.
 
+#include "skcv_scan/color_filter/AutoColorFilter.h"
 #include "skcv_scan/color_filter/BWColorFilter.h"
 #include "skcv_scan/color_filter/GrayColorFilter.h"
 #include "skcv_scan/color_filter/SKCV_ColorFilterFactory.h"
@@ -95,6 +96,52 @@ TEST(FilterSteps, TheLightIsAGaussianConvolvedThroughTheTransform)
     cv::minMaxLoc(even, &low, &high);
     EXPECT_NEAR(low, 159.687, 0.01);
     EXPECT_NEAR(high, 159.687, 0.01);
+}
+
+TEST(FilterSteps, TheWhiteBalanceTakesTheBrightestShareToItsWhite)
+{
+    // Sums of 690 and 590, then eight of 180. With the defaults only the brightest counts as white; a share of 0.1
+    // (a limit of one pixel) takes the two brightest, whose mean is (220, 220, 200).
+    const cv::Mat_<cv::Vec3b> page =
+        (cv::Mat_<cv::Vec3b>(1, 10) << cv::Vec3b(240, 230, 220), cv::Vec3b(200, 210, 180), cv::Vec3b(50, 60, 70),
+         cv::Vec3b(50, 60, 70), cv::Vec3b(50, 60, 70), cv::Vec3b(50, 60, 70), cv::Vec3b(50, 60, 70),
+         cv::Vec3b(50, 60, 70), cv::Vec3b(50, 60, 70), cv::Vec3b(50, 60, 70));
+    struct Case {
+        const char* name;
+        ParamMap options;
+        std::array<cv::Vec3b, 3> balanced;
+    };
+    const Case cases[] = {
+        {"defaults", {}, {cv::Vec3b(250, 250, 250), {208, 228, 204}, {52, 65, 79}}},
+        {"a tenth", {{"white_balance_ratio", Any(0.1f)}}, {cv::Vec3b(255, 255, 255), {227, 238, 225}, {56, 68, 87}}},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.name);
+        cv::Mat balanced = page.clone();
+        white_balance(balanced, c.options);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(balanced.at<cv::Vec3b>(i), c.balanced[i]) << i;
+        EXPECT_EQ(cfg::read_param(c.options, "white_balance_maxvalue", 0.0f), 250.0f);
+        EXPECT_GT(cfg::read_param(c.options, "white_balance_ratio", 0.0f), 0.0f);
+    }
+}
+
+TEST(FilterSteps, TheWhitenedPageLosesTwentyOfItsSaturation)
+{
+    // Black and white keep the stretch from changing the page; the value plane is left as it is.
+    const cv::Mat_<cv::Vec3b> page = (cv::Mat_<cv::Vec3b>(1, 5) << cv::Vec3b(0, 0, 0), cv::Vec3b(255, 255, 255),
+                                      cv::Vec3b(200, 200, 176), cv::Vec3b(200, 200, 192), cv::Vec3b(40, 120, 200));
+    cv::Mat src = page.clone();
+    cv::Mat dst;
+    whiten_balanced_page(src, dst, [](const cv::Mat& plane) { return plane.clone(); });
+    cv::Mat before;
+    cv::Mat after;
+    cv::cvtColor(page, before, cv::COLOR_BGR2HSV);
+    cv::cvtColor(dst, after, cv::COLOR_BGR2HSV);
+    for (int i = 2; i < 5; ++i) {
+        const int expected = std::max(before.at<cv::Vec3b>(i)[1] - 20, 0);
+        EXPECT_NEAR(after.at<cv::Vec3b>(i)[1], expected, 2) << page(i);
+    }
 }
 
 TEST(FilterSteps, WhiteningFollowsItsWeightMap)

@@ -16,6 +16,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace skrim::test {
 namespace {
@@ -275,6 +277,24 @@ TEST_F(ExportSheets, TheEndClosesByEscapeOrItsCrossAndAsksForNoFileManagerWhereT
     EXPECT_FALSE(findShown<SKSheet>());
     qputenv("PATH", programs);
     EXPECT_EQ(fileBytes(handedOver).count('\n'), 2);
+}
+
+/// In Arabic every paragraph of the end's message reads from the right and so starts at the right: the path on a line
+/// of its own too, which keeps its left-to-right order within that line.
+TEST_F(ExportSheets, TheEndsParagraphsAllStartAtTheRightInArabic)
+{
+    useLanguage("ar");
+    open<SKImageViewController>();
+    click("confirm");
+    answerDialog(outFolder);
+    auto* done = waitForShown<SKHandleCompleteViewController>();
+    const auto* shown = waitForShown<QLabel>("messageTextField")->findChild<QTextDocument*>();
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(shown->toPlainText().contains(outFolder));
+    ASSERT_GE(shown->blockCount(), 2);
+    for (QTextBlock block = shown->begin(); block.isValid(); block = block.next())
+        EXPECT_EQ(block.textDirection(), Qt::RightToLeft) << block.text().toStdString();
+    pressKey(done, Qt::Key_Escape);
 }
 
 /// A row of the page order starts with the current row's mark and the thumbnail, followed by the name and the move
