@@ -12,8 +12,8 @@ enum class CameraAuthorizationStatus { NotDetermined = 0, Restricted = 1, Denied
 /// The status's name in the log, such as "AVAuthorizationStatusDenied".
 QString cameraAuthorizationStatusName(CameraAuthorizationStatus status);
 
-/// From what asking to open each video node gave: 0 for a node that may be opened, else its `errno`. One node that opens is
-/// enough; a machine without any node has not decided, since a camera that is plugged in later may be allowed.
+/// From what asking to open each video node gave: 0 for a node that may be opened, else its `errno`. One node that
+/// opens is enough; a machine without any node has not decided, since a camera that is plugged in later may be allowed.
 CameraAuthorizationStatus cameraAuthorizationStatusOf(const QList<int>& openErrors);
 
 /// Asks for each node of the video driver whether this user may open it. Any thread.
