@@ -38,10 +38,26 @@ TEST(ViewLayout, EachSetterChangesOnlyWhatItNames)
         {"bottom", [](QWidget* w) { setBottom(w, 100); }, {10, 60, 30, 40}},
         {"width", [](QWidget* w) { setWidth(w, 50); }, {10, 20, 50, 40}},
         {"height", [](QWidget* w) { setHeight(w, 50); }, {10, 20, 30, 50}},
-        {"size", [](QWidget* w) { setSize(w, {7, 8}); }, {10, 20, 7, 8}},
-        {"view size", [](QWidget* w) { setViewSize(w, {7, 8}); }, {10, 20, 7, 8}},
-        {"origin", [](QWidget* w) { setOrigin(w, {1, 2}); }, {1, 2, 30, 40}},
-        {"center", [](QWidget* w) { setCenter(w, {100, 100}); }, {85, 80, 30, 40}},
+        {"size",
+         [](QWidget* w) {
+             setSize(w, {7, 8});
+         },
+         {10, 20, 7, 8}},
+        {"view size",
+         [](QWidget* w) {
+             setViewSize(w, {7, 8});
+         },
+         {10, 20, 7, 8}},
+        {"origin",
+         [](QWidget* w) {
+             setOrigin(w, {1, 2});
+         },
+         {1, 2, 30, 40}},
+        {"center",
+         [](QWidget* w) {
+             setCenter(w, {100, 100});
+         },
+         {85, 80, 30, 40}},
         {"center x", [](QWidget* w) { setCenterPointX(w, 100); }, {85, 20, 30, 40}},
         {"center y", [](QWidget* w) { setCenterPointY(w, 100); }, {10, 80, 30, 40}},
     };
