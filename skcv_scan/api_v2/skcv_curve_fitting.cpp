@@ -30,7 +30,7 @@ void poly_curve_fitting(std::vector<cv::Point2f>& points, std::vector<cv::Point2
         }
 
         CV_Assert(n >= 1 && are_pixel_positions(points));
-        sort_by_x(points);
+        sort_curve_by_x(points);
         const float first_x = points.front().x;
         const float last_x = points.back().x;
         if (first_x == last_x)

@@ -65,7 +65,7 @@ FoundLines find_lines(const cv::Mat& image, const cv::Mat& laser, const cv::Vec4
 CurvePoints across_both_pages(CurvePoints left, const CurvePoints& right)
 {
     left.insert(left.end(), right.begin(), right.end());
-    sort_by_x(left);
+    sort_curve_by_x(left);
     return left;
 }
 

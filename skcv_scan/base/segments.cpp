@@ -198,13 +198,13 @@ int sort_right_segments(Segments& segments)
     return sort_by_side_score(segments, kAxisY, 2.0, 0.4);
 }
 
-cv::Mat draw_segment_lists(const cv::Mat& image, const Segments& first, const Segments& second)
+cv::Mat draw_segment_lists(const cv::Mat& image, const Segments& first, const Segments& second, cv::LineTypes line_type)
 {
     cv::Mat drawing = image.clone();
     const auto draw = [&](const Segments& segments, const cv::Scalar& colour) {
         for (const cv::Vec4f& s : segments) {
             cv::line(drawing, {static_cast<int>(s[0]), static_cast<int>(s[1])},
-                     {static_cast<int>(s[2]), static_cast<int>(s[3])}, colour, 1, cv::LINE_AA);
+                     {static_cast<int>(s[2]), static_cast<int>(s[3])}, colour, 1, line_type);
         }
     };
     draw(first, {0, 255, 0});

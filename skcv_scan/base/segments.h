@@ -3,6 +3,7 @@
 // Line segments as (x1, y1, x2, y2): measures, merging, and their roles as sides of a page.
 
 #include <opencv2/core/mat.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include <vector>
 
@@ -45,7 +46,9 @@ int sort_bottom_segments(Segments& segments);
 int sort_left_segments(Segments& segments);
 int sort_right_segments(Segments& segments);
 
-/// For debugging: a copy of `image` with the first list drawn in green and the second in red.
-[[nodiscard]] cv::Mat draw_segment_lists(const cv::Mat& image, const Segments& first, const Segments& second);
+/// For debugging: a copy of `image` with the first list drawn in green and the second in red, one pixel wide, the ends
+/// truncated to whole pixels.
+[[nodiscard]] cv::Mat draw_segment_lists(const cv::Mat& image, const Segments& first, const Segments& second,
+                                         cv::LineTypes line_type = cv::LINE_8);
 
 } // namespace skcv

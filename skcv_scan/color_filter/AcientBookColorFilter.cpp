@@ -49,12 +49,22 @@ cv::Mat paper_mask(const cv::Mat& bright, const cv::Mat& sample)
 }
 
 /// Every second pixel of every second row.
-cv::Mat half_sample(const cv::Mat& image)
+void half_sample(const cv::Mat& in, cv::Mat& out)
 {
-    const cv::Size half = image.size() / 2;
-    cv::Mat sampled;
-    cv::resize(image(cv::Rect({}, half * 2)), sampled, half, 0, 0, cv::INTER_NEAREST);
-    return sampled;
+    const cv::Size half = in.size() / 2;
+    cv::resize(in(cv::Rect({}, half * 2)), out, half, 0, 0, cv::INTER_NEAREST);
+}
+
+void half_sample_color(const cv::Mat& in, cv::Mat& out)
+{
+    CV_Assert(in.type() == CV_8UC3);
+    half_sample(in, out);
+}
+
+void half_sample_gray(const cv::Mat& in, cv::Mat& out)
+{
+    CV_Assert(in.type() == CV_8UC1);
+    half_sample(in, out);
 }
 
 /// `img` with paper grown over all that is not paper. Empty if the paper is too thin to grow from.
@@ -62,8 +72,11 @@ cv::Mat estimate_paper_background(const cv::Mat& img, const cv::Mat& paper)
 {
     if (std::min(img.rows, img.cols) < 2)
         return {};
-    cv::Mat half = half_sample(img);
-    cv::Mat known = half_sample(paper) & 1;
+    cv::Mat half;
+    half_sample_color(img, half);
+    cv::Mat known;
+    half_sample_gray(paper, known);
+    known &= 1;
     cv::erode(known, known, cv::Mat::ones(5, 5, CV_8U));
     if (!grow_into_unmasked(half, known))
         return {};

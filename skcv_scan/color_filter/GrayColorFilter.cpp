@@ -7,7 +7,7 @@
 namespace skcv {
 namespace {
 
-constexpr float kStretchStrength = 0.99f;
+constexpr int kStretchGainPercent = 99;
 constexpr float kLightSigmaPx = 551;
 constexpr float kGammaBase = 0.6f;
 
@@ -30,28 +30,23 @@ cv::Mat scaled(const cv::Mat& image, float factor, cv::InterpolationFlags interp
 EnlargedMap illumination_of(const cv::Mat& value, float sigma_px)
 {
     constexpr float kReducedSigma = 35;
-    constexpr int kKernelSide = 231;
     constexpr double kMinLight = 1e-3;
     cv::Mat light;
     scaled(value, kReducedSigma / sigma_px).convertTo(light, CV_32F);
-    cv::GaussianBlur(light, light, {kKernelSide, kKernelSide}, kReducedSigma, kReducedSigma, cv::BORDER_REFLECT);
+    convolve_dft(light, gaussian_kernel(kReducedSigma), light);
     return {cv::max(light, kMinLight), value.size()};
 }
 
 /// Stretches the HSV value and divides it by the square root of the light that falls there.
-void light_uniform_in_v_channel(cv::Mat& img, float sigma_px)
+void light_uniform_in_v_channel(cv::Mat& img, const std::vector<float>& scales)
 {
     cv::Mat value = value_plane(img);
-    cv::LUT(value, percentile_stretch_table(value, kStretchStrength), value);
-    const EnlargedMap light = illumination_of(value, sigma_px);
+    stretch_v_by_hist(value, value, kStretchGainPercent);
+    illumination_normalize(value, scales);
 
     cv::Mat even = img.channels() == 3 ? img : cv::Mat(img.size(), CV_8UC3);
-    edit_in_hsv(img, even, ChannelOrder::Bgr, [&](HsvPlanes& hsv, const cv::Range& rows) {
-        cv::Mat gain = light.strip(rows);
-        cv::divide(255, gain, gain);
-        cv::sqrt(gain, gain);
-        cv::multiply(value.rowRange(rows), gain, hsv[kValuePlane], 1, CV_8U);
-    });
+    edit_in_hsv(img, even, ChannelOrder::Bgr,
+                [&](HsvPlanes& hsv, const cv::Range& rows) { value.rowRange(rows).copyTo(hsv[kValuePlane]); });
     img = even;
 }
 
@@ -71,7 +66,7 @@ cv::Mat refine_transmission(const cv::Mat& page, const cv::Mat& rough)
 
 cv::Mat gray_dehaze_enhance(cv::Mat& src, float gamma_base)
 {
-    light_uniform_in_v_channel(src, kLightSigmaPx);
+    light_uniform_in_v_channel(src, {kLightSigmaPx});
     const cv::Mat small = scaled(src, kTransmissionScale);
     const cv::Vec3i airlight = estimate_airlight(small);
     const cv::Mat transmission =
@@ -87,6 +82,69 @@ cv::Mat gray_dehaze_enhance(cv::Mat& src, float gamma_base)
 }
 
 } // namespace
+
+int stretch_v_by_hist(const cv::Mat& in, cv::Mat& out, int gain_percent)
+{
+    cv::LUT(in, percentile_stretch_table(in, static_cast<float>(gain_percent / 100.0)), out);
+    return 0;
+}
+
+void illumination_normalize(cv::Mat& v, const std::vector<float>& scales)
+{
+    for (const float sigma_px : scales) {
+        const EnlargedMap light = illumination_of(v, sigma_px);
+        for_each_strip(v.rows, [&](const cv::Range& rows) {
+            cv::Mat gain = light.strip(rows);
+            cv::divide(255, gain, gain);
+            cv::sqrt(gain, gain);
+            cv::Mat strip = v.rowRange(rows);
+            cv::multiply(strip, gain, strip, 1, v.depth());
+        });
+    }
+}
+
+cv::Mat gaussian_kernel(double sigma)
+{
+    const int n = static_cast<int>((sigma - 0.8) / 0.3 + 1);
+    const auto spread = static_cast<float>(2 * sigma * sigma);
+    cv::Mat_<float> kernel(2 * n + 1, 2 * n + 1);
+    for (int i = -n; i <= n; ++i)
+        for (int j = -n; j <= n; ++j)
+            kernel(i + n, j + n) = static_cast<float>(std::exp(-(i * i + j * j) / static_cast<double>(spread)));
+    kernel /= cv::sum(kernel)[0];
+    return kernel;
+}
+
+int convolve_dft(const cv::Mat& src, const cv::Mat& kernel, cv::Mat& dst)
+{
+    const int margin = (kernel.cols - 1) / 2;
+    cv::Mat padded;
+    cv::copyMakeBorder(src, padded, margin, margin, margin, margin, cv::BORDER_REFLECT);
+    const cv::Size size(cv::getOptimalDFTSize(padded.cols + kernel.cols - 1),
+                        cv::getOptimalDFTSize(padded.rows + kernel.rows - 1));
+    cv::Mat spectrum = cv::Mat::zeros(size, src.type());
+    padded.copyTo(spectrum(cv::Rect({}, padded.size())));
+    cv::Mat kernel_spectrum = cv::Mat::zeros(size, kernel.type());
+    kernel.copyTo(kernel_spectrum(cv::Rect({}, kernel.size())));
+
+    cv::dft(spectrum, spectrum, 0, padded.rows);
+    cv::dft(kernel_spectrum, kernel_spectrum, 0, kernel.rows);
+    cv::mulSpectrums(spectrum, kernel_spectrum, spectrum, 0);
+    cv::dft(spectrum, spectrum, cv::DFT_INVERSE | cv::DFT_SCALE | cv::DFT_REAL_OUTPUT);
+    // The full convolution is ahead of the source by the border and by the kernel's own half.
+    const int x = static_cast<int>((kernel.cols + 0.5) * 0.5 + margin);
+    const int y = static_cast<int>((kernel.rows + 0.5) * 0.5 + margin);
+    spectrum(cv::Rect(x, y, src.cols, src.rows)).copyTo(dst);
+    return 0;
+}
+
+void split_bgr_to_int(const cv::Mat& image, int width, int height, std::array<cv::Mat, 3>& planes)
+{
+    CV_Assert(image.type() == CV_8UC3 && image.cols == width && image.rows == height);
+    cv::split(image, planes.data());
+    for (cv::Mat& plane : planes)
+        plane.convertTo(plane, CV_32S);
+}
 
 void GrayColorFilter::run(cv::Mat& src, cv::Mat& dst, ParamMap&)
 {

@@ -1,10 +1,15 @@
 #include "skcv_scan/color_filter/SealEnhanceColorFilter.h"
 
 #include "skcv_scan/base/entry_point.h"
+#include "skcv_scan/base/img_io.h"
 #include "skcv_scan/color_filter/document_tone.h"
 #include "skcv_scan/color_filter/memory_ladder.h"
 #include "skcv_scan/color_filter/stretch.h"
 
+#include <glog/logging.h>
+
+#include <chrono>
+#include <filesystem>
 #include <iostream>
 
 namespace skcv {
@@ -57,12 +62,6 @@ void push_towards_ink(cv::Mat& page, int level, Tint tint, Shape shape)
     });
 }
 
-void enhance_red_seal(cv::Mat& page, int level)
-{
-    push_towards_ink<&YCrCb::cr>(
-        page, level, [](const Bgr& pixel) { return excess(pixel.r, pixel.b, pixel.g); }, std::identity());
-}
-
 /// Blue ink is faint: a trace is ignored, a little counts as more, and the strongest is held back.
 float blue_seal_weight(float blueness)
 {
@@ -75,20 +74,36 @@ float blue_seal_weight(float blueness)
     return std::min(std::max(blueness, least), greatest);
 }
 
-void enhance_blue_seal(cv::Mat& page, int level)
+} // namespace
+
+int enhance_red_seal(const cv::Mat& src, cv::Mat& dst, int level)
 {
-    push_towards_ink<&YCrCb::cb>(
-        page, level, [](const Bgr& pixel) { return excess(pixel.b, pixel.g, pixel.r); },
-        [](float blueness) { return blue_seal_weight(blueness); });
+    if (dst.data != src.data)
+        src.copyTo(dst);
+    push_towards_ink<&YCrCb::cr>(
+        dst, level, [](const Bgr& pixel) { return excess(pixel.r, pixel.b, pixel.g); }, std::identity());
+    return 0;
 }
+
+int enhance_blue_seal(const cv::Mat& src, cv::Mat& dst, int level)
+{
+    if (dst.data != src.data)
+        src.copyTo(dst);
+    push_towards_ink<&YCrCb::cb>(
+        dst, level, [](const Bgr& pixel) { return excess(pixel.b, pixel.g, pixel.r); },
+        [](float blueness) { return blue_seal_weight(blueness); });
+    return 0;
+}
+
+namespace {
 
 void enhance_red_seal_page(cv::Mat& page, int level)
 {
     SKCV_ColorFilterBase::saturaten_in_rgb_channel(page, page, 0.3f);
     balance_and_stretch(page, kDocumentBlackFraction);
-    enhance_red_seal(page, level);
+    enhance_red_seal(page, page, level);
     whiten_background_by_luma(page, kWhiteningStrength);
-    enhance_red_seal(page, level);
+    enhance_red_seal(page, page, level);
     balance_and_stretch(page, kDocumentBlackFraction);
     whiten_background_by_luma(page, kWhiteningStrength);
 }
@@ -96,15 +111,51 @@ void enhance_red_seal_page(cv::Mat& page, int level)
 void enhance_blue_seal_page(cv::Mat& page, int level)
 {
     SKCV_ColorFilterBase::saturaten_in_rgb_channel(page, page, 0.2f);
-    enhance_blue_seal(page, level);
+    enhance_blue_seal(page, page, level);
     whiten_background_by_luma(page, kWhiteningStrength);
-    enhance_blue_seal(page, level);
+    enhance_blue_seal(page, page, level);
     balance_and_stretch(page, kDocumentBlackFraction);
     whiten_background_by_luma(page, kWhiteningStrength);
     whiten_background_by_luma(page, kWhiteningStrength);
 }
 
+/// 250 + S1 x the page - S2 x its mean over a box of a K-th of its height, from "BW_S1", "BW_S2" and "BW_K".
+void raise_local_contrast(cv::Mat& page, ParamMap& options)
+{
+    const auto own = static_cast<double>(cfg::read_param(options, "BW_S1", 4.0f));
+    const auto surround = static_cast<double>(cfg::read_param(options, "BW_S2", 3.8f));
+    const int box_side = std::max(1, page.rows / cfg::read_param(options, "BW_K", 12));
+    cv::Mat mean;
+    cv::blur(page, mean, {box_side, box_side});
+    cv::addWeighted(page, own, mean, -surround, 250, page);
+}
+
 } // namespace
+
+int red_seal_trial(const std::string& folder)
+{
+    constexpr int kImages = 10;
+    constexpr int kTrialLevel = 30;
+    ParamMap options;
+    int written = 0;
+    for (int number = 1; number <= kImages; ++number) {
+        const std::filesystem::path source = std::filesystem::path(folder) / (std::to_string(number) + ".jpg");
+        if (!std::filesystem::is_regular_file(source))
+            continue;
+        const auto start = std::chrono::steady_clock::now();
+        cv::Mat page;
+        read_image_file(source, page);
+        cv::normalize(page, page, 0, 255, cv::NORM_MINMAX);
+        raise_local_contrast(page, options);
+        enhance_red_seal(page, page, kTrialLevel);
+        brighten_border_band(page);
+        write_image_file(std::filesystem::path(folder) / (std::to_string(number) + "_dst.jpg"), page);
+        const auto elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+        LOG(INFO) << "execution time: " << elapsed.count() << " ms";
+        ++written;
+    }
+    return written;
+}
 
 void SealEnhanceColorFilter::run(cv::Mat& src, cv::Mat& dst, ParamMap&)
 {

@@ -11,4 +11,16 @@ public:
     void run(cv::Mat& src, cv::Mat& dst, ParamMap& call_options) override;
 };
 
+/// Pulls the Cr of every pixel towards that of seal ink (173) by its redness, how far red exceeds blue and green,
+/// relative to the page's reddest, times `level` / 10. `dst` may be `src`. Returns 0.
+int enhance_red_seal(const cv::Mat& src, cv::Mat& dst, int level);
+/// The same for blue ink and Cb, with the relative blueness shaped: under 0.01 nothing, from 0.1 at least 0.3, and at
+/// most 0.6.
+int enhance_blue_seal(const cv::Mat& src, cv::Mat& dst, int level);
+
+/// For trying the red push by hand on photographs of seals: reads 1.jpg to 10.jpg of `folder`, stretches each to
+/// 0..255, raises its local contrast, pushes its red ink at level 30, brightens its border band and writes it to
+/// N_dst.jpg beside it, logging how long each took. A number without its file is skipped. Returns how many it wrote.
+int red_seal_trial(const std::string& folder);
+
 } // namespace skcv

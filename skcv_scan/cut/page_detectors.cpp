@@ -194,20 +194,35 @@ cv::Mat edges_favouring_centre(const cv::Mat& grey)
     return edges;
 }
 
-/// Rows from the top, each from the left. A row takes the pages whose tops are near that of its first.
+int top_of(const PageCorners& page)
+{
+    return cv::boundingRect(page.clockwise()).y;
+}
+
+/// Rows from the top, each from the left. A row takes the pages whose tops are near that of its first, so that any
+/// two of it are near each other.
 void sort_in_reading_order(std::vector<PageCorners>& pages)
 {
-    const auto top = [](const PageCorners& page) { return cv::boundingRect(page.clockwise()).y; };
-    const auto left = [](const PageCorners& page) { return cv::boundingRect(page.clockwise()).x; };
-    std::ranges::stable_sort(pages, {}, top);
+    std::ranges::stable_sort(pages, {}, top_of);
     for (auto row = pages.begin(); row != pages.end();) {
-        const auto row_end = std::ranges::lower_bound(row, pages.end(), top(*row) + kRowTolerancePx, {}, top);
-        std::ranges::stable_sort(row, row_end, {}, left);
+        const auto row_end = std::ranges::lower_bound(row, pages.end(), top_of(*row) + kRowTolerancePx, {}, top_of);
+        std::stable_sort(row, row_end, page_reading_order_less);
         row = row_end;
     }
 }
 
 } // namespace
+
+bool page_reading_order_less(const PageCorners& a, const PageCorners& b)
+{
+    const cv::Rect box_a = cv::boundingRect(a.clockwise());
+    const cv::Rect box_b = cv::boundingRect(b.clockwise());
+    const auto [x_a, y_a] = cv::Point2f(box_a.tl());
+    const auto [x_b, y_b] = cv::Point2f(box_b.tl());
+    if (std::abs(y_a - y_b) < static_cast<float>(kRowTolerancePx))
+        return x_a < x_b;
+    return y_a < y_b;
+}
 
 int ov_detect_single_page_keypoints(const cv::Mat& image, std::vector<cv::Point2f>& corners, int min_contour_area,
                                     bool refine_corners, int device_type)

@@ -3,6 +3,8 @@
 // Finding pages on a darker background in an 8-bit BGR picture. Each detector appends four corners for each page,
 // clockwise from the top-left. They keep no state, and may be called on any thread.
 
+#include "skcv_scan/cut/PageCorners.h"
+
 #include <opencv2/core/mat.hpp>
 
 #include <vector>
@@ -27,5 +29,9 @@ int vurn_detect_single_page_keypoints(const cv::Mat& image, std::vector<cv::Poin
 /// Every region brighter than `threshold` that covers more than `min_area_fraction`, in reading order. Returns 0.
 int ov_detect_multi_page_keypoints(const cv::Mat& image, std::vector<cv::Point2f>& corners, int threshold,
                                    float min_area_fraction);
+
+/// Whether `a` is read before `b`: by the left edge when the tops of their bounding boxes lie within 100 pixels,
+/// else by the top. Not transitive along a slanting chain of pages, so it orders pages within one row only.
+[[nodiscard]] bool page_reading_order_less(const PageCorners& a, const PageCorners& b);
 
 } // namespace skcv

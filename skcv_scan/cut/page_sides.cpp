@@ -75,6 +75,24 @@ cv::Vec4f shift_segment(const cv::Vec4f& segment, int distance)
     return segment + cv::Vec4f(dx, dy, dx, dy);
 }
 
+void shift_segment_x(cv::Vec4f& segment, int factor, int scale)
+{
+    const int distance = factor * scale;
+    if (segment[0] == segment[2])
+        segment += cv::Vec4f(static_cast<float>(distance), 0, static_cast<float>(distance), 0);
+    else
+        segment = shift_segment(segment, distance);
+}
+
+void shift_segment_y(cv::Vec4f& segment, int factor, int scale)
+{
+    const int distance = factor * scale;
+    if (segment[1] == segment[3])
+        segment += cv::Vec4f(0, static_cast<float>(distance), 0, static_cast<float>(distance));
+    else
+        segment = shift_segment(segment, distance);
+}
+
 void extend_page_corners(PageCorners& corners, int extend_h, int extend_v)
 {
     // Intersecting the sides again would only add rounding, which can cost the cut a pixel.

@@ -35,6 +35,11 @@ using AngleMeasure = float (*)(const cv::Vec4f&, const cv::Vec4f&);
 /// Moves a side right or down by `distance`, and its ends by (|dy|, |dx|) x distance / length.
 [[nodiscard]] cv::Vec4f shift_segment(const cv::Vec4f& segment, int distance);
 
+/// In place, by `factor` x `scale` pixels: as `shift_segment`, but a side whose two x are equal moves only in x.
+void shift_segment_x(cv::Vec4f& segment, int factor, int scale);
+/// The same, but a side whose two y are equal moves only in y.
+void shift_segment_y(cv::Vec4f& segment, int factor, int scale);
+
 /// Moves the left and right sides outwards by `extend_h` pixels, the top and bottom by `extend_v`. Negative: inwards.
 void extend_page_corners(PageCorners& corners, int extend_h, int extend_v);
 

@@ -18,8 +18,6 @@ constexpr int kMostSamples = 100;
 constexpr float kMostStep = 500;
 constexpr float kMostSlope = 20;
 constexpr float kMostDeviation = 10000;
-constexpr int kTopControlBase = 20;
-constexpr int kLeastControlPoints = 10;
 constexpr float kControlPointError = 0.01f;
 
 void sort_x(Points& points)
@@ -241,24 +239,15 @@ int build_edge_curves(const cv::Mat& image, Points& left_top, Points& right_top,
     if (!trim_to_lines(edges, center_line, left_line, right_line))
         return -1;
 
-    const int top_base =
-        std::min({kTopControlBase, static_cast<int>(thinned[0].size()), static_cast<int>(thinned[1].size())});
-    int left_top_budget = 0;
-    int right_top_budget = 0;
-    split_control_point_budget(left_top, right_top, 2 * top_base, left_top_budget, right_top_budget,
-                               kLeastControlPoints);
-    const int bottom_base =
-        std::min({top_base, static_cast<int>(thinned[2].size()), static_cast<int>(thinned[3].size())});
-    int left_bottom_budget = 0;
-    int right_bottom_budget = 0;
-    split_control_point_budget(left_bottom, right_bottom, 2 * bottom_base, left_bottom_budget, right_bottom_budget,
-                               kLeastControlPoints);
+    const ControlPointBudgets budgets =
+        spread_control_point_budgets(left_top, right_top, left_bottom, right_bottom,
+                                     {thinned[0].size(), thinned[1].size(), thinned[2].size(), thinned[3].size()});
 
     control_points.assign(4, {});
-    get_adaptive_ctrl_ps(right_top, control_points[0], right_top_budget);
-    get_adaptive_ctrl_ps(right_bottom, control_points[1], right_bottom_budget);
-    get_adaptive_ctrl_ps(left_top, control_points[2], left_top_budget);
-    get_adaptive_ctrl_ps(left_bottom, control_points[3], left_bottom_budget);
+    get_adaptive_ctrl_ps(right_top, control_points[0], budgets.right_top);
+    get_adaptive_ctrl_ps(right_bottom, control_points[1], budgets.right_bottom);
+    get_adaptive_ctrl_ps(left_top, control_points[2], budgets.left_top);
+    get_adaptive_ctrl_ps(left_bottom, control_points[3], budgets.left_bottom);
     return 0;
 }
 

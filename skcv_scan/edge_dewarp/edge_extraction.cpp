@@ -19,8 +19,6 @@ namespace {
 using Points = std::vector<cv::Point2f>;
 
 const cv::Size kWorkingSize(2400, 1800);
-constexpr int kTopControlBase = 20;
-constexpr int kLeastControlPoints = 10;
 constexpr int kFallbackCurvePoints = 100;
 constexpr int kFallbackControlPoints = 8;
 
@@ -51,15 +49,6 @@ void scale(Points& points, cv::Point2f factor)
     }
 }
 
-/// The x (truncated) at a share of the other page's edge, or `otherwise` for an empty edge.
-int x_limit_from(const Points& other, int numerator, int otherwise)
-{
-    if (other.empty())
-        return otherwise;
-    const std::size_t n = other.size();
-    return static_cast<int>(other[numerator * n / 10].x);
-}
-
 void trace_maps(std::vector<cv::Mat>& maps, Traced& traced)
 {
     for (const ContourMap map :
@@ -87,9 +76,9 @@ void clip_and_extend(Traced& traced)
     for (const auto& [left_edge, right_edge] : {std::pair{ContourMap::LeftTop, ContourMap::RightTop},
                                                 std::pair{ContourMap::LeftBottom, ContourMap::RightBottom}}) {
         extend_edge_to_spine(traced.edge(left_edge), traced.record(left_edge), spine,
-                             x_limit_from(traced.edge(right_edge), 1, kLastFrameColumn), true);
+                             spine_extension_limit(traced.edge(right_edge), true, kLastFrameColumn), true);
         extend_edge_to_spine(traced.edge(right_edge), traced.record(right_edge), spine,
-                             x_limit_from(traced.edge(left_edge), 9, 0), false);
+                             spine_extension_limit(traced.edge(left_edge), false, kLastFrameColumn), false);
     }
 }
 
@@ -141,23 +130,15 @@ Failure pick_all_control_points(const EdgeCurves& curves, Points& left_line, Poi
     Points right_bottom = curves[1];
     Points left_top = curves[2];
     Points left_bottom = curves[3];
-    const int top_base =
-        std::min({kTopControlBase, static_cast<int>(left_top.size()), static_cast<int>(right_top.size())});
-    int left_top_count = 0;
-    int right_top_count = 0;
-    split_control_point_budget(left_top, right_top, 2 * top_base, left_top_count, right_top_count, kLeastControlPoints);
-    const int bottom_base =
-        std::min({top_base, static_cast<int>(left_bottom.size()), static_cast<int>(right_bottom.size())});
-    int left_bottom_count = 0;
-    int right_bottom_count = 0;
-    split_control_point_budget(left_bottom, right_bottom, 2 * bottom_base, left_bottom_count, right_bottom_count,
-                               kLeastControlPoints);
+    const ControlPointBudgets budgets =
+        spread_control_point_budgets(left_top, right_top, left_bottom, right_bottom,
+                                     {left_top.size(), right_top.size(), left_bottom.size(), right_bottom.size()});
 
     control_points.resize(4);
-    int status = pick_control_points(right_top, control_points[0], right_top_count);
-    status |= pick_control_points(right_bottom, control_points[1], right_bottom_count);
-    status |= pick_control_points(left_top, control_points[2], left_top_count);
-    status |= pick_control_points(left_bottom, control_points[3], left_bottom_count);
+    int status = pick_control_points(right_top, control_points[0], budgets.right_top);
+    status |= pick_control_points(right_bottom, control_points[1], budgets.right_bottom);
+    status |= pick_control_points(left_top, control_points[2], budgets.left_top);
+    status |= pick_control_points(left_bottom, control_points[3], budgets.left_bottom);
     if (status != 0)
         return Failure::EdgeMissing;
     if (std::ranges::any_of(control_points, &Points::empty))

@@ -17,6 +17,10 @@ constexpr int kGrowRows = 41;
 constexpr float kBorderScore = 80;
 constexpr int kSearchRows = 2;
 constexpr float kControlPointErrorPx = 0.1f;
+constexpr int kTopControlBase = 20;
+constexpr int kLeastControlPoints = 10;
+constexpr std::size_t kInnerTenth = 1;
+constexpr std::size_t kOuterTenths = 9;
 
 float fitted_y(const NormPolyCurve& curve, float x)
 {
@@ -163,6 +167,14 @@ void refine_edge_by_gradient(const cv::Mat& gradient, cv::Mat& edge_map, int wid
     polyval_normalized(coeffs, edge, kSmoothCoefficients, mean, std_dev);
 }
 
+int spine_extension_limit(const EdgePoints& other_page_edge, bool toward_right, int last_column)
+{
+    if (other_page_edge.empty())
+        return toward_right ? last_column : 0;
+    const std::size_t tenths = toward_right ? kInnerTenth : kOuterTenths;
+    return static_cast<int>(other_page_edge[tenths * other_page_edge.size() / 10].x);
+}
+
 void split_control_point_budget(EdgePoints first, EdgePoints second, int total, int& first_count, int& second_count,
                                 int minimum)
 {
@@ -178,6 +190,21 @@ void split_control_point_budget(EdgePoints first, EdgePoints second, int total, 
         second_count = minimum;
         first_count = total - minimum;
     }
+}
+
+ControlPointBudgets spread_control_point_budgets(const EdgePoints& left_top, const EdgePoints& right_top,
+                                                 const EdgePoints& left_bottom, const EdgePoints& right_bottom,
+                                                 const std::array<std::size_t, 4>& counts)
+{
+    const auto least = [](std::initializer_list<std::size_t> sizes) { return static_cast<int>(std::min(sizes)); };
+    const int top_base = least({std::size_t{kTopControlBase}, counts[0], counts[1]});
+    const int bottom_base = least({std::size_t(top_base), counts[2], counts[3]});
+    ControlPointBudgets budgets;
+    split_control_point_budget(left_top, right_top, 2 * top_base, budgets.left_top, budgets.right_top,
+                               kLeastControlPoints);
+    split_control_point_budget(left_bottom, right_bottom, 2 * bottom_base, budgets.left_bottom, budgets.right_bottom,
+                               kLeastControlPoints);
+    return budgets;
 }
 
 int pick_control_points(EdgePoints& edge, EdgePoints& control_points, int budget)

@@ -5,6 +5,8 @@
 
 #include "skcv_scan/edge_dewarp/edge_tracing.h"
 
+#include <array>
+
 namespace skcv {
 
 /// Cuts the ends of the edge that lie left of `left` or right of `right` (x over y lines); a missing line cuts nothing.
@@ -12,6 +14,11 @@ void clip_edge_to_sides(EdgePoints& edge, NormPolyCurve left, NormPolyCurve righ
 
 /// Continues the edge along its own polynomial, column by column, until it meets the spine or reaches `x_limit`.
 void extend_edge_to_spine(EdgePoints& edge, NormPolyCurve curve, NormPolyCurve spine, int x_limit, bool toward_right);
+
+/// The `x_limit` of a page edge's extension, from the other page's edge of the same kind (sorted by x): a left-page
+/// edge, continued toward the right, stops at the x a tenth into the right-page edge, or at `last_column` when that
+/// edge is empty; a right-page edge stops at the x nine tenths into the left-page edge, or at 0.
+[[nodiscard]] int spine_extension_limit(const EdgePoints& other_page_edge, bool toward_right, int last_column);
 
 /// Moves each column of the edge, followed from the spine outward, onto the strongest brightness step within two rows
 /// that lies inside the grown `edge_map`, then smooths it with a polynomial of degree 8. `gradient` is the vertical
@@ -23,6 +30,22 @@ void refine_edge_by_gradient(const cv::Mat& gradient, cv::Mat& edge_map, int wid
 /// Shares `total` control points between two edges by the spread of their y, each getting at least `minimum`.
 void split_control_point_budget(EdgePoints first, EdgePoints second, int total, int& first_count, int& second_count,
                                 int minimum);
+
+/// Control-point budgets of a spread's four edges.
+struct ControlPointBudgets {
+    int left_top = 0;
+    int right_top = 0;
+    int left_bottom = 0;
+    int right_bottom = 0;
+};
+
+/// The two top edges share twice the least of 20 and the top counts, the two bottom edges twice the least of that and
+/// the bottom counts, each edge by the spread of its y and getting at least 10. The counts are of the lists that the
+/// edges were made from, and may differ from the edges' own sizes.
+[[nodiscard]] ControlPointBudgets spread_control_point_budgets(const EdgePoints& left_top, const EdgePoints& right_top,
+                                                               const EdgePoints& left_bottom,
+                                                               const EdgePoints& right_bottom,
+                                                               const std::array<std::size_t, 4>& counts);
 
 /// Sorts the edge and appends a few of its points through which a natural spline follows it within 0.1 px (mean
 /// square), at most `budget` of them but never fewer than three. Returns 1, appending nothing, for an edge of fewer

@@ -20,7 +20,6 @@ constexpr int kLeastPagePx = 400;
 constexpr int kLeastPageColumns = 8;
 constexpr int kMapCellPx = 8;
 constexpr int kTopMarginRows = 10;
-constexpr int kSpineMarginColumns = 5;
 constexpr float kBeyondSourcePx = 10000;
 
 /// A border line as the column it crosses at every row, or as y = k x + b.
@@ -114,8 +113,8 @@ void fit_curves_to_border(Points& top, Points& bottom, cv::Vec4f first_line, cv:
         top = columns_of(top_samples, top.front().x, static_cast<float>(g) - gap);
         bottom = columns_of(bottom_samples, bottom.front().x, static_cast<float>(f) - gap);
     }
-    sort_by_x(top);
-    sort_by_x(bottom);
+    sort_curve_by_x(top);
+    sort_curve_by_x(bottom);
 }
 
 void prepare_page(const EdgeCurveSet& raw, EdgeCurveSet& curves, std::size_t top_index, std::size_t bottom_index,
@@ -135,8 +134,8 @@ void prepare_page(const EdgeCurveSet& raw, EdgeCurveSet& curves, std::size_t top
         return static_cast<int>(left_page ? curve.front().x : curve.back().x);
     };
     // The spline needs its knots by x.
-    sort_by_x(top);
-    sort_by_x(bottom);
+    sort_curve_by_x(top);
+    sort_curve_by_x(bottom);
     fit_curves_to_border(top, bottom, first_line, second_line, width, left_page, outer_x(top_curve),
                          outer_x(bottom_curve));
 }
@@ -208,7 +207,7 @@ int prepare_from_control_points(Points& left_top, Points& right_top, Points& lef
         for (Points* curve : prepared) {
             if (curve->empty())
                 return false;
-            sort_by_x(*curve);
+            sort_curve_by_x(*curve);
         }
         return true;
     };
@@ -270,7 +269,7 @@ int unfold_spread_pages(const cv::Mat& source, cv::Mat& left_page, cv::Mat& righ
     const auto mirror = [&](Points& curve) {
         for (cv::Point2f& point : curve)
             point.x = width - point.x;
-        sort_by_x(curve);
+        sort_curve_by_x(curve);
     };
     mirror(left_top);
     mirror(left_bottom);
@@ -290,7 +289,7 @@ int select_control_points(Points& points, Points& control_points, std::size_t ma
         control_points = points;
         return -1;
     }
-    sort_by_x(points);
+    sort_curve_by_x(points);
     if (points.size() == max_count) {
         control_points = points;
         return 0;
@@ -350,6 +349,16 @@ int unfold_page_between_curves(const cv::Mat& source, cv::Mat& page, const Point
     return 0;
 }
 
+void trim_spine_and_match_heights(const cv::Mat& left, const cv::Mat& right, cv::Mat& left_page, cv::Mat& right_page)
+{
+    const cv::Mat inner_left = left(cv::Rect(0, 0, left.cols - kSpineMarginColumns, left.rows - 1)).clone();
+    const cv::Mat inner_right =
+        right(cv::Rect(kSpineMarginColumns, 0, right.cols - kSpineMarginColumns, right.rows - 1)).clone();
+    const int height = std::max(inner_left.rows, inner_right.rows);
+    cv::resize(inner_left, left_page, {inner_left.cols, height}, 0, 0, cv::INTER_LINEAR);
+    cv::resize(inner_right, right_page, {inner_right.cols, height}, 0, 0, cv::INTER_LINEAR);
+}
+
 int unfold_pages_by_edge_curves(const cv::Mat& source, cv::Mat& left_page, cv::Mat& right_page, const Points& left_line,
                                 const Points& center_line, const Points& right_line, EdgeCurveSet& curves,
                                 EdgeCurveSet& control_points)
@@ -376,11 +385,7 @@ int unfold_pages_by_edge_curves(const cv::Mat& source, cv::Mat& left_page, cv::M
         if (page->cols >= half)
             *page = page->colRange(0, half - 1);
     }
-    left = left(cv::Rect(0, 0, left.cols - kSpineMarginColumns, left.rows - 1)).clone();
-    right = right(cv::Rect(kSpineMarginColumns, 0, right.cols - kSpineMarginColumns, right.rows - 1)).clone();
-    const int height = std::max(left.rows, right.rows);
-    cv::resize(left, left_page, {left.cols, height}, 0, 0, cv::INTER_LINEAR);
-    cv::resize(right, right_page, {right.cols, height}, 0, 0, cv::INTER_LINEAR);
+    trim_spine_and_match_heights(left, right, left_page, right_page);
     return 0;
 }
 

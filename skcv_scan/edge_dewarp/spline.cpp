@@ -120,7 +120,7 @@ void get_spline_curve(Points knots, Points& curve)
 void get_curve_by_ctrl_ps(Points knots, Points& curve)
 {
     CV_Assert(are_pixel_positions(knots));
-    sort_by_x(knots);
+    sort_curve_by_x(knots);
     Points samples;
     get_spline_curve(std::move(knots), samples);
     if (samples.empty())
@@ -137,17 +137,17 @@ void get_curve_by_ctrl_ps(Points knots, Points& curve)
         if (i > 0)
             curve.push_back(samples[i]);
     }
-    sort_by_x(curve);
+    sort_curve_by_x(curve);
 }
 
-void sort_by_x(Points& points)
+void sort_curve_by_x(Points& points)
 {
     std::ranges::stable_sort(points, {}, &cv::Point2f::x);
 }
 
 void sort_curves_by_x(std::vector<Points>& curves)
 {
-    std::ranges::for_each(curves, sort_by_x);
+    std::ranges::for_each(curves, sort_curve_by_x);
 }
 
 bool less_x_then_y(const cv::Point2f& a, const cv::Point2f& b)

@@ -30,7 +30,7 @@ void get_spline_curve(std::vector<cv::Point2f> knots, std::vector<cv::Point2f>& 
 void get_curve_by_ctrl_ps(std::vector<cv::Point2f> knots, std::vector<cv::Point2f>& curve);
 
 /// Points with the same x keep their order.
-void sort_by_x(std::vector<cv::Point2f>& points);
+void sort_curve_by_x(std::vector<cv::Point2f>& points);
 void sort_curves_by_x(std::vector<std::vector<cv::Point2f>>& curves);
 
 [[nodiscard]] bool less_x_then_y(const cv::Point2f& a, const cv::Point2f& b);

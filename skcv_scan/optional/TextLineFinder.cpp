@@ -226,4 +226,9 @@ bool TextLineFinder::lie_on_one_row(const std::vector<TextLine>& lines)
            });
 }
 
+cv::Mat TextLineFinder::draw_segments(const cv::Mat& image, const Segments& first, const Segments& second)
+{
+    return draw_segment_lists(image, first, second, cv::LINE_AA);
+}
+
 } // namespace skcv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "skcv_scan/base/segments.h"
 #include "skcv_scan/optional/TextBlob.h"
 
 #include <opencv2/core/mat.hpp>
@@ -38,6 +39,8 @@ struct TextLineFinder {
     /// another, and every word on one straight line. The words of a single row often chain into several lines, as a
     /// short word's axis tips by its ascenders and descenders.
     [[nodiscard]] static bool lie_on_one_row(const std::vector<TextLine>& lines);
+    /// For debugging: a copy of `image` with the first segments in green and the second in red, anti-aliased.
+    [[nodiscard]] static cv::Mat draw_segments(const cv::Mat& image, const Segments& first, const Segments& second);
 };
 
 } // namespace skcv

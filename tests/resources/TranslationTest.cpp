@@ -291,6 +291,43 @@ TEST(Translations, NoQuestionAsksWithTheWordOfItsCancelButton)
     }
 }
 
+/// A word that a glossary keeps for one thing stands for nothing else: Arabic مسح is to scan, so the texts about
+/// deleting, clearing and erasing say حذف, تفريغ or محو, and Japanese speaks of a page's 画質, never of its 品質.
+TEST(Translations, AWordThatTheGlossaryKeepsForOneThingMeansNothingElse)
+{
+    const struct {
+        QString language;
+        QRegularExpression keys; // Where the word would mislead.
+        QString word;
+    } rules[] = {{"ar", QRegularExpression("^(?!.*扫).*[删清擦除]"), "مسح"},
+                 {"ja", QRegularExpression(), "品質"},
+                 {"ja", QRegularExpression(), "穴埋め"}};
+    for (const auto& [language, keys, word] : rules) {
+        for (const auto& [key, message] : cataloguesOf(language).messages.asKeyValueRange()) {
+            if (!key.contains(keys))
+                continue;
+            for (const QString& form : message.forms)
+                EXPECT_FALSE(form.contains(word)) << language.toStdString() << ": " << form.toStdString();
+        }
+    }
+}
+
+/// Each plural form of a message says all that the others say: one Arabic form of the count of other errors once
+/// stopped before the sentence about the marked pages.
+TEST(Translations, EveryPluralFormHasAsManySentencesAsTheOthers)
+{
+    static const QRegularExpression sentenceEnd("[。！？]|[.!?؟](?=\\s|$)");
+    for (const QString& language :
+         QDir(SKRIM_SOURCE_DIR "/resources/translations").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const auto& [key, message] : cataloguesOf(language).messages.asKeyValueRange()) {
+            QSet<qsizetype> sentences;
+            for (const QString& form : message.forms)
+                sentences << form.count(sentenceEnd);
+            EXPECT_LE(sentences.size(), 1) << language.toStdString() << ": " << message.forms.join(" | ").toStdString();
+        }
+    }
+}
+
 /// The toolkit's own dialogs speak each language that it has a catalogue for, down to the kinds of entry that its file
 /// dialog lists.
 TEST(Translations, TheToolkitsOwnDialogsSpeakTheLanguage)

@@ -10,6 +10,7 @@
 #include "skcv_scan/base/model_paths.h"
 #include "skcv_scan/base/params.h"
 #include "skcv_scan/classify/BlankPageDetector.h"
+#include "skcv_scan/color_filter/SealEnhanceColorFilter.h"
 #include "skcv_scan/color_filter/tile_contrast.h"
 #include "skcv_scan/color_filter/twain_auto.h"
 #include "skcv_scan/dewarp/dewarp_with_calib.h"
@@ -44,6 +45,8 @@ Answers each line of the input with one line:
   tile-contrast IMAGE TILES RESULT
                             writes the page in grey with its contrast raised where it is darker than on average, in
                             TILES x TILES tiles
+  seal-trial FOLDER         writes 1.jpg to 10.jpg of FOLDER through a raised local contrast and the red seal push,
+                            each to N_dst.jpg beside it; answers how many it wrote
   straighten IMAGE RESULT   writes the page levelled by its text lines; answers the tilt it found, in degrees,
                             anticlockwise positive as OpenCV turns: the turn that levels it. A tilt over 5 degrees, or
                             lines that disagree, leave the page as it was; too little text answers 0
@@ -246,6 +249,10 @@ try {
     std::ostream answers(std::cout.rdbuf());
     std::cout.rdbuf(std::cerr.rdbuf());
     for (std::string operation, path; std::cin >> operation >> path;) {
+        if (operation == "seal-trial") {
+            answers << skcv::red_seal_trial(path) << std::endl;
+            continue;
+        }
         cv::Mat image;
         skcv::read_image_file(path, image);
         answers << answer(operation, image, std::cin) << std::endl;

@@ -17,6 +17,8 @@ using namespace theme;
 namespace {
 
 constexpr QChar kWordJoiner(0x2060);
+constexpr QChar kLeftToRightIsolate(0x2066);
+constexpr QChar kRightToLeftMark(0x200F);
 
 bool isKana(QChar letter)
 {
@@ -122,9 +124,21 @@ QString withPathsOnNewLines(const QString& text)
     return lined;
 }
 
+QString startingLinesRightToLeft(const QString& text)
+{
+    if (!QGuiApplication::isRightToLeft())
+        return text;
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines) {
+        if (line.startsWith(kLeftToRightIsolate))
+            line.prepend(kRightToLeftMark);
+    }
+    return lines.join(u'\n');
+}
+
 QLabel* makeParagraph(const QString& text, TextStyle style)
 {
-    QLabel* label = styled(new Paragraph, withPathsOnNewLines(text), style);
+    QLabel* label = styled(new Paragraph, startingLinesRightToLeft(withPathsOnNewLines(text)), style);
     label->setWordWrap(true);
     // A final Arabic letter, as the bowl of ن, reaches nearly a quarter of the line height beyond its advance: past
     // the label's edge, where the lines of a right-to-left interface end, it would be cut off.

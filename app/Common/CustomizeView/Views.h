@@ -19,6 +19,11 @@ QLabel* makeLabel(const QString& text, theme::TextStyle style = theme::TextStyle
 /// they were given.
 QLabel* makeParagraph(const QString& text, theme::TextStyle style = theme::TextStyle::Body);
 
+/// In a right-to-left interface, a line that starts with a name or a path isolated left to right would take its
+/// direction from that and stand at the left edge: a right-to-left mark before it keeps the line at the right, the
+/// name in its own order. Other texts come back as they were.
+QString startingLinesRightToLeft(const QString& text);
+
 /// Starts each file path inside a text on a line of its own. Text wraps after a slash, which would otherwise leave
 /// the leading one of a path alone at the end of a line.
 QString withPathsOnNewLines(const QString& text);

@@ -82,7 +82,7 @@ bool jn_isNumeric(const QString& text)
 
 std::optional<double> jn_numberWithString(const QString& text)
 {
-    const QString word = text.trimmed().toLower();
+    const QString word = jn_stringByTrim(text).toLower();
     if (word == "true" || word == "yes")
         return 1;
     if (word == "false" || word == "no")

@@ -24,9 +24,21 @@ bool jn_isAllDigits(const QString& text);
 /// A decimal number with optional sign, point and exponent, and only white space around it.
 bool jn_isNumeric(const QString& text);
 
+/// Without the white space and line breaks at either end.
+inline QString jn_stringByTrim(const QString& text)
+{
+    return text.trimmed();
+}
+
 /// Reads "yes", "true", "no", "false", "0x1F", or a decimal number written as a program writes it ("-1.5e3": a full
 /// stop, no group separators), whatever the desktop's language.
 std::optional<double> jn_numberWithString(const QString& text);
+
+/// The number that `jn_numberWithString` reads in the text.
+inline std::optional<double> jn_numberValue(const QString& text)
+{
+    return jn_numberWithString(text);
+}
 
 /// That number, cut toward zero and then taken as the type as a C cast would; 0 when the text is none.
 qint8 jn_charValue(const QString& text);

@@ -95,7 +95,7 @@ bool jn_isValidWithMinLenth(const QString& text, int minLenth, int maxLenth, boo
 
 bool jn_accurateVerifyIDCardNumber(const QString& text)
 {
-    const QString number = text.trimmed();
+    const QString number = jn_stringByTrim(text);
     if ((number.size() != 15 && number.size() != 18) ||
         std::ranges::find(kRegionPrefixes, QStringView(number).left(2)) == kRegionPrefixes.end())
         return false;

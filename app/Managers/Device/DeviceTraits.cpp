@@ -3,6 +3,9 @@
 #include "app/Managers/DeviceCatalogue/SkrimDeviceCate.h"
 #include "protocol/UsbIds.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace skrim::device_traits {
 namespace {
 
@@ -66,7 +69,7 @@ int productId(AppType appType, int deviceType, const QString& serialNumber)
         return kPexaFallbackProductId;
     case AppType::Mirel: {
         const DeviceCateRecord* record = SkrimDeviceCate::matchedDeviceCate(serialNumber, appType);
-        return record ? record->pid.toInt(nullptr, 16) : 0;
+        return record ? int(integerFromHexString(record->pid)) : 0;
     }
     default:
         return kScannerProductId;
@@ -98,6 +101,25 @@ int hardshotFlag(int deviceType)
 {
     const auto holdsType = [&](const TypeRange& range) { return range.contains(deviceType); };
     return std::ranges::any_of(kTypesWithLowShutterMask, holdsType) ? 0x01 : 0x08;
+}
+
+quint32 integerFromHexString(QStringView text)
+{
+    QStringView rest = text.trimmed();
+    if (rest.startsWith(u"0x", Qt::CaseInsensitive))
+        rest = rest.mid(2);
+    quint64 value = 0;
+    for (const QChar character : rest) {
+        const char16_t c = character.unicode();
+        const int digit = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+        if (digit < 0)
+            break;
+        value = std::min<quint64>(value * 16 + quint64(digit), std::numeric_limits<quint32>::max());
+    }
+    return quint32(value);
 }
 
 } // namespace skrim::device_traits

@@ -21,4 +21,8 @@ inline constexpr QSize kBackupVideoRecordSize{3072, 1728};
 /// The bits of a shutter answer that do not count as a press.
 int hardshotFlag(int deviceType);
 
+/// The hexadecimal number at the start of the text, after white space and an optional "0x" or "0X"; 0 when no digit
+/// follows, and the largest 32-bit number when it is larger.
+quint32 integerFromHexString(QStringView text);
+
 } // namespace skrim::device_traits

@@ -85,10 +85,14 @@ const QList<DeviceFamily>& SkrimDeviceCate::allDeviceCatelog()
     return families;
 }
 
+const QList<DeviceCateRecord>& SkrimDeviceCate::familyDeviceCatelog(const QString& type)
+{
+    return std::ranges::find(allDeviceCatelog(), type, &DeviceFamily::type)->deviceCatelog;
+}
+
 const QList<DeviceCateRecord>& SkrimDeviceCate::deviceCatelog(AppType appType)
 {
-    const QString family = kFamilyOfAppType.at(static_cast<size_t>(appType));
-    return std::ranges::find(allDeviceCatelog(), family, &DeviceFamily::type)->deviceCatelog;
+    return familyDeviceCatelog(kFamilyOfAppType.at(static_cast<size_t>(appType)));
 }
 
 namespace {
@@ -124,9 +128,20 @@ const DeviceCateRecord* SkrimDeviceCate::deviceCate()
     return lastMatched;
 }
 
+namespace {
+
+/// The connected device's record where the family is this application's own.
+const DeviceCateRecord* recordOfSerialNumber(const QString& serialNumber, AppType appType)
+{
+    return appType == kAppType ? SkrimDeviceCate::getVerifiedDeviceCatelog(serialNumber)
+                               : SkrimDeviceCate::matchedDeviceCate(serialNumber, appType);
+}
+
+} // namespace
+
 int deviceTypeOfSerialNumber(const QString& serialNumber, AppType appType)
 {
-    if (const DeviceCateRecord* record = SkrimDeviceCate::matchedDeviceCate(serialNumber, appType)) {
+    if (const DeviceCateRecord* record = recordOfSerialNumber(serialNumber, appType)) {
         for (const TypeByHardwareCode& entry : kTypesByHardwareCode) {
             if (record->hf == entry.hf)
                 return record->domestic ? entry.domesticType : entry.overseasType;
@@ -146,7 +161,7 @@ QString hardwareFamilyOfSerialNumber(const QString& serialNumber, AppType appTyp
     const auto* fixed = std::ranges::find(kHardwareFamilies, deviceType, &HardwareFamily::deviceType);
     if (fixed != std::end(kHardwareFamilies))
         return fixed->name;
-    const DeviceCateRecord* record = SkrimDeviceCate::matchedDeviceCate(serialNumber, appType);
+    const DeviceCateRecord* record = recordOfSerialNumber(serialNumber, appType);
     return record ? record->hf : QString();
 }
 

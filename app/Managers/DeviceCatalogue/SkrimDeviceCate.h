@@ -30,6 +30,17 @@ public:
     [[nodiscard]] static const QList<DeviceFamily>& allDeviceCatelog();
     /// The records of the family that `appType` serves.
     [[nodiscard]] static const QList<DeviceCateRecord>& deviceCatelog(AppType appType = kAppType);
+    // Each family's records, by its name.
+    [[nodiscard]] static const QList<DeviceCateRecord>& scannerDeviceCatelog()
+    {
+        return familyDeviceCatelog("Scanner");
+    }
+    [[nodiscard]] static const QList<DeviceCateRecord>& orvoDeviceCatelog() { return familyDeviceCatelog("Orvo"); }
+    [[nodiscard]] static const QList<DeviceCateRecord>& veyraDeviceCatelog() { return familyDeviceCatelog("Veyra"); }
+    [[nodiscard]] static const QList<DeviceCateRecord>& corvelDeviceCatelog() { return familyDeviceCatelog("Corvel"); }
+    [[nodiscard]] static const QList<DeviceCateRecord>& teshDeviceCatelog() { return familyDeviceCatelog("Tesh"); }
+    [[nodiscard]] static const QList<DeviceCateRecord>& pexaDeviceCatelog() { return familyDeviceCatelog("Pexa"); }
+    [[nodiscard]] static const QList<DeviceCateRecord>& mirelDeviceCatelog() { return familyDeviceCatelog("Mirel"); }
     /// The record of that family whose pattern the whole serial number matches, or null. In this application's own
     /// family the record found last is tried first, and a search that finds one keeps it as `deviceCate`.
     [[nodiscard]] static const DeviceCateRecord* matchedDeviceCate(const QString& serialNumber,
@@ -37,6 +48,14 @@ public:
     /// The record of this application's family that a search found last, which is the connected device's; null until
     /// one is found. A search that finds nothing leaves it.
     [[nodiscard]] static const DeviceCateRecord* deviceCate();
+    /// The connected device's record, from its serial number: the one of this application's family that it matches.
+    [[nodiscard]] static const DeviceCateRecord* getVerifiedDeviceCatelog(const QString& serialNumber)
+    {
+        return matchedDeviceCate(serialNumber);
+    }
+
+private:
+    [[nodiscard]] static const QList<DeviceCateRecord>& familyDeviceCatelog(const QString& type);
 };
 
 /// The device type, 1 to 249, of the device with this serial number; 0 when it is not recognised.

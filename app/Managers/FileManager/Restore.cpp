@@ -1,6 +1,7 @@
 #include "app/Managers/FileManager/Restore.h"
 
 #include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Imaging/JpegHeader.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/FileManager/FileChanges.h"
 #include "app/Managers/FileManager/PageIdentity.h"
@@ -100,33 +101,55 @@ QStringList pageFolders(const ImageModels& entries)
     return folders;
 }
 
-/// For each of the stills whose page a file of those folders is, by its identity record, the folder of that page.
+/// For each of the stills whose page a file of those folders is, by its identity record, that page.
 /// Only the header of each file is read, and only while a still is left to be found.
 QHash<QString, QString> pagesOfStills(const QFileInfoList& stills, const QStringList& pageFolders)
 {
     QHash<QString, QFileInfo> byName;
     for (const QFileInfo& still : stills)
         byName.insert(still.fileName(), still);
-    QHash<QString, QString> folders;
+    QHash<QString, QString> pages;
     for (const QString& folder : pageFolders) {
         for (const QFileInfo& file : QDir(folder).entryInfoList({"*.jpg", "*.jpeg", "*.JPG", "*.JPEG"}, QDir::Files)) {
-            if (folders.size() == byName.size())
-                return folders;
+            if (pages.size() == byName.size())
+                return pages;
             for (const StillName& name : PageIdentity::ofFile(file.filePath()).value_or(PageIdentity()).stills) {
                 const auto found = byName.constFind(name.name);
                 if (found != byName.cend() && found->size() == name.size) {
                     logInfo("the still pair %@ is the page %@ already", name.name, file.filePath());
-                    folders.insert(QDir::cleanPath(found->filePath()), folder);
+                    pages.insert(QDir::cleanPath(found->filePath()), QDir::cleanPath(file.filePath()));
                 }
             }
         }
     }
-    return folders;
+    return pages;
 }
 
-/// In the order in which they were taken. Without a list of used stills, as from a journal of an older version, the
-/// pages on the disk tell which are used up.
-QStringList stillsLeftBehind(RestoredList& list)
+/// As the file of a page of this application has it.
+CaptureDpi dpiOfPage(const QString& path)
+{
+    const std::optional<JpegHeader> header = readJpegHeader(path);
+    if (!header)
+        return {};
+    const std::optional<PageIdentity> identity = PageIdentity::fromUserComment(header->metadata.userComment);
+    return {header->metadata.dpi.width(), header->metadata.dpi.height(),
+            identity ? int(identity->experienceDPI.value_or(0)) : 0};
+}
+
+/// Of the last capture of the list that has one.
+CaptureDpi dpiOfEntries(const ImageModels& entries)
+{
+    for (auto entry = entries.crbegin(); entry != entries.crend(); ++entry) {
+        const CaptureDpi dpi{(*entry)->DPIWidth, (*entry)->DPIHeight, (*entry)->experienceDPI};
+        if (!(*entry)->isImported && dpi.isKnown())
+            return dpi;
+    }
+    return {};
+}
+
+/// In the order in which they were taken. Without a list of used stills, as from a journal of an older version, or
+/// when a journal is damaged and the other may be older, the pages on the disk tell which are used up.
+QStringList stillsLeftBehind(RestoredList& list, bool isJournalDamaged)
 {
     QSet<QString> named(list.usedStills.cbegin(), list.usedStills.cend());
     for (const ImageModelPtr& entry : std::as_const(list.entries))
@@ -134,12 +157,18 @@ QStringList stillsLeftBehind(RestoredList& list)
     QFileInfoList unnamed =
         QDir(appHomeDirectory()).entryInfoList({u'*' + kOriginalSuffix}, QDir::Files, QDir::Time | QDir::Reversed);
     unnamed.removeIf([&](const QFileInfo& still) { return named.contains(QDir::cleanPath(still.filePath())); });
-    if (list.usedStills.isEmpty() && !unnamed.isEmpty()) {
+    if ((list.usedStills.isEmpty() || isJournalDamaged) && !unnamed.isEmpty()) {
         const QHash<QString, QString> pages = pagesOfStills(unnamed, pageFolders(list.entries));
-        // The others join the pages of the last still that was made into one.
+        // The others join the pages of the last still that was made into one, and take their DPI if need be.
+        QString lastPage;
         for (const QFileInfo& still : std::as_const(unnamed)) {
-            if (const QString folder = pages.value(QDir::cleanPath(still.filePath())); !folder.isEmpty())
-                list.folder = folder;
+            if (const QString page = pages.value(QDir::cleanPath(still.filePath())); !page.isEmpty())
+                lastPage = page;
+        }
+        if (!lastPage.isEmpty()) {
+            list.folder = QFileInfo(lastPage).path();
+            if (!list.dpiOfRun.isKnown())
+                list.dpiOfRun = dpiOfPage(lastPage);
         }
         list.usedStills += pages.keys();
         unnamed.removeIf([&](const QFileInfo& still) { return pages.contains(QDir::cleanPath(still.filePath())); });
@@ -176,7 +205,9 @@ RestoredList RestoredList::recover(TaskJournal& journal)
         finishPlan(list.entries, newest.plan,
                    [&](const FilePlan& plan) { return journal.recordNow(list.snapshot(plan)); });
     removeStaleTemporaryFilesAround(list.entries);
-    list.entries += capturesOfStills(stillsLeftBehind(list));
+    list.dpiOfRun = dpiOfEntries(list.entries);
+    const QStringList unnamed = stillsLeftBehind(list, journal.foundDamaged());
+    list.entries += capturesOfStills(unnamed, list.dpiOfRun);
 
     list.entries.removeIf([](const ImageModelPtr& entry) { return !settleState(*entry); });
     linkPairs(list.entries);
@@ -228,7 +259,7 @@ Status writeCaptureRecord(const QList<SKImageStoreModel>& entries)
     return writeFile(path, QJsonDocument(toJson(entries).toArray()).toJson(QJsonDocument::Compact), IfExists::Replace);
 }
 
-ImageModels capturesOfStills(const QStringList& originals)
+ImageModels capturesOfStills(const QStringList& originals, const CaptureDpi& dpiOfRun)
 {
     const SKApplication& settings = SKApplication::sharedApplication();
     ImageModels captures;
@@ -240,9 +271,20 @@ ImageModels capturesOfStills(const QStringList& originals)
         logInfo("the still pair %@ is made with the settings of now", original);
         const QString prefix = QFileInfo(original).fileName().chopped(kOriginalSuffix.size());
         const QString laser = laserStillOf(original);
-        captures += keptPagesOf(SKImageModel::initWithFiles(original, QFileInfo::exists(laser) ? laser : original,
-                                                            prefix, settings.imageProcessingMethod(),
-                                                            settings.imageColorMode(), settings.imageCutType()));
+        const ImageModels pages = keptPagesOf(SKImageModel::initWithFiles(
+            original, QFileInfo::exists(laser) ? laser : original, prefix, settings.imageProcessingMethod(),
+            settings.imageColorMode(), settings.imageCutType()));
+        // Without a scanner the settings know no DPI, and the page would be far too large wherever it is printed.
+        if (settings.DPI() <= 0 && dpiOfRun.isKnown()) {
+            logInfo("no scanner tells the DPI of %@; it takes the %d of the other pages", original, dpiOfRun.width);
+            for (const ImageModelPtr& page : pages) {
+                page->DPIWidth = dpiOfRun.width;
+                page->DPIHeight = dpiOfRun.height;
+                if (dpiOfRun.experience > 0)
+                    page->experienceDPI = dpiOfRun.experience;
+            }
+        }
+        captures += pages;
     }
     return captures;
 }

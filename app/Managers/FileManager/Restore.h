@@ -4,6 +4,15 @@
 
 namespace skrim {
 
+/// What the captures of a run were taken at.
+struct CaptureDpi {
+    int width = 0;
+    int height = 0;
+    int experience = 0;
+
+    bool isKnown() const { return width > 0 && height > 0; }
+};
+
 /// The list of a run that did not end normally, as far as the disk bears it out.
 struct RestoredList {
     ImageModels entries;
@@ -15,6 +24,8 @@ struct RestoredList {
     QStringList usedStills;
     /// Where pages were found to be made of stills that the journal did not name: the others go there too.
     QString folder;
+    /// Of the run's last page, as the journal or its file has it.
+    CaptureDpi dpiOfRun;
 
     /// Reads the newest journal, finishes its plan, removes temporary files, and finds which pages are unfinished.
     /// Still pairs of the home folder that the journal does not name follow as unfinished pages without a name: a
@@ -41,8 +52,8 @@ QString captureRecordOf(const QString& original);
 [[nodiscard]] Status writeCaptureRecord(const QList<SKImageStoreModel>& entries);
 
 /// One capture for each of these original stills, in order: as its capture record has it, or, where that is missing or
-/// cannot be read, with the settings of now.
-ImageModels capturesOfStills(const QStringList& originals);
+/// cannot be read, with the settings of now. Where those know no DPI, as while no scanner is there, it takes the run's.
+ImageModels capturesOfStills(const QStringList& originals, const CaptureDpi& dpiOfRun = {});
 
 /// One entry for each capture that has an unfinished page, in order.
 ImageModels unfinishedCaptures(const ImageModels& entries);

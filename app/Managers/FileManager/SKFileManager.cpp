@@ -20,8 +20,8 @@ qsizetype countUnfinished(const ImageModels& entries)
 
 /// The captures that a restore made of stills that no journal named were made at the start. Those without a capture
 /// record took the settings of then, when the scanner may not have been there to tell the DPI of its stills: they are
-/// made again now, as the scanning screen would have.
-void makeUnjournaledCapturesAgain(ImageModels& entries)
+/// made again now, as the scanning screen would have, or with the DPI of the run's pages while it is still away.
+void makeUnjournaledCapturesAgain(ImageModels& entries, const CaptureDpi& dpiOfRun)
 {
     ImageModels renewed;
     QSet<QString> stills;
@@ -30,7 +30,7 @@ void makeUnjournaledCapturesAgain(ImageModels& entries)
             renewed << entry;
         } else if (!stills.contains(entry->originalImagePath)) {
             stills << entry->originalImagePath;
-            renewed += capturesOfStills({entry->originalImagePath});
+            renewed += capturesOfStills({entry->originalImagePath}, dpiOfRun);
         }
     }
     entries = std::move(renewed);
@@ -292,7 +292,7 @@ qsizetype SKFileManager::unfinishedPageCount() const
 void SKFileManager::loadBeforeTask()
 {
     RestoredList restored = std::exchange(restorable_, {});
-    makeUnjournaledCapturesAgain(restored.entries);
+    makeUnjournaledCapturesAgain(restored.entries, restored.dpiOfRun);
     const ImageModels captures = unfinishedCaptures(restored.entries);
     backupUnfinishedCount_ = captures.size();
     if (restored.entries.isEmpty())

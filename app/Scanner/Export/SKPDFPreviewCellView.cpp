@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QPainter>
+#include <QStyle>
 
 namespace skrim {
 namespace {
@@ -32,15 +33,17 @@ void SKPDFPreviewCellView::paint(QPainter* painter, const QStyleOptionViewItem& 
 {
     const SKImageModel& entry = *entries_[index.row()];
     const QRect row({}, option.rect.size());
+    // The row reads from its start: from the right in a right-to-left language.
+    const auto placed = [&](const QRect& box) { return QStyle::visualRect(option.direction, row, box); };
     painter->save();
     painter->translate(option.rect.topLeft());
     if (index == list_->currentIndex()) {
         painter->fillRect(row, kWhite);
-        painter->fillRect(0, 0, kMarkWidthPx, row.height(), kAccent);
+        painter->fillRect(placed({0, 0, kMarkWidthPx, row.height()}), kAccent);
     }
-    paintThumbnail(*painter, entry, kThumbnailBox);
+    paintThumbnail(*painter, entry, placed(kThumbnailBox));
 
-    const QRect name(kNameLeftPx, kNameTopPx, row.width() - kNameLeftPx - kSpacing, kNameHeightPx);
+    const QRect name = placed({kNameLeftPx, kNameTopPx, row.width() - kNameLeftPx - kSpacing, kNameHeightPx});
     painter->setPen(kText);
     painter->setFont(font(TextStyle::Body));
     painter->drawText(name, Qt::AlignVCenter,

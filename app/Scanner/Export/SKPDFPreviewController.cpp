@@ -9,6 +9,7 @@
 #include <QBoxLayout>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace skrim {
 namespace {
@@ -141,7 +142,8 @@ void SKPDFPreviewController::updatePDFImage()
 void SKPDFPreviewController::placeMoveButtons()
 {
     const QRect row = tableView_->visualItemRect(tableView_->currentItem());
-    sortStackView_->move(row.topLeft() + SKPDFPreviewCellView::kButtonsOffset);
+    const QRect buttons(row.topLeft() + SKPDFPreviewCellView::kButtonsOffset, sortStackView_->size());
+    sortStackView_->move(QStyle::visualRect(tableView_->layoutDirection(), row, buttons).topLeft());
 }
 
 void SKPDFPreviewController::confirmAction()

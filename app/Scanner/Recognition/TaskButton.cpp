@@ -6,6 +6,8 @@
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Theme/Theme.h"
 
+#include <QStyle>
+
 namespace skrim {
 namespace {
 
@@ -70,7 +72,9 @@ void TaskButton::resizeEvent(QResizeEvent*)
 
 void TaskButton::placeBusyIcon()
 {
-    busyIcon_->move(inlineIconBox().center() - busyIcon_->rect().center());
+    // Over the icon, which a right-to-left language puts at the button's right end.
+    const QRect icon = QStyle::visualRect(layoutDirection(), rect(), inlineIconBox());
+    busyIcon_->move(icon.center() - busyIcon_->rect().center());
 }
 
 } // namespace skrim

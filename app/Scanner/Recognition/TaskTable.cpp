@@ -78,10 +78,16 @@ public:
         const auto [icon, color] = markOf(task_->state);
         mark_->setGlyph(icon, color);
         state_->setText(task_->taskState);
-        QString progress = task_->taskProgress == task_->taskState ? QString() : task_->taskProgress;
-        if (task_->hasOutput())
-            progress += u'\n' + localized("文件夹：%@", leftToRight(QFileInfo(task_->savePath).path()));
-        progress_->setText(progress);
+        QStringList progress;
+        if (task_->taskProgress != task_->taskState)
+            progress = task_->taskProgress.split(u'\n');
+        if (task_->hasOutput()) {
+            // The written file's name, as the folder, reads left to right in any language.
+            for (QString& line : progress)
+                line = line == task_->fileName() ? leftToRight(line) : line;
+            progress << localized("文件夹：%@", leftToRight(QFileInfo(task_->savePath).path()));
+        }
+        progress_->setText(startingLinesRightToLeft(progress.join(u'\n')));
         bar_->setDoubleValue(task_->fraction);
         bar_->setVisible(!task_->hasEnded() && task_->state != TaskState::Waiting);
         cancel_->setVisible(!task_->hasEnded());

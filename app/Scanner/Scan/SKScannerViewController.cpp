@@ -12,6 +12,7 @@
 #include "app/Common/Preview/SKOpenGLView.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Device/SKUVCManager.h"
+#include "app/Managers/Device/camera/CameraAccess.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Scanner/PageSheet/ImportFolderChoice.h"
 #include "app/Scanner/Scan/Barcode/BarcodeMenu.h"
@@ -47,6 +48,11 @@ constexpr int kTurnedRight = 270;
 bool hasAppFeature(AppFeature feature)
 {
     return SKAppTypeFeatures::getAppFeature(feature);
+}
+
+QString cameraAccessAdvice()
+{
+    return localized("请开启摄像头访问权限后，重启软件继续操作。");
 }
 
 } // namespace
@@ -152,7 +158,8 @@ QWidget* SKScannerViewController::makeRightColumn()
 
     connect(modePanel_, &SKRightTableCellView::setColorMode, this, [this] { sendImageProfile(session_.command()); });
     connect(modePanel_, &SKRightTableCellView::setProcessingMode, this, &SKScannerViewController::setProcessingMode);
-    connect(autoScanButton_, &SKCheckButton::clicked, this, [this] { setAutoScan(!session_.autoScan()); });
+    // The button holds the state, which the session follows.
+    connect(autoScanButton_, &SKCheckButton::clicked, this, [this] { setAutoScan(!autoScanButton_->isChecked()); });
     connect(scanButton_, &SKButton::clicked, &control_, &CaptureControl::takePhoto);
 
     auto* triggers = new QVBoxLayout;
@@ -256,6 +263,7 @@ void SKScannerViewController::listenToRecording()
 
 void SKScannerViewController::viewWillAppear()
 {
+    isCameraRefused_ = false;
     visit_.begin();
     if (application().scanMode == ScanMode::Rescan)
         liveArea_->clearBoxes();
@@ -265,7 +273,25 @@ void SKScannerViewController::viewWillAppear()
 
 void SKScannerViewController::viewDidAppear()
 {
+    // The helper's road reaches the device without the system's camera.
+    if (!SKApplication::useDeviceHelper() && !checkVideoStatus())
+        return askToGiveCameraAccess();
     openStream();
+}
+
+bool SKScannerViewController::checkVideoStatus()
+{
+    const CameraAuthorizationStatus status = cameraAuthorizationStatus();
+    logInfo("Camera authoriztion: %@", cameraAuthorizationStatusName(status));
+    isCameraRefused_ = status == CameraAuthorizationStatus::Denied || status == CameraAuthorizationStatus::Restricted;
+    return !isCameraRefused_;
+}
+
+/// Nothing can grant it from here: the user's rights change outside, and a running program keeps its own.
+void SKScannerViewController::askToGiveCameraAccess()
+{
+    showWaiting();
+    warn(cameraAccessAdvice());
 }
 
 void SKScannerViewController::openStream()
@@ -298,7 +324,8 @@ void SKScannerViewController::showFeatures()
 
 void SKScannerViewController::showWaiting()
 {
-    liveArea_->showWaiting(waitingHint(session_));
+    liveArea_->showWaiting(isCameraRefused_ ? WaitingHint{.text = cameraAccessAdvice(), .userMustAct = true}
+                                            : waitingHint(session_));
     showState();
 }
 

@@ -1,6 +1,7 @@
 #include "skcv_scan/base/line_detectors.h"
 #include "skcv_scan/base/ov_curve.h"
 #include "skcv_scan/base/rects.h"
+#include "skcv_scan/base/rounding.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,14 @@ TEST(Curves, RotationTruncatesAndInterpolationIncludesBothEnds)
     EXPECT_EQ(points, (Curve{{0, 10}}));
     interpolate_points({0, 0}, {4, 8}, points, 3);
     EXPECT_EQ(points, (Curve{{0, 0}, {2, 4}, {4, 8}}));
+}
+
+TEST(Curves, HalvesAreRoundedAwayFromZero)
+{
+    const std::pair<double, double> cases[] = {{0.5, 1}, {-0.5, -1}, {1.49, 1}, {-1.5, -2}, {2.5, 3}, {-2.5, -3}};
+    for (const auto& [value, rounded] : cases)
+        EXPECT_EQ(round_half_away(value), rounded) << value;
+    EXPECT_TRUE(std::signbit(round_half_away(0)));
 }
 
 TEST(Segments, TheAngleIsAcuteAndZeroForParallels)

@@ -2,12 +2,16 @@
 #include "skcv_scan/api_v2/skcv_color_filter.h"
 #include "skcv_scan/base/img_io.h"
 #include "skcv_scan/base/params.h"
+#include "skcv_scan/color_filter/SealEnhanceColorFilter.h"
 #include "skcv_scan/nimbo_rvx/embedded_weights.h"
 #include "tests/skcv_scan/color_filter/lit_pages.h"
 #include "tests/skcv_scan/failures.h"
+#include "tests/skcv_scan/logged_lines.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
+
+#include <span>
 
 namespace skcv {
 namespace {
@@ -92,6 +96,29 @@ TEST(ColorModes, LevelsMatterAndThoseOfBlackAndWhiteWrap)
         EXPECT_EQ(cv::norm(filtered(page, BlackWhite, level), filtered(page, BlackWhite, 3)), 0) << level;
 }
 
+TEST(ColorModes, BlackAndWhiteLevelsFollowTheirTablePixelByPixel)
+{
+    // Each level's c - (a x mean - b x grey) over its k x k box: on even pages the mean is the grey, and at the centre
+    // of a 21 x 21 square of 150 on paper of 200 a box of 53 sees a mean of 192 and one of 43 a mean of 188.
+    struct Case {
+        int level;
+        int black;
+        int grey_10;
+        int square_centre;
+    };
+    const Case cases[] = {{0, 250, 253, 0},   {1, 250, 253, 37},  {2, 250, 253, 93},   {3, 255, 255, 125},
+                          {4, 250, 252, 162}, {5, 250, 252, 200}, {-1, 255, 255, 125}, {9, 255, 255, 125}};
+    cv::Mat square(101, 101, CV_8UC3, cv::Scalar::all(200));
+    square(cv::Rect(40, 40, 21, 21)) = cv::Scalar::all(150);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(filtered(cv::Mat(9, 9, CV_8UC3, cv::Scalar::all(0)), BlackWhite, c.level).at<uchar>(4, 4), c.black);
+        EXPECT_EQ(filtered(cv::Mat(9, 9, CV_8UC3, cv::Scalar::all(10)), BlackWhite, c.level).at<uchar>(4, 4),
+                  c.grey_10);
+        EXPECT_EQ(filtered(square, BlackWhite, c.level).at<uchar>(50, 50), c.square_centre);
+    }
+}
+
 TEST(ColorModes, ASealGetsStrongerWhileTextStaysNeutral)
 {
     cv::Mat print;
@@ -122,9 +149,13 @@ TEST(ColorModes, AnOldBookLosesItsDarkSurroundingsButNotItsPictures)
     const cv::Rect surroundings(0, 0, 60, 600);
     const cv::Rect picture(200, 200, 100, 100);
     page(surroundings) = page(picture) = cv::Scalar::all(20);
+    // Too dark for Otsu's level but above 90 once stretched: part of the page though it reaches the border.
+    const cv::Rect mid_grey(390, 450, 60, 30);
+    page(mid_grey) = cv::Scalar::all(82);
     const cv::Mat result = filtered(with_noise(page), AncientBook);
-    EXPECT_LT(cv::norm(cv::mean(result(surroundings)) - cv::mean(result.colRange(350, 450))), 6);
+    EXPECT_LT(cv::norm(cv::mean(result(surroundings)) - cv::mean(result.colRange(350, 450).rowRange(0, 400))), 6);
     EXPECT_LT(cv::mean(result(picture))[2], 30);
+    EXPECT_LT(cv::mean(result(mid_grey))[2], cv::mean(result.colRange(350, 450).rowRange(0, 400))[2] - 50);
 }
 
 TEST(ColorModes, DespecklingTakesDotsAndLeavesStrokes)
@@ -201,6 +232,75 @@ TEST(ColorFilter, WorksOnBuffersAndFiles)
     EXPECT_EQ(failure_of([&] { color_filter(folder.file("in.png"), folder.file("no/out.png"), params); }).code, -2);
 }
 
+TEST(ColorModes, SealInkIsPushedByItsShareOfThePagesStrongestTint)
+{
+    // One pixel a row. Blueness (how far blue exceeds green and red) relative to the page's bluest: 1, 0.15, 0.05,
+    // 0.005 and 0, shaped to 0.6, 0.3, 0.05, 0 and 0; redness 1, 0.5 and 0 as it is. Cb or Cr moves that share of
+    // the way to 173, times the level / 10.
+    struct Case {
+        cv::Vec3b pixel;
+        cv::Vec3b pushed;
+    };
+    const Case blue[] = {{{200, 100, 100}, {255, 75, 100}},
+                         {{115, 100, 100}, {203, 83, 100}},
+                         {{105, 100, 100}, {120, 97, 100}},
+                         {{101, 101, 100}, {101, 101, 100}},
+                         {{100, 100, 100}, {100, 100, 100}}};
+    const Case red[] = {
+        {{100, 100, 200}, {100, 91, 217}}, {{100, 100, 150}, {100, 95, 160}}, {{100, 100, 100}, {100, 100, 100}}};
+    const auto page_of = [](std::span<const Case> cases) {
+        cv::Mat_<cv::Vec3b> page(static_cast<int>(cases.size()), 1);
+        for (std::size_t i = 0; i < cases.size(); ++i)
+            page(static_cast<int>(i)) = cases[i].pixel;
+        return page;
+    };
+    using Push = int (*)(const cv::Mat&, cv::Mat&, int);
+    for (const auto& [name, cases, push, level] :
+         {std::tuple{"blue", std::span<const Case>(blue), Push(enhance_blue_seal), 10},
+          std::tuple{"red", std::span<const Case>(red), Push(enhance_red_seal), 1}}) {
+        SCOPED_TRACE(name);
+        const cv::Mat page = page_of(cases);
+        cv::Mat pushed;
+        EXPECT_EQ(push(page, pushed, level), 0);
+        for (std::size_t i = 0; i < cases.size(); ++i)
+            EXPECT_EQ(pushed.at<cv::Vec3b>(static_cast<int>(i)), cases[i].pushed) << cases[i].pixel;
+        EXPECT_EQ(page.at<cv::Vec3b>(0), cases[0].pixel);
+    }
+}
+
+TEST(ColorFilter, TheSealTrialWritesEachNumberedPhotographThroughTheRedPush)
+{
+    // Grey paper with a thin stroke of pale seal ink and a dark mark, which the local contrast keeps dark only near
+    // its edges.
+    cv::Mat photo(240, 320, CV_8UC3, cv::Scalar::all(200));
+    cv::line(photo, {40, 120}, {280, 120}, cv::Scalar(150, 150, 220), 3);
+    photo(cv::Rect(20, 20, 30, 30)) = cv::Scalar::all(60);
+    const skrim::test::TempDir folder;
+    write_image_file(folder.file("1.jpg"), photo);
+    write_image_file(folder.file("3.jpg"), photo);
+
+    const LoggedLines info(google::GLOG_INFO);
+    EXPECT_EQ(red_seal_trial(folder.path()), 2);
+    EXPECT_EQ(std::ranges::count_if(info.lines,
+                                    [](const std::string& line) {
+                                        return line.starts_with("execution time: ") && line.ends_with(" ms");
+                                    }),
+              2);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("2_dst.jpg")));
+    for (const char* name : {"1_dst.jpg", "3_dst.jpg"}) {
+        SCOPED_TRACE(name);
+        cv::Mat result;
+        read_image_file(folder.file(name), result);
+        ASSERT_EQ(result.size(), photo.size());
+        const cv::Vec3b paper = result.at<cv::Vec3b>(180, 160);
+        EXPECT_GE(*std::ranges::min_element(paper.val), 240) << paper;
+        const cv::Vec3b ink = result.at<cv::Vec3b>(120, 160);
+        EXPECT_GT(ink[2] - ink[1], 80) << ink;
+        EXPECT_LT(result.at<cv::Vec3b>(23, 35)[0], 60);
+        EXPECT_GE(result.at<cv::Vec3b>(35, 35)[0], 240);
+    }
+}
+
 TEST(ColorFilter, TheExtensionChangesBrightnessByNamedParameters)
 {
     cv::Mat page(4, 4, CV_8UC3, cv::Scalar(0, 50, 100));
@@ -215,6 +315,26 @@ TEST(ColorFilter, TheExtensionChangesBrightnessByNamedParameters)
         color_filter_extend(page, out);
         EXPECT_EQ(cv::mean(out), expected) << method;
     }
+}
+
+TEST(ColorModes, ThoseThatSayTheyKeepTheirInputLeaveItsPixelsAlone)
+{
+    // The page road filters views of a spread without a copy and writes the spread's pages afterwards.
+    const cv::Mat page = with_noise(skrim::sim::renderPage(3).picture);
+    cv::Mat spread;
+    cv::hconcat(page, page, spread);
+    const cv::Mat before = spread.clone();
+    for (const ColorMode mode : kModes) {
+        if (!color_filter_keeps_its_input(mode))
+            continue;
+        cv::Mat left = spread.colRange(0, page.cols);
+        _ColorFilterParams params{.channels = 3, .mode = mode};
+        cv::Mat out;
+        color_filter(left, out, params);
+        EXPECT_EQ(cv::norm(before, spread, cv::NORM_INF), 0) << static_cast<int>(mode);
+    }
+    EXPECT_TRUE(color_filter_keeps_its_input(Default));
+    EXPECT_FALSE(color_filter_keeps_its_input(Gray));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The steps that are fused or sampled for speed, against the plain whole-image arithmetic that they stand for.
 
+#include "skcv_scan/color_filter/AutoColorFilter.h"
 #include "skcv_scan/color_filter/BWColorFilter.h"
+#include "skcv_scan/color_filter/GrayColorFilter.h"
 #include "skcv_scan/color_filter/SKCV_ColorFilterFactory.h"
 #include "skcv_scan/color_filter/dehaze.h"
 #include "skcv_scan/color_filter/document_tone.h"
@@ -43,6 +45,103 @@ TEST(FilterSteps, AMapEnlargedInStripsIsTheEnlargedMap)
     cv::Mat expected;
     cv::resize(small, expected, {613, 411});
     EXPECT_LT(largest_difference(EnlargedMap(small, expected.size()).strip({0, expected.rows}), expected), 1e-2);
+}
+
+TEST(FilterSteps, TheGreyStretchSpreadsTheCountedPercentilesAlongItsCurve)
+{
+    // 100 counted values, 31 to 130, whose 1st and 95th percentiles are 31 and 125; the ten values of 5 are too dark
+    // to count.
+    cv::Mat_<uchar> plane(1, 110, uchar(5));
+    for (int i = 0; i < 100; ++i)
+        plane(10 + i) = static_cast<uchar>(31 + i);
+    stretch_v_by_hist(plane, plane, 99);
+    const std::pair<int, int> expected[] = {{5, 0}, {31, 0}, {32, 16}, {78, 166}, {124, 250}, {125, 252}, {130, 252}};
+    for (const auto& [value, stretched] : expected)
+        EXPECT_EQ(plane(value < 31 ? 0 : 10 + value - 31), stretched) << value;
+
+    // Nothing counted: both percentiles are 0, so every value but 0 is the brightest.
+    cv::Mat_<uchar> dark = (cv::Mat_<uchar>(1, 3) << 0, 10, 30);
+    stretch_v_by_hist(dark, dark, 99);
+    EXPECT_EQ(std::vector<uchar>(dark.begin(), dark.end()), (std::vector<uchar>{0, 252, 252}));
+}
+
+TEST(FilterSteps, TheLightIsAGaussianConvolvedThroughTheTransform)
+{
+    const cv::Mat wide = gaussian_kernel(35);
+    ASSERT_EQ(wide.size(), cv::Size(231, 231));
+    EXPECT_NEAR(cv::sum(wide)[0], 1, 1e-5);
+    EXPECT_NEAR(wide.at<float>(115, 116) / wide.at<float>(115, 115), std::exp(-1 / 2450.0), 1e-6);
+    EXPECT_NEAR(wide.at<float>(0, 0) / wide.at<float>(115, 115), std::exp(-2 * 115 * 115 / 2450.0), 1e-9);
+    EXPECT_EQ(gaussian_kernel(2).size(), cv::Size(11, 11));
+
+    // A kernel that is not symmetric shows a transform that is shifted, not flipped or not reflected at the borders.
+    cv::Mat src(23, 37, CV_32F);
+    cv::RNG(5).fill(src, cv::RNG::UNIFORM, 0, 255);
+    cv::Mat kernel(7, 7, CV_32F);
+    cv::RNG(6).fill(kernel, cv::RNG::UNIFORM, 0, 1);
+    kernel /= cv::sum(kernel)[0];
+    cv::Mat flipped;
+    cv::flip(kernel, flipped, -1);
+    cv::Mat direct;
+    cv::filter2D(src, direct, CV_32F, flipped, {-1, -1}, 0, cv::BORDER_REFLECT);
+    cv::Mat by_transform;
+    EXPECT_EQ(convolve_dft(src, kernel, by_transform), 0);
+    EXPECT_LT(largest_difference(by_transform, direct), 1e-3);
+
+    // An even light of 100 is lifted by the square root of 255 / 100 everywhere, the borders too.
+    cv::Mat even(300, 400, CV_32F, cv::Scalar(100));
+    illumination_normalize(even, {551});
+    double low = 0;
+    double high = 0;
+    cv::minMaxLoc(even, &low, &high);
+    EXPECT_NEAR(low, 159.687, 0.01);
+    EXPECT_NEAR(high, 159.687, 0.01);
+}
+
+TEST(FilterSteps, TheWhiteBalanceTakesTheBrightestShareToItsWhite)
+{
+    // Sums of 690 and 590, then eight of 180. With the defaults only the brightest counts as white; a share of 0.1
+    // (a limit of one pixel) takes the two brightest, whose mean is (220, 220, 200).
+    const cv::Mat_<cv::Vec3b> page =
+        (cv::Mat_<cv::Vec3b>(1, 10) << cv::Vec3b(240, 230, 220), cv::Vec3b(200, 210, 180), cv::Vec3b(50, 60, 70),
+         cv::Vec3b(50, 60, 70), cv::Vec3b(50, 60, 70), cv::Vec3b(50, 60, 70), cv::Vec3b(50, 60, 70),
+         cv::Vec3b(50, 60, 70), cv::Vec3b(50, 60, 70), cv::Vec3b(50, 60, 70));
+    struct Case {
+        const char* name;
+        ParamMap options;
+        std::array<cv::Vec3b, 3> balanced;
+    };
+    const Case cases[] = {
+        {"defaults", {}, {cv::Vec3b(250, 250, 250), {208, 228, 204}, {52, 65, 79}}},
+        {"a tenth", {{"white_balance_ratio", Any(0.1f)}}, {cv::Vec3b(255, 255, 255), {227, 238, 225}, {56, 68, 87}}},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.name);
+        cv::Mat balanced = page.clone();
+        white_balance(balanced, c.options);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(balanced.at<cv::Vec3b>(i), c.balanced[i]) << i;
+        EXPECT_EQ(cfg::read_param(c.options, "white_balance_maxvalue", 0.0f), 250.0f);
+        EXPECT_GT(cfg::read_param(c.options, "white_balance_ratio", 0.0f), 0.0f);
+    }
+}
+
+TEST(FilterSteps, TheWhitenedPageLosesTwentyOfItsSaturation)
+{
+    // Black and white keep the stretch from changing the page; the value plane is left as it is.
+    const cv::Mat_<cv::Vec3b> page = (cv::Mat_<cv::Vec3b>(1, 5) << cv::Vec3b(0, 0, 0), cv::Vec3b(255, 255, 255),
+                                      cv::Vec3b(200, 200, 176), cv::Vec3b(200, 200, 192), cv::Vec3b(40, 120, 200));
+    cv::Mat src = page.clone();
+    cv::Mat dst;
+    whiten_balanced_page(src, dst, [](const cv::Mat& plane) { return plane.clone(); });
+    cv::Mat before;
+    cv::Mat after;
+    cv::cvtColor(page, before, cv::COLOR_BGR2HSV);
+    cv::cvtColor(dst, after, cv::COLOR_BGR2HSV);
+    for (int i = 2; i < 5; ++i) {
+        const int expected = std::max(before.at<cv::Vec3b>(i)[1] - 20, 0);
+        EXPECT_NEAR(after.at<cv::Vec3b>(i)[1], expected, 2) << page(i);
+    }
 }
 
 TEST(FilterSteps, WhiteningFollowsItsWeightMap)

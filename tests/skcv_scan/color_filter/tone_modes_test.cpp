@@ -94,6 +94,36 @@ TEST(Halftone, DiffusionOfASmallRampPixelByPixel)
     }
 }
 
+TEST(Halftone, TheThresholdTakesOtsusLevelOverTwoHundredAndFiftyFive)
+{
+    // Levels 200 and 201: Otsu's level is 200 and the threshold (200 / 255 + 200.5 / 255) / 2 = 0.78529, which the
+    // first pixel, 0.78431, stays under by a thousandth: it is black, and its error makes the second one white.
+    cv::Mat1b pair(1, 2);
+    pair << 200, 201;
+    cv::Mat dots;
+    gray_img_halftone(pair, dots, 1, 0);
+    EXPECT_EQ(dots.at<uchar>(0, 0), 0);
+    EXPECT_EQ(dots.at<uchar>(0, 1), 255);
+}
+
+TEST(Halftone, TheLighteningLevelsAddATenthAndTwoTenths)
+{
+    // For a pair (a, b) Otsu's level is a, and the first pixel a / 255 + offset is over the threshold
+    // (a / 255 + (a + b) / 510 + offset) / 2 just while b − a is under 510 × offset: 51 for level 1, 102 for level 2.
+    const struct {
+        int level;
+        uchar second;
+        uchar first_dot;
+    } cases[] = {{1, 150, 255}, {1, 152, 0}, {2, 201, 255}, {2, 203, 0}, {0, 101, 0}, {3, 101, 0}};
+    for (const auto& c : cases) {
+        cv::Mat1b pair(1, 2);
+        pair << 100, c.second;
+        cv::Mat dots;
+        gray_img_halftone(pair, dots, 1, c.level);
+        EXPECT_EQ(dots.at<uchar>(0, 0), c.first_dot) << "level " << c.level << ", second pixel " << int(c.second);
+    }
+}
+
 TEST(Halftone, TheCoefficientsAreThePublishedOnes)
 {
     // The variable coefficients as their author published them (Ostromoukhov, SIGGRAPH 2001).
@@ -301,6 +331,25 @@ TEST_F(RemoveLight, AnEvenTemplateChangesOnlyTheDarkest)
     EXPECT_EQ(cv::countNonZero(out(cv::Rect(0, 0, 10, 10)).reshape(1)), 0);
     EXPECT_EQ(cv::countNonZero(out(under).reshape(1)), 0);
     EXPECT_LE(cv::norm(out(over), page(over), cv::NORM_INF), 2);
+}
+
+TEST_F(RemoveLight, SevenTenthsOfTheTemplatesLightIsTakenAway)
+{
+    // A template that is 100 on its left half and 200 on its right, 150 on average: a grey page gains 35 of lightness
+    // on the left and loses 35 on the right.
+    cv::Mat light(30, 40, CV_8U, cv::Scalar(100));
+    light.colRange(20, 40).setTo(200);
+    write_template(light);
+    const cv::Mat page(60, 80, CV_8UC3, cv::Scalar::all(128));
+    const auto lightness = [](const cv::Mat& image, cv::Point at) {
+        cv::Mat lab;
+        cv::cvtColor(image, lab, cv::COLOR_BGR2Lab);
+        return int(lab.at<cv::Vec3b>(at)[0]);
+    };
+    const cv::Mat out = filtered(page, ColorMode::RemoveLight);
+    const int before = lightness(page, {10, 30});
+    EXPECT_NEAR(lightness(out, {10, 30}), before + 35, 1);
+    EXPECT_NEAR(lightness(out, {70, 30}), before - 35, 1);
 }
 
 TEST_F(RemoveLight, AMissingTemplateIsNamedAndTheNextRunWorksOnceItIsBack)

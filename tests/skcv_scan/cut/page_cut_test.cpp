@@ -7,6 +7,8 @@
 #include "skcv_scan/cut/book_center_line.h"
 #include "skcv_scan/cut/ov_cut_page.h"
 #include "skcv_scan/cut/ov_rect_cut.h"
+#include "skcv_scan/cut/page_detectors.h"
+#include "skcv_scan/cut/page_sides.h"
 #include "tests/skcv_scan/failures.h"
 #include "tests/support/Sandbox.h"
 
@@ -104,6 +106,53 @@ TEST(PageCut, ARowOfCardsIsMeasuredFromItsHighest)
     for (const PageCorners& page : params.pages)
         lefts.push_back(cvRound(page.top_left.x));
     EXPECT_EQ(lefts, (std::vector{400, 700, 100}));
+}
+
+TEST(PageCut, PagesWhoseTopsLieWithin100PixelsAreReadFromTheLeft)
+{
+    struct Case {
+        cv::Rect a;
+        cv::Rect b;
+        bool a_first;
+    };
+    const Case cases[] = {
+        {{600, 100, 200, 300}, {100, 140, 200, 300}, false}, // one row: the left one first, though lower
+        {{100, 140, 200, 300}, {600, 100, 200, 300}, true},
+        {{600, 100, 200, 300}, {100, 250, 200, 300}, true}, // 150 apart: the upper one, whatever its x
+        {{600, 100, 200, 300}, {100, 200, 200, 300}, true}, // exactly 100 apart is another row
+        {{600, 100, 200, 300}, {100, 199, 200, 300}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << " against " << c.b);
+        EXPECT_EQ(page_reading_order_less(PageCorners::of_rect(c.a), PageCorners::of_rect(c.b)), c.a_first);
+        EXPECT_FALSE(page_reading_order_less(PageCorners::of_rect(c.a), PageCorners::of_rect(c.a)));
+    }
+}
+
+TEST(PageCut, ASideShiftsAcrossItselfByTheProductOfItsFactors)
+{
+    struct Case {
+        cv::Vec4f segment;
+        cv::Vec4f after_x;
+        cv::Vec4f after_y;
+    };
+    // 2 x 5 = 10 pixels: a 3-4-5 slant moves by (8, 6), an upright or level side along its normal, a point along
+    // the axis that its own form names.
+    const Case cases[] = {
+        {{0, 0, 3, 4}, {8, 6, 11, 10}, {8, 6, 11, 10}},
+        {{7, 0, 7, 50}, {17, 0, 17, 50}, {17, 0, 17, 50}},
+        {{0, 7, 50, 7}, {0, 17, 50, 17}, {0, 17, 50, 17}},
+        {{5, 5, 5, 5}, {15, 5, 15, 5}, {5, 15, 5, 15}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.segment);
+        cv::Vec4f by_x = c.segment;
+        shift_segment_x(by_x, 2, 5);
+        cv::Vec4f by_y = c.segment;
+        shift_segment_y(by_y, 2, 5);
+        EXPECT_LT(cv::norm(by_x - c.after_x), 1e-4) << by_x;
+        EXPECT_LT(cv::norm(by_y - c.after_y), 1e-4) << by_y;
+    }
 }
 
 TEST(PageCut, RoundedCornersComeOutWhite)

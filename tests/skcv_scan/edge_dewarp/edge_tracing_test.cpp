@@ -60,6 +60,15 @@ TEST(EdgeTracing, AnEdgeInOneColumnOrOfFewPixelsIsNotFound)
         trace_page_edge(map, curve, edge);
         EXPECT_TRUE(edge.empty());
     }
+    // Five pixels fill the record but make no edge; six make one, resampled at every column between them.
+    for (const auto& [last, points] : {std::pair{104, 0u}, std::pair{105, 11u}}) {
+        cv::Mat row = map_with({{{100, 40}, {last, 40}}}, 1);
+        NormPolyCurve fitted;
+        Points found;
+        trace_page_edge(row, fitted, found);
+        EXPECT_FALSE(is_missing(fitted)) << last;
+        EXPECT_EQ(found.size(), points) << last;
+    }
     NormPolyCurve curve;
     Points edge;
     cv::Mat column = map_with({{{100, 40}, {100, 80}}}, 1);
@@ -94,6 +103,16 @@ TEST(SpineTracing, TheBlobMidwayBetweenTheSidesIsTheSpine)
     EXPECT_NEAR(line_x_at(spine, 40), 257, 2);
     EXPECT_LT(points.front().y, points.back().y);
     EXPECT_LT(cv::norm(map(cv::Rect(55, 95, 10, 50))), 1);
+
+    // A blob is what lies above 127, and each of its pixels counts, as all are above 0.45 of full probability.
+    for (const auto& [value, found] : {std::pair{128, true}, std::pair{127, false}}) {
+        cv::Mat faint = cv::Mat::zeros(256, 256, CV_8U);
+        cv::line(faint, {128, 20}, {129, 230}, value, 3);
+        NormPolyCurve faint_spine;
+        Points faint_points;
+        select_spine_line(faint, vertical_line(40), vertical_line(470), faint_spine, faint_points);
+        EXPECT_EQ(!faint_points.empty(), found) << value;
+    }
 
     cv::Mat nothing = cv::Mat::zeros(256, 256, CV_8U);
     NormPolyCurve none;
@@ -144,6 +163,23 @@ TEST(EdgeTrimming, EdgesAreCutAtTheirLinesAndContinuedToTheSpine)
     EXPECT_EQ(right[19].x, 300);
 }
 
+TEST(EdgeTrimming, AnEdgeIsContinuedAsFarAsATenthIntoTheOtherPage)
+{
+    // The other page's edge of 40 points at x = 300, 302, …: a tenth in is index 4, nine tenths index 36.
+    Points other;
+    for (int i = 0; i < 40; ++i)
+        other.push_back({300.f + 2 * static_cast<float>(i), 50.f + static_cast<float>(i) * 0.25f});
+    other[4].x = 308.7f;
+    const struct {
+        Points other_page;
+        bool toward_right;
+        int limit;
+    } cases[] = {{other, true, 308}, {other, false, 372}, {{}, true, 511}, {{}, false, 0}, {{{77.9f, 1}}, false, 77}};
+    for (const auto& c : cases)
+        EXPECT_EQ(spine_extension_limit(c.other_page, c.toward_right, 511), c.limit)
+            << c.other_page.size() << (c.toward_right ? " toward the right" : " toward the left");
+}
+
 TEST(EdgeRefinement, AnEdgeMovesOntoThePageBorderNextToIt)
 {
     // A bright page from row 903 of a 2400 x 1800 working image, the network's edge 2 rows too high.
@@ -169,6 +205,54 @@ TEST(EdgeRefinement, AnEdgeMovesOntoThePageBorderNextToIt)
     Points lone{{500, 900}};
     refine_edge_by_gradient(gradient, map, 2400, 1800, lone, true, true);
     EXPECT_TRUE(lone.empty());
+}
+
+TEST(EdgeRefinement, AColumnTakesTheLowestRowOverEightyWithinTwoOfItsGuide)
+{
+    // A right-page edge at row 10, visited from column 100. Of the rows 8 to 11 around the first guide, the lowest
+    // whose score exceeds 80 wins; row 12 is left out, however strong, and so is a row of exactly 80.
+    const struct {
+        std::vector<std::pair<int, float>> rows; // row and score, in every column
+        float row_12_at_first_column;
+        float expected;
+    } cases[] = {
+        {{{9, 100}, {11, 100}}, 1000, 11},
+        {{{9, 100}, {11, 80}}, 0, 9},
+        {{{8, 81}, {11, 79}}, 0, 8},
+        {{{9, 70}, {11, 75}}, 0, 10}, // nothing qualifies: the edge keeps its row
+    };
+    for (const auto& c : cases) {
+        cv::Mat gradient = cv::Mat::zeros(1800, 2400, CV_32F);
+        for (const auto& [row, score] : c.rows)
+            gradient.row(row).setTo(score);
+        gradient.at<float>(12, 100) = c.row_12_at_first_column;
+        cv::Mat map(256, 256, CV_8U, cv::Scalar(255));
+        Points edge = edge_from(100, 160, 10);
+        refine_edge_by_gradient(gradient, map, 2400, 1800, edge, true, false);
+        ASSERT_EQ(edge.size(), 60u);
+        for (const cv::Point2f& point : edge)
+            ASSERT_NEAR(point.y, c.expected, 1e-3) << "column " << point.x << ", expected row " << c.expected;
+    }
+}
+
+TEST(EdgeRefinement, TheEdgeMapGrowsByTwentyRowsEachWay)
+{
+    // Map row 128 covers working rows 900 to 907, grown to 880 to 927: a border at row 880 is inside, at 879 not.
+    const struct {
+        float edge_row;
+        int border_row;
+        float expected;
+    } cases[] = {{879, 880, 880}, {878, 879, 878}, {929, 927, 927}, {930, 928, 930}};
+    for (const auto& c : cases) {
+        cv::Mat gradient = cv::Mat::zeros(1800, 2400, CV_32F);
+        gradient.row(c.border_row).setTo(100);
+        cv::Mat map = cv::Mat::zeros(256, 256, CV_8U);
+        map.row(128).setTo(255);
+        Points edge = edge_from(100, 160, c.edge_row);
+        refine_edge_by_gradient(gradient, map, 2400, 1800, edge, true, false);
+        ASSERT_EQ(edge.size(), 60u);
+        EXPECT_NEAR(edge[30].y, c.expected, 1e-3) << "border at " << c.border_row;
+    }
 }
 
 TEST(ControlPointBudget, IsSharedByTheSpreadOfTheEdges)
@@ -201,6 +285,35 @@ TEST(ControlPointBudget, IsSharedByTheSpreadOfTheEdges)
     }
 }
 
+TEST(ControlPointBudget, TheTopEdgesShareFortyAndTheBottomOnesNoMore)
+{
+    // Rows off level by ±1 and ±3: variances of 1 and 9.
+    Points bent = edge_from(0, 99);
+    Points steep = bent;
+    for (std::size_t i = 0; i < bent.size(); ++i) {
+        bent[i].y += i % 2 == 0 ? 1.f : -1.f;
+        steep[i].y += i % 2 == 0 ? 3.f : -3.f;
+    }
+    const struct {
+        std::array<std::size_t, 4> counts; // left top, right top, left bottom, right bottom
+        Points right_top;
+        std::array<int, 4> budgets;
+    } cases[] = {
+        {{100, 100, 15, 40}, bent, {20, 20, 15, 15}}, // the bottom edges share 2 × 15
+        {{100, 100, 60, 60}, bent, {20, 20, 20, 20}}, // no more than the top edges
+        {{12, 100, 40, 40}, bent, {12, 12, 12, 12}},
+        {{8, 100, 40, 40}, bent, {6, 10, 6, 10}},        // under 20 in all, the second edge keeps its 10
+        {{100, 100, 100, 100}, steep, {10, 30, 20, 20}}, // the spread of y decides the share
+    };
+    for (const auto& c : cases) {
+        // Every edge but the right top one is the same, so the bottom edges share evenly.
+        const ControlPointBudgets budgets = spread_control_point_budgets(bent, c.right_top, bent, bent, c.counts);
+        EXPECT_EQ((std::array{budgets.left_top, budgets.right_top, budgets.left_bottom, budgets.right_bottom}),
+                  c.budgets)
+            << c.counts[0] << " " << c.counts[1] << " " << c.counts[2] << " " << c.counts[3];
+    }
+}
+
 TEST(ControlPointPicking, EndsAndTheBendsOfTheEdgeAreKeptOnce)
 {
     Points edge = edge_from(0, 400);
@@ -215,6 +328,17 @@ TEST(ControlPointPicking, EndsAndTheBendsOfTheEdgeAreKeptOnce)
     EXPECT_EQ(controls.front().x, 0);
     EXPECT_EQ(controls.back().x, 400);
     EXPECT_TRUE(std::ranges::adjacent_find(controls, [](auto a, auto b) { return a.x >= b.x; }) == controls.end());
+
+    // A level edge with a bump of 11 points between its first two control points, where the spline stays at 0:
+    // a mean square error of 11 h² / 51 over that span, which needs a fourth point only when it is above 0.1.
+    for (const auto& [bump, expected] : {std::pair{0.834f, 4u}, std::pair{0.609f, 3u}}) {
+        Points bumped = edge_from(0, 100, 0);
+        for (int x = 20; x <= 30; ++x)
+            bumped[static_cast<std::size_t>(x)].y = bump;
+        controls.clear();
+        ASSERT_EQ(pick_control_points(bumped, controls, 4), 0);
+        EXPECT_EQ(controls.size(), expected) << bump;
+    }
 
     Points lone{{5, 5}};
     Points none;

@@ -192,6 +192,20 @@ TEST(EdgeCurveUnfolding, SmallPagesAndBordersOutsideTheSpreadAreRefused)
         {{{{1500, 200}}, {{1500, 1700}}, level(100, 1500, 200), level(100, 1500, 1700)},
          {{2900, 200}, {2900, 1700}},
          -3},
+
+        // A right page of 399 columns or rows is too small, one of 400 is not.
+        {{level(1500, 1899, 200), level(1500, 1899, 1700), level(100, 1500, 200), level(100, 1500, 1700)},
+         {{1899, 200}, {1899, 1700}},
+         -1},
+        {{level(1500, 1900, 200), level(1500, 1900, 1700), level(100, 1500, 200), level(100, 1500, 1700)},
+         {{1900, 200}, {1900, 1700}},
+         0},
+        {{level(1500, 2900, 200), level(1500, 2900, 599), level(100, 1500, 200), level(100, 1500, 1700)},
+         {{2900, 200}, {2900, 599}},
+         -1},
+        {{level(1500, 2900, 200), level(1500, 2900, 600), level(100, 1500, 200), level(100, 1500, 1700)},
+         {{2900, 200}, {2900, 600}},
+         0},
     };
     for (const auto& c : cases) {
         Curves curves = c.curves;

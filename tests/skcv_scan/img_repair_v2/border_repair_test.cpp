@@ -44,6 +44,44 @@ TEST(BorderRepair, AStripGoesAndPicturesStayAsTheModeSays)
     }
 }
 
+TEST(BorderRepair, TheDarkLevelRisesOnlyAboveABorderMeanOf190)
+{
+    // Paper of 190 with a straight strip of 60 on the left edge, which is dark only under the higher threshold of 70;
+    // a band of 255 on the right makes the four strips' mean exactly 190, and a black pixel inside keeps the grey
+    // values from being stretched.
+    cv::Mat page(200, 200, CV_8UC3, cv::Scalar::all(190));
+    page(cv::Rect(0, 50, 12, 100)).setTo(cv::Scalar::all(60));
+    page(cv::Rect(185, 20, 15, 160)).setTo(cv::Scalar::all(255));
+    page.at<cv::Vec3b>(100, 100) = {0, 0, 0};
+    cv::Mat brighter_top = page.clone();
+    brighter_top.rowRange(0, 20).setTo(cv::Scalar::all(192)); // the mean becomes 190.5
+    cv::Mat darker_strip = page.clone();
+    darker_strip(cv::Rect(0, 50, 12, 100)).setTo(cv::Scalar::all(45));
+
+    struct Case {
+        const char* name;
+        const cv::Mat& page;
+        SKCV_EdgeSensitivity sensitivity;
+        bool strip_filled;
+    };
+    const Case cases[] = {
+        {"automatic at 190", page, SKCV_EdgeSensitivity::Auto, false},
+        {"automatic at 190.5", brighter_top, SKCV_EdgeSensitivity::Auto, true},
+        {"high at 190", page, SKCV_EdgeSensitivity::High, true},
+        {"low at 190.5", brighter_top, SKCV_EdgeSensitivity::Low, false},
+        {"low, a strip of 45", darker_strip, SKCV_EdgeSensitivity::Low, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cv::Mat source = c.page.clone();
+        cv::Mat result;
+        page_filling_black_egde(source, result, c.sensitivity, 0.1f, 0.2f);
+        ASSERT_EQ(result.size(), cv::Size(196, 196));
+        const cv::Vec3b strip = result.at<cv::Vec3b>(cv::Point(9, 100) - kCrop);
+        EXPECT_EQ(strip[0] > 150, c.strip_filled) << strip;
+    }
+}
+
 TEST(BorderRepair, ThinBlackLinesAreCutOffFirst)
 {
     cv::Mat page = noisy_paper(kPage);
@@ -54,6 +92,23 @@ TEST(BorderRepair, ThinBlackLinesAreCutOffFirst)
     page_filling_black_background(page, page, kept);
     EXPECT_EQ(page.size(), kPage - cv::Size(8 + 4, 5 + 4));
     EXPECT_EQ(kept, cv::Rect(cv::Point(0, 5) + kCrop, page.size()));
+}
+
+TEST(BorderRepair, OnlyABorderBrighterThan150IsTrimmed)
+{
+    // Five black rows at the top leave the four strips at 0.98125 of the paper's grey: 151.1 and 149.2.
+    for (const auto& [paper, trimmed] : {std::pair{154, true}, std::pair{152, false}}) {
+        SCOPED_TRACE(paper);
+        cv::Mat page(kPage, CV_8UC3, cv::Scalar::all(paper));
+        page.rowRange(0, 5).setTo(kBlack);
+        page.at<cv::Vec3b>(400, 300) = {0, 0, 0}; // keeps the paper from being stretched to nothing
+        cv::Mat result;
+        cv::Rect kept;
+        page_filling_black_background(page, result, kept);
+        const int cut_rows = trimmed ? 5 : 0;
+        EXPECT_EQ(result.size(), kPage - cv::Size(4, cut_rows + 4));
+        EXPECT_EQ(kept, cv::Rect(cv::Point(0, cut_rows) + kCrop, result.size()));
+    }
 }
 
 TEST(BorderRepair, PagesWithNothingToGrowFromComeBackUnchanged)

@@ -91,6 +91,64 @@ TEST_F(BlankPage, NoPageIsBlankUntilTheModelIsBack)
     }
 }
 
+TEST(BlankPageRules, ClearCasesAreSettledByTheirDeviations)
+{
+    using Verdict = std::optional<int>;
+    const auto halves = [](uchar left, uchar right) {
+        cv::Mat1b thumbnail(100, 100, left);
+        thumbnail.colRange(50, 100) = right;
+        return thumbnail;
+    };
+    // Right half in rows of 255 and `second`; the left half even, so that no block is busy.
+    const auto striped = [](uchar second) {
+        cv::Mat1b thumbnail(100, 100, 255);
+        for (int row = 1; row < 100; row += 2)
+            thumbnail.row(row).colRange(50, 100) = second;
+        return thumbnail;
+    };
+    // Every block busy, at a deviation of (bright - dark) / 2.
+    const auto checkered = [](uchar dark, uchar bright) {
+        cv::Mat1b thumbnail(100, 100);
+        for (int row = 0; row < 100; ++row)
+            for (int column = 0; column < 100; ++column)
+                thumbnail(row, column) = (row + column) % 2 ? bright : dark;
+        return thumbnail;
+    };
+    struct Case {
+        const char* name;
+        cv::Mat1b thumbnail;
+        Verdict verdict;
+    };
+    const Case cases[] = {
+        {"deviation 4.5", halves(100, 109), BlankPageDetector::kBlank},
+        {"deviation 5", halves(100, 110), std::nullopt},
+        {"light, deviation 45.5", striped(150), BlankPageDetector::kContent},
+        {"light, deviation 36.8", striped(170), std::nullopt},
+        {"blocks at 30", checkered(100, 160), BlankPageDetector::kContent},
+        {"blocks at 15", checkered(100, 130), std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BlankPageDetector::verdict_by_rules(c.thumbnail), c.verdict) << c.name;
+}
+
+TEST(BlankPageRules, ASmallPageLosesASixteenthOfItsWidthAndATenthOfItsHeight)
+{
+    // 1000 x 1500: the thumbnail is taken from x 62 and y 150 to the far edges; a band of a tenth of the thumbnail's
+    // step inside it shows.
+    for (const auto& [dark, shows] : {std::pair{cv::Rect(0, 0, 62, 1500), false},
+                                      {cv::Rect(0, 0, 1000, 150), false},
+                                      {cv::Rect(62, 0, 10, 1500), true},
+                                      {cv::Rect(0, 150, 1000, 14), true},
+                                      {cv::Rect(990, 0, 10, 1500), true},
+                                      {cv::Rect(0, 1486, 1000, 14), true}}) {
+        cv::Mat page(1500, 1000, CV_8UC3, cv::Scalar::all(255));
+        page(dark).setTo(cv::Scalar::all(0));
+        double darkest = 0;
+        cv::minMaxLoc(BlankPageDetector::thumbnail_of(page), &darkest);
+        EXPECT_EQ(darkest < 250, shows) << dark;
+    }
+}
+
 TEST(BlankPageFeatures, CellsWithoutGradientAreZero)
 {
     cv::Mat1b thumbnail(100, 100, 230);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
+#include <optional>
 #include <string>
 
 namespace skcv {
@@ -47,20 +48,25 @@ struct SceneStream {
 };
 
 /// Plays a frame for each letter: 'm' moves, 'u' is undecided, 's' is still. Marks the reported ones with '!'.
-std::string play(const std::string& script, bool with_page = true)
+/// On a detector of its own, or on the library's through its entry points as a scanner of `device` type.
+std::string play(const std::string& script, bool with_page = true, std::optional<ScanDeviceType> device = {})
 {
     cv::Mat frame(kPreview, CV_8UC3, cv::Scalar::all(20));
     if (with_page)
         frame(cv::Rect(150, 100, 340, 280)).setTo(cv::Scalar::all(230));
     PageTurningDetector detector;
-    detector.init(frame);
+    if (device)
+        init_page_turning(frame, *device);
+    else
+        detector.init(frame);
     std::string reports;
     for (const char letter : script) {
         if (letter != 's') {
             cv::Mat corner = frame(letter == 'm' ? cv::Rect(0, 0, 40, 40) : cv::Rect(600, 0, 16, 16));
             cv::bitwise_not(corner, corner);
         }
-        reports += detector.detect(frame) ? '!' : letter;
+        const bool turned = device ? has_detect_page_turning(frame) : detector.detect(frame);
+        reports += turned ? '!' : letter;
     }
     return reports;
 }
@@ -108,6 +114,46 @@ TEST(PageTurning, CountsMovingAndStillFrames)
     EXPECT_EQ(play("msmsmss"), "msmsms!") << "motion adds up across short pauses";
     EXPECT_EQ(play("mummsus"), "mummsu!") << "undecided frames neither count nor reset";
     EXPECT_EQ(play("mmmsss", false), "mmmsss") << "nothing to see";
+}
+
+TEST(PageTurning, AFrameMovesByItsPixelsThatChangedByMoreThan30)
+{
+    // A block brighter by `step` on a grey frame; after the 3 x 3 smoothing only the block less its outermost ring
+    // of pixels has changed by the whole step.
+    using Motion = PageTurningDetector::Motion;
+    struct Case {
+        cv::Size block;
+        int step;
+        Motion motion;
+    };
+    const Case cases[] = {
+        {{22, 27}, 31, Motion::Moving},    // 500 changed pixels
+        {{22, 27}, 30, Motion::Still},     // changed by no more than 30
+        {{21, 27}, 31, Motion::Undecided}, // 475
+        {{12, 22}, 31, Motion::Still},     // 200
+        {{13, 22}, 31, Motion::Undecided}, // 220
+    };
+    const cv::Mat grey(kPreview, CV_8UC3, cv::Scalar::all(100));
+    PageTurningDetector detector;
+    detector.init(grey);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.block << " by " << c.step);
+        cv::Mat frame = grey.clone();
+        frame(cv::Rect(cv::Point(300, 200), c.block)).setTo(cv::Scalar::all(100 + c.step));
+        cv::Mat prepared;
+        PageTurningDetector::prepare_frame(frame, prepared);
+        EXPECT_EQ(detector.classify_motion(prepared), c.motion);
+    }
+}
+
+TEST(PageTurning, TheLibrarysDetectorWaitsForSixMovingAndSixStillFramesOnEveryScanner)
+{
+    // Once a scanner of another type than 2 has started it, a later start as type 2 keeps the slower counts.
+    for (const ScanDeviceType device : {ScanDeviceType::Type0, ScanDeviceType::Type2}) {
+        SCOPED_TRACE(static_cast<int>(device));
+        EXPECT_EQ(play("mmmmmssssss", true, device), "mmmmmssssss");
+        EXPECT_EQ(play("mmmmmmsssssss", true, device), "mmmmmmsssss!s");
+    }
 }
 
 TEST(PageTurning, BadFramesThrowOnlyAtTheStart)

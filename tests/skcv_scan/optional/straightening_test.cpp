@@ -3,6 +3,7 @@
 #include "skcv_scan/api_v2/skcv_optional.h"
 #include "skcv_scan/base/SKCV_Exception.h"
 #include "skcv_scan/optional/PageStraightener.h"
+#include "skcv_scan/optional/TextLineFinder.h"
 #include "tests/skcv_scan/tilted_page.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +211,30 @@ TEST(TextBlobs, WordsChainAcrossAGapOfAtMostFifty)
         ASSERT_EQ(PageStraightener::extract_text_blobs(two_level, blobs), 0);
         ASSERT_EQ(PageStraightener::group_text_lines(two_level, blobs, lines), 0);
         EXPECT_EQ(lines.size(), gap == 50 ? 1u : 0u);
+    }
+}
+
+TEST(TextBlobs, DebugDrawingsGoOnACopyWithOrWithoutSmoothing)
+{
+    const cv::Mat blank(40, 40, CV_8UC3, cv::Scalar::all(0));
+    const Segments green{{0, 0, 30, 10.9f}};
+    const Segments red{{0, 20, 30, 29}};
+    struct Case {
+        const char* name;
+        cv::Mat drawing;
+        bool smoothed;
+    };
+    const Case cases[] = {{"segment lists", draw_segment_lists(blank, green, red), false},
+                          {"text-line segments", TextLineFinder::draw_segments(blank, green, red), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(cv::countNonZero(blank.reshape(1)), 0);
+        cv::Mat inBetween = (c.drawing > 0) & (c.drawing < 255);
+        EXPECT_EQ(cv::countNonZero(inBetween.reshape(1)) > 0, c.smoothed);
+        EXPECT_GT(c.drawing.at<cv::Vec3b>(10, 30)[1], 100); // the end at 10.9 is drawn at row 10
+        EXPECT_EQ(c.drawing.at<cv::Vec3b>(10, 30)[2], 0);
+        EXPECT_GT(c.drawing.at<cv::Vec3b>(29, 30)[2], 100);
+        EXPECT_EQ(c.drawing.at<cv::Vec3b>(29, 30)[1], 0);
     }
 }
 

@@ -18,8 +18,13 @@ struct DescriptorDecoder {
                             int& lastEndpointTransferType, bool isOtherSpeedDesc, bool isinCurrentConfig);
     /// Rows of 16 bytes, as long as byte 0 says.
     static void dumpRawDescriptor(DescriptorBytes bytes, BusProbeDevice& device, int depth);
-    /// As long as the wTotalLength at offset 2 says.
+    /// As long as the wTotalLength at offset 2 says: a configuration with all inside it, and a BOS with its
+    /// capabilities.
     static void dumpRawConfigDescriptor(DescriptorBytes bytes, BusProbeDevice& device, int depth);
+    static void dumpRawBOSDescriptor(DescriptorBytes bytes, BusProbeDevice& device, int depth)
+    {
+        dumpRawConfigDescriptor(bytes, device, depth);
+    }
     static void dump(DescriptorBytes bytes, BusProbeDevice& device, int depth);
 };
 

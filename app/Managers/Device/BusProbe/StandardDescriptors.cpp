@@ -433,7 +433,7 @@ void DecodeBOSDescriptor::decodeWhole(DescriptorBytes bos, BusProbeDevice& devic
 {
     const uint16_t totalLength = bos.u16(2);
     device.addProperty("Length (and contents):", text("%u", totalLength), 1);
-    DescriptorDecoder::dump(bos.sub(0, totalLength), device, 2);
+    DescriptorDecoder::dumpRawBOSDescriptor(bos, device, 2);
     const uint8_t capabilities = bos.u8(4);
     device.addProperty("Number of Capability Descriptors:", text("%u", capabilities), 1);
 

@@ -1,9 +1,11 @@
 #include "app/Scanner/Scan/Barcode/BarcodeMenu.h"
 
 #include "app/Common/CustomizeView/Views.h"
+#include "app/Common/Foundation/Collections.h"
 #include "app/Common/Foundation/Encoding.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/Notifications.h"
+#include "app/Common/Theme/ViewLayout.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Device/SKUVCManager.h"
 #include "app/Scanner/Scan/Barcode/SKBarView.h"
@@ -92,7 +94,8 @@ void BarcodeMenu::fadePanel(bool shown)
 void BarcodeMenu::layOut()
 {
     menu_->adjustSize();
-    menu_->move(picture_.width() - menu_->width() - theme::kSpacing, 0);
+    theme::setRight(menu_, picture_.width() - theme::kSpacing);
+    theme::setTop(menu_, 0);
     barView_->move((picture_.width() - barView_->width()) / 2, picture_.height() - barView_->height() - kPanelBottomPx);
 }
 
@@ -103,9 +106,9 @@ void BarcodeMenu::showDecodeBar(const QStringList& texts)
     QList<SKBarModel> bars = barView_->results();
     for (const QString& text : texts) {
         if (std::ranges::find(bars, text, &SKBarModel::result) == bars.end())
-            bars.append({text});
+            jn_appendObject(bars, SKBarModel{text});
         if (bars.size() > kMostResults)
-            bars.removeFirst();
+            jn_removeFirstObject(bars);
     }
     if (mode_ == Mode::Showing)
         return barView_->setResults(bars);

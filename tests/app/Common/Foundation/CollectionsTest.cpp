@@ -2,6 +2,8 @@
 
 #include "tests/support/QtSupport.h"
 
+#include <QSet>
+
 namespace skrim::test {
 namespace {
 
@@ -66,6 +68,79 @@ TEST(Collections, KeysEntriesAndPops)
     EXPECT_EQ(jn_popLastObject(list), 2);
     EXPECT_EQ(jn_popFirstObject(list), std::nullopt);
     EXPECT_TRUE(list.isEmpty());
+}
+
+TEST(Collections, ListsAsQueues)
+{
+    QStringList list = {"b", "c"};
+    EXPECT_EQ(jn_objectOrNilAtIndex(list, 1), "c");
+    EXPECT_EQ(jn_objectOrNilAtIndex(list, 2), std::nullopt); // the count itself
+    EXPECT_EQ(jn_objectOrNilAtIndex(list, quint64(-1)), std::nullopt);
+
+    jn_prependObject(list, QString("a"));
+    jn_appendObject(list, QString("d"));
+    jn_appendObjects(list, {"e", "f"});
+    jn_prependObjects(list, {"y", "z"});
+    EXPECT_EQ(list, (QStringList{"y", "z", "a", "b", "c", "d", "e", "f"}));
+    EXPECT_TRUE(jn_insertObjects(list, {"1", "2"}, 3));
+    EXPECT_EQ(list, (QStringList{"y", "z", "a", "1", "2", "b", "c", "d", "e", "f"}));
+    EXPECT_FALSE(jn_insertObjects(list, {"3"}, list.size() + 1));
+    EXPECT_TRUE(jn_insertObjects(list, list, list.size()));
+    EXPECT_EQ(list.size(), 20);
+    EXPECT_EQ(list.mid(10), list.first(10));
+
+    list = {"a", "b", "c"};
+    jn_removeFirstObject(list);
+    jn_removeLastObject(list);
+    EXPECT_EQ(list, QStringList{"b"});
+    jn_removeFirstObject(list);
+    jn_removeFirstObject(list);
+    jn_removeLastObject(list);
+    EXPECT_TRUE(list.isEmpty());
+    EXPECT_EQ(jn_randomObject(list), std::nullopt);
+
+    QList<int> numbers = {1, 2, 3, 4, 5};
+    jn_reverse(numbers);
+    EXPECT_EQ(numbers, (QList<int>{5, 4, 3, 2, 1}));
+    QList<int> one = {7};
+    jn_reverse(one);
+    jn_shuffle(one);
+    EXPECT_EQ(one, QList<int>{7});
+}
+
+TEST(Collections, ShuffleAndRandomReachEveryPlace)
+{
+    // Each of the six orders of three, and each element, turns up; a fixed or off-by-one draw would miss some.
+    QSet<QList<int>> orders;
+    QSet<int> drawn;
+    for (int round = 0; round < 600; ++round) {
+        QList<int> list = {1, 2, 3};
+        jn_shuffle(list);
+        orders.insert(list);
+        drawn.insert(*jn_randomObject(QList<int>{1, 2, 3}));
+    }
+    EXPECT_EQ(orders.size(), 6);
+    EXPECT_EQ(drawn, (QSet<int>{1, 2, 3}));
+}
+
+TEST(Collections, EmptinessOfLooselyTypedValues)
+{
+    const QVariantMap full = {{"a", 1}};
+    EXPECT_TRUE(jn_isEmpty<QVariantList>(QVariant(full))); // not a list
+    EXPECT_FALSE(jn_isEmpty<QVariantMap>(QVariant(full)));
+    EXPECT_TRUE(jn_isEmpty<QVariantMap>(QVariant(QVariantMap{})));
+    EXPECT_TRUE(jn_isEmpty<QVariantList>(QVariant()));
+    EXPECT_TRUE(jn_isEmpty<QVariantList>(QVariant("text")));
+    EXPECT_FALSE(jn_isEmpty<QVariantList>(QVariant(QVariantList{0})));
+    EXPECT_FALSE(jn_isEmpty<QVariantList>(QVariant(QStringList{"a"})));
+
+    QVariantMap map = {{"null", QVariant::fromValue(nullptr)}, {"one", 1}};
+    EXPECT_TRUE(jn_containsObjectForKey(map, "null"));
+    EXPECT_FALSE(jn_containsObjectForKey(map, "missing"));
+    EXPECT_EQ(jn_popObjectForKey(map, "one"), QVariant(1));
+    EXPECT_EQ(jn_popObjectForKey(map, "one"), std::nullopt);
+    EXPECT_EQ(jn_popObjectForKey(map, ""), std::nullopt);
+    EXPECT_EQ(map.keys(), QStringList{"null"});
 }
 
 TEST(Collections, JsonOfPlainValuesOnly)

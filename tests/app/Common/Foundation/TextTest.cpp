@@ -34,6 +34,11 @@ TEST(Text, Conversions)
                                        {"12.5", 12.5},
                                        {"", {}}})
         EXPECT_EQ(jn_numberWithString(text), number) << text.toStdString();
+    // Line breaks and the wide space of Chinese and Japanese text are trimmed too, inside as out.
+    EXPECT_EQ(jn_stringByTrim(QString::fromUtf8("\u3000\t 12 ab\r\n\u00a0")), "12 ab");
+    EXPECT_EQ(jn_numberValue(QString::fromUtf8("\n\u3000yes\u3000")), 1);
+    EXPECT_EQ(jn_numberValue("\r\n0x1f\t"), 31);
+    EXPECT_EQ(jn_numberValue("null"), std::nullopt);
     for (const auto& [bytes, text] : {std::pair<quint64, QString>{1023, "1023 byte"},
                                       {1024, "1.00 KB"},
                                       {1048575, "1024.00 KB"},

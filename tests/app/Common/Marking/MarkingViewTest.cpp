@@ -50,6 +50,26 @@ TEST(MarkingView, ABoxIsDrawnMovedAndResizedInThePicturesPixels)
     EXPECT_EQ(view.finished.size(), 3);
 }
 
+TEST(MarkingView, AFormulaBoxMovesByTheBandAlongItsOutlineAndAPressDeeperInsideStartsAnother)
+{
+    Overlay view(MarkingStyle::Formula);
+    drag(&view, {100, 50}, {300, 250});
+    ASSERT_EQ(view.pixels(0), QRectF(500, 500, 2000, 2000));
+
+    // The band is 14 points wide, half inside the outline and half outside, along the middle of each edge too.
+    drag(&view, {200, 56}, {210, 66});
+    drag(&view, {204, 54}, {214, 64});
+    drag(&view, {120, 180}, {130, 190});
+    drag(&view, {336, 180}, {346, 190});
+    ASSERT_EQ(view.selectBoxCount(), 1);
+    EXPECT_EQ(view.pixels(0), QRectF(900, 900, 2000, 2000));
+
+    drag(&view, {148, 200}, {188, 240});
+    ASSERT_EQ(view.selectBoxCount(), 2);
+    EXPECT_EQ(view.pixels(0), QRectF(900, 900, 2000, 2000));
+    EXPECT_EQ(view.pixels(1), QRectF(980, 2000, 400, 400));
+}
+
 TEST(MarkingView, ADragThatMakesNoBoxChangesNothing)
 {
     Overlay view(MarkingStyle::Plain);

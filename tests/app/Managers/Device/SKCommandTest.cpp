@@ -223,5 +223,17 @@ TEST(DeviceTraits, FollowTheAppTypeAndTheDeviceType)
     }
 }
 
+TEST(DeviceTraits, ProductIdsReadAsHexadecimalFromTheStart)
+{
+    for (const auto& [text, value] : {std::pair<const char*, quint32>{"0241", 0x0241},
+                                      {" \t0X1a2B", 0x1A2B},
+                                      {"12ab-7", 0x12AB},
+                                      {"0x", 0},
+                                      {"zz12", 0},
+                                      {"", 0},
+                                      {"fffffffff", 0xFFFFFFFF}})
+        EXPECT_EQ(device_traits::integerFromHexString(QString::fromUtf8(text)), value) << text;
+}
+
 } // namespace
 } // namespace skrim

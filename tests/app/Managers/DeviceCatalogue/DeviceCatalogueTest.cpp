@@ -100,6 +100,46 @@ TEST(Catalogue, NoTwoRecordsShareAPrefix)
     EXPECT_EQ(serials.size(), 299);
 }
 
+TEST(Catalogue, EachFamilyByItsName)
+{
+    using Members = const QList<DeviceCateRecord>& (*)();
+    const struct {
+        const char* type;
+        Members members;
+        qsizetype records;
+        qsizetype domestic;
+    } families[] = {
+        {"Scanner", SkrimDeviceCate::scannerDeviceCatelog, 100, 79},
+        {"Veyra", SkrimDeviceCate::veyraDeviceCatelog, 29, 19},
+        {"Tesh", SkrimDeviceCate::teshDeviceCatelog, 86, 70},
+        {"Orvo", SkrimDeviceCate::orvoDeviceCatelog, 12, 12},
+        {"Corvel", SkrimDeviceCate::corvelDeviceCatelog, 1, 0},
+        {"Pexa", SkrimDeviceCate::pexaDeviceCatelog, 24, 18},
+        {"Mirel", SkrimDeviceCate::mirelDeviceCatelog, 47, 37},
+    };
+    const QList<DeviceFamily>& all = SkrimDeviceCate::allDeviceCatelog();
+    ASSERT_EQ(all.size(), std::size(families));
+    for (const auto& family : families) {
+        SCOPED_TRACE(family.type);
+        const QList<DeviceCateRecord>& records = family.members();
+        EXPECT_EQ(records.size(), family.records);
+        EXPECT_EQ(std::ranges::count(records, true, &DeviceCateRecord::domestic), family.domestic);
+        const auto entry = std::ranges::find(all, QString(family.type), &DeviceFamily::type);
+        ASSERT_NE(entry, all.end());
+        EXPECT_EQ(&entry->deviceCatelog, &records);
+    }
+    EXPECT_EQ(&SkrimDeviceCate::deviceCatelog(), &SkrimDeviceCate::scannerDeviceCatelog());
+}
+
+TEST(Catalogue, TheConnectedDeviceIsVerifiedInTheOwnFamilyOnly)
+{
+    const DeviceCateRecord* record = SkrimDeviceCate::getVerifiedDeviceCatelog("SK00652412000001");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->hf, "K0065");
+    EXPECT_EQ(SkrimDeviceCate::deviceCate(), record);
+    EXPECT_FALSE(SkrimDeviceCate::getVerifiedDeviceCatelog(serialOf(SkrimDeviceCate::teshDeviceCatelog().first())));
+}
+
 TEST(Catalogue, EveryOwnRecordLeadsToAModelOfItsMarket)
 {
     for (const DeviceCateRecord& record : SkrimDeviceCate::deviceCatelog()) {

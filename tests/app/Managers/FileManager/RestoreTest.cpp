@@ -343,6 +343,26 @@ TEST_F(Restore, WithBothJournalsDamagedOnlyTheStillsThatNoPageWasMadeOfAreOffere
     EXPECT_EQ(QDir(userDirectory()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"book"});
 }
 
+// The newer journal is damaged and the older one was written before the last page was: its still is the page's
+// already, as the page's identity record says.
+TEST_F(Restore, WithTheNewerJournalDamagedTheOlderOneAndThePagesTellWhatIsMadeAlready)
+{
+    const QString book = userDirectory() + "/book";
+    store->targetFolder().setUserSelectedDirectory(book);
+    scan(capture(1));
+    scan(capture(2));
+    const QString after = appHomeDirectory() + "/after_pro.json";
+    const QByteArray older = fileBytes(after);
+    scan(capture(3));
+    store.reset();
+    makeFile(after, older);
+    makeFile(appHomeDirectory() + "/before_pro.json", "{\"files\": [");
+
+    restore();
+    EXPECT_EQ(store->backupUnfinishedCount(), 0);
+    EXPECT_EQ(numbersOnPagesIn(book), QList<int>({1, 2, 3}));
+}
+
 TEST_F(Restore, AJournalOfAnOlderVersionWithoutUsedStillsIsRestoredAndItsPagesTellWhichStillsAreUsed)
 {
     scan(capture(1));
@@ -387,6 +407,41 @@ TEST_F(Restore, APageMadeOfAStillThatNoJournalNamedHasTheSizeOfOneNeverRestored)
     ASSERT_EQ(sizes.size(), 2);
     EXPECT_EQ(sizes[1], sizes[0]);
     EXPECT_EQ(row(1)->DPIWidth, row(0)->DPIWidth);
+}
+
+// Without its capture record and without the scanner to tell the DPI of its still, a capture takes the DPI of the
+// run's other pages, as the journal or, when neither journal can be read, their files have it.
+TEST_F(Restore, APageMadeOfAStillThatNoJournalNamedWhileTheScannerIsAwayHasTheDpiOfTheOtherPages)
+{
+    // In the user's folder, where a restore without a journal looks for the pages.
+    const QString book = userDirectory() + "/book";
+    for (const bool isJournalDamaged : {false, true}) {
+        SCOPED_TRACE(isJournalDamaged ? "both journals damaged" : "a journal to read");
+        store.reset();
+        ASSERT_TRUE(emptyFolder(appHomeDirectory()) && emptyFolder(userDirectory()));
+        connectScanner();
+        restart();
+        store->targetFolder().setUserSelectedDirectory(book);
+        scan(capture(1));
+        const int dpiOfScan = row(0)->DPIWidth;
+        ASSERT_GT(dpiOfScan, 0);
+        capture(2); // The crash comes before the journal has it.
+        store.reset();
+        if (isJournalDamaged)
+            damageJournals();
+        SKApplication::sharedApplication().setDeviceSerialNumber({});
+        ASSERT_LE(SKApplication::sharedApplication().DPI(), 0) << "no scanner, no DPI of its own";
+        restore();
+        ASSERT_EQ(numbersOnPagesIn(book), QList<int>({1, 2}));
+
+        const QString pdf = QDir::homePath() + "/book.pdf";
+        ASSERT_TRUE(SKPDFManager::createPDFWithImages({book + "/image00001.jpg", book + "/image00002.jpg"}, pdf, {})
+                        .isComplete());
+        const QStringList sizes = pdfPageSizes(pdf);
+        ASSERT_EQ(sizes.size(), 2);
+        EXPECT_EQ(sizes[1], sizes[0]);
+        EXPECT_EQ(row(store->imageList().size() - 1)->DPIWidth, dpiOfScan);
+    }
 }
 
 TEST_F(Restore, AStillThatNoJournalNamedIsMadeWithTheMethodAndTheDpiOfItsCapture)

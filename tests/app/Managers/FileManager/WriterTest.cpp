@@ -71,6 +71,31 @@ TEST_F(Writer, AnImportedPageKeepsItsExifItsDpiAndItsCreationDate)
     EXPECT_EQ(SKImageModel::initWithPath(path)->UUID, plainComment.left(35));
 }
 
+TEST_F(Writer, TheQualitySettingGovernsOnlyAPageMadeFromItsWorkFile)
+{
+    // The encoder's quality is 100 times the square root of the fraction that the writer asks for.
+    const struct {
+        int setting;
+        bool fromPath;
+        int estimate;
+    } cases[] = {
+        {100, false, 92}, // the encoder's default, 0.85
+        {70, false, 72},  // 70 % of 0.75
+        {70, true, 87},   // 0.75 for the page's own file, whatever the setting
+        {100, true, 87},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "setting " << c.setting << (c.fromPath ? ", from the page's file" : ""));
+        SKApplication::sharedApplication().setCompressionQuality(c.setting);
+        const ImageModelPtr page = scan(capture(1));
+        if (c.fromPath) {
+            ASSERT_TRUE(save(page, {.fromPath = true}));
+        }
+        EXPECT_EQ(exiftool({"-JPEGQualityEstimate", page->filePath}), QString::number(c.estimate));
+        EXPECT_TRUE(store->deleteImageModel(page, false));
+    }
+}
+
 TEST_F(Writer, AFailedWriteSaysSoAndLeavesTheOldFile)
 {
     const ImageModelPtr page = scan(capture(1));

@@ -166,6 +166,58 @@ TEST(Repairs, HolesAndHandwritingGoAndThePrintStays)
     EXPECT_EQ(app.changedRows(), QList{0});
 }
 
+/// On tinted, grainy paper a punched hole leaves neither a lighter disc nor a smooth spot where it was.
+TEST(Repairs, AHoleIsFilledInThePapersOwnTone)
+{
+    QImage page = drawPage(1).convertToFormat(QImage::Format_RGB32);
+    QRandomGenerator noise(7);
+    for (int y = 0; y < page.height(); ++y) {
+        auto* pixel = reinterpret_cast<QRgb*>(page.scanLine(y));
+        for (int x = 0; x < page.width(); ++x, ++pixel) {
+            const int grain = noise.bounded(-4, 5);
+            const auto tinted = [&](int value, int paper) { return std::clamp(value * paper / 255 + grain, 0, 255); };
+            *pixel = qRgb(tinted(qRed(*pixel), 246), tinted(qGreen(*pixel), 242), tinted(qBlue(*pixel), 232));
+        }
+    }
+    const QRect hole(30, 700, 60, 60);
+    QPainter painter(&page);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(20, 20, 20));
+    painter.drawEllipse(hole);
+    painter.end();
+    BatchApp app({page});
+
+    app.openSheet("holeFillingButton");
+    app.apply();
+    const QImage filled = app.page(0);
+    // The paper beside the hole, and the hole's middle, channel by channel.
+    const auto statsOf = [&](QRect area) {
+        std::array<double, 3> sum{}, squares{};
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb pixel = filled.pixel(x, y);
+                int c = 0;
+                for (const int value : {qRed(pixel), qGreen(pixel), qBlue(pixel)}) {
+                    sum[c] += value;
+                    squares[c++] += value * value;
+                }
+            }
+        }
+        const double count = area.width() * area.height();
+        std::array<std::pair<double, double>, 3> meanAndGrain;
+        for (int c = 0; c < 3; ++c)
+            meanAndGrain[c] = {sum[c] / count, std::sqrt(squares[c] / count - sum[c] * sum[c] / count / count)};
+        return meanAndGrain;
+    };
+    const auto paper = statsOf(hole.translated(0, 100));
+    const auto middle = statsOf(QRect(0, 0, 30, 30).translated(hole.center() - QPoint(15, 15)));
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_NEAR(middle[c].first, paper[c].first, 1) << "channel " << c;
+        EXPECT_GT(middle[c].second, paper[c].second / 2) << "channel " << c;
+    }
+}
+
 TEST(Repairs, APageThatIsLeftAsItWasIsNotWrittenAgain)
 {
     QImage holed = drawPage(1);

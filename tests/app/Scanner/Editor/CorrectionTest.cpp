@@ -2,6 +2,7 @@
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Common/RastraClient/RastraClient.h"
 #include "app/Scanner/Editor/Correction/CornerAssistView.h"
+#include "app/Scanner/Editor/Correction/LaserAssistView.h"
 #include "app/Scanner/Editor/Correction/SKAssistPreviewController.h"
 #include "app/Scanner/PageSheet/PagePicture.h"
 #include "platform/SafeFile.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QTest>
 
 #include <csignal>
 
@@ -104,6 +106,60 @@ TEST(Correction, UselessCornersAreResetOnceAndOnlyWhenThereIsRoom)
     view.resize(200, 100);
     view.grab();
     EXPECT_EQ(view.saveLineModelConfig().rectPoints, PointList({{50, 50}, {1900, 50}, {1900, 950}, {50, 950}}));
+}
+
+TEST(Correction, LaserPointsAndTheCentreLineStopShortOfTheEdges)
+{
+    // Three points ask the image service for no curve. The view shows a tenth of the still.
+    PageParamModel page;
+    page.processMode = SKImageProcessingMethod::FacingPages;
+    page.leftTop = {{200, 500}, {600, 480}, {1000, 470}};
+    page.centLineTop = {1000, 0};
+    page.centLineBottom = {1000, 1000};
+    LaserAssistView view(page, {2000, 1000});
+    view.resize(200, 100);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const LineConfModel& lines = view.saveLineModelConfig();
+
+    // Each drag passes its middle first: a step that is refused leaves the point where the step before it put it.
+    view.setEditing({.target = LaserEditing::Target::LaserLines, .line = 1});
+    drag(&view, {20, 50}, {4, 50});
+    EXPECT_EQ(lines.leftTop[0], QPointF(120, 500)) << "5 points from the left edge at the least";
+    drag(&view, {12, 50}, {5, 50});
+    EXPECT_EQ(lines.leftTop[0], QPointF(50, 500));
+    EXPECT_EQ(lines.leftTop.mid(1), page.leftTop.mid(1));
+
+    view.setEditing({.target = LaserEditing::Target::CentreLine});
+    drag(&view, {100, 5}, {18, 5});
+    EXPECT_EQ(lines.centLineTop, QPointF(590, 0)) << "20 points from the left edge at the least";
+    drag(&view, {59, 5}, {20, 5});
+    EXPECT_EQ(lines.centLineTop, QPointF(200, 0));
+    drag(&view, {100, 95}, {186, 95});
+    EXPECT_EQ(lines.centLineBottom, QPointF(1430, 1000)) << "15 points from the right edge at the least";
+    drag(&view, {143, 95}, {185, 95});
+    EXPECT_EQ(lines.centLineBottom, QPointF(1850, 1000));
+}
+
+TEST(Correction, ALaserLineShowsItsCurveFromFourControlPointsOn)
+{
+    // The page's top line has three points, its middle line four, along the same rows of the still.
+    PageParamModel page;
+    page.processMode = SKImageProcessingMethod::FacingPages;
+    page.leftTop = {{100, 200}, {500, 180}, {900, 200}};
+    page.leftMiddle = {{100, 600}, {400, 580}, {700, 580}, {900, 600}};
+    LaserAssistView view(page, {1000, 800});
+    view.resize(500, 400);
+    const auto redPixelsInRows = [&view](int top, int bottom) {
+        const QImage shown = view.grab().toImage();
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                count += QColor(shown.pixel(x, y)) == QColor(Qt::red);
+        return count;
+    };
+    EXPECT_TRUE(waitUntil([&] { return redPixelsInRows(280, 310) > 100; })) << "the middle line's curve";
+    EXPECT_EQ(redPixelsInRows(80, 110), 0) << "no curve through three points";
 }
 
 TEST(Correction, TheCentreLineAndARedrawnLaserLineRewriteBothHalves)

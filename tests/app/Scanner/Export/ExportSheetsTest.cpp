@@ -15,6 +15,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace skrim::test {
 namespace {
@@ -274,6 +277,50 @@ TEST_F(ExportSheets, TheEndClosesByEscapeOrItsCrossAndAsksForNoFileManagerWhereT
     EXPECT_FALSE(findShown<SKSheet>());
     qputenv("PATH", programs);
     EXPECT_EQ(fileBytes(handedOver).count('\n'), 2);
+}
+
+/// In Arabic every paragraph of the end's message reads from the right and so starts at the right: the path on a line
+/// of its own too, which keeps its left-to-right order within that line.
+TEST_F(ExportSheets, TheEndsParagraphsAllStartAtTheRightInArabic)
+{
+    useLanguage("ar");
+    open<SKImageViewController>();
+    click("confirm");
+    answerDialog(outFolder);
+    auto* done = waitForShown<SKHandleCompleteViewController>();
+    const auto* shown = waitForShown<QLabel>("messageTextField")->findChild<QTextDocument*>();
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(shown->toPlainText().contains(outFolder));
+    ASSERT_GE(shown->blockCount(), 2);
+    for (QTextBlock block = shown->begin(); block.isValid(); block = block.next())
+        EXPECT_EQ(block.textDirection(), Qt::RightToLeft) << block.text().toStdString();
+    pressKey(done, Qt::Key_Escape);
+}
+
+/// A row of the page order starts with the current row's mark and the thumbnail, followed by the name and the move
+/// buttons: from the right in Arabic, as the rest of the sheet is mirrored.
+TEST_F(ExportSheets, TheRowsOfThePageOrderStartOnTheSideOfTheLanguage)
+{
+    for (const QString language : {"en", "ar"}) {
+        useLanguage(language);
+        open<SKPDFViewController>();
+        click("showSort");
+        click("confirm");
+        auto* list = waitForShown<QListWidget>("tableView");
+        const QRect row = list->visualItemRect(list->currentItem());
+        const bool fromRight = language == "ar";
+        const auto inFromStart = [&](int pixels) { return fromRight ? row.right() - pixels : row.left() + pixels; };
+        EXPECT_TRUE(waitUntil([&] {
+            const QImage shown = list->viewport()->grab().toImage();
+            return looks(shown, {inFromStart(1), row.center().y()}, theme::kAccent) &&
+                   looks(shown, {inFromStart(80), row.center().y()}, Qt::red);
+        })) << language.toStdString();
+        const QWidget* buttons = waitForShown("sort1Button")->parentWidget();
+        EXPECT_TRUE(row.contains(buttons->geometry())) << language.toStdString();
+        EXPECT_EQ(buttons->geometry().center().x() < row.center().x(), fromRight) << language.toStdString();
+        click("cancel");
+        click("cancel");
+    }
 }
 
 TEST_F(ExportSheets, FitTheSmallestWindowInBothLanguages)

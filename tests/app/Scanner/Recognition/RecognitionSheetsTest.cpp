@@ -18,6 +18,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace skrim::test {
 namespace {
@@ -92,7 +94,8 @@ TEST(RecognitionSheet, TickedPagesAreRecognisedInTheChosenOrderAndTheLanguagesAr
     pressKey(done, Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return fileBytes(handedOver).contains(inHome("texts").toUtf8()); }));
     click("ocrTaskButton");
-    EXPECT_EQ(waitForShown<QLabel>("taskProgress")->text(), "book.txt\nFolder: " + leftToRight(inHome("texts")));
+    EXPECT_EQ(waitForShown<QLabel>("taskProgress")->text(),
+              leftToRight("book.txt") + "\nFolder: " + leftToRight(inHome("texts")));
     click("close");
 
     EXPECT_EQ(objectForBehaviorKey(keys::OCRHistory).toStringList(), (QStringList{"chi_sim", "eng"}));
@@ -167,6 +170,40 @@ TEST(TaskListSheet, CancelsOneTaskAndQuittingCancelsTheRest)
     EXPECT_EQ(tasks[0]->state, TaskState::Cancelled);
     EXPECT_EQ(tasks[1]->state, TaskState::Cancelled);
     EXPECT_EQ(QDir::home().entryList({"*.pdf"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+/// In Arabic the task button's busy mark covers its icon at the right end, and a written file's name and folder stand
+/// at the right of the task's row, each in its own left-to-right order.
+TEST(TaskListSheet, FollowsARightToLeftLanguage)
+{
+    for (const QString language : {"en", "ar"}) {
+        FileListApp app({.language = language});
+        app.importPages(1);
+        const TaskPtr written = queueTask({app.list().at(0)}, "notes.txt", OcrStorageFormat::Text);
+        pressKey(waitForShown<SKHandleCompleteViewController>(), Qt::Key_Escape);
+        const TaskPtr running = queueTask(ImageModels(600, app.list().at(0)), "book.pdf", OcrStorageFormat::Pdf);
+        const QWidget* button = waitForShown("ocrTaskButton");
+        const QWidget* busy = waitForShown("taskLoadingIcon");
+        EXPECT_EQ(busy->geometry().center().x() > button->width() / 2, language == "ar") << language.toStdString();
+
+        click("ocrTaskButton");
+        const auto* sheet = waitForShown<SKOCRListViewController>();
+        if (language == "ar") {
+            for (const QLabel* progress : sheet->findChildren<QLabel*>("taskProgress")) {
+                if (!progress->text().contains("notes.txt"))
+                    continue;
+                const auto* shown = progress->findChild<QTextDocument*>();
+                ASSERT_TRUE(shown);
+                ASSERT_GE(shown->blockCount(), 2);
+                for (QTextBlock block = shown->begin(); block.isValid(); block = block.next())
+                    EXPECT_EQ(block.textDirection(), Qt::RightToLeft) << block.text().toStdString();
+            }
+        }
+        click(sheet->findChildren<SKButton*>("cancelTask").last());
+        click("confirm");
+        ASSERT_TRUE(waitUntil([&] { return !findShown<SKOCRListViewController>() && running->hasEnded(); }));
+        EXPECT_TRUE(written->hasOutput());
+    }
 }
 
 class RecognitionScreens : public testing::TestWithParam<const char*> {};

@@ -202,6 +202,19 @@ TEST(BosDescriptor, superSpeedCapability)
                            "Bit 2:  High Speed supported", "Bit 3:  Super Speed (5Gbps) supported"}));
 }
 
+TEST(BosDescriptor, rawDumpRunsAsFarAsItsTotalLength)
+{
+    // Two bytes past wTotalLength, as a device may send, stay out of the dump.
+    const Bytes bos{5, 15, 7, 0, 1, 3, 16, 0xEE, 0xFF};
+    BusProbeDevice device;
+    device.addProperty("holder", "", 0);
+    DescriptorDecoder::dumpRawBOSDescriptor(DescriptorBytes(bos), device, 1);
+    const auto& rows = device.rootNode().children().front()->children();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->name(), "Raw Descriptor (hex)");
+    EXPECT_EQ(rows[0]->value(), "0000: 05 0F 07 00 01 03 10 ");
+}
+
 TEST(HidDescriptor, listsEachClassDescriptor)
 {
     BusProbeDevice device = deviceAt();
