@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -54,6 +55,52 @@ bool sk_saveImageWithPath(const QImage& image, const QString& path, double compr
 QImage sk_resize(const QImage& image, QSize size)
 {
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+namespace {
+
+/// A copy that a painter can draw on, in logical coordinates of the picture's own pixel ratio.
+QImage paintableCopy(const QImage& image)
+{
+    QImage copy =
+        image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    copy.detach();
+    return copy;
+}
+
+QRectF inPoints(const QRect& pixels, const QImage& image)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return {pixels.x() / ratio, pixels.y() / ratio, pixels.width() / ratio, pixels.height() / ratio};
+}
+
+} // namespace
+
+CroppedImage sk_croppedImageInRect(const QImage& image, const QRect& rect)
+{
+    const QRect inside = rect.intersected(image.rect());
+    return {inside.isEmpty() ? QImage() : image.copy(inside), sk_createImageWithColor(image, Qt::white, rect)};
+}
+
+QImage sk_blendImage(const QImage& image, const QImage& other, const QRect& rect)
+{
+    if (image.isNull())
+        return {};
+    QImage blended = paintableCopy(image);
+    QPainter painter(&blended);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(inPoints(rect, blended), other);
+    return blended;
+}
+
+QImage sk_createImageWithColor(const QImage& image, const QColor& color, const QRect& rect)
+{
+    if (image.isNull())
+        return {};
+    QImage filled = paintableCopy(image);
+    QPainter painter(&filled);
+    painter.fillRect(inPoints(rect, filled), color);
+    return filled;
 }
 
 } // namespace skrim::theme

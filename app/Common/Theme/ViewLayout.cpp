@@ -1,6 +1,9 @@
 #include "app/Common/Theme/ViewLayout.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QtMath>
+
+#include <cmath>
 
 namespace skrim::theme {
 namespace {
@@ -150,6 +153,78 @@ void sk_addQuadCurveToPoint(QPainterPath& path, QPointF end, QPointF control)
     const QPointF start = path.currentPosition();
     constexpr qreal kTwoThirds = 2.0 / 3.0;
     path.cubicTo(start + kTwoThirds * (control - start), end + kTwoThirds * (control - end), end);
+}
+
+QPainterPath sk_bezierPathWithRoundedRect(const QRectF& rect, RectCorners corners, QSizeF radii)
+{
+    const qreal rx = radii.width();
+    const qreal ry = radii.height();
+    const qreal minX = rect.left();
+    const qreal minY = rect.top();
+    const qreal maxX = rect.x() + rect.width();
+    const qreal maxY = rect.y() + rect.height();
+    QPainterPath shape;
+    shape.moveTo(corners & RectCorner::MinXMinY ? QPointF(minX + rx, minY) : QPointF(minX, minY));
+    // Each rounded corner is a cubic whose first control point is the corner and whose second is where it ends.
+    const auto corner = [&](RectCorner which, QPointF lineEnd, QPointF cornerPoint, QPointF curveEnd) {
+        if (corners & which) {
+            shape.lineTo(lineEnd);
+            shape.cubicTo(cornerPoint, curveEnd, curveEnd);
+        } else {
+            shape.lineTo(cornerPoint);
+        }
+    };
+    corner(RectCorner::MaxXMinY, {maxX - rx, minY}, {maxX, minY}, {maxX, minY + ry});
+    corner(RectCorner::MaxXMaxY, {maxX, maxY - ry}, {maxX, maxY}, {maxX - rx, maxY});
+    corner(RectCorner::MinXMaxY, {minX + rx, maxY}, {minX, maxY}, {minX, maxY - ry});
+    corner(RectCorner::MinXMinY, {minX, minY + ry}, {minX, minY}, {minX + rx, minY});
+    shape.closeSubpath();
+    return sk_bezierPathWithCGPath(shape);
+}
+
+void sk_addArcWithCenter(QPainterPath& path, QPointF center, qreal radius, qreal startAngle, qreal endAngle,
+                         bool clockwise)
+{
+    qreal sweep = endAngle - startAngle;
+    if (std::abs(sweep) > 360)
+        sweep = std::fmod(sweep, 360);
+    if (!clockwise && sweep < 0)
+        sweep += 360;
+    else if (clockwise && sweep > 0)
+        sweep -= 360;
+    const qreal start = qDegreesToRadians(startAngle);
+    const QPointF first = center + radius * QPointF(std::cos(start), std::sin(start));
+    if (path.elementCount() == 0)
+        path.moveTo(first);
+    else
+        path.lineTo(first);
+    // Qt's angles grow towards the negative y axis.
+    path.arcTo(QRectF(center - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)), -startAngle, -sweep);
+}
+
+QPainterPath sk_bezierPathWithArcCenter(QPointF center, qreal radius, qreal startAngle, qreal endAngle, bool clockwise)
+{
+    QPainterPath path;
+    sk_addArcWithCenter(path, center, radius, startAngle, endAngle, clockwise);
+    return path;
+}
+
+void sk_fillWithBlendMode(const QPainterPath& path, QPainter& painter, QPainter::CompositionMode mode, qreal alpha)
+{
+    painter.save();
+    painter.setCompositionMode(mode);
+    painter.setOpacity(alpha);
+    painter.fillPath(path, painter.brush());
+    painter.restore();
+}
+
+void sk_strokeWithBlendMode(const QPainterPath& path, QPainter& painter, QPainter::CompositionMode mode, qreal alpha)
+{
+    painter.save();
+    painter.setCompositionMode(mode);
+    painter.setOpacity(alpha);
+    painter.strokePath(path, painter.pen());
+    painter.restore();
 }
 
 } // namespace skrim::theme

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFlags>
+#include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
 #include <QWidget>
@@ -141,6 +143,26 @@ inline QPainterPath sk_bezierPathWithRoundedRect(const QRectF& rect, qreal corne
     return path;
 }
 
+/// The corners of a rectangle, named by its coordinates: with y running down, `MinXMinY` is the top left.
+enum class RectCorner : unsigned { MinXMinY = 1, MaxXMinY = 2, MinXMaxY = 4, MaxXMaxY = 8 };
+using RectCorners = QFlags<RectCorner>;
+
+/// A rectangle whose chosen corners are rounded by the radii across and down, the others square. It runs from the
+/// (minimum x, minimum y) corner through the greatest x first, and is closed.
+QPainterPath sk_bezierPathWithRoundedRect(const QRectF& rect, RectCorners corners, QSizeF radii);
+
+/// An arc of the circle, angles in degrees from the x axis towards the y axis; `clockwise` walks them downwards, as
+/// in coordinates whose y runs up. A sweep of a whole turn or more draws the whole circle.
+QPainterPath sk_bezierPathWithArcCenter(QPointF center, qreal radius, qreal startAngle, qreal endAngle, bool clockwise);
+/// The same arc appended to the path, joined to its current point by a line.
+void sk_addArcWithCenter(QPainterPath& path, QPointF center, qreal radius, qreal startAngle, qreal endAngle,
+                         bool clockwise);
+
+/// Fills the path with the painter's brush, or strokes it with its pen, composed by the mode at the opacity; the
+/// painter's state is the same afterwards.
+void sk_fillWithBlendMode(const QPainterPath& path, QPainter& painter, QPainter::CompositionMode mode, qreal alpha);
+void sk_strokeWithBlendMode(const QPainterPath& path, QPainter& painter, QPainter::CompositionMode mode, qreal alpha);
+
 /// The path with its last subpath closed when it does not end closed, as shapes handed on to be filled and stroked
 /// are: a stroke then also draws the closing side. An empty path stays empty.
 QPainterPath sk_CGPath(const QPainterPath& path);
@@ -180,3 +202,5 @@ inline void setSk_usesEvenOddFillRule(QPainterPath& path, bool evenOdd)
 }
 
 } // namespace skrim::theme
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(skrim::theme::RectCorners)

@@ -6,6 +6,7 @@
 #include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Scanner/Account/AccountArea.h"
 #include "app/Scanner/FileList/ActionColumn.h"
@@ -78,8 +79,11 @@ void SKFileListViewController::addListButtons()
                        localized("列表中没有左页。左页来自对开页扫描或切边。"));
     pane_->addSelector("rightPageButton", localized("选择所有右页"), Icon::RightPages, &SKImageModel::isRightHalf,
                        localized("列表中没有右页。右页来自对开页扫描或切边。"));
-    pane_->addHeaderButton("inputFileButton", localized("导入文件夹"), Icon::Import,
-                           [this] { import_.addImageFolder(); });
+    SKButton* importButton = pane_->addHeaderButton("inputFileButton", localized("导入文件夹"), Icon::Import,
+                                                    [this] { import_.addImageFolder(); });
+    importButton->setToolTip(SKAppTypeFeatures::getAppFeature(AppFeature::FilesInsteadOfFolders)
+                                 ? localized("导入文件，可多选")
+                                 : localized("导入文件夹"));
     if (!switchShowDelegate().hasScreen(Screen::Scanner))
         return;
     auto* scanButton = new SKButton(SKButton::Style::Primary, "scanButton", localized("扫描"), Icon::Scan);

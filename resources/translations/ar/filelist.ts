@@ -74,6 +74,7 @@
 <message><source>使用扫描仪扫描</source><translation>المسح بالماسح الضوئي</translation></message>
 <message><source>从本地选择文件</source><translation>اختيار ملفات من هذا الحاسوب</translation></message>
 <message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>استيراد مجلد يفرغ القائمة الحالية، وتبقى ملفاتها في مكانها. هل تريد المتابعة؟</translation></message>
+<message><source>导入文件，可多选</source><translation>استيراد ملفات، يمكن اختيار عدة ملفات</translation></message>
 <message><source>导入文件夹</source><translation>استيراد مجلد</translation></message>
 <message><source>还没有页面</source><translation>لا توجد صفحات بعد</translation></message>
 <message><source>点击“扫描”，或导入一个图片文件夹。</source><translation>انقر «مسح ضوئي» أو استورد مجلدًا من الصور.</translation></message>

@@ -74,6 +74,7 @@
 <message><source>使用扫描仪扫描</source><translation>Naskenovat stránky</translation></message>
 <message><source>从本地选择文件</source><translation>Vybrat soubory v tomto počítači</translation></message>
 <message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>Import složky vymaže aktuální seznam stránek. Soubory těchto stránek zůstanou na svém místě. Pokračovat?</translation></message>
+<message><source>导入文件，可多选</source><translation>Importovat soubory, lze vybrat více</translation></message>
 <message><source>导入文件夹</source><translation>Importovat složku</translation></message>
 <message><source>还没有页面</source><translation>Zatím žádné stránky</translation></message>
 <message><source>点击“扫描”，或导入一个图片文件夹。</source><translation>Klikněte na „Skenovat“, nebo importujte složku s obrázky.</translation></message>

@@ -74,6 +74,7 @@
 <message><source>使用扫描仪扫描</source><translation>Mit dem Scanner scannen</translation></message>
 <message><source>从本地选择文件</source><translation>Dateien auf diesem Computer auswählen</translation></message>
 <message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>Beim Importieren eines Ordners wird die aktuelle Liste geleert. Die Dateien bleiben, wo sie sind. Fortfahren?</translation></message>
+<message><source>导入文件，可多选</source><translation>Dateien importieren, Mehrfachauswahl möglich</translation></message>
 <message><source>导入文件夹</source><translation>Ordner importieren</translation></message>
 <message><source>还没有页面</source><translation>Noch keine Seiten</translation></message>
 <message><source>点击“扫描”，或导入一个图片文件夹。</source><translation>Klicken Sie auf „Scannen“ oder importieren Sie einen Ordner mit Bildern.</translation></message>

@@ -74,6 +74,7 @@
 <message><source>使用扫描仪扫描</source><translation>Scan with the scanner</translation></message>
 <message><source>从本地选择文件</source><translation>Choose files on this computer</translation></message>
 <message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>Importing a folder clears the current list. Its files stay where they are. Continue?</translation></message>
+<message><source>导入文件，可多选</source><translation>Import files; you can choose several</translation></message>
 <message><source>导入文件夹</source><translation>Import a folder</translation></message>
 <message><source>还没有页面</source><translation>No pages yet</translation></message>
 <message><source>点击“扫描”，或导入一个图片文件夹。</source><translation>Click Scan, or import a folder of pictures.</translation></message>

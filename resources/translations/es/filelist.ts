@@ -74,6 +74,7 @@
 <message><source>使用扫描仪扫描</source><translation>Escanear con el escáner</translation></message>
 <message><source>从本地选择文件</source><translation>Elegir archivos de este equipo</translation></message>
 <message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>Al importar una carpeta se vacía la lista actual. Los archivos de la lista se quedan donde están. ¿Continuar?</translation></message>
+<message><source>导入文件，可多选</source><translation>Importar archivos; se pueden elegir varios</translation></message>
 <message><source>导入文件夹</source><translation>Importar una carpeta</translation></message>
 <message><source>还没有页面</source><translation>Todavía no hay páginas</translation></message>
 <message><source>点击“扫描”，或导入一个图片文件夹。</source><translation>Haga clic en Escanear o importe una carpeta de imágenes.</translation></message>

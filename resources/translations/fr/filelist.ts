@@ -74,6 +74,7 @@
 <message><source>使用扫描仪扫描</source><translation>Numériser avec le scanner</translation></message>
 <message><source>从本地选择文件</source><translation>Choisir des fichiers sur cet ordinateur</translation></message>
 <message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>L’importation d’un dossier efface la liste actuelle ; les fichiers de celle-ci restent à leur place. Continuer ?</translation></message>
+<message><source>导入文件，可多选</source><translation>Importer des fichiers ; plusieurs peuvent être choisis</translation></message>
 <message><source>导入文件夹</source><translation>Importer un dossier</translation></message>
 <message><source>还没有页面</source><translation>Aucune page pour l’instant</translation></message>
 <message><source>点击“扫描”，或导入一个图片文件夹。</source><translation>Cliquez sur Numériser ou importez un dossier d’images.</translation></message>

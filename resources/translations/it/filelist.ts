@@ -74,6 +74,7 @@
 <message><source>使用扫描仪扫描</source><translation>Scansiona con lo scanner</translation></message>
 <message><source>从本地选择文件</source><translation>Scegli file su questo computer</translation></message>
 <message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>L’importazione di una cartella svuota l’elenco attuale; i file dell’elenco restano dove sono. Continuare?</translation></message>
+<message><source>导入文件，可多选</source><translation>Importa file; se ne possono scegliere più di uno</translation></message>
 <message><source>导入文件夹</source><translation>Importa una cartella</translation></message>
 <message><source>还没有页面</source><translation>Ancora nessuna pagina</translation></message>
 <message><source>点击“扫描”，或导入一个图片文件夹。</source><translation>Faccia clic su Scansiona o importi una cartella di immagini.</translation></message>

@@ -74,6 +74,7 @@
 <message><source>使用扫描仪扫描</source><translation>スキャナーでスキャン</translation></message>
 <message><source>从本地选择文件</source><translation>このコンピューターのファイルを選択</translation></message>
 <message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>フォルダーを読み込むと現在の一覧は消去されます。ファイルはそのままの場所に残ります。続行しますか？</translation></message>
+<message><source>导入文件，可多选</source><translation>ファイルを読み込む（複数選択可）</translation></message>
 <message><source>导入文件夹</source><translation>フォルダーを読み込む</translation></message>
 <message><source>还没有页面</source><translation>ページはまだありません</translation></message>
 <message><source>点击“扫描”，或导入一个图片文件夹。</source><translation>［スキャン］をクリックするか、画像のフォルダーを読み込んでください。</translation></message>

@@ -74,6 +74,7 @@
 <message><source>使用扫描仪扫描</source><translation>스캐너로 스캔</translation></message>
 <message><source>从本地选择文件</source><translation>이 컴퓨터에서 파일 선택</translation></message>
 <message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>폴더를 가져오면 현재 목록이 지워집니다. 파일은 원래 위치에 그대로 있습니다. 계속하시겠습니까?</translation></message>
+<message><source>导入文件，可多选</source><translation>파일 가져오기(여러 개 선택 가능)</translation></message>
 <message><source>导入文件夹</source><translation>폴더 가져오기</translation></message>
 <message><source>还没有页面</source><translation>아직 페이지가 없습니다</translation></message>
 <message><source>点击“扫描”，或导入一个图片文件夹。</source><translation>스캔을 클릭하거나 사진 폴더를 가져오십시오.</translation></message>

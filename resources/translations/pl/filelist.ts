@@ -74,6 +74,7 @@
 <message><source>使用扫描仪扫描</source><translation>Zeskanuj strony</translation></message>
 <message><source>从本地选择文件</source><translation>Wybierz pliki na tym komputerze</translation></message>
 <message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>Import folderu wyczyści bieżącą listę stron. Pliki tych stron pozostaną na swoim miejscu. Kontynuować?</translation></message>
+<message><source>导入文件，可多选</source><translation>Importuj pliki; można wybrać kilka</translation></message>
 <message><source>导入文件夹</source><translation>Importuj folder</translation></message>
 <message><source>还没有页面</source><translation>Nie ma jeszcze stron</translation></message>
 <message><source>点击“扫描”，或导入一个图片文件夹。</source><translation>Kliknij „Skanuj” albo zaimportuj folder z obrazami.</translation></message>

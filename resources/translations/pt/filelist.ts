@@ -74,6 +74,7 @@
 <message><source>使用扫描仪扫描</source><translation>Digitalizar com o scanner</translation></message>
 <message><source>从本地选择文件</source><translation>Escolher arquivos neste computador</translation></message>
 <message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>Importar uma pasta esvazia a lista atual; os arquivos da lista continuam onde estão. Continuar?</translation></message>
+<message><source>导入文件，可多选</source><translation>Importar arquivos; é possível escolher vários</translation></message>
 <message><source>导入文件夹</source><translation>Importar uma pasta</translation></message>
 <message><source>还没有页面</source><translation>Nenhuma página ainda</translation></message>
 <message><source>点击“扫描”，或导入一个图片文件夹。</source><translation>Clique em Digitalizar ou importe uma pasta de imagens.</translation></message>

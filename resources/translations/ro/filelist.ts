@@ -74,6 +74,7 @@
 <message><source>使用扫描仪扫描</source><translation>Scanează cu scanerul</translation></message>
 <message><source>从本地选择文件</source><translation>Alege fișiere de pe acest calculator</translation></message>
 <message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>Importarea unui dosar golește lista actuală; fișierele din listă rămân unde sunt. Continuați?</translation></message>
+<message><source>导入文件，可多选</source><translation>Importă fișiere; se pot alege mai multe</translation></message>
 <message><source>导入文件夹</source><translation>Importă un dosar</translation></message>
 <message><source>还没有页面</source><translation>Încă nu există pagini</translation></message>
 <message><source>点击“扫描”，或导入一个图片文件夹。</source><translation>Faceți clic pe Scanează sau importați un dosar de imagini.</translation></message>

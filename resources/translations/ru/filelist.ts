@@ -74,6 +74,7 @@
 <message><source>使用扫描仪扫描</source><translation>Отсканировать на сканере</translation></message>
 <message><source>从本地选择文件</source><translation>Выбрать файлы на компьютере</translation></message>
 <message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>Импорт папки очистит текущий список страниц. Файлы этих страниц останутся на своих местах. Продолжить?</translation></message>
+<message><source>导入文件，可多选</source><translation>Импортировать файлы, можно выбрать несколько</translation></message>
 <message><source>导入文件夹</source><translation>Импортировать папку</translation></message>
 <message><source>还没有页面</source><translation>Страниц пока нет</translation></message>
 <message><source>点击“扫描”，或导入一个图片文件夹。</source><translation>Нажмите «Сканировать» или импортируйте папку с изображениями.</translation></message>

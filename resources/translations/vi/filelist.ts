@@ -74,6 +74,7 @@
 <message><source>使用扫描仪扫描</source><translation>Quét trang mới</translation></message>
 <message><source>从本地选择文件</source><translation>Chọn tệp trên máy tính này</translation></message>
 <message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>Nhập một thư mục sẽ xóa danh sách trang hiện tại. Tệp của các trang đó vẫn ở nguyên chỗ cũ. Tiếp tục?</translation></message>
+<message><source>导入文件，可多选</source><translation>Nhập tệp, có thể chọn nhiều tệp</translation></message>
 <message><source>导入文件夹</source><translation>Nhập thư mục</translation></message>
 <message><source>还没有页面</source><translation>Chưa có trang nào</translation></message>
 <message><source>点击“扫描”，或导入一个图片文件夹。</source><translation>Nhấp “Quét” hoặc nhập một thư mục ảnh.</translation></message>

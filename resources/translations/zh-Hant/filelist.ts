@@ -74,6 +74,7 @@
 <message><source>使用扫描仪扫描</source><translation>用掃描器掃描</translation></message>
 <message><source>从本地选择文件</source><translation>選擇這部電腦上的檔案</translation></message>
 <message><source>缓存数据将被清空，确定导入新文件夹？</source><translation>匯入資料夾會清空目前的清單，其中的檔案仍會留在原處。要繼續嗎？</translation></message>
+<message><source>导入文件，可多选</source><translation>匯入檔案，可多選</translation></message>
 <message><source>导入文件夹</source><translation>匯入資料夾</translation></message>
 <message><source>还没有页面</source><translation>尚無頁面</translation></message>
 <message><source>点击“扫描”，或导入一个图片文件夹。</source><translation>按一下「掃描」，或匯入一個圖片資料夾。</translation></message>

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtMath>
 
 #include <functional>
 
@@ -237,6 +238,165 @@ TEST(Images, TiffBytesGiveThePixelsBackAndAJpegIsWrittenWhole)
     EXPECT_EQ(QImage(path).size(), large.size());
     EXPECT_FALSE(sk_saveImageWithPath(large, folder.filePath("missing/saved.jpg"), 1));
     EXPECT_FALSE(sk_saveImageWithPath({}, path, 1));
+}
+
+// Each case draws on a 10 × 10 grey picture and names pixels that must have a colour afterwards.
+TEST(Images, CropBlendAndFillTouchOnlyTheirRectangle)
+{
+    QImage grey(10, 10, QImage::Format_RGB32);
+    grey.fill(QColor(100, 100, 100));
+    QImage retina = grey;
+    retina.setDevicePixelRatio(2);
+    QImage red(2, 2, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QImage halfBlue(1, 1, QImage::Format_ARGB32);
+    halfBlue.fill(QColor(0, 0, 255, 128));
+    const QColor greyColor(100, 100, 100);
+
+    using Pixels = QList<std::pair<QPoint, QColor>>;
+    const struct {
+        const char* name;
+        std::function<QImage()> draw;
+        Pixels expected;
+    } cases[] = {
+        {"filled",
+         [&] {
+             return sk_createImageWithColor(grey, Qt::green, {2, 3, 4, 2});
+         },
+         {{{2, 3}, Qt::green}, {{5, 4}, Qt::green}, {{6, 4}, greyColor}, {{5, 5}, greyColor}, {{1, 3}, greyColor}}},
+        {"filled by pixels at a ratio of 2",
+         [&] {
+             return sk_createImageWithColor(retina, Qt::green, {2, 3, 4, 2});
+         },
+         {{{2, 3}, Qt::green}, {{5, 4}, Qt::green}, {{6, 4}, greyColor}, {{5, 5}, greyColor}}},
+        {"filled half transparent",
+         [&] {
+             return sk_createImageWithColor(grey, QColor(255, 255, 255, 128), {0, 0, 1, 1});
+         },
+         {{{0, 0}, QColor(178, 178, 178)}, {{1, 0}, greyColor}}},
+        {"blended and stretched",
+         [&] {
+             return sk_blendImage(grey, red, {6, 6, 4, 4});
+         },
+         {{{6, 6}, Qt::red}, {{9, 9}, Qt::red}, {{5, 6}, greyColor}, {{6, 5}, greyColor}}},
+        {"blended by its alpha",
+         [&] {
+             return sk_blendImage(grey, halfBlue, {0, 0, 1, 1});
+         },
+         {{{0, 0}, QColor(50, 50, 178)}, {{0, 1}, greyColor}}},
+        {"whited out where cropped",
+         [&] {
+             return sk_croppedImageInRect(grey, {8, 8, 5, 5}).croppedImage;
+         },
+         {{{8, 8}, Qt::white}, {{9, 9}, Qt::white}, {{7, 8}, greyColor}}},
+    };
+    for (const auto& c : cases) {
+        const QImage drawn = c.draw();
+        ASSERT_EQ(drawn.size(), grey.size()) << c.name;
+        for (const auto& [point, color] : c.expected) {
+            const QColor seen = drawn.pixelColor(point);
+            EXPECT_LE(std::abs(seen.red() - color.red()) + std::abs(seen.green() - color.green()) +
+                          std::abs(seen.blue() - color.blue()),
+                      3)
+                << c.name << " at " << point.x() << "," << point.y() << ": " << seen.name().toStdString();
+        }
+    }
+    EXPECT_EQ(grey.pixelColor(2, 3), greyColor) << "the original stays";
+    EXPECT_EQ(sk_createImageWithColor(retina, Qt::green, {}).devicePixelRatio(), 2);
+
+    QImage numbered(10, 10, QImage::Format_RGB32);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            numbered.setPixel(x, y, qRgb(x, y, 0));
+    const CroppedImage part = sk_croppedImageInRect(numbered, {8, 7, 5, 2});
+    ASSERT_EQ(part.subImage.size(), QSize(2, 2)) << "only what lies on the picture";
+    EXPECT_EQ(part.subImage.pixel(0, 0), qRgb(8, 7, 0));
+    EXPECT_EQ(part.subImage.pixel(1, 1), qRgb(9, 8, 0));
+    EXPECT_TRUE(sk_croppedImageInRect(numbered, {20, 20, 3, 3}).subImage.isNull());
+    EXPECT_TRUE(sk_blendImage({}, red, {0, 0, 1, 1}).isNull());
+}
+
+TEST(Paths, ChosenCornersAndArcsAndBlendedFills)
+{
+    const QRectF box(10, 20, 40, 30);
+    const auto points = [](const QPainterPath& path) {
+        QList<QPointF> found;
+        for (int i = 0; i < path.elementCount(); ++i)
+            found << QPointF(path.elementAt(i));
+        return found;
+    };
+    // Start, then per corner a line and, when rounded, the corner and the curve's end twice; then closed.
+    EXPECT_EQ(points(sk_bezierPathWithRoundedRect(box, {}, {5, 4})),
+              (QList<QPointF>{{10, 20}, {50, 20}, {50, 50}, {10, 50}, {10, 20}}));
+    EXPECT_EQ(points(sk_bezierPathWithRoundedRect(box, RectCorner::MaxXMinY, {5, 4})),
+              (QList<QPointF>{{10, 20}, {45, 20}, {50, 20}, {50, 24}, {50, 24}, {50, 50}, {10, 50}, {10, 20}}));
+    EXPECT_EQ(points(sk_bezierPathWithRoundedRect(box, RectCorner::MinXMinY | RectCorner::MinXMaxY, {5, 4})),
+              (QList<QPointF>{{15, 20},
+                              {50, 20},
+                              {50, 50},
+                              {15, 50},
+                              {10, 50},
+                              {10, 46},
+                              {10, 46},
+                              {10, 24},
+                              {10, 20},
+                              {15, 20},
+                              {15, 20}}));
+    const QPainterPath all = sk_bezierPathWithRoundedRect(
+        box, RectCorner::MinXMinY | RectCorner::MaxXMinY | RectCorner::MinXMaxY | RectCorner::MaxXMaxY, {5, 4});
+    for (const QPointF corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+        EXPECT_FALSE(all.contains(corner + (box.center() - corner) * 0.02)) << corner.x() << "," << corner.y();
+
+    const struct {
+        qreal start, end;
+        bool clockwise;
+        QPointF middle; ///< Of the arc about (0, 0), radius 10.
+    } arcs[] = {
+        {0, 90, false, {7.07, 7.07}}, {0, 90, true, {-7.07, -7.07}}, {90, 0, false, {-7.07, -7.07}},
+        {90, 0, true, {7.07, 7.07}},  {0, 360, false, {-10, 0}},     {180, 540, false, {10, 0}},
+    };
+    for (const auto& arc : arcs) {
+        const QPainterPath path = sk_bezierPathWithArcCenter({0, 0}, 10, arc.start, arc.end, arc.clockwise);
+        const QPointF start(10 * std::cos(qDegreesToRadians(arc.start)), 10 * std::sin(qDegreesToRadians(arc.start)));
+        const QPointF middle = path.pointAtPercent(0.5);
+        EXPECT_LT(QLineF(path.pointAtPercent(0), start).length(), 0.01) << arc.start << " to " << arc.end;
+        EXPECT_LT(QLineF(middle, arc.middle).length(), 0.1)
+            << arc.start << " to " << arc.end << (arc.clockwise ? " clockwise: " : ": ") << middle.x() << ","
+            << middle.y();
+    }
+    QPainterPath joined;
+    joined.moveTo(-30, 0);
+    sk_addArcWithCenter(joined, {0, 0}, 10, 180, 270, false);
+    ASSERT_GE(joined.elementCount(), 3);
+    EXPECT_TRUE(joined.elementAt(1).isLineTo());
+    EXPECT_EQ(QPointF(joined.elementAt(1)), QPointF(-10, 0));
+    EXPECT_LT(QLineF(joined.currentPosition(), QPointF(0, -10)).length(), 0.01);
+
+    QImage canvas(4, 4, QImage::Format_RGB32);
+    canvas.fill(QColor(200, 100, 50));
+    QPainterPath left;
+    left.addRect(0, 0, 2, 4);
+    {
+        QPainter painter(&canvas);
+        painter.setBrush(QColor(128, 255, 0));
+        painter.setPen(QPen(Qt::blue, 1));
+        sk_fillWithBlendMode(left, painter, QPainter::CompositionMode_Multiply, 1);
+        EXPECT_EQ(painter.compositionMode(), QPainter::CompositionMode_SourceOver);
+        EXPECT_EQ(painter.opacity(), 1);
+        QPainterPath rightEdge;
+        rightEdge.moveTo(3.5, 0);
+        rightEdge.lineTo(3.5, 4);
+        sk_strokeWithBlendMode(rightEdge, painter, QPainter::CompositionMode_SourceOver, 0.5);
+        EXPECT_EQ(painter.opacity(), 1);
+    }
+    const QColor multiplied = canvas.pixelColor(0, 1);
+    EXPECT_NEAR(multiplied.red(), 100, 2);
+    EXPECT_NEAR(multiplied.green(), 100, 2);
+    EXPECT_NEAR(multiplied.blue(), 0, 2);
+    EXPECT_EQ(canvas.pixelColor(2, 1), QColor(200, 100, 50));
+    const QColor halfStroked = canvas.pixelColor(3, 1);
+    EXPECT_NEAR(halfStroked.red(), 100, 2);
+    EXPECT_NEAR(halfStroked.blue(), 152, 2);
 }
 
 TEST(Buttons, TheTitleColourIsSetOnlyForATitle)

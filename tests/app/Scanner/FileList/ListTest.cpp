@@ -4,6 +4,7 @@
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Scanner/FileList/Delete/SKDeleteViewController.h"
 #include "app/Scanner/FileList/List/FileListView.h"
@@ -346,6 +347,20 @@ TEST(FileList, OffersOnlyWhatTheBuildAndTheModelHave)
         seen << hasTiff;
     }
     EXPECT_EQ(seen.size(), 2);
+}
+
+TEST(FileList, TheImportButtonSaysWhetherItTakesFilesOrAFolder)
+{
+    for (const bool filesInsteadOfFolders : {false, true}) {
+        SKAppTypeFeatures::forceOn(filesInsteadOfFolders ? std::initializer_list{AppFeature::FilesInsteadOfFolders}
+                                                         : std::initializer_list<AppFeature>{});
+        {
+            FileListApp app;
+            EXPECT_EQ(findShown("inputFileButton")->toolTip(),
+                      localized(filesInsteadOfFolders ? "导入文件，可多选" : "导入文件夹"));
+        }
+        SKAppTypeFeatures::forceOn({});
+    }
 }
 
 // Without a file manager the folder buttons of the file list and of the scanning screen say so and name the place;
