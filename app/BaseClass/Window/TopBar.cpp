@@ -1,6 +1,7 @@
 #include "app/BaseClass/Window/TopBar.h"
 
 #include "app/BaseClass/DeviceStatusView.h"
+#include "app/BaseClass/WindowZoom.h"
 #include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/CustomizeView/Views.h"
@@ -90,31 +91,9 @@ SKButton* TopBar::makeTab(Screen screen, const QString& objectName, const QStrin
     return tab;
 }
 
-QRect unzoomedFrame(QRect saved, QRect visible, QSize zoomedSize)
-{
-    constexpr int kMarginPx = 10;
-    if (saved.isEmpty())
-        saved = QRect(visible.topLeft() + QPoint(qRound(zoomedSize.width() * 0.15), qRound(zoomedSize.height() * 0.15)),
-                      zoomedSize * 0.7);
-    // A frame that all but fills the screen would look as though nothing had happened.
-    const bool nearlyAll = visible.x() - saved.x() < kMarginPx && visible.y() - saved.y() < kMarginPx &&
-                           visible.width() - saved.width() < 2 * kMarginPx &&
-                           visible.height() - saved.height() < 2 * kMarginPx;
-    return nearlyAll ? visible - QMargins(kMarginPx, kMarginPx, kMarginPx, kMarginPx) : saved;
-}
-
 void TopBar::mouseDoubleClickEvent(QMouseEvent*)
 {
-    QWidget* shown = window();
-    QRect& saved = SKApplication::sharedApplication().oldVisibleFrame;
-    if (!shown->isMaximized()) {
-        saved = shown->geometry();
-        shown->setWindowState(shown->windowState() | Qt::WindowMaximized);
-        return;
-    }
-    const QSize zoomedSize = shown->size();
-    shown->setWindowState(shown->windowState() & ~Qt::WindowMaximized);
-    shown->setGeometry(unzoomedFrame(saved, shown->screen()->availableGeometry(), zoomedSize));
+    toggleWindowZoom(window());
 }
 
 void TopBar::addItems(Screen screen, QWidget* items)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/BaseClass/SKSwitchViewControllerProtocol.h"
+#include "app/BaseClass/WindowZoom.h"
 
 #include <QMap>
 #include <QWidget>
@@ -10,11 +11,6 @@ class QHBoxLayout;
 namespace skrim {
 
 class SKButton;
-
-/// The frame that a window filling the screen's free area `visible` goes back to: the one it had before (`saved`),
-/// but the free area less a margin when that was nearly all of it, and 70 % of the window's size, centred, when there
-/// was none.
-QRect unzoomedFrame(QRect saved, QRect visible, QSize zoomedSize);
 
 /// The bar above the two lists: the name, the switch between pages and videos, the scanner, and the settings.
 class TopBar : public QWidget {
@@ -31,7 +27,7 @@ public:
     void refresh();
 
 protected:
-    /// Like a title bar: fills the screen, keeping the frame before in `oldVisibleFrame`, or goes back to that.
+    /// `toggleWindowZoom`.
     void mouseDoubleClickEvent(QMouseEvent*) override;
 
 private:

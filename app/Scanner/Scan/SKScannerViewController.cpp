@@ -1,6 +1,7 @@
 #include "app/Scanner/Scan/SKScannerViewController.h"
 
 #include "app/BaseClass/Sheets.h"
+#include "app/BaseClass/WindowZoom.h"
 #include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/SKCheckButton.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
@@ -437,7 +438,7 @@ void SKScannerViewController::importFolder(const QString& folder)
 void SKScannerViewController::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->pos().y() < kTopBarPx)
-        window()->setWindowState(window()->windowState() ^ Qt::WindowMaximized);
+        toggleWindowZoom(window());
 }
 
 } // namespace skrim

@@ -1,4 +1,5 @@
 #include "app/Common/CustomizeView/NoticeView.h"
+#include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/UserDefaults.h"
@@ -288,17 +289,25 @@ TEST(Help, TheTutorialLinkCountsDownAndGoes)
     Simulator scanner(WebApp::scannerOptions());
     WebApp app("en", productFeatures());
     MakerServer server;
-    setObject(2, "TutorialCount");
+    // A count stored above the most is shown and kept as the most: shown as it stood, it would drop from 7 to 4 at
+    // the first click, since the first appearance stores the most.
+    setObject(7, "TutorialCount");
     click("scanButton");
     app.waitForScreen(Screen::Scanner);
     app.screenshot("web-tutorial");
-    click("tutorialButton");
-    click("tutorialButton");
+    EXPECT_EQ(objectForBehaviorKey("TutorialCount"), 5);
+    for (int shown = 5; shown > 0; --shown) {
+        const auto* link = findShown<SKButton>("tutorialButton");
+        ASSERT_TRUE(link) << shown;
+        EXPECT_TRUE(link->text().contains(QString::number(shown))) << link->text().toStdString();
+        click("tutorialButton");
+        EXPECT_EQ(objectForBehaviorKey("TutorialCount"), shown - 1);
+    }
     EXPECT_FALSE(findShown("tutorialButton"));
     click("manualButton");
-    ASSERT_EQ(app.desktop.opened.size(), 3);
-    EXPECT_TRUE(app.desktop.opened[1].query().endsWith("type=video"));
-    EXPECT_TRUE(app.desktop.opened[2].query().endsWith("type=manual"));
+    ASSERT_EQ(app.desktop.opened.size(), 6);
+    EXPECT_TRUE(app.desktop.opened[4].query().endsWith("type=video"));
+    EXPECT_TRUE(app.desktop.opened[5].query().endsWith("type=manual"));
 }
 
 TEST(Help, EveryFifthClickOnTheNameOpensTheHomeFolder)

@@ -132,7 +132,9 @@ bool LaserAssistView::dragHandle(qsizetype index, QPointF, QPointF to)
     // The panel can be worked by its keys in the middle of a drag.
     if (editing_.line == LaserEditing::kNoLine || index >= controlPoints(lines_, editing_.line).size())
         return false;
-    if ((QRectF(rect()) - kControlPointLimits).contains(to)) {
+    // The right limit itself lies outside, as the right edge of the view does.
+    const QRectF limits = QRectF(rect()) - kControlPointLimits;
+    if (limits.contains(to) && to.x() < limits.right()) {
         controlPoints(lines_, editing_.line)[index] = toStill(to);
         lines_.curveChanged = true;
         updateCurve(editing_.line);

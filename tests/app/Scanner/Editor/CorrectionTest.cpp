@@ -129,6 +129,12 @@ TEST(Correction, LaserPointsAndTheCentreLineStopShortOfTheEdges)
     drag(&view, {12, 50}, {5, 50});
     EXPECT_EQ(lines.leftTop[0], QPointF(50, 500));
     EXPECT_EQ(lines.leftTop.mid(1), page.leftTop.mid(1));
+    drag(&view, {100, 48}, {190, 48});
+    EXPECT_EQ(lines.leftTop[2], QPointF(1900, 480));
+    drag(&view, {190, 48}, {195, 48});
+    EXPECT_LT(lines.leftTop[2].x(), 1950) << "5 points from the right edge is already outside";
+    drag(&view, {lines.leftTop[2].toPoint() / 10}, {194, 48});
+    EXPECT_EQ(lines.leftTop[2], QPointF(1940, 480));
 
     view.setEditing({.target = LaserEditing::Target::CentreLine});
     drag(&view, {100, 5}, {18, 5});

@@ -1,0 +1,36 @@
+#include "app/BaseClass/WindowZoom.h"
+
+#include "app/Managers/Application/SKApplication.h"
+
+#include <QScreen>
+#include <QWidget>
+
+namespace skrim {
+
+QRect unzoomedFrame(QRect saved, QRect visible, QSize zoomedSize)
+{
+    constexpr int kMarginPx = 10;
+    if (saved.isEmpty())
+        saved = QRect(visible.topLeft() + QPoint(qRound(zoomedSize.width() * 0.15), qRound(zoomedSize.height() * 0.15)),
+                      zoomedSize * 0.7);
+    // A frame that all but fills the screen would look as though nothing had happened.
+    const bool nearlyAll = visible.x() - saved.x() < kMarginPx && visible.y() - saved.y() < kMarginPx &&
+                           visible.width() - saved.width() < 2 * kMarginPx &&
+                           visible.height() - saved.height() < 2 * kMarginPx;
+    return nearlyAll ? visible - QMargins(kMarginPx, kMarginPx, kMarginPx, kMarginPx) : saved;
+}
+
+void toggleWindowZoom(QWidget* shown)
+{
+    QRect& saved = SKApplication::sharedApplication().oldVisibleFrame;
+    if (!shown->isMaximized()) {
+        saved = shown->geometry();
+        shown->setWindowState(shown->windowState() | Qt::WindowMaximized);
+        return;
+    }
+    const QSize zoomedSize = shown->size();
+    shown->setWindowState(shown->windowState() & ~Qt::WindowMaximized);
+    shown->setGeometry(unzoomedFrame(saved, shown->screen()->availableGeometry(), zoomedSize));
+}
+
+} // namespace skrim

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+namespace skrim {
+
+/// The frame that a window filling the screen's free area `visible` goes back to: the one it had before (`saved`),
+/// but the free area less a margin when that was nearly all of it, and 70 % of the window's size, centred, when there
+/// was none.
+QRect unzoomedFrame(QRect saved, QRect visible, QSize zoomedSize);
+/// What a double click on a bar at the top of the window does, as on a title bar: the window fills the screen's free
+/// area, keeping the frame it had in `oldVisibleFrame`, or goes back from there to the `unzoomedFrame`.
+void toggleWindowZoom(QWidget* window);
+
+} // namespace skrim
