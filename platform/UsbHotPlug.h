@@ -34,6 +34,9 @@ public:
     UsbHotPlug(const UsbHotPlug&) = delete;
     UsbHotPlug& operator=(const UsbHotPlug&) = delete;
 
+    /// Whether it hears of devices: libusb could register the callback.
+    bool watching() const { return eventThread_.joinable(); }
+
 private:
     static int onEvent(libusb_context*, libusb_device* device, libusb_hotplug_event event, void* watch);
 

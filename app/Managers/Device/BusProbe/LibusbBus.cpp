@@ -2,8 +2,8 @@
 
 #include "app/Managers/Device/BusProbe/ProbeHelpers.h"
 #include "app/Managers/Device/BusProbe/SysfsDevice.h"
+#include "platform/UsbHotPlug.h"
 
-#include <QSocketNotifier>
 #include <QTimer>
 #include <libusb-1.0/libusb.h>
 
@@ -342,68 +342,33 @@ LibusbBus::~LibusbBus()
 
 namespace {
 
-/// Handles libusb's events when one of its descriptors is ready, and tells of a device that came or went once the
-/// event loop is back, as a rescan may not run inside libusb's callback.
+/// Tells of a device that came or went once the calling thread's event loop is back, as a rescan may neither run
+/// inside libusb's callback nor on its thread. Notices that come close together make one.
 class LibusbWatch : public UsbBus::Watch {
 public:
-    LibusbWatch(libusb_context* context, std::function<void()> changed)
-        : context_(context), changed_(std::move(changed))
+    explicit LibusbWatch(std::function<void()> changed) : changed_(std::move(changed))
     {
-        constexpr int kEvents = LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED | LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT;
-        registered_ = libusb_hotplug_register_callback(context_, kEvents, 0, LIBUSB_HOTPLUG_MATCH_ANY,
-                                                       LIBUSB_HOTPLUG_MATCH_ANY, LIBUSB_HOTPLUG_MATCH_ANY,
-                                                       &LibusbWatch::heard, this, &handle_) == LIBUSB_SUCCESS;
-        if (!registered_)
-            return;
-        const libusb_pollfd** descriptors = libusb_get_pollfds(context_);
-        for (const libusb_pollfd** descriptor = descriptors; descriptor && *descriptor; ++descriptor) {
-            auto& notifier =
-                notifiers_.emplace_back(std::make_unique<QSocketNotifier>((*descriptor)->fd, QSocketNotifier::Read));
-            QObject::connect(notifier.get(), &QSocketNotifier::activated, notifier.get(), [this] { handleEvents(); });
-        }
-        libusb_free_pollfds(descriptors);
         pending_.setSingleShot(true);
         QObject::connect(&pending_, &QTimer::timeout, [this] { changed_(); });
     }
-    ~LibusbWatch() override
-    {
-        if (registered_)
-            libusb_hotplug_deregister_callback(context_, handle_);
-    }
-    LibusbWatch(const LibusbWatch&) = delete;
-    LibusbWatch& operator=(const LibusbWatch&) = delete;
 
-    bool registered() const { return registered_; }
+    bool watching() const { return hotPlug_.watching(); }
 
 private:
-    static int heard(libusb_context*, libusb_device*, libusb_hotplug_event, void* watch)
-    {
-        static_cast<LibusbWatch*>(watch)->pending_.start(0);
-        return 0;
-    }
-
-    void handleEvents()
-    {
-        timeval now{};
-        libusb_handle_events_timeout_completed(context_, &now, nullptr);
-    }
-
-    libusb_context* context_;
     std::function<void()> changed_;
-    libusb_hotplug_callback_handle handle_ = 0;
-    bool registered_ = false;
-    std::vector<std::unique_ptr<QSocketNotifier>> notifiers_;
     QTimer pending_;
+    // Last, so that its thread has ended before the timer goes.
+    UsbHotPlug hotPlug_{
+        [this](const UsbHotPlug::Event&) { QMetaObject::invokeMethod(&pending_, [this] { pending_.start(0); }); },
+        false};
 };
 
 } // namespace
 
 std::unique_ptr<UsbBus::Watch> LibusbBus::watch(std::function<void()> changed)
 {
-    if (!context_ || !libusb_has_capability(LIBUSB_CAP_HAS_HOTPLUG))
-        return nullptr;
-    auto watch = std::make_unique<LibusbWatch>(context_, std::move(changed));
-    if (!watch->registered())
+    auto watch = std::make_unique<LibusbWatch>(std::move(changed));
+    if (!watch->watching())
         return nullptr;
     return watch;
 }

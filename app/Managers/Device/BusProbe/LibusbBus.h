@@ -21,7 +21,7 @@ public:
     LibusbBus& operator=(const LibusbBus&) = delete;
 
     std::vector<std::unique_ptr<UsbBusDevice>> devices() override;
-    /// libusb's hot-plug notices, with its events handled on the calling thread's event loop.
+    /// libusb's hot-plug notices, heard on a thread of the watch and told on the calling thread's event loop.
     std::unique_ptr<Watch> watch(std::function<void()> changed) override;
 
 private:
