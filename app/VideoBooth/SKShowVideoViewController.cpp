@@ -17,6 +17,7 @@
 #include "app/Setting/SKSettingViewController.h"
 #include "app/VideoBooth/PenBar.h"
 #include "app/VideoBooth/PenView.h"
+#include "app/VideoBooth/SKResolutionButton.h"
 
 #include <QBoxLayout>
 #include <QFileInfo>
@@ -125,11 +126,11 @@ QLayout* SKShowVideoViewController::makeTopBar()
     return row;
 }
 
-SKButton* SKShowVideoViewController::makeSizeButton(const QString& objectName, const QString& ratio, QSize size)
+SKResolutionButton* SKShowVideoViewController::makeSizeButton(const QString& objectName, const QString& ratio,
+                                                              QSize size)
 {
-    auto* button =
-        new SKButton(Style::Flat, objectName, formatText("%@ · %ldx%ld", ratio, size.width(), size.height()));
-    connect(button, &SKButton::clicked, this, [this, size] {
+    auto* button = new SKResolutionButton(objectName, formatText("%@ · %ldx%ld", ratio, size.width(), size.height()));
+    connect(button, &SKResolutionButton::selectWithresolutionButton, this, [this, size] {
         if (std::exchange(chosenSize_, size) == size)
             return;
         pen_->clear();

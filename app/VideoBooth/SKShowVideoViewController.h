@@ -11,6 +11,7 @@ namespace skrim {
 class ExposureControl;
 class PenView;
 class SKOpenGLView;
+class SKResolutionButton;
 class SKScannerLoadingView;
 
 /// The video booth: the live picture to present, draw on and record. The scanner's own button is off here.
@@ -30,7 +31,7 @@ private:
 
     QLayout* makeTopBar();
     QLayout* makeBottomBar();
-    SKButton* makeSizeButton(const QString& objectName, const QString& ratio, QSize size);
+    SKResolutionButton* makeSizeButton(const QString& objectName, const QString& ratio, QSize size);
 
     void openStream();
     void deviceReachability(bool present);
@@ -50,7 +51,7 @@ private:
     SKScannerLoadingView* loadingView_;
     QWidget* recordingLamp_;
     QLabel* timeAndSize_;
-    QList<std::pair<SKButton*, QSize>> sizeButtons_;
+    QList<std::pair<SKResolutionButton*, QSize>> sizeButtons_;
     SKButton* focusButton_;
     ExposureControl* exposure_;
     QWidget* penBar_;

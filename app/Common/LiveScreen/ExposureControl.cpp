@@ -1,8 +1,8 @@
 #include "app/Common/LiveScreen/ExposureControl.h"
 
-#include "app/Common/CustomizeView/SKPopUpButton.h"
 #include "app/Common/CustomizeView/SKSlider.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/LiveScreen/SKExposurePopUpButton.h"
 #include "app/Common/Theme/Theme.h"
 #include "app/Managers/Device/SKCommand.h"
 
@@ -15,16 +15,13 @@ constexpr int kMaxExposure = 4000;
 constexpr int kMiddleExposure = kMaxExposure / 2;
 constexpr int kExposureKeyStep = 100;
 constexpr int kSliderWidthPx = 120;
-constexpr int kAutomaticItem = 0;
 
 } // namespace
 
 ExposureControl::ExposureControl(QWidget* parent)
-    : QWidget(parent), popUp_(new SKPopUpButton("expsurePopupButton", localized("曝光"))),
+    : QWidget(parent), popUp_(new SKExposurePopUpButton),
       slider_(new SKSlider("exposureSlider", localized("曝光"), 0, kMaxExposure))
 {
-    popUp_->setGlyph(Icon::Exposure);
-    popUp_->addItems({localized("曝光：自动"), localized("曝光：手动")});
     slider_->setFixedWidth(kSliderWidthPx);
     slider_->setSingleStep(kExposureKeyStep);
     auto* row = new QHBoxLayout(this);
@@ -33,7 +30,8 @@ ExposureControl::ExposureControl(QWidget* parent)
     row->addWidget(popUp_);
     row->addWidget(slider_);
 
-    connect(popUp_, &SKPopUpButton::activated, this, [this](int item) { chooseExposure(item != kAutomaticItem); });
+    connect(popUp_, &SKPopUpButton::activated, this,
+            [this](int item) { chooseExposure(item != SKExposurePopUpButton::kAutomaticItem); });
     // The device counts the other way round.
     connect(slider_, &SKSlider::moved, this,
             [](int value) { SKCommand::sharedSKCommand().skrim_setManualExposureValue(kMaxExposure - value); });
@@ -42,7 +40,7 @@ ExposureControl::ExposureControl(QWidget* parent)
 
 void ExposureControl::showAutomatic()
 {
-    popUp_->setCurrentIndex(kAutomaticItem);
+    popUp_->setCurrentIndex(SKExposurePopUpButton::kAutomaticItem);
     slider_->hide();
 }
 

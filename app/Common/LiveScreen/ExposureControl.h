@@ -4,7 +4,7 @@
 
 namespace skrim {
 
-class SKPopUpButton;
+class SKExposurePopUpButton;
 class SKSlider;
 
 /// Chooses between the camera's automatic exposure and a slider.
@@ -20,7 +20,7 @@ public:
 private:
     void chooseExposure(bool manual);
 
-    SKPopUpButton* popUp_;
+    SKExposurePopUpButton* popUp_;
     SKSlider* slider_;
 };
 

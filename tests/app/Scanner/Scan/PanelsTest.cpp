@@ -1,7 +1,10 @@
+#include "app/Common/LiveScreen/SKExposurePopUpButton.h"
 #include "app/Scanner/Scan/Barcode/SKBarView.h"
+#include "app/Scanner/Scan/SKScannerViewController.h"
 #include "tests/app/Scanner/Scan/ScanningApp.h"
 
 #include <QClipboard>
+#include <QTest>
 
 namespace skrim::test {
 namespace {
@@ -32,7 +35,8 @@ TEST(ScanningPanels, FollowTheModelAndReachTheDevice)
     const auto sends = [&](const QString& bytes) {
         return waitUntil([&] { return app.scanner.log().join(u'\n').contains(bytes); });
     };
-    QWidget* exposure = findShown("expsurePopupButton");
+    auto* exposure = findShown<SKExposurePopUpButton>("expsurePopupButton");
+    ASSERT_TRUE(exposure);
     exposure->setFocus();
     pressKey(exposure, Qt::Key_Down);
     QWidget* slider = waitForShown("exposureSlider");
@@ -50,6 +54,24 @@ TEST(ScanningPanels, FollowTheModelAndReachTheDevice)
     EXPECT_TRUE(findShown("colorMode106"));
     app.scanner.run("type 15");
     EXPECT_TRUE(waitUntil([] { return !findShown("colorMode106"); }));
+}
+
+// As the file list's bar: the frame before is kept, and a click below the bar changes nothing.
+TEST(ScanningPanels, ADoubleClickOnTheTopBarFillsTheScreenAndGoesBack)
+{
+    ScanningApp app;
+    QWidget& window = app.running.window();
+    auto* screen = findShown<SKScannerViewController>();
+    const QRect before = window.geometry();
+    const auto doubleClick = [&](int y) { QTest::mouseDClick(screen, Qt::LeftButton, {}, {screen->width() / 2, y}); };
+    doubleClick(screen->height() / 2);
+    EXPECT_FALSE(window.isMaximized());
+    doubleClick(4);
+    EXPECT_TRUE(window.isMaximized());
+    EXPECT_EQ(app.settings.oldVisibleFrame, before);
+    doubleClick(4);
+    EXPECT_FALSE(window.isMaximized());
+    EXPECT_TRUE(waitUntil([&] { return window.geometry() == before; }));
 }
 
 TEST(BarView, CopiesTheMarkedCodesOncePerToast)
