@@ -235,6 +235,30 @@ TEST(UprightSegments, TiltsHoldForImagesOfEveryShapeInAnyOrder)
     EXPECT_FLOAT_EQ(distance, 3);
 }
 
+TEST(UprightSegments, EdgesLessThanEightPixelsApartBecomeOne)
+{
+    // Bars one above the other, shifted sideways: each of their upright edges is a segment, and the edges of a pair
+    // are merged when they lie less than 8 pixels apart.
+    struct Case {
+        int shift;
+        std::size_t segments;
+    };
+    for (const Case& c : {Case{0, 2}, {7, 2}, {9, 4}}) {
+        cv::Mat grey = cv::Mat::zeros(720, 960, CV_8U);
+        grey(cv::Rect(400, 100, 200, 230)).setTo(220);
+        grey(cv::Rect(400 + c.shift, 390, 200, 230)).setTo(220);
+        Segments segments;
+        detect_upright_segments(grey, segments, 5);
+        EXPECT_EQ(segments.size(), c.segments) << c.shift;
+        if (segments.size() == 2) {
+            for (const cv::Vec4f& segment : segments) {
+                EXPECT_NEAR(std::min(segment[1], segment[3]), 100, 2) << c.shift;
+                EXPECT_NEAR(std::max(segment[1], segment[3]), 620, 2) << c.shift;
+            }
+        }
+    }
+}
+
 TEST(BorderEdgeStats, RunsAndEndsOfAnEdge)
 {
     const cv::Vec4f bounds(0, 100, 0, 100);
