@@ -81,6 +81,25 @@ TEST(PageCut, AUniformPictureIsOneWholePage)
     }
 }
 
+TEST(PageCut, ALineInTheOuterHundredthOfThePictureIsNoPartOfThePage)
+{
+    // A sheet, and an upright line of the desk left of it, 5 columns wide. It counts when it lies 29 columns (1.5 %)
+    // in from the left, and the page then reaches it; it does not when it lies 10 columns (0.5 %) in.
+    struct Case {
+        int line_x;
+        float left;
+    };
+    for (const Case& c : {Case{29, 27}, Case{10, 400}}) {
+        cv::Mat picture = mat_with_sheets({1920, 1440}, {{400, 300, 1100, 800}});
+        cv::line(picture, {c.line_x, 200}, {c.line_x, 1240}, cv::Scalar::all(230), 5);
+        std::vector<cv::Point2f> corners;
+        ASSERT_EQ(ov_detect_single_page_keypoints(picture, corners, 1000, false, 0), 0);
+        ASSERT_EQ(corners.size(), 4u);
+        EXPECT_NEAR(std::min(corners[0].x, corners[3].x), c.left, 3) << c.line_x;
+        EXPECT_NEAR(std::max(corners[1].x, corners[2].x), 1500, 2) << c.line_x;
+    }
+}
+
 TEST(PageCut, CardsComeInReadingOrder)
 {
     const sim::Scene scene{.kind = sim::SceneKind::Cards};

@@ -237,6 +237,31 @@ TEST(EdgeCurveUnfolding, ACurveReachingPastItsBorderIsCutThere)
     EXPECT_EQ(left_top.front().x, 100);
 }
 
+TEST(EdgeCurveUnfolding, AnEdgeIsDrawnThroughAtMostThirteenOfItsPoints)
+{
+    // A zigzag top of the right page, a point every 100 columns: the spline passes through all of a short edge's
+    // points, and through 13 of a longer one's.
+    const cv::Mat spread(2000, 3000, CV_8UC3);
+    for (const auto& [points, through] : {std::pair{12, 12}, {13, 13}, {14, 13}, {15, 13}}) {
+        Points zigzag;
+        for (int i = 0; i < points; ++i)
+            zigzag.emplace_back(static_cast<float>(1500 + 100 * i), i % 2 == 0 ? 200.f : 240.f);
+        Curves curves{zigzag, level(1500, 2990, 1700), level(100, 1500, 200), level(100, 1500, 1700)};
+        Curves controls(4);
+        Curves prepared(4);
+        ASSERT_EQ(prepare_edge_curves(spread, prepared[0], prepared[1], prepared[2], prepared[3],
+                                      {1500, 200, 1500, 1700}, {100, 200, 100, 1700}, {2990, 200, 2990, 1700}, curves,
+                                      controls, true),
+                  0);
+        const Points& top = prepared[1];
+        ASSERT_EQ(top.front().x, 1500) << points;
+        const auto on_curve = std::ranges::count_if(zigzag, [&](const cv::Point2f& point) {
+            return std::abs(top[static_cast<std::size_t>(point.x) - 1500].y - point.y) < 0.01f;
+        });
+        EXPECT_EQ(on_curve, through) << points;
+    }
+}
+
 TEST(EdgeCurveUnfolding, ControlPointsGiveCurvesCutAtTheBordersAndTheSpine)
 {
     const cv::Mat spread(2000, 3000, CV_8UC3);

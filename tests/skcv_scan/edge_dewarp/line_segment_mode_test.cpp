@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -235,6 +236,30 @@ TEST(UprightSegments, TiltsHoldForImagesOfEveryShapeInAnyOrder)
     EXPECT_FLOAT_EQ(distance, 3);
 }
 
+TEST(UprightSegments, EdgesLessThanEightPixelsApartBecomeOne)
+{
+    // Bars one above the other, shifted sideways: each of their upright edges is a segment, and the edges of a pair
+    // are merged when they lie less than 8 pixels apart.
+    struct Case {
+        int shift;
+        std::size_t segments;
+    };
+    for (const Case& c : {Case{0, 2}, {7, 2}, {9, 4}}) {
+        cv::Mat grey = cv::Mat::zeros(720, 960, CV_8U);
+        grey(cv::Rect(400, 100, 200, 230)).setTo(220);
+        grey(cv::Rect(400 + c.shift, 390, 200, 230)).setTo(220);
+        Segments segments;
+        detect_upright_segments(grey, segments, 5);
+        EXPECT_EQ(segments.size(), c.segments) << c.shift;
+        if (segments.size() == 2) {
+            for (const cv::Vec4f& segment : segments) {
+                EXPECT_NEAR(std::min(segment[1], segment[3]), 100, 2) << c.shift;
+                EXPECT_NEAR(std::max(segment[1], segment[3]), 620, 2) << c.shift;
+            }
+        }
+    }
+}
+
 TEST(BorderEdgeStats, RunsAndEndsOfAnEdge)
 {
     const cv::Vec4f bounds(0, 100, 0, 100);
@@ -319,6 +344,43 @@ TEST(BorderEdgeCurves, SamplingAndThinning)
     kept.clear();
     remove_steep_points({{0, 0}, {1, 20}, {2, 20}, {3, 39.9f}, {4, 600}, {5, 600}}, kept);
     EXPECT_EQ(kept, (Points{{1, 20}, {2, 20}, {4, 600}, {5, 600}}));
+}
+
+TEST(BorderEdgeCurves, EachEdgeIsFittedToAHundredOfItsPoints)
+{
+    // 9702 points on the left top, 400 on each other edge: a hundred samples take every 98th left top point, so
+    // points between them can be moved freely. With 99 or 101 samples the step would be 99 or 97.
+    const cv::Mat image(2000, 3000, CV_8UC3);
+    const auto bowed = [](float first, float last, int count, float y) {
+        Points edge;
+        for (int i = 0; i < count; ++i) {
+            const float x = first + (last - first) * static_cast<float>(i) / static_cast<float>(count - 1);
+            edge.emplace_back(x, y + 0.0001f * (x - 1500) * (x - 1500) / 10);
+        }
+        return edge;
+    };
+    const auto fitted = [&](const Points& left_top) {
+        std::array edges{left_top, bowed(1500, 2900, 400, 200), bowed(100, 1500, 400, 1700),
+                         bowed(1500, 2900, 400, 1700)};
+        std::vector<Points> controls;
+        EXPECT_EQ(build_edge_curves(image, edges[0], edges[1], edges[2], edges[3], {1500, 200, 1500, 1700},
+                                    {100, 200, 100, 1700}, {2900, 200, 2900, 1700}, controls),
+                  0);
+        return edges[0];
+    };
+    const Points smooth = bowed(100, 1070.1f, 9702, 200);
+    Points moved = smooth;
+    for (std::size_t i = 0; i + 1 < moved.size(); ++i) {
+        if (i % 98 != 0)
+            moved[i].y += 40;
+    }
+    const Points expected = fitted(smooth);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(fitted(moved), expected);
+    // The same edge with its sampled points moved is fitted elsewhere.
+    for (std::size_t i = 0; i < moved.size(); i += 98)
+        moved[i].y += 40;
+    EXPECT_NE(fitted(moved), expected);
 }
 
 TEST(BorderEdgeCurves, AnEmptyEdgeLeavesTheControlPoints)
