@@ -262,7 +262,7 @@ TEST(EdgeCurveUnfolding, AnEdgeIsDrawnThroughAtMostThirteenOfItsPoints)
     }
 }
 
-TEST(EdgeCurveUnfolding, ControlPointsAreAddedWhileTheSplineMissesByASquareOfAFifth)
+TEST(EdgeCurveUnfolding, ControlPointsAreAddedWhileTheSplineMissesItsEdge)
 {
     // A top of 100 points that waves by `amplitude`: the selection adds points while some span's mean square miss is
     // 0.2 or more. A ripple of 0.3 is met at once, one of 0.6 after some points, one of 2 not within 13.
