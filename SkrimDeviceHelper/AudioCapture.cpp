@@ -54,13 +54,13 @@ std::optional<AudioInterface> uac_find_streaming_interface(const libusb_config_d
     return found;
 }
 
-AudioCapture::AudioCapture(libusb_device_handle* handle, AudioCallback callback)
+uac_capture_state::uac_capture_state(libusb_device_handle* handle, AudioCallback callback)
     : handle_(handle), callback_(std::move(callback)),
       transfers_([this](const libusb_transfer& transfer) { return uac_deliver_transfer(transfer); })
 {
 }
 
-AudioCapture::~AudioCapture()
+uac_capture_state::~uac_capture_state()
 {
     transfers_.stop();
     if (claimed_) {
@@ -71,7 +71,7 @@ AudioCapture::~AudioCapture()
         libusb_attach_kernel_driver(handle_, interface_.number);
 }
 
-int AudioCapture::uac_start_capture(const libusb_config_descriptor& configuration)
+int uac_capture_state::uac_start_capture(const libusb_config_descriptor& configuration)
 {
     const std::optional<AudioInterface> found = uac_find_streaming_interface(configuration);
     if (!found)
@@ -84,16 +84,10 @@ int AudioCapture::uac_start_capture(const libusb_config_descriptor& configuratio
         return code;
     const TransferRing::Shape shape{interface_.endpoint, kTransferCount, kPacketsPerTransfer,
                                     interface_.maxPacketBytes};
-    if (const int code = transfers_.start(handle_, shape); code != LIBUSB_SUCCESS)
-        return code;
-
-    const AudioFormat& format = interface_.format;
-    logDebug("skrim audio (%0x) rate: %d, channel: %d, bitResolution: %d, getSubframeSize: %d", format.formatType,
-             format.sampleRate, format.channels, format.bitResolution, format.subframeSize);
-    return LIBUSB_SUCCESS;
+    return transfers_.start(handle_, shape);
 }
 
-int AudioCapture::uac_select_interface()
+int uac_capture_state::uac_select_interface()
 {
     driverDetached_ = libusb_kernel_driver_active(handle_, interface_.number) == 1 &&
                       libusb_detach_kernel_driver(handle_, interface_.number) == LIBUSB_SUCCESS;
@@ -102,7 +96,7 @@ int AudioCapture::uac_select_interface()
     return claimed_ ? libusb_set_interface_alt_setting(handle_, interface_.number, interface_.alternateSetting) : code;
 }
 
-int AudioCapture::uac_set_sampling_freq()
+int uac_capture_state::uac_set_sampling_freq()
 {
     const auto request = [this](uint8_t requestType, uint8_t code) {
         constexpr uint16_t kSamplingFrequencyControl = 0x0100;
@@ -120,7 +114,7 @@ int AudioCapture::uac_set_sampling_freq()
     return result;
 }
 
-bool AudioCapture::uac_deliver_transfer(const libusb_transfer& transfer)
+bool uac_capture_state::uac_deliver_transfer(const libusb_transfer& transfer)
 {
     if (transfer.status != LIBUSB_TRANSFER_COMPLETED)
         return false;

@@ -29,17 +29,25 @@ struct AudioInterface {
 /// The last such setting of the configuration, at the last of its rates up to 48000 Hz.
 std::optional<AudioInterface> uac_find_streaming_interface(const libusb_config_descriptor& configuration);
 
-/// One capture of the device's microphone. The destructor ends it and gives the interface back to the system.
-class AudioCapture {
+/// One capture of the device's microphone: the interface it found, the callback, and the transfers that run while it
+/// lasts. The destructor ends it and gives the interface back to the system.
+class uac_capture_state {
 public:
     /// Runs on the USB event thread.
     using AudioCallback = std::function<void(const QByteArray& pcm, const AudioFormat& format)>;
 
-    AudioCapture(libusb_device_handle* handle, AudioCallback callback);
-    ~AudioCapture();
+    uac_capture_state(libusb_device_handle* handle, AudioCallback callback);
+    ~uac_capture_state();
 
     /// Call once. Gives 0 or a negative libusb error.
     [[nodiscard]] int uac_start_capture(const libusb_config_descriptor& configuration);
+
+    /// The format that the capture found, once it has started.
+    int uac_get_sample_rate() const { return interface_.format.sampleRate; }
+    int uac_get_channels() const { return interface_.format.channels; }
+    int uac_get_bit_resolution() const { return interface_.format.bitResolution; }
+    int uac_get_format_type() const { return interface_.format.formatType; }
+    int uac_get_subframe_size() const { return interface_.format.subframeSize; }
 
 private:
     int uac_select_interface();

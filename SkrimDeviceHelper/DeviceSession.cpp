@@ -37,7 +37,7 @@ struct DeviceSession::OpenDevice {
     std::optional<ControlRequests> requests;
     std::optional<StillPairing> pairing;
     std::optional<uvc_still_stream> stream;
-    std::optional<AudioCapture> audio;
+    std::optional<uac_capture_state> audio;
     /// libuvc claims the streaming interface when it negotiates, and keeps it when the commit then fails.
     std::optional<int> interfaceOfFailedStart;
 
@@ -205,6 +205,8 @@ int DeviceSession::stopStream()
 void DeviceSession::closeStream()
 {
     logInfo("stop video stream");
+    if (device_->stream)
+        device_->stream->uvc_still_stop_streaming();
     device_->stream.reset();
     device_->audio.reset();
 }
@@ -227,14 +229,19 @@ int DeviceSession::startAudioCapture()
     const std::lock_guard lock(mutex_);
     if (!device_)
         return kNoAccess;
-    AudioCapture& audio = device_->audio.emplace(
+    uac_capture_state& audio = device_->audio.emplace(
         uvc_get_libusb_handle(device_->handle.get()), [this](const QByteArray& pcm, const AudioFormat& format) {
             clients_.sendCallback(kAudioFrameCallback, pcm, format.sampleRate, format.channels, format.bitResolution);
         });
     const int code = audio.uac_start_capture(*device_->configuration);
-    if (code != kSuccess)
+    if (code != kSuccess) {
         device_->audio.reset();
-    return code;
+        return code;
+    }
+    logDebug("skrim audio (%0x) rate: %d, channel: %d, bitResolution: %d, getSubframeSize: %d",
+             audio.uac_get_format_type(), audio.uac_get_sample_rate(), audio.uac_get_channels(),
+             audio.uac_get_bit_resolution(), audio.uac_get_subframe_size());
+    return kSuccess;
 }
 
 int DeviceSession::stopAudioCapture()

@@ -16,7 +16,7 @@ struct uvc_still_frame {
     bool still_image = false;
     /// When its first and its last payload came off the bus.
     FrameTime startedAt;
-    FrameTime endedAt;
+    FrameTime capture_time;
 };
 
 /// Puts MJPEG frames together from UVC payloads, and drops damaged video frames. Used by one thread.

@@ -71,7 +71,7 @@ void StillPairing::giveUpIfOverdue(FrameTime now)
 
 void StillPairing::validateStillImage(const uvc_still_frame& frame)
 {
-    lastStillEndedAt_ = frame.endedAt;
+    lastStillEndedAt_ = frame.capture_time;
     held_.push_back(frame.data);
     if (!pendingFileSize_)
         pendingFileSize_ = hooks_.pendingSizes();
@@ -136,7 +136,7 @@ void StillPairing::endAttempt(bool received)
 void StillPairing::stillImagePreview(const uvc_still_frame& frame)
 {
     logInfo("still image index:%ld width: %u， size:%zu", counts_++, streamWidth_, frame.data.size());
-    lastStillEndedAt_ = frame.endedAt;
+    lastStillEndedAt_ = frame.capture_time;
     const QByteArray& still = frame.data;
     const QSize size = pictureSize(still);
     if (doubtful_)

@@ -63,13 +63,19 @@ uvc_still_stream::uvc_still_stream(uvc_device_handle_t* handle, const libusb_con
 
 uvc_still_stream::~uvc_still_stream()
 {
+    uvc_still_stop_streaming();
+}
+
+void uvc_still_stream::uvc_still_stop_streaming()
+{
     transfers_.stop();
     {
         const std::lock_guard lock(mutex_);
         running_ = false;
     }
     published_.notify_all();
-    deliveryThread_.join();
+    if (deliveryThread_.joinable())
+        deliveryThread_.join();
 }
 
 int uvc_still_stream::uvc_still_start_streaming(uvc_stream_ctrl_t control)

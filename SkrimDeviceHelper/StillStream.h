@@ -29,6 +29,8 @@ public:
 
     /// Call once. Gives 0 or a negative error of libuvc or libusb.
     [[nodiscard]] int uvc_still_start_streaming(uvc_stream_ctrl_t control);
+    /// Ends the transfers and the delivery, after the stills that wait. The destructor stops a stream that runs.
+    void uvc_still_stop_streaming();
 
 private:
     int chooseTransfers(const uvc_stream_ctrl_t& control, TransferRing::Shape& shape) const;
