@@ -9,7 +9,7 @@ namespace skrim {
 
 class SKButton;
 
-/// A one-line field. For a password, set the echo mode; for a search field, `setCapsule`.
+/// A one-line field. For a password, set the echo mode; for a search, take `SKSearchField`.
 class SKTextField : public QLineEdit {
     Q_OBJECT
 
@@ -18,20 +18,36 @@ public:
 
     /// The text, or the placeholder while the text is blank.
     QString placeholderOrStringValue() const;
-    /// Rounds the ends fully, and adds the search icon and a button that clears the text.
-    void setCapsule();
 
 signals:
     /// The field was clicked or tabbed into; its text is still what it was before editing.
     void beginEditTextField();
 
 protected:
+    /// Rounds the ends fully, and adds the search icon and a button that clears the text.
+    void setCapsule();
+
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
     bool capsule_ = false;
 };
+
+/// The capsule-shaped search field, with the search icon at its start and a button that clears the text.
+class SKSearchField : public SKTextField {
+    Q_OBJECT
+
+public:
+    SKSearchField(const QString& objectName, const QString& accessibleName, QWidget* parent = nullptr)
+        : SKTextField(objectName, accessibleName, parent)
+    {
+        setCapsule();
+    }
+};
+
+/// A plain field with no behaviour of its own.
+using SKBaseTextField = QLineEdit;
 
 /// Lets through digits only, and lets a text grow only while it is a number from 1 to `max`.
 class SKNumberFormatter : public QValidator {

@@ -100,7 +100,7 @@ void SelectTool::copySelection()
         return;
     QGuiApplication::clipboard()->setImage(
         selection_.scaled(target_.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    SkrimScannerHUD::showOnView(context().screen.window(), SkrimScannerHUD::Style::Text, localized("复制成功"));
+    SkrimSannerTextHUD::showOnView(context().screen.window(), localized("复制成功"));
 }
 
 } // namespace skrim
