@@ -74,8 +74,9 @@ cv::Mat ColorStep::filteredOrUnchanged(const cv::Mat& page) const
     cv::Mat result = page;
     if (mode_ != ColorMode::None) {
         attempt(kFailureText, [&] {
-            cv::Mat copy = page.clone();
-            result = filter(copy);
+            // A page of a spread is a view of it, copied here only for a filter that would write into it.
+            cv::Mat input = skcv::color_filter_keeps_its_input(mode_) ? page : page.clone();
+            result = filter(input);
         });
     }
     return result;

@@ -68,6 +68,22 @@ void color_filter(const std::string& src_path, const std::string& dst_path, _Col
     });
 }
 
+bool color_filter_keeps_its_input(ColorMode mode)
+{
+    switch (mode) {
+    case ColorMode::None:
+    case ColorMode::Default:
+    case ColorMode::BlackWhite:
+    case ColorMode::RedSeal:
+    case ColorMode::BlueSeal:
+    case ColorMode::Credential:
+    case ColorMode::AncientBook:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void apply_color_mode(cv::Mat& image, ColorMode mode)
 {
     _ColorFilterParams params{.channels = image.channels(), .mode = mode};

@@ -27,6 +27,10 @@ void color_filter(cv::Mat& src, cv::Mat& dst, _ColorFilterParams& params);
 void color_filter(unsigned char* src, unsigned char*& dst, _ColorFilterParams& params);
 void color_filter(const std::string& src_path, const std::string& dst_path, _ColorFilterParams& params);
 
+/// Whether `color_filter` in this mode is known to leave the pixels of `src` as they were, so that a caller can pass
+/// an image that it still needs without copying it.
+[[nodiscard]] bool color_filter_keeps_its_input(ColorMode mode);
+
 /// `color_filter` from `image` into itself, whatever its number of channels.
 void apply_color_mode(cv::Mat& image, ColorMode mode);
 

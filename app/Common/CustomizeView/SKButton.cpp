@@ -1,6 +1,7 @@
 #include "app/Common/CustomizeView/SKButton.h"
 
 #include "app/Common/CustomizeView/Views.h"
+#include "app/Common/Foundation/Text.h"
 #include "app/Common/Theme/Colors.h"
 #include "app/Common/Theme/Theme.h"
 
@@ -372,6 +373,16 @@ bool takenWhileSoftDisabled(bool idEnabled, QEvent* event)
 QString scaleText(double factor)
 {
     return QString::asprintf("%+d%%", qRound((factor - 1) * 100));
+}
+
+void setTitleTextColor(QAbstractButton* button, const QColor& color)
+{
+    if (!color.isValid() || jn_isEmpty(button->text()))
+        return;
+    QPalette colors = button->palette();
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText})
+        colors.setColor(role, color);
+    button->setPalette(colors);
 }
 
 } // namespace skrim

@@ -195,6 +195,10 @@ public:
     }
 };
 
+/// Colours the button's title in every state, keeping its font and all else; an invalid colour or a title of nothing
+/// but white space changes nothing.
+void setTitleTextColor(QAbstractButton* button, const QColor& color);
+
 /// For a button that is not `idEnabled`: takes a press of the mouse or of a key that would click it, without acting on
 /// it, and answers whether it did.
 bool takenWhileSoftDisabled(bool idEnabled, QEvent* event);

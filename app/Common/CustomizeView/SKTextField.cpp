@@ -6,11 +6,46 @@
 
 #include <QBoxLayout>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
 
 namespace skrim {
+namespace {
+
+/// The editing action of a Ctrl shortcut with no other modifier, or null.
+const char* editingAction(const QKeyEvent* event)
+{
+    if (event->modifiers() != Qt::ControlModifier)
+        return nullptr;
+    switch (event->key()) {
+    case Qt::Key_X:
+        return "cut()";
+    case Qt::Key_C:
+        return "copy()";
+    case Qt::Key_V:
+        return "paste()";
+    case Qt::Key_A:
+        return "selectAll()";
+    default:
+        return nullptr;
+    }
+}
+
+/// Sends the action to the focused widget of the window, or to the nearest of its parents that has it.
+bool sendToFocus(const QWidget* window, const char* action)
+{
+    QWidget* focused = window->focusWidget();
+    const QByteArray name = QByteArray(action).chopped(2);
+    for (QWidget* responder = focused; responder; responder = responder->parentWidget()) {
+        if (responder->metaObject()->indexOfMethod(action) >= 0)
+            return QMetaObject::invokeMethod(responder, name.constData());
+    }
+    return false;
+}
+
+} // namespace
 
 using namespace theme;
 
@@ -30,6 +65,32 @@ SKTextField::SKTextField(const QString& objectName, const QString& accessibleNam
 QString SKTextField::placeholderOrStringValue() const
 {
     return text().trimmed().isEmpty() && !placeholderText().trimmed().isEmpty() ? placeholderText() : text();
+}
+
+bool SKTextField::performKeyEquivalent(QKeyEvent* event)
+{
+    if (const char* action = editingAction(event)) {
+        const bool taken = sendToFocus(window(), action);
+        event->setAccepted(taken);
+        return taken;
+    }
+    QLineEdit::keyPressEvent(event);
+    return event->isAccepted();
+}
+
+void SKTextField::keyPressEvent(QKeyEvent* event)
+{
+    performKeyEquivalent(event);
+}
+
+bool SKTextField::event(QEvent* event)
+{
+    // The editing shortcuts go before any of the window's own.
+    if (event->type() == QEvent::ShortcutOverride && editingAction(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 void SKTextField::setCapsule()

@@ -18,6 +18,10 @@ public:
 
     /// The text, or the placeholder while the text is blank.
     QString placeholderOrStringValue() const;
+    /// Ctrl with X, C, V or A and no other modifier cuts, copies, pastes or selects all in the widget of the field's
+    /// window that has the focus, or the nearest of its parents that can; answers whether one did. Any other key is
+    /// the line edit's, and answers whether it took it.
+    bool performKeyEquivalent(QKeyEvent* event);
 
 signals:
     /// The field was clicked or tabbed into; its text is still what it was before editing.
@@ -29,6 +33,8 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     bool capsule_ = false;

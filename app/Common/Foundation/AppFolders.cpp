@@ -5,7 +5,13 @@
 #include "platform/Log.h"
 #include "platform/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QVersionNumber>
+
+#include <sys/stat.h>
 
 namespace skrim {
 namespace {
@@ -20,7 +26,8 @@ QString privateFolder(const QString& path)
 QString xdgFolder(const char* variable, const char* defaultInHome)
 {
     const QString base = qEnvironmentVariable(variable);
-    return privateFolder((base.startsWith(u'/') ? base : QDir::home().filePath(defaultInHome)) + "/com.skrim.scanner");
+    return privateFolder((base.startsWith(u'/') ? base : QDir::home().filePath(defaultInHome)) + u'/' +
+                         jn_appBundleID());
 }
 
 } // namespace
@@ -73,6 +80,77 @@ QString userDirectory()
     if (const Status made = makeFolder(path); !made)
         logDebug("the image folder is not there: %@", made.reason());
     return path;
+}
+
+QUrl jn_documentURL()
+{
+    return QUrl::fromLocalFile(jn_documentPath());
+}
+
+QUrl jn_libraryURL()
+{
+    return QUrl::fromLocalFile(jn_libraryPath());
+}
+
+QUrl jn_cacheURL()
+{
+    return QUrl::fromLocalFile(jn_cachePath());
+}
+
+QString jn_documentPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString jn_libraryPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+QString jn_cachePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+}
+
+qint64 jn_sizeOfFolder(const QString& path)
+{
+    qint64 total = 0;
+    // Links are counted as themselves, not as what they lead to.
+    for (const QFileInfo& entry :
+         QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        struct stat status {};
+        if (::lstat(QFile::encodeName(entry.absoluteFilePath()).constData(), &status) == 0)
+            total += status.st_size;
+    }
+    return total;
+}
+
+QString jn_applicationSize()
+{
+    const qint64 total =
+        jn_sizeOfFolder(jn_documentPath()) + jn_sizeOfFolder(jn_libraryPath()) + jn_sizeOfFolder(jn_cachePath());
+    return QLocale().formattedDataSize(total, 1, QLocale::DataSizeSIFormat);
+}
+
+QString jn_appBundleName()
+{
+    return "Skrim Scanner";
+}
+
+QString jn_appBundleID()
+{
+    return "com.skrim.scanner";
+}
+
+QString jn_appVersion()
+{
+    return QCoreApplication::applicationVersion();
+}
+
+QString jn_appBuildVersion()
+{
+    const QVersionNumber version = QVersionNumber::fromString(jn_appVersion());
+    return QString::asprintf("%d%02d%02d", version.majorVersion(), version.minorVersion(), version.microVersion());
 }
 
 } // namespace skrim

@@ -1,5 +1,6 @@
 #include "app/Common/Theme/Colors.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace skrim {
@@ -41,13 +42,54 @@ QString jn_hexString(const QColor& color)
 
 QString jn_hexStringWithAlpha(const QColor& color)
 {
-    return jn_hexString(color) + QString::asprintf("%02x", color.alpha());
+    return jn_hexStringWithAlpha(color, true);
+}
+
+QString jn_hexStringWithAlpha(const QColor& color, bool withAlpha)
+{
+    return withAlpha ? jn_hexString(color) + QString::asprintf("%02x", color.alpha()) : jn_hexString(color);
+}
+
+double jn_red(const QColor& color)
+{
+    return color.redF();
+}
+
+double jn_green(const QColor& color)
+{
+    return color.greenF();
+}
+
+double jn_blue(const QColor& color)
+{
+    return color.blueF();
+}
+
+double jn_alpha(const QColor& color)
+{
+    return color.alphaF();
+}
+
+double jn_hue(const QColor& color)
+{
+    return std::max(0.0, double(color.hsvHueF()));
+}
+
+double jn_saturation(const QColor& color)
+{
+    return color.hsvSaturationF();
+}
+
+double jn_brightness(const QColor& color)
+{
+    return color.valueF();
 }
 
 bool detectedColor1(const QColor& color1, const QColor& color2)
 {
-    return std::hypot(color1.redF() - color2.redF(), color1.greenF() - color2.greenF(),
-                      color1.blueF() - color2.blueF()) < kNearDistance;
+    const auto distance = static_cast<float>(std::hypot(
+        jn_red(color1) - jn_red(color2), jn_green(color1) - jn_green(color2), jn_blue(color1) - jn_blue(color2)));
+    return distance < kNearDistance;
 }
 
 } // namespace skrim

@@ -1,5 +1,6 @@
 #include "app/Managers/Application/SKApplication.h"
 
+#include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Collections.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/UserDefaults.h"
@@ -71,23 +72,22 @@ SKApplication& SKApplication::sharedApplication()
 
 QString SKApplication::appBundleName()
 {
-    return "Skrim Scanner";
+    return jn_appBundleName();
 }
 
 QString SKApplication::appBundleID()
 {
-    return "com.skrim.scanner";
+    return jn_appBundleID();
 }
 
 QString SKApplication::appVersion()
 {
-    return applicationVersion();
+    return jn_appVersion();
 }
 
 QString SKApplication::appBuildVersion()
 {
-    const QVersionNumber version = QVersionNumber::fromString(appVersion());
-    return formatText("%d%02d%02d", version.majorVersion(), version.minorVersion(), version.microVersion());
+    return jn_appBuildVersion();
 }
 
 QString SKApplication::systemVersion()

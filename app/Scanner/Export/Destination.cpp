@@ -1,10 +1,10 @@
 #include "app/Scanner/Export/Destination.h"
 
+#include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
 #include "platform/WorkQueue.h"
 
 #include <QFileDialog>
-#include <QStandardPaths>
 #include <algorithm>
 
 namespace skrim {
@@ -15,7 +15,7 @@ QString lastFolder;
 
 QFileDialog* makeDialog(QWidget* parent, DestinationChosen chosen)
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = jn_documentPath();
     // The folder may have been removed or closed to us since, and listing a special one such as /proc can block the
     // dialog for good.
     const QString start = QFileInfo(lastFolder).isDir() && QFileInfo(lastFolder).isWritable() ? lastFolder

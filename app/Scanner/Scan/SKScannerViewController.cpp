@@ -12,6 +12,7 @@
 #include "app/Common/Preview/SKOpenGLView.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Device/SKUVCManager.h"
+#include "app/Managers/Device/camera/CameraAccess.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Scanner/PageSheet/ImportFolderChoice.h"
 #include "app/Scanner/Scan/Barcode/BarcodeMenu.h"
@@ -47,6 +48,11 @@ constexpr int kTurnedRight = 270;
 bool hasAppFeature(AppFeature feature)
 {
     return SKAppTypeFeatures::getAppFeature(feature);
+}
+
+QString cameraAccessAdvice()
+{
+    return localized("请开启摄像头访问权限后，重启软件继续操作。");
 }
 
 } // namespace
@@ -256,6 +262,7 @@ void SKScannerViewController::listenToRecording()
 
 void SKScannerViewController::viewWillAppear()
 {
+    isCameraRefused_ = false;
     visit_.begin();
     if (application().scanMode == ScanMode::Rescan)
         liveArea_->clearBoxes();
@@ -265,7 +272,25 @@ void SKScannerViewController::viewWillAppear()
 
 void SKScannerViewController::viewDidAppear()
 {
+    // The helper's road reaches the device without the system's camera.
+    if (!SKApplication::useDeviceHelper() && !checkVideoStatus())
+        return askToGiveCameraAccess();
     openStream();
+}
+
+bool SKScannerViewController::checkVideoStatus()
+{
+    const CameraAuthorizationStatus status = cameraAuthorizationStatus();
+    logInfo("Camera authoriztion: %@", cameraAuthorizationStatusName(status));
+    isCameraRefused_ = status == CameraAuthorizationStatus::Denied || status == CameraAuthorizationStatus::Restricted;
+    return !isCameraRefused_;
+}
+
+/// Nothing can grant it from here: the user's rights change outside, and a running program keeps its own.
+void SKScannerViewController::askToGiveCameraAccess()
+{
+    showWaiting();
+    warn(cameraAccessAdvice());
 }
 
 void SKScannerViewController::openStream()
@@ -298,7 +323,8 @@ void SKScannerViewController::showFeatures()
 
 void SKScannerViewController::showWaiting()
 {
-    liveArea_->showWaiting(waitingHint(session_));
+    liveArea_->showWaiting(isCameraRefused_ ? WaitingHint{.text = cameraAccessAdvice(), .userMustAct = true}
+                                            : waitingHint(session_));
     showState();
 }
 

@@ -47,6 +47,9 @@ private:
     void listenToRecording();
 
     void openStream();
+    /// Whether the system's camera may be opened, as this visit found it.
+    bool checkVideoStatus();
+    void askToGiveCameraAccess();
     void showFeatures();
     void showState();
     void showWaiting();
@@ -84,6 +87,8 @@ private:
     /// The screen is left when the recording has ended.
     bool isClose_ = false;
     bool isImporting_ = false;
+    /// The system's camera is closed to this user for this visit.
+    bool isCameraRefused_ = false;
 };
 
 } // namespace skrim

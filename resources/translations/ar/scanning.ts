@@ -84,6 +84,7 @@
 <message><source>已处理</source><translation>معالَجة</translation></message>
 <message><source>正在接收图像…</source><translation>جارٍ استلام الصورة…</translation></message>
 <message><source>图片处理未完成，请稍候</source><translation>ما زالت بعض الصفحات قيد المعالجة. يُرجى الانتظار قليلًا.</translation></message>
+<message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>اسمح لهذا المستخدم باستخدام الكاميرا (عادةً بإضافته إلى المجموعة «video» ثم تسجيل الدخول من جديد)، ثم أعد تشغيل البرنامج للمتابعة.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
 </context>
 </TS>

@@ -84,6 +84,7 @@ V takových případech zvolte „S prstovými návleky“.</translation></messa
 <message><source>已处理</source><translation>Zpracováno</translation></message>
 <message><source>正在接收图像…</source><translation>Přijímání obrazu…</translation></message>
 <message><source>图片处理未完成，请稍候</source><translation>Některé stránky se ještě zpracovávají. Chvíli počkejte.</translation></message>
+<message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Povolte tomuto uživateli používat kameru (obvykle ho přidejte do skupiny „video“ a znovu se přihlaste) a potom program spusťte znovu.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
 </context>
 </TS>

@@ -84,6 +84,7 @@ Wählen Sie in diesen Fällen „Mit Fingerlingen“.</translation></message>
 <message><source>已处理</source><translation>Verarbeitet</translation></message>
 <message><source>正在接收图像…</source><translation>Bild wird empfangen …</translation></message>
 <message><source>图片处理未完成，请稍候</source><translation>Einige Seiten werden noch verarbeitet. Bitte warten Sie einen Moment.</translation></message>
+<message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Erlauben Sie diesem Benutzer die Kamera (meist, indem Sie ihn zur Gruppe „video“ hinzufügen und sich neu anmelden), und starten Sie das Programm dann neu.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
 </context>
 </TS>

@@ -84,6 +84,7 @@ In those cases, choose “With finger cots”.</translation></message>
 <message><source>已处理</source><translation>Processed</translation></message>
 <message><source>正在接收图像…</source><translation>Receiving the picture…</translation></message>
 <message><source>图片处理未完成，请稍候</source><translation>Some pages are still being processed. Please wait a moment.</translation></message>
+<message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Allow this user to use the camera (usually by adding them to the “video” group and logging in again), then restart the program to continue.</translation></message>
 <message><source>%@：%ld</source><translation>%@ %ld</translation></message>
 </context>
 </TS>

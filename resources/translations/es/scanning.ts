@@ -84,6 +84,7 @@ En esos casos, elija «Con dediles».</translation></message>
 <message><source>已处理</source><translation>Procesadas</translation></message>
 <message><source>正在接收图像…</source><translation>Recibiendo la imagen…</translation></message>
 <message><source>图片处理未完成，请稍候</source><translation>Todavía se están procesando algunas páginas. Espere un momento.</translation></message>
+<message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Permita que este usuario use la cámara (normalmente añadiéndolo al grupo «video» y volviendo a iniciar sesión) y reinicie el programa para continuar.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
 </context>
 </TS>

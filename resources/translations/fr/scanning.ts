@@ -84,6 +84,7 @@ Dans ces cas, choisissez « Avec doigtiers ».</translation></message>
 <message><source>已处理</source><translation>Traitées</translation></message>
 <message><source>正在接收图像…</source><translation>Réception de l’image…</translation></message>
 <message><source>图片处理未完成，请稍候</source><translation>Des pages sont encore en cours de traitement. Veuillez patienter.</translation></message>
+<message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Autorisez l’accès à la caméra pour cet utilisateur (en général en l’ajoutant au groupe « video » puis en se reconnectant), puis redémarrez le programme pour continuer.</translation></message>
 <message><source>%@：%ld</source><translation>%@ : %ld</translation></message>
 </context>
 </TS>

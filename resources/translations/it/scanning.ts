@@ -84,6 +84,7 @@ In questi casi, scelga «Con ditali».</translation></message>
 <message><source>已处理</source><translation>Elaborate</translation></message>
 <message><source>正在接收图像…</source><translation>Ricezione dell’immagine…</translation></message>
 <message><source>图片处理未完成，请稍候</source><translation>Alcune pagine sono ancora in elaborazione. Attenda un momento.</translation></message>
+<message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Consenta a questo utente di usare la fotocamera (di solito aggiungendolo al gruppo “video” e accedendo di nuovo), poi riavvii il programma per continuare.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
 </context>
 </TS>

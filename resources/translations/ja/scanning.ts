@@ -84,6 +84,7 @@
 <message><source>已处理</source><translation>処理済み</translation></message>
 <message><source>正在接收图像…</source><translation>画像を受信しています…</translation></message>
 <message><source>图片处理未完成，请稍候</source><translation>処理中のページがあります。しばらくお待ちください。</translation></message>
+<message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>このユーザーにカメラの使用を許可してから（通常は「video」グループに追加して再ログインします）、プログラムを再起動してください。</translation></message>
 <message><source>%@：%ld</source><translation>%@：%ld</translation></message>
 </context>
 </TS>

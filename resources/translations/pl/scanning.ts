@@ -84,6 +84,7 @@ W takich przypadkach wybierz „W napalcznikach”.</translation></message>
 <message><source>已处理</source><translation>Przetworzono</translation></message>
 <message><source>正在接收图像…</source><translation>Odbieranie obrazu…</translation></message>
 <message><source>图片处理未完成，请稍候</source><translation>Niektóre strony są jeszcze przetwarzane. Zaczekaj chwilę.</translation></message>
+<message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Zezwól temu użytkownikowi na korzystanie z kamery (zwykle przez dodanie go do grupy „video” i ponowne zalogowanie), a następnie uruchom program ponownie.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
 </context>
 </TS>

@@ -84,6 +84,7 @@ Nesses casos, escolha “Com dedeiras”.</translation></message>
 <message><source>已处理</source><translation>Processadas</translation></message>
 <message><source>正在接收图像…</source><translation>Recebendo a imagem…</translation></message>
 <message><source>图片处理未完成，请稍候</source><translation>Algumas páginas ainda estão sendo processadas. Aguarde um momento.</translation></message>
+<message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Permita que este usuário use a câmera (normalmente adicionando-o ao grupo “video” e entrando novamente) e reinicie o programa para continuar.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
 </context>
 </TS>

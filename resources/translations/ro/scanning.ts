@@ -84,6 +84,7 @@
 <message><source>已处理</source><translation>Prelucrate</translation></message>
 <message><source>正在接收图像…</source><translation>Se primește imaginea…</translation></message>
 <message><source>图片处理未完成，请稍候</source><translation>Unele pagini sunt încă în curs de prelucrare. Așteptați puțin.</translation></message>
+<message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Permiteți acestui utilizator să folosească camera (de obicei adăugându-l în grupul „video” și autentificându-vă din nou), apoi reporniți programul pentru a continua.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
 </context>
 </TS>

@@ -84,6 +84,7 @@
 <message><source>已处理</source><translation>Обработано</translation></message>
 <message><source>正在接收图像…</source><translation>Получение изображения…</translation></message>
 <message><source>图片处理未完成，请稍候</source><translation>Некоторые страницы ещё обрабатываются. Подождите немного.</translation></message>
+<message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Разрешите этому пользователю доступ к камере (обычно нужно добавить его в группу «video» и войти заново), затем перезапустите программу.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
 </context>
 </TS>

@@ -84,6 +84,7 @@ Khi đó, hãy chọn “Có đeo bao ngón tay”.</translation></message>
 <message><source>已处理</source><translation>Đã xử lý</translation></message>
 <message><source>正在接收图像…</source><translation>Đang nhận hình ảnh…</translation></message>
 <message><source>图片处理未完成，请稍候</source><translation>Một số trang vẫn đang được xử lý. Vui lòng đợi một chút.</translation></message>
+<message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Hãy cho phép người dùng này sử dụng camera (thường là thêm vào nhóm “video” rồi đăng nhập lại), sau đó khởi động lại chương trình để tiếp tục.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
 </context>
 </TS>

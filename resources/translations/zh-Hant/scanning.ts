@@ -84,6 +84,7 @@
 <message><source>已处理</source><translation>已處理</translation></message>
 <message><source>正在接收图像…</source><translation>正在接收影像…</translation></message>
 <message><source>图片处理未完成，请稍候</source><translation>部分頁面仍在處理中，請稍候。</translation></message>
+<message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>請開啟攝影機存取權限（通常是將使用者加入「video」群組並重新登入），然後重新啟動軟體以繼續操作。</translation></message>
 <message><source>%@：%ld</source><translation>%@：%ld</translation></message>
 </context>
 </TS>

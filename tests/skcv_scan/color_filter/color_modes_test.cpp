@@ -317,5 +317,25 @@ TEST(ColorFilter, TheExtensionChangesBrightnessByNamedParameters)
     }
 }
 
+TEST(ColorModes, ThoseThatSayTheyKeepTheirInputLeaveItsPixelsAlone)
+{
+    // The page road filters views of a spread without a copy and writes the spread's pages afterwards.
+    const cv::Mat page = with_noise(skrim::sim::renderPage(3).picture);
+    cv::Mat spread;
+    cv::hconcat(page, page, spread);
+    const cv::Mat before = spread.clone();
+    for (const ColorMode mode : kModes) {
+        if (!color_filter_keeps_its_input(mode))
+            continue;
+        cv::Mat left = spread.colRange(0, page.cols);
+        _ColorFilterParams params{.channels = 3, .mode = mode};
+        cv::Mat out;
+        color_filter(left, out, params);
+        EXPECT_EQ(cv::norm(before, spread, cv::NORM_INF), 0) << static_cast<int>(mode);
+    }
+    EXPECT_TRUE(color_filter_keeps_its_input(Default));
+    EXPECT_FALSE(color_filter_keeps_its_input(Gray));
+}
+
 } // namespace
 } // namespace skcv

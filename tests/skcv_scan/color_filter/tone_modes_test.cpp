@@ -333,6 +333,25 @@ TEST_F(RemoveLight, AnEvenTemplateChangesOnlyTheDarkest)
     EXPECT_LE(cv::norm(out(over), page(over), cv::NORM_INF), 2);
 }
 
+TEST_F(RemoveLight, SevenTenthsOfTheTemplatesLightIsTakenAway)
+{
+    // A template that is 100 on its left half and 200 on its right, 150 on average: a grey page gains 35 of lightness
+    // on the left and loses 35 on the right.
+    cv::Mat light(30, 40, CV_8U, cv::Scalar(100));
+    light.colRange(20, 40).setTo(200);
+    write_template(light);
+    const cv::Mat page(60, 80, CV_8UC3, cv::Scalar::all(128));
+    const auto lightness = [](const cv::Mat& image, cv::Point at) {
+        cv::Mat lab;
+        cv::cvtColor(image, lab, cv::COLOR_BGR2Lab);
+        return int(lab.at<cv::Vec3b>(at)[0]);
+    };
+    const cv::Mat out = filtered(page, ColorMode::RemoveLight);
+    const int before = lightness(page, {10, 30});
+    EXPECT_NEAR(lightness(out, {10, 30}), before + 35, 1);
+    EXPECT_NEAR(lightness(out, {70, 30}), before - 35, 1);
+}
+
 TEST_F(RemoveLight, AMissingTemplateIsNamedAndTheNextRunWorksOnceItIsBack)
 {
     const cv::Mat page(60, 80, CV_8UC3, cv::Scalar(180, 170, 160));

@@ -60,6 +60,15 @@ TEST(EdgeTracing, AnEdgeInOneColumnOrOfFewPixelsIsNotFound)
         trace_page_edge(map, curve, edge);
         EXPECT_TRUE(edge.empty());
     }
+    // Five pixels fill the record but make no edge; six make one, resampled at every column between them.
+    for (const auto& [last, points] : {std::pair{104, 0u}, std::pair{105, 11u}}) {
+        cv::Mat row = map_with({{{100, 40}, {last, 40}}}, 1);
+        NormPolyCurve fitted;
+        Points found;
+        trace_page_edge(row, fitted, found);
+        EXPECT_FALSE(is_missing(fitted)) << last;
+        EXPECT_EQ(found.size(), points) << last;
+    }
     NormPolyCurve curve;
     Points edge;
     cv::Mat column = map_with({{{100, 40}, {100, 80}}}, 1);
@@ -94,6 +103,16 @@ TEST(SpineTracing, TheBlobMidwayBetweenTheSidesIsTheSpine)
     EXPECT_NEAR(line_x_at(spine, 40), 257, 2);
     EXPECT_LT(points.front().y, points.back().y);
     EXPECT_LT(cv::norm(map(cv::Rect(55, 95, 10, 50))), 1);
+
+    // A blob is what lies above 127, and each of its pixels counts, as all are above 0.45 of full probability.
+    for (const auto& [value, found] : {std::pair{128, true}, std::pair{127, false}}) {
+        cv::Mat faint = cv::Mat::zeros(256, 256, CV_8U);
+        cv::line(faint, {128, 20}, {129, 230}, value, 3);
+        NormPolyCurve faint_spine;
+        Points faint_points;
+        select_spine_line(faint, vertical_line(40), vertical_line(470), faint_spine, faint_points);
+        EXPECT_EQ(!faint_points.empty(), found) << value;
+    }
 
     cv::Mat nothing = cv::Mat::zeros(256, 256, CV_8U);
     NormPolyCurve none;
@@ -213,6 +232,26 @@ TEST(EdgeRefinement, AColumnTakesTheLowestRowOverEightyWithinTwoOfItsGuide)
         ASSERT_EQ(edge.size(), 60u);
         for (const cv::Point2f& point : edge)
             ASSERT_NEAR(point.y, c.expected, 1e-3) << "column " << point.x << ", expected row " << c.expected;
+    }
+}
+
+TEST(EdgeRefinement, TheEdgeMapGrowsByTwentyRowsEachWay)
+{
+    // Map row 128 covers working rows 900 to 907, grown to 880 to 927: a border at row 880 is inside, at 879 not.
+    const struct {
+        float edge_row;
+        int border_row;
+        float expected;
+    } cases[] = {{879, 880, 880}, {878, 879, 878}, {929, 927, 927}, {930, 928, 930}};
+    for (const auto& c : cases) {
+        cv::Mat gradient = cv::Mat::zeros(1800, 2400, CV_32F);
+        gradient.row(c.border_row).setTo(100);
+        cv::Mat map = cv::Mat::zeros(256, 256, CV_8U);
+        map.row(128).setTo(255);
+        Points edge = edge_from(100, 160, c.edge_row);
+        refine_edge_by_gradient(gradient, map, 2400, 1800, edge, true, false);
+        ASSERT_EQ(edge.size(), 60u);
+        EXPECT_NEAR(edge[30].y, c.expected, 1e-3) << "border at " << c.border_row;
     }
 }
 

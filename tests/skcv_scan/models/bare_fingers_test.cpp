@@ -120,5 +120,38 @@ TEST(HandOutline, SkinOfEveryLightnessIsToldFromPaperAndMat)
     EXPECT_EQ(cv::countNonZero(skin.row(1)), 0);
 }
 
+TEST(HandOutline, AtMiddleLumaSkinLiesStrictlyInsideItsChromaBounds)
+{
+    // Every colour on a grid, darkened by the power of 0.95 as the test does. With a luma from 125 to 188 the chroma
+    // is taken as it is: skin when 133 < Cr < 230 and 77 < Cb < 140.
+    cv::Mat3b colours(1, 86 * 86 * 86);
+    int i = 0;
+    for (int b = 0; b < 256; b += 3)
+        for (int g = 0; g < 256; g += 3)
+            for (int r = 0; r < 256; r += 3)
+                colours(i++) = cv::Vec3b(b, g, r);
+    cv::Mat skin;
+    FingerRemoveRawSkin::skin_color_mask(colours, skin);
+
+    cv::Mat darkened;
+    colours.convertTo(darkened, CV_32F);
+    cv::pow(darkened, 0.95, darkened);
+    darkened.convertTo(darkened, CV_8U);
+    cv::Mat3b ycrcb;
+    cv::cvtColor(darkened, ycrcb, cv::COLOR_BGR2YCrCb);
+    int at_bounds = 0;
+    for (int p = 0; p < ycrcb.cols; ++p) {
+        const auto [y, cr, cb] = ycrcb(p).val;
+        if (y < 125 || y > 188)
+            continue;
+        const bool inside = 133 < cr && cr < 230 && 77 < cb && cb < 140;
+        at_bounds += cr == 133 || cr == 134 || cb == 77 || cb == 78 || cb == 139 || cb == 140 ? 1 : 0;
+        EXPECT_EQ(skin.at<uchar>(p) == 255, inside) << colours(p) << " as " << ycrcb(p);
+        if (::testing::Test::HasFailure())
+            break; // one colour tells enough
+    }
+    EXPECT_GT(at_bounds, 100);
+}
+
 } // namespace
 } // namespace skcv

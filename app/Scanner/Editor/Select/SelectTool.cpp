@@ -3,6 +3,7 @@
 #include "app/BaseClass/SKBaseViewController.h"
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/Theme/Images.h"
 #include "app/Scanner/Editor/BoxOverlay.h"
 #include "app/Scanner/Editor/SKBasePanelView.h"
 #include "app/Scanner/Editor/Select/SelectionOverlay.h"
@@ -68,7 +69,7 @@ QImage SelectTool::editedPage() const
     QPainter painter(&page);
     painter.fillRect(origin_, Qt::white);
     if (!target_.isEmpty())
-        painter.drawImage(target_, selection_.scaled(target_.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        painter.drawImage(target_, theme::sk_resize(selection_, target_.size()));
     painter.end();
     return page;
 }
@@ -98,8 +99,7 @@ void SelectTool::copySelection()
     logDebug("复制框选文件");
     if (selection_.isNull() || target_.isEmpty())
         return;
-    QGuiApplication::clipboard()->setImage(
-        selection_.scaled(target_.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QGuiApplication::clipboard()->setImage(theme::sk_resize(selection_, target_.size()));
     SkrimSannerTextHUD::showOnView(context().screen.window(), localized("复制成功"));
 }
 

@@ -5,6 +5,7 @@
 #include "app/Common/Foundation/Encoding.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/Notifications.h"
+#include "app/Common/Theme/ViewLayout.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Device/SKUVCManager.h"
 #include "app/Scanner/Scan/Barcode/SKBarView.h"
@@ -93,7 +94,8 @@ void BarcodeMenu::fadePanel(bool shown)
 void BarcodeMenu::layOut()
 {
     menu_->adjustSize();
-    menu_->move(picture_.width() - menu_->width() - theme::kSpacing, 0);
+    theme::setRight(menu_, picture_.width() - theme::kSpacing);
+    theme::setTop(menu_, 0);
     barView_->move((picture_.width() - barView_->width()) / 2, picture_.height() - barView_->height() - kPanelBottomPx);
 }
 

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
-#include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QTimer>
 
@@ -31,11 +30,7 @@ QWidget* showToast(QWidget* panel, const QString& text)
     QPalette colours = toast->palette();
     colours.setColor(QPalette::WindowText, kAccent);
     toast->setPalette(colours);
-    auto* shadow = new QGraphicsDropShadowEffect(toast);
-    shadow->setOffset(0);
-    shadow->setBlurRadius(kSpacing);
-    shadow->setColor(withAlpha(Qt::black, 0.3));
-    toast->setGraphicsEffect(shadow);
+    theme::setLayerShadow(toast, withAlpha(Qt::black, 0.3), {0, 0}, kSpacing);
     toast->resize(toast->sizeHint() + kToastPadding);
     theme::setCenter(toast, QRectF(panel->rect()).center());
     toast->show();

@@ -141,6 +141,27 @@ TEST(Correction, LaserPointsAndTheCentreLineStopShortOfTheEdges)
     EXPECT_EQ(lines.centLineBottom, QPointF(1850, 1000));
 }
 
+TEST(Correction, ALaserLineShowsItsCurveFromFourControlPointsOn)
+{
+    // The page's top line has three points, its middle line four, along the same rows of the still.
+    PageParamModel page;
+    page.processMode = SKImageProcessingMethod::FacingPages;
+    page.leftTop = {{100, 200}, {500, 180}, {900, 200}};
+    page.leftMiddle = {{100, 600}, {400, 580}, {700, 580}, {900, 600}};
+    LaserAssistView view(page, {1000, 800});
+    view.resize(500, 400);
+    const auto redPixelsInRows = [&view](int top, int bottom) {
+        const QImage shown = view.grab().toImage();
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                count += QColor(shown.pixel(x, y)) == QColor(Qt::red);
+        return count;
+    };
+    EXPECT_TRUE(waitUntil([&] { return redPixelsInRows(280, 310) > 100; })) << "the middle line's curve";
+    EXPECT_EQ(redPixelsInRows(80, 110), 0) << "no curve through three points";
+}
+
 TEST(Correction, TheCentreLineAndARedrawnLaserLineRewriteBothHalves)
 {
     EditorApp app;

@@ -174,6 +174,24 @@ TEST(StillPreparation, RedrawsOnlyAStillThatNeedsIt)
     EXPECT_EQ(prepared({.stillSize = {800, 600}}).size(), QSize(800, 600));
     EXPECT_LT(prepared({.stillSize = {300, 400}, .turnDegrees = 90}).pixelColor(10, 390).lightness(), 50);
     EXPECT_GT(prepared({.stillSize = {400, 300}, .frameCropRatio = 0.25}).pixelColor(5, 5).lightness(), 200);
+
+    // A ratio of 0.04 takes 16 columns and 12 rows, half on each side: the part (8, 6, 384, 288) is stretched back.
+    // Two lines lie just within that part, at its top and its left.
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.fillRect(100, 6, 200, 2, Qt::black);
+    painter.fillRect(8, 100, 2, 100, Qt::black);
+    painter.end();
+    const QByteArray lined = encodeJpeg(picture, 1);
+    makeFile(path, lined);
+    StillPreparation cropped{.originalPath = path, .stillSize = {400, 300}, .frameCropRatio = 0.04};
+    ASSERT_TRUE(prepareStill(cropped));
+    const QImage result = loadImage(path);
+    EXPECT_EQ(result.size(), QSize(400, 300));
+    EXPECT_LT(result.pixelColor(200, 0).lightness(), 128) << "the top line is the first row";
+    EXPECT_LT(result.pixelColor(0, 150).lightness(), 128) << "the left line is the first column";
+    EXPECT_GT(result.pixelColor(200, 3).lightness(), 200);
+    EXPECT_GT(result.pixelColor(3, 150).lightness(), 200);
 }
 
 } // namespace

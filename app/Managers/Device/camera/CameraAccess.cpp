@@ -1,0 +1,53 @@
+#include "app/Managers/Device/camera/CameraAccess.h"
+
+#include "platform/FormatText.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace skrim {
+namespace {
+
+constexpr int kHighestNode = 63;
+
+} // namespace
+
+QString cameraAuthorizationStatusName(CameraAuthorizationStatus status)
+{
+    switch (status) {
+    case CameraAuthorizationStatus::NotDetermined:
+        return "AVAuthorizationStatusNotDetermined";
+    case CameraAuthorizationStatus::Restricted:
+        return "AVAuthorizationStatusRestricted";
+    case CameraAuthorizationStatus::Denied:
+        return "AVAuthorizationStatusDenied";
+    case CameraAuthorizationStatus::Authorized:
+        return "AVAuthorizationStatusAuthorized";
+    }
+    return {};
+}
+
+CameraAuthorizationStatus cameraAuthorizationStatusOf(const QList<int>& openErrors)
+{
+    if (openErrors.contains(0))
+        return CameraAuthorizationStatus::Authorized;
+    if (openErrors.contains(EACCES))
+        return CameraAuthorizationStatus::Denied;
+    // A policy of the system, such as a sandbox, rather than the node's own rights.
+    if (openErrors.contains(EPERM))
+        return CameraAuthorizationStatus::Restricted;
+    return CameraAuthorizationStatus::NotDetermined;
+}
+
+CameraAuthorizationStatus cameraAuthorizationStatus()
+{
+    QList<int> openErrors;
+    // Asks the kernel without opening the device, which would wake it and disturb a stream that runs.
+    for (int number = 0; number <= kHighestNode; ++number) {
+        const QByteArray path = formatText("/dev/video%d", number).toLocal8Bit();
+        openErrors << (::access(path.constData(), R_OK | W_OK) == 0 ? 0 : errno);
+    }
+    return cameraAuthorizationStatusOf(openErrors);
+}
+
+} // namespace skrim

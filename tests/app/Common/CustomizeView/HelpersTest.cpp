@@ -1,0 +1,306 @@
+// The view, colour, picture and path helpers that controls are built with.
+#include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/SKTextField.h"
+#include "app/Common/Theme/Colors.h"
+#include "app/Common/Theme/Images.h"
+#include "app/Common/Theme/ViewLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QGraphicsDropShadowEffect>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+namespace skrim {
+namespace {
+
+using namespace theme;
+
+TEST(ViewLayout, EachSetterChangesOnlyWhatItNames)
+{
+    QWidget parent;
+    const struct {
+        const char* name;
+        std::function<void(QWidget*)> set;
+        QRect frame;
+    } cases[] = {
+        {"x", [](QWidget* w) { setOriginalX(w, 5); }, {5, 20, 30, 40}},
+        {"left", [](QWidget* w) { setLeft(w, 5); }, {5, 20, 30, 40}},
+        {"y", [](QWidget* w) { setOriginalY(w, 6); }, {10, 6, 30, 40}},
+        {"top", [](QWidget* w) { setTop(w, 6); }, {10, 6, 30, 40}},
+        {"right", [](QWidget* w) { setRight(w, 100); }, {70, 20, 30, 40}},
+        {"bottom", [](QWidget* w) { setBottom(w, 100); }, {10, 60, 30, 40}},
+        {"width", [](QWidget* w) { setWidth(w, 50); }, {10, 20, 50, 40}},
+        {"height", [](QWidget* w) { setHeight(w, 50); }, {10, 20, 30, 50}},
+        {"size",
+         [](QWidget* w) {
+             setSize(w, {7, 8});
+         },
+         {10, 20, 7, 8}},
+        {"view size",
+         [](QWidget* w) {
+             setViewSize(w, {7, 8});
+         },
+         {10, 20, 7, 8}},
+        {"origin",
+         [](QWidget* w) {
+             setOrigin(w, {1, 2});
+         },
+         {1, 2, 30, 40}},
+        {"center",
+         [](QWidget* w) {
+             setCenter(w, {100, 100});
+         },
+         {85, 80, 30, 40}},
+        {"center x", [](QWidget* w) { setCenterPointX(w, 100); }, {85, 20, 30, 40}},
+        {"center y", [](QWidget* w) { setCenterPointY(w, 100); }, {10, 80, 30, 40}},
+    };
+    for (const auto& c : cases) {
+        QWidget child(&parent);
+        child.setGeometry(10, 20, 30, 40);
+        c.set(&child);
+        EXPECT_EQ(child.geometry(), c.frame) << c.name;
+    }
+
+    QWidget child(&parent);
+    child.setGeometry(10, 20, 30, 40);
+    EXPECT_EQ(std::tuple(right(&child), bottom(&child), maxX(&child), maxY(&child)), std::tuple(40, 60, 40, 60));
+    EXPECT_EQ(center(&child), QPointF(25, 40));
+    setCenter(&child, {100, 100});
+    EXPECT_EQ(center(&child), QPointF(100, 100));
+    EXPECT_EQ(size(&child), QSize(30, 40));
+    EXPECT_EQ(viewSize(&child), QSize(30, 40));
+}
+
+TEST(ViewLayout, ChildrenAreStackedWhereAskedAndRemovedLastFirst)
+{
+    QWidget parent;
+    auto* a = new QWidget(&parent);
+    auto* b = new QWidget(&parent);
+    auto* c = new QWidget(&parent);
+    const auto order = [&] {
+        QList<QWidget*> widgets;
+        for (QObject* child : parent.children())
+            widgets.append(static_cast<QWidget*>(child));
+        return widgets;
+    };
+    auto* v = new QWidget;
+    my_insertSubviewAboveSubview(v, a);
+    EXPECT_EQ(order(), (QList<QWidget*>{a, v, b, c}));
+    my_insertSubviewBelowSubview(v, c);
+    EXPECT_EQ(order(), (QList<QWidget*>{a, b, v, c}));
+    my_bringSubviewToFront(&parent, a);
+    EXPECT_EQ(order(), (QList<QWidget*>{b, v, c, a}));
+    my_sendSubviewToBack(&parent, c);
+    EXPECT_EQ(order(), (QList<QWidget*>{c, b, v, a}));
+
+    // A widget that was hidden on purpose stays hidden where it is added; any other is shown.
+    parent.show();
+    auto* hidden = new QWidget;
+    hidden->hide();
+    auto* shown = new QWidget;
+    my_bringSubviewToFront(&parent, hidden);
+    my_bringSubviewToFront(&parent, shown);
+    EXPECT_TRUE(hidden->isHidden());
+    EXPECT_TRUE(shown->isVisible());
+
+    QList<QWidget*> removed;
+    for (QWidget* widget : order())
+        QObject::connect(widget, &QObject::destroyed, [&removed, widget] { removed.append(widget); });
+    const QList<QWidget*> before = order();
+    removeAllSubviews(&parent);
+    EXPECT_TRUE(parent.children().isEmpty());
+    EXPECT_EQ(removed, QList<QWidget*>(before.rbegin(), before.rend()));
+    removeAllSubviews(&parent);
+}
+
+TEST(ViewLayout, ALayerShadowTakesItsColourOffsetAndRadius)
+{
+    QWidget widget;
+    setLayerShadow(&widget, QColor(0, 0, 0, 77), {2, 3}, 8);
+    const auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(widget.graphicsEffect());
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->color(), QColor(0, 0, 0, 77));
+    EXPECT_EQ(shadow->offset(), QPointF(2, 3));
+    EXPECT_EQ(shadow->blurRadius(), 8);
+}
+
+TEST(Colors, ComponentsAndNearness)
+{
+    const QColor ink = jn_colorWithHexString("0x282E41");
+    EXPECT_EQ(jn_colorWithHexString("#282e41"), ink);
+    EXPECT_NEAR(jn_red(ink), 0x28 / 255.0, 1e-6);
+    EXPECT_NEAR(jn_green(ink), 0x2E / 255.0, 1e-6);
+    EXPECT_NEAR(jn_blue(ink), 0x41 / 255.0, 1e-6);
+    EXPECT_EQ(jn_alpha(ink), 1);
+    EXPECT_NEAR(jn_alpha(jn_colorWithHexString("0xffffffcc")), 0.8, 1e-6);
+    EXPECT_EQ(jn_hexStringWithAlpha(ink, false), "282e41");
+    EXPECT_EQ(jn_hexStringWithAlpha(ink, true), "282e41ff");
+    EXPECT_NEAR(jn_hue(QColor(Qt::green)), 1 / 3.0, 1e-4);
+    EXPECT_EQ(jn_hue(QColor(128, 128, 128)), 0);
+    EXPECT_EQ(jn_saturation(QColor(Qt::white)), 0);
+    EXPECT_EQ(jn_brightness(QColor(Qt::white)), 1);
+
+    // Near while the distance of red, green and blue is under 0.2; alpha plays no part.
+    const struct {
+        QColor other;
+        bool near;
+    } cases[] = {{ink, true},
+                 {QColor(0x28 + 50, 0x2E, 0x41), true},
+                 {QColor(0x28 + 52, 0x2E, 0x41), false},
+                 {QColor(0x28 + 29, 0x2E + 29, 0x41 + 29), true},
+                 {QColor(0x28 + 30, 0x2E + 30, 0x41 + 30), false},
+                 {QColor(0x28, 0x2E, 0x41, 0), true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(detectedColor1(ink, c.other), c.near) << c.other.name(QColor::HexArgb).toStdString();
+    EXPECT_FALSE(detectedColor1(Qt::black, Qt::white));
+}
+
+TEST(Paths, HandedOnClosedAndSetElementByElement)
+{
+    QPainterPath line;
+    line.moveTo(0, 0);
+    line.lineTo(10, 0);
+    const QPainterPath closed = sk_CGPath(line);
+    ASSERT_EQ(closed.elementCount(), 3);
+    EXPECT_EQ(QPointF(closed.elementAt(2)), QPointF(0, 0));
+    EXPECT_EQ(sk_CGPath(closed).elementCount(), 3);
+    EXPECT_TRUE(sk_CGPath({}).isEmpty());
+    const QPainterPath box = sk_bezierPathWithRoundedRect({0, 0, 20, 10}, 3);
+    EXPECT_EQ(sk_CGPath(box).elementCount(), box.elementCount());
+
+    QPainterPath replaced = box;
+    setSk_CGPath(replaced, {});
+    EXPECT_TRUE(replaced.isEmpty());
+    setSk_CGPath(replaced, box);
+    EXPECT_EQ(replaced, box);
+    EXPECT_EQ(sk_bezierPathWithCGPath(line), line);
+    sk_appendPath(replaced, line);
+    EXPECT_EQ(replaced.elementCount(), box.elementCount() + 2);
+
+    // The cubic of a quadratic curve from (0, 0) through (30, 60) to (90, 0).
+    QPainterPath quad;
+    quad.moveTo(0, 0);
+    sk_addQuadCurveToPoint(quad, {90, 0}, {30, 60});
+    ASSERT_EQ(quad.elementCount(), 4);
+    EXPECT_EQ(QPointF(quad.elementAt(1)), QPointF(20, 40));
+    EXPECT_EQ(QPointF(quad.elementAt(2)), QPointF(50, 40));
+    EXPECT_EQ(QPointF(quad.elementAt(3)), QPointF(90, 0));
+
+    sk_applyTransform(quad, QTransform(2, 0, 0, 1, 5, 0));
+    EXPECT_EQ(QPointF(quad.elementAt(3)), QPointF(185, 0));
+
+    // Two nested squares: the inner one is a hole only by the even-odd rule.
+    QPainterPath nested;
+    nested.addRect(0, 0, 10, 10);
+    nested.addRect(3, 3, 4, 4);
+    setSk_usesEvenOddFillRule(nested, false);
+    EXPECT_FALSE(sk_usesEvenOddFillRule(nested));
+    EXPECT_TRUE(nested.contains(QPointF(5, 5)));
+    setSk_usesEvenOddFillRule(nested, true);
+    EXPECT_TRUE(sk_usesEvenOddFillRule(nested));
+    EXPECT_FALSE(nested.contains(QPointF(5, 5)));
+}
+
+TEST(Images, TiffBytesGiveThePixelsBackAndAJpegIsWrittenWhole)
+{
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(QColor(10, 200, 30));
+    picture.setPixelColor(1, 2, Qt::white);
+    const QByteArray tiff = sk_imageData(picture);
+    ASSERT_TRUE(tiff.startsWith("II*") || tiff.startsWith("MM")) << tiff.left(4).toHex().toStdString();
+    const QImage back = sk_bitmapImageRep(picture);
+    ASSERT_EQ(back.size(), picture.size());
+    EXPECT_EQ(back.pixelColor(1, 2), QColor(Qt::white));
+    EXPECT_EQ(back.pixelColor(0, 0), QColor(10, 200, 30));
+    EXPECT_TRUE(sk_imageData({}).isEmpty());
+    EXPECT_TRUE(sk_bitmapImageRep({}).isNull());
+    EXPECT_TRUE(sk_CGImage({}).isNull());
+    EXPECT_EQ(sk_resize(picture, {8, 9}).size(), QSize(8, 9));
+
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("saved.jpg");
+    QImage large(200, 200, QImage::Format_RGB32);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            large.setPixel(x, y, qRgb(x, y, (x * y) % 256));
+    ASSERT_TRUE(sk_saveImageWithPath(large, path, 1));
+    const qint64 best = QFileInfo(path).size();
+    ASSERT_TRUE(sk_saveImageWithPath(large, path, 0.1));
+    EXPECT_LT(QFileInfo(path).size(), best);
+    EXPECT_EQ(QImage(path).size(), large.size());
+    EXPECT_FALSE(sk_saveImageWithPath(large, folder.filePath("missing/saved.jpg"), 1));
+    EXPECT_FALSE(sk_saveImageWithPath({}, path, 1));
+}
+
+TEST(Buttons, TheTitleColourIsSetOnlyForATitle)
+{
+    const struct {
+        QString title;
+        QColor color;
+        bool changed;
+    } cases[] = {{"Export", Qt::red, true}, {"  \n", Qt::red, false}, {"", Qt::red, false}, {"Export", {}, false}};
+    for (const auto& c : cases) {
+        SKButton button(SKButton::Style::Text, "button", c.title);
+        QFont font = button.font();
+        font.setBold(true);
+        button.setFont(font);
+        const QColor before = button.palette().color(QPalette::WindowText);
+        setTitleTextColor(&button, c.color);
+        EXPECT_EQ(button.palette().color(QPalette::WindowText), c.changed ? c.color : before) << c.title.toStdString();
+        EXPECT_TRUE(button.font().bold());
+    }
+}
+
+TEST(TextFields, CtrlShortcutsEditTheFocusedFieldOnlyWithoutOtherModifiers)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* typed = new SKTextField("typed", "Typed");
+    auto* focused = new SKTextField("focused", "Focused");
+    layout->addWidget(typed);
+    layout->addWidget(focused);
+    window.show();
+
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool shortcut;
+        QString focusedText;
+    } cases[] = {
+        {Qt::Key_V, Qt::ControlModifier, true, "bookpasted"},
+        {Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, false, "book"},
+        {Qt::Key_V, Qt::ControlModifier | Qt::KeypadModifier, false, "book"},
+        {Qt::Key_X, Qt::ControlModifier, true, ""},
+        {Qt::Key_Z, Qt::ControlModifier, false, "book"},
+    };
+    for (const auto& c : cases) {
+        QApplication::clipboard()->setText("pasted");
+        focused->setText("book");
+        typed->setText("");
+        focused->setFocus();
+        if (c.key == Qt::Key_X)
+            focused->selectAll();
+        // Sent to the other field: a shortcut acts on the focused one, anything else is the other field's own.
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+        const bool taken = typed->performKeyEquivalent(&press);
+        EXPECT_TRUE(taken || !c.shortcut) << c.key;
+        EXPECT_EQ(focused->text(), c.focusedText) << c.key << " " << c.modifiers;
+    }
+
+    focused->setText("whole");
+    focused->setFocus();
+    QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(focused->selectedText(), "whole");
+    QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "whole");
+}
+
+} // namespace
+} // namespace skrim
