@@ -59,8 +59,13 @@ endfunction()
 #   LABEL <area>    the CTest label
 #   MAIN <kind>     plain (the default; no Qt), core (a QCoreApplication and a private home folder),
 #                   or gui (the same with a QApplication, on an X server of its own)
+#   COST <weight>   for a program whose cases take minutes: CTest starts the heaviest first, so that they do not
+#                   all run at the end, side by side, on a checkout that has no timings of its own yet
 function(skrim_test name)
-    cmake_parse_arguments(arg "" "LABEL;MAIN" "" ${ARGN})
+    cmake_parse_arguments(arg "" "LABEL;MAIN;COST" "" ${ARGN})
+    if(NOT arg_COST)
+        set(arg_COST 0)
+    endif()
     if(NOT arg_MAIN)
         set(arg_MAIN plain)
     endif()
@@ -68,7 +73,7 @@ function(skrim_test name)
     _skrim_set_up(${name} ${arg_UNPARSED_ARGUMENTS} PRIVATE test_main_${arg_MAIN})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-        TEST_PREFIX ${name}. PROPERTIES LABELS ${arg_LABEL} TIMEOUT 600)
+        TEST_PREFIX ${name}. PROPERTIES LABELS ${arg_LABEL} TIMEOUT 600 COST ${arg_COST})
 endfunction()
 
 # A fuzz target in tests/fuzz/: a file with one LLVMFuzzerTestOneInput over a reader of outside bytes. Also takes:

@@ -21,8 +21,13 @@ CROP_PX = 256
 PAPER, HANDWRITING, PRINT = range(3)
 # Erased print cannot be brought back, so it has this cost on top of that of any wrong class.
 ERASED_PRINT_COST = 3.0
-# A bar beside the print is drawn more seldom than the measure draws it: long printed rules look much like it.
-MARK_SHARES = {**pen.MARK_SHARES, "bar": 0.3}
+# A bar beside the print is drawn more seldom than the measure draws it: long printed rules look much like it. Boxes
+# and rings round words are drawn more often: they look most like a form's printed frames, and were the marks most
+# often left.
+MARK_SHARES = {**pen.MARK_SHARES, "bar": 0.3, "box": 1.5, "ring": 3.0}
+# Pen within this many pixels of print, at the scores' resolution, weighs this much more: it is the pen most often
+# left, and a stroke across the print leaves a stub where it is.
+NEAR_PRINT_PX, NEAR_PRINT_WEIGHT = 3, 2.0
 _RULE_INKS = ((110, 110, 225), (90, 80, 200), (150, 150, 150), (60, 60, 60), (150, 110, 40))
 # The default of the library's parameter "_model_key_s_".
 MODEL_KEY = b"skcv-model-files-key-version-001"
@@ -71,7 +76,7 @@ class Crops:
     def page(self):
         rng, size = self._rng, (CROP_PX, CROP_PX)
         kind = pick_weighted(rng, {"print": 2.6, "writing": 2, "beside": 2.2, "over": 3.2, "between": 1.2,
-                                   "room": 1.6, "marked": 1.6})
+                                   "room": 1.6, "marked": 2.8})
         sheet, em_px = self._printed.take()
         sheet = sheet.warped(self._view(sheet.text, 2), size)
         if rng.random() < 0.3:
@@ -79,7 +84,7 @@ class Crops:
         if rng.random() < 0.15:
             _rule(rng, sheet)
         if kind == "marked":
-            writing = pen.reader_marks(rng, sheet.text, em_px, rng.uniform(0.1, 0.6), MARK_SHARES)
+            writing = pen.reader_marks(rng, sheet.text, em_px, rng.uniform(0.1, 0.6), MARK_SHARES, rough=True)
             if rng.random() < 0.3:
                 writing = np.maximum(writing, self._some_words(self._writing()))
         elif kind == "between":
@@ -146,7 +151,11 @@ def loss_of(scores, classes):
     scores, classes = scores.contiguous(), classes.long()
     erasing = scores[:, HANDWRITING] - torch.maximum(scores[:, PAPER], scores[:, PRINT])
     erased_print = nn.functional.softplus(erasing) * (classes == PRINT)
-    return nn.functional.cross_entropy(scores, classes, weights) + ERASED_PRINT_COST * erased_print.mean()
+    each = nn.functional.cross_entropy(scores, classes, reduction="none") * weights[classes]
+    near_print = nn.functional.max_pool2d((classes == PRINT).float()[:, None], 2 * NEAR_PRINT_PX + 1, 1,
+                                          NEAR_PRINT_PX)[:, 0]
+    each = each * (1 + (NEAR_PRINT_WEIGHT - 1) * near_print * (classes == HANDWRITING))
+    return each.sum() / weights[classes].sum() + ERASED_PRINT_COST * erased_print.mean()
 
 
 def _rule(rng, sheet):

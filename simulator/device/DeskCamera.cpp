@@ -10,8 +10,9 @@ namespace {
 constexpr size_t kCachedRenderings = 8;
 /// At rest the frames differ only by their noise.
 constexpr int kRestFrames = 2;
-/// One for each frame, and twice what the page-turn detector must see: a busy host leaves frames out.
-constexpr int kMotionSteps = 12;
+/// One for each frame. The system camera's road shows the detector every second frame, and a busy host leaves frames
+/// out, so a turn lasts four times the six moving frames that the detector must see.
+constexpr int kMotionSteps = 24;
 constexpr int kPreviewQuality = 80;
 constexpr int kStillQuality = 90;
 /// With room for the comment that marks a shot, below the 16 MiB that a host accepts.

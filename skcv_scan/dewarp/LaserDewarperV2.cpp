@@ -76,13 +76,6 @@ cv::Mat enlarged(const cv::Mat& map, cv::Size size, int interpolation)
 
 } // namespace
 
-float make_rotation_pair(cv::Point centre, cv::Vec4f line, cv::Mat& rotation, cv::Mat& inverse, float angle_degrees)
-{
-    rotation = cv::getRotationMatrix2D(centre, -angle_degrees, 1);
-    inverse = cv::getRotationMatrix2D(centre, angle_degrees, 1);
-    return map_points({{line[0], line[1]}}, rotation).front().x;
-}
-
 LaserDewarperV2::LaserDewarperV2(const CalibrateParam& calibration, cv::Size image_size, cv::Size work_size)
     : m_calib(calibration), m_image_size(image_size), m_work_size(work_size),
       m_scale_x(static_cast<float>(work_size.width) / static_cast<float>(image_size.width)),
@@ -139,8 +132,8 @@ void LaserDewarperV2::get_rotated_src_and_curve(const cv::Mat& src, cv::Mat& rot
                              center_line[3] / m_scale_y);
     cv::Mat rot_image;
     cv::Mat inv_rot_image;
-    m_center_x = make_rotation_pair(middle_of(in_image), in_image, rot_image, inv_rot_image, lean);
-    make_rotation_pair(middle_of(center_line), center_line, m_rot_work, m_inv_rot_work, lean);
+    m_center_x = rotation_pair(middle_of(in_image), lean, {in_image[0], in_image[1]}, rot_image, inv_rot_image);
+    rotation_pair(middle_of(center_line), lean, {center_line[0], center_line[1]}, m_rot_work, m_inv_rot_work);
 
     m_rot_curves.clear();
     for (const CurvePoints& curve : curves)

@@ -77,8 +77,4 @@ private:
     float m_right_x = 0;
 };
 
-/// The rotation by -`angle_degrees` about `centre`, and its inverse. Returns the column to which it takes the first
-/// end of `line`.
-float make_rotation_pair(cv::Point centre, cv::Vec4f line, cv::Mat& rotation, cv::Mat& inverse, float angle_degrees);
-
 } // namespace skcv

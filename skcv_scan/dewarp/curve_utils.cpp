@@ -5,6 +5,8 @@
 #include "skcv_scan/dewarp/diagnostics.h"
 #include "skcv_scan/edge_dewarp/control_points.h"
 
+#include <opencv2/imgproc.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -64,6 +66,13 @@ CurvePoints map_points(const CurvePoints& points, const cv::Mat& transform)
     CurvePoints moved;
     skrim_alg::PointLineUtils::rotate_curve(transform, points, moved);
     return moved;
+}
+
+float rotation_pair(cv::Point2f centre, double angle_degrees, cv::Point2f point, cv::Mat& rotation, cv::Mat& inverse)
+{
+    rotation = cv::getRotationMatrix2D(centre, -angle_degrees, 1);
+    inverse = cv::getRotationMatrix2D(centre, angle_degrees, 1);
+    return map_points({point}, rotation).front().x;
 }
 
 CurveLine get_rot_curve(const CurveLine& curve, const cv::Mat& transform)

@@ -26,6 +26,10 @@ void fill(CurvePoints& points);
 [[nodiscard]] CurvePoints map_points(const CurvePoints& points, const cv::Mat& transform);
 [[nodiscard]] CurveLine get_rot_curve(const CurveLine& curve, const cv::Mat& transform);
 
+/// The rotation by -`angle_degrees` about `centre`, and its inverse. Returns the column to which the rotation takes
+/// `point`.
+float rotation_pair(cv::Point2f centre, double angle_degrees, cv::Point2f point, cv::Mat& rotation, cv::Mat& inverse);
+
 /// Keeps the points from column `left` to column `right`.
 void trim(CurveLine& curve, int left, int right);
 

@@ -1,6 +1,7 @@
 #include "skcv_scan/edge_dewarp/edge_info_unfolding.h"
 
 #include "skcv_scan/base/ov_curve.h"
+#include "skcv_scan/edge_dewarp/edge_unfolding.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -13,7 +14,6 @@ namespace {
 using Points = std::vector<cv::Point2f>;
 
 constexpr int kTopMarginRows = 10;
-constexpr int kSpineMarginColumns = 5;
 constexpr int kLeastEdgePoints = 4;
 constexpr int kLeastPageColumns = kSpineMarginColumns + 2;
 constexpr int kLeastPageRows = kTopMarginRows + 2;
@@ -200,11 +200,7 @@ int unfold_pages_by_edge_info(const cv::Mat& source, cv::Mat& left_page, cv::Mat
         if (page->cols >= half && half - 1 > kSpineMarginColumns)
             *page = page->colRange(0, half - 1);
     }
-    left = left(cv::Rect(0, 0, left.cols - kSpineMarginColumns, left.rows - 1)).clone();
-    right = right(cv::Rect(kSpineMarginColumns, 0, right.cols - kSpineMarginColumns, right.rows - 1)).clone();
-    const int height = std::max(left.rows, right.rows);
-    cv::resize(left, left_page, {left.cols, height}, 0, 0, cv::INTER_LINEAR);
-    cv::resize(right, right_page, {right.cols, height}, 0, 0, cv::INTER_LINEAR);
+    trim_spine_and_match_heights(left, right, left_page, right_page);
     return 0;
 }
 

@@ -20,7 +20,6 @@ constexpr int kLeastPagePx = 400;
 constexpr int kLeastPageColumns = 8;
 constexpr int kMapCellPx = 8;
 constexpr int kTopMarginRows = 10;
-constexpr int kSpineMarginColumns = 5;
 constexpr float kBeyondSourcePx = 10000;
 
 /// A border line as the column it crosses at every row, or as y = k x + b.
@@ -350,6 +349,16 @@ int unfold_page_between_curves(const cv::Mat& source, cv::Mat& page, const Point
     return 0;
 }
 
+void trim_spine_and_match_heights(const cv::Mat& left, const cv::Mat& right, cv::Mat& left_page, cv::Mat& right_page)
+{
+    const cv::Mat inner_left = left(cv::Rect(0, 0, left.cols - kSpineMarginColumns, left.rows - 1)).clone();
+    const cv::Mat inner_right =
+        right(cv::Rect(kSpineMarginColumns, 0, right.cols - kSpineMarginColumns, right.rows - 1)).clone();
+    const int height = std::max(inner_left.rows, inner_right.rows);
+    cv::resize(inner_left, left_page, {inner_left.cols, height}, 0, 0, cv::INTER_LINEAR);
+    cv::resize(inner_right, right_page, {inner_right.cols, height}, 0, 0, cv::INTER_LINEAR);
+}
+
 int unfold_pages_by_edge_curves(const cv::Mat& source, cv::Mat& left_page, cv::Mat& right_page, const Points& left_line,
                                 const Points& center_line, const Points& right_line, EdgeCurveSet& curves,
                                 EdgeCurveSet& control_points)
@@ -376,11 +385,7 @@ int unfold_pages_by_edge_curves(const cv::Mat& source, cv::Mat& left_page, cv::M
         if (page->cols >= half)
             *page = page->colRange(0, half - 1);
     }
-    left = left(cv::Rect(0, 0, left.cols - kSpineMarginColumns, left.rows - 1)).clone();
-    right = right(cv::Rect(kSpineMarginColumns, 0, right.cols - kSpineMarginColumns, right.rows - 1)).clone();
-    const int height = std::max(left.rows, right.rows);
-    cv::resize(left, left_page, {left.cols, height}, 0, 0, cv::INTER_LINEAR);
-    cv::resize(right, right_page, {right.cols, height}, 0, 0, cv::INTER_LINEAR);
+    trim_spine_and_match_heights(left, right, left_page, right_page);
     return 0;
 }
 

@@ -13,6 +13,13 @@ namespace skcv {
 
 using EdgeCurveSet = std::vector<std::vector<cv::Point2f>>;
 
+/// The columns that an unfolded page loses at the spine.
+inline constexpr int kSpineMarginColumns = 5;
+
+/// `left` and `right` less `kSpineMarginColumns` at the spine and their last row, each copied and brought to the
+/// height of the taller one, into `left_page` and `right_page`.
+void trim_spine_and_match_heights(const cv::Mat& left, const cv::Mat& right, cv::Mat& left_page, cv::Mat& right_page);
+
 /// Unfolds both pages, trims them (10 rows at the top, 5 columns at the spine, the last row, and to half the spread's
 /// width less one column) and brings them to one height. Returns 0; -1 when a page is under 400 pixels in either
 /// direction, or could not be unfolded at all (its edges start at one point); -2 when the curves cannot be prepared;

@@ -197,28 +197,44 @@ def written_sheet(rng, rows, cols, em_px, held_out, marks=True, rough=False):
     if rough and rng.random() < 0.6:
         coverage = _elastic(rng, coverage, em_px * 2)
     if rng.random() < 0.6:
-        # The line swells and thins with the pen's pressure.
-        soft = cv2.resize(cv2.blur(coverage, (5, 5)), (cols, rows), interpolation=cv2.INTER_AREA).astype(np.float32)
-        level = 75 + 32 * smooth_field(rng, soft.shape, em_px / 3).clip(-1.6, 1.6)
-        return np.clip((soft - level) * 3.5, 0, 255).astype(np.uint8)
+        return _pressed_unevenly(rng, coverage, em_px)
     return cv2.resize(coverage, (cols, rows), interpolation=cv2.INTER_AREA)
 
 
-def pen_ink(rng, coverage, rough=False):
+def pen_ink(rng, coverage, rough=False, kinds=None):
     """(float coverage, colour) of 8-bit writing in pencil, ballpoint or felt pen. A `rough` pen may also be faint,
-    skip where the ball runs dry, and come in more colours."""
+    skip where the ball runs dry, and come in more colours. `kinds`, a list, receives the names of what was chosen."""
+    kinds = [] if kinds is None else kinds
     ink = coverage.astype(np.float32) / 255
     pencil = rng.random() < 0.2
     ink *= np.clip(0.95 + smooth_field(rng, ink.shape, rng.uniform(6, 30)) * rng.uniform(0, 0.2), 0.45, 1)
     if pencil or rng.random() < 0.25:
         ink *= np.clip(0.9 + smooth_field(rng, ink.shape, 2) * rng.uniform(0.05, 0.25), 0.3, 1)
+        kinds.append("grainy")
     if rough and rng.random() < 0.25:
         ink *= np.clip((smooth_field(rng, ink.shape, rng.uniform(1.5, 5)) + rng.uniform(1.2, 2.2)) * 2, 0, 1)
+        kinds.append("skipping")
     if rough and rng.random() < 0.2:
         ink *= rng.uniform(0.4, 0.85)
+        kinds.append("faint")
     inks = {**_PEN_INKS, **_MORE_PEN_INKS} if rough else _PEN_INKS
-    colour = rng.uniform(70, 160) + rng.normal(0, 3, 3) if pencil else pick_weighted(rng, inks) + rng.normal(0, 9, 3)
+    if pencil:
+        colour = rng.uniform(70, 160) + rng.normal(0, 3, 3)
+        kinds.append("pencil")
+    else:
+        chosen = pick_weighted(rng, inks)
+        colour = chosen + rng.normal(0, 9, 3)
+        kinds.append(_ink_name(chosen))
     return ink, np.clip(colour, 0, 255)
+
+
+def _ink_name(bgr):
+    blue, green, red = bgr
+    if max(bgr) - min(bgr) < 20:
+        return "black ink"
+    if green > blue and green > red:
+        return "green ink"
+    return "red ink" if red > blue + 40 else "violet ink" if red > blue - 20 else "blue ink"
 
 
 MARK_SHARES = {"underline": 3, "strike": 2.5, "scribble": 1, "ring": 2.5, "box": 0.6, "tick": 1.5, "cross": 1,
@@ -267,9 +283,10 @@ def _reader_mark(rng, box, em_px, shares):
             for s in strokes]
 
 
-def reader_marks(rng, printed, em_px, share, shares=MARK_SHARES):
+def reader_marks(rng, printed, em_px, share, shares=MARK_SHARES, rough=False):
     """The 8-bit coverage, at the size of the 8-bit `printed`, of a reader's marks on about `share` of its words, of
-    the kinds in `shares` (`MARK_SHARES`)."""
+    the kinds in `shares` (`MARK_SHARES`). A `rough` reader's pen also presses unevenly along each stroke, changes
+    width from mark to mark, and bends its lines."""
     rows, cols = printed.shape
     joined = cv2.dilate((printed > 60).astype(np.uint8), np.ones((max(3, int(em_px * 0.25)), max(3, int(em_px * 0.6))),
                                                                  np.uint8))
@@ -280,5 +297,18 @@ def reader_marks(rng, printed, em_px, share, shares=MARK_SHARES):
     for index in np.flatnonzero(rng.random(len(boxes)) < share):
         paths = [(stroke * 2 * (1 << _SUBPIXEL_BITS)).astype(np.int32) for stroke in
                  _reader_mark(rng, boxes[index], em_px, shares)]
-        cv2.polylines(coverage, paths, False, 255, round(pen_px * 2), cv2.LINE_8, _SUBPIXEL_BITS)
+        width = pen_px * log_uniform(rng, 0.7, 1.5) if rough else pen_px
+        cv2.polylines(coverage, paths, False, 255, max(2, round(width * 2)), cv2.LINE_8, _SUBPIXEL_BITS)
+    if rough and rng.random() < 0.5:
+        coverage = _elastic(rng, coverage, em_px * 2)
+    if rough and rng.random() < 0.6:
+        return _pressed_unevenly(rng, coverage, em_px)
     return cv2.resize(coverage, (cols, rows), interpolation=cv2.INTER_AREA)
+
+
+def _pressed_unevenly(rng, coverage, em_px):
+    """Coverage drawn at twice the resolution, halved, its line swelling and thinning with the pen's pressure."""
+    rows, cols = coverage.shape[0] // 2, coverage.shape[1] // 2
+    soft = cv2.resize(cv2.blur(coverage, (5, 5)), (cols, rows), interpolation=cv2.INTER_AREA).astype(np.float32)
+    level = 75 + 32 * smooth_field(rng, soft.shape, em_px / 3).clip(-1.6, 1.6)
+    return np.clip((soft - level) * 3.5, 0, 255).astype(np.uint8)

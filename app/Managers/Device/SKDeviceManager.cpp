@@ -95,7 +95,8 @@ void SKDeviceManager::usbDeviceAttachedNotification(const UsbNotice& notice)
         return;
     const std::chrono::milliseconds delay = attachDelay(VID, notice.vendorId, notice.productId);
     const QString modelId = modelIdOf(notice.modelId);
-    QTimer::singleShot(delay, this, [this, notice, modelId] {
+    // A coarse timer may end up to a twentieth early, and the camera is announced only after the whole wait.
+    QTimer::singleShot(delay, Qt::PreciseTimer, this, [this, notice, modelId] {
         // The camera is looked for on the whole port path: the model id text has lost the zero of a port such as 10.
         if (const std::optional<CaptureDevice> device =
                 isVideoDeviceWithVID(notice.vendorId, notice.productId, notice.modelId))

@@ -158,7 +158,8 @@ QWidget* SKScannerViewController::makeRightColumn()
 
     connect(modePanel_, &SKRightTableCellView::setColorMode, this, [this] { sendImageProfile(session_.command()); });
     connect(modePanel_, &SKRightTableCellView::setProcessingMode, this, &SKScannerViewController::setProcessingMode);
-    connect(autoScanButton_, &SKCheckButton::clicked, this, [this] { setAutoScan(!session_.autoScan()); });
+    // The button holds the state, which the session follows.
+    connect(autoScanButton_, &SKCheckButton::clicked, this, [this] { setAutoScan(!autoScanButton_->isChecked()); });
     connect(scanButton_, &SKButton::clicked, &control_, &CaptureControl::takePhoto);
 
     auto* triggers = new QVBoxLayout;

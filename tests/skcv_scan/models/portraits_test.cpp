@@ -5,6 +5,7 @@
 #include "skcv_scan/color_filter/SKCV_ColorFilterBase.h"
 #include "skcv_scan/color_filter/document_tone.h"
 #include "skcv_scan/optional/PersonIcons.h"
+#include "tests/skcv_scan/color_filter/lit_pages.h"
 #include "tests/skcv_scan/drawn_portrait.h"
 #include "tests/skcv_scan/failures.h"
 #include "tests/skcv_scan/models/ShippedModels.h"
@@ -71,6 +72,17 @@ TEST_F(Portraits, ModeFifteenKeepsThePortraitsAndCleansTheRest)
     whiten_background_by_luma(cleaned, 0.7f);
     brighten_border_band(cleaned);
     EXPECT_EQ(cv::norm(filtered(plain), cleaned, cv::NORM_INF), 0);
+}
+
+TEST_F(Portraits, ABlankPageComesOutWhite)
+{
+    // An even sheet, one with the sensor's noise and one lit unevenly: nothing on them may be stretched into ink.
+    const cv::Mat flat(600, 450, CV_8UC3, cv::Scalar(200, 200, 200));
+    for (const cv::Mat& blank : {flat, with_noise(flat), in_uneven_light(flat)}) {
+        cv::Mat grey;
+        cv::cvtColor(filtered(blank), grey, cv::COLOR_BGR2GRAY);
+        EXPECT_GE(cv::mean(grey)[0], 245);
+    }
 }
 
 TEST_F(Portraits, TheNetworkIsKeptUnlessAlwaysReloaded)

@@ -1,3 +1,4 @@
+#include "app/Common/CustomizeView/SKCheckButton.h"
 #include "app/Common/Preview/SKOpenGLView.h"
 #include "app/Managers/Device/SKUVCManager.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
@@ -104,24 +105,32 @@ TEST_F(SystemCameraScanning, TheScreenReachesTheCameraModuleThroughItsDriverAlon
     const auto focusRuns = [&] { return app.scanner.log().filter("XU SET 9/18 6: 7A 21 02 00 00 A7").size(); };
     const auto focusPolls = [&] { return app.scanner.log().filter("XU GET 9/18 6").size(); };
     // The stream's start runs a focus, and so does the button: each is asked for, then polled until the module
-    // reports it over.
-    ASSERT_TRUE(waitUntil([&] { return focusRuns() == 1 && findShown("AutoFocusButton")->isEnabled(); }));
+    // reports it over, at the fourth poll, and only then are the capture controls back.
+    const auto focused = [&](int runs, qsizetype polls) {
+        return waitUntil(
+            [&] { return focusRuns() == runs && focusPolls() >= polls && findShown("scanButton")->isEnabled(); });
+    };
+    // The set-up reads the control once before the first run.
+    ASSERT_TRUE(focused(1, 1 + 4));
     const qsizetype pollsBefore = focusPolls();
     click("AutoFocusButton");
-    ASSERT_TRUE(waitUntil([&] {
-        return focusRuns() == 2 && focusPolls() >= pollsBefore + 3 && findShown("AutoFocusButton")->isEnabled();
-    }));
+    ASSERT_TRUE(focused(2, pollsBefore + 4));
 
     ASSERT_NO_THROW(app.scan()) << "by a click";
-    // Each time the screen is ready again it clears the module's button before it polls it, as a press in between
-    // would be lost.
+    // Each time the screen is ready again it clears the module's button before it polls it, and a press before that
+    // clear is lost. The screen is ready once it has asked for the clear, which reaches the device later through the
+    // commands' queue, behind the take-photo: until then the log ends with the clear and polls of before the click.
     ASSERT_TRUE(waitUntil([&] {
         const QStringList log = app.scanner.log();
-        return log.lastIndexOf("XU GET 9/17 4") > log.lastIndexOf("XU SET 9/17 4: 7A 20 00 A7");
+        const qsizetype clear = log.lastIndexOf("XU SET 9/17 4: 7A 20 00 A7");
+        return clear > log.lastIndexOf("SET 1/10 5: 7A 10 A9 00 A7 (busy)") && log.lastIndexOf("XU GET 9/17 4") > clear;
     }));
     app.scanner.run("press");
     ASSERT_NO_THROW(app.waitForCaptures(2)) << "by the button: " << app.counters().toStdString();
+    // The controls stay off for a second after each capture, and a click on them then does nothing.
+    app.waitUntilReady();
     click("autoScanButton");
+    ASSERT_TRUE(findShown<SKCheckButton>("autoScanButton")->isChecked());
     app.waitForFrames(45);
     app.scanner.run("turn");
     ASSERT_NO_THROW(app.waitForCaptures(3)) << "by a turn: " << app.counters().toStdString();
