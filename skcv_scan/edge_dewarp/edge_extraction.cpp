@@ -82,6 +82,14 @@ void clip_and_extend(Traced& traced)
     }
 }
 
+Traced traced_spread(std::vector<cv::Mat>& maps)
+{
+    Traced traced;
+    trace_maps(maps, traced);
+    clip_and_extend(traced);
+    return traced;
+}
+
 void refine(const cv::Mat& working, std::vector<cv::Mat>& maps, Traced& traced)
 {
     cv::Mat grey;
@@ -220,6 +228,11 @@ void single_page_edges(const cv::Mat& image, Points& left_line, Points& center_l
     }
 }
 
+std::array<Points, 4> trace_spread_edges(std::vector<cv::Mat>& maps)
+{
+    return traced_spread(maps).edges;
+}
+
 int a3_edge_extract(cv::Mat& image, Points& left_line, Points& center_line, Points& right_line, EdgeCurves& curves,
                     EdgeCurves& control_points, bool straighten_image, bool use_model, bool want_control_points)
 {
@@ -234,9 +247,7 @@ int a3_edge_extract(cv::Mat& image, Points& left_line, Points& center_line, Poin
 
     std::vector<cv::Mat> maps;
     run_contour_network(image, maps);
-    Traced traced;
-    trace_maps(maps, traced);
-    clip_and_extend(traced);
+    Traced traced = traced_spread(maps);
 
     for (Points* points : {&traced.edges[0], &traced.edges[1], &traced.edges[2], &traced.edges[3], &traced.left_side,
                            &traced.spine, &traced.right_side})

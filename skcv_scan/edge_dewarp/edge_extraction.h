@@ -8,6 +8,7 @@
 
 #include <opencv2/core/mat.hpp>
 
+#include <array>
 #include <vector>
 
 namespace skcv {
@@ -25,6 +26,11 @@ using EdgeCurves = std::vector<std::vector<cv::Point2f>>;
 int a3_edge_extract(cv::Mat& image, std::vector<cv::Point2f>& left_line, std::vector<cv::Point2f>& center_line,
                     std::vector<cv::Point2f>& right_line, EdgeCurves& curves, EdgeCurves& control_points,
                     bool straighten_image, bool use_model, bool want_control_points);
+
+/// The four page edges (left top, right top, left bottom, right bottom) traced in the contour network's `maps`, each
+/// clipped between its page's side and the spine and continued toward the spine as far as a tenth into the other
+/// page's edge, in pixels of the network's 512 x 512 frame. The maps are the network's and may be changed.
+std::array<std::vector<cv::Point2f>, 4> trace_spread_edges(std::vector<cv::Mat>& maps);
 
 /// The straight edges of the first page that the single-page corner detector finds in `image`, split at its middle.
 void single_page_edges(const cv::Mat& image, std::vector<cv::Point2f>& left_line, std::vector<cv::Point2f>& center_line,

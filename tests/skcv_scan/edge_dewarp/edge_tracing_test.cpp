@@ -1,3 +1,5 @@
+#include "skcv_scan/edge_dewarp/contour_network.h"
+#include "skcv_scan/edge_dewarp/edge_extraction.h"
 #include "skcv_scan/edge_dewarp/edge_refinement.h"
 #include "skcv_scan/edge_dewarp/edge_tracing.h"
 
@@ -178,6 +180,49 @@ TEST(EdgeTrimming, AnEdgeIsContinuedAsFarAsATenthIntoTheOtherPage)
     for (const auto& c : cases)
         EXPECT_EQ(spine_extension_limit(c.other_page, c.toward_right, 511), c.limit)
             << c.other_page.size() << (c.toward_right ? " toward the right" : " toward the left");
+}
+
+TEST(EdgeTrimming, AnEdgeBelowASlantedSpineStopsATenthIntoTheOtherPage)
+{
+    // The spine leans toward the bottom. The top edge of the page that it leans away from lies high and reaches the
+    // spine; the other page's top lies lower and stops short of it. The lower one is continued only as far as a tenth
+    // into the higher one (from its spine end), not to where the spine is at its own row.
+    using Stroke = std::pair<cv::Point, cv::Point>;
+    const struct {
+        Stroke spine;
+        Stroke left_top;
+        Stroke right_top;
+        bool left_is_lower;
+    } cases[] = {{{{100, 10}, {160, 246}}, {{20, 130}, {100, 130}}, {{106, 30}, {235, 30}}, true},
+                 {{{160, 10}, {100, 246}}, {{20, 30}, {150, 30}}, {{155, 130}, {235, 130}}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left_is_lower ? "left page lower" : "right page lower");
+        std::vector<cv::Mat> maps(kContourMapCount);
+        const auto draw = [&](ContourMap map, const Stroke& stroke) {
+            maps[static_cast<std::size_t>(map)] = map_with({stroke});
+        };
+        draw(ContourMap::LeftSide, {{15, 10}, {15, 246}});
+        draw(ContourMap::RightSide, {{240, 10}, {240, 246}});
+        draw(ContourMap::Spine, c.spine);
+        draw(ContourMap::LeftTop, c.left_top);
+        draw(ContourMap::RightTop, c.right_top);
+        draw(ContourMap::LeftBottom, {{20, 225}, {105, 225}});
+        draw(ContourMap::RightBottom, {{158, 225}, {235, 225}});
+        const std::array<Points, 4> edges = trace_spread_edges(maps);
+        const Points& left_top = edges[0];
+        const Points& right_top = edges[1];
+        ASSERT_GT(left_top.size(), 100u);
+        ASSERT_GT(right_top.size(), 100u);
+        if (c.left_is_lower) {
+            const float limit = std::trunc(right_top[right_top.size() / 10].x);
+            EXPECT_LT(limit, 250) << "the spine at the left top's row lies beyond the limit";
+            EXPECT_EQ(left_top.back().x, limit - 1);
+        } else {
+            const float limit = std::trunc(left_top[left_top.size() * 9 / 10].x);
+            EXPECT_GT(limit, 270) << "the spine at the right top's row lies before the limit";
+            EXPECT_EQ(right_top.front().x, limit + 1);
+        }
+    }
 }
 
 TEST(EdgeRefinement, AnEdgeMovesOntoThePageBorderNextToIt)

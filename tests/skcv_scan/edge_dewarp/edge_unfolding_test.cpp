@@ -237,6 +237,63 @@ TEST(EdgeCurveUnfolding, ACurveReachingPastItsBorderIsCutThere)
     EXPECT_EQ(left_top.front().x, 100);
 }
 
+TEST(EdgeCurveUnfolding, AnEdgeIsDrawnThroughAtMostThirteenOfItsPoints)
+{
+    // A zigzag top of the right page, a point every 100 columns: the spline passes through all of a short edge's
+    // points, and through 13 of a longer one's.
+    const cv::Mat spread(2000, 3000, CV_8UC3);
+    for (const auto& [points, through] : {std::pair{12, 12}, {13, 13}, {14, 13}, {15, 13}}) {
+        Points zigzag;
+        for (int i = 0; i < points; ++i)
+            zigzag.emplace_back(static_cast<float>(1500 + 100 * i), i % 2 == 0 ? 200.f : 240.f);
+        Curves curves{zigzag, level(1500, 2990, 1700), level(100, 1500, 200), level(100, 1500, 1700)};
+        Curves controls(4);
+        Curves prepared(4);
+        ASSERT_EQ(prepare_edge_curves(spread, prepared[0], prepared[1], prepared[2], prepared[3],
+                                      {1500, 200, 1500, 1700}, {100, 200, 100, 1700}, {2990, 200, 2990, 1700}, curves,
+                                      controls, true),
+                  0);
+        const Points& top = prepared[1];
+        ASSERT_EQ(top.front().x, 1500) << points;
+        const auto on_curve = std::ranges::count_if(zigzag, [&](const cv::Point2f& point) {
+            return std::abs(top[static_cast<std::size_t>(point.x) - 1500].y - point.y) < 0.01f;
+        });
+        EXPECT_EQ(on_curve, through) << points;
+    }
+}
+
+TEST(EdgeCurveUnfolding, ControlPointsAreAddedWhileTheSplineMissesItsEdge)
+{
+    // A top of 100 points that waves by `amplitude`: the selection adds points while some span's mean square miss is
+    // 0.2 or more. A ripple of 0.3 is met at once, one of 0.6 after some points, one of 2 not within 13.
+    const cv::Mat spread(2000, 3000, CV_8UC3);
+    struct Case {
+        float amplitude;
+        long least;
+        long most;
+    };
+    for (const Case& c : {Case{0.3f, 3, 4}, {0.6f, 5, 12}, {2, 13, 13}}) {
+        Points wave;
+        for (int i = 0; i < 100; ++i) {
+            const float x = static_cast<float>(1500 + 10 * i);
+            wave.emplace_back(x, 200 + c.amplitude * std::sin(x / 40));
+        }
+        Curves curves{wave, level(1500, 2990, 1700), level(100, 1500, 200), level(100, 1500, 1700)};
+        Curves controls(4);
+        Curves prepared(4);
+        ASSERT_EQ(prepare_edge_curves(spread, prepared[0], prepared[1], prepared[2], prepared[3],
+                                      {1500, 200, 1500, 1700}, {100, 200, 100, 1700}, {2990, 200, 2990, 1700}, curves,
+                                      controls, true),
+                  0);
+        const Points& top = prepared[1];
+        const auto on_curve = std::ranges::count_if(wave, [&](const cv::Point2f& point) {
+            return std::abs(top[static_cast<std::size_t>(point.x) - 1500].y - point.y) < 0.001f;
+        });
+        EXPECT_GE(on_curve, c.least) << c.amplitude;
+        EXPECT_LE(on_curve, c.most) << c.amplitude;
+    }
+}
+
 TEST(EdgeCurveUnfolding, ControlPointsGiveCurvesCutAtTheBordersAndTheSpine)
 {
     const cv::Mat spread(2000, 3000, CV_8UC3);

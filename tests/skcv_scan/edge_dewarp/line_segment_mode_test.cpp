@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -224,6 +225,25 @@ TEST(UprightSegments, TiltsHoldForImagesOfEveryShapeInAnyOrder)
         for (const cv::Vec4f& segment : segments)
             EXPECT_NEAR(segment_tilt(upper_end_first(segment)), 2, 0.2) << size;
     }
+    // The limit is exclusive: a segment as tilted as the limit is left out, one float step above it is taken.
+    {
+        cv::Mat grey = cv::Mat::zeros(720, 960, CV_8U);
+        grey(cv::Rect(380, 180, 200, 360)).setTo(220);
+        cv::warpAffine(grey, grey, cv::getRotationMatrix2D(cv::Point2f(480, 360), -3, 1), grey.size());
+        Segments found;
+        detect_upright_segments(grey, found, 10);
+        ASSERT_FALSE(found.empty());
+        for (const cv::Vec4f& segment : found) {
+            const float tilt = std::abs(segment_tilt(upper_end_first(segment)));
+            const auto kept = [&](float limit) {
+                Segments segments;
+                detect_upright_segments(grey, segments, limit);
+                return std::ranges::count(segments, segment);
+            };
+            EXPECT_EQ(kept(tilt), 0) << tilt;
+            EXPECT_EQ(kept(std::nextafter(tilt, 90.f)), 1) << tilt;
+        }
+    }
     Segments none;
     detect_upright_segments(cv::Mat::zeros(600, 800, CV_8U), none, 5);
     EXPECT_TRUE(none.empty());
@@ -233,6 +253,38 @@ TEST(UprightSegments, TiltsHoldForImagesOfEveryShapeInAnyOrder)
     EXPECT_EQ(nearest_segment_line({13, 50}, {{0, 0, 0, 100}, {10, 0, 10, 100}, {20, 0, 20, 100}}, index, distance), 0);
     EXPECT_EQ(index, 1);
     EXPECT_FLOAT_EQ(distance, 3);
+}
+
+TEST(UprightSegments, EdgesLessThanEightPixelsApartBecomeOne)
+{
+    // Bars one above the other, shifted sideways: each of their upright edges is a segment, and the edges of a pair
+    // are merged when they lie less than 8 pixels apart.
+    // Edges turned against each other by 0.3 degrees or more stay apart.
+    struct Case {
+        int shift;
+        double turn;
+        std::size_t segments;
+    };
+    for (const Case& c : {Case{0, 0, 2}, {7, 0, 2}, {9, 0, 4}, {0, 0.6, 4}}) {
+        cv::Mat grey = cv::Mat::zeros(720, 960, CV_8U);
+        grey(cv::Rect(400, 100, 200, 230)).setTo(220);
+        const double lean = 230 * std::tan(c.turn * std::numbers::pi / 180);
+        const cv::Point2d lower_bar[] = {
+            {400.0 + c.shift, 390}, {599.0 + c.shift, 390}, {599 + c.shift + lean, 619}, {400 + c.shift + lean, 619}};
+        std::vector<cv::Point> corners;
+        for (const cv::Point2d& corner : lower_bar)
+            corners.emplace_back(cv::Point(cvRound(corner.x * 16), cvRound(corner.y * 16)));
+        cv::fillConvexPoly(grey, corners, 220, cv::LINE_8, 4);
+        Segments segments;
+        detect_upright_segments(grey, segments, 5);
+        EXPECT_EQ(segments.size(), c.segments) << c.shift << " " << c.turn;
+        if (segments.size() == 2) {
+            for (const cv::Vec4f& segment : segments) {
+                EXPECT_NEAR(std::min(segment[1], segment[3]), 100, 2) << c.shift;
+                EXPECT_NEAR(std::max(segment[1], segment[3]), 620, 2) << c.shift;
+            }
+        }
+    }
 }
 
 TEST(BorderEdgeStats, RunsAndEndsOfAnEdge)
@@ -319,6 +371,50 @@ TEST(BorderEdgeCurves, SamplingAndThinning)
     kept.clear();
     remove_steep_points({{0, 0}, {1, 20}, {2, 20}, {3, 39.9f}, {4, 600}, {5, 600}}, kept);
     EXPECT_EQ(kept, (Points{{1, 20}, {2, 20}, {4, 600}, {5, 600}}));
+    // A step of less than 500 rows at a slope under 20 stays; one of 500 does not.
+    kept.clear();
+    remove_steep_points({{0, 0}, {30, 499.5f}, {60, 499.5f}}, kept);
+    EXPECT_EQ(kept.size(), 3u);
+    kept.clear();
+    remove_steep_points({{0, 0}, {30, 500}, {60, 500}}, kept);
+    EXPECT_EQ(kept, (Points{{30, 500}, {60, 500}}));
+}
+
+TEST(BorderEdgeCurves, EachEdgeIsFittedToAHundredOfItsPoints)
+{
+    // 9702 points on the left top, 400 on each other edge: a hundred samples take every 98th left top point, so
+    // points between them can be moved freely. With 99 or 101 samples the step would be 99 or 97.
+    const cv::Mat image(2000, 3000, CV_8UC3);
+    const auto bowed = [](float first, float last, int count, float y) {
+        Points edge;
+        for (int i = 0; i < count; ++i) {
+            const float x = first + (last - first) * static_cast<float>(i) / static_cast<float>(count - 1);
+            edge.emplace_back(x, y + 0.0001f * (x - 1500) * (x - 1500) / 10);
+        }
+        return edge;
+    };
+    const auto fitted = [&](const Points& left_top) {
+        std::array edges{left_top, bowed(1500, 2900, 400, 200), bowed(100, 1500, 400, 1700),
+                         bowed(1500, 2900, 400, 1700)};
+        std::vector<Points> controls;
+        EXPECT_EQ(build_edge_curves(image, edges[0], edges[1], edges[2], edges[3], {1500, 200, 1500, 1700},
+                                    {100, 200, 100, 1700}, {2900, 200, 2900, 1700}, controls),
+                  0);
+        return edges[0];
+    };
+    const Points smooth = bowed(100, 1070.1f, 9702, 200);
+    Points moved = smooth;
+    for (std::size_t i = 0; i + 1 < moved.size(); ++i) {
+        if (i % 98 != 0)
+            moved[i].y += 40;
+    }
+    const Points expected = fitted(smooth);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(fitted(moved), expected);
+    // The same edge with its sampled points moved is fitted elsewhere.
+    for (std::size_t i = 0; i < moved.size(); i += 98)
+        moved[i].y += 40;
+    EXPECT_NE(fitted(moved), expected);
 }
 
 TEST(BorderEdgeCurves, AnEmptyEdgeLeavesTheControlPoints)
