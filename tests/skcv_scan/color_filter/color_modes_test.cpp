@@ -203,6 +203,25 @@ TEST(ColorModes, AncientBookPaperLiesWithinFourDeviationsAndThePageAbove90)
     }
 }
 
+TEST(ColorModes, AncientBookPaperWithinSixRowsOfTheBorderIsTheBackground)
+{
+    // The page region is closed by a disc of 11 padded with black, then eroded by one of 3: its outer six rows are
+    // the paper background (227 where the half-size copy samples the checkered paper), and from the seventh row on
+    // the page keeps its brightened pixels.
+    const cv::Mat page = checkered_old_page(200);
+    const cv::Mat result = filtered(page, AncientBook);
+    cv::Mat bright;
+    SKCV_ColorFilterBase::brighten_by_hist_in_v_channel(page, bright, 0.95f);
+    const cv::Range columns(700, 800);
+    for (int y = 0; y < 10; ++y) {
+        const cv::Mat row = result.row(y).colRange(columns);
+        if (y < 6)
+            EXPECT_EQ(cv::norm(row, cv::Mat(row.size(), row.type(), cv::Scalar::all(227)), cv::NORM_INF), 0) << y;
+        else
+            EXPECT_EQ(cv::norm(row, bright.row(y).colRange(columns), cv::NORM_INF), 0) << y;
+    }
+}
+
 TEST(ColorModes, DespecklingTakesDotsAndLeavesStrokes)
 {
     cv::Mat page(600, 600, CV_8UC3, cv::Scalar::all(220));
