@@ -1,4 +1,5 @@
 #include "image_service/ServiceDelegate.h"
+#include "image_service/SleepingPool.h"
 #include "platform/ServiceProcess.h"
 
 #include <opencv2/core/utility.hpp>
@@ -9,8 +10,8 @@
 namespace {
 
 /// OpenCV's pool threads for a service that may use these cores: all of them up to four, and four beyond. A page job
-/// runs a few branches side by side and many short parallel loops; past four workers each loop gains less time than
-/// the processor time that every idle worker spends looking for work after it before it sleeps.
+/// runs a few branches side by side and many short parallel loops; on TBB, whose idle workers look for work after every
+/// loop, each worker past four cost more processor time than the time it saved. The size was measured there.
 int poolThreadsFor(int cores)
 {
     constexpr int kAllCoresUpTo = 4;
@@ -27,7 +28,13 @@ int main()
         return 2;
     }
     // The cores that this process may run on, which a `taskset` narrows.
-    cv::setNumThreads(poolThreadsFor(cv::getNumberOfCPUs()));
+    const int threads = poolThreadsFor(cv::getNumberOfCPUs());
+#if defined(__SANITIZE_THREAD__)
+    // The sanitizer's builds keep the pool that it can follow.
+    cv::setNumThreads(threads);
+#else
+    skrim::runOpenCvOnSleepingPool(threads);
+#endif
     skrim::ServiceDelegate::serve(std::move(socket));
     return 0;
 }

@@ -72,9 +72,12 @@ void offerRestore(QWidget* parent, std::function<void()> done)
 {
     SKFileManager& store = SKFileManager::sharedFileManager();
     const QString lost = store.takeLostListNotice();
+    const QString unreadable = store.takeUnreadableStillsNotice();
     if (!store.hasPendingTasks()) {
-        if (!lost.isEmpty())
-            SKWarningViewController::present(parent, {.message = lost});
+        QStringList notice{lost, unreadable};
+        notice.removeAll(QString());
+        if (!notice.isEmpty())
+            SKWarningViewController::present(parent, {.message = notice.join("\n\n")});
         return;
     }
     SKApplication::sharedApplication().isBackup = true;
@@ -100,6 +103,8 @@ void offerRestore(QWidget* parent, std::function<void()> done)
     const qsizetype unfinished = store.unfinishedPageCount();
     if (unfinished > 0)
         message += "\n\n" + localizedCount("尚未处理的页面：%n。若不恢复，这些页面将被放弃。", unfinished);
+    if (!unreadable.isEmpty())
+        message += "\n\n" + unreadable;
     SKSheet* question = SKWarningViewController::present(parent, {.message = message,
                                                                   .warningType = WarningType::Question,
                                                                   .confirm = restore,

@@ -38,9 +38,8 @@ PenBar::PenBar(PenView& pen, QWidget* parent) : QWidget(parent)
     QList<SKButton*> wells;
     for (const QString& color : labelColors()) {
         const qsizetype number = wells.size() + 1;
-        wells << new SKButton(SKButton::Style::Swatch, QString("penColor%1").arg(number),
-                              localized("画笔颜色 %d", number));
-        wells.last()->setWellColor(jn_colorWithHexString(color));
+        wells << new SKColorWellButton(QString("penColor%1").arg(number), localized("画笔颜色 %d", number),
+                                       jn_colorWithHexString(color));
         row->addWidget(wells.last());
     }
     const auto choose = [&pen, wells](const SKButton* chosen) {

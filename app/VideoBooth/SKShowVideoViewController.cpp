@@ -258,7 +258,7 @@ void SKShowVideoViewController::takeScreenshot()
         if (!saved.status)
             return warn(localized("截图未能保存。请检查磁盘空间和保存文件夹。\n%@", saved.status.reason()));
         addToVideoList(saved.path);
-        SkrimScannerHUD::showOnView(videoView_, SkrimScannerHUD::Style::Done);
+        SKImageHUD::showOnView(videoView_);
     });
 }
 

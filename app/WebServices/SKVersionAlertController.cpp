@@ -54,7 +54,7 @@ SKVersionAlertController::SKVersionAlertController(const VersionOffer& offer, st
 {
     const bool namesVersion = offer.msgCode == Code::Software || offer.msgCode == Code::Firmware;
     const bool canUpgrade = offer.msgCode == Code::Firmware || (namesVersion && !offer.downloadPage().isEmpty());
-    auto* ignore = new SKCheckButton("ignoreVersion", localized("不再提示此版本"), SKCheckButton::Style::Gray);
+    auto* ignore = new SKGrayCheckButton("ignoreVersion", localized("不再提示此版本"));
     ignore->toggleOnClick();
     contentLayout()->addLayout(makeBody(offer), 1);
     contentLayout()->addWidget(ignore);

@@ -26,16 +26,20 @@ bool storeFirstSurveyState(SurveyState state)
 
 } // namespace
 
-SKLauncherViewController::SKLauncherViewController(const QList<Screen>& screens, SendEmail sendEmail)
+SKLauncherViewController::SKLauncherViewController(SKSwitchViewControllerProtocol& switchShowDelegate,
+                                                   SendEmail sendEmail)
+    : switchShowDelegate_(switchShowDelegate)
 {
+    QList<Screen> screens;
+    for (const Screen screen : {Screen::FileList, Screen::VideoList})
+        if (hasScreen(screen))
+            screens << screen;
     auto* welcome = new SKWelcomeViewController(screens);
-    welcome_ = welcome;
+    pages_[LauncherPage::Welcome] = welcome;
     addWidget(welcome);
     addSurveyPages(std::move(sendEmail));
     connect(welcome, &SKWelcomeViewController::screenChosen, this, [this](Screen screen) {
-        storeFirstSurveyState(SurveyState::NotNeeded);
-        finishTransition();
-        emit screenChosen(screen);
+        screen == Screen::VideoList ? showVideoListViewController() : showFileListViewController();
     });
     connect(&SKApplication::sharedApplication(), &SKApplication::deviceChanged, this,
             &SKLauncherViewController::decideOnSurvey);
@@ -44,23 +48,28 @@ SKLauncherViewController::SKLauncherViewController(const QList<Screen>& screens,
 
 void SKLauncherViewController::addSurveyPages(SendEmail sendEmail)
 {
-    const auto moveTo = [this](QWidget* page, Transition options) {
-        return [=, this] { sk_launcherTransitionToViewController(page, options); };
+    const auto moveTo = [this](LauncherPage from, LauncherPage to, Transition options) {
+        return [=, this] { sk_launcherTransitionFromViewController(from, to, options); };
     };
+    using enum LauncherPage;
     auto* survey = new SKPurchaseChannelsViewController;
-    survey_ = survey;
+    pages_[PurchaseChannels] = survey;
     addWidget(survey);
-    connect(survey, &SKPurchaseChannelsViewController::skipped, this, moveTo(welcome_, Transition::SlideUp));
+    connect(survey, &SKPurchaseChannelsViewController::skipped, this,
+            moveTo(PurchaseChannels, Welcome, Transition::SlideUp));
 
-    QWidget* afterSurvey = welcome_;
+    LauncherPage afterSurvey = Welcome;
     if (sendEmail) {
         auto* email = new SKSendEmailViewController(std::move(sendEmail));
-        afterSurvey = email;
+        afterSurvey = SendEmail;
+        pages_[SendEmail] = email;
         addWidget(email);
-        connect(email, &SKSendEmailViewController::finished, this, moveTo(welcome_, Transition::SlideUp));
-        connect(email, &SKSendEmailViewController::wentBack, this, moveTo(survey, Transition::SlideDown));
+        connect(email, &SKSendEmailViewController::finished, this, moveTo(SendEmail, Welcome, Transition::SlideUp));
+        connect(email, &SKSendEmailViewController::wentBack, this,
+                moveTo(SendEmail, PurchaseChannels, Transition::SlideDown));
     }
-    connect(survey, &SKPurchaseChannelsViewController::answered, this, moveTo(afterSurvey, Transition::SlideUp));
+    connect(survey, &SKPurchaseChannelsViewController::answered, this,
+            moveTo(PurchaseChannels, afterSurvey, Transition::SlideUp));
 }
 
 void SKLauncherViewController::decideOnSurvey()
@@ -71,15 +80,48 @@ void SKLauncherViewController::decideOnSurvey()
     if (!isSurveyed(app))
         storeFirstSurveyState(SurveyState::NotNeeded);
     else if (storeFirstSurveyState(SurveyState::Shown))
-        sk_launcherTransitionToViewController(survey_, Transition::CrossFade);
+        sk_launcherTransitionFromViewController(LauncherPage::Welcome, LauncherPage::PurchaseChannels,
+                                                Transition::CrossFade);
 }
 
-void SKLauncherViewController::sk_launcherTransitionToViewController(QWidget* page, Transition options)
+LauncherPage SKLauncherViewController::currentPage() const
 {
-    if (isVisible())
-        transition(options, [=, this] { setCurrentWidget(page); });
-    else
+    return pages_.key(currentWidget(), LauncherPage::Welcome);
+}
+
+void SKLauncherViewController::showFileListViewController()
+{
+    storeFirstSurveyState(SurveyState::NotNeeded);
+    finishTransition();
+    switchShowDelegate_.showFileListViewController();
+}
+
+void SKLauncherViewController::showVideoListViewController()
+{
+    storeFirstSurveyState(SurveyState::NotNeeded);
+    finishTransition();
+    switchShowDelegate_.showVideoListViewController();
+}
+
+void SKLauncherViewController::sk_launcherTransitionFromViewController(LauncherPage from, LauncherPage to,
+                                                                       Transition options,
+                                                                       std::function<void()> completionHandler)
+{
+    QWidget* page = pages_.value(to);
+    if (from != currentPage() || !page)
+        return;
+    if (to == LauncherPage::Welcome)
+        switchShowDelegate_.showWelcomeViewController();
+    else if (to == LauncherPage::PurchaseChannels)
+        switchShowDelegate_.showPurchaseChannelsViewController();
+    if (isVisible()) {
+        transition(
+            options, [=, this] { setCurrentWidget(page); }, std::move(completionHandler));
+    } else {
         setCurrentWidget(page);
+        if (completionHandler)
+            completionHandler();
+    }
 }
 
 } // namespace skrim

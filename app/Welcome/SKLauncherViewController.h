@@ -7,23 +7,28 @@ namespace skrim {
 
 /// The start pages: the welcome page, and before it, once for the owner of an overseas model, the purchase survey and
 /// the e-mail page. The survey comes up as soon as such a model is known, which may be just after the window is shown.
-class SKLauncherViewController : public PageStack {
+/// It tells its `switchShowDelegate`, the window, which start page it shows and when a working screen is chosen.
+class SKLauncherViewController : public PageStack, public SKSwitchViewControllerProtocol {
     Q_OBJECT
 
 public:
     /// Without `sendEmail` there is no e-mail page.
-    SKLauncherViewController(const QList<Screen>& screens, SendEmail sendEmail);
+    SKLauncherViewController(SKSwitchViewControllerProtocol& switchShowDelegate, SendEmail sendEmail);
 
-signals:
-    void screenChosen(skrim::Screen screen);
+    LauncherPage currentPage() const;
+
+    bool hasScreen(Screen screen) const override { return switchShowDelegate_.hasScreen(screen); }
+    void showFileListViewController() override;
+    void showVideoListViewController() override;
+    void sk_launcherTransitionFromViewController(LauncherPage from, LauncherPage to, Transition options,
+                                                 std::function<void()> completionHandler = {}) override;
 
 private:
     void addSurveyPages(SendEmail sendEmail);
     void decideOnSurvey();
-    void sk_launcherTransitionToViewController(QWidget* page, Transition options);
 
-    QWidget* welcome_;
-    QWidget* survey_ = nullptr;
+    SKSwitchViewControllerProtocol& switchShowDelegate_;
+    QMap<LauncherPage, QWidget*> pages_;
 };
 
 } // namespace skrim

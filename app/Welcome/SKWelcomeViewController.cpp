@@ -58,7 +58,7 @@ SKWelcomeViewController::SKWelcomeViewController(const QList<Screen>& screens)
     const auto addEntry = [&](Screen screen, const char* name, const QString& title, Icon icon, const QString& detail) {
         if (!screens.contains(screen))
             return;
-        auto* card = new SKButton(SKButton::Style::Card, name, title, icon);
+        auto* card = new SKSelectView(name, title, icon);
         card->setDetail(detail);
         connect(card, &SKButton::clicked, this, [this, screen] { emit screenChosen(screen); });
         entries->addWidget(card);

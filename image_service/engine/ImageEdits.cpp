@@ -63,13 +63,15 @@ int fileRotate(const QString& input, int degree, Flip flip, const QString& outpu
     return done ? rastra::kDone : rastra::kEditFailed;
 }
 
-cv::Mat imageClip(const cv::Mat& image, const QRectF& area)
+cv::Mat imageClip(const cv::Mat& image, const QRectF& area, const QString& input)
 {
     const cv::Rect2d wanted(std::trunc(area.x()), std::trunc(area.y()), std::trunc(area.width()),
                             std::trunc(area.height()));
-    const cv::Rect2d inside = wanted & cv::Rect2d(0, 0, image.cols, image.rows);
     const bool isNumber = std::isfinite(wanted.x + wanted.y + wanted.width + wanted.height);
-    return isNumber && !inside.empty() ? image(cv::Rect(inside)) : image;
+    if (isNumber && !wanted.empty() && (wanted & cv::Rect2d(0, 0, image.cols, image.rows)) == wanted)
+        return image(cv::Rect(wanted));
+    logError("图片剪裁或留白出错%@", input);
+    return {};
 }
 
 bool setImageDPI(int dpi, const QString& path)

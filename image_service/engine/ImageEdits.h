@@ -19,8 +19,10 @@ namespace skrim::engine {
     return fileRotate(input, degree, rastra::Flip::None, output);
 }
 
-/// The part of the image inside `area`, whose numbers are truncated; the whole image if there is none.
-[[nodiscard]] cv::Mat imageClip(const cv::Mat& image, const QRectF& area);
+/// The part of the image inside `area`, whose numbers are truncated toward zero; empty, and logged with the path the
+/// image came from, when the area reaches outside the image or holds no pixel. A crop other than the one asked for
+/// would be taken for the user's page.
+[[nodiscard]] cv::Mat imageClip(const cv::Mat& image, const QRectF& area, const QString& input);
 
 /// Rewrites the file as a JPEG of this resolution.
 [[nodiscard]] bool setImageDPI(int dpi, const QString& path);

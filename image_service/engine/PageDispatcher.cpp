@@ -42,7 +42,13 @@ public:
 
     void cut(int appType, bool isMultpleRect) { finishPage(segmentQTVManual(param_, appType, isMultpleRect)); }
 
-    void clip() { finishPage(imageClip(readImage(param_.originalImage), param_.selectRect)); }
+    /// Without a crop there is no page: the reply then tells of its failure.
+    void clip()
+    {
+        if (const cv::Mat page = imageClip(readImage(param_.originalImage), param_.selectRect, param_.originalImage);
+            !page.empty())
+            finishPage(page);
+    }
 
     void copy()
     {

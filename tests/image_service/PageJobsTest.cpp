@@ -4,6 +4,7 @@
 #include <QFile>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+#include <optional>
 
 namespace skrim::test {
 namespace {
@@ -117,15 +118,27 @@ TEST_F(ImageService, ManualSelectionClipsAndNoProcessingCopies)
     PageParamModel job = jobFor({}, ManualSelection, {800, 600});
     job.pageProcessOut = path("page.png");
     const cv::Mat still = load(job.originalImage);
-    const std::pair<QRectF, cv::Rect> clips[] = {{{10.9, 200.2, 300.7, 50.5}, {10, 200, 300, 50}},
-                                                 {{-20, 400, 420, 900}, {0, 400, 400, 200}},
-                                                 {{900, 0, 50, 50}, {0, 0, 800, 600}},
-                                                 {{}, {0, 0, 800, 600}}};
+    // An area that reaches outside the still, or holds no pixel, makes no page, rather than another crop.
+    const std::pair<QRectF, std::optional<cv::Rect>> clips[] = {
+        {{10.9, 200.2, 300.7, 50.5}, cv::Rect(10, 200, 300, 50)},
+        {{0.4, 0.4, 800.9, 600.9}, cv::Rect(0, 0, 800, 600)},
+        {{-20, 400, 420, 100}, std::nullopt},
+        {{100, 400, 400, 201}, std::nullopt},
+        {{900, 0, 50, 50}, std::nullopt},
+        {{10, 10, 0.5, 20}, std::nullopt},
+        {{}, std::nullopt}};
     for (const auto& [asked, kept] : clips) {
+        QFile::remove(job.pageProcessOut);
+        QFile::remove(job.colorModeOut);
         job.selectRect = asked;
         ask(kPageProcessDispatch, job);
-        EXPECT_EQ(difference(load(job.pageProcessOut), still(kept)), 0) << kept;
-        EXPECT_EQ(load(job.colorModeOut).size(), kept.size());
+        if (!kept) {
+            EXPECT_FALSE(QFile::exists(job.pageProcessOut) || QFile::exists(job.colorModeOut))
+                << asked.x() << " " << asked.y() << " " << asked.width() << " " << asked.height();
+            continue;
+        }
+        EXPECT_EQ(difference(load(job.pageProcessOut), still(*kept)), 0) << *kept;
+        EXPECT_EQ(load(job.colorModeOut).size(), kept->size());
     }
 
     job.processMode = NoProcessing;

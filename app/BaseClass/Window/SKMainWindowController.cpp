@@ -23,7 +23,7 @@ constexpr QSize kWorkingSize(1440, 860);
 } // namespace
 
 SKMainWindowController::SKMainWindowController(ScreenTable screens, SendEmail sendEmail)
-    : screens_(std::move(screens)), launcher_(new SKLauncherViewController(screens_.keys(), std::move(sendEmail)))
+    : screens_(std::move(screens)), launcher_(new SKLauncherViewController(*this, std::move(sendEmail)))
 {
     setObjectName("mainWindow");
     setWindowTitle(SKApplication::appBundleName());
@@ -32,7 +32,23 @@ SKMainWindowController::SKMainWindowController(ScreenTable screens, SendEmail se
     resize(kLauncherSize);
     move(screen()->availableGeometry().center() - rect().center());
     addShortcuts();
-    connect(launcher_, &SKLauncherViewController::screenChosen, this, &SKMainWindowController::showMainContent);
+    if (launcher_->currentPage() == LauncherPage::Welcome)
+        showWelcomeViewController();
+}
+
+void SKMainWindowController::showTitleButtons(bool close, bool minimiseAndZoom)
+{
+    Qt::WindowFlags flags = windowFlags() | Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    flags.setFlag(Qt::WindowCloseButtonHint, close);
+    flags.setFlag(Qt::WindowMinimizeButtonHint, minimiseAndZoom);
+    flags.setFlag(Qt::WindowMaximizeButtonHint, minimiseAndZoom);
+    if (flags == windowFlags())
+        return;
+    // New flags hide a window that is shown.
+    const bool shown = isVisible();
+    setWindowFlags(flags);
+    if (shown)
+        show();
 }
 
 void SKMainWindowController::addShortcuts()
@@ -49,6 +65,7 @@ void SKMainWindowController::showMainContent(Screen first)
 {
     if (main_ || !screens_.contains(first))
         return;
+    showTitleButtons(true, true);
     SKOpenGLView::prepareWindow(this); // While the window changes anyway.
     main_ = new SKMainViewController(screens_);
     addWidget(main_);

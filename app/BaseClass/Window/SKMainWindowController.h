@@ -10,15 +10,19 @@ namespace skrim {
 class SKLauncherViewController;
 
 /// The one main window. It shows the start pages and then, for good, the working screens. It never closes itself:
-/// a request to close becomes `Notifications::terminateRequested`.
-class SKMainWindowController : public QStackedWidget {
+/// a request to close becomes `Notifications::terminateRequested`. It is the launcher's `switchShowDelegate`.
+class SKMainWindowController : public QStackedWidget, public SKSwitchViewControllerProtocol {
     Q_OBJECT
 
 public:
     SKMainWindowController(ScreenTable screens, SendEmail sendEmail);
 
-    void showFileListViewController() { showMainContent(Screen::FileList); }
-    void showVideoListViewController() { showMainContent(Screen::VideoList); }
+    bool hasScreen(Screen screen) const override { return screens_.contains(screen); }
+    /// The welcome page leaves the title bar only its close button, the survey none: it is answered or skipped.
+    void showWelcomeViewController() override { showTitleButtons(true, false); }
+    void showPurchaseChannelsViewController() override { showTitleButtons(false, false); }
+    void showFileListViewController() override { showMainContent(Screen::FileList); }
+    void showVideoListViewController() override { showMainContent(Screen::VideoList); }
 
     /// Null while the start pages are shown.
     SKMainViewController* mainViewController() const { return main_; }
@@ -31,6 +35,7 @@ protected:
 
 private:
     void showMainContent(Screen screen);
+    void showTitleButtons(bool close, bool minimiseAndZoom);
     void addShortcuts();
 
     ScreenTable screens_;

@@ -23,9 +23,7 @@ public:
         Tool,      ///< Icon above a small caption that may wrap: tool bars and grids.
         IconOnly,
         Swatch, ///< Shows `setWellColor`.
-        /// `SKSelectView`: a large entry with icon, title and `setDetail`, which lifts under the pointer with a
-        /// shadow.
-        Card,
+        Card,   ///< `SKSelectView`.
         /// Framed, in the colours that `setStateColors` gives its `state`.
         Text,
         /// The same in fixed colours: dark when on, dark outline when off, orange outline when mixed.
@@ -115,6 +113,88 @@ private:
     bool idEnabled_ = true;
 };
 
+/// A zoom factor as its difference from full size: 0.75 is "-25%", 1 is "+0%".
+QString scaleText(double factor);
+
+/// The framed text button of sheets and pages, in the colours that `setStateColors` gives its state.
+class SKTextButton : public SKButton {
+    Q_OBJECT
+
+public:
+    SKTextButton(const QString& objectName, const QString& text, QWidget* parent = nullptr)
+        : SKButton(Style::Text, objectName, text, Icon::None, parent)
+    {
+    }
+};
+
+/// The framed text button with an icon before its text.
+class SKImageTextButton : public SKButton {
+    Q_OBJECT
+
+public:
+    SKImageTextButton(const QString& objectName, const QString& text, Icon icon, QWidget* parent = nullptr)
+        : SKButton(Style::Text, objectName, text, icon, parent)
+    {
+    }
+};
+
+/// The buttons of the crash report, in fixed colours whatever `setStateColors` asks.
+class SKCrashReportButton : public SKButton {
+    Q_OBJECT
+
+public:
+    SKCrashReportButton(const QString& objectName, const QString& text, QWidget* parent = nullptr)
+        : SKButton(Style::CrashReport, objectName, text, Icon::None, parent)
+    {
+    }
+};
+
+/// A tool: an icon above a small caption, both tinted orange while the button is the chosen one.
+class SKImageButton : public SKButton {
+    Q_OBJECT
+
+public:
+    SKImageButton(const QString& objectName, const QString& text, Icon icon, QWidget* parent = nullptr)
+        : SKButton(Style::Tool, objectName, text, icon, parent)
+    {
+    }
+};
+
+/// A colour to pick: a swatch of `wellColor`, framed in orange while chosen. Its name is its tool tip.
+class SKColorWellButton : public SKButton {
+    Q_OBJECT
+
+public:
+    SKColorWellButton(const QString& objectName, const QString& colourName, const QColor& color,
+                      QWidget* parent = nullptr)
+        : SKButton(Style::Swatch, objectName, colourName, Icon::None, parent)
+    {
+        setWellColor(color);
+    }
+};
+
+/// A tool that can show a zoom factor as its caption, as its difference from full size.
+class SKScaleButton : public SKImageButton {
+    Q_OBJECT
+
+public:
+    using SKImageButton::SKImageButton;
+
+    /// 0.75 shows "-25%", 1 "+0%".
+    void setScale(double factor) { setTitle(scaleText(factor)); }
+};
+
+/// A large entry of a start page, with icon, title and `setDetail`, which lifts under the pointer with a shadow.
+class SKSelectView : public SKButton {
+    Q_OBJECT
+
+public:
+    SKSelectView(const QString& objectName, const QString& title, Icon icon, QWidget* parent = nullptr)
+        : SKButton(Style::Card, objectName, title, icon, parent)
+    {
+    }
+};
+
 /// Colours the button's title in every state, keeping its font and all else; an invalid colour or a title of nothing
 /// but white space changes nothing.
 void setTitleTextColor(QAbstractButton* button, const QColor& color);
@@ -122,8 +202,5 @@ void setTitleTextColor(QAbstractButton* button, const QColor& color);
 /// For a button that is not `idEnabled`: takes a press of the mouse or of a key that would click it, without acting on
 /// it, and answers whether it did.
 bool takenWhileSoftDisabled(bool idEnabled, QEvent* event);
-
-/// A zoom factor as its difference from full size: 0.75 is "-25%", 1 is "+0%".
-QString scaleText(double factor);
 
 } // namespace skrim

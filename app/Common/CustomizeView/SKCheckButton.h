@@ -38,6 +38,28 @@ private:
     Style style_;
 };
 
+/// A check box for asides, such as "do not show this again", in grey.
+class SKGrayCheckButton : public SKCheckButton {
+    Q_OBJECT
+
+public:
+    SKGrayCheckButton(const QString& objectName, const QString& text, QWidget* parent = nullptr)
+        : SKCheckButton(objectName, text, Style::Gray, parent)
+    {
+    }
+};
+
+/// The select-all box of a list. It has two looks only: while some of the list are ticked it shows as on.
+class SKAllCheckButton : public SKCheckButton {
+    Q_OBJECT
+
+public:
+    SKAllCheckButton(const QString& objectName, const QString& text, QWidget* parent = nullptr)
+        : SKCheckButton(objectName, text, Style::SelectAll, parent)
+    {
+    }
+};
+
 /// A radio button that neither turns itself on nor its siblings off; `SKRadioGroup` does that for a plain list.
 /// It emits `clicked` only while it is off. A text that does not fit wraps.
 class SKRadioButton : public QRadioButton {
@@ -73,6 +95,9 @@ private:
     bool highlightsRow_ = false;
     bool idEnabled_ = true;
 };
+
+/// Every radio button wraps a text that does not fit, so the wrapping one is the same class.
+using SKRadioWrapButton = SKRadioButton;
 
 /// A list of radio buttons of which at most one is on. Each has a number, usually an enumerator.
 class SKRadioGroup : public QWidget {

@@ -32,6 +32,15 @@ private:
     int valueAt(const QMouseEvent* event) const;
 };
 
+/// The seek slider of a video and the size and opacity sliders of a mark: the owner follows `moved` while the knob is
+/// dragged and acts on `committed`.
+class SKVideoSlider : public SKSlider {
+    Q_OBJECT
+
+public:
+    using SKSlider::SKSlider;
+};
+
 /// Five dots on a line, of which one can be chosen: the strength of a colour filter.
 class SKGradientView : public QWidget {
     Q_OBJECT

@@ -9,7 +9,7 @@ namespace skrim {
 
 class SKButton;
 
-/// A one-line field. For a password, set the echo mode; for a search field, `setCapsule`.
+/// A one-line field. For a password, set the echo mode; for a search, take `SKSearchField`.
 class SKTextField : public QLineEdit {
     Q_OBJECT
 
@@ -18,8 +18,6 @@ public:
 
     /// The text, or the placeholder while the text is blank.
     QString placeholderOrStringValue() const;
-    /// Rounds the ends fully, and adds the search icon and a button that clears the text.
-    void setCapsule();
     /// Ctrl with X, C, V or A and no other modifier cuts, copies, pastes or selects all in the widget of the field's
     /// window that has the focus, or the nearest of its parents that can; answers whether one did. Any other key is
     /// the line edit's, and answers whether it took it.
@@ -30,6 +28,9 @@ signals:
     void beginEditTextField();
 
 protected:
+    /// Rounds the ends fully, and adds the search icon and a button that clears the text.
+    void setCapsule();
+
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -38,6 +39,21 @@ protected:
 private:
     bool capsule_ = false;
 };
+
+/// The capsule-shaped search field, with the search icon at its start and a button that clears the text.
+class SKSearchField : public SKTextField {
+    Q_OBJECT
+
+public:
+    SKSearchField(const QString& objectName, const QString& accessibleName, QWidget* parent = nullptr)
+        : SKTextField(objectName, accessibleName, parent)
+    {
+        setCapsule();
+    }
+};
+
+/// A plain field with no behaviour of its own.
+using SKBaseTextField = QLineEdit;
 
 /// Lets through digits only, and lets a text grow only while it is a number from 1 to `max`.
 class SKNumberFormatter : public QValidator {

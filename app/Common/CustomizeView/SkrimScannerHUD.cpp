@@ -14,7 +14,6 @@ namespace skrim {
 namespace {
 
 using namespace theme;
-using Style = SkrimScannerHUD::Style;
 
 constexpr int kFrameMs = 33;
 constexpr int kFadeInMs = 200;
@@ -29,23 +28,55 @@ constexpr int kTickPx = 56;
 constexpr QColor kDarkPanel(0, 0, 0, 191);
 constexpr QColor kLightPanel(255, 255, 255, 204);
 
-int stayMs(Style style)
+/// How long a notice stays before it fades out: the tick a second, a message half as long.
+int stayMs(bool tick)
 {
-    return style == Style::Done ? 1000 : 500;
+    return tick ? 1000 : 500;
 }
 
 } // namespace
 
 SkrimScannerHUD* SkrimScannerHUD::showOnView(QWidget* host, Style style, const QString& title)
 {
-    if (style == Style::Text && title.trimmed().isEmpty())
-        return nullptr;
-    return new SkrimScannerHUD(host, style, title);
+    return new SkrimScannerHUD(host, style == Style::Shield ? Kind::Shield : Kind::Busy, title);
 }
 
-SkrimScannerHUD::SkrimScannerHUD(QWidget* host, Style style, QString title)
-    : AnimatedView(style == Style::Shield ? std::numeric_limits<int>::max() : kFrameMs, host), style_(style),
-      title_(std::move(title))
+SkrimSmallScannerHUD* SkrimSmallScannerHUD::showOnView(QWidget* host, const QString& title)
+{
+    return new SkrimSmallScannerHUD(host, title);
+}
+
+SkrimSmallScannerHUD::SkrimSmallScannerHUD(QWidget* host, QString title)
+    : SkrimScannerHUD(host, Kind::Small, std::move(title))
+{
+}
+
+void SkrimSmallScannerHUD::setIndicatorColor(const QColor& color)
+{
+    indicatorColor_ = color;
+    update();
+}
+
+SKImageHUD* SKImageHUD::showOnView(QWidget* host)
+{
+    return new SKImageHUD(host);
+}
+
+SKImageHUD::SKImageHUD(QWidget* host) : SkrimScannerHUD(host, Kind::Done, {}) {}
+
+SkrimSannerTextHUD* SkrimSannerTextHUD::showOnView(QWidget* host, const QString& message)
+{
+    return message.trimmed().isEmpty() ? nullptr : new SkrimSannerTextHUD(host, message);
+}
+
+SkrimSannerTextHUD::SkrimSannerTextHUD(QWidget* host, QString message)
+    : SkrimScannerHUD(host, Kind::Text, std::move(message))
+{
+}
+
+SkrimScannerHUD::SkrimScannerHUD(QWidget* host, Kind kind, QString title)
+    : AnimatedView(kind == Kind::Shield ? std::numeric_limits<int>::max() : kFrameMs, host), indicatorColor_(kText),
+      kind_(kind), title_(std::move(title))
 {
     setObjectName("HUD");
     setAccessibleName(title_);
@@ -59,8 +90,8 @@ SkrimScannerHUD::SkrimScannerHUD(QWidget* host, Style style, QString title)
         closeBlocker_ = new CloseBlocker(this);
         focusBefore_ = window()->focusWidget();
         setFocus();
-    } else if (style != Style::Small) {
-        QTimer::singleShot(stayMs(style) + kFadeOutMs, this, &SkrimScannerHUD::dismiss);
+    } else if (kind != Kind::Small) {
+        QTimer::singleShot(stayMs(kind == Kind::Done) + kFadeOutMs, this, &SkrimScannerHUD::dismiss);
     }
 }
 
@@ -99,16 +130,16 @@ void SkrimScannerHUD::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (style_ == Style::Busy || style_ == Style::Small)
+    if (kind_ == Kind::Busy || kind_ == Kind::Small)
         paintSpinner(painter);
-    else if (style_ != Style::Shield)
+    else if (kind_ != Kind::Shield)
         paintNotice(painter);
 }
 
 void SkrimScannerHUD::paintSpinner(QPainter& painter) const
 {
-    const bool small = style_ == Style::Small;
-    const QColor content = small ? kText : kWhite;
+    const bool small = kind_ == Kind::Small;
+    const QColor content = small ? indicatorColor_ : kWhite;
     const QRect panel = centredPanel(small ? QSize(100, 100) : QSize(200, 200));
     paintBox(painter, panel, small ? kLightPanel : kDarkPanel, Qt::transparent, kPanelRadius);
 
@@ -143,14 +174,14 @@ void SkrimScannerHUD::paintSpinner(QPainter& painter) const
 qreal SkrimScannerHUD::noticeOpacity() const
 {
     const qreal fadingIn = qreal(elapsedMs()) / kFadeInMs;
-    const qreal fadingOut = 1 - qreal(elapsedMs() - stayMs(style_)) / kFadeOutMs;
+    const qreal fadingOut = 1 - qreal(elapsedMs() - stayMs(kind_ == Kind::Done)) / kFadeOutMs;
     return std::clamp(std::min(fadingIn, fadingOut), 0.0, 1.0);
 }
 
 void SkrimScannerHUD::paintNotice(QPainter& painter) const
 {
     painter.setOpacity(noticeOpacity());
-    if (style_ == Style::Done) {
+    if (kind_ == Kind::Done) {
         const QRect panel = centredPanel({kTickPx + 40, kTickPx + 40});
         paintBox(painter, panel, kWhite, kDivider, kPanelRadius);
         paintIcon(painter, Icon::Done, centredPanel({kTickPx, kTickPx}), kSuccess);

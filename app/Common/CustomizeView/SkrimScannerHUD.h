@@ -7,42 +7,82 @@
 namespace skrim {
 
 /// An overlay that covers its host and swallows its clicks. The host owns it; keep it in a QPointer.
+/// This one is the busy overlay: a spinner with an optional caption, which until `dismiss` takes the keys and keeps
+/// the window from closing.
 class SkrimScannerHUD : public AnimatedView {
     Q_OBJECT
 
 public:
     enum class Style {
-        Busy,   ///< A spinner with an optional caption. Until `dismiss` it takes the keys, and the window cannot close.
+        Busy,
         Shield, ///< The same but invisible, for a sheet that shows its own progress.
-        Small,  ///< A small light spinner that leaves the keys and closing alone.
-        Done,   ///< A tick that fades away by itself.
-        Text,   ///< A short message that fades away by itself.
     };
 
-    /// Shows nothing, and answers null, for `Style::Text` without a text.
     static SkrimScannerHUD* showOnView(QWidget* host, Style style = Style::Busy, const QString& title = {});
 
     /// Takes effect at once; the object is deleted later.
     void dismiss();
 
 protected:
+    enum class Kind { Busy, Shield, Small, Done, Text };
+
+    SkrimScannerHUD(QWidget* host, Kind kind, QString title);
+
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
 
-private:
-    SkrimScannerHUD(QWidget* host, Style style, QString title);
+    /// The dots of the small spinner.
+    QColor indicatorColor_;
 
-    bool isBlocking() const { return style_ == Style::Busy || style_ == Style::Shield; }
+private:
+    bool isBlocking() const { return kind_ == Kind::Busy || kind_ == Kind::Shield; }
     qreal noticeOpacity() const;
     QRect centredPanel(QSize size) const;
     void paintSpinner(QPainter& painter) const;
     void paintNotice(QPainter& painter) const;
 
-    Style style_;
+    Kind kind_;
     QString title_;
     QPointer<QObject> closeBlocker_;
     QPointer<QWidget> focusBefore_;
+};
+
+/// A small spinner on a light panel, which leaves the keys and closing alone: a page or a picture that loads.
+class SkrimSmallScannerHUD : public SkrimScannerHUD {
+    Q_OBJECT
+
+public:
+    static SkrimSmallScannerHUD* showOnView(QWidget* host, const QString& title = {});
+
+    void setIndicatorColor(const QColor& color);
+    QColor indicatorColor() const { return indicatorColor_; }
+
+private:
+    SkrimSmallScannerHUD(QWidget* host, QString title);
+};
+
+/// A tick that fades in, stays a second and fades away by itself: something has just been done.
+class SKImageHUD : public SkrimScannerHUD {
+    Q_OBJECT
+
+public:
+    static SKImageHUD* showOnView(QWidget* host);
+
+private:
+    explicit SKImageHUD(QWidget* host);
+};
+
+/// A short message that fades in, stays half a second and fades away by itself.
+class SkrimSannerTextHUD : public SkrimScannerHUD {
+    Q_OBJECT
+
+public:
+    /// Shows nothing, and answers null, without a text.
+    static SkrimSannerTextHUD* showOnView(QWidget* host, const QString& message);
+
+private:
+    SkrimSannerTextHUD(QWidget* host, QString message);
 };
 
 } // namespace skrim

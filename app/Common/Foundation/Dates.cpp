@@ -84,7 +84,47 @@ std::unique_ptr<icu::SimpleDateFormat> formatter(const QString& pattern, const s
 
 // The Chinese calendar and its texts.
 
-const icu::Locale kChineseCalendar("zh@calendar=chinese");
+} // namespace
+
+struct ChineseCalendar::Prototype {
+    std::unique_ptr<icu::Calendar> calendar;
+};
+
+ChineseCalendar::ChineseCalendar()
+    : prototype_([] {
+          UErrorCode status = U_ZERO_ERROR;
+          std::unique_ptr<icu::Calendar> calendar(
+              icu::Calendar::createInstance(icu::Locale("zh@calendar=chinese"), status));
+          return std::make_unique<const Prototype>(U_SUCCESS(status) ? std::move(calendar) : nullptr);
+      }())
+{
+}
+
+ChineseCalendar::~ChineseCalendar() = default;
+
+ChineseDate ChineseCalendar::components(const QDateTime& date) const
+{
+    if (!date.isValid() || !prototype_->calendar)
+        return {};
+    // A copy, because setting the date changes a calendar, and another thread may be asking at the same time.
+    const std::unique_ptr<icu::Calendar> calendar(prototype_->calendar->clone());
+    UErrorCode status = U_ZERO_ERROR;
+    calendar->adoptTimeZone(icuZone(date).release());
+    calendar->setTime(UDate(date.toMSecsSinceEpoch()), status);
+    const ChineseDate place{.cyclicYear = calendar->get(UCAL_YEAR, status),
+                            .month = calendar->get(UCAL_MONTH, status) + 1,
+                            .leapMonth = calendar->get(UCAL_IS_LEAP_MONTH, status) != 0,
+                            .day = calendar->get(UCAL_DATE, status)};
+    return U_SUCCESS(status) ? place : ChineseDate{};
+}
+
+const ChineseCalendar& jn_chineseCalendar()
+{
+    static const ChineseCalendar shared;
+    return shared;
+}
+
+namespace {
 
 constexpr std::array<QStringView, 12> kMonthNames = {u"正月", u"二月", u"三月", u"四月", u"五月", u"六月",
                                                      u"七月", u"八月", u"九月", u"十月", u"冬月", u"腊月"};
@@ -117,7 +157,7 @@ QString stemBranch(int stem, int branch)
 /// The year of the cycle, 1 to 60.
 qint64 cyclicYear(const QDateTime& date)
 {
-    return field(date, UCAL_YEAR, kChineseCalendar);
+    return jn_chineseCalendar().components(date).cyclicYear;
 }
 
 /// The day's place in the sixty-day cycle, from the Gregorian date by the table of month and century offsets.
@@ -290,7 +330,7 @@ QString jn_HE_Y_DateString(const QDateTime& date)
 QString jn_HE_M_DateString(const QDateTime& date)
 {
     const qint64 yearStem = (cyclicYear(date) - 1) % 10;
-    const qint64 month = field(date, UCAL_MONTH, kChineseCalendar) + 1;
+    const qint64 month = jn_chineseCalendar().components(date).month;
     if (yearStem < 0)
         return {};
     return stemBranch(int((2 * (yearStem % 5) + 2 + month - 1) % 10), int((month + 1) % 12));
@@ -306,16 +346,15 @@ QString jn_HE_D_DateString(const QDateTime& date)
 
 QString jn_L_M_DateString(const QDateTime& date)
 {
-    const qint64 month = field(date, UCAL_MONTH, kChineseCalendar);
-    if (month < 0 || month >= qint64(kMonthNames.size()))
+    const ChineseDate place = jn_chineseCalendar().components(date);
+    if (place.month < 1 || place.month > qint64(kMonthNames.size()))
         return {};
-    const bool leap = field(date, UCAL_IS_LEAP_MONTH, kChineseCalendar) != 0;
-    return (leap ? QStringLiteral("闰") : QString()) + kMonthNames[size_t(month)].toString();
+    return (place.leapMonth ? QStringLiteral("闰") : QString()) + kMonthNames[size_t(place.month - 1)].toString();
 }
 
 QString jn_L_D_DateString(const QDateTime& date)
 {
-    const qint64 day = field(date, UCAL_DATE, kChineseCalendar);
+    const qint64 day = jn_chineseCalendar().components(date).day;
     return day >= 1 && day <= qint64(kDayNames.size()) ? kDayNames[size_t(day - 1)].toString() : QString();
 }
 

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 /// Parts, tests, arithmetic, formatting and parsing of dates in the user's calendar (ICU's for the default locale) and
@@ -62,6 +63,33 @@ std::optional<QDateTime> jn_dateWithString(const QString& text, const QString& p
                                            const std::optional<QTimeZone>& timeZone,
                                            const std::optional<QString>& locale);
 std::optional<QDateTime> jn_dateWithISOFormatString(const QString& text);
+
+/// A date's place in the Chinese calendar; all 0 for an invalid date.
+struct ChineseDate {
+    qint64 cyclicYear = 0; ///< 1 to 60 in the sixty-year cycle.
+    qint64 month = 0;      ///< 1 to 12; a leap month has the number of the month it repeats.
+    bool leapMonth = false;
+    qint64 day = 0; ///< 1 to 30.
+};
+
+/// The Chinese calendar. There is one for the process, `jn_chineseCalendar`; it is never set to a date itself, so any
+/// thread may ask it.
+class ChineseCalendar {
+public:
+    ~ChineseCalendar();
+    /// The date's place, in the date's own time zone.
+    ChineseDate components(const QDateTime& date) const;
+
+private:
+    struct Prototype;
+    ChineseCalendar();
+    friend const ChineseCalendar& jn_chineseCalendar();
+
+    std::unique_ptr<const Prototype> prototype_;
+};
+
+/// Made on first use and kept for the life of the process.
+const ChineseCalendar& jn_chineseCalendar();
 
 /// The stem and branch of the date's year, month and day: for 1 June 2024 甲辰, 己巳 and 丙申.
 QString jn_HE_Y_DateString(const QDateTime& date);

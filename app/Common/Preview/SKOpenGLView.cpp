@@ -117,6 +117,11 @@ QList<QPolygonF> SKOpenGLView::getPageRectPoints(qreal stillWidthPx) const
     return pagesIn(QRectF(QPointF(), frame * (stillWidthPx / std::max(1.0, frame.width()))));
 }
 
+QPolygonF SKOpenGLView::getPageRectPointsWithIndex(qsizetype index, qreal stillWidthPx) const
+{
+    return getPageRectPoints(stillWidthPx).value(index);
+}
+
 void SKOpenGLView::setShowsOutlines(bool shown)
 {
     showsOutlines_ = shown;

@@ -43,6 +43,8 @@ public:
 
     /// Four corners for each page that is outlined, in the pixels of a still of that width, turned like the picture.
     QList<QPolygonF> getPageRectPoints(qreal stillWidthPx) const;
+    /// The same for one page; empty past the last.
+    QPolygonF getPageRectPointsWithIndex(qsizetype index, qreal stillWidthPx) const;
     /// Pages are outlined under the flat-page method unless this is off, as it is during a recording.
     void setShowsOutlines(bool shown);
     /// The guide for facing pages, by the cut type in force now.

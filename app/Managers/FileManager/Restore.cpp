@@ -4,6 +4,7 @@
 #include "app/Common/Imaging/JpegHeader.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/FileManager/FileChanges.h"
+#include "app/Managers/FileManager/FolderImport.h"
 #include "app/Managers/FileManager/PageIdentity.h"
 #include "app/Managers/FileManager/PageWriter.h"
 #include "platform/Log.h"
@@ -147,6 +148,16 @@ CaptureDpi dpiOfEntries(const ImageModels& entries)
     return {};
 }
 
+/// Whether a page can be made of the still pair: its original and, where there is one, its laser still are pictures
+/// that can be read whole.
+ImportFault faultOfStillPair(const QString& original)
+{
+    if (const ImportFault fault = importFaultOf(original); fault != ImportFault::None)
+        return fault;
+    const QString laser = laserStillOf(original);
+    return QFileInfo::exists(laser) || QFileInfo(laser).isSymLink() ? importFaultOf(laser) : ImportFault::None;
+}
+
 /// In the order in which they were taken. Without a list of used stills, as from a journal of an older version, or
 /// when a journal is damaged and the other may be older, the pages on the disk tell which are used up.
 QStringList stillsLeftBehind(RestoredList& list, bool isJournalDamaged)
@@ -175,8 +186,17 @@ QStringList stillsLeftBehind(RestoredList& list, bool isJournalDamaged)
     }
     QStringList originals;
     for (const QFileInfo& still : std::as_const(unnamed)) {
+        const QString original = QDir::cleanPath(still.filePath());
+        // A link to a device, or a file that no page can be made of, would only fail when it is processed.
+        if (const ImportFault fault = faultOfStillPair(original); fault != ImportFault::None) {
+            logWarning("the still pair %@ cannot be read: %@; it is not offered", still.fileName(),
+                       describeImportFault(fault));
+            list.unreadableStills << LeftOutFile{still.fileName(), fault};
+            list.usedStills << original;
+            continue;
+        }
         logWarning("the journal does not name the still pair %@; it is offered again", still.fileName());
-        originals << QDir::cleanPath(still.filePath());
+        originals << original;
     }
     return originals;
 }

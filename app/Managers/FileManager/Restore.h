@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Managers/FileManager/FolderImport.h"
 #include "app/Managers/FileManager/TaskJournal.h"
 
 namespace skrim {
@@ -26,6 +27,9 @@ struct RestoredList {
     QString folder;
     /// Of the run's last page, as the journal or its file has it.
     CaptureDpi dpiOfRun;
+    /// Still pairs that no journal named but that no page can be made of, and why. `usedStills` names them too, so
+    /// that they are offered no more.
+    QList<LeftOutFile> unreadableStills;
 
     /// Reads the newest journal, finishes its plan, removes temporary files, and finds which pages are unfinished.
     /// Still pairs of the home folder that the journal does not name follow as unfinished pages without a name: a

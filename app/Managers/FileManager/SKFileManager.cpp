@@ -67,6 +67,7 @@ SKFileManager::SKFileManager(const PageProcessor& processor)
 {
     logDebug("has unfinished task: %d.", hasPendingTasks());
     knowStillsOf(restorable_.entries);
+    unreadableStills_ = std::exchange(restorable_.unreadableStills, {});
     for (const QString& folder : {appHomeDirectory(), appTempDirectory(), appWorkDirectory(), appResetDirectory()})
         removeStaleTemporaryFiles(folder);
 
@@ -82,6 +83,9 @@ SKFileManager::SKFileManager(const PageProcessor& processor)
         emit failed(localized("无法保存恢复记录，程序意外退出时可能丢失未处理的页面。请检查磁盘空间。") + u'\n' +
                     reason);
     });
+    // The journal names them from now on, so that the next start does not find them again.
+    if (!unreadableStills_.isEmpty())
+        record(JournalFile::BeforeProcessing);
 }
 
 SKBackupListModel SKFileManager::snapshot(const FilePlan& plan) const
@@ -334,6 +338,17 @@ QString SKFileManager::takeLostListNotice()
     if (hasPendingTasks())
         notice << localized("该次工作的拍摄仍在 %@ 中，可以重新处理为页面。", appHomeDirectory());
     return notice.join(u'\n');
+}
+
+QString SKFileManager::takeUnreadableStillsNotice()
+{
+    const QList<LeftOutFile> stills = std::exchange(unreadableStills_, {});
+    if (stills.isEmpty())
+        return {};
+    QStringList files;
+    for (const LeftOutFile& still : stills)
+        files << localized("%@：%@", leftToRight(still.name), describeImportFault(still.fault));
+    return localized("上次工作的以下拍摄无法读取，不能恢复为页面：") + u'\n' + listedForWarning(files);
 }
 
 void SKFileManager::declineBeforeTask()

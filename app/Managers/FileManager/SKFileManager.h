@@ -65,6 +65,9 @@ public:
     /// Once: for the user, when the earlier run's journals were damaged and its list was lost, where they were kept.
     /// Empty otherwise.
     QString takeLostListNotice();
+    /// Once: for the user, which captures of the earlier run could not be restored because they cannot be read, and
+    /// why. Empty when there were none.
+    QString takeUnreadableStillsNotice();
     /// A restored front side that still waits for its back. The scanning screen takes it from here.
     ImageModels uncompletedImages;
 
@@ -129,6 +132,7 @@ private:
     /// runs used up. Journaled, so that a restore never offers them again.
     QSet<QString> knownStills_;
     bool isLostListToBeTold_ = false;
+    QList<LeftOutFile> unreadableStills_;
     qsizetype backupUnfinishedCount_ = 0;
     PageQueue queue_;
     PageEditing editing_;

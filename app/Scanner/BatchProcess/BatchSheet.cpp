@@ -71,7 +71,7 @@ void OperationSheet::showImage()
         return;
     setPictureCaption(describeResult(*entry));
     if (!spinner_)
-        spinner_ = SkrimScannerHUD::showOnView(picture(), SkrimScannerHUD::Style::Small);
+        spinner_ = SkrimSmallScannerHUD::showOnView(picture());
 
     previewWorker().cancelWaiting();
     previewWorker().run(

@@ -24,7 +24,7 @@ enum State { Detecting, NoneFound, Found };
 
 SKBlankPageDetectionViewController::SKBlankPageDetectionViewController(SheetContext context)
     : PageSheet(localized("空白页"), std::move(context)), states_(new QStackedWidget), grid_(new BlankPageGrid),
-      allSelectButton_(new SKCheckButton("allSelectBlankPages", localized("全选"))),
+      allSelectButton_(new SKAllCheckButton("allSelectBlankPages", localized("全选"))),
       summary_(makeLabel({}, theme::TextStyle::Secondary))
 {
     auto* header = new QHBoxLayout;

@@ -7,7 +7,7 @@ class QStackedWidget;
 namespace skrim {
 
 class BlankPageGrid;
-class SKCheckButton;
+class SKAllCheckButton;
 
 /// Looks for blank pages as soon as it opens, and moves those that the user then ticks to the Trash.
 class SKBlankPageDetectionViewController : public PageSheet {
@@ -29,7 +29,7 @@ private:
 
     QStackedWidget* states_;
     BlankPageGrid* grid_;
-    SKCheckButton* allSelectButton_;
+    SKAllCheckButton* allSelectButton_;
     QLabel* summary_;
 };
 

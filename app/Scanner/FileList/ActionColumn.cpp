@@ -131,8 +131,7 @@ QWidget* ActionColumn::makeButtons()
     column->addStretch(1);
 
     for (const Action& action : kActions) {
-        auto* button =
-            new SKButton(SKButton::Style::Tool, action.objectName, localized(action.title), action.icon, content);
+        auto* button = new SKImageButton(action.objectName, localized(action.title), action.icon, content);
         connect(button, &SKButton::clicked, this, [this, &action, button] {
             if (action.prepare)
                 action.prepare(SKApplication::sharedApplication());

@@ -135,14 +135,14 @@ private:
 } // namespace
 
 EditorToolBar::EditorToolBar(SKPreviewView& preview, EditorModeSwitch& modes, SKBaseViewController& screen)
-    : preview_(preview), modes_(modes), previewBtn_(new SKButton(SKButton::Style::Tool, "previewBtn", {}, Icon::Fit)),
+    : preview_(preview), modes_(modes), previewBtn_(new SKScaleButton("previewBtn", {}, Icon::Fit)),
       imageDisplayOption_(new SKImageDisplayOption(&screen))
 {
     setObjectName("editStackView");
     auto* row = new ToolRows(this);
     row->addWidget(previewBtn_);
     for (const EditorModeRow& mode : editorModeTable()) {
-        auto* button = new SKButton(SKButton::Style::Tool, mode.objectName, localized(mode.title), mode.icon);
+        auto* button = new SKImageButton(mode.objectName, localized(mode.title), mode.icon);
         if (mode.makeTool)
             modes.addTool(mode.mode, mode.makeTool);
         connect(button, &SKButton::clicked, this, [&] {
@@ -197,12 +197,14 @@ void EditorToolBar::refreshDisplayButton()
     };
     const PictureGeometry& geometry = preview_.pictureGeometry();
     SKApplication::sharedApplication().previewMode = geometry.mode();
-    if (geometry.mode() == PreviewMode::FreeZoom)
-        show(geometry.zoomFactor() < 1 ? Icon::ZoomOut : Icon::ZoomIn, scaleText(geometry.zoomFactor()), {});
-    else if (geometry.mode() == PreviewMode::OneToOne)
+    if (geometry.mode() == PreviewMode::FreeZoom) {
+        show(geometry.zoomFactor() < 1 ? Icon::ZoomOut : Icon::ZoomIn, {}, {});
+        previewBtn_->setScale(geometry.zoomFactor());
+    } else if (geometry.mode() == PreviewMode::OneToOne) {
         show(Icon::OneToOne, "1:1", localized("1:1显示"));
-    else
+    } else {
         show(Icon::Fit, localized("自适应"), localized("自适应宽高"));
+    }
 }
 
 } // namespace skrim

@@ -7,6 +7,7 @@
 namespace skrim {
 
 class SKButton;
+class SKScaleButton;
 class SKImageDisplayOption;
 
 /// The buttons above the preview: the display mode, then one for each row of `editorModeTable()`.
@@ -24,7 +25,7 @@ private:
 
     SKPreviewView& preview_;
     EditorModeSwitch& modes_;
-    SKButton* previewBtn_;
+    SKScaleButton* previewBtn_;
     QList<SKButton*> modeButtons_; ///< One for each row of the table.
     SKImageDisplayOption* imageDisplayOption_;
 };

@@ -58,9 +58,8 @@ void SKFormulaRecognitionView::showAccount()
 SKLoginRegisterView::SKLoginRegisterView() : SKBasePanelView(localized("公式云识别"))
 {
     addHint(localized("公式识别需要联网使用，请先登录账号。"));
-    addWay(new SKButton(Style::Text, "loginBtn", localized("登录"), Icon::Account),
-           &SKLoginRegisterView::showLoginView);
-    addWay(new SKButton(Style::Text, "registerBtn", localized("注册"), Icon::OpenInBrowser),
+    addWay(new SKImageTextButton("loginBtn", localized("登录"), Icon::Account), &SKLoginRegisterView::showLoginView);
+    addWay(new SKImageTextButton("registerBtn", localized("注册"), Icon::OpenInBrowser),
            &SKLoginRegisterView::showRegisterView);
     confirmButton()->hide();
 }

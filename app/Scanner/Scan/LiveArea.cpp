@@ -167,7 +167,14 @@ void LiveArea::turn(int degrees)
 
 Framing LiveArea::framing() const
 {
-    Framing framing{turnDegrees_, videoView_->getPageRectPoints(turnedStillSize(turnDegrees_).width())};
+    Framing framing{.turnDegrees = turnDegrees_};
+    const qreal stillWidthPx = turnedStillSize(turnDegrees_).width();
+    for (qsizetype index = 0;; ++index) {
+        QPolygonF page = videoView_->getPageRectPointsWithIndex(index, stillWidthPx);
+        if (page.isEmpty())
+            break;
+        framing.pages << std::move(page);
+    }
     for (qsizetype index = 0; index < markingView_->selectBoxCount(); ++index)
         framing.selectedAreas << markingView_->availableSelectedAreaBasedDestSizeAtIndex(index);
     return framing;

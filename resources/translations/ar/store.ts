@@ -25,5 +25,6 @@
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>تعذّرت استعادة العمل السابق: لم ينتهِ البرنامج بشكل طبيعي، وسجل الاستعادة الخاص به تالف.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>حُفظ السجل التالف في ⁦%@⁩.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>ما زالت التقاطات ذلك العمل في ⁦%@⁩، ويمكن معالجتها من جديد لتصبح صفحات.</translation></message>
+<message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>لا يمكن قراءة التقاطات العمل السابق التالية، ولا يمكن جعلها صفحات:</translation></message>
 </context>
 </TS>

@@ -25,5 +25,6 @@
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Minulou relaci se nepodařilo obnovit: program se neukončil správně a jeho záznam pro obnovení je poškozený.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>Poškozený záznam byl uložen do %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Snímky z té relace jsou stále v %@ a lze z nich znovu zpracovat stránky.</translation></message>
+<message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Tyto snímky z minulé relace nelze přečíst, a proto z nich nelze vytvořit stránky:</translation></message>
 </context>
 </TS>

@@ -25,5 +25,6 @@
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Die letzte Sitzung konnte nicht wiederhergestellt werden: Das Programm wurde nicht ordnungsgemäß beendet, und seine Wiederherstellungsdatei ist beschädigt.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>Die beschädigte Datei wurde in %@ aufbewahrt.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Die Kamerabilder dieser Sitzung liegen noch in %@ und können erneut zu Seiten verarbeitet werden.</translation></message>
+<message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Diese Kamerabilder der letzten Sitzung können nicht gelesen und nicht zu Seiten verarbeitet werden:</translation></message>
 </context>
 </TS>

@@ -25,5 +25,6 @@
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>The last session could not be restored: the program did not end normally, and its recovery record is damaged.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>The damaged record has been kept in %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>The captures of that session are still in %@ and can be made into pages again.</translation></message>
+<message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>These captures of the last session cannot be read and cannot be made into pages:</translation></message>
 </context>
 </TS>

@@ -25,5 +25,6 @@
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>No se pudo restaurar la última sesión: el programa no se cerró correctamente y su archivo de recuperación está dañado.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>El archivo dañado se ha guardado en %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Las tomas de esa sesión siguen en %@ y se pueden volver a procesar como páginas.</translation></message>
+<message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Estas tomas de la última sesión no se pueden leer ni procesar como páginas:</translation></message>
 </context>
 </TS>

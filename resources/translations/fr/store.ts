@@ -25,5 +25,6 @@
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>La dernière session n’a pas pu être restaurée : l’application ne s’est pas fermée correctement et son fichier de récupération est endommagé.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>Le fichier endommagé a été conservé dans %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Les prises de vue de cette session se trouvent toujours dans %@ ; vous pouvez à nouveau en faire des pages.</translation></message>
+<message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Ces prises de vue de la dernière session sont illisibles ; vous ne pouvez pas en faire des pages :</translation></message>
 </context>
 </TS>

@@ -25,5 +25,6 @@
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Non è stato possibile ripristinare l’ultima sessione: il programma non si è chiuso correttamente e il suo file di ripristino è danneggiato.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>Il file danneggiato è stato conservato in %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Gli scatti di quella sessione si trovano ancora in %@ e possono essere rielaborati come pagine.</translation></message>
+<message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Questi scatti dell'ultima sessione non si possono leggere né elaborare come pagine:</translation></message>
 </context>
 </TS>

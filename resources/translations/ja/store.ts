@@ -25,5 +25,6 @@
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>前回の作業を復元できませんでした。プログラムが正常に終了せず、復旧用の記録が破損しています。</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>破損した記録は %@ に別に保存しました。</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>その作業の撮影画像は %@ に残っており、もう一度ページとして処理できます。</translation></message>
+<message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>前回の作業の次の撮影画像は読み取れないため、ページとして復元できません：</translation></message>
 </context>
 </TS>

@@ -25,5 +25,6 @@
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>지난 작업을 복원하지 못했습니다. 프로그램이 비정상 종료되었고 복구 기록이 손상되었습니다.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>손상된 기록을 %@에 보관했습니다.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>그 작업의 촬영 이미지는 아직 %@에 있으며 다시 페이지로 처리할 수 있습니다.</translation></message>
+<message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>지난 작업의 다음 촬영 이미지는 읽을 수 없어 페이지로 복원할 수 없습니다:</translation></message>
 </context>
 </TS>

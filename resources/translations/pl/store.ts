@@ -25,5 +25,6 @@
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Nie udało się przywrócić poprzedniej sesji: program nie zakończył działania prawidłowo, a jego dane odzyskiwania są uszkodzone.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>Uszkodzone dane odzyskiwania zachowano w %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Zdjęcia z tamtej sesji nadal są w %@ i można je ponownie przetworzyć na strony.</translation></message>
+<message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Tych zdjęć z ostatniej sesji nie można odczytać ani przetworzyć na strony:</translation></message>
 </context>
 </TS>

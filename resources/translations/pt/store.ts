@@ -25,5 +25,6 @@
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Não foi possível restaurar a última sessão: o programa não foi encerrado corretamente e o arquivo de recuperação está danificado.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>O arquivo danificado foi salvo em %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>As fotos dessa sessão ainda estão em %@ e podem ser processadas novamente como páginas.</translation></message>
+<message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Estas fotos da última sessão não podem ser lidas nem processadas como páginas:</translation></message>
 </context>
 </TS>

@@ -25,5 +25,6 @@
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Sesiunea trecută nu a putut fi restaurată: programul nu s-a închis corect, iar fișierul său de recuperare este deteriorat.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>Fișierul deteriorat a fost păstrat în %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Fotografiile acelei sesiuni sunt încă în %@ și pot fi prelucrate din nou ca pagini.</translation></message>
+<message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Aceste fotografii ale ultimei sesiuni nu pot fi citite și nu pot fi prelucrate ca pagini:</translation></message>
 </context>
 </TS>

@@ -25,5 +25,6 @@
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Не удалось восстановить прошлый сеанс: программа завершилась некорректно, а её данные для восстановления повреждены.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>Повреждённые данные для восстановления сохранены в %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Снимки того сеанса по-прежнему находятся в %@, и из них можно снова получить страницы.</translation></message>
+<message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Эти снимки последнего сеанса не удаётся прочитать, и из них нельзя получить страницы:</translation></message>
 </context>
 </TS>

@@ -25,5 +25,6 @@
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Không thể khôi phục phiên làm việc trước: chương trình đã thoát bất thường và tệp khôi phục của phiên đó bị hỏng.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>Tệp khôi phục bị hỏng đã được giữ lại trong %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Các ảnh chụp của phiên đó vẫn nằm trong %@ và có thể được xử lý lại thành trang.</translation></message>
+<message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Không thể đọc các ảnh chụp sau của phiên trước nên không thể xử lý thành trang:</translation></message>
 </context>
 </TS>

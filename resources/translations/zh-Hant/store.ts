@@ -25,5 +25,6 @@
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>無法還原上次的工作：程式未正常結束，且其復原記錄已損毀。</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>損毀的記錄已另存於 %@。</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>該次工作拍攝的影像仍在 %@ 中，可以重新處理成頁面。</translation></message>
+<message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>上次工作的以下拍攝影像無法讀取，不能恢復為頁面：</translation></message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Application/SettingKeys.h"
 #include "app/Scanner/Scan/PageStrip.h"
+#include "app/Welcome/SKLauncherViewController.h"
 #include "tests/support/Simulator.h"
 
 #include <QFontDatabase>
@@ -150,6 +151,8 @@ TEST(Window, AnOverseasOwnerIsSurveyedOnce)
     {
         RunningApplication app(features);
         connectSurveyedModel();
+        waitForShown("channel3");
+        EXPECT_FALSE(app.window().windowFlags() & Qt::WindowCloseButtonHint) << "the survey is answered or skipped";
         click("channel3");
         app.screenshot("survey");
         click("nextButton");
@@ -161,6 +164,8 @@ TEST(Window, AnOverseasOwnerIsSurveyedOnce)
         typeInto(waitForShown("emailTextField"), "Ann@example.org");
         click("confirmButton");
         waitForShown("goToScanner");
+        EXPECT_TRUE(app.window().windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(app.window().windowFlags() & Qt::WindowMinimizeButtonHint);
         EXPECT_EQ(sent, QStringList{"Ann@example.org"});
         EXPECT_EQ(SKApplication::sharedApplication().channel(), "Others");
         EXPECT_EQ(SKApplication::sharedApplication().online(), 0);
@@ -171,6 +176,45 @@ TEST(Window, AnOverseasOwnerIsSurveyedOnce)
     SKApplication::sharedApplication().setDeviceSerialNumber("SK00652401000001");
     app.enter(Screen::FileList);
     EXPECT_EQ(objectForBehaviorKey(keys::SendMail), int(SurveyState::EmailHandedOver));
+    for (const Qt::WindowType button :
+         {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+        EXPECT_TRUE(app.window().windowFlags() & button) << "the working screens have all three";
+}
+
+TEST(Window, TheLauncherMovesOnlyFromThePageOnShowAndTellsTheWindow)
+{
+    RunningApplication app(bareScreens());
+    struct Recorder : SKSwitchViewControllerProtocol {
+        bool hasScreen(Screen) const override { return true; }
+        void showWelcomeViewController() override { calls << "welcome"; }
+        void showPurchaseChannelsViewController() override { calls << "survey"; }
+        void showFileListViewController() override { calls << "files"; }
+        void showVideoListViewController() override { calls << "videos"; }
+        QStringList calls;
+    } window;
+    SKLauncherViewController launcher(window, {});
+    using enum LauncherPage;
+    int completions = 0;
+    const auto completed = [&] { ++completions; };
+    const struct {
+        LauncherPage from, to;
+        LauncherPage shown;
+        QStringList calls;
+        int completions;
+    } steps[] = {
+        {PurchaseChannels, Welcome, Welcome, {}, 0}, // not the page on show
+        {Welcome, PurchaseChannels, PurchaseChannels, {"survey"}, 1},
+        {PurchaseChannels, SendEmail, PurchaseChannels, {"survey"}, 1}, // this build has no e-mail page
+        {PurchaseChannels, Welcome, Welcome, {"survey", "welcome"}, 2},
+    };
+    for (const auto& step : steps) {
+        launcher.sk_launcherTransitionFromViewController(step.from, step.to, Transition::SlideUp, completed);
+        EXPECT_EQ(launcher.currentPage(), step.shown) << &step - steps;
+        EXPECT_EQ(window.calls, step.calls) << &step - steps;
+        EXPECT_EQ(completions, step.completions) << &step - steps;
+    }
+    launcher.showVideoListViewController();
+    EXPECT_EQ(window.calls.last(), "videos");
 }
 
 TEST(Window, FailuresGatherInsteadOfPilingUp)

@@ -2,6 +2,7 @@
 #include "skcv_scan/api_v2/skcv_color_filter.h"
 #include "skcv_scan/base/img_io.h"
 #include "skcv_scan/base/params.h"
+#include "skcv_scan/color_filter/SKCV_ColorFilterBase.h"
 #include "skcv_scan/color_filter/SealEnhanceColorFilter.h"
 #include "skcv_scan/nimbo_rvx/embedded_weights.h"
 #include "tests/skcv_scan/color_filter/lit_pages.h"
@@ -156,6 +157,69 @@ TEST(ColorModes, AnOldBookLosesItsDarkSurroundingsButNotItsPictures)
     EXPECT_LT(cv::norm(cv::mean(result(surroundings)) - cv::mean(result.colRange(350, 450).rowRange(0, 400))), 6);
     EXPECT_LT(cv::mean(result(picture))[2], 30);
     EXPECT_LT(cv::mean(result(mid_grey))[2], cv::mean(result.colRange(350, 450).rowRange(0, 400))[2] - 50);
+}
+
+/// An old page of grey paper, a pixel of 235 next to each of 255, with a 40 columns wide strip of `stain` along its
+/// left, black desk left of that, and two grey patches at its right border: one of 91 above, one of 90 below.
+cv::Mat checkered_old_page(int stain)
+{
+    cv::Mat page(400, 1600, CV_8UC3, cv::Scalar::all(255));
+    for (int y = 0; y < page.rows; ++y) {
+        for (int x = y % 2; x < page.cols; x += 2)
+            page.at<cv::Vec3b>(y, x) = cv::Vec3b::all(235);
+    }
+    page.colRange(0, 60) = cv::Scalar::all(0);
+    page.colRange(60, 100) = cv::Scalar::all(stain);
+    page(cv::Rect(1520, 40, 80, 80)) = cv::Scalar::all(91);
+    page(cv::Rect(1520, 200, 80, 80)) = cv::Scalar::all(90);
+    return page;
+}
+
+TEST(ColorModes, AncientBookPaperLiesWithinFourDeviationsAndThePageAbove90)
+{
+    // Brightened, the paper is 227 and 242 and the stains 200 or 188. Counted among the light pixels, a stain of 200
+    // lies between three and four deviations below their mean: it is paper, and the desk outside the page is grown
+    // from it. One of 188 lies between four and five below: it is no paper, and the desk takes the paper's colour,
+    // 227 where the half-size copy samples it.
+    const cv::Rect desk(6, 6, 48, 388);
+    for (const auto& [stain, is_paper] : {std::pair{200, true}, {185, false}}) {
+        SCOPED_TRACE(stain);
+        const cv::Mat page = checkered_old_page(stain);
+        const cv::Mat result = filtered(page, AncientBook);
+        cv::Mat bright;
+        SKCV_ColorFilterBase::brighten_by_hist_in_v_channel(page, bright, 0.95f);
+        const double stain_bright = bright.at<cv::Vec3b>(200, 80)[0];
+        EXPECT_NEAR(cv::mean(result(desk))[0], is_paper ? stain_bright : 227, 0.5);
+
+        // Grey above 90 belongs to the page even where it reaches the border and keeps its brightened colour;
+        // grey of 90 is replaced by the paper.
+        const cv::Rect above(1530, 50, 60, 60);
+        const cv::Rect at(1530, 210, 60, 60);
+        EXPECT_EQ(cv::norm(result(above), bright(above), cv::NORM_INF), 0);
+        double darkest = 0;
+        cv::minMaxLoc(result(at), &darkest);
+        EXPECT_GE(darkest, 225);
+        EXPECT_LT(bright.at<cv::Vec3b>(230, 1560)[0], 100);
+    }
+}
+
+TEST(ColorModes, AncientBookPaperWithinSixRowsOfTheBorderIsTheBackground)
+{
+    // The page region is closed by a disc of 11 padded with black, then eroded by one of 3: its outer six rows are
+    // the paper background (227 where the half-size copy samples the checkered paper), and from the seventh row on
+    // the page keeps its brightened pixels.
+    const cv::Mat page = checkered_old_page(200);
+    const cv::Mat result = filtered(page, AncientBook);
+    cv::Mat bright;
+    SKCV_ColorFilterBase::brighten_by_hist_in_v_channel(page, bright, 0.95f);
+    const cv::Range columns(700, 800);
+    for (int y = 0; y < 10; ++y) {
+        const cv::Mat row = result.row(y).colRange(columns);
+        if (y < 6)
+            EXPECT_EQ(cv::norm(row, cv::Mat(row.size(), row.type(), cv::Scalar::all(227)), cv::NORM_INF), 0) << y;
+        else
+            EXPECT_EQ(cv::norm(row, bright.row(y).colRange(columns), cv::NORM_INF), 0) << y;
+    }
 }
 
 TEST(ColorModes, DespecklingTakesDotsAndLeavesStrokes)

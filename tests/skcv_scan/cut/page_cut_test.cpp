@@ -81,6 +81,42 @@ TEST(PageCut, AUniformPictureIsOneWholePage)
     }
 }
 
+TEST(PageCut, ALineInTheOuterHundredthOfThePictureIsNoPartOfThePage)
+{
+    // A sheet, and an upright line of the desk left of it, 5 columns wide. It counts when it lies 29 columns (1.5 %)
+    // in from the left, and the page then reaches it; it does not when it lies 10 columns (0.5 %) in.
+    struct Case {
+        int line_x;
+        float left;
+    };
+    for (const Case& c : {Case{29, 27}, Case{10, 400}}) {
+        cv::Mat picture = mat_with_sheets({1920, 1440}, {{400, 300, 1100, 800}});
+        cv::line(picture, {c.line_x, 200}, {c.line_x, 1240}, cv::Scalar::all(230), 5);
+        std::vector<cv::Point2f> corners;
+        ASSERT_EQ(ov_detect_single_page_keypoints(picture, corners, 1000, false, 0), 0);
+        ASSERT_EQ(corners.size(), 4u);
+        EXPECT_NEAR(std::min(corners[0].x, corners[3].x), c.left, 3) << c.line_x;
+        EXPECT_NEAR(std::max(corners[1].x, corners[2].x), 1500, 2) << c.line_x;
+    }
+}
+
+TEST(PageCut, ASideFollowsAStraightEdgeWithinItsAngle)
+{
+    // A sheet whose right edge leans outward toward the bottom. The rectangle around it stands upright at the edge's
+    // lowest point; its right side follows the edge when they differ by less than 1.3 degrees.
+    for (const auto& [degrees, follows] : {std::pair{1.0, true}, {1.6, false}}) {
+        const float lean = 800 * static_cast<float>(std::tan(degrees * CV_PI / 180));
+        cv::Mat picture(1440, 1920, CV_8UC3, kMat);
+        const std::vector<cv::Point> sheet{{400, 300}, {1500, 300}, {1500 + cvRound(lean), 1100}, {400, 1100}};
+        cv::fillConvexPoly(picture, sheet, kPaper);
+        std::vector<cv::Point2f> corners;
+        ASSERT_EQ(ov_detect_single_page_keypoints(picture, corners, 1000, false, 0), 0);
+        ASSERT_EQ(corners.size(), 4u);
+        EXPECT_NEAR(corners[1].x, follows ? 1500 : 1500 + lean, 3) << degrees;
+        EXPECT_NEAR(corners[2].x, 1500 + lean, 3) << degrees;
+    }
+}
+
 TEST(PageCut, CardsComeInReadingOrder)
 {
     const sim::Scene scene{.kind = sim::SceneKind::Cards};

@@ -262,6 +262,38 @@ TEST(EdgeCurveUnfolding, AnEdgeIsDrawnThroughAtMostThirteenOfItsPoints)
     }
 }
 
+TEST(EdgeCurveUnfolding, ControlPointsAreAddedWhileTheSplineMissesItsEdge)
+{
+    // A top of 100 points that waves by `amplitude`: the selection adds points while some span's mean square miss is
+    // 0.2 or more. A ripple of 0.3 is met at once, one of 0.6 after some points, one of 2 not within 13.
+    const cv::Mat spread(2000, 3000, CV_8UC3);
+    struct Case {
+        float amplitude;
+        long least;
+        long most;
+    };
+    for (const Case& c : {Case{0.3f, 3, 4}, {0.6f, 5, 12}, {2, 13, 13}}) {
+        Points wave;
+        for (int i = 0; i < 100; ++i) {
+            const float x = static_cast<float>(1500 + 10 * i);
+            wave.emplace_back(x, 200 + c.amplitude * std::sin(x / 40));
+        }
+        Curves curves{wave, level(1500, 2990, 1700), level(100, 1500, 200), level(100, 1500, 1700)};
+        Curves controls(4);
+        Curves prepared(4);
+        ASSERT_EQ(prepare_edge_curves(spread, prepared[0], prepared[1], prepared[2], prepared[3],
+                                      {1500, 200, 1500, 1700}, {100, 200, 100, 1700}, {2990, 200, 2990, 1700}, curves,
+                                      controls, true),
+                  0);
+        const Points& top = prepared[1];
+        const auto on_curve = std::ranges::count_if(wave, [&](const cv::Point2f& point) {
+            return std::abs(top[static_cast<std::size_t>(point.x) - 1500].y - point.y) < 0.001f;
+        });
+        EXPECT_GE(on_curve, c.least) << c.amplitude;
+        EXPECT_LE(on_curve, c.most) << c.amplitude;
+    }
+}
+
 TEST(EdgeCurveUnfolding, ControlPointsGiveCurvesCutAtTheBordersAndTheSpine)
 {
     const cv::Mat spread(2000, 3000, CV_8UC3);

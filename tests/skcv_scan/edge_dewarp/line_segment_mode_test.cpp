@@ -225,6 +225,25 @@ TEST(UprightSegments, TiltsHoldForImagesOfEveryShapeInAnyOrder)
         for (const cv::Vec4f& segment : segments)
             EXPECT_NEAR(segment_tilt(upper_end_first(segment)), 2, 0.2) << size;
     }
+    // The limit is exclusive: a segment as tilted as the limit is left out, one float step above it is taken.
+    {
+        cv::Mat grey = cv::Mat::zeros(720, 960, CV_8U);
+        grey(cv::Rect(380, 180, 200, 360)).setTo(220);
+        cv::warpAffine(grey, grey, cv::getRotationMatrix2D(cv::Point2f(480, 360), -3, 1), grey.size());
+        Segments found;
+        detect_upright_segments(grey, found, 10);
+        ASSERT_FALSE(found.empty());
+        for (const cv::Vec4f& segment : found) {
+            const float tilt = std::abs(segment_tilt(upper_end_first(segment)));
+            const auto kept = [&](float limit) {
+                Segments segments;
+                detect_upright_segments(grey, segments, limit);
+                return std::ranges::count(segments, segment);
+            };
+            EXPECT_EQ(kept(tilt), 0) << tilt;
+            EXPECT_EQ(kept(std::nextafter(tilt, 90.f)), 1) << tilt;
+        }
+    }
     Segments none;
     detect_upright_segments(cv::Mat::zeros(600, 800, CV_8U), none, 5);
     EXPECT_TRUE(none.empty());
@@ -240,17 +259,25 @@ TEST(UprightSegments, EdgesLessThanEightPixelsApartBecomeOne)
 {
     // Bars one above the other, shifted sideways: each of their upright edges is a segment, and the edges of a pair
     // are merged when they lie less than 8 pixels apart.
+    // Edges turned against each other by 0.3 degrees or more stay apart.
     struct Case {
         int shift;
+        double turn;
         std::size_t segments;
     };
-    for (const Case& c : {Case{0, 2}, {7, 2}, {9, 4}}) {
+    for (const Case& c : {Case{0, 0, 2}, {7, 0, 2}, {9, 0, 4}, {0, 0.6, 4}}) {
         cv::Mat grey = cv::Mat::zeros(720, 960, CV_8U);
         grey(cv::Rect(400, 100, 200, 230)).setTo(220);
-        grey(cv::Rect(400 + c.shift, 390, 200, 230)).setTo(220);
+        const double lean = 230 * std::tan(c.turn * std::numbers::pi / 180);
+        const cv::Point2d lower_bar[] = {
+            {400.0 + c.shift, 390}, {599.0 + c.shift, 390}, {599 + c.shift + lean, 619}, {400 + c.shift + lean, 619}};
+        std::vector<cv::Point> corners;
+        for (const cv::Point2d& corner : lower_bar)
+            corners.emplace_back(cv::Point(cvRound(corner.x * 16), cvRound(corner.y * 16)));
+        cv::fillConvexPoly(grey, corners, 220, cv::LINE_8, 4);
         Segments segments;
         detect_upright_segments(grey, segments, 5);
-        EXPECT_EQ(segments.size(), c.segments) << c.shift;
+        EXPECT_EQ(segments.size(), c.segments) << c.shift << " " << c.turn;
         if (segments.size() == 2) {
             for (const cv::Vec4f& segment : segments) {
                 EXPECT_NEAR(std::min(segment[1], segment[3]), 100, 2) << c.shift;
@@ -344,6 +371,13 @@ TEST(BorderEdgeCurves, SamplingAndThinning)
     kept.clear();
     remove_steep_points({{0, 0}, {1, 20}, {2, 20}, {3, 39.9f}, {4, 600}, {5, 600}}, kept);
     EXPECT_EQ(kept, (Points{{1, 20}, {2, 20}, {4, 600}, {5, 600}}));
+    // A step of less than 500 rows at a slope under 20 stays; one of 500 does not.
+    kept.clear();
+    remove_steep_points({{0, 0}, {30, 499.5f}, {60, 499.5f}}, kept);
+    EXPECT_EQ(kept.size(), 3u);
+    kept.clear();
+    remove_steep_points({{0, 0}, {30, 500}, {60, 500}}, kept);
+    EXPECT_EQ(kept, (Points{{30, 500}, {60, 500}}));
 }
 
 TEST(BorderEdgeCurves, EachEdgeIsFittedToAHundredOfItsPoints)

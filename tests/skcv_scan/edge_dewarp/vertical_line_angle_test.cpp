@@ -31,6 +31,13 @@ TEST(VerticalLineAngle, IsTrueForImagesOfAnyShapeInAnyOrder)
     EXPECT_NEAR(lean_of(leaning_page({1200, 1600}, -3)), -3, 0.1);
     EXPECT_NEAR(lean_of(leaning_page({400, 600}, 7)), 7, 0.1);
     EXPECT_EQ(lean_of(leaning_page({800, 600}, 20)), 0);
+    // Segments shorter than a fifth of the height are not measured: a bar 180 rows high in 720 counts, 130 does not.
+    for (const auto& [height, counted] : {std::pair{180, true}, {130, false}}) {
+        cv::Mat grey = cv::Mat::zeros(720, 960, CV_8U);
+        grey(cv::Rect(400, 270, 200, height)).setTo(220);
+        cv::warpAffine(grey, grey, cv::getRotationMatrix2D(cv::Point2f(480, 360), -4, 1), grey.size());
+        EXPECT_NEAR(lean_of(grey), counted ? 4 : 0, 0.2) << height;
+    }
 }
 
 TEST(VerticalLineAngle, SegmentsAreInInputPixelsAndCached)

@@ -64,11 +64,11 @@ TEST_F(Portraits, ModeFifteenKeepsThePortraitsAndCleansTheRest)
     const cv::Rect paper(200, 200, 600, 100);
     EXPECT_GT(cv::mean(result(paper))[1], cv::mean(page(paper))[1] + 5);
 
-    // Without faces the page is cleaned as a whole.
+    // Without faces the page is cleaned as a whole: the darkest 30 % of the range turned black, whitened by 0.7.
     const cv::Mat plain = skrim::sim::renderPage(4).picture;
     cv::Mat cleaned;
     SKCV_ColorFilterBase::light_uniform_by_backgroud_sub_in_L_channel(plain, cleaned, 1);
-    balance_and_stretch(cleaned, kDocumentBlackFraction);
+    balance_and_stretch(cleaned, 0.3);
     whiten_background_by_luma(cleaned, 0.7f);
     brighten_border_band(cleaned);
     EXPECT_EQ(cv::norm(filtered(plain), cleaned, cv::NORM_INF), 0);

@@ -91,7 +91,7 @@ QWidget* SKCustomMarkViewController::makeFontList()
 
 QWidget* SKCustomMarkViewController::makeSizeSlider()
 {
-    auto* slider = new SKSlider("markSize", localized("文字大小"), kSmallestPercent, kLargestPercent);
+    auto* slider = new SKVideoSlider("markSize", localized("文字大小"), kSmallestPercent, kLargestPercent);
     slider->setValue(mark_.sizePercent);
     connect(slider, &SKSlider::valueChanged, this, [this](int percent) {
         mark_.sizePercent = percent;
@@ -106,8 +106,7 @@ QWidget* SKCustomMarkViewController::makeSwatches()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins({});
     for (const auto& [rgb, name] : kColors) {
-        auto* swatch = new SKButton(SKButton::Style::Swatch, "markColor" + QColor(rgb).name().mid(1), localized(name));
-        swatch->setWellColor(QColor(rgb));
+        auto* swatch = new SKColorWellButton("markColor" + QColor(rgb).name().mid(1), localized(name), QColor(rgb));
         connect(swatch, &SKButton::clicked, this, [this, swatch] {
             mark_.color = withAlpha(swatch->wellColor(), mark_.color.alphaF());
             showMark();
@@ -120,7 +119,7 @@ QWidget* SKCustomMarkViewController::makeSwatches()
 
 QWidget* SKCustomMarkViewController::makeOpacitySlider()
 {
-    auto* slider = new SKSlider("markOpacity", localized("不透明度"), kFaintestPercent, kOpaquePercent);
+    auto* slider = new SKVideoSlider("markOpacity", localized("不透明度"), kFaintestPercent, kOpaquePercent);
     slider->setValue(qRound(mark_.color.alphaF() * kOpaquePercent));
     connect(slider, &SKSlider::valueChanged, this, [this](int percent) {
         mark_.color.setAlphaF(float(percent) / kOpaquePercent);

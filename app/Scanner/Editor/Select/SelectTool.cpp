@@ -100,7 +100,7 @@ void SelectTool::copySelection()
     if (selection_.isNull() || target_.isEmpty())
         return;
     QGuiApplication::clipboard()->setImage(theme::sk_resize(selection_, target_.size()));
-    SkrimScannerHUD::showOnView(context().screen.window(), SkrimScannerHUD::Style::Text, localized("复制成功"));
+    SkrimSannerTextHUD::showOnView(context().screen.window(), localized("复制成功"));
 }
 
 } // namespace skrim

@@ -35,7 +35,7 @@ constexpr int kImportBarPx = 2;
 FileListPane::FileListPane(DocumentList& list, FileListType& type, QWidget* emptyState)
     : type_(type), model_(list), view_(new FileListView(model_, type)), emptyState_(emptyState),
       importBar_(makePane(kText)), headerButtons_(new QHBoxLayout),
-      allSelectButton_(new SKCheckButton("allSelectButton", {})), filesText_(makeLabel({}))
+      allSelectButton_(new SKAllCheckButton("allSelectButton", {})), filesText_(makeLabel({}))
 {
     setBackground(this, kPane);
     setFixedWidth(kWidthPx);

@@ -12,7 +12,7 @@ namespace skrim {
 
 class FileListView;
 class SKButton;
-class SKCheckButton;
+class SKAllCheckButton;
 enum class Icon : char16_t;
 
 /// The column of a document list: select-all and the count, the rows in one of two looks, and the main button below.
@@ -68,7 +68,7 @@ private:
     QWidget* emptyState_;
     QWidget* importBar_;
     QBoxLayout* headerButtons_;
-    SKCheckButton* allSelectButton_;
+    SKAllCheckButton* allSelectButton_;
     QLabel* filesText_;
     SKButton* listTypeButton_ = nullptr;
     SKButton* previewTypeButton_ = nullptr;

@@ -61,7 +61,7 @@ QWidget* VideoPlayer::makeControls()
 {
     playButton_ = new SKButton(SKButton::Style::IconOnly, "playButton", localized("播放"), Icon::Play);
     auto* stopButton = new SKButton(SKButton::Style::IconOnly, "stopButton", localized("停止"), Icon::Stop);
-    videoSlider_ = new SKSlider("videoSlider", localized("播放进度"), 0, kMsPerSecond);
+    videoSlider_ = new SKVideoSlider("videoSlider", localized("播放进度"), 0, kMsPerSecond);
     videoSlider_->setSingleStep(kMsPerSecond);
     videoTime_ = makeLabel({}, TextStyle::Secondary);
     videoTime_->setObjectName("videoTime");

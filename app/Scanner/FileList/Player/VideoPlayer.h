@@ -12,7 +12,7 @@ namespace skrim {
 
 class SKButton;
 class SKPreviewView;
-class SKSlider;
+class SKVideoSlider;
 class VideoSurface;
 
 /// Fills a preview while that shows a video, with the controls below the picture. The preview owns it.
@@ -48,7 +48,7 @@ private:
     QWidget* failureTip_;
     QWidget* controls_;
     SKButton* playButton_;
-    SKSlider* videoSlider_;
+    SKVideoSlider* videoSlider_;
     QLabel* videoTime_;
     QMediaPlayer* player_ = nullptr;
     WorkQueue loader_{"video preview"};

@@ -113,6 +113,128 @@ TEST_F(ControlsTest, TheTextStylesDrawEachStateInItsColours)
     EXPECT_EQ(text->state(), SKButton::State::Mixed) << "a click leaves the state to the owner";
 }
 
+TEST_F(ControlsTest, EachNamedButtonHasTheLookOfItsKind)
+{
+    const QColor behind = window.grab().toImage().pixelColor(1, 1);
+    const SKButton::StateColors green{.text = Qt::white, .border = Qt::darkGreen, .background = Qt::green};
+    const auto centreColour = [](QWidget* button) {
+        return button->window()->grab().toImage().pixelColor(button->mapTo(button->window(), button->rect().center()));
+    };
+    const struct {
+        const char* kind;
+        std::function<SKButton*()> make;
+        std::function<void(SKButton*)> expect;
+    } cases[] = {
+        {"text", [] { return new SKTextButton("text", "Text"); },
+         [&](SKButton* button) {
+             button->setState(SKButton::State::On);
+             EXPECT_EQ(edgeColour(button, 4), QColor("#282E41"));
+             button->setStateColors(SKButton::State::Mixed, green);
+             button->setState(SKButton::State::Mixed);
+             EXPECT_EQ(edgeColour(button, 4), QColor(Qt::green));
+         }},
+        {"image text", [] { return new SKImageTextButton("imageText", "Log in", Icon::Account); },
+         [&](SKButton* button) {
+             EXPECT_EQ(button->glyph(), Icon::Account);
+             EXPECT_EQ(edgeColour(button, 0), QColor("#282E41")) << "off: dark outline";
+             EXPECT_EQ(edgeColour(button, 4), behind) << "off: no fill";
+         }},
+        {"crash report", [] { return new SKCrashReportButton("crash", "Send"); },
+         [&](SKButton* button) {
+             button->setStateColors(SKButton::State::Mixed, green);
+             button->setState(SKButton::State::Mixed);
+             EXPECT_EQ(edgeColour(button, 0), QColor("#FF973A")) << "its colours are fixed";
+         }},
+        {"image", [] { return new SKImageButton("crop", "Crop", Icon::Crop); },
+         [&](SKButton* button) {
+             EXPECT_EQ(edgeColour(button, 2), behind);
+             button->setChecked(true);
+             EXPECT_EQ(edgeColour(button, 2), theme::kChosenFill) << "the chosen tool is lit";
+             EXPECT_GT(button->sizeHint().height(), button->sizeHint().width() / 2) << "icon above caption";
+         }},
+        {"colour well", [] { return new SKColorWellButton("well", "Blue", QColor(0x12, 0x34, 0xAB)); },
+         [&](SKButton* button) {
+             EXPECT_EQ(centreColour(button), QColor(0x12, 0x34, 0xAB));
+             EXPECT_EQ(button->toolTip(), "Blue");
+         }},
+        {"scale", [] { return new SKScaleButton("scale", {}, Icon::ZoomOut); },
+         [&](SKButton* button) {
+             static_cast<SKScaleButton*>(button)->setScale(0.75);
+             EXPECT_EQ(button->text(), "-25%");
+             static_cast<SKScaleButton*>(button)->setScale(2.25);
+             EXPECT_EQ(button->accessibleName(), "+125%");
+         }},
+        {"select view", [] { return new SKSelectView("card", "Scanner", Icon::Scan); },
+         [&](SKButton* button) {
+             button->setDetail("Scan pages");
+             EXPECT_EQ(button->accessibleDescription(), "Scan pages");
+             EXPECT_EQ(centreColour(button), theme::kWhite) << "a white card";
+         }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.kind);
+        SKButton* button = add(test.make());
+        ASSERT_TRUE(waitUntil([&] { return button->isVisible() && button->width() > 0; }));
+        test.expect(button);
+        delete button;
+    }
+
+    // A select-all box has two looks: some ticked shows as all ticked. A plain one shows the mixed state.
+    for (SKCheckButton* box : {static_cast<SKCheckButton*>(add(new SKAllCheckButton("all", "All"))),
+                               add(new SKCheckButton("plain", "All"))}) {
+        box->setCheckState(Qt::Checked);
+        const QImage on = box->grab().toImage();
+        box->setCheckState(Qt::PartiallyChecked);
+        EXPECT_EQ(box->grab().toImage() == on, qobject_cast<SKAllCheckButton*>(box) != nullptr)
+            << box->objectName().toStdString();
+    }
+}
+
+TEST_F(ControlsTest, EachHudShowsBlocksAndGoesAsItsKindDoes)
+{
+    const struct {
+        const char* kind;
+        std::function<SkrimScannerHUD*()> show;
+        bool blocksClosing;
+        bool goesByItself;
+    } cases[] = {
+        {"busy", [&] { return SkrimScannerHUD::showOnView(&window, SkrimScannerHUD::Style::Busy, "Saving"); }, true,
+         false},
+        {"small",
+         [&] {
+             SkrimSmallScannerHUD* hud = SkrimSmallScannerHUD::showOnView(&window);
+             hud->setIndicatorColor(Qt::red);
+             return hud;
+         },
+         false, false},
+        {"image", [&] { return SKImageHUD::showOnView(&window); }, false, true},
+        {"text", [&] { return SkrimSannerTextHUD::showOnView(&window, "Copied"); }, false, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.kind);
+        const QPointer<SkrimScannerHUD> hud = test.show();
+        ASSERT_TRUE(hud);
+        EXPECT_EQ(hud->geometry(), window.rect()) << "covers its host";
+        EXPECT_EQ(CloseBlocker::blocks(&window), test.blocksClosing);
+        if (test.goesByItself) {
+            EXPECT_TRUE(waitUntil([&] { return hud.isNull(); }));
+            continue;
+        }
+        if (qobject_cast<SkrimSmallScannerHUD*>(hud)) {
+            const QImage shown = window.grab().toImage();
+            bool red = false;
+            for (int y = 0; y < shown.height() && !red; ++y)
+                for (int x = 0; x < shown.width() && !red; ++x)
+                    red = shown.pixelColor(x, y) == QColor(Qt::red);
+            EXPECT_TRUE(red) << "its dots take the indicator colour";
+        }
+        EXPECT_FALSE(waitUntil([&] { return hud.isNull(); }, std::chrono::milliseconds(1500)))
+            << "stays until dismissed";
+        hud->dismiss();
+        EXPECT_FALSE(CloseBlocker::blocks(&window));
+    }
+}
+
 TEST_F(ControlsTest, HelpPanelGrowsWithWhatItHoldsOnlyWhileThePointerIsOver)
 {
     auto* content = new QWidget;
@@ -228,7 +350,7 @@ TEST_F(ControlsTest, NumberFieldTakesOnlyPositiveNumbersUpToItsLimit)
 
 TEST_F(ControlsTest, SliderJumpsToTheClickAndClampsADrag)
 {
-    auto* slider = add(new SKSlider("slider", "Slider", 10, 110));
+    auto* slider = add(new SKVideoSlider("slider", "Slider", 10, 110));
     const QSignalSpy commits(slider, &SKSlider::committed);
     click(slider);
     EXPECT_NEAR(slider->value(), 60, 1);
@@ -352,11 +474,11 @@ TEST_F(ControlsTest, BusyHudsBlockInputAndClosingUntilTheLastHasGone)
     second->dismiss();
     EXPECT_FALSE(CloseBlocker::blocks(&window));
 
-    EXPECT_EQ(SkrimScannerHUD::showOnView(&window, SkrimScannerHUD::Style::Text), nullptr);
+    EXPECT_EQ(SkrimSannerTextHUD::showOnView(&window, " \n"), nullptr);
     click(button);
     EXPECT_EQ(clicks.size(), 1);
 
-    SkrimScannerHUD::showOnView(&window, SkrimScannerHUD::Style::Text, "Copied");
+    SkrimSannerTextHUD::showOnView(&window, "Copied");
     EXPECT_TRUE(waitUntil([] { return !findShown<SkrimScannerHUD>(); }));
 }
 

@@ -105,9 +105,8 @@ void addInputs(QVBoxLayout* column)
     number->setValue(300);
     auto* name = new SKTextField("name", "Name");
     name->setPlaceholderText("File name");
-    auto* search = new SKTextField("search", "Search");
-    search->setCapsule();
-    auto* slider = new SKSlider("slider", "Slider", 0, 100);
+    auto* search = new SKSearchField("search", "Search");
+    auto* slider = new SKVideoSlider("slider", "Slider", 0, 100);
     slider->setValue(40);
     auto* levels = new SKGradientView("levels", "Levels");
     levels->setCurrentGradient(3);
@@ -132,11 +131,12 @@ QWidget* makeColumn(const QColor& background)
     return makeScrollColumn(pane);
 }
 
-QWidget* makeHudHost(SkrimScannerHUD::Style style, const QString& title)
+template <class Show>
+QWidget* makeHudHost(Show show)
 {
     QWidget* host = makePane(theme::kDivider);
     host->setMinimumSize(220, 220);
-    SkrimScannerHUD::showOnView(host, style, title);
+    show(host);
     return host;
 }
 
@@ -152,8 +152,9 @@ TEST(Gallery, StaysLightUnderADarkDesktopPalette)
     rows->addLayout(columns, 1);
     auto* loading = new SKScannerLoadingView;
     loading->setMinimumWidth(220);
-    rows->addLayout(rowOf({makeHudHost(SkrimScannerHUD::Style::Busy, "Saving…"),
-                           makeHudHost(SkrimScannerHUD::Style::Small, {}), loading}));
+    rows->addLayout(rowOf(
+        {makeHudHost([](QWidget* host) { SkrimScannerHUD::showOnView(host, SkrimScannerHUD::Style::Busy, "Saving…"); }),
+         makeHudHost([](QWidget* host) { SkrimSmallScannerHUD::showOnView(host); }), loading}));
     window.resize(1400, 860);
     window.show();
     EXPECT_EQ(test::saveScreenshot(&window, "controls", "en").pixelColor(1, 1), theme::kWhite);

@@ -5,6 +5,10 @@
 #include <QTimeZone>
 #include <unicode/locid.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace skrim::test {
 namespace {
 
@@ -156,6 +160,35 @@ TEST_F(Dates, ChineseCalendar)
     }
     EXPECT_EQ(jn_HE_Y_DateString(QDateTime()), "");
     EXPECT_EQ(jn_HE_D_DateString(QDateTime()), "");
+}
+
+TEST_F(Dates, OneChineseCalendarAnswersEveryThreadAtOnce)
+{
+    EXPECT_EQ(&jn_chineseCalendar(), &jn_chineseCalendar());
+    const QDateTime leapStart(QDate(2020, 5, 23), QTime(0, 30), kBeijing);
+    const auto isLeapStart = [](const ChineseDate& place) {
+        return place.cyclicYear == 37 && place.month == 4 && place.leapMonth && place.day == 1;
+    };
+    EXPECT_TRUE(isLeapStart(jn_chineseCalendar().components(leapStart)));
+    // Half an hour earlier in Beijing is still the day before, where UTC already has the 23rd's date.
+    const ChineseDate before = jn_chineseCalendar().components(leapStart.addSecs(-3600));
+    EXPECT_EQ(before.day, 30);
+    EXPECT_FALSE(before.leapMonth);
+    EXPECT_EQ(jn_chineseCalendar().components(QDateTime()).cyclicYear, 0);
+
+    std::atomic<int> wrong = 0;
+    std::vector<std::thread> askers;
+    for (int thread = 0; thread < 4; ++thread)
+        askers.emplace_back([&, thread] {
+            for (int round = 0; round < 200; ++round) {
+                const QDateTime asked = thread % 2 ? leapStart : leapStart.addDays(-1);
+                const ChineseDate place = jn_chineseCalendar().components(asked);
+                wrong += (thread % 2 ? isLeapStart(place) : place.day == 30 && !place.leapMonth) ? 0 : 1;
+            }
+        });
+    for (std::thread& asker : askers)
+        asker.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Dates, DayCycleFollowsTheJulianDayNumber)

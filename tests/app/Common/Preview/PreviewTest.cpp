@@ -105,6 +105,8 @@ TEST_P(Preview, OutlinesWholePagesAndDimsTheHalfThatIsNotKept)
     EXPECT_EQ(at(300, 221), QColor(0xFF, 0x97, 0x3A));
     EXPECT_EQ(view.getPageRectPoints(2020),
               QList<QPolygonF>{QPolygonF({{1100, 600}, {1900, 600}, {1900, 900}, {1100, 900}})});
+    EXPECT_EQ(view.getPageRectPointsWithIndex(0, 404), QPolygonF({{220, 120}, {380, 120}, {380, 180}, {220, 180}}));
+    EXPECT_TRUE(view.getPageRectPointsWithIndex(1, 2020).isEmpty()) << "the two points left over are no page";
 
     SKApplication& app = SKApplication::sharedApplication();
     app.setDeviceSerialNumber("SK00652401000001");

@@ -1,4 +1,5 @@
 #include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Export/SKPDFManager.h"
 #include "platform/SafeFile.h"
 #include "tests/app/Managers/FileManager/Captures.h"
@@ -511,6 +512,42 @@ TEST_F(Restore, ACaptureRecordThatCannotBeReadGivesWayToTheSettingsOfTheRestore)
         EXPECT_EQ(listed(), "image00001=1");
         EXPECT_EQ(row(0)->DPIWidth, settings.DPI());
     }
+}
+
+TEST_F(Restore, StillsThatCannotBeReadAreNamedWithWhyAndNotOfferedWhileTheOthersAre)
+{
+    scan(capture(1));
+    capture(2);
+    // Neither is a picture that could be read whole: one would never end, the other is far beyond any still.
+    const QString home = appHomeDirectory();
+    ASSERT_TRUE(QFile::link("/dev/zero", home + "/zero_o.jpg"));
+    {
+        QFile huge(home + "/huge_o.jpg");
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(4) << 30));
+    }
+    capture(3);
+
+    restore();
+    EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3");
+    EXPECT_EQ(store->backupUnfinishedCount(), 2);
+    EXPECT_EQ(warnings, QStringList()) << "nothing failed to be saved";
+    const QString notice = store->takeUnreadableStillsNotice();
+    for (const auto& [name, fault] :
+         {std::pair{"huge_o.jpg", ImportFault::TooLarge}, std::pair{"zero_o.jpg", ImportFault::NotPicture}}) {
+        EXPECT_TRUE(notice.contains(localized("%@：%@", leftToRight(name), describeImportFault(fault))))
+            << notice.toStdString();
+    }
+    EXPECT_EQ(store->takeUnreadableStillsNotice(), QString());
+
+    restart(); // As after another crash.
+    EXPECT_EQ(store->takeUnreadableStillsNotice(), QString());
+    EXPECT_EQ(store->unfinishedPageCount(), 0);
+    store->deleteAllCache();
+    for (const char* still : {"zero_o.jpg", "huge_o.jpg"})
+        EXPECT_FALSE(QFileInfo(home + u'/' + still).isSymLink() || QFileInfo::exists(home + u'/' + still)) << still;
+    restart();
+    EXPECT_FALSE(store->hasPendingTasks());
+    EXPECT_EQ(store->takeUnreadableStillsNotice(), QString());
 }
 
 TEST_F(Restore, DiscardedStillsGoWhereDeletedPagesGoAndAreNotOfferedAgain)

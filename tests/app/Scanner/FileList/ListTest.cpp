@@ -331,6 +331,30 @@ TEST(FileList, AfterACrashWithDamagedJournalsTheUserIsToldWhereTheyAreAndGetsThe
     }
 }
 
+TEST(FileList, AfterACrashAStillThatCannotBeReadIsNamedInTheOfferWithWhyAndTheOthersAreOffered)
+{
+    {
+        FileListApp app({.language = "en"});
+        app.importPages(1);
+        bool journaled = false;
+        SKFileManager::sharedFileManager().whenJournaled(&app.list(), [&] { journaled = true; });
+        ASSERT_TRUE(waitUntil([&] { return journaled; }));
+        const QByteArray still = encodeJpeg(drawPage(3, {600, 800}));
+        makeFile(appHomeDirectory() + "/skrim_20261229090000_0_o.jpg", still);
+        makeFile(appHomeDirectory() + "/skrim_20261229090000_0_l.jpg", still);
+        ASSERT_TRUE(QFile::link("/dev/zero", appHomeDirectory() + "/skrim_20261229090001_0_o.jpg"));
+    }
+    FileListApp app({.language = "en", .continuesLastRun = true});
+    const auto* question = waitForShown<SKWarningViewController>();
+    EXPECT_TRUE(question->message().contains(localizedCount("尚未处理的页面：%n。若不恢复，这些页面将被放弃。", 1)))
+        << question->message().toStdString();
+    EXPECT_TRUE(question->message().contains("cannot be read") &&
+                question->message().contains("skrim_20261229090001_0_o.jpg\u2069: not a picture"))
+        << question->message().toStdString();
+    click("confirm");
+    EXPECT_TRUE(waitUntil([&] { return app.list().size() == 2; }));
+}
+
 TEST(FileList, OffersOnlyWhatTheBuildAndTheModelHave)
 {
     Features features = featuresWithoutScanning();
