@@ -169,6 +169,20 @@ def export(network, folder, rng):
     return plain
 
 
+class Snapshots:
+    """Keeps the weights `fit` shows it beside the checkpoint, as FILE.STEP.pt or FILE.STEP-averaged.pt, for
+    `--export-only --checkpoint` to write the one that measures best."""
+
+    def __init__(self, checkpoint):
+        self._checkpoint = checkpoint
+
+    def __call__(self, network, step):
+        name = str(step).replace(" ", "-")
+        path = self._checkpoint.with_name(f"{self._checkpoint.stem}.{name}.pt")
+        torch.save(network.state_dict(), path)
+        print(f"kept the weights of step {step} in {path.name}", flush=True)
+
+
 def main():
     def add_options(parser):
         parser.add_argument("--export-only", action="store_true",
@@ -179,6 +193,14 @@ def main():
                             help="go on from the file in --out, with the batch norms kept as they are")
         parser.add_argument("--steep", type=float, default=0.0,
                             help="share of the pages' tops and bottoms that curl steeply into the gutter")
+        parser.add_argument("--minutes", type=float, default=0.0,
+                            help="stop after so many minutes, or --steps, whichever comes first")
+        parser.add_argument("--keep-every", type=int, default=0, metavar="STEPS",
+                            help="also keep the weights every so many steps, beside --checkpoint, to be measured and "
+                                 "chosen from after the run")
+        parser.add_argument("--average", type=float, default=0.0,
+                            help="with --from-shipped and --keep-every, also keep a running average of the weights "
+                                 "that keeps this much of itself at every step")
     options, rng = learning.start(__doc__, steps=6000, add_options=add_options)
     network = Contours()
     if options.from_shipped:
@@ -201,7 +223,9 @@ def main():
         network.load_state_dict(torch.load(options.checkpoint))
     else:
         scenes = Scenes(rng, options.steep)
-        learning.fit(network, scenes.batch, loss_of, options, frozen_norms=options.from_shipped)
+        keep = Snapshots(options.checkpoint) if options.keep_every and options.checkpoint else None
+        learning.fit(network, scenes.batch, loss_of, options, frozen_norms=options.from_shipped, check=keep,
+                     check_every=options.keep_every, average=options.average if keep and options.from_shipped else 0.0)
     export(network, options.out, rng)
 
 
