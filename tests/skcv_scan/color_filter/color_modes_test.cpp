@@ -248,6 +248,21 @@ TEST(ColorModes, AncientBookPaperLiesStrictlyWithinFourDeviations)
     }
 }
 
+TEST(ColorModes, AncientBookLightThatTheCoreDiscErasesLeavesThePageAsItCame)
+{
+    // Light stripes on a dark page: the disc of 5 erases stripes 4 wide, leaving no core and so no paper, and the page
+    // comes back unchanged; of stripes 5 wide it keeps the middle, whose noise gives the paper a band.
+    for (const int width : {4, 5}) {
+        SCOPED_TRACE(width);
+        cv::Mat page(120, 200, CV_8UC3, cv::Scalar::all(20));
+        for (int x = 10; x + width < page.cols; x += 20)
+            page.colRange(x, x + width) = cv::Scalar::all(200);
+        page = with_noise(page);
+        const bool unchanged = cv::norm(filtered(page, AncientBook), page, cv::NORM_INF) == 0;
+        EXPECT_EQ(unchanged, width == 4);
+    }
+}
+
 /// Paper of 200 with 16 patches of 30 to 180, each too small to show in the estimate of the paper.
 cv::Mat patched_grey_page()
 {
