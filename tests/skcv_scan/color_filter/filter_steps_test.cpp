@@ -96,26 +96,33 @@ TEST(FilterSteps, TheLightUniformPaintsOverPicturesOnlyAndLiftsByFiveAStrength)
     // At 300 x 300 the paper is estimated at the page's own size. Dark squares whose outline, grown by the disc of 5,
     // encloses more than 1800 and less than 22500 pixels and ends inside the right and bottom edges are pictures: the
     // paper is painted over them and they stay dark. The others are taken for shading and come out as light as paper.
-    cv::Mat page(300, 300, CV_8UC3, cv::Scalar::all(220));
-    const struct {
+    struct Square {
         cv::Rect square;
         int outline_area;
         bool picture;
-    } squares[] = {
-        {{10, 10, 40, 40}, 1735, false},  {{10, 70, 44, 44}, 2095, true},  {{10, 140, 42, 42}, 1911, true},
-        {{256, 10, 44, 44}, 2095, false}, {{140, 140, 150, 150}, 23295, false},
     };
-    for (const auto& s : squares)
-        page(s.square) = cv::Scalar::all(60);
+    const std::vector<Square> pages[] = {
+        {{{10, 10, 40, 40}, 1735, false},
+         {{10, 70, 44, 44}, 2095, true},
+         {{10, 140, 42, 42}, 1911, true},
+         {{256, 10, 44, 44}, 2095, false},
+         {{140, 140, 150, 150}, 23295, false}},
+        {{{60, 60, 140, 140}, 20335, true}},
+    };
     cv::Mat even;
-    SKCV_ColorFilterBase::light_uniform_by_backgroud_sub_in_L_channel(page, even, 0);
-    for (const auto& s : squares) {
-        const cv::Point centre = (s.square.tl() + s.square.br()) / 2;
-        const int grey = even.at<cv::Vec3b>(centre)[0];
-        if (s.picture)
-            EXPECT_LT(grey, 100) << s.outline_area;
-        else
-            EXPECT_GT(grey, 180) << s.outline_area;
+    for (const std::vector<Square>& squares : pages) {
+        cv::Mat page(300, 300, CV_8UC3, cv::Scalar::all(220));
+        for (const Square& s : squares)
+            page(s.square) = cv::Scalar::all(60);
+        SKCV_ColorFilterBase::light_uniform_by_backgroud_sub_in_L_channel(page, even, 0);
+        for (const Square& s : squares) {
+            const cv::Point centre = (s.square.tl() + s.square.br()) / 2;
+            const int grey = even.at<cv::Vec3b>(centre)[0];
+            if (s.picture)
+                EXPECT_LT(grey, 100) << s.outline_area;
+            else
+                EXPECT_GT(grey, 180) << s.outline_area;
+        }
     }
 
     // Patches too small for the estimate: the paper is even, the page's lightness its own less the paper's plus
