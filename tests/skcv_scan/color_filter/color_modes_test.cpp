@@ -457,6 +457,9 @@ TEST(ColorModes, SealInkIsPushedByItsShareOfThePagesStrongestTint)
             EXPECT_EQ(pushed.at<cv::Vec3b>(static_cast<int>(i)), cases[i].pushed) << cases[i].pixel;
         EXPECT_EQ(page.at<cv::Vec3b>(0), cases[0].pixel);
     }
+    const cv::Mat weight = blue_seal_weight_map(page_of(blue));
+    EXPECT_EQ(std::vector<float>(weight.begin<float>(), weight.end<float>()),
+              (std::vector<float>{0.6f, 0.3f, 0.05f, 0, 0}));
 }
 
 TEST(ColorFilter, TheSealTrialWritesEachNumberedPhotographThroughTheRedPush)

@@ -140,7 +140,9 @@ TEST(FilterSteps, TheLightUniformPaintsOverPicturesOnlyAndLiftsByFiveAStrength)
     for (const int strength : {0, 1, 10}) {
         SCOPED_TRACE(strength);
         SKCV_ColorFilterBase::light_uniform_by_backgroud_sub_in_L_channel(patched, even, strength);
-        const auto raw = [&](int lightness) { return cv::saturate_cast<uchar>(lightness - paper + 255 + 5 * strength); };
+        const auto raw = [&](int lightness) {
+            return cv::saturate_cast<uchar>(lightness - paper + 255 + 5 * strength);
+        };
         const double darkest = raw(lab_of(greys[0])[0]);
         const double lightest = raw(paper);
         for (int i = 0; i < 3; ++i) {
