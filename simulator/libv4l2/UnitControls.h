@@ -32,8 +32,8 @@ class UnitControls {
 public:
     /// Sends one class request of the USB Video Class to the video-control interface and answers the bytes that it
     /// moved, or nothing with `errno` set.
-    using Request =
-        std::function<std::optional<QByteArray>(int request, int unit, int selector, const QByteArray& data, int length)>;
+    using Request = std::function<std::optional<QByteArray>(int request, int unit, int selector, const QByteArray& data,
+                                                            int length)>;
 
     /// `configuration` is the device's configuration descriptor, whose extension units name the selectors that the
     /// driver lets a query reach; `address` tells one device from another.

@@ -146,9 +146,17 @@ TEST_F(Commands, TheClockIsSentAsTheLocalDateAndTime)
     const QString request = sent();
     const QDateTime after = QDateTime::currentDateTime();
     const auto expected = [](const QDateTime& at) {
-        const char bytes[] = {char(0x7A), char(0x30), char(0xC3), char(at.date().year() >> 8), char(at.date().year()),
-                              char(at.date().month()), char(at.date().day()), char(at.time().hour()),
-                              char(at.time().minute()), char(at.time().second()), char(0xA7)};
+        const char bytes[] = {char(0x7A),
+                              char(0x30),
+                              char(0xC3),
+                              char(at.date().year() >> 8),
+                              char(at.date().year()),
+                              char(at.date().month()),
+                              char(at.date().day()),
+                              char(at.time().hour()),
+                              char(at.time().minute()),
+                              char(at.time().second()),
+                              char(0xA7)};
         return "SET 1/25 256: " + QByteArray(bytes, sizeof bytes).toHex(' ').toUpper();
     };
     EXPECT_TRUE(request == expected(before) || request == expected(after)) << request.toStdString();
