@@ -65,8 +65,8 @@ TEST(FrameAssembler, FramesAreNumberedAndADamagedStillHasNoValidBytes)
     FrameAssembler assembler([&](const uvc_still_frame& frame) {
         frames.emplace_back(frame.sequence, frame.still_image, frame.data_bytes, frame.valid_bytes);
     });
-    const std::vector<std::vector<uint8_t>> payloads = {
-        {2, 0x02, 1, 2, 3}, {9, 0x00, 4}, {2, 0x02, 5}, {2, 0x22, 6, 7}, {2, 0x61}, {2, 0x23, 8}};
+    const std::vector<std::vector<uint8_t>> payloads = {{2, 0x02, 1, 2, 3}, {9, 0x00, 4}, {2, 0x02, 5},
+                                                        {2, 0x22, 6, 7},    {2, 0x61},    {2, 0x23, 8}};
     for (const std::vector<uint8_t>& payload : payloads)
         assembler.addPayload(payload);
     // The second frame is damaged video, dropped but counted.

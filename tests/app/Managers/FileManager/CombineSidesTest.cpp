@@ -1,5 +1,5 @@
-#include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/FileManager/CombineSides.h"
+#include "app/Common/Imaging/JpegCodec.h"
 #include "platform/SafeFile.h"
 
 #include <QTemporaryDir>
@@ -13,14 +13,14 @@ TEST(CombineSides, ASizeIsFittedIntoItsBackgroundButNeverEnlarged)
     const struct {
         QSize size, background, fitted;
     } cases[] = {
-        {{0, 0}, {100, 100}, {0, 0}},
-        {{60, 40}, {100, 100}, {60, 40}},
-        {{200, 100}, {100, 100}, {100, 50}},  // The background is relatively taller.
-        {{100, 200}, {100, 100}, {50, 100}},  // Relatively wider.
-        {{300, 100}, {100, 200}, {100, 33}},  // Rounded down.
+        {{0, 0}, {100, 100}, {0, 0}},        {{60, 40}, {100, 100}, {60, 40}},
+        {{200, 100}, {100, 100}, {100, 50}}, // The background is relatively taller.
+        {{100, 200}, {100, 100}, {50, 100}}, // Relatively wider.
+        {{300, 100}, {100, 200}, {100, 33}}, // Rounded down.
     };
     for (const auto& each : cases)
-        EXPECT_EQ(calculateSize(each.size, each.background), each.fitted) << each.size.width() << 'x' << each.size.height();
+        EXPECT_EQ(calculateSize(each.size, each.background), each.fitted)
+            << each.size.width() << 'x' << each.size.height();
 }
 
 class Composition : public testing::Test {
