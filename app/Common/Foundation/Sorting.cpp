@@ -53,7 +53,8 @@ qint32 intValue(const QVariant& element)
     const qint64 value = integerValue(element);
     // A text's reading stops at the end of the range; a number is cut as a C cast would.
     if (isText(element))
-        return qint32(std::clamp<qint64>(value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+        return qint32(
+            std::clamp<qint64>(value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
     return qint32(quint32(quint64(value)));
 }
 

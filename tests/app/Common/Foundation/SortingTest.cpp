@@ -38,11 +38,7 @@ TEST(Sorting, EverySortOrdersNumbersAndDecimalTextsBothWays)
     for (int index = 0; index < 200; ++index)
         random << QVariant(QRandomGenerator::global()->bounded(-50, 50));
     const QList<QVariantList> lists = {
-        {},
-        {7},
-        {3, "12", -4, "  5", 3, "x", 2.9, "-8abc"},
-        {5, 4, 3, 2, 1, 0},
-        random,
+        {}, {7}, {3, "12", -4, "  5", 3, "x", 2.9, "-8abc"}, {5, 4, 3, 2, 1, 0}, random,
     };
     for (const Sort& sort : kSorts) {
         for (const QVariantList& list : lists) {
