@@ -194,5 +194,42 @@ TEST_F(Detection, FramesThatCouldNotBeLookedAtAreReportedOnceUntilAnAnswerComes)
     EXPECT_EQ(warnings, 0);
 }
 
+/// Answers at once, with the width of the frame it was asked about as the one corner.
+struct CountingDetector : FrameDetector {
+    QList<QPointF> pagePoints(const VideoFrame& frame, bool multiple) override
+    {
+        const std::scoped_lock lock(mutex);
+        asked << frame.size.width();
+        askedForSeveral << multiple;
+        return {QPointF(frame.size.width(), 0)};
+    }
+    std::optional<bool> hasPageTurned(const VideoFrame&) override { return false; }
+
+    std::mutex mutex;
+    QList<int> asked;
+    QList<bool> askedForSeveral;
+};
+
+TEST(PagePoints, TheFirstFrameAndThenEverySixthAreLookedAt)
+{
+    auto owned = std::make_unique<CountingDetector>();
+    CountingDetector& detector = *owned;
+    LiveDetection detection(std::move(owned));
+    QList<int> found;
+    QObject::connect(&detection, &LiveDetection::pagePointsFound,
+                     [&](const QList<QPointF>& points, QSize) { found << int(points.value(0).x()); });
+    // Each frame that is looked at is waited for, so that none is left out for a newer one.
+    for (int width = 1; width <= 19; ++width) {
+        detection.detectPagePoints({.size = {width, 1}}, width == 7);
+        if ((width - 1) % 6 == 0) {
+            ASSERT_TRUE(waitUntil([&] { return found.size() == (width - 1) / 6 + 1; })) << width;
+        }
+    }
+    EXPECT_EQ(found, (QList<int>{1, 7, 13, 19}));
+    const std::scoped_lock lock(detector.mutex);
+    EXPECT_EQ(detector.asked, (QList<int>{1, 7, 13, 19}));
+    EXPECT_EQ(detector.askedForSeveral, (QList<bool>{false, true, false, false}));
+}
+
 } // namespace
 } // namespace skrim
