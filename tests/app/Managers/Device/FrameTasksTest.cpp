@@ -194,6 +194,42 @@ TEST_F(Detection, FramesThatCouldNotBeLookedAtAreReportedOnceUntilAnAnswerComes)
     EXPECT_EQ(warnings, 0);
 }
 
+/// A blue frame with a red border, `sides` columns wide at the left and right and `ends` rows high at the top and
+/// bottom.
+VideoFrame framed(QSize size, int sides, int ends)
+{
+    VideoFrame frame{.size = size};
+    for (int row = 0; row < size.height(); ++row)
+        for (int column = 0; column < size.width(); ++column) {
+            const bool border =
+                row < ends || row >= size.height() - ends || column < sides || column >= size.width() - sides;
+            frame.rgb += border ? QByteArray("\xFF\x00\x00", 3) : QByteArray("\x00\x00\xFF", 3);
+        }
+    return frame;
+}
+
+TEST(DigitalZoom, CutsHalfTheBorderFromEachSideAndScalesBack)
+{
+    // The model's usual ratio, 200/5000 of 100 × 50, takes 2 columns from each side and 1 row from each end.
+    const VideoFrame frame = framed({100, 50}, 2, 1);
+    const std::optional<VideoFrame> zoomed = cropSampleBufferByHardware(frame, 200.0 / 5000);
+    ASSERT_TRUE(zoomed);
+    EXPECT_EQ(zoomed->size, frame.size);
+    EXPECT_EQ(zoomed->rgb, framed({100, 50}, 0, 0).rgb) << "no red is left";
+
+    // A border wider than the cut stays, stretched.
+    const std::optional<VideoFrame> wider = cropSampleBufferByHardware(framed({100, 50}, 4, 1), 200.0 / 5000);
+    ASSERT_TRUE(wider);
+    EXPECT_EQ(wider->image().pixel(0, 25), qRgb(255, 0, 0));
+    EXPECT_EQ(wider->image().pixel(1, 25), qRgb(255, 0, 0));
+    EXPECT_EQ(wider->image().pixel(50, 25), qRgb(0, 0, 255));
+
+    EXPECT_EQ(cropSampleBufferByHardware(frame, 0)->rgb, frame.rgb) << "nothing to cut";
+    EXPECT_FALSE(cropSampleBufferByHardware(frame, 1)) << "nothing left";
+    EXPECT_FALSE(cropSampleBufferByHardware(frame, -0.1));
+    EXPECT_FALSE(cropSampleBufferByHardware(VideoFrame{}, 0.04));
+}
+
 /// Answers at once, with the width of the frame it was asked about as the one corner.
 struct CountingDetector : FrameDetector {
     QList<QPointF> pagePoints(const VideoFrame& frame, bool multiple) override
