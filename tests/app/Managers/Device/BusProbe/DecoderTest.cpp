@@ -436,6 +436,25 @@ TEST(AudioDescriptors, firstVersionMicrophone)
         "0x00  (UNDEFINED)");
 }
 
+TEST(AudioDescriptors, firstVersionProcessingUnitReadsPastItsPins)
+{
+    BusProbeDevice device = deviceAt(0x0110, 1);
+    decodeConfiguration(device,
+                        configuration(interfaceDescriptor(0, 0, 0, 1, 1) +
+                                      Bytes{17, 0x24, 7, 4, 0x01, 0x00, 2, 5, 6, 2, 0x03, 0x00, 0, 1, 0x01, 0x00, 0}));
+    const OutlineViewNode* unit = lineAt(
+        device.rootNode(), {kConfiguration, "Interface #0 - Audio/Control", "Audio Class Specific Processing Unit"});
+    ASSERT_TRUE(unit);
+    EXPECT_EQ(valueAt(*unit, {"Unit ID:"}), "4");
+    EXPECT_EQ(valueAt(*unit, {"Process Type:"}), "0x0001");
+    EXPECT_EQ(valueAt(*unit, {"Number of Input Pins:"}), "2");
+    EXPECT_EQ(valueAt(*unit, {"SourceID(0):"}), "5");
+    EXPECT_EQ(valueAt(*unit, {"SourceID(1):"}), "6");
+    EXPECT_EQ(valueAt(*unit, {"Number of Channels:"}), "2");
+    EXPECT_EQ(valueAt(*unit, {"Channel Configuration:"}), "0x0003");
+    EXPECT_EQ(valueAt(*unit, {"Controls:"}), "0x0001");
+}
+
 TEST(AudioDescriptors, firstVersionTerminalsAndFeatureUnit)
 {
     BusProbeDevice device = deviceAt(0x0110, 1);
