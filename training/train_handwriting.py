@@ -40,7 +40,7 @@ _RULE_INKS = ((110, 110, 225), (90, 80, 200), (150, 150, 150), (60, 60, 60), (15
 MODEL_KEY = b"skcv-model-files-key-version-001"
 
 
-class Segmenter(nn.Module):
+class Segmenter(learning.UNet):
     """A U-Net whose three scores come at half the input's resolution."""
 
     def __init__(self):
@@ -55,15 +55,6 @@ class Segmenter(nn.Module):
         self.narrow = nn.ModuleList(nn.Conv2d(wide, slim, 1) for wide, slim in zip(widths, widths[1:]))
         self.up = nn.ModuleList(conv(width, width) for width in widths[1:])
         self.scores = nn.Conv2d(16, 3, 1)
-
-    def forward(self, x):
-        skips = []
-        for layer in self.down:
-            x = layer(x)
-            skips.append(x)
-        for narrow, up, skip in zip(self.narrow, self.up, reversed(skips[:-1])):
-            x = up(nn.functional.interpolate(narrow(x), scale_factor=2.0) + skip)
-        return self.scores(x)
 
 
 class Crops:
@@ -312,8 +303,6 @@ def shift_handwriting(folder, amount):
 
 def main():
     def add_options(parser):
-        parser.add_argument("--from-shipped", action="store_true",
-                            help="go on from the files in --out, with the batch norms kept as they are")
         parser.add_argument("--shift", type=float,
                             help="train nothing, but add this to the handwriting score of the files in --out")
         parser.add_argument("--held-out", type=int, default=96, metavar="PAGES",
@@ -322,8 +311,6 @@ def main():
         parser.add_argument("--print-loss", type=float, default=0.005,
                             help="the share of their print that the kept weights may erase")
         parser.add_argument("--check-every", type=int, default=500, metavar="STEPS")
-        parser.add_argument("--minutes", type=float, default=0.0,
-                            help="stop after so many minutes, or --steps, whichever comes first")
         parser.add_argument("--average", type=float, default=0.0,
                             help="with --from-shipped, also check a running average of the weights that keeps this "
                                  "much of itself at every step")
@@ -333,7 +320,8 @@ def main():
         parser.add_argument("--export-kept", type=Path, metavar="FILE",
                             help="train nothing, but write the weights that a run kept into FILE (its checkpoint's "
                                  ".kept.pt) into --out, offset anew on the held-out pages")
-    options, rng = learning.start(__doc__, steps=8500, add_options=add_options)
+    options, rng = learning.start(__doc__, steps=8500, add_options=add_options, minutes=True,
+                                   shipped="the files")
     if options.shift is not None:
         shift_handwriting(options.out, options.shift)
         return
