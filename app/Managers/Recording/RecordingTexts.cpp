@@ -39,8 +39,7 @@ QString stringWithTimeInterval(double seconds, TimeFormat format)
 QString playbackTimeText(double elapsedSeconds, double durationSeconds)
 {
     constexpr double kSecondsPerHour = 3600;
-    const TimeFormat format =
-        durationSeconds < kSecondsPerHour ? TimeFormat::MinutesAndSeconds : TimeFormat::WithHours;
+    const TimeFormat format = durationSeconds < kSecondsPerHour ? TimeFormat::MinutesAndSeconds : TimeFormat::WithHours;
     return formatText("%@ / %@", stringWithTimeInterval(elapsedSeconds, format),
                       stringWithTimeInterval(durationSeconds, format));
 }
