@@ -20,6 +20,8 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <cmath>
+
 namespace skrim {
 namespace {
 
@@ -59,8 +61,8 @@ VideoPlayer::VideoPlayer(SKPreviewView& preview)
 
 QWidget* VideoPlayer::makeControls()
 {
-    playButton_ = new SKButton(SKButton::Style::IconOnly, "playButton", localized("播放"), Icon::Play);
-    auto* stopButton = new SKButton(SKButton::Style::IconOnly, "stopButton", localized("停止"), Icon::Stop);
+    playButton_ = new SKImageButton(SKButton::Style::IconOnly, "playButton", localized("播放"), Icon::Play);
+    auto* stopButton = new SKImageButton(SKButton::Style::IconOnly, "stopButton", localized("停止"), Icon::Stop);
     videoSlider_ = new SKVideoSlider("videoSlider", localized("播放进度"), 0, kMsPerSecond);
     videoSlider_->setSingleStep(kMsPerSecond);
     videoTime_ = makeLabel({}, TextStyle::Secondary);
@@ -69,7 +71,8 @@ QWidget* VideoPlayer::makeControls()
 
     connect(playButton_, &SKButton::clicked, this, [this] { playAndPauseVideo(!isPlaying_); });
     connect(stopButton, &SKButton::clicked, this, &VideoPlayer::playbackFinished);
-    connect(videoSlider_, &SKSlider::moved, this, &VideoPlayer::seekToTime);
+    connect(videoSlider_, &SKVideoSlider::mouseClick, this,
+            [this](double positionMs) { seekToTime(qint64(std::lround(positionMs))); });
     connect(videoSlider_, &SKSlider::committed, this, [this] { playAndPauseVideo(true); });
 
     auto* controls = new QWidget;
