@@ -110,9 +110,13 @@ TEST_F(PageRequest, FingerRemovalAndCropMarginsReachOnlyTheMethodsThatUseThem)
 TEST(PageRequestAppType, SomeMembersAreSentAsAnother)
 {
     const std::pair<AppType, AppType> cases[] = {
-        {AppType::Scanner, AppType::Scanner}, {AppType::Veyra, AppType::Veyra}, {AppType::Tesh, AppType::Tesh},
-        {AppType::Orvo, AppType::Orvo},       {AppType::Corvel, AppType::Corvel},
-        {AppType::Pexa, AppType::Tesh},       {AppType::Mirel, AppType::Tesh},
+        {AppType::Scanner, AppType::Scanner},
+        {AppType::Veyra, AppType::Veyra},
+        {AppType::Tesh, AppType::Tesh},
+        {AppType::Orvo, AppType::Orvo},
+        {AppType::Corvel, AppType::Corvel},
+        {AppType::Pexa, AppType::Tesh},
+        {AppType::Mirel, AppType::Tesh},
         // Flattens by the edges, and is not a member that the service knows for it.
         {AppType::TeshPlus, AppType::Corvel},
     };
