@@ -75,6 +75,12 @@ SKButton::SKButton(Style style, const QString& objectName, const QString& text, 
                   style == Style::Tool ? QSizePolicy::Minimum : QSizePolicy::Fixed);
 }
 
+SKImageButton::SKImageButton(Style style, const QString& objectName, const QString& text, Icon icon, QWidget* parent)
+    : SKButton(style, objectName, text, icon, parent)
+{
+    Q_ASSERT(style == Style::IconOnly || style == Style::Flat || style == Style::Row || style == Style::Tool);
+}
+
 void SKButton::setTitle(const QString& text)
 {
     setText(text);

@@ -158,6 +158,8 @@ public:
         : SKButton(Style::Tool, objectName, text, icon, parent)
     {
     }
+    /// The same picture alone (`IconOnly`), beside its text (`Flat`, `Row`) or above it (`Tool`).
+    SKImageButton(Style style, const QString& objectName, const QString& text, Icon icon, QWidget* parent = nullptr);
 };
 
 /// A colour to pick: a swatch of `wellColor`, framed in orange while chosen. Its name is its tool tip.

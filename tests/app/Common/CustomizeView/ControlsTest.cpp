@@ -20,6 +20,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
+
 namespace skrim {
 namespace {
 
@@ -350,7 +352,7 @@ TEST_F(ControlsTest, NumberFieldTakesOnlyPositiveNumbersUpToItsLimit)
 
 TEST_F(ControlsTest, SliderJumpsToTheClickAndClampsADrag)
 {
-    auto* slider = add(new SKVideoSlider("slider", "Slider", 10, 110));
+    auto* slider = add(new SKSlider("slider", "Slider", 10, 110));
     const QSignalSpy commits(slider, &SKSlider::committed);
     click(slider);
     EXPECT_NEAR(slider->value(), 60, 1);
@@ -359,6 +361,70 @@ TEST_F(ControlsTest, SliderJumpsToTheClickAndClampsADrag)
     QTest::mouseRelease(slider, Qt::LeftButton, {}, {900, 10});
     ASSERT_EQ(commits.size(), 2);
     EXPECT_EQ(commits.last().first(), 110);
+}
+
+TEST(VideoSlider, MapsThePointerOntoTheMaximumAndReportsAsItMoves)
+{
+    struct Step {
+        enum { Press, Drag, Release } kind;
+        int x;
+        int value;
+        std::optional<double> reported;
+    };
+    struct Case {
+        int minimum;
+        int maximum;
+        int width;
+        QList<Step> steps;
+    };
+    const QList<Case> cases = {
+        // Beyond the end the value stays at the maximum and only the release tells of it.
+        {0,
+         100,
+         200,
+         {{Step::Press, 50, 25, 25},
+          {Step::Drag, 250, 100, 100},
+          {Step::Drag, 300, 100, {}},
+          {Step::Release, 300, 100, 100}}},
+        // The minimum takes no part in the mapping: it only bounds the value.
+        {10, 100, 100, {{Step::Press, 5, 10, 10}, {Step::Release, 5, 10, 10}}},
+        // A drag that starts at an end is told from its second step on; a step that changes nothing is quiet.
+        {0,
+         100,
+         200,
+         {{Step::Press, 0, 0, 0},
+          {Step::Drag, 100, 50, {}},
+          {Step::Drag, 100, 50, {}},
+          {Step::Drag, 120, 60, 60},
+          {Step::Release, 120, 60, 60}}},
+    };
+    for (const Case& c : cases) {
+        SKVideoSlider slider("slider", "Slider", c.minimum, c.maximum);
+        slider.setFixedWidth(c.width);
+        slider.show();
+        QSignalSpy reports(&slider, &SKVideoSlider::mouseClick);
+        const QSignalSpy commits(&slider, &SKSlider::committed);
+        for (const Step& step : c.steps) {
+            const QPoint at(step.x, slider.height() / 2);
+            const auto before = reports.size();
+            if (step.kind == Step::Press)
+                QTest::mousePress(&slider, Qt::LeftButton, {}, at);
+            else if (step.kind == Step::Drag)
+                QTest::mouseMove(&slider, at);
+            else
+                QTest::mouseRelease(&slider, Qt::LeftButton, {}, at);
+            const std::string where = "range " + std::to_string(c.minimum) + " to " + std::to_string(c.maximum) +
+                                      ", x " + std::to_string(step.x);
+            EXPECT_EQ(slider.value(), step.value) << where;
+            if (step.reported) {
+                ASSERT_EQ(reports.size(), before + 1) << where;
+                EXPECT_DOUBLE_EQ(reports.last().first().toDouble(), *step.reported) << where;
+            } else {
+                EXPECT_EQ(reports.size(), before) << where;
+            }
+        }
+        EXPECT_EQ(commits.size(), 1) << "only the release commits";
+    }
 }
 
 TEST_F(ControlsTest, LevelSelectorReportsOnlyAChangeAndOnlyWhileSwitchedOn)

@@ -45,6 +45,25 @@ TEST(DeviceFeatures, TypesReachTheirModels)
             on << number;
     }
     EXPECT_EQ(on, (QList<int>{1, 2, 5, 7, 9, 10, 23, 28, 32, 33, 34, 35, 36, 48, 61, 62, 68}));
+
+    // The other model whose answers follow a list says yes to every number that names no feature.
+    const SKDeviceFeatures listed(20);
+    ASSERT_EQ(listed.appDeviceTypeString(), "SKDeviceModel055");
+    for (const auto& [number, answer] : {std::pair{-1, true},
+                                         {0, true},
+                                         {4, false},
+                                         {8, false},
+                                         {49, false},
+                                         {58, false},
+                                         {59, true},
+                                         {70, true},
+                                         {71, true},
+                                         {72, false},
+                                         {73, true},
+                                         {1000, true}})
+        EXPECT_EQ(listed.getFeature(DeviceFeature(number)), answer) << number;
+    EXPECT_FALSE(SKDeviceFeatures(1).getFeature(DeviceFeature(0))) << "a table model";
+    EXPECT_FALSE(SKDeviceFeatures(1).getFeature(DeviceFeature(73)));
 }
 
 TEST(DeviceFeatures, EveryModelIsConsistent)

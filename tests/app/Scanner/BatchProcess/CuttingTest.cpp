@@ -176,6 +176,7 @@ TEST(Crop, AsksAboutPagesThatWouldBeLeftEmptyAndSkipsExactlyThose)
     waitForShown("skip");
     app.apply();
     EXPECT_EQ(app.page(1).size(), QSize(1, 300));
+    EXPECT_TRUE(comesFrom(app.page(1), {0, 150}, small, {0, 150})) << "the column is the page's first";
 }
 
 TEST(Crop, TheTutorialComesOnceAndLinksOnlyToAnAddress)
