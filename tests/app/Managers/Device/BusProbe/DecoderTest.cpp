@@ -241,6 +241,27 @@ TEST(HubDescriptor, characteristicsOfAUsb2Hub)
               "bit times and  no port indicators)");
     EXPECT_EQ(valueAt(device.rootNode(), {"Hub Descriptor", "Number of Ports:"}), "0x04");
     EXPECT_EQ(valueAt(device.rootNode(), {"Hub Descriptor", "PowerOnToGood time:"}), "100 ms");
+    EXPECT_EQ(valueAt(device.rootNode(), {"Hub Descriptor", "Device Removable (byte):"}), "0x0");
+    EXPECT_EQ(valueAt(device.rootNode(), {"Hub Descriptor", "Port Power Control Mask (byte):"}), "0xff");
+}
+
+TEST(HubDescriptor, wideAndSuperSpeedHubs)
+{
+    int noEndpoint = 0;
+    BusProbeDevice wide = deviceAt();
+    const Bytes nine{11, 0x29, 9, 0x00, 0x00, 50, 100, 0x34, 0x12, 0xFF, 0x01};
+    DescriptorDecoder::decodeBytes(DescriptorBytes(nine), wide, nullptr, noEndpoint, false, false);
+    EXPECT_EQ(valueAt(wide.rootNode(), {"Hub Descriptor", "Device Removable (word):"}), "0x1234");
+    EXPECT_EQ(valueAt(wide.rootNode(), {"Hub Descriptor", "Port Power Control Mask (word):"}), "0x1ff");
+
+    BusProbeDevice super = deviceAt(0x0300, 3);
+    const Bytes four{12, 0x2A, 4, 0x00, 0x00, 10, 0, 4, 0x2C, 0x01, 0x06, 0x00};
+    DescriptorDecoder::decodeBytes(DescriptorBytes(four), super, nullptr, noEndpoint, false, false);
+    EXPECT_EQ(valueAt(super.rootNode(), {"Hub Descriptor", "Header decode latency:"}), "0.4 microsecs");
+    EXPECT_EQ(valueAt(super.rootNode(), {"Hub Descriptor", "Hub delay time:"}), "300 ns");
+    EXPECT_EQ(valueAt(super.rootNode(), {"Hub Descriptor", "Device Removable (byte):"}), "0x6");
+    EXPECT_EQ(valueAt(super.rootNode(), {"Hub Descriptor", "Hub Characteristics:"}),
+              "0x0 (Gang switched standalone hub with global overcurrent protection)");
 }
 
 TEST(SmallerClassDescriptors, firmwareUpdateCommunicationsMassStorageAndAssociation)
@@ -434,6 +455,25 @@ TEST(AudioDescriptors, firstVersionMicrophone)
     EXPECT_EQ(
         valueAt(device.rootNode(), streaming + QStringList{"Class-Specific AS Audio EndPoint", "bLockDelayUnits:"}),
         "0x00  (UNDEFINED)");
+}
+
+TEST(AudioDescriptors, firstVersionProcessingUnitReadsPastItsPins)
+{
+    BusProbeDevice device = deviceAt(0x0110, 1);
+    decodeConfiguration(device,
+                        configuration(interfaceDescriptor(0, 0, 0, 1, 1) +
+                                      Bytes{17, 0x24, 7, 4, 0x01, 0x00, 2, 5, 6, 2, 0x03, 0x00, 0, 1, 0x01, 0x00, 0}));
+    const OutlineViewNode* unit = lineAt(
+        device.rootNode(), {kConfiguration, "Interface #0 - Audio/Control", "Audio Class Specific Processing Unit"});
+    ASSERT_TRUE(unit);
+    EXPECT_EQ(valueAt(*unit, {"Unit ID:"}), "4");
+    EXPECT_EQ(valueAt(*unit, {"Process Type:"}), "0x0001");
+    EXPECT_EQ(valueAt(*unit, {"Number of Input Pins:"}), "2");
+    EXPECT_EQ(valueAt(*unit, {"SourceID(0):"}), "5");
+    EXPECT_EQ(valueAt(*unit, {"SourceID(1):"}), "6");
+    EXPECT_EQ(valueAt(*unit, {"Number of Channels:"}), "2");
+    EXPECT_EQ(valueAt(*unit, {"Channel Configuration:"}), "0x0003");
+    EXPECT_EQ(valueAt(*unit, {"Controls:"}), "0x0001");
 }
 
 TEST(AudioDescriptors, firstVersionTerminalsAndFeatureUnit)
