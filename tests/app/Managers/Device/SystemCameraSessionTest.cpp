@@ -97,6 +97,23 @@ TEST_F(SystemCameraSession, StreamsTheCameraIntoTheViewWithoutTheHelper)
     EXPECT_EQ(told.count("the video driver holds unit"), 1) << told.toStdString();
 }
 
+TEST_F(SystemCameraSession, FiftyHertzAloneSetsTheCameraToFiftyHertz)
+{
+    // Mains frequency in the settings, and the driver's menu item that each open sets.
+    for (const auto& [hertz, item] : {std::pair{50, 1}, {60, 2}}) {
+        SKApplication::sharedApplication().setFrequency(hertz);
+        session->stopStreaming();
+        session->command().waitUntilIdle();
+        sim->run("clear-log");
+        session->openDeviceWithOpenGLView(&view, true);
+        ASSERT_TRUE(framesArrive());
+        ASSERT_TRUE(waitUntil([&] { return !sim->log().filter("CTRL Power Line Frequency").isEmpty(); })) << hertz;
+        EXPECT_EQ(sim->log().filter("CTRL Power Line Frequency"),
+                  QStringList{QString("CTRL Power Line Frequency = %1").arg(item)})
+            << hertz;
+    }
+}
+
 TEST_F(SystemCameraSession, VendorCommandsReachTheExtensionUnitsThroughTheDriversQueryWithTheirBytes)
 {
     ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }));
