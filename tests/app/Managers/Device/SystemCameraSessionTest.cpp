@@ -1,4 +1,6 @@
 #include "app/Common/Foundation/Notifications.h"
+#include "app/Common/Foundation/UserDefaults.h"
+#include "app/Managers/Device/BusProbe/BusProber.h"
 #include "app/Managers/Device/SKBusProber.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "app/Managers/Recording/AudioInput/ERInputVolumeControl.h"
@@ -450,6 +452,19 @@ TEST_F(SystemCameraSession, OpenStreamStillAndStopAHundredTimes)
         EXPECT_FALSE(view.rendering);
         EXPECT_FALSE(session->inStreaming());
     }
+}
+
+TEST(BusProbeSwitches, TheCameraControlsScanFollowsTheStoredSwitches)
+{
+    clearAllUserDefaultsData();
+    EXPECT_FALSE(SKBusProber::storedProbeOptions().autoRefresh);
+    EXPECT_FALSE(SKBusProber::storedProbeOptions().resumeSuspended);
+    setObject(true, "BusProbeSuspended");
+    EXPECT_TRUE(SKBusProber::storedProbeOptions().resumeSuspended);
+    EXPECT_FALSE(SKBusProber::storedProbeOptions().autoRefresh);
+    setObject(true, "BusProbeAutoRefresh");
+    EXPECT_TRUE(SKBusProber::storedProbeOptions().autoRefresh);
+    clearAllUserDefaultsData();
 }
 
 TEST(ProductIds, ADeviceOfType132WithAQK90CameraIsConnectedAsType153)
