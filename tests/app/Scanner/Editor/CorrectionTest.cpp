@@ -156,9 +156,8 @@ TEST(Correction, ARedrawnLaserLineTakesTenPointsAtMost)
     view.resize(200, 100);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    view.setEditing({.target = LaserEditing::Target::LaserLines,
-                     .line = 1,
-                     .pointMode = LaserEditing::PointMode::Redraw});
+    view.setEditing(
+        {.target = LaserEditing::Target::LaserLines, .line = 1, .pointMode = LaserEditing::PointMode::Redraw});
     EXPECT_TRUE(view.saveLineModelConfig().leftTop.isEmpty()) << "redrawing starts from nothing";
     for (int click = 0; click < 12; ++click)
         QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(10 + 15 * click, 50));
