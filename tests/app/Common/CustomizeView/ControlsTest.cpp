@@ -67,7 +67,11 @@ TEST_F(ControlsTest, ASoftDisabledButtonIsDimmedAndDoesNothing)
     button->setFocus();
     QTest::keyClick(button, Qt::Key_Space);
     EXPECT_EQ(clicks.size(), 0);
-    EXPECT_GT(edgeColour(button, 4).lightness(), bright.lightness() + 60) << "drawn at a third of its strength";
+    // At 0.3 of its strength over the window's own ground.
+    const QColor ground = window.grab().toImage().pixelColor(1, 1);
+    const QColor dimmed = edgeColour(button, 4);
+    for (const auto channel : {&QColor::red, &QColor::green, &QColor::blue})
+        EXPECT_NEAR((dimmed.*channel)(), 0.3 * (bright.*channel)() + 0.7 * (ground.*channel)(), 4);
 
     button->setIdEnabled(true);
     click(button);
