@@ -213,10 +213,12 @@ void DeviceSession::closeStream()
 
 void DeviceSession::previewFrameCallbackInner(const uvc_still_frame& frame, StillPairing& pairing)
 {
+    if (frame.frame_format == UVC_FRAME_FORMAT_UNKNOWN)
+        return;
     pairing.giveUpIfOverdue(frame.startedAt);
     if (!frame.still_image || !saveStillImage_) {
-        if (!frame.data.isEmpty())
-            clients_.sendCallback(kVideoStreamCallback, frame.data);
+        if (frame.valid_bytes > 0)
+            clients_.sendCallback(kVideoStreamCallback, frame.validBytes());
     } else if (stillImageSizeCheck_) {
         pairing.validateStillImage(frame);
     } else {

@@ -80,9 +80,16 @@ void FrameAssembler::publishFrame()
     // The frame gets a copy of its exact size, and the buffer keeps its room for the next.
     const bool damaged = isDamaged();
     if (!damaged || stillBit_) {
-        publish_({damaged ? QByteArray() : QByteArray(collected_.constData(), collected_.size()), stillBit_, startedAt_,
-                  std::chrono::steady_clock::now()});
+        uvc_still_frame frame{.sequence = sequence_,
+                              .startedAt = startedAt_,
+                              .capture_time = std::chrono::steady_clock::now(),
+                              .still_image = stillBit_};
+        if (!damaged)
+            frame.data = QByteArray(collected_.constData(), collected_.size());
+        frame.data_bytes = frame.valid_bytes = size_t(frame.data.size());
+        publish_(std::move(frame));
     }
+    ++sequence_;
     collected_.resize(0);
     errorMark_ = lostAtStart_ = lostInside_ = false;
 }

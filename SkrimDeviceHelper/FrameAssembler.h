@@ -10,13 +10,31 @@ namespace skrim::helper {
 
 using FrameTime = std::chrono::steady_clock::time_point;
 
+/// A frame as the assembler completes it, and as the stream hands it to its callback.
 struct uvc_still_frame {
-    /// Empty for a damaged still, which is passed on only because it holds a place in its pair.
+    /// Of these bytes only the first `data_bytes` are the frame's. A record that the stream owns keeps them for the
+    /// next frame, so a callback copies what it keeps.
     QByteArray data;
-    bool still_image = false;
+    size_t data_bytes = 0;
+    /// `data_bytes`, or 0 for a damaged still, which is passed on only because it holds a place in its pair.
+    size_t valid_bytes = 0;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    /// libuvc's code of the stream's format: 7 for MJPEG, 0 while none is known.
+    int frame_format = 0;
+    /// Bytes per line, for YUYV only.
+    size_t step = 0;
+    /// Counts the frames of the stream from 1, the damaged ones included.
+    uint32_t sequence = 0;
     /// When its first and its last payload came off the bus.
     FrameTime startedAt;
     FrameTime capture_time;
+    /// 1: the stream allocates `data` and grows it when a frame is larger; 0: `data` is the frame's own.
+    uint8_t library_owns_data = 0;
+    bool still_image = false;
+
+    /// A copy of the valid bytes, for keeping past the callback.
+    [[nodiscard]] QByteArray validBytes() const { return QByteArray(data.constData(), qsizetype(valid_bytes)); }
 };
 
 /// Puts MJPEG frames together from UVC payloads, and drops damaged video frames. Used by one thread.
@@ -45,6 +63,7 @@ private:
     bool errorMark_ = false;
     bool lostAtStart_ = false;
     bool lostInside_ = false;
+    uint32_t sequence_ = 1;
 };
 
 } // namespace skrim::helper

@@ -72,13 +72,14 @@ void StillPairing::giveUpIfOverdue(FrameTime now)
 void StillPairing::validateStillImage(const uvc_still_frame& frame)
 {
     lastStillEndedAt_ = frame.capture_time;
-    held_.push_back(frame.data);
+    const QByteArray still = frame.validBytes();
+    held_.push_back(still);
     if (!pendingFileSize_)
         pendingFileSize_ = hooks_.pendingSizes();
     if (finishIfComplete() || held_.size() < kStillsPerShot)
         return;
 
-    const bool isStranger = !isAnnounced(frame.data);
+    const bool isStranger = !isAnnounced(still);
     const QByteArray first = held_.front();
     endAttempt(false);
     if (!isStranger)
@@ -86,11 +87,11 @@ void StillPairing::validateStillImage(const uvc_still_frame& frame)
 
     // After a loss this still may belong to the next shot, and so may both if a whole pair was lost.
     pendingFileSize_ = hooks_.pendingSizes();
-    if (!isAnnounced(frame.data))
+    if (!isAnnounced(still))
         return pendingFileSize_.reset();
-    held_ = {first, frame.data};
+    held_ = {first, still};
     if (!finishIfComplete())
-        held_ = {frame.data};
+        held_ = {still};
 }
 
 const QByteArray* StillPairing::heldOfSize(qint64 bytes) const
@@ -135,9 +136,9 @@ void StillPairing::endAttempt(bool received)
 
 void StillPairing::stillImagePreview(const uvc_still_frame& frame)
 {
-    logInfo("still image index:%ld width: %u， size:%zu", counts_++, streamWidth_, frame.data.size());
+    logInfo("still image index:%ld width: %u， size:%zu", counts_++, streamWidth_, frame.valid_bytes);
     lastStillEndedAt_ = frame.capture_time;
-    const QByteArray& still = frame.data;
+    const QByteArray still = frame.validBytes();
     const QSize size = pictureSize(still);
     if (doubtful_)
         settleDoubt(size == pictureSize(*doubtful_));

@@ -1,5 +1,7 @@
 #include "SkrimDeviceHelper/StillStream.h"
 
+#include <cstring>
+
 namespace skrim::helper {
 namespace {
 
@@ -44,6 +46,68 @@ int capacityOfSetting(const libusb_interface_descriptor& setting, uint8_t endpoi
 
 } // namespace
 
+int isoPacketsPerTransfer(uint32_t maxVideoFrameBytes, uint64_t packetCapacity)
+{
+    const uint64_t packetsPerFrame = (maxVideoFrameBytes + packetCapacity - 1) / packetCapacity;
+    return int(std::clamp<uint64_t>(packetsPerFrame, 1, kMaxIsoPackets));
+}
+
+int frameFormatOf(const uvc_format_desc_t& format)
+{
+    const struct {
+        const char fourcc[5];
+        uvc_frame_format code;
+    } known[] = {{"MJPG", UVC_FRAME_FORMAT_MJPEG}, {"YUY2", UVC_FRAME_FORMAT_YUYV}, {"UYVY", UVC_FRAME_FORMAT_UYVY}};
+    if (format.bDescriptorSubtype == UVC_VS_FORMAT_MJPEG)
+        return UVC_FRAME_FORMAT_MJPEG;
+    for (const auto& each : known) {
+        if (std::equal(each.fourcc, each.fourcc + 4, format.fourccFormat))
+            return each.code;
+    }
+    return UVC_FRAME_FORMAT_UNKNOWN;
+}
+
+int frameShapeOf(uvc_device_handle_t* handle, const uvc_stream_ctrl_t& control, FrameShape& shape)
+{
+    for (const uvc_format_desc_t* format = uvc_get_format_descs(handle); format; format = format->next) {
+        if (format->bFormatIndex != control.bFormatIndex)
+            continue;
+        for (const uvc_frame_desc_t* frame = format->frame_descs; frame; frame = frame->next) {
+            if (frame->bFrameIndex != control.bFrameIndex)
+                continue;
+            shape = {.width = frame->wWidth, .height = frame->wHeight, .frame_format = frameFormatOf(*format)};
+            if (shape.frame_format == UVC_FRAME_FORMAT_UNKNOWN)
+                return UVC_ERROR_NOT_SUPPORTED;
+            shape.step = shape.frame_format == UVC_FRAME_FORMAT_YUYV ? size_t(shape.width) * 2 : 0;
+            return UVC_SUCCESS;
+        }
+    }
+    return UVC_ERROR_INVALID_PARAM;
+}
+
+bool fillFrameRecord(uvc_still_frame& record, const uvc_still_frame& held, const FrameShape& shape)
+{
+    const qsizetype bytes = qsizetype(held.data_bytes);
+    if (record.data.size() < bytes) {
+        if (!record.library_owns_data)
+            return false;
+        record.data.resize(bytes);
+    }
+    if (bytes > 0)
+        std::memcpy(record.data.data(), held.data.constData(), size_t(bytes));
+    record.data_bytes = held.data_bytes;
+    record.valid_bytes = held.valid_bytes;
+    record.width = shape.width;
+    record.height = shape.height;
+    record.frame_format = shape.frame_format;
+    record.step = shape.step;
+    record.sequence = held.sequence;
+    record.startedAt = held.startedAt;
+    record.capture_time = held.capture_time;
+    record.still_image = held.still_image;
+    return true;
+}
+
 int negotiateMjpeg(uvc_device_handle_t* handle, QSize frameSize, uvc_stream_ctrl_t& control)
 {
     if (hasIntervalRange(handle, frameSize))
@@ -80,17 +144,25 @@ void uvc_still_stream::uvc_still_stop_streaming()
 
 int uvc_still_stream::uvc_still_start_streaming(uvc_stream_ctrl_t control)
 {
-    int code = acquire(committed_, [&](auto** out) { return uvc_stream_open_ctrl(handle_, out, &control); });
+    FrameShape shape;
+    int code = frameShapeOf(handle_, control, shape);
+    if (code != UVC_SUCCESS)
+        return code;
+    {
+        const std::lock_guard lock(mutex_);
+        shape_ = shape;
+    }
+    code = acquire(committed_, [&](auto** out) { return uvc_stream_open_ctrl(handle_, out, &control); });
     if (code != UVC_SUCCESS)
         return code;
 
-    TransferRing::Shape shape{.transferCount = kTransferCount, .timeoutMs = kTransferTimeoutMs};
-    code = chooseTransfers(control, shape);
+    TransferRing::Shape transfers{.transferCount = kTransferCount, .timeoutMs = kTransferTimeoutMs};
+    code = chooseTransfers(control, transfers);
     if (code != UVC_SUCCESS)
         return code;
 
     // Fewer transfers than planned still make a stream.
-    code = transfers_.start(uvc_get_libusb_handle(handle_), shape);
+    code = transfers_.start(uvc_get_libusb_handle(handle_), transfers);
     return transfers_.anySubmitted() ? UVC_SUCCESS : code;
 }
 
@@ -113,9 +185,8 @@ int uvc_still_stream::chooseTransfers(const uvc_stream_ctrl_t& control, Transfer
         const uint64_t capacity = capacityOfSetting(*setting, *endpoint);
         if (capacity < payloadBytes)
             continue;
-        const uint64_t packetsPerFrame = (control.dwMaxVideoFrameSize + capacity - 1) / capacity;
         shape.packetBytes = int(capacity);
-        shape.isoPackets = int(std::clamp<uint64_t>(packetsPerFrame, 1, kMaxIsoPackets));
+        shape.isoPackets = isoPacketsPerTransfer(control.dwMaxVideoFrameSize, capacity);
         return libusb_set_interface_alt_setting(uvc_get_libusb_handle(handle_), setting->bInterfaceNumber,
                                                 setting->bAlternateSetting);
     }
@@ -160,10 +231,12 @@ void uvc_still_stream::deliverFrames()
         published_.wait(lock, [this] { return !waiting_.empty() || !running_; });
         if (waiting_.empty())
             return;
-        const uvc_still_frame frame = std::move(waiting_.front());
+        const uvc_still_frame held = std::move(waiting_.front());
         waiting_.pop_front();
+        const bool filled = fillFrameRecord(frame_, held, shape_);
         lock.unlock();
-        callback_(frame);
+        if (filled)
+            callback_(frame_);
         lock.lock();
     }
 }

@@ -15,6 +15,25 @@ namespace skrim::helper {
 /// Agrees on MJPEG frames of this size, at the first rate that the device lists. Gives 0 or libuvc's error.
 [[nodiscard]] int negotiateMjpeg(uvc_device_handle_t* handle, QSize frameSize, uvc_stream_ctrl_t& control);
 
+/// Enough packets of that capacity for a whole frame, within the bounds of a transfer. The capacity is not 0.
+[[nodiscard]] int isoPacketsPerTransfer(uint32_t maxVideoFrameBytes, uint64_t packetCapacity);
+
+/// What the stream's frame descriptor says of every frame.
+struct FrameShape {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    int frame_format = UVC_FRAME_FORMAT_UNKNOWN;
+    size_t step = 0;
+};
+
+/// The shape of the frames that `control` asks for, or libuvc's error: no such frame (-2), no known format (-12).
+[[nodiscard]] int frameShapeOf(uvc_device_handle_t* handle, const uvc_stream_ctrl_t& control, FrameShape& shape);
+[[nodiscard]] int frameFormatOf(const uvc_format_desc_t& format);
+
+/// Fills `record` with `held` and `shape`. A record that owns its data keeps its bytes and grows them only for a
+/// larger frame; one that does not is refused a frame larger than its bytes, and gives false.
+[[nodiscard]] bool fillFrameRecord(uvc_still_frame& record, const uvc_still_frame& held, const FrameShape& shape);
+
 /// A video stream that, unlike libuvc's own, tells the still images inside it from the video frames.
 ///
 /// Frames go to the callback in order, on a thread of the stream. While the callback is busy, stills queue up and of
@@ -48,7 +67,10 @@ private:
     std::condition_variable published_;
     std::deque<uvc_still_frame> waiting_;
     bool running_ = true;
+    FrameShape shape_;
     std::thread deliveryThread_;
+    /// Given to the callback; belongs to the delivery thread.
+    uvc_still_frame frame_{.library_owns_data = 1};
 
     FrameAssembler assembler_;
     TransferRing transfers_;

@@ -4,7 +4,9 @@
 #include <QCborMap>
 #include <QCborValue>
 #include <QDateTime>
+#include <QHash>
 #include <QJsonValue>
+#include <QMetaType>
 #include <QRect>
 #include <QStringList>
 
@@ -75,6 +77,20 @@ template <WireRecord T>
 QStringList getPropertyNames()
 {
     return std::apply([](const auto&... field) { return QStringList{field.name...}; }, T::fields());
+}
+
+/// Each field's name with the type of its values, worked out once for each kind of record.
+template <WireRecord T>
+const QHash<QString, QMetaType>& getPropertyClassesByName()
+{
+    static const QHash<QString, QMetaType> classes = std::apply(
+        [](const auto&... field) {
+            return QHash<QString, QMetaType>{
+                {QString::fromUtf8(field.name),
+                 QMetaType::fromType<std::remove_cvref_t<decltype(std::declval<const T&>().*(field.member))>>()}...};
+        },
+        T::fields());
+    return classes;
 }
 
 /// Copies every field of the table from another record of exactly the same type, a derived one being refused when

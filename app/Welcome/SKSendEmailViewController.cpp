@@ -30,7 +30,7 @@ SKSendEmailViewController::SKSendEmailViewController(SendEmail sendEmail)
 {
     emailTextField_->setPlaceholderText(localized("电子邮箱地址"));
     confirmButton_->setIdEnabled(false);
-    auto* back = new SKButton(SKButton::Style::Flat, "backButton", localized("上一步"), Icon::Back);
+    auto* back = new SKImageButton(SKButton::Style::Flat, "backButton", localized("上一步"), Icon::Back);
     auto* skip = new SKButton(SKButton::Style::Flat, "skip", localized("跳过"));
     auto* ways = new QHBoxLayout;
     ways->addWidget(back);

@@ -5,6 +5,7 @@
 #include "simulator/SimulatorProtocol.h"
 #include "simulator/device/CameraFunction.h"
 #include "simulator/device/Descriptors.h"
+#include "simulator/libv4l2/UnitControls.h"
 
 #include <libusb-1.0/libusb.h>
 #include <libv4l2.h>
@@ -17,7 +18,6 @@
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
-#include <set>
 #include <unistd.h>
 
 using namespace skrim::sim;
@@ -94,46 +94,6 @@ int failure(int error)
     return -1;
 }
 
-// The requests of the USB Video Class that the driver passes on.
-constexpr int kSetCurrent = 0x01;
-constexpr int kGetCurrent = 0x81;
-constexpr int kGetMinimum = 0x82;
-constexpr int kGetMaximum = 0x83;
-constexpr int kGetResolution = 0x84;
-constexpr int kGetLength = 0x85;
-constexpr int kGetInfo = 0x86;
-constexpr int kGetDefault = 0x87;
-constexpr int kCanGet = 0x01;
-constexpr int kCanSet = 0x02;
-
-/// The entity of a mapping that names the camera terminal.
-constexpr std::array<uint8_t, 16> kCameraTerminalGuid{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-
-/// The selectors of each extension unit of the video-control interface, as its descriptor has them: the driver knows
-/// no other.
-std::map<int, std::set<int>> extensionUnitsOf(const QByteArray& configuration)
-{
-    constexpr int kInterface = 4, kClassInterface = 0x24, kExtensionUnitSubtype = 6;
-    std::map<int, std::set<int>> units;
-    bool inVideoControl = false;
-    for (qsizetype at = 0; at + 2 < configuration.size() && configuration[at] > 0; at += uint8_t(configuration[at])) {
-        const auto byte = [&](qsizetype offset) {
-            return at + offset < configuration.size() ? uint8_t(configuration[at + offset]) : uint8_t(0);
-        };
-        if (byte(1) == kInterface)
-            inVideoControl = byte(5) == 0x0E && byte(6) == 0x01;
-        if (!inVideoControl || byte(1) != kClassInterface || byte(2) != kExtensionUnitSubtype)
-            continue;
-        const int pins = byte(21);
-        const int controlBytes = byte(22 + pins);
-        std::set<int>& selectors = units[byte(3)];
-        for (int bit = 0; bit < 8 * controlBytes; ++bit)
-            if (byte(23 + pins + bit / 8) & (1 << bit % 8))
-                selectors.insert(bit + 1);
-    }
-    return units;
-}
-
 /// What the driver tells the caller of a request that the device did not answer whole.
 int errorOf(int status)
 {
@@ -147,38 +107,6 @@ int errorOf(int status)
     }
 }
 
-/// A control of a unit that a program has made one of the driver's.
-struct MappedControl {
-    quint32 id;
-    QByteArray name;
-    int unit;
-    int selector;
-    int bytes;
-    bool isSigned;
-};
-
-// The driver keeps what it learns of a device until the device goes, whoever opened it: the mappings, and GET_INFO and
-// GET_LEN of each control of an extension unit, which it reads at the first query of the control.
-std::mutex mappingsMutex;
-std::map<int, std::vector<MappedControl>> mappings;
-std::map<std::tuple<int, int, int>, std::pair<int, int>> extensionControls;
-
-std::optional<std::pair<int, int>> knownExtensionControl(int address, int unit, int selector)
-{
-    const std::lock_guard lock(mappingsMutex);
-    const auto known = extensionControls.find({address, unit, selector});
-    return known == extensionControls.end() ? std::nullopt : std::optional(known->second);
-}
-
-std::optional<MappedControl> mappedControl(int address, quint32 id)
-{
-    const std::lock_guard lock(mappingsMutex);
-    for (const MappedControl& control : mappings[address])
-        if (control.id == id)
-            return control;
-    return std::nullopt;
-}
-
 /// One open of the camera. Any thread may call; a DQBUF waits without the lock, so others may stop it.
 class Camera {
 public:
@@ -188,7 +116,10 @@ public:
         cable_.start();
         const BusDevice device = cable_.call(kEnumerate).value_or(BusDevice());
         address_ = device.address;
-        extensionUnits_ = extensionUnitsOf(device.configuration);
+        units_.emplace(address_, device.configuration,
+                       [this](int request, int unit, int selector, const QByteArray& data, int length) {
+                           return driverRequest(request, unit, selector, data, length);
+                       });
         format_.pixelformat = V4L2_PIX_FMT_MJPEG;
         format_.width = kFrameSizes[0].width();
         format_.height = kFrameSizes[0].height();
@@ -217,13 +148,8 @@ private:
     int queryControl(v4l2_queryctrl& query);
     int queryMenu(v4l2_querymenu& menu);
     int control(v4l2_control& control, bool set);
-    int queryExtensionUnit(uvc_xu_control_query& query);
-    int mapControl(const uvc_xu_control_mapping& mapping);
     /// The bytes that a request to the device moved, or nothing with `errno` set.
     std::optional<QByteArray> driverRequest(int request, int unit, int selector, const QByteArray& data, int length);
-    std::optional<qint64> mappedValue(const MappedControl& control, int request);
-    int queryMappedControl(const MappedControl& control, v4l2_queryctrl& query);
-    int mappedControlValue(const MappedControl& control, v4l2_control& value, bool set);
 
     void freeBuffers();
     bool deviceGone(int status);
@@ -231,7 +157,7 @@ private:
     skrim::Channel cable_;
     int address_ = 0;
     const bool nonBlocking_;
-    std::map<int, std::set<int>> extensionUnits_;
+    std::optional<UnitControls> units_;
 
     std::mutex mutex_;
     std::condition_variable changed_;
@@ -300,9 +226,9 @@ int Camera::ioctl(unsigned long request, void* argument)
     case VIDIOC_S_CTRL:
         return control(*static_cast<v4l2_control*>(argument), request == VIDIOC_S_CTRL);
     case UVCIOC_CTRL_QUERY:
-        return queryExtensionUnit(*static_cast<uvc_xu_control_query*>(argument));
+        return units_->query(*static_cast<uvc_xu_control_query*>(argument));
     case UVCIOC_CTRL_MAP:
-        return mapControl(*static_cast<const uvc_xu_control_mapping*>(argument));
+        return units_->map(*static_cast<const uvc_xu_control_mapping*>(argument));
     default:
         return failure(ENOTTY);
     }
@@ -550,8 +476,8 @@ int Camera::stream(bool on)
 
 int Camera::queryControl(v4l2_queryctrl& query)
 {
-    if (const std::optional<MappedControl> mapped = mappedControl(address_, query.id))
-        return queryMappedControl(*mapped, query);
+    if (const std::optional<MappedControl> mapped = units_->mapped(query.id))
+        return units_->queryMapped(*mapped, query);
     const quint32 wanted = query.id & ~quint32(V4L2_CTRL_FLAG_NEXT_CTRL);
     const bool next = query.id & V4L2_CTRL_FLAG_NEXT_CTRL;
     const auto range = std::ranges::find_if(kCameraControls, [wanted, next](const CameraControlRange& candidate) {
@@ -585,8 +511,8 @@ int Camera::queryMenu(v4l2_querymenu& menu)
 
 int Camera::control(v4l2_control& control, bool set)
 {
-    if (const std::optional<MappedControl> mapped = mappedControl(address_, control.id))
-        return mappedControlValue(*mapped, control, set);
+    if (const std::optional<MappedControl> mapped = units_->mapped(control.id))
+        return units_->mappedValue(*mapped, control, set);
     const auto [status, value] = cable_.call(kCameraControl, address_, control.id, set, control.value)
                                      .value_or(CameraControlReply{LIBUSB_ERROR_NO_DEVICE, 0});
     const std::lock_guard lock(mutex_);
@@ -620,130 +546,6 @@ std::optional<QByteArray> Camera::driverRequest(int request, int unit, int selec
         return std::nullopt;
     }
     return moved;
-}
-
-/// As the driver answers UVCIOC_CTRL_QUERY: only for a control that an extension unit's descriptor names, with the
-/// length that the device gives for it, and with a request that the device allows on it.
-int Camera::queryExtensionUnit(uvc_xu_control_query& query)
-{
-    const auto unit = extensionUnits_.find(query.unit);
-    if (unit == extensionUnits_.end() || !unit->second.contains(query.selector))
-        return failure(ENOENT);
-    std::optional<std::pair<int, int>> known = knownExtensionControl(address_, query.unit, query.selector);
-    if (!known) {
-        const std::optional<QByteArray> info = driverRequest(kGetInfo, query.unit, query.selector, {}, 1);
-        const std::optional<QByteArray> length = driverRequest(kGetLength, query.unit, query.selector, {}, 2);
-        if (!info || !length)
-            return failure(ENOENT);
-        known = {uint8_t(info->at(0)), uint8_t(length->at(0)) | uint8_t(length->at(1)) << 8};
-        const std::lock_guard lock(mappingsMutex);
-        extensionControls[{address_, query.unit, query.selector}] = *known;
-    }
-    const auto [info, size] = *known;
-    int wanted = size;
-    int needed = 0;
-    switch (query.query) {
-    case kGetCurrent:
-        needed = kCanGet;
-        break;
-    case kSetCurrent:
-        needed = kCanSet;
-        break;
-    case kGetMinimum:
-    case kGetMaximum:
-    case kGetResolution:
-    case kGetDefault:
-        break;
-    case kGetLength:
-        wanted = 2;
-        break;
-    case kGetInfo:
-        wanted = 1;
-        break;
-    default:
-        return failure(EINVAL);
-    }
-    if (query.size != wanted)
-        return failure(ENOBUFS);
-    if ((info & needed) != needed)
-        return failure(EBADRQC);
-    const QByteArray sent =
-        query.query == kSetCurrent ? QByteArray(reinterpret_cast<const char*>(query.data), query.size) : QByteArray();
-    const std::optional<QByteArray> moved = driverRequest(query.query, query.unit, query.selector, sent, query.size);
-    if (!moved)
-        return -1;
-    if (query.query != kSetCurrent)
-        std::memcpy(query.data, moved->constData(), moved->size());
-    return 0;
-}
-
-/// As the driver takes UVCIOC_CTRL_MAP for a control of the camera terminal that its descriptor names.
-int Camera::mapControl(const uvc_xu_control_mapping& mapping)
-{
-    constexpr int kCameraTerminal = 1;
-    if (!std::ranges::equal(mapping.entity, kCameraTerminalGuid) || mapping.offset != 0 || mapping.size % 8 ||
-        mapping.size == 0 || mapping.size > 32 || mapping.v4l2_type != V4L2_CTRL_TYPE_INTEGER)
-        return failure(EINVAL);
-    if (!driverRequest(kGetInfo, kCameraTerminal, mapping.selector, {}, 1))
-        return failure(ENOENT);
-    const std::lock_guard lock(mappingsMutex);
-    std::vector<MappedControl>& mapped = mappings[address_];
-    if (std::ranges::count(mapped, mapping.id, &MappedControl::id) ||
-        std::ranges::count(kCameraControls, mapping.id, &CameraControlRange::id))
-        return failure(EEXIST);
-    mapped.push_back({mapping.id, QByteArray(reinterpret_cast<const char*>(mapping.name)), kCameraTerminal,
-                      mapping.selector, mapping.size / 8, mapping.data_type == UVC_CTRL_DATA_TYPE_SIGNED});
-    return 0;
-}
-
-std::optional<qint64> Camera::mappedValue(const MappedControl& control, int request)
-{
-    const std::optional<QByteArray> bytes = driverRequest(request, control.unit, control.selector, {}, control.bytes);
-    if (!bytes)
-        return std::nullopt;
-    qint64 value = 0;
-    for (int index = control.bytes - 1; index >= 0; --index)
-        value = value << 8 | uint8_t(bytes->at(index));
-    const qint64 sign = qint64(1) << (8 * control.bytes - 1);
-    return control.isSigned && (value & sign) ? value - 2 * sign : value;
-}
-
-int Camera::queryMappedControl(const MappedControl& control, v4l2_queryctrl& query)
-{
-    const std::optional<qint64> minimum = mappedValue(control, kGetMinimum);
-    const std::optional<qint64> maximum = mappedValue(control, kGetMaximum);
-    const std::optional<qint64> standard = mappedValue(control, kGetDefault);
-    if (!minimum || !maximum || !standard)
-        return -1;
-    query = {.id = control.id,
-             .type = V4L2_CTRL_TYPE_INTEGER,
-             .minimum = qint32(*minimum),
-             .maximum = qint32(*maximum),
-             .step = 1,
-             .default_value = qint32(*standard)};
-    std::strncpy(reinterpret_cast<char*>(query.name), control.name.constData(), sizeof query.name - 1);
-    return 0;
-}
-
-int Camera::mappedControlValue(const MappedControl& control, v4l2_control& value, bool set)
-{
-    if (!set) {
-        const std::optional<qint64> current = mappedValue(control, kGetCurrent);
-        if (!current)
-            return -1;
-        value.value = qint32(*current);
-        return 0;
-    }
-    // The driver keeps a value within the control's limits.
-    const std::optional<qint64> minimum = mappedValue(control, kGetMinimum);
-    const std::optional<qint64> maximum = mappedValue(control, kGetMaximum);
-    if (!minimum || !maximum)
-        return -1;
-    value.value = qint32(std::clamp<qint64>(value.value, *minimum, *maximum));
-    QByteArray bytes;
-    for (int index = 0; index < control.bytes; ++index)
-        bytes += char(quint32(value.value) >> 8 * index);
-    return driverRequest(kSetCurrent, control.unit, control.selector, bytes, control.bytes) ? 0 : -1;
 }
 
 /// Takes the lock. Once gone, every call fails as the driver's do after a disconnect.

@@ -46,32 +46,42 @@ float excess(float channel, float other, float third)
     return (first + std::abs(first) + second + std::abs(second)) / 2;
 }
 
-/// Pulls one colour difference of each pixel towards seal ink, by `shape` of its `tint` relative to the page's
-/// strongest.
-template <float YCrCb::*Difference, class Tint, class Shape>
-void push_towards_ink(cv::Mat& page, int level, Tint tint, Shape shape)
+constexpr float kInkDifference = 173;
+
+/// Pulls the Cr of each pixel towards that of seal ink, by its redness relative to the page's reddest.
+void push_cr_towards_red(cv::Mat& page, int level)
 {
-    constexpr float kInkDifference = 173;
+    const auto redness = [](const Bgr& pixel) { return excess(pixel.r, pixel.b, pixel.g); };
     const auto push = static_cast<float>(level * 0.1);
-    const LinearMap to_unit = normalizing_map(measure_pixels(page, tint), 1);
+    const LinearMap to_unit = normalizing_map(measure_pixels(page, redness), 1);
     change_pixels(page, [=, scale = float(to_unit.scale), offset = float(to_unit.offset)](const Bgr& pixel) {
-        const float weight = shape(tint(pixel) * scale + offset) * push;
+        const float weight = (redness(pixel) * scale + offset) * push;
         YCrCb colour(pixel);
-        colour.*Difference += (kInkDifference - colour.*Difference) * weight;
+        colour.cr += (kInkDifference - colour.cr) * weight;
         return colour.bgr();
     });
 }
 
+float blueness(const Bgr& pixel)
+{
+    return excess(pixel.b, pixel.g, pixel.r);
+}
+
 /// Blue ink is faint: a trace is ignored, a little counts as more, and the strongest is held back.
-float blue_seal_weight(float blueness)
+float blue_seal_weight(float share)
 {
     constexpr float kTrace = 0.01f;
     constexpr float kFaint = 0.1f;
     constexpr float kRaised = 0.3f;
     constexpr float kStrongest = 0.6f;
-    const float least = blueness >= kFaint ? kRaised : 0.0f;
-    const float greatest = blueness > kTrace ? kStrongest : 0.0f;
-    return std::min(std::max(blueness, least), greatest);
+    const float least = share >= kFaint ? kRaised : 0.0f;
+    const float greatest = share > kTrace ? kStrongest : 0.0f;
+    return std::min(std::max(share, least), greatest);
+}
+
+Bgr pixel_at(const cv::Vec3b& pixel)
+{
+    return {float(pixel[0]), float(pixel[1]), float(pixel[2])};
 }
 
 } // namespace
@@ -80,18 +90,50 @@ int enhance_red_seal(const cv::Mat& src, cv::Mat& dst, int level)
 {
     if (dst.data != src.data)
         src.copyTo(dst);
-    push_towards_ink<&YCrCb::cr>(
-        dst, level, [](const Bgr& pixel) { return excess(pixel.r, pixel.b, pixel.g); }, std::identity());
+    push_cr_towards_red(dst, level);
     return 0;
+}
+
+cv::Mat blue_seal_weight_map(const cv::Mat& src)
+{
+    const LinearMap to_unit = normalizing_map(measure_pixels(src, blueness), 1);
+    cv::Mat_<float> weight(src.size());
+    for_each_strip(src.rows, [&, scale = float(to_unit.scale), offset = float(to_unit.offset)](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const auto* pixels = src.ptr<cv::Vec3b>(y);
+            float* shares = weight[y];
+            for (int x = 0; x < src.cols; ++x)
+                shares[x] = blue_seal_weight(blueness(pixel_at(pixels[x])) * scale + offset);
+        }
+    });
+    return weight;
+}
+
+cv::Mat push_cb_towards_blue(const cv::Mat& src, cv::Mat& weight, int level)
+{
+    CV_Assert(src.type() == CV_8UC3 && weight.type() == CV_32FC1 && weight.size() == src.size());
+    weight *= static_cast<float>(level * 0.1);
+    cv::Mat pushed(src.size(), CV_8UC3);
+    for_each_strip(src.rows, [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const auto* pixels = src.ptr<cv::Vec3b>(y);
+            const float* weights = weight.ptr<float>(y);
+            auto* out = pushed.ptr<cv::Vec3b>(y);
+            for (int x = 0; x < src.cols; ++x) {
+                YCrCb colour(pixel_at(pixels[x]));
+                colour.cb += (kInkDifference - colour.cb) * weights[x];
+                const Bgr bgr = colour.bgr();
+                out[x] = {round_to_byte(bgr.b), round_to_byte(bgr.g), round_to_byte(bgr.r)};
+            }
+        }
+    });
+    return pushed;
 }
 
 int enhance_blue_seal(const cv::Mat& src, cv::Mat& dst, int level)
 {
-    if (dst.data != src.data)
-        src.copyTo(dst);
-    push_towards_ink<&YCrCb::cb>(
-        dst, level, [](const Bgr& pixel) { return excess(pixel.b, pixel.g, pixel.r); },
-        [](float blueness) { return blue_seal_weight(blueness); });
+    cv::Mat weight = blue_seal_weight_map(src);
+    dst = push_cb_towards_blue(src, weight, level);
     return 0;
 }
 

@@ -21,7 +21,6 @@ namespace {
 constexpr std::size_t kTopLine = 0;
 constexpr std::size_t kBottomLine = 2;
 
-constexpr float kCameraHeight = 351.5f; ///< Above the book's highest point.
 constexpr float kColumnPitchV1 = 0.45f;
 constexpr float kColumnPitchV2 = 0.5f;
 constexpr float kMinLineDistanceRows = 1;
@@ -53,18 +52,31 @@ void check_lines(const cv::Vec4f& center_line, const std::vector<CurvePoints>& c
                          "the centre line lies outside the frame", kFunction, __LINE__);
 }
 
-/// Every element holds its own column.
-cv::Mat column_index_map(cv::Size size)
+/// Every element holds its own column. Filled in bands of rows on the pool: a picture's map is tens of megabytes.
+cv::Mat1f column_index_map(cv::Size size)
 {
     cv::Mat1f row(1, size.width);
     std::iota(row.begin(), row.end(), 0.f);
-    return cv::repeat(row, size.height, 1);
+    cv::Mat1f map(size);
+    parallel_for_each((size.height + kCopyBandRows - 1) / kCopyBandRows, [&](int band) {
+        for (int y = band * kCopyBandRows, end = std::min(y + kCopyBandRows, size.height); y < end; ++y)
+            row.copyTo(map.row(y));
+    });
+    return map;
 }
 
 /// Every element holds its own row.
-cv::Mat row_index_map(cv::Size size)
+cv::Mat1f row_index_map(cv::Size size)
 {
-    return column_index_map({size.height, size.width}).t();
+    cv::Mat1f map(size);
+    parallel_for_each(size.height, [&](int y) { map.row(y).setTo(static_cast<float>(y)); });
+    return map;
+}
+
+/// Each point moved by the 2 x 3 matrix `M`.
+void __rotate_curve(const cv::Mat& M, const CurvePoints& in, CurvePoints& out)
+{
+    out = map_points(in, M);
 }
 
 cv::Mat enlarged(const cv::Mat& map, cv::Size size, int interpolation)
@@ -80,7 +92,7 @@ LaserDewarperV2::LaserDewarperV2(const CalibrateParam& calibration, cv::Size ima
     : m_calib(calibration), m_image_size(image_size), m_work_size(work_size),
       m_scale_x(static_cast<float>(work_size.width) / static_cast<float>(image_size.width)),
       m_scale_y(static_cast<float>(work_size.height) / static_cast<float>(image_size.height)),
-      m_height_surface(work_size, 0.f), m_y_map(work_size, 0.f)
+      m_height_surface(work_size, 0.f), m_y_map(work_size, 0.f), m_base_x_map(column_index_map(image_size))
 {
 }
 
@@ -130,14 +142,13 @@ void LaserDewarperV2::get_rotated_src_and_curve(const cv::Mat& src, cv::Mat& rot
     const float lean = lean_degrees({center_line[0], center_line[1]}, {center_line[2], center_line[3]});
     const cv::Vec4f in_image(center_line[0] / m_scale_x, center_line[1] / m_scale_y, center_line[2] / m_scale_x,
                              center_line[3] / m_scale_y);
-    cv::Mat rot_image;
-    cv::Mat inv_rot_image;
-    m_center_x = rotation_pair(middle_of(in_image), lean, {in_image[0], in_image[1]}, rot_image, inv_rot_image);
-    rotation_pair(middle_of(center_line), lean, {center_line[0], center_line[1]}, m_rot_work, m_inv_rot_work);
+    m_center_x =
+        make_rotation_pair(middle_of(in_image), lean, {in_image[0], in_image[1]}, m_rot_image, m_inv_rot_image);
+    make_rotation_pair(middle_of(center_line), lean, {center_line[0], center_line[1]}, m_rot_work, m_inv_rot_work);
 
-    m_rot_curves.clear();
-    for (const CurvePoints& curve : curves)
-        m_rot_curves.push_back(map_points(curve, m_rot_work));
+    m_rot_curves.resize(curves.size());
+    for (std::size_t i = 0; i < curves.size(); ++i)
+        __rotate_curve(m_rot_work, curves[i], m_rot_curves[i]);
     m_left_x = std::min(m_rot_curves[kTopLine].front().x, m_rot_curves[kBottomLine].front().x);
     m_right_x = std::max(m_rot_curves[kTopLine].back().x, m_rot_curves[kBottomLine].back().x);
     fullfill_curve(m_rot_curves);
@@ -150,7 +161,7 @@ void LaserDewarperV2::get_rotated_src_and_curve(const cv::Mat& src, cv::Mat& rot
     if (lean == 0)
         upright = src;
     else
-        cv::warpAffine(src, upright, rot_image, src.size());
+        cv::warpAffine(src, upright, m_rot_image, src.size());
     rotated = upright;
 }
 
@@ -214,11 +225,13 @@ void LaserDewarperV2::__x_map_construct(PageColumns& pages, double highest)
 {
     const std::span<const float> middle_row(m_height_surface[m_work_size.height / 2], m_work_size.width);
     const float pitch = m_calib.is_v2 ? kColumnPitchV2 : kColumnPitchV1;
-    const UnrolledColumns unrolled = unroll_columns({middle_row, highest, kCameraHeight, pitch}, pages);
+    const UnrolledColumns unrolled = unroll_columns({middle_row, highest, m_camera_height, pitch}, pages);
 
     pages = unrolled.pages;
-    m_x_map.create(1, static_cast<int>(unrolled.sources.size()));
-    std::ranges::transform(unrolled.sources, m_x_map.begin(), [&](float column) { return column / m_scale_x; });
+    cv::Mat1f columns(1, static_cast<int>(unrolled.sources.size()));
+    std::ranges::transform(unrolled.sources, columns.begin(), [&](float column) { return column / m_scale_x; });
+    m_x_map.create(m_work_size.height, columns.cols);
+    parallel_for_each(m_x_map.rows, [&](int y) { columns.copyTo(m_x_map.row(y)); });
     m_out_width = static_cast<int>(static_cast<float>(m_x_map.cols) *
                                    (static_cast<float>(m_image_size.width) / static_cast<float>(m_work_size.width)));
 }
@@ -228,32 +241,36 @@ void LaserDewarperV2::construct_y_map(double highest)
     // Each point is magnified about the middle row as if it were raised to the highest one.
     const int middle = m_work_size.height / 2;
     parallel_for_each(m_work_size.height, [&](int y) {
-        const double offset = kCameraHeight * static_cast<float>(middle - y);
+        const double offset = m_camera_height * static_cast<float>(middle - y);
         std::transform(m_height_surface[y], m_height_surface[y] + m_work_size.width, m_y_map[y],
-                       [=, scale = m_scale_y](float z) {
-                           return static_cast<float>(middle - offset / (kCameraHeight - z + highest)) / scale;
+                       [=, camera = m_camera_height, scale = m_scale_y](float z) {
+                           return static_cast<float>(middle - offset / (camera - z + highest)) / scale;
                        });
     });
 }
 
-void LaserDewarperV2::dewarp_by_uvmap(const cv::Mat& rotated, cv::Mat& flat) const
+void LaserDewarperV2::dewarp_by_uvmap(const cv::Mat& rotated, cv::Mat& flat)
 {
     const int interpolation = cfg::read_param("_dewarp_with_high_acc_b_", false) ? cv::INTER_CUBIC : cv::INTER_LINEAR;
     const bool unrolls = corrects_columns();
     const cv::Mat source_rows = enlarged(m_y_map, m_image_size, interpolation);
+    if (unrolls && m_base_y_map.size() != cv::Size(m_out_width, m_image_size.height))
+        m_base_y_map = row_index_map({m_out_width, m_image_size.height});
 
     // The other maps are the same for every band of rows, and a band stays in the cache between its two remaps. A
     // linear remap that moves pixels only along their column or their row needs no map and no weights across it.
     const bool along_axes = interpolation == cv::INTER_LINEAR && rotated.depth() == CV_8U && rotated.channels() <= 4 &&
                             rotated.cols == m_image_size.width;
-    const cv::Mat same_columns = along_axes ? cv::Mat() : column_index_map({m_image_size.width, kRemapBandRows});
-    const cv::Size flat_band(unrolls ? m_out_width : m_image_size.width, kRemapBandRows);
-    const cv::Mat source_columns = unrolls ? enlarged(m_x_map, flat_band, interpolation) : cv::Mat();
+    const int band_rows = std::min(kRemapBandRows, m_image_size.height);
+    const cv::Size flat_band(unrolls ? m_out_width : m_image_size.width, band_rows);
+    // The column map is alike in every row, so one of its rows enlarged serves every band.
+    const cv::Mat source_columns = unrolls ? enlarged(m_x_map.row(0), flat_band, interpolation) : cv::Mat();
     // remap turns float maps into fixed-point ones on every call; these two serve every band, so they are turned once.
+    // A band's rows count from 0 in the band, as the first rows of the row-index map do.
     cv::Mat fixed_columns;
     cv::Mat column_fractions;
     if (unrolls && !along_axes)
-        cv::convertMaps(source_columns, row_index_map(flat_band), fixed_columns, column_fractions, CV_16SC2);
+        cv::convertMaps(source_columns, m_base_y_map.rowRange(0, band_rows), fixed_columns, column_fractions, CV_16SC2);
 
     cv::Mat result(m_image_size.height, flat_band.width, rotated.type());
     parallel_for_each((result.rows + kRemapBandRows - 1) / kRemapBandRows, [&](int band) {
@@ -263,7 +280,7 @@ void LaserDewarperV2::dewarp_by_uvmap(const cv::Mat& rotated, cv::Mat& flat) con
         if (along_axes)
             remap_rows_linear(rotated, source_rows.rowRange(rows), levelled);
         else
-            cv::remap(rotated, levelled, same_columns.rowRange(in_band), source_rows.rowRange(rows), interpolation);
+            cv::remap(rotated, levelled, m_base_x_map.rowRange(rows), source_rows.rowRange(rows), interpolation);
         cv::Mat flat_rows = result.rowRange(rows);
         if (unrolls && along_axes)
             remap_columns_linear(levelled, source_columns.rowRange(in_band), flat_rows);
@@ -281,16 +298,16 @@ void LaserDewarperV2::dewarp_by_uvmap_umat(const cv::Mat& rotated, cv::Mat& flat
         matrix.copyTo(copy);
         return copy;
     };
-    const cv::Size flat_size(m_out_width, m_image_size.height);
+    CV_Assert(m_base_y_map.size() == cv::Size(m_out_width, m_image_size.height));
     cv::UMat source_rows;
     cv::UMat source_columns;
     cv::resize(uploaded(m_y_map), source_rows, m_image_size);
-    cv::resize(uploaded(m_x_map), source_columns, flat_size);
+    cv::resize(uploaded(m_x_map), source_columns, m_base_y_map.size());
 
     cv::UMat levelled;
     cv::UMat result;
-    cv::remap(uploaded(rotated), levelled, uploaded(column_index_map(m_image_size)), source_rows, cv::INTER_LINEAR);
-    cv::remap(levelled, result, source_columns, uploaded(row_index_map(flat_size)), cv::INTER_LINEAR);
+    cv::remap(uploaded(rotated), levelled, uploaded(m_base_x_map), source_rows, cv::INTER_LINEAR);
+    cv::remap(levelled, result, source_columns, uploaded(m_base_y_map), cv::INTER_LINEAR);
     result.copyTo(flat);
 }
 

@@ -41,8 +41,10 @@ public:
     void calculate_height_surface();
     void calculate_sparse_height_surface(std::span<const int> rows);
     void calculate_uv_map_v1();
-    void dewarp_by_uvmap(const cv::Mat& rotated, cv::Mat& flat) const;
-    /// The same with whole maps in UMats, for OpenCL. Needs the column map.
+    /// Remaps `rotated` by the row map and then, with x correction, by the column map.
+    void dewarp_by_uvmap(const cv::Mat& rotated, cv::Mat& flat);
+    /// The same with whole maps in UMats, for OpenCL, with linear weights. Needs the row-index map that
+    /// `dewarp_by_uvmap` leaves with x correction.
     void dewarp_by_uvmap_umat(const cv::Mat& rotated, cv::Mat& flat) const;
     /// Crops `image` to the pages. `left` and `right` receive the bounds of its bright columns before that.
     void post_process(cv::Mat& image, int& left, int& right);
@@ -60,17 +62,26 @@ private:
     cv::Size m_work_size;
     float m_scale_x; ///< Work pixels per image pixel.
     float m_scale_y;
+    const float m_camera_height = 351.5f; ///< Above the book's highest point, for both maps.
 
     cv::Mat m_rot_work;
     cv::Mat m_inv_rot_work;
+    cv::Mat m_rot_image; ///< The same turn at the picture's scale.
+    cv::Mat m_inv_rot_image;
     std::vector<CurvePoints> m_rot_curves;  ///< Upright and filled: these say where on the surface a height lies.
     std::vector<CurvePoints> m_work_curves; ///< The same points as the camera saw them: these give the heights.
     std::vector<std::vector<float>> m_line_heights;
     cv::Mat1f m_height_surface;
 
     cv::Mat1f m_y_map; ///< The image row that each work pixel shows.
-    cv::Mat1f m_x_map; ///< One row: the image column that each flattened work column shows.
+    /// The image column that each flattened work column shows, alike in every work row.
+    cv::Mat1f m_x_map;
     int m_out_width = 0;
+    /// Of the picture's size, each element holding its own column: the column map of the row remap.
+    cv::Mat1f m_base_x_map;
+    /// Of the picture's height and the flattened width, each element holding its own row: the row map of the column
+    /// remap. Made by the first remap with x correction, and again when the width changes.
+    cv::Mat1f m_base_y_map;
 
     float m_center_x = 0; ///< The gutter's column in the picture as the last step left it.
     float m_left_x = 0;   ///< The outer ends of the lines: work columns, and image columns once the maps are made.

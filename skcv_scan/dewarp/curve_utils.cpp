@@ -68,7 +68,8 @@ CurvePoints map_points(const CurvePoints& points, const cv::Mat& transform)
     return moved;
 }
 
-float rotation_pair(cv::Point2f centre, double angle_degrees, cv::Point2f point, cv::Mat& rotation, cv::Mat& inverse)
+float make_rotation_pair(cv::Point2f centre, double angle_degrees, cv::Point2f point, cv::Mat& rotation,
+                         cv::Mat& inverse)
 {
     rotation = cv::getRotationMatrix2D(centre, -angle_degrees, 1);
     inverse = cv::getRotationMatrix2D(centre, angle_degrees, 1);

@@ -28,7 +28,8 @@ void fill(CurvePoints& points);
 
 /// The rotation by -`angle_degrees` about `centre`, and its inverse. Returns the column to which the rotation takes
 /// `point`.
-float rotation_pair(cv::Point2f centre, double angle_degrees, cv::Point2f point, cv::Mat& rotation, cv::Mat& inverse);
+float make_rotation_pair(cv::Point2f centre, double angle_degrees, cv::Point2f point, cv::Mat& rotation,
+                         cv::Mat& inverse);
 
 /// Keeps the points from column `left` to column `right`.
 void trim(CurveLine& curve, int left, int right);

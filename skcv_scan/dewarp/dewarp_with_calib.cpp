@@ -59,7 +59,7 @@ void move_points(std::vector<CurveLine>& curves, const cv::Mat& transform)
 /// Returns the column at which the rotation alone put `first`.
 float centring_rotation(cv::Point2f centre, cv::Point2f first, double angle, cv::Mat& rotation, cv::Mat& inverse)
 {
-    const float moved = rotation_pair(centre, angle, first, rotation, inverse);
+    const float moved = make_rotation_pair(centre, angle, first, rotation, inverse);
     rotation.at<double>(0, 2) += centre.x - moved;
     inverse.col(2) += (moved - centre.x) * inverse.col(0);
     return moved;

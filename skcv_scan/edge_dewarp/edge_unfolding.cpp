@@ -1,6 +1,5 @@
 #include "skcv_scan/edge_dewarp/edge_unfolding.h"
 
-#include "skcv_scan/edge_dewarp/control_points.h"
 #include "skcv_scan/edge_dewarp/spline.h"
 
 #include <opencv2/imgproc.hpp>
@@ -8,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace skcv {
 namespace {
@@ -70,8 +70,42 @@ Points spline_samples(const Points& knots, int width)
     for (int x = 0; x < width; ++x)
         queries.emplace_back(static_cast<float>(x), 0.f);
     Points samples;
-    spline_eval_at_points(knots, queries, samples, 0, 0);
+    natural_spline_values(knots, queries, samples);
     return samples;
+}
+
+/// The mean square miss of the spline `values` of `points` between each two neighbouring control points, both ends
+/// included; not a number for a span without values.
+std::vector<float> span_errors(const Points& points, const Points& values, const Points& controls)
+{
+    std::vector<float> errors;
+    for (std::size_t span = 1; span < controls.size(); ++span) {
+        float sum = 0;
+        int count = 0;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (values[i].x >= controls[span - 1].x && values[i].x <= controls[span].x) {
+                const float miss = values[i].y - points[i].y;
+                sum += miss * miss;
+                ++count;
+            }
+        }
+        errors.push_back(sum / static_cast<float>(count));
+    }
+    return errors;
+}
+
+/// The point to add to the span that ends at control point `end`: the first point from the span's middle on, or the
+/// one before it where that is the span's end. None when no point lies inside the span.
+std::optional<cv::Point2f> point_to_add(const Points& points, const Points& controls, std::size_t end)
+{
+    const float from = controls[end - 1].x;
+    const float to = controls[end].x;
+    auto found = std::lower_bound(points.begin(), points.end(), cv::Point2f((from + to) * 0.5f, -1.f), less_x_then_y);
+    if (found != points.end() && found->x > from && found->x < to)
+        return *found;
+    if (found != points.begin() && std::prev(found)->x > from && std::prev(found)->x < to)
+        return *std::prev(found);
+    return std::nullopt;
 }
 
 Points columns_of(const Points& samples, float start, float end)
@@ -84,8 +118,9 @@ Points columns_of(const Points& samples, float start, float end)
     return kept;
 }
 
-/// Replaces the page's two control-point lists by their dense splines, from the spine to the border crossing.
-void fit_curves_to_border(Points& top, Points& bottom, cv::Vec4f first_line, cv::Vec4f second_line, int width,
+/// Replaces the page's two control-point lists by their dense splines, from the spine to the border crossing. False,
+/// leaving both lists, when either has too few points for a spline.
+bool fit_curves_to_border(Points& top, Points& bottom, cv::Vec4f first_line, cv::Vec4f second_line, int width,
                           bool left_page, int top_outer_end, int bottom_outer_end)
 {
     if (first_line[0] > second_line[0])
@@ -93,7 +128,7 @@ void fit_curves_to_border(Points& top, Points& bottom, cv::Vec4f first_line, cv:
     const Points top_samples = spline_samples(top, width);
     const Points bottom_samples = spline_samples(bottom, width);
     if (top_samples.empty() || bottom_samples.empty())
-        return; // Fewer than two distinct knots: the raw curves stay.
+        return false;
     const BorderLine first(first_line);
     const BorderLine second(second_line);
     const int last_column = width - 1;
@@ -115,6 +150,7 @@ void fit_curves_to_border(Points& top, Points& bottom, cv::Vec4f first_line, cv:
     }
     sort_curve_by_x(top);
     sort_curve_by_x(bottom);
+    return true;
 }
 
 void prepare_page(const EdgeCurveSet& raw, EdgeCurveSet& curves, std::size_t top_index, std::size_t bottom_index,
@@ -136,8 +172,11 @@ void prepare_page(const EdgeCurveSet& raw, EdgeCurveSet& curves, std::size_t top
     // The spline needs its knots by x.
     sort_curve_by_x(top);
     sort_curve_by_x(bottom);
-    fit_curves_to_border(top, bottom, first_line, second_line, width, left_page, outer_x(top_curve),
-                         outer_x(bottom_curve));
+    if (!fit_curves_to_border(top, bottom, first_line, second_line, width, left_page, outer_x(top_curve),
+                              outer_x(bottom_curve))) {
+        top = raw[top_index];
+        bottom = raw[bottom_index];
+    }
 }
 
 /// The spline through the control points at every column from the first to one past the last; fewer than three
@@ -294,7 +333,31 @@ int select_control_points(Points& points, Points& control_points, std::size_t ma
         control_points = points;
         return 0;
     }
-    control_points = greedy_control_points(points, {max_count, error_px});
+    // From both ends, halve the span that the spline misses most until it misses none by `error_px`. The spline needs
+    // four points, so the first two halvings both fall to the leftmost span.
+    Points controls{points.front(), points.back()};
+    std::size_t span = 1;
+    while (controls.size() < max_count) {
+        const std::optional<cv::Point2f> added = point_to_add(points, controls, span);
+        if (!added)
+            break;
+        controls.insert(std::upper_bound(controls.begin(), controls.end(), *added, less_x_then_y), *added);
+
+        Points values;
+        natural_spline_values(controls, points, values);
+        const std::vector<float> errors = span_errors(points, values, controls);
+        // The first of the worst spans that can still take a point; a span with no value (no spline yet) stays the
+        // candidate, since nothing compares greater than it.
+        std::optional<std::size_t> worst;
+        for (std::size_t i = 0; i < errors.size(); ++i) {
+            if (point_to_add(points, controls, i + 1) && (!worst || errors[i] > errors[*worst]))
+                worst = i;
+        }
+        if (!worst || error_px > errors[*worst])
+            break;
+        span = *worst + 1;
+    }
+    control_points = controls;
     return 0;
 }
 

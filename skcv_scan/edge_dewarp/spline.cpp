@@ -90,6 +90,53 @@ void spline_eval_at_points(const Points& knots, const Points& queries, Points& c
         curve.emplace_back(query.x, spline_value(distinct, second, query.x));
 }
 
+void natural_spline_values(const Points& knots, const Points& queries, Points& values)
+{
+    constexpr std::size_t kLeastKnots = 4;
+    const Points distinct = distinct_knots(knots);
+    if (distinct.size() < kLeastKnots)
+        return;
+    const std::size_t n = distinct.size();
+    std::vector<float> width(n - 1);
+    std::vector<float> slope(n - 1);
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        width[i] = distinct[i + 1].x - distinct[i].x;
+        slope[i] = (distinct[i + 1].y - distinct[i].y) / width[i];
+    }
+    // mu M[i-1] + 2 M[i] + lambda M[i+1] = d for the inner knots, M = 0 at both ends: forward elimination leaves
+    // M[i] = rhs[i] - upper[i] M[i+1].
+    std::vector<float> second(n, 0.f);
+    std::vector<float> upper(n, 0.f);
+    std::vector<float> rhs(n, 0.f);
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        const float span = width[i - 1] + width[i];
+        const float mu = width[i - 1] / span;
+        const float pivot = 2 - mu * upper[i - 1];
+        upper[i] = width[i] / span / pivot;
+        rhs[i] = (6 * (slope[i] - slope[i - 1]) / span - mu * rhs[i - 1]) / pivot;
+    }
+    for (std::size_t i = n - 2; i >= 1; --i)
+        second[i] = rhs[i] - upper[i] * second[i + 1];
+
+    values.resize(queries.size());
+    for (std::size_t q = 0; q < queries.size(); ++q) {
+        const float x = queries[q].x;
+        if (x == distinct.front().x) {
+            values[q] = {x, distinct.front().y};
+            continue;
+        }
+        // Beyond the knots the end pieces go on.
+        const auto upper_knot = std::lower_bound(distinct.begin() + 1, distinct.end() - 1, x,
+                                                 [](const cv::Point2f& knot, float value) { return knot.x < value; });
+        const auto k = static_cast<std::size_t>(upper_knot - distinct.begin());
+        const float h = distinct[k].x - distinct[k - 1].x;
+        const float a = (distinct[k].x - x) / h;
+        const float b = (x - distinct[k - 1].x) / h;
+        const float bend = (second[k] * (b * b * b - b) + second[k - 1] * (a * a * a - a)) * h * h / 6;
+        values[q] = {x, bend + distinct[k].y * b + distinct[k - 1].y * a};
+    }
+}
+
 void ov_spline(const Points& knots, const std::vector<int>& columns, Points& curve, float second_at_first,
                float second_at_last)
 {

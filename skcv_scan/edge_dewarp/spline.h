@@ -19,6 +19,11 @@ void spline_second_derivatives(const std::vector<cv::Point2f>& knots, std::vecto
 void spline_eval_at_points(const std::vector<cv::Point2f>& knots, const std::vector<cv::Point2f>& queries,
                            std::vector<cv::Point2f>& curve, float second_at_first, float second_at_last);
 
+/// The natural spline in single precision at the x of each query, in their order, replacing `values`. It needs four
+/// distinct knots; with fewer, `values` is left as it is.
+void natural_spline_values(const std::vector<cv::Point2f>& knots, const std::vector<cv::Point2f>& queries,
+                           std::vector<cv::Point2f>& values);
+
 /// The same at whole columns. Throws `cv::Exception` for fewer than three knots.
 void ov_spline(const std::vector<cv::Point2f>& knots, const std::vector<int>& columns, std::vector<cv::Point2f>& curve,
                float second_at_first, float second_at_last);

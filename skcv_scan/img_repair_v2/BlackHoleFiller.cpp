@@ -268,7 +268,7 @@ int BlackHoleFiller::run(cv::Mat& src, cv::Mat& dst, int min_size_px, int max_si
     find_holes_in_strip(src.rowRange(0, height), holes, Side::Top);
     find_holes_in_strip(src.rowRange(src.rows - height, src.rows), holes, Side::Bottom);
 
-    fill_holes(holes);
+    fill_holes(holes, build_hole_mask(holes));
     dst = image;
     return 0;
 }
@@ -330,20 +330,24 @@ bool BlackHoleFiller::is_dark_hole(const cv::Rect& box, const cv::Mat& page)
     return 1 - lightest / 255 >= kMinDarkShare;
 }
 
-void BlackHoleFiller::fill_holes(const std::vector<Hole>& holes)
+cv::Mat BlackHoleFiller::build_hole_mask(const std::vector<Hole>& holes) const
 {
+    cv::Mat mask = cv::Mat::zeros(image.size(), CV_8UC1);
     for (const Hole& hole : holes)
-        fill_hole(hole, grain_around(hole, holes));
+        mask(hole.box).setTo(255);
+    return mask;
 }
 
-cv::Mat BlackHoleFiller::grain_around(const Hole& hole, const std::vector<Hole>& holes) const
+void BlackHoleFiller::fill_holes(const std::vector<Hole>& holes, const cv::Mat& hole_mask)
+{
+    for (const Hole& hole : holes)
+        fill_hole(hole, grain_around(hole, hole_mask));
+}
+
+cv::Mat BlackHoleFiller::grain_around(const Hole& hole, const cv::Mat& hole_mask) const
 {
     const cv::Rect area = hole.around;
-    cv::Mat paper = with_halo(ink(area)) == 0;
-    for (const Hole& other : holes) {
-        if (const cv::Rect overlap = other.box & area; !overlap.empty())
-            paper(overlap - area.tl()).setTo(0);
-    }
+    cv::Mat paper = (with_halo(ink(area)) == 0) & (hole_mask(area) == 0);
     std::vector<cv::Point> places;
     cv::findNonZero(paper, places);
     if (places.size() < kLeastGrainSamples)
@@ -359,6 +363,11 @@ cv::Mat BlackHoleFiller::grain_around(const Hole& hole, const std::vector<Hole>&
     return grain;
 }
 
+const short* BlackHoleFiller::sample_box_edge(const cv::Mat& grain)
+{
+    return grain.empty() ? nullptr : grain.ptr<short>(random.uniform(0, grain.rows));
+}
+
 void BlackHoleFiller::fill_hole(const Hole& hole, const cv::Mat& grain)
 {
     const cv::Point offset = hole.box.tl() - hole.around.tl();
@@ -366,7 +375,7 @@ void BlackHoleFiller::fill_hole(const Hole& hole, const cv::Mat& grain)
         uchar* pixel = image.ptr(hole.box.y + y, hole.box.x);
         const uchar* tone = hole.tone.ptr(offset.y + y, offset.x);
         for (int x = 0; x < hole.box.width * image.channels(); x += image.channels()) {
-            const short* step = grain.empty() ? nullptr : grain.ptr<short>(random.uniform(0, grain.rows));
+            const short* step = sample_box_edge(grain);
             for (int c = 0; c < image.channels(); ++c)
                 pixel[x + c] = cv::saturate_cast<uchar>(tone[x + c] + (step ? step[c] : 0));
         }

@@ -33,9 +33,15 @@ private:
     void add_holes(const cv::Mat& strip, const cv::Mat& marked, const cv::Mat& paper_colour, const cv::Scalar& paper,
                    bool dark, Side side, std::vector<Hole>& holes) const;
     [[nodiscard]] bool has_hole_size(const cv::Rect& box) const;
-    void fill_holes(const std::vector<Hole>& holes);
+    /// Of the page's size: 255 inside every hole's box.
+    [[nodiscard]] cv::Mat build_hole_mask(const std::vector<Hole>& holes) const;
+    /// `hole_mask` keeps the pixels of every hole out of the grain that the others are given.
+    void fill_holes(const std::vector<Hole>& holes, const cv::Mat& hole_mask);
     /// The steps from its tone of each pixel of paper around the hole, one row each; empty where too few are paper.
-    [[nodiscard]] cv::Mat grain_around(const Hole& hole, const std::vector<Hole>& holes) const;
+    [[nodiscard]] cv::Mat grain_around(const Hole& hole, const cv::Mat& hole_mask) const;
+    /// The step of a pixel drawn at random from the paper at the box's edges, one row of `grain`; null when there
+    /// is none.
+    [[nodiscard]] const short* sample_box_edge(const cv::Mat& grain);
     /// Gives each pixel of the box the paper's tone there and a step of `grain`, drawn at random.
     void fill_hole(const Hole& hole, const cv::Mat& grain);
 

@@ -2,6 +2,7 @@
 
 #include "skcv_scan/img_repair_v2/FingerRemoverGloveAndPiece.h"
 #include "skcv_scan/img_repair_v2/finger_core.h"
+#include "skcv_scan/img_repair_v2/repair_tools.h"
 
 #include <iostream>
 
@@ -63,6 +64,7 @@ int ov_remove_finger_fast(cv::Mat& image, cv::Mat& result, int mode)
         status = -1;
     }
     if (status != 0) {
+        skcv::trace_point("ov_remove_finger_fast", 65);
         result = image;
         std::cout << "*****---Unknow Exception At:"
                   << "ov_remove_finger_fast"

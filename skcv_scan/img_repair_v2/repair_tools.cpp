@@ -75,4 +75,6 @@ int read_calibration_record(const std::string& path, CalibrationRecord& record)
     return 0;
 }
 
+void trace_point(const char* /*function*/, int /*line*/) {}
+
 } // namespace skcv

@@ -34,4 +34,7 @@ struct CalibrationRecord {
 /// or short file.
 [[nodiscard]] int read_calibration_record(const std::string& path, CalibrationRecord& record);
 
+/// A hook that marks where a routine gave up, by its name and line. It does nothing: a debugger can stop in it.
+void trace_point(const char* function, int line);
+
 } // namespace skcv

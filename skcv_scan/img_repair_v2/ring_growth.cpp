@@ -43,6 +43,16 @@ cv::Point random_set_pixel_near(cv::Point pixel, const cv::Mat& mask, cv::RNG& r
     return source;
 }
 
+/// One step of the growth: each pixel of `ring`, in its order, copies a random set pixel near it and is set. Pixels
+/// set earlier in the ring may be drawn.
+void fill_mask_ring(cv::Mat& image, cv::Mat& mask, const Ring& ring, cv::RNG& random)
+{
+    for (const cv::Point& pixel : ring) {
+        image.at<cv::Vec3b>(pixel) = image.at<cv::Vec3b>(random_set_pixel_near(pixel, mask, random));
+        mask.at<uchar>(pixel) = 1;
+    }
+}
+
 } // namespace
 
 bool grow_into_unmasked(cv::Mat& image, cv::Mat& mask)
@@ -52,12 +62,8 @@ bool grow_into_unmasked(cv::Mat& image, cv::Mat& mask)
         return false;
 
     cv::RNG random;
-    for (const Ring& ring : rings_around(mask)) {
-        for (const cv::Point& pixel : ring) {
-            image.at<cv::Vec3b>(pixel) = image.at<cv::Vec3b>(random_set_pixel_near(pixel, mask, random));
-            mask.at<uchar>(pixel) = 1;
-        }
-    }
+    for (const Ring& ring : rings_around(mask))
+        fill_mask_ring(image, mask, ring, random);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "SkrimDeviceHelper/FrameAssembler.h"
+#include "SkrimDeviceHelper/StillStream.h"
 
 #include <QByteArrayList>
 #include <gtest/gtest.h>
@@ -56,6 +57,85 @@ TEST(FrameAssembler, AFrameMustStayBelowTheBufferSize)
         assembler.addPayload(payload);
     }
     EXPECT_EQ(sizes, std::vector{FrameAssembler::kBufferBytes - 1});
+}
+
+TEST(FrameAssembler, FramesAreNumberedAndADamagedStillHasNoValidBytes)
+{
+    std::vector<std::tuple<uint32_t, bool, size_t, size_t>> frames;
+    FrameAssembler assembler([&](const uvc_still_frame& frame) {
+        frames.emplace_back(frame.sequence, frame.still_image, frame.data_bytes, frame.valid_bytes);
+    });
+    const std::vector<std::vector<uint8_t>> payloads = {{2, 0x02, 1, 2, 3}, {9, 0x00, 4}, {2, 0x02, 5},
+                                                        {2, 0x22, 6, 7},    {2, 0x61},    {2, 0x23, 8}};
+    for (const std::vector<uint8_t>& payload : payloads)
+        assembler.addPayload(payload);
+    // The second frame is damaged video, dropped but counted.
+    const std::vector<std::tuple<uint32_t, bool, size_t, size_t>> expected = {
+        {1, false, 3, 3}, {3, true, 2, 2}, {4, true, 0, 0}};
+    EXPECT_EQ(frames, expected);
+}
+
+TEST(StillStream, TheRecordOfTheStreamKeepsItsBytesAndGrowsThemForALargerFrame)
+{
+    const FrameShape shape{.width = 1920, .height = 1080, .frame_format = UVC_FRAME_FORMAT_MJPEG};
+    const auto held = [](QByteArray bytes, bool still) {
+        const size_t size = size_t(bytes.size());
+        return uvc_still_frame{
+            .data = bytes, .data_bytes = size, .valid_bytes = size, .sequence = uint32_t(size), .still_image = still};
+    };
+
+    uvc_still_frame record{.library_owns_data = 1};
+    ASSERT_TRUE(fillFrameRecord(record, held("ABCDE", false), shape));
+    const char* const firstBytes = record.data.constData();
+    ASSERT_TRUE(fillFrameRecord(record, held("xyz", true), shape));
+    EXPECT_EQ(record.data.constData(), firstBytes);
+    EXPECT_EQ(record.validBytes(), "xyz");
+    EXPECT_EQ(record.data_bytes, 3u);
+    EXPECT_TRUE(record.still_image);
+    EXPECT_EQ(record.sequence, 3u);
+    EXPECT_EQ(std::tie(record.width, record.height, record.frame_format, record.step),
+              std::tuple(1920u, 1080u, int(UVC_FRAME_FORMAT_MJPEG), size_t(0)));
+
+    ASSERT_TRUE(fillFrameRecord(record, held("0123456789", false), shape));
+    EXPECT_EQ(record.validBytes(), "0123456789");
+    EXPECT_FALSE(record.still_image);
+
+    uvc_still_frame borrowed{.data = QByteArray(4, '-')};
+    EXPECT_FALSE(fillFrameRecord(borrowed, held("0123456789", false), shape));
+    EXPECT_TRUE(fillFrameRecord(borrowed, held("abcd", false), shape));
+    EXPECT_EQ(borrowed.validBytes(), "abcd");
+}
+
+TEST(StillStream, AnIsochronousTransferHoldsAWholeFrameButAtMost32Packets)
+{
+    const struct {
+        uint32_t frameBytes;
+        uint64_t capacity;
+        int packets;
+    } cases[] = {{4096, 1024, 4},       {4097, 1024, 5},           {1, 3072, 1},         {0, 3072, 1},
+                 {32 * 3072, 3072, 32}, {32 * 3072 + 1, 3072, 32}, {4'000'000, 3072, 32}};
+    for (const auto& each : cases)
+        EXPECT_EQ(isoPacketsPerTransfer(each.frameBytes, each.capacity), each.packets) << each.frameBytes;
+}
+
+TEST(StillStream, TheFrameFormatComesFromTheFormatDescriptor)
+{
+    const struct {
+        uvc_vs_desc_subtype subtype;
+        const char fourcc[5];
+        int frameFormat;
+    } cases[] = {
+        {UVC_VS_FORMAT_MJPEG, "MJPG", UVC_FRAME_FORMAT_MJPEG},
+        {UVC_VS_FORMAT_UNCOMPRESSED, "YUY2", UVC_FRAME_FORMAT_YUYV},
+        {UVC_VS_FORMAT_UNCOMPRESSED, "UYVY", UVC_FRAME_FORMAT_UYVY},
+        {UVC_VS_FORMAT_UNCOMPRESSED, "NV12", UVC_FRAME_FORMAT_UNKNOWN},
+    };
+    for (const auto& each : cases) {
+        uvc_format_desc_t format{};
+        format.bDescriptorSubtype = each.subtype;
+        std::copy_n(each.fourcc, 4, format.fourccFormat);
+        EXPECT_EQ(frameFormatOf(format), each.frameFormat) << each.fourcc;
+    }
 }
 
 } // namespace

@@ -57,7 +57,13 @@ std::string outcomeOf(const std::vector<int>& stills, std::optional<std::deque<F
         pairing.giveUpIfOverdue(now);
         if (size < 0)
             continue;
-        const uvc_still_frame frame{stillOf(size), true, now, now};
+        const QByteArray still = stillOf(size);
+        const uvc_still_frame frame{.data = still,
+                                    .data_bytes = size_t(still.size()),
+                                    .valid_bytes = size_t(still.size()),
+                                    .startedAt = now,
+                                    .capture_time = now,
+                                    .still_image = true};
         announced ? pairing.validateStillImage(frame) : pairing.stillImagePreview(frame);
     }
     return events.join(u' ').toStdString();

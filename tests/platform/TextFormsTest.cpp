@@ -117,6 +117,16 @@ TEST(Wire, RecordsAreCopiedFieldByFieldByTheirTable)
     EXPECT_FALSE(jn_easyDeepCopy(copy, copy));
     static_assert(Copyable<Shot, Shot> && !Copyable<Shot, MarkedShot>, "a derived record is no source");
     EXPECT_EQ(getPropertyNames<MarkedShot>(), (QStringList{"path", "level", "corners", "clip", "name"}));
+
+    const QHash<QString, QMetaType>& classes = getPropertyClassesByName<MarkedShot>();
+    EXPECT_EQ(classes.size(), 5);
+    EXPECT_EQ(classes.value("path"), QMetaType::fromType<QString>());
+    EXPECT_EQ(classes.value("corners"), QMetaType::fromType<QList<QPointF>>());
+    EXPECT_EQ(classes.value("clip"), QMetaType::fromType<std::optional<QRect>>());
+    EXPECT_EQ(classes.value("name"), QMetaType::fromType<QString>());
+    EXPECT_EQ(classes.value("level"), QMetaType::fromType<decltype(Shot::level)>());
+    EXPECT_FALSE(classes.contains("seen")) << "outside the table";
+    EXPECT_EQ(&getPropertyClassesByName<MarkedShot>(), &classes) << "worked out once";
 }
 
 } // namespace

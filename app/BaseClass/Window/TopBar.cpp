@@ -51,7 +51,7 @@ private:
 TopBar::TopBar(SKSwitchViewControllerProtocol& screens)
     : screens_(screens), pagesTab_(makeTab(Screen::FileList, "showScanView", localized("扫描文件"))),
       videosTab_(makeTab(Screen::VideoList, "showVideoView", localized("展台视频"))),
-      settings_(new SKButton(SKButton::Style::IconOnly, "settingButton", localized("设置"), Icon::Settings)),
+      settings_(new SKImageButton(SKButton::Style::IconOnly, "settingButton", localized("设置"), Icon::Settings)),
       itemRow_(new QHBoxLayout)
 {
     setObjectName("topBar");

@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
+#include <cmath>
+
 namespace skrim {
 namespace {
 
@@ -106,6 +109,58 @@ void SKSlider::wheelEvent(QWheelEvent* event)
 {
     // Scrolling a column must not move the sliders that pass under the pointer.
     event->ignore();
+}
+
+double SKVideoSlider::mapPointer(const QMouseEvent* event)
+{
+    // The minimum takes no part: a range from 10 maps the left tenth of the width onto its first value.
+    const double x = isRightToLeft() ? width() - event->position().x() : event->position().x();
+    const double share = width() > 0 ? x / width() : 0;
+    currentValue_ = std::clamp(maximum() * share, double(minimum()), double(maximum()));
+    return currentValue_;
+}
+
+void SKVideoSlider::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return event->ignore();
+    setSliderDown(true);
+    const double pointed = mapPointer(event);
+    setValue(int(std::lround(pointed)));
+    emit mouseClick(pointed);
+}
+
+void SKVideoSlider::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!isSliderDown())
+        return;
+    const int before = value();
+    const double pointed = mapPointer(event);
+    if (before != int(std::lround(pointed)) && before != maximum() && before != minimum())
+        emit mouseClick(pointed);
+    setValue(int(std::lround(pointed)));
+}
+
+void SKVideoSlider::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !isSliderDown())
+        return;
+    setSliderDown(false);
+    update();
+    const double released = std::clamp(currentValue_, double(minimum()), double(maximum()));
+    emit mouseClick(released);
+    emit committed(int(std::lround(released)));
+}
+
+void SKVideoSlider::keyPressEvent(QKeyEvent* event)
+{
+    const int before = value();
+    QSlider::keyPressEvent(event);
+    if (value() == before)
+        return;
+    currentValue_ = value();
+    emit mouseClick(currentValue_);
+    emit committed(value());
 }
 
 SKGradientView::SKGradientView(const QString& objectName, const QString& accessibleName, QWidget* parent)

@@ -32,13 +32,34 @@ private:
     int valueAt(const QMouseEvent* event) const;
 };
 
-/// The seek slider of a video and the size and opacity sliders of a mark: the owner follows `moved` while the knob is
-/// dragged and acts on `committed`.
+/// The seek slider of a video and the size and opacity sliders of a mark. It maps the pointer itself, so that the
+/// value under the pointer is the maximum times its share of the width, and reports each press, drag step and release
+/// through `mouseClick`; the owner acts on `committed`, which follows the release and a key.
 class SKVideoSlider : public SKSlider {
     Q_OBJECT
 
 public:
     using SKSlider::SKSlider;
+
+    /// The value of the last press, drag step or release, not rounded.
+    double currentValue() const { return currentValue_; }
+
+signals:
+    /// The user pressed, dragged or let go of the knob, or moved it by a key, to this value. A drag step is told only
+    /// when the knob leaves a place that is neither end, so a drag pressed against an end is quiet until it comes back.
+    void mouseClick(double currentValue);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    /// The value under the pointer, clamped to the range; it becomes `currentValue`.
+    double mapPointer(const QMouseEvent* event);
+
+    double currentValue_ = 0;
 };
 
 /// Five dots on a line, of which one can be chosen: the strength of a colour filter.

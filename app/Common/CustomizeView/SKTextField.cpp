@@ -150,7 +150,7 @@ SKNumberTextField::SKNumberTextField(const QString& objectName, const QString& a
 SKAdjustmentBox::SKAdjustmentBox(SKTextField* field, QWidget* parent) : QWidget(parent)
 {
     const auto stepButton = [&](const char* suffix, const QString& name, Icon icon, int direction) {
-        auto* button = new SKButton(SKButton::Style::IconOnly, field->objectName() + suffix, name, icon);
+        auto* button = new SKImageButton(SKButton::Style::IconOnly, field->objectName() + suffix, name, icon);
         button->setAutoRepeat(true);
         connect(button, &SKButton::clicked, this, [this, direction] { emit stepped(direction); });
         return button;

@@ -85,6 +85,28 @@ double jn_brightness(const QColor& color)
     return color.valueF();
 }
 
+ColorSpaceModel jn_colorSpaceModel(const QColor& color)
+{
+    switch (color.spec()) {
+    case QColor::Invalid:
+        return ColorSpaceModel::Unknown;
+    case QColor::Cmyk:
+        return ColorSpaceModel::CMYK;
+    default:
+        return ColorSpaceModel::RGB;
+    }
+}
+
+QString jn_colorSpaceString(qint64 model)
+{
+    static const QStringList kNames = {"kCGColorSpaceModelUnknown", "kCGColorSpaceModelMonochrome",
+                                       "kCGColorSpaceModelRGB",     "kCGColorSpaceModelCMYK",
+                                       "kCGColorSpaceModelLab",     "kCGColorSpaceModelDeviceN",
+                                       "kCGColorSpaceModelIndexed", "kCGColorSpaceModelPattern"};
+    const qint64 index = model + 1;
+    return index >= 0 && index < kNames.size() ? kNames.at(qsizetype(index)) : QString("ColorSpaceInvalid");
+}
+
 bool detectedColor1(const QColor& color1, const QColor& color2)
 {
     const auto distance = static_cast<float>(std::hypot(

@@ -209,22 +209,29 @@ QPainterPath sk_bezierPathWithArcCenter(QPointF center, qreal radius, qreal star
     return path;
 }
 
-void sk_fillWithBlendMode(const QPainterPath& path, QPainter& painter, QPainter::CompositionMode mode, qreal alpha)
+namespace {
+
+/// Draws in the mode at the opacity and gives the painter back as it was.
+template <class Draw>
+void drawBlended(QPainter& painter, QPainter::CompositionMode mode, qreal alpha, Draw draw)
 {
     painter.save();
     painter.setCompositionMode(mode);
     painter.setOpacity(alpha);
-    painter.fillPath(path, painter.brush());
+    draw();
     painter.restore();
+}
+
+} // namespace
+
+void sk_fillWithBlendMode(const QPainterPath& path, QPainter& painter, QPainter::CompositionMode mode, qreal alpha)
+{
+    drawBlended(painter, mode, alpha, [&] { painter.fillPath(path, painter.brush()); });
 }
 
 void sk_strokeWithBlendMode(const QPainterPath& path, QPainter& painter, QPainter::CompositionMode mode, qreal alpha)
 {
-    painter.save();
-    painter.setCompositionMode(mode);
-    painter.setOpacity(alpha);
-    painter.strokePath(path, painter.pen());
-    painter.restore();
+    drawBlended(painter, mode, alpha, [&] { painter.strokePath(path, painter.pen()); });
 }
 
 } // namespace skrim::theme

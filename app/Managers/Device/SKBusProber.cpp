@@ -407,7 +407,7 @@ bool SKBusProber::skrimZNDRGetHardShotStatus(int hardshotFlag)
     std::ignore = setCur(zendroHardShotStatus_, 4);
     const bool moved = getCur(zendroHardShotStatus_).value_or(0) > 0;
     const int state = byteAt(zendroHardShotStatus_.ctrlInfo.data, 2);
-    if (!moved || state == 0 || (state & hardshotFlag) != 0)
+    if (!moved || !device_traits::isShutterPress(state, hardshotFlag))
         return false;
     emit Notifications::shared().takePhoto();
     return true;

@@ -20,6 +20,8 @@ struct DeviceModel {
     int maxId;
     int selectionAreas;
     QSize targetResizeSize{0, 0};
+    /// The answer to a number that names no feature: one model answers yes to all of them.
+    bool onOutsideTable = false;
 
     bool dpiFollowsResolution() const { return dpiItems.front() == 0; }
 };
@@ -39,6 +41,7 @@ constexpr std::pair<int, int> kPixelCountOfId[] = {
 };
 
 constexpr int kFallbackPixelCount = 2592 * 1944;
+constexpr int kLastFeature = 72;
 constexpr int kScreenDpi = 96;
 
 struct DpiRung {
@@ -88,7 +91,12 @@ QString SKDeviceFeatures::appDeviceTypeString() const
 
 bool SKDeviceFeatures::getFeature(DeviceFeature feature) const
 {
-    return model_ && featureDigit(model_->features, static_cast<int>(feature) - 1);
+    if (!model_)
+        return false;
+    const int number = static_cast<int>(feature);
+    if (number < 1 || number > kLastFeature)
+        return model_->onOutsideTable;
+    return featureDigit(model_->features, number - 1);
 }
 
 QList<int> SKDeviceFeatures::getDPIItems(int resolution) const

@@ -27,7 +27,7 @@ constexpr Face kFaces[] = {
 } // namespace
 
 TaskButton::TaskButton(SKBaseViewController& screen)
-    : SKButton(Style::Flat, "ocrTaskButton", {}, Icon::Tasks),
+    : SKImageButton(Style::Flat, "ocrTaskButton", {}, Icon::Tasks),
       busyIcon_(new SKTaskLoadingIcon(theme::kChosenText, this)), completion_(TaskList::shared(), screen)
 {
     busyIcon_->setObjectName("taskLoadingIcon");

@@ -10,7 +10,7 @@ class SKBaseViewController;
 
 /// Shows in the top bar how the background tasks stand, and opens their list over `screen`. It has a badge while a
 /// failure has not been looked at. Where a task has put its file is said over the screen's window.
-class TaskButton : public SKButton {
+class TaskButton : public SKImageButton {
     Q_OBJECT
 
 public:

@@ -4,6 +4,7 @@
 #include "skcv_scan/base/params.h"
 #include "skcv_scan/color_filter/SKCV_ColorFilterBase.h"
 #include "skcv_scan/color_filter/SealEnhanceColorFilter.h"
+#include "skcv_scan/color_filter/document_tone.h"
 #include "skcv_scan/nimbo_rvx/embedded_weights.h"
 #include "tests/skcv_scan/color_filter/lit_pages.h"
 #include "tests/skcv_scan/failures.h"
@@ -222,6 +223,132 @@ TEST(ColorModes, AncientBookPaperWithinSixRowsOfTheBorderIsTheBackground)
     }
 }
 
+TEST(ColorModes, AncientBookPaperLiesStrictlyWithinFourDeviations)
+{
+    // Desk, a band of 12 columns at the page's edge, then 160 columns of paper. The disc of 5 takes 2 columns of the
+    // light area at the desk from the core, which holds band and paper 1 : 16, and a colour that a sixteenth of the
+    // core has lies exactly 4 deviations from their mean: below it when the band is dimmer, above when brighter (the
+    // brightest is 242). On the bound it is no paper, so the desk is grown from the paper behind the band; a thinner
+    // erosion, or a bound that takes its own value, grows it from the band.
+    for (const auto& [band_grey, paper_grey] : {std::pair{170, 220}, {250, 200}}) {
+        SCOPED_TRACE(band_grey);
+        cv::Mat page(200, 232, CV_8UC3, cv::Scalar::all(20));
+        page.colRange(60, 72) = cv::Scalar::all(band_grey);
+        page.colRange(72, 232) = cv::Scalar::all(paper_grey);
+        const cv::Mat result = filtered(page, AncientBook);
+        cv::Mat bright;
+        SKCV_ColorFilterBase::brighten_by_hist_in_v_channel(page, bright, 0.95f);
+        const double band = bright.at<cv::Vec3b>(100, 66)[0];
+        const double paper = bright.at<cv::Vec3b>(100, 150)[0];
+        ASSERT_GT(std::abs(band - paper), 30);
+        EXPECT_NEAR(cv::mean(result(cv::Rect(6, 10, 44, 180)))[0], paper, 2);
+        EXPECT_EQ(cv::norm(result.colRange(62, 232).rowRange(6, 194), bright.colRange(62, 232).rowRange(6, 194),
+                           cv::NORM_INF),
+                  0);
+    }
+}
+
+TEST(ColorModes, AncientBookLightThatTheCoreDiscErasesLeavesThePageAsItCame)
+{
+    // Light stripes on a dark page: the disc of 5 erases stripes 4 wide, leaving no core and so no paper, and the page
+    // comes back unchanged; of stripes 5 wide it keeps the middle, whose noise gives the paper a band.
+    for (const int width : {4, 5}) {
+        SCOPED_TRACE(width);
+        cv::Mat page(120, 200, CV_8UC3, cv::Scalar::all(20));
+        for (int x = 10; x + width < page.cols; x += 20)
+            page.colRange(x, x + width) = cv::Scalar::all(200);
+        page = with_noise(page);
+        const bool unchanged = cv::norm(filtered(page, AncientBook), page, cv::NORM_INF) == 0;
+        EXPECT_EQ(unchanged, width == 4);
+    }
+}
+
+/// Paper of `paper` with 16 patches of 30 to 180, each too small to show in the estimate of the paper.
+cv::Mat patched_grey_page(int paper = 200)
+{
+    cv::Mat page(400, 400, CV_8UC3, cv::Scalar::all(paper));
+    for (int k = 0; k < 16; ++k)
+        page(cv::Rect(40 + (k % 4) * 90, 40 + (k / 4) * 90, 10, 10)) = cv::Scalar::all(30 + 10 * k);
+    return page;
+}
+
+TEST(ColorModes, TheCredentialFilterStretchesItsEvenedPageFromThreeTenths)
+{
+    // Grey keeps its saturation and needs no balance, so the evened page is stretched alone: 255 x 0.3 = 76.5 and
+    // below become 0, 255 stays 255. Level 3 evens with the strength -2.
+    const cv::Mat page = patched_grey_page();
+    cv::Mat evened;
+    SKCV_ColorFilterBase::light_uniform_by_backgroud_sub_in_L_channel(page, evened, -2);
+    ASSERT_GT(cv::countNonZero((grey_of(evened) > 60) & (grey_of(evened) < 95)), 100);
+    cv::Mat expected;
+    evened.convertTo(expected, CV_8UC3, 255 / 178.5, -76.5 * 255 / 178.5);
+    EXPECT_EQ(cv::norm(filtered(page, Credential, 3), expected, cv::NORM_INF), 0);
+}
+
+TEST(ColorModes, TheCredentialLevelSetsTheStrengthOfItsEvening)
+{
+    // On white paper with a black patch, each step of strength darkens the evened page by 5 before its stretch, which
+    // then starts from the black patch. Levels up to 1 even with strength 0, and from there on one less per level,
+    // down to -4 at level 5. Two coloured patches make the saturation and the balance matter.
+    cv::Mat page = patched_grey_page(255);
+    page(cv::Rect(10, 10, 10, 10)) = cv::Scalar::all(0);
+    page(cv::Rect(10, 370, 10, 10)) = cv::Scalar(40, 120, 200);
+    page(cv::Rect(370, 10, 10, 10)) = cv::Scalar(180, 90, 60);
+    const auto passed = [&](int strength) {
+        cv::Mat work;
+        SKCV_ColorFilterBase::light_uniform_by_backgroud_sub_in_L_channel(page, work, strength);
+        SKCV_ColorFilterBase::saturaten_in_rgb_channel(work, work, 0.2f);
+        credential_balance_and_stretch(work, 0.3);
+        return work;
+    };
+    cfg::param_map.erase("_credential_model_level_i_");
+    cv::Mat unset = page.clone();
+    apply_color_mode(unset, Credential);
+    EXPECT_EQ(cfg::read_param("_credential_model_level_i_", 0), 1);
+    EXPECT_EQ(cv::norm(unset, passed(0), cv::NORM_INF), 0);
+    for (const auto& [level, strength] : {std::pair{-2, 0}, {1, 0}, {2, -1}, {3, -2}, {5, -4}, {9, -4}}) {
+        EXPECT_EQ(cv::norm(filtered(page, Credential, level), passed(strength), cv::NORM_INF), 0) << level;
+    }
+    EXPECT_GT(cv::norm(passed(0), passed(-4), cv::NORM_INF), 10);
+}
+
+TEST(ColorModes, TheSealCoresChainTheirStepsWithTheirOwnFactors)
+{
+    // A red and a blue seal beside dark text on unevenly lit paper, through each core at level 4.
+    cv::Mat page(500, 600, CV_8UC3, cv::Scalar(200, 215, 225));
+    cv::circle(page, {180, 200}, 60, cv::Scalar(90, 80, 190), 8);
+    cv::circle(page, {420, 300}, 60, cv::Scalar(190, 110, 80), 8);
+    cv::putText(page, "Seal", {100, 450}, cv::FONT_HERSHEY_SIMPLEX, 2, cv::Scalar::all(40), 5);
+    page = in_uneven_light(page);
+    constexpr int kLevel = 4;
+    cv::Mat evened;
+    SKCV_ColorFilterBase::light_uniform_by_backgroud_sub_in_L_channel(page, evened, 0);
+
+    cv::Mat red = evened.clone();
+    SKCV_ColorFilterBase::saturaten_in_rgb_channel(red, red, 0.3f);
+    balance_and_stretch(red, 0.3);
+    enhance_red_seal(red, red, kLevel);
+    whiten_background_by_luma(red, 1.0f);
+    enhance_red_seal(red, red, kLevel);
+    balance_and_stretch(red, 0.3);
+    whiten_background_by_luma(red, 1.0f);
+    brighten_border_band(red);
+
+    cv::Mat blue = evened.clone();
+    SKCV_ColorFilterBase::saturaten_in_rgb_channel(blue, blue, 0.2f);
+    enhance_blue_seal(blue, blue, kLevel);
+    whiten_background_by_luma(blue, 1.0f);
+    enhance_blue_seal(blue, blue, kLevel);
+    balance_and_stretch(blue, 0.3);
+    whiten_background_by_luma(blue, 1.0f);
+    whiten_background_by_luma(blue, 1.0f);
+    brighten_border_band(blue);
+
+    EXPECT_EQ(cv::norm(filtered(page, RedSeal, kLevel), red, cv::NORM_INF), 0);
+    EXPECT_EQ(cv::norm(filtered(page, BlueSeal, kLevel), blue, cv::NORM_INF), 0);
+    EXPECT_GT(cv::norm(red, blue, cv::NORM_INF), 20);
+}
+
 TEST(ColorModes, DespecklingTakesDotsAndLeavesStrokes)
 {
     cv::Mat page(600, 600, CV_8UC3, cv::Scalar::all(220));
@@ -330,6 +457,9 @@ TEST(ColorModes, SealInkIsPushedByItsShareOfThePagesStrongestTint)
             EXPECT_EQ(pushed.at<cv::Vec3b>(static_cast<int>(i)), cases[i].pushed) << cases[i].pixel;
         EXPECT_EQ(page.at<cv::Vec3b>(0), cases[0].pixel);
     }
+    const cv::Mat weight = blue_seal_weight_map(page_of(blue));
+    EXPECT_EQ(std::vector<float>(weight.begin<float>(), weight.end<float>()),
+              (std::vector<float>{0.6f, 0.3f, 0.05f, 0, 0}));
 }
 
 TEST(ColorFilter, TheSealTrialWritesEachNumberedPhotographThroughTheRedPush)

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace skcv {
 namespace {
 
@@ -114,6 +116,72 @@ TEST(PageCut, ASideFollowsAStraightEdgeWithinItsAngle)
         ASSERT_EQ(corners.size(), 4u);
         EXPECT_NEAR(corners[1].x, follows ? 1500 : 1500 + lean, 3) << degrees;
         EXPECT_NEAR(corners[2].x, 1500 + lean, 3) << degrees;
+    }
+}
+
+TEST(PageCut, ASideFollowsOnlyAnEdgeOfMoreThanThreeTenthsOfItsLength)
+{
+    // The leaning right edge of the last test, 800 rows high, broken by a notch into two straight pieces: each piece
+    // must be over 0.3 of the side's length for the side to follow it.
+    for (const auto& [piece, follows] : {std::pair{220, false}, {260, true}}) {
+        const float lean = 800 * static_cast<float>(std::tan(CV_PI / 180));
+        cv::Mat picture(1440, 1920, CV_8UC3, kMat);
+        const std::vector<cv::Point> sheet{{400, 300}, {1500, 300}, {1500 + cvRound(lean), 1100}, {400, 1100}};
+        cv::fillConvexPoly(picture, sheet, kPaper);
+        picture(cv::Rect(1440, 300 + piece, 100, 800 - 2 * piece)) = kMat;
+        std::vector<cv::Point2f> corners;
+        ASSERT_EQ(ov_detect_single_page_keypoints(picture, corners, 1000, false, 0), 0);
+        ASSERT_EQ(corners.size(), 4u);
+        EXPECT_NEAR(corners[1].x, follows ? 1500 : 1500 + lean, 3) << piece;
+        EXPECT_NEAR(corners[2].x, 1500 + lean, 3) << piece;
+    }
+}
+
+TEST(PageCut, TheEstimatesOfThePageKeepToTheirThresholds)
+{
+    // Each picture holds a sheet at (400, 300) to (1500, 1100); `left` is where the page is found to begin.
+    struct Case {
+        const char* what;
+        std::function<void(cv::Mat&)> draw;
+        float left;
+    };
+    const auto sheet_of = [](int contrast) {
+        return
+            [contrast](cv::Mat& picture) { picture(cv::Rect(400, 300, 1100, 800)) = kMat + cv::Scalar::all(contrast); };
+    };
+    const auto sheet_and_bar = [](int length) {
+        return [length](cv::Mat& picture) {
+            picture(cv::Rect(400, 300, 1100, 800)) = kPaper;
+            picture(cv::Rect(200, 700, 8, length)) = kPaper;
+        };
+    };
+    // A sheet on a faint pad turned by some degrees: the pad's edges are segments but too weak for the contours.
+    const auto sheet_on_pad = [](float degrees) {
+        return [degrees](cv::Mat& picture) {
+            cv::Point2f pad[4];
+            cv::RotatedRect({960, 720}, {1500, 1100}, degrees).points(pad);
+            cv::fillConvexPoly(picture, std::vector<cv::Point>(pad, pad + 4), kMat + cv::Scalar::all(22));
+            picture(cv::Rect(560, 420, 800, 600)) = kPaper;
+        };
+    };
+    const Case cases[] = {
+        // A step of 30 grey levels has a gradient of 60, which is not yet an edge: the page is the whole picture.
+        {"a step of 30", sheet_of(30), 0},
+        {"a step of 31", sheet_of(31), 399},
+        // A bar beside the sheet widens the page when its sides make segments of more than 50 pixels.
+        {"a bar of 46", sheet_and_bar(46), 399},
+        {"a bar of 60", sheet_and_bar(60), 199},
+        // The larger rectangle of the segments is taken while it is turned less than 3 degrees from the contours'.
+        {"a pad turned by 2.5", sheet_on_pad(-2.5f), 186},
+        {"a pad turned by 3.5", sheet_on_pad(-3.5f), 559},
+    };
+    for (const Case& c : cases) {
+        cv::Mat picture(1440, 1920, CV_8UC3, kMat);
+        c.draw(picture);
+        std::vector<cv::Point2f> corners;
+        ASSERT_EQ(ov_detect_single_page_keypoints(picture, corners, 1000, false, 0), 0);
+        ASSERT_EQ(corners.size(), 4u);
+        EXPECT_NEAR(corners[0].x, c.left, 8) << c.what;
     }
 }
 

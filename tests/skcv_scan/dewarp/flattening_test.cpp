@@ -320,10 +320,18 @@ TEST_F(Flattening, RemappingInBandsEqualsRemappingWithWholeMaps)
     dewarper.calculate_heights();
     dewarper.calculate_height_surface();
     dewarper.calculate_uv_map_v1();
+    // The whole maps' row-index map is the one that the banded remap leaves.
+    EXPECT_THROW(dewarper.dewarp_by_uvmap_umat(rotated, whole), cv::Exception);
     dewarper.dewarp_by_uvmap(rotated, banded);
     dewarper.dewarp_by_uvmap_umat(rotated, whole);
     ASSERT_EQ(banded.size(), whole.size());
     EXPECT_LT(cv::norm(banded, whole, cv::NORM_L1) / static_cast<double>(whole.total()), 0.01);
+    // Cubic weights go through the index maps band by band, and differ from linear ones only at sharp edges.
+    const ScopedSwitch cubic("_dewarp_with_high_acc_b_", true);
+    cv::Mat sharper;
+    dewarper.dewarp_by_uvmap(rotated, sharper);
+    ASSERT_EQ(sharper.size(), whole.size());
+    EXPECT_LT(cv::norm(sharper, whole, cv::NORM_L1) / static_cast<double>(whole.total()), 4);
 }
 
 } // namespace

@@ -47,6 +47,19 @@ Unfolded unfolded(Curves curves, const Points& left_line, const Points& centre, 
     return pages;
 }
 
+/// The four curves prepared from `curves` in the curve mode on a spread 3000 × 2000 with its spine at column 1500: left
+/// top, right top, left bottom, right bottom.
+Curves prepared_curves(Curves curves, const cv::Vec4f& left_line, const cv::Vec4f& right_line)
+{
+    static const cv::Mat spread(2000, 3000, CV_8UC3);
+    Curves controls(4);
+    Curves prepared(4);
+    EXPECT_EQ(prepare_edge_curves(spread, prepared[0], prepared[1], prepared[2], prepared[3], {1500, 200, 1500, 1700},
+                                  left_line, right_line, curves, controls, true),
+              0);
+    return prepared;
+}
+
 TEST(EdgeInfoUnfolding, StraightEdgesGiveTheRectanglesBetweenTheLines)
 {
     const cv::Mat spread = coded_spread({2000, 1500});
@@ -220,16 +233,12 @@ TEST(EdgeCurveUnfolding, SmallPagesAndBordersOutsideTheSpreadAreRefused)
 
 TEST(EdgeCurveUnfolding, ACurveReachingPastItsBorderIsCutThere)
 {
-    const cv::Mat spread(2000, 3000, CV_8UC3);
-    Curves curves{level(1500, 2990, 200), level(1500, 2800, 1700), level(100, 1500, 200), level(100, 1500, 1700)};
-    Points left_top;
-    Points right_top;
-    Points left_bottom;
-    Points right_bottom;
-    Curves controls(4);
-    ASSERT_EQ(prepare_edge_curves(spread, left_top, right_top, left_bottom, right_bottom, {1500, 200, 1500, 1700},
-                                  {100, 200, 100, 1700}, {2900, 200, 2900, 1700}, curves, controls, true),
-              0);
+    const Curves prepared = prepared_curves(
+        {level(1500, 2990, 200), level(1500, 2800, 1700), level(100, 1500, 200), level(100, 1500, 1700)},
+        {100, 200, 100, 1700}, {2900, 200, 2900, 1700});
+    const Points& left_top = prepared[0];
+    const Points& right_top = prepared[1];
+    const Points& right_bottom = prepared[3];
     // The top reaches 90 columns past the side: nothing is held back, both are cut or continued to it.
     EXPECT_EQ(right_top.back().x, 2900);
     EXPECT_EQ(right_bottom.back().x, 2900);
@@ -241,19 +250,13 @@ TEST(EdgeCurveUnfolding, AnEdgeIsDrawnThroughAtMostThirteenOfItsPoints)
 {
     // A zigzag top of the right page, a point every 100 columns: the spline passes through all of a short edge's
     // points, and through 13 of a longer one's.
-    const cv::Mat spread(2000, 3000, CV_8UC3);
     for (const auto& [points, through] : {std::pair{12, 12}, {13, 13}, {14, 13}, {15, 13}}) {
         Points zigzag;
         for (int i = 0; i < points; ++i)
             zigzag.emplace_back(static_cast<float>(1500 + 100 * i), i % 2 == 0 ? 200.f : 240.f);
-        Curves curves{zigzag, level(1500, 2990, 1700), level(100, 1500, 200), level(100, 1500, 1700)};
-        Curves controls(4);
-        Curves prepared(4);
-        ASSERT_EQ(prepare_edge_curves(spread, prepared[0], prepared[1], prepared[2], prepared[3],
-                                      {1500, 200, 1500, 1700}, {100, 200, 100, 1700}, {2990, 200, 2990, 1700}, curves,
-                                      controls, true),
-                  0);
-        const Points& top = prepared[1];
+        const Points top =
+            prepared_curves({zigzag, level(1500, 2990, 1700), level(100, 1500, 200), level(100, 1500, 1700)},
+                            {100, 200, 100, 1700}, {2990, 200, 2990, 1700})[1];
         ASSERT_EQ(top.front().x, 1500) << points;
         const auto on_curve = std::ranges::count_if(zigzag, [&](const cv::Point2f& point) {
             return std::abs(top[static_cast<std::size_t>(point.x) - 1500].y - point.y) < 0.01f;
@@ -266,7 +269,6 @@ TEST(EdgeCurveUnfolding, ControlPointsAreAddedWhileTheSplineMissesItsEdge)
 {
     // A top of 100 points that waves by `amplitude`: the selection adds points while some span's mean square miss is
     // 0.2 or more. A ripple of 0.3 is met at once, one of 0.6 after some points, one of 2 not within 13.
-    const cv::Mat spread(2000, 3000, CV_8UC3);
     struct Case {
         float amplitude;
         long least;
@@ -278,20 +280,63 @@ TEST(EdgeCurveUnfolding, ControlPointsAreAddedWhileTheSplineMissesItsEdge)
             const float x = static_cast<float>(1500 + 10 * i);
             wave.emplace_back(x, 200 + c.amplitude * std::sin(x / 40));
         }
-        Curves curves{wave, level(1500, 2990, 1700), level(100, 1500, 200), level(100, 1500, 1700)};
-        Curves controls(4);
-        Curves prepared(4);
-        ASSERT_EQ(prepare_edge_curves(spread, prepared[0], prepared[1], prepared[2], prepared[3],
-                                      {1500, 200, 1500, 1700}, {100, 200, 100, 1700}, {2990, 200, 2990, 1700}, curves,
-                                      controls, true),
-                  0);
-        const Points& top = prepared[1];
+        const Points top =
+            prepared_curves({wave, level(1500, 2990, 1700), level(100, 1500, 200), level(100, 1500, 1700)},
+                            {100, 200, 100, 1700}, {2990, 200, 2990, 1700})[1];
         const auto on_curve = std::ranges::count_if(wave, [&](const cv::Point2f& point) {
             return std::abs(top[static_cast<std::size_t>(point.x) - 1500].y - point.y) < 0.001f;
         });
         EXPECT_GE(on_curve, c.least) << c.amplitude;
         EXPECT_LE(on_curve, c.most) << c.amplitude;
     }
+}
+
+TEST(EdgeCurveUnfolding, ControlPointsStartWithBothEndsAQuarterAndAHalf)
+{
+    // The spline needs four points, so the first two halvings both fall to the leftmost span, whatever the error; a
+    // straight edge then needs no more. A bend in the right half is met there, and 12 points are taken as they come.
+    struct Case {
+        Points points;
+        int result;
+        std::vector<float> columns;
+    };
+    Points bent = level(0, 100, 50);
+    for (cv::Point2f& point : bent)
+        point.y += point.x > 80 ? (point.x - 80) * (point.x - 80) * 0.1f : 0.f;
+    Points twelve = level(0, 11, 5);
+    std::ranges::reverse(twelve);
+    const Case cases[] = {
+        {level(0, 100, 50), 0, {0, 25, 50, 100}},
+        {bent, 0, {0, 25, 50, 75, 88, 94, 100}},
+        {twelve, -1, {11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        Points points = c.points;
+        Points controls;
+        EXPECT_EQ(select_control_points(points, controls, 13, 0.2f), c.result);
+        std::vector<float> columns;
+        for (const cv::Point2f& point : controls)
+            columns.push_back(point.x);
+        EXPECT_EQ(columns, c.columns);
+    }
+}
+
+TEST(EdgeCurveUnfolding, TheNaturalSplineNeedsFourKnotsAndGoesOnWithItsEndPieces)
+{
+    // Through (0, 0), (1, 1), (2, 0), (3, 1): the second derivatives at the inner knots are -4 and 4.
+    const Points knots{{0, 0}, {1, 1}, {2, 0}, {3, 1}};
+    Points values;
+    natural_spline_values(knots, {{0, 9}, {0.5f, 9}, {1, 9}, {3, 9}, {-0.5f, 9}, {3.5f, 9}}, values);
+    const float expected[] = {0, 0.75f, 1, 1, -0.75f, 1.75f};
+    ASSERT_EQ(values.size(), std::size(expected));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        EXPECT_NEAR(values[i].y, expected[i], 1e-5f) << values[i].x;
+    EXPECT_EQ(values[1].x, 0.5f);
+
+    Points untouched{{7, 7}};
+    natural_spline_values({{0, 0}, {1, 1}, {2, 0}}, {{0.5f, 0}}, untouched);
+    natural_spline_values({{0, 0}, {1, 1}, {1, 5}, {2, 0}}, {{0.5f, 0}}, untouched);
+    EXPECT_EQ(untouched, (Points{{7, 7}}));
 }
 
 TEST(EdgeCurveUnfolding, ControlPointsGiveCurvesCutAtTheBordersAndTheSpine)
@@ -352,22 +397,24 @@ TEST(EdgeCurveUnfolding, FewPointsAndBordersOffTheSpreadStayInsideIt)
         {good, {-400, 200, 300, 1700}, {2900, 200, 4000, 1700}},
     };
     for (const auto& c : cases) {
-        Curves curves = c.curves;
-        Curves controls(4);
-        Curves prepared(4);
-        ASSERT_EQ(prepare_edge_curves(spread, prepared[0], prepared[1], prepared[2], prepared[3],
-                                      {1500, 200, 1500, 1700}, c.left_line, c.right_line, curves, controls, true),
-                  0);
-        for (const Points& curve : prepared) {
+        const Curves prepared = prepared_curves(c.curves, c.left_line, c.right_line);
+        // A page whose curve has too few points for a spline keeps both its curves as they came, and only those may
+        // lie outside the columns.
+        constexpr std::size_t kRawEntry[] = {2, 0, 3, 1};
+        for (std::size_t i = 0; i < prepared.size(); ++i) {
+            const Points& curve = prepared[i];
+            const bool as_it_came = std::ranges::equal(curve, c.curves[kRawEntry[i]], [](cv::Point2f a, cv::Point2f b) {
+                return a.x == b.x && (a.y == b.y || a.y == std::clamp(b.y, 0.f, 1999.f));
+            });
             for (const cv::Point2f& point : curve) {
                 ASSERT_TRUE(point.y >= 0 && point.y <= 1999) << point;
-                // Only curves left as they came may lie outside the columns.
-                ASSERT_TRUE(curve.size() <= 3 || (point.x >= 0 && point.x <= 2999)) << point;
+                ASSERT_TRUE(as_it_came || (point.x >= 0 && point.x <= 2999)) << point;
             }
         }
         cv::Mat left;
         cv::Mat right;
-        curves = c.curves;
+        Curves curves = c.curves;
+        Curves controls(4);
         std::ignore = unfold_pages_by_edge_curves(
             spread, left, right, {{c.left_line[0], c.left_line[1]}, {c.left_line[2], c.left_line[3]}},
             {{1500, 200}, {1500, 1700}}, {{c.right_line[0], c.right_line[1]}, {c.right_line[2], c.right_line[3]}},

@@ -259,13 +259,13 @@ TEST(UprightSegments, EdgesLessThanEightPixelsApartBecomeOne)
 {
     // Bars one above the other, shifted sideways: each of their upright edges is a segment, and the edges of a pair
     // are merged when they lie less than 8 pixels apart.
-    // Edges turned against each other by 0.3 degrees or more stay apart.
+    // Edges turned against each other by 0.3 degrees or more stay apart: 0.2 degrees merge, 0.4 do not.
     struct Case {
         int shift;
         double turn;
         std::size_t segments;
     };
-    for (const Case& c : {Case{0, 0, 2}, {7, 0, 2}, {9, 0, 4}, {0, 0.6, 4}}) {
+    for (const Case& c : {Case{0, 0, 2}, {7, 0, 2}, {9, 0, 4}, {0, 0.2, 2}, {0, 0.4, 4}, {0, 0.6, 4}}) {
         cv::Mat grey = cv::Mat::zeros(720, 960, CV_8U);
         grey(cv::Rect(400, 100, 200, 230)).setTo(220);
         const double lean = 230 * std::tan(c.turn * std::numbers::pi / 180);
@@ -274,7 +274,7 @@ TEST(UprightSegments, EdgesLessThanEightPixelsApartBecomeOne)
         std::vector<cv::Point> corners;
         for (const cv::Point2d& corner : lower_bar)
             corners.emplace_back(cv::Point(cvRound(corner.x * 16), cvRound(corner.y * 16)));
-        cv::fillConvexPoly(grey, corners, 220, cv::LINE_8, 4);
+        cv::fillConvexPoly(grey, corners, 220, cv::LINE_AA, 4);
         Segments segments;
         detect_upright_segments(grey, segments, 5);
         EXPECT_EQ(segments.size(), c.segments) << c.shift << " " << c.turn;

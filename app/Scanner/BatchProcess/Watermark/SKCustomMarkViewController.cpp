@@ -11,6 +11,8 @@
 
 #include <QBoxLayout>
 
+#include <cmath>
+
 namespace skrim {
 namespace {
 
@@ -93,8 +95,8 @@ QWidget* SKCustomMarkViewController::makeSizeSlider()
 {
     auto* slider = new SKVideoSlider("markSize", localized("文字大小"), kSmallestPercent, kLargestPercent);
     slider->setValue(mark_.sizePercent);
-    connect(slider, &SKSlider::valueChanged, this, [this](int percent) {
-        mark_.sizePercent = percent;
+    connect(slider, &SKVideoSlider::mouseClick, this, [this](double percent) {
+        mark_.sizePercent = int(std::lround(percent));
         showMark();
     });
     return makePercentRow(slider);
@@ -121,8 +123,8 @@ QWidget* SKCustomMarkViewController::makeOpacitySlider()
 {
     auto* slider = new SKVideoSlider("markOpacity", localized("不透明度"), kFaintestPercent, kOpaquePercent);
     slider->setValue(qRound(mark_.color.alphaF() * kOpaquePercent));
-    connect(slider, &SKSlider::valueChanged, this, [this](int percent) {
-        mark_.color.setAlphaF(float(percent) / kOpaquePercent);
+    connect(slider, &SKVideoSlider::mouseClick, this, [this](double percent) {
+        mark_.color.setAlphaF(float(std::lround(percent)) / kOpaquePercent);
         showMark();
     });
     return makePercentRow(slider);

@@ -92,7 +92,7 @@ QWidget* FileListPane::makeHeader()
 SKButton* FileListPane::addHeaderButton(const QString& objectName, const QString& title, Icon icon,
                                         std::function<void()> action)
 {
-    auto* button = new SKButton(SKButton::Style::IconOnly, objectName, title, icon);
+    auto* button = new SKImageButton(SKButton::Style::IconOnly, objectName, title, icon);
     connect(button, &SKButton::clicked, this, std::move(action));
     headerButtons_->addWidget(button);
     return button;

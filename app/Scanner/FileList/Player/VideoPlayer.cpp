@@ -20,13 +20,14 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <cmath>
+
 namespace skrim {
 namespace {
 
 using namespace theme;
 
 constexpr int kMsPerSecond = 1000;
-constexpr int kSecondsPerHour = 3600;
 
 /// Qt's other backend needs GStreamer's plug-ins for H.264, which a desktop may lack; FFmpeg we have anyway.
 /// This runs before `main`, while no other thread can be reading the environment.
@@ -59,8 +60,8 @@ VideoPlayer::VideoPlayer(SKPreviewView& preview)
 
 QWidget* VideoPlayer::makeControls()
 {
-    playButton_ = new SKButton(SKButton::Style::IconOnly, "playButton", localized("播放"), Icon::Play);
-    auto* stopButton = new SKButton(SKButton::Style::IconOnly, "stopButton", localized("停止"), Icon::Stop);
+    playButton_ = new SKImageButton(SKButton::Style::IconOnly, "playButton", localized("播放"), Icon::Play);
+    auto* stopButton = new SKImageButton(SKButton::Style::IconOnly, "stopButton", localized("停止"), Icon::Stop);
     videoSlider_ = new SKVideoSlider("videoSlider", localized("播放进度"), 0, kMsPerSecond);
     videoSlider_->setSingleStep(kMsPerSecond);
     videoTime_ = makeLabel({}, TextStyle::Secondary);
@@ -69,7 +70,8 @@ QWidget* VideoPlayer::makeControls()
 
     connect(playButton_, &SKButton::clicked, this, [this] { playAndPauseVideo(!isPlaying_); });
     connect(stopButton, &SKButton::clicked, this, &VideoPlayer::playbackFinished);
-    connect(videoSlider_, &SKSlider::moved, this, &VideoPlayer::seekToTime);
+    connect(videoSlider_, &SKVideoSlider::mouseClick, this,
+            [this](double positionMs) { seekToTime(qint64(std::lround(positionMs))); });
     connect(videoSlider_, &SKSlider::committed, this, [this] { playAndPauseVideo(true); });
 
     auto* controls = new QWidget;
@@ -189,9 +191,7 @@ void VideoPlayer::playbackFinished()
 
 void VideoPlayer::updateProgress(qint64 positionMs)
 {
-    const TimeFormat format = duration_ < kSecondsPerHour ? TimeFormat::MinutesAndSeconds : TimeFormat::WithHours;
-    videoTime_->setText(formatText("%@ / %@", stringWithTimeInterval(double(positionMs) / kMsPerSecond, format),
-                                   stringWithTimeInterval(duration_, format)));
+    videoTime_->setText(playbackTimeText(double(positionMs) / kMsPerSecond, duration_));
     // Digits differ in width, and the slider must not twitch with them.
     videoTime_->setMinimumWidth(std::max(videoTime_->minimumWidth(), videoTime_->sizeHint().width()));
     videoSlider_->setValue(int(positionMs));

@@ -26,9 +26,9 @@ SKImageDisplayOption::SKImageDisplayOption(QWidget* parent)
     column->setContentsMargins(QMargins() + kPaddingPx);
     column->setSpacing(0);
     fit_ = addOption(PreviewMode::Fit,
-                     new SKButton(SKButton::Style::Row, "fitOption", localized("自适应宽高"), Icon::Fit));
-    oneToOne_ = addOption(PreviewMode::OneToOne,
-                          new SKButton(SKButton::Style::Row, "oneToOneOption", localized("1:1显示"), Icon::OneToOne));
+                     new SKImageButton(SKButton::Style::Row, "fitOption", localized("自适应宽高"), Icon::Fit));
+    oneToOne_ = addOption(PreviewMode::OneToOne, new SKImageButton(SKButton::Style::Row, "oneToOneOption",
+                                                                   localized("1:1显示"), Icon::OneToOne));
 
     unfolding_.setDuration(kUnfoldMs);
     unfolding_.setEasingCurve(QEasingCurve::OutQuart);

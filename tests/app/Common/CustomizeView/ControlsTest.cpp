@@ -20,6 +20,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
+
 namespace skrim {
 namespace {
 
@@ -65,7 +67,11 @@ TEST_F(ControlsTest, ASoftDisabledButtonIsDimmedAndDoesNothing)
     button->setFocus();
     QTest::keyClick(button, Qt::Key_Space);
     EXPECT_EQ(clicks.size(), 0);
-    EXPECT_GT(edgeColour(button, 4).lightness(), bright.lightness() + 60) << "drawn at a third of its strength";
+    // At 0.3 of its strength over the window's own ground.
+    const QColor ground = window.grab().toImage().pixelColor(1, 1);
+    const QColor dimmed = edgeColour(button, 4);
+    for (const auto channel : {&QColor::red, &QColor::green, &QColor::blue})
+        EXPECT_NEAR((dimmed.*channel)(), 0.3 * (bright.*channel)() + 0.7 * (ground.*channel)(), 4);
 
     button->setIdEnabled(true);
     click(button);
@@ -235,6 +241,57 @@ TEST_F(ControlsTest, EachHudShowsBlocksAndGoesAsItsKindDoes)
     }
 }
 
+/// How many pixels of the row are of the colour, give or take a little for the panel's smoothed edge.
+int widthOf(const QImage& shown, int y, const QColor& colour)
+{
+    int count = 0;
+    for (int x = 0; x < shown.width(); ++x) {
+        const QColor pixel = shown.pixelColor(x, y);
+        count += std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                     std::abs(pixel.blue() - colour.blue()) <
+                 24;
+    }
+    return count;
+}
+
+TEST_F(ControlsTest, HudPanelsHaveTheSizeOfTheirKindAndNoticesStayAsLongAsTheirKind)
+{
+    auto* host = add(new QWidget);
+    host->setFixedSize(400, 300);
+    host->setAutoFillBackground(true);
+    const auto onGround = [&](const QColor& ground) {
+        QPalette colours = host->palette();
+        colours.setColor(QPalette::Window, ground);
+        host->setPalette(colours);
+    };
+    // Twelve rows into the panel its rounded corners are behind it; the dots are drawn in the panel's own colour.
+    const auto panelWidth = [&](SkrimScannerHUD* hud, int side, const QColor& colour) {
+        const QImage shown = host->grab().toImage();
+        hud->dismiss();
+        return widthOf(shown, (300 - side) / 2 + 12, colour);
+    };
+    onGround(Qt::black);
+    const QColor lightOnBlack(204, 204, 204);
+    SkrimSmallScannerHUD* small = SkrimSmallScannerHUD::showOnView(host);
+    small->setIndicatorColor(lightOnBlack);
+    EXPECT_NEAR(panelWidth(small, 100, lightOnBlack), 100, 2);
+    onGround(Qt::white);
+    EXPECT_NEAR(panelWidth(SkrimScannerHUD::showOnView(host), 200, QColor(64, 64, 64)), 200, 2);
+
+    // The tick stays a second, a message half a second; each then takes as long to fade.
+    const QPointer<SkrimScannerHUD> tick = SKImageHUD::showOnView(host);
+    const QPointer<SkrimScannerHUD> message = SkrimSannerTextHUD::showOnView(host, "Copied");
+    ASSERT_TRUE(waitUntil([&] { return message.isNull(); }));
+    EXPECT_FALSE(tick.isNull()) << "the tick outstays the message";
+    ASSERT_TRUE(waitUntil([&] { return tick.isNull(); }));
+
+    const QPointer<SKImageHUD> kept = SKImageHUD::showOnView(host);
+    kept->setIsAutoDismiss(false);
+    ASSERT_FALSE(waitUntil([&] { return kept.isNull(); }, std::chrono::milliseconds(1800))) << "stays until dismissed";
+    kept->dismiss();
+    EXPECT_TRUE(waitUntil([&] { return kept.isNull(); }));
+}
+
 TEST_F(ControlsTest, HelpPanelGrowsWithWhatItHoldsOnlyWhileThePointerIsOver)
 {
     auto* content = new QWidget;
@@ -350,7 +407,7 @@ TEST_F(ControlsTest, NumberFieldTakesOnlyPositiveNumbersUpToItsLimit)
 
 TEST_F(ControlsTest, SliderJumpsToTheClickAndClampsADrag)
 {
-    auto* slider = add(new SKVideoSlider("slider", "Slider", 10, 110));
+    auto* slider = add(new SKSlider("slider", "Slider", 10, 110));
     const QSignalSpy commits(slider, &SKSlider::committed);
     click(slider);
     EXPECT_NEAR(slider->value(), 60, 1);
@@ -359,6 +416,70 @@ TEST_F(ControlsTest, SliderJumpsToTheClickAndClampsADrag)
     QTest::mouseRelease(slider, Qt::LeftButton, {}, {900, 10});
     ASSERT_EQ(commits.size(), 2);
     EXPECT_EQ(commits.last().first(), 110);
+}
+
+TEST(VideoSlider, MapsThePointerOntoTheMaximumAndReportsAsItMoves)
+{
+    struct Step {
+        enum { Press, Drag, Release } kind;
+        int x;
+        int value;
+        std::optional<double> reported;
+    };
+    struct Case {
+        int minimum;
+        int maximum;
+        int width;
+        QList<Step> steps;
+    };
+    const QList<Case> cases = {
+        // Beyond the end the value stays at the maximum and only the release tells of it.
+        {0,
+         100,
+         200,
+         {{Step::Press, 50, 25, 25},
+          {Step::Drag, 250, 100, 100},
+          {Step::Drag, 300, 100, {}},
+          {Step::Release, 300, 100, 100}}},
+        // The minimum takes no part in the mapping: it only bounds the value.
+        {10, 100, 100, {{Step::Press, 5, 10, 10}, {Step::Release, 5, 10, 10}}},
+        // A drag that starts at an end is told from its second step on; a step that changes nothing is quiet.
+        {0,
+         100,
+         200,
+         {{Step::Press, 0, 0, 0},
+          {Step::Drag, 100, 50, {}},
+          {Step::Drag, 100, 50, {}},
+          {Step::Drag, 120, 60, 60},
+          {Step::Release, 120, 60, 60}}},
+    };
+    for (const Case& c : cases) {
+        SKVideoSlider slider("slider", "Slider", c.minimum, c.maximum);
+        slider.setFixedWidth(c.width);
+        slider.show();
+        QSignalSpy reports(&slider, &SKVideoSlider::mouseClick);
+        const QSignalSpy commits(&slider, &SKSlider::committed);
+        for (const Step& step : c.steps) {
+            const QPoint at(step.x, slider.height() / 2);
+            const auto before = reports.size();
+            if (step.kind == Step::Press)
+                QTest::mousePress(&slider, Qt::LeftButton, {}, at);
+            else if (step.kind == Step::Drag)
+                QTest::mouseMove(&slider, at);
+            else
+                QTest::mouseRelease(&slider, Qt::LeftButton, {}, at);
+            const std::string where = "range " + std::to_string(c.minimum) + " to " + std::to_string(c.maximum) +
+                                      ", x " + std::to_string(step.x);
+            EXPECT_EQ(slider.value(), step.value) << where;
+            if (step.reported) {
+                ASSERT_EQ(reports.size(), before + 1) << where;
+                EXPECT_DOUBLE_EQ(reports.last().first().toDouble(), *step.reported) << where;
+            } else {
+                EXPECT_EQ(reports.size(), before) << where;
+            }
+        }
+        EXPECT_EQ(commits.size(), 1) << "only the release commits";
+    }
 }
 
 TEST_F(ControlsTest, LevelSelectorReportsOnlyAChangeAndOnlyWhileSwitchedOn)
@@ -446,11 +567,12 @@ TEST_F(ControlsTest, ProgressCountsFromItsMinimumAndIsClamped)
     }
 }
 
-TEST(ControlTexts, ScalesAreRoundedAndHexColorsKeepTheirOddForms)
+TEST(ControlTexts, ScalesAreCutTowardZeroAndHexColorsKeepTheirOddForms)
 {
-    EXPECT_EQ(scaleText(0.99), "-1%");
-    EXPECT_EQ(scaleText(0.999), "+0%");
-    EXPECT_EQ(scaleText(2.25), "+125%");
+    const QList<std::pair<double, QString>> scales = {{0.75, "-25%"},  {1, "+0%"},    {0.95, "-5%"}, {2.25, "+125%"},
+                                                      {0.333, "-66%"}, {0.99, "-0%"}, {0, "-100%"}};
+    for (const auto& [factor, text] : scales)
+        EXPECT_EQ(scaleText(factor), text) << factor;
     EXPECT_EQ(jn_hexString(jn_colorWithHexString(" 0x282E41 ")), "282e41");
     EXPECT_EQ(jn_hexStringWithAlpha(jn_colorWithHexString("#ffffffcc")), "ffffffcc");
     EXPECT_EQ(jn_hexStringWithAlpha(jn_colorWithHexString("0xF000")), "0f000000");

@@ -148,6 +148,19 @@ TEST(Colors, ComponentsAndNearness)
     EXPECT_EQ(jn_saturation(QColor(Qt::white)), 0);
     EXPECT_EQ(jn_brightness(QColor(Qt::white)), 1);
 
+    EXPECT_EQ(jn_colorSpaceModel(ink), ColorSpaceModel::RGB);
+    EXPECT_EQ(jn_colorSpaceModel(QColor::fromHsvF(0.5, 1, 1)), ColorSpaceModel::RGB);
+    EXPECT_EQ(jn_colorSpaceModel(QColor::fromCmykF(0, 1, 1, 0)), ColorSpaceModel::CMYK);
+    EXPECT_EQ(jn_colorSpaceString(ink), "kCGColorSpaceModelRGB");
+    EXPECT_EQ(jn_colorSpaceString(QColor()), "kCGColorSpaceModelUnknown");
+    const QList<std::pair<qint64, QString>> names = {{0, "kCGColorSpaceModelMonochrome"},
+                                                     {2, "kCGColorSpaceModelCMYK"},
+                                                     {6, "kCGColorSpaceModelPattern"},
+                                                     {7, "ColorSpaceInvalid"},
+                                                     {-2, "ColorSpaceInvalid"}};
+    for (const auto& [model, name] : names)
+        EXPECT_EQ(jn_colorSpaceString(model), name) << model;
+
     // Near while the distance of red, green and blue is under 0.2; alpha plays no part.
     const struct {
         QColor other;

@@ -94,11 +94,72 @@ TEST_F(Commands, SendTheirPackets)
         {[&] { std::ignore = c.skrim_getDeviceType(); }, "SET 1/15 5: 7A FF 00 10 A7 | GET 1/31 256:"},
         {[&] { std::ignore = c.skrim_getDeviceUIDFromTF(); }, "SET 1/23 256: 7A 20 AE 01 A7 | GET 1/23 256:"},
         {[&] { std::ignore = c.skrim_sendFileValidateOrderSuccess(false); }, "SET 1/13 5: 7A 30 A9 00 A7"},
+        {[&] { c.skrim_hard_stop_uvc(); }, "SET 1/29 30: 00 B0"},
+        {[&] { std::ignore = c.skrim_openVideoStream(); }, "SET 1/22 5: 7A 20 B2 00 A7"},
+        {[&] { std::ignore = c.skrim_setExposureGainStatus(); }, "SET 1/14 21: 7A 20 00 00 A7"},
+        {[&] { std::ignore = c.skrim_getDeviceUIDFromSPI(); }, "SET 1/23 256: 7A 20 AE 00 A7 | GET 1/23 256:"},
+        {[&] { std::ignore = c.skrim_getDeviceFWVersion(); }, "SET 1/29 64: 7A 10 | GET 1/29 64:"},
+        {[&] { std::ignore = c.skrim_getDeviceId(); },
+         "SET 1/14 21: 7A FF 00 10 A7 0F 0F 0F 0F 0F 0F 0F 0F 0F 0F 0F 0F 0F 0F 0F 0F | GET 1/14 21: 7A 30 00 10 A7"},
+        {[&] { std::ignore = c.skrim_getPendingSendFileSize(); }, "GET 1/11 256: 7A 10 A9 00 A7"},
     };
     for (const auto& [call, expected] : cases) {
         call();
         EXPECT_EQ(sent(), expected);
     }
+}
+
+TEST_F(Commands, ReadTheirRepliesWhereTheyStand)
+{
+    channel.replies = {{hex("7A 21 01 12 00 0D 80 A7")}};
+    EXPECT_EQ(command.skrim_getStillResolution(), QSize(4608, 3456)) << "high byte first";
+    EXPECT_EQ(command.skrim_getStillResolution(), QSize(0, 0)) << "a failed read";
+
+    channel.replies = {{hex("01 02 03 04 05 06 07 08")}};
+    const std::optional<SKCommand::PendingSizes> sizes = command.skrim_getPendingSendFileSize();
+    ASSERT_TRUE(sizes);
+    EXPECT_EQ(sizes->big, 0x04030201) << "low byte first";
+    EXPECT_EQ(sizes->small, 0x08070605);
+
+    channel.replies = {{hex("10 27 00 00")}};
+    EXPECT_EQ(command.skrim_getDeviceImagesCounts(), 10000);
+    EXPECT_EQ(command.skrim_getDeviceImagesCounts(), 0);
+
+    channel.replies = {{hex("7A 20 00 00 A7 C8 07")}};
+    const std::optional<SKCommand::Exposure> exposure = command.skrim_getImageExposure();
+    ASSERT_TRUE(exposure);
+    EXPECT_EQ(exposure->exposure, 0xC8);
+    EXPECT_EQ(exposure->gain, 7);
+
+    channel.replies = {{hex("00"), hex("02")}};
+    EXPECT_FALSE(command.skrim_deviceReady());
+    EXPECT_TRUE(command.skrim_deviceReady());
+    EXPECT_FALSE(command.skrim_deviceReady()) << "a failed read";
+    EXPECT_EQ(sent(), "GET 1/23 8: | GET 1/23 8: | GET 1/11 256: 7A 10 A9 00 A7 | GET 1/10 4: | GET 1/10 4: | "
+                      "GET 1/14 21: 7A 20 00 00 A7 | GET 1/27 1: | GET 1/27 1: | GET 1/27 1:");
+}
+
+TEST_F(Commands, TheClockIsSentAsTheLocalDateAndTime)
+{
+    const QDateTime before = QDateTime::currentDateTime();
+    command.skrim_setDeviceTimer();
+    const QString request = sent();
+    const QDateTime after = QDateTime::currentDateTime();
+    const auto expected = [](const QDateTime& at) {
+        const char bytes[] = {char(0x7A),
+                              char(0x30),
+                              char(0xC3),
+                              char(at.date().year() >> 8),
+                              char(at.date().year()),
+                              char(at.date().month()),
+                              char(at.date().day()),
+                              char(at.time().hour()),
+                              char(at.time().minute()),
+                              char(at.time().second()),
+                              char(0xA7)};
+        return "SET 1/25 256: " + QByteArray(bytes, sizeof bytes).toHex(' ').toUpper();
+    };
+    EXPECT_TRUE(request == expected(before) || request == expected(after)) << request.toStdString();
 }
 
 TEST_F(Commands, OtherFamiliesTakeTheNextFrameForAPhoto)
@@ -221,6 +282,20 @@ TEST(DeviceTraits, FollowTheAppTypeAndTheDeviceType)
         EXPECT_EQ(device_traits::defaultVideoSize(c.app, c.type), c.stream);
         EXPECT_EQ(device_traits::hardshotFlag(c.type), c.mask);
     }
+}
+
+TEST(DeviceTraits, AShutterStateIsAPressUnlessItIsNoneOrMasked)
+{
+    // State, mask, a press.
+    for (const auto& [state, mask, press] : {std::tuple{1, 1, false},
+                                             {2, 1, true},
+                                             {3, 1, false},
+                                             {0, 1, false},
+                                             {2, 8, true},
+                                             {8, 8, false},
+                                             {9, 8, false},
+                                             {0xFF, 8, false}})
+        EXPECT_EQ(device_traits::isShutterPress(state, mask), press) << state << " " << mask;
 }
 
 TEST(DeviceTraits, ProductIdsReadAsHexadecimalFromTheStart)

@@ -1,5 +1,6 @@
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Device/SKDeviceManager.h"
+#include "app/Managers/Device/SKUSBReachability.h"
 #include "app/Managers/Device/camera/CaptureSession.h"
 #include "tests/support/QtSupport.h"
 #include "tests/support/Simulator.h"
@@ -254,6 +255,34 @@ TEST_F(SystemCamera, TheHotPlugWatchFindsTheCameraOfTheExpectedDeviceAsItComesAn
     QTest::qWait(100);
     EXPECT_EQ(attached.size(), 2);
     EXPECT_EQ(removed.size(), 1);
+}
+
+TEST_F(SystemCamera, ThePresenceWatchOfOneDeviceSaysYesAtEachArrivalAndNoAtItsRemoval)
+{
+    QList<bool> told;
+    SKUSBReachability watch(kScannerVendor, kScannerProduct, [&](bool reachable) { told << reachable; });
+    QList<bool> otherTold;
+    const SKUSBReachability other(kScannerVendor, kScannerProduct + 1, [&](bool reachable) { otherTold << reachable; });
+    ASSERT_TRUE(waitUntil([&] { return told == QList<bool>{true}; })) << "the device plugged in at the start";
+    EXPECT_TRUE(watch.isReachability());
+
+    sim.run("unplug");
+    ASSERT_TRUE(waitUntil([&] { return told.size() == 2; }));
+    EXPECT_FALSE(watch.isReachability());
+    sim.run("plug");
+    ASSERT_TRUE(waitUntil([&] { return told.size() == 3; }));
+    EXPECT_EQ(told, (QList<bool>{true, false, true}));
+    EXPECT_TRUE(otherTold.isEmpty());
+    EXPECT_FALSE(other.isReachability());
+
+    // Watching other ids, the removal of the device it saw is not told.
+    watch.startWithVID(kScannerVendor, kScannerProduct + 1);
+    EXPECT_EQ(watch.PID(), kScannerProduct + 1);
+    EXPECT_FALSE(watch.isReachability());
+    sim.run("unplug");
+    sim.run("plug");
+    QTest::qWait(200);
+    EXPECT_EQ(told.size(), 3);
 }
 
 TEST(SystemCameraWatch, OutlivesItsSimulatorAsTheWatchOfABusOutlivesItsDevices)

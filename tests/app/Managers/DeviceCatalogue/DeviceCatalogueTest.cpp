@@ -45,6 +45,56 @@ TEST(DeviceFeatures, TypesReachTheirModels)
             on << number;
     }
     EXPECT_EQ(on, (QList<int>{1, 2, 5, 7, 9, 10, 23, 28, 32, 33, 34, 35, 36, 48, 61, 62, 68}));
+
+    // The other model whose answers follow a list says yes to every number that names no feature.
+    const SKDeviceFeatures listed(20);
+    ASSERT_EQ(listed.appDeviceTypeString(), "SKDeviceModel055");
+    for (const auto& [number, answer] : {std::pair{-1, true},
+                                         {0, true},
+                                         {4, false},
+                                         {8, false},
+                                         {49, false},
+                                         {58, false},
+                                         {59, true},
+                                         {70, true},
+                                         {71, true},
+                                         {72, false},
+                                         {73, true},
+                                         {1000, true}})
+        EXPECT_EQ(listed.getFeature(DeviceFeature(number)), answer) << number;
+    EXPECT_FALSE(SKDeviceFeatures(1).getFeature(DeviceFeature(0))) << "a table model";
+    EXPECT_FALSE(SKDeviceFeatures(1).getFeature(DeviceFeature(73)));
+}
+
+TEST(DeviceFeatures, ResolutionIdsBecomePixelCounts)
+{
+    for (const auto& [id, pixels] : {std::pair{500, 5038848},
+                                     {0, 5038848},
+                                     {999, 5038848},
+                                     {1000, 9980928},
+                                     {1002, 8294400},
+                                     {1200, 12192768},
+                                     {1201, 12192768},
+                                     {1202, 12000000},
+                                     {4800, 47235072}})
+        EXPECT_EQ(SKDeviceFeatures::getTrueValue(id), pixels) << id;
+}
+
+TEST(DeviceFeatures, OnlyTheResolutionDependentModelsHaveAnInterpolationList)
+{
+    const QList<InterpolationEntry> expected{{12000000, false}, {15925248, true}, {47235072, false}};
+    for (int type = 1; type <= kLastType; ++type) {
+        const SKDeviceFeatures features(type);
+        const bool hasList = features.getFeature(DeviceFeature::InterpolationList);
+        EXPECT_EQ(features.getDeviceInterpolationList(), hasList ? expected : QList<InterpolationEntry>()) << type;
+        const bool followsResolution = type >= 61 && type <= 66;
+        EXPECT_EQ(hasList, followsResolution) << type;
+    }
+    // Type 1's model, and one of those without a model.
+    EXPECT_EQ(SKDeviceFeatures(1).getManualSelectionAreaCount(), 2);
+    EXPECT_TRUE(SKDeviceFeatures(1).getCustomDPI());
+    EXPECT_EQ(SKDeviceFeatures(215).getManualSelectionAreaCount(), 0);
+    EXPECT_FALSE(SKDeviceFeatures(215).getCustomDPI());
 }
 
 TEST(DeviceFeatures, EveryModelIsConsistent)

@@ -50,6 +50,23 @@ TEST_F(Writer, APageIsScaledToItsResolutionOnceAndOtherToolsReadItsRecord)
     EXPECT_EQ(identity->experienceDPI, 200);
 }
 
+TEST_F(Writer, AScaleThatIsNotWholeRoundsUpAndACombinedSheetTakesTheDpiSetting)
+{
+    const ImageModelPtr page = capture(1);
+    page->resolution = 4000 * 3000;
+    page->deviceOutputSize = {3000, 2250};
+    scan(page);
+    // 32 x 24 times 4/3.
+    EXPECT_EQ(exiftool({"-ImageSize", page->filePath}), "43 32");
+
+    const ImageModelPtr front = side(2, true);
+    front->experienceDPI = 50;
+    scan(front);
+    const auto identity = PageIdentity::fromUserComment(exiftool({"-UserComment", front->filePath}));
+    ASSERT_TRUE(identity);
+    EXPECT_EQ(identity->experienceDPI, front->DPIWidth);
+}
+
 TEST_F(Writer, AnImportedPageKeepsItsExifItsDpiAndItsCreationDate)
 {
     const QString path = folder + "/photo.jpg";

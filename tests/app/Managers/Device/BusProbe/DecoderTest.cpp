@@ -241,6 +241,91 @@ TEST(HubDescriptor, characteristicsOfAUsb2Hub)
               "bit times and  no port indicators)");
     EXPECT_EQ(valueAt(device.rootNode(), {"Hub Descriptor", "Number of Ports:"}), "0x04");
     EXPECT_EQ(valueAt(device.rootNode(), {"Hub Descriptor", "PowerOnToGood time:"}), "100 ms");
+    EXPECT_EQ(valueAt(device.rootNode(), {"Hub Descriptor", "Device Removable (byte):"}), "0x0");
+    EXPECT_EQ(valueAt(device.rootNode(), {"Hub Descriptor", "Port Power Control Mask (byte):"}), "0xff");
+}
+
+TEST(HubDescriptor, wideAndSuperSpeedHubs)
+{
+    int noEndpoint = 0;
+    BusProbeDevice wide = deviceAt();
+    const Bytes nine{11, 0x29, 9, 0x00, 0x00, 50, 100, 0x34, 0x12, 0xFF, 0x01};
+    DescriptorDecoder::decodeBytes(DescriptorBytes(nine), wide, nullptr, noEndpoint, false, false);
+    EXPECT_EQ(valueAt(wide.rootNode(), {"Hub Descriptor", "Device Removable (word):"}), "0x1234");
+    EXPECT_EQ(valueAt(wide.rootNode(), {"Hub Descriptor", "Port Power Control Mask (word):"}), "0x1ff");
+
+    BusProbeDevice super = deviceAt(0x0300, 3);
+    const Bytes four{12, 0x2A, 4, 0x00, 0x00, 10, 0, 4, 0x2C, 0x01, 0x06, 0x00};
+    DescriptorDecoder::decodeBytes(DescriptorBytes(four), super, nullptr, noEndpoint, false, false);
+    EXPECT_EQ(valueAt(super.rootNode(), {"Hub Descriptor", "Header decode latency:"}), "0.4 microsecs");
+    EXPECT_EQ(valueAt(super.rootNode(), {"Hub Descriptor", "Hub delay time:"}), "300 ns");
+    EXPECT_EQ(valueAt(super.rootNode(), {"Hub Descriptor", "Device Removable (byte):"}), "0x6");
+    EXPECT_EQ(valueAt(super.rootNode(), {"Hub Descriptor", "Hub Characteristics:"}),
+              "0x0 (Gang switched standalone hub with global overcurrent protection)");
+}
+
+TEST(SmallerClassDescriptors, firmwareUpdateCommunicationsMassStorageAndAssociation)
+{
+    BusProbeDevice device = deviceAt();
+    decodeConfiguration(device, configuration(Bytes{8, 11, 0, 2, 14, 3, 0, 0} + interfaceDescriptor(0, 0, 0, 254, 1) +
+                                              Bytes{9, 0x21, 0x0B, 0xFF, 0x00, 0x00, 0x10, 0x10, 0x01} +
+                                              interfaceDescriptor(1, 0, 1, 2, 2) + Bytes{5, 0x24, 6, 1, 2} +
+                                              Bytes{5, 0x24, 17, 1, 2} + interfaceDescriptor(2, 1, 1, 8, 6, 0x62) +
+                                              Bytes{7, 5, 0x81, 2, 0x00, 0x02, 0} + Bytes{4, 0x24, 3, 0}));
+    const OutlineViewNode& root = device.rootNode();
+    const QStringList association{kConfiguration, "Interface Association"};
+    EXPECT_EQ(valueAt(root, association), "Video/Interface Collection");
+    EXPECT_EQ(valueAt(root, association + QStringList{"First Interface"}), "0");
+    EXPECT_EQ(valueAt(root, association + QStringList{"Interface Count"}), "2");
+    EXPECT_EQ(valueAt(root, association + QStringList{"Function Subclass"}), "3   (Interface Collection)");
+
+    const QStringList dfu{kConfiguration, "Interface #0 - Application Specific/Device Firmware Update",
+                          "DFU Functional Descriptor"};
+    EXPECT_EQ(valueAt(root, dfu + QStringList{"bmAttributes:"}),
+              "0x0b (Download, Upload, Not Manifestation Tolerant, Reserved bits: 0x08)");
+    EXPECT_EQ(valueAt(root, dfu + QStringList{"wDetachTimeout:"}), "255 ms");
+    EXPECT_EQ(valueAt(root, dfu + QStringList{"wTransferSize:"}), "4096 bytes");
+
+    const QStringList comm{kConfiguration, "Interface #1 - Communications-Control"};
+    EXPECT_TRUE(lineAt(root, comm + QStringList{"Comm Class Union Functional Descriptor"}));
+    EXPECT_TRUE(lineAt(root, comm + QStringList{"Comm Class Reserved Functional Descriptor (17)"}));
+    EXPECT_EQ(valueAt(root, comm + QStringList{"Interface Subclass;"}), "2") << "named only for class 10";
+
+    const QStringList storage{kConfiguration, "Interface #2 - Mass Storage/SCSI (#1)"};
+    EXPECT_EQ(valueAt(root, storage + QStringList{"Interface Protocol:"}), "98   (UAS)");
+    EXPECT_EQ(valueAt(root, storage + QStringList{"Endpoint 0x81 - Bulk Input", "Class-Specific UAS Pipe Usage"}),
+              "Data-in");
+}
+
+TEST(SmallerClassDescriptors, qualifierAndTheRestOfTheBos)
+{
+    BusProbeDevice device = deviceAt();
+    int noEndpoint = 0;
+    const Bytes qualifier{10, 6, 0x00, 0x02, 9, 0, 2, 64, 1, 0};
+    DescriptorDecoder::decodeBytes(DescriptorBytes(qualifier), device, nullptr, noEndpoint, false, false);
+    const QStringList path{"Device Qualifier Descriptor"};
+    EXPECT_EQ(valueAt(device.rootNode(), path + QStringList{"Descriptor Version Number:"}), "0x0200");
+    EXPECT_EQ(valueAt(device.rootNode(), path + QStringList{"Device Class"}), "9   (Hub)");
+    EXPECT_EQ(valueAt(device.rootNode(), path + QStringList{"Device Protocol"}),
+              "2   (High Speed Multiple Transaction Translators)");
+    EXPECT_EQ(valueAt(device.rootNode(), path + QStringList{"Device MaxPacketSize:"}), "64");
+
+    const Bytes usb2{7, 16, 2, 0x02, 0x00, 0x00, 0x00};
+    const Bytes container{20,   16,   4,    0,    0x78, 0x56, 0x34, 0x12, 0xBC, 0x9A,
+                          0xF0, 0xDE, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08};
+    Bytes bos = Bytes{5, 15, 0, 0, 2} + usb2 + container;
+    bos[2] = uint8_t(bos.size());
+    device.addProperty("BOS Descriptor", "", 0);
+    DecodeBOSDescriptor::decodeWhole(DescriptorBytes(bos), device);
+    const QStringList capabilities{"BOS Descriptor", "Number of Capability Descriptors:"};
+    const QStringList extension = capabilities + QStringList{"USB 2.0 Extension:"};
+    EXPECT_EQ(valueAt(device.rootNode(), extension), "2");
+    EXPECT_EQ(valueAt(device.rootNode(), extension + QStringList{"bmAttributes:"}), "0x00000002");
+    EXPECT_EQ(unnamedValues(lineAt(device.rootNode(), extension + QStringList{"bmAttributes:"})) +
+                  unnamedValues(lineAt(device.rootNode(), extension)),
+              QStringList{"Bit 1:  Link Power Management supported"});
+    EXPECT_EQ(valueAt(device.rootNode(), capabilities + QStringList{"ContainerID:"}),
+              "12345678-9abc-def0-0102-030405060708");
 }
 
 // Video control: a camera terminal with the controls of the example, a processing unit, an output terminal and a
@@ -370,6 +455,25 @@ TEST(AudioDescriptors, firstVersionMicrophone)
     EXPECT_EQ(
         valueAt(device.rootNode(), streaming + QStringList{"Class-Specific AS Audio EndPoint", "bLockDelayUnits:"}),
         "0x00  (UNDEFINED)");
+}
+
+TEST(AudioDescriptors, firstVersionProcessingUnitReadsPastItsPins)
+{
+    BusProbeDevice device = deviceAt(0x0110, 1);
+    decodeConfiguration(device,
+                        configuration(interfaceDescriptor(0, 0, 0, 1, 1) +
+                                      Bytes{17, 0x24, 7, 4, 0x01, 0x00, 2, 5, 6, 2, 0x03, 0x00, 0, 1, 0x01, 0x00, 0}));
+    const OutlineViewNode* unit = lineAt(
+        device.rootNode(), {kConfiguration, "Interface #0 - Audio/Control", "Audio Class Specific Processing Unit"});
+    ASSERT_TRUE(unit);
+    EXPECT_EQ(valueAt(*unit, {"Unit ID:"}), "4");
+    EXPECT_EQ(valueAt(*unit, {"Process Type:"}), "0x0001");
+    EXPECT_EQ(valueAt(*unit, {"Number of Input Pins:"}), "2");
+    EXPECT_EQ(valueAt(*unit, {"SourceID(0):"}), "5");
+    EXPECT_EQ(valueAt(*unit, {"SourceID(1):"}), "6");
+    EXPECT_EQ(valueAt(*unit, {"Number of Channels:"}), "2");
+    EXPECT_EQ(valueAt(*unit, {"Channel Configuration:"}), "0x0003");
+    EXPECT_EQ(valueAt(*unit, {"Controls:"}), "0x0001");
 }
 
 TEST(AudioDescriptors, firstVersionTerminalsAndFeatureUnit)
