@@ -112,9 +112,10 @@ TEST(PageRecords, ALeveledFilterPutsTheSharedLevelBackToThree)
     const test::TempDir folder;
     const QString in = QString::fromStdString(folder.file("in.png"));
     writeImage(in, cv::Mat(40, 60, CV_8UC3, cv::Scalar::all(160)));
-    const std::pair<skcv::ColorMode, const char*> leveled[] = {{skcv::ColorMode::BlackWhite, "_bw_mode_level_i_"},
-                                                               {skcv::ColorMode::RedSeal, "_seal_mode_level_i_"},
-                                                               {skcv::ColorMode::Credential, "_credential_model_level_i_"}};
+    const std::pair<skcv::ColorMode, const char*> leveled[] = {
+        {skcv::ColorMode::BlackWhite, "_bw_mode_level_i_"},
+        {skcv::ColorMode::RedSeal, "_seal_mode_level_i_"},
+        {skcv::ColorMode::Credential, "_credential_model_level_i_"}};
     for (const auto& [mode, parameter] : leveled) {
         skcv::cfg::set_param(parameter, 1);
         std::ignore = doColorFilter(in, mode, 8, QString::fromStdString(folder.file("out.png")));
