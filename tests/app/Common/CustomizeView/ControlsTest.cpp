@@ -278,6 +278,25 @@ TEST_F(ControlsTest, HudPanelsHaveTheSizeOfTheirKindAndNoticesStayAsLongAsTheirK
     onGround(Qt::white);
     EXPECT_NEAR(panelWidth(SkrimScannerHUD::showOnView(host), 200, QColor(64, 64, 64)), 200, 2);
 
+    // A caption has the bottom 40 of the panel to itself: the dots turn above it, the text stands within it.
+    SkrimScannerHUD* captioned = SkrimScannerHUD::showOnView(host, SkrimScannerHUD::Style::Busy, "Saving");
+    const QImage shown = host->grab().toImage().copy(110, 0, 180, 300); // inside the panel's sides
+    captioned->dismiss();
+    const auto whiteRows = [&](int fromTop, int toTop) {
+        int rows = 0;
+        for (int y = 50 + fromTop; y < 50 + toTop; ++y)
+            rows += widthOf(shown, y, Qt::white) > 0;
+        return rows;
+    };
+    EXPECT_EQ(whiteRows(143, 160), 0);
+    QList<int> textRows;
+    for (int y = 50 + 160; y < 50 + 200; ++y) {
+        if (widthOf(shown, y, Qt::white) > 0)
+            textRows << y - 50;
+    }
+    ASSERT_GT(textRows.size(), 6);
+    EXPECT_NEAR((textRows.first() + textRows.last()) / 2.0, 180, 3) << "the text is centred in the strip";
+
     // The tick stays a second, a message half a second; each then takes as long to fade.
     const QPointer<SkrimScannerHUD> tick = SKImageHUD::showOnView(host);
     const QPointer<SkrimScannerHUD> message = SkrimSannerTextHUD::showOnView(host, "Copied");
