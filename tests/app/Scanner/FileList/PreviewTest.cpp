@@ -121,8 +121,9 @@ TEST(DisplayOptions, OfferTheModesThatAreNotInForce)
         PreviewMode inForce;
         bool fit, oneToOne;
     } cases[] = {
-        {PreviewMode::OneToOne, true, false}, {PreviewMode::FitWidth, false, true}, {PreviewMode::FitHeight, false, true},
-        {PreviewMode::FreeZoom, true, true},  {PreviewMode::Automatic, true, true}, {PreviewMode::Fit, true, true},
+        {PreviewMode::OneToOne, true, false},  {PreviewMode::FitWidth, false, true},
+        {PreviewMode::FitHeight, false, true}, {PreviewMode::FreeZoom, true, true},
+        {PreviewMode::Automatic, true, true},  {PreviewMode::Fit, true, true},
     };
     for (const auto& [inForce, fit, oneToOne] : cases) {
         options->present(button, inForce);
