@@ -26,9 +26,11 @@ struct Job {
     bool repair;
 };
 
-// A spread flattened by its lasers and by its edges, and a flat page, in the colour modes whose filters run loops.
+// A spread flattened by its lasers and by its edges, and a flat page, in colour modes whose filters run loops; the
+// pages of a spread are filtered side by side.
 constexpr Job kJobs[] = {
     {"laser spread", "cots", FacingPages, SKImageColorMode::Color, 0, false},
+    {"black-and-white spread", "cots", FacingPages, SKImageColorMode::BlackAndWhite, 0, false},
     {"spread by its edges", "cots", FacingPages, SKImageColorMode::Gray, 2, true},
     {"flat page", "sheet", FlatSinglePage, SKImageColorMode::BlackAndWhite, 0, true},
 };
@@ -68,7 +70,7 @@ TEST(SleepingPoolPages, AreTheBytesOfOpenCvsOwnThreads)
     runOpenCvOnSleepingPool(4);
     const std::map<std::string, QByteArray> after = pagesOf(service, folder.path() / "sleeping");
 
-    ASSERT_GE(before.size(), 10U);
+    ASSERT_GE(before.size(), 16U);
     ASSERT_EQ(after.size(), before.size());
     for (const auto& [name, bytes] : before)
         EXPECT_TRUE(after.at(name) == bytes) << name << " differs";
