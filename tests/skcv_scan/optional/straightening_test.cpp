@@ -54,6 +54,7 @@ TEST(Straightening, ADoubtfulPageIsLeftAloneAndNeverReportedAsTurned)
         {"no angle under the limit", ruled_page({4, 4}), 0.01f, PageStraightener::kTooLittleText, 0},
         {"too steep", ruled_page({6.5, 6.5, 6.5}), 5, 6, 6.5f},
         {"scattered about a small mean", ruled_page({5, -4, 5, -4}), 5, 1, 0.5f},
+        {"scattered by a little more than 3 degrees", ruled_page({3.4, -3.4, 3.4, -3.4}), 5, 1, 0},
     };
     for (const Case& c : cases) {
         cv::Mat result;
