@@ -38,8 +38,8 @@ class Recording:
         self._pen_ink, self._writer_init, self._reader_mark = pen.pen_ink, pen.Writer.__init__, pen._reader_mark
         recording = self
 
-        def pen_ink(rng, coverage, rough=False, kinds=None):
-            return recording._pen_ink(rng, coverage, rough, recording.kinds)
+        def pen_ink(rng, coverage, rough=False, kinds=None, inks=None):
+            return recording._pen_ink(rng, coverage, rough, recording.kinds, inks)
 
         def writer_init(writer, *args, **kwargs):
             recording._writer_init(writer, *args, **kwargs)

@@ -17,11 +17,22 @@ MODELS = Path(__file__).resolve().parent.parent / "resources" / "models"
 _HAS_BFLOAT16 = "avx512_bf16" in Path("/proc/cpuinfo").read_text()
 
 
-def start(description, steps, add_options=None):
-    """Reads the command line and seeds everything. Returns the options and the data's generator."""
+def start(description, steps, add_options=None, minutes=False, drawers=0, shipped=None):
+    """Reads the command line and seeds everything. Returns the options and the data's generator. Besides the options
+    of every script and those of `add_options(parser)`, a script may take `--minutes` (with `minutes`), `--drawers`
+    (`drawers` by default) and `--from-shipped` (going on from its `shipped`, as "the file" or "the files", in
+    --out)."""
     parser = argparse.ArgumentParser(description=description)
+    if shipped:
+        parser.add_argument("--from-shipped", action="store_true",
+                            help=f"go on from {shipped} in --out, with the batch norms kept as they are")
     if add_options:
         add_options(parser)
+    if minutes:
+        parser.add_argument("--minutes", type=float, default=0.0,
+                            help="stop after so many minutes, or --steps, whichever comes first")
+    if drawers:
+        parser.add_argument("--drawers", type=int, default=drawers, help="processes that draw the examples")
     parser.add_argument("--steps", type=int, default=steps)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--out", type=Path, default=MODELS, help="folder of the model files")
@@ -40,6 +51,20 @@ def conv(inputs, outputs, stride=1, kernel=3, dilation=1):
     padding = (kernel - 1) // 2 * dilation
     return nn.Sequential(nn.Conv2d(inputs, outputs, kernel, stride, padding, dilation, bias=False),
                          nn.BatchNorm2d(outputs), nn.LeakyReLU(0.05, inplace=True))
+
+
+class UNet(nn.Module):
+    """A U-Net whose subclass sets `down`, the layers that halve, `narrow` and `up`, which bring each level's
+    features up to the next, and `scores`, the last convolution."""
+
+    def forward(self, x):
+        skips = []
+        for layer in self.down:
+            x = layer(x)
+            skips.append(x)
+        for narrow, up, skip in zip(self.narrow, self.up, reversed(skips[:-1])):
+            x = up(nn.functional.interpolate(narrow(x), scale_factor=2.0) + skip)
+        return self.scores(x)
 
 
 def unfold_norm(state, network, conv_name, norm_name, weight, bias):

@@ -33,7 +33,7 @@ MODEL_FILE = "skcv0004_01.bin"
 CLOSE_UP_SHARE = 0.35
 
 
-class Contours(nn.Module):
+class Contours(learning.UNet):
     """A U-Net from 512 × 512 RGBA to 7 logits at a quarter of its resolution."""
 
     def __init__(self):
@@ -48,15 +48,6 @@ class Contours(nn.Module):
         self.up = nn.ModuleList(conv(width, width) for width in widths[1:])
         self.scores = nn.Conv2d(32, CHANNELS, 1)
         nn.init.constant_(self.scores.bias, -4)
-
-    def forward(self, x):
-        skips = []
-        for layer in self.down:
-            x = layer(x)
-            skips.append(x)
-        for narrow, up, skip in zip(self.narrow, self.up, reversed(skips[:-1])):
-            x = up(nn.functional.interpolate(narrow(x), scale_factor=2.0) + skip)
-        return self.scores(x)
 
 
 def _distances(line):
@@ -189,19 +180,16 @@ def main():
                             help="train nothing: write the model file from the weights in --checkpoint")
         parser.add_argument("--samples", type=int, default=0,
                             help="train nothing: write this many pictures and their ridges into --out")
-        parser.add_argument("--from-shipped", action="store_true",
-                            help="go on from the file in --out, with the batch norms kept as they are")
         parser.add_argument("--steep", type=float, default=0.0,
                             help="share of the pages' tops and bottoms that curl steeply into the gutter")
-        parser.add_argument("--minutes", type=float, default=0.0,
-                            help="stop after so many minutes, or --steps, whichever comes first")
         parser.add_argument("--keep-every", type=int, default=0, metavar="STEPS",
                             help="also keep the weights every so many steps, beside --checkpoint, to be measured and "
                                  "chosen from after the run")
         parser.add_argument("--average", type=float, default=0.0,
                             help="with --from-shipped and --keep-every, also keep a running average of the weights "
                                  "that keeps this much of itself at every step")
-    options, rng = learning.start(__doc__, steps=6000, add_options=add_options)
+    options, rng = learning.start(__doc__, steps=6000, add_options=add_options, minutes=True,
+                                   shipped="the file")
     network = Contours()
     if options.from_shipped:
         plain = deciphered((options.out / MODEL_FILE).read_bytes())

@@ -24,7 +24,6 @@ SIZES = ((512, 384, 4), (768, 576, 2), (1024, 768, 1))
 def options_of(parser):
     parser.add_argument("--kind", choices=(net_module.COLOUR, net_module.BLACK_WHITE), required=True)
     parser.add_argument("--check", action="store_true", help="export the untrained network and stop")
-    parser.add_argument("--minutes", type=float, default=0, help="stop after so many minutes (0: after --steps)")
     parser.add_argument("--straight-curves", action="store_true",
                         help="colour: start the colour channels' curves straight, the rest from the checkpoint, "
                              "and keep them near it")
@@ -209,7 +208,7 @@ def loss_of(kind, output, target, regions, even, straight_curves=False, camera=N
 
 
 def main():
-    options, rng = learning.start(__doc__, steps=3000, add_options=options_of)
+    options, rng = learning.start(__doc__, steps=3000, add_options=options_of, minutes=True)
     kind = options.kind
     network = net_module.EnhanceNet(kind)
     name = "rvx_auto" if kind == net_module.COLOUR else "rvx_bw"

@@ -119,10 +119,7 @@ def read_model(file):
 
 
 def main():
-    def add_options(parser):
-        parser.add_argument("--from-shipped", action="store_true",
-                            help="go on from the file in --out, with the batch norms kept as they are")
-    options, rng = learning.start(__doc__, steps=3200, add_options=add_options)
+    options, rng = learning.start(__doc__, steps=3200, shipped="the file")
     pages = RollingPool(rng, lambda: hands.page_texture(rng, pick(rng, (480, 900)), False), uses=40, capacity=300)
     network = read_model(options.out / "skcv0002_01.bin") if options.from_shipped else Detector()
     learning.fit(network, lambda: new_batch(rng, pages), loss_of, options, frozen_norms=options.from_shipped)

@@ -15,25 +15,32 @@ import learning
 import measure
 from learning import conv
 from synthetic import annotated, pen, typeset
-from synthetic.chance import RollingPool, log_uniform, pick, pick_weighted
+from synthetic.chance import RollingPool, log_uniform, pick, pick_weighted, smooth_field
 
 CROP_PX = 256
 PAPER, HANDWRITING, PRINT = range(3)
+# The training's classes also tell a reader's marks from other handwriting, so that the loss may weigh them apart; the
+# network scores them as handwriting.
+MARK = 3
 # Erased print cannot be brought back, so it has this cost on top of that of any wrong class.
 ERASED_PRINT_COST = 3.0
 # A bar beside the print is drawn more seldom than the measure draws it: long printed rules look much like it. Boxes
 # and rings round words are drawn more often: they look most like a form's printed frames, and were the marks most
 # often left.
 MARK_SHARES = {**pen.MARK_SHARES, "bar": 0.3, "box": 1.5, "ring": 3.0}
-# Pen within this many pixels of print, at the scores' resolution, weighs this much more: it is the pen most often
-# left, and a stroke across the print leaves a stub where it is.
+# A reader's mark within this many pixels of print, at the scores' resolution, weighs this much more: it is the pen most
+# often left, and a stroke across the print leaves a stub where it is. Writing near print keeps its weight, as weighing
+# it up made the network take more print for writing.
 NEAR_PRINT_PX, NEAR_PRINT_WEIGHT = 3, 2.0
+# The share of the writing that is neat ballpoint, black or dark blue, in a thin even stroke: the pen that users meet
+# most, and the one that looks most like print.
+NEAT_SHARE = 0.35
 _RULE_INKS = ((110, 110, 225), (90, 80, 200), (150, 150, 150), (60, 60, 60), (150, 110, 40))
 # The default of the library's parameter "_model_key_s_".
 MODEL_KEY = b"skcv-model-files-key-version-001"
 
 
-class Segmenter(nn.Module):
+class Segmenter(learning.UNet):
     """A U-Net whose three scores come at half the input's resolution."""
 
     def __init__(self):
@@ -49,15 +56,6 @@ class Segmenter(nn.Module):
         self.up = nn.ModuleList(conv(width, width) for width in widths[1:])
         self.scores = nn.Conv2d(16, 3, 1)
 
-    def forward(self, x):
-        skips = []
-        for layer in self.down:
-            x = layer(x)
-            skips.append(x)
-        for narrow, up, skip in zip(self.narrow, self.up, reversed(skips[:-1])):
-            x = up(nn.functional.interpolate(narrow(x), scale_factor=2.0) + skip)
-        return self.scores(x)
-
 
 class Crops:
     """Draws training crops: print alone, writing alone, and writing beside or over print."""
@@ -67,16 +65,22 @@ class Crops:
         self._printed = RollingPool(rng, self._new_printed, uses=7)
         self._written = RollingPool(rng, self._new_written, uses=9)
         self._small_written = RollingPool(rng, self._new_small_written, uses=9)
+        self._neat = RollingPool(rng, lambda: self._new_written(neat=True), uses=9)
+        self._small_neat = RollingPool(rng, lambda: self._new_small_written(neat=True), uses=9)
 
     def batch(self):
         pages = [self.page() for _ in range(16)]
-        images = learning.as_batch([page.image[..., ::-1] for page in pages])
-        return (images - 127.5) / 127.5, torch.from_numpy(np.stack([classes_of(page) for page in pages]))
+        images = learning.as_batch([page.image[..., ::-1] for page, _ in pages])
+        return (images - 127.5) / 127.5, torch.from_numpy(np.stack([classes_of(*page) for page in pages]))
 
     def page(self):
+        """An annotated crop, and the coverage of the reader's marks on it."""
         rng, size = self._rng, (CROP_PX, CROP_PX)
         kind = pick_weighted(rng, {"print": 2.6, "writing": 2, "beside": 2.2, "over": 3.2, "between": 1.2,
                                    "room": 1.6, "marked": 2.8})
+        neat = kind in ("writing", "beside", "over", "between", "room") and rng.random() < NEAT_SHARE
+        written, small_written = (self._neat, self._small_neat) if neat else (self._written, self._small_written)
+        marks = np.zeros(size, np.uint8)
         sheet, em_px = self._printed.take()
         sheet = sheet.warped(self._view(sheet.text, 2), size)
         if rng.random() < 0.3:
@@ -84,16 +88,16 @@ class Crops:
         if rng.random() < 0.15:
             _rule(rng, sheet)
         if kind == "marked":
-            writing = pen.reader_marks(rng, sheet.text, em_px, rng.uniform(0.1, 0.6), MARK_SHARES, rough=True)
+            writing = marks = pen.reader_marks(rng, sheet.text, em_px, rng.uniform(0.1, 0.6), MARK_SHARES, rough=True)
             if rng.random() < 0.3:
                 writing = np.maximum(writing, self._some_words(self._writing()))
         elif kind == "between":
-            writing = annotated.words_clear_of(sheet, self._writing(self._small_written), int(rng.uniform(1, 8)))
+            writing = annotated.words_clear_of(sheet, self._writing(small_written), int(rng.uniform(1, 8)))
         elif kind == "room":
-            writing = annotated.words_in_room(rng, sheet, self._writing(self._small_written), int(rng.uniform(2, 10)),
+            writing = annotated.words_in_room(rng, sheet, self._writing(small_written), int(rng.uniform(2, 10)),
                                               int(rng.uniform(10, 80)))
         else:
-            writing = self._writing() if kind != "print" else np.zeros(size, np.uint8)
+            writing = self._writing(written) if kind != "print" else np.zeros(size, np.uint8)
         if kind in ("beside", "over") and (writing > 0).mean() > 0.06 and rng.random() < 0.5:
             writing = self._some_words(writing)
         if kind == "beside":
@@ -103,11 +107,14 @@ class Crops:
             reverse = self._writing() if kind == "writing" else np.roll(sheet.text, rng.integers(CROP_PX), 0)
         seal = typeset.rubber_stamp(rng, CROP_PX) if rng.random() < 0.05 else None
         page = annotated.annotated_page(rng, None if kind == "writing" else sheet, em_px, writing, reverse, seal,
-                                        rough=True)
+                                        rough=not neat or rng.random() < 0.5,
+                                        inks=pen.BALLPOINT_INKS if neat else None)
+        page.image = _as_found(rng, page.image)
         if rng.random() < 0.1:
             turns = rng.integers(1, 4)
             page = annotated.AnnotatedPage(*(np.rot90(layer, turns).copy() for layer in vars(page).values()))
-        return page
+            marks = np.rot90(marks, turns)
+        return page, marks
 
     def _new_printed(self):
         em_px = log_uniform(self._rng, 16, 60) if self._rng.random() < 0.75 else log_uniform(self._rng, 10, 120)
@@ -117,12 +124,14 @@ class Crops:
                                             typeset.exam_sheet: 1.6})
         return lay_out(self._rng, side, side, em_px, held_out=False), em_px
 
-    def _new_written(self):
-        return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 26, 110), held_out=False, rough=True)
+    def _new_written(self, neat=False):
+        return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 26, 110), held_out=False, rough=True,
+                                 neat=neat)
 
-    def _new_small_written(self):
+    def _new_small_written(self, neat=False):
         """Small writing, to squeeze in between printed lines."""
-        return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 14, 45), held_out=False, rough=True)
+        return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 14, 45), held_out=False, rough=True,
+                                 neat=neat)
 
     def _view(self, layer, tilt_degrees):
         return typeset.random_view(self._rng, layer.shape, CROP_PX, tilt_degrees)
@@ -136,25 +145,44 @@ class Crops:
         return writing * (self._rng.random(count) < 0.45)[words]
 
 
-def classes_of(page):
-    """The classes at half resolution. Handwriting takes in its blurred rim, but never a pixel with print in it."""
+def _as_found(rng, image):
+    """The crop as some pages reach the scanner's user: a two-level scan photographed or saved again as JPEG, or a
+    photograph whose light falls off steeply across the sheet."""
+    if np.isin(image[::7, ::7], (0, 255)).all():
+        if rng.random() < 0.5:
+            soft = cv2.GaussianBlur(image, (0, 0), rng.uniform(0.4, 1.2))
+            _, encoded = cv2.imencode(".jpg", soft, (cv2.IMWRITE_JPEG_QUALITY, int(rng.uniform(25, 85))))
+            image = cv2.imdecode(encoded, cv2.IMREAD_COLOR)
+    elif rng.random() < 0.2:
+        field = smooth_field(rng, image.shape, CROP_PX * rng.uniform(0.5, 2))
+        light = 1 - rng.uniform(0.1, 0.45) * np.clip(field * 0.5 + 0.5, 0, 1)
+        image = np.clip(image * light[..., None], 0, 255).astype(np.uint8)
+    return image
+
+
+def classes_of(page, marks):
+    """The classes at half resolution. Handwriting takes in its blurred rim, but never a pixel with print in it; the
+    handwriting that is a reader's mark (the 8-bit coverage `marks`) is `MARK`."""
     def halved(mask):
         return cv2.resize(mask.astype(np.uint8) * 255, None, fx=0.5, fy=0.5, interpolation=cv2.INTER_AREA) > 0
 
     written = halved(cv2.dilate(page.written, np.ones((3, 3), np.uint8)) > 0.12)
-    return np.where(halved(page.printed), PRINT, np.where(written, HANDWRITING, PAPER)).astype(np.uint8)
+    marked = written & halved(cv2.dilate(marks, np.ones((3, 3), np.uint8)) > 30)
+    return np.where(halved(page.printed), PRINT, np.where(marked, MARK, np.where(written, HANDWRITING,
+                                                                                 PAPER))).astype(np.uint8)
 
 
 def loss_of(scores, classes):
     # Paper may be painted white at little cost; what counts is to tell the two inks apart.
     weights = torch.tensor([0.25, 1.0, 1.0])
-    scores, classes = scores.contiguous(), classes.long()
+    scores, marked = scores.contiguous(), classes == MARK
+    classes = torch.where(marked, HANDWRITING, classes.long())
     erasing = scores[:, HANDWRITING] - torch.maximum(scores[:, PAPER], scores[:, PRINT])
     erased_print = nn.functional.softplus(erasing) * (classes == PRINT)
     each = nn.functional.cross_entropy(scores, classes, reduction="none") * weights[classes]
     near_print = nn.functional.max_pool2d((classes == PRINT).float()[:, None], 2 * NEAR_PRINT_PX + 1, 1,
                                           NEAR_PRINT_PX)[:, 0]
-    each = each * (1 + (NEAR_PRINT_WEIGHT - 1) * near_print * (classes == HANDWRITING))
+    each = each * (1 + (NEAR_PRINT_WEIGHT - 1) * near_print * marked)
     return each.sum() / weights[classes].sum() + ERASED_PRINT_COST * erased_print.mean()
 
 
@@ -172,36 +200,62 @@ def _rule(rng, sheet):
 
 class HeldOut:
     """Drawn pages of a generator seed that training never uses, in the held-out fonts and hands. Each check finds
-    the handwriting score's offset that erases no more than `print_loss` of their print, and the share of their pen
-    that it erases; the weights that erase most so far are kept, with their offset, also in the file `keep`."""
+    the handwriting score's offset that erases no more than `print_loss` of their print, and the shares of all their
+    pen and of their black writing beside print that it erases. The weights that erase most of all the pen so far,
+    among those that erase no less of the black writing beside print than the first check did, are kept, with their
+    offset, also in the file `keep`: so that a gain elsewhere cannot hide a loss on the pen that users meet most."""
 
-    def __init__(self, seed, count, print_loss, keep=None):
+    def __init__(self, seed, count, print_loss, keep=None, keep_checked=False):
         rng, self._print_loss, self._pages, self._keep = np.random.default_rng(seed), print_loss, [], keep
-        for _ in range(count):
-            page, _ = measure.handwriting_page(rng)
-            self._pages.append((page.image[..., ::-1].copy(), *measure.handwriting_truth(page)))
+        self._keep_checked = keep_checked
+        drawn_inks, pen_ink = [], pen.pen_ink
+
+        def noted_ink(rng, coverage, rough=False, kinds=None, inks=None):
+            return pen_ink(rng, coverage, rough, drawn_inks, inks)
+
+        pen.pen_ink = noted_ink
+        try:
+            for _ in range(count):
+                drawn_inks.clear()
+                page, kind = measure.handwriting_page(rng)
+                black_beside = kind == "beside print" and "black ink" in drawn_inks
+                self._pages.append((page.image[..., ::-1].copy(), *measure.handwriting_truth(page), black_beside))
+        finally:
+            pen.pen_ink = pen_ink
         self.best, self.best_step, self.best_offset, self.best_gone = None, None, 0.0, -1.0
+        self.black_floor = None
+        print(f"{count} held-out pages, {sum(page[-1] for page in self._pages)} of them with black writing beside "
+              "print", flush=True)
 
     def margins(self, network):
-        """The handwriting score above the larger of the others, as the library sees it, at the print and the pen."""
-        printed, written = [], []
+        """The handwriting score above the larger of the others, as the library sees it, at the print, the pen and
+        the black writing beside print."""
+        printed, written, black = [], [], []
         with torch.no_grad():
-            for image, print_mask, pen_mask in self._pages:
+            for image, print_mask, pen_mask, black_beside in self._pages:
                 scores = network((learning.as_batch([image]).float() - 127.5) / 127.5)
                 scores = nn.functional.interpolate(scores, size=image.shape[:2], mode="bilinear", align_corners=False)
                 margin = (scores[0, HANDWRITING] - torch.maximum(scores[0, PAPER], scores[0, PRINT])).numpy()
                 printed.append(margin[print_mask])
                 written.append(margin[pen_mask])
-        return np.concatenate(printed), np.concatenate(written)
+                if black_beside:
+                    black.append(margin[pen_mask])
+        return np.concatenate(printed), np.concatenate(written), np.concatenate(black or [np.zeros(0)])
 
     def __call__(self, network, step):
-        printed, written = self.margins(network)
+        printed, written, black = self.margins(network)
         level = float(np.quantile(printed, 1 - self._print_loss))
-        gone = (written >= level).mean()
+        gone, black_gone = (written >= level).mean(), (black >= level).mean() if black.size else 1.0
         print(f"held out at step {step}: as it stands {100 * (printed < 0).mean():.2f} % of the print stays and "
               f"{100 * (written >= 0).mean():.2f} % of the pen goes; with the offset {-level:+.3f}, "
-              f"{100 * (1 - self._print_loss):.2f} % and {100 * gone:.2f} %", flush=True)
-        if gone > self.best_gone:
+              f"{100 * (1 - self._print_loss):.2f} % and {100 * gone:.2f} %, of the black writing beside print "
+              f"{100 * black_gone:.2f} %", flush=True)
+        if self.black_floor is None:
+            self.black_floor = black_gone
+        if self._keep and self._keep_checked:
+            checked = {"state": network.state_dict(), "step": step, "offset": -level}
+            torch.save(checked, self._keep.with_name(f"{self._keep.stem}.{str(step).replace(' ', '-')}.pt"))
+        if gone > self.best_gone and black_gone >= self.black_floor:
             self.best = {name: value.clone() for name, value in network.state_dict().items()}
             self.best_step, self.best_offset, self.best_gone = step, -level, gone
             if self._keep:
@@ -249,8 +303,6 @@ def shift_handwriting(folder, amount):
 
 def main():
     def add_options(parser):
-        parser.add_argument("--from-shipped", action="store_true",
-                            help="go on from the files in --out, with the batch norms kept as they are")
         parser.add_argument("--shift", type=float,
                             help="train nothing, but add this to the handwriting score of the files in --out")
         parser.add_argument("--held-out", type=int, default=96, metavar="PAGES",
@@ -259,21 +311,24 @@ def main():
         parser.add_argument("--print-loss", type=float, default=0.005,
                             help="the share of their print that the kept weights may erase")
         parser.add_argument("--check-every", type=int, default=500, metavar="STEPS")
-        parser.add_argument("--minutes", type=float, default=0.0,
-                            help="stop after so many minutes, or --steps, whichever comes first")
         parser.add_argument("--average", type=float, default=0.0,
                             help="with --from-shipped, also check a running average of the weights that keeps this "
                                  "much of itself at every step")
+        parser.add_argument("--keep-checked", action="store_true",
+                            help="with --checkpoint FILE, also keep the weights of every check, as "
+                                 "FILE.kept.STEP.pt, for --export-kept")
         parser.add_argument("--export-kept", type=Path, metavar="FILE",
                             help="train nothing, but write the weights that a run kept into FILE (its checkpoint's "
                                  ".kept.pt) into --out, offset anew on the held-out pages")
-    options, rng = learning.start(__doc__, steps=8500, add_options=add_options)
+    options, rng = learning.start(__doc__, steps=8500, add_options=add_options, minutes=True,
+                                   shipped="the files")
     if options.shift is not None:
         shift_handwriting(options.out, options.shift)
         return
     network = read_model(options.out) if options.from_shipped else Segmenter()
     keep = options.checkpoint.with_suffix(".kept.pt") if options.checkpoint else None
-    held_out = HeldOut(options.held_out_seed, options.held_out, options.print_loss, keep) if options.held_out else None
+    held_out = HeldOut(options.held_out_seed, options.held_out, options.print_loss, keep,
+                       options.keep_checked) if options.held_out else None
     if options.export_kept:
         network.load_state_dict(torch.load(options.export_kept)["state"])
         held_out(network.eval(), "kept")

@@ -217,10 +217,9 @@ def main():
     def add_options(parser):
         parser.add_argument("--measure", type=int, default=0, help="measure on so many drawn pages instead of training")
         parser.add_argument("--varied", action="store_true", help="measure on pages whose portraits vary as training's")
-        parser.add_argument("--drawers", type=int, default=3, help="processes that draw the windows")
-        parser.add_argument("--minutes", type=float, default=0, help="stop after so many minutes (0: after --steps)")
 
-    options, rng = learning.start(__doc__.splitlines()[0], steps=3000, add_options=add_options)
+    options, rng = learning.start(__doc__.splitlines()[0], steps=3000, add_options=add_options, minutes=True,
+                                   drawers=3)
     if options.measure:
         measure(options.measure, options.seed + 1000, options.out, options.varied)
         return

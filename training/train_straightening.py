@@ -254,8 +254,6 @@ def export(network, examples):
 
 def main():
     def add_options(parser):
-        parser.add_argument("--drawers", type=int, default=6, help="processes that draw the pages")
-        parser.add_argument("--minutes", type=float, default=0, help="stop after so many minutes (0: after --steps)")
         parser.add_argument("--first-share", type=float, default=0,
                             help="share of the pages drawn from the first trainings' narrower range")
         parser.add_argument("--sparse-share", type=float, default=0, help="share of the pages with little on them")
@@ -266,7 +264,8 @@ def main():
                             help="share of the whole range's pages of small print set close at its ends of shape")
         parser.add_argument("--bend", type=float, default=0, help="share of the pages whose lines bend gently")
 
-    options, rng = learning.start(__doc__.splitlines()[0], steps=4000, add_options=add_options)
+    options, rng = learning.start(__doc__.splitlines()[0], steps=4000, add_options=add_options, minutes=True,
+                                   drawers=6)
     network = Tilt()
     drawer = learning.PooledDrawer(options.seed, functools.partial(mixed_sheet, first_share=options.first_share,
                                                                      sparse_share=options.sparse_share,

@@ -77,9 +77,9 @@ def _add_blemishes(rng, sheet):
         ground[:] = np.clip(colour * (1 + fibres[..., None] * rng.uniform(0, 0.2)), 0, 255)
 
 
-def annotated_page(rng, sheet, em_px, writing, reverse=None, seal=None, rough=False):
+def annotated_page(rng, sheet, em_px, writing, reverse=None, seal=None, rough=False, inks=None):
     """Photographs `sheet` with the 8-bit coverage `writing` and `seal` on it, and `reverse` showing through. A
-    `rough` pen may be faint or skip (`pen.pen_ink`)."""
+    `rough` pen may be faint or skip (`pen.pen_ink`, which also takes `inks`)."""
     shape = writing.shape
     sheet = sheet or Sheet.empty(*shape)
     picture = camera.paper(rng, shape)
@@ -97,7 +97,7 @@ def annotated_page(rng, sheet, em_px, writing, reverse=None, seal=None, rough=Fa
         picture = camera.lay_ink(picture, seal_coverage, pick(rng, _SEAL_INKS) + rng.normal(0, 12, 3))
         print_coverage = np.maximum(print_coverage, seal_coverage)
     if writing.any():
-        picture = camera.lay_ink(picture, *pen.pen_ink(rng, writing, rough))
+        picture = camera.lay_ink(picture, *pen.pen_ink(rng, writing, rough, inks=inks))
     image = camera.filtered(rng, camera.photographed(rng, picture, log_uniform(rng, 0.7, max(0.8, em_px / 18))))
     printed = (print_coverage > 0.3) | (sheet.pictures[..., 1] < 165) | ruled
     return AnnotatedPage(image, printed, writing.astype(np.float32) / 255)

@@ -15,6 +15,8 @@ _PEN_INKS = {(150, 60, 30): 2, (190, 90, 60): 1, (100, 45, 35): 1, (55, 50, 205)
              (28, 25, 25): 3.5, (70, 65, 65): 1.5, (90, 140, 30): 0.25}
 # Inks that rough pages add: light and washed-out blues, violet, pink and a fading red.
 _MORE_PEN_INKS = {(215, 140, 80): 1, (200, 110, 40): 1, (140, 50, 95): 0.4, (150, 110, 235): 0.4, (80, 80, 180): 0.5}
+# The everyday ballpoint: black, or a blue dark enough to pass for black on a grey scan.
+BALLPOINT_INKS = {(28, 25, 25): 3, (50, 45, 45): 1.5, (100, 45, 35): 1.5, (130, 55, 35): 1, (75, 40, 40): 0.5}
 
 
 def _rounded(points, times=2):
@@ -84,7 +86,7 @@ def _scrawled_square(rng):
 class Writer:
     """One person's hand and pen."""
 
-    def __init__(self, rng, em_px, held_out, rough=False):
+    def __init__(self, rng, em_px, held_out, rough=False, neat=False):
         self._rng, self._em = rng, em_px
         self._script = pick_weighted(rng, {"latin": 7, "chinese": 2.5, "korean": 0.4})
         self._letter = self._pick_letters(held_out)
@@ -98,14 +100,19 @@ class Writer:
         self._pen_px = float(np.clip(em_px * log_uniform(rng, 0.03, 0.125), 1.1, 14))
         # How far the letters climb and sink about the line, each from where the last one sat.
         self._wander = rng.uniform(0, 0.06) if rough else 0.0
+        if neat:
+            # A careful hand with a fine ballpoint: steady letters on the line, a thin even stroke.
+            self._letter = self._pick_letters(held_out, hasty=False)
+            self._unsteadiness, self._wander = rng.uniform(0.3, 0.7), rng.uniform(0, 0.015)
+            self._pen_px = float(np.clip(em_px * log_uniform(rng, 0.025, 0.065), 1.1, 6))
 
-    def _pick_letters(self, held_out):
+    def _pick_letters(self, held_out, hasty=True):
         rng, kind = self._rng, self._rng.random()
         if self._script == "latin" and kind < 0.3 and not held_out:
             return _stroke_font(pick(rng, ("scripts", "cursive", "futural"))).get
         font = pick_font(rng, f"{self._script} hand", held_out)
         scrawl = _scrawled_letter if self._script == "latin" else _scrawled_square
-        haste = pick(rng, (0, 0, 0.3, 0.7))
+        haste = pick(rng, (0, 0, 0.3, 0.7)) if hasty else 0
         return lambda char: scrawl(rng) if char.isalpha() and rng.random() < haste else _traced_letter(font, char)
 
     def line(self, width_px):
@@ -181,10 +188,10 @@ def _elastic(rng, coverage, em_px):
     return cv2.remap(coverage, x + shift[..., 0], y + shift[..., 1], cv2.INTER_LINEAR)
 
 
-def written_sheet(rng, rows, cols, em_px, held_out, marks=True, rough=False):
+def written_sheet(rng, rows, cols, em_px, held_out, marks=True, rough=False, neat=False):
     """The 8-bit coverage of full lines of writing, or of short notes and marks strewn about. A `rough` hand also
-    wanders off its line and is bent out of shape."""
-    writer = Writer(rng, em_px, held_out, rough)
+    wanders off its line and is bent out of shape; a `neat` one keeps to it, in a thin, even stroke."""
+    writer = Writer(rng, em_px, held_out, rough, neat)
     coverage = np.zeros((rows * 2, cols * 2), np.uint8)
     strewn = marks and rng.random() < 0.42
     for y in np.arange(em_px, rows, em_px * rng.uniform(1.2, 2.4)):
@@ -194,19 +201,20 @@ def written_sheet(rng, rows, cols, em_px, held_out, marks=True, rough=False):
             strokes = writer.mark() if strewn and rng.random() < 0.3 else writer.line(width)
             writer.draw(coverage, strokes, (x, y + strewn * rng.normal(0, em_px / 4)))
             x += width + em_px * rng.uniform(2, 7)
-    if rough and rng.random() < 0.6:
-        coverage = _elastic(rng, coverage, em_px * 2)
+    if rough and rng.random() < (0.25 if neat else 0.6):
+        coverage = _elastic(rng, coverage, em_px * (0.5 if neat else 2))
     if rng.random() < 0.6:
         return _pressed_unevenly(rng, coverage, em_px)
     return cv2.resize(coverage, (cols, rows), interpolation=cv2.INTER_AREA)
 
 
-def pen_ink(rng, coverage, rough=False, kinds=None):
+def pen_ink(rng, coverage, rough=False, kinds=None, inks=None):
     """(float coverage, colour) of 8-bit writing in pencil, ballpoint or felt pen. A `rough` pen may also be faint,
-    skip where the ball runs dry, and come in more colours. `kinds`, a list, receives the names of what was chosen."""
+    skip where the ball runs dry, and come in more colours. `kinds`, a list, receives the names of what was chosen.
+    `inks` (colour: share) chooses among those inks alone, never pencil."""
     kinds = [] if kinds is None else kinds
     ink = coverage.astype(np.float32) / 255
-    pencil = rng.random() < 0.2
+    pencil = rng.random() < 0.2 and inks is None
     ink *= np.clip(0.95 + smooth_field(rng, ink.shape, rng.uniform(6, 30)) * rng.uniform(0, 0.2), 0.45, 1)
     if pencil or rng.random() < 0.25:
         ink *= np.clip(0.9 + smooth_field(rng, ink.shape, 2) * rng.uniform(0.05, 0.25), 0.3, 1)
@@ -217,7 +225,7 @@ def pen_ink(rng, coverage, rough=False, kinds=None):
     if rough and rng.random() < 0.2:
         ink *= rng.uniform(0.4, 0.85)
         kinds.append("faint")
-    inks = {**_PEN_INKS, **_MORE_PEN_INKS} if rough else _PEN_INKS
+    inks = inks or ({**_PEN_INKS, **_MORE_PEN_INKS} if rough else _PEN_INKS)
     if pencil:
         colour = rng.uniform(70, 160) + rng.normal(0, 3, 3)
         kinds.append("pencil")

@@ -93,6 +93,23 @@ FolderContents readDirectoryAtPath(const QString& folder, const ImportProgress& 
     return contents;
 }
 
+FolderContents readFilesAtPaths(const QStringList& paths, const ImportProgress& progress)
+{
+    FolderContents contents;
+    QStringList readable;
+    for (const QString& path : paths) {
+        const ImportFault fault = isVideo(path)     ? ImportFault::None
+                                  : isPicture(path) ? importFaultOf(path)
+                                                    : ImportFault::NotJpeg;
+        if (fault == ImportFault::None)
+            readable << QDir::cleanPath(path);
+        else
+            contents.leftOut << LeftOutFile{QFileInfo(path).fileName(), fault};
+    }
+    readDirectoryAtPaths(readable, contents.entries, progress);
+    return contents;
+}
+
 void readDirectoryAtPaths(const QStringList& paths, ImageModels& result, const ImportProgress& progress)
 {
     QSet<QString> known;

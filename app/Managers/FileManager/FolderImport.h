@@ -39,6 +39,10 @@ struct FolderContents {
 /// order. Hidden files are neither taken nor counted: among them are pages that are still being written.
 FolderContents readDirectoryAtPath(const QString& folder, const ImportProgress& progress = {});
 
+/// The readable JPEG files and the videos among chosen files, in their order, each once. Unlike a folder's, a chosen
+/// video is always taken.
+FolderContents readFilesAtPaths(const QStringList& paths, const ImportProgress& progress = {});
+
 /// Appends the pictures and videos among `paths` that `result` does not have yet, and reads all its entries again.
 void readDirectoryAtPaths(const QStringList& paths, ImageModels& result, const ImportProgress& progress = {});
 

@@ -407,6 +407,26 @@ void SKFileManager::importFolder(const QString& folder, QObject* context, Progre
     });
 }
 
+void SKFileManager::importFiles(const QStringList& files, QObject* context, Progress progress,
+                                std::function<void()> done)
+{
+    const auto read = [files, report = onMainThread(context, std::move(progress))] {
+        return readFilesAtPaths(files, report);
+    };
+    importQueue_.run(this, read, [this, context = QPointer(context), done = std::move(done)](FolderContents contents) {
+        tellWhatWasLeftOut(contents);
+        QSet<QString> listed;
+        for (const ImageModelPtr& entry : imageList_.entries())
+            listed << entry->filePath;
+        // Listed meanwhile, by a scan or an earlier import.
+        contents.entries.removeIf([&](const ImageModelPtr& entry) { return listed.contains(entry->filePath); });
+        imageList_.insert(imageList_.size(), contents.entries);
+        linkPairs(imageList_.entries());
+        if (context && done)
+            done();
+    });
+}
+
 void SKFileManager::tellWhatWasLeftOut(const FolderContents& contents)
 {
     if (contents.leftOut.isEmpty())

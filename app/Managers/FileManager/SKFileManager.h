@@ -75,6 +75,9 @@ public:
     using Progress = std::function<void(qsizetype total, qsizetype done)>;
     /// Makes the folder the target and its pictures the list. Unfinished pages, and those captured meanwhile, stay.
     void importFolder(const QString& folder, QObject* context, Progress progress, std::function<void()> done);
+    /// Adds the pictures and videos among `files` that are not listed yet to the end of the list, in place and under
+    /// their own names. Those that cannot be read are left out and reported.
+    void importFiles(const QStringList& files, QObject* context, Progress progress, std::function<void()> done);
     /// Copies files into the list, before or behind an entry. Those that cannot be copied are left out and reported.
     void insertLocalImages(const QStringList& files, qsizetype index, bool append, QObject* context, Progress progress,
                            std::function<void()> done);

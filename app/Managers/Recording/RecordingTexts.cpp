@@ -36,6 +36,14 @@ QString stringWithTimeInterval(double seconds, TimeFormat format)
                                            : minutesAndSeconds;
 }
 
+QString playbackTimeText(double elapsedSeconds, double durationSeconds)
+{
+    constexpr double kSecondsPerHour = 3600;
+    const TimeFormat format = durationSeconds < kSecondsPerHour ? TimeFormat::MinutesAndSeconds : TimeFormat::WithHours;
+    return formatText("%@ / %@", stringWithTimeInterval(elapsedSeconds, format),
+                      stringWithTimeInterval(durationSeconds, format));
+}
+
 QString timeAndSizeText(double seconds, quint64 fileBytes)
 {
     return formatText("( %@ / %@ )", stringWithTimeInterval(std::round(seconds), TimeFormat::WithHours),

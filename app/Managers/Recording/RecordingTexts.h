@@ -13,6 +13,9 @@ enum class TimeFormat { MinutesAndSeconds, WithHours };
 /// Whole seconds, as "01:15" or "01:02:05".
 QString stringWithTimeInterval(double seconds, TimeFormat format);
 
+/// "01:15 / 04:00" under a video: both with hours when the video lasts an hour or more, so that they line up.
+QString playbackTimeText(double elapsedSeconds, double durationSeconds);
+
 /// "( 00:01:15 / 12.34 MB )". Sizes are in MB at the least.
 QString timeAndSizeText(double seconds, quint64 fileBytes);
 

@@ -4,6 +4,7 @@
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Scanner/FileList/List/FileListPane.h"
 #include "app/Scanner/PageSheet/ImportFolderChoice.h"
@@ -18,6 +19,10 @@ void FileImport::addImageFolder()
     // The pages of the first folder would arrive in the list of the second.
     if (isImporting_)
         return;
+    if (SKAppTypeFeatures::getAppFeature(AppFeature::FilesInsteadOfFolders))
+        return chooseFilesToImport(&pane_, [this](const QStringList& files) {
+            SKFileManager::sharedFileManager().importFiles(files, this, beginProgress(), [this] { finish(); });
+        });
     chooseFolderToImport(&pane_, [this](const QString& folder) {
         SKFileManager::sharedFileManager().importFolder(folder, this, beginProgress(), [this] { finish(); });
     });

@@ -14,7 +14,8 @@ class FileImport : public QObject {
 public:
     explicit FileImport(FileListPane& pane) : pane_(pane) {}
 
-    /// The pictures of a folder take the place of the list.
+    /// The pictures of a folder take the place of the list; where the product imports files instead, the chosen ones
+    /// join its end.
     void addImageFolder();
     /// Copies go before or after the previewed page, as `scanMode` says, which is an ordinary scan again afterwards.
     void importLocalFiles();

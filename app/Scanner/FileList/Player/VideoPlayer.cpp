@@ -28,7 +28,6 @@ namespace {
 using namespace theme;
 
 constexpr int kMsPerSecond = 1000;
-constexpr int kSecondsPerHour = 3600;
 
 /// Qt's other backend needs GStreamer's plug-ins for H.264, which a desktop may lack; FFmpeg we have anyway.
 /// This runs before `main`, while no other thread can be reading the environment.
@@ -192,9 +191,7 @@ void VideoPlayer::playbackFinished()
 
 void VideoPlayer::updateProgress(qint64 positionMs)
 {
-    const TimeFormat format = duration_ < kSecondsPerHour ? TimeFormat::MinutesAndSeconds : TimeFormat::WithHours;
-    videoTime_->setText(formatText("%@ / %@", stringWithTimeInterval(double(positionMs) / kMsPerSecond, format),
-                                   stringWithTimeInterval(duration_, format)));
+    videoTime_->setText(playbackTimeText(double(positionMs) / kMsPerSecond, duration_));
     // Digits differ in width, and the slider must not twitch with them.
     videoTime_->setMinimumWidth(std::max(videoTime_->minimumWidth(), videoTime_->sizeHint().width()));
     videoSlider_->setValue(int(positionMs));

@@ -187,6 +187,11 @@ TEST(RecordingClock, SoundThatNeverComesIsNotWaitedFor)
 TEST(RecordingTexts, TimesAndSizes)
 {
     EXPECT_EQ(stringWithTimeInterval(75.9, TimeFormat::MinutesAndSeconds), "01:15");
+    for (const auto& [elapsed, duration, text] : {std::tuple{0.0, 75.0, "00:00 / 01:15"},
+                                                  {75.4, 3599.0, "01:15 / 59:59"},
+                                                  {0.0, 3600.0, "00:00:00 / 01:00:00"},
+                                                  {3725.0, 7200.0, "01:02:05 / 02:00:00"}})
+        EXPECT_EQ(playbackTimeText(elapsed, duration), text) << duration;
     EXPECT_EQ(timeAndSizeText(0.49, 0), "( 00:00:00 / 0.00 MB )");
     EXPECT_EQ(timeAndSizeText(0.5, 1 << 20), "( 00:00:01 / 1.00 MB )");
     EXPECT_EQ(timeAndSizeText(3725, 1 << 30), "( 01:02:05 / 1.00 GB )");

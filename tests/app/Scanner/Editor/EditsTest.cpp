@@ -2,6 +2,7 @@
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Common/Imaging/ReadBarcodes.h"
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Scanner/Editor/Filters/SKQualityPanelView.h"
 #include "platform/SafeFile.h"
 #include "tests/app/Scanner/Editor/EditorFixture.h"
 
@@ -189,6 +190,32 @@ TEST_F(Editor, QualityAlwaysStartsFromThePresentFile)
     EXPECT_NEAR(qGray(shown().pixel(20, 20)), paper * 0.8, 2);
     EXPECT_TRUE(isNear(shownMarker(), {320, 900}, 2));
     app.expectConfirmWrites(shown());
+}
+
+TEST(QualityPanel, StepsStopAtFiveEitherWayAndAPressAtALimitIsStillSent)
+{
+    SKQualityPanelView panel;
+    QList<QualityChoice> sent;
+    QObject::connect(&panel, &SKQualityPanelView::changed, [&](const QualityChoice& choice) { sent << choice; });
+    panel.show();
+    const struct {
+        const char* button;
+        const char* field;
+        int QualityChoice::*value;
+        QualityItem item;
+        int limit;
+    } rows[] = {{"sharpFieldPlus", "sharpField", &QualityChoice::sharpness, QualityItem::Sharpness, 5},
+                {"thicknessFieldMinus", "thicknessField", &QualityChoice::thickness, QualityItem::Thickness, -5}};
+    for (const auto& row : rows) {
+        sent.clear();
+        for (int press = 0; press < 7; ++press)
+            panel.findChild<QAbstractButton*>(row.button)->click();
+        ASSERT_EQ(sent.size(), 7) << row.button;
+        EXPECT_EQ(panel.findChild<QLineEdit*>(row.field)->text(), QString::number(row.limit));
+        EXPECT_EQ(sent.back().*row.value, row.limit);
+        EXPECT_EQ(sent.back().adjustItem, row.item);
+    }
+    EXPECT_EQ(sent.back().sharpness, 5) << "the other values are sent as they stand";
 }
 
 TEST_F(Editor, TheFileFollowsTheNewColourModeAndAResetKeepsIt)

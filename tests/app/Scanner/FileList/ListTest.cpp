@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QUrl>
@@ -227,14 +228,28 @@ TEST(FileList, FilesFromDiskGoBesideThePreviewedPageAndLeaveOrdinaryScanning)
     EXPECT_EQ(application.scanMode, ScanMode::InsertBefore);
 }
 
+/// Imports pages and waits until the journals hold them, as a run that then crashed would have left them.
+void importAndWaitForJournals(FileListApp& app, int count)
+{
+    app.importPages(count);
+    bool journaled = false;
+    SKFileManager::sharedFileManager().whenJournaled(&app.list(), [&] { journaled = true; });
+    ASSERT_TRUE(waitUntil([&] { return journaled; }));
+}
+
+/// The still pair of a capture that was not processed yet, named after the time stamp of its shot.
+void leaveUnprocessedCapture(const QString& stamp)
+{
+    const QByteArray still = encodeJpeg(drawPage(3, {600, 800}));
+    makeFile(appHomeDirectory() + "/skrim_" + stamp + "_0_o.jpg", still);
+    makeFile(appHomeDirectory() + "/skrim_" + stamp + "_0_l.jpg", still);
+}
+
 TEST(FileList, AfterACrashTheRestoredListIsShown)
 {
     {
         FileListApp app;
-        app.importPages(3);
-        bool journaled = false;
-        SKFileManager::sharedFileManager().whenJournaled(&app.list(), [&] { journaled = true; });
-        ASSERT_TRUE(waitUntil([&] { return journaled; }));
+        importAndWaitForJournals(app, 3);
     }
     FileListApp app({.continuesLastRun = true});
     waitForShown<SKWarningViewController>();
@@ -297,13 +312,8 @@ TEST(FileList, AfterACrashWithDamagedJournalsTheUserIsToldWhereTheyAreAndGetsThe
     for (const char* language : {"en", "zh-Hans"}) {
         {
             FileListApp app({.language = language});
-            app.importPages(2);
-            bool journaled = false;
-            SKFileManager::sharedFileManager().whenJournaled(&app.list(), [&] { journaled = true; });
-            ASSERT_TRUE(waitUntil([&] { return journaled; }));
-            const QByteArray still = encodeJpeg(drawPage(3, {600, 800}));
-            makeFile(appHomeDirectory() + "/skrim_20261229090000_0_o.jpg", still);
-            makeFile(appHomeDirectory() + "/skrim_20261229090000_0_l.jpg", still);
+            importAndWaitForJournals(app, 2);
+            leaveUnprocessedCapture("20261229090000");
             for (const char* name : {"/before_pro.json", "/after_pro.json"})
                 makeFile(appHomeDirectory() + name, fileBytes(appHomeDirectory() + name).chopped(30));
         }
@@ -336,13 +346,8 @@ TEST(FileList, AfterACrashAStillThatCannotBeReadIsNamedInTheOfferWithWhyAndTheOt
 {
     {
         FileListApp app({.language = "en"});
-        app.importPages(1);
-        bool journaled = false;
-        SKFileManager::sharedFileManager().whenJournaled(&app.list(), [&] { journaled = true; });
-        ASSERT_TRUE(waitUntil([&] { return journaled; }));
-        const QByteArray still = encodeJpeg(drawPage(3, {600, 800}));
-        makeFile(appHomeDirectory() + "/skrim_20261229090000_0_o.jpg", still);
-        makeFile(appHomeDirectory() + "/skrim_20261229090000_0_l.jpg", still);
+        importAndWaitForJournals(app, 1);
+        leaveUnprocessedCapture("20261229090000");
         ASSERT_TRUE(QFile::link("/dev/zero", appHomeDirectory() + "/skrim_20261229090001_0_o.jpg"));
     }
     FileListApp app({.language = "en", .continuesLastRun = true});
@@ -385,6 +390,46 @@ TEST(FileList, TheImportButtonSaysWhetherItTakesFilesOrAFolder)
         }
         SKAppTypeFeatures::forceOn({});
     }
+}
+
+TEST(FileList, WhereTheProductTakesFilesTheChosenOnesJoinTheEndOfTheListInPlace)
+{
+    FileListApp app;
+    const QString folder = app.importPages(3);
+    app.clickRow(1);
+    SKAppTypeFeatures::forceOn({AppFeature::FilesInsteadOfFolders});
+    const auto normalFeatures = qScopeGuard([] { SKAppTypeFeatures::forceOn({}); });
+    const QString chosen = userDirectory() + "/chosen";
+    const QByteArray page21 = encodeJpeg(drawPage(21, {600, 800}));
+    makeFile(chosen + "/a.jpg", page21);
+    makeFile(chosen + "/broken.jpg", page21.left(page21.size() / 2));
+    makeFile(chosen + "/b.jpg", encodeJpeg(drawPage(22, {600, 800})));
+    const auto openPanel = [] {
+        click("inputFileButton");
+        click("confirm");
+        auto* panel = waitForShown<QFileDialog>();
+        EXPECT_EQ(panel->fileMode(), QFileDialog::ExistingFiles);
+        return panel;
+    };
+
+    openPanel()->reject();
+    EXPECT_FALSE(findShown<SKWarningViewController>());
+    EXPECT_EQ(app.list().size(), 3);
+
+    openPanel();
+    chooseInOpenPanel({folder + "/image2.jpg", chosen + "/a.jpg", chosen + "/broken.jpg", chosen + "/b.jpg"});
+    const auto* warning = waitForShown<SKWarningViewController>();
+    EXPECT_TRUE(
+        warning->message().contains(localized("%@：%@", leftToRight("broken.jpg"), localized("已损坏或不完整"))))
+        << warning->message().toStdString();
+    click("confirm");
+    ASSERT_TRUE(waitUntil([&] { return app.list().size() == 5; }));
+    QList<int> numbers;
+    for (const ImageModelPtr& entry : app.list().entries())
+        numbers << numberOfPage(loadImage(entry->filePath));
+    EXPECT_EQ(numbers, (QList{1, 2, 3, 21, 22}));
+    EXPECT_EQ(app.list().at(3)->filePath, chosen + "/a.jpg") << "imported files are neither copied nor renamed";
+    EXPECT_EQ(app.previewedNumber(), 2);
 }
 
 // Without a file manager the folder buttons of the file list and of the scanning screen say so and name the place;
