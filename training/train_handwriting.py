@@ -33,7 +33,7 @@ MARK_SHARES = {**pen.MARK_SHARES, "bar": 0.3, "box": 1.5, "ring": 3.0}
 # often left, and a stroke across the print leaves a stub where it is. Writing near print keeps its weight, as weighing
 # it up made the network take more print for writing.
 NEAR_PRINT_PX, NEAR_PRINT_WEIGHT = 3, 2.0
-# The share of the writing that is neat ballpoint, black or dark blue, in a thin even stroke (`--neat-share`): the pen
+# The share of the writing that is neat ballpoint, black or dark blue, in an even stroke (`--neat-share`): the pen
 # that users meet most, and the one that looks most like print.
 NEAT_SHARE = 0.35
 _RULE_INKS = ((110, 110, 225), (90, 80, 200), (150, 150, 150), (60, 60, 60), (150, 110, 40))
