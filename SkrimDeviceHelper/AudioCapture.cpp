@@ -114,18 +114,23 @@ int uac_capture_state::uac_set_sampling_freq()
     return result;
 }
 
+std::optional<QByteArray> uac_transfer_pcm(const libusb_transfer& transfer)
+{
+    QByteArray pcm;
+    for (int index = 0; index < transfer.num_iso_packets; ++index) {
+        if (transfer.iso_packet_desc[index].status != LIBUSB_TRANSFER_COMPLETED)
+            return std::nullopt;
+        pcm.append(QByteArrayView(isoPacketData(transfer, index)));
+    }
+    return pcm.isEmpty() ? std::nullopt : std::optional(pcm);
+}
+
 bool uac_capture_state::uac_deliver_transfer(const libusb_transfer& transfer)
 {
     if (transfer.status != LIBUSB_TRANSFER_COMPLETED)
         return false;
-    QByteArray pcm;
-    for (int index = 0; index < transfer.num_iso_packets; ++index) {
-        if (transfer.iso_packet_desc[index].status != LIBUSB_TRANSFER_COMPLETED)
-            return true;
-        pcm.append(QByteArrayView(isoPacketData(transfer, index)));
-    }
-    if (!pcm.isEmpty())
-        callback_(pcm, interface_.format);
+    if (const std::optional<QByteArray> pcm = uac_transfer_pcm(transfer))
+        callback_(*pcm, interface_.format);
     return true;
 }
 

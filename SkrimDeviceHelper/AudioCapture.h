@@ -29,6 +29,9 @@ struct AudioInterface {
 /// The last such setting of the configuration, at the last of its rates up to 48000 Hz.
 std::optional<AudioInterface> uac_find_streaming_interface(const libusb_config_descriptor& configuration);
 
+/// The sound of a completed transfer, its packets in order; nothing when it brought none or a packet is damaged.
+std::optional<QByteArray> uac_transfer_pcm(const libusb_transfer& transfer);
+
 /// One capture of the device's microphone: the interface it found, the callback, and the transfers that run while it
 /// lasts. The destructor ends it and gives the interface back to the system.
 class uac_capture_state {

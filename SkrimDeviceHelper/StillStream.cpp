@@ -46,6 +46,12 @@ int capacityOfSetting(const libusb_interface_descriptor& setting, uint8_t endpoi
 
 } // namespace
 
+int isoPacketsPerTransfer(uint32_t maxVideoFrameBytes, uint64_t packetCapacity)
+{
+    const uint64_t packetsPerFrame = (maxVideoFrameBytes + packetCapacity - 1) / packetCapacity;
+    return int(std::clamp<uint64_t>(packetsPerFrame, 1, kMaxIsoPackets));
+}
+
 int frameFormatOf(const uvc_format_desc_t& format)
 {
     const struct {
@@ -179,9 +185,8 @@ int uvc_still_stream::chooseTransfers(const uvc_stream_ctrl_t& control, Transfer
         const uint64_t capacity = capacityOfSetting(*setting, *endpoint);
         if (capacity < payloadBytes)
             continue;
-        const uint64_t packetsPerFrame = (control.dwMaxVideoFrameSize + capacity - 1) / capacity;
         shape.packetBytes = int(capacity);
-        shape.isoPackets = int(std::clamp<uint64_t>(packetsPerFrame, 1, kMaxIsoPackets));
+        shape.isoPackets = isoPacketsPerTransfer(control.dwMaxVideoFrameSize, capacity);
         return libusb_set_interface_alt_setting(uvc_get_libusb_handle(handle_), setting->bInterfaceNumber,
                                                 setting->bAlternateSetting);
     }

@@ -15,6 +15,9 @@ namespace skrim::helper {
 /// Agrees on MJPEG frames of this size, at the first rate that the device lists. Gives 0 or libuvc's error.
 [[nodiscard]] int negotiateMjpeg(uvc_device_handle_t* handle, QSize frameSize, uvc_stream_ctrl_t& control);
 
+/// Enough packets of that capacity for a whole frame, within the bounds of a transfer. The capacity is not 0.
+[[nodiscard]] int isoPacketsPerTransfer(uint32_t maxVideoFrameBytes, uint64_t packetCapacity);
+
 /// What the stream's frame descriptor says of every frame.
 struct FrameShape {
     uint32_t width = 0;

@@ -141,7 +141,7 @@ try {
         const cv::Rect rect = cv::boundingRect(contour);
         if (!is_word_shaped(rect) || cv::contourArea(contour) == 0)
             continue;
-        std::vector<cv::Point2f> points(contour.begin(), contour.end());
+        std::vector<cv::Point2f> points = to_float_points(contour);
         cv::Mat mask = contour_mask(points, rect);
         if (thickest_column(mask) <= kMaxBlobThicknessPx)
             blobs.emplace_back(std::move(points), rect, std::move(mask));

@@ -36,5 +36,31 @@ TEST(AudioDescriptors, TheLastRateUpTo48000IsTakenAndNoLengthIsTrusted)
     EXPECT_EQ(rateFor(""), 0);
 }
 
+TEST(AudioTransfers, AllPacketsInOrderOrNothingWhenOneIsDamaged)
+{
+    constexpr int kPackets = 10, kPacketBytes = 96;
+    std::vector<uint8_t> buffer(kPackets * kPacketBytes);
+    for (size_t at = 0; at < buffer.size(); ++at)
+        buffer[at] = uint8_t(at / kPacketBytes);
+    const Owned<libusb_transfer, libusb_free_transfer> transfer(libusb_alloc_transfer(kPackets));
+    transfer->buffer = buffer.data();
+    transfer->length = int(buffer.size());
+    transfer->num_iso_packets = kPackets;
+    libusb_set_iso_packet_lengths(transfer.get(), kPacketBytes);
+    for (int index = 0; index < kPackets; ++index) {
+        transfer->iso_packet_desc[index].actual_length = kPacketBytes;
+        transfer->iso_packet_desc[index].status = LIBUSB_TRANSFER_COMPLETED;
+    }
+    const std::optional<QByteArray> pcm = uac_transfer_pcm(*transfer);
+    ASSERT_TRUE(pcm);
+    EXPECT_EQ(*pcm, QByteArray(reinterpret_cast<const char*>(buffer.data()), qsizetype(buffer.size())));
+
+    transfer->iso_packet_desc[5].actual_length = 10;
+    EXPECT_EQ(uac_transfer_pcm(*transfer)->size(), 9 * kPacketBytes + 10);
+
+    transfer->iso_packet_desc[2].status = LIBUSB_TRANSFER_ERROR;
+    EXPECT_FALSE(uac_transfer_pcm(*transfer));
+}
+
 } // namespace
 } // namespace skrim::helper

@@ -106,6 +106,18 @@ TEST(StillStream, TheRecordOfTheStreamKeepsItsBytesAndGrowsThemForALargerFrame)
     EXPECT_EQ(borrowed.validBytes(), "abcd");
 }
 
+TEST(StillStream, AnIsochronousTransferHoldsAWholeFrameButAtMost32Packets)
+{
+    const struct {
+        uint32_t frameBytes;
+        uint64_t capacity;
+        int packets;
+    } cases[] = {{4096, 1024, 4},       {4097, 1024, 5},           {1, 3072, 1},         {0, 3072, 1},
+                 {32 * 3072, 3072, 32}, {32 * 3072 + 1, 3072, 32}, {4'000'000, 3072, 32}};
+    for (const auto& each : cases)
+        EXPECT_EQ(isoPacketsPerTransfer(each.frameBytes, each.capacity), each.packets) << each.frameBytes;
+}
+
 TEST(StillStream, TheFrameFormatComesFromTheFormatDescriptor)
 {
     const struct {

@@ -378,7 +378,10 @@ bool takenWhileSoftDisabled(bool idEnabled, QEvent* event)
 
 QString scaleText(double factor)
 {
-    return QString::asprintf("%+d%%", qRound((factor - 1) * 100));
+    // In single precision and cut toward zero, so that a factor just below 1 reads "-0%", not "+0%".
+    const auto percent = [](float difference) { return int(difference * 100); };
+    const auto value = float(factor);
+    return value < 1 ? QString::asprintf("-%d%%", percent(1 - value)) : QString::asprintf("+%d%%", percent(value - 1));
 }
 
 void setTitleTextColor(QAbstractButton* button, const QColor& color)

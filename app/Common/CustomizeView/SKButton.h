@@ -113,7 +113,8 @@ private:
     bool idEnabled_ = true;
 };
 
-/// A zoom factor as its difference from full size: 0.75 is "-25%", 1 is "+0%".
+/// A zoom factor as its difference from full size, in whole percent cut toward zero: 0.75 is "-25%", 1 is "+0%",
+/// 0.99 "-0%".
 QString scaleText(double factor);
 
 /// The framed text button of sheets and pages, in the colours that `setStateColors` gives its state.

@@ -91,7 +91,10 @@ SkrimScannerHUD::SkrimScannerHUD(QWidget* host, Kind kind, QString title)
         focusBefore_ = window()->focusWidget();
         setFocus();
     } else if (kind != Kind::Small) {
-        QTimer::singleShot(stayMs(kind == Kind::Done) + kFadeOutMs, this, &SkrimScannerHUD::dismiss);
+        QTimer::singleShot(stayMs(kind == Kind::Done) + kFadeOutMs, this, [this] {
+            if (isAutoDismiss_)
+                dismiss();
+        });
     }
 }
 
@@ -171,10 +174,16 @@ void SkrimScannerHUD::paintSpinner(QPainter& painter) const
     }
 }
 
+void SkrimScannerHUD::setAutoDismiss(bool autoDismiss)
+{
+    isAutoDismiss_ = autoDismiss;
+    update();
+}
+
 qreal SkrimScannerHUD::noticeOpacity() const
 {
     const qreal fadingIn = qreal(elapsedMs()) / kFadeInMs;
-    const qreal fadingOut = 1 - qreal(elapsedMs() - stayMs(kind_ == Kind::Done)) / kFadeOutMs;
+    const qreal fadingOut = isAutoDismiss_ ? 1 - qreal(elapsedMs() - stayMs(kind_ == Kind::Done)) / kFadeOutMs : 1.0;
     return std::clamp(std::min(fadingIn, fadingOut), 0.0, 1.0);
 }
 

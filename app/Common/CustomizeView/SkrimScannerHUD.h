@@ -32,6 +32,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
 
+    /// Of the notices: whether they fade away by themselves, as they do unless told otherwise.
+    void setAutoDismiss(bool autoDismiss);
+
     /// The dots of the small spinner.
     QColor indicatorColor_;
 
@@ -44,6 +47,7 @@ private:
 
     Kind kind_;
     QString title_;
+    bool isAutoDismiss_ = true;
     QPointer<QObject> closeBlocker_;
     QPointer<QWidget> focusBefore_;
 };
@@ -69,6 +73,9 @@ class SKImageHUD : public SkrimScannerHUD {
 public:
     static SKImageHUD* showOnView(QWidget* host);
 
+    /// Off: the tick stays until `dismiss`.
+    void setIsAutoDismiss(bool autoDismiss) { setAutoDismiss(autoDismiss); }
+
 private:
     explicit SKImageHUD(QWidget* host);
 };
@@ -80,6 +87,9 @@ class SkrimSannerTextHUD : public SkrimScannerHUD {
 public:
     /// Shows nothing, and answers null, without a text.
     static SkrimSannerTextHUD* showOnView(QWidget* host, const QString& message);
+
+    /// Off: the message stays until `dismiss`.
+    void setIsAutoDismiss(bool autoDismiss) { setAutoDismiss(autoDismiss); }
 
 private:
     SkrimSannerTextHUD(QWidget* host, QString message);

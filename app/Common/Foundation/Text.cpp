@@ -125,50 +125,26 @@ qint64 leadingNumber(QStringView part)
 
 } // namespace
 
-qint8 jn_charValue(const QString& text)
-{
-    return qint8(wholeValue(text));
-}
+// The number of the text cut to each type, as a C cast would, one line each.
+// NOLINTBEGIN(bugprone-macro-parentheses)
+#define SKRIM_WHOLE_VALUE(NAME, TYPE)                                                                                  \
+    TYPE NAME(const QString& text)                                                                                     \
+    {                                                                                                                  \
+        return TYPE(wholeValue(text));                                                                                 \
+    }
+// NOLINTEND(bugprone-macro-parentheses)
 
-quint8 jn_unsignedCharValue(const QString& text)
-{
-    return quint8(wholeValue(text));
-}
+SKRIM_WHOLE_VALUE(jn_charValue, qint8)
+SKRIM_WHOLE_VALUE(jn_unsignedCharValue, quint8)
+SKRIM_WHOLE_VALUE(jn_shortValue, qint16)
+SKRIM_WHOLE_VALUE(jn_unsignedShortValue, quint16)
+SKRIM_WHOLE_VALUE(jn_unsignedIntValue, quint32)
+SKRIM_WHOLE_VALUE(jn_longValue, qint64)
+SKRIM_WHOLE_VALUE(jn_unsignedLongValue, quint64)
+SKRIM_WHOLE_VALUE(jn_unsignedLongLongValue, quint64)
+SKRIM_WHOLE_VALUE(jn_unsignedIntegerValue, quint64)
 
-qint16 jn_shortValue(const QString& text)
-{
-    return qint16(wholeValue(text));
-}
-
-quint16 jn_unsignedShortValue(const QString& text)
-{
-    return quint16(wholeValue(text));
-}
-
-quint32 jn_unsignedIntValue(const QString& text)
-{
-    return quint32(wholeValue(text));
-}
-
-qint64 jn_longValue(const QString& text)
-{
-    return wholeValue(text);
-}
-
-quint64 jn_unsignedLongValue(const QString& text)
-{
-    return quint64(wholeValue(text));
-}
-
-quint64 jn_unsignedLongLongValue(const QString& text)
-{
-    return quint64(wholeValue(text));
-}
-
-quint64 jn_unsignedIntegerValue(const QString& text)
-{
-    return quint64(wholeValue(text));
-}
+#undef SKRIM_WHOLE_VALUE
 
 QString removeLastSubString(const QString& text, const QString& suffix)
 {

@@ -20,6 +20,11 @@ inline constexpr QSize kBackupVideoRecordSize{3072, 1728};
 
 /// The bits of a shutter answer that do not count as a press.
 int hardshotFlag(int deviceType);
+/// Whether the state byte of a shutter answer is a press: not 0, and sharing no bit with `hardshotFlag`.
+constexpr bool isShutterPress(int state, int hardshotFlag)
+{
+    return state != 0 && (state & hardshotFlag) == 0;
+}
 
 /// The hexadecimal number at the start of the text, after white space and an optional "0x" or "0X"; 0 when no digit
 /// follows, and the largest 32-bit number when it is larger.

@@ -110,6 +110,15 @@ Status removeOutputs(const PageParamModel& request)
 
 } // namespace
 
+AppType requestAppType(AppType appType)
+{
+    const AppType sent = appType == AppType::Pexa || appType == AppType::Mirel ? AppType::Tesh : appType;
+    // A member that flattens spreads by their edges asks the service's road for scanners without lasers.
+    const bool withoutLasers = sent == AppType::Tesh || sent == AppType::Corvel;
+    return SKAppTypeFeatures::getAppFeature(AppFeature::EdgeFlattening, appType) && !withoutLasers ? AppType::Corvel
+                                                                                                   : sent;
+}
+
 void fillPageRequest(const SKImageModel& entry, PageParamModel& request)
 {
     request.processMode = entry.imageProcessingMethod;
@@ -127,12 +136,7 @@ void fillPageRequest(const SKImageModel& entry, PageParamModel& request)
     if (entry.isLeftHalf() || entry.isRightHalf())
         setSplitOutputs(entry, request);
 
-    const AppType appType = SKApplication::appType();
-    request.appType = int(appType == AppType::Pexa || appType == AppType::Mirel ? AppType::Tesh : appType);
-    // A member that flattens spreads by their edges asks the service's road for scanners without lasers.
-    const bool withoutLasers = request.appType == int(AppType::Tesh) || request.appType == int(AppType::Corvel);
-    if (SKAppTypeFeatures::getAppFeature(AppFeature::EdgeFlattening) && !withoutLasers)
-        request.appType = int(AppType::Corvel);
+    request.appType = int(requestAppType(SKApplication::appType()));
 
     const SKApplication& settings = SKApplication::sharedApplication();
     if (request.processMode == SKImageProcessingMethod::FacingPages)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "app/Managers/FileManager/SKImageModel.h"
 
 #include <functional>
@@ -9,6 +10,9 @@ namespace skrim {
 
 /// Sets the files and options of a request from the entry and the settings, and leaves the rest. Main thread.
 void fillPageRequest(const SKImageModel& entry, PageParamModel& request);
+
+/// The app type that a member's requests name: the service knows some members by another's type.
+AppType requestAppType(AppType appType);
 
 /// Runs a request, first loading the laser calibration for the given still size, if any. Blocks; any thread.
 /// Nothing when the service died. Tests of the store put their own in its place.

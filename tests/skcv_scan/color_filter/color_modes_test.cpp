@@ -263,10 +263,10 @@ TEST(ColorModes, AncientBookLightThatTheCoreDiscErasesLeavesThePageAsItCame)
     }
 }
 
-/// Paper of 200 with 16 patches of 30 to 180, each too small to show in the estimate of the paper.
-cv::Mat patched_grey_page()
+/// Paper of `paper` with 16 patches of 30 to 180, each too small to show in the estimate of the paper.
+cv::Mat patched_grey_page(int paper = 200)
 {
-    cv::Mat page(400, 400, CV_8UC3, cv::Scalar::all(200));
+    cv::Mat page(400, 400, CV_8UC3, cv::Scalar::all(paper));
     for (int k = 0; k < 16; ++k)
         page(cv::Rect(40 + (k % 4) * 90, 40 + (k / 4) * 90, 10, 10)) = cv::Scalar::all(30 + 10 * k);
     return page;
@@ -283,6 +283,33 @@ TEST(ColorModes, TheCredentialFilterStretchesItsEvenedPageFromThreeTenths)
     cv::Mat expected;
     evened.convertTo(expected, CV_8UC3, 255 / 178.5, -76.5 * 255 / 178.5);
     EXPECT_EQ(cv::norm(filtered(page, Credential, 3), expected, cv::NORM_INF), 0);
+}
+
+TEST(ColorModes, TheCredentialLevelSetsTheStrengthOfItsEvening)
+{
+    // On white paper with a black patch, each step of strength darkens the evened page by 5 before its stretch, which
+    // then starts from the black patch. Levels up to 1 even with strength 0, and from there on one less per level,
+    // down to -4 at level 5. Two coloured patches make the saturation and the balance matter.
+    cv::Mat page = patched_grey_page(255);
+    page(cv::Rect(10, 10, 10, 10)) = cv::Scalar::all(0);
+    page(cv::Rect(10, 370, 10, 10)) = cv::Scalar(40, 120, 200);
+    page(cv::Rect(370, 10, 10, 10)) = cv::Scalar(180, 90, 60);
+    const auto passed = [&](int strength) {
+        cv::Mat work;
+        SKCV_ColorFilterBase::light_uniform_by_backgroud_sub_in_L_channel(page, work, strength);
+        SKCV_ColorFilterBase::saturaten_in_rgb_channel(work, work, 0.2f);
+        credential_balance_and_stretch(work, 0.3);
+        return work;
+    };
+    cfg::param_map.erase("_credential_model_level_i_");
+    cv::Mat unset = page.clone();
+    apply_color_mode(unset, Credential);
+    EXPECT_EQ(cfg::read_param("_credential_model_level_i_", 0), 1);
+    EXPECT_EQ(cv::norm(unset, passed(0), cv::NORM_INF), 0);
+    for (const auto& [level, strength] : {std::pair{-2, 0}, {1, 0}, {2, -1}, {3, -2}, {5, -4}, {9, -4}}) {
+        EXPECT_EQ(cv::norm(filtered(page, Credential, level), passed(strength), cv::NORM_INF), 0) << level;
+    }
+    EXPECT_GT(cv::norm(passed(0), passed(-4), cv::NORM_INF), 10);
 }
 
 TEST(ColorModes, TheSealCoresChainTheirStepsWithTheirOwnFactors)
@@ -430,6 +457,9 @@ TEST(ColorModes, SealInkIsPushedByItsShareOfThePagesStrongestTint)
             EXPECT_EQ(pushed.at<cv::Vec3b>(static_cast<int>(i)), cases[i].pushed) << cases[i].pixel;
         EXPECT_EQ(page.at<cv::Vec3b>(0), cases[0].pixel);
     }
+    const cv::Mat weight = blue_seal_weight_map(page_of(blue));
+    EXPECT_EQ(std::vector<float>(weight.begin<float>(), weight.end<float>()),
+              (std::vector<float>{0.6f, 0.3f, 0.05f, 0, 0}));
 }
 
 TEST(ColorFilter, TheSealTrialWritesEachNumberedPhotographThroughTheRedPush)

@@ -65,6 +65,96 @@ TEST(FilterSteps, TheGreyStretchSpreadsTheCountedPercentilesAlongItsCurve)
     EXPECT_EQ(std::vector<uchar>(dark.begin(), dark.end()), (std::vector<uchar>{0, 252, 252}));
 }
 
+TEST(FilterSteps, TheBrighteningCountsValuesAbove30AndDarkensAtMostUpTo51)
+{
+    // Grey pixels, so the value is the grey. A page all of 200 is all 242; one that never exceeds 30 counts nothing
+    // and lifts every value but 0 to 242. Values of 25 do not count, so 60 is the 1st percentile of the rest, and
+    // the dark point stops at 51: 60 keeps a little of its value, trunc(((60 - 51) / 149 x 255)^0.6 x 0.95 x 9.17521).
+    std::vector<uchar> mixed(120, 200);
+    std::fill_n(mixed.begin(), 20, 25);
+    std::fill_n(mixed.begin() + 20, 10, 60);
+    const struct {
+        std::vector<uchar> values;
+        std::vector<std::pair<int, int>> brightened; ///< Index and value.
+    } cases[] = {
+        {std::vector<uchar>(10, 200), {{0, 242}, {9, 242}}},
+        {{0, 10, 30}, {{0, 0}, {1, 242}, {2, 242}}},
+        {mixed, {{0, 0}, {20, 44}, {119, 242}}},
+    };
+    for (const auto& c : cases) {
+        cv::Mat page;
+        cv::cvtColor(cv::Mat(c.values).reshape(1, 1), page, cv::COLOR_GRAY2BGR);
+        cv::Mat bright;
+        SKCV_ColorFilterBase::brighten_by_hist_in_v_channel(page, bright, 0.95f);
+        for (const auto& [index, value] : c.brightened)
+            EXPECT_EQ(bright.at<cv::Vec3b>(index), cv::Vec3b::all(static_cast<uchar>(value))) << index;
+    }
+}
+
+TEST(FilterSteps, TheLightUniformPaintsOverPicturesOnlyAndLiftsByFiveAStrength)
+{
+    // At 300 x 300 the paper is estimated at the page's own size. Dark squares whose outline, grown by the disc of 5,
+    // encloses more than 1800 and less than 22500 pixels and ends inside the right and bottom edges are pictures: the
+    // paper is painted over them and they stay dark. The others are taken for shading and come out as light as paper.
+    struct Square {
+        cv::Rect square;
+        int outline_area;
+        bool picture;
+    };
+    const std::vector<Square> pages[] = {
+        {{{10, 10, 40, 40}, 1735, false},
+         {{10, 70, 44, 44}, 2095, true},
+         {{10, 140, 42, 42}, 1911, true},
+         {{256, 10, 44, 44}, 2095, false},
+         {{140, 140, 150, 150}, 23295, false}},
+        {{{60, 60, 140, 140}, 20335, true}},
+    };
+    cv::Mat even;
+    for (const std::vector<Square>& squares : pages) {
+        cv::Mat page(300, 300, CV_8UC3, cv::Scalar::all(220));
+        for (const Square& s : squares)
+            page(s.square) = cv::Scalar::all(60);
+        SKCV_ColorFilterBase::light_uniform_by_backgroud_sub_in_L_channel(page, even, 0);
+        for (const Square& s : squares) {
+            const cv::Point centre = (s.square.tl() + s.square.br()) / 2;
+            const int grey = even.at<cv::Vec3b>(centre)[0];
+            if (s.picture)
+                EXPECT_LT(grey, 100) << s.outline_area;
+            else
+                EXPECT_GT(grey, 180) << s.outline_area;
+        }
+    }
+
+    // Patches too small for the estimate: the paper is even, the page's lightness its own less the paper's plus
+    // 255 + 5 x the strength, saturated, then stretched over the lightnesses present.
+    cv::Mat patched(300, 300, CV_8UC3, cv::Scalar::all(230));
+    const int greys[] = {0, 90, 160};
+    for (int i = 0; i < 3; ++i)
+        patched(cv::Rect(50 + 80 * i, 140, 10, 10)) = cv::Scalar::all(greys[i]);
+    const auto lab_of = [](int grey) {
+        cv::Mat lab;
+        cv::cvtColor(cv::Mat(1, 1, CV_8UC3, cv::Scalar::all(grey)), lab, cv::COLOR_BGR2Lab);
+        return lab.at<cv::Vec3b>(0);
+    };
+    const int paper = lab_of(230)[0];
+    for (const int strength : {0, 1, 10}) {
+        SCOPED_TRACE(strength);
+        SKCV_ColorFilterBase::light_uniform_by_backgroud_sub_in_L_channel(patched, even, strength);
+        const auto raw = [&](int lightness) {
+            return cv::saturate_cast<uchar>(lightness - paper + 255 + 5 * strength);
+        };
+        const double darkest = raw(lab_of(greys[0])[0]);
+        const double lightest = raw(paper);
+        for (int i = 0; i < 3; ++i) {
+            cv::Vec3b lab = lab_of(greys[i]);
+            lab[0] = cv::saturate_cast<uchar>((raw(lab[0]) - darkest) * 255 / (lightest - darkest));
+            cv::Mat expected;
+            cv::cvtColor(cv::Mat(1, 1, CV_8UC3, cv::Scalar(lab)), expected, cv::COLOR_Lab2BGR);
+            EXPECT_EQ(even.at<cv::Vec3b>(145, 55 + 80 * i), expected.at<cv::Vec3b>(0)) << greys[i];
+        }
+    }
+}
+
 TEST(FilterSteps, TheLightIsAGaussianConvolvedThroughTheTransform)
 {
     const cv::Mat wide = gaussian_kernel(35);
@@ -110,10 +200,14 @@ TEST(FilterSteps, TheWhiteBalanceTakesTheBrightestShareToItsWhite)
         const char* name;
         ParamMap options;
         std::array<cv::Vec3b, 3> balanced;
+        float ratio;
     };
     const Case cases[] = {
-        {"defaults", {}, {cv::Vec3b(250, 250, 250), {208, 228, 204}, {52, 65, 79}}},
-        {"a tenth", {{"white_balance_ratio", Any(0.1f)}}, {cv::Vec3b(255, 255, 255), {227, 238, 225}, {56, 68, 87}}},
+        {"defaults", {}, {cv::Vec3b(250, 250, 250), {208, 228, 204}, {52, 65, 79}}, 0.05f},
+        {"a tenth",
+         {{"white_balance_ratio", Any(0.1f)}},
+         {cv::Vec3b(255, 255, 255), {227, 238, 225}, {56, 68, 87}},
+         0.1f},
     };
     for (Case c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,7 +216,7 @@ TEST(FilterSteps, TheWhiteBalanceTakesTheBrightestShareToItsWhite)
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(balanced.at<cv::Vec3b>(i), c.balanced[i]) << i;
         EXPECT_EQ(cfg::read_param(c.options, "white_balance_maxvalue", 0.0f), 250.0f);
-        EXPECT_GT(cfg::read_param(c.options, "white_balance_ratio", 0.0f), 0.0f);
+        EXPECT_EQ(cfg::read_param(c.options, "white_balance_ratio", 0.0f), c.ratio);
     }
 }
 

@@ -307,6 +307,29 @@ TEST(BorderEdgeStats, RunsAndEndsOfAnEdge)
     EXPECT_EQ(edge.back(), cv::Point2f(80, 60));
 }
 
+TEST(BorderEdgeStats, AnEdgeKeepsRunsOfFiveSamplesOrMore)
+{
+    // A bright page with a tab on its top edge 30 rows high: the tab's samples, every third column, form a run of
+    // their own (samples of a run lie less than 1600 / 400 rows apart), which stays with five samples and goes with
+    // four.
+    for (const auto& [tab, kept] : {std::pair{cv::Range(594, 606), false}, {cv::Range(591, 606), true}}) {
+        cv::Mat image = cv::Mat::zeros(1600, 1200, CV_8UC3);
+        image(cv::Rect(200, 300, 800, 1000)) = cv::Scalar::all(220);
+        image(cv::Range(270, 300), tab) = cv::Scalar::all(220);
+        PageEdgeCache cache;
+        cv::Vec4f bounds;
+        cv::Rect region;
+        Points top;
+        Points bottom;
+        cv::Point2f corners[4];
+        ASSERT_EQ(get_page_edge_stats(cache, image, bounds, region, top, bottom, corners[0], corners[1], corners[2],
+                                      corners[3]),
+                  0);
+        const auto on_tab = std::ranges::count_if(top, [](const cv::Point2f& point) { return point.y < 285; });
+        EXPECT_EQ(on_tab > 0, kept) << tab.size() << " columns, " << on_tab << " samples kept";
+    }
+}
+
 TEST(BorderSpine, BendsAndTheirMerging)
 {
     std::vector<PeakPoint> peaks;

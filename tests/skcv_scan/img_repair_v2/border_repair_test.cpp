@@ -119,6 +119,14 @@ TEST(BorderRepair, PagesWithNothingToGrowFromComeBackUnchanged)
         page_filling_black_background(page, result);
         EXPECT_TRUE(identical(result, page)) << page.size();
     }
+
+    // Paper whose mean is just under 100 is left alone; just over it, it is repaired, and so cut by 2 on every side.
+    for (const auto& [share, repaired] : {std::pair{0.43, false}, {0.45, true}}) {
+        cv::Mat page = noisy_paper(kPage) * share;
+        cv::Mat result;
+        page_filling_black_background(page, result);
+        EXPECT_EQ(result.size(), repaired ? page.size() - cv::Size(4, 4) : page.size()) << cv::mean(page)[0];
+    }
 }
 
 TEST(BorderRepair, BadInput)

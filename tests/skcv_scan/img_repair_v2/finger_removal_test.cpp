@@ -6,6 +6,7 @@
 #include "skcv_scan/img_repair_v2/finger_core.h"
 #include "skcv_scan/img_repair_v2/finger_grouping.h"
 #include "skcv_scan/img_repair_v2/finger_mask.h"
+#include "skcv_scan/img_repair_v2/finger_pattern.h"
 #include "tests/skcv_scan/img_repair_v2/repair_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,38 @@ TEST(FingerBoxes, OrangePrintInTheMiddleIsDroppedWhenBothCotsRemain)
         EXPECT_FALSE(box.contains({1800, 1150}));
 }
 
+TEST(FingerBoxes, ABlobWithinTheColourBoundsGivesItsGrownBox)
+{
+    // A blob of 180 x 180 at (400, 400) of 2000 x 1500. At half size it is 90 wide, grown by 2.6 about its centre to
+    // 232 from 128 (2.6f x 90 - 1 falls just short of 233), so 464 from 256 at full size: 215,296 pixels, under
+    // 250,000, so it grows by 1.8 once more, to 834 from 70. Only hue 19 to 38, saturation from 80 and value from 40
+    // count.
+    struct Case {
+        cv::Vec3b hsv;
+        bool found;
+    };
+    for (const Case& c : {Case{{19, 200, 200}, true},
+                          {{38, 200, 200}, true},
+                          {{18, 200, 200}, false},
+                          {{39, 200, 200}, false},
+                          {{28, 80, 200}, true},
+                          {{28, 79, 200}, false},
+                          {{28, 200, 40}, true},
+                          {{28, 200, 39}, false}}) {
+        SCOPED_TRACE(testing::PrintToString(c.hsv));
+        cv::Mat colour;
+        cv::cvtColor(cv::Mat(1, 1, CV_8UC3, cv::Scalar(c.hsv)), colour, cv::COLOR_HSV2BGR);
+        cv::Mat image(1500, 2000, CV_8UC3, cv::Scalar::all(128));
+        image(cv::Rect(400, 400, 180, 180)) = cv::Scalar(colour.at<cv::Vec3b>(0));
+        DetectFingerWithColor detector;
+        std::vector<cv::Rect> boxes;
+        detector.detect(image, boxes);
+        const std::vector<cv::Rect> expected =
+            c.found ? std::vector<cv::Rect>{{70, 70, 834, 834}} : std::vector<cv::Rect>{};
+        EXPECT_EQ(boxes, expected);
+    }
+}
+
 TEST(FingerBoxes, OverlappingBoxesMergeAndTouchingOnesDoNot)
 {
     DetectFingerWithColor detector;
@@ -146,6 +179,34 @@ TEST(FingerBoxes, OverlappingBoxesMergeAndTouchingOnesDoNot)
     std::vector<cv::Rect> boxes{{0, 0, 20, 20}, {30, 0, 20, 20}, {10, 10, 30, 5}, {80, 0, 20, 50}, {80, 50, 20, 50}};
     detector.merge_overlapping(boxes);
     EXPECT_EQ(boxes, (std::vector<cv::Rect>{{0, 0, 51, 22}, {80, 0, 20, 50}, {80, 50, 20, 50}}));
+}
+
+TEST(FingerPattern, ABarWithFiveParallelNeighboursMarksTheSquareAroundIt)
+{
+    // Upright bars 40 long from row 400, their middles on row 420. A bar counts the others whose middles lie 4 to 60
+    // from its own; with five it marks rows and columns from 200 before its middle to 200 after it, the last one
+    // left out. Six bars 12 apart all have five; five bars have four; six bars 13 apart leave the two at the ends with
+    // four, as the farthest lies 65 away.
+    const auto bars = [](int count, float pitch) {
+        FingerSegments row;
+        for (int i = 0; i < count; ++i)
+            row.push_back(FingerEdgeSegment::between({400 + pitch * i, 400}, {400 + pitch * i, 440}));
+        return row;
+    };
+    const struct {
+        int count;
+        float pitch;
+        cv::Range columns; ///< Marked; empty for none.
+    } cases[] = {{6, 12, {200, 660}}, {5, 12, {0, 0}}, {6, 13, {213, 652}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " bars " << c.pitch << " apart");
+        cv::Mat mask = cv::Mat::zeros(1000, 1000, CV_8UC1);
+        mark_parallel_segment_regions(mask, bars(c.count, c.pitch));
+        cv::Mat expected = cv::Mat::zeros(mask.size(), CV_8UC1);
+        if (!c.columns.empty())
+            expected(cv::Range(220, 620), c.columns).setTo(1);
+        EXPECT_EQ(cv::norm(mask, expected, cv::NORM_INF), 0);
+    }
 }
 
 TEST(FingerGrouping, ADotNeedsFourBarsAtTheRightDistance)
@@ -221,6 +282,17 @@ TEST(ColumnFill, RampsQuadraticallyFromTheUpperEnd)
     fill_finger_runs(image, filled, mask);
     EXPECT_EQ(filled.at<cv::Vec3b>(70, 20), image.at<cv::Vec3b>(70, 20));
     EXPECT_EQ(filled.at<cv::Vec3b>(70, 10), cv::Vec3b::all(160));
+
+    // The end colour is the median of 11 x 11 in the region's box. Where a notch starts the mask at row 30, rows 25
+    // and 31 to 35 are dark and 26 to 30 light, six against five; a window of 9 would see five light rows and four.
+    cv::Mat striped(140, 30, CV_8UC3, cv::Scalar::all(200));
+    striped.row(25).setTo(cv::Scalar::all(40));
+    striped.rowRange(31, 36).setTo(cv::Scalar::all(40));
+    mask.setTo(0);
+    mask(cv::Rect(5, 20, 20, 101)).setTo(1);
+    mask(cv::Rect(8, 20, 5, 10)).setTo(0);
+    fill_finger_columns(striped, filled, mask);
+    EXPECT_EQ(filled.at<cv::Vec3b>(30, 10), cv::Vec3b::all(40));
 }
 
 } // namespace

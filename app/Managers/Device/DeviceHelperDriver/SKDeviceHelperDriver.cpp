@@ -60,7 +60,7 @@ auto postPressUnlessMasked(int mask)
     return [mask](const std::optional<DataReply>& reply) {
         constexpr int kStateByte = 2;
         const int state = succeeded(reply) && reply->data.size() > kStateByte ? byteAt(reply->data, kStateByte) : 0;
-        if (state != 0 && (state & mask) == 0)
+        if (device_traits::isShutterPress(state, mask))
             emit Notifications::shared().takePhoto();
     };
 }

@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <optional>
+
 namespace skrim {
 
 /// One frame of the live stream. Copies share the bytes, and any thread may hold one.
@@ -19,5 +21,10 @@ struct VideoFrame {
     /// A picture over the same bytes, which it keeps alive; a converted one of a bi-planar frame.
     QImage image() const;
 };
+
+/// Digital zoom: the frame without a border of `ratio` of its width and of its height, half of it on each side, scaled
+/// back to the frame's size, as 24-bit RGB. Nothing for a frame without pixels, or a ratio that leaves none (it must be
+/// at least 0 and below 1). Any thread.
+[[nodiscard]] std::optional<VideoFrame> cropSampleBufferByHardware(const VideoFrame& frame, double ratio);
 
 } // namespace skrim

@@ -3,6 +3,7 @@
 #include "app/Common/CustomizeView/SKCheckButton.h"
 #include "app/Common/CustomizeView/SKHelpSelect.h"
 #include "app/Common/CustomizeView/SKPopUpButton.h"
+#include "app/Common/CustomizeView/SKPresentViewAnimator.h"
 #include "app/Common/CustomizeView/SKSlider.h"
 #include "app/Common/CustomizeView/SKTextField.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
@@ -67,7 +68,11 @@ TEST_F(ControlsTest, ASoftDisabledButtonIsDimmedAndDoesNothing)
     button->setFocus();
     QTest::keyClick(button, Qt::Key_Space);
     EXPECT_EQ(clicks.size(), 0);
-    EXPECT_GT(edgeColour(button, 4).lightness(), bright.lightness() + 60) << "drawn at a third of its strength";
+    // At 0.3 of its strength over the window's own ground.
+    const QColor ground = window.grab().toImage().pixelColor(1, 1);
+    const QColor dimmed = edgeColour(button, 4);
+    for (const auto channel : {&QColor::red, &QColor::green, &QColor::blue})
+        EXPECT_NEAR((dimmed.*channel)(), 0.3 * (bright.*channel)() + 0.7 * (ground.*channel)(), 4);
 
     button->setIdEnabled(true);
     click(button);
@@ -235,6 +240,96 @@ TEST_F(ControlsTest, EachHudShowsBlocksAndGoesAsItsKindDoes)
         hud->dismiss();
         EXPECT_FALSE(CloseBlocker::blocks(&window));
     }
+}
+
+/// How many pixels of the row are of the colour, give or take a little for the panel's smoothed edge.
+int widthOf(const QImage& shown, int y, const QColor& colour)
+{
+    int count = 0;
+    for (int x = 0; x < shown.width(); ++x) {
+        const QColor pixel = shown.pixelColor(x, y);
+        count += std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                     std::abs(pixel.blue() - colour.blue()) <
+                 24;
+    }
+    return count;
+}
+
+TEST_F(ControlsTest, HudPanelsHaveTheSizeOfTheirKindAndNoticesStayAsLongAsTheirKind)
+{
+    auto* host = add(new QWidget);
+    host->setFixedSize(400, 300);
+    host->setAutoFillBackground(true);
+    const auto onGround = [&](const QColor& ground) {
+        QPalette colours = host->palette();
+        colours.setColor(QPalette::Window, ground);
+        host->setPalette(colours);
+    };
+    // Twelve rows into the panel its rounded corners are behind it; the dots are drawn in the panel's own colour.
+    const auto panelWidth = [&](SkrimScannerHUD* hud, int side, const QColor& colour) {
+        const QImage shown = host->grab().toImage();
+        hud->dismiss();
+        return widthOf(shown, (300 - side) / 2 + 12, colour);
+    };
+    onGround(Qt::black);
+    const QColor lightOnBlack(204, 204, 204);
+    SkrimSmallScannerHUD* small = SkrimSmallScannerHUD::showOnView(host);
+    small->setIndicatorColor(lightOnBlack);
+    EXPECT_NEAR(panelWidth(small, 100, lightOnBlack), 100, 2);
+    onGround(Qt::white);
+    EXPECT_NEAR(panelWidth(SkrimScannerHUD::showOnView(host), 200, QColor(64, 64, 64)), 200, 2);
+
+    // A caption has the bottom 40 of the panel to itself: the dots turn above it, the text stands within it.
+    SkrimScannerHUD* captioned = SkrimScannerHUD::showOnView(host, SkrimScannerHUD::Style::Busy, "Saving");
+    const QImage shown = host->grab().toImage().copy(110, 0, 180, 300); // inside the panel's sides
+    captioned->dismiss();
+    const auto whiteRows = [&](int fromTop, int toTop) {
+        int rows = 0;
+        for (int y = 50 + fromTop; y < 50 + toTop; ++y)
+            rows += widthOf(shown, y, Qt::white) > 0;
+        return rows;
+    };
+    EXPECT_EQ(whiteRows(143, 160), 0);
+    QList<int> textRows;
+    for (int y = 50 + 160; y < 50 + 200; ++y) {
+        if (widthOf(shown, y, Qt::white) > 0)
+            textRows << y - 50;
+    }
+    ASSERT_GT(textRows.size(), 6);
+    EXPECT_NEAR((textRows.first() + textRows.last()) / 2.0, 180, 3) << "the text is centred in the strip";
+
+    // The tick stays a second, a message half a second; each then takes as long to fade.
+    const QPointer<SkrimScannerHUD> tick = SKImageHUD::showOnView(host);
+    const QPointer<SkrimScannerHUD> message = SkrimSannerTextHUD::showOnView(host, "Copied");
+    ASSERT_TRUE(waitUntil([&] { return message.isNull(); }));
+    EXPECT_FALSE(tick.isNull()) << "the tick outstays the message";
+    ASSERT_TRUE(waitUntil([&] { return tick.isNull(); }));
+
+    const QPointer<SKImageHUD> kept = SKImageHUD::showOnView(host);
+    kept->setIsAutoDismiss(false);
+    ASSERT_FALSE(waitUntil([&] { return kept.isNull(); }, std::chrono::milliseconds(1800))) << "stays until dismissed";
+    kept->dismiss();
+    EXPECT_TRUE(waitUntil([&] { return kept.isNull(); }));
+}
+
+TEST(PresentViewAnimator, SlidesAPanelInFromTheLeftOverItsHostAndOutAgain)
+{
+    QWidget host;
+    host.resize(800, 600);
+    host.show();
+    auto* panel = new QWidget;
+    auto* animator = new SKPresentViewAnimator(panel, &host);
+    EXPECT_TRUE(panel->isHidden());
+    animator->present();
+    EXPECT_EQ(panel->geometry(), QRect(-800, 0, 800, 600)) << "it starts one width to the left";
+    ASSERT_TRUE(waitUntil([&] { return panel->pos() == QPoint(0, 0); }));
+    EXPECT_TRUE(panel->isVisible());
+
+    host.resize(900, 500);
+    EXPECT_EQ(panel->size(), QSize(900, 500)) << "while in, it follows its host";
+    animator->dismiss();
+    ASSERT_TRUE(waitUntil([&] { return panel->isHidden(); }));
+    EXPECT_EQ(panel->pos(), QPoint(-900, 0));
 }
 
 TEST_F(ControlsTest, HelpPanelGrowsWithWhatItHoldsOnlyWhileThePointerIsOver)
@@ -512,11 +607,12 @@ TEST_F(ControlsTest, ProgressCountsFromItsMinimumAndIsClamped)
     }
 }
 
-TEST(ControlTexts, ScalesAreRoundedAndHexColorsKeepTheirOddForms)
+TEST(ControlTexts, ScalesAreCutTowardZeroAndHexColorsKeepTheirOddForms)
 {
-    EXPECT_EQ(scaleText(0.99), "-1%");
-    EXPECT_EQ(scaleText(0.999), "+0%");
-    EXPECT_EQ(scaleText(2.25), "+125%");
+    const QList<std::pair<double, QString>> scales = {{0.75, "-25%"},  {1, "+0%"},    {0.95, "-5%"}, {2.25, "+125%"},
+                                                      {0.333, "-66%"}, {0.99, "-0%"}, {0, "-100%"}};
+    for (const auto& [factor, text] : scales)
+        EXPECT_EQ(scaleText(factor), text) << factor;
     EXPECT_EQ(jn_hexString(jn_colorWithHexString(" 0x282E41 ")), "282e41");
     EXPECT_EQ(jn_hexStringWithAlpha(jn_colorWithHexString("#ffffffcc")), "ffffffcc");
     EXPECT_EQ(jn_hexStringWithAlpha(jn_colorWithHexString("0xF000")), "0f000000");

@@ -29,6 +29,7 @@ TEST(Markup, Escaping)
                                          {"&am&lt;", "&am<"},
                                          {"&#x;&#;&#-5;&#x-5;&#1a;", "&#x;&#;&#-5;&#x-5;&#1a;"},
                                          {"&# 66;&#+67;", "BC"},
+                                         {"&#0000065;&#00000065;", "A&#00000065;"}, // ten characters at the most
                                          {"&eacute;t&eacute;", "été"},
                                          {"no references", "no references"},
                                          {"&", "&"},

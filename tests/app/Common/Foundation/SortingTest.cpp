@@ -9,6 +9,15 @@
 namespace skrim::test {
 namespace {
 
+/// QVariant finds a number equal to its text, so the kinds are compared apart.
+QList<int> kindsOf(const QVariantList& list)
+{
+    QList<int> kinds;
+    for (const QVariant& element : list)
+        kinds << element.typeId();
+    return kinds;
+}
+
 QList<qint64> valuesOf(const QVariantList& list)
 {
     QList<qint64> values;
@@ -71,7 +80,12 @@ TEST(Sorting, EachKeepsItsOwnWaysWithTheElements)
     // Only an element that moves comes back as the text of its value; one after a smaller neighbour stays as it was.
     QVariantList inserted = {1, 3.7, 2};
     insertSort(inserted, false);
-    EXPECT_EQ(inserted, (QVariantList{1, "2", 3.7}));
+    EXPECT_EQ(kindsOf(inserted), kindsOf({1, "2", 3.7}));
+    EXPECT_EQ(valuesOf(inserted), (QList<qint64>{1, 2, 3}));
+
+    QVariantList ties = {"2", 2, 1};
+    mergeSort(ties, false);
+    EXPECT_EQ(kindsOf(ties), kindsOf({1, "2", 2})) << "the merge takes the left of two equals first";
 
     QStringList digits = {"31", "4", "105"};
     radixSort(digits, false);

@@ -6,6 +6,7 @@
 #include "app/Managers/Device/LiveView.h"
 #include "tests/support/GuiSupport.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -114,6 +115,22 @@ TEST_P(Preview, OutlinesWholePagesAndDimsTheHalfThatIsNotKept)
     view.showLineAnimate(true);
     EXPECT_EQ(at(100, 250), Qt::white);
     EXPECT_LT(at(300, 150).lightness(), 100);
+}
+
+TEST_P(Preview, TheOpenBookShowsForFourSecondsOverASpreadKeptWhole)
+{
+    SKApplication& app = SKApplication::sharedApplication();
+    app.setDeviceSerialNumber("SK00652401000001");
+    app.setImageCutType(ImageCutType::LeftPageFirst);
+    // White in the frame, and under the right page of the book.
+    const auto showsBook = [&] { return at(283, 230).blue() < 245; };
+    QElapsedTimer shown;
+    shown.start();
+    view.showLineAnimate(true);
+    ASSERT_TRUE(test::waitUntil(showsBook));
+    ASSERT_TRUE(test::waitUntil([&] { return !showsBook(); }));
+    // The timer may be 5 % early.
+    EXPECT_GE(shown.elapsed(), 3800);
 }
 
 TEST_P(Preview, DrawsFramesOfTheSystemCameraAndReadsBackWhatItDrew)

@@ -194,5 +194,78 @@ TEST_F(Detection, FramesThatCouldNotBeLookedAtAreReportedOnceUntilAnAnswerComes)
     EXPECT_EQ(warnings, 0);
 }
 
+/// A blue frame with a red border, `sides` columns wide at the left and right and `ends` rows high at the top and
+/// bottom.
+VideoFrame framed(QSize size, int sides, int ends)
+{
+    VideoFrame frame{.size = size};
+    for (int row = 0; row < size.height(); ++row)
+        for (int column = 0; column < size.width(); ++column) {
+            const bool border =
+                row < ends || row >= size.height() - ends || column < sides || column >= size.width() - sides;
+            frame.rgb += border ? QByteArray("\xFF\x00\x00", 3) : QByteArray("\x00\x00\xFF", 3);
+        }
+    return frame;
+}
+
+TEST(DigitalZoom, CutsHalfTheBorderFromEachSideAndScalesBack)
+{
+    // The model's usual ratio, 200/5000 of 100 × 50, takes 2 columns from each side and 1 row from each end.
+    const VideoFrame frame = framed({100, 50}, 2, 1);
+    const std::optional<VideoFrame> zoomed = cropSampleBufferByHardware(frame, 200.0 / 5000);
+    ASSERT_TRUE(zoomed);
+    EXPECT_EQ(zoomed->size, frame.size);
+    EXPECT_EQ(zoomed->rgb, framed({100, 50}, 0, 0).rgb) << "no red is left";
+
+    // A border wider than the cut stays, stretched.
+    const std::optional<VideoFrame> wider = cropSampleBufferByHardware(framed({100, 50}, 4, 1), 200.0 / 5000);
+    ASSERT_TRUE(wider);
+    EXPECT_EQ(wider->image().pixel(0, 25), qRgb(255, 0, 0));
+    EXPECT_EQ(wider->image().pixel(1, 25), qRgb(255, 0, 0));
+    EXPECT_EQ(wider->image().pixel(50, 25), qRgb(0, 0, 255));
+
+    EXPECT_EQ(cropSampleBufferByHardware(frame, 0)->rgb, frame.rgb) << "nothing to cut";
+    EXPECT_FALSE(cropSampleBufferByHardware(frame, 1)) << "nothing left";
+    EXPECT_FALSE(cropSampleBufferByHardware(frame, -0.1));
+    EXPECT_FALSE(cropSampleBufferByHardware(VideoFrame{}, 0.04));
+}
+
+/// Answers at once, with the width of the frame it was asked about as the one corner.
+struct CountingDetector : FrameDetector {
+    QList<QPointF> pagePoints(const VideoFrame& frame, bool multiple) override
+    {
+        const std::scoped_lock lock(mutex);
+        asked << frame.size.width();
+        askedForSeveral << multiple;
+        return {QPointF(frame.size.width(), 0)};
+    }
+    std::optional<bool> hasPageTurned(const VideoFrame&) override { return false; }
+
+    std::mutex mutex;
+    QList<int> asked;
+    QList<bool> askedForSeveral;
+};
+
+TEST(PagePoints, TheFirstFrameAndThenEverySixthAreLookedAt)
+{
+    auto owned = std::make_unique<CountingDetector>();
+    CountingDetector& detector = *owned;
+    LiveDetection detection(std::move(owned));
+    QList<int> found;
+    QObject::connect(&detection, &LiveDetection::pagePointsFound,
+                     [&](const QList<QPointF>& points, QSize) { found << int(points.value(0).x()); });
+    // Each frame that is looked at is waited for, so that none is left out for a newer one.
+    for (int width = 1; width <= 19; ++width) {
+        detection.detectPagePoints({.size = {width, 1}}, width == 7);
+        if ((width - 1) % 6 == 0) {
+            ASSERT_TRUE(waitUntil([&] { return found.size() == (width - 1) / 6 + 1; })) << width;
+        }
+    }
+    EXPECT_EQ(found, (QList<int>{1, 7, 13, 19}));
+    const std::scoped_lock lock(detector.mutex);
+    EXPECT_EQ(detector.asked, (QList<int>{1, 7, 13, 19}));
+    EXPECT_EQ(detector.askedForSeveral, (QList<bool>{false, true, false, false}));
+}
+
 } // namespace
 } // namespace skrim

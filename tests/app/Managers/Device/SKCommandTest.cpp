@@ -284,6 +284,20 @@ TEST(DeviceTraits, FollowTheAppTypeAndTheDeviceType)
     }
 }
 
+TEST(DeviceTraits, AShutterStateIsAPressUnlessItIsNoneOrMasked)
+{
+    // State, mask, a press.
+    for (const auto& [state, mask, press] : {std::tuple{1, 1, false},
+                                             {2, 1, true},
+                                             {3, 1, false},
+                                             {0, 1, false},
+                                             {2, 8, true},
+                                             {8, 8, false},
+                                             {9, 8, false},
+                                             {0xFF, 8, false}})
+        EXPECT_EQ(device_traits::isShutterPress(state, mask), press) << state << " " << mask;
+}
+
 TEST(DeviceTraits, ProductIdsReadAsHexadecimalFromTheStart)
 {
     for (const auto& [text, value] : {std::pair<const char*, quint32>{"0241", 0x0241},

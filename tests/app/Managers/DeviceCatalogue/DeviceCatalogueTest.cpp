@@ -66,6 +66,37 @@ TEST(DeviceFeatures, TypesReachTheirModels)
     EXPECT_FALSE(SKDeviceFeatures(1).getFeature(DeviceFeature(73)));
 }
 
+TEST(DeviceFeatures, ResolutionIdsBecomePixelCounts)
+{
+    for (const auto& [id, pixels] : {std::pair{500, 5038848},
+                                     {0, 5038848},
+                                     {999, 5038848},
+                                     {1000, 9980928},
+                                     {1002, 8294400},
+                                     {1200, 12192768},
+                                     {1201, 12192768},
+                                     {1202, 12000000},
+                                     {4800, 47235072}})
+        EXPECT_EQ(SKDeviceFeatures::getTrueValue(id), pixels) << id;
+}
+
+TEST(DeviceFeatures, OnlyTheResolutionDependentModelsHaveAnInterpolationList)
+{
+    const QList<InterpolationEntry> expected{{12000000, false}, {15925248, true}, {47235072, false}};
+    for (int type = 1; type <= kLastType; ++type) {
+        const SKDeviceFeatures features(type);
+        const bool hasList = features.getFeature(DeviceFeature::InterpolationList);
+        EXPECT_EQ(features.getDeviceInterpolationList(), hasList ? expected : QList<InterpolationEntry>()) << type;
+        const bool followsResolution = type >= 61 && type <= 66;
+        EXPECT_EQ(hasList, followsResolution) << type;
+    }
+    // Type 1's model, and one of those without a model.
+    EXPECT_EQ(SKDeviceFeatures(1).getManualSelectionAreaCount(), 2);
+    EXPECT_TRUE(SKDeviceFeatures(1).getCustomDPI());
+    EXPECT_EQ(SKDeviceFeatures(215).getManualSelectionAreaCount(), 0);
+    EXPECT_FALSE(SKDeviceFeatures(215).getCustomDPI());
+}
+
 TEST(DeviceFeatures, EveryModelIsConsistent)
 {
     for (int type = 1; type <= kLastType; ++type) {
@@ -176,6 +207,12 @@ TEST(Catalogue, MatchesOnlyWholeSerialNumbersOfTheOwnFamily)
                                "sk00652401000001", "SK00652401000001\n", "SK01262401000001"})
         EXPECT_FALSE(SkrimDeviceCate::matchedDeviceCate(serial)) << serial;
     EXPECT_TRUE(SkrimDeviceCate::matchedDeviceCate("SK01262401000001", AppType::Tesh));
+
+    // The one record whose serial numbers end in a capital letter and five digits.
+    const QString corvel = SkrimDeviceCate::corvelDeviceCatelog().front().regular.mid(1, 6);
+    EXPECT_TRUE(SkrimDeviceCate::matchedDeviceCate(corvel + "2401A00001", AppType::Corvel));
+    EXPECT_FALSE(SkrimDeviceCate::matchedDeviceCate(corvel + "2401000001", AppType::Corvel));
+    EXPECT_FALSE(SkrimDeviceCate::matchedDeviceCate(corvel + "2401a00001", AppType::Corvel));
 }
 
 TEST(Catalogue, TheConnectedDevicesRecordIsKeptUntilAnotherIsFound)

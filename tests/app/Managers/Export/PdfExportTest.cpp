@@ -58,6 +58,7 @@ TEST_F(PdfExport, SizesPagesByTheRightResolution)
         {scanned(60, 30), {.isA3Device = true}, "298 x 422 pts"},
         {scanned(60, 0), {}, "298 x 422 pts"},
         {{}, {.paperSize = PaperSize(23)}, "248 x 351 pts"},
+        {{.dpi = {0, 0}}, {}, "248 x 351 pts"}, // No resolution: one pixel to a point.
         {{}, {.paperSize = PaperSize::A3, .orientation = PaperOrientation::Landscape}, "1191 x 842 pts"},
     };
     for (const auto& [metadata, options, size] : cases) {
@@ -89,6 +90,16 @@ TEST_F(PdfExport, EncodesAtTheLevelWithinTheEncodersRange)
         EXPECT_GT(QFileInfo(pdf).size(), std::exchange(smallerSize, QFileInfo(pdf).size())) << level;
         const QByteArray picture = SKPDFManager::adjustCompressionLevel(level, SourcePage::read(page));
         EXPECT_TRUE(fileBytes(pdf).contains(picture)) << level;
+    }
+}
+
+TEST_F(PdfExport, TheLevelIsAPercentageOfThreeQuartersOfTheEncodersQuality)
+{
+    const QString page = makePage("noise.jpg", noise(QImage::Format_RGB32));
+    // The encoder's quality is 100 times the square root of the fraction that it is given.
+    for (const auto& [level, estimate] : {std::pair(50, "61"), std::pair(75, "75"), std::pair(100, "87")}) {
+        makeFile(path("encoded.jpg"), SKPDFManager::adjustCompressionLevel(level, SourcePage::read(page)));
+        EXPECT_EQ(run("exiftool", {"-s3", "-JPEGQualityEstimate", path("encoded.jpg")}), estimate) << level;
     }
 }
 

@@ -107,6 +107,23 @@ TEST_F(PageRequest, FingerRemovalAndCropMarginsReachOnlyTheMethodsThatUseThem)
               int(facingMargins.height()));
 }
 
+TEST(PageRequestAppType, SomeMembersAreSentAsAnother)
+{
+    const std::pair<AppType, AppType> cases[] = {
+        {AppType::Scanner, AppType::Scanner},
+        {AppType::Veyra, AppType::Veyra},
+        {AppType::Tesh, AppType::Tesh},
+        {AppType::Orvo, AppType::Orvo},
+        {AppType::Corvel, AppType::Corvel},
+        {AppType::Pexa, AppType::Tesh},
+        {AppType::Mirel, AppType::Tesh},
+        // Flattens by the edges, and is not a member that the service knows for it.
+        {AppType::TeshPlus, AppType::Corvel},
+    };
+    for (const auto& [member, sent] : cases)
+        EXPECT_EQ(requestAppType(member), sent) << int(member);
+}
+
 TEST_F(PageRequest, SealsFingersAndBlackAndWhiteFollowTheModel)
 {
     const struct {

@@ -144,6 +144,21 @@ TEST(Crop, FieldsAndCursorsKeepAHundredPixels)
     EXPECT_TRUE(comesFrom(app.page(0), {0, 0}, {800, 1000}, {400, 450}));
 }
 
+// A kept margin counts from the middle of the page, which lies on the upper of the two middle rows of an odd height.
+TEST(Crop, KeptMarginsCountFromTheMiddleRowDownward)
+{
+    const QSize odd(1000, 801);
+    BatchApp app(maps({odd}));
+    app.openSheet("batchCropButton");
+    click("reading1");
+    enterValue("bottomTextField", "100");
+    EXPECT_EQ(textOfField("topTextField"), "--");
+    click("treatment1");
+    app.apply();
+    EXPECT_EQ(app.page(0).size(), QSize(1000, 501));
+    EXPECT_TRUE(comesFrom(app.page(0), {500, 500}, odd, {500, 500}));
+}
+
 TEST(Crop, AsksAboutPagesThatWouldBeLeftEmptyAndSkipsExactlyThose)
 {
     const QSize small(400, 300);
@@ -206,6 +221,8 @@ TEST(EdgeCutting, TreatsLeftAndRightPagesAsMirrorImages)
         app.makePair(row);
     app.clickCheckBox(5);
     app.openSheet("edgeCuttingButton");
+    enterValue("W_L_TextField", "1000");
+    EXPECT_EQ(textOfField("W_L_TextField"), "1000") << "the whole width of the widest page may be kept";
     enterValue("W_L_TextField", "700");
     enterValue("W_R_TextField", "1001");
     EXPECT_EQ(textOfField("W_R_TextField"), "--");
@@ -218,6 +235,8 @@ TEST(EdgeCutting, TreatsLeftAndRightPagesAsMirrorImages)
     click("upDownCrop");
     enterValue("U_T_TextField", "48");
     click("nextPage");
+    enterValue("C_L_TextField", "551");
+    EXPECT_EQ(textOfField("C_L_TextField"), "80") << "100 pixels of the narrower page must stay";
     dragCursor("rightView", Qt::BottomEdge, {0, 5});
     EXPECT_EQ(textOfField("W_L_TextField"), "700") << "a drag changes only its own edge";
     EXPECT_EQ(app.apply(), "2/2");

@@ -7,6 +7,7 @@
 #include "tests/app/Scanner/Scan/ScanningApp.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QListView>
 #include <QRegularExpression>
 #include <opencv2/imgproc.hpp>
@@ -60,6 +61,21 @@ TEST(Scanning, ThreeClicksGiveThreePagesOfTheOutlinedSheets)
     const QPoint thirdThumbnail = strip->visualRect(strip->model()->index(2, 0)).center() - QPoint(38, 0);
     EXPECT_TRUE(waitUntil([&] { return strip->grab().toImage().pixelColor(thirdThumbnail).lightness() > 180; }));
     app.running.screenshot("scanning-sheets");
+}
+
+TEST(Scanning, AfterAShotTheControlsRestForASecond)
+{
+    ScanningApp app;
+    app.waitUntilReady();
+    const QWidget* scan = findShown("scanButton");
+    QElapsedTimer sinceShot;
+    sinceShot.start();
+    click("scanButton");
+    EXPECT_FALSE(scan->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return scan->isEnabled(); }));
+    // However soon the pair is in the queue, a second shot must wait; the timer may be 5 % early.
+    EXPECT_GE(sinceShot.elapsed(), 900);
+    app.waitForCaptures(1);
 }
 
 TEST(Scanning, EachShotKeepsItsEntriesBesideItsStillsForARestoreThatNoJournalHelps)

@@ -2,6 +2,7 @@
 // get right.
 
 #include "app/Managers/Device/BusProbe/BusProber.h"
+#include "app/Managers/Device/BusProbe/ProbeHelpers.h"
 #include "app/Managers/Device/BusProbe/RecordedDevice.h"
 #include "tests/app/Managers/Device/BusProbe/TreeFixture.h"
 
@@ -35,6 +36,53 @@ TEST(OutlineViewNode, addsByDepthAndKeepsItsForms)
     EXPECT_EQ(leaves[0].toMap(), (QVariantMap{{"B", "2"}}));
     EXPECT_EQ(leaves[1], QVariant("bare"));
     EXPECT_EQ(leaves[2].toMap(), (QVariantMap{{"Terminal ID", "1"}}));
+}
+
+TEST(ProbeTexts, numbersStringsClassesAndCodes)
+{
+    EXPECT_EQ(bus_probe::formatNumber(10, 1, NumberStyle::Hexadecimal), "0x0A");
+    EXPECT_EQ(bus_probe::formatNumber(0x200, 2, NumberStyle::Hexadecimal), "0x0200");
+    EXPECT_EQ(bus_probe::formatNumber(0x200, 2, NumberStyle::Decimal), "512");
+
+    // "Sé\" as a string descriptor.
+    const Bytes string{8, 3, 'S', 0, 0xE9, 0, '\\', 0};
+    EXPECT_EQ(bus_probe::nonLossyAscii(DescriptorBytes(string)), "S\\u00e9\\\\");
+    EXPECT_EQ(bus_probe::stringIndexText(0, nullptr), "0x00");
+
+    EXPECT_EQ(bus_probe::ioReturnName(IOReturn::NotResponding), "kIOReturnNotResponding");
+    EXPECT_EQ(bus_probe::ioReturnName(IOReturn::PipeStalled), "kIOUSBPipeStalled");
+    EXPECT_EQ(bus_probe::ioReturnName(IOReturn(0x1234)), "Unknown");
+    EXPECT_EQ(bus_probe::vendorNameForID("99999999"), "unknown vendor");
+
+    // Class, subclass, protocol, and the three descriptions.
+    const struct {
+        bool device;
+        uint8_t numbers[3];
+        const char* texts[3];
+    } classes[] = {
+        {true, {239, 2, 1}, {"239   (Miscellaneous)", "2   (Common Class)", "1   (Interface Association)"}},
+        {true, {9, 0, 3}, {"9   (Hub)", "0", "3   (SuperSpeed)"}},
+        {true, {9, 0, 7}, {"9   (Hub)", "0", "7   (Full/Low Speed)"}},
+        {true, {220, 5, 5}, {"220   (Diagnostic Device)", "5   (Unknown)", "5   (Unknown)"}},
+        {true, {17, 1, 1}, {"17   (Unknown)", "1", "1"}},
+        {false, {8, 6, 0x50}, {"8   (Mass Storage)", "6   (SCSI)", "80   (Bulk Only)"}},
+        {false, {10, 9, 0}, {"10   (Communications-Data)", "9   (Unknown Comm Class Model)", "0"}},
+        {false,
+         {224, 1, 1},
+         {"224   (Wireless Controller)", "1   (RF Controller)", "1   (Bluetooth Programming Interface)"}},
+        {false, {254, 3, 0}, {"254   (Application Specific)", "3   (Test & Measurement Class)", "0"}},
+        {false, {9, 0, 2}, {"9   (Hub)", "0", "2   (Multi TT Hub)"}},
+        {false, {3, 0, 1}, {"3   (HID)", "0", "1"}},
+        {false, {255, 1, 1}, {"255   (Vendor-specific)", "1   (Vendor-specific)", "1"}},
+    };
+    for (const auto& c : classes) {
+        const BusProbeClass named =
+            c.device ? bus_probe::classFromDeviceDescriptor(c.numbers[0], c.numbers[1], c.numbers[2])
+                     : bus_probe::classFromInterfaceDescriptor(c.numbers[0], c.numbers[1], c.numbers[2]);
+        EXPECT_EQ(named.classDescription(), c.texts[0]) << c.texts[0];
+        EXPECT_EQ(named.subclassDescription(), c.texts[1]) << c.texts[0];
+        EXPECT_EQ(named.protocolDescription(), c.texts[2]) << c.texts[0];
+    }
 }
 
 TEST(RawDump, rowsOfSixteenWithTheirNames)
@@ -241,6 +289,27 @@ TEST(HubDescriptor, characteristicsOfAUsb2Hub)
               "bit times and  no port indicators)");
     EXPECT_EQ(valueAt(device.rootNode(), {"Hub Descriptor", "Number of Ports:"}), "0x04");
     EXPECT_EQ(valueAt(device.rootNode(), {"Hub Descriptor", "PowerOnToGood time:"}), "100 ms");
+    EXPECT_EQ(valueAt(device.rootNode(), {"Hub Descriptor", "Device Removable (byte):"}), "0x0");
+    EXPECT_EQ(valueAt(device.rootNode(), {"Hub Descriptor", "Port Power Control Mask (byte):"}), "0xff");
+}
+
+TEST(HubDescriptor, wideAndSuperSpeedHubs)
+{
+    int noEndpoint = 0;
+    BusProbeDevice wide = deviceAt();
+    const Bytes nine{11, 0x29, 9, 0x00, 0x00, 50, 100, 0x34, 0x12, 0xFF, 0x01};
+    DescriptorDecoder::decodeBytes(DescriptorBytes(nine), wide, nullptr, noEndpoint, false, false);
+    EXPECT_EQ(valueAt(wide.rootNode(), {"Hub Descriptor", "Device Removable (word):"}), "0x1234");
+    EXPECT_EQ(valueAt(wide.rootNode(), {"Hub Descriptor", "Port Power Control Mask (word):"}), "0x1ff");
+
+    BusProbeDevice super = deviceAt(0x0300, 3);
+    const Bytes four{12, 0x2A, 4, 0x00, 0x00, 10, 0, 4, 0x2C, 0x01, 0x06, 0x00};
+    DescriptorDecoder::decodeBytes(DescriptorBytes(four), super, nullptr, noEndpoint, false, false);
+    EXPECT_EQ(valueAt(super.rootNode(), {"Hub Descriptor", "Header decode latency:"}), "0.4 microsecs");
+    EXPECT_EQ(valueAt(super.rootNode(), {"Hub Descriptor", "Hub delay time:"}), "300 ns");
+    EXPECT_EQ(valueAt(super.rootNode(), {"Hub Descriptor", "Device Removable (byte):"}), "0x6");
+    EXPECT_EQ(valueAt(super.rootNode(), {"Hub Descriptor", "Hub Characteristics:"}),
+              "0x0 (Gang switched standalone hub with global overcurrent protection)");
 }
 
 TEST(SmallerClassDescriptors, firmwareUpdateCommunicationsMassStorageAndAssociation)
@@ -434,6 +503,25 @@ TEST(AudioDescriptors, firstVersionMicrophone)
     EXPECT_EQ(
         valueAt(device.rootNode(), streaming + QStringList{"Class-Specific AS Audio EndPoint", "bLockDelayUnits:"}),
         "0x00  (UNDEFINED)");
+}
+
+TEST(AudioDescriptors, firstVersionProcessingUnitReadsPastItsPins)
+{
+    BusProbeDevice device = deviceAt(0x0110, 1);
+    decodeConfiguration(device,
+                        configuration(interfaceDescriptor(0, 0, 0, 1, 1) +
+                                      Bytes{17, 0x24, 7, 4, 0x01, 0x00, 2, 5, 6, 2, 0x03, 0x00, 0, 1, 0x01, 0x00, 0}));
+    const OutlineViewNode* unit = lineAt(
+        device.rootNode(), {kConfiguration, "Interface #0 - Audio/Control", "Audio Class Specific Processing Unit"});
+    ASSERT_TRUE(unit);
+    EXPECT_EQ(valueAt(*unit, {"Unit ID:"}), "4");
+    EXPECT_EQ(valueAt(*unit, {"Process Type:"}), "0x0001");
+    EXPECT_EQ(valueAt(*unit, {"Number of Input Pins:"}), "2");
+    EXPECT_EQ(valueAt(*unit, {"SourceID(0):"}), "5");
+    EXPECT_EQ(valueAt(*unit, {"SourceID(1):"}), "6");
+    EXPECT_EQ(valueAt(*unit, {"Number of Channels:"}), "2");
+    EXPECT_EQ(valueAt(*unit, {"Channel Configuration:"}), "0x0003");
+    EXPECT_EQ(valueAt(*unit, {"Controls:"}), "0x0001");
 }
 
 TEST(AudioDescriptors, firstVersionTerminalsAndFeatureUnit)
