@@ -129,7 +129,8 @@ TEST(ColumnMap, AFlatProfileIsOnlyStretchedAndNoCentreReadsOutsideIt)
     const UnrolledColumns unrolled = unroll_columns(flat, {200, 768, 1300});
     EXPECT_NEAR(unrolled.sources.size(), 1536 * 1.05, 2);
     EXPECT_NEAR(unrolled.sources[420], 400, 0.01);
-    EXPECT_NEAR(unrolled.pages.left, 200 * 1.05, 4);
+    // Going out from the gutter, the left end is the first flat column within 3 of it: column 213 shows 202.86.
+    EXPECT_EQ(unrolled.pages.left, 213);
     EXPECT_NEAR(unrolled.pages.centre, 768 * 1.05, 2);
     EXPECT_NEAR(unrolled.pages.right, 1300 * 1.05, 4);
 
