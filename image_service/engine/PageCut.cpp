@@ -24,25 +24,13 @@ int deviceKindOf(int appType)
     return unsigned(appType) < kKindByAppType.size() ? kKindByAppType[appType] : 0;
 }
 
-skcv::_CutParams cutParamsFor(const SkrimPageParam& param, int appType)
-{
-    skcv::_CutParams params;
-    params.device_type = deviceKindOf(appType);
-    params.extend_h = param.isAssist ? 0 : param.horizontalExtendPixel;
-    params.extend_v = param.isAssist ? 0 : param.verticalExtendPixel;
-    params.cut_mode = param.isRoundedCorners ? skcv::CutMode::RoundCornersByTemplate : skcv::CutMode::None;
-    return params;
-}
-
 cv::Mat cutPage(cv::Mat& still, SkrimPageParam& param, int appType, bool isMultpleRect)
 {
-    skcv::_CutParams params = cutParamsFor(param, appType);
-    cv::Mat page;
     const auto given = isMultpleRect || param.isAssist ? lineModeExtractSKCVRect4P(param.lineModel) : std::nullopt;
+    skcv::_CutParams params = cutParamsFor(param, appType, given.has_value());
+    cv::Mat page;
     if (given) {
         params.pages = {*given};
-        if (param.isAssist)
-            params.extend_h = params.extend_v = kAssistedExtendPx;
         skcv::cut_page_by_keypoints(still, page, params);
     } else {
         skcv::single_cut_pipeline(still, page, params);
@@ -98,6 +86,18 @@ skcv::PageCorners cornersByAngle(PointVector points, cv::Point2f centre)
 }
 
 } // namespace
+
+skcv::_CutParams cutParamsFor(const SkrimPageParam& param, int appType, bool givenCorners)
+{
+    skcv::_CutParams params;
+    params.device_type = deviceKindOf(appType);
+    params.extend_h = param.isAssist ? 0 : param.horizontalExtendPixel;
+    params.extend_v = param.isAssist ? 0 : param.verticalExtendPixel;
+    if (param.isAssist && givenCorners)
+        params.extend_h = params.extend_v = kAssistedExtendPx;
+    params.cut_mode = param.isRoundedCorners ? skcv::CutMode::RoundCornersByTemplate : skcv::CutMode::None;
+    return params;
+}
 
 cv::Mat segmentQTVManual(SkrimPageParam& param, int appType, bool isMultpleRect)
 {

@@ -100,6 +100,23 @@ TEST_F(EdgeSpreads, ScannersWithoutLasersGetTwoFlatPagesLeftFirst)
     }
 }
 
+TEST_F(EdgeSpreads, FingersAreLeftOnlyWhenTheirRemovalIsOff)
+{
+    for (const auto& [curedMethod, fingersStay] : {std::pair(0, true), std::pair(1, false)}) {
+        PageParamModel job = spreadJob(*sim::sceneNamed("cots"));
+        job.curedMethod = curedMethod;
+        ask(kPageProcessDispatch, job);
+        int yellowPx = 0;
+        for (const QString& page : {job.pageProcessOut1, job.pageProcessOut2}) {
+            cv::Mat yellow;
+            cv::inRange(load(page), cv::Scalar(0, 150, 180), cv::Scalar(110, 255, 255), yellow);
+            yellowPx += cv::countNonZero(yellow);
+        }
+        // A cot covers some 40,000 pixels of a page.
+        EXPECT_EQ(yellowPx > 10'000, fingersStay) << curedMethod << ": " << yellowPx;
+    }
+}
+
 TEST_F(EdgeSpreads, FetchedEdgesFlattenAgainAndAMovedPointChangesOnlyItsPage)
 {
     PageParamModel job = spreadJob();

@@ -84,7 +84,14 @@ TEST_F(ImageService, QualityStepsRunWithTheLastChangedOneFirst)
 
     const cv::Mat1b sharpened = adjusted(0, 100, 50, AdjustItem::Contrast);
     EXPECT_GT(sharpened(27), 195);
+    EXPECT_GT(sharpened(23), 180) << "the blur reaches beyond three pixels";
     EXPECT_EQ(sharpened(30), 60) << "sharpening never darkens";
+
+    // Halving the contrast before a strong sharpening leaves the seam beside the stroke below white; after it, the seam
+    // was white and becomes half of that.
+    EXPECT_GT(adjusted(0, 50, 300, AdjustItem::Contrast)(27), 140);
+    EXPECT_EQ(adjusted(0, 50, 300, AdjustItem::Sharpness)(27), 128);
+    EXPECT_GT(adjusted(0, 50, 300, AdjustItem::Thickness)(27), 140);
 
     // Thinning first removes the stroke, and with it the bright seam that sharpening would add.
     EXPECT_EQ(adjusted(-4, 100, 50, AdjustItem::Thickness)(27), 180);

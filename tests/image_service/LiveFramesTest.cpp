@@ -40,18 +40,29 @@ TEST_F(ImageService, APageTurnIsReportedOnceWhenTheBookHasComeToRest)
     EXPECT_EQ(ask(kPageTurningDetectorWork, "short", 1, kPreview.width, kPreview.height, 0), kPageTurnFailed);
 
     constexpr int kFramesBefore = 4, kFramesTurning = 14, kFramesAfter = 14;
-    QList<int> turnedAt;
-    sim::Scene scene;
-    for (int i = 0; i < kFramesBefore + kFramesTurning + kFramesAfter; ++i) {
-        scene.noiseSeed = i;
-        scene.turnProgress = std::clamp(double(i - kFramesBefore) / kFramesTurning, 0.0, 1.0);
-        const int answer = ask(kPageTurningDetectorWorkWithBGRAData, frameOf(scene, cv::COLOR_BGR2BGRA), 0,
-                               kPreview.width, kPreview.height, 0);
-        if (answer != kNoPageTurn)
-            turnedAt.append(i * answer);
+    const auto turnedAt = [&](qint64 appType) {
+        QList<int> frames;
+        sim::Scene scene;
+        for (int i = 0; i < kFramesBefore + kFramesTurning + kFramesAfter; ++i) {
+            scene.noiseSeed = i;
+            scene.turnProgress = std::clamp(double(i - kFramesBefore) / kFramesTurning, 0.0, 1.0);
+            // The first frame of each book starts the detector afresh.
+            const int answer = ask(kPageTurningDetectorWorkWithBGRAData, frameOf(scene, cv::COLOR_BGR2BGRA),
+                                   i == 0 ? 1 : 0, kPreview.width, kPreview.height, appType);
+            if (answer != kNoPageTurn)
+                frames.append(i * answer);
+        }
+        return frames;
+    };
+    // The scanners of app type 2 see a turn sooner; those of app type 5 are treated as most others.
+    const QList<int> quick = turnedAt(2);
+    for (const qint64 appType : {0, 5}) {
+        const QList<int> frames = turnedAt(appType);
+        ASSERT_EQ(frames.size(), 1) << appType;
+        EXPECT_GT(frames[0], kFramesBefore + kFramesTurning) << appType;
+        ASSERT_EQ(quick.size(), 1);
+        EXPECT_LT(quick[0], frames[0]) << appType;
     }
-    ASSERT_EQ(turnedAt.size(), 1);
-    EXPECT_GT(turnedAt[0], kFramesBefore + kFramesTurning);
 }
 
 TEST_F(ImageService, ACurveRunsThroughItsControlPoints)

@@ -90,6 +90,7 @@ TEST_F(ImageService, GivenCornersAreTakenInAnyOrderAndAtAnyAngle)
         EXPECT_NEAR(std::min(page.cols, page.rows), 829, 6) << tilt;
         EXPECT_NEAR(std::max(page.cols, page.rows), 1147, 6) << tilt;
         EXPECT_EQ(shareOfMat(page), 0) << tilt;
+        EXPECT_EQ(sim::readPageNumber(load(job.colorModeOut)), scene.page) << tilt << ": upright, not mirrored";
     }
 }
 

@@ -38,6 +38,10 @@ inline constexpr QLatin1StringView DeviceHelperVersion("DeviceHelperVersion");
 inline constexpr QLatin1StringView DeviceHelperIntallError("DeviceHelperIntallError");
 inline constexpr QLatin1StringView CheckMetalGPURender("CheckMetalGPURender");
 inline constexpr QLatin1StringView SupportMTL("SupportMTL");
+/// Nothing in the application writes these two; a user may, to let the bus probe rescan on its own or wake a
+/// suspended device to read it.
+inline constexpr QLatin1StringView BusProbeAutoRefresh("BusProbeAutoRefresh");
+inline constexpr QLatin1StringView BusProbeSuspended("BusProbeSuspended");
 
 // Screens and sheets
 inline constexpr QLatin1StringView CommonFont("CommonFont");

@@ -1,7 +1,9 @@
 #include "app/Managers/Device/SKBusProber.h"
 
 #include "app/Common/Foundation/Notifications.h"
+#include "app/Common/Foundation/UserDefaults.h"
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Application/SettingKeys.h"
 #include "app/Managers/Device/BusProbe/BusProber.h"
 #include "app/Managers/Device/BusProbe/LibusbBus.h"
 #include "app/Managers/Device/DeviceTraits.h"
@@ -196,12 +198,18 @@ SKBusProber::~SKBusProber()
     libusb_exit(context_);
 }
 
+BusProbeOptions SKBusProber::storedProbeOptions()
+{
+    return {.autoRefresh = objectForBehaviorKey(keys::BusProbeAutoRefresh).toBool(),
+            .resumeSuspended = objectForBehaviorKey(keys::BusProbeSuspended).toBool()};
+}
+
 void SKBusProber::generalInit()
 {
     // The ids of the terminal and the processing unit, from the probe's tree of this device.
     {
         LibusbBus bus;
-        const BusProber prober(bus);
+        const BusProber prober(bus, storedProbeOptions());
         const CameraUnitIds ids = cameraUnitIds(prober.devicesArray(), locationID_);
         inputTerminalID_ = ids.inputTerminalID;
         processingUnitID_ = ids.processingUnitID;

@@ -12,6 +12,8 @@ struct libusb_device_handle;
 
 namespace skrim {
 
+struct BusProbeOptions;
+
 /// How a control of the camera's video-control interface is read.
 struct SKUVCControlInfo {
     /// 1 the camera terminal, 2 the processing unit, 9 and 3 the maker's extension units.
@@ -59,6 +61,10 @@ public:
     ~SKBusProber() override;
     SKBusProber(const SKBusProber&) = delete;
     SKBusProber& operator=(const SKBusProber&) = delete;
+
+    /// The bus probe's switches as the settings hold them ("BusProbeAutoRefresh", "BusProbeSuspended"); the scan that
+    /// finds the unit ids runs with them.
+    static BusProbeOptions storedProbeOptions();
 
     uint32_t deviceLocationID() const { return locationID_; }
     int inputTerminalID() const { return inputTerminalID_; }

@@ -3,6 +3,7 @@
 #include "app/Common/CustomizeView/SKCheckButton.h"
 #include "app/Common/CustomizeView/SKHelpSelect.h"
 #include "app/Common/CustomizeView/SKPopUpButton.h"
+#include "app/Common/CustomizeView/SKPresentViewAnimator.h"
 #include "app/Common/CustomizeView/SKSlider.h"
 #include "app/Common/CustomizeView/SKTextField.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
@@ -278,6 +279,25 @@ TEST_F(ControlsTest, HudPanelsHaveTheSizeOfTheirKindAndNoticesStayAsLongAsTheirK
     onGround(Qt::white);
     EXPECT_NEAR(panelWidth(SkrimScannerHUD::showOnView(host), 200, QColor(64, 64, 64)), 200, 2);
 
+    // A caption has the bottom 40 of the panel to itself: the dots turn above it, the text stands within it.
+    SkrimScannerHUD* captioned = SkrimScannerHUD::showOnView(host, SkrimScannerHUD::Style::Busy, "Saving");
+    const QImage shown = host->grab().toImage().copy(110, 0, 180, 300); // inside the panel's sides
+    captioned->dismiss();
+    const auto whiteRows = [&](int fromTop, int toTop) {
+        int rows = 0;
+        for (int y = 50 + fromTop; y < 50 + toTop; ++y)
+            rows += widthOf(shown, y, Qt::white) > 0;
+        return rows;
+    };
+    EXPECT_EQ(whiteRows(143, 160), 0);
+    QList<int> textRows;
+    for (int y = 50 + 160; y < 50 + 200; ++y) {
+        if (widthOf(shown, y, Qt::white) > 0)
+            textRows << y - 50;
+    }
+    ASSERT_GT(textRows.size(), 6);
+    EXPECT_NEAR((textRows.first() + textRows.last()) / 2.0, 180, 3) << "the text is centred in the strip";
+
     // The tick stays a second, a message half a second; each then takes as long to fade.
     const QPointer<SkrimScannerHUD> tick = SKImageHUD::showOnView(host);
     const QPointer<SkrimScannerHUD> message = SkrimSannerTextHUD::showOnView(host, "Copied");
@@ -290,6 +310,26 @@ TEST_F(ControlsTest, HudPanelsHaveTheSizeOfTheirKindAndNoticesStayAsLongAsTheirK
     ASSERT_FALSE(waitUntil([&] { return kept.isNull(); }, std::chrono::milliseconds(1800))) << "stays until dismissed";
     kept->dismiss();
     EXPECT_TRUE(waitUntil([&] { return kept.isNull(); }));
+}
+
+TEST(PresentViewAnimator, SlidesAPanelInFromTheLeftOverItsHostAndOutAgain)
+{
+    QWidget host;
+    host.resize(800, 600);
+    host.show();
+    auto* panel = new QWidget;
+    auto* animator = new SKPresentViewAnimator(panel, &host);
+    EXPECT_TRUE(panel->isHidden());
+    animator->present();
+    EXPECT_EQ(panel->geometry(), QRect(-800, 0, 800, 600)) << "it starts one width to the left";
+    ASSERT_TRUE(waitUntil([&] { return panel->pos() == QPoint(0, 0); }));
+    EXPECT_TRUE(panel->isVisible());
+
+    host.resize(900, 500);
+    EXPECT_EQ(panel->size(), QSize(900, 500)) << "while in, it follows its host";
+    animator->dismiss();
+    ASSERT_TRUE(waitUntil([&] { return panel->isHidden(); }));
+    EXPECT_EQ(panel->pos(), QPoint(-900, 0));
 }
 
 TEST_F(ControlsTest, HelpPanelGrowsWithWhatItHoldsOnlyWhileThePointerIsOver)

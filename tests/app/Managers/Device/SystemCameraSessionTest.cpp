@@ -1,4 +1,6 @@
 #include "app/Common/Foundation/Notifications.h"
+#include "app/Common/Foundation/UserDefaults.h"
+#include "app/Managers/Device/BusProbe/BusProber.h"
 #include "app/Managers/Device/SKBusProber.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "app/Managers/Recording/AudioInput/ERInputVolumeControl.h"
@@ -95,6 +97,23 @@ TEST_F(SystemCameraSession, StreamsTheCameraIntoTheViewWithoutTheHelper)
     // The log says once, at warning level, which packets the driver keeps from the device.
     const QString told = appLog();
     EXPECT_EQ(told.count("the video driver holds unit"), 1) << told.toStdString();
+}
+
+TEST_F(SystemCameraSession, FiftyHertzAloneSetsTheCameraToFiftyHertz)
+{
+    // Mains frequency in the settings, and the driver's menu item that each open sets.
+    for (const auto& [hertz, item] : {std::pair{50, 1}, {60, 2}}) {
+        SKApplication::sharedApplication().setFrequency(hertz);
+        session->stopStreaming();
+        session->command().waitUntilIdle();
+        sim->run("clear-log");
+        session->openDeviceWithOpenGLView(&view, true);
+        ASSERT_TRUE(framesArrive());
+        ASSERT_TRUE(waitUntil([&] { return !sim->log().filter("CTRL Power Line Frequency").isEmpty(); })) << hertz;
+        EXPECT_EQ(sim->log().filter("CTRL Power Line Frequency"),
+                  QStringList{QString("CTRL Power Line Frequency = %1").arg(item)})
+            << hertz;
+    }
 }
 
 TEST_F(SystemCameraSession, VendorCommandsReachTheExtensionUnitsThroughTheDriversQueryWithTheirBytes)
@@ -433,6 +452,19 @@ TEST_F(SystemCameraSession, OpenStreamStillAndStopAHundredTimes)
         EXPECT_FALSE(view.rendering);
         EXPECT_FALSE(session->inStreaming());
     }
+}
+
+TEST(BusProbeSwitches, TheCameraControlsScanFollowsTheStoredSwitches)
+{
+    clearAllUserDefaultsData();
+    EXPECT_FALSE(SKBusProber::storedProbeOptions().autoRefresh);
+    EXPECT_FALSE(SKBusProber::storedProbeOptions().resumeSuspended);
+    setObject(true, "BusProbeSuspended");
+    EXPECT_TRUE(SKBusProber::storedProbeOptions().resumeSuspended);
+    EXPECT_FALSE(SKBusProber::storedProbeOptions().autoRefresh);
+    setObject(true, "BusProbeAutoRefresh");
+    EXPECT_TRUE(SKBusProber::storedProbeOptions().autoRefresh);
+    clearAllUserDefaultsData();
 }
 
 TEST(ProductIds, ADeviceOfType132WithAQK90CameraIsConnectedAsType153)

@@ -147,6 +147,25 @@ TEST(Correction, LaserPointsAndTheCentreLineStopShortOfTheEdges)
     EXPECT_EQ(lines.centLineBottom, QPointF(1850, 1000));
 }
 
+TEST(Correction, ARedrawnLaserLineTakesTenPointsAtMost)
+{
+    PageParamModel page;
+    page.processMode = SKImageProcessingMethod::FacingPages;
+    page.leftTop = {{200, 500}, {600, 480}, {1000, 470}};
+    LaserAssistView view(page, {2000, 1000});
+    view.resize(200, 100);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.setEditing(
+        {.target = LaserEditing::Target::LaserLines, .line = 1, .pointMode = LaserEditing::PointMode::Redraw});
+    EXPECT_TRUE(view.saveLineModelConfig().leftTop.isEmpty()) << "redrawing starts from nothing";
+    for (int click = 0; click < 12; ++click)
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(10 + 15 * click, 50));
+    const PointList& drawn = view.saveLineModelConfig().leftTop;
+    ASSERT_EQ(drawn.size(), 10);
+    EXPECT_EQ(drawn.back(), QPointF(1450, 500));
+}
+
 TEST(Correction, ALaserLineShowsItsCurveFromFourControlPointsOn)
 {
     // The page's top line has three points, its middle line four, along the same rows of the still.

@@ -203,7 +203,7 @@ protected:
         const PointList rightTop{{1000, 100}, {1010, 100}, {1020, 100}, {1400, 100}, {1960, 100}};
         const PointList rightBottom{{1000, 1400}, {1500, 1400}, {1960, 1400}};
         const PointList leftTop{{40, 100}, {500, 100}, {990, 100}};
-        const PointList leftBottom{{40, 1400}, {500, 1400}, {990, 1400}};
+        const PointList leftBottom{{40, 1400}, {50, 1400}, {500, 1400}, {990, 1400}};
         page.curves = {rightTop, rightBottom, leftTop, leftBottom};
         page.curves_points = page.curves;
         page.leftSide = {{50, 100}, {150, 900}};
@@ -234,8 +234,9 @@ TEST_F(EdgeOverlay, APressTakesThePointWhoseSquareHoldsIt)
     const Case cases[] = {
         // Three points 6 view points apart, pressed halfway between the first two: the last under it is taken.
         {"a short line's last point", Edge::CentreLine, {500, 53}, {1000, 112}, 1},
-        // Five points: the first under the press, though the second lies nearer.
+        // Five points, and four: the first under the press, though the second lies nearer.
         {"a curve's first point", Edge::RightTop, {507, 50}, {1000, 100}, 0},
+        {"the first point of four", Edge::LeftBottom, {24, 700}, {40, 1400}, 0},
         {"beside the square", Edge::RightSide, {908, 375}, {1800, 750}, -1},
         {"the corner of a square", Edge::RightSide, {907, 382}, {1800, 750}, 1},
     };
@@ -256,6 +257,26 @@ TEST_F(EdgeOverlay, APressTakesThePointWhoseSquareHoldsIt)
         EXPECT_EQ(pointsOf(c.edge), expected);
         EXPECT_EQ(before[c.taken < 0 ? 1 : c.taken], c.pressedPx);
     }
+}
+
+TEST_F(EdgeOverlay, ARedrawnEdgeBecomesTheServicesCurveAtItsThirdPointAndTakesFifteenAtMost)
+{
+    overlay->setEditing({.target = LaserEditing::Target::EdgeCurves,
+                         .line = SKA3AssistView::RightTop + 1,
+                         .pointMode = LaserEditing::PointMode::Redraw});
+    const auto drawnLine = [this] { return overlay->saveLineModelConfig().curves[0]; };
+    const PointList pageOwn = drawnLine();
+    for (int click = 0; click < 16; ++click) {
+        QTest::mouseClick(&*overlay, Qt::LeftButton, {}, QPoint(520 + 25 * click, 200 + 2 * click));
+        if (click == 2) {
+            // The third point asks the service for a curve through all of them.
+            EXPECT_TRUE(waitUntil([&] { return drawnLine().size() > 3 && drawnLine() != pageOwn; }))
+                << drawnLine().size();
+            EXPECT_EQ(drawnLine().front(), QPointF(1040, 400));
+        }
+    }
+    ASSERT_EQ(pointsOf(SKA3AssistView::RightTop).size(), 15);
+    EXPECT_EQ(pointsOf(SKA3AssistView::RightTop).back(), QPointF(2 * (520 + 25 * 14), 2 * (200 + 2 * 14)));
 }
 
 TEST_F(EdgeOverlay, ASideLineFollowsItsMiddlePointAndItsMiddleFollowsAnEnd)

@@ -2,6 +2,7 @@
 // get right.
 
 #include "app/Managers/Device/BusProbe/BusProber.h"
+#include "app/Managers/Device/BusProbe/ProbeHelpers.h"
 #include "app/Managers/Device/BusProbe/RecordedDevice.h"
 #include "tests/app/Managers/Device/BusProbe/TreeFixture.h"
 
@@ -35,6 +36,53 @@ TEST(OutlineViewNode, addsByDepthAndKeepsItsForms)
     EXPECT_EQ(leaves[0].toMap(), (QVariantMap{{"B", "2"}}));
     EXPECT_EQ(leaves[1], QVariant("bare"));
     EXPECT_EQ(leaves[2].toMap(), (QVariantMap{{"Terminal ID", "1"}}));
+}
+
+TEST(ProbeTexts, numbersStringsClassesAndCodes)
+{
+    EXPECT_EQ(bus_probe::formatNumber(10, 1, NumberStyle::Hexadecimal), "0x0A");
+    EXPECT_EQ(bus_probe::formatNumber(0x200, 2, NumberStyle::Hexadecimal), "0x0200");
+    EXPECT_EQ(bus_probe::formatNumber(0x200, 2, NumberStyle::Decimal), "512");
+
+    // "Sé\" as a string descriptor.
+    const Bytes string{8, 3, 'S', 0, 0xE9, 0, '\\', 0};
+    EXPECT_EQ(bus_probe::nonLossyAscii(DescriptorBytes(string)), "S\\u00e9\\\\");
+    EXPECT_EQ(bus_probe::stringIndexText(0, nullptr), "0x00");
+
+    EXPECT_EQ(bus_probe::ioReturnName(IOReturn::NotResponding), "kIOReturnNotResponding");
+    EXPECT_EQ(bus_probe::ioReturnName(IOReturn::PipeStalled), "kIOUSBPipeStalled");
+    EXPECT_EQ(bus_probe::ioReturnName(IOReturn(0x1234)), "Unknown");
+    EXPECT_EQ(bus_probe::vendorNameForID("99999999"), "unknown vendor");
+
+    // Class, subclass, protocol, and the three descriptions.
+    const struct {
+        bool device;
+        uint8_t numbers[3];
+        const char* texts[3];
+    } classes[] = {
+        {true, {239, 2, 1}, {"239   (Miscellaneous)", "2   (Common Class)", "1   (Interface Association)"}},
+        {true, {9, 0, 3}, {"9   (Hub)", "0", "3   (SuperSpeed)"}},
+        {true, {9, 0, 7}, {"9   (Hub)", "0", "7   (Full/Low Speed)"}},
+        {true, {220, 5, 5}, {"220   (Diagnostic Device)", "5   (Unknown)", "5   (Unknown)"}},
+        {true, {17, 1, 1}, {"17   (Unknown)", "1", "1"}},
+        {false, {8, 6, 0x50}, {"8   (Mass Storage)", "6   (SCSI)", "80   (Bulk Only)"}},
+        {false, {10, 9, 0}, {"10   (Communications-Data)", "9   (Unknown Comm Class Model)", "0"}},
+        {false,
+         {224, 1, 1},
+         {"224   (Wireless Controller)", "1   (RF Controller)", "1   (Bluetooth Programming Interface)"}},
+        {false, {254, 3, 0}, {"254   (Application Specific)", "3   (Test & Measurement Class)", "0"}},
+        {false, {9, 0, 2}, {"9   (Hub)", "0", "2   (Multi TT Hub)"}},
+        {false, {3, 0, 1}, {"3   (HID)", "0", "1"}},
+        {false, {255, 1, 1}, {"255   (Vendor-specific)", "1   (Vendor-specific)", "1"}},
+    };
+    for (const auto& c : classes) {
+        const BusProbeClass named =
+            c.device ? bus_probe::classFromDeviceDescriptor(c.numbers[0], c.numbers[1], c.numbers[2])
+                     : bus_probe::classFromInterfaceDescriptor(c.numbers[0], c.numbers[1], c.numbers[2]);
+        EXPECT_EQ(named.classDescription(), c.texts[0]) << c.texts[0];
+        EXPECT_EQ(named.subclassDescription(), c.texts[1]) << c.texts[0];
+        EXPECT_EQ(named.protocolDescription(), c.texts[2]) << c.texts[0];
+    }
 }
 
 TEST(RawDump, rowsOfSixteenWithTheirNames)

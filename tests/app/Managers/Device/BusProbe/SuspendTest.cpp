@@ -74,6 +74,65 @@ TEST(Suspend, ASuspendedDeviceIsWokenOnlyWhenAllowedAndSuspendedAgain)
     }
 }
 
+/// Answers no port-information request.
+class SilentPortDevice : public RecordedDevice {
+public:
+    SilentPortDevice() : RecordedDevice(plainCameraDeviceDescriptor(), configurationBytes()) {}
+    IOReturn portInformation(PortInformation&) override { return IOReturn::NotResponding; }
+    static QByteArray configurationBytes()
+    {
+        const Bytes bytes = test::configuration(interfaceDescriptor(0, 0, 1, 255, 0) + Bytes{7, 5, 0x81, 2, 0, 2, 0});
+        return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    }
+};
+
+/// Has a configuration, but none is set.
+class UnconfiguredDevice : public RecordedDevice {
+public:
+    UnconfiguredDevice() : RecordedDevice(plainCameraDeviceDescriptor(), SilentPortDevice::configurationBytes()) {}
+    IOReturn configuration(uint8_t& value) override
+    {
+        value = 0;
+        return IOReturn::Success;
+    }
+    RequestResult deviceRequest(const DeviceRequest& request, std::span<uint8_t> data) override
+    {
+        constexpr uint8_t kGetConfiguration = 8;
+        if (request.bRequest != kGetConfiguration || data.empty())
+            return RecordedDevice::deviceRequest(request, data);
+        data[0] = 0;
+        return {IOReturn::Success, 1};
+    }
+};
+
+TEST(Scan, ADeviceThatDoesNotTellItsPortIsListedAsNotResponding)
+{
+    OneDeviceBus bus([] { return std::make_unique<SilentPortDevice>(); });
+    const BusProber prober(bus);
+    const BusProbeDevice& device = *prober.devicesArray().at(0);
+    EXPECT_EQ(valueAt(device.rootNode(), {"Port Information:"}), "kIOReturnNotResponding (0xe00002ed)");
+    EXPECT_EQ(device.deviceDescription(),
+              "Recorded Device (did not respond to inquiry - kIOReturnNotResponding (0xe00002ed))");
+    EXPECT_EQ(valueAt(device.rootNode(),
+                      {"Number Of Endpoints (includes EP0):", "Total Endpoints for Configuration 1 (current):"}),
+              "2")
+        << "the endpoints are counted all the same";
+    EXPECT_FALSE(lineAt(device.rootNode(), {"Device Descriptor"}));
+    EXPECT_FALSE(lineAt(device.rootNode(), {"Configuration Descriptor (current config)"}));
+}
+
+TEST(Scan, AnUnconfiguredDeviceSaysSoForItsConfigurationAndItsEndpoints)
+{
+    OneDeviceBus bus([] { return std::make_unique<UnconfiguredDevice>(); });
+    const BusProber prober(bus);
+    const BusProbeDevice& device = *prober.devicesArray().at(0);
+    EXPECT_EQ(valueAt(device.rootNode(), {"Current configuration:"}), "0 (unconfigured)");
+    EXPECT_EQ(valueAt(device.rootNode(),
+                      {"Number Of Endpoints (includes EP0):", "Total Endpoints for Configuration 1 (unconfigured):"}),
+              "2");
+    EXPECT_TRUE(lineAt(device.rootNode(), {"Configuration Descriptor"})) << "and not the current one";
+}
+
 class Power : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(QDir(folder.path()).mkpath("power")); }
