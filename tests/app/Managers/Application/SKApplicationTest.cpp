@@ -5,7 +5,9 @@
 #include "app/Managers/Application/SecretStore.h"
 #include "app/Managers/Application/SettingKeys.h"
 #include "platform/FormatText.h"
+#include "platform/Log.h"
 #include "tests/support/QtSupport.h"
+#include "tests/support/Sandbox.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -259,6 +261,22 @@ TEST_F(SKApplicationTest, LanguageCodesMapToOfferedOnes)
         EXPECT_EQ(SKApplication::appLanguageOfServerFormat(), server) << language;
     }
     qunsetenv("LANGUAGE");
+}
+
+TEST_F(SKApplicationTest, AKeyIsLoggedOnlyWhenItChanges)
+{
+    const test::TempDir folder;
+    const QString log = QString::fromStdString(folder.file("keys.log"));
+    startLogFile(log);
+    for (const bool held : {true, true, false, false})
+        app.setIsFlagShift(held);
+    app.setIsFlagCommand(true);
+    app.setIsFlagCommand(false);
+    const QString text = QString::fromUtf8(test::fileBytes(log));
+    EXPECT_EQ(text.count(R"(Key: Shift "Down")"), 1);
+    EXPECT_EQ(text.count(R"(Key: Shift "Up" or "Cancel")"), 1);
+    EXPECT_EQ(text.count(R"(Key: Command "Down")"), 1);
+    EXPECT_EQ(text.count(R"(Key: Command "Up" or "Cancel")"), 1);
 }
 
 TEST_F(SKApplicationTest, WithoutASecretStoreSecretsLastInMemoryAndReachNoFile)
