@@ -458,8 +458,9 @@ TEST(ColorModes, SealInkIsPushedByItsShareOfThePagesStrongestTint)
         EXPECT_EQ(page.at<cv::Vec3b>(0), cases[0].pixel);
     }
     const cv::Mat weight = blue_seal_weight_map(page_of(blue));
-    EXPECT_EQ(std::vector<float>(weight.begin<float>(), weight.end<float>()),
-              (std::vector<float>{0.6f, 0.3f, 0.05f, 0, 0}));
+    const float shaped[] = {0.6f, 0.3f, 0.05f, 0, 0};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NEAR(weight.at<float>(i), shaped[i], 1e-6) << i;
 }
 
 TEST(ColorFilter, TheSealTrialWritesEachNumberedPhotographThroughTheRedPush)

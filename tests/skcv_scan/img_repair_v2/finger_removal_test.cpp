@@ -6,6 +6,7 @@
 #include "skcv_scan/img_repair_v2/finger_core.h"
 #include "skcv_scan/img_repair_v2/finger_grouping.h"
 #include "skcv_scan/img_repair_v2/finger_mask.h"
+#include "skcv_scan/img_repair_v2/finger_pattern.h"
 #include "tests/skcv_scan/img_repair_v2/repair_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,34 @@ TEST(FingerBoxes, OverlappingBoxesMergeAndTouchingOnesDoNot)
     std::vector<cv::Rect> boxes{{0, 0, 20, 20}, {30, 0, 20, 20}, {10, 10, 30, 5}, {80, 0, 20, 50}, {80, 50, 20, 50}};
     detector.merge_overlapping(boxes);
     EXPECT_EQ(boxes, (std::vector<cv::Rect>{{0, 0, 51, 22}, {80, 0, 20, 50}, {80, 50, 20, 50}}));
+}
+
+TEST(FingerPattern, ABarWithFiveParallelNeighboursMarksTheSquareAroundIt)
+{
+    // Upright bars 40 long from row 400, their middles on row 420. A bar counts the others whose middles lie 4 to 60
+    // from its own; with five it marks rows and columns from 200 before its middle to 200 after it, the last one
+    // left out. Six bars 12 apart all have five; five bars have four; six bars 13 apart leave the two at the ends with
+    // four, as the farthest lies 65 away.
+    const auto bars = [](int count, float pitch) {
+        FingerSegments row;
+        for (int i = 0; i < count; ++i)
+            row.push_back(FingerEdgeSegment::between({400 + pitch * i, 400}, {400 + pitch * i, 440}));
+        return row;
+    };
+    const struct {
+        int count;
+        float pitch;
+        cv::Range columns; ///< Marked; empty for none.
+    } cases[] = {{6, 12, {200, 660}}, {5, 12, {0, 0}}, {6, 13, {213, 652}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " bars " << c.pitch << " apart");
+        cv::Mat mask = cv::Mat::zeros(1000, 1000, CV_8UC1);
+        mark_parallel_segment_regions(mask, bars(c.count, c.pitch));
+        cv::Mat expected = cv::Mat::zeros(mask.size(), CV_8UC1);
+        if (!c.columns.empty())
+            expected(cv::Range(220, 620), c.columns).setTo(1);
+        EXPECT_EQ(cv::norm(mask, expected, cv::NORM_INF), 0);
+    }
 }
 
 TEST(FingerGrouping, ADotNeedsFourBarsAtTheRightDistance)

@@ -3,6 +3,7 @@
 #include "app/Common/CustomizeView/SKCheckButton.h"
 #include "app/Common/CustomizeView/SKHelpSelect.h"
 #include "app/Common/CustomizeView/SKPopUpButton.h"
+#include "app/Common/CustomizeView/SKPresentViewAnimator.h"
 #include "app/Common/CustomizeView/SKSlider.h"
 #include "app/Common/CustomizeView/SKTextField.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
@@ -309,6 +310,26 @@ TEST_F(ControlsTest, HudPanelsHaveTheSizeOfTheirKindAndNoticesStayAsLongAsTheirK
     ASSERT_FALSE(waitUntil([&] { return kept.isNull(); }, std::chrono::milliseconds(1800))) << "stays until dismissed";
     kept->dismiss();
     EXPECT_TRUE(waitUntil([&] { return kept.isNull(); }));
+}
+
+TEST(PresentViewAnimator, SlidesAPanelInFromTheLeftOverItsHostAndOutAgain)
+{
+    QWidget host;
+    host.resize(800, 600);
+    host.show();
+    auto* panel = new QWidget;
+    auto* animator = new SKPresentViewAnimator(panel, &host);
+    EXPECT_TRUE(panel->isHidden());
+    animator->present();
+    EXPECT_EQ(panel->geometry(), QRect(-800, 0, 800, 600)) << "it starts one width to the left";
+    ASSERT_TRUE(waitUntil([&] { return panel->pos() == QPoint(0, 0); }));
+    EXPECT_TRUE(panel->isVisible());
+
+    host.resize(900, 500);
+    EXPECT_EQ(panel->size(), QSize(900, 500)) << "while in, it follows its host";
+    animator->dismiss();
+    ASSERT_TRUE(waitUntil([&] { return panel->isHidden(); }));
+    EXPECT_EQ(panel->pos(), QPoint(-900, 0));
 }
 
 TEST_F(ControlsTest, HelpPanelGrowsWithWhatItHoldsOnlyWhileThePointerIsOver)

@@ -207,6 +207,12 @@ TEST(Catalogue, MatchesOnlyWholeSerialNumbersOfTheOwnFamily)
                                "sk00652401000001", "SK00652401000001\n", "SK01262401000001"})
         EXPECT_FALSE(SkrimDeviceCate::matchedDeviceCate(serial)) << serial;
     EXPECT_TRUE(SkrimDeviceCate::matchedDeviceCate("SK01262401000001", AppType::Tesh));
+
+    // The one record whose serial numbers end in a capital letter and five digits.
+    const QString corvel = SkrimDeviceCate::corvelDeviceCatelog().front().regular.mid(1, 6);
+    EXPECT_TRUE(SkrimDeviceCate::matchedDeviceCate(corvel + "2401A00001", AppType::Corvel));
+    EXPECT_FALSE(SkrimDeviceCate::matchedDeviceCate(corvel + "2401000001", AppType::Corvel));
+    EXPECT_FALSE(SkrimDeviceCate::matchedDeviceCate(corvel + "2401a00001", AppType::Corvel));
 }
 
 TEST(Catalogue, TheConnectedDevicesRecordIsKeptUntilAnotherIsFound)

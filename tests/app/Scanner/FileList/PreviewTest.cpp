@@ -109,6 +109,30 @@ TEST(Preview, ZoomsPansAndFitsAgainThroughThePopOver)
     EXPECT_EQ(preview.pictureRect(), fit);
 }
 
+TEST(DisplayOptions, OfferTheModesThatAreNotInForce)
+{
+    QWidget screen;
+    screen.resize(800, 600);
+    auto* button = new QWidget(&screen);
+    button->setGeometry(20, 20, 40, 30);
+    auto* options = new SKImageDisplayOption(&screen);
+    screen.show();
+    const struct {
+        PreviewMode inForce;
+        bool fit, oneToOne;
+    } cases[] = {
+        {PreviewMode::OneToOne, true, false},  {PreviewMode::FitWidth, false, true},
+        {PreviewMode::FitHeight, false, true}, {PreviewMode::FreeZoom, true, true},
+        {PreviewMode::Automatic, true, true},  {PreviewMode::Fit, true, true},
+    };
+    for (const auto& [inForce, fit, oneToOne] : cases) {
+        options->present(button, inForce);
+        EXPECT_EQ(!options->findChild<QWidget*>("fitOption")->isHidden(), fit) << int(inForce);
+        EXPECT_EQ(!options->findChild<QWidget*>("oneToOneOption")->isHidden(), oneToOne) << int(inForce);
+        options->dismissOptions(false);
+    }
+}
+
 TEST(Preview, AnUndecodablePageShowsNothingAndHasNoBackupAndNoEdit)
 {
     FileListApp app;
