@@ -172,6 +172,25 @@ TEST(FingerBoxes, ABlobWithinTheColourBoundsGivesItsGrownBox)
     }
 }
 
+TEST(FingerBoxes, ACentralCandidateAmongThreeNarrowsTheHueByFour)
+{
+    // Blobs of 200 x 200 at the left, the middle and the right of 2000 x 1500, the outer two of hue 28. The middle
+    // one makes the search look again with the hue narrowed to 23 to 34; the outer two are found again on both sides
+    // of the middle, so they alone stay, and a middle blob of hue 22 is dropped while one of 23 is kept.
+    for (const auto& [hue, boxes] : {std::pair{22, 2u}, {23, 3u}}) {
+        cv::Mat image(1500, 2000, CV_8UC3, cv::Scalar::all(128));
+        for (const auto& [x, h] : {std::pair{50, 28}, {900, hue}, {1600, 28}}) {
+            cv::Mat colour;
+            cv::cvtColor(cv::Mat(1, 1, CV_8UC3, cv::Scalar(h, 200, 200)), colour, cv::COLOR_HSV2BGR);
+            image(cv::Rect(x, 600, 200, 200)) = cv::Scalar(colour.at<cv::Vec3b>(0));
+        }
+        DetectFingerWithColor detector;
+        std::vector<cv::Rect> found;
+        detector.detect(image, found);
+        EXPECT_EQ(found.size(), boxes) << hue;
+    }
+}
+
 TEST(FingerBoxes, OverlappingBoxesMergeAndTouchingOnesDoNot)
 {
     DetectFingerWithColor detector;
