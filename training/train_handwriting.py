@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Trains the network that sorts a page's pixels into paper, handwriting and print."""
 
+import functools
 from pathlib import Path
 
 import cv2
@@ -20,8 +21,8 @@ from synthetic.chance import RollingPool, log_uniform, pick, pick_weighted, smoo
 CROP_PX = 256
 PAPER, HANDWRITING, PRINT = range(3)
 # The training's classes also tell a reader's marks from other handwriting, so that the loss may weigh them apart; the
-# network scores them as handwriting.
-MARK = 3
+# network scores them as handwriting; so is the neat ballpoint's writing, `NEAT`.
+MARK, NEAT = 3, 4
 # Erased print cannot be brought back, so it has this cost on top of that of any wrong class.
 ERASED_PRINT_COST = 3.0
 # A bar beside the print is drawn more seldom than the measure draws it: long printed rules look much like it. Boxes
@@ -32,8 +33,8 @@ MARK_SHARES = {**pen.MARK_SHARES, "bar": 0.3, "box": 1.5, "ring": 3.0}
 # often left, and a stroke across the print leaves a stub where it is. Writing near print keeps its weight, as weighing
 # it up made the network take more print for writing.
 NEAR_PRINT_PX, NEAR_PRINT_WEIGHT = 3, 2.0
-# The share of the writing that is neat ballpoint, black or dark blue, in a thin even stroke: the pen that users meet
-# most, and the one that looks most like print.
+# The share of the writing that is neat ballpoint, black or dark blue, in an even stroke (`--neat-share`): the pen
+# that users meet most, and the one that looks most like print.
 NEAT_SHARE = 0.35
 _RULE_INKS = ((110, 110, 225), (90, 80, 200), (150, 150, 150), (60, 60, 60), (150, 110, 40))
 # The default of the library's parameter "_model_key_s_".
@@ -60,8 +61,8 @@ class Segmenter(learning.UNet):
 class Crops:
     """Draws training crops: print alone, writing alone, and writing beside or over print."""
 
-    def __init__(self, rng):
-        self._rng = rng
+    def __init__(self, rng, neat_share=NEAT_SHARE):
+        self._rng, self._neat_share = rng, neat_share
         self._printed = RollingPool(rng, self._new_printed, uses=7)
         self._written = RollingPool(rng, self._new_written, uses=9)
         self._small_written = RollingPool(rng, self._new_small_written, uses=9)
@@ -70,15 +71,15 @@ class Crops:
 
     def batch(self):
         pages = [self.page() for _ in range(16)]
-        images = learning.as_batch([page.image[..., ::-1] for page, _ in pages])
+        images = learning.as_batch([page.image[..., ::-1] for page, *_ in pages])
         return (images - 127.5) / 127.5, torch.from_numpy(np.stack([classes_of(*page) for page in pages]))
 
     def page(self):
-        """An annotated crop, and the coverage of the reader's marks on it."""
+        """An annotated crop, the coverage of the reader's marks on it, and whether its writing is neat."""
         rng, size = self._rng, (CROP_PX, CROP_PX)
         kind = pick_weighted(rng, {"print": 2.6, "writing": 2, "beside": 2.2, "over": 3.2, "between": 1.2,
                                    "room": 1.6, "marked": 2.8})
-        neat = kind in ("writing", "beside", "over", "between", "room") and rng.random() < NEAT_SHARE
+        neat = kind in ("writing", "beside", "over", "between", "room") and rng.random() < self._neat_share
         written, small_written = (self._neat, self._small_neat) if neat else (self._written, self._small_written)
         marks = np.zeros(size, np.uint8)
         sheet, em_px = self._printed.take()
@@ -114,7 +115,7 @@ class Crops:
             turns = rng.integers(1, 4)
             page = annotated.AnnotatedPage(*(np.rot90(layer, turns).copy() for layer in vars(page).values()))
             marks = np.rot90(marks, turns)
-        return page, marks
+        return page, marks, neat
 
     def _new_printed(self):
         em_px = log_uniform(self._rng, 16, 60) if self._rng.random() < 0.75 else log_uniform(self._rng, 10, 120)
@@ -160,29 +161,31 @@ def _as_found(rng, image):
     return image
 
 
-def classes_of(page, marks):
+def classes_of(page, marks, neat=False):
     """The classes at half resolution. Handwriting takes in its blurred rim, but never a pixel with print in it; the
-    handwriting that is a reader's mark (the 8-bit coverage `marks`) is `MARK`."""
+    handwriting that is a reader's mark (the 8-bit coverage `marks`) is `MARK`, and all of it `NEAT` on a `neat`
+    page."""
     def halved(mask):
         return cv2.resize(mask.astype(np.uint8) * 255, None, fx=0.5, fy=0.5, interpolation=cv2.INTER_AREA) > 0
 
     written = halved(cv2.dilate(page.written, np.ones((3, 3), np.uint8)) > 0.12)
     marked = written & halved(cv2.dilate(marks, np.ones((3, 3), np.uint8)) > 30)
-    return np.where(halved(page.printed), PRINT, np.where(marked, MARK, np.where(written, HANDWRITING,
+    writing = NEAT if neat else HANDWRITING
+    return np.where(halved(page.printed), PRINT, np.where(marked, MARK, np.where(written, writing,
                                                                                  PAPER))).astype(np.uint8)
 
 
-def loss_of(scores, classes):
+def loss_of(scores, classes, neat_weight=1.0):
     # Paper may be painted white at little cost; what counts is to tell the two inks apart.
     weights = torch.tensor([0.25, 1.0, 1.0])
-    scores, marked = scores.contiguous(), classes == MARK
-    classes = torch.where(marked, HANDWRITING, classes.long())
+    scores, marked, neat = scores.contiguous(), classes == MARK, classes == NEAT
+    classes = torch.where(marked | neat, HANDWRITING, classes.long())
     erasing = scores[:, HANDWRITING] - torch.maximum(scores[:, PAPER], scores[:, PRINT])
     erased_print = nn.functional.softplus(erasing) * (classes == PRINT)
     each = nn.functional.cross_entropy(scores, classes, reduction="none") * weights[classes]
     near_print = nn.functional.max_pool2d((classes == PRINT).float()[:, None], 2 * NEAR_PRINT_PX + 1, 1,
                                           NEAR_PRINT_PX)[:, 0]
-    each = each * (1 + (NEAR_PRINT_WEIGHT - 1) * near_print * marked)
+    each = each * (1 + (NEAR_PRINT_WEIGHT - 1) * near_print * marked) * (1 + (neat_weight - 1) * neat)
     return each.sum() / weights[classes].sum() + ERASED_PRINT_COST * erased_print.mean()
 
 
@@ -198,14 +201,27 @@ def _rule(rng, sheet):
         sheet.pictures[y:y + width] = np.clip(colour, 0, 255)
 
 
-class HeldOut:
-    """Drawn pages of a generator seed that training never uses, in the held-out fonts and hands. Each check finds
-    the handwriting score's offset that erases no more than `print_loss` of their print, and the shares of all their
-    pen and of their black writing beside print that it erases. The weights that erase most of all the pen so far,
-    among those that erase no less of the black writing beside print than the first check did, are kept, with their
-    offset, also in the file `keep`: so that a gain elsewhere cannot hide a loss on the pen that users meet most."""
+def neat_page(rng, side=1024):
+    """A drawn page of held-out fonts with a block of neat ballpoint writing beside the print, in a held-out hand."""
+    em_px = log_uniform(rng, 20, 56)
+    sheet = typeset.printed_sheet(rng, side, side, em_px, True, margin=0.03)
+    writing = np.zeros((side, side), np.uint8)
+    top = rng.integers(side - 400)
+    writing[top:top + 400] = pen.written_sheet(rng, 400, side, log_uniform(rng, 35, 100), True, rough=True, neat=True)
+    annotated.clear_around(sheet, writing, 15)
+    return annotated.annotated_page(rng, sheet, em_px, writing, inks=pen.BALLPOINT_INKS)
 
-    def __init__(self, seed, count, print_loss, keep=None, keep_checked=False):
+
+class HeldOut:
+    """Drawn pages of a generator seed that training never uses, in the held-out fonts and hands, and `neat_count`
+    pages of neat ballpoint beside print (`neat_page`) of the next seed. Each check finds the handwriting score's
+    offset that erases no more than `print_loss` of the first pages' print, and the shares of all their pen, of their
+    black writing beside print and of the neat pages' writing that it erases. The weights that erase most of all the
+    pen so far, among those that erase no less of the black writing beside print, nor of the neat writing, than the
+    first check did, are kept, with their offset, also in the file `keep`: so that a gain elsewhere cannot hide a loss
+    on the pen that users meet most."""
+
+    def __init__(self, seed, count, print_loss, keep=None, keep_checked=False, neat_count=0):
         rng, self._print_loss, self._pages, self._keep = np.random.default_rng(seed), print_loss, [], keep
         self._keep_checked = keep_checked
         drawn_inks, pen_ink = [], pen.pen_ink
@@ -222,10 +238,14 @@ class HeldOut:
                 self._pages.append((page.image[..., ::-1].copy(), *measure.handwriting_truth(page), black_beside))
         finally:
             pen.pen_ink = pen_ink
-        self.best, self.best_step, self.best_offset, self.best_gone = None, None, 0.0, -1.0
-        self.black_floor = None
         print(f"{count} held-out pages, {sum(page[-1] for page in self._pages)} of them with black writing beside "
               "print", flush=True)
+        rng, self._neat_pages = np.random.default_rng(seed + 1), []
+        for _ in range(neat_count):
+            page = neat_page(rng)
+            self._neat_pages.append((page.image[..., ::-1].copy(), measure.handwriting_truth(page)[1]))
+        self.best, self.best_step, self.best_offset, self.best_gone = None, None, 0.0, -1.0
+        self.floors = None
 
     def margins(self, network):
         """The handwriting score above the larger of the others, as the library sees it, at the print, the pen and
@@ -233,33 +253,46 @@ class HeldOut:
         printed, written, black = [], [], []
         with torch.no_grad():
             for image, print_mask, pen_mask, black_beside in self._pages:
-                scores = network((learning.as_batch([image]).float() - 127.5) / 127.5)
-                scores = nn.functional.interpolate(scores, size=image.shape[:2], mode="bilinear", align_corners=False)
-                margin = (scores[0, HANDWRITING] - torch.maximum(scores[0, PAPER], scores[0, PRINT])).numpy()
+                margin = _margin(network, image)
                 printed.append(margin[print_mask])
                 written.append(margin[pen_mask])
                 if black_beside:
                     black.append(margin[pen_mask])
         return np.concatenate(printed), np.concatenate(written), np.concatenate(black or [np.zeros(0)])
 
+    def neat_margins(self, network):
+        with torch.no_grad():
+            return np.concatenate([_margin(network, image)[pen_mask] for image, pen_mask in self._neat_pages] or
+                                  [np.zeros(0)])
+
     def __call__(self, network, step):
         printed, written, black = self.margins(network)
+        neat = self.neat_margins(network)
         level = float(np.quantile(printed, 1 - self._print_loss))
         gone, black_gone = (written >= level).mean(), (black >= level).mean() if black.size else 1.0
+        neat_gone = (neat >= level).mean() if neat.size else 1.0
         print(f"held out at step {step}: as it stands {100 * (printed < 0).mean():.2f} % of the print stays and "
               f"{100 * (written >= 0).mean():.2f} % of the pen goes; with the offset {-level:+.3f}, "
               f"{100 * (1 - self._print_loss):.2f} % and {100 * gone:.2f} %, of the black writing beside print "
-              f"{100 * black_gone:.2f} %", flush=True)
-        if self.black_floor is None:
-            self.black_floor = black_gone
+              f"{100 * black_gone:.2f} %" + (f", of the neat writing {100 * neat_gone:.2f} %" if neat.size else ""),
+              flush=True)
+        if self.floors is None:
+            self.floors = black_gone, neat_gone
         if self._keep and self._keep_checked:
             checked = {"state": network.state_dict(), "step": step, "offset": -level}
             torch.save(checked, self._keep.with_name(f"{self._keep.stem}.{str(step).replace(' ', '-')}.pt"))
-        if gone > self.best_gone and black_gone >= self.black_floor:
+        if gone > self.best_gone and black_gone >= self.floors[0] and neat_gone >= self.floors[1]:
             self.best = {name: value.clone() for name, value in network.state_dict().items()}
             self.best_step, self.best_offset, self.best_gone = step, -level, gone
             if self._keep:
                 torch.save({"state": self.best, "step": step, "offset": -level}, self._keep)
+
+
+def _margin(network, image):
+    """The handwriting score above the larger of the others, at each pixel of the RGB `image`, as the library paints."""
+    scores = network((learning.as_batch([image]).float() - 127.5) / 127.5)
+    scores = nn.functional.interpolate(scores, size=image.shape[:2], mode="bilinear", align_corners=False)
+    return (scores[0, HANDWRITING] - torch.maximum(scores[0, PAPER], scores[0, PRINT])).numpy()
 
 
 def enciphered(plain):
@@ -310,7 +343,14 @@ def main():
         parser.add_argument("--held-out-seed", type=int, default=6116, help="their generator's seed")
         parser.add_argument("--print-loss", type=float, default=0.005,
                             help="the share of their print that the kept weights may erase")
+        parser.add_argument("--neat-held-out", type=int, default=0, metavar="PAGES",
+                            help="pages of neat ballpoint beside print, of the next seed, that the kept weights must "
+                                 "erase no less of than the first check")
         parser.add_argument("--check-every", type=int, default=500, metavar="STEPS")
+        parser.add_argument("--neat-share", type=float, default=NEAT_SHARE,
+                            help="share of the crops with writing whose writing is neat ballpoint")
+        parser.add_argument("--neat-weight", type=float, default=1.0,
+                            help="how much more the neat ballpoint's writing weighs in the loss")
         parser.add_argument("--average", type=float, default=0.0,
                             help="with --from-shipped, also check a running average of the weights that keeps this "
                                  "much of itself at every step")
@@ -328,13 +368,15 @@ def main():
     network = read_model(options.out) if options.from_shipped else Segmenter()
     keep = options.checkpoint.with_suffix(".kept.pt") if options.checkpoint else None
     held_out = HeldOut(options.held_out_seed, options.held_out, options.print_loss, keep,
-                       options.keep_checked) if options.held_out else None
+                       options.keep_checked, options.neat_held_out) if options.held_out else None
     if options.export_kept:
         network.load_state_dict(torch.load(options.export_kept)["state"])
         held_out(network.eval(), "kept")
     else:
-        learning.fit(network, Crops(rng).batch, loss_of, options, frozen_norms=options.from_shipped, check=held_out,
-                     check_every=options.check_every, average=options.average if options.from_shipped else 0.0)
+        learning.fit(network, Crops(rng, options.neat_share).batch,
+                     functools.partial(loss_of, neat_weight=options.neat_weight), options,
+                     frozen_norms=options.from_shipped, check=held_out, check_every=options.check_every,
+                     average=options.average if options.from_shipped else 0.0)
     if held_out:
         network.load_state_dict(held_out.best)
         with torch.no_grad():

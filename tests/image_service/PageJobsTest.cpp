@@ -2,6 +2,7 @@
 #include "tests/image_service/ServiceFixture.h"
 
 #include <QFile>
+#include <numeric>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <optional>
@@ -211,7 +212,7 @@ protected:
         const cv::Mat still = load(job.originalImage);
         EXPECT_LT(difference(load(job.pageProcessOut), still), 1);
         EXPECT_EQ(load(job.colorModeOut1).cols, still.cols / 2);
-        EXPECT_EQ(load(job.colorModeOut2).cols, still.cols / 2);
+        EXPECT_EQ(load(job.colorModeOut2).cols, still.cols - still.cols / 2);
     }
 };
 
@@ -303,6 +304,19 @@ TEST_F(Spreads, GuideLinesThatWereFetchedAndMovedFlattenAgain)
     const PageParamModel guides = ask(kGetCurveImageLaserInfo, job.originalImage, job.laserImage);
     EXPECT_NEAR(guides.centLineTop.x(), 768, 4);
     EXPECT_GT(guides.rightBottomLinePoints.size(), guides.rightBottom.size());
+    // Each page's sampled curves lie on its side of the gutter, top above middle above bottom.
+    const auto mean = [](const PointList& curve) {
+        return std::accumulate(curve.begin(), curve.end(), QPointF()) / std::max<qsizetype>(curve.size(), 1);
+    };
+    const double gutterX = guides.centLineTop.x();
+    for (const auto& [top, middle, bottom, leftOfGutter] :
+         {std::tuple(guides.leftTopLinePoints, guides.leftMiddleLinePoints, guides.leftBottomLinePoints, true),
+          std::tuple(guides.rightTopLinePoints, guides.rightMiddleLinePoints, guides.rightBottomLinePoints, false)}) {
+        for (const PointList& curve : {top, middle, bottom})
+            EXPECT_EQ(mean(curve).x() < gutterX, leftOfGutter);
+        EXPECT_LT(mean(top).y(), mean(middle).y());
+        EXPECT_LT(mean(middle).y(), mean(bottom).y());
+    }
     static_cast<GuideLines&>(job) = guides;
     job.isAssist = true;
     ASSERT_EQ(job.checkLaserLine(), LaserLineCheck::Usable);
@@ -347,9 +361,24 @@ TEST_F(Spreads, TheSplitStaysOnTheSpineWhenRepairCropsTheSpread)
     EXPECT_NEAR(repairedOffset, offset, 1);
 }
 
+TEST_F(Spreads, MarginsWidenTheFlattenedSpread)
+{
+    PageParamModel job = spreadJob({}, kSmallStill);
+    job.cutPage = false;
+    ask(kPageProcessDispatch, job);
+    const cv::Mat narrow = load(job.pageProcessOut);
+    job.horizontalExtendPixel = 60;
+    job.verticalExtendPixel = 40;
+    ask(kPageProcessDispatch, job);
+    const cv::Mat wide = load(job.pageProcessOut);
+    EXPECT_GT(wide.cols, narrow.cols + 60);
+    EXPECT_GT(wide.rows, narrow.rows + 40);
+}
+
 TEST_F(Spreads, WithoutLaserLinesThePagesStayUnflattenedAndTheInputsAreKept)
 {
-    const PageParamModel job = spreadJob({}, kSmallStill);
+    // An odd width: the left page is the narrower one.
+    const PageParamModel job = spreadJob({}, kSmallStill - cv::Size(1, 0));
     save("laser.jpg", cv::Mat(sim::kLaserFrameSize, CV_8UC3, cv::Scalar::all(20)));
     ask(kPageProcessDispatch, job);
     expectUnflattenedHalves(job);

@@ -101,10 +101,10 @@ class Writer:
         # How far the letters climb and sink about the line, each from where the last one sat.
         self._wander = rng.uniform(0, 0.06) if rough else 0.0
         if neat:
-            # A careful hand with a fine ballpoint: steady letters on the line, a thin even stroke.
+            # A careful hand with a ballpoint: steady letters on the line, an even stroke.
             self._letter = self._pick_letters(held_out, hasty=False)
             self._unsteadiness, self._wander = rng.uniform(0.3, 0.7), rng.uniform(0, 0.015)
-            self._pen_px = float(np.clip(em_px * log_uniform(rng, 0.025, 0.065), 1.1, 6))
+            self._pen_px = float(np.clip(em_px * log_uniform(rng, 0.035, 0.12), 1.1, 10))
 
     def _pick_letters(self, held_out, hasty=True):
         rng, kind = self._rng, self._rng.random()
@@ -190,7 +190,7 @@ def _elastic(rng, coverage, em_px):
 
 def written_sheet(rng, rows, cols, em_px, held_out, marks=True, rough=False, neat=False):
     """The 8-bit coverage of full lines of writing, or of short notes and marks strewn about. A `rough` hand also
-    wanders off its line and is bent out of shape; a `neat` one keeps to it, in a thin, even stroke."""
+    wanders off its line and is bent out of shape; a `neat` one keeps to it, in an even stroke."""
     writer = Writer(rng, em_px, held_out, rough, neat)
     coverage = np.zeros((rows * 2, cols * 2), np.uint8)
     strewn = marks and rng.random() < 0.42

@@ -275,6 +275,24 @@ TEST_F(SheetsTest, ABatchSheetNeverOpensWithNothingToWorkOn)
     EXPECT_EQ(app.page()->modalShowClassName("files", true)->selectArray, ImageModels{video});
 }
 
+TEST(Sheets, APageCounterIsSizedByTheDigitsOfItsTotal)
+{
+    for (const auto& [number, digits] : {std::pair(0, 0), std::pair(-5, 0), std::pair(1, 1), std::pair(9, 1),
+                                         std::pair(10, 2), std::pair(99, 2), std::pair(1000, 4)})
+        EXPECT_EQ(SKModalViewController::interLength(number), digits) << number;
+}
+
+TEST(Window, OverseasModelsThatNeedNoSurveySkipIt)
+{
+    for (const int type : {60, 65, 84, 101, 102, 103}) {
+        const RunningApplication app(bareScreens());
+        ASSERT_TRUE(SKDeviceFeatures(type).getFeature(DeviceFeature::Overseas)) << type;
+        SKApplication::sharedApplication().setDeviceSerialNumber(formatText("SK0%03d2401000001", type));
+        EXPECT_EQ(objectForBehaviorKey(keys::SendMail), int(SurveyState::NotNeeded)) << type;
+        EXPECT_FALSE(findShown("channel3")) << type;
+    }
+}
+
 TEST_F(SheetsTest, ArrowKeysPageOnlyWhileTheSheetIsOpenAndIdle)
 {
     addFile("image00001.jpg")->isSelect = true;

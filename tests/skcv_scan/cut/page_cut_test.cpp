@@ -102,38 +102,28 @@ TEST(PageCut, ALineInTheOuterHundredthOfThePictureIsNoPartOfThePage)
     }
 }
 
-TEST(PageCut, ASideFollowsAStraightEdgeWithinItsAngle)
+TEST(PageCut, ASideFollowsAStraightEdgeWithinItsAngleAndOverThreeTenthsOfItsLength)
 {
-    // A sheet whose right edge leans outward toward the bottom. The rectangle around it stands upright at the edge's
-    // lowest point; its right side follows the edge when they differ by less than 1.3 degrees.
-    for (const auto& [degrees, follows] : {std::pair{1.0, true}, {1.6, false}}) {
-        const float lean = 800 * static_cast<float>(std::tan(degrees * CV_PI / 180));
+    // A sheet whose right edge, 800 rows high, leans outward toward the bottom. The rectangle around it stands upright
+    // at the edge's lowest point; its right side follows the edge when they differ by less than 1.3 degrees and the
+    // edge is over 0.3 of the side's length. A notch breaks the edge into two pieces of `piece` rows.
+    struct Case {
+        double degrees;
+        int piece;
+        bool follows;
+    };
+    for (const Case& c : {Case{1.0, 800, true}, {1.6, 800, false}, {1.0, 220, false}, {1.0, 260, true}}) {
+        const float lean = 800 * static_cast<float>(std::tan(c.degrees * CV_PI / 180));
         cv::Mat picture(1440, 1920, CV_8UC3, kMat);
         const std::vector<cv::Point> sheet{{400, 300}, {1500, 300}, {1500 + cvRound(lean), 1100}, {400, 1100}};
         cv::fillConvexPoly(picture, sheet, kPaper);
+        if (c.piece < 400)
+            picture(cv::Rect(1440, 300 + c.piece, 100, 800 - 2 * c.piece)) = kMat;
         std::vector<cv::Point2f> corners;
         ASSERT_EQ(ov_detect_single_page_keypoints(picture, corners, 1000, false, 0), 0);
         ASSERT_EQ(corners.size(), 4u);
-        EXPECT_NEAR(corners[1].x, follows ? 1500 : 1500 + lean, 3) << degrees;
-        EXPECT_NEAR(corners[2].x, 1500 + lean, 3) << degrees;
-    }
-}
-
-TEST(PageCut, ASideFollowsOnlyAnEdgeOfMoreThanThreeTenthsOfItsLength)
-{
-    // The leaning right edge of the last test, 800 rows high, broken by a notch into two straight pieces: each piece
-    // must be over 0.3 of the side's length for the side to follow it.
-    for (const auto& [piece, follows] : {std::pair{220, false}, {260, true}}) {
-        const float lean = 800 * static_cast<float>(std::tan(CV_PI / 180));
-        cv::Mat picture(1440, 1920, CV_8UC3, kMat);
-        const std::vector<cv::Point> sheet{{400, 300}, {1500, 300}, {1500 + cvRound(lean), 1100}, {400, 1100}};
-        cv::fillConvexPoly(picture, sheet, kPaper);
-        picture(cv::Rect(1440, 300 + piece, 100, 800 - 2 * piece)) = kMat;
-        std::vector<cv::Point2f> corners;
-        ASSERT_EQ(ov_detect_single_page_keypoints(picture, corners, 1000, false, 0), 0);
-        ASSERT_EQ(corners.size(), 4u);
-        EXPECT_NEAR(corners[1].x, follows ? 1500 : 1500 + lean, 3) << piece;
-        EXPECT_NEAR(corners[2].x, 1500 + lean, 3) << piece;
+        EXPECT_NEAR(corners[1].x, c.follows ? 1500 : 1500 + lean, 3) << c.degrees << " " << c.piece;
+        EXPECT_NEAR(corners[2].x, 1500 + lean, 3) << c.degrees << " " << c.piece;
     }
 }
 
@@ -319,6 +309,12 @@ TEST(PageCut, TheTrimTakesTheDarkBorderButSparesAStrip)
 {
     EXPECT_EQ(trim_dark_border(mat_with_sheets({400, 300}, {{0, 10, 360, 290}})).size(),
               cv::Size(400 - 5 - 20, 300 - 15 - 5));
+    // Rows count as dark up to grey 80: a top of grey 60 goes with 5 rows more, one of 100 keeps all but 5 rows.
+    for (const auto& [grey, top] : {std::pair{60, 15}, {100, 5}}) {
+        cv::Mat page(300, 400, CV_8UC3, cv::Scalar::all(grey));
+        page(cv::Rect(0, 10, 400, 290)) = kPaper;
+        EXPECT_EQ(trim_dark_border(page).rows, 300 - top - 5) << grey;
+    }
     for (const cv::Size strip : {cv::Size(2000, 40), cv::Size(2000, 150)})
         EXPECT_EQ(trim_dark_border(cv::Mat(strip, CV_8UC3, kMat)).size(), strip);
 }
@@ -350,6 +346,79 @@ TEST(PageCut, TheRectangleSearchFollowsAPageSeenAtASlant)
     corners.clear();
     EXPECT_EQ(rect_cut_detect_quad({}, picture, corners, true), 0);
     EXPECT_LT(worst_corner_error(PageCorners::from_clockwise(corners), page), 4);
+}
+
+TEST(PageCut, TheSideSearchKeepsToItsCornerAnglesAndOvershoot)
+{
+    // One candidate for each side, in working pixels: a page is found only where all four make one.
+    const auto page = [](cv::Point2f top_left, cv::Point2f top_right, cv::Point2f bottom_right,
+                         cv::Point2f bottom_left) {
+        return PageSides{segment_between(top_left, top_right), segment_between(bottom_left, bottom_right),
+                         segment_between(top_left, bottom_left), segment_between(top_right, bottom_right)};
+    };
+    const auto slanted = [&](double degrees) {
+        const auto shift = static_cast<float>(400 / std::tan(degrees * CV_PI / 180));
+        return page({100 + shift, 100}, {500 + shift, 100}, {500, 500}, {100, 500});
+    };
+    const PageSides square = page({100, 100}, {500, 100}, {500, 500}, {100, 500});
+    struct Case {
+        const char* what;
+        PageSides sides;
+        bool found;
+    };
+    const auto with_top = [&](float left_end) {
+        PageSides sides = square;
+        sides.top[0] = left_end;
+        return sides;
+    };
+    // Where a right side leaning out by 12 degrees from (500, 100) meets a bottom falling by 12 from (100, 500).
+    const float corner = 100 + 400 / (1 - std::tan(static_cast<float>(CV_PI) / 15));
+    const Case cases[] = {
+        {"a square", square, true},
+        // Sides must meet at 65 degrees or more.
+        {"sides at 60 degrees", slanted(60), false},
+        {"sides at 70 degrees", slanted(70), true},
+        // The corners' angles are then 90, 78, 78 and 66: the two at the top differ by 12 and so do the two at the
+        // bottom, under 18.
+        {"corners differing by 12 degrees", page({100, 100}, {500, 100}, {corner, corner}, {100, 500}), true},
+        // A side may reach past the corner by up to 120 pixels.
+        {"a top 100 past the left side", with_top(0), true},
+        {"a top 140 past the left side", with_top(-40), false},
+    };
+    for (const Case& c : cases) {
+        const std::optional<PageSides> found =
+            rect_cut_search_sides({c.sides.top}, {c.sides.bottom}, {c.sides.left}, {c.sides.right});
+        EXPECT_EQ(found.has_value(), c.found) << c.what;
+    }
+}
+
+TEST(PageCut, TheContourDetectorNeedsStrongerEdgesInTheOuterTwentiethAndBoxesOver120)
+{
+    // Pictures of the working size, 1296 x 972. A step of 50 grey levels gives edges a gradient of 100, above the
+    // centre's 80 but below the outer band's 120; a step of 65 gives 130.
+    struct Case {
+        const char* what;
+        cv::Rect sheet;
+        int step;
+        int result;
+    };
+    const Case cases[] = {
+        {"a faint sheet inside", {300, 200, 700, 500}, 50, 0},
+        {"a faint sheet out to the band", {20, 20, 1256, 932}, 50, -1},
+        {"a clear sheet out to the band", {20, 20, 1256, 932}, 65, 0},
+        {"a speck of 8", {600, 450, 8, 8}, 100, -1},
+        {"a speck of 12", {600, 450, 12, 12}, 100, 0},
+    };
+    for (const Case& c : cases) {
+        cv::Mat picture(972, 1296, CV_8UC3, kMat);
+        picture(c.sheet) = kMat + cv::Scalar::all(c.step);
+        std::vector<cv::Point2f> corners;
+        EXPECT_EQ(vurn_detect_single_page_keypoints(picture, corners, 2), c.result) << c.what;
+        if (c.result == 0 && c.sheet.width > 100) {
+            ASSERT_EQ(corners.size(), 4u) << c.what;
+            EXPECT_LT(cv::norm(corners[0] - cv::Point2f(c.sheet.tl())), 4) << c.what << corners[0];
+        }
+    }
 }
 
 TEST(PageCut, DegenerateInputGivesAResultOrTheLibrarysException)

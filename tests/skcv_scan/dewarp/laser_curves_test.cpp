@@ -1,7 +1,9 @@
 #include "skcv_scan/dewarp/DewarpInfoExtractParamsCV.h"
+#include "skcv_scan/dewarp/LaserDewarperV2.h"
 #include "skcv_scan/dewarp/center_line.h"
 #include "skcv_scan/dewarp/column_map.h"
 #include "skcv_scan/dewarp/laser_curves.h"
+#include "skcv_scan/dewarp/line_heights.h"
 #include "skcv_scan/dewarp/merged_curves.h"
 #include "skcv_scan/dewarp/page_crop.h"
 #include "skcv_scan/dewarp/smooth_curves.h"
@@ -39,6 +41,24 @@ TEST(LaserCurves, StartPointsNeedThreeLinesAHundredRowsApart)
     EXPECT_EQ(starts(100, 300), std::pair(cv::Point(200, 250), cv::Point(399, 50)));
     EXPECT_THROW(starts(99, -1), cv::Exception);
     EXPECT_THROW(starts(100, 950), cv::Exception);
+
+    // A start column shows all three lines, and so do its three neighbours on each side: here the middle line shows
+    // only in three runs of columns.
+    for (const auto& [width, found] : {std::pair{7, true}, {6, false}}) {
+        cv::Mat mask = cv::Mat::zeros(400, 1000, CV_8U);
+        mask.row(50).setTo(1);
+        mask.row(250).setTo(1);
+        for (const int start : {200, 450, 700})
+            mask.row(150).colRange(start, start + width).setTo(1);
+        std::vector<cv::Point> left, right;
+        bool thrown = false;
+        try {
+            get_reliable_points(mask, {100, 900}, left, right, -1);
+        } catch (const cv::Exception&) {
+            thrown = true;
+        }
+        EXPECT_EQ(!thrown, found) << width;
+    }
 }
 
 TEST(LaserCurves, FollowingBridgesGapsButJumpsAtMostFortyRows)
@@ -85,18 +105,31 @@ TEST(LaserCurves, SmoothingReportsALineMissingOnTheLeftPageFirst)
 
 TEST(CenterLine, RunsThroughTheDipsOrElseStraightDown)
 {
-    const auto lines_dipping_by = [](float rows) {
+    const auto lines_dipping_by = [](float rows, float column = 800) {
         std::vector<CurveLine> lines{level(300), level(576), level(852)};
         for (CurveLine& line : lines) {
             for (cv::Point2f& point : line.m_line)
-                point.y += std::round(rows * std::exp(-std::abs(point.x - 800 - (point.y - 576) * 0.1f) / 40));
+                point.y += std::round(rows * std::exp(-std::abs(point.x - column - (point.y - 576) * 0.1f) / 40));
         }
         return lines;
     };
+    // Lines that dip by two rows each are enough, as are those that dip by 25.
     CurvePoints line;
-    get_center_line(lines_dipping_by(25), {768, 576}, line);
-    EXPECT_NEAR(line.at(0).x, 800 - 60, 6);
-    EXPECT_NEAR(line.at(1).x, 800 + 55, 6);
+    for (const float rows : {25.f, 1.5f}) {
+        get_center_line(lines_dipping_by(rows), {768, 576}, line);
+        EXPECT_NEAR(line.at(0).x, 800 - 60, 6) << rows;
+        EXPECT_NEAR(line.at(1).x, 800 + 55, 6) << rows;
+    }
+
+    // The dip is looked for within 300 columns of the centre: one 232 columns off is found, one 382 off is not.
+    for (const auto& [column, found] : {std::pair{1000.f, true}, {1150.f, false}}) {
+        get_center_line(lines_dipping_by(25, column), {768, 576}, line);
+        const float middle = (line.at(0).x + line.at(1).x) / 2;
+        if (found)
+            EXPECT_NEAR(middle, column, 6);
+        else
+            EXPECT_LE(middle, 768 + 300);
+    }
 
     const CurvePoints vertical{{760, 0}, {760, 1151}};
     for (const float rows : {0.f, 0.9f}) {
@@ -127,7 +160,8 @@ TEST(ColumnMap, AFlatProfileIsOnlyStretchedAndNoCentreReadsOutsideIt)
     const UnrolledColumns unrolled = unroll_columns(flat, {200, 768, 1300});
     EXPECT_NEAR(unrolled.sources.size(), 1536 * 1.05, 2);
     EXPECT_NEAR(unrolled.sources[420], 400, 0.01);
-    EXPECT_NEAR(unrolled.pages.left, 200 * 1.05, 4);
+    // Going out from the gutter, the left end is the first flat column within 3 of it: column 213 shows 202.86.
+    EXPECT_EQ(unrolled.pages.left, 213);
     EXPECT_NEAR(unrolled.pages.centre, 768 * 1.05, 2);
     EXPECT_NEAR(unrolled.pages.right, 1300 * 1.05, 4);
 
@@ -137,10 +171,88 @@ TEST(ColumnMap, AFlatProfileIsOnlyStretchedAndNoCentreReadsOutsideIt)
         EXPECT_THROW(std::ignore = unroll_columns(flat, {0, centre, 1535}), SKCV_Exception);
 }
 
+TEST(ColumnMap, AVersionOneCalibrationSpacesColumnsNineTwentiethsOfAUnitOfHeight)
+{
+    // Every line of the table rises by 0.2 a grid column, so the page rises by 0.15 a work column; pictures of the
+    // work size keep the flattened width in work columns.
+    CalibrateParam calibration;
+    for (CalibrationV1::Line& line : calibration.v1_data.lines)
+        for (int k = 0; k < CalibrationV1::kGridColumns; ++k)
+            line.columns[k] = {0, 0, 0.2f * static_cast<float>(k)};
+    const cv::Size work(1536, 1152);
+    LaserDewarperV2 dewarper(calibration, work, work);
+    const auto level = [](float row) { return CurvePoints{{0, row}, {1535, row}}; };
+    const cv::Mat still(work, CV_8UC3, cv::Scalar::all(128));
+    cv::Mat rotated;
+    cv::Mat flat;
+    dewarper.get_rotated_src_and_curve(still, rotated, {768, 0, 768, 1151}, {level(300), level(576), level(852)});
+    dewarper.calculate_heights();
+    dewarper.calculate_height_surface();
+    dewarper.calculate_uv_map_v1();
+    dewarper.dewarp_by_uvmap(rotated, flat);
+
+    CurvePoints middle_row;
+    for (int x = 0; x < work.width; ++x)
+        middle_row.emplace_back(static_cast<float>(x), 576.f);
+    std::vector<float> heights;
+    calculate_line_heights_v1(calibration, middle_row, heights, 0);
+    const double highest = *std::ranges::max_element(heights);
+    const auto width_at = [&](float pitch) {
+        return unroll_columns({heights, highest, 351.5f, pitch}, {0, 768, 1535}).sources.size();
+    };
+    ASSERT_NE(width_at(0.45f), width_at(0.5f));
+    EXPECT_EQ(static_cast<std::size_t>(flat.cols), width_at(0.45f));
+}
+
 TEST(PageCrop, MarginsStopAtTheImageBorder)
 {
     EXPECT_EQ(widened_crop({100, 900, 50, 700}, {10, 20}, {1000, 800}), cv::Rect(90, 30, 820, 690));
     EXPECT_EQ(widened_crop({100, 900, 50, 700}, {500, INT_MAX}, {1000, 800}), cv::Rect(0, 0, 999, 799));
+}
+
+TEST(PageCrop, PageLinesHaveMoreBrightPixelsThanAShareOfTheWidth)
+{
+    // A grey spread 900 wide: a row is page with more than 270 pixels (0.3 of the width) above grey 50 of the range
+    // stretched to 0..255, a column with more than 216 (0.24). The search ends 300 lines in.
+    cv::Mat1b grey = cv::Mat1b::zeros(600, 900);
+    grey(cv::Rect(100, 100, 600, 350)) = 255;
+    grey(cv::Rect(100, 400, 600, 50)) = 60;  // still page: rows 400 to 449
+    grey(cv::Rect(100, 50, 300, 50)) = 255;  // 300 in a row: rows 50 to 99
+    grey(cv::Rect(50, 200, 50, 230)) = 255;  // 230 in a column: columns 50 to 99
+    grey(cv::Rect(750, 100, 50, 200)) = 255; // 200 in a column and 50 in a row: desk
+    grey(cv::Rect(100, 20, 250, 20)) = 255;  // 250 in a row: desk
+    const DeskMargins desk = find_desk_margins(grey);
+    EXPECT_EQ(desk.top, 50);
+    EXPECT_EQ(desk.bottom, 600 - 450);
+    EXPECT_EQ(desk.left, 50);
+    EXPECT_EQ(desk.right, 900 - 700);
+}
+
+TEST(PageCrop, TheSpreadIsTurnedOnlyWhenItsUprightLinesAgreeWithinADegree)
+{
+    // Bright bars on black, each leaning by its own angle: three of 1.6, 1.0 and 0.4 degrees stray from their mean by
+    // 0.4 on average, two of 0 and 4 by 2.
+    const auto spread = [](const std::vector<double>& leans) {
+        cv::Mat3b image = cv::Mat3b::zeros(720, 960);
+        int x = 200;
+        for (const double lean : leans) {
+            const double shift = 500 * std::tan(lean * CV_PI / 180);
+            const std::vector<cv::Point> bar{
+                {x, 110}, {x + 60, 110}, {x + 60 - cvRound(shift), 610}, {x - cvRound(shift), 610}};
+            cv::fillConvexPoly(image, bar, cv::Scalar::all(230), cv::LINE_AA);
+            x += 200;
+        }
+        return image;
+    };
+    const std::pair<std::vector<double>, bool> cases[] = {{{1.6, 1.0, 0.4}, true}, {{0, 4}, false}};
+    for (const auto& [leans, turned] : cases) {
+        const cv::Mat3b before = spread(leans);
+        cv::Mat image = before.clone();
+        cv::Mat grey;
+        cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
+        straighten_by_segments(image, grey);
+        EXPECT_EQ(cv::norm(image, before, cv::NORM_INF) > 0, turned) << leans.front();
+    }
 }
 
 TEST(GuideLines, AreDrawnToScale)

@@ -366,9 +366,12 @@ TEST(EdgeCurveUnfolding, ControlPointsGiveCurvesCutAtTheBordersAndTheSpine)
     EXPECT_NEAR(prepared[0][800 - 99].y, 230, 0.01);
 
     // Two control points are no spline: the curve is the pair, which a jump of more than 5 pixels cuts to its first.
-    ASSERT_EQ(prepare({bent_right, level(1400, 3000, 1700), {{200, 500}, {900, 500}}, level(50, 1600, 1700)}, prepared),
-              0);
-    EXPECT_EQ(prepared[0], (Points{{200, 500}}));
+    for (const auto& [second, kept] : {std::pair{cv::Point2f(900, 500), 1}, {{206, 500}, 1}, {{204, 503}, 2}}) {
+        ASSERT_EQ(prepare({bent_right, level(1400, 3000, 1700), {{200, 500}, second}, level(50, 1600, 1700)}, prepared),
+                  0);
+        const Points both{{200, 500}, second};
+        EXPECT_EQ(prepared[0], Points(both.begin(), both.begin() + kept)) << second;
+    }
 
     // An empty list, or a curve wholly beyond its border, gives no curve.
     EXPECT_EQ(prepare({bent_right, {}, bent_left, level(50, 1600, 1700)}, prepared), -1);

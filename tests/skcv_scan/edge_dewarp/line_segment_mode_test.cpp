@@ -307,6 +307,29 @@ TEST(BorderEdgeStats, RunsAndEndsOfAnEdge)
     EXPECT_EQ(edge.back(), cv::Point2f(80, 60));
 }
 
+TEST(BorderEdgeStats, AnEdgeKeepsRunsOfFiveSamplesOrMore)
+{
+    // A bright page with a tab on its top edge 30 rows high: the tab's samples, every third column, form a run of
+    // their own (samples of a run lie less than 1600 / 400 rows apart), which stays with five samples and goes with
+    // four.
+    for (const auto& [tab, kept] : {std::pair{cv::Range(594, 606), false}, {cv::Range(591, 606), true}}) {
+        cv::Mat image = cv::Mat::zeros(1600, 1200, CV_8UC3);
+        image(cv::Rect(200, 300, 800, 1000)) = cv::Scalar::all(220);
+        image(cv::Range(270, 300), tab) = cv::Scalar::all(220);
+        PageEdgeCache cache;
+        cv::Vec4f bounds;
+        cv::Rect region;
+        Points top;
+        Points bottom;
+        cv::Point2f corners[4];
+        ASSERT_EQ(get_page_edge_stats(cache, image, bounds, region, top, bottom, corners[0], corners[1], corners[2],
+                                      corners[3]),
+                  0);
+        const auto on_tab = std::ranges::count_if(top, [](const cv::Point2f& point) { return point.y < 285; });
+        EXPECT_EQ(on_tab > 0, kept) << tab.size() << " columns, " << on_tab << " samples kept";
+    }
+}
+
 TEST(BorderSpine, BendsAndTheirMerging)
 {
     std::vector<PeakPoint> peaks;
@@ -335,6 +358,25 @@ TEST(BorderSpine, BendsAndTheirMerging)
     peaks.clear();
     find_peak_points({}, peaks, false);
     EXPECT_TRUE(peaks.empty());
+
+    // A bend counts where its arms, |dx| + |dy| to both neighbours, are longer than 20: 24 are, 16 are not.
+    for (const auto& [half, kept] : {std::pair{6.f, 1}, {4.f, 0}}) {
+        peaks.clear();
+        collect_peak_vertices({{0, 0}, {100 - half, 0}, {100, half}, {100 + half, 0}, {300, 0}}, 170, 0, 300, false,
+                              peaks);
+        EXPECT_EQ(std::ranges::count(peaks, 100.f, [](const PeakPoint& peak) { return peak.vertex.x; }), kept) << half;
+    }
+    // An edge 1200 long, level but for a dip between columns 150 and 1050 that bends at 600: a bend opening at 168
+    // degrees is found in the middle third, one at 172 not even by the second search, which takes 165.
+    for (const auto& [opening, found] : {std::pair{168.0, 1u}, {172.0, 0u}}) {
+        const auto slope = static_cast<float>(std::tan((180 - opening) / 2 * CV_PI / 180));
+        Points edge;
+        for (int x = 0; x <= 1200; ++x)
+            edge.emplace_back(static_cast<float>(x), x < 150 || x > 1050 ? 0.f : slope * (450 - std::abs(x - 600.f)));
+        peaks.clear();
+        find_peak_points(edge, peaks, false);
+        EXPECT_EQ(peaks.size(), found) << opening;
+    }
 }
 
 TEST(BorderSides, SideOfAPageFromItsCorners)

@@ -99,9 +99,10 @@ TEST(BlankPageRules, ClearCasesAreSettledByTheirDeviations)
         thumbnail.colRange(50, 100) = right;
         return thumbnail;
     };
-    // Right half in rows of 255 and `second`; the left half even, so that no block is busy.
-    const auto striped = [](uchar second) {
+    // Right half in rows of 255 and `second`; the left half even at `left`, so that no block is busy.
+    const auto striped = [](uchar second, uchar left = 255) {
         cv::Mat1b thumbnail(100, 100, 255);
+        thumbnail.colRange(0, 50) = left;
         for (int row = 1; row < 100; row += 2)
             thumbnail.row(row).colRange(50, 100) = second;
         return thumbnail;
@@ -124,6 +125,7 @@ TEST(BlankPageRules, ClearCasesAreSettledByTheirDeviations)
         {"deviation 5", halves(100, 110), std::nullopt},
         {"light, deviation 45.5", striped(150), BlankPageDetector::kContent},
         {"light, deviation 36.8", striped(170), std::nullopt},
+        {"mean 151, deviation 63.3", striped(150, 100), std::nullopt},
         {"blocks at 30", checkered(100, 160), BlankPageDetector::kContent},
         {"blocks at 15", checkered(100, 130), std::nullopt},
     };

@@ -54,6 +54,7 @@ TEST(Straightening, ADoubtfulPageIsLeftAloneAndNeverReportedAsTurned)
         {"no angle under the limit", ruled_page({4, 4}), 0.01f, PageStraightener::kTooLittleText, 0},
         {"too steep", ruled_page({6.5, 6.5, 6.5}), 5, 6, 6.5f},
         {"scattered about a small mean", ruled_page({5, -4, 5, -4}), 5, 1, 0.5f},
+        {"scattered by a little more than 3 degrees", ruled_page({3.4, -3.4, 3.4, -3.4}), 5, 1, 0},
     };
     for (const Case& c : cases) {
         cv::Mat result;
@@ -211,6 +212,31 @@ TEST(TextBlobs, WordsChainAcrossAGapOfAtMostFifty)
         ASSERT_EQ(PageStraightener::extract_text_blobs(two_level, blobs), 0);
         ASSERT_EQ(PageStraightener::group_text_lines(two_level, blobs, lines), 0);
         EXPECT_EQ(lines.size(), gap == 50 ? 1u : 0u);
+    }
+}
+
+TEST(TextBlobs, WordsChainWhenTheyOverlapByAPixelAtMostAndBendBy6Point5DegreesAtMost)
+{
+    // Two words 300 wide and 10 high, the second higher by `rise`, so that it is the later of the two. One that starts
+    // at column 308 shares a pixel of the first's axis, at 307 two; 33 higher, the line between their middles bends
+    // by 6.3 degrees, 36 higher by 6.9. Each word alone is long enough to be a line, so a word that does not chain
+    // makes a second one.
+    const struct {
+        int start;
+        int rise;
+        std::size_t lines;
+    } cases[] = {{308, 11, 1}, {307, 11, 2}, {310, 33, 1}, {310, 36, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << ", " << c.rise << " higher");
+        cv::Mat two_level = cv::Mat::zeros(120, 800, CV_8UC1);
+        two_level(cv::Rect(10, 60, 300, 10)).setTo(255);
+        two_level(cv::Rect(c.start, 60 - c.rise, 300, 10)).setTo(255);
+        std::vector<TextBlob> blobs;
+        std::vector<TextLine> lines;
+        ASSERT_EQ(PageStraightener::extract_text_blobs(two_level, blobs), 0);
+        ASSERT_EQ(blobs.size(), 2u);
+        ASSERT_EQ(PageStraightener::group_text_lines(two_level, blobs, lines), 0);
+        EXPECT_EQ(lines.size(), c.lines);
     }
 }
 

@@ -1,15 +1,48 @@
 #include "app/Common/LiveScreen/SKExposurePopUpButton.h"
 #include "app/Scanner/Scan/Barcode/SKBarView.h"
 #include "app/Scanner/Scan/SKScannerViewController.h"
+#include "app/Scanner/Scan/Sheets/CropMarginGroup.h"
 #include "tests/app/Scanner/Scan/ScanningApp.h"
 
 #include <QClipboard>
+#include <QLineEdit>
 #include <QTest>
 
 namespace skrim::test {
 namespace {
 
 using Method = SKImageProcessingMethod;
+
+TEST(ScanningPanels, CropMarginsStayWithinAHundredPixelsEitherWay)
+{
+    // The settings hold the margins negated.
+    CropMarginGroup group(true, {-10, 5});
+    group.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&group));
+    auto* width = findShown<QLineEdit>("widthInputField");
+    EXPECT_EQ(width->text(), "10");
+    EXPECT_EQ(findShown<QLineEdit>("heightInputField")->text(), "-5");
+
+    const struct {
+        const char* typed;
+        const char* shown;
+        int marginPx;
+    } cases[] = {
+        {"150", "15", 15}, {"abc", "", 15}, {"1.5", "15", 15}, {"-", "-", 0}, {"-100", "-100", -100}, {"99", "99", 99},
+    };
+    for (const auto& each : cases) {
+        typeInto(width, each.typed);
+        EXPECT_EQ(width->text(), each.shown) << each.typed;
+        EXPECT_EQ(group.marginsPx().width(), each.marginPx) << each.typed;
+    }
+    click("widthInputFieldPlus");
+    click("widthInputFieldPlus");
+    EXPECT_EQ(group.marginsPx().width(), 100) << "no step beyond 100";
+    typeInto(width, "-100");
+    click("widthInputFieldMinus");
+    EXPECT_EQ(group.marginsPx().width(), -100) << "nor below -100";
+    EXPECT_EQ(width->text(), "-100");
+}
 
 TEST(ScanningPanels, FitTheWindowInBothLanguages)
 {
