@@ -83,9 +83,7 @@ TEST_F(SleepingPoolTest, ServesLoopsOfSeveralThreadsAtOnce)
     // Two branches of a job, each in a loop of two stripes: all four run at once, none waits for the other loop.
     std::atomic<int> arrived = 0;
     std::atomic<int> met = 0;
-    const auto branch = [&] {
-        skcv::parallel_for_each(2, [&](int) { met += meet(arrived, 4); });
-    };
+    const auto branch = [&] { skcv::parallel_for_each(2, [&](int) { met += meet(arrived, 4); }); };
     std::jthread other(branch);
     branch();
     other.join();
@@ -120,11 +118,14 @@ TEST_F(SleepingPoolTest, OurLoopsGetTheStripesAndRandomStateOfOpenCvs)
         std::mutex mutex;
         std::vector<Stripe> seen;
         cv::theRNG() = cv::RNG(42);
-        loop(range, [&](const cv::Range& rows) {
-            const unsigned drawn = cv::theRNG().next();
-            const std::scoped_lock lock(mutex);
-            seen.emplace_back(rows.start, rows.end, drawn);
-        }, stripes);
+        loop(
+            range,
+            [&](const cv::Range& rows) {
+                const unsigned drawn = cv::theRNG().next();
+                const std::scoped_lock lock(mutex);
+                seen.emplace_back(rows.start, rows.end, drawn);
+            },
+            stripes);
         std::ranges::sort(seen);
         seen.emplace_back(-1, -1, cv::theRNG().next());
         return seen;
