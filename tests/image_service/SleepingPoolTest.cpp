@@ -52,22 +52,6 @@ TEST_F(SleepingPoolTest, RunsEveryStripeOfLoopsBackToBackOnce)
     EXPECT_EQ(cv::getNumThreads(), kThreads);
 }
 
-TEST_F(SleepingPoolTest, RunsStripesSideBySide)
-{
-    std::atomic<int> arrived = 0;
-    std::atomic<int> met = 0;
-    cv::parallel_for_(cv::Range(0, 2), [&](const cv::Range& range) {
-        for (int i = range.start; i < range.end; ++i) {
-            ++arrived;
-            const auto deadline = std::chrono::steady_clock::now() + 10s;
-            while (arrived < 2 && std::chrono::steady_clock::now() < deadline)
-                std::this_thread::yield();
-            met += arrived >= 2;
-        }
-    });
-    EXPECT_EQ(met, 2);
-}
-
 /// Waits until `count` stripes are inside at once, for at most ten seconds; true if they were.
 bool meet(std::atomic<int>& arrived, int count)
 {
@@ -76,6 +60,17 @@ bool meet(std::atomic<int>& arrived, int count)
     while (arrived < count && std::chrono::steady_clock::now() < deadline)
         std::this_thread::yield();
     return arrived >= count;
+}
+
+TEST_F(SleepingPoolTest, RunsStripesSideBySide)
+{
+    std::atomic<int> arrived = 0;
+    std::atomic<int> met = 0;
+    cv::parallel_for_(cv::Range(0, 2), [&](const cv::Range& range) {
+        for (int i = range.start; i < range.end; ++i)
+            met += meet(arrived, 2);
+    });
+    EXPECT_EQ(met, 2);
 }
 
 TEST_F(SleepingPoolTest, ServesLoopsOfSeveralThreadsAtOnce)
