@@ -242,6 +242,49 @@ TEST_F(ControlsTest, EachHudShowsBlocksAndGoesAsItsKindDoes)
     }
 }
 
+TEST_F(ControlsTest, AHudWithoutAHostGoesOverTheLastWindow)
+{
+    QWidget later;
+    later.resize(320, 240);
+    later.show();
+    later.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&later));
+
+    const QPointer<SkrimScannerHUD> busy = SkrimScannerHUD::showOnView(nullptr);
+    ASSERT_TRUE(busy);
+    EXPECT_EQ(busy->parentWidget(), &later);
+    EXPECT_EQ(busy->geometry(), later.rect());
+    EXPECT_TRUE(CloseBlocker::blocks(&later));
+    EXPECT_FALSE(CloseBlocker::blocks(&window));
+    busy->dismiss();
+
+    const QPointer<SkrimSmallScannerHUD> small = SkrimSmallScannerHUD::showOnView(nullptr);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->parentWidget(), &later);
+    EXPECT_EQ(small->indicatorColor(), QColor(Qt::black)) << "its dots are black until told otherwise";
+    small->dismiss();
+
+    const QPointer<SkrimScannerHUD> message = SkrimSannerTextHUD::showOnView(nullptr, "Copied");
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->parentWidget(), &later);
+    EXPECT_TRUE(waitUntil([&] { return message.isNull(); }));
+}
+
+TEST(Spinner, EachDotStartsATenthOfASecondAfterTheOneBeforeAndIsASpeckUntilThen)
+{
+    const struct {
+        int dot;
+        qint64 elapsedMs;
+        qreal scale;
+    } cases[] = {
+        {0, 0, 1.0},   {0, 500, 0.65}, {0, 1000, 1.0}, {0, 1750, 0.475}, {3, 299, 0.01},
+        {3, 300, 1.0}, {3, 800, 0.65}, {9, 899, 0.01}, {9, 1400, 0.65},
+    };
+    for (const auto& test : cases)
+        EXPECT_NEAR(spinnerDotScale(test.dot, test.elapsedMs), test.scale, 1e-9)
+            << "dot " << test.dot << " at " << test.elapsedMs << " ms";
+}
+
 /// How many pixels of the row are of the colour, give or take a little for the panel's smoothed edge.
 int widthOf(const QImage& shown, int y, const QColor& colour)
 {
