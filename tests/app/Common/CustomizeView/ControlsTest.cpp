@@ -163,6 +163,15 @@ TEST_F(ControlsTest, EachNamedButtonHasTheLookOfItsKind)
          [&](SKButton* button) {
              EXPECT_EQ(centreColour(button), QColor(0x12, 0x34, 0xAB));
              EXPECT_EQ(button->toolTip(), "Blue");
+             // A swatch near the light band's grey keeps a thin grey outline, so that it shows on white.
+             const QColor outline(0xB9, 0xBA, 0xBE);
+             for (const auto& [well, outlined] : {std::pair{QColor(0xFF, 0xFF, 0xFF), true},
+                                                  {QColor(0xD8, 0xD8, 0xD8), true},
+                                                  {QColor(0xC0, 0xC0, 0xC0), false},
+                                                  {QColor(0xC8, 0x00, 0x00), false}}) {
+                 static_cast<SKColorWellButton*>(button)->setWellColor(well);
+                 EXPECT_EQ(edgeColour(button, 5), outlined ? outline : well) << well.name().toStdString();
+             }
          }},
         {"scale", [] { return new SKScaleButton("scale", {}, Icon::ZoomOut); },
          [&](SKButton* button) {
