@@ -9,6 +9,7 @@
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
 #include "app/Common/CustomizeView/Views.h"
+#include "app/Common/Foundation/Localization.h"
 #include "app/Common/Theme/Colors.h"
 #include "app/Common/Theme/TextSize.h"
 #include "app/Common/Theme/Theme.h"
@@ -733,16 +734,32 @@ TEST_F(ControlsTest, AWarningRunsExactlyOneAnswerAfterItHasClosed)
     }
 }
 
-TEST_F(ControlsTest, AQuestionPassesItsCheckBoxOn)
+TEST_F(ControlsTest, AQuestionPassesItsCheckBoxAsItIsAtTheClickOnOk)
 {
-    bool checked = false;
-    SKWarningViewController::present(&window, {.message = "Sure?",
-                                               .warningType = WarningType::Question,
-                                               .confirm = [&](bool state) { checked = state; },
-                                               .checkTitle = "Never again"});
-    click("checkButton");
-    click("confirm");
-    EXPECT_TRUE(checked);
+    for (const int clicks : {0, 1, 2}) {
+        std::optional<bool> checked;
+        SKWarningViewController::present(&window, {.message = "Sure?",
+                                                   .warningType = WarningType::Question,
+                                                   .confirm = [&](bool state) { checked = state; },
+                                                   .checkTitle = "Never again"});
+        for (int click = 0; click < clicks; ++click)
+            test::click("checkButton");
+        test::click("confirm");
+        ASSERT_TRUE(waitUntil([&] { return checked.has_value(); }));
+        EXPECT_EQ(*checked, clicks == 1) << clicks << " clicks";
+    }
+
+    // Every kind is titled "Warning" unless given a title of its own.
+    for (const WarningType type : {WarningType::Warning, WarningType::Question, WarningType::Done}) {
+        const QPointer sheet = SKWarningViewController::present(&window, {.message = "Sure?", .warningType = type});
+        EXPECT_EQ(sheet->findChild<QLabel*>("titleTextField")->text(), localized("警告")) << int(type);
+        EXPECT_TRUE(sheet->findChild<SKCheckButton*>("checkButton")->isHidden()) << "no check title, no check box";
+        sheet->reject();
+        ASSERT_TRUE(waitUntil([&] { return sheet.isNull(); }));
+    }
+    const QPointer titled = SKWarningViewController::present(&window, {.message = "Sure?", .warningTitle = "Account"});
+    EXPECT_EQ(titled->findChild<QLabel*>("titleTextField")->text(), "Account");
+    titled->reject();
 }
 
 TEST_F(ControlsTest, TabReachesASheetsContentBeforeItsButtons)
