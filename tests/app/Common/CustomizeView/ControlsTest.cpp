@@ -588,6 +588,61 @@ TEST_F(ControlsTest, LevelSelectorReportsOnlyAChangeAndOnlyWhileSwitchedOn)
     EXPECT_EQ(picks.first().first(), 2);
 }
 
+TEST_F(ControlsTest, LevelSelectorDrawsTheChosenHoveredAndOtherDotsInTheirSizesAndColours)
+{
+    auto* levels = add(new SKGradientView("levels", "Levels"));
+    levels->setFixedSize(120, 20);
+    ASSERT_TRUE(waitUntil([&] { return levels->isVisible() && levels->width() == 120; }));
+    const QColor ground = window.grab().toImage().pixelColor(1, 1);
+    const QColor dark("#282E41"), orange("#FF973A"), idle("#D8D8D8");
+    // Dots stand at 10, 35, 60, 85 and 110. A chosen one is 20 across, a hovered one 18 with a dark ring, any other 16.
+    const auto at = [&](int x, int y) { return levels->grab().toImage().pixelColor(x, y); };
+    const auto moveTo = [&](int x) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, 10), levels->mapToGlobal(QPointF(x, 10)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(levels, &move);
+    };
+    const auto groundOf = [&](int x, int y) {
+        return levels->grab().toImage().pixelColor(x, y) == ground ? ground : QColor();
+    };
+    EXPECT_EQ(at(60, 10), idle) << "nothing chosen or hovered: all light grey";
+    EXPECT_EQ(at(10, 10), idle);
+
+    levels->setMouseSwitch(true);
+    moveTo(85);
+    EXPECT_EQ(at(85, 10), QColor(Qt::white)) << "hovered";
+    const QColor ring = at(85, 1);
+    EXPECT_LT(std::abs(ring.red() - dark.red()) + std::abs(ring.green() - dark.green()) +
+                  std::abs(ring.blue() - dark.blue()),
+              64)
+        << "its ring, 18 across";
+    EXPECT_EQ(groundOf(85, 0), ground);
+    EXPECT_EQ(at(60, 10), dark) << "the others darken with it";
+
+    const QSignalSpy picks(levels, &SKGradientView::gradientAction);
+    levels->setCurrentGradient(2);
+    EXPECT_EQ(picks.size(), 0) << "the holder's own setting is not reported";
+    moveTo(0);
+    EXPECT_EQ(at(60, 10), orange);
+    EXPECT_EQ(at(60, 1), orange) << "the chosen dot is 20 across";
+    EXPECT_EQ(at(35, 10), dark);
+    EXPECT_EQ(groundOf(35, 1), ground) << "another is 16 across";
+    EXPECT_EQ(at(110, 10), dark) << "the last dot sits at the line's right end";
+
+    // The hit area of a dot is as wide as the selector is high; the chosen dot and the gaps do nothing.
+    for (const int x : {60, 47, 23}) {
+        QTest::mouseClick(levels, Qt::LeftButton, {}, QPoint(x, 10));
+        EXPECT_EQ(picks.size(), 0) << x;
+    }
+    QTest::mouseClick(levels, Qt::LeftButton, {}, QPoint(119, 10));
+    ASSERT_EQ(picks.size(), 1);
+    EXPECT_EQ(picks.first().first(), 4);
+    EXPECT_EQ(levels->currentGradient(), 4);
+    QTest::mouseClick(levels, Qt::LeftButton, {}, QPoint(1, 19));
+    ASSERT_EQ(picks.size(), 2);
+    EXPECT_EQ(picks.last().first(), 0);
+}
+
 // The smallest main window, with a drop-down list in each corner, one of them squeezed to its icon: none of them may
 // open past the window's edge, nor narrower than its titles.
 TEST(PopUpList, OpensBelowWhereThereIsRoomElseAboveAndAlwaysInsideTheWindow)
