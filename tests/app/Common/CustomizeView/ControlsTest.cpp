@@ -594,7 +594,8 @@ TEST_F(ControlsTest, LevelSelectorDrawsTheChosenHoveredAndOtherDotsInTheirSizesA
     levels->setFixedSize(120, 20);
     ASSERT_TRUE(waitUntil([&] { return levels->isVisible() && levels->width() == 120; }));
     const QColor ground = window.grab().toImage().pixelColor(1, 1);
-    const QColor dark("#282E41"), orange("#FF973A"), idle("#D8D8D8");
+    // The line and the plain dots take the text colour of their ground, which is "#282E41" on white; the ring is that.
+    const QColor dark("#282E41"), orange("#FF973A"), idle("#D8D8D8"), ink = theme::textColor(levels);
     // Dots stand at 10, 35, 60, 85 and 110. A chosen one is 20 across, a hovered one 18 with a dark ring, any other 16.
     const auto at = [&](int x, int y) { return levels->grab().toImage().pixelColor(x, y); };
     const auto moveTo = [&](int x) {
@@ -617,7 +618,7 @@ TEST_F(ControlsTest, LevelSelectorDrawsTheChosenHoveredAndOtherDotsInTheirSizesA
               64)
         << "its ring, 18 across";
     EXPECT_EQ(groundOf(85, 0), ground);
-    EXPECT_EQ(at(60, 10), dark) << "the others darken with it";
+    EXPECT_EQ(at(60, 10), ink) << "the others darken with it";
 
     const QSignalSpy picks(levels, &SKGradientView::gradientAction);
     levels->setCurrentGradient(2);
@@ -625,9 +626,9 @@ TEST_F(ControlsTest, LevelSelectorDrawsTheChosenHoveredAndOtherDotsInTheirSizesA
     moveTo(0);
     EXPECT_EQ(at(60, 10), orange);
     EXPECT_EQ(at(60, 1), orange) << "the chosen dot is 20 across";
-    EXPECT_EQ(at(35, 10), dark);
+    EXPECT_EQ(at(35, 10), ink);
     EXPECT_EQ(groundOf(35, 1), ground) << "another is 16 across";
-    EXPECT_EQ(at(110, 10), dark) << "the last dot sits at the line's right end";
+    EXPECT_EQ(at(110, 10), ink) << "the last dot sits at the line's right end";
 
     // The hit area of a dot is as wide as the selector is high; the chosen dot and the gaps do nothing.
     for (const int x : {60, 47, 23}) {
