@@ -707,12 +707,28 @@ TEST(Paragraph, StartsEachPathOnALineOfItsOwn)
 
 TEST_F(ControlsTest, ProgressCountsFromItsMinimumAndIsClamped)
 {
-    SKProgressIndicator bar("bar");
-    bar.setMinValue(10);
-    bar.setMaxValue(110);
+    auto* bar = add(new SKProgressIndicator("bar"));
+    bar->setFixedWidth(300);
+    ASSERT_TRUE(waitUntil([&] { return bar->isVisible() && bar->width() == 300; }));
+    EXPECT_EQ(bar->backgroundColor(), theme::kTrack);
+    EXPECT_EQ(bar->tintColor(), theme::textColor(bar));
+    bar->setBackgroundColor(Qt::blue);
+    bar->setTintColor(Qt::red);
+    const auto widthOfColour = [&](const QColor& colour) {
+        return widthOf(bar->grab().toImage(), bar->height() / 2, colour);
+    };
+    bar->setMaxValue(0);
+    EXPECT_EQ(bar->maxValue(), 100) << "no maximum counts as 100";
+    bar->setDoubleValue(50);
+    EXPECT_NEAR(widthOfColour(Qt::red), 150, 2);
+    EXPECT_NEAR(widthOfColour(Qt::blue), 150, 2);
+
+    bar->setMinValue(10);
+    bar->setMaxValue(110);
     for (const auto& [value, fraction] : {std::pair(50.0, 0.4), {500.0, 1.0}, {0.0, 0.0}}) {
-        bar.setDoubleValue(value);
-        EXPECT_DOUBLE_EQ(bar.fraction(), fraction);
+        bar->setDoubleValue(value);
+        EXPECT_DOUBLE_EQ(bar->fraction(), fraction);
+        EXPECT_NEAR(widthOfColour(Qt::red), 300 * fraction, 2) << value;
     }
 }
 
