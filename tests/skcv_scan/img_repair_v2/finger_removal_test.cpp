@@ -172,6 +172,25 @@ TEST(FingerBoxes, ABlobWithinTheColourBoundsGivesItsGrownBox)
     }
 }
 
+TEST(FingerBoxes, ACentralCandidateAmongThreeNarrowsTheHueByFour)
+{
+    // Blobs of 200 x 200 at the left, the middle and the right of 2000 x 1500, the outer two of hue 28. The middle
+    // one makes the search look again with the hue narrowed to 23 to 34; the outer two are found again on both sides
+    // of the middle, so they alone stay, and a middle blob of hue 22 is dropped while one of 23 is kept.
+    for (const auto& [hue, boxes] : {std::pair{22, 2u}, {23, 3u}}) {
+        cv::Mat image(1500, 2000, CV_8UC3, cv::Scalar::all(128));
+        for (const auto& [x, h] : {std::pair{50, 28}, {900, hue}, {1600, 28}}) {
+            cv::Mat colour;
+            cv::cvtColor(cv::Mat(1, 1, CV_8UC3, cv::Scalar(h, 200, 200)), colour, cv::COLOR_HSV2BGR);
+            image(cv::Rect(x, 600, 200, 200)) = cv::Scalar(colour.at<cv::Vec3b>(0));
+        }
+        DetectFingerWithColor detector;
+        std::vector<cv::Rect> found;
+        detector.detect(image, found);
+        EXPECT_EQ(found.size(), boxes) << hue;
+    }
+}
+
 TEST(FingerBoxes, OverlappingBoxesMergeAndTouchingOnesDoNot)
 {
     DetectFingerWithColor detector;
@@ -258,6 +277,38 @@ TEST(FingerMask, WithoutAShadowContourTheShapesRemain)
     EXPECT_EQ(mask.at<uchar>(120, 136), 1);
     EXPECT_EQ(axes.size(), 2u);
     EXPECT_NEAR(tilts[0], 70 * CV_PI / 180, 1e-6);
+}
+
+TEST(FingerMask, AnUntiltedFingersShapesStandWhereTheirFactorsPutThem)
+{
+    // Five level bars 40 long about (1000, 500), dots of 20: with no tilt the tip lies 3.3 bar lengths (0.4 + 2.3 +
+    // 0.6) towards the tip, at x 868, and reaches 2.2 bar lengths beyond, to 780, and 4.2 dots up and down. The body
+    // is 10.5 dots high from there to 1132; the hand is an ellipse 5 bar lengths towards the hand, 300 high and 6 bar
+    // lengths long, to 1440.
+    FingerSegments bars;
+    for (int i = 0; i < 5; ++i)
+        bars.push_back(FingerEdgeSegment::between({980, 480.0f + 10 * i}, {1020, 480.0f + 10 * i}));
+    std::vector<float> tilts{0};
+    cv::Mat mask;
+    std::vector<FingerAxis> axes;
+    build_finger_shape_mask(cv::Mat(1000, 2000, CV_8UC3), {bars}, tilts, mask, axes, 20);
+    const auto first_set = [&](const cv::Mat& line) {
+        std::vector<cv::Point> set;
+        cv::findNonZero(line, set);
+        return set.empty() ? -1 : (line.rows == 1 ? set.front().x : set.front().y);
+    };
+    const auto last_set = [&](const cv::Mat& row) {
+        std::vector<cv::Point> set;
+        cv::findNonZero(row, set);
+        return set.empty() ? -1 : set.back().x;
+    };
+    EXPECT_NEAR(first_set(mask.row(500)), 780, 1);
+    EXPECT_NEAR(last_set(mask.row(500)), 1440, 1);
+    // Left of the body only the tip: 84 x sqrt(1 - (48 / 88)^2) = 70 above the middle at column 820.
+    EXPECT_NEAR(first_set(mask.col(820)), 430, 1);
+    EXPECT_NEAR(first_set(mask.col(900)), 395, 1);
+    EXPECT_NEAR(first_set(mask.col(1200)), 200, 1);
+    EXPECT_EQ(axes.size(), 1u);
 }
 
 TEST(ColumnFill, RampsQuadraticallyFromTheUpperEnd)

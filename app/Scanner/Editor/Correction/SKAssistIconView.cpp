@@ -99,6 +99,8 @@ bool isValid(int index)
 SKAssistIconView::SKAssistIconView(QWidget* parent) : QWidget(parent)
 {
     setObjectName("A3laser");
+    // A map of the spread in the picture, which does not mirror in a right-to-left language.
+    setLayoutDirection(Qt::LeftToRight);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setFixedSize(sizeHint());
@@ -184,7 +186,7 @@ void SKAssistIconView::paintEvent(QPaintEvent*)
         // The text's box hangs from the top of the moved area.
         const QRectF area = edge.numberArea.translated(numberOffset(edge));
         painter.setPen(isChosen ? theme::kAccent : theme::kText);
-        painter.drawText(shown(area), Qt::AlignLeft | Qt::AlignTop, QString::number(index + 1));
+        painter.drawText(shown(area), Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignTop, QString::number(index + 1));
     }
     theme::paintFocusRing(painter, this);
 }

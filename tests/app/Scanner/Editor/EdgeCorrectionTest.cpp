@@ -322,6 +322,9 @@ TEST_F(EdgeOverlay, PointsAreMarkedByOutlines)
 /// The panel of a spread corrected by its edges, whose picture of the spread is numbered like the overlay's edges.
 TEST(EdgePicker, AClickOnAnEdgesNumberChoosesItAndOffersTheWaysToEditIt)
 {
+    // The picture maps the spread, which does not mirror in a right-to-left language.
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
     SKAssistantPanelView panel(true);
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
@@ -337,6 +340,25 @@ TEST(EdgePicker, AClickOnAnEdgesNumberChoosesItAndOffersTheWaysToEditIt)
     };
     // The centre line, below its number.
     const QPoint onCentreLine(58, 70);
+
+    const auto darkColumns = [picker](QRect area) {
+        const QImage shown = picker->grab().toImage();
+        QList<int> columns;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                if (shown.pixelColor(x, y).red() < 80) {
+                    columns << x;
+                    break;
+                }
+            }
+        }
+        return columns;
+    };
+    // The "1" stands in the gap of its edge, left of the spine, and not at the far end of its area.
+    const QList<int> one = darkColumns({4, 0, 55, 18});
+    ASSERT_FALSE(one.isEmpty());
+    EXPECT_GE(one.front(), 26);
+    EXPECT_LE(one.back(), 38);
 
     EXPECT_EQ(picker->index(), SKAssistIconView::kNoEdge);
     EXPECT_FALSE(offered("pointMoveButton"));
