@@ -496,6 +496,13 @@ TEST_F(ControlsTest, NumberFieldTakesOnlyPositiveNumbersUpToItsLimit)
         typeInto(field, typed);
         EXPECT_EQ(field->text(), kept);
     }
+    // A text that does not grow passes as it is, even a 0 in place of the number; and the field can be emptied.
+    typeInto(field, "5");
+    pressKey(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_0);
+    EXPECT_EQ(field->text(), "0");
+    pressKey(field, Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), "");
 }
 
 TEST_F(ControlsTest, SliderJumpsToTheClickAndClampsADrag)
