@@ -280,6 +280,16 @@ TEST_F(ControlsTest, AHudWithoutAHostGoesOverTheLastWindow)
     EXPECT_TRUE(waitUntil([&] { return message.isNull(); }));
 }
 
+TEST(TaskLoadingIcon, StepsEveryQuarterSecondFromZeroThroughOneTwoThreeAndAgainFromOne)
+{
+    QList<int> steps;
+    for (qint64 ms = 0; ms < 2250; ms += 250)
+        steps << taskLoadingStep(ms);
+    EXPECT_EQ(steps, (QList<int>{0, 1, 2, 3, 1, 2, 3, 1, 2}));
+    EXPECT_EQ(taskLoadingStep(249), 0);
+    EXPECT_EQ(taskLoadingStep(999), 3);
+}
+
 TEST(Spinner, EachDotStartsATenthOfASecondAfterTheOneBeforeAndIsASpeckUntilThen)
 {
     const struct {
