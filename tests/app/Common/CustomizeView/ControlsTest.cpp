@@ -18,6 +18,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -278,6 +279,33 @@ TEST_F(ControlsTest, AHudWithoutAHostGoesOverTheLastWindow)
     ASSERT_TRUE(message);
     EXPECT_EQ(message->parentWidget(), &later);
     EXPECT_TRUE(waitUntil([&] { return message.isNull(); }));
+}
+
+TEST_F(ControlsTest, TheLoadingHintComesThreeSecondsAfterEachShowingAndAdviceAtOnce)
+{
+    auto* loading = add(new SKScannerLoadingView);
+    loading->setHint("Check the cable");
+    auto* hint = loading->findChild<QLabel*>("loadingTip");
+    const auto secondsUntilShown = [&] {
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_TRUE(hint->isHidden());
+        EXPECT_TRUE(waitUntil([&] { return hint->isVisible(); }, std::chrono::seconds(10)));
+        return clock.elapsed() / 1000.0;
+    };
+    loading->hide();
+    loading->show();
+    EXPECT_GE(secondsUntilShown(), 2.9);
+    loading->hide();
+    loading->show();
+    EXPECT_GE(secondsUntilShown(), 2.9) << "each showing waits anew";
+    EXPECT_TRUE(loading->findChild<QWidget*>("loadingRing")->isVisible());
+
+    loading->hide();
+    loading->setAdvice("Plug the scanner in");
+    loading->show();
+    EXPECT_TRUE(hint->isVisible()) << "advice is shown at once";
+    EXPECT_FALSE(loading->findChild<QWidget*>("loadingRing")->isVisible());
 }
 
 TEST(TaskLoadingIcon, StepsEveryQuarterSecondFromZeroThroughOneTwoThreeAndAgainFromOne)
