@@ -727,6 +727,38 @@ TEST(PopUpList, OpensBelowWhereThereIsRoomElseAboveAndAlwaysInsideTheWindow)
     }
 }
 
+TEST(PopUpList, TicksTheCurrentChoiceOnly)
+{
+    QWidget window;
+    window.resize(400, 300);
+    SKPopUpButton button("popUp", "popUp", &window);
+    button.addItems({"Small", "Medium", "Large"});
+    button.resize(button.sizeHint());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const int current : {1, 2}) {
+        button.setCurrentIndex(current);
+        button.showPopup();
+        QAbstractItemView* list = button.view();
+        ASSERT_TRUE(waitUntil([&] { return list->window()->isVisible(); }));
+        const QImage shown = list->viewport()->grab().toImage();
+        // The tick stands at the row's right end, beyond where its title may reach.
+        QList<int> ticked;
+        for (int row = 0; row < button.count(); ++row) {
+            const QRect rect = list->visualRect(button.model()->index(row, 0));
+            const QColor fill = shown.pixelColor(rect.left() + 1, rect.center().y());
+            bool marked = false;
+            for (int x = rect.right() - 20; x <= rect.right() - 8 && !marked; ++x)
+                for (int y = rect.top(); y <= rect.bottom() && !marked; ++y)
+                    marked = shown.pixelColor(x, y) != fill;
+            if (marked)
+                ticked << row;
+        }
+        EXPECT_EQ(ticked, QList<int>{current});
+        button.hidePopup();
+    }
+}
+
 // Text wraps after a slash, so a path after a blank could leave its first slash alone at the end of a line.
 TEST(Paragraph, StartsEachPathOnALineOfItsOwn)
 {
