@@ -67,11 +67,33 @@ double SKProgressIndicator::fraction() const
     return std::clamp((value_ - min_) / (max_ == min_ ? 1 : max_ - min_), 0.0, 1.0);
 }
 
+void SKProgressIndicator::setBackgroundColor(const QColor& color)
+{
+    background_ = color;
+    update();
+}
+
+QColor SKProgressIndicator::backgroundColor() const
+{
+    return background_.isValid() ? background_ : isOnDark(this) ? kSecondaryText : kTrack;
+}
+
+void SKProgressIndicator::setTintColor(const QColor& color)
+{
+    tint_ = color;
+    update();
+}
+
+QColor SKProgressIndicator::tintColor() const
+{
+    return tint_.isValid() ? tint_ : textColor(this);
+}
+
 void SKProgressIndicator::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintBox(painter, rect(), isOnDark(this) ? kSecondaryText : kTrack, Qt::transparent, kBarPx / 2.0);
-    paintBox(painter, QRectF(0, 0, width() * fraction(), height()), textColor(this), Qt::transparent, kBarPx / 2.0);
+    paintBox(painter, rect(), backgroundColor(), Qt::transparent, kBarPx / 2.0);
+    paintBox(painter, QRectF(0, 0, width() * fraction(), height()), tintColor(), Qt::transparent, kBarPx / 2.0);
 }
 
 AnimatedView::AnimatedView(int frameMs, QWidget* parent) : QWidget(parent)
