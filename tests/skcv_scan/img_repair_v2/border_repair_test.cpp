@@ -164,6 +164,9 @@ TEST(BorderRegions, ContentIsToldFromDesk)
         {"frame", {{0, 0, 10, 800}, {0, 0, 600, 10}}, false, false},
         {"picture", {{0, 300, 200, 200}}, true, true},
         {"solid tab in a corner", {{0, 0, 180, 45}}, true, true},
+        {"blot of 16 x 12, 0.04 % of the page", {{300, 300, 16, 12}}, true, false},
+        {"blot of 15 x 12", {{300, 300, 15, 12}}, false, false},
+        {"notched tab, 94 % of its box", {{0, 0, 150, 45}, {150, 0, 30, 35}}, false, false},
         {"stepped wedge in a corner", {{0, 0, 180, 15}, {0, 0, 60, 40}}, false, false},
     };
     for (const Case& c : cases) {
