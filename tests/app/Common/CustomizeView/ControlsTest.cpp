@@ -526,6 +526,24 @@ TEST_F(ControlsTest, AButtonAtItsOwnWidthKeepsItsTextOnOneLineInEveryScript)
     }
 }
 
+TEST_F(ControlsTest, AFieldTellsWhenEditingBeginsWhileItStillHoldsItsOldText)
+{
+    auto* before = add(new SKTextField("before", "Before"));
+    auto* field = add(new SKTextField("field", "Field"));
+    field->setText("12");
+    QStringList told;
+    QObject::connect(field, &SKTextField::beginEditTextField, field, [&] { told << field->text(); });
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    click(field);
+    EXPECT_EQ(told, QStringList{"12"}) << "a click begins editing";
+    QTest::keyClicks(field, "3");
+    before->setFocus(Qt::TabFocusReason);
+    pressKey(before, Qt::Key_Tab);
+    ASSERT_TRUE(field->hasFocus());
+    EXPECT_EQ(told, (QStringList{"12", "123"})) << "so does tabbing in";
+}
+
 TEST_F(ControlsTest, NumberFieldTakesOnlyPositiveNumbersUpToItsLimit)
 {
     auto* field = add(new SKNumberTextField("field", "Field", 1000));
