@@ -84,7 +84,10 @@ TEST_F(ControlsTest, ASoftDisabledButtonIsDimmedAndDoesNothing)
     auto* group = add(new SKRadioGroup("group"));
     SKRadioButton* radio = group->add(1, "One");
     const QSignalSpy chosen(group, &SKRadioGroup::chosen);
+    ASSERT_TRUE(waitUntil([&] { return radio->isVisible() && radio->width() > 0; }));
+    const QImage lit = radio->grab().toImage();
     radio->setIdEnabled(false);
+    EXPECT_NE(radio->grab().toImage(), lit) << "dimmed";
     click(radio);
     radio->setFocus();
     QTest::keyClick(radio, Qt::Key_Space);
