@@ -84,7 +84,10 @@ TEST_F(ControlsTest, ASoftDisabledButtonIsDimmedAndDoesNothing)
     auto* group = add(new SKRadioGroup("group"));
     SKRadioButton* radio = group->add(1, "One");
     const QSignalSpy chosen(group, &SKRadioGroup::chosen);
+    ASSERT_TRUE(waitUntil([&] { return radio->isVisible() && radio->width() > 0; }));
+    const QImage lit = radio->grab().toImage();
     radio->setIdEnabled(false);
+    EXPECT_NE(radio->grab().toImage(), lit) << "dimmed";
     click(radio);
     radio->setFocus();
     QTest::keyClick(radio, Qt::Key_Space);
@@ -524,6 +527,24 @@ TEST_F(ControlsTest, AButtonAtItsOwnWidthKeepsItsTextOnOneLineInEveryScript)
         delete radio;
         delete check;
     }
+}
+
+TEST_F(ControlsTest, AFieldTellsWhenEditingBeginsWhileItStillHoldsItsOldText)
+{
+    auto* before = add(new SKTextField("before", "Before"));
+    auto* field = add(new SKTextField("field", "Field"));
+    field->setText("12");
+    QStringList told;
+    QObject::connect(field, &SKTextField::beginEditTextField, field, [&] { told << field->text(); });
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    click(field);
+    EXPECT_EQ(told, QStringList{"12"}) << "a click begins editing";
+    QTest::keyClicks(field, "3");
+    before->setFocus(Qt::TabFocusReason);
+    pressKey(before, Qt::Key_Tab);
+    ASSERT_TRUE(field->hasFocus());
+    EXPECT_EQ(told, (QStringList{"12", "123"})) << "so does tabbing in";
 }
 
 TEST_F(ControlsTest, NumberFieldTakesOnlyPositiveNumbersUpToItsLimit)
