@@ -136,6 +136,11 @@ TEST_F(ScanningScreenTest, ACodeNamesTheNextPageOnly)
         click(button);
     decodeBar({"../a b"});
     EXPECT_EQ(scan(3), "..%2Fa%20b.jpg");
+
+    for (const char* button : {"barButton", "barButton", "barNamedButton"})
+        click(button);
+    decodeBar({"https://example.org", "9791234567896"});
+    EXPECT_EQ(scan(4), "9791234567896.jpg") << "979 starts a book number too";
 }
 
 } // namespace
