@@ -54,6 +54,8 @@ protected:
         click("startButton");
         EXPECT_FALSE(findShown("startButton")->isEnabled());
         waitForEnabled("startButton");
+        // A recording can be stopped once its clock, rounded, shows a second.
+        EXPECT_FALSE(findShown<QLabel>("timeAndSize")->text().startsWith("( 00:00:00")) << "stoppable before a second";
     }
 
     static ImageModelPtr waitForEntry(qsizetype count)
