@@ -212,6 +212,26 @@ TEST(BorderRegions, ContentIsToldFromDesk)
     }
 }
 
+TEST(BorderRegions, ASideStripIsKeptWhenItsOutlineHasMoreThan17CornersAndOneInFiftyPixels)
+{
+    // A strip 10 wide down the left side with teeth 35 long: each tooth adds four corners to the strip's four. Three
+    // teeth give 16, four give 20. Over 1000 pixels of width and height (1135), 20 corners are fewer than one in fifty;
+    // over 935 they are more.
+    struct Case {
+        int teeth;
+        int height;
+        bool kept;
+    };
+    for (const Case& c : {Case{3, 300, false}, Case{4, 300, true}, Case{4, 900, true}, Case{4, 1100, false}}) {
+        SCOPED_TRACE(testing::Message() << c.teeth << " teeth on " << c.height);
+        cv::Mat background = cv::Mat::zeros(c.height + 200, 600, CV_8UC1);
+        background(cv::Rect(0, 100, 10, c.height)).setTo(255);
+        for (int i = 0; i < c.teeth; ++i)
+            background(cv::Rect(0, 120 + 60 * i, 35, 10)).setTo(255);
+        EXPECT_EQ(!border_regions_to_keep(background).empty(), c.kept);
+    }
+}
+
 TEST(RingGrowth, ReachesEveryPixelFromOne)
 {
     cv::Mat image = cv::Mat::zeros(40, 90, CV_8UC3);
