@@ -121,10 +121,15 @@ SKTaskLoadingIcon::SKTaskLoadingIcon(const QColor& imageColor, QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+int taskLoadingStep(qint64 elapsedMs)
+{
+    const qint64 ticks = elapsedMs / kTaskStepMs;
+    return ticks == 0 ? 0 : int((ticks - 1) % 3) + 1;
+}
+
 void SKTaskLoadingIcon::paintEvent(QPaintEvent*)
 {
-    const qint64 ticks = elapsedMs() / kTaskStepMs;
-    const qreal step = ticks == 0 ? 0 : (ticks - 1) % 3 + 1;
+    const qreal step = taskLoadingStep(elapsedMs());
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

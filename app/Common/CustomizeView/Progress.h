@@ -56,6 +56,10 @@ private:
     QElapsedTimer clock_;
 };
 
+/// The step of `SKTaskLoadingIcon` `elapsedMs` after it showed: 0 for the first quarter second, then 1, 2, 3, 1, 2, 3
+/// and so on, a step every quarter second. The tray's bars move right and the arrow down by the step.
+int taskLoadingStep(qint64 elapsedMs);
+
 /// An arrow that keeps dropping into a tray: recognition is running in the background.
 class SKTaskLoadingIcon : public AnimatedView {
 public:

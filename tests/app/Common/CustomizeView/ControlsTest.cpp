@@ -18,6 +18,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -83,7 +84,10 @@ TEST_F(ControlsTest, ASoftDisabledButtonIsDimmedAndDoesNothing)
     auto* group = add(new SKRadioGroup("group"));
     SKRadioButton* radio = group->add(1, "One");
     const QSignalSpy chosen(group, &SKRadioGroup::chosen);
+    ASSERT_TRUE(waitUntil([&] { return radio->isVisible() && radio->width() > 0; }));
+    const QImage lit = radio->grab().toImage();
     radio->setIdEnabled(false);
+    EXPECT_NE(radio->grab().toImage(), lit) << "dimmed";
     click(radio);
     radio->setFocus();
     QTest::keyClick(radio, Qt::Key_Space);
@@ -278,6 +282,44 @@ TEST_F(ControlsTest, AHudWithoutAHostGoesOverTheLastWindow)
     ASSERT_TRUE(message);
     EXPECT_EQ(message->parentWidget(), &later);
     EXPECT_TRUE(waitUntil([&] { return message.isNull(); }));
+}
+
+TEST_F(ControlsTest, TheLoadingHintComesThreeSecondsAfterEachShowingAndAdviceAtOnce)
+{
+    auto* loading = add(new SKScannerLoadingView);
+    loading->setHint("Check the cable");
+    auto* hint = loading->findChild<QLabel*>("loadingTip");
+    const auto secondsUntilShown = [&] {
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_TRUE(hint->isHidden());
+        EXPECT_TRUE(waitUntil([&] { return hint->isVisible(); }, std::chrono::seconds(10)));
+        return clock.elapsed() / 1000.0;
+    };
+    // The timer is a coarse one, which may fire up to 5 % early.
+    loading->hide();
+    loading->show();
+    EXPECT_GE(secondsUntilShown(), 2.8);
+    loading->hide();
+    loading->show();
+    EXPECT_GE(secondsUntilShown(), 2.8) << "each showing waits anew";
+    EXPECT_TRUE(loading->findChild<QWidget*>("loadingRing")->isVisible());
+
+    loading->hide();
+    loading->setAdvice("Plug the scanner in");
+    loading->show();
+    EXPECT_TRUE(hint->isVisible()) << "advice is shown at once";
+    EXPECT_FALSE(loading->findChild<QWidget*>("loadingRing")->isVisible());
+}
+
+TEST(TaskLoadingIcon, StepsEveryQuarterSecondFromZeroThroughOneTwoThreeAndAgainFromOne)
+{
+    QList<int> steps;
+    for (qint64 ms = 0; ms < 2250; ms += 250)
+        steps << taskLoadingStep(ms);
+    EXPECT_EQ(steps, (QList<int>{0, 1, 2, 3, 1, 2, 3, 1, 2}));
+    EXPECT_EQ(taskLoadingStep(249), 0);
+    EXPECT_EQ(taskLoadingStep(999), 3);
 }
 
 TEST(Spinner, EachDotStartsATenthOfASecondAfterTheOneBeforeAndIsASpeckUntilThen)
@@ -488,6 +530,24 @@ TEST_F(ControlsTest, AButtonAtItsOwnWidthKeepsItsTextOnOneLineInEveryScript)
     }
 }
 
+TEST_F(ControlsTest, AFieldTellsWhenEditingBeginsWhileItStillHoldsItsOldText)
+{
+    auto* before = add(new SKTextField("before", "Before"));
+    auto* field = add(new SKTextField("field", "Field"));
+    field->setText("12");
+    QStringList told;
+    QObject::connect(field, &SKTextField::beginEditTextField, field, [&] { told << field->text(); });
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    click(field);
+    EXPECT_EQ(told, QStringList{"12"}) << "a click begins editing";
+    QTest::keyClicks(field, "3");
+    before->setFocus(Qt::TabFocusReason);
+    pressKey(before, Qt::Key_Tab);
+    ASSERT_TRUE(field->hasFocus());
+    EXPECT_EQ(told, (QStringList{"12", "123"})) << "so does tabbing in";
+}
+
 TEST_F(ControlsTest, NumberFieldTakesOnlyPositiveNumbersUpToItsLimit)
 {
     auto* field = add(new SKNumberTextField("field", "Field", 1000));
@@ -496,6 +556,13 @@ TEST_F(ControlsTest, NumberFieldTakesOnlyPositiveNumbersUpToItsLimit)
         typeInto(field, typed);
         EXPECT_EQ(field->text(), kept);
     }
+    // A text that does not grow passes as it is, even a 0 in place of the number; and the field can be emptied.
+    typeInto(field, "5");
+    pressKey(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_0);
+    EXPECT_EQ(field->text(), "0");
+    pressKey(field, Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), "");
 }
 
 TEST_F(ControlsTest, SliderJumpsToTheClickAndClampsADrag)
@@ -679,6 +746,38 @@ TEST(PopUpList, OpensBelowWhereThereIsRoomElseAboveAndAlwaysInsideTheWindow)
         EXPECT_EQ(box.top() >= buttonTop, corner.below) << corner.at.x() << ',' << corner.at.y();
         EXPECT_GE(box.width(), button->fontMetrics().horizontalAdvance("Exposure: automatic"));
         button->hidePopup();
+    }
+}
+
+TEST(PopUpList, TicksTheCurrentChoiceOnly)
+{
+    QWidget window;
+    window.resize(400, 300);
+    SKPopUpButton button("popUp", "popUp", &window);
+    button.addItems({"Small", "Medium", "Large"});
+    button.resize(button.sizeHint());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const int current : {1, 2}) {
+        button.setCurrentIndex(current);
+        button.showPopup();
+        QAbstractItemView* list = button.view();
+        ASSERT_TRUE(waitUntil([&] { return list->window()->isVisible(); }));
+        const QImage shown = list->viewport()->grab().toImage();
+        // The tick stands at the row's right end, beyond where its title may reach.
+        QList<int> ticked;
+        for (int row = 0; row < button.count(); ++row) {
+            const QRect rect = list->visualRect(button.model()->index(row, 0));
+            const QColor fill = shown.pixelColor(rect.left() + 1, rect.center().y());
+            bool marked = false;
+            for (int x = rect.right() - 20; x <= rect.right() - 8 && !marked; ++x)
+                for (int y = rect.top(); y <= rect.bottom() && !marked; ++y)
+                    marked = shown.pixelColor(x, y) != fill;
+            if (marked)
+                ticked << row;
+        }
+        EXPECT_EQ(ticked, QList<int>{current});
+        button.hidePopup();
     }
 }
 
