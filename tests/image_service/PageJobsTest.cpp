@@ -104,6 +104,26 @@ TEST_F(ImageService, TooFewGivenCornersMeanDetection)
     EXPECT_EQ(sim::readPageNumber(load(job.colorModeOut)), 2);
 }
 
+TEST_F(ImageService, ASplitLevelsPagesThatLeanByAFewDegrees)
+{
+    for (const auto& [leanDeg, levelled] : {std::pair(3.0, true), std::pair(8.0, false)}) {
+        const cv::Mat page = sim::renderPage(2).picture;
+        const cv::Mat turn = cv::getRotationMatrix2D(cv::Point2f(page.size()) / 2, leanDeg, 1);
+        cv::Mat leaning;
+        cv::warpAffine(page, leaning, turn, page.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(235));
+        cv::Mat spread;
+        cv::hconcat(leaning, leaning, spread);
+        ASSERT_GT(ruleDeviationPx(leaning), 40);
+        const QString left = path("left.png");
+        const QString right = path("right.png");
+        ASSERT_EQ(ask(kSplitImg2Two, save("spread.png", spread), 0, left, right), kDone);
+        for (const QString& side : {left, right}) {
+            // Beyond five degrees the lean is taken for the page's own.
+            EXPECT_EQ(ruleDeviationPx(load(side)) <= 4, levelled) << leanDeg;
+        }
+    }
+}
+
 TEST_F(ImageService, ASheetThatLiesUpsideDownIsTurnedUpright)
 {
     sim::Scene scene = *sim::sceneNamed("sheet");

@@ -139,6 +139,25 @@ TEST(Window, SpeaksTheSystemsLanguageAtFirst)
     app.screenshot("welcome");
 }
 
+TEST(Window, TheWelcomePageChoosesTheFontOfMarksByTheSystemsLanguageOnce)
+{
+    for (const auto& [locale, family] : {std::pair{"ko_KR", "Noto Serif CJK KR"},
+                                         {"ja_JP", "Noto Serif CJK JP"},
+                                         {"zh_TW", "Noto Sans CJK TC"},
+                                         {"de_DE", "Liberation Sans"}}) {
+        qputenv("LANGUAGE", locale);
+        const RunningApplication app(bareScreens(), {.language = {}});
+        EXPECT_TRUE(waitUntil([] { return objectForBehaviorKey(keys::CommonFont).isValid(); })) << locale;
+        EXPECT_EQ(objectForBehaviorKey(keys::CommonFont).toString(), family) << locale;
+    }
+    // A family once stored stays, whatever the language.
+    qputenv("LANGUAGE", "ko_KR");
+    const RunningApplication app(bareScreens(), {.language = {}, .continuesLastRun = true});
+    EXPECT_TRUE(waitUntil([] { return !SKApplication::sharedApplication().systemFont.isEmpty(); }));
+    EXPECT_EQ(objectForBehaviorKey(keys::CommonFont).toString(), "Liberation Sans");
+    qunsetenv("LANGUAGE");
+}
+
 TEST(Window, AnOverseasOwnerIsSurveyedOnce)
 {
     QStringList sent;

@@ -461,6 +461,21 @@ TEST(BookCentreLine, IsTheSideOfThePageWithPaperOnBothSides)
         EXPECT_NEAR(std::abs(line[3] - line[1]), 900, 60) << mirrored;
     }
 
+    // Brightness is compared over 180 working columns (360 of the picture) on each side. On a light desk a dark
+    // block 180 to 360 columns left of the gutter makes the gutter differ more than the page's left side does.
+    for (const bool block : {false, true}) {
+        cv::Mat light = picture.clone();
+        light.setTo(cv::Scalar::all(160));
+        cv::rectangle(light, cv::Rect(200, 200, 800, 900), cv::Scalar::all(220), cv::FILLED);
+        cv::rectangle(light, cv::Rect(1000, 240, 440, 820), cv::Scalar::all(205), cv::FILLED);
+        cv::rectangle(light, cv::Rect(996, 200, 8, 900), cv::Scalar::all(170), cv::FILLED);
+        if (block)
+            light(cv::Rect(640, 540, 180, 140)) = cv::Scalar::all(0);
+        cv::Vec4f line;
+        ASSERT_EQ(detect_center_line_in_half_page(light, line), 0) << block;
+        EXPECT_NEAR(line[0], block ? 200 : 1000, 8) << block;
+    }
+
     // Without a page the middle of the picture, in whole columns.
     cv::Mat blank(641, 1001, CV_8UC3, kMat);
     cv::Vec4f middle;
