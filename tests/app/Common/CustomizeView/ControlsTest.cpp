@@ -296,12 +296,13 @@ TEST_F(ControlsTest, TheLoadingHintComesThreeSecondsAfterEachShowingAndAdviceAtO
         EXPECT_TRUE(waitUntil([&] { return hint->isVisible(); }, std::chrono::seconds(10)));
         return clock.elapsed() / 1000.0;
     };
+    // The timer is a coarse one, which may fire up to 5 % early.
     loading->hide();
     loading->show();
-    EXPECT_GE(secondsUntilShown(), 2.9);
+    EXPECT_GE(secondsUntilShown(), 2.8);
     loading->hide();
     loading->show();
-    EXPECT_GE(secondsUntilShown(), 2.9) << "each showing waits anew";
+    EXPECT_GE(secondsUntilShown(), 2.8) << "each showing waits anew";
     EXPECT_TRUE(loading->findChild<QWidget*>("loadingRing")->isVisible());
 
     loading->hide();
