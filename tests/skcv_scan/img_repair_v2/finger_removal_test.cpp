@@ -125,6 +125,24 @@ TEST(FingerRemoval, AFlatImageKeepsItsSize)
     EXPECT_TRUE(identical(result, flat));
 }
 
+TEST(FingerRemoval, ACotsDotMustHoldAtLeast200Pixels)
+{
+    // Six bars 24 long and 5 wide, 12 apart, and a dot beside the row, on paper at the working scale. The dot must
+    // be at least 0.6 bar lengths across, so only small bars let a dot near 200 pixels count. The outline of a disc
+    // drawn 17 across encloses 200 to 240 pixels, and the cot's print goes; that of one 15 across encloses 170 to
+    // 200, too few for a dot.
+    for (const auto& [diameter, removed] : {std::pair{17, true}, {15, false}}) {
+        SCOPED_TRACE(diameter);
+        cv::Mat page(400, 400, CV_8UC3, cv::Scalar::all(230));
+        for (int i = 0; i < 6; ++i)
+            page(cv::Rect(170 + 12 * i, 200, 5, 24)).setTo(cv::Scalar::all(40));
+        cv::circle(page, {202, 182}, diameter / 2, cv::Scalar::all(40), cv::FILLED, cv::LINE_AA);
+        cv::Mat result;
+        remove_fingers_core(page, result, FingerMaskKind::Shape, {}, {4608, 3456});
+        EXPECT_EQ(darkest(result(cv::Rect(170, 200, 70, 24))) > 150, removed);
+    }
+}
+
 TEST(FingerRemoval, AGreyPageIsRefused)
 {
     cv::Mat grey = noisy_paper({64, 64}, CV_8UC1);
