@@ -417,6 +417,12 @@ TEST(BorderSides, SideOfAPageFromItsCorners)
     // No corner beyond the limit: the parallel through the limit.
     fit_page_side(state, {{500, 100}, {900, 100}}, {{500, 1700}, {900, 1700}}, 200, side, spine, true);
     EXPECT_EQ(side, cv::Vec4f(200, 100, 200, 1700));
+    // Corners on the top edge only: the parallel through the one nearest the limit. A bend is a corner when it lies
+    // more than 3 pixels off the line through its neighbours: 3.5 is, 2.5 is not.
+    for (const auto& [bend, side_x] : {std::pair{cv::Point2f(150, 103.5f), 150.f}, {cv::Point2f(170, 102.5f), 100.f}}) {
+        fit_page_side(state, {{100, 100}, bend, {500, 100}}, {{300, 1700}, {500, 1700}}, 200, side, spine, true);
+        EXPECT_EQ(side, cv::Vec4f(side_x, 100, side_x, 1700)) << bend;
+    }
 }
 
 TEST(BorderEdgeCurves, SamplingAndThinning)
