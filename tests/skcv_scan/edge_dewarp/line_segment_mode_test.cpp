@@ -1,6 +1,7 @@
 #include "skcv_scan/base/params.h"
 #include "skcv_scan/edge_dewarp/border_edge_curves.h"
 #include "skcv_scan/edge_dewarp/border_edge_stats.h"
+#include "skcv_scan/edge_dewarp/border_finder.h"
 #include "skcv_scan/edge_dewarp/border_sides.h"
 #include "skcv_scan/edge_dewarp/border_spine.h"
 #include "skcv_scan/edge_dewarp/edge_extraction.h"
@@ -398,6 +399,18 @@ TEST(BorderSpine, BendsAndTheirMerging)
         peaks.clear();
         find_peak_points(edge, peaks, false);
         EXPECT_EQ(peaks.size(), found) << opening;
+    }
+    // A dip with a flat bottom bends twice: bends 46 columns apart are one place for the spine, 54 apart are two.
+    for (const auto& [bottom_width, count] : {std::pair{46.f, 1u}, {54.f, 2u}}) {
+        const auto slope = static_cast<float>(std::tan(12 * CV_PI / 180));
+        Points edge;
+        for (int x = 0; x <= 1200; ++x) {
+            const float off_bottom = std::max(std::abs(x - 600.f) - bottom_width / 2, 0.f);
+            edge.emplace_back(static_cast<float>(x), std::max(slope * (450 - bottom_width / 2 - off_bottom), 0.f));
+        }
+        peaks.clear();
+        edge_peak_points(edge, peaks, false);
+        EXPECT_EQ(peaks.size(), count) << bottom_width;
     }
 }
 
