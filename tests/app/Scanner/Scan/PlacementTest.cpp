@@ -1,6 +1,7 @@
 #include "app/Common/CustomizeView/SKSheet.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Scanner/Scan/Capture/ScanVisit.h"
+#include "app/Scanner/Scan/Sheets/SKSelectSavePageViewController.h"
 #include "platform/SafeFile.h"
 #include "tests/app/Scanner/FileList/FileListFixture.h"
 #include "tests/app/Scanner/Scan/ScanningApp.h"
@@ -74,6 +75,12 @@ TEST(ScanningPlacement, ASpreadReplacesAPairOrGivesOnePageForOne)
     scanFromRow(app, 2, "rescanButton");
     app.turn();
     click("scanButton");
+    // The spread waits for the choice, and with it every later capture and the way back.
+    auto* keeping = waitForShown<SKSelectSavePageViewController>();
+    ASSERT_TRUE(keeping);
+    pressKey(keeping, Qt::Key_Escape);
+    keeping->close();
+    EXPECT_TRUE(keeping->isVisible()) << "only the choice ends the sheet";
     click("keptPage1");
     app.running.screenshot("scanning-kept-page");
     click("confirm");
