@@ -1,6 +1,6 @@
 #include "app/Common/CustomizeView/SKSheet.h"
-#include "app/Common/Marking/SKMarkingView.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/Marking/SKMarkingView.h"
 #include "app/Scanner/Scan/Capture/ScanVisit.h"
 #include "app/Scanner/Scan/Sheets/SKSelectSavePageViewController.h"
 #include "platform/SafeFile.h"
