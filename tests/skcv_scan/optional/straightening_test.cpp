@@ -186,6 +186,17 @@ TEST(Straightening, SeveralPagesComeOutAsEachDoesAlone)
     EXPECT_NE(cv::norm(pages[0], before[0], cv::NORM_INF), 0) << "the tilted page was turned";
 }
 
+TEST(TextBlobs, InkIsWhatLies25BelowTheMeanOfIts55By55Neighbourhood)
+{
+    // A square of 150 on paper of 200 takes a share of its middle's neighbourhood of 55 x 55. At 38 across that
+    // neighbourhood's mean is 176, 26 above the middle, which is ink; at 40 across it is 174, only 24 above.
+    for (const auto& [side, ink] : {std::pair{38, true}, {40, false}}) {
+        cv::Mat page(200, 200, CV_8UC1, cv::Scalar(200));
+        page(cv::Rect(100 - side / 2, 100 - side / 2, side, side)).setTo(150);
+        EXPECT_EQ(PageStraightener::binarize(page).at<uchar>(100, 100), ink ? 255 : 0) << side;
+    }
+}
+
 TEST(TextBlobs, OnlyWordShapesWithAnAreaCount)
 {
     cv::Mat two_level = cv::Mat::zeros(300, 300, CV_8UC1);
