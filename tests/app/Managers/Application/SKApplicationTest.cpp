@@ -208,13 +208,14 @@ TEST_F(SKApplicationTest, APageCutChoiceNeedsTheFeaturesThatOfferIt)
         std::function<bool(int)> model;
         ImageCutType read;
     } cases[] = {
-        {RightPageOnly, [&](int t) { return offers(t, DeviceFeature::PaginationPage) &&
-                                            !offers(t, DeviceFeature::KeepOnePage); }, LeftPageFirst},
+        {RightPageOnly,
+         [&](int t) { return offers(t, DeviceFeature::PaginationPage) && !offers(t, DeviceFeature::KeepOnePage); },
+         LeftPageFirst},
         {RightPageFirst, [&](int t) { return !choosesOrder(t); }, LeftPageFirst},
-        {RightPageOnly, [&](int t) { return choosesOrder(t) && offers(t, DeviceFeature::KeepOnePage); },
-         RightPageOnly},
-        {RightPageFirst, [&](int t) { return offers(t, DeviceFeature::KeepBothPages) &&
-                                             !offers(t, DeviceFeature::PaginationPage); }, RightPageFirst},
+        {RightPageOnly, [&](int t) { return choosesOrder(t) && offers(t, DeviceFeature::KeepOnePage); }, RightPageOnly},
+        {RightPageFirst,
+         [&](int t) { return offers(t, DeviceFeature::KeepBothPages) && !offers(t, DeviceFeature::PaginationPage); },
+         RightPageFirst},
         {Unsplit, [&](int t) { return !choosesOrder(t) && !offers(t, DeviceFeature::KeepOnePage); }, Unsplit},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
