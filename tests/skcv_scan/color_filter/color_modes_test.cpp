@@ -364,6 +364,18 @@ TEST(ColorModes, DespecklingTakesDotsAndLeavesStrokes)
     const cv::Rect blot(300, 450, 12, 13);
     blotted(blot) = cv::Scalar::all(30);
     EXPECT_EQ(cv::mean(filtered(blotted, BlackWhiteDespeckled)(blot))[0], 0);
+
+    // A speck's box, after that dilation, must be less than three times as high as wide and more than 0.3 times.
+    struct Case {
+        cv::Size box; ///< After the dilation.
+        bool whitened;
+    };
+    for (const Case& c : {Case{{5, 14}, true}, {{5, 16}, false}, {{16, 5}, true}, {{17, 5}, false}}) {
+        cv::Mat marked(600, 600, CV_8UC3, cv::Scalar::all(220));
+        const cv::Rect mark(300, 300, c.box.width - 2, c.box.height - 2);
+        marked(mark) = cv::Scalar::all(30);
+        EXPECT_EQ(cv::mean(filtered(marked, BlackWhiteDespeckled)(mark))[0], c.whitened ? 255 : 0) << c.box;
+    }
 }
 
 TEST(ColorModes, EveryModeCopesWithViewsBlackAndOddSizes)

@@ -463,17 +463,32 @@ TEST(BookCentreLine, IsTheSideOfThePageWithPaperOnBothSides)
 
     // Brightness is compared over 180 working columns (360 of the picture) on each side. On a light desk a dark
     // block 180 to 360 columns left of the gutter makes the gutter differ more than the page's left side does.
-    for (const bool block : {false, true}) {
+    const auto on_light_desk = [&] {
         cv::Mat light = picture.clone();
         light.setTo(cv::Scalar::all(160));
         cv::rectangle(light, cv::Rect(200, 200, 800, 900), cv::Scalar::all(220), cv::FILLED);
         cv::rectangle(light, cv::Rect(1000, 240, 440, 820), cv::Scalar::all(205), cv::FILLED);
         cv::rectangle(light, cv::Rect(996, 200, 8, 900), cv::Scalar::all(170), cv::FILLED);
+        return light;
+    };
+    for (const bool block : {false, true}) {
+        cv::Mat light = on_light_desk();
         if (block)
             light(cv::Rect(640, 540, 180, 140)) = cv::Scalar::all(0);
         cv::Vec4f line;
         ASSERT_EQ(detect_center_line_in_half_page(light, line), 0) << block;
         EXPECT_NEAR(line[0], block ? 200 : 1000, 8) << block;
+    }
+
+    // The band compared is 40 working rows (80 of the picture) above the middle of the side, rows 570 to 650 here:
+    // dark blocks in it make the gutter the less even side; the same blocks just above it change nothing.
+    for (const auto& [top, bottom, expected] : {std::tuple{572, 610, 200.f}, std::tuple{480, 560, 1000.f}}) {
+        cv::Mat light = on_light_desk();
+        for (const int left : {640, 840})
+            light(cv::Range(top, bottom), cv::Range(left, left + 150)) = cv::Scalar::all(0);
+        cv::Vec4f line;
+        ASSERT_EQ(detect_center_line_in_half_page(light, line), 0) << top;
+        EXPECT_NEAR(line[0], expected, 8) << top;
     }
 
     // Without a page the middle of the picture, in whole columns.

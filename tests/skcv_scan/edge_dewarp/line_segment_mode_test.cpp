@@ -1,3 +1,4 @@
+#include "skcv_scan/base/params.h"
 #include "skcv_scan/edge_dewarp/border_edge_curves.h"
 #include "skcv_scan/edge_dewarp/border_edge_stats.h"
 #include "skcv_scan/edge_dewarp/border_sides.h"
@@ -184,6 +185,27 @@ TEST(SinglePageFallback, SplitsThePageThatTheCornerDetectorFinds)
         EXPECT_EQ(controls[i].front(), expected[i].first) << i;
         EXPECT_EQ(controls[i].back(), expected[i].second) << i;
     }
+}
+
+TEST(SinglePageFallback, KeepsToTheDetectionAreaOfTheCut)
+{
+    // The sheet lies in the left half; the area lets the search see only the right half, where it finds no page.
+    cv::Mat image(1200, 1600, CV_8UC3, cv::Scalar::all(15));
+    image(cv::Rect(100, 150, 600, 900)).setTo(cv::Scalar(210, 215, 220));
+    cfg::set_param("__single_detect_area_xmin_f__", 0.5f);
+    Points left, centre, right;
+    EdgeCurves curves, controls;
+    single_page_edges(image, left, centre, right, curves, controls);
+    cfg::set_param("__single_detect_area_xmin_f__", 0.0f);
+    ASSERT_EQ(left.size(), 2u);
+    ASSERT_EQ(right.size(), 2u);
+    EXPECT_EQ(left[0], cv::Point2f(800, 0));
+    EXPECT_EQ(left[1].x, 800);
+    EXPECT_GE(right[0].x, 1599);
+
+    single_page_edges(image, left, centre, right, curves, controls);
+    EXPECT_NEAR(left.at(0).x, 100, 12);
+    EXPECT_NEAR(right.at(0).x, 700, 12);
 }
 
 TEST(LineSegmentMode, OddFramesGiveFourFiniteEdges)

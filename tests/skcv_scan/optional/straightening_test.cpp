@@ -186,6 +186,17 @@ TEST(Straightening, SeveralPagesComeOutAsEachDoesAlone)
     EXPECT_NE(cv::norm(pages[0], before[0], cv::NORM_INF), 0) << "the tilted page was turned";
 }
 
+TEST(TextBlobs, InkIsWhatLies25BelowTheMeanOfIts55By55Neighbourhood)
+{
+    // A square of 150 on paper of 200 takes a share of its middle's neighbourhood of 55 x 55. At 38 across that
+    // neighbourhood's mean is 176, 26 above the middle, which is ink; at 40 across it is 174, only 24 above.
+    for (const auto& [side, ink] : {std::pair{38, true}, {40, false}}) {
+        cv::Mat page(200, 200, CV_8UC1, cv::Scalar(200));
+        page(cv::Rect(100 - side / 2, 100 - side / 2, side, side)).setTo(150);
+        EXPECT_EQ(PageStraightener::binarize(page).at<uchar>(100, 100), ink ? 255 : 0) << side;
+    }
+}
+
 TEST(TextBlobs, OnlyWordShapesWithAnAreaCount)
 {
     cv::Mat two_level = cv::Mat::zeros(300, 300, CV_8UC1);
@@ -237,6 +248,31 @@ TEST(TextBlobs, WordsChainWhenTheyOverlapByAPixelAtMostAndBendBy6Point5DegreesAt
         ASSERT_EQ(blobs.size(), 2u);
         ASSERT_EQ(PageStraightener::group_text_lines(two_level, blobs, lines), 0);
         EXPECT_EQ(lines.size(), c.lines);
+    }
+}
+
+TEST(TextBlobs, AWordChainsToTheNeighbourThatCostsTenADegreeOfBendPlusTheGap)
+{
+    // Words 300 wide and 10 high. Beside the first, a far one starts 47 columns on and 11 rows higher: a bend of 1.8
+    // degrees and a gap of 48.3, cost 66.5. A near one starts 7 columns on: 24 rows higher it bends by 4.5 degrees
+    // across a gap of 25, cost 69.8, and loses; 22 rows higher, 4.1 degrees and 23.1, cost 64.2, it wins. Below 8.7
+    // a degree the first near one would win too, above 11 the second would lose, and without the gap both would.
+    for (const auto& [rise, chained_x] : {std::pair{24, 356}, {22, 316}}) {
+        SCOPED_TRACE(rise);
+        cv::Mat two_level = cv::Mat::zeros(120, 800, CV_8UC1);
+        two_level(cv::Rect(10, 60, 300, 10)).setTo(255);
+        two_level(cv::Rect(316, 60 - rise, 300, 10)).setTo(255);
+        two_level(cv::Rect(356, 49, 300, 10)).setTo(255);
+        std::vector<TextBlob> blobs;
+        std::vector<TextLine> lines;
+        ASSERT_EQ(PageStraightener::extract_text_blobs(two_level, blobs), 0);
+        ASSERT_EQ(blobs.size(), 3u);
+        ASSERT_EQ(PageStraightener::group_text_lines(two_level, blobs, lines), 0);
+        ASSERT_EQ(lines.size(), 2u);
+        const TextLine& chained = lines[0].size() == 2 ? lines[0] : lines[1];
+        ASSERT_EQ(chained.size(), 2u);
+        EXPECT_EQ(chained[0].rect.x, 10);
+        EXPECT_EQ(chained[1].rect.x, chained_x);
     }
 }
 

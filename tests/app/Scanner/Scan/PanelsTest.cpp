@@ -89,6 +89,39 @@ TEST(ScanningPanels, FollowTheModelAndReachTheDevice)
     EXPECT_TRUE(waitUntil([] { return !findShown("colorMode106"); }));
 }
 
+// Picture mode and facing pages shut each other out; a front side that waits for its back holds the colour and the
+// combine-sides settings until another method gives it up.
+TEST(ScanningPanels, PictureModeAndFacingPagesExcludeEachOtherAndAWaitingFrontHoldsItsSettings)
+{
+    using Color = SKImageColorMode;
+    ScanningApp app;
+    app.settings.setSupportPictureMode(true);
+    app.back();
+    click("scanButton");
+    app.waitUntilReady();
+
+    click("colorMode109");
+    ASSERT_EQ(app.settings.imageColorMode(), Color::Picture);
+    app.choose(Method::FacingPages);
+    EXPECT_EQ(app.settings.imageProcessingMethod(), Method::FlatSinglePage) << "no facing pages in picture mode";
+    click("colorMode101");
+    app.choose(Method::FacingPages);
+    ASSERT_EQ(app.settings.imageProcessingMethod(), Method::FacingPages);
+    click("colorMode109");
+    EXPECT_EQ(app.settings.imageColorMode(), Color::Color) << "no picture mode for facing pages";
+
+    app.choose(Method::CombineSides);
+    app.scan();
+    ASSERT_TRUE(app.settings.isFrontBack);
+    EXPECT_FALSE(findShown("colorMode")->isEnabled());
+    EXPECT_FALSE(findShown("methodSettings")->isEnabled());
+    app.choose(Method::FlatSinglePage);
+    EXPECT_FALSE(app.settings.isFrontBack) << "the front no longer waits";
+    EXPECT_TRUE(findShown("colorMode")->isEnabled());
+    app.choose(Method::CombineSides);
+    EXPECT_TRUE(findShown("methodSettings")->isEnabled());
+}
+
 // As the file list's bar: the frame before is kept, and a click below the bar changes nothing.
 TEST(ScanningPanels, ADoubleClickOnTheTopBarFillsTheScreenAndGoesBack)
 {
