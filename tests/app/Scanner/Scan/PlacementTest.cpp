@@ -92,8 +92,8 @@ TEST(ScanningPlacement, ASpreadReplacesAPairOrGivesOnePageForOne)
     EXPECT_EQ(app.entries()[2]->scannerImageType, SKScannerImageType::LoneRightPage) << "the entry is the new one";
 }
 
-// A re-scan replaces one page, so it takes one box however many the device may have.
-TEST(ScanningPlacement, ARescanByBoxesTakesOneBox)
+// A re-scan replaces one page, so it takes one box however many the device may have, and imports nothing.
+TEST(ScanningPlacement, ARescanByBoxesTakesOneBoxAndOffersNoImport)
 {
     ScanningApp app({.scanner = {.scene = "cards"}, .method = SKImageProcessingMethod::ManualSelection});
     auto* overlay = waitForShown<SKMarkingView>();
@@ -108,6 +108,7 @@ TEST(ScanningPlacement, ARescanByBoxesTakesOneBox)
     ASSERT_EQ(overlay->selectBoxCount(), 2);
     app.scan();
     ASSERT_EQ(app.entries().size(), 2);
+    EXPECT_TRUE(findShown("inputFileButton")->isEnabled());
     app.back();
 
     scanFromRow(app, 1, "rescanButton");
@@ -116,6 +117,7 @@ TEST(ScanningPlacement, ARescanByBoxesTakesOneBox)
     drawBoxes();
     EXPECT_EQ(overlay->selectBoxCount(), 1);
     app.scan();
+    EXPECT_FALSE(findShown("inputFileButton")->isEnabled()) << "an import is for adding pages only";
     app.back();
     EXPECT_EQ(app.entries().size(), 2);
 }
