@@ -1,6 +1,7 @@
 #include "skcv_scan/base/params.h"
 #include "skcv_scan/edge_dewarp/border_edge_curves.h"
 #include "skcv_scan/edge_dewarp/border_edge_stats.h"
+#include "skcv_scan/edge_dewarp/border_finder.h"
 #include "skcv_scan/edge_dewarp/border_sides.h"
 #include "skcv_scan/edge_dewarp/border_spine.h"
 #include "skcv_scan/edge_dewarp/edge_extraction.h"
@@ -399,6 +400,18 @@ TEST(BorderSpine, BendsAndTheirMerging)
         find_peak_points(edge, peaks, false);
         EXPECT_EQ(peaks.size(), found) << opening;
     }
+    // A dip with a flat bottom bends twice: bends 46 columns apart are one place for the spine, 54 apart are two.
+    for (const auto& [bottom_width, count] : {std::pair{46.f, 1u}, {54.f, 2u}}) {
+        const auto slope = static_cast<float>(std::tan(12 * CV_PI / 180));
+        Points edge;
+        for (int x = 0; x <= 1200; ++x) {
+            const float off_bottom = std::max(std::abs(x - 600.f) - bottom_width / 2, 0.f);
+            edge.emplace_back(static_cast<float>(x), std::max(slope * (450 - bottom_width / 2 - off_bottom), 0.f));
+        }
+        peaks.clear();
+        edge_peak_points(edge, peaks, false);
+        EXPECT_EQ(peaks.size(), count) << bottom_width;
+    }
 }
 
 TEST(BorderSides, SideOfAPageFromItsCorners)
@@ -417,6 +430,12 @@ TEST(BorderSides, SideOfAPageFromItsCorners)
     // No corner beyond the limit: the parallel through the limit.
     fit_page_side(state, {{500, 100}, {900, 100}}, {{500, 1700}, {900, 1700}}, 200, side, spine, true);
     EXPECT_EQ(side, cv::Vec4f(200, 100, 200, 1700));
+    // Corners on the top edge only: the parallel through the one nearest the limit. A bend is a corner when it lies
+    // more than 3 pixels off the line through its neighbours: 3.5 is, 2.5 is not.
+    for (const auto& [bend, side_x] : {std::pair{cv::Point2f(150, 103.5f), 150.f}, {cv::Point2f(170, 102.5f), 100.f}}) {
+        fit_page_side(state, {{100, 100}, bend, {500, 100}}, {{300, 1700}, {500, 1700}}, 200, side, spine, true);
+        EXPECT_EQ(side, cv::Vec4f(side_x, 100, side_x, 1700)) << bend;
+    }
 }
 
 TEST(BorderEdgeCurves, SamplingAndThinning)

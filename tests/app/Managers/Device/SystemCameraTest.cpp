@@ -271,6 +271,16 @@ TEST_F(SystemCamera, WithoutItsDriverTheCameraControlReadsTheUnitsThemselves)
     const QStringList log = sim.log();
     for (const char* line : {"SET 1/15 2: 4C FF", "SET 1/15 2: B4", "GET 9/29 64"})
         EXPECT_TRUE(log.contains(line)) << line << "\n" << log.join('\n').toStdString();
+
+    // A focus mode other than 1 or 2 is no answer of a working control: the control counts as absent.
+    for (const auto& [mode, supported] : {std::pair{2, true}, {0, false}, {3, false}}) {
+        sim.run(QString("focus-mode %1").arg(mode));
+        const std::unique_ptr<SKBusProber> again =
+            SKBusProber::open(kScannerVendor, kScannerProduct, "1", std::nullopt);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->afFocusSupported(), supported) << mode;
+        EXPECT_EQ(again->afFocus(), supported ? mode : 0) << mode;
+    }
 }
 
 TEST_F(SystemCamera, TheHotPlugWatchFindsTheCameraOfTheExpectedDeviceAsItComesAndGoes)
