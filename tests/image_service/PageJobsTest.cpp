@@ -190,7 +190,10 @@ TEST_F(ImageService, EachColourModeOfAJobIsTheEditorsModeOfThatName)
         {AncientBook, 0, [&] { return ask(kProcessByAncientBooks, in, out); }},
         {Automatic, 0, [&] { return ask(kProcessByBackgroundWithen, in, out); }},
         {Stamp, 3, [&] { return ask(kImage, in, out, 0, 100, 0, AdjustItem::Contrast); }},
+        {None, 0, [&] { return ask(kImage, in, out, 0, 100, 0, AdjustItem::Contrast); }},
+        {Picture, 0, [&] { return ask(kImage, in, out, 0, 100, 0, AdjustItem::Contrast); }},
     };
+    constexpr int kModesThatKeepThePage = 3;
     QSet<QByteArray> results;
     for (const auto& [mode, stampType, edit] : modes) {
         job.colorModel = mode;
@@ -200,7 +203,7 @@ TEST_F(ImageService, EachColourModeOfAJobIsTheEditorsModeOfThatName)
         EXPECT_EQ(difference(load(job.colorModeOut), load(out)), 0) << int(mode);
         results.insert(fileBytes(out));
     }
-    EXPECT_EQ(results.size(), std::ssize(modes));
+    EXPECT_EQ(results.size(), std::ssize(modes) - kModesThatKeepThePage + 1);
 }
 
 class Spreads : public ImageService {
@@ -253,6 +256,23 @@ TEST_F(Spreads, AHeldBookComesOutAsTwoFlatPagesWithoutFingers)
     cv::Mat yellow;
     cv::inRange(left, cv::Scalar(0, 150, 180), cv::Scalar(110, 255, 255), yellow);
     EXPECT_LT(cv::countNonZero(yellow), 1000) << "a cot covers 40,000 pixels of the page";
+}
+
+TEST_F(Spreads, BareThumbsGoOnlyWithTheRemovalOfBareFingers)
+{
+    const auto skinPx = [this](const char* sceneName, int curedMethod) {
+        PageParamModel job = spreadJob(*sim::sceneNamed(sceneName), kSmallStill);
+        job.curedMethod = curedMethod;
+        ask(kPageProcessDispatch, job);
+        cv::Mat skin;
+        cv::inRange(load(job.pageProcessOut), cv::Scalar(95, 125, 180), cv::Scalar(150, 185, 240), skin);
+        return cv::countNonZero(skin);
+    };
+    // Some of the print has the colour of skin too; the two thumbs add some 4,000 pixels of it.
+    const int withoutHandsPx = skinPx("book", 1);
+    EXPECT_NEAR(skinPx("thumbs", 3), withoutHandsPx, 200);
+    for (const int cotsOrNone : {1, 0})
+        EXPECT_GT(skinPx("thumbs", cotsOrNone), withoutHandsPx + 2000) << cotsOrNone;
 }
 
 /// A quarter of the page's size, in grey, as the references keep it.
@@ -323,6 +343,8 @@ TEST_F(Spreads, GuideLinesThatWereFetchedAndMovedFlattenAgain)
     PageParamModel job = spreadJob({}, kSmallStill);
     const PageParamModel guides = ask(kGetCurveImageLaserInfo, job.originalImage, job.laserImage);
     EXPECT_NEAR(guides.centLineTop.x(), 768, 4);
+    EXPECT_NEAR(guides.centLineBottom.x(), 768, 4);
+    EXPECT_GT(guides.centLineBottom.y() - guides.centLineTop.y(), kSmallStill.height / 2) << "the gutter, top first";
     EXPECT_GT(guides.rightBottomLinePoints.size(), guides.rightBottom.size());
     // Each page's sampled curves lie on its side of the gutter, top above middle above bottom.
     const auto mean = [](const PointList& curve) {

@@ -189,6 +189,45 @@ TEST_F(SKApplicationTest, ValuesOutOfRangeFallBack)
     EXPECT_EQ(app.DPI(), 1000);
     app.setDPI(1001);
     EXPECT_EQ(app.DPI(), app.defaultDPI());
+
+    app.setCompositeFormat(CompositeFormat(3));
+    app.setCompositeOrientation(CompositeOrientation(2));
+    EXPECT_EQ(objectForBehaviorKey(keys::CompositePage), 2);
+    EXPECT_EQ(objectForBehaviorKey(keys::CompositeOrientation), 0);
+}
+
+TEST_F(SKApplicationTest, APageCutChoiceNeedsTheFeaturesThatOfferIt)
+{
+    using enum ImageCutType;
+    const auto offers = [](int type, DeviceFeature feature) { return SKDeviceFeatures(type).getFeature(feature); };
+    const auto choosesOrder = [&](int type) {
+        return offers(type, DeviceFeature::PaginationPage) || offers(type, DeviceFeature::KeepBothPages);
+    };
+    const struct {
+        ImageCutType stored;
+        std::function<bool(int)> model;
+        ImageCutType read;
+    } cases[] = {
+        {RightPageOnly,
+         [&](int t) { return offers(t, DeviceFeature::PaginationPage) && !offers(t, DeviceFeature::KeepOnePage); },
+         LeftPageFirst},
+        {RightPageFirst, [&](int t) { return !choosesOrder(t); }, LeftPageFirst},
+        {RightPageOnly, [&](int t) { return choosesOrder(t) && offers(t, DeviceFeature::KeepOnePage); }, RightPageOnly},
+        {RightPageFirst,
+         [&](int t) { return offers(t, DeviceFeature::KeepBothPages) && !offers(t, DeviceFeature::PaginationPage); },
+         RightPageFirst},
+        {Unsplit, [&](int t) { return !choosesOrder(t) && !offers(t, DeviceFeature::KeepOnePage); }, Unsplit},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        int type = 1;
+        while (type < 250 && !cases[i].model(type))
+            ++type;
+        ASSERT_LT(type, 250) << "no model of the catalogue for case " << i;
+        connectType(type);
+        app.setImageCutType(cases[i].stored);
+        EXPECT_EQ(app.imageCutType(), cases[i].read) << i << ": type " << type;
+        EXPECT_EQ(objectForBehaviorKey(keys::ImageCutType), int(cases[i].read)) << i << ": type " << type;
+    }
 }
 
 TEST_F(SKApplicationTest, AnEmptyRecordingFolderBecomesTheImageFolder)
@@ -228,6 +267,16 @@ TEST_F(SKApplicationTest, StillSizesFollowTheChosenResolution)
     app.setResolution(15925248);
     app.loadDeviceStillResolution();
     EXPECT_EQ(app.stillResolution(), 15925248) << "an entry as large as the resolution will do";
+
+    // A model that interpolates nothing itself takes its stills at its largest resolution.
+    int type = 1;
+    while (type < 250 && (!SKDeviceFeatures(type).getDeviceInterpolationList().isEmpty() ||
+                          SKDeviceFeatures(type).getMaxResolution() == app.stillResolution()))
+        ++type;
+    ASSERT_LT(type, 250);
+    connectType(type);
+    app.loadDeviceStillResolution();
+    EXPECT_EQ(app.stillResolution(), app.maxResolution());
 }
 
 TEST_F(SKApplicationTest, LanguageCodesMapToOfferedOnes)
