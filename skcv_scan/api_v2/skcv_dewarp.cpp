@@ -103,11 +103,10 @@ void keep_half_page(cv::Mat& spread, _DewarpParams& params)
     params.split_column = 0;
 }
 
-/// The still without fingers, on a thread of its own. The still itself is only read, and stays as it was.
+/// The still without fingers, on a thread of its own. The still itself is only read, and stays as it was. Unlike the
+/// flattening by page edges, the laser forms remove fingers for every type, the default one (as cots) included.
 std::future<cv::Mat> without_fingers(const cv::Mat& image, SKCV_FingerType type)
 {
-    if (type == SKCV_FingerType::Default)
-        return std::async(std::launch::deferred, [image] { return image; });
     return std::async(std::launch::async, [image, type] {
         cv::Mat cleaned = image;
         remove_finger(cleaned, cleaned, type);

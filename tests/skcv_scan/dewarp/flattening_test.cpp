@@ -235,7 +235,7 @@ TEST_F(Flattening, HalfPagesMarginsAndColourFollowTheRequest)
     EXPECT_EQ(params.out_channels, 1);
 }
 
-TEST_F(Flattening, FingerCotsGoOnlyWhenAsked)
+TEST_F(Flattening, FingerCotsGoWithTheDefaultTypeToo)
 {
     Shot shot({.hands = sim::Hands::FingerCots});
     const auto yellowPixels = [](const cv::Mat& page) {
@@ -244,9 +244,12 @@ TEST_F(Flattening, FingerCotsGoOnlyWhenAsked)
                     yellow);
         return cv::countNonZero(yellow);
     };
-    EXPECT_GT(yellowPixels(flatten(shot)), 20000);
-    params.finger_type = SKCV_FingerType::Cot;
-    EXPECT_LT(yellowPixels(flatten(shot)), 200);
+    // The default type removes cots as the cot type does, although the flattening by page edges takes it for none.
+    ASSERT_GT(yellowPixels(shot.still), 20000);
+    for (const SKCV_FingerType type : {SKCV_FingerType::Default, SKCV_FingerType::Cot}) {
+        params.finger_type = type;
+        EXPECT_LT(yellowPixels(flatten(shot)), 200) << static_cast<int>(type);
+    }
 }
 
 TEST_F(Flattening, AllFormsGiveTheSamePage)
