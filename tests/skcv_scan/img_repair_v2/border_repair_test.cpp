@@ -196,6 +196,9 @@ TEST(BorderRegions, ContentIsToldFromDesk)
         {"straight bottom strip", {{100, 770, 400, 30}}, false, false},
         {"ragged side strip", comb, true, false},
         {"frame", {{0, 0, 10, 800}, {0, 0, 600, 10}}, false, false},
+        // A sparse box in a corner is a frame from 4 % of the page on: 139 x 139 is, 138 x 138 is not.
+        {"corner frame of 139 x 139", {{0, 0, 5, 139}, {0, 0, 139, 5}}, false, false},
+        {"corner angle of 138 x 138", {{0, 0, 5, 138}, {0, 0, 138, 5}}, true, true},
         {"picture", {{0, 300, 200, 200}}, true, true},
         {"solid tab in a corner", {{0, 0, 180, 45}}, true, true},
         {"blot of 16 x 12, 0.04 % of the page", {{300, 300, 16, 12}}, true, false},
