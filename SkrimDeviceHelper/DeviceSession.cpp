@@ -217,8 +217,10 @@ void DeviceSession::previewFrameCallbackInner(const uvc_still_frame& frame, Stil
         return;
     pairing.giveUpIfOverdue(frame.startedAt);
     if (!frame.still_image || !saveStillImage_) {
+        // The message is made before the record's bytes are used again, so they need no copy of their own.
         if (frame.valid_bytes > 0)
-            clients_.sendCallback(kVideoStreamCallback, frame.validBytes());
+            clients_.sendCallback(kVideoStreamCallback,
+                                  QByteArray::fromRawData(frame.data.constData(), qsizetype(frame.valid_bytes)));
     } else if (stillImageSizeCheck_) {
         pairing.validateStillImage(frame);
     } else {

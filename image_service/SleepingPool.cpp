@@ -1,13 +1,13 @@
 #include "image_service/SleepingPool.h"
 
-#include <opencv2/core/parallel/parallel_backend.hpp>
-#include <opencv2/core/utility.hpp>
+#include "skcv_scan/base/parallel.h"
 
+#include <opencv2/core/parallel/parallel_backend.hpp>
+
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <cstdint>
 #include <exception>
-#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -15,8 +15,6 @@
 namespace skrim {
 namespace {
 
-/// OpenCV runs one loop at a time in the whole process and does any loop that starts meanwhile on its caller's thread,
-/// so this pool serves one loop at a time; should two come at once, they take turns.
 class SleepingPool final : public cv::parallel::ParallelForAPI {
 public:
     explicit SleepingPool(int threads)
@@ -37,22 +35,22 @@ public:
 
     void parallel_for(int tasks, FN_parallel_for_body_cb_t body, void* data) override
     {
-        const std::scoped_lock turn(turn_);
-        Loop loop;
+        if (tasks <= 0)
+            return;
+        Loop loop{tasks, body, data};
+        loop.unfinished = tasks;
         {
             const std::scoped_lock lock(mutex_);
-            loop = {++loopNumber_, tasks, body, data};
-            current_ = loop;
-            unfinished_ = tasks;
-            failure_ = nullptr;
-            cursor_ = std::uint64_t(loop.number) << 32;
+            open_.push_back(&loop);
         }
         wake_.notify_all();
-        work(loop);
+        work(loop, loop.take());
         std::unique_lock lock(mutex_);
-        finished_.wait(lock, [this] { return unfinished_ == 0; });
-        if (failure_)
-            std::rethrow_exception(std::exchange(failure_, nullptr));
+        // Workers take a loop's first stripe under the lock, so once it is out of the list no worker reaches it anew.
+        std::erase(open_, &loop);
+        finished_.wait(lock, [&] { return loop.unfinished == 0; });
+        if (loop.failure)
+            std::rethrow_exception(loop.failure);
     }
 
     int getThreadNum() const override { return threadIndex; }
@@ -61,73 +59,79 @@ public:
     const char* getName() const override { return "sleeping"; }
 
 private:
+    /// Lives on its caller's stack until every stripe has run.
     struct Loop {
-        std::uint32_t number = 0;
         int tasks = 0;
         FN_parallel_for_body_cb_t body = nullptr;
         void* data = nullptr;
+        std::atomic<int> next = 0;
+        std::atomic<int> unfinished = 0;
+        std::exception_ptr failure;
+
+        /// The next stripe, or -1 once none is left.
+        int take()
+        {
+            const int task = next.fetch_add(1, std::memory_order_relaxed);
+            return task < tasks ? task : -1;
+        }
     };
 
-    /// Takes the next stripe of `loop`, or -1 once it has none left or a later loop has begun. The cursor holds the
-    /// loop's number beside its next stripe, so that a worker late from one loop takes no stripe of the next.
-    int take(const Loop& loop)
+    /// Runs `task` and the stripes after it. Each next stripe is taken before the one run is counted as finished:
+    /// after the last is counted, the caller may return and the loop is gone.
+    void work(Loop& loop, int task)
     {
-        std::uint64_t cursor = cursor_.load();
-        for (;;) {
-            const auto task = int(cursor & 0xffffffffU);
-            if (cursor >> 32 != loop.number || task >= loop.tasks)
-                return -1;
-            if (cursor_.compare_exchange_weak(cursor, cursor + 1))
-                return task;
-        }
-    }
-
-    void work(const Loop& loop)
-    {
-        for (int task = take(loop); task >= 0; task = take(loop)) {
+        while (task >= 0) {
             try {
                 loop.body(task, task + 1, loop.data);
             } catch (...) {
                 const std::scoped_lock lock(mutex_);
-                if (!failure_)
-                    failure_ = std::current_exception();
+                if (!loop.failure)
+                    loop.failure = std::current_exception();
             }
-            if (--unfinished_ == 0) {
+            const int next = loop.take();
+            if (loop.unfinished.fetch_sub(1) == 1) {
                 const std::scoped_lock lock(mutex_);
                 finished_.notify_all();
             }
+            task = next;
         }
+    }
+
+    /// Under the lock: a stripe of the oldest loop that has one left, dropping the loops that have none.
+    bool takeOpen(Loop*& loop, int& task)
+    {
+        while (!open_.empty()) {
+            loop = open_.front();
+            task = loop->take();
+            if (task >= 0)
+                return true;
+            open_.erase(open_.begin());
+        }
+        return false;
     }
 
     void serve(int index, const std::stop_token& stop)
     {
         threadIndex = index;
-        std::uint32_t served = 0;
         for (;;) {
-            Loop loop;
+            Loop* loop = nullptr;
+            int task = -1;
             {
                 std::unique_lock lock(mutex_);
-                wake_.wait(lock, [&] { return stop.stop_requested() || current_.number != served; });
-                if (stop.stop_requested())
+                wake_.wait(lock, [&] { return stop.stop_requested() || takeOpen(loop, task); });
+                if (stop.stop_requested() && task < 0)
                     return;
-                loop = current_;
-                served = loop.number;
             }
-            work(loop);
+            work(*loop, task);
         }
     }
 
     static thread_local int threadIndex;
 
-    std::mutex turn_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable finished_;
-    Loop current_;
-    std::uint32_t loopNumber_ = 0;
-    std::atomic<std::uint64_t> cursor_ = 0;
-    std::atomic<int> unfinished_ = 0;
-    std::exception_ptr failure_;
+    std::vector<Loop*> open_;
     std::vector<std::jthread> workers_;
 };
 
@@ -135,9 +139,16 @@ thread_local int SleepingPool::threadIndex = 0;
 
 } // namespace
 
+std::shared_ptr<cv::parallel::ParallelForAPI> makeSleepingPool(int threads)
+{
+    return std::make_shared<SleepingPool>(threads);
+}
+
 void runOpenCvOnSleepingPool(int threads)
 {
-    cv::parallel::setParallelForBackend(std::make_shared<SleepingPool>(threads), false);
+    const std::shared_ptr<cv::parallel::ParallelForAPI> pool = makeSleepingPool(threads);
+    cv::parallel::setParallelForBackend(pool, false);
+    skcv::run_loops_on(pool);
 }
 
 } // namespace skrim

@@ -64,6 +64,11 @@ SKModalViewController* SKBaseViewController::modalShowClassName(const QString& c
     return sheet;
 }
 
+void SKBaseViewController::updateEvent()
+{
+    logInfo("updateEvent 是摆设！");
+}
+
 void SKBaseViewController::warnThatNoTickedPageSuits(const DocumentList& list)
 {
     SKWarningViewController::present(this, {.message = list.selectedCount() == 0

@@ -27,7 +27,8 @@ public:
     virtual void viewWillDisappear() {}
 
     /// There may be news to show. A list gets this whenever the window has switched to it, and after a restore.
-    virtual void updateEvent() {}
+    /// A screen without news of its own only says so in the log.
+    virtual void updateEvent();
 
     /// The screen's own buttons in the window's top bar, left of the settings button. Asked once; the bar owns them.
     virtual QWidget* makeTopBarItems() { return nullptr; }

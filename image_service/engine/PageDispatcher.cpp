@@ -12,6 +12,8 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <future>
+
 namespace skrim::engine {
 namespace {
 
@@ -100,17 +102,19 @@ private:
 
     void finishPages(const FacingPages& pages)
     {
-        // One after the other: OpenCV serves one parallel loop at a time, so a filter beside the other would mostly run
-        // on its own thread alone, and the left page's file is written while the right one is filtered. The unfiltered
-        // pages are written after both filters, beside the right page's filtered file: written first, they took cores
-        // from the filters, and that file was then encoded at the end with the other cores idle. A file named twice
-        // holds what it held before, the filtered page.
+        // Side by side: the library's loops of both filters share the pool, and only OpenCV's own calls take turns. The
+        // left page's file is written while the right one is still filtered. The unfiltered pages are written after
+        // both filters, beside the right page's filtered file: written first, they took cores from the filters, and
+        // that file was then encoded at the end with the other cores idle. A file named twice holds what it held
+        // before, the filtered page.
+        std::future<cv::Mat> filteringRight =
+            std::async(std::launch::async, [&] { return colorStep_.filteredOrUnchanged(pages.right); });
         const cv::Mat left = colorStep_.filteredOrUnchanged(pages.left);
         const bool leftNamedOnce =
             param_.colorModeOut1 != param_.pageProcessOut1 && param_.colorModeOut1 != param_.pageProcessOut2;
         if (leftNamedOnce)
             writer_.write(param_.colorModeOut1, left);
-        const cv::Mat right = colorStep_.filteredOrUnchanged(pages.right);
+        const cv::Mat right = filteringRight.get();
         writer_.write(param_.pageProcessOut1, pages.left);
         writer_.write(param_.pageProcessOut2, pages.right);
         if (!leftNamedOnce)

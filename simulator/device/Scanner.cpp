@@ -373,6 +373,14 @@ bool Scanner::act(const QString& name, const QStringList& arguments)
         return arguments.size() == 1 && camera_.setScene(arguments[0]);
     if (name == "type")
         return arguments.size() == 1 && changeType(arguments[0].toInt());
+    if (name == "focus-mode") {
+        bool isNumber = false;
+        const int mode = arguments.value(0).toInt(&isNumber);
+        if (arguments.size() != 1 || !isNumber || mode < 0 || mode > 255 || !powered_)
+            return false;
+        powered_->vendorUnit.setAutoFocusMode(mode);
+        return true;
+    }
     if (!arguments.isEmpty())
         return false;
 

@@ -263,7 +263,7 @@ std::optional<QByteArray> VendorUnit::getExtension(int unit, int selector, int l
         return hex("7A 21 00 44") + char(focusing ? 0x00 : 0x01) + hex("A7");
     }
     if (selector == AutoFocusMode && length == 6)
-        return hex("7A 01 A7 00 00 00");
+        return hex("7A") + char(autoFocusMode_) + hex("A7 00 00 00");
     return std::nullopt;
 }
 

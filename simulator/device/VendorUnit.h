@@ -45,6 +45,8 @@ public:
 
     /// A press of the armed button that the host finds by polling, as on the system's camera driver.
     void latchPress() { buttonLatched_ = true; }
+    /// The mode that the Kex module reports on selector 22 of unit 9: 1 or 2 are what a device answers.
+    void setAutoFocusMode(int mode) { autoFocusMode_ = mode; }
 
     bool isButtonArmed() const { return buttonArmed_; }
     QSize stillSize() const { return stillSize_; }
@@ -67,6 +69,7 @@ private:
     bool buttonLatched_ = false;
     /// Polls left until a focus run ends; 0 when none runs.
     int focusPollsLeft_ = 0;
+    int autoFocusMode_ = 1;
     bool buzzerOn_ = true;
     bool autoExposure_ = true;
     bool serialNumberAsked_ = false;

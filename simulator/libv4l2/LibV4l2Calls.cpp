@@ -116,7 +116,8 @@ public:
         cable_.start();
         const BusDevice device = cable_.call(kEnumerate).value_or(BusDevice());
         address_ = device.address;
-        units_.emplace(address_, device.configuration,
+        // Each simulator is a bus of its own, whose addresses start again from the first.
+        units_.emplace(qEnvironmentVariable(kFolderVariable) + u'/' + QString::number(address_), device.configuration,
                        [this](int request, int unit, int selector, const QByteArray& data, int length) {
                            return driverRequest(request, unit, selector, data, length);
                        });

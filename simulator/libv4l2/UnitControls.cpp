@@ -62,27 +62,27 @@ std::map<int, std::set<int>> extensionUnitsOf(const QByteArray& configuration)
 // The driver keeps what it learns of a device until the device goes, whoever opened it: the mappings, and GET_INFO and
 // GET_LEN of each control of an extension unit, which it reads at the first query of the control.
 std::mutex mappingsMutex;
-std::map<int, std::vector<MappedControl>> mappings;
-std::map<std::tuple<int, int, int>, std::pair<int, int>> extensionControls;
+std::map<QString, std::vector<MappedControl>> mappings;
+std::map<std::tuple<QString, int, int>, std::pair<int, int>> extensionControls;
 
-std::optional<std::pair<int, int>> knownExtensionControl(int address, int unit, int selector)
+std::optional<std::pair<int, int>> knownExtensionControl(const QString& device, int unit, int selector)
 {
     const std::lock_guard lock(mappingsMutex);
-    const auto known = extensionControls.find({address, unit, selector});
+    const auto known = extensionControls.find({device, unit, selector});
     return known == extensionControls.end() ? std::nullopt : std::optional(known->second);
 }
 
 } // namespace
 
-UnitControls::UnitControls(int address, const QByteArray& configuration, Request request)
-    : address_(address), extensionUnits_(extensionUnitsOf(configuration)), request_(std::move(request))
+UnitControls::UnitControls(QString device, const QByteArray& configuration, Request request)
+    : device_(std::move(device)), extensionUnits_(extensionUnitsOf(configuration)), request_(std::move(request))
 {
 }
 
 std::optional<MappedControl> UnitControls::mapped(quint32 id) const
 {
     const std::lock_guard lock(mappingsMutex);
-    for (const MappedControl& control : mappings[address_])
+    for (const MappedControl& control : mappings[device_])
         if (control.id == id)
             return control;
     return std::nullopt;
@@ -95,7 +95,7 @@ int UnitControls::query(uvc_xu_control_query& query)
     const auto unit = extensionUnits_.find(query.unit);
     if (unit == extensionUnits_.end() || !unit->second.contains(query.selector))
         return failure(ENOENT);
-    std::optional<std::pair<int, int>> known = knownExtensionControl(address_, query.unit, query.selector);
+    std::optional<std::pair<int, int>> known = knownExtensionControl(device_, query.unit, query.selector);
     if (!known) {
         const std::optional<QByteArray> info = request_(kGetInfo, query.unit, query.selector, {}, 1);
         const std::optional<QByteArray> length = request_(kGetLength, query.unit, query.selector, {}, 2);
@@ -103,7 +103,7 @@ int UnitControls::query(uvc_xu_control_query& query)
             return failure(ENOENT);
         known = {uint8_t(info->at(0)), uint8_t(length->at(0)) | uint8_t(length->at(1)) << 8};
         const std::lock_guard lock(mappingsMutex);
-        extensionControls[{address_, query.unit, query.selector}] = *known;
+        extensionControls[{device_, query.unit, query.selector}] = *known;
     }
     const auto [info, size] = *known;
     int wanted = size;
@@ -153,7 +153,7 @@ int UnitControls::map(const uvc_xu_control_mapping& mapping)
     if (!request_(kGetInfo, kCameraTerminal, mapping.selector, {}, 1))
         return failure(ENOENT);
     const std::lock_guard lock(mappingsMutex);
-    std::vector<MappedControl>& mapped = mappings[address_];
+    std::vector<MappedControl>& mapped = mappings[device_];
     if (std::ranges::count(mapped, mapping.id, &MappedControl::id) ||
         std::ranges::count(kCameraControls, mapping.id, &CameraControlRange::id))
         return failure(EEXIST);

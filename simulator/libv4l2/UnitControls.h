@@ -7,6 +7,7 @@
 // may call.
 
 #include <QByteArray>
+#include <QString>
 
 #include <linux/uvcvideo.h>
 #include <linux/videodev2.h>
@@ -36,8 +37,8 @@ public:
                                                             int length)>;
 
     /// `configuration` is the device's configuration descriptor, whose extension units name the selectors that the
-    /// driver lets a query reach; `address` tells one device from another.
-    UnitControls(int address, const QByteArray& configuration, Request request);
+    /// driver lets a query reach; `device` tells one device from another, also across buses.
+    UnitControls(QString device, const QByteArray& configuration, Request request);
 
     /// As the driver answers UVCIOC_CTRL_QUERY; 0, or -1 with `errno` set.
     int query(uvc_xu_control_query& query);
@@ -53,7 +54,7 @@ public:
 private:
     std::optional<qint64> read(const MappedControl& control, int request);
 
-    const int address_;
+    const QString device_;
     const std::map<int, std::set<int>> extensionUnits_;
     const Request request_;
 };

@@ -19,22 +19,6 @@ constexpr EntryPoint kPipeline{"single_cut_pipeline", kFileTag, 128};
 constexpr EntryPoint kDetect{"page_keypoints_detect", kFileTag, 253};
 constexpr EntryPoint kCut{"cut_page_by_keypoints", kFileTag, 344};
 
-constexpr int kMultiPageThreshold = 50;
-constexpr float kMultiPageMinAreaFraction = 0.003f;
-
-cv::Rect detection_area(const cv::Mat& image)
-{
-    const float x_min = cfg::read_param("__single_detect_area_xmin_f__", 0.0f);
-    const float y_min = cfg::read_param("__single_detect_area_ymin_f__", 0.0f);
-    const float x_max = cfg::read_param("__single_detect_area_xmax_f__", 1.0f);
-    const float y_max = cfg::read_param("__single_detect_area_ymax_f__", 1.0f);
-    const auto pixels = [](float fraction, int length) {
-        return static_cast<int>(fraction * static_cast<float>(length));
-    };
-    return {pixels(x_min, image.cols), pixels(y_min, image.rows), pixels(x_max - x_min, image.cols),
-            pixels(y_max - y_min, image.rows)};
-}
-
 bool through_mobile_scan()
 {
     return cfg::read_param("_single_cut_pipeline_wild_", false);
@@ -43,26 +27,6 @@ bool through_mobile_scan()
 std::vector<cv::Point2f> whole_image_corners(const cv::Mat& image)
 {
     return PageCorners::of_rect(cv::Rect(0, 0, image.cols - 1, image.rows - 1)).clockwise();
-}
-
-/// Four for each page, clockwise.
-std::vector<cv::Point2f> detect_corners(cv::Mat image, const _CutParams& params)
-{
-    const bool rounded =
-        params.cut_mode == CutMode::RoundCornersBySegmentation || params.cut_mode == CutMode::RoundCornersByTemplate;
-    std::vector<cv::Point2f> corners;
-    if (through_mobile_scan())
-        mobile_single_page_detect(image, corners);
-    else if (params.multi_page)
-        ov_detect_multi_page_keypoints(image, corners, kMultiPageThreshold, kMultiPageMinAreaFraction);
-    else if (params.device_type == kContourOnlyDeviceType)
-        vurn_detect_single_page_keypoints(image, corners, kContourOnlySizeDivisor);
-    else
-        ov_detect_single_page_keypoints(image, corners, kMinContourArea, rounded, params.device_type);
-
-    if (corners.empty())
-        return whole_image_corners(image);
-    return corners;
 }
 
 void apply_cut_mode(cv::Mat& page, const _CutParams& params)
@@ -91,7 +55,7 @@ void finish_page(cv::Mat& page, cv::Mat& out, _CutParams& params)
 /// Detects and cuts in one call of the outside library. A page without four corners is the whole working image.
 void mobile_scan_pipeline(cv::Mat& image, cv::Mat& out, _CutParams& params)
 {
-    const cv::Rect area = detection_area(image);
+    const cv::Rect area = page_detection_area(image);
     cv::Mat working = image(area);
     cv::Mat page;
     std::vector<cv::Point2f> corners;
@@ -120,10 +84,10 @@ void page_keypoints_detect(cv::Mat& image, _CutParams& params)
 {
     run_entry_point(kDetect, [&] {
         check_image(image, kDetect.function, 148);
-        const cv::Rect area = detection_area(image);
-        const std::vector<cv::Point2f> corners = detect_corners(image(area), params);
-        for (std::span rest(corners); rest.size() >= 4; rest = rest.subspan(4))
-            params.pages.push_back(PageCorners::from_clockwise(rest).mapped({1, 1}, area.tl()));
+        const bool rounded = params.cut_mode == CutMode::RoundCornersBySegmentation ||
+                             params.cut_mode == CutMode::RoundCornersByTemplate;
+        const std::vector<PageCorners> pages = find_pages(image, {params.multi_page, params.device_type, rounded});
+        params.pages.insert(params.pages.end(), pages.begin(), pages.end());
     });
 }
 

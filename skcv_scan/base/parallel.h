@@ -4,22 +4,39 @@
 #include <opencv2/core/utility.hpp>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace cv::parallel {
+class ParallelForAPI;
+}
 
 namespace skcv {
 
-/// Calls `body(i)` for 0 <= i < count on OpenCV's threads. Each call writes only its own row, column or curve.
+/// Makes the library's own loops run on `pool`, which must serve loops from several threads at once, instead of
+/// through `cv::parallel_for_`, which runs a loop alone on its caller's thread while any other thread is inside one.
+/// A page job runs branches side by side, so that guard left all branches but one on a core each. Call once, before
+/// any loop; without it the loops go to `cv::parallel_for_`.
+void run_loops_on(std::shared_ptr<cv::parallel::ParallelForAPI> pool);
+
+/// `cv::parallel_for_` for the library's own loops: the same stripes, cut from `range` in the same way, on the pool of
+/// `run_loops_on` if there is one. Any thread may call it, a stripe too.
+void parallel_for(const cv::Range& range, const std::function<void(const cv::Range&)>& body, double stripes = -1.);
+
+/// Calls `body(i)` for 0 <= i < count on the library's threads. Each call writes only its own row, column or curve.
 template <class Body>
 void parallel_for_each(int count, Body&& body)
 {
-    cv::parallel_for_(cv::Range(0, count), [&](const cv::Range& range) {
+    parallel_for(cv::Range(0, count), [&](const cv::Range& range) {
         for (int i = range.start; i < range.end; ++i)
             body(i);
     });
 }
 
-/// `filter(source)` worked out in bands of rows on OpenCV's threads, for a filter that OpenCV would run on one thread.
-/// Each band is read with `reach` rows of its neighbours above and below, and only its own rows are kept, so for a
-/// filter that sees no further than `reach` rows from a pixel the result is the same as one call on the whole image.
+/// `filter(source)` worked out in bands of rows on the library's threads, for a filter that OpenCV would run on one
+/// thread. Each band is read with `reach` rows of its neighbours above and below, and only its own rows are kept, so
+/// for a filter that sees no further than `reach` rows from a pixel the result is the same as one call on the whole
+/// image.
 template <class Filter>
 cv::Mat in_row_bands(const cv::Mat& source, int reach, Filter&& filter)
 {

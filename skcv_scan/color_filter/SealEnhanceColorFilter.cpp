@@ -79,11 +79,6 @@ float blue_seal_weight(float share)
     return std::min(std::max(share, least), greatest);
 }
 
-Bgr pixel_at(const cv::Vec3b& pixel)
-{
-    return {float(pixel[0]), float(pixel[1]), float(pixel[2])};
-}
-
 } // namespace
 
 int enhance_red_seal(const cv::Mat& src, cv::Mat& dst, int level)
@@ -99,12 +94,14 @@ cv::Mat blue_seal_weight_map(const cv::Mat& src)
     const LinearMap to_unit = normalizing_map(measure_pixels(src, blueness), 1);
     cv::Mat_<float> weight(src.size());
     for_each_strip(src.rows, [&, scale = float(to_unit.scale), offset = float(to_unit.offset)](const cv::Range& rows) {
-        for (int y = rows.start; y < rows.end; ++y) {
-            const auto* pixels = src.ptr<cv::Vec3b>(y);
-            float* shares = weight[y];
-            for (int x = 0; x < src.cols; ++x)
-                shares[x] = blue_seal_weight(blueness(pixel_at(pixels[x])) * scale + offset);
-        }
+        std::array<cv::Mat, 3> planes;
+        cv::split(src.rowRange(rows), planes.data());
+        const uchar* const b = planes[0].data;
+        const uchar* const g = planes[1].data;
+        const uchar* const r = planes[2].data;
+        float* const shares = weight[rows.start];
+        for (std::size_t i = 0, count = planes[0].total(); i < count; ++i)
+            shares[i] = blue_seal_weight(blueness(Bgr{float(b[i]), float(g[i]), float(r[i])}) * scale + offset);
     });
     return weight;
 }
@@ -115,17 +112,22 @@ cv::Mat push_cb_towards_blue(const cv::Mat& src, cv::Mat& weight, int level)
     weight *= static_cast<float>(level * 0.1);
     cv::Mat pushed(src.size(), CV_8UC3);
     for_each_strip(src.rows, [&](const cv::Range& rows) {
-        for (int y = rows.start; y < rows.end; ++y) {
-            const auto* pixels = src.ptr<cv::Vec3b>(y);
-            const float* weights = weight.ptr<float>(y);
-            auto* out = pushed.ptr<cv::Vec3b>(y);
-            for (int x = 0; x < src.cols; ++x) {
-                YCrCb colour(pixel_at(pixels[x]));
-                colour.cb += (kInkDifference - colour.cb) * weights[x];
-                const Bgr bgr = colour.bgr();
-                out[x] = {round_to_byte(bgr.b), round_to_byte(bgr.g), round_to_byte(bgr.r)};
-            }
+        std::array<cv::Mat, 3> planes;
+        cv::split(src.rowRange(rows), planes.data());
+        const cv::Mat weights = weight.rowRange(rows).clone();
+        const float* const w = weights.ptr<float>();
+        uchar* const b = planes[0].data;
+        uchar* const g = planes[1].data;
+        uchar* const r = planes[2].data;
+        for (std::size_t i = 0, count = planes[0].total(); i < count; ++i) {
+            YCrCb colour(Bgr{float(b[i]), float(g[i]), float(r[i])});
+            colour.cb += (kInkDifference - colour.cb) * w[i];
+            const Bgr out = colour.bgr();
+            b[i] = round_to_byte(out.b);
+            g[i] = round_to_byte(out.g);
+            r[i] = round_to_byte(out.r);
         }
+        cv::merge(planes.data(), planes.size(), pushed.rowRange(rows));
     });
     return pushed;
 }

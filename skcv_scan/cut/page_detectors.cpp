@@ -3,7 +3,9 @@
 #include "skcv_scan/base/entry_point.h"
 #include "skcv_scan/base/line_detectors.h"
 #include "skcv_scan/base/parallel.h"
+#include "skcv_scan/base/params.h"
 #include "skcv_scan/base/rects.h"
+#include "skcv_scan/cut/mobile_scan.h"
 #include "skcv_scan/cut/ov_rect_cut.h"
 
 #include <algorithm>
@@ -15,6 +17,9 @@ namespace skcv {
 namespace {
 
 using Points = std::vector<cv::Point>;
+
+constexpr int kMultiPageThreshold = 50;
+constexpr float kMultiPageMinAreaFraction = 0.003f;
 
 constexpr float kBorderRatio = 0.01f;
 
@@ -279,6 +284,41 @@ int ov_detect_multi_page_keypoints(const cv::Mat& image, std::vector<cv::Point2f
             append(corners, page);
         return 0;
     });
+}
+
+cv::Rect page_detection_area(const cv::Mat& image)
+{
+    const float x_min = cfg::read_param("__single_detect_area_xmin_f__", 0.0f);
+    const float y_min = cfg::read_param("__single_detect_area_ymin_f__", 0.0f);
+    const float x_max = cfg::read_param("__single_detect_area_xmax_f__", 1.0f);
+    const float y_max = cfg::read_param("__single_detect_area_ymax_f__", 1.0f);
+    const auto pixels = [](float fraction, int length) {
+        return static_cast<int>(fraction * static_cast<float>(length));
+    };
+    return {pixels(x_min, image.cols), pixels(y_min, image.rows), pixels(x_max - x_min, image.cols),
+            pixels(y_max - y_min, image.rows)};
+}
+
+std::vector<PageCorners> find_pages(const cv::Mat& image, const PageSearch& search)
+{
+    const cv::Rect area = page_detection_area(image);
+    cv::Mat part = image(area);
+    std::vector<cv::Point2f> corners;
+    if (cfg::read_param("_single_cut_pipeline_wild_", false))
+        mobile_single_page_detect(part, corners);
+    else if (search.multi_page)
+        ov_detect_multi_page_keypoints(part, corners, kMultiPageThreshold, kMultiPageMinAreaFraction);
+    else if (search.device_type == kContourOnlyDeviceType)
+        vurn_detect_single_page_keypoints(part, corners, kContourOnlySizeDivisor);
+    else
+        ov_detect_single_page_keypoints(part, corners, kMinContourArea, search.refine_corners, search.device_type);
+    if (corners.empty())
+        corners = PageCorners::of_rect(cv::Rect(0, 0, part.cols - 1, part.rows - 1)).clockwise();
+
+    std::vector<PageCorners> pages;
+    for (std::span rest(corners); rest.size() >= 4; rest = rest.subspan(4))
+        pages.push_back(PageCorners::from_clockwise(rest).mapped({1, 1}, area.tl()));
+    return pages;
 }
 
 } // namespace skcv

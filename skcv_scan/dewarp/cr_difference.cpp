@@ -1,5 +1,7 @@
 #include "skcv_scan/dewarp/cr_difference.h"
 
+#include "skcv_scan/base/parallel.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -43,7 +45,7 @@ cv::Mat calculate_plane(cv::Size size, const Frames&... frames)
         for (int x = 0; x < width; ++x)
             out[x] = Calculator::of(pixels[x]...);
     };
-    cv::parallel_for_(cv::Range(0, size.height), [&](const cv::Range& rows) {
+    parallel_for(cv::Range(0, size.height), [&](const cv::Range& rows) {
         for (int y = rows.start; y < rows.end; ++y)
             calculate_row(plane[y], frames.template ptr<cv::Vec3b>(y)...);
     });

@@ -34,13 +34,6 @@ void turn(cv::Mat& image, float angle)
                    cv::BORDER_CONSTANT, cv::Scalar::all(0));
 }
 
-void peaks_of(const Points& edge, std::vector<PeakPoint>& peaks, bool bottom)
-{
-    find_peak_points(edge, peaks, bottom);
-    if (peaks.size() >= 2)
-        merge_peak_points(peaks, kPeakMergeDy, kPeakMergeDx, bottom);
-}
-
 /// A candidate of the segment fallback: the segment as it stands, then put upper end first in its list.
 SpineCandidate segment_candidate(const PageBorderState& state, cv::Vec4f& segment)
 {
@@ -62,6 +55,13 @@ cv::Vec4f best_of(std::vector<SpineCandidate>& candidates)
 }
 
 } // namespace
+
+void edge_peak_points(const std::vector<cv::Point2f>& edge, std::vector<PeakPoint>& peaks, bool bottom)
+{
+    find_peak_points(edge, peaks, bottom);
+    if (peaks.size() >= 2)
+        merge_peak_points(peaks, kPeakMergeDy, kPeakMergeDx, bottom);
+}
 
 void spine_from_segments(PageBorderState& state, const cv::Mat& work, const std::vector<PeakPoint>& top_peaks,
                          const std::vector<PeakPoint>& bottom_peaks, cv::Vec4f& spine)
@@ -135,8 +135,8 @@ int detect_page_border_by_lines(PageBorderState& state, cv::Mat& image, Points& 
 
     std::vector<PeakPoint> top_peaks;
     std::vector<PeakPoint> bottom_peaks;
-    peaks_of(top, top_peaks, false);
-    peaks_of(bottom, bottom_peaks, true);
+    edge_peak_points(top, top_peaks, false);
+    edge_peak_points(bottom, bottom_peaks, true);
     cv::Vec4f found_spine;
     if (top_peaks.empty() || bottom_peaks.empty())
         spine_from_segments(state, work, top_peaks, bottom_peaks, found_spine);

@@ -18,6 +18,9 @@ int detect_page_border_by_lines(PageBorderState& state, cv::Mat& image, std::vec
                                 std::vector<cv::Point2f>& right_bottom, cv::Vec4f& spine, cv::Vec4f& left_side,
                                 cv::Vec4f& right_side, float& angle, bool straighten_image);
 
+/// The bends of one page edge where the spine may lie, those less than 10 rows and 50 columns apart taken as one.
+void edge_peak_points(const std::vector<cv::Point2f>& edge, std::vector<PeakPoint>& peaks, bool bottom);
+
 /// The spine from the upright segments alone, for a spread whose edges do not both bend: the best segment near a bend,
 /// else near the middle of the bounds, else the upright through the middle.
 void spine_from_segments(PageBorderState& state, const cv::Mat& work, const std::vector<PeakPoint>& top_peaks,

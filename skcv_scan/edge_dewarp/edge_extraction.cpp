@@ -204,12 +204,8 @@ int extract_by_lines(cv::Mat& image, Points& left_line, Points& center_line, Poi
 void single_page_edges(const cv::Mat& image, Points& left_line, Points& center_line, Points& right_line,
                        EdgeCurves& curves, EdgeCurves& control_points)
 {
-    Points found;
-    ov_detect_single_page_keypoints(image, found, kMinContourArea, false, 0);
-    const PageCorners page = found.size() >= 4
-                                 ? PageCorners::from_clockwise(found)
-                                 : PageCorners::of_rect(cv::Rect2f(0, 0, static_cast<float>(image.cols - 1),
-                                                                   static_cast<float>(image.rows - 1)));
+    // The page search of the cut, with its detection area and its outside library when they are set.
+    const PageCorners page = find_pages(image, {}).front();
     const cv::Point2f middle_top = (page.top_left + page.top_right) * 0.5f;
     const cv::Point2f middle_bottom = (page.bottom_left + page.bottom_right) * 0.5f;
     left_line = {page.top_left, page.bottom_left};

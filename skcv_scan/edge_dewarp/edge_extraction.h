@@ -32,7 +32,8 @@ int a3_edge_extract(cv::Mat& image, std::vector<cv::Point2f>& left_line, std::ve
 /// page's edge, in pixels of the network's 512 x 512 frame. The maps are the network's and may be changed.
 std::array<std::vector<cv::Point2f>, 4> trace_spread_edges(std::vector<cv::Mat>& maps);
 
-/// The straight edges of the first page that the single-page corner detector finds in `image`, split at its middle.
+/// The straight edges of the first page that the cut's page search finds in `image` (in its detection area, through
+/// the outside library when that is switched on), split at its middle.
 void single_page_edges(const cv::Mat& image, std::vector<cv::Point2f>& left_line, std::vector<cv::Point2f>& center_line,
                        std::vector<cv::Point2f>& right_line, EdgeCurves& curves, EdgeCurves& control_points);
 

@@ -1,5 +1,7 @@
 #include "skcv_scan/nimbo_rvx/rvx_bands.h"
 
+#include "skcv_scan/base/parallel.h"
+
 #include <opencv2/core.hpp>
 
 #include <algorithm>
@@ -21,7 +23,7 @@ void Band::place(int top, int rows)
 void parallel_rows(int rows, const std::function<void(int first, int end)>& work)
 {
     const double runs = std::min(rows, 4 * std::max(cv::getNumThreads(), 1));
-    cv::parallel_for_(
+    parallel_for(
         cv::Range(0, rows), [&](const cv::Range& range) { work(range.start, range.end); }, runs);
 }
 

@@ -1,6 +1,7 @@
 #include "skcv_scan/nimbo_rvx/rvx_layers.h"
 
 #include "skcv_scan/base/SKCV_Exception.h"
+#include "skcv_scan/base/parallel.h"
 #include "skcv_scan/nimbo_rvx/rvx_bands.h"
 
 #include <opencv2/core.hpp>
@@ -85,7 +86,7 @@ Planes convolve(const Planes& x, const Conv& conv)
     const cv::Size size = conv_size(x[0].size(), conv);
     const bool same_size = conv.stride == 1 && conv.pad == conv.k / 2 && conv.k % 2 == 1;
     Planes y(conv.out);
-    cv::parallel_for_(cv::Range(0, conv.out), [&](const cv::Range& range) {
+    parallel_for(cv::Range(0, conv.out), [&](const cv::Range& range) {
         for (int o = range.start; o < range.end; ++o) {
             y[o] = cv::Mat1f(size, conv.b[o]);
             const int group = o / out_per_group;
@@ -109,7 +110,7 @@ Planes deconvolve(const Planes& x, const Conv& conv)
     const int out_per_group = conv.out / conv.groups;
     const cv::Size size = x[0].size() * 2;
     Planes y(conv.out);
-    cv::parallel_for_(cv::Range(0, conv.out), [&](const cv::Range& range) {
+    parallel_for(cv::Range(0, conv.out), [&](const cv::Range& range) {
         for (int o = range.start; o < range.end; ++o) {
             y[o] = cv::Mat1f(size, conv.b[o]);
             const int group = o / out_per_group;

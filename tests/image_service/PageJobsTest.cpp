@@ -2,6 +2,7 @@
 #include "tests/image_service/ServiceFixture.h"
 
 #include <QFile>
+#include <numeric>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <optional>
@@ -103,6 +104,26 @@ TEST_F(ImageService, TooFewGivenCornersMeanDetection)
     EXPECT_EQ(sim::readPageNumber(load(job.colorModeOut)), 2);
 }
 
+TEST_F(ImageService, ASplitLevelsPagesThatLeanByAFewDegrees)
+{
+    for (const auto& [leanDeg, levelled] : {std::pair(3.0, true), std::pair(8.0, false)}) {
+        const cv::Mat page = sim::renderPage(2).picture;
+        const cv::Mat turn = cv::getRotationMatrix2D(cv::Point2f(page.size()) / 2, leanDeg, 1);
+        cv::Mat leaning;
+        cv::warpAffine(page, leaning, turn, page.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(235));
+        cv::Mat spread;
+        cv::hconcat(leaning, leaning, spread);
+        ASSERT_GT(ruleDeviationPx(leaning), 40);
+        const QString left = path("left.png");
+        const QString right = path("right.png");
+        ASSERT_EQ(ask(kSplitImg2Two, save("spread.png", spread), 0, left, right), kDone);
+        for (const QString& side : {left, right}) {
+            // Beyond five degrees the lean is taken for the page's own.
+            EXPECT_EQ(ruleDeviationPx(load(side)) <= 4, levelled) << leanDeg;
+        }
+    }
+}
+
 TEST_F(ImageService, ASheetThatLiesUpsideDownIsTurnedUpright)
 {
     sim::Scene scene = *sim::sceneNamed("sheet");
@@ -169,7 +190,10 @@ TEST_F(ImageService, EachColourModeOfAJobIsTheEditorsModeOfThatName)
         {AncientBook, 0, [&] { return ask(kProcessByAncientBooks, in, out); }},
         {Automatic, 0, [&] { return ask(kProcessByBackgroundWithen, in, out); }},
         {Stamp, 3, [&] { return ask(kImage, in, out, 0, 100, 0, AdjustItem::Contrast); }},
+        {None, 0, [&] { return ask(kImage, in, out, 0, 100, 0, AdjustItem::Contrast); }},
+        {Picture, 0, [&] { return ask(kImage, in, out, 0, 100, 0, AdjustItem::Contrast); }},
     };
+    constexpr int kModesThatKeepThePage = 3;
     QSet<QByteArray> results;
     for (const auto& [mode, stampType, edit] : modes) {
         job.colorModel = mode;
@@ -179,7 +203,7 @@ TEST_F(ImageService, EachColourModeOfAJobIsTheEditorsModeOfThatName)
         EXPECT_EQ(difference(load(job.colorModeOut), load(out)), 0) << int(mode);
         results.insert(fileBytes(out));
     }
-    EXPECT_EQ(results.size(), std::ssize(modes));
+    EXPECT_EQ(results.size(), std::ssize(modes) - kModesThatKeepThePage + 1);
 }
 
 class Spreads : public ImageService {
@@ -211,7 +235,7 @@ protected:
         const cv::Mat still = load(job.originalImage);
         EXPECT_LT(difference(load(job.pageProcessOut), still), 1);
         EXPECT_EQ(load(job.colorModeOut1).cols, still.cols / 2);
-        EXPECT_EQ(load(job.colorModeOut2).cols, still.cols / 2);
+        EXPECT_EQ(load(job.colorModeOut2).cols, still.cols - still.cols / 2);
     }
 };
 
@@ -232,6 +256,23 @@ TEST_F(Spreads, AHeldBookComesOutAsTwoFlatPagesWithoutFingers)
     cv::Mat yellow;
     cv::inRange(left, cv::Scalar(0, 150, 180), cv::Scalar(110, 255, 255), yellow);
     EXPECT_LT(cv::countNonZero(yellow), 1000) << "a cot covers 40,000 pixels of the page";
+}
+
+TEST_F(Spreads, BareThumbsGoOnlyWithTheRemovalOfBareFingers)
+{
+    const auto skinPx = [this](const char* sceneName, int curedMethod) {
+        PageParamModel job = spreadJob(*sim::sceneNamed(sceneName), kSmallStill);
+        job.curedMethod = curedMethod;
+        ask(kPageProcessDispatch, job);
+        cv::Mat skin;
+        cv::inRange(load(job.pageProcessOut), cv::Scalar(95, 125, 180), cv::Scalar(150, 185, 240), skin);
+        return cv::countNonZero(skin);
+    };
+    // Some of the print has the colour of skin too; the two thumbs add some 4,000 pixels of it.
+    const int withoutHandsPx = skinPx("book", 1);
+    EXPECT_NEAR(skinPx("thumbs", 3), withoutHandsPx, 200);
+    for (const int cotsOrNone : {1, 0})
+        EXPECT_GT(skinPx("thumbs", cotsOrNone), withoutHandsPx + 2000) << cotsOrNone;
 }
 
 /// A quarter of the page's size, in grey, as the references keep it.
@@ -302,7 +343,22 @@ TEST_F(Spreads, GuideLinesThatWereFetchedAndMovedFlattenAgain)
     PageParamModel job = spreadJob({}, kSmallStill);
     const PageParamModel guides = ask(kGetCurveImageLaserInfo, job.originalImage, job.laserImage);
     EXPECT_NEAR(guides.centLineTop.x(), 768, 4);
+    EXPECT_NEAR(guides.centLineBottom.x(), 768, 4);
+    EXPECT_GT(guides.centLineBottom.y() - guides.centLineTop.y(), kSmallStill.height / 2) << "the gutter, top first";
     EXPECT_GT(guides.rightBottomLinePoints.size(), guides.rightBottom.size());
+    // Each page's sampled curves lie on its side of the gutter, top above middle above bottom.
+    const auto mean = [](const PointList& curve) {
+        return std::accumulate(curve.begin(), curve.end(), QPointF()) / std::max<qsizetype>(curve.size(), 1);
+    };
+    const double gutterX = guides.centLineTop.x();
+    for (const auto& [top, middle, bottom, leftOfGutter] :
+         {std::tuple(guides.leftTopLinePoints, guides.leftMiddleLinePoints, guides.leftBottomLinePoints, true),
+          std::tuple(guides.rightTopLinePoints, guides.rightMiddleLinePoints, guides.rightBottomLinePoints, false)}) {
+        for (const PointList& curve : {top, middle, bottom})
+            EXPECT_EQ(mean(curve).x() < gutterX, leftOfGutter);
+        EXPECT_LT(mean(top).y(), mean(middle).y());
+        EXPECT_LT(mean(middle).y(), mean(bottom).y());
+    }
     static_cast<GuideLines&>(job) = guides;
     job.isAssist = true;
     ASSERT_EQ(job.checkLaserLine(), LaserLineCheck::Usable);
@@ -347,9 +403,24 @@ TEST_F(Spreads, TheSplitStaysOnTheSpineWhenRepairCropsTheSpread)
     EXPECT_NEAR(repairedOffset, offset, 1);
 }
 
+TEST_F(Spreads, MarginsWidenTheFlattenedSpread)
+{
+    PageParamModel job = spreadJob({}, kSmallStill);
+    job.cutPage = false;
+    ask(kPageProcessDispatch, job);
+    const cv::Mat narrow = load(job.pageProcessOut);
+    job.horizontalExtendPixel = 60;
+    job.verticalExtendPixel = 40;
+    ask(kPageProcessDispatch, job);
+    const cv::Mat wide = load(job.pageProcessOut);
+    EXPECT_GT(wide.cols, narrow.cols + 60);
+    EXPECT_GT(wide.rows, narrow.rows + 40);
+}
+
 TEST_F(Spreads, WithoutLaserLinesThePagesStayUnflattenedAndTheInputsAreKept)
 {
-    const PageParamModel job = spreadJob({}, kSmallStill);
+    // An odd width: the left page is the narrower one.
+    const PageParamModel job = spreadJob({}, kSmallStill - cv::Size(1, 0));
     save("laser.jpg", cv::Mat(sim::kLaserFrameSize, CV_8UC3, cv::Scalar::all(20)));
     ask(kPageProcessDispatch, job);
     expectUnflattenedHalves(job);

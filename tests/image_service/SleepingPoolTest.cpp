@@ -1,4 +1,5 @@
 #include "image_service/SleepingPool.h"
+#include "skcv_scan/base/parallel.h"
 
 #include <gtest/gtest.h>
 #include <opencv2/core/utility.hpp>
@@ -6,9 +7,11 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <mutex>
 #include <random>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace skrim {
@@ -49,20 +52,92 @@ TEST_F(SleepingPoolTest, RunsEveryStripeOfLoopsBackToBackOnce)
     EXPECT_EQ(cv::getNumThreads(), kThreads);
 }
 
+/// Waits until `count` stripes are inside at once, for at most ten seconds; true if they were.
+bool meet(std::atomic<int>& arrived, int count)
+{
+    ++arrived;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (arrived < count && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    return arrived >= count;
+}
+
 TEST_F(SleepingPoolTest, RunsStripesSideBySide)
 {
     std::atomic<int> arrived = 0;
     std::atomic<int> met = 0;
     cv::parallel_for_(cv::Range(0, 2), [&](const cv::Range& range) {
-        for (int i = range.start; i < range.end; ++i) {
-            ++arrived;
-            const auto deadline = std::chrono::steady_clock::now() + 10s;
-            while (arrived < 2 && std::chrono::steady_clock::now() < deadline)
-                std::this_thread::yield();
-            met += arrived >= 2;
-        }
+        for (int i = range.start; i < range.end; ++i)
+            met += meet(arrived, 2);
     });
     EXPECT_EQ(met, 2);
+}
+
+TEST_F(SleepingPoolTest, ServesLoopsOfSeveralThreadsAtOnce)
+{
+    // Two branches of a job, each in a loop of two stripes: all four run at once, none waits for the other loop.
+    std::atomic<int> arrived = 0;
+    std::atomic<int> met = 0;
+    const auto branch = [&] { skcv::parallel_for_each(2, [&](int) { met += meet(arrived, 4); }); };
+    std::jthread other(branch);
+    branch();
+    other.join();
+    EXPECT_EQ(met, 4);
+}
+
+TEST_F(SleepingPoolTest, RunsLoopsThatStripesStartAndOpenCvsInsideOurs)
+{
+    std::atomic<int> inner = 0;
+    std::atomic<int> opencv = 0;
+    std::vector<std::jthread> branches;
+    for (int branch = 0; branch < 3; ++branch) {
+        branches.emplace_back([&] {
+            for (int loop = 0; loop < 50; ++loop) {
+                skcv::parallel_for_each(8, [&](int) {
+                    skcv::parallel_for_each(16, [&](int) { ++inner; });
+                    cv::parallel_for_(cv::Range(0, 4), [&](const cv::Range& range) { opencv += range.size(); });
+                });
+            }
+        });
+    }
+    branches.clear();
+    EXPECT_EQ(inner, 3 * 50 * 8 * 16);
+    EXPECT_EQ(opencv, 3 * 50 * 8 * 4);
+}
+
+TEST_F(SleepingPoolTest, OurLoopsGetTheStripesAndRandomStateOfOpenCvs)
+{
+    // A body sees the same rows and draws the same numbers on either road, and the caller's state moves on alike.
+    using Stripe = std::tuple<int, int, unsigned>;
+    const auto stripesOf = [](const auto& loop, const cv::Range& range, double stripes) {
+        std::mutex mutex;
+        std::vector<Stripe> seen;
+        cv::theRNG() = cv::RNG(42);
+        loop(
+            range,
+            [&](const cv::Range& rows) {
+                const unsigned drawn = cv::theRNG().next();
+                const std::scoped_lock lock(mutex);
+                seen.emplace_back(rows.start, rows.end, drawn);
+            },
+            stripes);
+        std::ranges::sort(seen);
+        seen.emplace_back(-1, -1, cv::theRNG().next());
+        return seen;
+    };
+    const auto opencvs = [](const cv::Range& range, const auto& body, double stripes) {
+        cv::parallel_for_(range, body, stripes);
+    };
+    const auto ours = [](const cv::Range& range, const auto& body, double stripes) {
+        skcv::parallel_for(range, body, stripes);
+    };
+    const std::tuple<cv::Range, double> cases[] = {
+        {{0, 1}, -1}, {{0, 7}, -1}, {{3, 1000}, 16}, {{0, 100}, 3.4}, {{-5, 37}, 100}, {{0, 10}, 1}, {{0, 3456}, 60},
+    };
+    for (const auto& [range, stripes] : cases) {
+        EXPECT_EQ(stripesOf(ours, range, stripes), stripesOf(opencvs, range, stripes))
+            << range.start << ".." << range.end << " in " << stripes;
+    }
 }
 
 TEST_F(SleepingPoolTest, HandsAFailedStripeToTheCallerAndGoesOn)

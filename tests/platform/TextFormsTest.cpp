@@ -32,8 +32,12 @@ TEST(TextForms, AreTheSameUnderAGermanLocale)
 TEST(Log, LinesHaveTheirShapeAndTheFileStartsAfreshAfterAWeek)
 {
     const QDateTime time({2024, 3, 1}, {9, 5, 3, 7});
-    EXPECT_EQ(SKCustomerLogFormat::formatLogMessage(LogFlag::Warning, time, "x"), "2024-03-01 09:05:03 007 | WARN | x");
-    EXPECT_EQ(SKCustomerLogFormat::formatLogMessage(LogFlag::Verbose, time, "x"), "2024-03-01 09:05:03 007 | VIEW | x");
+    const std::pair<LogFlag, const char*> words[] = {
+        {LogFlag::Error, "ERROR"},  {LogFlag::Warning, "WARN"}, {LogFlag::Info, "INFO"}, {LogFlag::Debug, "DEBUG"},
+        {LogFlag::Verbose, "VIEW"}, {LogFlag(0), "VIEW"},       {LogFlag(3), "VIEW"}};
+    for (const auto& [flag, word] : words)
+        EXPECT_EQ(SKCustomerLogFormat::formatLogMessage(flag, time, "x"),
+                  QString("2024-03-01 09:05:03 007 | %1 | x").arg(word));
 
     const TempDir temp;
     const QString path = QString::fromStdString(temp.file("app.log"));

@@ -67,11 +67,33 @@ double SKProgressIndicator::fraction() const
     return std::clamp((value_ - min_) / (max_ == min_ ? 1 : max_ - min_), 0.0, 1.0);
 }
 
+void SKProgressIndicator::setBackgroundColor(const QColor& color)
+{
+    background_ = color;
+    update();
+}
+
+QColor SKProgressIndicator::backgroundColor() const
+{
+    return background_.isValid() ? background_ : isOnDark(this) ? kSecondaryText : kTrack;
+}
+
+void SKProgressIndicator::setTintColor(const QColor& color)
+{
+    tint_ = color;
+    update();
+}
+
+QColor SKProgressIndicator::tintColor() const
+{
+    return tint_.isValid() ? tint_ : textColor(this);
+}
+
 void SKProgressIndicator::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintBox(painter, rect(), isOnDark(this) ? kSecondaryText : kTrack, Qt::transparent, kBarPx / 2.0);
-    paintBox(painter, QRectF(0, 0, width() * fraction(), height()), textColor(this), Qt::transparent, kBarPx / 2.0);
+    paintBox(painter, rect(), backgroundColor(), Qt::transparent, kBarPx / 2.0);
+    paintBox(painter, QRectF(0, 0, width() * fraction(), height()), tintColor(), Qt::transparent, kBarPx / 2.0);
 }
 
 AnimatedView::AnimatedView(int frameMs, QWidget* parent) : QWidget(parent)
@@ -99,10 +121,15 @@ SKTaskLoadingIcon::SKTaskLoadingIcon(const QColor& imageColor, QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+int taskLoadingStep(qint64 elapsedMs)
+{
+    const qint64 ticks = elapsedMs / kTaskStepMs;
+    return ticks == 0 ? 0 : int((ticks - 1) % 3) + 1;
+}
+
 void SKTaskLoadingIcon::paintEvent(QPaintEvent*)
 {
-    const qint64 ticks = elapsedMs() / kTaskStepMs;
-    const qreal step = ticks == 0 ? 0 : (ticks - 1) % 3 + 1;
+    const qreal step = taskLoadingStep(elapsedMs());
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -17,12 +17,19 @@ public:
     explicit SKProgressIndicator(const QString& objectName, QWidget* parent = nullptr);
 
     void setMinValue(double value);
+    double minValue() const { return min_; }
+    /// 0 stands for the usual 100.
     void setMaxValue(double value);
     double maxValue() const { return max_; }
     void setDoubleValue(double value);
     double doubleValue() const { return value_; }
     /// The filled share of the bar, from 0 to 1.
     double fraction() const;
+    /// The track and the filled part; unset, the theme's colours for the ground the bar stands on.
+    void setBackgroundColor(const QColor& color);
+    QColor backgroundColor() const;
+    void setTintColor(const QColor& color);
+    QColor tintColor() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -31,6 +38,8 @@ private:
     double min_ = 0;
     double max_ = 100;
     double value_ = 0;
+    QColor background_;
+    QColor tint_;
 };
 
 /// A widget that repaints itself at a steady rate, but only while it is shown.
@@ -46,6 +55,10 @@ private:
     QTimer frames_;
     QElapsedTimer clock_;
 };
+
+/// The step of `SKTaskLoadingIcon` `elapsedMs` after it showed: 0 for the first quarter second, then 1, 2, 3, 1, 2, 3
+/// and so on, a step every quarter second. The tray's bars move right and the arrow down by the step.
+int taskLoadingStep(qint64 elapsedMs);
 
 /// An arrow that keeps dropping into a tray: recognition is running in the background.
 class SKTaskLoadingIcon : public AnimatedView {

@@ -4,8 +4,10 @@
 #include "app/Common/Theme/Icons.h"
 #include "app/Common/Theme/Theme.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <cmath>
 #include <numbers>
@@ -27,6 +29,8 @@ constexpr int kDotCycleMs = 1000;
 constexpr int kTickPx = 56;
 constexpr QColor kDarkPanel(0, 0, 0, 191);
 constexpr QColor kLightPanel(255, 255, 255, 204);
+constexpr qreal kSpeck = 0.01;
+constexpr qreal kSmallestDot = 0.3;
 
 /// How long a notice stays before it fades out: the tick a second, a message half as long.
 int stayMs(bool tick)
@@ -34,21 +38,55 @@ int stayMs(bool tick)
     return tick ? 1000 : 500;
 }
 
+/// The given host, or else the application's window that is active or, failing that, the last one shown of those
+/// open; null when there is none.
+QWidget* hostOrLastWindow(QWidget* host)
+{
+    if (host)
+        return host;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    QWidget* last = nullptr;
+    qsizetype lastOrder = -1;
+    const QWindowList order = QGuiApplication::topLevelWindows();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (!window->isVisible() || (type != Qt::Window && type != Qt::Dialog && type != Qt::Sheet))
+            continue;
+        if (const qsizetype at = order.indexOf(window->windowHandle()); at > lastOrder) {
+            last = window;
+            lastOrder = at;
+        }
+    }
+    return last;
+}
+
 } // namespace
+
+qreal spinnerDotScale(int dot, qint64 elapsedMs)
+{
+    const qint64 ownMs = elapsedMs - qint64(dot) * kDotCycleMs / kDotCount;
+    if (ownMs < 0)
+        return kSpeck;
+    return 1 - (1 - kSmallestDot) * qreal(ownMs % kDotCycleMs) / kDotCycleMs;
+}
 
 SkrimScannerHUD* SkrimScannerHUD::showOnView(QWidget* host, Style style, const QString& title)
 {
-    return new SkrimScannerHUD(host, style == Style::Shield ? Kind::Shield : Kind::Busy, title);
+    host = hostOrLastWindow(host);
+    return host ? new SkrimScannerHUD(host, style == Style::Shield ? Kind::Shield : Kind::Busy, title) : nullptr;
 }
 
 SkrimSmallScannerHUD* SkrimSmallScannerHUD::showOnView(QWidget* host, const QString& title)
 {
-    return new SkrimSmallScannerHUD(host, title);
+    host = hostOrLastWindow(host);
+    return host ? new SkrimSmallScannerHUD(host, title) : nullptr;
 }
 
 SkrimSmallScannerHUD::SkrimSmallScannerHUD(QWidget* host, QString title)
     : SkrimScannerHUD(host, Kind::Small, std::move(title))
 {
+    indicatorColor_ = Qt::black;
 }
 
 void SkrimSmallScannerHUD::setIndicatorColor(const QColor& color)
@@ -59,14 +97,16 @@ void SkrimSmallScannerHUD::setIndicatorColor(const QColor& color)
 
 SKImageHUD* SKImageHUD::showOnView(QWidget* host)
 {
-    return new SKImageHUD(host);
+    host = hostOrLastWindow(host);
+    return host ? new SKImageHUD(host) : nullptr;
 }
 
 SKImageHUD::SKImageHUD(QWidget* host) : SkrimScannerHUD(host, Kind::Done, {}) {}
 
 SkrimSannerTextHUD* SkrimSannerTextHUD::showOnView(QWidget* host, const QString& message)
 {
-    return message.trimmed().isEmpty() ? nullptr : new SkrimSannerTextHUD(host, message);
+    host = hostOrLastWindow(host);
+    return message.trimmed().isEmpty() || !host ? nullptr : new SkrimSannerTextHUD(host, message);
 }
 
 SkrimSannerTextHUD::SkrimSannerTextHUD(QWidget* host, QString message)
@@ -167,9 +207,7 @@ void SkrimScannerHUD::paintSpinner(QPainter& painter) const
     painter.setBrush(content);
     for (int dot = 0; dot < kDotCount; ++dot) {
         const qreal angle = firstAngle + 2 * std::numbers::pi * dot / kDotCount;
-        const qreal age =
-            qreal((elapsedMs() + kDotCycleMs - dot * kDotCycleMs / kDotCount) % kDotCycleMs) / kDotCycleMs;
-        const qreal radius = dotRadius * (1 - 0.7 * age);
+        const qreal radius = dotRadius * spinnerDotScale(dot, elapsedMs());
         painter.drawEllipse(centre + wheelRadius * QPointF(std::cos(angle), std::sin(angle)), radius, radius);
     }
 }

@@ -6,7 +6,13 @@
 
 namespace skrim {
 
-/// An overlay that covers its host and swallows its clicks. The host owns it; keep it in a QPointer.
+/// How large a dot of the spinner is against its full size, `elapsedMs` after the spinner showed. Each dot shrinks
+/// from full size to 0.3 in a second and starts again, a tenth of a second after the one before it; until its first
+/// turn it is a speck.
+qreal spinnerDotScale(int dot, qint64 elapsedMs);
+
+/// An overlay that covers its host and swallows its clicks. The host owns it; keep it in a QPointer. Without a host it
+/// goes over the application's last window, and without any window it is not made.
 /// This one is the busy overlay: a spinner with an optional caption, which until `dismiss` takes the keys and keeps
 /// the window from closing.
 class SkrimScannerHUD : public AnimatedView {
@@ -85,7 +91,7 @@ class SkrimSannerTextHUD : public SkrimScannerHUD {
     Q_OBJECT
 
 public:
-    /// Shows nothing, and answers null, without a text.
+    /// Shows nothing, and answers null, without a text or a window.
     static SkrimSannerTextHUD* showOnView(QWidget* host, const QString& message);
 
     /// Off: the message stays until `dismiss`.

@@ -228,8 +228,13 @@ bool jn_isLeapYear(const QDateTime& date)
 
 bool jn_isToday(const QDateTime& date)
 {
-    const QDateTime now = QDateTime::currentDateTime().toTimeZone(date.timeZone());
-    return std::abs(now.secsTo(date)) < kDaySeconds && jn_day(date) == jn_day(now);
+    return jn_isToday(date, QDateTime::currentDateTime());
+}
+
+bool jn_isToday(const QDateTime& date, const QDateTime& now)
+{
+    const QDateTime here = now.toTimeZone(date.timeZone());
+    return std::abs(here.secsTo(date)) < kDaySeconds && jn_day(date) == jn_day(here);
 }
 
 bool isYesterday(const QDateTime& date)

@@ -35,6 +35,8 @@ bool jn_isLeapMonth(const QDateTime& date);
 bool jn_isLeapYear(const QDateTime& date);
 /// Less than a day away, either way, and on the same day of the month as now.
 bool jn_isToday(const QDateTime& date);
+/// The same against the given moment in place of the clock's.
+bool jn_isToday(const QDateTime& date, const QDateTime& now);
 bool isYesterday(const QDateTime& date);
 
 /// By the calendar: a day the target month lacks becomes its last.

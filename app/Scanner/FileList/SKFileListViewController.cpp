@@ -75,10 +75,22 @@ void SKFileListViewController::layOut()
 
 void SKFileListViewController::addListButtons()
 {
-    pane_->addSelector("leftPageButton", localized("选择所有左页"), Icon::LeftPages, &SKImageModel::isLeftHalf,
-                       localized("列表中没有左页。左页来自对开页扫描或切边。"));
-    pane_->addSelector("rightPageButton", localized("选择所有右页"), Icon::RightPages, &SKImageModel::isRightHalf,
-                       localized("列表中没有右页。右页来自对开页扫描或切边。"));
+    // A member that imports files lists whatever was chosen, not halves of spreads; only one that also takes
+    // videos has two kinds to pick between.
+    if (!SKAppTypeFeatures::getAppFeature(AppFeature::FilesInsteadOfFolders)) {
+        pane_->addSelector("leftPageButton", localized("选择所有左页"), Icon::LeftPages, &SKImageModel::isLeftHalf,
+                           localized("列表中没有左页。左页来自对开页扫描或切边。"));
+        pane_->addSelector("rightPageButton", localized("选择所有右页"), Icon::RightPages, &SKImageModel::isRightHalf,
+                           localized("列表中没有右页。右页来自对开页扫描或切边。"));
+    } else if (SKAppTypeFeatures::getAppFeature(AppFeature::VideoFiles)) {
+        const auto isOfType = [](DocumentType type) {
+            return [type](const SKImageModel& entry) { return entry.documentType == type; };
+        };
+        pane_->addSelector("videoFileButton", localized("选择所有视频"), Icon::Videos, isOfType(DocumentType::Mpeg4),
+                           localized("列表中没有视频。"));
+        pane_->addSelector("imageFileButton", localized("选择所有图片"), Icon::Image, isOfType(DocumentType::Jpeg),
+                           localized("列表中没有图片。"));
+    }
     SKButton* importButton = pane_->addHeaderButton("inputFileButton", localized("导入文件夹"), Icon::Import,
                                                     [this] { import_.addImageFolder(); });
     importButton->setToolTip(SKAppTypeFeatures::getAppFeature(AppFeature::FilesInsteadOfFolders)

@@ -53,7 +53,9 @@ void TaskButton::OCRProcessingAllCompleted(TaskSummary summary)
     setGlyph(face.icon);
     setTitle(localized(face.title));
     setToolTip(localized(face.toolTip));
-    setChecked(summary == TaskSummary::Running);
+    // Finished tasks keep the button lit until the list has been looked at.
+    if (summary == TaskSummary::Running)
+        setChecked(true);
     busyIcon_->setVisible(summary == TaskSummary::Running);
     placeBusyIcon();
 }
@@ -61,6 +63,8 @@ void TaskButton::OCRProcessingAllCompleted(TaskSummary summary)
 void TaskButton::showBackgroundTaskAction(SKBaseViewController& screen)
 {
     setBadge(false);
+    if (!busyIcon_->isVisibleTo(this))
+        setChecked(false);
     if (const SKModalViewController* list = screen.modalShowClassName("SKOCRListViewController", false))
         connect(list, &SKSheet::finished, this, [this] { setBadge(false); });
 }

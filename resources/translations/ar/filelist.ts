@@ -82,6 +82,10 @@
 <message><source>选择所有右页</source><translation>تحديد كل الصفحات اليمنى</translation></message>
 <message><source>列表中没有左页。左页来自对开页扫描或切边。</source><translation>لا توجد صفحات يسرى في القائمة. تأتي من مسح الصفحات المتقابلة أو من قص الحواف.</translation></message>
 <message><source>列表中没有右页。右页来自对开页扫描或切边。</source><translation>لا توجد صفحات يمنى في القائمة. تأتي من مسح الصفحات المتقابلة أو من قص الحواف.</translation></message>
+<message><source>选择所有视频</source><translation>تحديد كل مقاطع الفيديو</translation></message>
+<message><source>选择所有图片</source><translation>تحديد كل الصور</translation></message>
+<message><source>列表中没有视频。</source><translation>لا توجد مقاطع فيديو في القائمة.</translation></message>
+<message><source>列表中没有图片。</source><translation>لا توجد صور في القائمة.</translation></message>
 <message><source>扫描</source><translation>مسح ضوئي</translation></message>
 <message><source>没有正在预览的页面</source><translation>لا توجد صفحة لعرضها</translation></message>
 <message><source>在右侧列表中点击一页即可预览。</source><translation>انقر صفحة في القائمة على الجانب لتراها هنا.</translation></message>

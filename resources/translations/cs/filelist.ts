@@ -82,6 +82,10 @@
 <message><source>选择所有右页</source><translation>Vybrat všechny pravé stránky</translation></message>
 <message><source>列表中没有左页。左页来自对开页扫描或切边。</source><translation>V seznamu nejsou žádné levé stránky. Vznikají při skenování dvoustran nebo při ořezávání okrajů.</translation></message>
 <message><source>列表中没有右页。右页来自对开页扫描或切边。</source><translation>V seznamu nejsou žádné pravé stránky. Vznikají při skenování dvoustran nebo při ořezávání okrajů.</translation></message>
+<message><source>选择所有视频</source><translation>Vybrat všechna videa</translation></message>
+<message><source>选择所有图片</source><translation>Vybrat všechny obrázky</translation></message>
+<message><source>列表中没有视频。</source><translation>V seznamu nejsou žádná videa.</translation></message>
+<message><source>列表中没有图片。</source><translation>V seznamu nejsou žádné obrázky.</translation></message>
 <message><source>扫描</source><translation>Skenovat</translation></message>
 <message><source>没有正在预览的页面</source><translation>Žádná stránka k zobrazení</translation></message>
 <message><source>在右侧列表中点击一页即可预览。</source><translation>Klikněte na stránku v seznamu vpravo a zobrazí se tady.</translation></message>

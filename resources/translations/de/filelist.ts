@@ -82,6 +82,10 @@
 <message><source>选择所有右页</source><translation>Alle rechten Seiten auswählen</translation></message>
 <message><source>列表中没有左页。左页来自对开页扫描或切边。</source><translation>Die Liste enthält keine linken Seiten. Sie entstehen beim Scannen aufgeschlagener Bücher oder beim Abschneiden der Ränder.</translation></message>
 <message><source>列表中没有右页。右页来自对开页扫描或切边。</source><translation>Die Liste enthält keine rechten Seiten. Sie entstehen beim Scannen aufgeschlagener Bücher oder beim Abschneiden der Ränder.</translation></message>
+<message><source>选择所有视频</source><translation>Alle Videos auswählen</translation></message>
+<message><source>选择所有图片</source><translation>Alle Bilder auswählen</translation></message>
+<message><source>列表中没有视频。</source><translation>Die Liste enthält keine Videos.</translation></message>
+<message><source>列表中没有图片。</source><translation>Die Liste enthält keine Bilder.</translation></message>
 <message><source>扫描</source><translation>Scannen</translation></message>
 <message><source>没有正在预览的页面</source><translation>Keine Seite zum Anzeigen</translation></message>
 <message><source>在右侧列表中点击一页即可预览。</source><translation>Klicken Sie in der Liste rechts auf eine Seite, um sie hier anzuzeigen.</translation></message>

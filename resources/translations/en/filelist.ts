@@ -82,6 +82,10 @@
 <message><source>选择所有右页</source><translation>Select all right pages</translation></message>
 <message><source>列表中没有左页。左页来自对开页扫描或切边。</source><translation>There are no left pages in the list. They come from scanning facing pages or from cutting edges.</translation></message>
 <message><source>列表中没有右页。右页来自对开页扫描或切边。</source><translation>There are no right pages in the list. They come from scanning facing pages or from cutting edges.</translation></message>
+<message><source>选择所有视频</source><translation>Select all videos</translation></message>
+<message><source>选择所有图片</source><translation>Select all pictures</translation></message>
+<message><source>列表中没有视频。</source><translation>There are no videos in the list.</translation></message>
+<message><source>列表中没有图片。</source><translation>There are no pictures in the list.</translation></message>
 <message><source>扫描</source><translation>Scan</translation></message>
 <message><source>没有正在预览的页面</source><translation>No page to show</translation></message>
 <message><source>在右侧列表中点击一页即可预览。</source><translation>Click a page in the list on the right to see it here.</translation></message>

@@ -82,6 +82,10 @@
 <message><source>选择所有右页</source><translation>Seleccionar todas las páginas derechas</translation></message>
 <message><source>列表中没有左页。左页来自对开页扫描或切边。</source><translation>No hay páginas izquierdas en la lista. Se obtienen al escanear un libro abierto o al cortar los bordes.</translation></message>
 <message><source>列表中没有右页。右页来自对开页扫描或切边。</source><translation>No hay páginas derechas en la lista. Se obtienen al escanear un libro abierto o al cortar los bordes.</translation></message>
+<message><source>选择所有视频</source><translation>Seleccionar todos los vídeos</translation></message>
+<message><source>选择所有图片</source><translation>Seleccionar todas las imágenes</translation></message>
+<message><source>列表中没有视频。</source><translation>No hay vídeos en la lista.</translation></message>
+<message><source>列表中没有图片。</source><translation>No hay imágenes en la lista.</translation></message>
 <message><source>扫描</source><translation>Escanear</translation></message>
 <message><source>没有正在预览的页面</source><translation>No hay ninguna página que mostrar</translation></message>
 <message><source>在右侧列表中点击一页即可预览。</source><translation>Haga clic en una página de la lista de la derecha para verla aquí.</translation></message>

@@ -82,6 +82,10 @@
 <message><source>选择所有右页</source><translation>Sélectionner toutes les pages de droite</translation></message>
 <message><source>列表中没有左页。左页来自对开页扫描或切边。</source><translation>La liste ne contient aucune page de gauche. Elles proviennent du mode Livre ouvert ou de la coupe des bords.</translation></message>
 <message><source>列表中没有右页。右页来自对开页扫描或切边。</source><translation>La liste ne contient aucune page de droite. Elles proviennent du mode Livre ouvert ou de la coupe des bords.</translation></message>
+<message><source>选择所有视频</source><translation>Sélectionner toutes les vidéos</translation></message>
+<message><source>选择所有图片</source><translation>Sélectionner toutes les images</translation></message>
+<message><source>列表中没有视频。</source><translation>La liste ne contient aucune vidéo.</translation></message>
+<message><source>列表中没有图片。</source><translation>La liste ne contient aucune image.</translation></message>
 <message><source>扫描</source><translation>Numériser</translation></message>
 <message><source>没有正在预览的页面</source><translation>Aucune page à afficher</translation></message>
 <message><source>在右侧列表中点击一页即可预览。</source><translation>Cliquez sur une page dans la liste de droite pour l’afficher ici.</translation></message>

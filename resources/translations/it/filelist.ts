@@ -82,6 +82,10 @@
 <message><source>选择所有右页</source><translation>Seleziona tutte le pagine destre</translation></message>
 <message><source>列表中没有左页。左页来自对开页扫描或切边。</source><translation>Nell’elenco non ci sono pagine sinistre. Si ottengono scansionando un libro aperto o tagliando i bordi.</translation></message>
 <message><source>列表中没有右页。右页来自对开页扫描或切边。</source><translation>Nell’elenco non ci sono pagine destre. Si ottengono scansionando un libro aperto o tagliando i bordi.</translation></message>
+<message><source>选择所有视频</source><translation>Seleziona tutti i video</translation></message>
+<message><source>选择所有图片</source><translation>Seleziona tutte le immagini</translation></message>
+<message><source>列表中没有视频。</source><translation>Nell’elenco non ci sono video.</translation></message>
+<message><source>列表中没有图片。</source><translation>Nell’elenco non ci sono immagini.</translation></message>
 <message><source>扫描</source><translation>Scansiona</translation></message>
 <message><source>没有正在预览的页面</source><translation>Nessuna pagina da mostrare</translation></message>
 <message><source>在右侧列表中点击一页即可预览。</source><translation>Faccia clic su una pagina nell’elenco a destra per vederla qui.</translation></message>

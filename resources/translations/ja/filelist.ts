@@ -82,6 +82,10 @@
 <message><source>选择所有右页</source><translation>右ページをすべて選択</translation></message>
 <message><source>列表中没有左页。左页来自对开页扫描或切边。</source><translation>一覧に左ページがありません。左ページは見開きページのスキャンまたは端の切り落としで作成されます。</translation></message>
 <message><source>列表中没有右页。右页来自对开页扫描或切边。</source><translation>一覧に右ページがありません。右ページは見開きページのスキャンまたは端の切り落としで作成されます。</translation></message>
+<message><source>选择所有视频</source><translation>動画をすべて選択</translation></message>
+<message><source>选择所有图片</source><translation>画像をすべて選択</translation></message>
+<message><source>列表中没有视频。</source><translation>一覧に動画がありません。</translation></message>
+<message><source>列表中没有图片。</source><translation>一覧に画像がありません。</translation></message>
 <message><source>扫描</source><translation>スキャン</translation></message>
 <message><source>没有正在预览的页面</source><translation>表示するページがありません</translation></message>
 <message><source>在右侧列表中点击一页即可预览。</source><translation>右の一覧でページをクリックすると、ここに表示されます。</translation></message>

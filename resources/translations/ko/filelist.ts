@@ -82,6 +82,10 @@
 <message><source>选择所有右页</source><translation>오른쪽 페이지 모두 선택</translation></message>
 <message><source>列表中没有左页。左页来自对开页扫描或切边。</source><translation>목록에 왼쪽 페이지가 없습니다. 왼쪽 페이지는 펼친 페이지를 스캔하거나 가장자리를 자르면 생깁니다.</translation></message>
 <message><source>列表中没有右页。右页来自对开页扫描或切边。</source><translation>목록에 오른쪽 페이지가 없습니다. 오른쪽 페이지는 펼친 페이지를 스캔하거나 가장자리를 자르면 생깁니다.</translation></message>
+<message><source>选择所有视频</source><translation>동영상 모두 선택</translation></message>
+<message><source>选择所有图片</source><translation>사진 모두 선택</translation></message>
+<message><source>列表中没有视频。</source><translation>목록에 동영상이 없습니다.</translation></message>
+<message><source>列表中没有图片。</source><translation>목록에 사진이 없습니다.</translation></message>
 <message><source>扫描</source><translation>스캔</translation></message>
 <message><source>没有正在预览的页面</source><translation>표시할 페이지가 없습니다</translation></message>
 <message><source>在右侧列表中点击一页即可预览。</source><translation>오른쪽 목록에서 페이지를 클릭하면 여기에 표시됩니다.</translation></message>

@@ -82,6 +82,10 @@
 <message><source>选择所有右页</source><translation>Zaznacz wszystkie prawe strony</translation></message>
 <message><source>列表中没有左页。左页来自对开页扫描或切边。</source><translation>Na liście nie ma lewych stron. Powstają one przy skanowaniu rozkładówek lub przycinaniu krawędzi.</translation></message>
 <message><source>列表中没有右页。右页来自对开页扫描或切边。</source><translation>Na liście nie ma prawych stron. Powstają one przy skanowaniu rozkładówek lub przycinaniu krawędzi.</translation></message>
+<message><source>选择所有视频</source><translation>Zaznacz wszystkie filmy</translation></message>
+<message><source>选择所有图片</source><translation>Zaznacz wszystkie obrazy</translation></message>
+<message><source>列表中没有视频。</source><translation>Na liście nie ma filmów.</translation></message>
+<message><source>列表中没有图片。</source><translation>Na liście nie ma obrazów.</translation></message>
 <message><source>扫描</source><translation>Skanuj</translation></message>
 <message><source>没有正在预览的页面</source><translation>Brak strony do wyświetlenia</translation></message>
 <message><source>在右侧列表中点击一页即可预览。</source><translation>Kliknij stronę na liście po prawej, aby ją tu zobaczyć.</translation></message>

@@ -82,6 +82,10 @@
 <message><source>选择所有右页</source><translation>Selecionar todas as páginas direitas</translation></message>
 <message><source>列表中没有左页。左页来自对开页扫描或切边。</source><translation>Não há páginas esquerdas na lista. Elas vêm da digitalização de livros abertos ou do corte de bordas.</translation></message>
 <message><source>列表中没有右页。右页来自对开页扫描或切边。</source><translation>Não há páginas direitas na lista. Elas vêm da digitalização de livros abertos ou do corte de bordas.</translation></message>
+<message><source>选择所有视频</source><translation>Selecionar todos os vídeos</translation></message>
+<message><source>选择所有图片</source><translation>Selecionar todas as imagens</translation></message>
+<message><source>列表中没有视频。</source><translation>Não há vídeos na lista.</translation></message>
+<message><source>列表中没有图片。</source><translation>Não há imagens na lista.</translation></message>
 <message><source>扫描</source><translation>Digitalizar</translation></message>
 <message><source>没有正在预览的页面</source><translation>Nenhuma página para mostrar</translation></message>
 <message><source>在右侧列表中点击一页即可预览。</source><translation>Clique em uma página da lista à direita para vê-la aqui.</translation></message>

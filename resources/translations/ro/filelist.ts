@@ -82,6 +82,10 @@
 <message><source>选择所有右页</source><translation>Selectează toate paginile din dreapta</translation></message>
 <message><source>列表中没有左页。左页来自对开页扫描或切边。</source><translation>Lista nu conține pagini din stânga. Acestea provin din scanarea cărților deschise sau din tăierea marginilor.</translation></message>
 <message><source>列表中没有右页。右页来自对开页扫描或切边。</source><translation>Lista nu conține pagini din dreapta. Acestea provin din scanarea cărților deschise sau din tăierea marginilor.</translation></message>
+<message><source>选择所有视频</source><translation>Selectează toate videoclipurile</translation></message>
+<message><source>选择所有图片</source><translation>Selectează toate imaginile</translation></message>
+<message><source>列表中没有视频。</source><translation>Lista nu conține videoclipuri.</translation></message>
+<message><source>列表中没有图片。</source><translation>Lista nu conține imagini.</translation></message>
 <message><source>扫描</source><translation>Scanează</translation></message>
 <message><source>没有正在预览的页面</source><translation>Nicio pagină de afișat</translation></message>
 <message><source>在右侧列表中点击一页即可预览。</source><translation>Faceți clic pe o pagină din lista din dreapta pentru a o vedea aici.</translation></message>

@@ -82,6 +82,10 @@
 <message><source>选择所有右页</source><translation>Выбрать все правые страницы</translation></message>
 <message><source>列表中没有左页。左页来自对开页扫描或切边。</source><translation>В списке нет левых страниц. Они появляются при сканировании разворотов или подрезке краёв.</translation></message>
 <message><source>列表中没有右页。右页来自对开页扫描或切边。</source><translation>В списке нет правых страниц. Они появляются при сканировании разворотов или подрезке краёв.</translation></message>
+<message><source>选择所有视频</source><translation>Выбрать все видео</translation></message>
+<message><source>选择所有图片</source><translation>Выбрать все изображения</translation></message>
+<message><source>列表中没有视频。</source><translation>В списке нет видео.</translation></message>
+<message><source>列表中没有图片。</source><translation>В списке нет изображений.</translation></message>
 <message><source>扫描</source><translation>Сканировать</translation></message>
 <message><source>没有正在预览的页面</source><translation>Нет страницы для просмотра</translation></message>
 <message><source>在右侧列表中点击一页即可预览。</source><translation>Щёлкните страницу в списке справа, чтобы увидеть её здесь.</translation></message>

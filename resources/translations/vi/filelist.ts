@@ -82,6 +82,10 @@
 <message><source>选择所有右页</source><translation>Chọn tất cả trang phải</translation></message>
 <message><source>列表中没有左页。左页来自对开页扫描或切边。</source><translation>Danh sách không có trang trái nào. Trang trái được tạo ra khi quét sách mở hoặc khi cắt mép.</translation></message>
 <message><source>列表中没有右页。右页来自对开页扫描或切边。</source><translation>Danh sách không có trang phải nào. Trang phải được tạo ra khi quét sách mở hoặc khi cắt mép.</translation></message>
+<message><source>选择所有视频</source><translation>Chọn tất cả video</translation></message>
+<message><source>选择所有图片</source><translation>Chọn tất cả ảnh</translation></message>
+<message><source>列表中没有视频。</source><translation>Danh sách không có video nào.</translation></message>
+<message><source>列表中没有图片。</source><translation>Danh sách không có ảnh nào.</translation></message>
 <message><source>扫描</source><translation>Quét</translation></message>
 <message><source>没有正在预览的页面</source><translation>Không có trang nào để xem</translation></message>
 <message><source>在右侧列表中点击一页即可预览。</source><translation>Nhấp vào một trang trong danh sách bên phải để xem tại đây.</translation></message>

@@ -82,6 +82,10 @@
 <message><source>选择所有右页</source><translation>選取所有右頁</translation></message>
 <message><source>列表中没有左页。左页来自对开页扫描或切边。</source><translation>清單中沒有左頁。左頁來自跨頁掃描或切邊。</translation></message>
 <message><source>列表中没有右页。右页来自对开页扫描或切边。</source><translation>清單中沒有右頁。右頁來自跨頁掃描或切邊。</translation></message>
+<message><source>选择所有视频</source><translation>選取所有影片</translation></message>
+<message><source>选择所有图片</source><translation>選取所有圖片</translation></message>
+<message><source>列表中没有视频。</source><translation>清單中沒有影片。</translation></message>
+<message><source>列表中没有图片。</source><translation>清單中沒有圖片。</translation></message>
 <message><source>扫描</source><translation>掃描</translation></message>
 <message><source>没有正在预览的页面</source><translation>沒有可顯示的頁面</translation></message>
 <message><source>在右侧列表中点击一页即可预览。</source><translation>在右側清單中按一下某一頁，即可在此檢視。</translation></message>

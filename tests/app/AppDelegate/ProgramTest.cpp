@@ -104,6 +104,26 @@ TEST_F(ProgramTest, AnUncaughtExceptionOnAWorkerIsReportedToo)
     EXPECT_FALSE(crashReport().contains("sn"));
 }
 
+TEST_F(ProgramTest, EachFatalSignalIsNamedAndABrokenPipeIsNone)
+{
+    const auto raised = [](int number) {
+        return [number] {
+            startLogFile(logPath());
+            SKUncaughtExceptionHandler::install();
+            raise(number);
+            std::_Exit(0);
+        };
+    };
+    const std::pair<int, const char*> reasons[] = {{SIGTRAP, "Reason: Signal 5 was raised!\n\nProcess"},
+                                                   {SIGHUP, "Reason: Signal SIGHUP was raised!\n\n\nProcess"},
+                                                   {SIGFPE, "Reason: Signal SIGFPE was raised!\n\n\nProcess"},
+                                                   {SIGALRM, "Reason: Signal SIGALRM was raised!\n\n\nProcess"}};
+    for (const auto& [number, reason] : reasons)
+        EXPECT_EXIT(raised(number)(), testing::ExitedWithCode(1), reason) << number;
+    // A peer that went away is a failed write for the code that wrote.
+    EXPECT_EXIT(raised(SIGPIPE)(), testing::ExitedWithCode(0), "");
+}
+
 TEST_F(ProgramTest, ASecondInstanceDoesNotStart)
 {
     startAndWaitFor("Software version:");

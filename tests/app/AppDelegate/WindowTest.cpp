@@ -139,6 +139,25 @@ TEST(Window, SpeaksTheSystemsLanguageAtFirst)
     app.screenshot("welcome");
 }
 
+TEST(Window, TheWelcomePageChoosesTheFontOfMarksByTheSystemsLanguageOnce)
+{
+    for (const auto& [locale, family] : {std::pair{"ko_KR", "Noto Serif CJK KR"},
+                                         {"ja_JP", "Noto Serif CJK JP"},
+                                         {"zh_TW", "Noto Sans CJK TC"},
+                                         {"de_DE", "Liberation Sans"}}) {
+        qputenv("LANGUAGE", locale);
+        const RunningApplication app(bareScreens(), {.language = {}});
+        EXPECT_TRUE(waitUntil([] { return objectForBehaviorKey(keys::CommonFont).isValid(); })) << locale;
+        EXPECT_EQ(objectForBehaviorKey(keys::CommonFont).toString(), family) << locale;
+    }
+    // A family once stored stays, whatever the language.
+    qputenv("LANGUAGE", "ko_KR");
+    const RunningApplication app(bareScreens(), {.language = {}, .continuesLastRun = true});
+    EXPECT_TRUE(waitUntil([] { return !SKApplication::sharedApplication().systemFont.isEmpty(); }));
+    EXPECT_EQ(objectForBehaviorKey(keys::CommonFont).toString(), "Liberation Sans");
+    qunsetenv("LANGUAGE");
+}
+
 TEST(Window, AnOverseasOwnerIsSurveyedOnce)
 {
     QStringList sent;
@@ -156,7 +175,14 @@ TEST(Window, AnOverseasOwnerIsSurveyedOnce)
         click("channel3");
         app.screenshot("survey");
         click("nextButton");
-        typeInto(waitForShown("emailTextField"), "ann@example.abcde");
+        // Without an address the button is dimmed and does nothing, also once the last character is deleted.
+        QWidget* field = waitForShown("emailTextField");
+        click("confirmButton");
+        typeInto(field, "a");
+        pressKey(field, Qt::Key_Backspace);
+        click("confirmButton");
+        EXPECT_FALSE(findShown<SKSheet>());
+        typeInto(field, "ann@example.abcde");
         app.screenshot("email");
         click("confirmButton");
         EXPECT_TRUE(warningText().contains("e-mail address"));
@@ -273,6 +299,24 @@ TEST_F(SheetsTest, ABatchSheetNeverOpensWithNothingToWorkOn)
     EXPECT_FALSE(app.page()->hasModelView());
 
     EXPECT_EQ(app.page()->modalShowClassName("files", true)->selectArray, ImageModels{video});
+}
+
+TEST(Sheets, APageCounterIsSizedByTheDigitsOfItsTotal)
+{
+    for (const auto& [number, digits] : {std::pair(0, 0), std::pair(-5, 0), std::pair(1, 1), std::pair(9, 1),
+                                         std::pair(10, 2), std::pair(99, 2), std::pair(1000, 4)})
+        EXPECT_EQ(SKModalViewController::interLength(number), digits) << number;
+}
+
+TEST(Window, OverseasModelsThatNeedNoSurveySkipIt)
+{
+    for (const int type : {60, 65, 84, 101, 102, 103}) {
+        const RunningApplication app(bareScreens());
+        ASSERT_TRUE(SKDeviceFeatures(type).getFeature(DeviceFeature::Overseas)) << type;
+        SKApplication::sharedApplication().setDeviceSerialNumber(formatText("SK0%03d2401000001", type));
+        EXPECT_EQ(objectForBehaviorKey(keys::SendMail), int(SurveyState::NotNeeded)) << type;
+        EXPECT_FALSE(findShown("channel3")) << type;
+    }
 }
 
 TEST_F(SheetsTest, ArrowKeysPageOnlyWhileTheSheetIsOpenAndIdle)

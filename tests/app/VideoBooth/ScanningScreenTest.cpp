@@ -54,6 +54,8 @@ protected:
         click("startButton");
         EXPECT_FALSE(findShown("startButton")->isEnabled());
         waitForEnabled("startButton");
+        // A recording can be stopped once its clock, rounded, shows a second.
+        EXPECT_FALSE(findShown<QLabel>("timeAndSize")->text().startsWith("( 00:00:00")) << "stoppable before a second";
     }
 
     static ImageModelPtr waitForEntry(qsizetype count)
@@ -136,6 +138,11 @@ TEST_F(ScanningScreenTest, ACodeNamesTheNextPageOnly)
         click(button);
     decodeBar({"../a b"});
     EXPECT_EQ(scan(3), "..%2Fa%20b.jpg");
+
+    for (const char* button : {"barButton", "barButton", "barNamedButton"})
+        click(button);
+    decodeBar({"https://example.org", "9791234567896"});
+    EXPECT_EQ(scan(4), "9791234567896.jpg") << "979 starts a book number too";
 }
 
 } // namespace

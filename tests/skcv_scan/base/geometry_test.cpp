@@ -35,6 +35,20 @@ TEST(Curves, TheCutOffIsWhereTheSmoothPartBegins)
     EXPECT_NEAR(get_left_right_cut_off_pts(curve, 1, 4, 500, 2.2f), 899, 8);
     EXPECT_EQ(get_left_right_cut_off_pts(curve, -1, 4, -5, 2.2f), -1);
 
+    // The outer hundred points of 500 zigzag by 2 rows, so a tail from x = s on misses by 16 (100 - s) / (500 - s) on
+    // average (in the fourth power): the tails, 5 points apart, miss by less than 1.2 from s = 70 on, and the cut lies
+    // one tail further in, at 75.
+    Curve rough_end;
+    for (int x = 0; x < 500; ++x)
+        rough_end.emplace_back(static_cast<float>(x), x < 100 ? (x % 2 == 0 ? 2.f : -2.f) : 0.f);
+    EXPECT_EQ(get_left_right_cut_off_pts(rough_end, -1, 500), 75);
+    // Five coefficients follow a fourth power to its outer end, which is no cut; a sixth power they do not.
+    for (const auto& [power, cut] : {std::pair{4, 0}, {6, 140}}) {
+        Curve bent;
+        for (int x = 0; x < 500; ++x)
+            bent.emplace_back(static_cast<float>(x), 60 * std::pow((x - 250) / 250.f, static_cast<float>(power)));
+        EXPECT_EQ(get_left_right_cut_off_pts(bent, -1, 500), cut) << power;
+    }
     Curve short_and_rough{{0, 0}, {1, 90}, {2, 0}, {3, 90}, {4, 0}};
     EXPECT_EQ(get_left_right_cut_off_pts(short_and_rough, -1, 1, 9, 2.2f), 4);
 }

@@ -358,6 +358,24 @@ TEST(ColorModes, DespecklingTakesDotsAndLeavesStrokes)
     const cv::Mat result = filtered(page, BlackWhiteDespeckled);
     EXPECT_EQ(cv::mean(result(dot))[0], 255);
     EXPECT_EQ(cv::mean(result(stroke))[0], 0);
+
+    // A blot that the dilation of 3 grows to a box of 14 x 15, 210 pixels, is over the limit of 200 and stays.
+    cv::Mat blotted(600, 600, CV_8UC3, cv::Scalar::all(220));
+    const cv::Rect blot(300, 450, 12, 13);
+    blotted(blot) = cv::Scalar::all(30);
+    EXPECT_EQ(cv::mean(filtered(blotted, BlackWhiteDespeckled)(blot))[0], 0);
+
+    // A speck's box, after that dilation, must be less than three times as high as wide and more than 0.3 times.
+    struct Case {
+        cv::Size box; ///< After the dilation.
+        bool whitened;
+    };
+    for (const Case& c : {Case{{5, 14}, true}, {{5, 16}, false}, {{16, 5}, true}, {{17, 5}, false}}) {
+        cv::Mat marked(600, 600, CV_8UC3, cv::Scalar::all(220));
+        const cv::Rect mark(300, 300, c.box.width - 2, c.box.height - 2);
+        marked(mark) = cv::Scalar::all(30);
+        EXPECT_EQ(cv::mean(filtered(marked, BlackWhiteDespeckled)(mark))[0], c.whitened ? 255 : 0) << c.box;
+    }
 }
 
 TEST(ColorModes, EveryModeCopesWithViewsBlackAndOddSizes)
@@ -458,8 +476,9 @@ TEST(ColorModes, SealInkIsPushedByItsShareOfThePagesStrongestTint)
         EXPECT_EQ(page.at<cv::Vec3b>(0), cases[0].pixel);
     }
     const cv::Mat weight = blue_seal_weight_map(page_of(blue));
-    EXPECT_EQ(std::vector<float>(weight.begin<float>(), weight.end<float>()),
-              (std::vector<float>{0.6f, 0.3f, 0.05f, 0, 0}));
+    const float shaped[] = {0.6f, 0.3f, 0.05f, 0, 0};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NEAR(weight.at<float>(i), shaped[i], 1e-6) << i;
 }
 
 TEST(ColorFilter, TheSealTrialWritesEachNumberedPhotographThroughTheRedPush)

@@ -155,6 +155,30 @@ TEST(FilterSteps, TheLightUniformPaintsOverPicturesOnlyAndLiftsByFiveAStrength)
     }
 }
 
+TEST(FilterSteps, AHoleIsBridgedBetweenItsEndsSmoothedByAMedianOf11)
+{
+    // A region of columns 20 to 50 with a notch that makes row 20 start at column 30. Columns 25 and 31 to 35 are
+    // dark and 26 to 30 light, six against five in the median of 11 about (20, 30), so the ramp starts dark; a
+    // median of 9 would see five light columns and four dark ones. The last column of each row keeps its value, and
+    // a row with a single masked pixel is left alone.
+    cv::Mat img(40, 60, CV_8UC1, cv::Scalar(200));
+    img.col(25).setTo(40);
+    img.colRange(31, 36).setTo(40);
+    cv::Mat mask = cv::Mat::zeros(img.size(), CV_8UC1);
+    mask(cv::Rect(20, 5, 31, 31)).setTo(255);
+    mask(cv::Rect(20, 15, 10, 11)).setTo(0);
+    mask.row(35).setTo(0);
+    mask.at<uchar>(35, 40) = 255;
+    std::vector<std::vector<cv::Point>> outlines;
+    cv::findContours(mask.clone(), outlines, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_NONE);
+    ASSERT_EQ(outlines.size(), 1u);
+    const cv::Mat before = img.clone();
+    SKCV_ColorFilterBase::fill_hole(img, mask, outlines[0]);
+    EXPECT_EQ(img.at<uchar>(20, 30), 40);
+    EXPECT_EQ(img.at<uchar>(20, 50), before.at<uchar>(20, 50));
+    EXPECT_EQ(cv::norm(img.row(35), before.row(35), cv::NORM_INF), 0);
+}
+
 TEST(FilterSteps, TheLightIsAGaussianConvolvedThroughTheTransform)
 {
     const cv::Mat wide = gaussian_kernel(35);

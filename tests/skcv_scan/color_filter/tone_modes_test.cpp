@@ -69,19 +69,24 @@ TEST(Halftone, DiffusionGivesOnlyBlackAndWhiteAndKeepsTheTone)
 
 TEST(Halftone, DiffusionOfASmallRampPixelByPixel)
 {
-    // Otsu's level of the ramp is 111, so the threshold is (111 / 255 + mean) / 2: 0.4382, or 0.5382 with the
-    // lightening of level 2, which a pixel of level 2 misses by less than 0.003. '#' is white.
-    cv::Mat1b ramp(4, 8);
-    for (int k = 0; k < 32; ++k)
-        ramp(k / 8, k % 8) = static_cast<uchar>(66 + 3 * k);
+    // Otsu's level of the ramp 66, 69, ... is 111, so the threshold is (111 / 255 + mean) / 2: 0.4382, or 0.5382
+    // with the lightening of level 2, which a pixel of level 2 misses by less than 0.003. In the dark ramp 1, 2, ...
+    // the row of coefficients is the grey level rounded, not truncated: a grey just under a whole level in floats
+    // takes that level's row. '#' is white.
     const struct {
+        int first;
+        int step;
         int level;
         std::array<std::string, 4> rows;
     } cases[] = {
-        {0, {"..#..#..", "#..#..#.", ".#.#.#.#", "#.#.##.#"}},
-        {2, {".#.#.#.#", ".##.#.##", "#.####.#", "##.##.##"}},
+        {66, 3, 0, {"..#..#..", "#..#..#.", ".#.#.#.#", "#.#.##.#"}},
+        {66, 3, 2, {".#.#.#.#", ".##.#.##", "#.####.#", "##.##.##"}},
+        {1, 1, 0, {"........", ".#..#.#.", "..#....#", "#..#.#.."}},
     };
     for (const auto& c : cases) {
+        cv::Mat1b ramp(4, 8);
+        for (int k = 0; k < 32; ++k)
+            ramp(k / 8, k % 8) = static_cast<uchar>(c.first + c.step * k);
         cv::Mat dots;
         gray_img_halftone(ramp, dots, 1, c.level);
         ASSERT_EQ(dots.size(), ramp.size());
@@ -89,7 +94,7 @@ TEST(Halftone, DiffusionOfASmallRampPixelByPixel)
             std::string seen;
             for (int column = 0; column < 8; ++column)
                 seen += dots.at<uchar>(row, column) == 255 ? '#' : dots.at<uchar>(row, column) == 0 ? '.' : '?';
-            EXPECT_EQ(seen, c.rows[row]) << "level " << c.level << ", row " << row;
+            EXPECT_EQ(seen, c.rows[row]) << "from " << c.first << ", level " << c.level << ", row " << row;
         }
     }
 }

@@ -102,38 +102,28 @@ TEST(PageCut, ALineInTheOuterHundredthOfThePictureIsNoPartOfThePage)
     }
 }
 
-TEST(PageCut, ASideFollowsAStraightEdgeWithinItsAngle)
+TEST(PageCut, ASideFollowsAStraightEdgeWithinItsAngleAndOverThreeTenthsOfItsLength)
 {
-    // A sheet whose right edge leans outward toward the bottom. The rectangle around it stands upright at the edge's
-    // lowest point; its right side follows the edge when they differ by less than 1.3 degrees.
-    for (const auto& [degrees, follows] : {std::pair{1.0, true}, {1.6, false}}) {
-        const float lean = 800 * static_cast<float>(std::tan(degrees * CV_PI / 180));
+    // A sheet whose right edge, 800 rows high, leans outward toward the bottom. The rectangle around it stands upright
+    // at the edge's lowest point; its right side follows the edge when they differ by less than 1.3 degrees and the
+    // edge is over 0.3 of the side's length. A notch breaks the edge into two pieces of `piece` rows.
+    struct Case {
+        double degrees;
+        int piece;
+        bool follows;
+    };
+    for (const Case& c : {Case{1.0, 800, true}, {1.6, 800, false}, {1.0, 220, false}, {1.0, 260, true}}) {
+        const float lean = 800 * static_cast<float>(std::tan(c.degrees * CV_PI / 180));
         cv::Mat picture(1440, 1920, CV_8UC3, kMat);
         const std::vector<cv::Point> sheet{{400, 300}, {1500, 300}, {1500 + cvRound(lean), 1100}, {400, 1100}};
         cv::fillConvexPoly(picture, sheet, kPaper);
+        if (c.piece < 400)
+            picture(cv::Rect(1440, 300 + c.piece, 100, 800 - 2 * c.piece)) = kMat;
         std::vector<cv::Point2f> corners;
         ASSERT_EQ(ov_detect_single_page_keypoints(picture, corners, 1000, false, 0), 0);
         ASSERT_EQ(corners.size(), 4u);
-        EXPECT_NEAR(corners[1].x, follows ? 1500 : 1500 + lean, 3) << degrees;
-        EXPECT_NEAR(corners[2].x, 1500 + lean, 3) << degrees;
-    }
-}
-
-TEST(PageCut, ASideFollowsOnlyAnEdgeOfMoreThanThreeTenthsOfItsLength)
-{
-    // The leaning right edge of the last test, 800 rows high, broken by a notch into two straight pieces: each piece
-    // must be over 0.3 of the side's length for the side to follow it.
-    for (const auto& [piece, follows] : {std::pair{220, false}, {260, true}}) {
-        const float lean = 800 * static_cast<float>(std::tan(CV_PI / 180));
-        cv::Mat picture(1440, 1920, CV_8UC3, kMat);
-        const std::vector<cv::Point> sheet{{400, 300}, {1500, 300}, {1500 + cvRound(lean), 1100}, {400, 1100}};
-        cv::fillConvexPoly(picture, sheet, kPaper);
-        picture(cv::Rect(1440, 300 + piece, 100, 800 - 2 * piece)) = kMat;
-        std::vector<cv::Point2f> corners;
-        ASSERT_EQ(ov_detect_single_page_keypoints(picture, corners, 1000, false, 0), 0);
-        ASSERT_EQ(corners.size(), 4u);
-        EXPECT_NEAR(corners[1].x, follows ? 1500 : 1500 + lean, 3) << piece;
-        EXPECT_NEAR(corners[2].x, 1500 + lean, 3) << piece;
+        EXPECT_NEAR(corners[1].x, c.follows ? 1500 : 1500 + lean, 3) << c.degrees << " " << c.piece;
+        EXPECT_NEAR(corners[2].x, 1500 + lean, 3) << c.degrees << " " << c.piece;
     }
 }
 
@@ -469,6 +459,36 @@ TEST(BookCentreLine, IsTheSideOfThePageWithPaperOnBothSides)
         EXPECT_NEAR(line[0], gutter, 8) << mirrored;
         EXPECT_NEAR(line[2], gutter, 8) << mirrored;
         EXPECT_NEAR(std::abs(line[3] - line[1]), 900, 60) << mirrored;
+    }
+
+    // Brightness is compared over 180 working columns (360 of the picture) on each side. On a light desk a dark
+    // block 180 to 360 columns left of the gutter makes the gutter differ more than the page's left side does.
+    const auto on_light_desk = [&] {
+        cv::Mat light = picture.clone();
+        light.setTo(cv::Scalar::all(160));
+        cv::rectangle(light, cv::Rect(200, 200, 800, 900), cv::Scalar::all(220), cv::FILLED);
+        cv::rectangle(light, cv::Rect(1000, 240, 440, 820), cv::Scalar::all(205), cv::FILLED);
+        cv::rectangle(light, cv::Rect(996, 200, 8, 900), cv::Scalar::all(170), cv::FILLED);
+        return light;
+    };
+    for (const bool block : {false, true}) {
+        cv::Mat light = on_light_desk();
+        if (block)
+            light(cv::Rect(640, 540, 180, 140)) = cv::Scalar::all(0);
+        cv::Vec4f line;
+        ASSERT_EQ(detect_center_line_in_half_page(light, line), 0) << block;
+        EXPECT_NEAR(line[0], block ? 200 : 1000, 8) << block;
+    }
+
+    // The band compared is 40 working rows (80 of the picture) above the middle of the side, rows 570 to 650 here:
+    // dark blocks in it make the gutter the less even side; the same blocks just above it change nothing.
+    for (const auto& [top, bottom, expected] : {std::tuple{572, 610, 200.f}, std::tuple{480, 560, 1000.f}}) {
+        cv::Mat light = on_light_desk();
+        for (const int left : {640, 840})
+            light(cv::Range(top, bottom), cv::Range(left, left + 150)) = cv::Scalar::all(0);
+        cv::Vec4f line;
+        ASSERT_EQ(detect_center_line_in_half_page(light, line), 0) << top;
+        EXPECT_NEAR(line[0], expected, 8) << top;
     }
 
     // Without a page the middle of the picture, in whole columns.

@@ -41,6 +41,24 @@ TEST(LaserCurves, StartPointsNeedThreeLinesAHundredRowsApart)
     EXPECT_EQ(starts(100, 300), std::pair(cv::Point(200, 250), cv::Point(399, 50)));
     EXPECT_THROW(starts(99, -1), cv::Exception);
     EXPECT_THROW(starts(100, 950), cv::Exception);
+
+    // A start column shows all three lines, and so do its three neighbours on each side: here the middle line shows
+    // only in three runs of columns.
+    for (const auto& [width, found] : {std::pair{7, true}, {6, false}}) {
+        cv::Mat mask = cv::Mat::zeros(400, 1000, CV_8U);
+        mask.row(50).setTo(1);
+        mask.row(250).setTo(1);
+        for (const int start : {200, 450, 700})
+            mask.row(150).colRange(start, start + width).setTo(1);
+        std::vector<cv::Point> left, right;
+        bool thrown = false;
+        try {
+            get_reliable_points(mask, {100, 900}, left, right, -1);
+        } catch (const cv::Exception&) {
+            thrown = true;
+        }
+        EXPECT_EQ(!thrown, found) << width;
+    }
 }
 
 TEST(LaserCurves, FollowingBridgesGapsButJumpsAtMostFortyRows)
@@ -87,18 +105,31 @@ TEST(LaserCurves, SmoothingReportsALineMissingOnTheLeftPageFirst)
 
 TEST(CenterLine, RunsThroughTheDipsOrElseStraightDown)
 {
-    const auto lines_dipping_by = [](float rows) {
+    const auto lines_dipping_by = [](float rows, float column = 800) {
         std::vector<CurveLine> lines{level(300), level(576), level(852)};
         for (CurveLine& line : lines) {
             for (cv::Point2f& point : line.m_line)
-                point.y += std::round(rows * std::exp(-std::abs(point.x - 800 - (point.y - 576) * 0.1f) / 40));
+                point.y += std::round(rows * std::exp(-std::abs(point.x - column - (point.y - 576) * 0.1f) / 40));
         }
         return lines;
     };
+    // Lines that dip by two rows each are enough, as are those that dip by 25.
     CurvePoints line;
-    get_center_line(lines_dipping_by(25), {768, 576}, line);
-    EXPECT_NEAR(line.at(0).x, 800 - 60, 6);
-    EXPECT_NEAR(line.at(1).x, 800 + 55, 6);
+    for (const float rows : {25.f, 1.5f}) {
+        get_center_line(lines_dipping_by(rows), {768, 576}, line);
+        EXPECT_NEAR(line.at(0).x, 800 - 60, 6) << rows;
+        EXPECT_NEAR(line.at(1).x, 800 + 55, 6) << rows;
+    }
+
+    // The dip is looked for within 300 columns of the centre: one 232 columns off is found, one 382 off is not.
+    for (const auto& [column, found] : {std::pair{1000.f, true}, {1150.f, false}}) {
+        get_center_line(lines_dipping_by(25, column), {768, 576}, line);
+        const float middle = (line.at(0).x + line.at(1).x) / 2;
+        if (found)
+            EXPECT_NEAR(middle, column, 6);
+        else
+            EXPECT_LE(middle, 768 + 300);
+    }
 
     const CurvePoints vertical{{760, 0}, {760, 1151}};
     for (const float rows : {0.f, 0.9f}) {
@@ -129,7 +160,8 @@ TEST(ColumnMap, AFlatProfileIsOnlyStretchedAndNoCentreReadsOutsideIt)
     const UnrolledColumns unrolled = unroll_columns(flat, {200, 768, 1300});
     EXPECT_NEAR(unrolled.sources.size(), 1536 * 1.05, 2);
     EXPECT_NEAR(unrolled.sources[420], 400, 0.01);
-    EXPECT_NEAR(unrolled.pages.left, 200 * 1.05, 4);
+    // Going out from the gutter, the left end is the first flat column within 3 of it: column 213 shows 202.86.
+    EXPECT_EQ(unrolled.pages.left, 213);
     EXPECT_NEAR(unrolled.pages.centre, 768 * 1.05, 2);
     EXPECT_NEAR(unrolled.pages.right, 1300 * 1.05, 4);
 

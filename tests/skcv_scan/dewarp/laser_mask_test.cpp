@@ -53,6 +53,34 @@ TEST(LaserMask, RedPrintThatMovedTwoPixelsIsNoLaser)
     EXPECT_EQ(cv::countNonZero(difference), 100 - 64);
 }
 
+TEST(LaserMask, AFaintLineStaysAbove30Of255AndPrintMayMoveTwoPixels)
+{
+    // A line of full red on its left half and fainter on its right: the faint half stays in the mask only while its
+    // redness, scaled so that the strongest is 255, is above 30 (and above the local mean). Red of 234 on grey 190
+    // scales to 51 and stays, red of 214 to 28 and goes. Red print that lies two pixels apart in the two frames is no
+    // laser; three pixels apart, it shows.
+    struct Case {
+        int faint_red;
+        int print_shift;
+        std::size_t rows_at_faint;
+        std::size_t rows_at_print;
+    };
+    for (const Case& c : {Case{234, 2, 1, 1}, {214, 2, 0, 1}, {234, 3, 1, 2}}) {
+        cv::Mat image = paper({1536, 1152});
+        cv::Mat laser = image.clone();
+        laser.rowRange(398, 403).setTo(cv::Scalar(190, 190, c.faint_red));
+        laser(cv::Range(398, 403), cv::Range(0, 768)).setTo(kRed);
+        image(cv::Rect(500, 800, 40, 40)).setTo(kRed);
+        laser(cv::Rect(500 + c.print_shift, 800 - c.print_shift, 40, 40)).setTo(kRed);
+        cv::Mat local;
+        cv::Mat global;
+        LaserExtractorV2().get_global_local_laser_mask(image, laser, local, global);
+        const RowsByColumn rows = rows_by_column(local);
+        EXPECT_EQ(rows[1000].size(), c.rows_at_faint) << c.faint_red;
+        EXPECT_EQ(rows[520].size(), c.rows_at_print) << c.print_shift;
+    }
+}
+
 TEST(LaserMask, ThinningAgreesWithOpenCv)
 {
     cv::Mat noise(80, 120, CV_8U), blobs, expected;

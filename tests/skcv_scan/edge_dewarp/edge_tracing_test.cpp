@@ -52,6 +52,14 @@ TEST(EdgeTracing, ABlobFarOffTheEdgeIsLeftOut)
     EXPECT_LT(cv::norm(map(cv::Rect(95, 15, 40, 20))), 1);
     for (const cv::Point2f& point : edge)
         EXPECT_NEAR(point.y, 120, 2);
+
+    // A blob that does not lie along the edge's direction stays when the edge passes it at under 20 pixels on
+    // average: one 6 rows of the map (12 of the frame) above it does, one 14 (28) does not.
+    for (const auto& [rows, kept] : {std::pair{6, true}, {14, false}}) {
+        cv::Mat near = map_with({{{20, 60}, {200, 60}}, {{100, 60 - rows}, {130, 60 - rows}}});
+        trace_page_edge(near, curve, edge);
+        EXPECT_EQ(cv::countNonZero(near(cv::Rect(100, 59 - rows - 2, 31, 3))) > 0, kept) << rows;
+    }
 }
 
 TEST(EdgeTracing, AnEdgeInOneColumnOrOfFewPixelsIsNotFound)
@@ -114,6 +122,17 @@ TEST(SpineTracing, TheBlobMidwayBetweenTheSidesIsTheSpine)
         Points faint_points;
         select_spine_line(faint, vertical_line(40), vertical_line(470), faint_spine, faint_points);
         EXPECT_EQ(!faint_points.empty(), found) << value;
+    }
+
+    // Every blob within 40 pixels of the middle between the sides (its distances to both added up) is taken: one
+    // 30 off beside the spine is, one 50 off is not.
+    for (const auto& [column, taken] : {std::pair{135, true}, {140, false}}) {
+        cv::Mat two = map_with({{{128, 20}, {129, 230}}, {{column, 100}, {column, 140}}});
+        NormPolyCurve two_spine;
+        Points two_points;
+        select_spine_line(two, vertical_line(40), vertical_line(470), two_spine, two_points);
+        // What is not taken is cleared from the map.
+        EXPECT_EQ(cv::countNonZero(two(cv::Rect(column - 2, 100, 5, 41))) > 0, taken) << column;
     }
 
     cv::Mat nothing = cv::Mat::zeros(256, 256, CV_8U);

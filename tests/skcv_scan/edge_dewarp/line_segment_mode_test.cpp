@@ -1,5 +1,7 @@
+#include "skcv_scan/base/params.h"
 #include "skcv_scan/edge_dewarp/border_edge_curves.h"
 #include "skcv_scan/edge_dewarp/border_edge_stats.h"
+#include "skcv_scan/edge_dewarp/border_finder.h"
 #include "skcv_scan/edge_dewarp/border_sides.h"
 #include "skcv_scan/edge_dewarp/border_spine.h"
 #include "skcv_scan/edge_dewarp/edge_extraction.h"
@@ -186,6 +188,27 @@ TEST(SinglePageFallback, SplitsThePageThatTheCornerDetectorFinds)
     }
 }
 
+TEST(SinglePageFallback, KeepsToTheDetectionAreaOfTheCut)
+{
+    // The sheet lies in the left half; the area lets the search see only the right half, where it finds no page.
+    cv::Mat image(1200, 1600, CV_8UC3, cv::Scalar::all(15));
+    image(cv::Rect(100, 150, 600, 900)).setTo(cv::Scalar(210, 215, 220));
+    cfg::set_param("__single_detect_area_xmin_f__", 0.5f);
+    Points left, centre, right;
+    EdgeCurves curves, controls;
+    single_page_edges(image, left, centre, right, curves, controls);
+    cfg::set_param("__single_detect_area_xmin_f__", 0.0f);
+    ASSERT_EQ(left.size(), 2u);
+    ASSERT_EQ(right.size(), 2u);
+    EXPECT_EQ(left[0], cv::Point2f(800, 0));
+    EXPECT_EQ(left[1].x, 800);
+    EXPECT_GE(right[0].x, 1599);
+
+    single_page_edges(image, left, centre, right, curves, controls);
+    EXPECT_NEAR(left.at(0).x, 100, 12);
+    EXPECT_NEAR(right.at(0).x, 700, 12);
+}
+
 TEST(LineSegmentMode, OddFramesGiveFourFiniteEdges)
 {
     cv::Mat noise(1800, 2400, CV_8UC3);
@@ -358,6 +381,37 @@ TEST(BorderSpine, BendsAndTheirMerging)
     peaks.clear();
     find_peak_points({}, peaks, false);
     EXPECT_TRUE(peaks.empty());
+
+    // A bend counts where its arms, |dx| + |dy| to both neighbours, are longer than 20: 24 are, 16 are not.
+    for (const auto& [half, kept] : {std::pair{6.f, 1}, {4.f, 0}}) {
+        peaks.clear();
+        collect_peak_vertices({{0, 0}, {100 - half, 0}, {100, half}, {100 + half, 0}, {300, 0}}, 170, 0, 300, false,
+                              peaks);
+        EXPECT_EQ(std::ranges::count(peaks, 100.f, [](const PeakPoint& peak) { return peak.vertex.x; }), kept) << half;
+    }
+    // An edge 1200 long, level but for a dip between columns 150 and 1050 that bends at 600: a bend opening at 168
+    // degrees is found in the middle third, one at 172 not even by the second search, which takes 165.
+    for (const auto& [opening, found] : {std::pair{168.0, 1u}, {172.0, 0u}}) {
+        const auto slope = static_cast<float>(std::tan((180 - opening) / 2 * CV_PI / 180));
+        Points edge;
+        for (int x = 0; x <= 1200; ++x)
+            edge.emplace_back(static_cast<float>(x), x < 150 || x > 1050 ? 0.f : slope * (450 - std::abs(x - 600.f)));
+        peaks.clear();
+        find_peak_points(edge, peaks, false);
+        EXPECT_EQ(peaks.size(), found) << opening;
+    }
+    // A dip with a flat bottom bends twice: bends 46 columns apart are one place for the spine, 54 apart are two.
+    for (const auto& [bottom_width, count] : {std::pair{46.f, 1u}, {54.f, 2u}}) {
+        const auto slope = static_cast<float>(std::tan(12 * CV_PI / 180));
+        Points edge;
+        for (int x = 0; x <= 1200; ++x) {
+            const float off_bottom = std::max(std::abs(x - 600.f) - bottom_width / 2, 0.f);
+            edge.emplace_back(static_cast<float>(x), std::max(slope * (450 - bottom_width / 2 - off_bottom), 0.f));
+        }
+        peaks.clear();
+        edge_peak_points(edge, peaks, false);
+        EXPECT_EQ(peaks.size(), count) << bottom_width;
+    }
 }
 
 TEST(BorderSides, SideOfAPageFromItsCorners)
@@ -376,6 +430,12 @@ TEST(BorderSides, SideOfAPageFromItsCorners)
     // No corner beyond the limit: the parallel through the limit.
     fit_page_side(state, {{500, 100}, {900, 100}}, {{500, 1700}, {900, 1700}}, 200, side, spine, true);
     EXPECT_EQ(side, cv::Vec4f(200, 100, 200, 1700));
+    // Corners on the top edge only: the parallel through the one nearest the limit. A bend is a corner when it lies
+    // more than 3 pixels off the line through its neighbours: 3.5 is, 2.5 is not.
+    for (const auto& [bend, side_x] : {std::pair{cv::Point2f(150, 103.5f), 150.f}, {cv::Point2f(170, 102.5f), 100.f}}) {
+        fit_page_side(state, {{100, 100}, bend, {500, 100}}, {{300, 1700}, {500, 1700}}, 200, side, spine, true);
+        EXPECT_EQ(side, cv::Vec4f(side_x, 100, side_x, 1700)) << bend;
+    }
 }
 
 TEST(BorderEdgeCurves, SamplingAndThinning)

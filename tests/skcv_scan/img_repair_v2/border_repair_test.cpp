@@ -55,8 +55,16 @@ TEST(BorderRepair, TheDarkLevelRisesOnlyAboveABorderMeanOf190)
     page.at<cv::Vec3b>(100, 100) = {0, 0, 0};
     cv::Mat brighter_top = page.clone();
     brighter_top.rowRange(0, 20).setTo(cv::Scalar::all(192)); // the mean becomes 190.5
-    cv::Mat darker_strip = page.clone();
-    darker_strip(cv::Rect(0, 50, 12, 100)).setTo(cv::Scalar::all(45));
+    const auto with_strip = [&page](int grey) {
+        cv::Mat changed = page.clone();
+        changed(cv::Rect(0, 50, 12, 100)).setTo(cv::Scalar::all(grey));
+        return changed;
+    };
+    const cv::Mat strip_45 = with_strip(45);
+    const cv::Mat strip_50 = with_strip(50);
+    const cv::Mat strip_51 = with_strip(51);
+    const cv::Mat strip_70 = with_strip(70);
+    const cv::Mat strip_71 = with_strip(71);
 
     struct Case {
         const char* name;
@@ -69,7 +77,12 @@ TEST(BorderRepair, TheDarkLevelRisesOnlyAboveABorderMeanOf190)
         {"automatic at 190.5", brighter_top, SKCV_EdgeSensitivity::Auto, true},
         {"high at 190", page, SKCV_EdgeSensitivity::High, true},
         {"low at 190.5", brighter_top, SKCV_EdgeSensitivity::Low, false},
-        {"low, a strip of 45", darker_strip, SKCV_EdgeSensitivity::Low, true},
+        {"low, a strip of 45", strip_45, SKCV_EdgeSensitivity::Low, true},
+        // A pixel is dark up to the threshold itself.
+        {"low, a strip of 50", strip_50, SKCV_EdgeSensitivity::Low, true},
+        {"low, a strip of 51", strip_51, SKCV_EdgeSensitivity::Low, false},
+        {"high, a strip of 70", strip_70, SKCV_EdgeSensitivity::High, true},
+        {"high, a strip of 71", strip_71, SKCV_EdgeSensitivity::High, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,6 +92,27 @@ TEST(BorderRepair, TheDarkLevelRisesOnlyAboveABorderMeanOf190)
         ASSERT_EQ(result.size(), cv::Size(196, 196));
         const cv::Vec3b strip = result.at<cv::Vec3b>(cv::Point(9, 100) - kCrop);
         EXPECT_EQ(strip[0] > 150, c.strip_filled) << strip;
+    }
+}
+
+TEST(BorderRepair, ThePageGivesUpARimOfSixPixelsToTheRepairOrTwelveWhenTheBackgroundIsFilled)
+{
+    // A dark strip of 30 columns on the left: the page's pixels within 6 columns of it (a 13 x 13 erosion), or 12
+    // when the whole background is filled (two), come from the grown fill; from there on they are the input's own.
+    cv::Mat page = noisy_paper(kPage);
+    page.colRange(0, 30).setTo(kBlack);
+    for (const auto& [whole_background, rim] : {std::pair{false, 6}, {true, 12}}) {
+        SCOPED_TRACE(whole_background);
+        cv::Mat result;
+        if (whole_background)
+            page_filling_black_background(page, result);
+        else
+            repair_edges(page, result);
+        ASSERT_EQ(result.size(), kPage - cv::Size(4, 4));
+        const cv::Rect kept(30 + rim, 100, 200, 600);
+        EXPECT_TRUE(identical(result(kept - kCrop), page(kept)));
+        const cv::Rect last_replaced(30 + rim - 1, 100, 1, 600);
+        EXPECT_FALSE(identical(result(last_replaced - kCrop), page(last_replaced)));
     }
 }
 
@@ -162,8 +196,14 @@ TEST(BorderRegions, ContentIsToldFromDesk)
         {"straight bottom strip", {{100, 770, 400, 30}}, false, false},
         {"ragged side strip", comb, true, false},
         {"frame", {{0, 0, 10, 800}, {0, 0, 600, 10}}, false, false},
+        // A sparse box in a corner is a frame from 4 % of the page on: 139 x 139 is, 138 x 138 is not.
+        {"corner frame of 139 x 139", {{0, 0, 5, 139}, {0, 0, 139, 5}}, false, false},
+        {"corner angle of 138 x 138", {{0, 0, 5, 138}, {0, 0, 138, 5}}, true, true},
         {"picture", {{0, 300, 200, 200}}, true, true},
         {"solid tab in a corner", {{0, 0, 180, 45}}, true, true},
+        {"blot of 16 x 12, 0.04 % of the page", {{300, 300, 16, 12}}, true, false},
+        {"blot of 15 x 12", {{300, 300, 15, 12}}, false, false},
+        {"notched tab, 94 % of its box", {{0, 0, 150, 45}, {150, 0, 30, 35}}, false, false},
         {"stepped wedge in a corner", {{0, 0, 180, 15}, {0, 0, 60, 40}}, false, false},
     };
     for (const Case& c : cases) {
@@ -172,6 +212,26 @@ TEST(BorderRegions, ContentIsToldFromDesk)
             background(dark).setTo(255);
         EXPECT_EQ(!border_regions_to_keep(background).empty(), c.kept) << c.what;
         EXPECT_EQ(!border_regions_to_keep_simple(background, {}).empty(), c.kept_simple) << c.what;
+    }
+}
+
+TEST(BorderRegions, ASideStripIsKeptWhenItsOutlineHasMoreThan17CornersAndOneInFiftyPixels)
+{
+    // A strip 10 wide down the left side with teeth 35 long: each tooth adds four corners to the strip's four. Three
+    // teeth give 16, four give 20. Over 1000 pixels of width and height (1135), 20 corners are fewer than one in fifty;
+    // over 935 they are more.
+    struct Case {
+        int teeth;
+        int height;
+        bool kept;
+    };
+    for (const Case& c : {Case{3, 300, false}, Case{4, 300, true}, Case{4, 900, true}, Case{4, 1100, false}}) {
+        SCOPED_TRACE(testing::Message() << c.teeth << " teeth on " << c.height);
+        cv::Mat background = cv::Mat::zeros(c.height + 200, 600, CV_8UC1);
+        background(cv::Rect(0, 100, 10, c.height)).setTo(255);
+        for (int i = 0; i < c.teeth; ++i)
+            background(cv::Rect(0, 120 + 60 * i, 35, 10)).setTo(255);
+        EXPECT_EQ(!border_regions_to_keep(background).empty(), c.kept);
     }
 }
 

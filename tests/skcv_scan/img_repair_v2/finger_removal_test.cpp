@@ -2,6 +2,7 @@
 #include "skcv_scan/api_v2/skcv_optional.h"
 #include "skcv_scan/base/SKCV_Exception.h"
 #include "skcv_scan/img_repair_v2/DetectFingerWithColor.h"
+#include "skcv_scan/img_repair_v2/FingerRemoverGloveAndPiece.h"
 #include "skcv_scan/img_repair_v2/column_fill.h"
 #include "skcv_scan/img_repair_v2/finger_core.h"
 #include "skcv_scan/img_repair_v2/finger_grouping.h"
@@ -9,6 +10,7 @@
 #include "skcv_scan/img_repair_v2/finger_pattern.h"
 #include "tests/skcv_scan/img_repair_v2/repair_fixtures.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -76,6 +78,22 @@ TEST(FingerRemoval, CotsGoAndNothingOutsideTheirBoxesChanges)
     }
 }
 
+TEST(FingerRemoval, BoxesCoveringMoreThanHalfThePageHaveTheWholePageRepaired)
+{
+    // The boxes' areas are summed, overlaps twice. Two copies of a quarter of the page, where no cot is, leave the
+    // cots as they are; one row more and the whole page is searched.
+    sim::Scene scene = *sim::sceneNamed("cots");
+    scene.page = 4;
+    const cv::Mat held = photograph(scene, {2304, 1728});
+    ASSERT_GT(yellow_pixels(held), 10000);
+    for (const auto& [rows, cleared] : {std::pair{432, false}, {433, true}}) {
+        const cv::Rect quarter(0, 0, held.cols, rows); // The cots lie below row 800.
+        cv::Mat result;
+        repair_finger_boxes(held, {quarter, quarter}, result, FingerMaskKind::Refined, held.size());
+        EXPECT_EQ(yellow_pixels(result) == 0, cleared) << rows;
+    }
+}
+
 TEST(FingerRemoval, TheSpreadLooksAsIfNobodyHeldIt)
 {
     sim::Scene scene = *sim::sceneNamed("cots");
@@ -105,6 +123,24 @@ TEST(FingerRemoval, AFlatImageKeepsItsSize)
     cv::Mat result;
     remove_fingers_core(flat, result, FingerMaskKind::Refined, {}, {1600, 1200});
     EXPECT_TRUE(identical(result, flat));
+}
+
+TEST(FingerRemoval, ACotsDotMustHoldAtLeast200Pixels)
+{
+    // Six bars 24 long and 5 wide, 12 apart, and a dot beside the row, on paper at the working scale. The dot must
+    // be at least 0.6 bar lengths across, so only small bars let a dot near 200 pixels count. The outline of a disc
+    // drawn 17 across encloses 200 to 240 pixels, and the cot's print goes; that of one 15 across encloses 170 to
+    // 200, too few for a dot.
+    for (const auto& [diameter, removed] : {std::pair{17, true}, {15, false}}) {
+        SCOPED_TRACE(diameter);
+        cv::Mat page(400, 400, CV_8UC3, cv::Scalar::all(230));
+        for (int i = 0; i < 6; ++i)
+            page(cv::Rect(170 + 12 * i, 200, 5, 24)).setTo(cv::Scalar::all(40));
+        cv::circle(page, {202, 182}, diameter / 2, cv::Scalar::all(40), cv::FILLED, cv::LINE_AA);
+        cv::Mat result;
+        remove_fingers_core(page, result, FingerMaskKind::Shape, {}, {4608, 3456});
+        EXPECT_EQ(darkest(result(cv::Rect(170, 200, 70, 24))) > 150, removed);
+    }
 }
 
 TEST(FingerRemoval, AGreyPageIsRefused)
@@ -169,6 +205,32 @@ TEST(FingerBoxes, ABlobWithinTheColourBoundsGivesItsGrownBox)
         const std::vector<cv::Rect> expected =
             c.found ? std::vector<cv::Rect>{{70, 70, 834, 834}} : std::vector<cv::Rect>{};
         EXPECT_EQ(boxes, expected);
+    }
+}
+
+TEST(FingerBoxes, ACentralCandidateAmongThreeNarrowsTheHueByFour)
+{
+    // Blobs of 200 x 200 at the left, the middle and the right of 2000 x 1500, the outer two of hue 28. The middle
+    // one makes the search look again with the hue narrowed to 23 to 34; the outer two are found again on both sides
+    // of the middle, so they alone stay, and a middle blob of hue 22 is dropped while one of 23 is kept.
+    // The middle fifth lies strictly between columns 800 and 1200: a blob centred near 820 counts as central, one
+    // near 780 does not, and neither does one whose box is not elongated.
+    struct Case {
+        int hue;
+        int x;
+        size_t boxes;
+    };
+    for (const auto& [hue, middle_x, boxes] : {Case{22, 900, 2}, {23, 900, 3}, {22, 720, 2}, {22, 680, 3}}) {
+        cv::Mat image(1500, 2000, CV_8UC3, cv::Scalar::all(128));
+        for (const auto& [x, h] : {std::pair{50, 28}, {middle_x, hue}, {1600, 28}}) {
+            cv::Mat colour;
+            cv::cvtColor(cv::Mat(1, 1, CV_8UC3, cv::Scalar(h, 200, 200)), colour, cv::COLOR_HSV2BGR);
+            image(cv::Rect(x, 600, 200, 200)) = cv::Scalar(colour.at<cv::Vec3b>(0));
+        }
+        DetectFingerWithColor detector;
+        std::vector<cv::Rect> found;
+        detector.detect(image, found);
+        EXPECT_EQ(found.size(), boxes) << hue << " at " << middle_x;
     }
 }
 
@@ -247,6 +309,36 @@ TEST(FingerGrouping, AGroupThatTheCleanUpEmptiesGoesWithItsTilt)
     EXPECT_FALSE(std::isnan(tilts[0]));
 }
 
+TEST(FingerGrouping, ATiltNeedsTwelveBarsOnATightEllipseAndGrowsWithItsRoundness)
+{
+    // Level bars 30 long whose middles lie on an ellipse about (500, 500), its half-axes `across` wide and 20 high.
+    // Up to 13 / 11 of elongation the finger stands upright (a tilt of a right angle); beyond, the tilt is the arc sine
+    // of 13 / 11 over the elongation. The ellipse may be at most 6 dots across.
+    struct Case {
+        int bars;
+        float across;
+        float dot;
+        float tilt;
+    };
+    const float upright = static_cast<float>(CV_PI / 2);
+    for (const Case& c : {Case{11, 20, 10, 0}, Case{12, 20, 10, upright}, Case{12, 23, 10, upright},
+                          Case{12, 30, 10, std::asin(13.0f / 11 * 20 / 30)}, Case{12, 20, 6, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.bars << " bars, " << c.across << " across, dot " << c.dot);
+        FingerSegments bars;
+        for (int i = 0; i < c.bars; ++i) {
+            const double turn = CV_2PI * i / c.bars;
+            const cv::Point2f middle(500 + c.across * static_cast<float>(std::cos(turn)),
+                                     500 + 20 * static_cast<float>(std::sin(turn)));
+            bars.push_back(FingerEdgeSegment::between(middle - cv::Point2f(15, 0), middle + cv::Point2f(15, 0)));
+        }
+        FingerGroups fused;
+        std::vector<float> tilts;
+        fuse_finger_groups({}, {bars}, fused, tilts, c.dot);
+        ASSERT_EQ(tilts.size(), 1u);
+        EXPECT_NEAR(std::abs(tilts[0]), c.tilt, 1e-3);
+    }
+}
+
 TEST(FingerMask, WithoutAShadowContourTheShapesRemain)
 {
     // The second finger lies outside the image, so nothing hangs from the top edge of its search region.
@@ -258,6 +350,69 @@ TEST(FingerMask, WithoutAShadowContourTheShapesRemain)
     EXPECT_EQ(mask.at<uchar>(120, 136), 1);
     EXPECT_EQ(axes.size(), 2u);
     EXPECT_NEAR(tilts[0], 70 * CV_PI / 180, 1e-6);
+}
+
+TEST(FingerMask, AnUntiltedFingersShapesStandWhereTheirFactorsPutThem)
+{
+    // Five level bars 40 long about (1000, 500), dots of 20: with no tilt the tip lies 3.3 bar lengths (0.4 + 2.3 +
+    // 0.6) towards the tip, at x 868, and reaches 2.2 bar lengths beyond, to 780, and 4.2 dots up and down. The body
+    // is 10.5 dots high from there to 1132; the hand is an ellipse 5 bar lengths towards the hand, 300 high and 6 bar
+    // lengths long, to 1440.
+    FingerSegments bars;
+    for (int i = 0; i < 5; ++i)
+        bars.push_back(FingerEdgeSegment::between({980, 480.0f + 10 * i}, {1020, 480.0f + 10 * i}));
+    std::vector<float> tilts{0};
+    cv::Mat mask;
+    std::vector<FingerAxis> axes;
+    build_finger_shape_mask(cv::Mat(1000, 2000, CV_8UC3), {bars}, tilts, mask, axes, 20);
+    const auto first_set = [&](const cv::Mat& line) {
+        std::vector<cv::Point> set;
+        cv::findNonZero(line, set);
+        return set.empty() ? -1 : (line.rows == 1 ? set.front().x : set.front().y);
+    };
+    const auto last_set = [&](const cv::Mat& row) {
+        std::vector<cv::Point> set;
+        cv::findNonZero(row, set);
+        return set.empty() ? -1 : set.back().x;
+    };
+    EXPECT_NEAR(first_set(mask.row(500)), 780, 1);
+    EXPECT_NEAR(last_set(mask.row(500)), 1440, 1);
+    // Left of the body only the tip: 84 x sqrt(1 - (48 / 88)^2) = 70 above the middle at column 820.
+    EXPECT_NEAR(first_set(mask.col(820)), 430, 1);
+    EXPECT_NEAR(first_set(mask.col(900)), 395, 1);
+    EXPECT_NEAR(first_set(mask.col(1200)), 200, 1);
+    EXPECT_EQ(axes.size(), 1u);
+}
+
+TEST(FingerMask, TheRefinedMaskClosesNarrowGapsToDarkPrintAndReaches19PixelsBelowTheHand)
+{
+    // Five bars 20 long pointing down about (400, 300), dots of 10. The body is 76 wide, to column 438; the hand
+    // ellipse is 100 high about row 400, so it ends at row 500. A dark stripe from the top of the search region, 9
+    // columns to the right of the body, is joined to the finger by the closing with a disc of 11; one 11 columns away
+    // is not. Every finger pixel then reaches 19 rows further down.
+    FingerSegments bars;
+    for (int i = 0; i < 5; ++i)
+        bars.push_back(FingerEdgeSegment::between({376.0f + 12 * i, 290}, {376.0f + 12 * i, 310}));
+    struct Case {
+        int gap;
+        uchar joined;
+    };
+    for (const Case& c : {Case{0, 0}, Case{9, 1}, Case{11, 0}}) {
+        SCOPED_TRACE(testing::Message() << "gap " << c.gap);
+        cv::Mat image(900, 800, CV_8UC3, cv::Scalar::all(255));
+        if (c.gap > 0)
+            image(cv::Rect(439 + c.gap, 200, 10, 200)).setTo(cv::Scalar::all(30));
+        std::vector<float> tilts{0};
+        cv::Mat mask;
+        std::vector<FingerAxis> axes;
+        build_refined_finger_mask(image, {bars}, tilts, mask, axes, 10);
+        EXPECT_EQ(mask.at<uchar>(280, 438), 1);
+        EXPECT_EQ(mask.at<uchar>(280, 439 + c.gap / 2), c.joined);
+        std::vector<cv::Point> column;
+        cv::findNonZero(mask.col(400), column);
+        ASSERT_FALSE(column.empty());
+        EXPECT_EQ(column.back().y, 519);
+    }
 }
 
 TEST(ColumnFill, RampsQuadraticallyFromTheUpperEnd)

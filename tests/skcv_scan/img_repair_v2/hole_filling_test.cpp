@@ -1,5 +1,6 @@
 #include "simulator/scene/Pages.h"
 #include "skcv_scan/api_v2/skcv_optional.h"
+#include "skcv_scan/img_repair_v2/BlackHoleFiller.h"
 #include "tests/skcv_scan/img_repair_v2/repair_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,49 @@ cv::Mat with_holes_filled(const cv::Mat& page)
     cv::Mat filled;
     page_filling_black_hole(copy, filled, 20, 120, 12);
     return filled;
+}
+
+TEST(HoleFilling, AHoleIsDarkWhenItsEllipseIsAtLeast45PercentDarkInEveryChannel)
+{
+    // A box of 30 x 30 whose top rows are dark: 145 or less counts as dark in colour, over the ellipse inscribed in
+    // the box, and the channel with the fewest dark pixels decides; a grey page counts 75 or less over the whole box.
+    const cv::Rect box(10, 10, 30, 30);
+    cv::Mat ellipse = cv::Mat::zeros(box.size(), CV_8UC1);
+    cv::ellipse(ellipse, cv::Point(15, 15), cv::Size(15, 15), 360, 0, 360, 1, cv::FILLED);
+    const auto share_above = [&](int rows) {
+        return static_cast<double>(cv::countNonZero(ellipse.rowRange(0, rows))) / cv::countNonZero(ellipse);
+    };
+    // The rows whose dark share of the ellipse first reaches 45 %.
+    int rows = 0;
+    while (share_above(rows) < 0.45)
+        ++rows;
+    ASSERT_GT(share_above(rows) - share_above(rows - 1), 0.02);
+    const struct {
+        const char* what;
+        int dark_rows;
+        cv::Scalar dark;
+        cv::Scalar light;
+        bool dark_hole;
+    } cases[] = {
+        {"45 % at 145", rows, cv::Scalar::all(145), cv::Scalar::all(146), true},
+        {"a row less", rows - 1, cv::Scalar::all(145), cv::Scalar::all(146), false},
+        {"one channel at 146", rows, cv::Scalar(145, 146, 145), cv::Scalar::all(146), false},
+        {"one channel darker all over", rows, cv::Scalar::all(145), cv::Scalar(146, 100, 146), true},
+    };
+    for (const auto& c : cases) {
+        cv::Mat page(60, 60, CV_8UC3, c.light);
+        page(box).rowRange(0, c.dark_rows).setTo(c.dark);
+        EXPECT_EQ(BlackHoleFiller::is_dark_hole(box, page), c.dark_hole) << c.what;
+    }
+
+    // Grey: 45 % of the whole box, 405 of 900 pixels, at 75.
+    for (const auto& [dark, level, dark_hole] : {std::tuple{405, 75, true}, {404, 75, false}, {405, 76, false}}) {
+        cv::Mat page(60, 60, CV_8UC1, cv::Scalar(200));
+        cv::Mat inside = page(box).clone().reshape(1, 1);
+        inside.colRange(0, dark).setTo(level);
+        inside.reshape(1, box.height).copyTo(page(box));
+        EXPECT_EQ(BlackHoleFiller::is_dark_hole(box, page), dark_hole) << dark << " at " << level;
+    }
 }
 
 TEST(HoleFilling, HolesInEveryMarginGoAndADiscInTheMiddleStays)

@@ -156,6 +156,18 @@ TEST(PageTurning, TheLibrarysDetectorWaitsForSixMovingAndSixStillFramesOnEverySc
     }
 }
 
+TEST(PageTurning, AFrameHasFeaturesWhereMoreThanOneAndAHalfPercentOfItsMiddleHoldsAnEdge)
+{
+    // A black corner that reaches 8 columns and a few rows into the middle 80 % of a 640 x 480 frame, whose 384 rows
+    // need more than 5.76 with a strong edge. After the median of 11 rounds the corner, 5 rows are too few and 6
+    // enough; the 8 columns alone, under 7.68 of 512, would not do.
+    for (const auto& [rows, featureless] : {std::pair{5, true}, {6, false}}) {
+        cv::Mat frame(480, 640, CV_8UC3, cv::Scalar::all(128));
+        frame(cv::Rect(0, 0, 64 + 8, 48 + rows)) = cv::Scalar::all(0);
+        EXPECT_EQ(PageTurningDetector().is_featureless(frame), featureless) << rows;
+    }
+}
+
 TEST(PageTurning, BadFramesThrowOnlyAtTheStart)
 {
     cv::Mat empty;

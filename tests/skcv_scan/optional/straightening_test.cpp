@@ -54,6 +54,7 @@ TEST(Straightening, ADoubtfulPageIsLeftAloneAndNeverReportedAsTurned)
         {"no angle under the limit", ruled_page({4, 4}), 0.01f, PageStraightener::kTooLittleText, 0},
         {"too steep", ruled_page({6.5, 6.5, 6.5}), 5, 6, 6.5f},
         {"scattered about a small mean", ruled_page({5, -4, 5, -4}), 5, 1, 0.5f},
+        {"scattered by a little more than 3 degrees", ruled_page({3.4, -3.4, 3.4, -3.4}), 5, 1, 0},
     };
     for (const Case& c : cases) {
         cv::Mat result;
@@ -185,6 +186,17 @@ TEST(Straightening, SeveralPagesComeOutAsEachDoesAlone)
     EXPECT_NE(cv::norm(pages[0], before[0], cv::NORM_INF), 0) << "the tilted page was turned";
 }
 
+TEST(TextBlobs, InkIsWhatLies25BelowTheMeanOfIts55By55Neighbourhood)
+{
+    // A square of 150 on paper of 200 takes a share of its middle's neighbourhood of 55 x 55. At 38 across that
+    // neighbourhood's mean is 176, 26 above the middle, which is ink; at 40 across it is 174, only 24 above.
+    for (const auto& [side, ink] : {std::pair{38, true}, {40, false}}) {
+        cv::Mat page(200, 200, CV_8UC1, cv::Scalar(200));
+        page(cv::Rect(100 - side / 2, 100 - side / 2, side, side)).setTo(150);
+        EXPECT_EQ(PageStraightener::binarize(page).at<uchar>(100, 100), ink ? 255 : 0) << side;
+    }
+}
+
 TEST(TextBlobs, OnlyWordShapesWithAnAreaCount)
 {
     cv::Mat two_level = cv::Mat::zeros(300, 300, CV_8UC1);
@@ -211,6 +223,56 @@ TEST(TextBlobs, WordsChainAcrossAGapOfAtMostFifty)
         ASSERT_EQ(PageStraightener::extract_text_blobs(two_level, blobs), 0);
         ASSERT_EQ(PageStraightener::group_text_lines(two_level, blobs, lines), 0);
         EXPECT_EQ(lines.size(), gap == 50 ? 1u : 0u);
+    }
+}
+
+TEST(TextBlobs, WordsChainWhenTheyOverlapByAPixelAtMostAndBendBy6Point5DegreesAtMost)
+{
+    // Two words 300 wide and 10 high, the second higher by `rise`, so that it is the later of the two. One that starts
+    // at column 308 shares a pixel of the first's axis, at 307 two; 33 higher, the line between their middles bends
+    // by 6.3 degrees, 36 higher by 6.9. Each word alone is long enough to be a line, so a word that does not chain
+    // makes a second one.
+    const struct {
+        int start;
+        int rise;
+        std::size_t lines;
+    } cases[] = {{308, 11, 1}, {307, 11, 2}, {310, 33, 1}, {310, 36, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << ", " << c.rise << " higher");
+        cv::Mat two_level = cv::Mat::zeros(120, 800, CV_8UC1);
+        two_level(cv::Rect(10, 60, 300, 10)).setTo(255);
+        two_level(cv::Rect(c.start, 60 - c.rise, 300, 10)).setTo(255);
+        std::vector<TextBlob> blobs;
+        std::vector<TextLine> lines;
+        ASSERT_EQ(PageStraightener::extract_text_blobs(two_level, blobs), 0);
+        ASSERT_EQ(blobs.size(), 2u);
+        ASSERT_EQ(PageStraightener::group_text_lines(two_level, blobs, lines), 0);
+        EXPECT_EQ(lines.size(), c.lines);
+    }
+}
+
+TEST(TextBlobs, AWordChainsToTheNeighbourThatCostsTenADegreeOfBendPlusTheGap)
+{
+    // Words 300 wide and 10 high. Beside the first, a far one starts 47 columns on and 11 rows higher: a bend of 1.8
+    // degrees and a gap of 48.3, cost 66.5. A near one starts 7 columns on: 24 rows higher it bends by 4.5 degrees
+    // across a gap of 25, cost 69.8, and loses; 22 rows higher, 4.1 degrees and 23.1, cost 64.2, it wins. Below 8.7
+    // a degree the first near one would win too, above 11 the second would lose, and without the gap both would.
+    for (const auto& [rise, chained_x] : {std::pair{24, 356}, {22, 316}}) {
+        SCOPED_TRACE(rise);
+        cv::Mat two_level = cv::Mat::zeros(120, 800, CV_8UC1);
+        two_level(cv::Rect(10, 60, 300, 10)).setTo(255);
+        two_level(cv::Rect(316, 60 - rise, 300, 10)).setTo(255);
+        two_level(cv::Rect(356, 49, 300, 10)).setTo(255);
+        std::vector<TextBlob> blobs;
+        std::vector<TextLine> lines;
+        ASSERT_EQ(PageStraightener::extract_text_blobs(two_level, blobs), 0);
+        ASSERT_EQ(blobs.size(), 3u);
+        ASSERT_EQ(PageStraightener::group_text_lines(two_level, blobs, lines), 0);
+        ASSERT_EQ(lines.size(), 2u);
+        const TextLine& chained = lines[0].size() == 2 ? lines[0] : lines[1];
+        ASSERT_EQ(chained.size(), 2u);
+        EXPECT_EQ(chained[0].rect.x, 10);
+        EXPECT_EQ(chained[1].rect.x, chained_x);
     }
 }
 

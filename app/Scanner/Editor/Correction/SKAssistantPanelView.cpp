@@ -4,6 +4,7 @@
 #include "app/Common/CustomizeView/SKCheckButton.h"
 #include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Scanner/Editor/Correction/SKAssistIconView.h"
 #include "app/Scanner/Editor/SKBasePanelView.h"
 
 #include <QGridLayout>
@@ -20,12 +21,8 @@ using PointMode = LaserEditing::PointMode;
 constexpr int kLinesPerPage = LaserEditing::kLineCount / 2;
 constexpr const char* kPageTitles[] = {"左页", "右页"};
 constexpr const char* kLineTitles[kLinesPerPage] = {"上激光线", "中激光线", "下激光线"};
-/// The seven page edges in the overlay's order, and where the picker shows each on its little spread (row, column).
-constexpr const char* kEdgeTitles[LaserEditing::kEdgeCount] = {"左页上边缘", "右页上边缘", "左页外边缘", "右页外边缘",
-                                                               "左页下边缘", "右页下边缘", "中缝线"};
-constexpr int kEdgePlaces[LaserEditing::kEdgeCount][2] = {{0, 0}, {0, 2}, {1, 0}, {1, 2}, {2, 0}, {2, 2}, {1, 1}};
-constexpr int kEdgePickerColumns = 3;
 
+/// The outer edges and the centre line, numbered from 1.
 bool isStraightEdge(int line)
 {
     return line == 3 || line == 4 || line == 7;
@@ -102,11 +99,19 @@ QWidget* SKAssistantPanelView::makeLaserGroup(bool byEdges)
         column->addWidget(makePanelHint(localized("请选择一条激光线：")));
     // Each picker is a small map of the spread in the picture, which does not mirror in a right-to-left language:
     // the left page's lines stay on the left.
-    auto* picker = new QWidget;
-    picker->setLayoutDirection(Qt::LeftToRight);
-    picker->setLayout(byEdges ? makeEdgePicker() : makeLinePicker());
-    picker->layout()->setContentsMargins({});
-    column->addWidget(picker);
+    if (byEdges) {
+        edgePicker_ = new SKAssistIconView;
+        connect(edgePicker_, &SKAssistIconView::clickIndex, this, [this](int edge) {
+            choose({Target::EdgeCurves, edge + 1});
+        });
+        column->addWidget(edgePicker_, 0, Qt::AlignHCenter);
+    } else {
+        auto* picker = new QWidget;
+        picker->setLayoutDirection(Qt::LeftToRight);
+        picker->setLayout(makeLinePicker());
+        picker->layout()->setContentsMargins({});
+        column->addWidget(picker);
+    }
 
     const Target target = byEdges ? Target::EdgeCurves : Target::LaserLines;
     const auto addMode = [&](PointMode mode, const char* name, const QString& title, Icon icon, const QString& hint) {
@@ -118,34 +123,15 @@ QWidget* SKAssistantPanelView::makeLaserGroup(bool byEdges)
         column->addWidget(label);
         return std::pair(button, label);
     };
-    pointMoveButton_ = addMode(PointMode::Move, "pointMoveButton", localized("移动点"), Icon::Move,
-                               byEdges ? localized("移动黄线上的点，让黄线尽量贴合真实边缘")
-                                       : localized("移动黄线上的点，让黄线尽量贴合真实激光线"))
-                           .first;
+    std::tie(pointMoveButton_, pointMoveHint_) =
+        addMode(PointMode::Move, "pointMoveButton", localized("移动点"), Icon::Move,
+                byEdges ? localized("移动黄线上的点，让黄线尽量贴合真实边缘")
+                        : localized("移动黄线上的点，让黄线尽量贴合真实激光线"));
     std::tie(redrawPointButton_, redrawHint_) =
         addMode(PointMode::Redraw, "redrawPointButton", localized("重新绘制"), Icon::Pen,
                 byEdges ? localized("沿着真实边缘，用鼠标点击标记关键点来绘制曲线（每条曲线最多15个点）")
                         : localized("沿着真实激光线，点击鼠标绘制黄线（每条线最多10个点）"));
     return group;
-}
-
-QLayout* SKAssistantPanelView::makeEdgePicker()
-{
-    auto* grid = new QGridLayout;
-    grid->setSpacing(kSpacing / 2);
-    for (int edge = 0; edge < LaserEditing::kEdgeCount; ++edge) {
-        const int line = edge + 1;
-        auto* radio = new SKRadioButton("edgeCurve" + QString::number(edge), QString::number(line));
-        radio->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        radio->setAccessibleName(localized(kEdgeTitles[edge]));
-        radio->setToolTip(radio->accessibleName());
-        connect(radio, &SKRadioButton::clicked, this, [this, line] { choose({Target::EdgeCurves, line}); });
-        grid->addWidget(radio, kEdgePlaces[edge][0], kEdgePlaces[edge][1]);
-        edgeRadios_ << radio;
-    }
-    for (int column = 0; column < kEdgePickerColumns; ++column)
-        grid->setColumnStretch(column, 1);
-    return grid;
 }
 
 QLayout* SKAssistantPanelView::makeLinePicker()
@@ -187,17 +173,18 @@ void SKAssistantPanelView::showChoice()
     laserGroup_->setVisible(editing_.target == Target::LaserLines);
     for (qsizetype index = 0; index < lineRadios_.size(); ++index)
         lineRadios_[index]->setChecked(index + 1 == editing_.line);
-    for (qsizetype index = 0; index < edgeRadios_.size(); ++index)
-        edgeRadios_[index]->setChecked(index + 1 == editing_.line);
+    const bool hasLine = editing_.line != LaserEditing::kNoLine;
     if (editing_.target == Target::EdgeCurves) {
-        // Straight edges are only moved.
-        const bool straight = isStraightEdge(editing_.line);
-        redrawPointButton_->setVisible(!straight);
-        redrawHint_->setVisible(!straight);
+        edgePicker_->setIndex(editing_.line - 1);
+        // The ways of editing are offered once an edge is chosen; straight edges are only moved.
+        const bool mayRedraw = hasLine && !isStraightEdge(editing_.line);
+        for (QWidget* control : {static_cast<QWidget*>(pointMoveButton_), static_cast<QWidget*>(pointMoveHint_)})
+            control->setVisible(hasLine);
+        for (QWidget* control : {static_cast<QWidget*>(redrawPointButton_), static_cast<QWidget*>(redrawHint_)})
+            control->setVisible(mayRedraw);
         laserGroup_->setVisible(true);
     }
 
-    const bool hasLine = editing_.line != LaserEditing::kNoLine;
     pointMoveButton_->setEnabled(hasLine);
     redrawPointButton_->setEnabled(hasLine);
     pointMoveButton_->setChecked(hasLine && editing_.pointMode == PointMode::Move);

@@ -8,6 +8,7 @@ class QLabel;
 
 namespace skrim {
 
+class SKAssistIconView;
 class SKButton;
 class SKRadioButton;
 
@@ -25,7 +26,6 @@ signals:
 
 private:
     QWidget* makeLaserGroup(bool byEdges);
-    QLayout* makeEdgePicker();
     QLayout* makeLinePicker();
     void choose(const LaserEditing& editing);
     void showChoice();
@@ -33,7 +33,8 @@ private:
     LaserEditing editing_;
     QLabel* middleLineLabel_;
     QList<SKRadioButton*> lineRadios_;
-    QList<SKRadioButton*> edgeRadios_;
+    SKAssistIconView* edgePicker_ = nullptr;
+    QLabel* pointMoveHint_ = nullptr;
     QLabel* redrawHint_ = nullptr;
     SKButton* pointMoveButton_;
     SKButton* redrawPointButton_;

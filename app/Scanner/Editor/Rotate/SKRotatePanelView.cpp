@@ -68,6 +68,9 @@ QWidget* SKRotatePanelView::makeAngleRow()
     auto* box = new SKAdjustmentBox(angleInput_);
     connect(box, &SKAdjustmentBox::stepped, this, &SKRotatePanelView::freeRotateAction);
     connect(angleInput_, &SKTextField::textEdited, this, &SKRotatePanelView::angleTyped);
+    // A field left empty counts as sent blank, so that typing the last angle again sends it again.
+    connect(angleInput_, &SKTextField::editingFinished, this,
+            [this] { beforeValue_ = angleInput_->placeholderOrStringValue(); });
 
     auto* whole = new QWidget;
     auto* row = new QHBoxLayout(whole);

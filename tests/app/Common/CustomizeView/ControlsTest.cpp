@@ -9,6 +9,7 @@
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
 #include "app/Common/CustomizeView/Views.h"
+#include "app/Common/Foundation/Localization.h"
 #include "app/Common/Theme/Colors.h"
 #include "app/Common/Theme/TextSize.h"
 #include "app/Common/Theme/Theme.h"
@@ -17,6 +18,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -82,7 +84,10 @@ TEST_F(ControlsTest, ASoftDisabledButtonIsDimmedAndDoesNothing)
     auto* group = add(new SKRadioGroup("group"));
     SKRadioButton* radio = group->add(1, "One");
     const QSignalSpy chosen(group, &SKRadioGroup::chosen);
+    ASSERT_TRUE(waitUntil([&] { return radio->isVisible() && radio->width() > 0; }));
+    const QImage lit = radio->grab().toImage();
     radio->setIdEnabled(false);
+    EXPECT_NE(radio->grab().toImage(), lit) << "dimmed";
     click(radio);
     radio->setFocus();
     QTest::keyClick(radio, Qt::Key_Space);
@@ -163,6 +168,15 @@ TEST_F(ControlsTest, EachNamedButtonHasTheLookOfItsKind)
          [&](SKButton* button) {
              EXPECT_EQ(centreColour(button), QColor(0x12, 0x34, 0xAB));
              EXPECT_EQ(button->toolTip(), "Blue");
+             // A swatch near the light band's grey keeps a thin grey outline, so that it shows on white.
+             const QColor outline(0xB9, 0xBA, 0xBE);
+             for (const auto& [well, outlined] : {std::pair{QColor(0xFF, 0xFF, 0xFF), true},
+                                                  {QColor(0xD8, 0xD8, 0xD8), true},
+                                                  {QColor(0xC0, 0xC0, 0xC0), false},
+                                                  {QColor(0xC8, 0x00, 0x00), false}}) {
+                 static_cast<SKColorWellButton*>(button)->setWellColor(well);
+                 EXPECT_EQ(edgeColour(button, 5), outlined ? outline : well) << well.name().toStdString();
+             }
          }},
         {"scale", [] { return new SKScaleButton("scale", {}, Icon::ZoomOut); },
          [&](SKButton* button) {
@@ -240,6 +254,87 @@ TEST_F(ControlsTest, EachHudShowsBlocksAndGoesAsItsKindDoes)
         hud->dismiss();
         EXPECT_FALSE(CloseBlocker::blocks(&window));
     }
+}
+
+TEST_F(ControlsTest, AHudWithoutAHostGoesOverTheLastWindow)
+{
+    QWidget later;
+    later.resize(320, 240);
+    later.show();
+    later.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&later));
+
+    const QPointer<SkrimScannerHUD> busy = SkrimScannerHUD::showOnView(nullptr);
+    ASSERT_TRUE(busy);
+    EXPECT_EQ(busy->parentWidget(), &later);
+    EXPECT_EQ(busy->geometry(), later.rect());
+    EXPECT_TRUE(CloseBlocker::blocks(&later));
+    EXPECT_FALSE(CloseBlocker::blocks(&window));
+    busy->dismiss();
+
+    const QPointer<SkrimSmallScannerHUD> small = SkrimSmallScannerHUD::showOnView(nullptr);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->parentWidget(), &later);
+    EXPECT_EQ(small->indicatorColor(), QColor(Qt::black)) << "its dots are black until told otherwise";
+    small->dismiss();
+
+    const QPointer<SkrimScannerHUD> message = SkrimSannerTextHUD::showOnView(nullptr, "Copied");
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->parentWidget(), &later);
+    EXPECT_TRUE(waitUntil([&] { return message.isNull(); }));
+}
+
+TEST_F(ControlsTest, TheLoadingHintComesThreeSecondsAfterEachShowingAndAdviceAtOnce)
+{
+    auto* loading = add(new SKScannerLoadingView);
+    loading->setHint("Check the cable");
+    auto* hint = loading->findChild<QLabel*>("loadingTip");
+    const auto secondsUntilShown = [&] {
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_TRUE(hint->isHidden());
+        EXPECT_TRUE(waitUntil([&] { return hint->isVisible(); }, std::chrono::seconds(10)));
+        return clock.elapsed() / 1000.0;
+    };
+    // The timer is a coarse one, which may fire up to 5 % early.
+    loading->hide();
+    loading->show();
+    EXPECT_GE(secondsUntilShown(), 2.8);
+    loading->hide();
+    loading->show();
+    EXPECT_GE(secondsUntilShown(), 2.8) << "each showing waits anew";
+    EXPECT_TRUE(loading->findChild<QWidget*>("loadingRing")->isVisible());
+
+    loading->hide();
+    loading->setAdvice("Plug the scanner in");
+    loading->show();
+    EXPECT_TRUE(hint->isVisible()) << "advice is shown at once";
+    EXPECT_FALSE(loading->findChild<QWidget*>("loadingRing")->isVisible());
+}
+
+TEST(TaskLoadingIcon, StepsEveryQuarterSecondFromZeroThroughOneTwoThreeAndAgainFromOne)
+{
+    QList<int> steps;
+    for (qint64 ms = 0; ms < 2250; ms += 250)
+        steps << taskLoadingStep(ms);
+    EXPECT_EQ(steps, (QList<int>{0, 1, 2, 3, 1, 2, 3, 1, 2}));
+    EXPECT_EQ(taskLoadingStep(249), 0);
+    EXPECT_EQ(taskLoadingStep(999), 3);
+}
+
+TEST(Spinner, EachDotStartsATenthOfASecondAfterTheOneBeforeAndIsASpeckUntilThen)
+{
+    const struct {
+        int dot;
+        qint64 elapsedMs;
+        qreal scale;
+    } cases[] = {
+        {0, 0, 1.0},   {0, 500, 0.65}, {0, 1000, 1.0}, {0, 1750, 0.475}, {3, 299, 0.01},
+        {3, 300, 1.0}, {3, 800, 0.65}, {9, 899, 0.01}, {9, 1400, 0.65},
+    };
+    for (const auto& test : cases)
+        EXPECT_NEAR(spinnerDotScale(test.dot, test.elapsedMs), test.scale, 1e-9)
+            << "dot " << test.dot << " at " << test.elapsedMs << " ms";
 }
 
 /// How many pixels of the row are of the colour, give or take a little for the panel's smoothed edge.
@@ -435,6 +530,24 @@ TEST_F(ControlsTest, AButtonAtItsOwnWidthKeepsItsTextOnOneLineInEveryScript)
     }
 }
 
+TEST_F(ControlsTest, AFieldTellsWhenEditingBeginsWhileItStillHoldsItsOldText)
+{
+    auto* before = add(new SKTextField("before", "Before"));
+    auto* field = add(new SKTextField("field", "Field"));
+    field->setText("12");
+    QStringList told;
+    QObject::connect(field, &SKTextField::beginEditTextField, field, [&] { told << field->text(); });
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    click(field);
+    EXPECT_EQ(told, QStringList{"12"}) << "a click begins editing";
+    QTest::keyClicks(field, "3");
+    before->setFocus(Qt::TabFocusReason);
+    pressKey(before, Qt::Key_Tab);
+    ASSERT_TRUE(field->hasFocus());
+    EXPECT_EQ(told, (QStringList{"12", "123"})) << "so does tabbing in";
+}
+
 TEST_F(ControlsTest, NumberFieldTakesOnlyPositiveNumbersUpToItsLimit)
 {
     auto* field = add(new SKNumberTextField("field", "Field", 1000));
@@ -443,6 +556,13 @@ TEST_F(ControlsTest, NumberFieldTakesOnlyPositiveNumbersUpToItsLimit)
         typeInto(field, typed);
         EXPECT_EQ(field->text(), kept);
     }
+    // A text that does not grow passes as it is, even a 0 in place of the number; and the field can be emptied.
+    typeInto(field, "5");
+    pressKey(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_0);
+    EXPECT_EQ(field->text(), "0");
+    pressKey(field, Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), "");
 }
 
 TEST_F(ControlsTest, SliderJumpsToTheClickAndClampsADrag)
@@ -535,6 +655,62 @@ TEST_F(ControlsTest, LevelSelectorReportsOnlyAChangeAndOnlyWhileSwitchedOn)
     EXPECT_EQ(picks.first().first(), 2);
 }
 
+TEST_F(ControlsTest, LevelSelectorDrawsTheChosenHoveredAndOtherDotsInTheirSizesAndColours)
+{
+    auto* levels = add(new SKGradientView("levels", "Levels"));
+    levels->setFixedSize(120, 20);
+    ASSERT_TRUE(waitUntil([&] { return levels->isVisible() && levels->width() == 120; }));
+    const QColor ground = window.grab().toImage().pixelColor(1, 1);
+    // The line and the plain dots take the text colour of their ground, which is "#282E41" on white; the ring is that.
+    const QColor dark("#282E41"), orange("#FF973A"), idle("#D8D8D8"), ink = theme::textColor(levels);
+    // Dots stand at 10, 35, 60, 85 and 110. A chosen one is 20 across, a hovered one 18 with a dark ring, any other 16.
+    const auto at = [&](int x, int y) { return levels->grab().toImage().pixelColor(x, y); };
+    const auto moveTo = [&](int x) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, 10), levels->mapToGlobal(QPointF(x, 10)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(levels, &move);
+    };
+    const auto groundOf = [&](int x, int y) {
+        return levels->grab().toImage().pixelColor(x, y) == ground ? ground : QColor();
+    };
+    EXPECT_EQ(at(60, 10), idle) << "nothing chosen or hovered: all light grey";
+    EXPECT_EQ(at(10, 10), idle);
+
+    levels->setMouseSwitch(true);
+    moveTo(85);
+    EXPECT_EQ(at(85, 10), QColor(Qt::white)) << "hovered";
+    const QColor ring = at(85, 1);
+    EXPECT_LT(std::abs(ring.red() - dark.red()) + std::abs(ring.green() - dark.green()) +
+                  std::abs(ring.blue() - dark.blue()),
+              64)
+        << "its ring, 18 across";
+    EXPECT_EQ(groundOf(85, 0), ground);
+    EXPECT_EQ(at(60, 10), ink) << "the others darken with it";
+
+    const QSignalSpy picks(levels, &SKGradientView::gradientAction);
+    levels->setCurrentGradient(2);
+    EXPECT_EQ(picks.size(), 0) << "the holder's own setting is not reported";
+    moveTo(0);
+    EXPECT_EQ(at(60, 10), orange);
+    EXPECT_EQ(at(60, 1), orange) << "the chosen dot is 20 across";
+    EXPECT_EQ(at(35, 10), ink);
+    EXPECT_EQ(groundOf(35, 1), ground) << "another is 16 across";
+    EXPECT_EQ(at(110, 10), ink) << "the last dot sits at the line's right end";
+
+    // The hit area of a dot is as wide as the selector is high; the chosen dot and the gaps do nothing.
+    for (const int x : {60, 47, 23}) {
+        QTest::mouseClick(levels, Qt::LeftButton, {}, QPoint(x, 10));
+        EXPECT_EQ(picks.size(), 0) << x;
+    }
+    QTest::mouseClick(levels, Qt::LeftButton, {}, QPoint(119, 10));
+    ASSERT_EQ(picks.size(), 1);
+    EXPECT_EQ(picks.first().first(), 4);
+    EXPECT_EQ(levels->currentGradient(), 4);
+    QTest::mouseClick(levels, Qt::LeftButton, {}, QPoint(1, 19));
+    ASSERT_EQ(picks.size(), 2);
+    EXPECT_EQ(picks.last().first(), 0);
+}
+
 // The smallest main window, with a drop-down list in each corner, one of them squeezed to its icon: none of them may
 // open past the window's edge, nor narrower than its titles.
 TEST(PopUpList, OpensBelowWhereThereIsRoomElseAboveAndAlwaysInsideTheWindow)
@@ -573,6 +749,38 @@ TEST(PopUpList, OpensBelowWhereThereIsRoomElseAboveAndAlwaysInsideTheWindow)
     }
 }
 
+TEST(PopUpList, TicksTheCurrentChoiceOnly)
+{
+    QWidget window;
+    window.resize(400, 300);
+    SKPopUpButton button("popUp", "popUp", &window);
+    button.addItems({"Small", "Medium", "Large"});
+    button.resize(button.sizeHint());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const int current : {1, 2}) {
+        button.setCurrentIndex(current);
+        button.showPopup();
+        QAbstractItemView* list = button.view();
+        ASSERT_TRUE(waitUntil([&] { return list->window()->isVisible(); }));
+        const QImage shown = list->viewport()->grab().toImage();
+        // The tick stands at the row's right end, beyond where its title may reach.
+        QList<int> ticked;
+        for (int row = 0; row < button.count(); ++row) {
+            const QRect rect = list->visualRect(button.model()->index(row, 0));
+            const QColor fill = shown.pixelColor(rect.left() + 1, rect.center().y());
+            bool marked = false;
+            for (int x = rect.right() - 20; x <= rect.right() - 8 && !marked; ++x)
+                for (int y = rect.top(); y <= rect.bottom() && !marked; ++y)
+                    marked = shown.pixelColor(x, y) != fill;
+            if (marked)
+                ticked << row;
+        }
+        EXPECT_EQ(ticked, QList<int>{current});
+        button.hidePopup();
+    }
+}
+
 // Text wraps after a slash, so a path after a blank could leave its first slash alone at the end of a line.
 TEST(Paragraph, StartsEachPathOnALineOfItsOwn)
 {
@@ -598,12 +806,28 @@ TEST(Paragraph, StartsEachPathOnALineOfItsOwn)
 
 TEST_F(ControlsTest, ProgressCountsFromItsMinimumAndIsClamped)
 {
-    SKProgressIndicator bar("bar");
-    bar.setMinValue(10);
-    bar.setMaxValue(110);
+    auto* bar = add(new SKProgressIndicator("bar"));
+    bar->setFixedWidth(300);
+    ASSERT_TRUE(waitUntil([&] { return bar->isVisible() && bar->width() == 300; }));
+    EXPECT_EQ(bar->backgroundColor(), theme::kTrack);
+    EXPECT_EQ(bar->tintColor(), theme::textColor(bar));
+    bar->setBackgroundColor(Qt::blue);
+    bar->setTintColor(Qt::red);
+    const auto widthOfColour = [&](const QColor& colour) {
+        return widthOf(bar->grab().toImage(), bar->height() / 2, colour);
+    };
+    bar->setMaxValue(0);
+    EXPECT_EQ(bar->maxValue(), 100) << "no maximum counts as 100";
+    bar->setDoubleValue(50);
+    EXPECT_NEAR(widthOfColour(Qt::red), 150, 2);
+    EXPECT_NEAR(widthOfColour(Qt::blue), 150, 2);
+
+    bar->setMinValue(10);
+    bar->setMaxValue(110);
     for (const auto& [value, fraction] : {std::pair(50.0, 0.4), {500.0, 1.0}, {0.0, 0.0}}) {
-        bar.setDoubleValue(value);
-        EXPECT_DOUBLE_EQ(bar.fraction(), fraction);
+        bar->setDoubleValue(value);
+        EXPECT_DOUBLE_EQ(bar->fraction(), fraction);
+        EXPECT_NEAR(widthOfColour(Qt::red), 300 * fraction, 2) << value;
     }
 }
 
@@ -681,16 +905,32 @@ TEST_F(ControlsTest, AWarningRunsExactlyOneAnswerAfterItHasClosed)
     }
 }
 
-TEST_F(ControlsTest, AQuestionPassesItsCheckBoxOn)
+TEST_F(ControlsTest, AQuestionPassesItsCheckBoxAsItIsAtTheClickOnOk)
 {
-    bool checked = false;
-    SKWarningViewController::present(&window, {.message = "Sure?",
-                                               .warningType = WarningType::Question,
-                                               .confirm = [&](bool state) { checked = state; },
-                                               .checkTitle = "Never again"});
-    click("checkButton");
-    click("confirm");
-    EXPECT_TRUE(checked);
+    for (const int clicks : {0, 1, 2}) {
+        std::optional<bool> checked;
+        SKWarningViewController::present(&window, {.message = "Sure?",
+                                                   .warningType = WarningType::Question,
+                                                   .confirm = [&](bool state) { checked = state; },
+                                                   .checkTitle = "Never again"});
+        for (int click = 0; click < clicks; ++click)
+            test::click("checkButton");
+        test::click("confirm");
+        ASSERT_TRUE(waitUntil([&] { return checked.has_value(); }));
+        EXPECT_EQ(*checked, clicks == 1) << clicks << " clicks";
+    }
+
+    // Every kind is titled "Warning" unless given a title of its own.
+    for (const WarningType type : {WarningType::Warning, WarningType::Question, WarningType::Done}) {
+        const QPointer sheet = SKWarningViewController::present(&window, {.message = "Sure?", .warningType = type});
+        EXPECT_EQ(sheet->findChild<QLabel*>("titleTextField")->text(), localized("警告")) << int(type);
+        EXPECT_TRUE(sheet->findChild<SKCheckButton*>("checkButton")->isHidden()) << "no check title, no check box";
+        sheet->reject();
+        ASSERT_TRUE(waitUntil([&] { return sheet.isNull(); }));
+    }
+    const QPointer titled = SKWarningViewController::present(&window, {.message = "Sure?", .warningTitle = "Account"});
+    EXPECT_EQ(titled->findChild<QLabel*>("titleTextField")->text(), "Account");
+    titled->reject();
 }
 
 TEST_F(ControlsTest, TabReachesASheetsContentBeforeItsButtons)

@@ -72,6 +72,12 @@ TEST_F(Dates, TodayAndYesterday)
     EXPECT_FALSE(jn_isToday(now.addSecs(86400)));
     EXPECT_TRUE(isYesterday(lateYesterday));
     EXPECT_FALSE(isYesterday(now));
+
+    // The day summer time ends has 25 hours: its first and last minutes lie more than a day apart.
+    const QTimeZone berlin("Europe/Berlin");
+    const QDateTime lateOnTheLongDay(QDate(2026, 10, 25), QTime(23, 50), berlin);
+    EXPECT_FALSE(jn_isToday(QDateTime(QDate(2026, 10, 25), QTime(0, 30), berlin), lateOnTheLongDay));
+    EXPECT_TRUE(jn_isToday(QDateTime(QDate(2026, 10, 25), QTime(1, 0), berlin), lateOnTheLongDay));
 }
 
 TEST_F(Dates, Arithmetic)

@@ -91,5 +91,16 @@ TEST(SKTimer, AOneShotThatStartsAtOnceFiresOncePerResume)
     EXPECT_EQ(firings, 2);
 }
 
+TEST(SKTimer, ARepeatingTimerThatWaitsFiresFirstAfterOneIntervalAndThenAgain)
+{
+    int firings = 0;
+    SKTimer& timer = SKTimer::sharedTimer().timerWithTimeInterval(3600, true, false, [&](SKTimer&) { ++firings; });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(firings, 0);
+    timer.timerWithTimeInterval(0.01, true, false, [&](SKTimer&) { ++firings; });
+    EXPECT_TRUE(waitUntil([&] { return firings >= 3; }));
+    timer.pause();
+}
+
 } // namespace
 } // namespace skrim::test

@@ -5,7 +5,9 @@
 #include "app/Managers/Application/SecretStore.h"
 #include "app/Managers/Application/SettingKeys.h"
 #include "platform/FormatText.h"
+#include "platform/Log.h"
 #include "tests/support/QtSupport.h"
+#include "tests/support/Sandbox.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -100,6 +102,74 @@ TEST_F(SKApplicationTest, AModelOverwritesWhatItDoesNotOffer)
     EXPECT_EQ(objectForBehaviorKey(keys::RoundedCorners), true);
 }
 
+TEST_F(SKApplicationTest, AFirstRunStoresTheDefaults)
+{
+    // A model that offers all four switches, so that each getter reads its key.
+    const auto offersAll = [](int type) {
+        const SKDeviceFeatures features(type);
+        return std::ranges::all_of(std::array{DeviceFeature::RoundedCorners, DeviceFeature::MultiplePage,
+                                              DeviceFeature::ImageQualityPage, DeviceFeature::TurnPositive},
+                                   [&](DeviceFeature feature) { return features.getFeature(feature); });
+    };
+    int type = 1;
+    while (type < 250 && !offersAll(type))
+        ++type;
+    connectType(type);
+    ASSERT_TRUE(offersAll(app.appDeviceType()));
+    std::ignore = app.isSendNetwork();
+    std::ignore = app.isRoundedCorners();
+    std::ignore = app.isMultiplePage();
+    std::ignore = app.isTurnPositive();
+    std::ignore = app.isRemoveBlackEdges();
+    std::ignore = app.support1080Frame();
+    std::ignore = app.fingerRemovalType();
+    std::ignore = app.imageCutType();
+    std::ignore = app.compositeFormat();
+    std::ignore = app.compositeOrientation();
+    std::ignore = app.frequency();
+    std::ignore = app.online();
+    std::ignore = app.channel();
+    const std::pair<QLatin1StringView, QVariant> stored[] = {
+        {keys::Network, true},           {keys::RoundedCorners, false},  {keys::MultiplePage, false},
+        {keys::TurnPositive, false},     {keys::RemoveBlackEdges, true}, {keys::Support1080Frame, true},
+        {keys::RemoalFingerMode, 1},     {keys::ImageCutType, 0},        {keys::CompositePage, 2},
+        {keys::CompositeOrientation, 0}, {keys::Frequency, 60},          {keys::Online, -1},
+        {keys::Channel, QString("")},
+    };
+    for (const auto& [key, value] : stored)
+        EXPECT_EQ(objectForBehaviorKey(key), value) << key.data();
+}
+
+TEST_F(SKApplicationTest, TheModelsTypeDecidesItsFixedAnswers)
+{
+    EXPECT_TRUE(app.isA3Device()) << "without a model";
+    struct Answers {
+        int type;
+        bool isA3;
+        bool business;
+        double frameCrop;
+    };
+    const Answers models[] = {
+        {137, true, false, 200.0 / 5000},  {149, true, false, 200.0 / 5000},  {150, true, false, 200.0 / 7000},
+        {136, false, false, 200.0 / 5000}, {138, false, false, 200.0 / 5000}, {151, false, false, 200.0 / 5000},
+        {94, false, true, 200.0 / 5000},   {93, false, false, 200.0 / 5000},  {210, false, false, 200.0 / 7000},
+    };
+    for (const Answers& model : models) {
+        connectType(model.type);
+        ASSERT_EQ(app.appDeviceType(), model.type);
+        EXPECT_EQ(app.isA3Device(), model.isA3) << model.type;
+        EXPECT_EQ(app.business(), model.business) << model.type;
+        EXPECT_DOUBLE_EQ(app.frameCropConfig(), model.frameCrop) << model.type;
+    }
+
+    // Without a stored quality, or with one that the model does not offer to choose.
+    for (const auto& [type, quality] : {std::pair(1, 90), std::pair(2, 70)}) {
+        removeObjectForBehaviorKey(keys::ImageQuality);
+        connectType(type);
+        EXPECT_EQ(app.compressionQuality(), quality) << type;
+    }
+}
+
 TEST_F(SKApplicationTest, ValuesOutOfRangeFallBack)
 {
     connectType(kBookScanner);
@@ -119,6 +189,45 @@ TEST_F(SKApplicationTest, ValuesOutOfRangeFallBack)
     EXPECT_EQ(app.DPI(), 1000);
     app.setDPI(1001);
     EXPECT_EQ(app.DPI(), app.defaultDPI());
+
+    app.setCompositeFormat(CompositeFormat(3));
+    app.setCompositeOrientation(CompositeOrientation(2));
+    EXPECT_EQ(objectForBehaviorKey(keys::CompositePage), 2);
+    EXPECT_EQ(objectForBehaviorKey(keys::CompositeOrientation), 0);
+}
+
+TEST_F(SKApplicationTest, APageCutChoiceNeedsTheFeaturesThatOfferIt)
+{
+    using enum ImageCutType;
+    const auto offers = [](int type, DeviceFeature feature) { return SKDeviceFeatures(type).getFeature(feature); };
+    const auto choosesOrder = [&](int type) {
+        return offers(type, DeviceFeature::PaginationPage) || offers(type, DeviceFeature::KeepBothPages);
+    };
+    const struct {
+        ImageCutType stored;
+        std::function<bool(int)> model;
+        ImageCutType read;
+    } cases[] = {
+        {RightPageOnly,
+         [&](int t) { return offers(t, DeviceFeature::PaginationPage) && !offers(t, DeviceFeature::KeepOnePage); },
+         LeftPageFirst},
+        {RightPageFirst, [&](int t) { return !choosesOrder(t); }, LeftPageFirst},
+        {RightPageOnly, [&](int t) { return choosesOrder(t) && offers(t, DeviceFeature::KeepOnePage); }, RightPageOnly},
+        {RightPageFirst,
+         [&](int t) { return offers(t, DeviceFeature::KeepBothPages) && !offers(t, DeviceFeature::PaginationPage); },
+         RightPageFirst},
+        {Unsplit, [&](int t) { return !choosesOrder(t) && !offers(t, DeviceFeature::KeepOnePage); }, Unsplit},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        int type = 1;
+        while (type < 250 && !cases[i].model(type))
+            ++type;
+        ASSERT_LT(type, 250) << "no model of the catalogue for case " << i;
+        connectType(type);
+        app.setImageCutType(cases[i].stored);
+        EXPECT_EQ(app.imageCutType(), cases[i].read) << i << ": type " << type;
+        EXPECT_EQ(objectForBehaviorKey(keys::ImageCutType), int(cases[i].read)) << i << ": type " << type;
+    }
 }
 
 TEST_F(SKApplicationTest, AnEmptyRecordingFolderBecomesTheImageFolder)
@@ -155,6 +264,19 @@ TEST_F(SKApplicationTest, StillSizesFollowTheChosenResolution)
     app.loadDeviceStillResolution();
     EXPECT_EQ(app.stillResolution(), 15925248);
     EXPECT_TRUE(app.hardInterpolation());
+    app.setResolution(15925248);
+    app.loadDeviceStillResolution();
+    EXPECT_EQ(app.stillResolution(), 15925248) << "an entry as large as the resolution will do";
+
+    // A model that interpolates nothing itself takes its stills at its largest resolution.
+    int type = 1;
+    while (type < 250 && (!SKDeviceFeatures(type).getDeviceInterpolationList().isEmpty() ||
+                          SKDeviceFeatures(type).getMaxResolution() == app.stillResolution()))
+        ++type;
+    ASSERT_LT(type, 250);
+    connectType(type);
+    app.loadDeviceStillResolution();
+    EXPECT_EQ(app.stillResolution(), app.maxResolution());
 }
 
 TEST_F(SKApplicationTest, LanguageCodesMapToOfferedOnes)
@@ -177,9 +299,33 @@ TEST_F(SKApplicationTest, LanguageCodesMapToOfferedOnes)
         EXPECT_EQ(SKApplication::appLanguage(), offered) << locale;
     }
     qputenv("LANGUAGE", "zh_CN");
-    SKApplication::setAppLanguage("de");
-    EXPECT_EQ(SKApplication::appLanguageOfServerFormat(), "deu");
+    for (const auto& [language, server] : {std::pair{"de", "deu"},
+                                           {"zh-Hant", "zho_nan"},
+                                           {"ro", "ro"},
+                                           {"pl", "pl"},
+                                           {"ar", "ara"},
+                                           {"cs", "ces"},
+                                           {"en", "eng"}}) {
+        SKApplication::setAppLanguage(language);
+        EXPECT_EQ(SKApplication::appLanguageOfServerFormat(), server) << language;
+    }
     qunsetenv("LANGUAGE");
+}
+
+TEST_F(SKApplicationTest, AKeyIsLoggedOnlyWhenItChanges)
+{
+    const test::TempDir folder;
+    const QString log = QString::fromStdString(folder.file("keys.log"));
+    startLogFile(log);
+    for (const bool held : {true, true, false, false})
+        app.setIsFlagShift(held);
+    app.setIsFlagCommand(true);
+    app.setIsFlagCommand(false);
+    const QString text = QString::fromUtf8(test::fileBytes(log));
+    EXPECT_EQ(text.count(R"(Key: Shift "Down")"), 1);
+    EXPECT_EQ(text.count(R"(Key: Shift "Up" or "Cancel")"), 1);
+    EXPECT_EQ(text.count(R"(Key: Command "Down")"), 1);
+    EXPECT_EQ(text.count(R"(Key: Command "Up" or "Cancel")"), 1);
 }
 
 TEST_F(SKApplicationTest, WithoutASecretStoreSecretsLastInMemoryAndReachNoFile)

@@ -139,6 +139,33 @@ TEST_F(Commands, ReadTheirRepliesWhereTheyStand)
                       "GET 1/14 21: 7A 20 00 00 A7 | GET 1/27 1: | GET 1/27 1: | GET 1/27 1:");
 }
 
+TEST_F(Commands, ReadTheExposureModeTypeAndUidWhereTheyStand)
+{
+    channel.replies = {{hex("02"), hex("00 02")}};
+    EXPECT_TRUE(command.skrim_getExposureStatus(SKCommand::kExposureModeQuery)) << "automatic in byte 0";
+    EXPECT_FALSE(command.skrim_getExposureStatus(SKCommand::kExposureModeQuery));
+    EXPECT_FALSE(command.skrim_getExposureStatus(SKCommand::kExposureModeQuery)) << "a failed read";
+    channel.replies = {{hex("02")}};
+    EXPECT_FALSE(command.skrim_getExposureStatus(0)) << "any other query answers no, whatever is read";
+    sent();
+
+    channel.replies = {{hex("02")}};
+    EXPECT_TRUE(command.skrim_setExposureSwitch(true));
+    EXPECT_EQ(sent(), "GET 1/26 255:") << "already automatic: nothing to send";
+
+    channel.replies = {{"SK06512"}};
+    EXPECT_EQ(command.skrim_getDeviceType(), "SK065") << "the first five bytes";
+    channel.takesWrites = false;
+    EXPECT_EQ(command.skrim_getDeviceType(), "");
+    EXPECT_EQ(sent(), "SET 1/15 5: 7A FF 00 10 A7 | GET 1/31 256: | SET 1/15 5: 7A FF 00 10 A7")
+        << "a refused question is not followed by a read";
+    channel.takesWrites = true;
+
+    channel.replies = {{"7A" + QByteArray("\xAE") + "UID-0001", "..." + QByteArray("\xFF")}};
+    EXPECT_EQ(command.skrim_getDeviceUIDFromSPI(), "UID-0001") << "from byte 3";
+    EXPECT_EQ(command.skrim_getDeviceUIDFromSPI(), "") << "not UTF-8";
+}
+
 TEST_F(Commands, TheClockIsSentAsTheLocalDateAndTime)
 {
     const QDateTime before = QDateTime::currentDateTime();

@@ -1,4 +1,5 @@
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Device/SKBusProber.h"
 #include "app/Managers/Device/SKDeviceManager.h"
 #include "app/Managers/Device/SKUSBReachability.h"
 #include "app/Managers/Device/camera/CaptureSession.h"
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <libusb-1.0/libusb.h>
 #include <linux/videodev2.h>
 
 #include <condition_variable>
@@ -226,6 +228,60 @@ TEST_F(SystemCamera, StoppingDoesNotWaitForTheNextFrame)
 
 constexpr int kScannerVendor = 0x04FC;
 constexpr int kScannerProduct = 0x6333;
+
+/// Unbinds the video driver from the device's video-control interface, as a program that claims it would.
+void detachVideoDriver()
+{
+    libusb_context* context = nullptr;
+    ASSERT_EQ(libusb_init(&context), LIBUSB_SUCCESS);
+    libusb_device** list = nullptr;
+    const ssize_t count = libusb_get_device_list(context, &list);
+    libusb_device_handle* handle = nullptr;
+    for (ssize_t index = 0; index < count && !handle; ++index) {
+        libusb_device_descriptor descriptor{};
+        if (libusb_get_device_descriptor(list[index], &descriptor) == LIBUSB_SUCCESS &&
+            descriptor.idVendor == kScannerVendor && descriptor.idProduct == kScannerProduct) {
+            EXPECT_EQ(libusb_open(list[index], &handle), LIBUSB_SUCCESS);
+        }
+    }
+    libusb_free_device_list(list, 1);
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(libusb_detach_kernel_driver(handle, 0), LIBUSB_SUCCESS);
+    libusb_close(handle);
+    libusb_exit(context);
+}
+
+TEST_F(SystemCamera, WithoutItsDriverTheCameraControlReadsTheUnitsThemselves)
+{
+    detachVideoDriver();
+    const std::unique_ptr<SKBusProber> prober = SKBusProber::open(kScannerVendor, kScannerProduct, "1", std::nullopt);
+    ASSERT_NE(prober, nullptr);
+    sim.run("clear-log");
+    // The roll is signed: its limits of ±180 degrees come as two's complement, and a value beyond them is cut.
+    EXPECT_TRUE(prober->rollSupported());
+    EXPECT_TRUE(prober->setRoll(-500));
+    EXPECT_EQ(prober->roll(), -180);
+    EXPECT_TRUE(prober->setRoll(500));
+    EXPECT_EQ(prober->roll(), 180);
+    // The extension units answer as they did through the driver.
+    EXPECT_EQ(prober->getSkrimDeviceVersion(9), "ZN-ISP 2.4.1");
+    EXPECT_TRUE(prober->afFocusSupported());
+    EXPECT_EQ(prober->afFocus(), 1);
+    EXPECT_EQ(prober->customFocusState(), 0);
+    const QStringList log = sim.log();
+    for (const char* line : {"SET 1/15 2: 4C FF", "SET 1/15 2: B4", "GET 9/29 64"})
+        EXPECT_TRUE(log.contains(line)) << line << "\n" << log.join('\n').toStdString();
+
+    // A focus mode other than 1 or 2 is no answer of a working control: the control counts as absent.
+    for (const auto& [mode, supported] : {std::pair{2, true}, {0, false}, {3, false}}) {
+        sim.run(QString("focus-mode %1").arg(mode));
+        const std::unique_ptr<SKBusProber> again =
+            SKBusProber::open(kScannerVendor, kScannerProduct, "1", std::nullopt);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->afFocusSupported(), supported) << mode;
+        EXPECT_EQ(again->afFocus(), supported ? mode : 0) << mode;
+    }
+}
 
 TEST_F(SystemCamera, TheHotPlugWatchFindsTheCameraOfTheExpectedDeviceAsItComesAndGoes)
 {

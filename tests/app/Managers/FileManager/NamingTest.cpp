@@ -4,6 +4,7 @@
 #include "platform/SafeFile.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 #include <sys/stat.h>
 
@@ -58,6 +59,28 @@ TEST_F(Naming, ANewPageNeverTakesAHeldName)
         EXPECT_EQ(listed(), expected);
         EXPECT_TRUE(foreignFile.isEmpty() || fileBytes(folder + u'/' + foreignFile) == "foreign");
     }
+}
+
+TEST_F(Naming, AMemberThatNamesByTimeMarksTheHalvesOfASpreadByTheirSide)
+{
+    SKAppTypeFeatures::forceOn({AppFeature::TimeStampedPageNames});
+    const auto forceOff = qScopeGuard([] { SKAppTypeFeatures::forceOn({}); });
+    const ImageModelPtr leftFirst = spread(1, ImageCutType::LeftPageFirst);
+    scan(leftFirst);
+    const ImageModelPtr rightFirst = spread(3, ImageCutType::RightPageFirst);
+    rightFirst->barName = "book";
+    scan(rightFirst);
+    scan(capture(5));
+
+    ASSERT_EQ(store->imageList().size(), 5);
+    const QString stamp = row(0)->fileName.chopped(QString("L.jpg").size());
+    EXPECT_TRUE(stamp.startsWith("IMG_")) << stamp.toStdString();
+    EXPECT_EQ(row(1)->fileName, stamp + "R.jpg");
+    // The page that the record holds comes first, with its partner behind it.
+    EXPECT_EQ(row(2)->fileName, "bookR.jpg");
+    EXPECT_EQ(row(3)->fileName, "bookL.jpg");
+    EXPECT_TRUE(row(4)->fileName.startsWith("IMG_"));
+    EXPECT_FALSE(row(4)->fileName.contains("L.") || row(4)->fileName.contains("R."));
 }
 
 TEST_F(Naming, ARuleThatComesBackContinuesItsOwnSeries)

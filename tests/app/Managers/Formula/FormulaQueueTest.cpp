@@ -1,10 +1,12 @@
 #include "app/Managers/Formula/FormulaQueue.h"
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Managers/Network/SKNetwork.h"
+#include "protocol/OcrStorageFormat.h"
 #include "tests/app/Managers/Network/MakerServer.h"
 
 #include <QDir>
 #include <QScopeGuard>
+#include <bit>
 
 namespace skrim::test {
 namespace {
@@ -72,6 +74,16 @@ TEST_F(Formulas, ATaskEndsByHowManyImagesGaveAResult)
     EXPECT_EQ(tasks.errMessage, RequestError::RecognitionFailed);
     EXPECT_EQ(completions, (QList{true, true, false}));
     EXPECT_EQ(desktop.opened, (QList{QUrl::fromLocalFile(whole->savePath), QUrl::fromLocalFile(part->savePath)}));
+}
+
+TEST_F(Formulas, TasksAreNumberedAlongWithThePdfATasks)
+{
+    // As the recognition queue numbers a PDF/A task: by the place of its format's bit.
+    tasks.takeOcrIndex(std::countr_zero(unsigned(OcrStorageFormat::PdfA)));
+    const TaskPtr first = run({"a"});
+    const TaskPtr second = run({"b"});
+    EXPECT_TRUE(first->taskName.endsWith("2")) << first->taskName.toStdString();
+    EXPECT_TRUE(second->taskName.endsWith("3")) << second->taskName.toStdString();
 }
 
 TEST_F(Formulas, CancellingStopsRunningAndWaitingTasksAndTheNextOneRuns)

@@ -4,6 +4,7 @@
 #include "app/Managers/Network/Account.h"
 #include "app/Managers/Network/MessageCentre.h"
 #include "app/Managers/Network/SKNetwork.h"
+#include "platform/FormatText.h"
 #include "tests/app/Managers/Network/MakerServer.h"
 
 #include <QCoreApplication>
@@ -183,6 +184,32 @@ TEST(Network, AnUnconfirmedSurveyIsSentAgainOnceTheModelIsKnown)
     EXPECT_TRUE(waitUntil([&] { return state() == SurveyState::EmailConfirmed; }));
     EXPECT_EQ(server.requests().last().fields["email"], "ada@example.org");
     EXPECT_EQ(server.requests().last().fields["channel"], "Amazon");
+}
+
+TEST(Network, AnUnconfirmedSurveyOfAModelThatNeedsNoneIsNotSentAgain)
+{
+    MakerServer server;
+    server.on(kSurveyPath, jsonResponse({{"code", 1000}}));
+    SKApplication& app = SKApplication::sharedApplication();
+    int domesticType = 1;
+    while (!SKDeviceFeatures(domesticType).hasModel() ||
+           SKDeviceFeatures(domesticType).getFeature(DeviceFeature::Overseas))
+        ++domesticType;
+    for (const int type : {60, 84, domesticType}) {
+        setObject("ada@example.org", keys::UserEmail);
+        setObject(int(SurveyState::EmailHandedOver), keys::SendMail);
+        auto* run = new QObject;
+        SKNetwork::resendUnconfirmedEmail(run);
+        app.setDeviceSerialNumber(formatText("SK0%03d2401000001", type));
+        // Requests reach the server in order, so this one arrives after any that the model had set off.
+        const qsizetype before = server.requests().size();
+        const QString after = formatText("after-%d@example.org", type);
+        EXPECT_TRUE(SKNetwork::sendEmailToServer(after, 0));
+        ASSERT_TRUE(waitUntil([&] { return server.requests().size() > before; })) << type;
+        EXPECT_EQ(server.requests()[before].fields["email"], after) << type;
+        app.setDeviceSerialNumber({});
+        delete run;
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "app/Scanner/Editor/Correction/SKA3AssistView.h"
+#include "app/Scanner/Editor/Correction/SKAssistIconView.h"
+#include "app/Scanner/Editor/Correction/SKAssistantPanelView.h"
 #include "platform/SafeFile.h"
 #include "simulator/scene/Pages.h"
 #include "tests/app/Scanner/Editor/EditorFixture.h"
@@ -133,7 +135,7 @@ TEST_F(EdgeCorrection, ADraggedEdgeFlattensItsPageAgainAlongIt)
 
     // The right page's top edge, pulled down at its last inner point, where the points lie furthest apart and the
     // curve through them bends smoothly.
-    app.press("edgeCurve1");
+    app.chooseEdge(SKA3AssistView::RightTop);
     const qsizetype dragged = found.curves_points[0].size() - 2;
     const QPointF point = found.curves_points[0][dragged];
     app.dragOnPage(point, point + QPointF(0, 60));
@@ -143,7 +145,7 @@ TEST_F(EdgeCorrection, ADraggedEdgeFlattensItsPageAgainAlongIt)
     EXPECT_EQ(editedEdges().curves_points[2], found.curves_points[2]);
 
     // Dragged beyond the still, a point stays on its edge.
-    app.press("edgeCurve2");
+    app.chooseEdge(SKA3AssistView::LeftSide);
     const QPointF side = found.leftSide[0];
     app.dragOnPage(side, QPointF(-400, side.y()));
     EXPECT_EQ(editedEdges().leftSide[0].x(), 0);
@@ -315,6 +317,89 @@ TEST_F(EdgeOverlay, PointsAreMarkedByOutlines)
         choose(c.edge);
         EXPECT_EQ(marked(c.at), c.marked) << c.at.x() << ", " << c.at.y();
     }
+}
+
+/// The panel of a spread corrected by its edges, whose picture of the spread is numbered like the overlay's edges.
+TEST(EdgePicker, AClickOnAnEdgesNumberChoosesItAndOffersTheWaysToEditIt)
+{
+    // The picture maps the spread, which does not mirror in a right-to-left language.
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto leftToRight = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    SKAssistantPanelView panel(true);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    auto* picker = panel.findChild<SKAssistIconView*>("A3laser");
+    ASSERT_TRUE(picker);
+    QList<LaserEditing> chosen;
+    QObject::connect(&panel, &SKAssistantPanelView::editingChosen,
+                     [&](const LaserEditing& editing) { chosen << editing; });
+    const auto offered = [&](const char* name) { return panel.findChild<QWidget*>(name)->isVisible(); };
+    const auto isOrange = [picker](QPoint at) {
+        const QColor colour = picker->grab().toImage().pixelColor(at);
+        return colour.red() > colour.blue() + 60;
+    };
+    // The centre line, below its number.
+    const QPoint onCentreLine(58, 70);
+
+    const auto darkColumns = [picker](QRect area) {
+        const QImage shown = picker->grab().toImage();
+        QList<int> columns;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                if (shown.pixelColor(x, y).red() < 80) {
+                    columns << x;
+                    break;
+                }
+            }
+        }
+        return columns;
+    };
+    // The "1" stands in the gap of its edge, left of the spine, and not at the far end of its area.
+    const QList<int> one = darkColumns({4, 0, 55, 18});
+    ASSERT_FALSE(one.isEmpty());
+    EXPECT_GE(one.front(), 26);
+    EXPECT_LE(one.back(), 38);
+
+    EXPECT_EQ(picker->index(), SKAssistIconView::kNoEdge);
+    EXPECT_FALSE(offered("pointMoveButton"));
+    EXPECT_FALSE(offered("redrawPointButton"));
+    EXPECT_FALSE(isOrange(onCentreLine));
+    // Between the numbers, in the middle of the left page.
+    QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(30, 48));
+    EXPECT_TRUE(chosen.isEmpty());
+    EXPECT_EQ(picker->index(), SKAssistIconView::kNoEdge);
+
+    struct Case {
+        QPoint at; ///< In the number's area, with y downwards from the top of the picture, 99 points high.
+        int edge;
+        bool mayRedraw;
+    };
+    const Case cases[] = {
+        {{30, 9}, SKA3AssistView::LeftTop, true},      {{90, 9}, SKA3AssistView::RightTop, true},
+        {{9, 48}, SKA3AssistView::LeftSide, false},    {{109, 48}, SKA3AssistView::RightSide, false},
+        {{30, 88}, SKA3AssistView::LeftBottom, true},  {{90, 88}, SKA3AssistView::RightBottom, true},
+        {{59, 48}, SKA3AssistView::CentreLine, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        QTest::mouseClick(picker, Qt::LeftButton, {}, c.at);
+        ASSERT_FALSE(chosen.isEmpty());
+        EXPECT_EQ(chosen.back().target, LaserEditing::Target::EdgeCurves);
+        EXPECT_EQ(chosen.back().line, c.edge + 1);
+        EXPECT_EQ(chosen.back().pointMode, LaserEditing::PointMode::Move);
+        EXPECT_EQ(picker->index(), c.edge);
+        EXPECT_TRUE(offered("pointMoveButton"));
+        EXPECT_EQ(offered("redrawPointButton"), c.mayRedraw);
+    }
+    EXPECT_TRUE(isOrange(onCentreLine));
+
+    // The keys choose too: a number, then the edge before it.
+    picker->setFocus();
+    QTest::keyClick(picker, Qt::Key_2);
+    EXPECT_EQ(chosen.back().line, SKA3AssistView::RightTop + 1);
+    QTest::keyClick(picker, Qt::Key_Left);
+    EXPECT_EQ(chosen.back().line, SKA3AssistView::LeftTop + 1);
+    EXPECT_FALSE(isOrange(onCentreLine));
 }
 
 } // namespace

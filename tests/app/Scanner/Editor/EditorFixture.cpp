@@ -6,6 +6,7 @@
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/FileManager/PageIdentity.h"
 #include "app/Managers/FileManager/SKFileManager.h"
+#include "app/Scanner/Editor/Correction/SKAssistIconView.h"
 #include "app/Scanner/Editor/EditorWork.h"
 #include "simulator/scene/SceneFiles.h"
 
@@ -153,6 +154,14 @@ void EditorApp::dragOnPage(QPointF fromPx, QPointF toPx)
 void EditorApp::clickOnPage(QPointF pointPx)
 {
     QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, preview().mapTo(&window(), inPreview(pointPx)));
+}
+
+void EditorApp::chooseEdge(int index)
+{
+    QWidget* picker = waitForShown("A3laser");
+    const QPoint centre = SKAssistIconView::numberRect(index).center().toPoint();
+    QTest::mouseClick(window().windowHandle(), Qt::LeftButton, {}, picker->mapTo(&window(), centre));
+    waitUntilAtRest();
 }
 
 void EditorApp::expectConfirmWrites(const QImage& expected, double tolerance)

@@ -41,6 +41,8 @@ public:
     /// In pixels of the picture on show.
     void dragOnPage(QPointF fromPx, QPointF toPx);
     void clickOnPage(QPointF pointPx);
+    /// Clicks the number of a page edge on the correction panel's picture of the spread, from 0.
+    void chooseEdge(int index);
 
     /// Confirms the panel, and expects the file to hold `expected`, with the DPI and identity that it had.
     void expectConfirmWrites(const QImage& expected, double tolerance = kJpegError);

@@ -392,6 +392,44 @@ TEST(FileList, TheImportButtonSaysWhetherItTakesFilesOrAFolder)
     }
 }
 
+// Halves of spreads only come from a member that scans into a folder; one that takes videos too picks by kind.
+TEST(FileList, TheSelectorsOfTheListFollowWhatTheProductImports)
+{
+    const struct {
+        std::initializer_list<AppFeature> features;
+        QStringList shown;
+    } cases[] = {
+        {{}, {"leftPageButton", "rightPageButton"}},
+        {{AppFeature::FilesInsteadOfFolders}, {}},
+        {{AppFeature::FilesInsteadOfFolders, AppFeature::VideoFiles}, {"videoFileButton", "imageFileButton"}},
+    };
+    const auto normalFeatures = qScopeGuard([] { SKAppTypeFeatures::forceOn({}); });
+    for (const auto& [features, shown] : cases) {
+        SKAppTypeFeatures::forceOn(features);
+        FileListApp app;
+        QStringList found;
+        for (const char* name : {"leftPageButton", "rightPageButton", "videoFileButton", "imageFileButton"}) {
+            if (findShown(name))
+                found << name;
+        }
+        EXPECT_EQ(found, shown) << features.size();
+        if (!shown.contains("videoFileButton"))
+            continue;
+        SKAppTypeFeatures::forceOn({}); // So that the import takes a folder.
+        app.importPages(4);
+        SKAppTypeFeatures::forceOn(features);
+        click("videoFileButton");
+        EXPECT_EQ(waitForShown<SKWarningViewController>()->message(), localized("列表中没有视频。"));
+        click("confirm");
+        app.list().at(1)->documentType = DocumentType::Mpeg4;
+        app.list().at(3)->documentType = DocumentType::Mpeg4;
+        click("videoFileButton");
+        EXPECT_EQ(app.tickedRows(), (QList<int>{1, 3}));
+        click("imageFileButton");
+        EXPECT_EQ(app.tickedRows(), (QList<int>{0, 2}));
+    }
+}
+
 TEST(FileList, WhereTheProductTakesFilesTheChosenOnesJoinTheEndOfTheListInPlace)
 {
     FileListApp app;

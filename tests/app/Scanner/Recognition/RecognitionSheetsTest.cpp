@@ -82,8 +82,10 @@ TEST(RecognitionSheet, TickedPagesAreRecognisedInTheChosenOrderAndTheLanguagesAr
 
     EXPECT_EQ(task->taskFileList, "image2.jpg, image1.jpg");
     EXPECT_TRUE(fileBytes(inHome("texts/book.txt")).startsWith("Page 2"));
-    EXPECT_EQ(findShown<TaskButton>()->text(), "Finished");
+    auto* taskButton = findShown<TaskButton>();
+    EXPECT_EQ(taskButton->text(), "Finished");
     EXPECT_FALSE(findShown("taskLoadingIcon"));
+    EXPECT_TRUE(taskButton->isChecked()) << "lit until the list has been looked at";
 
     // It ends as an export does: the message says where, and closing it shows the file.
     const QString handedOver = inHome("handed-to-the-desktop");
@@ -94,6 +96,7 @@ TEST(RecognitionSheet, TickedPagesAreRecognisedInTheChosenOrderAndTheLanguagesAr
     pressKey(done, Qt::Key_Escape);
     EXPECT_TRUE(waitUntil([&] { return fileBytes(handedOver).contains(inHome("texts").toUtf8()); }));
     click("ocrTaskButton");
+    EXPECT_FALSE(taskButton->isChecked());
     EXPECT_EQ(waitForShown<QLabel>("taskProgress")->text(),
               leftToRight("book.txt") + "\nFolder: " + leftToRight(inHome("texts")));
     click("close");

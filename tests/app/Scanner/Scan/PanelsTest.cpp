@@ -1,15 +1,48 @@
 #include "app/Common/LiveScreen/SKExposurePopUpButton.h"
 #include "app/Scanner/Scan/Barcode/SKBarView.h"
 #include "app/Scanner/Scan/SKScannerViewController.h"
+#include "app/Scanner/Scan/Sheets/CropMarginGroup.h"
 #include "tests/app/Scanner/Scan/ScanningApp.h"
 
 #include <QClipboard>
+#include <QLineEdit>
 #include <QTest>
 
 namespace skrim::test {
 namespace {
 
 using Method = SKImageProcessingMethod;
+
+TEST(ScanningPanels, CropMarginsStayWithinAHundredPixelsEitherWay)
+{
+    // The settings hold the margins negated.
+    CropMarginGroup group(true, {-10, 5});
+    group.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&group));
+    auto* width = findShown<QLineEdit>("widthInputField");
+    EXPECT_EQ(width->text(), "10");
+    EXPECT_EQ(findShown<QLineEdit>("heightInputField")->text(), "-5");
+
+    const struct {
+        const char* typed;
+        const char* shown;
+        int marginPx;
+    } cases[] = {
+        {"150", "15", 15}, {"abc", "", 15}, {"1.5", "15", 15}, {"-", "-", 0}, {"-100", "-100", -100}, {"99", "99", 99},
+    };
+    for (const auto& each : cases) {
+        typeInto(width, each.typed);
+        EXPECT_EQ(width->text(), each.shown) << each.typed;
+        EXPECT_EQ(group.marginsPx().width(), each.marginPx) << each.typed;
+    }
+    click("widthInputFieldPlus");
+    click("widthInputFieldPlus");
+    EXPECT_EQ(group.marginsPx().width(), 100) << "no step beyond 100";
+    typeInto(width, "-100");
+    click("widthInputFieldMinus");
+    EXPECT_EQ(group.marginsPx().width(), -100) << "nor below -100";
+    EXPECT_EQ(width->text(), "-100");
+}
 
 TEST(ScanningPanels, FitTheWindowInBothLanguages)
 {
@@ -54,6 +87,39 @@ TEST(ScanningPanels, FollowTheModelAndReachTheDevice)
     EXPECT_TRUE(findShown("colorMode106"));
     app.scanner.run("type 15");
     EXPECT_TRUE(waitUntil([] { return !findShown("colorMode106"); }));
+}
+
+// Picture mode and facing pages shut each other out; a front side that waits for its back holds the colour and the
+// combine-sides settings until another method gives it up.
+TEST(ScanningPanels, PictureModeAndFacingPagesExcludeEachOtherAndAWaitingFrontHoldsItsSettings)
+{
+    using Color = SKImageColorMode;
+    ScanningApp app;
+    app.settings.setSupportPictureMode(true);
+    app.back();
+    click("scanButton");
+    app.waitUntilReady();
+
+    click("colorMode109");
+    ASSERT_EQ(app.settings.imageColorMode(), Color::Picture);
+    app.choose(Method::FacingPages);
+    EXPECT_EQ(app.settings.imageProcessingMethod(), Method::FlatSinglePage) << "no facing pages in picture mode";
+    click("colorMode101");
+    app.choose(Method::FacingPages);
+    ASSERT_EQ(app.settings.imageProcessingMethod(), Method::FacingPages);
+    click("colorMode109");
+    EXPECT_EQ(app.settings.imageColorMode(), Color::Color) << "no picture mode for facing pages";
+
+    app.choose(Method::CombineSides);
+    app.scan();
+    ASSERT_TRUE(app.settings.isFrontBack);
+    EXPECT_FALSE(findShown("colorMode")->isEnabled());
+    EXPECT_FALSE(findShown("methodSettings")->isEnabled());
+    app.choose(Method::FlatSinglePage);
+    EXPECT_FALSE(app.settings.isFrontBack) << "the front no longer waits";
+    EXPECT_TRUE(findShown("colorMode")->isEnabled());
+    app.choose(Method::CombineSides);
+    EXPECT_TRUE(findShown("methodSettings")->isEnabled());
 }
 
 // As the file list's bar: the frame before is kept, and a click below the bar changes nothing.

@@ -1,6 +1,8 @@
 #include "app/Common/CustomizeView/SKSheet.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/Marking/SKMarkingView.h"
 #include "app/Scanner/Scan/Capture/ScanVisit.h"
+#include "app/Scanner/Scan/Sheets/SKSelectSavePageViewController.h"
 #include "platform/SafeFile.h"
 #include "tests/app/Scanner/FileList/FileListFixture.h"
 #include "tests/app/Scanner/Scan/ScanningApp.h"
@@ -74,6 +76,12 @@ TEST(ScanningPlacement, ASpreadReplacesAPairOrGivesOnePageForOne)
     scanFromRow(app, 2, "rescanButton");
     app.turn();
     click("scanButton");
+    // The spread waits for the choice, and with it every later capture and the way back.
+    auto* keeping = waitForShown<SKSelectSavePageViewController>();
+    ASSERT_TRUE(keeping);
+    pressKey(keeping, Qt::Key_Escape);
+    keeping->close();
+    EXPECT_TRUE(keeping->isVisible()) << "only the choice ends the sheet";
     click("keptPage1");
     app.running.screenshot("scanning-kept-page");
     click("confirm");
@@ -82,6 +90,36 @@ TEST(ScanningPlacement, ASpreadReplacesAPairOrGivesOnePageForOne)
     EXPECT_EQ(app.pageNumbers(), QList({4, 5, 7}));
     EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg image00003.jpg");
     EXPECT_EQ(app.entries()[2]->scannerImageType, SKScannerImageType::LoneRightPage) << "the entry is the new one";
+}
+
+// A re-scan replaces one page, so it takes one box however many the device may have, and imports nothing.
+TEST(ScanningPlacement, ARescanByBoxesTakesOneBoxAndOffersNoImport)
+{
+    ScanningApp app({.scanner = {.scene = "cards"}, .method = SKImageProcessingMethod::ManualSelection});
+    auto* overlay = waitForShown<SKMarkingView>();
+    const QRectF picture = overlay->availableRect();
+    const auto drawBoxes = [&] {
+        for (const qreal left : {0.1, 0.6}) {
+            const QPointF from = picture.topLeft() + QPointF(picture.width() * left, picture.height() * 0.2);
+            drag(overlay, from.toPoint(), (from + QPointF(picture.width() * 0.3, picture.height() * 0.5)).toPoint());
+        }
+    };
+    drawBoxes();
+    ASSERT_EQ(overlay->selectBoxCount(), 2);
+    app.scan();
+    ASSERT_EQ(app.entries().size(), 2);
+    EXPECT_TRUE(findShown("inputFileButton")->isEnabled());
+    app.back();
+
+    scanFromRow(app, 1, "rescanButton");
+    overlay = waitForShown<SKMarkingView>();
+    EXPECT_EQ(overlay->selectBoxCount(), 0) << "the boxes of the last visit are gone";
+    drawBoxes();
+    EXPECT_EQ(overlay->selectBoxCount(), 1);
+    app.scan();
+    EXPECT_FALSE(findShown("inputFileButton")->isEnabled()) << "an import is for adding pages only";
+    app.back();
+    EXPECT_EQ(app.entries().size(), 2);
 }
 
 TEST(ScanningPlacement, NewPagesFollowThoseOfAnImportedFolder)
