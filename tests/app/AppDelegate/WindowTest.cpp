@@ -175,7 +175,14 @@ TEST(Window, AnOverseasOwnerIsSurveyedOnce)
         click("channel3");
         app.screenshot("survey");
         click("nextButton");
-        typeInto(waitForShown("emailTextField"), "ann@example.abcde");
+        // Without an address the button is dimmed and does nothing, also once the last character is deleted.
+        QWidget* field = waitForShown("emailTextField");
+        click("confirmButton");
+        typeInto(field, "a");
+        pressKey(field, Qt::Key_Backspace);
+        click("confirmButton");
+        EXPECT_FALSE(findShown<SKSheet>());
+        typeInto(field, "ann@example.abcde");
         app.screenshot("email");
         click("confirmButton");
         EXPECT_TRUE(warningText().contains("e-mail address"));
