@@ -18,6 +18,18 @@ void repair_edges(cv::Mat& src, cv::Mat& dst)
     page_filling_black_egde(src, dst, SKCV_EdgeSensitivity::Auto, 0.1f, 0.2f);
 }
 
+/// The page through the border repair, or through the filling of its whole dark background; the result loses two
+/// pixels on each side either way.
+cv::Mat through_repair(cv::Mat& page, bool whole_background)
+{
+    cv::Mat result;
+    if (whole_background)
+        page_filling_black_background(page, result);
+    else
+        repair_edges(page, result);
+    return result;
+}
+
 TEST(BorderRepair, AStripGoesAndPicturesStayAsTheModeSays)
 {
     const cv::Rect strip(0, 0, 30, 800);
@@ -30,11 +42,7 @@ TEST(BorderRepair, AStripGoesAndPicturesStayAsTheModeSays)
 
     for (const bool whole_background : {false, true}) {
         SCOPED_TRACE(whole_background);
-        cv::Mat result;
-        if (whole_background)
-            page_filling_black_background(page, result);
-        else
-            repair_edges(page, result);
+        const cv::Mat result = through_repair(page, whole_background);
         ASSERT_EQ(result.size(), kPage - cv::Size(4, 4));
         EXPECT_GT(darkest(result.colRange(0, 60)), 215);
         const cv::Rect inner(100, 100, 320, 300);
@@ -103,11 +111,7 @@ TEST(BorderRepair, ThePageGivesUpARimOfSixPixelsToTheRepairOrTwelveWhenTheBackgr
     page.colRange(0, 30).setTo(kBlack);
     for (const auto& [whole_background, rim] : {std::pair{false, 6}, {true, 12}}) {
         SCOPED_TRACE(whole_background);
-        cv::Mat result;
-        if (whole_background)
-            page_filling_black_background(page, result);
-        else
-            repair_edges(page, result);
+        const cv::Mat result = through_repair(page, whole_background);
         ASSERT_EQ(result.size(), kPage - cv::Size(4, 4));
         const cv::Rect kept(30 + rim, 100, 200, 600);
         EXPECT_TRUE(identical(result(kept - kCrop), page(kept)));
