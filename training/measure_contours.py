@@ -68,6 +68,12 @@ def main():
     parser.add_argument("--keep", type=Path, help="folder to keep the pictures in")
     parser.add_argument("--close-ups", type=float, default=0.0,
                         help="share of pictures taken close to one page, the other running off the side")
+    parser.add_argument("--upright", action="store_true", help="draw the pictures upright, as phones take them")
+    parser.add_argument("--one-page", type=float, default=0.0, metavar="SHARE",
+                        help="share of those close-ups framed as a phone frames one page: that page whole, the spine "
+                             "in view, the other page running off the side")
+    parser.add_argument("--thick", type=float, default=0.0, metavar="SHARE",
+                        help="share of the books whose thick block of sheets fans out at their outer sides")
     parser.add_argument("--steep", type=float, default=0.0,
                         help="share of the pages' tops and bottoms that curl steeply into the gutter")
     options = parser.parse_args()
@@ -75,7 +81,8 @@ def main():
     rng = np.random.default_rng(options.seed)
     pages = RollingPool(rng, lambda: hands.page_texture(rng, int(rng.uniform(900, 1400)), True), uses=2,
                         capacity=20)
-    factor = PHOTO[0] / DRAWN[0]
+    drawn, photo_size = (DRAWN[::-1], PHOTO[::-1]) if options.upright else (DRAWN, PHOTO)
+    factor = photo_size[0] / drawn[0]
     folder = Path(tempfile.mkdtemp()) if options.keep is None else options.keep
     folder.mkdir(parents=True, exist_ok=True)
     probe = subprocess.Popen([str(options.probe), str(options.models)], stdin=subprocess.PIPE,
@@ -84,9 +91,10 @@ def main():
     # The same by edge, in the order of the curves: right top, right bottom, left top, left bottom.
     by_edge = [([], []) for _ in range(4)]
     for index in range(options.count):
-        spread = spreads.book_photo(rng, pages, DRAWN, held_out=True, empty_share=0, close_up_share=options.close_ups,
-                                    steep_share=options.steep)
-        photo = cv2.resize(spread.image, PHOTO, interpolation=cv2.INTER_LINEAR)
+        spread = spreads.book_photo(rng, pages, drawn, held_out=True, empty_share=0, close_up_share=options.close_ups,
+                                    steep_share=options.steep, one_page_share=options.one_page,
+                                    thick_share=options.thick)
+        photo = cv2.resize(spread.image, photo_size, interpolation=cv2.INTER_LINEAR)
         truth = enlarged_lines(spread.lines, factor)
         path = folder / f"spread{index:02}.jpg"
         cv2.imwrite(str(path), photo, (cv2.IMWRITE_JPEG_QUALITY, 92))

@@ -31,6 +31,8 @@ PHOTO_SIZE = np.array([4608, 3456], np.float32)
 MODEL_FILE = "skcv0004_01.bin"
 # Pictures taken close to one page, the other running off the side.
 CLOSE_UP_SHARE = 0.35
+# With pictures framed as a phone frames one page (`--one-page`), the other close-ups keep at least this share.
+OTHER_CLOSE_UP_SHARE = 0.15
 
 
 class Contours(learning.UNet):
@@ -88,8 +90,17 @@ def network_input(image):
 
 
 class Scenes:
-    def __init__(self, rng, steep_share=0.0):
-        self._rng, self._steep_share = rng, steep_share
+    """Draws the pictures. In each of `fit`'s drawing processes but the first, from a generator of its own, seeded
+    from `seed` and the process's number, so that the processes draw different pictures."""
+
+    def __init__(self, rng, steep_share=0.0, one_page_share=0.0, things_share=0.0, thick_share=0.0, seed=None):
+        self._rng, self._steep_share, self._things_share, self._thick_share = rng, steep_share, things_share, \
+            thick_share
+        self._seed, self._drawer = seed, 0
+        # One-page frames are drawn as a kind of close-up.
+        self._close_up_share = max(CLOSE_UP_SHARE, one_page_share + OTHER_CLOSE_UP_SHARE) if one_page_share else \
+            CLOSE_UP_SHARE
+        self._one_page_share = one_page_share / self._close_up_share
         self._pages = RollingPool(rng, self._new_page, uses=12, capacity=120)
 
     def _new_page(self):
@@ -101,16 +112,22 @@ class Scenes:
         return page
 
     def size(self):
-        # Phones take pictures upright as often as not.
+        # Phones take pictures upright as often as not, and most of all close to one page.
+        upright = 3 + 4 * self._one_page_share * self._close_up_share
         return pick_weighted(self._rng, {(640, 480): 5, (660, 440): 1, (704, 396): 0.7, (600, 480): 0.3,
-                                         (480, 640): 2.5, (440, 660): 0.5})
+                                         (480, 640): upright * 5 / 6, (440, 660): upright / 6})
 
     def spread(self):
         size = self.size()
-        return spreads.book_photo(self._rng, self._pages, size, close_up_share=CLOSE_UP_SHARE,
-                                  steep_share=self._steep_share), size
+        return spreads.book_photo(self._rng, self._pages, size, close_up_share=self._close_up_share,
+                                  steep_share=self._steep_share, one_page_share=self._one_page_share,
+                                  things_share=self._things_share, thick_share=self._thick_share), size
 
     def batch(self, count=8):
+        drawer = learning.drawer_number()
+        if drawer != self._drawer and self._seed is not None:
+            self._drawer, self._rng = drawer, np.random.default_rng([self._seed, drawer])
+            self._pages = RollingPool(self._rng, self._new_page, uses=12, capacity=120)
         images, targets = [], []
         while len(images) < count:
             spread, size = self.spread()
@@ -182,20 +199,28 @@ def main():
                             help="train nothing: write this many pictures and their ridges into --out")
         parser.add_argument("--steep", type=float, default=0.0,
                             help="share of the pages' tops and bottoms that curl steeply into the gutter")
+        parser.add_argument("--one-page", type=float, default=0.0, metavar="SHARE",
+                            help="share of the pictures framed as a phone frames one page: that page whole, the "
+                                 "spine in view, the other page running off the side")
+        parser.add_argument("--things", type=float, default=0.0, metavar="SHARE",
+                            help="share of the pictures with loose sheets, piles of them and closed books beside the "
+                                 "book")
+        parser.add_argument("--thick", type=float, default=0.0, metavar="SHARE",
+                            help="share of the books whose thick block of sheets fans out at their outer sides")
         parser.add_argument("--keep-every", type=int, default=0, metavar="STEPS",
                             help="also keep the weights every so many steps, beside --checkpoint, to be measured and "
                                  "chosen from after the run")
         parser.add_argument("--average", type=float, default=0.0,
                             help="with --from-shipped and --keep-every, also keep a running average of the weights "
                                  "that keeps this much of itself at every step")
-    options, rng = learning.start(__doc__, steps=6000, add_options=add_options, minutes=True,
+    options, rng = learning.start(__doc__, steps=6000, add_options=add_options, minutes=True, drawers=1,
                                    shipped="the file")
     network = Contours()
     if options.from_shipped:
         plain = deciphered((options.out / MODEL_FILE).read_bytes())
         network = learning.with_exported_weights(network, onnx.load_from_string(plain).graph, "network.")
     if options.samples:
-        scenes = Scenes(rng, options.steep)
+        scenes = Scenes(rng, options.steep, options.one_page, options.things, options.thick)
         for index in range(options.samples):
             began = time.monotonic()
             spread, size = scenes.spread()
@@ -210,10 +235,11 @@ def main():
     if options.export_only:
         network.load_state_dict(torch.load(options.checkpoint))
     else:
-        scenes = Scenes(rng, options.steep)
+        scenes = Scenes(rng, options.steep, options.one_page, options.things, options.thick, options.seed)
         keep = Snapshots(options.checkpoint) if options.keep_every and options.checkpoint else None
-        learning.fit(network, scenes.batch, loss_of, options, frozen_norms=options.from_shipped, check=keep,
-                     check_every=options.keep_every, average=options.average if keep and options.from_shipped else 0.0)
+        learning.fit(network, scenes.batch, loss_of, options, frozen_norms=options.from_shipped,
+                     drawers=options.drawers, check=keep, check_every=options.keep_every,
+                     average=options.average if keep and options.from_shipped else 0.0)
     export(network, options.out, rng)
 
 

@@ -38,7 +38,7 @@ def _profile(rng, length, rise_degrees, droop_degrees, tau):
 class _Book:
     """The surfaces of an open book in its own frame: X to the right from the spine, Y down the page, Z upward."""
 
-    def __init__(self, rng, steep_share=0.0):
+    def __init__(self, rng, steep_share=0.0, thick_share=0.0):
         self.height = 1.0
         width = self.height / rng.uniform(1.2, 1.65)
         rise = rng.uniform(8, 75) if rng.random() < 0.85 else rng.uniform(0, 8)
@@ -60,6 +60,12 @@ class _Book:
         outer_z = [min(ends[0][2][-1], ends[1][2][-1]) for _, ends in self.pages]
         self.desk_z = min(0, *outer_z) - rng.uniform(0.005, 0.08)
         self.cover_margin = rng.uniform(0.006, 0.05) if rng.random() < 0.75 else 0
+        # A thick block of sheets whose edges fan out below the top sheet, seen from above as a band of page edges
+        # beside the outer side.
+        self.fan, self.stack_contrast = 0.0, (0.02, 0.12)
+        if thick_share and rng.random() < thick_share:
+            self.desk_z -= rng.uniform(0.02, 0.1)
+            self.fan, self.stack_contrast = rng.uniform(0.005, 0.04), (0.08, 0.3)
 
     def page_points(self, page, u, v):
         """(X, Y, Z) of page points at arc share u and height share v, and the slope angle there."""
@@ -87,7 +93,7 @@ class _Book:
 class _Camera:
     """A pinhole over the book, tilted and turned, whose picture the book fills to some share."""
 
-    def __init__(self, rng, book, size, close_up_share=0.0):
+    def __init__(self, rng, book, size, close_up_share=0.0, one_page_share=0.0):
         self.size = np.array(size, float)
         tilt = rng.normal(0, 14) if rng.random() < 0.7 else rng.uniform(-38, 38)
         roll = rng.normal(0, 7) if rng.random() < 0.6 else rng.uniform(-20, 20)
@@ -107,6 +113,9 @@ class _Camera:
         projected = self.project(corners)
         low, high = projected.min(0), projected.max(0)
         if rng.random() < close_up_share:
+            if one_page_share and rng.random() < one_page_share:
+                self._frame_one_page(rng, book)
+                return
             # Close to one page: the book overfills the picture, and the other page runs off its side.
             page_width = abs(book.outer_x(book.pages[1], 0.5))
             aim = self.project(np.array([[rng.uniform(-0.75, 0.75) * page_width, book.height * rng.uniform(0.4, 0.6),
@@ -120,10 +129,37 @@ class _Camera:
         at = room * rng.uniform(0.1, 0.9, 2) if rng.random() < 0.8 else room / 2
         self.shift = at - low * self.scale
 
+    def _frame_one_page(self, rng, book):
+        """As a phone photographs one page: that page fills most of the picture with its outer side and the block of
+        sheets under it in view, the spine is seen, and the other page runs off the picture's side. On one picture
+        in four the page's top or bottom runs off too."""
+        keep = book.pages[rng.integers(2)]
+        u, v = np.array([0.0, 0.15, 0.4, 0.7, 1.0]), np.array([0.0, 1.0])
+        uu, vv = np.meshgrid(u, v)
+        points = [book.page_points(keep, uu.ravel(), vv.ravel())[0]]
+        points.append([[book.outer_x(keep, end), end * book.height, book.desk_z] for end in (0.0, 1.0)])
+        projected = self.project(np.vstack(points))
+        low, high = projected.min(0), projected.max(0)
+        height_share = rng.uniform(0.95, 1.25) if rng.random() < 0.25 else rng.uniform(0.7, 0.97)
+        width_share = rng.uniform(0.6, 0.97)
+        self.scale = min(self.size[1] * height_share / (high - low)[1], self.size[0] * width_share / (high - low)[0])
+        low, high = low * self.scale, high * self.scale
+        room = self.size - (high - low)
+        # The outer side's margin is a part of the room beside the page; the rest, on the spine's side, shows the
+        # other page.
+        outer_margin = room[0] * rng.uniform(0.02, 0.6)
+        x = self.size[0] - outer_margin - high[0] if keep[0] > 0 else outer_margin - low[0]
+        y = room[1] * rng.uniform(0.15, 0.85) - low[1]
+        self.shift = np.array([x, y])
+
     def project(self, points):
+        return self.seen(points)[0]
+
+    def seen(self, points):
+        """Where the points fall in the picture, and how far they lie from the camera."""
         local = (np.asarray(points) - self.centre) @ self.rotation.T
         depth = self.distance - local[..., 2]
-        return local[..., :2] / depth[..., None] * self.scale + self.shift
+        return local[..., :2] / depth[..., None] * self.scale + self.shift, depth
 
 
 def _rotation(axis, angle):
@@ -134,14 +170,26 @@ def _rotation(axis, angle):
     return m
 
 
-def _scatter(picture, xy, colours):
-    """Paints each sample into the pixel it falls in. Later samples win."""
+def _scatter(picture, seen, colours, nearest, behind=0.0):
+    """Paints each sample into the pixel it falls in, where it lies nearer the camera than what `nearest` (the
+    depth of what each pixel shows) holds: a page that curls up by the spine hides what lies behind it, whichever
+    was painted first. `behind` counts the samples that much farther, so that a surface that meets another along an
+    edge stays under it there. On a tie the later sample wins. Returns the pixels that samples fell in."""
     rows, cols = picture.shape[:2]
+    xy, depth = seen
+    depth = depth + behind
     x, y = np.rint(xy[..., 0]).astype(np.int32).ravel(), np.rint(xy[..., 1]).astype(np.int32).ravel()
     inside = (x >= 0) & (x < cols) & (y >= 0) & (y < rows)
-    picture[y[inside], x[inside]] = colours.reshape(-1, picture.shape[2])[inside]
+    x, y, depth = x[inside], y[inside], depth.ravel()[inside].astype(np.float32)
+    colours = colours.reshape(-1, picture.shape[2])[inside]
+    # Farthest first, so that of the samples in one pixel the nearest is painted last.
+    order = np.argsort(-depth, kind="stable")
+    x, y, depth, colours = x[order], y[order], depth[order], colours[order]
+    shown = depth <= nearest[y, x] * np.float32(1 + 1e-6)
+    picture[y[shown], x[shown]] = colours[shown]
+    nearest[y[shown], x[shown]] = depth[shown]
     covered = np.zeros((rows, cols), np.uint8)
-    covered[y[inside], x[inside]] = 1
+    covered[y, x] = 1
     return covered
 
 
@@ -222,15 +270,75 @@ def _background(rng, shape, held_out=False):
     return picture
 
 
-def _stack_texture(rng, count, colour):
+def _quad(rng, centre, width, height, turn):
+    """The corners of a sheet lying on the desk, seen a little in perspective: clockwise from its top left."""
+    c, s = np.cos(turn), np.sin(turn)
+    half = np.array([[-1, -1], [1, -1], [1, 1], [-1, 1]]) * [width / 2, height / 2]
+    corners = half @ np.array([[c, s], [-s, c]]) + centre
+    return (corners + rng.normal(0, 0.03 * min(width, height), (4, 2))).astype(np.float32)
+
+
+def _lay(picture, image, corners, shade):
+    """Lays the 8-bit `image` onto the float `picture` within `corners`, under a soft shadow."""
+    rows, cols = picture.shape[:2]
+    h, w = image.shape[:2]
+    matrix = cv2.getPerspectiveTransform(np.float32([[0, 0], [w - 1, 0], [w - 1, h - 1], [0, h - 1]]), corners)
+    shadow = np.zeros((rows, cols), np.float32)
+    cv2.fillConvexPoly(shadow, np.round((corners + shade[:2]) * 4).astype(np.int32), 1.0, cv2.LINE_AA, 2)
+    shadow = cv2.GaussianBlur(shadow, (0, 0), max(1.0, shade[2]))
+    picture *= (1 - shadow * shade[3])[..., None]
+    laid = cv2.warpPerspective(image.astype(np.float32), matrix, (cols, rows), flags=cv2.INTER_LINEAR)
+    mask = cv2.warpPerspective(np.ones((h, w), np.float32), matrix, (cols, rows), flags=cv2.INTER_LINEAR)
+    picture[:] = picture * (1 - mask[..., None]) + laid * mask[..., None]
+
+
+def _things_beside(rng, picture, pages):
+    """Page-like things on the desk that are not the book: loose printed sheets, ruled sheets of a notebook, piles of
+    sheets and closed books, in the picture or running off it. The book is painted over them."""
+    rows, cols = picture.shape[:2]
+    for _ in range(pick_weighted(rng, {1: 3, 2: 2, 3: 1})):
+        kind = pick_weighted(rng, {"printed": 3, "ruled": 1.5, "pile": 1, "closed": 1.5})
+        height = rows * rng.uniform(0.2, 0.9)
+        width = height * rng.uniform(0.6, 0.85)
+        centre = rng.uniform([-0.1 * cols, -0.1 * rows], [1.1 * cols, 1.1 * rows])
+        turn = rng.normal(0, 0.25) if rng.random() < 0.7 else rng.uniform(0, np.pi)
+        shade = [rng.normal(0, 2), rng.uniform(0, 4), rng.uniform(1, 6), rng.uniform(0.1, 0.45)]
+        paper = np.array(pick_weighted(rng, camera._PAPERS), float) * rng.uniform(0.75, 1.0)
+        if kind == "closed":
+            # A closed book: its cover, and the edges of its sheets along one or two sides.
+            cover = np.full((64, 48, 3), rng.uniform(10, 230, 3), np.float32)
+            block = max(2, int(rng.uniform(0.03, 0.12) * 48))
+            cover[:, -block:] = paper * rng.uniform(0.75, 0.95)
+            cover[:, -block:] *= (1 - np.abs(rng.standard_normal(block)) * 0.05)[None, :, None]
+            if rng.random() < 0.5:
+                cover[-block:, :] = paper * rng.uniform(0.75, 0.95)
+            _lay(picture, cover.clip(0, 255), _quad(rng, centre, width, height, turn), shade)
+            continue
+        for index in range(int(rng.integers(2, 6)) if kind == "pile" else 1):
+            if kind == "ruled":
+                sheet = np.full((int(height), int(width), 3), paper, np.float32)
+                step = height / rng.uniform(18, 40)
+                line = (np.array(pick(rng, camera._COLOURED_INKS), float) * 0.4 + paper * 0.6).tolist()
+                for y in np.arange(rng.uniform(2, 5) * step, height - step, step):
+                    cv2.line(sheet, (0, int(y)), (int(width), int(y)), line, 1)
+            else:
+                sheet = pages.take().astype(np.float32) * (paper / 255)
+            offset = rng.normal(0, 0.03 * height, 2) * index
+            _lay(picture, sheet.clip(0, 255), _quad(rng, centre + offset, width, height, turn + rng.normal(0, 0.05)),
+                 shade)
+
+
+def _stack_texture(rng, count, colour, contrast=(0.02, 0.12)):
     """Colours of the stacked sheets' edges, from the top sheet down."""
-    shade = 1 - np.abs(rng.standard_normal(count)) * rng.uniform(0.02, 0.12)
+    shade = 1 - np.abs(rng.standard_normal(count)) * rng.uniform(*contrast)
     return np.clip(colour[None] * shade[:, None], 0, 255)
 
 
-def _paint_stack(rng, picture, cam, book, paper_colour, light):
+def _paint_stack(rng, picture, nearest, cam, book, paper_colour, light):
     """The faces of the page block under the top sheets: the outer sides and the top and bottom faces."""
     colour = paper_colour * rng.uniform(0.75, 0.97)
+    # The block meets the top sheet along its edges, where the sheet must stay on top: about three pixels of depth.
+    behind = 3 * cam.distance / cam.scale
     for page in book.pages:
         side = page[0]
         # Outer face: the outer side line, from the top sheet's height down to the desk.
@@ -245,9 +353,9 @@ def _paint_stack(rng, picture, cam, book, paper_colour, light):
         surface, _ = book.page_points(page, np.ones_like(vv), vv)
         points = surface.copy()
         points[..., 2] = surface[..., 2] * (1 - ss) + book.desk_z * ss
-        points[..., 0] += side * ss * book.cover_margin * rng.uniform(0, 0.5)
-        stripes = _stack_texture(rng, n_down, colour)[:, None, :].repeat(n_along, 1) * light
-        _scatter(picture, cam.project(points), stripes.astype(np.float32))
+        points[..., 0] += side * ss * (book.cover_margin * rng.uniform(0, 0.5) + book.fan)
+        stripes = _stack_texture(rng, n_down, colour, book.stack_contrast)[:, None, :].repeat(n_along, 1) * light
+        _scatter(picture, cam.seen(points), stripes.astype(np.float32), nearest, behind)
         # Top and bottom faces: the edge of the sheet, from its height down to the desk.
         for v_face in (0.0, 1.0):
             along_points = book.page_points(page, np.array([0.0, 1.0]), np.full(2, v_face))[0]
@@ -257,9 +365,10 @@ def _paint_stack(rng, picture, cam, book, paper_colour, light):
             surface, _ = book.page_points(page, uu, np.full_like(uu, v_face))
             points = surface.copy()
             points[..., 2] = surface[..., 2] * (1 - ss) + book.desk_z * ss
-            points[..., 1] += (v_face * 2 - 1) * ss * book.cover_margin * rng.uniform(0, 0.4)
-            stripes = _stack_texture(rng, n_down, colour * rng.uniform(0.85, 1))[:, None, :].repeat(len(u), 1)
-            _scatter(picture, cam.project(points), (stripes * light).astype(np.float32))
+            points[..., 1] += (v_face * 2 - 1) * ss * (book.cover_margin * rng.uniform(0, 0.4) + book.fan / 2)
+            stripes = _stack_texture(rng, n_down, colour * rng.uniform(0.85, 1), book.stack_contrast)
+            stripes = stripes[:, None, :].repeat(len(u), 1)
+            _scatter(picture, cam.seen(points), (stripes * light).astype(np.float32), nearest, behind)
 
 
 def _paint_cover(rng, picture, cam, book):
@@ -296,7 +405,7 @@ def _inside_edges(cam, book, page, u, v):
     return uu, vv
 
 
-def _paint_pages(rng, picture, cam, book, pages, paper_colour, light_dir, light_strength):
+def _paint_pages(rng, picture, nearest, cam, book, pages, paper_colour, light_dir, light_strength):
     gutter = rng.uniform(0.05, 0.6)
     gutter_tau = log_uniform(rng, 0.01, 0.08)
     for page in book.pages:
@@ -319,8 +428,7 @@ def _paint_pages(rng, picture, cam, book, pages, paper_colour, light_dir, light_
         shade = (1 - light_strength) + light_strength * lambert
         shade *= 1 - gutter * np.exp(-uu / gutter_tau)
         colours = colours * (paper_colour / 255)[None, None] * shade[..., None]
-        xy = cam.project(points)
-        covered = _scatter(picture, xy, colours.astype(np.float32))
+        covered = _scatter(picture, cam.seen(points), colours.astype(np.float32), nearest)
         _fill_holes(picture, covered)
 
 
@@ -355,19 +463,24 @@ def _side_light(rng, picture):
     return picture * light[..., None]
 
 
-def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_share=0.0, steep_share=0.0):
+def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_share=0.0, steep_share=0.0,
+               one_page_share=0.0, things_share=0.0, thick_share=0.0):
     """A photograph of an open book, `size` = (columns, rows), or of a scene without one. `held_out` draws the
     background from kinds that training never sees; `steep_share` of the pages' tops and bottoms curl steeply into
-    the gutter."""
+    the gutter; `one_page_share` of the close-ups (`close_up_share`) frame one page as a phone does; `things_share`
+    of the pictures have loose sheets and other page-like things beside the book (never with `held_out`);
+    `thick_share` of the books show a thick block of sheets fanning out at their outer sides."""
     cols, rows = size
     picture = _background(rng, (rows, cols), held_out)
+    if things_share and not held_out and rng.random() < things_share:
+        _things_beside(rng, picture, pages)
     if rng.random() < empty_share:
         if rng.random() < 0.5:
             hands._Hand(rng, rng.uniform(0, (cols, rows)), rng.uniform(0, 7), max(size) * 0.04).paint(picture)
         picture = _side_light(rng, picture)
         return Spread(camera.photographed(rng, picture.clip(0, 255), 2.0), None)
-    book = _Book(rng, steep_share)
-    cam = _Camera(rng, book, size, close_up_share)
+    book = _Book(rng, steep_share, thick_share)
+    cam = _Camera(rng, book, size, close_up_share, one_page_share)
     paper_colour = np.array(pick_weighted(rng, camera._PAPERS), float) + rng.normal(0, 4, 3)
     if rng.random() < 0.25:
         paper_colour *= [rng.uniform(0.7, 0.92), rng.uniform(0.85, 0.97), 1]
@@ -375,8 +488,9 @@ def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_shar
     light_dir /= np.linalg.norm(light_dir)
     light_strength = rng.uniform(0.1, 0.6)
     _paint_cover(rng, picture, cam, book)
-    _paint_stack(rng, picture, cam, book, paper_colour, rng.uniform(0.6, 1.0))
-    _paint_pages(rng, picture, cam, book, pages, paper_colour, light_dir, light_strength)
+    nearest = np.full((rows, cols), np.inf, np.float32)
+    _paint_stack(rng, picture, nearest, cam, book, paper_colour, rng.uniform(0.6, 1.0))
+    _paint_pages(rng, picture, nearest, cam, book, pages, paper_colour, light_dir, light_strength)
     if rng.random() < 0.5:
         _thumbs(rng, picture, cam, book)
     picture = _side_light(rng, picture)
