@@ -116,13 +116,12 @@ void row_positions(const double* m, int y, int width, int block_width, short* xy
             const __m128d second = _mm_set_pd(x1 + 3, x1 + 2);
             const __m128d w_first = scale(first);
             const __m128d w_second = scale(second);
-            const __m128i big_x = _mm_unpacklo_epi64(clamped(start_x, m[0], first, w_first),
-                                                     clamped(start_x, m[0], second, w_second));
-            const __m128i big_y = _mm_unpacklo_epi64(clamped(start_y, m[3], first, w_first),
-                                                     clamped(start_y, m[3], second, w_second));
-            const __m128i fractions =
-                _mm_add_epi32(_mm_slli_epi32(_mm_and_si128(big_y, fraction_mask), kFractionBits),
-                              _mm_and_si128(big_x, fraction_mask));
+            const __m128i big_x =
+                _mm_unpacklo_epi64(clamped(start_x, m[0], first, w_first), clamped(start_x, m[0], second, w_second));
+            const __m128i big_y =
+                _mm_unpacklo_epi64(clamped(start_y, m[3], first, w_first), clamped(start_y, m[3], second, w_second));
+            const __m128i fractions = _mm_add_epi32(_mm_slli_epi32(_mm_and_si128(big_y, fraction_mask), kFractionBits),
+                                                    _mm_and_si128(big_x, fraction_mask));
             _mm_storel_epi64(reinterpret_cast<__m128i*>(fraction + x0 + x1), _mm_packs_epi32(fractions, fractions));
             const __m128i whole_x = _mm_srai_epi32(big_x, kFractionBits);
             const __m128i whole_y = _mm_srai_epi32(big_y, kFractionBits);
@@ -224,25 +223,24 @@ struct ThreeChannelLanes {
     __m256i right_weights;
 };
 
-__attribute__((target("avx2"), always_inline)) inline __m256i two_rows(const ThreeChannelLanes& lanes,
-                                                                       const uchar* upper, const uchar* lower,
-                                                                       const short* weights)
+__attribute__((target("avx2"), always_inline)) inline __m256i
+two_rows(const ThreeChannelLanes& lanes, const uchar* upper, const uchar* lower, const short* weights)
 {
     const __m256i pixels =
         _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper))),
                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower)), 1);
     const __m256i both = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(weights)));
-    return _mm256_add_epi32(
-        _mm256_madd_epi16(_mm256_shuffle_epi8(pixels, lanes.left_pixels), _mm256_shuffle_epi8(both, lanes.left_weights)),
-        _mm256_madd_epi16(_mm256_shuffle_epi8(pixels, lanes.right_pixels),
-                          _mm256_shuffle_epi8(both, lanes.right_weights)));
+    return _mm256_add_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(pixels, lanes.left_pixels),
+                                              _mm256_shuffle_epi8(both, lanes.left_weights)),
+                            _mm256_madd_epi16(_mm256_shuffle_epi8(pixels, lanes.right_pixels),
+                                              _mm256_shuffle_epi8(both, lanes.right_weights)));
 }
 
-__attribute__((target("avx2"), always_inline)) inline void inside_pixel_c3(const ThreeChannelLanes& lanes,
-                                                                           const uchar* s, size_t step, const short* w,
-                                                                           uchar* out)
+__attribute__((target("avx2"), always_inline)) inline void
+inside_pixel_c3(const ThreeChannelLanes& lanes, const uchar* s, size_t step, const short* w, uchar* out)
 {
-    const __m256i sums = _mm256_add_epi32(two_rows(lanes, s, s + step, w), two_rows(lanes, s + 2 * step, s + 3 * step, w + 8));
+    const __m256i sums =
+        _mm256_add_epi32(two_rows(lanes, s, s + step, w), two_rows(lanes, s + 2 * step, s + 3 * step, w + 8));
     __m128i sum = _mm_add_epi32(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1));
     sum = _mm_srai_epi32(_mm_add_epi32(sum, _mm_set1_epi32(1 << (kWeightBits - 1))), kWeightBits);
     const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(sum, sum), sum);
@@ -251,8 +249,8 @@ __attribute__((target("avx2"), always_inline)) inline void inside_pixel_c3(const
 }
 
 /// Sums the 4 x 4 source pixels of each destination pixel of one row.
-__attribute__((target("avx2"))) void remap_row(const Source& source, const short* xy, const ushort* fraction,
-                                                int width, uchar* out)
+__attribute__((target("avx2"))) void remap_row(const Source& source, const short* xy, const ushort* fraction, int width,
+                                               uchar* out)
 {
     const cv::Mat& image = source.image;
     const int cn = image.channels();

@@ -42,22 +42,54 @@ TEST(CubicWarp, GivesTheBytesOfOpenCvsWarp)
     const cv::Size page(640, 480);
     const Case cases[] = {
         {"a page held askew", page, {{40, 30}, {600, 52}, {590, 455}, {35, 440}}, {560, 410}, cv::BORDER_CONSTANT, {}},
-        {"a strong tilt, shrunk", page, {{10, 100}, {630, 5}, {600, 470}, {60, 300}}, {301, 203}, cv::BORDER_CONSTANT,
+        {"a strong tilt, shrunk",
+         page,
+         {{10, 100}, {630, 5}, {600, 470}, {60, 300}},
+         {301, 203},
+         cv::BORDER_CONSTANT,
          {}},
-        {"corners beyond the picture, white around", page, {{-30, -20}, {700, 10}, {660, 520}, {-5, 500}}, {617, 499},
-         cv::BORDER_CONSTANT, {255, 200, 100}},
-        {"corners beyond the picture, edges repeated", page, {{-30, -20}, {700, 10}, {660, 520}, {-5, 500}}, {617, 499},
-         cv::BORDER_REPLICATE, {}},
-        {"corners beyond the picture, mirrored", page, {{-30, -20}, {700, 10}, {660, 520}, {-5, 500}}, {617, 499},
-         cv::BORDER_REFLECT_101, {}},
-        {"enlarged into the last rows and columns", page, {{600, 420}, {640, 420}, {640, 480}, {600, 480}}, {203, 301},
-         cv::BORDER_CONSTANT, {90}},
-        {"nothing of the picture", page, {{900, 900}, {1000, 900}, {1000, 1000}, {900, 1000}}, {50, 40},
-         cv::BORDER_CONSTANT, {7, 8, 9}},
-        {"a picture narrower than a row's load", {5, 6}, {{0.3f, 0.2f}, {4.6f, 0}, {4.9f, 5.8f}, {0, 5.5f}}, {17, 19},
-         cv::BORDER_REPLICATE, {}},
-        {"one destination column, one row", page, {{100, 100}, {101, 100}, {101, 101}, {100, 101}}, {1, 1},
-         cv::BORDER_CONSTANT, {}},
+        {"corners beyond the picture, white around",
+         page,
+         {{-30, -20}, {700, 10}, {660, 520}, {-5, 500}},
+         {617, 499},
+         cv::BORDER_CONSTANT,
+         {255, 200, 100}},
+        {"corners beyond the picture, edges repeated",
+         page,
+         {{-30, -20}, {700, 10}, {660, 520}, {-5, 500}},
+         {617, 499},
+         cv::BORDER_REPLICATE,
+         {}},
+        {"corners beyond the picture, mirrored",
+         page,
+         {{-30, -20}, {700, 10}, {660, 520}, {-5, 500}},
+         {617, 499},
+         cv::BORDER_REFLECT_101,
+         {}},
+        {"enlarged into the last rows and columns",
+         page,
+         {{600, 420}, {640, 420}, {640, 480}, {600, 480}},
+         {203, 301},
+         cv::BORDER_CONSTANT,
+         {90}},
+        {"nothing of the picture",
+         page,
+         {{900, 900}, {1000, 900}, {1000, 1000}, {900, 1000}},
+         {50, 40},
+         cv::BORDER_CONSTANT,
+         {7, 8, 9}},
+        {"a picture narrower than a row's load",
+         {5, 6},
+         {{0.3f, 0.2f}, {4.6f, 0}, {4.9f, 5.8f}, {0, 5.5f}},
+         {17, 19},
+         cv::BORDER_REPLICATE,
+         {}},
+        {"one destination column, one row",
+         page,
+         {{100, 100}, {101, 100}, {101, 101}, {100, 101}},
+         {1, 1},
+         cv::BORDER_CONSTANT,
+         {}},
     };
     int seed = 0;
     for (const Case& test : cases) {
@@ -70,8 +102,7 @@ TEST(CubicWarp, GivesTheBytesOfOpenCvsWarp)
             warp_perspective(source, warped, transform, test.target, cv::INTER_CUBIC, test.border, test.value);
             ASSERT_EQ(warped.size(), expected.size()) << test.what;
             ASSERT_EQ(warped.type(), expected.type()) << test.what;
-            EXPECT_EQ(differing(warped, expected), 0) << test.what << ", " << channels
-                                                                             << " channels";
+            EXPECT_EQ(differing(warped, expected), 0) << test.what << ", " << channels << " channels";
         }
     }
 }
@@ -80,8 +111,7 @@ TEST(CubicWarp, GivesTheBytesOfOpenCvsWarpFromPartOfAPictureAndByTheInverseMap)
 {
     const cv::Mat whole = picture({700, 520}, 3, 41);
     const cv::Mat part = whole(cv::Rect(13, 9, 651, 497)); // rows that do not follow each other in memory
-    const cv::Mat transform =
-        quad_transform({{20, 15}, {640, 40}, {620, 480}, {5, 470}}, {600, 450});
+    const cv::Mat transform = quad_transform({{20, 15}, {640, 40}, {620, 480}, {5, 470}}, {600, 450});
     for (const int flags : {int(cv::INTER_CUBIC), cv::INTER_CUBIC | cv::WARP_INVERSE_MAP}) {
         cv::Mat expected;
         cv::Mat warped;
