@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
+#include <vector>
+
 namespace skcv {
 namespace {
 
@@ -118,6 +120,23 @@ TEST(CubicWarp, GivesTheBytesOfOpenCvsWarpFromPartOfAPictureAndByTheInverseMap)
         cv::warpPerspective(part, expected, transform, {600, 450}, flags, cv::BORDER_CONSTANT, cv::Scalar::all(255));
         warp_perspective(part, warped, transform, {600, 450}, flags, cv::BORDER_CONSTANT, cv::Scalar::all(255));
         EXPECT_EQ(differing(warped, expected), 0) << flags;
+    }
+}
+
+TEST(CubicWarp, ReadsNothingBeyondThePicture)
+{
+    // In a buffer of its exact size, so that the address sanitizer sees a read past its last byte.
+    for (const int channels : {1, 3}) {
+        const cv::Mat noise = picture({37, 23}, channels, 3);
+        std::vector<uchar> bytes(noise.total() * noise.elemSize());
+        const cv::Mat source(noise.size(), noise.type(), bytes.data());
+        noise.copyTo(source);
+        const cv::Mat transform = quad_transform({{20.5f, 12.25f}, {37, 12}, {37, 23}, {20, 23}}, {41, 29});
+        cv::Mat expected;
+        cv::Mat warped;
+        cv::warpPerspective(source, expected, transform, {41, 29}, cv::INTER_CUBIC, cv::BORDER_REPLICATE);
+        warp_perspective(source, warped, transform, {41, 29}, cv::INTER_CUBIC, cv::BORDER_REPLICATE);
+        EXPECT_EQ(differing(warped, expected), 0) << channels << " channels";
     }
 }
 
