@@ -18,6 +18,16 @@ cv::Mat picture(cv::Size size, int channels, int seed)
     return image;
 }
 
+/// Elsewhere the warp is OpenCV's own, and a comparison would prove nothing.
+class CubicWarp : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!__builtin_cpu_supports("avx2"))
+            GTEST_SKIP() << "without AVX2 the warp is OpenCV's own";
+    }
+};
+
 /// How many bytes differ.
 int differing(const cv::Mat& a, const cv::Mat& b)
 {
@@ -31,7 +41,7 @@ cv::Mat quad_transform(const std::vector<cv::Point2f>& corners, cv::Size target)
     return cv::getPerspectiveTransform(corners, upright);
 }
 
-TEST(CubicWarp, GivesTheBytesOfOpenCvsWarp)
+TEST_F(CubicWarp, GivesTheBytesOfOpenCvsWarp)
 {
     struct Case {
         const char* what;
@@ -109,7 +119,7 @@ TEST(CubicWarp, GivesTheBytesOfOpenCvsWarp)
     }
 }
 
-TEST(CubicWarp, GivesTheBytesOfOpenCvsWarpFromPartOfAPictureAndByTheInverseMap)
+TEST_F(CubicWarp, GivesTheBytesOfOpenCvsWarpFromPartOfAPictureAndByTheInverseMap)
 {
     const cv::Mat whole = picture({700, 520}, 3, 41);
     const cv::Mat part = whole(cv::Rect(13, 9, 651, 497)); // rows that do not follow each other in memory
@@ -123,7 +133,7 @@ TEST(CubicWarp, GivesTheBytesOfOpenCvsWarpFromPartOfAPictureAndByTheInverseMap)
     }
 }
 
-TEST(CubicWarp, ReadsNothingBeyondThePicture)
+TEST_F(CubicWarp, ReadsNothingBeyondThePicture)
 {
     // In a buffer of its exact size, so that the address sanitizer sees a read past its last byte.
     for (const int channels : {1, 3}) {
@@ -140,7 +150,7 @@ TEST(CubicWarp, ReadsNothingBeyondThePicture)
     }
 }
 
-TEST(CubicWarp, WarpsAPictureIntoItself)
+TEST_F(CubicWarp, WarpsAPictureIntoItself)
 {
     cv::Mat image = picture({320, 240}, 3, 5);
     const cv::Mat transform = quad_transform({{10, 8}, {300, 20}, {310, 230}, {4, 220}}, image.size());
