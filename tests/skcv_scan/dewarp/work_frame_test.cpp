@@ -21,12 +21,10 @@ TEST(WorkFrame, ShrinksByWholeOddFactorsToTheBytesOfOpenCvsResize)
         cv::Size to;
     };
     for (const int type : {CV_8UC1, CV_8UC3}) {
-        for (const Case& c : {Case{{4608, 3456}, {kWorkWidth, kWorkHeight}},
-                              Case{{kWorkWidth, 3456}, {kWorkWidth, kWorkHeight}},
-                              Case{{4608, kWorkHeight}, {kWorkWidth, kWorkHeight}},
-                              Case{{7680, 5760}, {kWorkWidth, kWorkHeight}},
-                              Case{{35, 21}, {7, 3}},
-                              Case{{9, 3}, {3, 1}}}) {
+        for (const Case& c :
+             {Case{{4608, 3456}, {kWorkWidth, kWorkHeight}}, Case{{kWorkWidth, 3456}, {kWorkWidth, kWorkHeight}},
+              Case{{4608, kWorkHeight}, {kWorkWidth, kWorkHeight}}, Case{{7680, 5760}, {kWorkWidth, kWorkHeight}},
+              Case{{35, 21}, {7, 3}}, Case{{9, 3}, {3, 1}}}) {
             SCOPED_TRACE(testing::Message() << c.from << " to " << c.to << ", type " << type);
             const cv::Mat picture = noise(c.from, type);
             cv::Mat expected;
