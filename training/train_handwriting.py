@@ -43,8 +43,8 @@ MODEL_KEY = b"skcv-model-files-key-version-001"
 
 class Segmenter(learning.UNet):
     """A U-Net whose three scores come at half the input's resolution. A `deeper` one has residual blocks at each
-    level below that, two at the coarsest, to see more of a letter's surroundings and tell type from a hand by more of
-    its shape; they add about a tenth to the time."""
+    level below that, two at the two coarsest, to see more of a letter's surroundings and tell type from a hand by
+    more of its shape; they add about a quarter to the time that erasing takes."""
 
     def __init__(self, deeper=False):
         super().__init__()
@@ -366,8 +366,8 @@ def main():
                             help="with --checkpoint FILE, also keep the weights of every check, as "
                                  "FILE.kept.STEP.pt, for --export-kept")
         parser.add_argument("--deeper", action="store_true",
-                            help="a residual block more at each level below the scores' (with --from-shipped, each "
-                                 "starting as if it were not there)")
+                            help="residual blocks at each level below the scores', two at the two coarsest (with "
+                                 "--from-shipped, each starting as if it were not there)")
         parser.add_argument("--export-kept", type=Path, metavar="FILE",
                             help="train nothing, but write the weights that a run kept into FILE (its checkpoint's "
                                  ".kept.pt) into --out, offset anew on the held-out pages")
