@@ -81,6 +81,8 @@ def main():
     probe = subprocess.Popen([str(options.probe), str(options.models)], stdin=subprocess.PIPE,
                              stdout=subprocess.PIPE, text=True)
     found_all, edge_all, near_all, spine_all, cover = 0, [], [], [], []
+    # The same by edge, in the order of the curves: right top, right bottom, left top, left bottom.
+    by_edge = [([], []) for _ in range(4)]
     for index in range(options.count):
         spread = spreads.book_photo(rng, pages, DRAWN, held_out=True, empty_share=0, close_up_share=options.close_ups,
                                     steep_share=options.steep)
@@ -109,6 +111,9 @@ def main():
             edge_all.extend(errors)
             near_all.extend(near)
             spine_all.extend(spine)
+            for (edge_errors_of, edge_near_of), signed, near_spine in zip(by_edge, errors, near):
+                edge_errors_of.append(signed)
+                edge_near_of.append(near_spine)
         mean_abs = np.mean(np.abs(np.concatenate(errors))) if not fallback else float("nan")
         print(f"{index}: {'fallback' if fallback else 'found'}, edge error {mean_abs:.1f} px, "
               f"spine {np.round(spine, 1).tolist()}", flush=True)
@@ -122,6 +127,13 @@ def main():
             print(f"{name}: mean {np.abs(part).mean():.2f} px, median {np.median(np.abs(part)):.2f} px, "
                   f"signed mean {part.mean():+.2f} px, 95th percentile {np.percentile(np.abs(part), 95):.2f} px "
                   f"({len(part)} columns)")
+    for name, (edge_errors_of, edge_near_of) in zip(("right top", "right bottom", "left top", "left bottom"), by_edge):
+        if edge_errors_of:
+            part, part_near = np.abs(np.concatenate(edge_errors_of)), np.concatenate(edge_near_of)
+            signed = np.concatenate(edge_errors_of)
+            print(f"{name}: within {NEAR_SPINE_PX} columns of the spine mean {part[part_near].mean():.2f} px, signed "
+                  f"{signed[part_near].mean():+.2f} px; further {part[~part_near].mean():.2f} px, signed "
+                  f"{signed[~part_near].mean():+.2f} px")
     print(f"spine error: mean {np.abs(spine).mean():.2f} px, signed mean {spine.mean():+.2f} px")
     print(f"share of each true edge's columns covered: {np.mean(cover):.3f}")
     probe.stdin.close()

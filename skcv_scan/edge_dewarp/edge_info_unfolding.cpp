@@ -194,12 +194,9 @@ int unfold_pages_by_edge_info(const cv::Mat& source, cv::Mat& left_page, cv::Mat
     if (std::min(left.cols, right.cols) < kLeastPageColumns || std::min(left.rows, right.rows) < kLeastPageRows)
         return -1;
 
-    const int half = source.cols / 2;
-    for (cv::Mat* page : {&left, &right}) {
+    // As in the flattening from detected edges, a page wider than half the picture keeps its whole width.
+    for (cv::Mat* page : {&left, &right})
         *page = page->rowRange(kTopMarginRows, page->rows);
-        if (page->cols >= half && half - 1 > kSpineMarginColumns)
-            *page = page->colRange(0, half - 1);
-    }
     trim_spine_and_match_heights(left, right, left_page, right_page);
     return 0;
 }

@@ -442,12 +442,10 @@ int unfold_pages_by_edge_curves(const cv::Mat& source, cv::Mat& left_page, cv::M
     if (std::min({left.rows, left.cols, right.rows, right.cols}) < kLeastPagePx)
         return -1;
 
-    const int half = source.cols / 2;
-    for (cv::Mat* page : {&left, &right}) {
+    // A page keeps its whole width, however much of the picture it fills: a page photographed close up is wider than
+    // half the picture, and cutting it there would lose a third of its text.
+    for (cv::Mat* page : {&left, &right})
         *page = (*page)(cv::Rect(0, kTopMarginRows, page->cols, page->rows - kTopMarginRows));
-        if (page->cols >= half)
-            *page = page->colRange(0, half - 1);
-    }
     trim_spine_and_match_heights(left, right, left_page, right_page);
     return 0;
 }

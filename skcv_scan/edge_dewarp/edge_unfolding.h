@@ -20,8 +20,8 @@ inline constexpr int kSpineMarginColumns = 5;
 /// height of the taller one, into `left_page` and `right_page`.
 void trim_spine_and_match_heights(const cv::Mat& left, const cv::Mat& right, cv::Mat& left_page, cv::Mat& right_page);
 
-/// Unfolds both pages, trims them (10 rows at the top, 5 columns at the spine, the last row, and to half the spread's
-/// width less one column) and brings them to one height. Returns 0; -1 when a page is under 400 pixels in either
+/// Unfolds both pages, trims them (10 rows at the top, 5 columns at the spine and the last row) and brings them to one
+/// height. Returns 0; -1 when a page is under 400 pixels in either
 /// direction, or could not be unfolded at all (its edges start at one point); -2 when the curves cannot be prepared;
 /// -3 when a prepared curve is empty or under a pixel long.
 [[nodiscard]] int unfold_pages_by_edge_curves(const cv::Mat& source, cv::Mat& left_page, cv::Mat& right_page,

@@ -14,6 +14,7 @@
 #include "skcv_scan/color_filter/tile_contrast.h"
 #include "skcv_scan/color_filter/twain_auto.h"
 #include "skcv_scan/dewarp/dewarp_with_calib.h"
+#include "skcv_scan/edge_dewarp/contour_network.h"
 #include "skcv_scan/edge_dewarp/edge_extraction.h"
 #include "skcv_scan/img_repair_v2/earlier_finger_remover.h"
 #include "skcv_scan/optional/PersonIcons.h"
@@ -65,6 +66,9 @@ Answers each line of the input with one line:
   edge-info IMAGE           the left, centre and right line (x1 y1 x2 y2 each), then the right top, right bottom,
                             left top and left bottom edge, each as its count and points, then their control points
                             the same way
+  contour-maps IMAGE PREFIX writes the contour network's seven maps (left top, right top, left bottom, right bottom,
+                            left side, spine, right side), a pixel for two of its 512 x 512 frame, to PREFIX-0.png
+                            to PREFIX-6.png; answers the pixels of each above one half
   edge-lines IMAGE RESULT   the same found without the contour network, from the page's outline and its upright
                             lines; writes the spread turned upright as they were found in it
 )";
@@ -150,6 +154,18 @@ std::string answer(const std::string& operation, cv::Mat& image, std::istream& r
         for (const cv::Rect& icon : icons)
             boxes << icon.x << ' ' << icon.y << ' ' << icon.width << ' ' << icon.height << ' ';
         return boxes.str();
+    }
+    if (operation == "contour-maps") {
+        std::string prefix;
+        rest >> prefix;
+        std::vector<cv::Mat> maps;
+        skcv::run_contour_network(image, maps);
+        std::ostringstream counts;
+        for (std::size_t map = 0; map < maps.size(); ++map) {
+            skcv::write_image_file(prefix + "-" + std::to_string(map) + ".png", maps[map]);
+            counts << cv::countNonZero(maps[map] > 127) << ' ';
+        }
+        return counts.str();
     }
     if (operation == "cards") {
         std::string prefix;

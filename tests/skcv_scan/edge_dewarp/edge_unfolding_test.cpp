@@ -131,22 +131,21 @@ TEST(EdgeCurveUnfolding, PagesAreUnfoldedFromTheSpineAndTrimmedAlike)
     EXPECT_NEAR(left.at<cv::Vec3f>(0, left.cols - 1)[0], 1497, 4);
 }
 
-TEST(EdgeCurveUnfolding, APageOfHalfTheSpreadOrMoreKeepsItsFirstColumnsUpToHalfLessOne)
+TEST(EdgeCurveUnfolding, APageWiderThanHalfTheSpreadKeepsItsWholeWidth)
 {
-    // On a spread 3000 wide, a page 1800 wide keeps its columns 0 to 1498 and then loses 5 at its spine side; a page
-    // 1000 wide only loses those 5. The right page so loses its outer side, the left page its spine side. A lower page
-    // is stretched to the taller one's height.
+    // On a spread 3000 wide, as a phone sees a book close up: a page 1800 wide keeps its 1800 columns less the 5 at its
+    // spine side, as a page 1000 wide does, on either side of the spine. A lower page is stretched to the taller one's
+    // height.
     const struct {
         float spine;
         float right_top;
         float right_bottom;
         int left_width;
         int right_width;
-        float right_last_x; // of the source, at the right page's last column
     } cases[] = {
-        {1100, 200, 1700, 995, 1494, 1100 + 1498},
-        {1900, 200, 1700, 1494, 995, 2900},
-        {1100, 500, 1100, 995, 1494, 1100 + 1498},
+        {1100, 200, 1700, 995, 1795},
+        {1900, 200, 1700, 1795, 995},
+        {1100, 500, 1100, 995, 1795},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.spine << " " << c.right_top);
@@ -163,11 +162,24 @@ TEST(EdgeCurveUnfolding, APageOfHalfTheSpreadOrMoreKeepsItsFirstColumnsUpToHalfL
             EXPECT_NEAR(left.at<cv::Vec3f>(700, column)[0], 100 + column + 3.5, 0.5) << column;
             EXPECT_NEAR(right.at<cv::Vec3f>(700, column)[0], c.spine + 5 + column - 3.5, 0.5) << column;
         }
-        EXPECT_NEAR(right.at<cv::Vec3f>(700, right.cols - 1)[0], c.right_last_x, 8);
+        // Each page runs from its outer side to its spine margin.
+        EXPECT_NEAR(left.at<cv::Vec3f>(700, left.cols - 1)[0], c.spine - 5, 8);
+        EXPECT_NEAR(right.at<cv::Vec3f>(700, right.cols - 1)[0], 2900, 8);
         // Rows: the top 10 are cut, and the map's last row stops a cell short of the bottom edge.
         EXPECT_NEAR(right.at<cv::Vec3f>(0, 500)[1], c.right_top + 10 - 3.5, 1);
         EXPECT_NEAR(right.at<cv::Vec3f>(right.rows - 1, 500)[1], c.right_bottom - 8, 1);
     }
+
+    // So does a page flattened from edited edges.
+    const cv::Mat spread = coded_spread({2000, 1500});
+    const Curves curves{level(1500, 1950, 100), level(1500, 1950, 600), level(50, 1500, 100), level(50, 1500, 600)};
+    cv::Mat left;
+    cv::Mat right;
+    ASSERT_EQ(unfold_pages_by_edge_info(spread, left, right, {{50, 0}, {50, 1500}}, {{1500, 0}, {1500, 1500}},
+                                        {{1950, 0}, {1950, 1500}}, curves),
+              0);
+    EXPECT_NEAR(left.cols, 1445, 1);
+    EXPECT_NEAR(left.at<cv::Vec3f>(300, left.cols - 1)[0], 1494, 2);
 }
 
 TEST(EdgeCurveUnfolding, APageIsAsWideAsTheShorterOfItsEdges)

@@ -86,6 +86,32 @@ TEST_F(ContourNetwork, WithControlPointsTheLinesJoinTheEdgesEnds)
     EXPECT_NEAR(guides.centerLine[0], first(right_top).x, 40);
 }
 
+TEST_F(ContourNetwork, APageThatFillsMostOfACloseUpIsFlattenedWhole)
+{
+    // A phone held close to one page of the simulated book: that page fills two thirds of the picture and the other
+    // runs off its side. The whole page comes out, as wide as it lies in the picture.
+    const skrim::sim::Scene scene;
+    const skrim::sim::SceneTruth truth = skrim::sim::sceneTruth(scene);
+    ASSERT_TRUE(truth.gutter.has_value());
+    const double left_edge = truth.corners.front()[0].x;
+    const double gutter = (*truth.gutter)[0].x;
+    const double right_edge = truth.corners.front()[1].x;
+    const cv::Mat still = book_still();
+    const int width = 2400;
+    for (const bool left_page : {true, false}) {
+        SCOPED_TRACE(left_page ? "the left page whole" : "the right page whole");
+        const int first = left_page ? int(left_edge) - 235 : int(right_edge) + 275 - width;
+        cv::Mat close_up = still(cv::Rect(first, 0, width, still.rows)).clone();
+        cv::Mat out;
+        _DewarpParams params;
+        LoggedLines errors(google::GLOG_ERROR);
+        dewarp_by_edge_a3(close_up, out, params);
+        EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
+        const double page = left_page ? gutter - left_edge : right_edge - gutter;
+        EXPECT_NEAR(left_page ? params.split_column : out.cols - params.split_column, page, page / 40);
+    }
+}
+
 TEST_F(ContourNetwork, AMissingOrDamagedFileIsAnErrorOfTheLibrary)
 {
     for (const Damage damage : kDamages) {
