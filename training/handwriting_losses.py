@@ -87,9 +87,9 @@ def main():
     options = parser.parse_args()
     cv2.setNumThreads(1)
     torch.set_num_threads(4)
-    network = train_handwriting.read_model(options.models)
-    if options.weights:
-        kept = torch.load(options.weights)
+    kept = torch.load(options.weights) if options.weights else None
+    network = train_handwriting.read_model(options.models, kept and any(".body." in name for name in kept["state"]))
+    if kept:
         network.load_state_dict(kept["state"])
         with torch.no_grad():
             network.scores.bias[train_handwriting.HANDWRITING] += kept["offset"]

@@ -53,6 +53,21 @@ def conv(inputs, outputs, stride=1, kernel=3, dilation=1):
                          nn.BatchNorm2d(outputs), nn.LeakyReLU(0.05, inplace=True))
 
 
+class Residual(nn.Module):
+    """Two convolutions whose result is added to their input. The second starts at zero, so a network that gains the
+    block computes what it did before, and learns from there."""
+
+    def __init__(self, width):
+        super().__init__()
+        self.body = nn.Sequential(nn.Conv2d(width, width, 3, padding=1), nn.LeakyReLU(0.05, inplace=True),
+                                  nn.Conv2d(width, width, 3, padding=1))
+        nn.init.zeros_(self.body[2].weight)
+        nn.init.zeros_(self.body[2].bias)
+
+    def forward(self, x):
+        return x + self.body(x)
+
+
 class UNet(nn.Module):
     """A U-Net whose subclass sets `down`, the layers that halve, `narrow` and `up`, which bring each level's
     features up to the next, and `scores`, the last convolution."""

@@ -42,16 +42,21 @@ MODEL_KEY = b"skcv-model-files-key-version-001"
 
 
 class Segmenter(learning.UNet):
-    """A U-Net whose three scores come at half the input's resolution."""
+    """A U-Net whose three scores come at half the input's resolution. A `deeper` one has residual blocks at each
+    level below that, two at the two coarsest, to see more of a letter's surroundings and tell type from a hand by
+    more of its shape; they add about a quarter to the time that erasing takes."""
 
-    def __init__(self):
+    def __init__(self, deeper=False):
         super().__init__()
+
+        def more(width, count):
+            return [learning.Residual(width) for _ in range(count if deeper else 0)]
         self.down = nn.ModuleList([
             conv(3, 16, 2, 4),
-            nn.Sequential(conv(16, 32, 2), conv(32, 32)),
-            nn.Sequential(conv(32, 64, 2), conv(64, 64)),
-            nn.Sequential(conv(64, 96, 2), conv(96, 96)),
-            nn.Sequential(conv(96, 96, 2), conv(96, 96))])
+            nn.Sequential(conv(16, 32, 2), conv(32, 32), *more(32, 1)),
+            nn.Sequential(conv(32, 64, 2), conv(64, 64), *more(64, 1)),
+            nn.Sequential(conv(64, 96, 2), conv(96, 96), *more(96, 2)),
+            nn.Sequential(conv(96, 96, 2), conv(96, 96), *more(96, 2))])
         widths = (96, 96, 64, 32, 16)
         self.narrow = nn.ModuleList(nn.Conv2d(wide, slim, 1) for wide, slim in zip(widths, widths[1:]))
         self.up = nn.ModuleList(conv(width, width) for width in widths[1:])
@@ -316,10 +321,13 @@ def deciphered(secret):
     return plain[:len(plain) - secret[0]]
 
 
-def read_model(folder):
-    """The weights of the two files that `write_model` writes, as a state of `Segmenter`."""
+def read_model(folder, deeper=False):
+    """The weights of the two files that `write_model` writes, as a state of `Segmenter`. A `deeper` network that they
+    lack the residual blocks of computes what they do."""
     plain = b"".join(deciphered((folder / name).read_bytes()) for name in ("skcv0008_01.bin", "skcv0008_02.bin"))
-    return learning.with_exported_weights(Segmenter(), onnx.load_from_string(plain).graph)
+    graph = onnx.load_from_string(plain).graph
+    deeper = deeper or any(".body." in tensor.name for tensor in graph.initializer)
+    return learning.with_exported_weights(Segmenter(deeper), graph)
 
 
 def shift_handwriting(folder, amount):
@@ -357,6 +365,9 @@ def main():
         parser.add_argument("--keep-checked", action="store_true",
                             help="with --checkpoint FILE, also keep the weights of every check, as "
                                  "FILE.kept.STEP.pt, for --export-kept")
+        parser.add_argument("--deeper", action="store_true",
+                            help="residual blocks at each level below the scores', two at the two coarsest (with "
+                                 "--from-shipped, each starting as if it were not there)")
         parser.add_argument("--export-kept", type=Path, metavar="FILE",
                             help="train nothing, but write the weights that a run kept into FILE (its checkpoint's "
                                  ".kept.pt) into --out, offset anew on the held-out pages")
@@ -365,7 +376,7 @@ def main():
     if options.shift is not None:
         shift_handwriting(options.out, options.shift)
         return
-    network = read_model(options.out) if options.from_shipped else Segmenter()
+    network = read_model(options.out, options.deeper) if options.from_shipped else Segmenter(options.deeper)
     keep = options.checkpoint.with_suffix(".kept.pt") if options.checkpoint else None
     held_out = HeldOut(options.held_out_seed, options.held_out, options.print_loss, keep,
                        options.keep_checked, options.neat_held_out) if options.held_out else None

@@ -2,9 +2,11 @@
 
 #include <opencv2/core/parallel/parallel_backend.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <mutex>
+#include <vector>
 
 namespace skcv {
 namespace {
@@ -82,6 +84,34 @@ void parallel_for(const cv::Range& range, const std::function<void(const cv::Ran
         cv::theRNG() = loop.random;
         cv::theRNG().next();
     }
+}
+
+cv::Mat in_rows_near(const cv::Mat& source, const cv::Mat& support, int reach,
+                     const std::function<cv::Mat(const cv::Mat&)>& filter)
+{
+    CV_Assert(support.type() == CV_8UC1 && support.rows == source.rows && reach >= 0);
+    std::vector<bool> wanted(source.rows);
+    for (int y = 0; y < support.rows; ++y) {
+        if (cv::countNonZero(support.row(y)) > 0)
+            std::fill(wanted.begin() + std::max(y - reach, 0), wanted.begin() + std::min(y + reach + 1, source.rows),
+                      true);
+    }
+    cv::Mat result = cv::Mat::zeros(source.size(), source.type());
+    for (int start = 0; start < source.rows;) {
+        if (!wanted[start]) {
+            ++start;
+            continue;
+        }
+        int end = start;
+        while (end < source.rows && wanted[end])
+            ++end;
+        const cv::Range read(std::max(start - reach, 0), std::min(end + reach, source.rows));
+        const cv::Mat filtered = filter(source.rowRange(read));
+        CV_Assert(filtered.size() == cv::Size(source.cols, read.size()) && filtered.type() == source.type());
+        filtered.rowRange(start - read.start, end - read.start).copyTo(result.rowRange(start, end));
+        start = end;
+    }
+    return result;
 }
 
 } // namespace skcv

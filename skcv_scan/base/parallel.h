@@ -59,4 +59,11 @@ cv::Mat in_row_bands(const cv::Mat& source, int reach, Filter&& filter)
     return result;
 }
 
+/// `filter(source)` in the rows that lie within `reach` rows of a pixel of `support` (8-bit, as high as `source`), and
+/// nought in the others. It is worked out on this thread, once for each run of such rows, read with `reach` rows
+/// beyond the run, so for a filter that sees no further than `reach` rows and keeps the size and type of its input
+/// those rows are what one call on the whole image gives. Where few rows hold support, most of the work is skipped.
+[[nodiscard]] cv::Mat in_rows_near(const cv::Mat& source, const cv::Mat& support, int reach,
+                                   const std::function<cv::Mat(const cv::Mat&)>& filter);
+
 } // namespace skcv

@@ -1,6 +1,7 @@
 #include "skcv_scan/cut/quad_warp.h"
 
 #include "skcv_scan/base/SKCV_Exception.h"
+#include "skcv_scan/base/cubic_warp.h"
 
 #include <climits>
 
@@ -16,7 +17,7 @@ cv::Mat warp_quad(const cv::Mat& image, const PageCorners& quad, cv::Size2d size
     const cv::Mat transform =
         cv::getPerspectiveTransform(quad.row_by_row(), PageCorners::of_rect(upright).row_by_row());
     cv::Mat page;
-    cv::warpPerspective(image, page, transform, upright.size(), interpolation);
+    warp_perspective(image, page, transform, upright.size(), interpolation);
     return page;
 }
 

@@ -1,6 +1,7 @@
 #include "skcv_scan/dewarp/LaserExtractorV2.h"
 
 #include "skcv_scan/base/entry_point.h"
+#include "skcv_scan/base/parallel.h"
 #include "skcv_scan/base/params.h"
 #include "skcv_scan/dewarp/cr_difference.h"
 #include "skcv_scan/dewarp/diagnostics.h"
@@ -51,13 +52,22 @@ cv::Mat above_local_mean(const cv::Mat& difference)
     return mask;
 }
 
+cv::Mat median(const cv::Mat& mask)
+{
+    cv::Mat smoothed;
+    cv::medianBlur(mask, smoothed, kMedianAperturePx);
+    return smoothed;
+}
+
 /// Closes `difference` in place, which bridges print that crosses a line, and returns the local mask.
 cv::Mat close_and_threshold(cv::Mat& difference, float scale, int floor)
 {
     cv::morphologyEx(difference, difference, cv::MORPH_CLOSE, closing_kernel(scale));
-    cv::Mat local;
-    cv::medianBlur(above_local_mean(difference) & (difference > floor), local, kMedianAperturePx);
-    return local;
+    // Only pixels above the floor can be kept, and they lie in a few bands of rows about the lines: the local mean
+    // and the median are worked out there alone.
+    const cv::Mat candidates = difference > floor;
+    const cv::Mat kept = in_rows_near(difference, candidates, kLocalBlockPx / 2, above_local_mean) & candidates;
+    return in_rows_near(kept, kept, kMedianAperturePx / 2, median);
 }
 
 cv::Mat strong_part(const cv::Mat& local, const cv::Mat& difference)
