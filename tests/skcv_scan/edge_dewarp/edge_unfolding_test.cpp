@@ -47,6 +47,18 @@ Unfolded unfolded(Curves curves, const Points& left_line, const Points& centre, 
     return pages;
 }
 
+/// A coded spread 2000 × 1500 with straight, level edges at rows 100 and 600, unfolded from edited edges between its
+/// sides at columns 50 and 1950 and a spine at `spine`.
+Unfolded unfolded_between_level_edges(float spine)
+{
+    static const cv::Mat spread = coded_spread({2000, 1500});
+    const Curves curves{level(spine, 1950, 100), level(spine, 1950, 600), level(50, spine, 100), level(50, spine, 600)};
+    Unfolded pages;
+    pages.result = unfold_pages_by_edge_info(spread, pages.left, pages.right, {{50, 0}, {50, 1500}},
+                                             {{spine, 0}, {spine, 1500}}, {{1950, 0}, {1950, 1500}}, curves);
+    return pages;
+}
+
 /// The four curves prepared from `curves` in the curve mode on a spread 3000 × 2000 with its spine at column 1500: left
 /// top, right top, left bottom, right bottom.
 Curves prepared_curves(Curves curves, const cv::Vec4f& left_line, const cv::Vec4f& right_line)
@@ -62,13 +74,8 @@ Curves prepared_curves(Curves curves, const cv::Vec4f& left_line, const cv::Vec4
 
 TEST(EdgeInfoUnfolding, StraightEdgesGiveTheRectanglesBetweenTheLines)
 {
-    const cv::Mat spread = coded_spread({2000, 1500});
-    const Curves curves{level(1000, 1950, 100), level(1000, 1950, 600), level(50, 1000, 100), level(50, 1000, 600)};
-    cv::Mat left;
-    cv::Mat right;
-    ASSERT_EQ(unfold_pages_by_edge_info(spread, left, right, {{50, 0}, {50, 1500}}, {{1000, 0}, {1000, 1500}},
-                                        {{1950, 0}, {1950, 1500}}, curves),
-              0);
+    const auto [result, left, right] = unfolded_between_level_edges(1000);
+    ASSERT_EQ(result, 0);
     EXPECT_EQ(left.size(), cv::Size(944, 489));
     EXPECT_EQ(left.rows, right.rows);
     const cv::Vec3f corner = left.at<cv::Vec3f>(0, 0);
@@ -171,15 +178,10 @@ TEST(EdgeCurveUnfolding, APageWiderThanHalfTheSpreadKeepsItsWholeWidth)
     }
 
     // So does a page flattened from edited edges.
-    const cv::Mat spread = coded_spread({2000, 1500});
-    const Curves curves{level(1500, 1950, 100), level(1500, 1950, 600), level(50, 1500, 100), level(50, 1500, 600)};
-    cv::Mat left;
-    cv::Mat right;
-    ASSERT_EQ(unfold_pages_by_edge_info(spread, left, right, {{50, 0}, {50, 1500}}, {{1500, 0}, {1500, 1500}},
-                                        {{1950, 0}, {1950, 1500}}, curves),
-              0);
-    EXPECT_NEAR(left.cols, 1445, 1);
-    EXPECT_NEAR(left.at<cv::Vec3f>(300, left.cols - 1)[0], 1494, 2);
+    const Unfolded edited = unfolded_between_level_edges(1500);
+    ASSERT_EQ(edited.result, 0);
+    EXPECT_NEAR(edited.left.cols, 1445, 1);
+    EXPECT_NEAR(edited.left.at<cv::Vec3f>(300, edited.left.cols - 1)[0], 1494, 2);
 }
 
 TEST(EdgeCurveUnfolding, APageIsAsWideAsTheShorterOfItsEdges)
