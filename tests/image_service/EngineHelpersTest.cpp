@@ -103,6 +103,31 @@ TEST_F(EngineHelpers, JpegsDecodedInBandsHoldTheirPixels)
     EXPECT_TRUE(decodedJpegInBands(damaged, 3, 3).empty());
 }
 
+TEST_F(EngineHelpers, JpegsEncodedInBandsHoldTheBytesOfOneEncoder)
+{
+    // Sizes that end inside an MCU across and down, pictures one MCU high or less, a view whose rows have gaps.
+    const cv::Mat colour = shadedNoise({301, 237}, CV_8UC3);
+    const std::vector<cv::Mat> images{colour,
+                                      colour(cv::Rect(5, 3, 290, 230)),
+                                      shadedNoise({130, 91}, CV_8UC1),
+                                      shadedNoise({16, 16}, CV_8UC3),
+                                      shadedNoise({33, 9}, CV_8UC3),
+                                      shadedNoise({9, 40}, CV_8UC1)};
+    for (const cv::Mat& image : images) {
+        for (const int quality : {95, 70}) {
+            std::vector<uchar> expected;
+            ASSERT_TRUE(cv::imencode(".jpg", image, expected, {cv::IMWRITE_JPEG_QUALITY, quality}));
+            for (const int bands : {1, 2, 3, 7, 40}) {
+                EXPECT_TRUE(encodedJpegInBands(image, quality, bands) == expected)
+                    << image.size() << " × " << image.channels() << ", quality " << quality << ", " << bands
+                    << " bands";
+            }
+        }
+    }
+    EXPECT_FALSE(encodedJpegInBands(cv::Mat(16, 16, CV_16UC1, cv::Scalar(9)), 95, 2));
+    EXPECT_FALSE(encodedJpegInBands(cv::Mat(16, 16, CV_8UC4, cv::Scalar(9)), 95, 2));
+}
+
 TEST_F(EngineHelpers, ProgressiveAndDamagedJpegsReadAsOpenCvReadsThem)
 {
     cv::Mat noise(64, 48, CV_8UC3);
