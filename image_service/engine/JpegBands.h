@@ -15,9 +15,9 @@ namespace skrim::engine {
 [[nodiscard]] cv::Mat decodedJpegInBands(std::span<const unsigned char> bytes, int channels, int bands);
 
 /// The bytes that one encoder writes for an 8-bit BGR (4:2:0) or grey `image` at `quality`, with the accurate transform
-/// and the standard tables, worked out by `bands` threads: each transforms and quantises a band of rows, and one coder
-/// then writes all their blocks, since that part runs from the first block to the last. Empty if the encoder fails.
-/// Any thread.
+/// and the standard tables, worked out by `bands` threads: each transforms, quantises and codes a band of rows, its
+/// first MCU coded after the band above has given the DC values that it follows, and the bands' bits are joined.
+/// Empty if the encoder fails. Any thread.
 [[nodiscard]] std::optional<std::vector<unsigned char>> encodedJpegInBands(const cv::Mat& image, int quality,
                                                                            int bands);
 
