@@ -200,16 +200,16 @@ public:
         std::uint64_t buffer;
         int pending;
 
-        /// `bits` holds nothing above its lowest `count`, at most 32.
+        /// `bits` holds nothing above its lowest `count`, at most 32. Without a branch, which the coder could not
+        /// foresee: the next word is stored each time, and kept once it is whole.
         void put(std::uint64_t bits, int count)
         {
             buffer = (buffer << count) | bits;
             pending += count;
-            if (pending >= 32) {
-                pending -= 32;
-                storeBigEndian(at, static_cast<std::uint32_t>(buffer >> pending));
-                at += 4;
-            }
+            const int whole = pending >> 5;
+            pending -= whole << 5;
+            storeBigEndian(at, static_cast<std::uint32_t>(buffer >> pending));
+            at += 4 * whole;
         }
     };
 
@@ -316,9 +316,10 @@ constexpr int kEndOfBlock = 0x00;
 /// What one block's codes take at most: each coefficient with a code of 16 bits and 11 bits of value.
 constexpr size_t kMostBlockBytes = DCTSIZE2 * (16 + 11) / 8 + 8;
 
+/// The bits of a magnitude below 2^31; none for 0. A one below it spares the branch for 0.
 int bitsOf(int magnitude)
 {
-    return magnitude == 0 ? 0 : 32 - std::countl_zero(static_cast<std::uint32_t>(magnitude));
+    return 63 - std::countl_zero((static_cast<std::uint64_t>(magnitude) << 1) | 1);
 }
 
 /// A code followed by a value of `bits` bits as the coder writes it: a negative one less one, in its lowest bits.
@@ -653,7 +654,10 @@ cv::Mat decodedJpegInBands(std::span<const unsigned char> bytes, int channels, i
 
 std::optional<std::vector<unsigned char>> encodedJpegInBands(const cv::Mat& image, int quality, int bands)
 {
-    if (image.depth() != CV_8U || (image.channels() != 1 && image.channels() != 3) || image.empty())
+    // Each band's encoder sees only its own height, which the frame header of the picture cannot exceed.
+    constexpr int kMostSidePx = JPEG_MAX_DIMENSION;
+    if (image.depth() != CV_8U || (image.channels() != 1 && image.channels() != 3) || image.empty() ||
+        image.rows > kMostSidePx || image.cols > kMostSidePx)
         return std::nullopt;
     const BlockLayout layout = blockLayoutOf(image);
     std::vector<BandCoder> coders(size_t(std::clamp(bands, 1, layout.mcuRows)));

@@ -56,13 +56,15 @@ TEST_F(EngineHelpers, JpegFilesHoldWhatOpenCvWritesAndReads)
     const cv::Mat still = shadedNoise({kStillWidthPx, kStillHeightPx / 2}, CV_8UC3); // large enough for bands
     for (const cv::Mat& image : {noise, grey, view, still}) {
         const QString file = path("page.jpg");
-        writeImage(file, image);
-        QFile written(file);
-        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-        const QByteArray bytes = written.readAll();
         std::vector<uchar> expected;
         ASSERT_TRUE(cv::imencode(".jpg", image, expected));
-        EXPECT_EQ(std::vector<uchar>(bytes.begin(), bytes.end()), expected);
+        for (const Encoding encoding : {Encoding::InBands, Encoding::OneThread}) {
+            writeImage(file, image, encoding);
+            QFile written(file);
+            ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+            const QByteArray bytes = written.readAll();
+            EXPECT_EQ(std::vector<uchar>(bytes.begin(), bytes.end()), expected);
+        }
 
         constexpr int kIgnore = cv::IMREAD_IGNORE_ORIENTATION;
         for (const auto& [channels, flags] : {std::pair{Channels::AlwaysThree, cv::IMREAD_COLOR | kIgnore},
@@ -126,6 +128,7 @@ TEST_F(EngineHelpers, JpegsEncodedInBandsHoldTheBytesOfOneEncoder)
     }
     EXPECT_FALSE(encodedJpegInBands(cv::Mat(16, 16, CV_16UC1, cv::Scalar(9)), 95, 2));
     EXPECT_FALSE(encodedJpegInBands(cv::Mat(16, 16, CV_8UC4, cv::Scalar(9)), 95, 2));
+    EXPECT_FALSE(encodedJpegInBands(cv::Mat(65501, 8, CV_8UC1, cv::Scalar(9)), 95, 4)); // taller than a file can say
 }
 
 TEST_F(EngineHelpers, ProgressiveAndDamagedJpegsReadAsOpenCvReadsThem)
