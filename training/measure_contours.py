@@ -74,6 +74,9 @@ def main():
                              "in view, the other page running off the side")
     parser.add_argument("--thick", type=float, default=0.0, metavar="SHARE",
                         help="share of the books whose thick block of sheets fans out at their outer sides")
+    parser.add_argument("--pale-block", type=float, default=0.0, metavar="SHARE",
+                        help="share of the books whose thick block shows as a wide band almost as bright as the page, "
+                             "with a gutter that casts hardly any shadow")
     parser.add_argument("--steep", type=float, default=0.0,
                         help="share of the pages' tops and bottoms that curl steeply into the gutter")
     options = parser.parse_args()
@@ -93,7 +96,7 @@ def main():
     for index in range(options.count):
         spread = spreads.book_photo(rng, pages, drawn, held_out=True, empty_share=0, close_up_share=options.close_ups,
                                     steep_share=options.steep, one_page_share=options.one_page,
-                                    thick_share=options.thick)
+                                    thick_share=options.thick, pale_block_share=options.pale_block)
         photo = cv2.resize(spread.image, photo_size, interpolation=cv2.INTER_LINEAR)
         truth = enlarged_lines(spread.lines, factor)
         path = folder / f"spread{index:02}.jpg"
