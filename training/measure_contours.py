@@ -20,6 +20,8 @@ DRAWN = (1152, 864)
 FALLBACK_POINTS = 100
 # Columns on either side of the spine whose edge error counts apart, where the pages curl into the gutter.
 NEAR_SPINE_PX = 300
+# With --ridges, map rows farther than this from the true edge belong to something else.
+RIDGE_REACH_PX = 120
 
 
 def enlarged_lines(lines, factor):
@@ -50,6 +52,31 @@ def edge_errors(found, truth, spine):
     return rows - np.interp(columns, xs, ys), near, inside.mean() if len(found) else 0
 
 
+def ridge_offsets(edge_map, truth, spine, photo_size):
+    """Where the network's ridge of one edge lies, column by column of its map: the signed offset in y of its centre
+    (the rows above one half, weighted by their values, as the tracing weights them) from the true edge, its height,
+    both in pixels of the photograph, and whether the column lies within `NEAR_SPINE_PX` of the true spine."""
+    to_photo = np.array(photo_size, float) / (2 * np.array(edge_map.shape[::-1]))
+    order = np.argsort(truth[:, 0])
+    xs, ys = truth[order, 0], truth[order, 1]
+    (top_x, top_y), (bottom_x, bottom_y) = spine[0], spine[-1]
+    result = []
+    for column in np.flatnonzero((edge_map > 127).any(0)):
+        x = 2 * column * to_photo[0]
+        if not xs[0] <= x <= xs[-1]:
+            continue
+        true_y = np.interp(x, xs, ys)
+        rows = np.flatnonzero(edge_map[:, column] > 127)
+        rows = rows[np.abs(2 * rows * to_photo[1] - true_y) < RIDGE_REACH_PX]
+        if not len(rows):
+            continue
+        weights = edge_map[rows, column].astype(float)
+        centre = 2 * (rows * weights).sum() / weights.sum() * to_photo[1]
+        spine_x = top_x + (bottom_x - top_x) * (true_y - top_y) / (bottom_y - top_y) if bottom_y != top_y else top_x
+        result.append((centre - true_y, 2 * len(rows) * to_photo[1], abs(x - spine_x) <= NEAR_SPINE_PX))
+    return np.array(result).reshape(-1, 3)
+
+
 def spine_errors(found_line, truth):
     """Signed errors in x of the found spine against the true one, at the true spine's two ends."""
     (x1, y1, x2, y2), errors = found_line, []
@@ -74,8 +101,14 @@ def main():
                              "in view, the other page running off the side")
     parser.add_argument("--thick", type=float, default=0.0, metavar="SHARE",
                         help="share of the books whose thick block of sheets fans out at their outer sides")
+    parser.add_argument("--pale-block", type=float, default=0.0, metavar="SHARE",
+                        help="share of the books whose thick block shows as a wide band almost as bright as the page, "
+                             "with a gutter that casts hardly any shadow")
     parser.add_argument("--steep", type=float, default=0.0,
                         help="share of the pages' tops and bottoms that curl steeply into the gutter")
+    parser.add_argument("--ridges", action="store_true",
+                        help="also tell where the network's ridges of the four edges lie against the true edges, "
+                             "before the tracing and the refinement")
     options = parser.parse_args()
     cv2.setNumThreads(1)
     rng = np.random.default_rng(options.seed)
@@ -90,10 +123,11 @@ def main():
     found_all, edge_all, near_all, spine_all, cover = 0, [], [], [], []
     # The same by edge, in the order of the curves: right top, right bottom, left top, left bottom.
     by_edge = [([], []) for _ in range(4)]
+    ridges = [[] for _ in range(4)]
     for index in range(options.count):
         spread = spreads.book_photo(rng, pages, drawn, held_out=True, empty_share=0, close_up_share=options.close_ups,
                                     steep_share=options.steep, one_page_share=options.one_page,
-                                    thick_share=options.thick)
+                                    thick_share=options.thick, pale_block_share=options.pale_block)
         photo = cv2.resize(spread.image, photo_size, interpolation=cv2.INTER_LINEAR)
         truth = enlarged_lines(spread.lines, factor)
         path = folder / f"spread{index:02}.jpg"
@@ -114,6 +148,13 @@ def main():
             near.append(near_spine)
             cover.append(share)
         spine = spine_errors(lines[1], truth[spreads.SPINE])
+        if options.ridges and not fallback:
+            print("contour-maps", path, folder / f"maps{index:02}", file=probe.stdin, flush=True)
+            probe.stdout.readline()
+            # The maps come left top, right top, left bottom, right bottom.
+            for edge, (channel, true_edge) in enumerate(zip((1, 3, 0, 2), truths)):
+                edge_map = cv2.imread(str(folder / f"maps{index:02}-{channel}.png"), cv2.IMREAD_GRAYSCALE)
+                ridges[edge].append(ridge_offsets(edge_map, true_edge, truth[spreads.SPINE], photo_size))
         if not fallback:
             found_all += 1
             edge_all.extend(errors)
@@ -142,6 +183,13 @@ def main():
             print(f"{name}: within {NEAR_SPINE_PX} columns of the spine mean {part[part_near].mean():.2f} px, signed "
                   f"{signed[part_near].mean():+.2f} px; further {part[~part_near].mean():.2f} px, signed "
                   f"{signed[~part_near].mean():+.2f} px")
+    for name, parts in zip(("right top", "right bottom", "left top", "left bottom"), ridges):
+        if parts:
+            offsets = np.concatenate(parts)
+            near_of = offsets[:, 2] > 0
+            print(f"{name} ridge: within {NEAR_SPINE_PX} columns of the spine centre {offsets[near_of, 0].mean():+.2f} "
+                  f"px, height {offsets[near_of, 1].mean():.1f} px; further centre {offsets[~near_of, 0].mean():+.2f} "
+                  f"px, height {offsets[~near_of, 1].mean():.1f} px")
     print(f"spine error: mean {np.abs(spine).mean():.2f} px, signed mean {spine.mean():+.2f} px")
     print(f"share of each true edge's columns covered: {np.mean(cover):.3f}")
     probe.stdin.close()

@@ -93,9 +93,11 @@ class Scenes:
     """Draws the pictures. In each of `fit`'s drawing processes but the first, from a generator of its own, seeded
     from `seed` and the process's number, so that the processes draw different pictures."""
 
-    def __init__(self, rng, steep_share=0.0, one_page_share=0.0, things_share=0.0, thick_share=0.0, seed=None):
+    def __init__(self, rng, steep_share=0.0, one_page_share=0.0, things_share=0.0, thick_share=0.0, seed=None,
+                 pale_block_share=0.0):
         self._rng, self._steep_share, self._things_share, self._thick_share = rng, steep_share, things_share, \
             thick_share
+        self._pale_block_share = pale_block_share
         self._seed, self._drawer = seed, 0
         # One-page frames are drawn as a kind of close-up.
         self._close_up_share = max(CLOSE_UP_SHARE, one_page_share + OTHER_CLOSE_UP_SHARE) if one_page_share else \
@@ -121,7 +123,8 @@ class Scenes:
         size = self.size()
         return spreads.book_photo(self._rng, self._pages, size, close_up_share=self._close_up_share,
                                   steep_share=self._steep_share, one_page_share=self._one_page_share,
-                                  things_share=self._things_share, thick_share=self._thick_share), size
+                                  things_share=self._things_share, thick_share=self._thick_share,
+                                  pale_block_share=self._pale_block_share), size
 
     def batch(self, count=8):
         drawer = learning.drawer_number()
@@ -207,6 +210,9 @@ def main():
                                  "book")
         parser.add_argument("--thick", type=float, default=0.0, metavar="SHARE",
                             help="share of the books whose thick block of sheets fans out at their outer sides")
+        parser.add_argument("--pale-block", type=float, default=0.0, metavar="SHARE",
+                            help="share of the books whose thick block shows beside the outer side as a wide band "
+                                 "almost as bright as the page, with a gutter that casts hardly any shadow")
         parser.add_argument("--keep-every", type=int, default=0, metavar="STEPS",
                             help="also keep the weights every so many steps, beside --checkpoint, to be measured and "
                                  "chosen from after the run")
@@ -220,7 +226,8 @@ def main():
         plain = deciphered((options.out / MODEL_FILE).read_bytes())
         network = learning.with_exported_weights(network, onnx.load_from_string(plain).graph, "network.")
     if options.samples:
-        scenes = Scenes(rng, options.steep, options.one_page, options.things, options.thick)
+        scenes = Scenes(rng, options.steep, options.one_page, options.things, options.thick,
+                        pale_block_share=options.pale_block)
         for index in range(options.samples):
             began = time.monotonic()
             spread, size = scenes.spread()
@@ -235,7 +242,8 @@ def main():
     if options.export_only:
         network.load_state_dict(torch.load(options.checkpoint))
     else:
-        scenes = Scenes(rng, options.steep, options.one_page, options.things, options.thick, options.seed)
+        scenes = Scenes(rng, options.steep, options.one_page, options.things, options.thick, options.seed,
+                        options.pale_block)
         keep = Snapshots(options.checkpoint) if options.keep_every and options.checkpoint else None
         learning.fit(network, scenes.batch, loss_of, options, frozen_norms=options.from_shipped,
                      drawers=options.drawers, check=keep, check_every=options.keep_every,

@@ -100,11 +100,19 @@ cv::Mat decodedJpeg(const QByteArray& bytes, Channels channels)
 }
 
 /// The bytes that OpenCV's encoder writes for these pixels at its default quality, without its copy of every row.
-std::optional<std::vector<uchar>> encodedJpeg(const cv::Mat& image)
+std::optional<std::vector<uchar>> encodedJpeg(const cv::Mat& image, Encoding encoding)
 {
     constexpr int kOpenCvDefaultQuality = 95;
     if (image.depth() != CV_8U || (image.channels() != 1 && image.channels() != 3) || image.empty())
         return std::nullopt;
+    // A flat page of 3.7 million pixels took 18 ms on one thread and 9 ms in four bands, for 7 ms more processor time.
+    constexpr double kBandedPixels = 1e6;
+    constexpr int kMostBands = 4;
+    if (const int bands = std::min(kMostBands, cv::getNumThreads());
+        encoding == Encoding::InBands && bands > 1 && double(image.total()) >= kBandedPixels) {
+        if (auto bytes = encodedJpegInBands(image, kOpenCvDefaultQuality, bands))
+            return bytes;
+    }
     const TurboJpeg codec(tjInitCompress(), tjDestroy);
     const bool grey = image.channels() == 1;
     unsigned char* encoded = nullptr;
@@ -156,10 +164,10 @@ void writeBytes(const QString& path, QByteArrayView bytes)
         fail(written.reason());
 }
 
-std::vector<uchar> encode(const QString& extension, const cv::Mat& image)
+std::vector<uchar> encode(const QString& extension, const cv::Mat& image, Encoding encoding = Encoding::OneThread)
 {
     if (extension == "jpg" || extension == "jpeg") {
-        if (auto bytes = encodedJpeg(image))
+        if (auto bytes = encodedJpeg(image, encoding))
             return std::move(*bytes);
     }
     std::vector<uchar> bytes;
@@ -180,9 +188,9 @@ cv::Mat readImage(const QString& path, Channels channels)
     return decode(path, readBytes(path), channels);
 }
 
-void writeImage(const QString& path, const cv::Mat& image)
+void writeImage(const QString& path, const cv::Mat& image, Encoding encoding)
 {
-    writeBytes(path, encode(extensionOf(path), image));
+    writeBytes(path, encode(extensionOf(path), image, encoding));
 }
 
 void writeJpeg(const QString& path, const cv::Mat& image, int dpi)
@@ -246,13 +254,13 @@ bool editOrKeep(const QString& input, const QString& output, const QString& fail
     return editInto(input, output, failureText, edit, true);
 }
 
-void ImageWriter::write(const QString& path, cv::Mat image)
+void ImageWriter::write(const QString& path, cv::Mat image, Encoding encoding)
 {
     std::future<bool>& pending = writes_[path];
     if (pending.valid())
         pending.wait();
-    pending = std::async(std::launch::async, [path, image = std::move(image)]() mutable {
-        return attempt("cannot write " + path, [&] { writeImage(path, cv::Mat(std::move(image))); });
+    pending = std::async(std::launch::async, [path, image = std::move(image), encoding]() mutable {
+        return attempt("cannot write " + path, [&] { writeImage(path, cv::Mat(std::move(image)), encoding); });
     });
 }
 

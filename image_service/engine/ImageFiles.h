@@ -15,11 +15,16 @@ inline constexpr int kStillHeightPx = 3456;
 
 enum class Channels { AlwaysThree, AsStored };
 
+/// How a large JPEG file is encoded: on the writing thread, or in bands of rows on as many threads as the library's
+/// pool has, for the same bytes at some more processor time. Bands suit the last file of a job, which is written while
+/// the other cores have nothing left to do.
+enum class Encoding { OneThread, InBands };
+
 /// A JPEG that breaks off counts as unreadable; the decoder would make up the rest.
 [[nodiscard]] cv::Mat readImage(const QString& path, Channels channels = Channels::AlwaysThree);
 
 /// In the format of the path's extension.
-void writeImage(const QString& path, const cv::Mat& image);
+void writeImage(const QString& path, const cv::Mat& image, Encoding encoding = Encoding::OneThread);
 
 /// As JPEG, whatever the extension, and with this resolution unless it is 0.
 void writeJpeg(const QString& path, const cv::Mat& image, int dpi = 0);
@@ -41,7 +46,7 @@ void writeUnchanged(const QString& input, const QString& output);
 class ImageWriter {
 public:
     /// Nobody may change the image's pixels before `finish`. Of two images for one path, the later one stays.
-    void write(const QString& path, cv::Mat image);
+    void write(const QString& path, cv::Mat image, Encoding encoding = Encoding::OneThread);
 
     /// Waits for every write, as the destructor does, and says whether all succeeded.
     [[nodiscard]] bool finish();

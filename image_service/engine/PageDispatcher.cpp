@@ -94,10 +94,11 @@ public:
     }
 
 private:
+    /// The filtered page is the job's last file, and nothing else is left to do while it is encoded.
     void finishPage(const cv::Mat& page)
     {
         writer_.write(param_.pageProcessOut, page);
-        writer_.write(param_.colorModeOut, colorStep_.filteredOrUnchanged(page));
+        writer_.write(param_.colorModeOut, colorStep_.filteredOrUnchanged(page), Encoding::InBands);
     }
 
     void finishPages(const FacingPages& pages)

@@ -32,9 +32,12 @@ void prepare_frames(cv::Mat& image, cv::Mat& laser, bool use_blur, float scale)
     for (cv::Mat* frame : {&image, &laser}) {
         *frame = at_size(*frame, size);
         if (use_blur) {
-            cv::Mat blurred;
-            cv::blur(*frame, blurred, {3, 3});
-            *frame = blurred;
+            // In bands on the library's threads: beside the finger repair's, OpenCV's own loop ran on this one.
+            *frame = in_row_bands(*frame, 1, [](const cv::Mat& band) {
+                cv::Mat blurred;
+                cv::blur(band, blurred, {3, 3});
+                return blurred;
+            });
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "skcv_scan/img_repair_v2/column_fill.h"
 
+#include "skcv_scan/base/parallel.h"
 #include "skcv_scan/img_repair_v2/finger_geometry.h"
 #include "skcv_scan/img_repair_v2/mask_tools.h"
 
@@ -71,7 +72,9 @@ void fill_spans(cv::Mat& image, const std::vector<Span>& spans, SpanPaint paint 
     CV_Assert(image.type() == CV_8UC3);
     const cv::Mat unfilled = image.clone();
     const bool downwards = paint == SpanPaint::FromUpper;
-    for (const Span& span : spans) {
+    // Spans share no pixel, and read only the copy, so they are painted side by side.
+    parallel_for_each(static_cast<int>(spans.size()), [&](int index) {
+        const Span& span = spans[static_cast<size_t>(index)];
         const int start = downwards ? span.first : span.last;
         const int end = downwards ? span.last : span.first;
         const cv::Vec3f start_colour = median_colour(unfilled, span.column, start);
@@ -87,7 +90,7 @@ void fill_spans(cv::Mat& image, const std::vector<Span>& spans, SpanPaint paint 
             for (int channel = 0; channel < 3; ++channel)
                 pixel[channel] = static_cast<uchar>(round_half_away(colour[channel]));
         }
-    }
+    });
 }
 
 cv::Mat fill_each_region(const cv::Mat& image, const cv::Mat& mask, std::vector<Span> (*find_spans)(const cv::Mat&))

@@ -1,5 +1,6 @@
 #include "skcv_scan/img_repair_v2/finger_pattern.h"
 
+#include "skcv_scan/base/parallel.h"
 #include "skcv_scan/img_repair_v2/mask_tools.h"
 
 #include <opencv2/imgproc.hpp>
@@ -19,6 +20,16 @@ constexpr double kParallelAngleTolerance = 0.05;
 constexpr double kParallelLengthTolerance = 0.3;
 constexpr int kMinParallelNeighbours = 5;
 constexpr float kPatternReachPx = 200;
+
+/// `cv::medianBlur` in place, in bands of rows on the library's threads: OpenCV's runs on one.
+void smooth_in_place(cv::Mat& image)
+{
+    in_row_bands(image, kMedianAperture / 2, [](const cv::Mat& band) {
+        cv::Mat smoothed;
+        cv::medianBlur(band, smoothed, kMedianAperture);
+        return smoothed;
+    }).copyTo(image);
+}
 
 std::vector<Contour> edge_contours(const cv::Mat& image, double canny_low, double canny_high)
 {
@@ -85,7 +96,7 @@ void stretch_finger_contrast(const cv::Mat& image, cv::Mat& stretched, double lo
 void find_finger_edge_segments(cv::Mat& image, FingerSegments& segments, const FingerBarLimits& limits)
 {
     segments.clear();
-    cv::medianBlur(image, image, kMedianAperture);
+    smooth_in_place(image);
     double low = 0;
     double high = 0;
     cv::minMaxLoc(image.reshape(1), &low, &high);
@@ -107,7 +118,7 @@ void find_fingertip_ellipses(const cv::Mat& image, std::vector<cv::RotatedRect>&
     candidates.clear();
     cv::Mat grey;
     cv::cvtColor(image, grey, cv::COLOR_RGB2GRAY);
-    cv::medianBlur(grey, grey, kMedianAperture);
+    smooth_in_place(grey);
     for (const Contour& contour : edge_contours(grey, kDotCannyLow, kDotCannyHigh)) {
         const double area = cv::contourArea(contour);
         if (area < min_area || area > max_area)

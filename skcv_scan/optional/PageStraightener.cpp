@@ -237,15 +237,14 @@ void PageStraightener::run_each(std::span<cv::Mat> pages, std::span<float> angle
             failures[page] = std::current_exception();
         }
     };
-    std::vector<cv::Mat> smalls(pages.size());
-    for (std::size_t page = 0; page < pages.size(); ++page) {
+    // Each page is shrunk and measured beside the other: the small copies run on the library's threads, which a
+    // search on the other page's thread leaves to them.
+    const auto measure = [&](std::size_t page) {
         statuses[page] = pages[page].empty() ? kEmptyImage : 0;
         failures[page] = nullptr;
-        guarded(page, [&] { smalls[page] = downscale(pages[page], kMaxWorkSidePx, kMaxWorkSidePx); });
-    }
-
-    const auto measure = [&](std::size_t page) {
-        guarded(page, [&] { statuses[page] = measured_tilt(smalls[page], max_angle, angles[page]); });
+        cv::Mat small;
+        guarded(page, [&] { small = downscale(pages[page], kMaxWorkSidePx, kMaxWorkSidePx); });
+        guarded(page, [&] { statuses[page] = measured_tilt(small, max_angle, angles[page]); });
     };
     std::vector<std::future<void>> others;
     for (std::size_t page = 1; page < pages.size(); ++page)

@@ -1,5 +1,7 @@
 #include "skcv_scan/optional/TextLineFinder.h"
 
+#include "skcv_scan/base/area_shrink.h"
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -115,8 +117,7 @@ cv::Mat TextLineFinder::downscale(const cv::Mat& image, int max_width, int max_h
     if (factor <= 1)
         return image.clone();
     cv::Mat small;
-    cv::resize(image, small, {cvRound(size.width / factor + 1), cvRound(size.height / factor + 1)}, 0, 0,
-               cv::INTER_AREA);
+    shrink_by_area(image, small, {cvRound(size.width / factor + 1), cvRound(size.height / factor + 1)});
     return small;
 }
 

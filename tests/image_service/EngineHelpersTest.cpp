@@ -56,13 +56,15 @@ TEST_F(EngineHelpers, JpegFilesHoldWhatOpenCvWritesAndReads)
     const cv::Mat still = shadedNoise({kStillWidthPx, kStillHeightPx / 2}, CV_8UC3); // large enough for bands
     for (const cv::Mat& image : {noise, grey, view, still}) {
         const QString file = path("page.jpg");
-        writeImage(file, image);
-        QFile written(file);
-        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-        const QByteArray bytes = written.readAll();
         std::vector<uchar> expected;
         ASSERT_TRUE(cv::imencode(".jpg", image, expected));
-        EXPECT_EQ(std::vector<uchar>(bytes.begin(), bytes.end()), expected);
+        for (const Encoding encoding : {Encoding::InBands, Encoding::OneThread}) {
+            writeImage(file, image, encoding);
+            QFile written(file);
+            ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+            const QByteArray bytes = written.readAll();
+            EXPECT_EQ(std::vector<uchar>(bytes.begin(), bytes.end()), expected);
+        }
 
         constexpr int kIgnore = cv::IMREAD_IGNORE_ORIENTATION;
         for (const auto& [channels, flags] : {std::pair{Channels::AlwaysThree, cv::IMREAD_COLOR | kIgnore},
@@ -101,6 +103,32 @@ TEST_F(EngineHelpers, JpegsDecodedInBandsHoldTheirPixels)
     EXPECT_TRUE(decodedJpegInBands(damaged, 3, 3).empty());
     damaged.resize(damaged.size() / 2);
     EXPECT_TRUE(decodedJpegInBands(damaged, 3, 3).empty());
+}
+
+TEST_F(EngineHelpers, JpegsEncodedInBandsHoldTheBytesOfOneEncoder)
+{
+    // Sizes that end inside an MCU across and down, pictures one MCU high or less, a view whose rows have gaps.
+    const cv::Mat colour = shadedNoise({301, 237}, CV_8UC3);
+    const std::vector<cv::Mat> images{colour,
+                                      colour(cv::Rect(5, 3, 290, 230)),
+                                      shadedNoise({130, 91}, CV_8UC1),
+                                      shadedNoise({16, 16}, CV_8UC3),
+                                      shadedNoise({33, 9}, CV_8UC3),
+                                      shadedNoise({9, 40}, CV_8UC1)};
+    for (const cv::Mat& image : images) {
+        for (const int quality : {95, 70}) {
+            std::vector<uchar> expected;
+            ASSERT_TRUE(cv::imencode(".jpg", image, expected, {cv::IMWRITE_JPEG_QUALITY, quality}));
+            for (const int bands : {1, 2, 3, 7, 40}) {
+                EXPECT_TRUE(encodedJpegInBands(image, quality, bands) == expected)
+                    << image.size() << " × " << image.channels() << ", quality " << quality << ", " << bands
+                    << " bands";
+            }
+        }
+    }
+    EXPECT_FALSE(encodedJpegInBands(cv::Mat(16, 16, CV_16UC1, cv::Scalar(9)), 95, 2));
+    EXPECT_FALSE(encodedJpegInBands(cv::Mat(16, 16, CV_8UC4, cv::Scalar(9)), 95, 2));
+    EXPECT_FALSE(encodedJpegInBands(cv::Mat(65501, 8, CV_8UC1, cv::Scalar(9)), 95, 4)); // taller than a file can say
 }
 
 TEST_F(EngineHelpers, ProgressiveAndDamagedJpegsReadAsOpenCvReadsThem)

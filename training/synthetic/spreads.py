@@ -38,7 +38,7 @@ def _profile(rng, length, rise_degrees, droop_degrees, tau):
 class _Book:
     """The surfaces of an open book in its own frame: X to the right from the spine, Y down the page, Z upward."""
 
-    def __init__(self, rng, steep_share=0.0, thick_share=0.0):
+    def __init__(self, rng, steep_share=0.0, thick_share=0.0, pale_block_share=0.0):
         self.height = 1.0
         width = self.height / rng.uniform(1.2, 1.65)
         rise = rng.uniform(8, 75) if rng.random() < 0.85 else rng.uniform(0, 8)
@@ -66,6 +66,19 @@ class _Book:
         if thick_share and rng.random() < thick_share:
             self.desk_z -= rng.uniform(0.02, 0.1)
             self.fan, self.stack_contrast = rng.uniform(0.005, 0.04), (0.08, 0.3)
+        # How far the top and bottom faces of the block fan out, against the outer face's `fan`; the block's
+        # brightness against the paper's and under the light; the darkening of the pages in the gutter.
+        self.face_fan, self.stack_shade, self.gutter = self.fan / 2, (0.75, 0.97), (0.05, 0.6)
+        self.stack_light = (0.6, 1.0)
+        if pale_block_share and rng.random() < pale_block_share:
+            # A thick book photographed close up under a lamp: the sheets under the top one step out at the outer
+            # side, so the block shows as a wide band almost as bright and as smooth as the page, parted from it by
+            # a faint line only, and the gutter casts hardly any shadow. The spine is then a faint step between two
+            # bright surfaces as well.
+            self.desk_z -= rng.uniform(0.03, 0.1)
+            self.fan, self.face_fan = rng.uniform(0.03, 0.09), rng.uniform(0.002, 0.015)
+            self.stack_contrast, self.stack_shade, self.gutter = (0.005, 0.03), (0.92, 1.0), (0.0, 0.12)
+            self.stack_light = (0.9, 1.05)
 
     def page_points(self, page, u, v):
         """(X, Y, Z) of page points at arc share u and height share v, and the slope angle there."""
@@ -336,7 +349,7 @@ def _stack_texture(rng, count, colour, contrast=(0.02, 0.12)):
 
 def _paint_stack(rng, picture, nearest, cam, book, paper_colour, light):
     """The faces of the page block under the top sheets: the outer sides and the top and bottom faces."""
-    colour = paper_colour * rng.uniform(0.75, 0.97)
+    colour = paper_colour * rng.uniform(*book.stack_shade)
     # The block meets the top sheet along its edges, where the sheet must stay on top: about three pixels of depth.
     behind = 3 * cam.distance / cam.scale
     for page in book.pages:
@@ -365,7 +378,7 @@ def _paint_stack(rng, picture, nearest, cam, book, paper_colour, light):
             surface, _ = book.page_points(page, uu, np.full_like(uu, v_face))
             points = surface.copy()
             points[..., 2] = surface[..., 2] * (1 - ss) + book.desk_z * ss
-            points[..., 1] += (v_face * 2 - 1) * ss * (book.cover_margin * rng.uniform(0, 0.4) + book.fan / 2)
+            points[..., 1] += (v_face * 2 - 1) * ss * (book.cover_margin * rng.uniform(0, 0.4) + book.face_fan)
             stripes = _stack_texture(rng, n_down, colour * rng.uniform(0.85, 1), book.stack_contrast)
             stripes = stripes[:, None, :].repeat(len(u), 1)
             _scatter(picture, cam.seen(points), (stripes * light).astype(np.float32), nearest, behind)
@@ -406,7 +419,7 @@ def _inside_edges(cam, book, page, u, v):
 
 
 def _paint_pages(rng, picture, nearest, cam, book, pages, paper_colour, light_dir, light_strength):
-    gutter = rng.uniform(0.05, 0.6)
+    gutter = rng.uniform(*book.gutter)
     gutter_tau = log_uniform(rng, 0.01, 0.08)
     for page in book.pages:
         side = page[0]
@@ -464,12 +477,13 @@ def _side_light(rng, picture):
 
 
 def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_share=0.0, steep_share=0.0,
-               one_page_share=0.0, things_share=0.0, thick_share=0.0):
+               one_page_share=0.0, things_share=0.0, thick_share=0.0, pale_block_share=0.0):
     """A photograph of an open book, `size` = (columns, rows), or of a scene without one. `held_out` draws the
     background from kinds that training never sees; `steep_share` of the pages' tops and bottoms curl steeply into
     the gutter; `one_page_share` of the close-ups (`close_up_share`) frame one page as a phone does; `things_share`
     of the pictures have loose sheets and other page-like things beside the book (never with `held_out`);
-    `thick_share` of the books show a thick block of sheets fanning out at their outer sides."""
+    `thick_share` of the books show a thick block of sheets fanning out at their outer sides; `pale_block_share` of
+    them a thick block as bright as the pages, wide at the outer side, and a gutter without shadow."""
     cols, rows = size
     picture = _background(rng, (rows, cols), held_out)
     if things_share and not held_out and rng.random() < things_share:
@@ -479,7 +493,7 @@ def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_shar
             hands._Hand(rng, rng.uniform(0, (cols, rows)), rng.uniform(0, 7), max(size) * 0.04).paint(picture)
         picture = _side_light(rng, picture)
         return Spread(camera.photographed(rng, picture.clip(0, 255), 2.0), None)
-    book = _Book(rng, steep_share, thick_share)
+    book = _Book(rng, steep_share, thick_share, pale_block_share)
     cam = _Camera(rng, book, size, close_up_share, one_page_share)
     paper_colour = np.array(pick_weighted(rng, camera._PAPERS), float) + rng.normal(0, 4, 3)
     if rng.random() < 0.25:
@@ -489,7 +503,7 @@ def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_shar
     light_strength = rng.uniform(0.1, 0.6)
     _paint_cover(rng, picture, cam, book)
     nearest = np.full((rows, cols), np.inf, np.float32)
-    _paint_stack(rng, picture, nearest, cam, book, paper_colour, rng.uniform(0.6, 1.0))
+    _paint_stack(rng, picture, nearest, cam, book, paper_colour, rng.uniform(*book.stack_light))
     _paint_pages(rng, picture, nearest, cam, book, pages, paper_colour, light_dir, light_strength)
     if rng.random() < 0.5:
         _thumbs(rng, picture, cam, book)

@@ -13,6 +13,13 @@ cv::Mat median(const cv::Mat& image)
     return result;
 }
 
+cv::Mat box_blur(const cv::Mat& image)
+{
+    cv::Mat result;
+    cv::blur(image, result, {3, 3});
+    return result;
+}
+
 cv::Mat local_mean(const cv::Mat& image)
 {
     cv::Mat result;
@@ -29,7 +36,8 @@ TEST(RowBands, GiveWhatOneCallOnTheWholeImageGives)
         int channels;
     };
     // Heights below, at and just past one band, and over several with a short last one.
-    for (const Case& test : {Case{"median", median, 2, 3}, Case{"local mean", local_mean, 16, 1}}) {
+    for (const Case& test : {Case{"median", median, 2, 3}, Case{"grey median", median, 2, 1},
+                             Case{"box blur", box_blur, 1, 3}, Case{"local mean", local_mean, 16, 1}}) {
         for (const int rows : {1, 128, 129, 300}) {
             cv::Mat noise(rows, 97, CV_8UC(test.channels));
             cv::randu(noise, 0, 256);
