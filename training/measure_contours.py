@@ -96,16 +96,7 @@ def main():
     parser.add_argument("--close-ups", type=float, default=0.0,
                         help="share of pictures taken close to one page, the other running off the side")
     parser.add_argument("--upright", action="store_true", help="draw the pictures upright, as phones take them")
-    parser.add_argument("--one-page", type=float, default=0.0, metavar="SHARE",
-                        help="share of those close-ups framed as a phone frames one page: that page whole, the spine "
-                             "in view, the other page running off the side")
-    parser.add_argument("--thick", type=float, default=0.0, metavar="SHARE",
-                        help="share of the books whose thick block of sheets fans out at their outer sides")
-    parser.add_argument("--pale-block", type=float, default=0.0, metavar="SHARE",
-                        help="share of the books whose thick block shows as a wide band almost as bright as the page, "
-                             "with a gutter that casts hardly any shadow")
-    parser.add_argument("--steep", type=float, default=0.0,
-                        help="share of the pages' tops and bottoms that curl steeply into the gutter")
+    spreads.add_drawing_options(parser, one_page_of="those close-ups")
     parser.add_argument("--ridges", action="store_true",
                         help="also tell where the network's ridges of the four edges lie against the true edges, "
                              "before the tracing and the refinement")

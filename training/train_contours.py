@@ -200,19 +200,10 @@ def main():
                             help="train nothing: write the model file from the weights in --checkpoint")
         parser.add_argument("--samples", type=int, default=0,
                             help="train nothing: write this many pictures and their ridges into --out")
-        parser.add_argument("--steep", type=float, default=0.0,
-                            help="share of the pages' tops and bottoms that curl steeply into the gutter")
-        parser.add_argument("--one-page", type=float, default=0.0, metavar="SHARE",
-                            help="share of the pictures framed as a phone frames one page: that page whole, the "
-                                 "spine in view, the other page running off the side")
+        spreads.add_drawing_options(parser)
         parser.add_argument("--things", type=float, default=0.0, metavar="SHARE",
                             help="share of the pictures with loose sheets, piles of them and closed books beside the "
                                  "book")
-        parser.add_argument("--thick", type=float, default=0.0, metavar="SHARE",
-                            help="share of the books whose thick block of sheets fans out at their outer sides")
-        parser.add_argument("--pale-block", type=float, default=0.0, metavar="SHARE",
-                            help="share of the books whose thick block shows beside the outer side as a wide band "
-                                 "almost as bright as the page, with a gutter that casts hardly any shadow")
         parser.add_argument("--keep-every", type=int, default=0, metavar="STEPS",
                             help="also keep the weights every so many steps, beside --checkpoint, to be measured and "
                                  "chosen from after the run")
@@ -228,6 +219,7 @@ def main():
     if options.samples:
         scenes = Scenes(rng, options.steep, options.one_page, options.things, options.thick,
                         pale_block_share=options.pale_block)
+        options.out.mkdir(parents=True, exist_ok=True)
         for index in range(options.samples):
             began = time.monotonic()
             spread, size = scenes.spread()

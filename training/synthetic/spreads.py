@@ -476,6 +476,21 @@ def _side_light(rng, picture):
     return picture * light[..., None]
 
 
+def add_drawing_options(parser, one_page_of="the pictures"):
+    """Adds the options that choose how often a book is drawn curled steeply, framed as a phone frames one page, with
+    a thick block of sheets, or with a pale one: the shares `book_photo` takes."""
+    parser.add_argument("--steep", type=float, default=0.0,
+                        help="share of the pages' tops and bottoms that curl steeply into the gutter")
+    parser.add_argument("--one-page", type=float, default=0.0, metavar="SHARE",
+                        help=f"share of {one_page_of} framed as a phone frames one page: that page whole, the spine "
+                             "in view, the other page running off the side")
+    parser.add_argument("--thick", type=float, default=0.0, metavar="SHARE",
+                        help="share of the books whose thick block of sheets fans out at their outer sides")
+    parser.add_argument("--pale-block", type=float, default=0.0, metavar="SHARE",
+                        help="share of the books whose thick block shows beside the outer side as a wide band almost "
+                             "as bright as the page, with a gutter that casts hardly any shadow")
+
+
 def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_share=0.0, steep_share=0.0,
                one_page_share=0.0, things_share=0.0, thick_share=0.0, pale_block_share=0.0):
     """A photograph of an open book, `size` = (columns, rows), or of a scene without one. `held_out` draws the
