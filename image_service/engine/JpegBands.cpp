@@ -62,26 +62,37 @@ struct Layout {
     bool suits = false;
 };
 
+/// Runs `body()` with `codec`'s errors and warnings caught; false if it failed or warned. `body` creates the codec's
+/// `info` first; it is destroyed after. No object with a destructor may live in `body` across a call into libjpeg,
+/// which leaves by a long jump when it fails.
+template <class Codec, class Body>
+bool guarded(Codec& codec, Body&& body)
+{
+    codec.info.err = jpeg_std_error(&codec.errors);
+    codec.errors.error_exit = onError;
+    codec.errors.emit_message = onMessage;
+    codec.info.client_data = static_cast<Guard*>(&codec);
+    if (setjmp(codec.failed)) {
+        jpeg_destroy(reinterpret_cast<j_common_ptr>(&codec.info));
+        return false;
+    }
+    body();
+    jpeg_destroy(reinterpret_cast<j_common_ptr>(&codec.info));
+    return !codec.warned;
+}
+
 /// Runs `body(decoder)` on a decoder of `bytes`; false if it failed or warned. No object with a destructor may live
 /// in `body` across a call into the decoder, which leaves by a long jump when it fails.
 template <class Body>
 bool withDecoder(std::span<const unsigned char> bytes, Body&& body)
 {
     Decoder decoder;
-    decoder.info.err = jpeg_std_error(&decoder.errors);
-    decoder.errors.error_exit = onError;
-    decoder.errors.emit_message = onMessage;
-    decoder.info.client_data = static_cast<Guard*>(&decoder);
-    if (setjmp(decoder.failed)) {
-        jpeg_destroy_decompress(&decoder.info);
-        return false;
-    }
-    jpeg_create_decompress(&decoder.info);
-    jpeg_mem_src(&decoder.info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-    jpeg_read_header(&decoder.info, TRUE);
-    body(decoder.info);
-    jpeg_destroy_decompress(&decoder.info);
-    return !decoder.warned;
+    return guarded(decoder, [&] {
+        jpeg_create_decompress(&decoder.info);
+        jpeg_mem_src(&decoder.info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+        jpeg_read_header(&decoder.info, TRUE);
+        body(decoder.info);
+    });
 }
 
 Layout layoutOf(std::span<const unsigned char> bytes, int channels)
@@ -482,18 +493,10 @@ template <class Body>
 bool withEncoder(Body&& body)
 {
     Encoder encoder;
-    encoder.info.err = jpeg_std_error(&encoder.errors);
-    encoder.errors.error_exit = onError;
-    encoder.errors.emit_message = onMessage;
-    encoder.info.client_data = static_cast<Guard*>(&encoder);
-    if (setjmp(encoder.failed)) {
-        jpeg_destroy_compress(&encoder.info);
-        return false;
-    }
-    jpeg_create_compress(&encoder.info);
-    body(encoder);
-    jpeg_destroy_compress(&encoder.info);
-    return !encoder.warned;
+    return guarded(encoder, [&] {
+        jpeg_create_compress(&encoder.info);
+        body(encoder);
+    });
 }
 
 /// The settings of TurboJPEG's encoder for BGR at 4:2:0 or grey, with the accurate transform.
