@@ -88,7 +88,7 @@ def main():
     cv2.setNumThreads(1)
     torch.set_num_threads(4)
     kept = torch.load(options.weights) if options.weights else None
-    network = train_handwriting.read_model(options.models, kept and any(".body." in name for name in kept["state"]))
+    network = train_handwriting.segmenter_for(kept["state"]) if kept else train_handwriting.read_model(options.models)
     if kept:
         network.load_state_dict(kept["state"])
         with torch.no_grad():

@@ -36,31 +36,65 @@ NEAR_PRINT_PX, NEAR_PRINT_WEIGHT = 3, 2.0
 # The share of the writing that is neat ballpoint, black or dark blue, in an even stroke (`--neat-share`): the pen
 # that users meet most, and the one that looks most like print.
 NEAT_SHARE = 0.35
+# The features at each of the network's five levels, finest first, and those of a `--wider` one, which has more at the
+# three coarsest, where it tells a hand from type by a word's shape.
+WIDTHS, WIDER = (16, 32, 64, 96, 96), (16, 32, 80, 128, 128)
 _RULE_INKS = ((110, 110, 225), (90, 80, 200), (150, 150, 150), (60, 60, 60), (150, 110, 40))
 # The default of the library's parameter "_model_key_s_".
 MODEL_KEY = b"skcv-model-files-key-version-001"
 
 
 class Segmenter(learning.UNet):
-    """A U-Net whose three scores come at half the input's resolution. A `deeper` one has residual blocks at each
-    level below that, two at the two coarsest, to see more of a letter's surroundings and tell type from a hand by
-    more of its shape; they add about a quarter to the time that erasing takes."""
+    """A U-Net whose three scores come at half the input's resolution, with `widths` features at its five levels. A
+    `deeper` one has residual blocks at each level below that, two at the two coarsest, to see more of a letter's
+    surroundings and tell type from a hand by more of its shape; they add about a quarter to the time that erasing
+    takes."""
 
-    def __init__(self, deeper=False):
+    def __init__(self, deeper=False, widths=WIDTHS):
         super().__init__()
 
         def more(width, count):
             return [learning.Residual(width) for _ in range(count if deeper else 0)]
+        first, second, third, fourth, fifth = widths
         self.down = nn.ModuleList([
-            conv(3, 16, 2, 4),
-            nn.Sequential(conv(16, 32, 2), conv(32, 32), *more(32, 1)),
-            nn.Sequential(conv(32, 64, 2), conv(64, 64), *more(64, 1)),
-            nn.Sequential(conv(64, 96, 2), conv(96, 96), *more(96, 2)),
-            nn.Sequential(conv(96, 96, 2), conv(96, 96), *more(96, 2))])
-        widths = (96, 96, 64, 32, 16)
+            conv(3, first, 2, 4),
+            nn.Sequential(conv(first, second, 2), conv(second, second), *more(second, 1)),
+            nn.Sequential(conv(second, third, 2), conv(third, third), *more(third, 1)),
+            nn.Sequential(conv(third, fourth, 2), conv(fourth, fourth), *more(fourth, 2)),
+            nn.Sequential(conv(fourth, fifth, 2), conv(fifth, fifth), *more(fifth, 2))])
+        widths = widths[::-1]
         self.narrow = nn.ModuleList(nn.Conv2d(wide, slim, 1) for wide, slim in zip(widths, widths[1:]))
         self.up = nn.ModuleList(conv(width, width) for width in widths[1:])
-        self.scores = nn.Conv2d(16, 3, 1)
+        self.scores = nn.Conv2d(first, 3, 1)
+
+
+def segmenter_for(state):
+    """A `Segmenter` of the depth and widths whose weights `state` holds."""
+    narrow = [state[f"narrow.{index}.weight"].shape for index in range(4)]
+    widths = (narrow[3][0], narrow[2][0], narrow[1][0], narrow[0][0], narrow[0][1])
+    return Segmenter(any(".body." in name for name in state), tuple(int(width) for width in widths))
+
+
+def widened(network, widths):
+    """A `Segmenter` of the larger `widths` that computes what `network` does. Each layer keeps the weights it had
+    between the old features, and the new features take no part in the old ones: their weights into those start at
+    zero, while their own weights start as a new network's do, so that they learn from the first steps."""
+    wide = Segmenter(any(isinstance(module, learning.Residual) for module in network.modules()), widths)
+    state = wide.state_dict()
+    for name, old in network.state_dict().items():
+        new = state[name]
+        if old.shape == new.shape:
+            state[name] = old.clone()
+            continue
+        if old.dim() == 4:
+            new[:old.shape[0], old.shape[1]:] = 0
+        elif name.endswith(".weight") and name.replace(".weight", ".running_var") in state:
+            new.fill_(1.0)
+        elif name.endswith(".bias") or name.endswith(".running_mean"):
+            new.zero_()
+        new[tuple(slice(0, size) for size in old.shape)] = old
+    wide.load_state_dict(state)
+    return wide
 
 
 class Crops:
@@ -327,7 +361,9 @@ def read_model(folder, deeper=False):
     plain = b"".join(deciphered((folder / name).read_bytes()) for name in ("skcv0008_01.bin", "skcv0008_02.bin"))
     graph = onnx.load_from_string(plain).graph
     deeper = deeper or any(".body." in tensor.name for tensor in graph.initializer)
-    return learning.with_exported_weights(Segmenter(deeper), graph)
+    narrow = {tensor.name: tensor.dims for tensor in graph.initializer if tensor.name.startswith("narrow.")}
+    widths = tuple(narrow[f"narrow.{index}.weight"][0] for index in (3, 2, 1, 0)) + (narrow["narrow.0.weight"][1],)
+    return learning.with_exported_weights(Segmenter(deeper, widths), graph)
 
 
 def shift_handwriting(folder, amount):
@@ -368,6 +404,9 @@ def main():
         parser.add_argument("--deeper", action="store_true",
                             help="residual blocks at each level below the scores', two at the two coarsest (with "
                                  "--from-shipped, each starting as if it were not there)")
+        parser.add_argument("--wider", action="store_true",
+                            help=f"{WIDER} features at the five levels instead of {WIDTHS} (with --from-shipped, "
+                                 "the new ones starting as if they were not there)")
         parser.add_argument("--export-kept", type=Path, metavar="FILE",
                             help="train nothing, but write the weights that a run kept into FILE (its checkpoint's "
                                  ".kept.pt) into --out, offset anew on the held-out pages")
@@ -376,12 +415,20 @@ def main():
     if options.shift is not None:
         shift_handwriting(options.out, options.shift)
         return
-    network = read_model(options.out, options.deeper) if options.from_shipped else Segmenter(options.deeper)
+    widths = WIDER if options.wider else WIDTHS
+    if options.from_shipped:
+        network = read_model(options.out, options.deeper)
+        if options.wider:
+            network = widened(network, widths)
+    else:
+        network = Segmenter(options.deeper, widths)
     keep = options.checkpoint.with_suffix(".kept.pt") if options.checkpoint else None
     held_out = HeldOut(options.held_out_seed, options.held_out, options.print_loss, keep,
                        options.keep_checked, options.neat_held_out) if options.held_out else None
     if options.export_kept:
-        network.load_state_dict(torch.load(options.export_kept)["state"])
+        state = torch.load(options.export_kept)["state"]
+        network = segmenter_for(state)
+        network.load_state_dict(state)
         held_out(network.eval(), "kept")
     else:
         learning.fit(network, Crops(rng, options.neat_share).batch,
