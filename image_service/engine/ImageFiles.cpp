@@ -108,8 +108,12 @@ std::optional<std::vector<uchar>> encodedJpeg(const cv::Mat& image, Encoding enc
     // A flat page of 3.7 million pixels took 18 ms on one thread and 9 ms in four bands, for 7 ms more processor time.
     constexpr double kBandedPixels = 1e6;
     constexpr int kMostBands = 4;
-    if (const int bands = std::min(kMostBands, cv::getNumThreads());
-        encoding == Encoding::InBands && bands > 1 && double(image.total()) >= kBandedPixels) {
+    constexpr int kFilesAtOnce = 3;
+    const int bands = encoding == Encoding::InBands ? std::min(kMostBands, cv::getNumThreads())
+                      : encoding == Encoding::InBandsBesideTwoOthers
+                          ? std::clamp(cv::getNumberOfCPUs() / kFilesAtOnce, 1, kMostBands)
+                          : 1;
+    if (bands > 1 && double(image.total()) >= kBandedPixels) {
         if (auto bytes = encodedJpegInBands(image, kOpenCvDefaultQuality, bands))
             return bytes;
     }
