@@ -535,8 +535,9 @@ struct ComponentCoder {
 constexpr int kMostBlocksPerMcu = 6;
 
 /// The coding of one band of MCU rows. Its first MCU is kept and coded last, once the band above has given the DC
-/// values that it follows; the others are coded as they come.
-struct BandCoder {
+/// values that it follows; the others are coded as they come. Each band's coder is written by its own thread, MCU by
+/// MCU, so no two share a cache line.
+struct alignas(64) BandCoder {
     const BlockLayout* layout = nullptr;
     std::array<HuffmanCodes, 4> tables{}; ///< DC and AC of the luminance, then of the chrominance
     std::array<ComponentCoder, 3> components{};

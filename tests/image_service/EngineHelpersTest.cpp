@@ -58,7 +58,7 @@ TEST_F(EngineHelpers, JpegFilesHoldWhatOpenCvWritesAndReads)
         const QString file = path("page.jpg");
         std::vector<uchar> expected;
         ASSERT_TRUE(cv::imencode(".jpg", image, expected));
-        for (const Encoding encoding : {Encoding::InBands, Encoding::OneThread}) {
+        for (const Encoding encoding : {Encoding::InBands, Encoding::InBandsBesideTwoOthers, Encoding::OneThread}) {
             writeImage(file, image, encoding);
             QFile written(file);
             ASSERT_TRUE(written.open(QIODevice::ReadOnly));
