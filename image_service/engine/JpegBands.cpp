@@ -489,8 +489,9 @@ struct ComponentCoder {
     std::uint32_t dcMagnitudes = 0; ///< Every DC difference's magnitude coded, or-ed together.
     std::uint32_t acSeen = 0;       ///< Every coefficient's entry of `acValues`, or-ed together.
 
-    /// Everything it reads or changes is held in locals: the writer's stores could reach any of its members.
-    void code(const JCOEF* block, BitString::Writer& into)
+    /// Everything it reads or changes is held in locals: the writer's stores could reach any of its members. Inlined
+    /// into the MCU's loop, which took 2 % less time for it.
+    [[gnu::always_inline]] void code(const JCOEF* block, BitString::Writer& into)
     {
         const HuffmanCodes& acCodes = *ac;
         const AcValues& values = *acValues;
