@@ -22,6 +22,8 @@ FALLBACK_POINTS = 100
 NEAR_SPINE_PX = 300
 # With --ridges, map rows farther than this from the true edge belong to something else.
 RIDGE_REACH_PX = 120
+# With --sides, how near the true spine (in pixels of the 512 frame) a side map's firing counts as firing on it.
+SIDE_ON_SPINE_PX = 24
 
 
 def enlarged_lines(lines, factor):
@@ -77,6 +79,18 @@ def ridge_offsets(edge_map, truth, spine, photo_size):
     return np.array(result).reshape(-1, 3)
 
 
+def side_on_spine(side_map, truth, photo_size):
+    """The pixels of the map of an outer side that lies off the picture that fire (above one half) within
+    `SIDE_ON_SPINE_PX` of the true spine, and the map's highest value there: what makes a phone photograph of one page
+    fall back when its spine looks like a page's outer side."""
+    to_frame = 512 / np.array(photo_size, float)
+    (top_x, top_y), (bottom_x, bottom_y) = truth[0] * to_frame, truth[-1] * to_frame
+    rows, columns = np.mgrid[0:side_map.shape[0], 0:side_map.shape[1]]
+    spine_x = top_x + (bottom_x - top_x) * (2 * rows - top_y) / (bottom_y - top_y) if bottom_y != top_y else top_x
+    near = np.abs(2 * columns - spine_x) <= SIDE_ON_SPINE_PX
+    return int(((side_map > 127) & near).sum()), side_map[near].max() / 255
+
+
 def spine_errors(found_line, truth):
     """Signed errors in x of the found spine against the true one, at the true spine's two ends."""
     (x1, y1, x2, y2), errors = found_line, []
@@ -100,6 +114,9 @@ def main():
     parser.add_argument("--ridges", action="store_true",
                         help="also tell where the network's ridges of the four edges lie against the true edges, "
                              "before the tracing and the refinement")
+    parser.add_argument("--sides", action="store_true",
+                        help="also tell, on the pictures that one page's outer side runs off, whether that side's map "
+                             "fires on the spine")
     options = parser.parse_args()
     cv2.setNumThreads(1)
     rng = np.random.default_rng(options.seed)
@@ -115,10 +132,13 @@ def main():
     # The same by edge, in the order of the curves: right top, right bottom, left top, left bottom.
     by_edge = [([], []) for _ in range(4)]
     ridges = [[] for _ in range(4)]
+    # With --sides: for each picture with one outer side off it, the pixels its map fires with by the spine.
+    sides_off, sides_firing = 0, []
     for index in range(options.count):
         spread = spreads.book_photo(rng, pages, drawn, held_out=True, empty_share=0, close_up_share=options.close_ups,
                                     steep_share=options.steep, one_page_share=options.one_page,
-                                    thick_share=options.thick, pale_block_share=options.pale_block)
+                                    thick_share=options.thick, pale_block_share=options.pale_block,
+                                    one_sided_gutter_share=options.one_sided_gutter)
         photo = cv2.resize(spread.image, photo_size, interpolation=cv2.INTER_LINEAR)
         truth = enlarged_lines(spread.lines, factor)
         path = folder / f"spread{index:02}.jpg"
@@ -139,9 +159,20 @@ def main():
             near.append(near_spine)
             cover.append(share)
         spine = spine_errors(lines[1], truth[spreads.SPINE])
-        if options.ridges and not fallback:
+        off = [channel for channel in (spreads.LEFT_SIDE, spreads.RIGHT_SIDE)
+               if not any(0 <= x < photo_size[0] for x in truth[channel][:, 0])]
+        side_note = ""
+        if (options.ridges and not fallback) or (options.sides and len(off) == 1):
             print("contour-maps", path, folder / f"maps{index:02}", file=probe.stdin, flush=True)
             probe.stdout.readline()
+        if options.sides and len(off) == 1:
+            side_map = cv2.imread(str(folder / f"maps{index:02}-{off[0]}.png"), cv2.IMREAD_GRAYSCALE)
+            firing, highest = side_on_spine(side_map, truth[spreads.SPINE], photo_size)
+            sides_off += 1
+            sides_firing.append(firing)
+            side_note = f", {'left' if off[0] == spreads.LEFT_SIDE else 'right'} side off: {firing} px on the spine " \
+                        f"(highest {highest:.2f})"
+        if options.ridges and not fallback:
             # The maps come left top, right top, left bottom, right bottom.
             for edge, (channel, true_edge) in enumerate(zip((1, 3, 0, 2), truths)):
                 edge_map = cv2.imread(str(folder / f"maps{index:02}-{channel}.png"), cv2.IMREAD_GRAYSCALE)
@@ -156,7 +187,7 @@ def main():
                 edge_near_of.append(near_spine)
         mean_abs = np.mean(np.abs(np.concatenate(errors))) if not fallback else float("nan")
         print(f"{index}: {'fallback' if fallback else 'found'}, edge error {mean_abs:.1f} px, "
-              f"spine {np.round(spine, 1).tolist()}", flush=True)
+              f"spine {np.round(spine, 1).tolist()}{side_note}", flush=True)
     edges = np.concatenate(edge_all) if edge_all else np.zeros(1)
     near = np.concatenate(near_all) if near_all else np.zeros(1, bool)
     spine = np.array(spine_all) if spine_all else np.zeros(1)
@@ -182,6 +213,9 @@ def main():
                   f"px, height {offsets[near_of, 1].mean():.1f} px; further centre {offsets[~near_of, 0].mean():+.2f} "
                   f"px, height {offsets[~near_of, 1].mean():.1f} px")
     print(f"spine error: mean {np.abs(spine).mean():.2f} px, signed mean {spine.mean():+.2f} px")
+    if options.sides:
+        print(f"side off the picture firing on the spine: {sum(1 for n in sides_firing if n)} of {sides_off} pictures "
+              f"({sum(sides_firing)} px)")
     print(f"share of each true edge's columns covered: {np.mean(cover):.3f}")
     probe.stdin.close()
     probe.wait()

@@ -105,11 +105,16 @@ std::optional<std::vector<uchar>> encodedJpeg(const cv::Mat& image, Encoding enc
     constexpr int kOpenCvDefaultQuality = 95;
     if (image.depth() != CV_8U || (image.channels() != 1 && image.channels() != 3) || image.empty())
         return std::nullopt;
-    // A flat page of 3.7 million pixels took 18 ms on one thread and 9 ms in four bands, for 7 ms more processor time.
+    // A flat page of 3.7 million pixels took 12 ms on one thread and 4.4 to 6 ms in four bands, for 15 to 18 ms of
+    // processor time: what four of libjpeg-turbo's own encoders at once, each on a quarter, took too.
     constexpr double kBandedPixels = 1e6;
     constexpr int kMostBands = 4;
-    if (const int bands = std::min(kMostBands, cv::getNumThreads());
-        encoding == Encoding::InBands && bands > 1 && double(image.total()) >= kBandedPixels) {
+    constexpr int kFilesAtOnce = 3;
+    const int bands = encoding == Encoding::InBands ? std::min(kMostBands, cv::getNumThreads())
+                      : encoding == Encoding::InBandsBesideTwoOthers
+                          ? std::clamp(cv::getNumberOfCPUs() / kFilesAtOnce, 1, kMostBands)
+                          : 1;
+    if (bands > 1 && double(image.total()) >= kBandedPixels) {
         if (auto bytes = encodedJpegInBands(image, kOpenCvDefaultQuality, bands))
             return bytes;
     }

@@ -15,10 +15,11 @@ inline constexpr int kStillHeightPx = 3456;
 
 enum class Channels { AlwaysThree, AsStored };
 
-/// How a large JPEG file is encoded: on the writing thread, or in bands of rows on as many threads as the library's
-/// pool has, for the same bytes at some more processor time. Bands suit the last file of a job, which is written while
-/// the other cores have nothing left to do.
-enum class Encoding { OneThread, InBands };
+/// How a large JPEG file is encoded: on the writing thread, or in bands of rows, for the same bytes at a little more
+/// processor time. Bands suit the last files of a job, which are written while the other cores have nothing left to
+/// do: the job's only last file on as many threads as the library's pool has (`InBands`), or one of three last files
+/// written at once on a third of the cores that the process may use, up to four (`InBandsBesideTwoOthers`).
+enum class Encoding { OneThread, InBands, InBandsBesideTwoOthers };
 
 /// A JPEG that breaks off counts as unreadable; the decoder would make up the rest.
 [[nodiscard]] cv::Mat readImage(const QString& path, Channels channels = Channels::AlwaysThree);

@@ -107,20 +107,22 @@ private:
         // left page's file is written while the right one is still filtered. The unfiltered pages are written after
         // both filters, beside the right page's filtered file: written first, they took cores from the filters, and
         // that file was then encoded at the end with the other cores idle. A file named twice holds what it held
-        // before, the filtered page.
+        // before, the filtered page. Nothing else is left to do, so the last three files, and the left page's filtered
+        // one that ends with them, are encoded in bands.
+        constexpr Encoding kLast = Encoding::InBandsBesideTwoOthers;
         std::future<cv::Mat> filteringRight =
             std::async(std::launch::async, [&] { return colorStep_.filteredOrUnchanged(pages.right); });
         const cv::Mat left = colorStep_.filteredOrUnchanged(pages.left);
         const bool leftNamedOnce =
             param_.colorModeOut1 != param_.pageProcessOut1 && param_.colorModeOut1 != param_.pageProcessOut2;
         if (leftNamedOnce)
-            writer_.write(param_.colorModeOut1, left);
+            writer_.write(param_.colorModeOut1, left, kLast);
         const cv::Mat right = filteringRight.get();
-        writer_.write(param_.pageProcessOut1, pages.left);
-        writer_.write(param_.pageProcessOut2, pages.right);
+        writer_.write(param_.pageProcessOut1, pages.left, kLast);
+        writer_.write(param_.pageProcessOut2, pages.right, kLast);
         if (!leftNamedOnce)
-            writer_.write(param_.colorModeOut1, left);
-        writer_.write(param_.colorModeOut2, right);
+            writer_.write(param_.colorModeOut1, left, kLast);
+        writer_.write(param_.colorModeOut2, right, kLast);
     }
 
     SkrimPageParam& param_;

@@ -253,7 +253,11 @@ void LaserDewarperV2::dewarp_by_uvmap(const cv::Mat& rotated, cv::Mat& flat)
 {
     const int interpolation = cfg::read_param("_dewarp_with_high_acc_b_", false) ? cv::INTER_CUBIC : cv::INTER_LINEAR;
     const bool unrolls = corrects_columns();
-    const cv::Mat source_rows = enlarged(m_y_map, m_image_size, interpolation);
+    // With linear weights each band enlarges its own rows of the row map just before its remap, so the picture-sized
+    // map is never written out and read back.
+    const bool rows_in_bands =
+        interpolation == cv::INTER_LINEAR && m_image_size.width >= m_y_map.cols && m_image_size.height >= m_y_map.rows;
+    const cv::Mat source_rows = rows_in_bands ? cv::Mat() : enlarged(m_y_map, m_image_size, interpolation);
     if (unrolls && m_base_y_map.size() != cv::Size(m_out_width, m_image_size.height))
         m_base_y_map = row_index_map({m_out_width, m_image_size.height});
 
@@ -276,11 +280,15 @@ void LaserDewarperV2::dewarp_by_uvmap(const cv::Mat& rotated, cv::Mat& flat)
     parallel_for_each((result.rows + kRemapBandRows - 1) / kRemapBandRows, [&](int band) {
         const cv::Range rows(band * kRemapBandRows, std::min((band + 1) * kRemapBandRows, result.rows));
         const cv::Range in_band(0, rows.size());
+        thread_local cv::Mat band_rows;
+        if (rows_in_bands)
+            enlarge_rows_linear(m_y_map, m_image_size, rows, band_rows);
+        const cv::Mat rows_map = rows_in_bands ? band_rows : source_rows.rowRange(rows);
         cv::Mat levelled = unrolls ? cv::Mat() : result.rowRange(rows);
         if (along_axes)
-            remap_rows_linear(rotated, source_rows.rowRange(rows), levelled);
+            remap_rows_linear(rotated, rows_map, levelled);
         else
-            cv::remap(rotated, levelled, m_base_x_map.rowRange(rows), source_rows.rowRange(rows), interpolation);
+            cv::remap(rotated, levelled, m_base_x_map.rowRange(rows), rows_map, interpolation);
         cv::Mat flat_rows = result.rowRange(rows);
         if (unrolls && along_axes)
             remap_columns_linear(levelled, source_columns.rowRange(in_band), flat_rows);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 namespace skcv {
 namespace {
@@ -53,7 +54,74 @@ std::optional<cv::Mat> middle_pixels(const cv::Mat& picture, cv::Size size)
     return result;
 }
 
+/// Where an enlarged element falls between two source elements: the first of them and the weights of both, worked out
+/// as OpenCV's resize works them out (positions in single precision from the double-precision scale).
+struct Tap {
+    int first;
+    float weight;      ///< Of the first element.
+    float next_weight; ///< Of the one after it.
+};
+
+Tap tap_of(int index, double scale)
+{
+    float position = static_cast<float>((index + 0.5) * scale - 0.5);
+    const int first = cvFloor(position);
+    position -= static_cast<float>(first);
+    return {first, 1.f - position, position};
+}
+
 } // namespace
+
+void enlarge_rows_linear(const cv::Mat& map, cv::Size size, cv::Range rows, cv::Mat& out)
+{
+    CV_Assert(map.type() == CV_32FC1 && !map.empty() && map.cols <= size.width && map.rows <= size.height &&
+              rows.start >= 0 && rows.start <= rows.end && rows.end <= size.height);
+    out.create(rows.size(), size.width, CV_32FC1);
+    if (map.size() == size) {
+        if (!rows.empty())
+            map.rowRange(rows).copyTo(out);
+        return;
+    }
+    const double scale_x = 1. / (static_cast<double>(size.width) / map.cols);
+    const double scale_y = 1. / (static_cast<double>(size.height) / map.rows);
+
+    // Across: before the first column the first one's value counts whole, and from the last column on only its value.
+    std::vector<Tap> across(size.width);
+    int last_mixed = size.width;
+    for (int x = 0; x < size.width; ++x) {
+        Tap tap = tap_of(x, scale_x);
+        if (tap.first < 0)
+            tap = {0, 1.f, 0.f};
+        if (tap.first + 1 >= map.cols) {
+            last_mixed = std::min(last_mixed, x);
+            tap.first = map.cols - 1;
+        }
+        across[x] = tap;
+    }
+    const auto clamped_row = [&](int row) { return std::clamp(row, 0, map.rows - 1); };
+
+    // Each source row that the band reads, first mixed across once.
+    const int first_source = rows.empty() ? 0 : clamped_row(tap_of(rows.start, scale_y).first);
+    const int end_source = rows.empty() ? 0 : clamped_row(tap_of(rows.end - 1, scale_y).first + 1) + 1;
+    cv::Mat1f widened(std::max(end_source - first_source, 0), size.width);
+    for (int row = first_source; row < end_source; ++row) {
+        const float* source = map.ptr<float>(row);
+        float* wide = widened[row - first_source];
+        int x = 0;
+        for (; x < last_mixed; ++x)
+            wide[x] = source[across[x].first] * across[x].weight + source[across[x].first + 1] * across[x].next_weight;
+        for (; x < size.width; ++x)
+            wide[x] = source[across[x].first] * 1.f;
+    }
+    for (int y = rows.start; y < rows.end; ++y) {
+        const Tap tap = tap_of(y, scale_y);
+        const float* upper = widened[clamped_row(tap.first) - first_source];
+        const float* lower = widened[clamped_row(tap.first + 1) - first_source];
+        float* enlarged = out.ptr<float>(y - rows.start);
+        for (int x = 0; x < size.width; ++x)
+            enlarged[x] = upper[x] * tap.weight + lower[x] * tap.next_weight;
+    }
+}
 
 cv::Mat at_size(const cv::Mat& picture, cv::Size size)
 {

@@ -18,6 +18,11 @@ inline constexpr std::size_t kLaserLineCount = 3;
 [[nodiscard]] cv::Mat at_size(const cv::Mat& picture, cv::Size size);
 [[nodiscard]] cv::Mat at_work_size(const cv::Mat& picture);
 
+/// The rows `rows` of what `cv::resize(map, enlarged, size)` gives, to the bit, without the rest of the enlarged map:
+/// each value is mixed with linear weights from the two columns and then the two rows of `map` it falls between, the
+/// border's values standing in beyond it. `map` is CV_32FC1 and no larger than `size` either way.
+void enlarge_rows_linear(const cv::Mat& map, cv::Size size, cv::Range rows, cv::Mat& out);
+
 /// Turns counter-clockwise about the middle of the work frame.
 [[nodiscard]] cv::Mat work_rotation(double angle_degrees);
 

@@ -58,7 +58,7 @@ TEST_F(EngineHelpers, JpegFilesHoldWhatOpenCvWritesAndReads)
         const QString file = path("page.jpg");
         std::vector<uchar> expected;
         ASSERT_TRUE(cv::imencode(".jpg", image, expected));
-        for (const Encoding encoding : {Encoding::InBands, Encoding::OneThread}) {
+        for (const Encoding encoding : {Encoding::InBands, Encoding::InBandsBesideTwoOthers, Encoding::OneThread}) {
             writeImage(file, image, encoding);
             QFile written(file);
             ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -108,15 +108,32 @@ TEST_F(EngineHelpers, JpegsDecodedInBandsHoldTheirPixels)
 TEST_F(EngineHelpers, JpegsEncodedInBandsHoldTheBytesOfOneEncoder)
 {
     // Sizes that end inside an MCU across and down, pictures one MCU high or less, a view whose rows have gaps.
+    // Columns of one pixel leave runs of 27 zeros before the highest frequency across, a chequerboard runs of 62
+    // before the last coefficient; at quality 100 the noise fills every block, with the largest magnitudes.
     const cv::Mat colour = shadedNoise({301, 237}, CV_8UC3);
+    cv::Mat columns(64, 72, CV_8UC1);
+    cv::Mat chequers(48, 80, CV_8UC3);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 80; ++x) {
+            if (x < columns.cols)
+                columns.at<uchar>(y, x) = x % 2 ? 230 : 20;
+            if (y < chequers.rows)
+                chequers.at<cv::Vec3b>(y, x) = (x + y) % 2 ? cv::Vec3b(250, 240, 10) : cv::Vec3b(5, 30, 200);
+        }
+    }
+    cv::Mat noise(64, 96, CV_8UC3);
+    cv::randu(noise, 0, 256);
     const std::vector<cv::Mat> images{colour,
                                       colour(cv::Rect(5, 3, 290, 230)),
                                       shadedNoise({130, 91}, CV_8UC1),
                                       shadedNoise({16, 16}, CV_8UC3),
                                       shadedNoise({33, 9}, CV_8UC3),
-                                      shadedNoise({9, 40}, CV_8UC1)};
+                                      shadedNoise({9, 40}, CV_8UC1),
+                                      columns,
+                                      chequers,
+                                      noise};
     for (const cv::Mat& image : images) {
-        for (const int quality : {95, 70}) {
+        for (const int quality : {95, 70, 100}) {
             std::vector<uchar> expected;
             ASSERT_TRUE(cv::imencode(".jpg", image, expected, {cv::IMWRITE_JPEG_QUALITY, quality}));
             for (const int bands : {1, 2, 3, 7, 40}) {

@@ -38,7 +38,7 @@ def _profile(rng, length, rise_degrees, droop_degrees, tau):
 class _Book:
     """The surfaces of an open book in its own frame: X to the right from the spine, Y down the page, Z upward."""
 
-    def __init__(self, rng, steep_share=0.0, thick_share=0.0, pale_block_share=0.0):
+    def __init__(self, rng, steep_share=0.0, thick_share=0.0, pale_block_share=0.0, one_sided_gutter_share=0.0):
         self.height = 1.0
         width = self.height / rng.uniform(1.2, 1.65)
         rise = rng.uniform(8, 75) if rng.random() < 0.85 else rng.uniform(0, 8)
@@ -79,6 +79,19 @@ class _Book:
             self.fan, self.face_fan = rng.uniform(0.03, 0.09), rng.uniform(0.002, 0.015)
             self.stack_contrast, self.stack_shade, self.gutter = (0.005, 0.03), (0.92, 1.0), (0.0, 0.12)
             self.stack_light = (0.9, 1.05)
+        # Which page, if any, is lit right up to the crease while the other darkens into it, and how, each as a
+        # depth and a length in shares of the page's width: the lit page's glow by the crease, the other page's
+        # broad shade and its deep, narrow one by the crease.
+        self.lit_side = None
+        if one_sided_gutter_share and rng.random() < one_sided_gutter_share:
+            # The light falls into the gutter from one side. The page facing it stays bright up to the crease, its
+            # slope there even catching more light than the page, so that its edge is sharp; the other page, almost
+            # as bright, darkens only in a narrow line at the crease. The spine then looks much like a page's outer
+            # side beside a pale block of sheets.
+            self.lit_side = pick(rng, (-1, 1))
+            self.lit_glow = (rng.uniform(0, 0.1), log_uniform(rng, 0.01, 0.05))
+            self.broad_shade = (rng.uniform(0, 0.12), log_uniform(rng, 0.05, 0.3))
+            self.crease_shade = (rng.uniform(0.25, 0.85), log_uniform(rng, 0.002, 0.012))
 
     def page_points(self, page, u, v):
         """(X, Y, Z) of page points at arc share u and height share v, and the slope angle there."""
@@ -439,7 +452,13 @@ def _paint_pages(rng, picture, nearest, cam, book, pages, paper_colour, light_di
         normal = np.stack([-side * np.sin(angle), np.zeros_like(angle), np.cos(angle)], -1)
         lambert = np.clip(normal @ light_dir, 0, 1)
         shade = (1 - light_strength) + light_strength * lambert
-        shade *= 1 - gutter * np.exp(-uu / gutter_tau)
+        if book.lit_side is None:
+            shade *= 1 - gutter * np.exp(-uu / gutter_tau)
+        elif side == book.lit_side:
+            shade *= 1 + book.lit_glow[0] * np.exp(-uu / book.lit_glow[1])
+        else:
+            for depth, length in (book.broad_shade, book.crease_shade):
+                shade *= 1 - depth * np.exp(-uu / length)
         colours = colours * (paper_colour / 255)[None, None] * shade[..., None]
         covered = _scatter(picture, cam.seen(points), colours.astype(np.float32), nearest)
         _fill_holes(picture, covered)
@@ -478,7 +497,8 @@ def _side_light(rng, picture):
 
 def add_drawing_options(parser, one_page_of="the pictures"):
     """Adds the options that choose how often a book is drawn curled steeply, framed as a phone frames one page, with
-    a thick block of sheets, or with a pale one: the shares `book_photo` takes."""
+    a thick block of sheets or with a pale one, or with one page lit up to the crease: the shares `book_photo`
+    takes."""
     parser.add_argument("--steep", type=float, default=0.0,
                         help="share of the pages' tops and bottoms that curl steeply into the gutter")
     parser.add_argument("--one-page", type=float, default=0.0, metavar="SHARE",
@@ -489,16 +509,21 @@ def add_drawing_options(parser, one_page_of="the pictures"):
     parser.add_argument("--pale-block", type=float, default=0.0, metavar="SHARE",
                         help="share of the books whose thick block shows beside the outer side as a wide band almost "
                              "as bright as the page, with a gutter that casts hardly any shadow")
+    parser.add_argument("--one-sided-gutter", type=float, default=0.0, metavar="SHARE",
+                        help="share of the books whose gutter shades one page only: the other is lit right up to a "
+                             "narrow dark crease, where its edge is sharp")
 
 
 def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_share=0.0, steep_share=0.0,
-               one_page_share=0.0, things_share=0.0, thick_share=0.0, pale_block_share=0.0):
+               one_page_share=0.0, things_share=0.0, thick_share=0.0, pale_block_share=0.0,
+               one_sided_gutter_share=0.0):
     """A photograph of an open book, `size` = (columns, rows), or of a scene without one. `held_out` draws the
     background from kinds that training never sees; `steep_share` of the pages' tops and bottoms curl steeply into
     the gutter; `one_page_share` of the close-ups (`close_up_share`) frame one page as a phone does; `things_share`
     of the pictures have loose sheets and other page-like things beside the book (never with `held_out`);
     `thick_share` of the books show a thick block of sheets fanning out at their outer sides; `pale_block_share` of
-    them a thick block as bright as the pages, wide at the outer side, and a gutter without shadow."""
+    them a thick block as bright as the pages, wide at the outer side, and a gutter without shadow;
+    `one_sided_gutter_share` of them one page lit up to the crease and the other darkening into it."""
     cols, rows = size
     picture = _background(rng, (rows, cols), held_out)
     if things_share and not held_out and rng.random() < things_share:
@@ -508,7 +533,7 @@ def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_shar
             hands._Hand(rng, rng.uniform(0, (cols, rows)), rng.uniform(0, 7), max(size) * 0.04).paint(picture)
         picture = _side_light(rng, picture)
         return Spread(camera.photographed(rng, picture.clip(0, 255), 2.0), None)
-    book = _Book(rng, steep_share, thick_share, pale_block_share)
+    book = _Book(rng, steep_share, thick_share, pale_block_share, one_sided_gutter_share)
     cam = _Camera(rng, book, size, close_up_share, one_page_share)
     paper_colour = np.array(pick_weighted(rng, camera._PAPERS), float) + rng.normal(0, 4, 3)
     if rng.random() < 0.25:

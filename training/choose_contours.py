@@ -1,0 +1,140 @@
+#!/usr/bin/python3
+"""Measures the weights that a contour run kept (FILE.STEP.pt and FILE.STEP-averaged.pt beside --checkpoint FILE)
+and the shipped file, chooses among the kept ones by the rule fixed before the run, on the choosing seed only, and
+reports the chosen weights beside the shipped file on the report seed. Phone photographs given with --photos are run
+through the extraction with each of the two and answered found or fallen back; they are only measured and looked at
+(the flattened spreads are written beside them in --work), never chosen on.
+
+The rule: every wide picture and every pale-block frame found; further from the spine no worse than the shipped file
+(mean and 95th percentile); the worst wide picture and the pale-block frames' spine no worse; of the one-sided-gutter
+frames no fewer found and no more with a side's map firing on the spine; and of those, the lowest mean error within
+300 columns of the spine."""
+
+import argparse
+import re
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+ROOT = HERE.parent
+CHOOSING_SEED, REPORT_SEED = 4848, 7007
+FRAMES = ["--upright", "--close-ups", "1", "--one-page", "1"]
+# Each set: its name, the seed, the pictures and the drawing options of measure_contours.py.
+CHOOSING = [("wide", CHOOSING_SEED, 50, ["--ridges"]),
+            ("pale frames", CHOOSING_SEED, 30, FRAMES + ["--pale-block", "0.5"]),
+            ("one-sided frames", CHOOSING_SEED, 40, FRAMES + ["--one-sided-gutter", "1", "--sides"])]
+REPORT = [("wide", REPORT_SEED, 50, ["--ridges"]),
+          ("steep", REPORT_SEED, 50, ["--steep", "0.5"]),
+          ("thick frames", REPORT_SEED, 30, FRAMES + ["--thick", "0.5"]),
+          ("pale frames", REPORT_SEED, 20, FRAMES + ["--pale-block", "1"]),
+          ("one-sided frames", REPORT_SEED, 40, FRAMES + ["--one-sided-gutter", "1", "--sides"])]
+
+
+def figures(text):
+    """The figures of one measure_contours.py answer."""
+    def part(name):
+        found = re.search(rf"^{name}: mean ([\d.]+) px, median ([\d.]+) px, .*95th percentile ([\d.]+) px", text, re.M)
+        return tuple(float(v) for v in found.groups()) if found else (float("inf"),) * 3
+    found = re.search(r"found without the fallback: (\d+) of (\d+)", text)
+    spine = re.search(r"^spine error: mean ([\d.]+) px", text, re.M)
+    sides = re.search(r"side off the picture firing on the spine: (\d+) of (\d+)", text)
+    pictures = [float(v) for v in re.findall(r"^\d+: found, edge error ([\d.]+) px", text, re.M)]
+    return dict(found=int(found[1]), count=int(found[2]), near=part("within 300 columns of the spine"),
+                further=part("further from it"), spine=float(spine[1]) if spine else float("inf"),
+                worst=max(pictures, default=float("inf")), sides=int(sides[1]) if sides else 0)
+
+
+def measure(folder, sets, probe, jobs):
+    """Each set's figures with the model file in `folder`, measured once and kept there."""
+    def one(entry):
+        name, seed, count, options = entry
+        answer = folder / f"{seed}-{name.replace(' ', '-')}.txt"
+        if not answer.exists():
+            text = subprocess.run([sys.executable, str(HERE / "measure_contours.py"), "--count", str(count), "--seed",
+                                   str(seed), "--probe", str(probe), "--models", str(folder), *options],
+                                  capture_output=True, text=True, check=True).stdout
+            answer.write_text(text)
+        return name, figures(answer.read_text())
+    with ThreadPoolExecutor(jobs) as pool:
+        return dict(pool.map(one, sets))
+
+
+def eligible(candidate, shipped):
+    wide, pale, sided = candidate["wide"], candidate["pale frames"], candidate["one-sided frames"]
+    return (all(c["found"] == c["count"] for c in (wide, pale))
+            and sided["found"] >= shipped["one-sided frames"]["found"]
+            and wide["further"][0] <= shipped["wide"]["further"][0]
+            and wide["further"][2] <= shipped["wide"]["further"][2]
+            and wide["worst"] <= shipped["wide"]["worst"] and pale["spine"] <= shipped["pale frames"]["spine"]
+            and sided["sides"] <= shipped["one-sided frames"]["sides"])
+
+
+def line(name, sets):
+    def mean_and_95th(values):
+        return f"{values[0]:.2f} / {values[2]:.2f}"
+    return f"{name:22}" + " | ".join(
+        f"{set_name}: {f['found']}/{f['count']} near {mean_and_95th(f['near'])} further {mean_and_95th(f['further'])}"
+        f" spine {f['spine']:.2f} worst {f['worst']:.1f}" + (f" sides {f['sides']}" if "--sides" in options else "")
+        for set_name, f, options in sets)
+
+
+def photographs(folder, photos, probe):
+    """Found or fallen back, for each photograph, through the extraction; writes each flattened spread."""
+    requests = "".join(f"edge-info {photo}\nedges {photo} {folder / (Path(photo).stem + '-edges.jpg')}\n"
+                       for photo in photos)
+    answer = subprocess.run([str(probe), str(folder)], input=requests, capture_output=True, text=True, check=True)
+    verdicts = []
+    for photo, reply in zip(photos, answer.stdout.splitlines()[::2]):
+        counts, values, at = [], reply.split(), 12
+        for _ in range(4):
+            counts.append(int(values[at]))
+            at += 1 + 2 * counts[-1]
+        verdicts.append(f"{Path(photo).name} {'falls back' if all(c == 100 for c in counts) else 'found'}")
+    return ", ".join(verdicts)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--checkpoint", type=Path, help="the run's --checkpoint; without it only the shipped file")
+    parser.add_argument("--work", type=Path, required=True, help="folder for the exported files and the figures")
+    parser.add_argument("--shipped", type=Path, default=ROOT / "resources" / "models" / "skcv0004_01.bin")
+    parser.add_argument("--probe", type=Path, default=ROOT / "build" / "release" / "bin" / "skcv-probe")
+    parser.add_argument("--photos", nargs="*", default=[], help="phone photographs to run through the extraction")
+    parser.add_argument("--jobs", type=int, default=2, help="measures at once, each on one thread")
+    options = parser.parse_args()
+    shipped_folder = options.work / "shipped"
+    shipped_folder.mkdir(parents=True, exist_ok=True)
+    (shipped_folder / "skcv0004_01.bin").write_bytes(options.shipped.read_bytes())
+    shipped = measure(shipped_folder, CHOOSING, options.probe, options.jobs)
+    print(line("shipped", [(n, shipped[n], o) for n, _, _, o in CHOOSING]), flush=True)
+    chosen = None
+    if options.checkpoint:
+        kept = sorted(options.checkpoint.parent.glob(f"{options.checkpoint.stem}.*.pt"),
+                      key=lambda p: (int(re.search(r"\.(\d+)(-averaged)?\.pt$", p.name)[1]), p.name))
+        best = None
+        for weights in kept:
+            folder = options.work / weights.stem
+            folder.mkdir(parents=True, exist_ok=True)
+            if not (folder / "skcv0004_01.bin").exists():
+                subprocess.run([sys.executable, str(HERE / "train_contours.py"), "--export-only", "--checkpoint",
+                                str(weights), "--out", str(folder)], capture_output=True, check=True)
+            result = measure(folder, CHOOSING, options.probe, options.jobs)
+            ok = eligible(result, shipped)
+            print(line(("* " if ok else "  ") + weights.stem, [(n, result[n], o) for n, _, _, o in CHOOSING]),
+                  flush=True)
+            if ok and (best is None or result["wide"]["near"][0] < best[1]):
+                best = (folder, result["wide"]["near"][0])
+        chosen = best[0] if best else None
+        print(f"chosen on seed {CHOOSING_SEED}: {chosen.name if chosen else 'none'}", flush=True)
+    print(f"report, seed {REPORT_SEED}:")
+    for folder in [shipped_folder] + ([chosen] if chosen else []):
+        result = measure(folder, REPORT, options.probe, options.jobs)
+        print(line(folder.name, [(n, result[n], o) for n, _, _, o in REPORT]), flush=True)
+        if options.photos:
+            print(f"{'':22}photographs: {photographs(folder, options.photos, options.probe)}", flush=True)
+
+
+if __name__ == "__main__":
+    main()
