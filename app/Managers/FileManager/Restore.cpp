@@ -10,10 +10,13 @@
 #include "platform/Log.h"
 #include "platform/SafeFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <algorithm>
 
 namespace skrim {
 namespace {
@@ -165,8 +168,16 @@ QStringList stillsLeftBehind(RestoredList& list, bool isJournalDamaged)
     QSet<QString> named(list.usedStills.cbegin(), list.usedStills.cend());
     for (const ImageModelPtr& entry : std::as_const(list.entries))
         named << originalStillOf(entry->originalImagePath) << originalStillOf(entry->backImagePath);
-    QFileInfoList unnamed =
-        QDir(appHomeDirectory()).entryInfoList({u'*' + kOriginalSuffix}, QDir::Files, QDir::Time | QDir::Reversed);
+    QFileInfoList unnamed = QDir(appHomeDirectory()).entryInfoList({u'*' + kOriginalSuffix}, QDir::Files);
+    // Stills written within one tick of the file system's clock share their time; then the count in their names, which
+    // only grows within a run, tells their order (a sort by time alone, reversed, would reverse them).
+    std::ranges::stable_sort(unnamed, [](const QFileInfo& a, const QFileInfo& b) {
+        const QDateTime whenA = a.lastModified(), whenB = b.lastModified();
+        if (whenA != whenB)
+            return whenA < whenB;
+        const QString nameA = a.fileName(), nameB = b.fileName();
+        return nameA.size() != nameB.size() ? nameA.size() < nameB.size() : nameA < nameB;
+    });
     unnamed.removeIf([&](const QFileInfo& still) { return named.contains(QDir::cleanPath(still.filePath())); });
     if ((list.usedStills.isEmpty() || isJournalDamaged) && !unnamed.isEmpty()) {
         const QHash<QString, QString> pages = pagesOfStills(unnamed, pageFolders(list.entries));

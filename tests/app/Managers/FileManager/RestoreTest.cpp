@@ -4,6 +4,7 @@
 #include "platform/SafeFile.h"
 #include "tests/app/Managers/FileManager/Captures.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -512,6 +513,20 @@ TEST_F(Restore, ACaptureRecordThatCannotBeReadGivesWayToTheSettingsOfTheRestore)
         EXPECT_EQ(listed(), "image00001=1");
         EXPECT_EQ(row(0)->DPIWidth, settings.DPI());
     }
+}
+
+TEST_F(Restore, StillsLeftBehindWithinOneTickOfTheClockAreOfferedInTheOrderTheyWereTaken)
+{
+    scan(capture(1));
+    // Taken one after another faster than the file system's clock ticks: all three bear one time.
+    const QDateTime tick = QDateTime::currentDateTime().addSecs(-60);
+    for (const int number : {2, 9, 10}) {
+        capture(number);
+        QFile still(formatText("%@/still_%d_o.jpg", appHomeDirectory(), number));
+        ASSERT_TRUE(still.open(QIODevice::ReadWrite) && still.setFileTime(tick, QFileDevice::FileModificationTime));
+    }
+    restore();
+    EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=9 image00004=10");
 }
 
 TEST_F(Restore, StillsThatCannotBeReadAreNamedWithWhyAndNotOfferedWhileTheOthersAre)
