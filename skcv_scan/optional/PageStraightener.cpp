@@ -124,9 +124,15 @@ int rejection_status(float angle)
 /// tilt was measured.
 int measured_tilt(const cv::Mat& small, float max_angle, float& angle)
 {
+    // The rules and the text blobs are sought beside each other: each search takes some ten milliseconds of a spread's
+    // page on one thread, and neither reads what the other finds.
+    Angles blob_angles;
+    std::future<int> blobs =
+        std::async(std::launch::async, [&] { return append_blob_angles(small, max_angle, blob_angles); });
     Angles angles = segment_angles(small, max_angle);
-    if (const int status = append_blob_angles(small, max_angle, angles); status != 0)
+    if (const int status = blobs.get(); status != 0)
         return status;
+    angles.insert(angles.end(), blob_angles.begin(), blob_angles.end());
     if (angles.empty())
         return PageStraightener::kTooLittleText;
 
