@@ -389,7 +389,7 @@ def running_head_sheet(rng, rows, cols, em_px, held_out):
     size = em_px * rng.uniform(0.8, 1.1)
     at = pick(rng, (0, 0.5, 1))
     for text, at in ((head, at), (str(rng.integers(1, 600)), 1 - at if at != 0.5 else pick(rng, (0, 1)))):
-        line = set_line(font, text, size, right - left)
+        line = set_line(font, text, size, (right - left) * 0.6)
         stamp(sheet.text, line, left + int(max(right - left - line.shape[1], 0) * at), top)
     if rng.random() < 0.5:
         sheet.text[:] = cv2.dilate(sheet.text, np.ones((2, 2), np.uint8))
