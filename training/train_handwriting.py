@@ -15,7 +15,7 @@ from torch import nn
 import learning
 import measure
 from learning import conv
-from synthetic import annotated, pen, typeset
+from synthetic import annotated, camera, pen, typeset
 from synthetic.chance import RollingPool, log_uniform, pick, pick_weighted, smooth_field
 
 CROP_PX = 256
@@ -36,6 +36,11 @@ NEAR_PRINT_PX, NEAR_PRINT_WEIGHT = 3, 2.0
 # The share of the writing that is neat ballpoint, black or dark blue, in an even stroke (`--neat-share`): the pen
 # that users meet most, and the one that looks most like print.
 NEAT_SHARE = 0.35
+# The kinds of crop that a run may add, each to this share of all crops (`--form-share`, `--receipt-share`,
+# `--head-share`), none by default: writing printed letter by letter on forms, in the neat ballpoint's inks;
+# till receipts in bold or faded thermal type under a creased sheet's light, print to keep; and the tops of book
+# pages, whose thin rule under the running head is print that looks like a pen's underline.
+KIND_SHARES = ("form", "receipt", "head")
 # The features at each of the network's five levels, finest first, and those of a `--wider` one, which has more at the
 # three coarsest, where it tells a hand from type by a word's shape.
 WIDTHS, WIDER = (16, 32, 64, 96, 96), (16, 32, 80, 128, 128)
@@ -100,8 +105,19 @@ def widened(network, widths):
 class Crops:
     """Draws training crops: print alone, writing alone, and writing beside or over print."""
 
-    def __init__(self, rng, neat_share=NEAT_SHARE):
+    def __init__(self, rng, neat_share=NEAT_SHARE, shares=None):
         self._rng, self._neat_share = rng, neat_share
+        self._kinds = {"print": 2.6, "writing": 2, "beside": 2.2, "over": 3.2, "between": 1.2, "room": 1.6,
+                       "marked": 2.8}
+        shares = {kind: share for kind, share in (shares or {}).items() if share > 0}
+        if sum(shares.values()) >= 1:
+            raise ValueError("the shares of the added kinds of crop come to all crops or more")
+        scale = sum(self._kinds.values()) / (1 - sum(shares.values()))
+        self._kinds.update({kind: share * scale for kind, share in shares.items()})
+        self._upright = RollingPool(rng, self._new_upright, uses=9)
+        self._forms = RollingPool(rng, self._new_form, uses=7)
+        self._receipts = RollingPool(rng, self._new_receipt, uses=7)
+        self._heads = RollingPool(rng, self._new_head, uses=5)
         self._printed = RollingPool(rng, self._new_printed, uses=7)
         self._written = RollingPool(rng, self._new_written, uses=9)
         self._small_written = RollingPool(rng, self._new_small_written, uses=9)
@@ -116,8 +132,9 @@ class Crops:
     def page(self):
         """An annotated crop, the coverage of the reader's marks on it, and whether its writing is neat."""
         rng, size = self._rng, (CROP_PX, CROP_PX)
-        kind = pick_weighted(rng, {"print": 2.6, "writing": 2, "beside": 2.2, "over": 3.2, "between": 1.2,
-                                   "room": 1.6, "marked": 2.8})
+        kind = pick_weighted(rng, self._kinds)
+        if kind in KIND_SHARES:
+            return getattr(self, f"_{kind}_page")()
         neat = kind in ("writing", "beside", "over", "between", "room") and rng.random() < self._neat_share
         written, small_written = (self._neat, self._small_neat) if neat else (self._written, self._small_written)
         marks = np.zeros(size, np.uint8)
@@ -156,6 +173,70 @@ class Crops:
             marks = np.rot90(marks, turns)
         return page, marks, neat
 
+    def _form_page(self):
+        """Upright neat writing alone, beside a form's print, or in its blanks; a clean scan."""
+        rng, size = self._rng, (CROP_PX, CROP_PX)
+        writing = self._writing(self._upright, tilt_degrees=1.5)
+        place = pick_weighted(rng, {"alone": 1.2, "beside": 1, "room": 1})
+        sheet, em_px = (None, 30) if place == "alone" else self._forms.take()
+        if sheet is not None:
+            sheet = sheet.warped(self._view(sheet.text, 1.5), size)
+            if place == "beside":
+                annotated.clear_around(sheet, writing, int(rng.uniform(5, 40)))
+            else:
+                writing = annotated.words_in_room(rng, sheet, writing, int(rng.uniform(3, 12)),
+                                                  int(rng.uniform(10, 60)))
+        page = annotated.annotated_page(rng, sheet, em_px, writing, inks=pen.BALLPOINT_INKS)
+        page.image = _as_found(rng, page.image)
+        return page, np.zeros(size, np.uint8), True
+
+    def _receipt_page(self):
+        """A till receipt in worn thermal type, photographed on a creased sheet; at times with a few written words."""
+        rng, size = self._rng, (CROP_PX, CROP_PX)
+        sheet, em_px = self._receipts.take()
+        sheet = sheet.warped(self._view(sheet.text, 6), size)
+        writing = np.zeros(size, np.uint8)
+        if rng.random() < 0.25:
+            writing = annotated.words_in_room(rng, sheet, self._writing(self._small_written), int(rng.uniform(3, 12)),
+                                              int(rng.uniform(5, 30)))
+        # A till's type is crisp, however large: the camera's blur is that of smaller print.
+        page = annotated.annotated_page(rng, sheet, em_px / 2, writing, rough=True)
+        light = camera.creased_light(rng, size, CROP_PX)
+        page.image = np.clip(page.image * light[..., None], 0, 255).astype(np.uint8)
+        return page, np.zeros(size, np.uint8), False
+
+    def _head_page(self):
+        """The top of a book's page with its running head and rule; at times with a reader's marks on the text."""
+        rng, size = self._rng, (CROP_PX, CROP_PX)
+        sheet, em_px = self._heads.take()
+        sheet = sheet.warped(self._view(sheet.text, 1.5), size)
+        marks = np.zeros(size, np.uint8)
+        if rng.random() < 0.35:
+            marks = pen.reader_marks(rng, sheet.text, em_px, rng.uniform(0.1, 0.4), MARK_SHARES, rough=True)
+        page = annotated.annotated_page(rng, sheet, em_px, marks, rough=True)
+        page.image = _as_found(rng, page.image)
+        return page, marks, False
+
+    def _new_upright(self):
+        return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 30, 75), held_out=False, marks=False,
+                                 neat=True, upright=True)
+
+    def _new_form(self):
+        em_px = log_uniform(self._rng, 14, 40)
+        side = int(max(420, em_px * 10))
+        lay_out = typeset.exam_sheet if self._rng.random() < 0.6 else typeset.printed_sheet
+        return lay_out(self._rng, side, side, em_px, held_out=False), em_px
+
+    def _new_receipt(self):
+        em_px = log_uniform(self._rng, 40, 65)
+        side = int(max(420, em_px * 10))
+        return typeset.receipt_sheet(self._rng, side, side, em_px, held_out=False, worn=True), em_px
+
+    def _new_head(self):
+        em_px = log_uniform(self._rng, 14, 40)
+        return typeset.running_head_sheet(self._rng, int(CROP_PX * 1.15), int(max(420, em_px * 14)), em_px,
+                                          held_out=False), em_px
+
     def _new_printed(self):
         em_px = log_uniform(self._rng, 16, 60) if self._rng.random() < 0.75 else log_uniform(self._rng, 10, 120)
         side = int(max(420, em_px * 10))
@@ -176,9 +257,9 @@ class Crops:
     def _view(self, layer, tilt_degrees):
         return typeset.random_view(self._rng, layer.shape, CROP_PX, tilt_degrees)
 
-    def _writing(self, pool=None):
+    def _writing(self, pool=None, tilt_degrees=5):
         writing = (pool or self._written).take()
-        return cv2.warpAffine(writing, self._view(writing, 5), (CROP_PX, CROP_PX))
+        return cv2.warpAffine(writing, self._view(writing, tilt_degrees), (CROP_PX, CROP_PX))
 
     def _some_words(self, writing):
         count, words = cv2.connectedComponents(cv2.dilate((writing > 0).astype(np.uint8), np.ones((1, 7), np.uint8)))
@@ -393,6 +474,11 @@ def main():
         parser.add_argument("--check-every", type=int, default=500, metavar="STEPS")
         parser.add_argument("--neat-share", type=float, default=NEAT_SHARE,
                             help="share of the crops with writing whose writing is neat ballpoint")
+        for kind, what in zip(KIND_SHARES, ("upright neat writing on forms",
+                                            "receipts in worn thermal type under a creased sheet's light",
+                                            "tops of book pages with a running head's rule")):
+            parser.add_argument(f"--{kind}-share", type=float, default=0.0, metavar="SHARE",
+                                help=f"share of all crops that are {what}")
         parser.add_argument("--neat-weight", type=float, default=1.0,
                             help="how much more the neat ballpoint's writing weighs in the loss")
         parser.add_argument("--average", type=float, default=0.0,
@@ -431,7 +517,8 @@ def main():
         network.load_state_dict(state)
         held_out(network.eval(), "kept")
     else:
-        learning.fit(network, Crops(rng, options.neat_share).batch,
+        shares = {kind: getattr(options, f"{kind}_share") for kind in KIND_SHARES}
+        learning.fit(network, Crops(rng, options.neat_share, shares).batch,
                      functools.partial(loss_of, neat_weight=options.neat_weight), options,
                      frozen_norms=options.from_shipped, check=held_out, check_every=options.check_every,
                      average=options.average if options.from_shipped else 0.0)

@@ -91,3 +91,21 @@ def filtered(rng, image):
     black = white * rng.uniform(0, 0.45)
     gain = 255 / (white * rng.uniform(0.82, 0.97) - black)
     return cv2.addWeighted(image, gain, image, 0, -black * gain)
+
+
+def creased_light(rng, shape, size_px):
+    """The float light on a sheet that was folded or crumpled, photographed under a lamp: a smooth fall-off, and
+    along each crease a shadow with a sharp edge on one side and a narrow glare on the other."""
+    rows, cols = shape[:2]
+    light = 1 - rng.uniform(0, 0.25) * np.clip(smooth_field(rng, shape, size_px * rng.uniform(0.5, 2)) * 0.5 + 0.5,
+                                               0, 1)
+    x, y = np.meshgrid(np.arange(cols, dtype=np.float32), np.arange(rows, dtype=np.float32))
+    for _ in range(rng.integers(0, 3)):
+        turn, through = rng.uniform(0, np.pi), rng.uniform((0, 0), (cols, rows))
+        across = (x - through[0]) * np.cos(turn) + (y - through[1]) * np.sin(turn)
+        edge = rng.uniform(0.5, 6)
+        falling = np.exp(-np.maximum(across, 0) / (size_px * rng.uniform(0.1, 1)))
+        shadow = falling / (1 + np.exp(np.clip(-across / edge, -50, 50)))
+        glare = np.exp(-((across + rng.uniform(2, 15)) / rng.uniform(4, 25)) ** 2)
+        light *= 1 - rng.uniform(0.08, 0.35) * shadow + rng.uniform(0, 0.12) * glare
+    return light.astype(np.float32)

@@ -86,7 +86,7 @@ def _scrawled_square(rng):
 class Writer:
     """One person's hand and pen."""
 
-    def __init__(self, rng, em_px, held_out, rough=False, neat=False):
+    def __init__(self, rng, em_px, held_out, rough=False, neat=False, upright=False):
         self._rng, self._em = rng, em_px
         self._script = pick_weighted(rng, {"latin": 7, "chinese": 2.5, "korean": 0.4})
         self._letter = self._pick_letters(held_out)
@@ -105,11 +105,20 @@ class Writer:
             self._letter = self._pick_letters(held_out, hasty=False)
             self._unsteadiness, self._wander = rng.uniform(0.3, 0.7), rng.uniform(0, 0.015)
             self._pen_px = float(np.clip(em_px * log_uniform(rng, 0.035, 0.12), 1.1, 10))
+        if upright:
+            # A form filled in with care: Latin letters printed one by one, upright and round, on the line, in a
+            # ballpoint as wide as a bold face's stems or wider.
+            self._script, self._stroke_drift = "latin", 0.0
+            self._letter = self._pick_letters(held_out, hasty=False, stroke_fonts=("futural", "futuram"))
+            self._slant, self._stretch = rng.normal(0, 0.05), log_uniform(rng, 0.95, 1.3)
+            self._tracking, self._joining = rng.uniform(0.06, 0.22), pick(rng, (0, 0, 0.15))
+            self._unsteadiness, self._wander = rng.uniform(0.15, 0.45), rng.uniform(0, 0.01)
+            self._pen_px = float(np.clip(em_px * log_uniform(rng, 0.085, 0.15), 1.5, 14))
 
-    def _pick_letters(self, held_out, hasty=True):
+    def _pick_letters(self, held_out, hasty=True, stroke_fonts=("scripts", "cursive", "futural")):
         rng, kind = self._rng, self._rng.random()
         if self._script == "latin" and kind < 0.3 and not held_out:
-            return _stroke_font(pick(rng, ("scripts", "cursive", "futural"))).get
+            return _stroke_font(pick(rng, stroke_fonts)).get
         font = pick_font(rng, f"{self._script} hand", held_out)
         scrawl = _scrawled_letter if self._script == "latin" else _scrawled_square
         haste = pick(rng, (0, 0, 0.3, 0.7)) if hasty else 0
@@ -188,13 +197,15 @@ def _elastic(rng, coverage, em_px):
     return cv2.remap(coverage, x + shift[..., 0], y + shift[..., 1], cv2.INTER_LINEAR)
 
 
-def written_sheet(rng, rows, cols, em_px, held_out, marks=True, rough=False, neat=False):
+def written_sheet(rng, rows, cols, em_px, held_out, marks=True, rough=False, neat=False, upright=False):
     """The 8-bit coverage of full lines of writing, or of short notes and marks strewn about. A `rough` hand also
-    wanders off its line and is bent out of shape; a `neat` one keeps to it, in an even stroke."""
-    writer = Writer(rng, em_px, held_out, rough, neat)
+    wanders off its line and is bent out of shape; a `neat` one keeps to it, in an even stroke; an `upright` one
+    prints its letters apart on widely spaced lines, as forms are filled in."""
+    writer = Writer(rng, em_px, held_out, rough, neat, upright)
     coverage = np.zeros((rows * 2, cols * 2), np.uint8)
     strewn = marks and rng.random() < 0.42
-    for y in np.arange(em_px, rows, em_px * rng.uniform(1.2, 2.4)):
+    pitch = em_px * (rng.uniform(2.2, 4) if upright else rng.uniform(1.2, 2.4))
+    for y in np.arange(em_px, rows, pitch):
         x = em_px * rng.uniform(0, 4 if strewn else 1)
         while x < cols:
             width = em_px * rng.uniform(0.4, 5) if strewn else cols

@@ -7,10 +7,14 @@ import numpy as np
 
 from . import corpus, pictures
 from .chance import log_uniform, pick, pick_weighted, smooth_field
-from .fonts import EM_PX, LINE_PX, pick_font
+from .fonts import BASELINE_PX, EM_PX, LINE_PX, pick_font
 
 BLOCK_SHARES = {"paragraph": 10, "heading": 2, "table": 1.5, "form": 1.5, "formulas": 1, "diagram": 0.8,
                 "photograph": 0.8, "rule": 0.7, "gap": 1}
+# The text under a running head: mostly paragraphs, so that its rule is the one rule in sight.
+_BODY_SHARES = {"paragraph": 10, "heading": 1, "table": 0.4, "formulas": 0.3}
+# Where a line's baseline lies below its top, in ems.
+BASELINE_OFFSET = BASELINE_PX / EM_PX
 TEXT_BLOCK_SHARES = {"paragraph": 10, "heading": 1.5, "table": 1.5, "form": 0.7, "formulas": 0.4, "rule": 0.3}
 
 
@@ -308,9 +312,10 @@ def _dotted(rng, coverage, em_px):
     return np.clip(cv2.GaussianBlur(dots, (0, 0), pitch * 0.25) * 1.6, 0, 255).astype(np.uint8)
 
 
-def receipt_sheet(rng, rows, cols, em_px, held_out):
+def receipt_sheet(rng, rows, cols, em_px, held_out, worn=False):
     """A till receipt from a thermal or dot-matrix printer: a narrow roll in a monospaced or dotted face, faded in
-    streaks along the feed, with a large header, doubled totals, prices, dates and short words."""
+    streaks along the feed, with a large header, doubled totals, prices, dates and short words. A `worn` head prints
+    its type bolder than the face, in strokes as wide as a ballpoint's, or has faded it to grey."""
     sheet = Sheet.empty(rows, cols)
     em = em_px * rng.uniform(0.55, 1)
     width = int(min(cols, em * rng.uniform(16, 30)))
@@ -354,6 +359,54 @@ def receipt_sheet(rng, rows, cols, em_px, held_out):
     stripes = 1 + np.repeat(smooth_field(rng, (1, cols), rng.uniform(2, 30)), rows, 0) * rng.uniform(0, 0.25)
     patches = 1 + smooth_field(rng, (rows, cols), em * rng.uniform(1, 6)) * rng.uniform(0, 0.2)
     sheet.text[:] = np.clip(sheet.text * np.minimum(stripes * patches, 1) * rng.uniform(0.75, 1), 0, 255)
+    if worn:
+        _wear(rng, sheet, em)
+    return sheet
+
+
+def _wear(rng, sheet, em_px):
+    """A thermal head's type made bolder, with round stroke ends, or faded to grey in patches."""
+    if rng.random() < 0.6:
+        radius = em_px * rng.uniform(0.015, 0.045)
+        if radius >= 0.5:
+            side = 2 * round(radius) + 1
+            sheet.text[:] = cv2.dilate(sheet.text, cv2.getStructuringElement(cv2.MORPH_ELLIPSE, (side, side)))
+        sheet.text[:] = cv2.GaussianBlur(sheet.text, (0, 0), max(0.6, radius * 0.6))
+    if rng.random() < 0.5:
+        faded = np.clip(rng.uniform(0.35, 0.8) + smooth_field(rng, sheet.text.shape, em_px * 4) * 0.15, 0.25, 1)
+        sheet.text[:] = np.clip(sheet.text * faded, 0, 255)
+
+
+def running_head_sheet(rng, rows, cols, em_px, held_out):
+    """The top of a book's page: a running head, bold or plain, with its page number, over a thin rule across the
+    text block, which may be doubled, end in a short bar or bend with the page, and the text below it. All print."""
+    sheet = Sheet.empty(rows, cols)
+    setter = Typesetter(rng, em_px, held_out, vertical_share=0)
+    font = setter._font if rng.random() < 0.5 else setter._other_font()
+    top, left = int(em_px * rng.uniform(0.2, 1.5)), int(em_px * rng.uniform(0, 2))
+    right = cols - int(em_px * rng.uniform(0, 2))
+    head = setter._prose(cols * 0.5)[:rng.integers(3, 24)]
+    size = em_px * rng.uniform(0.8, 1.1)
+    at = pick(rng, (0, 0.5, 1))
+    for text, at in ((head, at), (str(rng.integers(1, 600)), 1 - at if at != 0.5 else pick(rng, (0, 1)))):
+        line = set_line(font, text, size, (right - left) * 0.6)
+        stamp(sheet.text, line, left + int(max(right - left - line.shape[1], 0) * at), top)
+    if rng.random() < 0.5:
+        sheet.text[:] = cv2.dilate(sheet.text, np.ones((2, 2), np.uint8))
+    y = top + size * (BASELINE_OFFSET + rng.uniform(0.15, 0.7))
+    width = max(1, round(em_px * log_uniform(rng, 0.025, 0.09)))
+    along = np.linspace(left, right, 24)
+    bend = smooth_field(rng, (1, 24), 6)[0] * em_px * rng.uniform(0, 0.12)
+    ends = (np.maximum(0, np.abs(np.linspace(-1, 1, 24)) - 0.8) / 0.2) ** 2 * em_px * rng.normal(0, 0.15)
+    for offset in (0, width + max(1, round(em_px * rng.uniform(0.06, 0.15))))[:1 + (rng.random() < 0.2)]:
+        path = np.stack([along, y + offset + bend + ends], 1)
+        cv2.polylines(sheet.lines, [(path * 16).astype(np.int32)], False, 255, width, cv2.LINE_8, 4)
+    if rng.random() < 0.3:
+        x = int(pick(rng, (left, right - width)))
+        sheet.lines[max(0, int(y - em_px * rng.uniform(0.6, 1.6))):int(y) + width, x:x + width] = 255
+    body = int(y + em_px * rng.uniform(0.8, 2.5))
+    if body < rows - em_px:
+        setter.fill(sheet.part(body, rows, left, right), _BODY_SHARES)
     return sheet
 
 
