@@ -13,7 +13,6 @@
 #include <opencv2/imgproc.hpp>
 
 #include <array>
-#include <atomic>
 #include <future>
 #include <set>
 
@@ -122,18 +121,14 @@ private:
         return std::set(paths.begin(), paths.end()).size() == paths.size();
     }
 
-    /// The page's files, unfiltered and filtered; false if a write could not even be started. Does not throw. The
-    /// filtered file of the page filtered last is the job's last file, with nothing else left to do but the other
-    /// page's files, so it takes the pool's share of bands.
+    /// The page's files, unfiltered and filtered; false if a write could not even be started. Does not throw.
     bool finishSide(Side side, const cv::Mat& page)
     {
         const bool left = side == Side::Left;
         return attempt("cannot finish a page", [&] {
             writer_.write(left ? param_.pageProcessOut1 : param_.pageProcessOut2, page);
-            const cv::Mat filtered = colorStep_.filteredOrUnchanged(page);
-            const bool last = ++pagesFiltered_ == 2;
-            writer_.write(left ? param_.colorModeOut1 : param_.colorModeOut2, filtered,
-                          last ? Encoding::InBands : Encoding::InBandsBesideTwoOthers);
+            writer_.write(left ? param_.colorModeOut1 : param_.colorModeOut2, colorStep_.filteredOrUnchanged(page),
+                          Encoding::InBandsBesideTwoOthers);
         });
     }
 
@@ -164,7 +159,6 @@ private:
     SkrimPageParam& param_;
     ColorStep colorStep_;
     ImageWriter writer_;
-    std::atomic<int> pagesFiltered_ = 0;
 };
 
 } // namespace
