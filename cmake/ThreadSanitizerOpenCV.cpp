@@ -1,5 +1,6 @@
 // Linked into every program of the tsan preset that uses OpenCV.
 
+#include <opencv2/core/mat.hpp>
 #include <opencv2/core/parallel/parallel_backend.hpp>
 #include <opencv2/core/utility.hpp>
 
@@ -109,5 +110,11 @@ const bool kCheckedPool = [] {
     cv::setNumThreads(threads);
     return true;
 }();
+
+/// `cv::Mat::zeros`, `ones` and `eye` share an object that OpenCV builds on first use; later callers find it by the
+/// fast path of a guard, a load inside the library that the sanitizer does not see. The first two threads to fill a
+/// matrix that way, such as the two hands of a spread's finger repair, would be taken for a race on it. Built here,
+/// before `main` starts a thread, it comes before all of them.
+const bool kMatrixInitializerBuilt = !cv::Mat(cv::Mat::zeros(1, 1, CV_8UC1)).empty();
 
 } // namespace
