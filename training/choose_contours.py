@@ -6,9 +6,11 @@ through the extraction with each of the two and answered found or fallen back; t
 (the flattened spreads are written beside them in --work), never chosen on.
 
 The rule: every wide picture and every pale-block frame found; further from the spine no worse than the shipped file
-(mean and 95th percentile); the worst wide picture and the pale-block frames' spine no worse; of the one-sided-gutter
-frames no fewer found and no more with a side's map firing on the spine; and of those, the lowest mean error within
-300 columns of the spine."""
+(mean and 95th percentile); the worst wide picture and the pale-block frames' spine no worse; no pale-block frame
+whose edge error is more than PALE_MARGIN_PX worse than the shipped file's worst frame there; of the one-sided-gutter
+frames and of the lit-slope frames no fewer found and no more with a side's map firing on the spine; and of those,
+the lowest mean error within 300 columns of the spine. The shipped file's own weights, if kept as step 0, pass it by
+definition: chosen, they mean that no kept weight is better."""
 
 import argparse
 import re
@@ -20,16 +22,21 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent
 CHOOSING_SEED, REPORT_SEED = 4848, 7007
+# How much worse than the shipped file's worst pale-block frame a candidate's worst one may be, in pixels of edge
+# error: a pale block can pull one edge off by a thousand pixels while the set's other figures still look good.
+PALE_MARGIN_PX = 20.0
 FRAMES = ["--upright", "--close-ups", "1", "--one-page", "1"]
 # Each set: its name, the seed, the pictures and the drawing options of measure_contours.py.
 CHOOSING = [("wide", CHOOSING_SEED, 50, ["--ridges"]),
             ("pale frames", CHOOSING_SEED, 30, FRAMES + ["--pale-block", "0.5"]),
-            ("one-sided frames", CHOOSING_SEED, 40, FRAMES + ["--one-sided-gutter", "1", "--sides"])]
+            ("one-sided frames", CHOOSING_SEED, 40, FRAMES + ["--one-sided-gutter", "1", "--sides"]),
+            ("lit-slope frames", CHOOSING_SEED, 40, FRAMES + ["--lit-slope", "1", "--sides"])]
 REPORT = [("wide", REPORT_SEED, 50, ["--ridges"]),
           ("steep", REPORT_SEED, 50, ["--steep", "0.5"]),
           ("thick frames", REPORT_SEED, 30, FRAMES + ["--thick", "0.5"]),
           ("pale frames", REPORT_SEED, 20, FRAMES + ["--pale-block", "1"]),
-          ("one-sided frames", REPORT_SEED, 40, FRAMES + ["--one-sided-gutter", "1", "--sides"])]
+          ("one-sided frames", REPORT_SEED, 40, FRAMES + ["--one-sided-gutter", "1", "--sides"]),
+          ("lit-slope frames", REPORT_SEED, 40, FRAMES + ["--lit-slope", "1", "--sides"])]
 
 
 def figures(text):
@@ -62,13 +69,15 @@ def measure(folder, sets, probe, jobs):
 
 
 def eligible(candidate, shipped):
-    wide, pale, sided = candidate["wide"], candidate["pale frames"], candidate["one-sided frames"]
+    wide, pale = candidate["wide"], candidate["pale frames"]
     return (all(c["found"] == c["count"] for c in (wide, pale))
-            and sided["found"] >= shipped["one-sided frames"]["found"]
+            and all(candidate[name]["found"] >= shipped[name]["found"]
+                    and candidate[name]["sides"] <= shipped[name]["sides"]
+                    for name in ("one-sided frames", "lit-slope frames"))
             and wide["further"][0] <= shipped["wide"]["further"][0]
             and wide["further"][2] <= shipped["wide"]["further"][2]
             and wide["worst"] <= shipped["wide"]["worst"] and pale["spine"] <= shipped["pale frames"]["spine"]
-            and sided["sides"] <= shipped["one-sided frames"]["sides"])
+            and pale["worst"] <= shipped["pale frames"]["worst"] + PALE_MARGIN_PX)
 
 
 def line(name, sets):

@@ -138,7 +138,8 @@ def main():
         spread = spreads.book_photo(rng, pages, drawn, held_out=True, empty_share=0, close_up_share=options.close_ups,
                                     steep_share=options.steep, one_page_share=options.one_page,
                                     thick_share=options.thick, pale_block_share=options.pale_block,
-                                    one_sided_gutter_share=options.one_sided_gutter)
+                                    one_sided_gutter_share=options.one_sided_gutter,
+                                    lit_slope_share=options.lit_slope)
         photo = cv2.resize(spread.image, photo_size, interpolation=cv2.INTER_LINEAR)
         truth = enlarged_lines(spread.lines, factor)
         path = folder / f"spread{index:02}.jpg"

@@ -261,6 +261,7 @@ bool editOrKeep(const QString& input, const QString& output, const QString& fail
 
 void ImageWriter::write(const QString& path, cv::Mat image, Encoding encoding)
 {
+    const std::scoped_lock lock(mutex_);
     std::future<bool>& pending = writes_[path];
     if (pending.valid())
         pending.wait();
@@ -271,8 +272,13 @@ void ImageWriter::write(const QString& path, cv::Mat image, Encoding encoding)
 
 bool ImageWriter::finish()
 {
+    std::map<QString, std::future<bool>> writes;
+    {
+        const std::scoped_lock lock(mutex_);
+        writes = std::exchange(writes_, {});
+    }
     bool allWritten = true;
-    for (auto& [path, written] : std::exchange(writes_, {}))
+    for (auto& [path, written] : writes)
         allWritten = written.get() && allWritten;
     return allWritten;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <mutex>
 
 /// The engine's files. Every write is atomic, and every function throws when it fails. Any thread.
 namespace skrim::engine {
@@ -43,7 +44,7 @@ void writeUnchanged(const QString& input, const QString& output);
 [[nodiscard]] bool editOrKeep(const QString& input, const QString& output, const QString& failureText,
                               const std::function<cv::Mat(cv::Mat&)>& edit);
 
-/// Encodes and writes a request's images while the request goes on. For one thread; logs its failures.
+/// Encodes and writes a request's images while the request goes on. Any thread; logs its failures.
 class ImageWriter {
 public:
     /// Nobody may change the image's pixels before `finish`. Of two images for one path, the later one stays.
@@ -53,6 +54,7 @@ public:
     [[nodiscard]] bool finish();
 
 private:
+    std::mutex mutex_;
     std::map<QString, std::future<bool>> writes_;
 };
 

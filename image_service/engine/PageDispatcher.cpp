@@ -12,7 +12,9 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <array>
 #include <future>
+#include <set>
 
 namespace skrim::engine {
 namespace {
@@ -73,8 +75,18 @@ public:
 
         writer_.write(param_.pageProcessOut, spread.image);
         FacingPages pages = splitAt(spread.image, spread.middleLine);
-        straighten(pages);
-        finishPages(pages);
+        if (!eachPageFileNamedOnce()) {
+            straighten(pages);
+            return finishPages(pages);
+        }
+        // Each page is written and filtered as soon as it is straight, on the thread that straightened it, while the
+        // other page is still at work; a page that the straightening did not hand over is finished after it.
+        std::array<bool, 2> finished{};
+        straighten(pages, [&](Side side, const cv::Mat& page) { finished[int(side)] = finishSide(side, page); });
+        if (!finished[int(Side::Left)])
+            finishSide(Side::Left, pages.left);
+        if (!finished[int(Side::Right)])
+            finishSide(Side::Right, pages.right);
     }
 
     void flattenByEdges()
@@ -99,6 +111,25 @@ private:
     {
         writer_.write(param_.pageProcessOut, page);
         writer_.write(param_.colorModeOut, colorStep_.filteredOrUnchanged(page), Encoding::InBands);
+    }
+
+    /// Then the files of one page may be written in any order against the other's.
+    bool eachPageFileNamedOnce() const
+    {
+        const std::array paths{param_.pageProcessOut1, param_.pageProcessOut2, param_.colorModeOut1,
+                               param_.colorModeOut2};
+        return std::set(paths.begin(), paths.end()).size() == paths.size();
+    }
+
+    /// The page's files, unfiltered and filtered; false if a write could not even be started. Does not throw.
+    bool finishSide(Side side, const cv::Mat& page)
+    {
+        const bool left = side == Side::Left;
+        return attempt("cannot finish a page", [&] {
+            writer_.write(left ? param_.pageProcessOut1 : param_.pageProcessOut2, page);
+            writer_.write(left ? param_.colorModeOut1 : param_.colorModeOut2, colorStep_.filteredOrUnchanged(page),
+                          Encoding::InBandsBesideTwoOthers);
+        });
     }
 
     void finishPages(const FacingPages& pages)

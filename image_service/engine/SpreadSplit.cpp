@@ -36,7 +36,7 @@ FacingPages splitAt(const cv::Mat& spread, int column)
     return {spread.colRange(0, column), spread.colRange(column, spread.cols)};
 }
 
-bool straighten(FacingPages& pages)
+bool straighten(FacingPages& pages, const std::function<void(Side, const cv::Mat&)>& pageDone)
 {
     constexpr float kMaxAngleDeg = 5;
     constexpr int kReplicateBorder = 1;
@@ -44,7 +44,11 @@ bool straighten(FacingPages& pages)
     std::array<float, 2> angles{};
     std::array<std::exception_ptr, 2> failures;
     const bool done = attempt("cannot straighten the pages", [&] {
-        skcv::deskew_pages_by_text_line(sides, angles, failures, kMaxAngleDeg, kReplicateBorder, 0);
+        skcv::deskew_pages_by_text_line(sides, angles, failures, kMaxAngleDeg, kReplicateBorder, 0,
+                                        [&](std::size_t page) {
+                                            if (pageDone)
+                                                pageDone(page == 0 ? Side::Left : Side::Right, sides[page]);
+                                        });
     });
     pages = {sides[0], sides[1]};
     bool straight = done;

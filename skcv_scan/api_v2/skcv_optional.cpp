@@ -91,11 +91,11 @@ float deskew_page_by_text_line(cv::Mat& img, float max_angle, int replicate_bord
 
 void deskew_pages_by_text_line(std::span<cv::Mat> pages, std::span<float> angles,
                                std::span<std::exception_ptr> failures, float max_angle, int replicate_border,
-                               int border_value)
+                               int border_value, const std::function<void(std::size_t)>& page_done)
 {
     std::ranges::fill(angles, 0.0f);
     std::vector<int> statuses(pages.size());
-    PageStraightener::run_each(pages, angles, statuses, failures, replicate_border, border_value, max_angle);
+    PageStraightener::run_each(pages, angles, statuses, failures, replicate_border, border_value, max_angle, page_done);
 }
 
 void set_alpha_by_mask(const cv::Mat& mask, cv::Mat& bgra)

@@ -9,6 +9,7 @@
 #include <opencv2/core/mat.hpp>
 
 #include <exception>
+#include <functional>
 #include <span>
 
 namespace skcv {
@@ -57,10 +58,12 @@ float deskew_page_by_text_line(cv::Mat& img, float max_angle, int replicate_bord
 /// `deskew_page_by_text_line` without the network on each of several pages, faster than one call per page on
 /// threads of their own: each page's lean goes into `angles`, and each page gets new pixels, so that the picture
 /// that a page is a view into stays as it was. A page whose straightening throws stays as it was, with the exception
-/// in `failures`, and the other pages are straightened all the same. One entry per page in each.
+/// in `failures`, and the other pages are straightened all the same. One entry per page in each. `page_done`, if
+/// given, is called with a page's index as soon as that page and its entries are final, on the thread that
+/// straightened it, while the others may still be at work; it must not throw.
 void deskew_pages_by_text_line(std::span<cv::Mat> pages, std::span<float> angles,
                                std::span<std::exception_ptr> failures, float max_angle, int replicate_border,
-                               int border_value);
+                               int border_value, const std::function<void(std::size_t)>& page_done = {});
 
 /// Cuts the person out of a portrait photographed on white: `dst` is 8-bit BGRA, the colours of `src` with the
 /// background, every part that the near-white areas tell apart from the person, transparent. A photograph without any

@@ -2,6 +2,7 @@
 
 #include "skcv_scan/base/SKCV_Exception.h"
 #include "skcv_scan/base/line_detectors.h"
+#include "skcv_scan/base/linear_warp.h"
 #include "skcv_scan/base/model_paths.h"
 #include "skcv_scan/base/model_registry.h"
 
@@ -123,9 +124,15 @@ int rejection_status(float angle)
 /// tilt was measured.
 int measured_tilt(const cv::Mat& small, float max_angle, float& angle)
 {
+    // The rules and the text blobs are sought beside each other: each search takes some ten milliseconds of a spread's
+    // page on one thread, and neither reads what the other finds.
+    Angles blob_angles;
+    std::future<int> blobs =
+        std::async(std::launch::async, [&] { return append_blob_angles(small, max_angle, blob_angles); });
     Angles angles = segment_angles(small, max_angle);
-    if (const int status = append_blob_angles(small, max_angle, angles); status != 0)
+    if (const int status = blobs.get(); status != 0)
         return status;
+    angles.insert(angles.end(), blob_angles.begin(), blob_angles.end());
     if (angles.empty())
         return PageStraightener::kTooLittleText;
 
@@ -139,8 +146,8 @@ cv::Mat turned(const cv::Mat& image, float angle, int border_flag, int fill_valu
 {
     const cv::Point centre(image.cols / 2, image.rows / 2);
     cv::Mat level;
-    cv::warpAffine(image, level, cv::getRotationMatrix2D(centre, angle, 1), image.size(), cv::INTER_LINEAR,
-                   border_flag != 0 ? cv::BORDER_REPLICATE : cv::BORDER_CONSTANT, cv::Scalar::all(fill_value));
+    warp_affine(image, level, cv::getRotationMatrix2D(centre, angle, 1), image.size(), cv::INTER_LINEAR,
+                border_flag != 0 ? cv::BORDER_REPLICATE : cv::BORDER_CONSTANT, cv::Scalar::all(fill_value));
     return level;
 }
 
@@ -225,7 +232,7 @@ int PageStraightener::run(const cv::Mat& image, cv::Mat& result, float& angle, i
 
 void PageStraightener::run_each(std::span<cv::Mat> pages, std::span<float> angles, std::span<int> statuses,
                                 std::span<std::exception_ptr> failures, int border_flag, int fill_value,
-                                float max_angle)
+                                float max_angle, const std::function<void(std::size_t)>& page_done)
 {
     CV_Assert(angles.size() == pages.size() && statuses.size() == pages.size() && failures.size() == pages.size());
     const auto guarded = [&](std::size_t page, auto step) {
@@ -237,25 +244,26 @@ void PageStraightener::run_each(std::span<cv::Mat> pages, std::span<float> angle
             failures[page] = std::current_exception();
         }
     };
-    // Each page is shrunk and measured beside the other: the small copies run on the library's threads, which a
-    // search on the other page's thread leaves to them.
-    const auto measure = [&](std::size_t page) {
+    // Each page is shrunk, measured and turned beside the other. The small copies and the turn run on the library's
+    // loops, which OpenCV's guard against loops on two threads at once does not stop, so a page is turned as soon as
+    // it is measured, while the other is still searched.
+    const auto straighten = [&](std::size_t page) {
         statuses[page] = pages[page].empty() ? kEmptyImage : 0;
         failures[page] = nullptr;
         cv::Mat small;
         guarded(page, [&] { small = downscale(pages[page], kMaxWorkSidePx, kMaxWorkSidePx); });
         guarded(page, [&] { statuses[page] = measured_tilt(small, max_angle, angles[page]); });
+        guarded(page, [&] { pages[page] = turned(pages[page], angles[page], border_flag, fill_value); });
+        if (page_done)
+            page_done(page);
     };
     std::vector<std::future<void>> others;
     for (std::size_t page = 1; page < pages.size(); ++page)
-        others.push_back(std::async(std::launch::async, measure, page));
+        others.push_back(std::async(std::launch::async, straighten, page));
     if (!pages.empty())
-        measure(0);
+        straighten(0);
     for (std::future<void>& other : others)
         other.get();
-
-    for (std::size_t page = 0; page < pages.size(); ++page)
-        guarded(page, [&] { pages[page] = turned(pages[page], angles[page], border_flag, fill_value); });
 }
 
 float PageStraightener::get_text_line_angle(const cv::Mat& image, float max_angle)

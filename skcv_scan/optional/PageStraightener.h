@@ -6,6 +6,7 @@
 #include <opencv2/dnn/dnn.hpp>
 
 #include <exception>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -38,11 +39,13 @@ public:
 
     /// What `run` gives each of several pages, put back into `pages`, in new pixels, and `angles`; a page that `run`
     /// would leave alone, or whose straightening throws, stays as it was, with its status in `statuses` or its
-    /// exception in `failures`. OpenCV runs one parallel loop at a time in the whole process, so the whole-page
-    /// resampling of one page waits for the other's instead of running on a single thread beside it; only the
-    /// text-line search, which works on small copies, runs side by side. All spans have one entry per page.
+    /// exception in `failures`. Each page is straightened on a thread of its own (the first on the caller's), its
+    /// resampling on the library's loops, and `page_done`, if given, is called with the page's index on that thread as
+    /// soon as its entries are final, while the others may still be at work; it must not throw. All spans have one
+    /// entry per page.
     static void run_each(std::span<cv::Mat> pages, std::span<float> angles, std::span<int> statuses,
-                         std::span<std::exception_ptr> failures, int border_flag, int fill_value, float max_angle);
+                         std::span<std::exception_ptr> failures, int border_flag, int fill_value, float max_angle,
+                         const std::function<void(std::size_t)>& page_done = {});
 
     /// The straightening network's tilt of the page, in degrees, positive falls to the right.
     [[nodiscard]] float predict_angle(const cv::Mat& image);

@@ -38,10 +38,14 @@ def _profile(rng, length, rise_degrees, droop_degrees, tau):
 class _Book:
     """The surfaces of an open book in its own frame: X to the right from the spine, Y down the page, Z upward."""
 
-    def __init__(self, rng, steep_share=0.0, thick_share=0.0, pale_block_share=0.0, one_sided_gutter_share=0.0):
+    def __init__(self, rng, steep_share=0.0, thick_share=0.0, pale_block_share=0.0, one_sided_gutter_share=0.0,
+                 lit_slope=False):
         self.height = 1.0
         width = self.height / rng.uniform(1.2, 1.65)
         rise = rng.uniform(8, 75) if rng.random() < 0.85 else rng.uniform(0, 8)
+        if lit_slope:
+            # Both pages rise steeply from the spine along their whole height, as a thick book's do.
+            rise = rng.uniform(55, 80)
         self.pages = []
         for side in (-1, 1):
             length = width * rng.uniform(0.97, 1.03)
@@ -83,7 +87,7 @@ class _Book:
         # depth and a length in shares of the page's width: the lit page's glow by the crease, the other page's
         # broad shade and its deep, narrow one by the crease.
         self.lit_side = None
-        if one_sided_gutter_share and rng.random() < one_sided_gutter_share:
+        if lit_slope or (one_sided_gutter_share and rng.random() < one_sided_gutter_share):
             # The light falls into the gutter from one side. The page facing it stays bright up to the crease, its
             # slope there even catching more light than the page, so that its edge is sharp; the other page, almost
             # as bright, darkens only in a narrow line at the crease. The spine then looks much like a page's outer
@@ -121,6 +125,8 @@ class _Camera:
 
     def __init__(self, rng, book, size, close_up_share=0.0, one_page_share=0.0):
         self.size = np.array(size, float)
+        # The side of the page that a one-page frame keeps whole.
+        self.kept_side = None
         tilt = rng.normal(0, 14) if rng.random() < 0.7 else rng.uniform(-38, 38)
         roll = rng.normal(0, 7) if rng.random() < 0.6 else rng.uniform(-20, 20)
         pan = rng.normal(0, 6)
@@ -160,6 +166,7 @@ class _Camera:
         sheets under it in view, the spine is seen, and the other page runs off the picture's side. On one picture
         in four the page's top or bottom runs off too."""
         keep = book.pages[rng.integers(2)]
+        self.kept_side = keep[0]
         u, v = np.array([0.0, 0.15, 0.4, 0.7, 1.0]), np.array([0.0, 1.0])
         uu, vv = np.meshgrid(u, v)
         points = [book.page_points(keep, uu.ravel(), vv.ravel())[0]]
@@ -497,8 +504,8 @@ def _side_light(rng, picture):
 
 def add_drawing_options(parser, one_page_of="the pictures"):
     """Adds the options that choose how often a book is drawn curled steeply, framed as a phone frames one page, with
-    a thick block of sheets or with a pale one, or with one page lit up to the crease: the shares `book_photo`
-    takes."""
+    a thick block of sheets or with a pale one, with one page lit up to the crease, or with that page's steep slope
+    facing a lamp beyond the spine: the shares `book_photo` takes."""
     parser.add_argument("--steep", type=float, default=0.0,
                         help="share of the pages' tops and bottoms that curl steeply into the gutter")
     parser.add_argument("--one-page", type=float, default=0.0, metavar="SHARE",
@@ -512,18 +519,24 @@ def add_drawing_options(parser, one_page_of="the pictures"):
     parser.add_argument("--one-sided-gutter", type=float, default=0.0, metavar="SHARE",
                         help="share of the books whose gutter shades one page only: the other is lit right up to a "
                              "narrow dark crease, where its edge is sharp")
+    parser.add_argument("--lit-slope", type=float, default=0.0, metavar="SHARE",
+                        help="share of the books whose pages rise steeply from the spine, with a gutter that shades "
+                             "one page only, lit from a lamp beyond the spine so that the lit page's slope faces it; "
+                             "in a one-page frame the page kept whole is the lit one")
 
 
 def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_share=0.0, steep_share=0.0,
                one_page_share=0.0, things_share=0.0, thick_share=0.0, pale_block_share=0.0,
-               one_sided_gutter_share=0.0):
+               one_sided_gutter_share=0.0, lit_slope_share=0.0):
     """A photograph of an open book, `size` = (columns, rows), or of a scene without one. `held_out` draws the
     background from kinds that training never sees; `steep_share` of the pages' tops and bottoms curl steeply into
     the gutter; `one_page_share` of the close-ups (`close_up_share`) frame one page as a phone does; `things_share`
     of the pictures have loose sheets and other page-like things beside the book (never with `held_out`);
     `thick_share` of the books show a thick block of sheets fanning out at their outer sides; `pale_block_share` of
     them a thick block as bright as the pages, wide at the outer side, and a gutter without shadow;
-    `one_sided_gutter_share` of them one page lit up to the crease and the other darkening into it."""
+    `one_sided_gutter_share` of them one page lit up to the crease and the other darkening into it;
+    `lit_slope_share` of them pages rising steeply from the spine and a gutter lit so from a lamp beyond the spine,
+    on the slope of the page that a one-page frame keeps whole."""
     cols, rows = size
     picture = _background(rng, (rows, cols), held_out)
     if things_share and not held_out and rng.random() < things_share:
@@ -533,12 +546,18 @@ def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_shar
             hands._Hand(rng, rng.uniform(0, (cols, rows)), rng.uniform(0, 7), max(size) * 0.04).paint(picture)
         picture = _side_light(rng, picture)
         return Spread(camera.photographed(rng, picture.clip(0, 255), 2.0), None)
-    book = _Book(rng, steep_share, thick_share, pale_block_share, one_sided_gutter_share)
+    lit_slope = bool(lit_slope_share) and rng.random() < lit_slope_share
+    book = _Book(rng, steep_share, thick_share, pale_block_share, one_sided_gutter_share, lit_slope)
     cam = _Camera(rng, book, size, close_up_share, one_page_share)
+    if lit_slope and cam.kept_side is not None:
+        book.lit_side = cam.kept_side
     paper_colour = np.array(pick_weighted(rng, camera._PAPERS), float) + rng.normal(0, 4, 3)
     if rng.random() < 0.25:
         paper_colour *= [rng.uniform(0.7, 0.92), rng.uniform(0.85, 0.97), 1]
     light_dir = np.array([rng.normal(0, 0.6), rng.normal(0, 0.4), 1.0])
+    if lit_slope:
+        # The lamp stands beyond the spine: the lit page's slope faces it, the other page's turns away.
+        light_dir[0] = -book.lit_side * rng.uniform(0.4, 1.5)
     light_dir /= np.linalg.norm(light_dir)
     light_strength = rng.uniform(0.1, 0.6)
     _paint_cover(rng, picture, cam, book)

@@ -151,6 +151,12 @@ void SKFileManager::knowStillsOf(const ImageModels& entries)
     }
 }
 
+void SKFileManager::giveUpStillPair(const QString& original)
+{
+    knownStills_ << originalStillOf(original);
+    recordSoon();
+}
+
 void SKFileManager::place(const ImageModels& pages, const Placement& placement)
 {
     knowStillsOf(pages);

@@ -40,6 +40,9 @@ public:
     /// `backup` says that the journal has the capture already.
     void appendingXPCQueueWithModel(const ImageModelPtr& capture, bool backup = false);
     Status commitRescan(const ImageModelPtr& capture);
+    /// A still pair that no page is made of: the user was told to scan the page again. Its stills stay until the quit,
+    /// but no restore offers them, where the page would come twice.
+    void giveUpStillPair(const QString& original);
 
     /// Calls back once the journal holds the list as it is now: from then on a crash cannot lose a listed capture.
     void whenJournaled(QObject* context, std::function<void()> callback);

@@ -223,7 +223,9 @@ void SKScannerViewController::listenToIntake()
             visit_.take(capture);
         control_.pairHandled();
     });
-    connect(&intake_, &StillIntake::refused, this, [this](const QString& message) {
+    connect(&intake_, &StillIntake::refused, this, [this](const QString& originalPath, const QString& message) {
+        // The page is scanned again: after a crash, a restore must not bring this pair back as a page of its own.
+        SKFileManager::sharedFileManager().giveUpStillPair(originalPath);
         warn(message);
         control_.pairHandled();
     });

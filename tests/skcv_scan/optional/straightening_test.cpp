@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
+#include <mutex>
+#include <vector>
+
 namespace skcv {
 namespace {
 
@@ -165,9 +168,20 @@ TEST(Straightening, SeveralPagesComeOutAsEachDoesAlone)
         before.push_back(page.clone());
     std::vector<float> angles(pages.size(), 99);
     std::vector<std::exception_ptr> failures(pages.size());
-    deskew_pages_by_text_line(pages, angles, failures, 5, 1, 0);
+    // Each page is handed over once, as it ends, failed or not.
+    std::mutex handing;
+    std::vector<std::vector<cv::Mat>> handed(pages.size());
+    deskew_pages_by_text_line(pages, angles, failures, 5, 1, 0, [&](std::size_t page) {
+        const std::scoped_lock lock(handing);
+        handed.at(page).push_back(pages[page].clone());
+    });
 
     for (size_t i = 0; i < pages.size(); ++i) {
+        ASSERT_EQ(handed[i].size(), 1u) << i;
+        EXPECT_EQ(handed[i][0].size(), pages[i].size()) << i;
+        if (!pages[i].empty()) {
+            EXPECT_EQ(cv::norm(handed[i][0], pages[i], cv::NORM_INF), 0) << i;
+        }
         cv::Mat alone = before[i].clone();
         if (i == 1) {
             EXPECT_THROW(deskew_page_by_text_line(alone, 5, 1, 0, 0), cv::Exception);

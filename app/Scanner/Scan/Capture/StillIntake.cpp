@@ -86,13 +86,13 @@ void StillIntake::receivedPairFiles(const QString& originalPath, const QString& 
                            still.originalPath, kept.reason());
             return prepareStill(still);
         },
-        [this, captures, prefixName](const Status& prepared) {
+        [this, captures, prefixName, originalPath](const Status& prepared) {
             if (prepared) {
                 emit taken(captures);
                 return;
             }
             logError("still pair %@ was refused: %@", prefixName, prepared.reason());
-            emit refused(localized("刚拍摄的页面无法使用，请重新扫描该页。") + u'\n' + prepared.reason());
+            emit refused(originalPath, localized("刚拍摄的页面无法使用，请重新扫描该页。") + u'\n' + prepared.reason());
         });
 }
 

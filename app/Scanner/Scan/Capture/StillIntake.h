@@ -30,8 +30,8 @@ public:
 signals:
     /// One entry for each page or area in the still. They are neither named nor listed yet.
     void taken(const skrim::ImageModels& captures);
-    /// `message` is for the user.
-    void refused(const QString& message);
+    /// `message` is for the user, who is asked to scan the page again.
+    void refused(const QString& originalPath, const QString& message);
 
 private:
     WorkQueue queue_{"still intake"};

@@ -1,8 +1,12 @@
 #include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/Imaging/JpegCodec.h"
 #include "app/Common/Preview/SKOpenGLView.h"
 #include "app/Common/RastraClient/RastraClient.h"
 #include "app/Managers/Device/SKUVCManager.h"
+#include "app/Managers/FileManager/Restore.h"
+#include "platform/SafeFile.h"
 #include "simulator/scene/Scene.h"
 #include "tests/app/Scanner/Scan/ScanningApp.h"
 
@@ -257,6 +261,37 @@ TEST(Scanning, AStillThatIsDamagedOrLostIsReportedAndScanningGoesOn)
 
     app.scan();
     EXPECT_EQ(app.pageNumbers(), QList({2}));
+    app.back();
+}
+
+TEST(Scanning, APairRefusedForAFullDiskIsScannedAgainAndNoRestoreBringsItBack)
+{
+    ScanningApp app;
+    // A whole pair, smaller than the settings ask: it is drawn to their size, which the full disk refuses.
+    const QString original = appHomeDirectory() + "/skrim_refused_0_o.jpg";
+    const QString laser = appHomeDirectory() + "/skrim_refused_0_l.jpg";
+    QImage small(320, 240, QImage::Format_RGB32);
+    small.fill(Qt::white);
+    makeFile(original, encodeJpeg(small));
+    makeFile(laser, encodeJpeg(small));
+    setFileFaultHook([&](FileOperation operation, const QString& path) {
+        return operation == FileOperation::Write && path == original ? ENOSPC : 0;
+    });
+    emit SKUVCManager::sharedUVCManager().pendingReceviedPictures(true);
+    emit SKUVCManager::sharedUVCManager().receivedPairFiles(original, laser, "skrim_refused_0");
+    EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().contains("Please scan it again"));
+    setFileFaultHook({});
+    click("confirm");
+    app.scan();
+
+    // A crash now: the restore offers the page once, as scanned again.
+    bool journaled = false;
+    SKFileManager::sharedFileManager().whenJournaled(&app.running.window(), [&] { journaled = true; });
+    ASSERT_TRUE(waitUntil([&] { return journaled; }));
+    TaskJournal journal(appHomeDirectory());
+    const RestoredList restored = RestoredList::recover(journal);
+    ASSERT_EQ(restored.entries.size(), 1);
+    EXPECT_NE(restored.entries.front()->originalImagePath, original);
     app.back();
 }
 

@@ -1,0 +1,135 @@
+#include "skcv_scan/base/linear_warp.h"
+
+#include "skcv_scan/base/parallel.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <emmintrin.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+// OpenCV's affine warp gives each destination pixel a source position in 1/32 of a pixel: the position at the start
+// of each row in fixed point with 10 fractional bits, plus one step for each column, cut to 5 bits, then split into
+// a whole pixel and an index into its table of bilinear weights. It does this for blocks of at most 64 x 64 pixels and
+// hands each block to its remap. Everything here is done in the same order and arithmetic, so the bytes come out the
+// same; tests compare them with `cv::warpAffine` over a table of cases.
+
+namespace skcv {
+namespace {
+
+constexpr int kPositionBits = 10;
+constexpr int kPositionScale = 1 << kPositionBits;
+constexpr int kFractionBits = 5;
+constexpr int kFractions = 1 << kFractionBits;
+constexpr int kDropped = kPositionBits - kFractionBits;
+constexpr int kRoundDelta = kPositionScale / kFractions / 2;
+constexpr int kBlockSide = 64;
+constexpr int kBlockArea = kBlockSide * kBlockSide;
+
+/// One row of a block: whole source pixels in `xy`, pairs of x and y, and the weights' index in `fraction`.
+void block_row(int row_x, int row_y, const int* x_steps, const int* y_steps, int width, short* xy, ushort* fraction)
+{
+    int x = 0;
+    const __m128i start_x = _mm_set1_epi32(row_x);
+    const __m128i start_y = _mm_set1_epi32(row_y);
+    const __m128i low_bits = _mm_set1_epi32(kFractions - 1);
+    const auto load = [](const int* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+    for (; x + 8 <= width; x += 8) {
+        const __m128i x_lo = _mm_srai_epi32(_mm_add_epi32(start_x, load(x_steps + x)), kDropped);
+        const __m128i x_hi = _mm_srai_epi32(_mm_add_epi32(start_x, load(x_steps + x + 4)), kDropped);
+        const __m128i y_lo = _mm_srai_epi32(_mm_add_epi32(start_y, load(y_steps + x)), kDropped);
+        const __m128i y_hi = _mm_srai_epi32(_mm_add_epi32(start_y, load(y_steps + x + 4)), kDropped);
+        // Packing saturates to 16 bits, as OpenCV's cast does.
+        const __m128i whole_x =
+            _mm_packs_epi32(_mm_srai_epi32(x_lo, kFractionBits), _mm_srai_epi32(x_hi, kFractionBits));
+        const __m128i whole_y =
+            _mm_packs_epi32(_mm_srai_epi32(y_lo, kFractionBits), _mm_srai_epi32(y_hi, kFractionBits));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(xy + 2 * x), _mm_unpacklo_epi16(whole_x, whole_y));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(xy + 2 * x + 8), _mm_unpackhi_epi16(whole_x, whole_y));
+        const auto index = [&](__m128i along_x, __m128i along_y) {
+            return _mm_add_epi32(_mm_slli_epi32(_mm_and_si128(along_y, low_bits), kFractionBits),
+                                 _mm_and_si128(along_x, low_bits));
+        };
+        // Indices are below 1024, so the signed pack keeps them.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(fraction + x),
+                         _mm_packs_epi32(index(x_lo, y_lo), index(x_hi, y_hi)));
+    }
+    for (; x < width; ++x) {
+        const int along_x = (row_x + x_steps[x]) >> kDropped;
+        const int along_y = (row_y + y_steps[x]) >> kDropped;
+        xy[2 * x] = cv::saturate_cast<short>(along_x >> kFractionBits);
+        xy[2 * x + 1] = cv::saturate_cast<short>(along_y >> kFractionBits);
+        fraction[x] = static_cast<ushort>((along_y & (kFractions - 1)) * kFractions + (along_x & (kFractions - 1)));
+    }
+}
+
+} // namespace
+
+void warp_affine(const cv::Mat& src_in, cv::Mat& dst, const cv::Mat& transform, cv::Size size, int flags,
+                 int border_mode, const cv::Scalar& border_value)
+{
+    if ((flags & cv::INTER_MAX) != cv::INTER_LINEAR || src_in.dims != 2 || src_in.empty() || size.area() <= 0) {
+        cv::warpAffine(src_in, dst, transform, size, flags, border_mode, border_value);
+        return;
+    }
+    CV_Assert((transform.type() == CV_32F || transform.type() == CV_64F) && transform.rows == 2 && transform.cols == 3);
+    // The map from destination to source, inverted as OpenCV inverts it.
+    std::array<double, 6> m{};
+    cv::Mat map(2, 3, CV_64F, m.data());
+    transform.convertTo(map, map.type());
+    if ((flags & cv::WARP_INVERSE_MAP) == 0) {
+        double d = m[0] * m[4] - m[1] * m[3];
+        d = d != 0 ? 1. / d : 0;
+        const double a11 = m[4] * d;
+        const double a22 = m[0] * d;
+        m[0] = a11;
+        m[1] *= -d;
+        m[3] *= -d;
+        m[4] = a22;
+        const double b1 = -m[0] * m[2] - m[1] * m[5];
+        const double b2 = -m[3] * m[2] - m[4] * m[5];
+        m[2] = b1;
+        m[5] = b2;
+    }
+
+    cv::Mat src = src_in;
+    dst.create(size, src.type());
+    if (dst.data == src.data)
+        src = src.clone();
+    std::vector<int> x_steps(size.width);
+    std::vector<int> y_steps(size.width);
+    for (int x = 0; x < size.width; ++x) {
+        x_steps[x] = cv::saturate_cast<int>(m[0] * x * kPositionScale);
+        y_steps[x] = cv::saturate_cast<int>(m[3] * x * kPositionScale);
+    }
+    int block_rows = std::min(kBlockSide / 2, size.height);
+    const int block_width = std::min(kBlockArea / block_rows, size.width);
+    block_rows = std::min(kBlockArea / block_width, size.height);
+    parallel_for(
+        cv::Range(0, size.height),
+        [&](const cv::Range& rows) {
+            std::array<short, 2 * kBlockArea> xy{};
+            std::array<ushort, kBlockArea> fraction{};
+            for (int y = rows.start; y < rows.end; y += block_rows) {
+                for (int x = 0; x < size.width; x += block_width) {
+                    const int width = std::min(block_width, size.width - x);
+                    const int height = std::min(block_rows, rows.end - y);
+                    for (int row = 0; row < height; ++row) {
+                        const int row_x = cv::saturate_cast<int>((m[1] * (y + row) + m[2]) * kPositionScale);
+                        const int row_y = cv::saturate_cast<int>((m[4] * (y + row) + m[5]) * kPositionScale);
+                        block_row(row_x + kRoundDelta, row_y + kRoundDelta, x_steps.data() + x, y_steps.data() + x,
+                                  width, xy.data() + 2 * row * width, fraction.data() + row * width);
+                    }
+                    cv::Mat part = dst(cv::Rect(x, y, width, height));
+                    cv::remap(src, part, cv::Mat(height, width, CV_16SC2, xy.data()),
+                              cv::Mat(height, width, CV_16UC1, fraction.data()), cv::INTER_LINEAR, border_mode,
+                              border_value);
+                }
+            }
+        },
+        static_cast<double>(dst.total()) / (1 << 16));
+}
+
+} // namespace skcv
