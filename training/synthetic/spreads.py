@@ -476,7 +476,6 @@ def _thumbs(rng, picture, cam, book):
     thumb_px = max(picture.shape[:2]) * log_uniform(rng, 0.025, 0.06)
     for index in rng.permutation(2)[:count]:
         page = book.pages[index]
-        side = page[0]
         v = rng.uniform(0.15, 0.95) if rng.random() < 0.8 else rng.choice([0.02, 0.98])
         where, _ = book.page_points(page, np.array([rng.uniform(0.8, 0.97)]), np.array([v]))
         tip = cam.project(where)[0]

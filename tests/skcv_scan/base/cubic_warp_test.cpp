@@ -1,5 +1,7 @@
 #include "skcv_scan/base/cubic_warp.h"
 
+#include "tests/skcv_scan/base/warp_pictures.h"
+
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
@@ -7,16 +9,6 @@
 
 namespace skcv {
 namespace {
-
-/// Noise smoothed a little, so that the cubic sums over- and undershoot as they do at the edges of print.
-cv::Mat picture(cv::Size size, int channels, int seed)
-{
-    cv::Mat image(size, CV_8UC(channels));
-    cv::RNG random(seed);
-    random.fill(image, cv::RNG::UNIFORM, 0, 256);
-    cv::GaussianBlur(image, image, {0, 0}, 0.7);
-    return image;
-}
 
 /// Elsewhere the warp is OpenCV's own, and a comparison would prove nothing.
 class CubicWarp : public testing::Test {
@@ -27,12 +19,6 @@ protected:
             GTEST_SKIP() << "without AVX2 the warp is OpenCV's own";
     }
 };
-
-/// How many bytes differ.
-int differing(const cv::Mat& a, const cv::Mat& b)
-{
-    return cv::countNonZero(cv::Mat(a != b).reshape(1));
-}
 
 cv::Mat quad_transform(const std::vector<cv::Point2f>& corners, cv::Size target)
 {
@@ -106,7 +92,7 @@ TEST_F(CubicWarp, GivesTheBytesOfOpenCvsWarp)
     int seed = 0;
     for (const Case& test : cases) {
         for (const int channels : {1, 3}) {
-            const cv::Mat source = picture(test.source, channels, ++seed);
+            const cv::Mat source = noise_picture(test.source, channels, ++seed);
             const cv::Mat transform = quad_transform(test.corners, test.target);
             cv::Mat expected;
             cv::Mat warped;
@@ -121,7 +107,7 @@ TEST_F(CubicWarp, GivesTheBytesOfOpenCvsWarp)
 
 TEST_F(CubicWarp, GivesTheBytesOfOpenCvsWarpFromPartOfAPictureAndByTheInverseMap)
 {
-    const cv::Mat whole = picture({700, 520}, 3, 41);
+    const cv::Mat whole = noise_picture({700, 520}, 3, 41);
     const cv::Mat part = whole(cv::Rect(13, 9, 651, 497)); // rows that do not follow each other in memory
     const cv::Mat transform = quad_transform({{20, 15}, {640, 40}, {620, 480}, {5, 470}}, {600, 450});
     for (const int flags : {int(cv::INTER_CUBIC), cv::INTER_CUBIC | cv::WARP_INVERSE_MAP}) {
@@ -137,7 +123,7 @@ TEST_F(CubicWarp, ReadsNothingBeyondThePicture)
 {
     // In a buffer of its exact size, so that the address sanitizer sees a read past its last byte.
     for (const int channels : {1, 3}) {
-        const cv::Mat noise = picture({37, 23}, channels, 3);
+        const cv::Mat noise = noise_picture({37, 23}, channels, 3);
         std::vector<uchar> bytes(noise.total() * noise.elemSize());
         const cv::Mat source(noise.size(), noise.type(), bytes.data());
         noise.copyTo(source);
@@ -152,7 +138,7 @@ TEST_F(CubicWarp, ReadsNothingBeyondThePicture)
 
 TEST_F(CubicWarp, WarpsAPictureIntoItself)
 {
-    cv::Mat image = picture({320, 240}, 3, 5);
+    cv::Mat image = noise_picture({320, 240}, 3, 5);
     const cv::Mat transform = quad_transform({{10, 8}, {300, 20}, {310, 230}, {4, 220}}, image.size());
     cv::Mat expected;
     cv::warpPerspective(image, expected, transform, image.size(), cv::INTER_CUBIC);

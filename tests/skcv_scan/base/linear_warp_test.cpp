@@ -1,26 +1,12 @@
 #include "skcv_scan/base/linear_warp.h"
 
+#include "tests/skcv_scan/base/warp_pictures.h"
+
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
 namespace skcv {
 namespace {
-
-/// Noise smoothed a little, so that neighbouring pixels differ as they do in print.
-cv::Mat picture(cv::Size size, int channels, int seed)
-{
-    cv::Mat image(size, CV_8UC(channels));
-    cv::RNG random(seed);
-    random.fill(image, cv::RNG::UNIFORM, 0, 256);
-    cv::GaussianBlur(image, image, {0, 0}, 0.7);
-    return image;
-}
-
-/// How many bytes differ.
-int differing(const cv::Mat& a, const cv::Mat& b)
-{
-    return cv::countNonZero(cv::Mat(a != b).reshape(1));
-}
 
 cv::Mat turn(cv::Size size, double degrees)
 {
@@ -80,7 +66,7 @@ TEST(LinearWarp, GivesTheBytesOfOpenCvsWarp)
     int seed = 0;
     for (const Case& test : cases) {
         for (const int channels : {1, 3, 4}) {
-            const cv::Mat source = picture(test.source, channels, ++seed);
+            const cv::Mat source = noise_picture(test.source, channels, ++seed);
             cv::Mat expected;
             cv::Mat warped;
             cv::warpAffine(source, expected, test.transform, test.target, test.flags, test.border, test.value);
@@ -94,7 +80,7 @@ TEST(LinearWarp, GivesTheBytesOfOpenCvsWarp)
 
 TEST(LinearWarp, WarpsAViewIntoALargerPictureAndAPictureIntoItself)
 {
-    const cv::Mat whole = picture({1300, 900}, 3, 41);
+    const cv::Mat whole = noise_picture({1300, 900}, 3, 41);
     const cv::Mat page = whole(cv::Rect(650, 0, 650, 900)); // the right page of a spread
     cv::Mat expected;
     cv::warpAffine(page, expected, turn(page.size(), 1.5), page.size(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
