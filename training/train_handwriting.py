@@ -138,8 +138,7 @@ class Crops:
         neat = kind in ("writing", "beside", "over", "between", "room") and rng.random() < self._neat_share
         written, small_written = (self._neat, self._small_neat) if neat else (self._written, self._small_written)
         marks = np.zeros(size, np.uint8)
-        sheet, em_px = self._printed.take()
-        sheet = sheet.warped(self._view(sheet.text, 2), size)
+        sheet, em_px = self._seen(self._printed, 2)
         if rng.random() < 0.3:
             annotated.thicken(rng, sheet, em_px)
         if rng.random() < 0.15:
@@ -178,9 +177,8 @@ class Crops:
         rng, size = self._rng, (CROP_PX, CROP_PX)
         writing = self._writing(self._upright, tilt_degrees=1.5)
         place = pick_weighted(rng, {"alone": 1.2, "beside": 1, "room": 1})
-        sheet, em_px = (None, 30) if place == "alone" else self._forms.take()
+        sheet, em_px = (None, 30) if place == "alone" else self._seen(self._forms, 1.5)
         if sheet is not None:
-            sheet = sheet.warped(self._view(sheet.text, 1.5), size)
             if place == "beside":
                 annotated.clear_around(sheet, writing, int(rng.uniform(5, 40)))
             else:
@@ -193,8 +191,7 @@ class Crops:
     def _receipt_page(self):
         """A till receipt in worn thermal type, photographed on a creased sheet; at times with a few written words."""
         rng, size = self._rng, (CROP_PX, CROP_PX)
-        sheet, em_px = self._receipts.take()
-        sheet = sheet.warped(self._view(sheet.text, 6), size)
+        sheet, em_px = self._seen(self._receipts, 6)
         writing = np.zeros(size, np.uint8)
         if rng.random() < 0.25:
             writing = annotated.words_in_room(rng, sheet, self._writing(self._small_written), int(rng.uniform(3, 12)),
@@ -208,8 +205,7 @@ class Crops:
     def _head_page(self):
         """The top of a book's page with its running head and rule; at times with a reader's marks on the text."""
         rng, size = self._rng, (CROP_PX, CROP_PX)
-        sheet, em_px = self._heads.take()
-        sheet = sheet.warped(self._view(sheet.text, 1.5), size)
+        sheet, em_px = self._seen(self._heads, 1.5)
         marks = np.zeros(size, np.uint8)
         if rng.random() < 0.35:
             marks = pen.reader_marks(rng, sheet.text, em_px, rng.uniform(0.1, 0.4), MARK_SHARES, rough=True)
@@ -253,6 +249,11 @@ class Crops:
         """Small writing, to squeeze in between printed lines."""
         return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 14, 45), held_out=False, rough=True,
                                  neat=neat)
+
+    def _seen(self, pool, tilt_degrees):
+        """A sheet of the pool as the crop sees it, tilted by up to `tilt_degrees`, and the em of its type."""
+        sheet, em_px = pool.take()
+        return sheet.warped(self._view(sheet.text, tilt_degrees), (CROP_PX, CROP_PX)), em_px
 
     def _view(self, layer, tilt_degrees):
         return typeset.random_view(self._rng, layer.shape, CROP_PX, tilt_degrees)

@@ -1,6 +1,7 @@
 #include "skcv_scan/base/cubic_warp.h"
 
 #include "skcv_scan/base/parallel.h"
+#include "skcv_scan/base/warp_setup.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -298,18 +299,14 @@ void warp_perspective(const cv::Mat& src_in, cv::Mat& dst, const cv::Mat& transf
         cv::warpPerspective(src_in, dst, transform, size, flags, border_mode, border_value);
         return;
     }
-    CV_Assert((transform.type() == CV_32F || transform.type() == CV_64F) && transform.rows == 3 && transform.cols == 3);
     // The map from destination to source, as OpenCV inverts it.
-    std::array<double, 9> m{};
-    cv::Mat inverse(3, 3, CV_64F, m.data());
-    transform.convertTo(inverse, inverse.type());
-    if ((flags & cv::WARP_INVERSE_MAP) == 0)
+    std::array<double, 9> m = warp_coefficients<3>(transform);
+    if ((flags & cv::WARP_INVERSE_MAP) == 0) {
+        cv::Mat inverse(3, 3, CV_64F, m.data());
         cv::invert(inverse, inverse);
+    }
 
-    cv::Mat src = src_in;
-    dst.create(size, src.type());
-    if (dst.data == src.data)
-        src = src.clone();
+    const cv::Mat src = warp_source(src_in, dst, size);
     Source source{src, border_mode, {}};
     for (int k = 0; k < 4; ++k)
         source.border[k] = cv::saturate_cast<uchar>(border_value[k]);

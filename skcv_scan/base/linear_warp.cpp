@@ -1,6 +1,7 @@
 #include "skcv_scan/base/linear_warp.h"
 
 #include "skcv_scan/base/parallel.h"
+#include "skcv_scan/base/warp_setup.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -74,11 +75,8 @@ void warp_affine(const cv::Mat& src_in, cv::Mat& dst, const cv::Mat& transform, 
         cv::warpAffine(src_in, dst, transform, size, flags, border_mode, border_value);
         return;
     }
-    CV_Assert((transform.type() == CV_32F || transform.type() == CV_64F) && transform.rows == 2 && transform.cols == 3);
     // The map from destination to source, inverted as OpenCV inverts it.
-    std::array<double, 6> m{};
-    cv::Mat map(2, 3, CV_64F, m.data());
-    transform.convertTo(map, map.type());
+    std::array<double, 6> m = warp_coefficients<2>(transform);
     if ((flags & cv::WARP_INVERSE_MAP) == 0) {
         double d = m[0] * m[4] - m[1] * m[3];
         d = d != 0 ? 1. / d : 0;
@@ -94,10 +92,7 @@ void warp_affine(const cv::Mat& src_in, cv::Mat& dst, const cv::Mat& transform, 
         m[5] = b2;
     }
 
-    cv::Mat src = src_in;
-    dst.create(size, src.type());
-    if (dst.data == src.data)
-        src = src.clone();
+    const cv::Mat src = warp_source(src_in, dst, size);
     std::vector<int> x_steps(size.width);
     std::vector<int> y_steps(size.width);
     for (int x = 0; x < size.width; ++x) {
