@@ -20,8 +20,6 @@
 namespace skcv {
 namespace {
 
-constexpr int kFractionBits = 5;
-constexpr int kFractions = 1 << kFractionBits;
 constexpr int kWeightBits = 15;
 constexpr int kWeightScale = 1 << kWeightBits;
 constexpr int kTaps = 16;

@@ -22,8 +22,6 @@ namespace {
 
 constexpr int kPositionBits = 10;
 constexpr int kPositionScale = 1 << kPositionBits;
-constexpr int kFractionBits = 5;
-constexpr int kFractions = 1 << kFractionBits;
 constexpr int kDropped = kPositionBits - kFractionBits;
 constexpr int kRoundDelta = kPositionScale / kFractions / 2;
 constexpr int kBlockSide = 64;

@@ -6,11 +6,16 @@
 
 namespace skcv {
 
+/// The warps place a source position to 1/32 of a pixel, as OpenCV's do, and keep a table of weights per fraction.
+constexpr int kFractionBits = 5;
+constexpr int kFractions = 1 << kFractionBits;
+
 /// The coefficients of a `Rows` × 3 transform of floats or doubles, as doubles, row by row.
 template <int Rows>
 std::array<double, Rows * 3> warp_coefficients(const cv::Mat& transform)
 {
-    CV_Assert((transform.type() == CV_32F || transform.type() == CV_64F) && transform.rows == Rows && transform.cols == 3);
+    CV_Assert((transform.type() == CV_32F || transform.type() == CV_64F) && transform.rows == Rows &&
+              transform.cols == 3);
     std::array<double, Rows * 3> m{};
     cv::Mat view(Rows, 3, CV_64F, m.data());
     transform.convertTo(view, view.type());
