@@ -90,13 +90,14 @@ TEST_F(Failures, UnreadableInputsLeaveTheOutputAlone)
     ASSERT_TRUE(cv::imencode(".jpg", cv::Mat(2000, 2000, CV_8UC1, cv::Scalar(200)), progressive,
                              {cv::IMWRITE_JPEG_PROGRESSIVE, 1}));
     makeFile(path("scans.jpg"),
-             withRepeatedScan(QByteArray(reinterpret_cast<const char*>(progressive.data()), qsizetype(progressive.size())),
-                              2000));
+             withRepeatedScan(
+                 QByteArray(reinterpret_cast<const char*>(progressive.data()), qsizetype(progressive.size())), 2000));
 
     const QString out = path("out.jpg");
     makeFile(out, "an earlier result");
-    for (const QString& in : {path("missing.jpg"), path("empty.jpg"), path("garbage.jpg"), path("truncated.jpg"),
-                              path("fifo.jpg"), path("zero.jpg"), path("huge.jpg"), path("scans.jpg"), path(""), QString()}) {
+    for (const QString& in :
+         {path("missing.jpg"), path("empty.jpg"), path("garbage.jpg"), path("truncated.jpg"), path("fifo.jpg"),
+          path("zero.jpg"), path("huge.jpg"), path("scans.jpg"), path(""), QString()}) {
         for (const Call& call : callsOn(in, out)) {
             EXPECT_TRUE(call.failed()) << call.name << " of " << qPrintable(in);
             EXPECT_EQ(fileBytes(out), "an earlier result") << call.name << " of " << qPrintable(in);
