@@ -117,6 +117,23 @@ TEST_F(Lexio, LargeFilesAmongThePagesAreReadOneAtATime)
     EXPECT_LT(children.ru_maxrss * 1024, qint64(2) << 30) << "the largest service's peak, in bytes";
 }
 
+// A job that was killed, or whose application was, leaves its hidden files in the folder; the next job that writes
+// there sweeps those whose writer has gone, and no other.
+TEST_F(Lexio, AJobSweepsWhatKilledJobsLeftInItsFolder)
+{
+    const QString page = save(printText("The second page"));
+    const QString dead = path(".skrim-tmp-2000000000-0.pdf");
+    const QString deadSpool = path(".skrim-tmp-2000000000-1.txt");
+    const QString running = path(qPrintable(QStringLiteral(".skrim-tmp-%1-0.txt").arg(getpid())));
+    for (const QString& left : {dead, deadSpool, running})
+        makeFile(left, QByteArray(4096, 'x'));
+    EXPECT_EQ(runInLexio(jobFor({page}, Text)).last(), "6 后台任务执行完毕！");
+    EXPECT_EQ(fileBytes(output).simplified(), "The second page");
+    EXPECT_FALSE(QFile::exists(dead));
+    EXPECT_FALSE(QFile::exists(deadSpool));
+    EXPECT_TRUE(QFile::exists(running));
+}
+
 TEST_F(Lexio, RefusesAJobWithoutLanguagesOrThatWouldWriteOverItsOwnPage)
 {
     const QString page = save(printText("The second page"));
