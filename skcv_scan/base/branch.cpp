@@ -2,9 +2,8 @@
 
 #include <opencv2/core.hpp>
 
-#include <condition_variable>
 #include <mutex>
-#include <stop_token>
+#include <semaphore>
 #include <thread>
 #include <vector>
 
@@ -30,8 +29,7 @@ public:
         {
             const std::scoped_lock lock(mutex_);
             for (const std::unique_ptr<Slot>& slot : slots_) {
-                slot->thread.request_stop();
-                slot->wake.notify_one();
+                slot->handed.release(); // with no work, once the thread is done with what it has
                 threads.push_back(std::move(slot->thread));
             }
         }
@@ -40,12 +38,14 @@ public:
 
     void start(std::unique_ptr<BranchWork> work)
     {
-        const std::scoped_lock lock(mutex_);
+        std::unique_lock lock(mutex_);
         if (!idle_.empty()) {
             Slot& slot = *idle_.back();
             idle_.pop_back();
+            lock.unlock();
+            // Handed over outside the lock, which the woken thread would otherwise wait for at once.
             slot.work = std::move(work);
-            slot.wake.notify_one();
+            slot.handed.release();
             return;
         }
         auto slot = std::make_unique<Slot>();
@@ -53,43 +53,42 @@ public:
         Slot& started = *slot;
         slots_.push_back(std::move(slot));
         try {
-            started.thread = std::jthread([this, &started](const std::stop_token& stop) { serve(started, stop); });
+            started.thread = std::jthread([this, &started] { serve(started); });
         } catch (...) {
             slots_.pop_back();
             throw;
         }
+        started.handed.release();
     }
 
 private:
     BranchThreads() = default;
 
-    /// A thread and the branch it has been handed, if any; guarded by the mutex.
+    /// A thread and the branch it has been handed, if any. `work` is set only while the slot is out of `idle_`, and
+    /// passes to the thread with `handed`.
     struct Slot {
         std::jthread thread;
-        std::condition_variable wake;
+        std::counting_semaphore<> handed{0};
         std::unique_ptr<BranchWork> work;
     };
 
-    void serve(Slot& slot, const std::stop_token& stop)
+    void serve(Slot& slot)
     {
-        std::unique_lock lock(mutex_);
         for (;;) {
-            slot.wake.wait(lock, [&] { return slot.work != nullptr || stop.stop_requested(); });
+            slot.handed.acquire();
             if (!slot.work)
                 return;
             std::unique_ptr<BranchWork> work = std::move(slot.work);
-            lock.unlock();
             // As a thread of its own would have it; some of OpenCV's calls draw from it.
             cv::theRNG() = cv::RNG();
             work->compute();
-            lock.lock();
-            // Idle before the result is out, so that a caller that waits for it and starts the next branch finds this
-            // thread free and no new one is started.
-            idle_.push_back(&slot);
-            lock.unlock();
+            {
+                // Idle before the result is out, so that a caller that waits for it and starts the next branch finds
+                // this thread free and no new one is started.
+                const std::scoped_lock lock(mutex_);
+                idle_.push_back(&slot);
+            }
             work->publish();
-            work.reset();
-            lock.lock();
         }
     }
 
