@@ -2,8 +2,9 @@
 
 #include <opencv2/core.hpp>
 
+#include <condition_variable>
 #include <mutex>
-#include <semaphore>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -29,7 +30,8 @@ public:
         {
             const std::scoped_lock lock(mutex_);
             for (const std::unique_ptr<Slot>& slot : slots_) {
-                slot->handed.release(); // with no work, once the thread is done with what it has
+                slot->thread.request_stop();
+                slot->wake.notify_one();
                 threads.push_back(std::move(slot->thread));
             }
         }
@@ -38,14 +40,12 @@ public:
 
     void start(std::unique_ptr<BranchWork> work)
     {
-        std::unique_lock lock(mutex_);
+        const std::scoped_lock lock(mutex_);
         if (!idle_.empty()) {
             Slot& slot = *idle_.back();
             idle_.pop_back();
-            lock.unlock();
-            // Handed over outside the lock, which the woken thread would otherwise wait for at once.
             slot.work = std::move(work);
-            slot.handed.release();
+            slot.wake.notify_one();
             return;
         }
         auto slot = std::make_unique<Slot>();
@@ -53,42 +53,43 @@ public:
         Slot& started = *slot;
         slots_.push_back(std::move(slot));
         try {
-            started.thread = std::jthread([this, &started] { serve(started); });
+            started.thread = std::jthread([this, &started](const std::stop_token& stop) { serve(started, stop); });
         } catch (...) {
             slots_.pop_back();
             throw;
         }
-        started.handed.release();
     }
 
 private:
     BranchThreads() = default;
 
-    /// A thread and the branch it has been handed, if any. `work` is set only while the slot is out of `idle_`, and
-    /// passes to the thread with `handed`.
+    /// A thread and the branch it has been handed, if any; guarded by the mutex.
     struct Slot {
         std::jthread thread;
-        std::counting_semaphore<> handed{0};
+        std::condition_variable wake;
         std::unique_ptr<BranchWork> work;
     };
 
-    void serve(Slot& slot)
+    void serve(Slot& slot, const std::stop_token& stop)
     {
+        std::unique_lock lock(mutex_);
         for (;;) {
-            slot.handed.acquire();
+            slot.wake.wait(lock, [&] { return slot.work != nullptr || stop.stop_requested(); });
             if (!slot.work)
                 return;
             std::unique_ptr<BranchWork> work = std::move(slot.work);
+            lock.unlock();
             // As a thread of its own would have it; some of OpenCV's calls draw from it.
             cv::theRNG() = cv::RNG();
             work->compute();
-            {
-                // Idle before the result is out, so that a caller that waits for it and starts the next branch finds
-                // this thread free and no new one is started.
-                const std::scoped_lock lock(mutex_);
-                idle_.push_back(&slot);
-            }
+            lock.lock();
+            // Idle before the result is out, so that a caller that waits for it and starts the next branch finds this
+            // thread free and no new one is started.
+            idle_.push_back(&slot);
+            lock.unlock();
             work->publish();
+            work.reset();
+            lock.lock();
         }
     }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -28,15 +29,14 @@ void start_branch(std::unique_ptr<BranchWork> work);
 template <class Result>
 using Stored = std::conditional_t<std::is_void_v<Result>, std::monostate, Result>;
 
-/// What a branch and its waiting side share. The branch sets `value` or `failure`, then `done`; after that only the
-/// waiting side touches them.
+/// What a branch and its waiting side share; guarded by `mutex`.
 template <class Result>
 struct BranchState {
-    std::atomic<bool> done = false;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
     std::optional<Stored<Result>> value;
     std::exception_ptr failure;
-
-    void wait() const { done.wait(false, std::memory_order_acquire); }
 };
 
 template <class Result, class Task>
@@ -65,10 +65,13 @@ public:
 
     void publish() override
     {
-        state_->value = std::move(value_);
-        state_->failure = std::exchange(failure_, nullptr);
-        state_->done.store(true, std::memory_order_release);
-        state_->done.notify_all();
+        {
+            const std::scoped_lock lock(state_->mutex);
+            state_->value = std::move(value_);
+            state_->failure = std::exchange(failure_, nullptr);
+            state_->done = true;
+        }
+        state_->finished.notify_all();
     }
 
 private:
@@ -103,16 +106,23 @@ public:
 
     void wait() const
     {
-        if (state_)
-            state_->wait();
+        if (!state_)
+            return;
+        std::unique_lock lock(state_->mutex);
+        state_->finished.wait(lock, [&] { return state_->done; });
     }
 
     /// Once; the branch's value, or what it threw. The thrown object is handed over whole to this thread.
     Result get()
     {
         const std::shared_ptr<detail::BranchState<Result>> state = std::move(state_);
-        state->wait();
-        if (std::exception_ptr failure = std::exchange(state->failure, nullptr))
+        std::exception_ptr failure;
+        {
+            std::unique_lock lock(state->mutex);
+            state->finished.wait(lock, [&] { return state->done; });
+            failure = std::exchange(state->failure, nullptr);
+        }
+        if (failure)
             std::rethrow_exception(failure);
         if constexpr (!std::is_void_v<Result>)
             return std::move(*state->value);
