@@ -1,14 +1,12 @@
 #pragma once
 
-#include <condition_variable>
 #include <exception>
 #include <functional>
+#include <future>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <type_traits>
 #include <utility>
-#include <variant>
 
 namespace skcv {
 
@@ -26,36 +24,21 @@ public:
 /// waits for another to end, however they nest. Throws `std::system_error` when no thread can be started.
 void start_branch(std::unique_ptr<BranchWork> work);
 
-template <class Result>
-using Stored = std::conditional_t<std::is_void_v<Result>, std::monostate, Result>;
-
-/// What a branch and its waiting side share; guarded by `mutex`.
-template <class Result>
-struct BranchState {
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    std::optional<Stored<Result>> value;
-    std::exception_ptr failure;
-};
-
 template <class Result, class Task>
 class TaskWork final : public BranchWork {
 public:
-    TaskWork(Task&& task, std::shared_ptr<BranchState<Result>> state)
-        : task_(std::forward<Task>(task)), state_(std::move(state))
+    TaskWork(Task&& task, std::promise<Result> promise)
+        : task_(std::forward<Task>(task)), promise_(std::move(promise))
     {
     }
 
     void compute() override
     {
         try {
-            if constexpr (std::is_void_v<Result>) {
+            if constexpr (std::is_void_v<Result>)
                 std::invoke(*task_);
-                value_.emplace();
-            } else {
-                value_.emplace(std::invoke(*task_));
-            }
+            else
+                result_.emplace(std::invoke(*task_));
         } catch (...) {
             failure_ = std::current_exception();
         }
@@ -65,19 +48,18 @@ public:
 
     void publish() override
     {
-        {
-            const std::scoped_lock lock(state_->mutex);
-            state_->value = std::move(value_);
-            state_->failure = std::exchange(failure_, nullptr);
-            state_->done = true;
-        }
-        state_->finished.notify_all();
+        if (failure_)
+            promise_.set_exception(failure_);
+        else if constexpr (std::is_void_v<Result>)
+            promise_.set_value();
+        else
+            promise_.set_value(std::move(*result_));
     }
 
 private:
     std::optional<std::decay_t<Task>> task_;
-    std::shared_ptr<BranchState<Result>> state_;
-    std::optional<Stored<Result>> value_;
+    std::promise<Result> promise_;
+    std::optional<std::conditional_t<std::is_void_v<Result>, char, Result>> result_;
     std::exception_ptr failure_;
 };
 
@@ -90,46 +72,30 @@ template <class Result>
 class Branch {
 public:
     Branch() = default;
-    explicit Branch(std::shared_ptr<detail::BranchState<Result>> state) : state_(std::move(state)) {}
+    explicit Branch(std::future<Result> result) : result_(std::move(result)) {}
     Branch(Branch&&) noexcept = default;
     Branch& operator=(Branch&& other) noexcept
     {
         wait();
-        state_ = std::move(other.state_);
+        result_ = std::move(other.result_);
         return *this;
     }
     Branch(const Branch&) = delete;
     Branch& operator=(const Branch&) = delete;
     ~Branch() { wait(); }
 
-    [[nodiscard]] bool valid() const { return state_ != nullptr; }
+    [[nodiscard]] bool valid() const { return result_.valid(); }
 
     void wait() const
     {
-        if (!state_)
-            return;
-        std::unique_lock lock(state_->mutex);
-        state_->finished.wait(lock, [&] { return state_->done; });
+        if (result_.valid())
+            result_.wait();
     }
 
-    /// Once; the branch's value, or what it threw. The thrown object is handed over whole to this thread.
-    Result get()
-    {
-        const std::shared_ptr<detail::BranchState<Result>> state = std::move(state_);
-        std::exception_ptr failure;
-        {
-            std::unique_lock lock(state->mutex);
-            state->finished.wait(lock, [&] { return state->done; });
-            failure = std::exchange(state->failure, nullptr);
-        }
-        if (failure)
-            std::rethrow_exception(failure);
-        if constexpr (!std::is_void_v<Result>)
-            return std::move(*state->value);
-    }
+    Result get() { return result_.get(); }
 
 private:
-    std::shared_ptr<detail::BranchState<Result>> state_;
+    std::future<Result> result_;
 };
 
 /// Runs `task()` beside the caller, on one of the library's threads that live on, and gives its result. A page job
@@ -140,9 +106,10 @@ template <class Task>
 [[nodiscard]] Branch<std::invoke_result_t<std::decay_t<Task>&>> beside(Task&& task)
 {
     using Result = std::invoke_result_t<std::decay_t<Task>&>;
-    auto state = std::make_shared<detail::BranchState<Result>>();
-    detail::start_branch(std::make_unique<detail::TaskWork<Result, Task>>(std::forward<Task>(task), state));
-    return Branch<Result>(std::move(state));
+    std::promise<Result> promise;
+    Branch<Result> branch(promise.get_future());
+    detail::start_branch(std::make_unique<detail::TaskWork<Result, Task>>(std::forward<Task>(task), std::move(promise)));
+    return branch;
 }
 
 } // namespace skcv
