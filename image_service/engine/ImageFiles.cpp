@@ -265,17 +265,17 @@ bool editOrKeep(const QString& input, const QString& output, const QString& fail
 void ImageWriter::write(const QString& path, cv::Mat image, Encoding encoding)
 {
     const std::scoped_lock lock(mutex_);
-    skcv::Branch<bool>& pending = writes_[path];
+    std::future<bool>& pending = writes_[path];
     if (pending.valid())
         pending.wait();
-    pending = skcv::beside([path, image = std::move(image), encoding]() mutable {
+    pending = std::async(std::launch::async, [path, image = std::move(image), encoding]() mutable {
         return attempt("cannot write " + path, [&] { writeImage(path, cv::Mat(std::move(image)), encoding); });
     });
 }
 
 bool ImageWriter::finish()
 {
-    std::map<QString, skcv::Branch<bool>> writes;
+    std::map<QString, std::future<bool>> writes;
     {
         const std::scoped_lock lock(mutex_);
         writes = std::exchange(writes_, {});

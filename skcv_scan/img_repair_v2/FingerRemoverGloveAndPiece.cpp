@@ -1,10 +1,11 @@
 #include "skcv_scan/img_repair_v2/FingerRemoverGloveAndPiece.h"
 
-#include "skcv_scan/base/branch.h"
 #include "skcv_scan/base/entry_point.h"
 #include "skcv_scan/base/rects.h"
 #include "skcv_scan/img_repair_v2/DetectFingerWithColor.h"
 #include "skcv_scan/img_repair_v2/finger_core.h"
+
+#include <future>
 
 namespace skcv {
 namespace {
@@ -37,9 +38,9 @@ void repair_each_finger_box(const cv::Mat& image, const std::vector<cv::Rect>& b
         // Apart, no box sees another's repair, so each is repaired from the image itself on a thread of its own
         // (mostly a hand each side), while this one copies the image.
         const cv::Mat original = image; // `result` may be `image`, and is replaced by the copy meanwhile
-        std::vector<Branch<cv::Mat>> repairs;
+        std::vector<std::future<cv::Mat>> repairs;
         for (const cv::Rect& box : boxes) {
-            repairs.push_back(beside([&original, &kind, &page_size, box] {
+            repairs.push_back(std::async(std::launch::async, [&original, &kind, &page_size, box] {
                 cv::Mat repaired;
                 remove_fingers_core(original(box), repaired, kind, {}, page_size);
                 return repaired;
