@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/OrderedPool.h"
+#include "platform/SafeFile.h"
 #include "text_recognition_service/engine/PageReader.h"
 #include "text_recognition_service/output/DocumentWriter.h"
 
@@ -73,6 +74,9 @@ public:
 private:
     void writeDocument(PageReader& reader)
     {
+        // A job killed while it wrote, or whose application was, left its hidden files there.
+        if (!job_.savePath.isEmpty())
+            removeStaleTemporaryFiles(QFileInfo(job_.savePath).path());
         const std::unique_ptr<DocumentWriter> writer = makeDocumentWriter(job_);
         if (!writer->status())
             return fail({Step::Export, writer->status().reason()});

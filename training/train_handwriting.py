@@ -37,10 +37,16 @@ NEAR_PRINT_PX, NEAR_PRINT_WEIGHT = 3, 2.0
 # that users meet most, and the one that looks most like print.
 NEAT_SHARE = 0.35
 # The kinds of crop that a run may add, each to this share of all crops (`--form-share`, `--receipt-share`,
-# `--head-share`), none by default: writing printed letter by letter on forms, in the neat ballpoint's inks;
-# till receipts in bold or faded thermal type under a creased sheet's light, print to keep; and the tops of book
-# pages, whose thin rule under the running head is print that looks like a pen's underline.
-KIND_SHARES = ("form", "receipt", "head")
+# `--head-share`, `--heading-share`, `--bracket-share`, `--bare-share`), none by default: writing printed letter by
+# letter on forms, in the neat ballpoint's inks; till receipts in bold or faded thermal type under a creased sheet's
+# light, print to keep; the tops of book pages, whose thin rule under the running head is print that looks like a
+# pen's underline; headings in heavy brush, script and display faces, print however much they look like a pen's;
+# brackets, parentheses, braces and boxes left open for answers, most of them filled in by a pen; and print alone,
+# of the plain kind or of the added ones, with no pen at all.
+KIND_SHARES = ("form", "receipt", "head", "heading", "bracket", "bare")
+_KIND_HELP = ("upright neat writing on forms", "receipts in worn thermal type under a creased sheet's light",
+              "tops of book pages with a running head's rule", "headings in heavy brush, script and display faces",
+              "brackets and boxes left open for answers, most of them written in", "print alone, with no pen")
 # The features at each of the network's five levels, finest first, and those of a `--wider` one, which has more at the
 # three coarsest, where it tells a hand from type by a word's shape.
 WIDTHS, WIDER = (16, 32, 64, 96, 96), (16, 32, 80, 128, 128)
@@ -105,8 +111,9 @@ def widened(network, widths):
 class Crops:
     """Draws training crops: print alone, writing alone, and writing beside or over print."""
 
-    def __init__(self, rng, neat_share=NEAT_SHARE, shares=None):
-        self._rng, self._neat_share = rng, neat_share
+    def __init__(self, rng, neat_share=NEAT_SHARE, shares=None, held_out=False):
+        """`held_out` crops are drawn in the fonts and hands that training never sees."""
+        self._rng, self._neat_share, self._held_out = rng, neat_share, held_out
         self._kinds = {"print": 2.6, "writing": 2, "beside": 2.2, "over": 3.2, "between": 1.2, "room": 1.6,
                        "marked": 2.8}
         shares = {kind: share for kind, share in (shares or {}).items() if share > 0}
@@ -118,6 +125,8 @@ class Crops:
         self._forms = RollingPool(rng, self._new_form, uses=7)
         self._receipts = RollingPool(rng, self._new_receipt, uses=7)
         self._heads = RollingPool(rng, self._new_head, uses=5)
+        self._headings = RollingPool(rng, self._new_heading, uses=5)
+        self._brackets = RollingPool(rng, self._new_bracket, uses=7)
         self._printed = RollingPool(rng, self._new_printed, uses=7)
         self._written = RollingPool(rng, self._new_written, uses=9)
         self._small_written = RollingPool(rng, self._new_small_written, uses=9)
@@ -129,10 +138,11 @@ class Crops:
         images = learning.as_batch([page.image[..., ::-1] for page, *_ in pages])
         return (images - 127.5) / 127.5, torch.from_numpy(np.stack([classes_of(*page) for page in pages]))
 
-    def page(self):
-        """An annotated crop, the coverage of the reader's marks on it, and whether its writing is neat."""
+    def page(self, kind=None):
+        """An annotated crop, of `kind` or of any, the coverage of the reader's marks on it, and whether its writing
+        is neat."""
         rng, size = self._rng, (CROP_PX, CROP_PX)
-        kind = pick_weighted(rng, self._kinds)
+        kind = kind or pick_weighted(rng, self._kinds)
         if kind in KIND_SHARES:
             return getattr(self, f"_{kind}_page")()
         neat = kind in ("writing", "beside", "over", "between", "room") and rng.random() < self._neat_share
@@ -172,28 +182,28 @@ class Crops:
             marks = np.rot90(marks, turns)
         return page, marks, neat
 
-    def _form_page(self):
-        """Upright neat writing alone, beside a form's print, or in its blanks; a clean scan."""
+    def _form_page(self, bare=False):
+        """Upright neat writing alone, beside a form's print, or in its blanks; a clean scan. A `bare` form is not
+        filled in."""
         rng, size = self._rng, (CROP_PX, CROP_PX)
-        writing = self._writing(self._upright, tilt_degrees=1.5)
-        place = pick_weighted(rng, {"alone": 1.2, "beside": 1, "room": 1})
+        writing = np.zeros(size, np.uint8) if bare else self._writing(self._upright, tilt_degrees=1.5)
+        place = "bare" if bare else pick_weighted(rng, {"alone": 1.2, "beside": 1, "room": 1})
         sheet, em_px = (None, 30) if place == "alone" else self._seen(self._forms, 1.5)
-        if sheet is not None:
-            if place == "beside":
-                annotated.clear_around(sheet, writing, int(rng.uniform(5, 40)))
-            else:
-                writing = annotated.words_in_room(rng, sheet, writing, int(rng.uniform(3, 12)),
-                                                  int(rng.uniform(10, 60)))
+        if place == "beside":
+            annotated.clear_around(sheet, writing, int(rng.uniform(5, 40)))
+        elif place == "room":
+            writing = annotated.words_in_room(rng, sheet, writing, int(rng.uniform(3, 12)), int(rng.uniform(10, 60)))
         page = annotated.annotated_page(rng, sheet, em_px, writing, inks=pen.BALLPOINT_INKS)
         page.image = _as_found(rng, page.image)
         return page, np.zeros(size, np.uint8), True
 
-    def _receipt_page(self):
-        """A till receipt in worn thermal type, photographed on a creased sheet; at times with a few written words."""
+    def _receipt_page(self, bare=False):
+        """A till receipt in worn thermal type, photographed on a creased sheet; at times, unless `bare`, with a few
+        written words."""
         rng, size = self._rng, (CROP_PX, CROP_PX)
         sheet, em_px = self._seen(self._receipts, 6)
         writing = np.zeros(size, np.uint8)
-        if rng.random() < 0.25:
+        if not bare and rng.random() < 0.25:
             writing = annotated.words_in_room(rng, sheet, self._writing(self._small_written), int(rng.uniform(3, 12)),
                                               int(rng.uniform(5, 30)))
         # A till's type is crisp, however large: the camera's blur is that of smaller print.
@@ -202,36 +212,83 @@ class Crops:
         page.image = np.clip(page.image * light[..., None], 0, 255).astype(np.uint8)
         return page, np.zeros(size, np.uint8), False
 
-    def _head_page(self):
-        """The top of a book's page with its running head and rule; at times with a reader's marks on the text."""
+    def _head_page(self, bare=False):
+        """The top of a book's page with its running head and rule; at times, unless `bare`, with a reader's marks
+        on the text."""
         rng, size = self._rng, (CROP_PX, CROP_PX)
         sheet, em_px = self._seen(self._heads, 1.5)
         marks = np.zeros(size, np.uint8)
-        if rng.random() < 0.35:
+        if not bare and rng.random() < 0.35:
             marks = pen.reader_marks(rng, sheet.text, em_px, rng.uniform(0.1, 0.4), MARK_SHARES, rough=True)
         page = annotated.annotated_page(rng, sheet, em_px, marks, rough=True)
         page.image = _as_found(rng, page.image)
         return page, marks, False
 
+    def _heading_page(self, bare=False):
+        """Headings in heavy brush, script and display faces among a few plain lines; unless `bare`, often with
+        writing where the page has room for it."""
+        rng, size = self._rng, (CROP_PX, CROP_PX)
+        sheet, em_px = self._seen(self._headings, 2)
+        writing, neat = np.zeros(size, np.uint8), rng.random() < self._neat_share
+        if not bare and rng.random() < 0.6:
+            writing = annotated.words_in_room(rng, sheet, self._writing(self._neat if neat else self._written),
+                                              int(rng.uniform(3, 15)), int(rng.uniform(5, 40)))
+        page = annotated.annotated_page(rng, sheet, em_px, writing, rough=not neat,
+                                        inks=pen.BALLPOINT_INKS if neat else None)
+        page.image = _as_found(rng, page.image)
+        return page, np.zeros(size, np.uint8), neat and writing.any()
+
+    def _bracket_page(self, bare=False):
+        """Lines of print with brackets, parentheses, braces and boxes left open for answers; unless `bare`, most
+        of them written in, the words made to fit."""
+        rng, size = self._rng, (CROP_PX, CROP_PX)
+        sheet, em_px, rooms = self._brackets.take()
+        view = self._view(sheet.text, 1.5)
+        writing, neat = np.zeros(sheet.text.shape, np.uint8), rng.random() < self._neat_share
+        if not bare:
+            words = (self._small_neat if neat else self._small_written).take()
+            writing = annotated.words_into(rng, words, [room for room in rooms if rng.random() < 0.8], writing.shape)
+        page = annotated.annotated_page(rng, sheet.warped(view, size), em_px, cv2.warpAffine(writing, view, size),
+                                        rough=not neat, inks=pen.BALLPOINT_INKS if neat else None)
+        page.image = _as_found(rng, page.image)
+        return page, np.zeros(size, np.uint8), neat and not bare
+
+    def _bare_page(self):
+        """Print alone, of the plain kind or of the added kinds, with no pen at all."""
+        kind = pick_weighted(self._rng, {"print": 1, "form": 1, "receipt": 1, "head": 1, "heading": 1.5,
+                                         "bracket": 1.5})
+        return self.page("print") if kind == "print" else getattr(self, f"_{kind}_page")(bare=True)
+
     def _new_upright(self):
-        return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 30, 75), held_out=False, marks=False,
-                                 neat=True, upright=True)
+        return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 30, 75), self._held_out,
+                                 marks=False, neat=True, upright=True)
 
     def _new_form(self):
         em_px = log_uniform(self._rng, 14, 40)
         side = int(max(420, em_px * 10))
         lay_out = typeset.exam_sheet if self._rng.random() < 0.6 else typeset.printed_sheet
-        return lay_out(self._rng, side, side, em_px, held_out=False), em_px
+        return lay_out(self._rng, side, side, em_px, held_out=self._held_out), em_px
 
     def _new_receipt(self):
         em_px = log_uniform(self._rng, 40, 65)
         side = int(max(420, em_px * 10))
-        return typeset.receipt_sheet(self._rng, side, side, em_px, held_out=False, worn=True), em_px
+        return typeset.receipt_sheet(self._rng, side, side, em_px, held_out=self._held_out, worn=True), em_px
+
+    def _new_heading(self):
+        em_px = log_uniform(self._rng, 14, 40)
+        side = int(max(420, em_px * 10))
+        return typeset.display_sheet(self._rng, side, side, em_px, self._held_out, typeset.HEADING_FACES, 0.5), em_px
+
+    def _new_bracket(self):
+        em_px = log_uniform(self._rng, 14, 40)
+        side = int(max(420, em_px * 10))
+        sheet, rooms = typeset.bracket_sheet(self._rng, side, side, em_px, self._held_out)
+        return sheet, em_px, rooms
 
     def _new_head(self):
         em_px = log_uniform(self._rng, 14, 40)
         return typeset.running_head_sheet(self._rng, int(CROP_PX * 1.15), int(max(420, em_px * 14)), em_px,
-                                          held_out=False), em_px
+                                          held_out=self._held_out), em_px
 
     def _new_printed(self):
         em_px = log_uniform(self._rng, 16, 60) if self._rng.random() < 0.75 else log_uniform(self._rng, 10, 120)
@@ -239,16 +296,16 @@ class Crops:
         lay_out = pick_weighted(self._rng, {typeset.printed_sheet: 6.2, typeset.sheet_of_oddments: 1.6,
                                             typeset.display_sheet: 2.2, typeset.receipt_sheet: 1.6,
                                             typeset.exam_sheet: 1.6})
-        return lay_out(self._rng, side, side, em_px, held_out=False), em_px
+        return lay_out(self._rng, side, side, em_px, held_out=self._held_out), em_px
 
     def _new_written(self, neat=False):
-        return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 26, 110), held_out=False, rough=True,
-                                 neat=neat)
+        return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 26, 110), self._held_out,
+                                 rough=True, neat=neat)
 
     def _new_small_written(self, neat=False):
         """Small writing, to squeeze in between printed lines."""
-        return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 14, 45), held_out=False, rough=True,
-                                 neat=neat)
+        return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 14, 45), self._held_out,
+                                 rough=True, neat=neat)
 
     def _seen(self, pool, tilt_degrees):
         """A sheet of the pool as the crop sees it, tilted by up to `tilt_degrees`, and the em of its type."""
@@ -334,15 +391,18 @@ def neat_page(rng, side=1024):
 
 
 class HeldOut:
-    """Drawn pages of a generator seed that training never uses, in the held-out fonts and hands, and `neat_count`
-    pages of neat ballpoint beside print (`neat_page`) of the next seed. Each check finds the handwriting score's
-    offset that erases no more than `print_loss` of the first pages' print, and the shares of all their pen, of their
-    black writing beside print and of the neat pages' writing that it erases. The weights that erase most of all the
-    pen so far, among those that erase no less of the black writing beside print, nor of the neat writing, than the
-    first check did, are kept, with their offset, also in the file `keep`: so that a gain elsewhere cannot hide a loss
-    on the pen that users meet most."""
+    """Drawn pages of a generator seed that training never uses, in the held-out fonts and hands, `neat_count`
+    pages of neat ballpoint beside print (`neat_page`) of the next seed, and `kind_count` crops of each of the kinds
+    that a run may add (`KIND_SHARES`) of the seed after that. Each check finds the handwriting score's offset that
+    erases no more than `print_loss` of the first pages' print, and the shares of all the pen, of the black writing
+    beside print and of the neat pages' writing that it erases, and of each added kind's print. The weights that
+    erase most of all the pen so far, among those that erase no less of the black writing beside print, nor of the
+    neat writing, and no more of the added kinds' print (the mean of their shares) than the first check did, nor
+    more of any one kind's print than it did and `print_loss` besides, are kept, with their offset, also in the file
+    `keep`: so that a gain elsewhere cannot hide a loss on the pen that users meet most, nor on print that the first
+    pages seldom draw."""
 
-    def __init__(self, seed, count, print_loss, keep=None, keep_checked=False, neat_count=0):
+    def __init__(self, seed, count, print_loss, keep=None, keep_checked=False, neat_count=0, kind_count=0):
         rng, self._print_loss, self._pages, self._keep = np.random.default_rng(seed), print_loss, [], keep
         self._keep_checked = keep_checked
         drawn_inks, pen_ink = [], pen.pen_ink
@@ -365,6 +425,11 @@ class HeldOut:
         for _ in range(neat_count):
             page = neat_page(rng)
             self._neat_pages.append((page.image[..., ::-1].copy(), measure.handwriting_truth(page)[1]))
+        crops, self._kind_pages = Crops(np.random.default_rng(seed + 2), held_out=True), []
+        for kind in KIND_SHARES if kind_count else ():
+            for _ in range(kind_count):
+                page = crops.page(kind)[0]
+                self._kind_pages.append((kind, page.image[..., ::-1].copy(), *measure.handwriting_truth(page)))
         self.best, self.best_step, self.best_offset, self.best_gone = None, None, 0.0, -1.0
         self.floors = None
 
@@ -386,27 +451,54 @@ class HeldOut:
             return np.concatenate([_margin(network, image)[pen_mask] for image, pen_mask in self._neat_pages] or
                                   [np.zeros(0)])
 
+    def kind_margins(self, network):
+        """For each added kind, the handwriting score above the larger of the others at its print and its pen."""
+        margins = {}
+        with torch.no_grad():
+            for kind, image, print_mask, pen_mask in self._kind_pages:
+                margin = _margin(network, image)
+                printed, written = margins.setdefault(kind, ([], []))
+                printed.append(margin[print_mask])
+                written.append(margin[pen_mask])
+        return {kind: (np.concatenate(printed), np.concatenate(written)) for kind, (printed, written) in
+                margins.items()}
+
     def __call__(self, network, step):
         printed, written, black = self.margins(network)
         neat = self.neat_margins(network)
         level = float(np.quantile(printed, 1 - self._print_loss))
         gone, black_gone = (written >= level).mean(), (black >= level).mean() if black.size else 1.0
-        neat_gone = (neat >= level).mean() if neat.size else 1.0
+        neat_gone, kinds_lost = (neat >= level).mean() if neat.size else 1.0, {}
         print(f"held out at step {step}: as it stands {100 * (printed < 0).mean():.2f} % of the print stays and "
               f"{100 * (written >= 0).mean():.2f} % of the pen goes; with the offset {-level:+.3f}, "
               f"{100 * (1 - self._print_loss):.2f} % and {100 * gone:.2f} %, of the black writing beside print "
               f"{100 * black_gone:.2f} %" + (f", of the neat writing {100 * neat_gone:.2f} %" if neat.size else ""),
               flush=True)
+        if self._kind_pages:
+            kinds = self.kind_margins(network)
+            gone = (np.concatenate([written, *(kind_pen for _, kind_pen in kinds.values())]) >= level).mean()
+            kinds_lost = {kind: float((kind_print >= level).mean()) for kind, (kind_print, _) in kinds.items()}
+            by_kind = ", ".join(f"{kind} {100 * (kind_print < level).mean():.2f}" + (
+                f"/{100 * (kind_pen >= level).mean():.2f}" if kind_pen.size else "")
+                for kind, (kind_print, kind_pen) in kinds.items())
+            print(f"  the added kinds' print stays / pen goes: {by_kind}; {100 * _mean(kinds_lost):.2f} % of their "
+                  f"print goes, and {100 * gone:.2f} % of all the pen", flush=True)
         if self.floors is None:
-            self.floors = black_gone, neat_gone
+            self.floors = black_gone, neat_gone, kinds_lost
         if self._keep and self._keep_checked:
             checked = {"state": network.state_dict(), "step": step, "offset": -level}
             torch.save(checked, self._keep.with_name(f"{self._keep.stem}.{str(step).replace(' ', '-')}.pt"))
-        if gone > self.best_gone and black_gone >= self.floors[0] and neat_gone >= self.floors[1]:
+        kinds_kept = _mean(kinds_lost) <= _mean(self.floors[2]) and all(
+            lost <= self.floors[2][kind] + self._print_loss for kind, lost in kinds_lost.items())
+        if gone > self.best_gone and black_gone >= self.floors[0] and neat_gone >= self.floors[1] and kinds_kept:
             self.best = {name: value.clone() for name, value in network.state_dict().items()}
             self.best_step, self.best_offset, self.best_gone = step, -level, gone
             if self._keep:
                 torch.save({"state": self.best, "step": step, "offset": -level}, self._keep)
+
+
+def _mean(shares):
+    return float(np.mean(list(shares.values()))) if shares else 0.0
 
 
 def _margin(network, image):
@@ -472,12 +564,14 @@ def main():
         parser.add_argument("--neat-held-out", type=int, default=0, metavar="PAGES",
                             help="pages of neat ballpoint beside print, of the next seed, that the kept weights must "
                                  "erase no less of than the first check")
+        parser.add_argument("--kinds-held-out", type=int, default=0, metavar="CROPS",
+                            help="crops of each kind that a run may add, of the seed after the neat pages': the kept "
+                                 "weights must erase no more of their print than the first check, and their pen "
+                                 "counts with the pages'")
         parser.add_argument("--check-every", type=int, default=500, metavar="STEPS")
         parser.add_argument("--neat-share", type=float, default=NEAT_SHARE,
                             help="share of the crops with writing whose writing is neat ballpoint")
-        for kind, what in zip(KIND_SHARES, ("upright neat writing on forms",
-                                            "receipts in worn thermal type under a creased sheet's light",
-                                            "tops of book pages with a running head's rule")):
+        for kind, what in zip(KIND_SHARES, _KIND_HELP):
             parser.add_argument(f"--{kind}-share", type=float, default=0.0, metavar="SHARE",
                                 help=f"share of all crops that are {what}")
         parser.add_argument("--neat-weight", type=float, default=1.0,
@@ -510,8 +604,8 @@ def main():
     else:
         network = Segmenter(options.deeper, widths)
     keep = options.checkpoint.with_suffix(".kept.pt") if options.checkpoint else None
-    held_out = HeldOut(options.held_out_seed, options.held_out, options.print_loss, keep,
-                       options.keep_checked, options.neat_held_out) if options.held_out else None
+    held_out = HeldOut(options.held_out_seed, options.held_out, options.print_loss, keep, options.keep_checked,
+                       options.neat_held_out, options.kinds_held_out) if options.held_out else None
     if options.export_kept:
         state = torch.load(options.export_kept)["state"]
         network = segmenter_for(state)

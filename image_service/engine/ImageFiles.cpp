@@ -2,6 +2,7 @@
 
 #include "image_service/engine/Attempt.h"
 #include "image_service/engine/JpegBands.h"
+#include "platform/JpegScans.h"
 #include "platform/SafeFile.h"
 #include "protocol/RastraProtocol.h"
 
@@ -141,6 +142,8 @@ cv::Mat decode(const QString& path, const QByteArray& bytes, Channels channels)
                  .arg(size.width)
                  .arg(size.height)
                  .arg(path));
+    if (bytes.startsWith("\xFF\xD8") && hasTooManyJpegScans(bytes))
+        fail(QStringLiteral("a JPEG of more than %1 scans, which no page has: %2").arg(kMaxJpegScans).arg(path));
     cv::Mat image;
     if (!bytes.isEmpty() && !isTruncatedJpeg(bytes)) {
         image = decodedJpeg(bytes, channels);

@@ -2,6 +2,7 @@
 #include "simulator/scene/Pages.h"
 #include "tests/image_service/ServiceFixture.h"
 
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <sys/stat.h>
 
@@ -84,11 +85,19 @@ TEST_F(Failures, UnreadableInputsLeaveTheOutputAlone)
     ASSERT_GT(frame, 0);
     huge.replace(frame + 5, 4, QByteArray("\x3A\x98\x3A\x98", 4));
     makeFile(path("huge.jpg"), huge);
+    // A progressive JPEG whose scans repeat beyond any encoder's: each repeat costs a pass over every block.
+    std::vector<uchar> progressive;
+    ASSERT_TRUE(cv::imencode(".jpg", cv::Mat(2000, 2000, CV_8UC1, cv::Scalar(200)), progressive,
+                             {cv::IMWRITE_JPEG_PROGRESSIVE, 1}));
+    makeFile(path("scans.jpg"),
+             withRepeatedScan(
+                 QByteArray(reinterpret_cast<const char*>(progressive.data()), qsizetype(progressive.size())), 2000));
 
     const QString out = path("out.jpg");
     makeFile(out, "an earlier result");
-    for (const QString& in : {path("missing.jpg"), path("empty.jpg"), path("garbage.jpg"), path("truncated.jpg"),
-                              path("fifo.jpg"), path("zero.jpg"), path("huge.jpg"), path(""), QString()}) {
+    for (const QString& in :
+         {path("missing.jpg"), path("empty.jpg"), path("garbage.jpg"), path("truncated.jpg"), path("fifo.jpg"),
+          path("zero.jpg"), path("huge.jpg"), path("scans.jpg"), path(""), QString()}) {
         for (const Call& call : callsOn(in, out)) {
             EXPECT_TRUE(call.failed()) << call.name << " of " << qPrintable(in);
             EXPECT_EQ(fileBytes(out), "an earlier result") << call.name << " of " << qPrintable(in);

@@ -60,4 +60,16 @@ void makeFile(const QString& path, const QByteArray& bytes)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) << path.toStdString();
 }
 
+QByteArray withRepeatedScan(const QByteArray& progressiveJpeg, int times)
+{
+    const qsizetype second = progressiveJpeg.indexOf("\xFF\xDA", progressiveJpeg.indexOf("\xFF\xDA") + 2);
+    const qsizetype third = progressiveJpeg.indexOf("\xFF\xDA", second + 2);
+    EXPECT_GT(second, 0) << "not a progressive JPEG";
+    EXPECT_GT(third, second) << "not a progressive JPEG";
+    if (second <= 0 || third <= second)
+        return progressiveJpeg;
+    const QByteArray scan = progressiveJpeg.mid(second, third - second);
+    return progressiveJpeg.left(third) + scan.repeated(times) + progressiveJpeg.mid(third);
+}
+
 } // namespace skrim::test

@@ -27,4 +27,8 @@ QByteArray fileBytes(const QString& path);
 /// Writes a file, making its folder first.
 void makeFile(const QString& path, const QByteArray& bytes);
 
+/// A progressive JPEG with its second scan repeated `times` times more: a few bytes each, and each a pass of the
+/// decoder over the whole picture.
+QByteArray withRepeatedScan(const QByteArray& progressiveJpeg, int times);
+
 } // namespace skrim::test

@@ -2,6 +2,7 @@
 #include "tests/text_recognition_service/RecognitionSupport.h"
 
 #include <QDir>
+#include <QImageWriter>
 #include <QPainter>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -47,13 +48,20 @@ TEST_F(Lexio, ReportsInOrderAndLeavesOutThePagesThatItCannotRead)
     // The first page takes longest, so the others are ready before it.
     const QString first = save(printText(kProse), "first.jpg");
     makeFile(path("cut.jpg"), fileBytes(first).left(fileBytes(first).size() / 2));
-    const QStringList pages{first, path("cut.jpg"), save(printText("The second page"), "last.png"), path("gone.jpg")};
+    // A progressive JPEG whose scans repeat beyond any encoder's would hold the decoder up for as long as it has them.
+    QImageWriter progressive(path("scans.jpg"));
+    progressive.setProgressiveScanWrite(true);
+    ASSERT_TRUE(progressive.write(printText(kProse)));
+    makeFile(path("scans.jpg"), withRepeatedScan(fileBytes(path("scans.jpg")), 2000));
+    const QStringList pages{first, path("cut.jpg"), path("scans.jpg"), save(printText("The second page"), "last.png"),
+                            path("gone.jpg")};
 
     EXPECT_EQ(runInLexio(jobFor(pages, Text)),
-              (QStringList{"1 正在初始化引擎...", "2 正在载入图片中... 1/4", "2 正在载入图片中... 2/4",
-                           "2 正在载入图片中... 3/4", "2 正在载入图片中... 4/4", "3 正在进行OCR识别... 0%",
-                           "3 正在进行OCR识别... 25%", "8 ReadPage: cut.jpg", "3 正在进行OCR识别... 50%",
-                           "3 正在进行OCR识别... 75%", "8 ReadPage: gone.jpg", "3 正在进行OCR识别... 100%",
+              (QStringList{"1 正在初始化引擎...", "2 正在载入图片中... 1/5", "2 正在载入图片中... 2/5",
+                           "2 正在载入图片中... 3/5", "2 正在载入图片中... 4/5", "2 正在载入图片中... 5/5",
+                           "3 正在进行OCR识别... 0%", "3 正在进行OCR识别... 20%", "8 ReadPage: cut.jpg",
+                           "3 正在进行OCR识别... 40%", "8 ReadPage: scans.jpg", "3 正在进行OCR识别... 60%",
+                           "3 正在进行OCR识别... 80%", "8 ReadPage: gone.jpg", "3 正在进行OCR识别... 100%",
                            "4 正在导出文件...", "5 正在卸载引擎...", "6 后台任务执行完毕！"}));
     const QByteArrayList texts = fileBytes(output).split('\f');
     ASSERT_EQ(texts.size(), 2);
@@ -107,6 +115,23 @@ TEST_F(Lexio, LargeFilesAmongThePagesAreReadOneAtATime)
     rusage children{};
     ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
     EXPECT_LT(children.ru_maxrss * 1024, qint64(2) << 30) << "the largest service's peak, in bytes";
+}
+
+// A job that was killed, or whose application was, leaves its hidden files in the folder; the next job that writes
+// there sweeps those whose writer has gone, and no other.
+TEST_F(Lexio, AJobSweepsWhatKilledJobsLeftInItsFolder)
+{
+    const QString page = save(printText("The second page"));
+    const QString dead = path(".skrim-tmp-2000000000-0.pdf");
+    const QString deadSpool = path(".skrim-tmp-2000000000-1.txt");
+    const QString running = path(qPrintable(QStringLiteral(".skrim-tmp-%1-0.txt").arg(getpid())));
+    for (const QString& left : {dead, deadSpool, running})
+        makeFile(left, QByteArray(4096, 'x'));
+    EXPECT_EQ(runInLexio(jobFor({page}, Text)).last(), "6 后台任务执行完毕！");
+    EXPECT_EQ(fileBytes(output).simplified(), "The second page");
+    EXPECT_FALSE(QFile::exists(dead));
+    EXPECT_FALSE(QFile::exists(deadSpool));
+    EXPECT_TRUE(QFile::exists(running));
 }
 
 TEST_F(Lexio, RefusesAJobWithoutLanguagesOrThatWouldWriteOverItsOwnPage)

@@ -1,5 +1,7 @@
 #include "text_recognition_service/engine/PageImage.h"
 
+#include "platform/JpegScans.h"
+
 #include <QFile>
 #include <leptonica/allheaders.h>
 
@@ -31,6 +33,8 @@ Pixels decode(const QByteArray& file)
     const auto* bytes = reinterpret_cast<const l_uint8*>(file.constData());
     if (!file.startsWith("\xFF\xD8"))
         return Pixels(file.isEmpty() ? nullptr : pixReadMem(bytes, size_t(file.size())));
+    if (hasTooManyJpegScans(file))
+        return nullptr;
     // Cameras' stray bytes draw a warning and do no harm; a file that ends early would be a page that is half grey.
     int warnings = 0;
     Pixels pixels(pixReadMemJpeg(bytes, size_t(file.size()), 0, 1, &warnings, L_JPEG_CONTINUE_WITH_BAD_DATA));

@@ -7,7 +7,7 @@ import numpy as np
 
 from . import camera, pen
 from .chance import log_uniform, pick, smooth_field
-from .typeset import Sheet
+from .typeset import Sheet, stamp
 
 _SEAL_INKS = ((55, 45, 205), (55, 45, 205), (90, 80, 220), (170, 80, 60), (160, 60, 120))
 
@@ -123,4 +123,27 @@ def words_in_room(rng, sheet, writing, gap_px, tries):
         word = np.where(words[y0:y0 + h, x0:x0 + w] == index, writing[y0:y0 + h, x0:x0 + w], 0)
         np.maximum(placed[y:y + h, x:x + w], word.astype(np.uint8), out=placed[y:y + h, x:x + w])
         crowding = cv2.integral(np.maximum(crowded, cv2.dilate(placed, np.ones((5, 5), np.uint8))))
+    return placed
+
+
+def words_into(rng, writing, rooms, shape):
+    """The coverage of `shape` with a word of `writing` fitted into each of `rooms` (x, y, width, height), as answers
+    are written into brackets and boxes: at times a little larger than the room, so that it touches the print."""
+    placed = np.zeros(shape, np.uint8)
+    count, words, boxes, _ = cv2.connectedComponentsWithStats(
+        cv2.dilate((writing > 0).astype(np.uint8), np.ones((3, 9), np.uint8)))
+    # Words: not whole lines of small writing run together, nor dots, nor a written bracket beside the printed one.
+    candidates = [index for index in range(1, count)
+                  if boxes[index, 3] >= 10 and 0.6 * boxes[index, 3] <= boxes[index, 2] <= 6 * boxes[index, 3]]
+    for x, y, width, height in rooms if candidates else ():
+        if min(width, height) < 4:
+            continue
+        index = pick(rng, candidates)
+        x0, y0, w, h = boxes[index, :4].tolist()
+        word = np.where(words[y0:y0 + h, x0:x0 + w] == index, writing[y0:y0 + h, x0:x0 + w], 0).astype(np.uint8)
+        scale = min(width / w, height / h) * rng.uniform(0.55, 1.15)
+        size = (max(1, round(w * scale)), max(1, round(h * scale)))
+        word = cv2.resize(word, size, interpolation=cv2.INTER_AREA if scale < 1 else cv2.INTER_LINEAR)
+        stamp(placed, word, int(x + (width - size[0]) * rng.uniform(0.2, 0.8)),
+              int(y + (height - size[1]) * rng.uniform(0.2, 0.8)))
     return placed

@@ -38,6 +38,10 @@ _FAMILIES = {
                               "KaushanScript*", "LinLibertine_RI*", "NimbusRoman-Italic*", "EBGaramond*Italic*",
                               "Vollkorn-Italic*", "NotoSerif-*Italic*"],
                              ["P052-BoldItalic*", "C059-Italic*"]),
+    # Heavy script, brush and display faces, as a page sets its headings in them.
+    "display brush": (["lobster*", "KaushanScript*", "LeckerliOne*", "C059-BdIta*", "URWBookman-DemiItalic*",
+                       "Inter-BlackItalic*", "YanoneKaffeesatz-Bold*", "RomandeADFScript*", "Z003-*"],
+                      ["P052-BoldItalic*", "URWGothic-DemiOblique*"]),
     "display thin": (["Inter-Thin*", "InterDisplay-Thin*", "Inter-ExtraLight*", "DejaVuSans-ExtraLight*",
                       "OpenSans-CondLight*", "YanoneKaffeesatz-*", "Comfortaa-*", "MekanusADF*", "RomandeADFStyle*",
                       "URWGothic-Book*"],

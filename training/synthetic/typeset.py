@@ -257,11 +257,14 @@ def random_view(rng, shape, size_px, tilt_degrees):
 
 
 DISPLAY_FACES = ("display calligraphic", "display calligraphic", "display thin", "display script")
+# A page's headings: mostly in heavy brush and script faces.
+HEADING_FACES = ("display brush", "display brush", "display brush", "display script", "display calligraphic")
 
 
-def display_sheet(rng, rows, cols, em_px, held_out):
+def display_sheet(rng, rows, cols, em_px, held_out, faces=DISPLAY_FACES, heavy=0.0):
     """Headings and title lines in calligraphic, script, hairline and decorative faces, small to very large, among
-    a few plain lines. They are print, however much they look like a pen's."""
+    a few plain lines. They are print, however much they look like a pen's. A `heavy` share of the headings is set
+    bolder than its face, as a brush's strokes are."""
     sheet = Sheet.empty(rows, cols)
     setter = Typesetter(rng, em_px, held_out, pick(rng, ("latin", "latin", "latin", "cyrillic")))
     y = int(em_px * rng.uniform(0, 2))
@@ -270,11 +273,14 @@ def display_sheet(rng, rows, cols, em_px, held_out):
             y += setter.paragraph(sheet.part(y, rows, 0, cols), rng.integers(1, 4))
             continue
         em = em_px * log_uniform(rng, 1, 5)
-        font = pick_font(rng, pick(rng, DISPLAY_FACES), held_out)
+        font = pick_font(rng, pick(rng, faces), held_out)
         text = corpus.prose(rng, "latin", int(rng.integers(3, 36)))
         text = pick(rng, (text, text.title(), text.title(), text.upper()))
         tracking = rng.uniform(-0.03, 0.03) if rng.random() < 0.8 else rng.uniform(0.05, 0.4)
         line = set_line(font, text, em, cols, tracking, log_uniform(rng, 0.8, 1.15))
+        if heavy and rng.random() < heavy:
+            side = 2 * round(em * rng.uniform(0.01, 0.04)) + 1
+            line = cv2.dilate(line, cv2.getStructuringElement(cv2.MORPH_ELLIPSE, (side, side)))
         stamp(sheet.text, line, int(max(cols - line.shape[1], 0) * pick(rng, (0, 0.5, 0.5, 1))), y)
         y += int(line.shape[0] * rng.uniform(0.8, 1.5))
     return sheet
@@ -451,3 +457,56 @@ def exam_sheet(rng, rows, cols, em_px, held_out):
             y += height - pitch + em_px
         y += pitch
     return sheet
+
+
+# Brackets that a question leaves an answer between, set in the text's face, and in full width in a CJK one.
+_BRACKETS = ("()", "()", "[]", "{}", "<>")
+_WIDE_BRACKETS = ("（）", "（）", "【】", "〔〕", "［］", "｛｝", "〈〉")
+
+
+def bracket_sheet(rng, rows, cols, em_px, held_out):
+    """Lines of print with brackets, parentheses or braces left open for an answer, some at a line's start or alone
+    on it and often larger than the type, and rows of answer boxes; all print. Also the room (x, y, width, height)
+    inside each, which a pen may fill."""
+    sheet, rooms = Sheet.empty(rows, cols), []
+    script = corpus.pick_script(rng)
+    font, wide_font = pick_font(rng, script, held_out), pick_font(rng, "chinese", held_out)
+    stroke = max(1, round(em_px * rng.uniform(0.04, 0.1)))
+    pitch = em_px * log_uniform(rng, 1.8, 3.5)
+    y, number = em_px * rng.uniform(0, 1.5), rng.integers(1, 20)
+    while y < rows - em_px * 1.5:
+        top, x = int(y), em_px * rng.uniform(0, 1.5)
+        if rng.random() < 0.12:
+            side = int(em_px * rng.uniform(1, 2.5))
+            while x < cols - side * 3:
+                width = int(side * rng.uniform(1, 3))
+                cv2.rectangle(sheet.lines, (int(x), top), (int(x) + width, top + side), 255, stroke)
+                rooms.append((int(x) + stroke, top + stroke, width - 2 * stroke, side - 2 * stroke))
+                x += width + em_px * rng.uniform(0.5, 4)
+            y += side + pitch
+            continue
+        text = corpus.prose(rng, script, int(rng.integers(0, 30)))
+        at = rng.integers(len(text) + 1) if rng.random() < 0.6 else pick(rng, (0, len(text)))
+        lead = f"{number}. " if rng.random() < 0.6 else ""
+        wide = rng.random() < 0.4
+        pair, bracket_font = (pick(rng, _WIDE_BRACKETS), wide_font) if wide else (pick(rng, _BRACKETS), font)
+        size = em_px * log_uniform(rng, 1, 1.8)
+        before = set_line(font, lead + text[:at], em_px, cols)
+        stamp(sheet.text, before, int(x), top)
+        x += before.shape[1]
+        opening, closing = (set_line(bracket_font, char, size, size * 2) for char in pair)
+        opening_ink, closing_ink = (np.flatnonzero(part.max(0) > 40) for part in (opening, closing))
+        if opening_ink.size and closing_ink.size:
+            # Centred on the line of type.
+            drop = (before.shape[0] - opening.shape[0]) // 2
+            stamp(sheet.text, opening, int(x), top + drop)
+            inside = int(x) + opening_ink[-1] + 1
+            gap = int(em_px * rng.uniform(1.5, 6))
+            stamp(sheet.text, closing, inside + gap - closing_ink[0], top + drop)
+            ink_rows = np.flatnonzero(opening.max(1) > 40)
+            rooms.append((inside, top + drop + ink_rows[0], gap, ink_rows[-1] - ink_rows[0]))
+            x = inside + gap + closing.shape[1] - closing_ink[0]
+        stamp(sheet.text, set_line(font, text[at:], em_px, max(cols - x, 1)), int(x), top)
+        number += 1
+        y += pitch
+    return sheet, rooms
