@@ -130,7 +130,42 @@ __attribute__((target("ssse3"))) bool mix_four_of_three_channels(const uchar* ro
     std::memcpy(out + 8, &last, sizeof last);
     return true;
 }
+
+/// The fractions of the first pixels, four at a time, each written for three channels and followed by four bytes of
+/// nought: as many pixels as it wrote.
+__attribute__((target("ssse3"))) int spread_three_channel_fractions(const int* positions, int width, uchar* below)
+{
+    const __m128i spread = _mm_setr_epi8(0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, -128, -128, -128, -128);
+    const __m128i mask = _mm_set1_epi32(kFractions - 1);
+    const __m128i zero = _mm_setzero_si128();
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        const __m128i fractions = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(positions + x)), mask);
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(fractions, zero), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(below + x * 3), _mm_shuffle_epi8(bytes, spread));
+    }
+    return x;
+}
 #endif
+
+/// The first pixel from `start` on whose position does not lie in `row`, or `width`.
+int end_of_run(const int* positions, int start, int width, int row)
+{
+    int end = start;
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi32(row);
+    for (; end + 4 <= width; end += 4) {
+        const __m128i rows =
+            _mm_srai_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(positions + end)), kFractionBits);
+        const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(rows, wanted)));
+        if (same != 0xF)
+            return end + __builtin_ctz(~unsigned(same));
+    }
+#endif
+    while (end < width && positions[end] >> kFractionBits == row)
+        ++end;
+    return end;
+}
 
 /// One run of elements whose pixels all lie between the same two rows.
 void mix(const uchar* __restrict upper, const uchar* __restrict lower, const uchar* __restrict below, int count,
@@ -151,6 +186,9 @@ void remap_rows_linear(const cv::Mat& source, const cv::Mat& source_rows, cv::Ma
     const int channels = source.channels();
     const int width = out.cols;
     const int elements = width * channels;
+#if defined(__SSE2__)
+    static const bool has_ssse3 = __builtin_cpu_supports("ssse3");
+#endif
     std::vector<int> positions(width);
     // A black row for the rows beyond the source, and each element's fraction, written four bytes at a time.
     std::vector<uchar> buffer(2 * elements + sizeof(std::uint32_t));
@@ -159,16 +197,19 @@ void remap_rows_linear(const cv::Mat& source, const cv::Mat& source_rows, cv::Ma
 
     for (int y = 0; y < out.rows; ++y) {
         positions_of(source_rows.ptr<float>(y), width, positions.data());
-        for (int x = 0; x < width; ++x) {
+        int x = 0;
+#if defined(__SSE2__)
+        if (channels == 3 && has_ssse3)
+            x = spread_three_channel_fractions(positions.data(), width, below);
+#endif
+        for (; x < width; ++x) {
             const std::uint32_t fraction = std::uint32_t(positions[x] & (kFractions - 1)) * 0x01010101u;
             std::memcpy(below + x * channels, &fraction, sizeof fraction);
         }
         uchar* flat = out.ptr(y);
         for (int start = 0; start < width;) {
             const int row = positions[start] >> kFractionBits;
-            int end = start + 1;
-            while (end < width && positions[end] >> kFractionBits == row)
-                ++end;
+            const int end = end_of_run(positions.data(), start + 1, width, row);
             const uchar* upper = row >= 0 && row < source.rows ? source.ptr(row) : black;
             const uchar* lower = row + 1 >= 0 && row + 1 < source.rows ? source.ptr(row + 1) : black;
             const int first = start * channels;
