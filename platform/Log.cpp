@@ -5,6 +5,7 @@
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <cstdlib>
 #include <mutex>
 
 namespace skrim {
@@ -66,7 +67,8 @@ public:
         const std::scoped_lock lock(mutex_);
         if (verbose_ || flag <= LogFlag::Warning)
             put(console_, line);
-        if (file_ && fileBegan_.secsTo(now) >= kRollAfterSeconds)
+        // A file begun a whole period ahead of the clock, which was put back, would otherwise not roll for as long.
+        if (file_ && std::abs(fileBegan_.secsTo(now)) >= kRollAfterSeconds)
             openFile({});
         if (file_)
             put(*file_, line);

@@ -8,9 +8,9 @@ through the extraction with each of the two and answered found or fallen back; t
 The rule: every wide picture and every pale-block frame found; further from the spine no worse than the shipped file
 (mean and 95th percentile); the worst wide picture and the pale-block frames' spine no worse; no pale-block frame
 whose edge error is more than PALE_MARGIN_PX worse than the shipped file's worst frame there; of the one-sided-gutter
-frames and of the lit-slope frames no fewer found and no more with a side's map firing on the spine; and of those,
-the lowest mean error within 300 columns of the spine. The shipped file's own weights, if kept as step 0, pass it by
-definition: chosen, they mean that no kept weight is better."""
+frames, of the lit-slope frames and of the narrow-crease frames no fewer found and no more with a side's map firing on
+the spine; and of those, the lowest mean error within 300 columns of the spine. The shipped file's own weights, if kept
+as step 0, pass it by definition: chosen, they mean that no kept weight is better."""
 
 import argparse
 import re
@@ -30,13 +30,17 @@ FRAMES = ["--upright", "--close-ups", "1", "--one-page", "1"]
 CHOOSING = [("wide", CHOOSING_SEED, 50, ["--ridges"]),
             ("pale frames", CHOOSING_SEED, 30, FRAMES + ["--pale-block", "0.5"]),
             ("one-sided frames", CHOOSING_SEED, 40, FRAMES + ["--one-sided-gutter", "1", "--sides"]),
-            ("lit-slope frames", CHOOSING_SEED, 40, FRAMES + ["--lit-slope", "1", "--sides"])]
+            ("lit-slope frames", CHOOSING_SEED, 40, FRAMES + ["--lit-slope", "1", "--sides"]),
+            ("narrow-crease frames", CHOOSING_SEED, 40, FRAMES + ["--narrow-crease", "1", "--sides"])]
+# Sets where a side's map must not fire on the spine more often than with the shipped file.
+SIDE_SETS = ("one-sided frames", "lit-slope frames", "narrow-crease frames")
 REPORT = [("wide", REPORT_SEED, 50, ["--ridges"]),
           ("steep", REPORT_SEED, 50, ["--steep", "0.5"]),
           ("thick frames", REPORT_SEED, 30, FRAMES + ["--thick", "0.5"]),
           ("pale frames", REPORT_SEED, 20, FRAMES + ["--pale-block", "1"]),
           ("one-sided frames", REPORT_SEED, 40, FRAMES + ["--one-sided-gutter", "1", "--sides"]),
-          ("lit-slope frames", REPORT_SEED, 40, FRAMES + ["--lit-slope", "1", "--sides"])]
+          ("lit-slope frames", REPORT_SEED, 40, FRAMES + ["--lit-slope", "1", "--sides"]),
+          ("narrow-crease frames", REPORT_SEED, 40, FRAMES + ["--narrow-crease", "1", "--sides"])]
 
 
 def figures(text):
@@ -73,7 +77,7 @@ def eligible(candidate, shipped):
     return (all(c["found"] == c["count"] for c in (wide, pale))
             and all(candidate[name]["found"] >= shipped[name]["found"]
                     and candidate[name]["sides"] <= shipped[name]["sides"]
-                    for name in ("one-sided frames", "lit-slope frames"))
+                    for name in SIDE_SETS)
             and wide["further"][0] <= shipped["wide"]["further"][0]
             and wide["further"][2] <= shipped["wide"]["further"][2]
             and wide["worst"] <= shipped["wide"]["worst"] and pale["spine"] <= shipped["pale frames"]["spine"]

@@ -139,7 +139,8 @@ def main():
                                     steep_share=options.steep, one_page_share=options.one_page,
                                     thick_share=options.thick, pale_block_share=options.pale_block,
                                     one_sided_gutter_share=options.one_sided_gutter,
-                                    lit_slope_share=options.lit_slope)
+                                    lit_slope_share=options.lit_slope,
+                                    narrow_crease_share=options.narrow_crease)
         photo = cv2.resize(spread.image, photo_size, interpolation=cv2.INTER_LINEAR)
         truth = enlarged_lines(spread.lines, factor)
         path = folder / f"spread{index:02}.jpg"

@@ -1,5 +1,6 @@
 #include "app/WebServices/AvatarButton.h"
 
+#include "app/Common/Imaging/JpegCodec.h"
 #include "app/Common/Theme/Icons.h"
 #include "app/Common/Theme/Theme.h"
 #include "app/Managers/Network/SKNetwork.h"
@@ -11,11 +12,12 @@ namespace {
 
 constexpr qint64 kLargestPhotoBytes = 4 << 20;
 
-/// Only the two usual decoders are let at a stranger's file.
+/// Only the two usual decoders are let at a stranger's file, and a JPEG only through our own guard against scans that
+/// repeat without end, which Qt's reader would decode on the main thread for as long as they go on.
 QImage decodePhoto(const QByteArray& bytes)
 {
     const QImage png = QImage::fromData(bytes, "PNG");
-    return png.isNull() ? QImage::fromData(bytes, "JPEG") : png;
+    return png.isNull() ? decodeJpeg(bytes) : png;
 }
 
 } // namespace

@@ -8,7 +8,10 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <tmmintrin.h>
 #endif
+
+#include <array>
 
 namespace skcv {
 namespace {
@@ -62,7 +65,107 @@ void mix_three_channels(const uchar* pixel, int left, int right, uchar* out)
     const int bytes = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(mixed, zero), zero));
     std::memcpy(out, &bytes, sizeof bytes);
 }
+/// For four pixels of three channels whose columns lie 0 to 3 pixels after the first one's, by those three steps: which
+/// of 16 bytes from the first one's column each byte of the pixels on the left and on the right of the four is.
+struct FourPixelPicks {
+    std::array<std::array<char, 16>, 64> left{};
+    std::array<std::array<char, 16>, 64> right{};
+
+    FourPixelPicks()
+    {
+        for (int steps = 0; steps < 64; ++steps) {
+            const int offsets[4] = {0, steps & 3, steps >> 2 & 3, steps >> 4};
+            for (int byte = 0; byte < 16; ++byte) {
+                const int pixel = byte / 3;
+                left[steps][byte] = pixel < 4 ? char(offsets[pixel] * 3 + byte % 3) : char(-128);
+                right[steps][byte] = pixel < 4 ? char(offsets[pixel] * 3 + 3 + byte % 3) : char(-128);
+            }
+        }
+    }
+};
+
+/// `mix_neighbours` of four pixels of three channels, each pixel's columns and weights from its position, if all eight
+/// pixels lie among the five from the first one's column, which lie in the row with one byte beyond them; else false.
+/// Writes twelve bytes.
+__attribute__((target("ssse3"))) bool mix_four_of_three_channels(const uchar* row, int width, const int* positions,
+                                                                 uchar* out)
+{
+    static const FourPixelPicks picks;
+    const int first = positions[0] >> kFractionBits;
+    if (first < 0 || (first + 5) * 3 + 1 > width * 3)
+        return false;
+    int steps = 0;
+    std::uint32_t fractions = 0;
+    for (int i = 0; i < 4; ++i) {
+        const unsigned offset = unsigned((positions[i] >> kFractionBits) - first);
+        if (offset > 3)
+            return false;
+        if (i > 0)
+            steps |= int(offset) << (2 * (i - 1));
+        fractions |= std::uint32_t(positions[i] & (kFractions - 1)) << (8 * i);
+    }
+    const __m128i window = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + first * 3));
+    const __m128i lefts =
+        _mm_shuffle_epi8(window, _mm_loadu_si128(reinterpret_cast<const __m128i*>(picks.left[steps].data())));
+    const __m128i rights =
+        _mm_shuffle_epi8(window, _mm_loadu_si128(reinterpret_cast<const __m128i*>(picks.right[steps].data())));
+    // Each pixel's fraction for its three channels, and 32 less it for the pixel on the left.
+    const __m128i spread = _mm_setr_epi8(0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, -128, -128, -128, -128);
+    const __m128i right_weights = _mm_shuffle_epi8(_mm_cvtsi32_si128(int(fractions)), spread);
+    const __m128i left_weights =
+        _mm_sub_epi8(_mm_setr_epi8(kFractions, kFractions, kFractions, kFractions, kFractions, kFractions, kFractions,
+                                   kFractions, kFractions, kFractions, kFractions, kFractions, 0, 0, 0, 0),
+                     right_weights);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(kHalf);
+    const auto mixed = [&](auto widen) {
+        const __m128i sums = _mm_add_epi16(_mm_mullo_epi16(widen(lefts), widen(left_weights)),
+                                           _mm_mullo_epi16(widen(rights), widen(right_weights)));
+        return _mm_srli_epi16(_mm_add_epi16(sums, half), kFractionBits);
+    };
+    const __m128i bytes = _mm_packus_epi16(mixed([&](__m128i v) { return _mm_unpacklo_epi8(v, zero); }),
+                                           mixed([&](__m128i v) { return _mm_unpackhi_epi8(v, zero); }));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), bytes);
+    const int last = _mm_cvtsi128_si32(_mm_srli_si128(bytes, 8));
+    std::memcpy(out + 8, &last, sizeof last);
+    return true;
+}
+
+/// The fractions of the first pixels, four at a time, each written for three channels and followed by four bytes of
+/// nought: as many pixels as it wrote.
+__attribute__((target("ssse3"))) int spread_three_channel_fractions(const int* positions, int width, uchar* below)
+{
+    const __m128i spread = _mm_setr_epi8(0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, -128, -128, -128, -128);
+    const __m128i mask = _mm_set1_epi32(kFractions - 1);
+    const __m128i zero = _mm_setzero_si128();
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        const __m128i fractions = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(positions + x)), mask);
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(fractions, zero), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(below + x * 3), _mm_shuffle_epi8(bytes, spread));
+    }
+    return x;
+}
 #endif
+
+/// The first pixel from `start` on whose position does not lie in `row`, or `width`.
+int end_of_run(const int* positions, int start, int width, int row)
+{
+    int end = start;
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi32(row);
+    for (; end + 4 <= width; end += 4) {
+        const __m128i rows =
+            _mm_srai_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(positions + end)), kFractionBits);
+        const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(rows, wanted)));
+        if (same != 0xF)
+            return end + __builtin_ctz(~unsigned(same));
+    }
+#endif
+    while (end < width && positions[end] >> kFractionBits == row)
+        ++end;
+    return end;
+}
 
 /// One run of elements whose pixels all lie between the same two rows.
 void mix(const uchar* __restrict upper, const uchar* __restrict lower, const uchar* __restrict below, int count,
@@ -83,6 +186,9 @@ void remap_rows_linear(const cv::Mat& source, const cv::Mat& source_rows, cv::Ma
     const int channels = source.channels();
     const int width = out.cols;
     const int elements = width * channels;
+#if defined(__SSE2__)
+    static const bool has_ssse3 = __builtin_cpu_supports("ssse3");
+#endif
     std::vector<int> positions(width);
     // A black row for the rows beyond the source, and each element's fraction, written four bytes at a time.
     std::vector<uchar> buffer(2 * elements + sizeof(std::uint32_t));
@@ -91,16 +197,19 @@ void remap_rows_linear(const cv::Mat& source, const cv::Mat& source_rows, cv::Ma
 
     for (int y = 0; y < out.rows; ++y) {
         positions_of(source_rows.ptr<float>(y), width, positions.data());
-        for (int x = 0; x < width; ++x) {
+        int x = 0;
+#if defined(__SSE2__)
+        if (channels == 3 && has_ssse3)
+            x = spread_three_channel_fractions(positions.data(), width, below);
+#endif
+        for (; x < width; ++x) {
             const std::uint32_t fraction = std::uint32_t(positions[x] & (kFractions - 1)) * 0x01010101u;
             std::memcpy(below + x * channels, &fraction, sizeof fraction);
         }
         uchar* flat = out.ptr(y);
         for (int start = 0; start < width;) {
             const int row = positions[start] >> kFractionBits;
-            int end = start + 1;
-            while (end < width && positions[end] >> kFractionBits == row)
-                ++end;
+            const int end = end_of_run(positions.data(), start + 1, width, row);
             const uchar* upper = row >= 0 && row < source.rows ? source.ptr(row) : black;
             const uchar* lower = row + 1 >= 0 && row + 1 < source.rows ? source.ptr(row + 1) : black;
             const int first = start * channels;
@@ -117,12 +226,22 @@ void remap_columns_linear(const cv::Mat& source, const cv::Mat& source_columns, 
     out.create(source_columns.size(), source.type());
     const int channels = source.channels();
     const int width = out.cols;
+#if defined(__SSE2__)
+    static const bool has_ssse3 = __builtin_cpu_supports("ssse3");
+#endif
     std::vector<int> positions(width);
     for (int y = 0; y < out.rows; ++y) {
         positions_of(source_columns.ptr<float>(y), width, positions.data());
         const uchar* row = source.ptr(y);
         uchar* flat = out.ptr(y);
         for (int x = 0; x < width; ++x) {
+#if defined(__SSE2__)
+            if (channels == 3 && has_ssse3 && x + 4 <= width &&
+                mix_four_of_three_channels(row, source.cols, positions.data() + x, flat + x * 3)) {
+                x += 3;
+                continue;
+            }
+#endif
             const int column = positions[x] >> kFractionBits;
             const int right = positions[x] & (kFractions - 1);
             const int left = kFractions - right;

@@ -29,7 +29,7 @@ TEST(TextForms, AreTheSameUnderAGermanLocale)
     QLocale::setDefault(QLocale::c());
 }
 
-TEST(Log, LinesHaveTheirShapeAndTheFileStartsAfreshAfterAWeek)
+TEST(Log, LinesHaveTheirShapeAndTheFileStartsAfreshAWeekFromItsBeginningEitherWay)
 {
     const QDateTime time({2024, 3, 1}, {9, 5, 3, 7});
     const std::pair<LogFlag, const char*> words[] = {
@@ -41,7 +41,8 @@ TEST(Log, LinesHaveTheirShapeAndTheFileStartsAfreshAfterAWeek)
 
     const TempDir temp;
     const QString path = QString::fromStdString(temp.file("app.log"));
-    for (const auto& [ageDays, kept] : {std::pair{6, true}, {8, false}}) {
+    // A negative age is a file begun ahead of a clock that was put back since.
+    for (const auto& [ageDays, kept] : {std::pair{6, true}, {8, false}, {-3, true}, {-30, false}}) {
         const QDateTime began = QDateTime::currentDateTime().addDays(-ageDays);
         makeFile(path, SKCustomerLogFormat::formatLogMessage(LogFlag::Info, began, "earlier\n").toUtf8());
         startLogFile(path);

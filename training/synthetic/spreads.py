@@ -39,7 +39,7 @@ class _Book:
     """The surfaces of an open book in its own frame: X to the right from the spine, Y down the page, Z upward."""
 
     def __init__(self, rng, steep_share=0.0, thick_share=0.0, pale_block_share=0.0, one_sided_gutter_share=0.0,
-                 lit_slope=False):
+                 lit_slope=False, narrow_crease=False):
         self.height = 1.0
         width = self.height / rng.uniform(1.2, 1.65)
         rise = rng.uniform(8, 75) if rng.random() < 0.85 else rng.uniform(0, 8)
@@ -86,8 +86,20 @@ class _Book:
         # Which page, if any, is lit right up to the crease while the other darkens into it, and how, each as a
         # depth and a length in shares of the page's width: the lit page's glow by the crease, the other page's
         # broad shade and its deep, narrow one by the crease.
-        self.lit_side = None
-        if lit_slope or (one_sided_gutter_share and rng.random() < one_sided_gutter_share):
+        # How sharply the darkening by the crease ends: 1 fades it out, more ends it in an edge.
+        self.lit_side, self.lit_crease, self.crease_hardness = None, None, 1.0
+        if narrow_crease:
+            # Both pages bright right up to the spine, where they part in a narrow crease darker than either, its
+            # sides as crisp as a phone sharpens them: the whole page of a one-page frame then ends in a sharp dark line
+            # with a bright page beyond, much as a page's outer side ends beside the desk. The lit page darkens only
+            # in the last sliver by the crease.
+            self.lit_side = pick(rng, (-1, 1))
+            self.lit_glow = (rng.uniform(0, 0.06), log_uniform(rng, 0.005, 0.03))
+            self.crease_hardness = rng.uniform(1, 6)
+            self.lit_crease = (rng.uniform(0.4, 1.0), log_uniform(rng, 0.001, 0.006))
+            self.broad_shade = (rng.uniform(0, 0.06), log_uniform(rng, 0.05, 0.3))
+            self.crease_shade = (rng.uniform(0.8, 1.0), log_uniform(rng, 0.002, 0.015))
+        elif lit_slope or (one_sided_gutter_share and rng.random() < one_sided_gutter_share):
             # The light falls into the gutter from one side. The page facing it stays bright up to the crease, its
             # slope there even catching more light than the page, so that its edge is sharp; the other page, almost
             # as bright, darkens only in a narrow line at the crease. The spine then looks much like a page's outer
@@ -463,9 +475,11 @@ def _paint_pages(rng, picture, nearest, cam, book, pages, paper_colour, light_di
             shade *= 1 - gutter * np.exp(-uu / gutter_tau)
         elif side == book.lit_side:
             shade *= 1 + book.lit_glow[0] * np.exp(-uu / book.lit_glow[1])
+            if book.lit_crease is not None:
+                shade *= 1 - book.lit_crease[0] * np.exp(-(uu / book.lit_crease[1]) ** book.crease_hardness)
         else:
-            for depth, length in (book.broad_shade, book.crease_shade):
-                shade *= 1 - depth * np.exp(-uu / length)
+            shade *= 1 - book.broad_shade[0] * np.exp(-uu / book.broad_shade[1])
+            shade *= 1 - book.crease_shade[0] * np.exp(-(uu / book.crease_shade[1]) ** book.crease_hardness)
         colours = colours * (paper_colour / 255)[None, None] * shade[..., None]
         covered = _scatter(picture, cam.seen(points), colours.astype(np.float32), nearest)
         _fill_holes(picture, covered)
@@ -503,8 +517,9 @@ def _side_light(rng, picture):
 
 def add_drawing_options(parser, one_page_of="the pictures"):
     """Adds the options that choose how often a book is drawn curled steeply, framed as a phone frames one page, with
-    a thick block of sheets or with a pale one, with one page lit up to the crease, or with that page's steep slope
-    facing a lamp beyond the spine: the shares `book_photo` takes."""
+    a thick block of sheets or with a pale one, with one page lit up to the crease, with that page's steep slope
+    facing a lamp beyond the spine, or with both pages bright up to a narrow dark crease: the shares `book_photo`
+    takes."""
     parser.add_argument("--steep", type=float, default=0.0,
                         help="share of the pages' tops and bottoms that curl steeply into the gutter")
     parser.add_argument("--one-page", type=float, default=0.0, metavar="SHARE",
@@ -522,11 +537,14 @@ def add_drawing_options(parser, one_page_of="the pictures"):
                         help="share of the books whose pages rise steeply from the spine, with a gutter that shades "
                              "one page only, lit from a lamp beyond the spine so that the lit page's slope faces it; "
                              "in a one-page frame the page kept whole is the lit one")
+    parser.add_argument("--narrow-crease", type=float, default=0.0, metavar="SHARE",
+                        help="share of the books whose pages both stay bright right up to a narrow crease much darker "
+                             "than either; in a one-page frame the page kept whole is the one lit to the last")
 
 
 def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_share=0.0, steep_share=0.0,
                one_page_share=0.0, things_share=0.0, thick_share=0.0, pale_block_share=0.0,
-               one_sided_gutter_share=0.0, lit_slope_share=0.0):
+               one_sided_gutter_share=0.0, lit_slope_share=0.0, narrow_crease_share=0.0):
     """A photograph of an open book, `size` = (columns, rows), or of a scene without one. `held_out` draws the
     background from kinds that training never sees; `steep_share` of the pages' tops and bottoms curl steeply into
     the gutter; `one_page_share` of the close-ups (`close_up_share`) frame one page as a phone does; `things_share`
@@ -535,7 +553,8 @@ def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_shar
     them a thick block as bright as the pages, wide at the outer side, and a gutter without shadow;
     `one_sided_gutter_share` of them one page lit up to the crease and the other darkening into it;
     `lit_slope_share` of them pages rising steeply from the spine and a gutter lit so from a lamp beyond the spine,
-    on the slope of the page that a one-page frame keeps whole."""
+    on the slope of the page that a one-page frame keeps whole; `narrow_crease_share` of them both pages bright up
+    to a narrow dark crease."""
     cols, rows = size
     picture = _background(rng, (rows, cols), held_out)
     if things_share and not held_out and rng.random() < things_share:
@@ -546,9 +565,10 @@ def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_shar
         picture = _side_light(rng, picture)
         return Spread(camera.photographed(rng, picture.clip(0, 255), 2.0), None)
     lit_slope = bool(lit_slope_share) and rng.random() < lit_slope_share
-    book = _Book(rng, steep_share, thick_share, pale_block_share, one_sided_gutter_share, lit_slope)
+    narrow_crease = not lit_slope and bool(narrow_crease_share) and rng.random() < narrow_crease_share
+    book = _Book(rng, steep_share, thick_share, pale_block_share, one_sided_gutter_share, lit_slope, narrow_crease)
     cam = _Camera(rng, book, size, close_up_share, one_page_share)
-    if lit_slope and cam.kept_side is not None:
+    if (lit_slope or narrow_crease) and cam.kept_side is not None:
         book.lit_side = cam.kept_side
     paper_colour = np.array(pick_weighted(rng, camera._PAPERS), float) + rng.normal(0, 4, 3)
     if rng.random() < 0.25:

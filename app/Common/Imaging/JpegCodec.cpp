@@ -1,5 +1,6 @@
 #include "app/Common/Imaging/JpegCodec.h"
 
+#include "platform/JpegScans.h"
 #include "platform/SafeFile.h"
 
 #include <QImageReader>
@@ -101,8 +102,9 @@ QImage decodeJpeg(const QByteArray& jpeg, QSize fitting)
     const std::optional<JpegHeader> header = parseJpegHeader(jpeg);
     if (!header || qint64(header->size.width()) * header->size.height() > kMaxPixels)
         return {};
-    if (header->componentCount == 4) // Inks, which only Qt turns into RGB.
-        return decodeWithQt(jpeg, fitting);
+    // Inks, which only Qt turns into RGB; its reader has no guard against scans without end, as the codec has.
+    if (header->componentCount == 4)
+        return hasTooManyJpegScans(jpeg) ? QImage() : decodeWithQt(jpeg, fitting);
 
     const QSize wanted = fitted(header->size, fitting);
     QImage image;

@@ -5,6 +5,7 @@
 #include "tests/app/WebServices/WebFixture.h"
 
 #include <QBuffer>
+#include <QImageWriter>
 
 namespace skrim::test {
 namespace {
@@ -51,6 +52,34 @@ TEST_P(InLanguage, SigningInSurvivesAnExpiredTokenAndEndsWithSigningOut)
     EXPECT_TRUE(waitForName(localized("未登录")));
     click("userNameButton");
     waitForShown<SKPassportViewController>();
+}
+
+// A photo is a stranger's file, read on the main thread: one whose scans repeat without end is not decoded.
+TEST(Account, APhotoOfEndlessScansIsLeftOut)
+{
+    Simulator scanner(WebApp::scannerOptions());
+    WebApp app;
+    MakerServer server;
+    QImage picture(90, 120, QImage::Format_RGB32);
+    picture.fill(QColor(70, 130, 180));
+    QBuffer jpeg;
+    QImageWriter progressive(&jpeg, "JPEG");
+    progressive.setProgressiveScanWrite(true);
+    ASSERT_TRUE(progressive.write(picture));
+    server.on("/ada.png", {withRepeatedScan(jpeg.data(), 2000)});
+    click("userNameButton");
+    app.signInThroughForm();
+    ASSERT_TRUE(waitForName("Ada Lovelace"));
+    click("userHeadButton");
+    waitForShown<AccountSheet>();
+    ASSERT_TRUE(waitUntil([&] { return !server.requests("/ada.png").isEmpty(); }));
+    EXPECT_FALSE(waitUntil(
+        [] {
+            const QImage shown = findShown("accountPhoto")->grab().toImage();
+            const QColor centre = shown.pixelColor(shown.rect().center());
+            return qAbs(centre.red() - 70) + qAbs(centre.green() - 130) + qAbs(centre.blue() - 180) < 30;
+        },
+        std::chrono::seconds(2)));
 }
 
 TEST(Account, BadRepliesLeaveTheFormUsable)

@@ -17,9 +17,11 @@ TEST(AreaShrink, GivesTheBytesOfOpenCvsResize)
         cv::Size source;
         cv::Size target;
     };
-    // A page's small copy, factors just above one and near whole ones, and one side shrunk by a whole factor.
-    const Case cases[] = {{{2304, 3456}, {769, 1153}}, {{641, 479}, {640, 478}}, {{641, 479}, {213, 160}},
-                          {{700, 301}, {350, 100}},    {{97, 89}, {13, 7}},      {{5, 4}, {1, 1}}};
+    // A page's small copy, factors just above one and near whole ones, one side shrunk by a whole factor, and factors
+    // near four, where some groups of eight pixels reach too far to be summed side by side, and beyond.
+    const Case cases[] = {{{2304, 3456}, {769, 1153}}, {{1700, 2267}, {851, 1135}}, {{641, 479}, {640, 478}},
+                          {{641, 479}, {213, 160}},    {{700, 301}, {350, 100}},    {{1000, 50}, {253, 13}},
+                          {{1000, 50}, {230, 13}},     {{97, 89}, {13, 7}},         {{5, 4}, {1, 1}}};
     cv::RNG random(5);
     for (const Case& test : cases) {
         for (const int channels : {1, 3}) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
+#include <cmath>
 #include <limits>
 #include <numeric>
 
@@ -113,6 +114,25 @@ TEST(ColumnRemap, GivesWhatOpenCvsRemapGivesToTheBit)
             cv::remap(source, expected, fixed, fractions, cv::INTER_LINEAR);
             EXPECT_EQ(cv::norm(remapped, expected, cv::NORM_INF), 0) << "type " << type << ", " << size;
         }
+    }
+}
+
+TEST(ColumnRemap, GivesWhatOpenCvsRemapGivesToTheBitAlongSmoothCurves)
+{
+    // A flattening's columns move on smoothly: slower and faster than the source, wavering, from before its first
+    // column to beyond its last, so that groups of neighbours both fit the step of several pixels at once and do not.
+    cv::Mat source(24, 300, CV_8UC3);
+    cv::randu(source, 0, 256);
+    for (const double slope : {0.37, 0.9, 1.0, 1.2, 1.6}) {
+        cv::Mat1f columns(source.rows, 320);
+        for (int y = 0; y < columns.rows; ++y) {
+            for (int x = 0; x < columns.cols; ++x)
+                columns(y, x) = float(-4.3 + slope * x + 2.5 * std::sin(0.05 * x + y) + y / 7.);
+        }
+        cv::Mat expected, remapped;
+        cv::remap(source, expected, columns, rowMap(columns.size()), cv::INTER_LINEAR);
+        remap_columns_linear(source, columns, remapped);
+        EXPECT_EQ(cv::norm(remapped, expected, cv::NORM_INF), 0) << "slope " << slope;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <sys/resource.h>
+#include <turbojpeg.h>
 
 #include <csignal>
 
@@ -38,11 +39,27 @@ const Writer kWriters[] = {{"pdf", OutputMethod::OneFile},     {"pdf", OutputMet
                            {"tiff", OutputMethod::OneFile},    {"tiff", OutputMethod::FilePerPage},
                            {"png", OutputMethod::FilePerPage}, {"bmp", OutputMethod::FilePerPage}};
 
+/// A progressive JPEG of inks, which only Qt reads, with its scans repeated beyond any encoder's.
+QByteArray inksOfEndlessScans()
+{
+    const std::vector<uchar> inks(200 * 200 * 4, 0x40);
+    const std::unique_ptr<void, decltype(&tjDestroy)> codec(tjInitCompress(), tjDestroy);
+    uchar* encoded = nullptr;
+    unsigned long size = 0;
+    EXPECT_EQ(tjCompress2(codec.get(), inks.data(), 200, 0, 200, TJPF_CMYK, &encoded, &size, TJSAMP_444, 90,
+                          TJFLAG_PROGRESSIVE),
+              0);
+    const QByteArray bytes(reinterpret_cast<const char*>(encoded), qsizetype(size));
+    tjFree(encoded);
+    return withRepeatedScan(bytes, 2000);
+}
+
 TEST_F(Writers, NameThePagesLeftOutAndCountToTheEnd)
 {
     const QString good = makePage("a.jpg", filled(Qt::red));
     makeFile(path("cut.jpg"), fileBytes(good).chopped(100));
-    const QStringList bad{path("missing.jpg"), path("cut.jpg")};
+    makeFile(path("scans.jpg"), inksOfEndlessScans());
+    const QStringList bad{path("missing.jpg"), path("cut.jpg"), path("scans.jpg")};
     for (const Writer& writer : kWriters) {
         SCOPED_TRACE(writer.extension.toStdString());
         ASSERT_TRUE(emptyFolder(outFolder));
@@ -51,10 +68,10 @@ TEST_F(Writers, NameThePagesLeftOutAndCountToTheEnd)
 
         QList<qsizetype> reports;
         const ExportResult result =
-            writer.write({bad[0], good, bad[1]}, outFolder, [&](qsizetype done) { reports << done; });
+            writer.write({bad[0], good, bad[1], bad[2]}, outFolder, [&](qsizetype done) { reports << done; });
         EXPECT_EQ(result.unreadablePages, bad);
         EXPECT_EQ(result.writtenPages, 1);
-        EXPECT_EQ(reports, QList<qsizetype>({1, 2, 3}));
+        EXPECT_EQ(reports, QList<qsizetype>({1, 2, 3, 4}));
         EXPECT_EQ(written(), QStringList("a." + writer.extension));
     }
 }
