@@ -145,6 +145,28 @@ struct Plan {
     Lanes lanes;
 };
 
+/// Walks a band of destination rows: each source row that a share names is summed along once (`sum_along(row)`),
+/// then weighed into its destination row (`weigh(weight, first)`, first for the row's first share), and each
+/// destination row is written when its shares are in (`write(y)`).
+template <class SumAlong, class Weigh, class Write>
+__attribute__((always_inline)) inline void walk_rows(const Plan& plan, const cv::Range& destination_rows,
+                                                     SumAlong&& sum_along, Weigh&& weigh, Write&& write)
+{
+    // A source row that ends one destination row begins the next: its sums along the row are the same for both.
+    int summed_row = -1;
+    for (int y = destination_rows.start; y < destination_rows.end; ++y) {
+        const int first = plan.row_firsts[y];
+        for (int k = first; k < plan.row_firsts[y + 1]; ++k) {
+            if (plan.rows[k].source != summed_row) {
+                summed_row = plan.rows[k].source;
+                sum_along(summed_row);
+            }
+            weigh(plan.rows[k].weight, k == first);
+        }
+        write(y);
+    }
+}
+
 /// A row's pixels as floats, one plane for each channel, each followed by a window's room of noughts.
 template <int Channels>
 __attribute__((target("avx2"))) void split_row(const uchar* row, int width, float* const* planes)
@@ -257,18 +279,15 @@ __attribute__((target("avx2"))) void shrink_rows_in_lanes(const cv::Mat& src, cv
         along_planes[c] = along.data() + std::size_t(c) * padded;
     }
     const int elements = padded * Channels;
-    // A source row that ends one destination row begins the next: its sums along the row are the same for both.
-    int summed_row = -1;
-    for (int y = destination_rows.start; y < destination_rows.end; ++y) {
-        const int first = plan.row_firsts[y];
-        for (int k = first; k < plan.row_firsts[y + 1]; ++k) {
-            if (plan.rows[k].source != summed_row) {
-                summed_row = plan.rows[k].source;
-                split_row<Channels>(src.ptr<uchar>(summed_row), src.cols, pixel_planes);
-                add_along_row_in_lanes<Channels>(pixel_planes, plan, along_planes);
-            }
-            const __m256 weight = _mm256_set1_ps(plan.rows[k].weight);
-            if (k == first) {
+    walk_rows(
+        plan, destination_rows,
+        [&](int row) __attribute__((target("avx2"))) {
+            split_row<Channels>(src.ptr<uchar>(row), src.cols, pixel_planes);
+            add_along_row_in_lanes<Channels>(pixel_planes, plan, along_planes);
+        },
+        [&](float share, bool first) __attribute__((target("avx2"))) {
+            const __m256 weight = _mm256_set1_ps(share);
+            if (first) {
                 for (int i = 0; i < elements; i += Lanes::kWidth)
                     _mm256_storeu_ps(down.data() + i, _mm256_mul_ps(weight, _mm256_loadu_ps(along.data() + i)));
             } else {
@@ -278,23 +297,24 @@ __attribute__((target("avx2"))) void shrink_rows_in_lanes(const cv::Mat& src, cv
                     _mm256_storeu_ps(down.data() + i, sum);
                 }
             }
-        }
-        uchar* out = dst.ptr<uchar>(y);
-        int x = 0;
-        for (; x + 16 <= width; x += 16) {
-            alignas(16) uchar bytes[Channels][16];
-            for (int c = 0; c < Channels; ++c)
-                _mm_store_si128(reinterpret_cast<__m128i*>(bytes[c]), rounded_bytes(down.data() + c * padded + x));
-            for (int i = 0; i < 16; ++i) {
+        },
+        [&](int y) __attribute__((target("avx2"))) {
+            uchar* out = dst.ptr<uchar>(y);
+            int x = 0;
+            for (; x + 16 <= width; x += 16) {
+                alignas(16) uchar bytes[Channels][16];
                 for (int c = 0; c < Channels; ++c)
-                    out[(x + i) * Channels + c] = bytes[c][i];
+                    _mm_store_si128(reinterpret_cast<__m128i*>(bytes[c]), rounded_bytes(down.data() + c * padded + x));
+                for (int i = 0; i < 16; ++i) {
+                    for (int c = 0; c < Channels; ++c)
+                        out[(x + i) * Channels + c] = bytes[c][i];
+                }
             }
-        }
-        for (; x < width; ++x) {
-            for (int c = 0; c < Channels; ++c)
-                out[x * Channels + c] = cv::saturate_cast<uchar>(down[std::size_t(c) * padded + x]);
-        }
-    }
+            for (; x < width; ++x) {
+                for (int c = 0; c < Channels; ++c)
+                    out[x * Channels + c] = cv::saturate_cast<uchar>(down[std::size_t(c) * padded + x]);
+            }
+        });
 }
 
 template <int Channels>
@@ -303,28 +323,23 @@ void shrink_rows(const cv::Mat& src, cv::Mat& dst, const Plan& plan, const cv::R
     const int elements = dst.cols * Channels;
     std::vector<float> along(elements);
     std::vector<float> down(elements);
-    // A source row that ends one destination row begins the next: its sums along the row are the same for both.
-    int summed_row = -1;
-    for (int y = destination_rows.start; y < destination_rows.end; ++y) {
-        const int first = plan.row_firsts[y];
-        for (int k = first; k < plan.row_firsts[y + 1]; ++k) {
-            if (plan.rows[k].source != summed_row) {
-                summed_row = plan.rows[k].source;
-                add_along_row<Channels>(src.ptr<uchar>(summed_row), plan.columns, plan.column_firsts, along.data());
-            }
-            const float weight = plan.rows[k].weight;
-            if (k == first) {
+    walk_rows(
+        plan, destination_rows,
+        [&](int row) { add_along_row<Channels>(src.ptr<uchar>(row), plan.columns, plan.column_firsts, along.data()); },
+        [&](float weight, bool first) {
+            if (first) {
                 for (int i = 0; i < elements; ++i)
                     down[i] = weight * along[i];
             } else {
                 for (int i = 0; i < elements; ++i)
                     down[i] = down[i] + weight * along[i];
             }
-        }
-        uchar* out = dst.ptr<uchar>(y);
-        for (int i = 0; i < elements; ++i)
-            out[i] = cv::saturate_cast<uchar>(down[i]);
-    }
+        },
+        [&](int y) {
+            uchar* out = dst.ptr<uchar>(y);
+            for (int i = 0; i < elements; ++i)
+                out[i] = cv::saturate_cast<uchar>(down[i]);
+        });
 }
 
 } // namespace

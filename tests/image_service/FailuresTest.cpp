@@ -142,6 +142,9 @@ QByteArray runLengthBomb()
 TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
 {
     makeFile(path("bomb.bmp"), runLengthBomb());
+    // Every method once on a small page first: what the service sets up on first use (some 50 MB) is not the bomb's.
+    for (const Call& call : callsOn(good, path("warm.jpg")))
+        call.failed();
     const qint64 before = peakMemoryOf(servicePid());
     ASSERT_GT(before, 0);
     const QString out = path("out.jpg");
