@@ -520,11 +520,20 @@ _DOTTED_WORDS = ("{}.{}", "{}.{}", "{}:{}", "{}.{}.{}", "{},{}", "No. {}", "p. {
 
 
 def list_sheet(rng, rows, cols, em_px, held_out):
-    """Bulleted and numbered lists, their items indented and wrapped, and the lone dots of print about them: round
-    bullets of the sizes that lists use, the font's or drawn, full stops, colons, decimal points and leaders of dots.
-    All print, however much a bullet looks like a pen's dot."""
+    """Bulleted and numbered lists in one to three columns, their items indented and wrapped, and the lone dots of
+    print about them: round bullets of the sizes that lists use, the font's or drawn, full stops, colons, decimal
+    points and leaders of dots. All print, however much a bullet looks like a pen's dot."""
     sheet = Sheet.empty(rows, cols)
     setter = Typesetter(rng, em_px, held_out, vertical_share=0)
+    columns = min(pick(rng, (1, 2, 2, 3)), max(1, int(cols / em_px / 10)))
+    for column in range(columns):
+        left, right = cols * column // columns, cols * (column + 1) // columns - int(em_px) * (columns > 1)
+        _list_column(rng, setter, sheet.part(0, rows, left, right), em_px)
+    return sheet
+
+
+def _list_column(rng, setter, sheet, em_px):
+    rows, cols = sheet.text.shape
     pitch = em_px * setter._leading
     y, number, mark = em_px * rng.uniform(0, 1.5), rng.integers(1, 20), None
     while y < rows - em_px:
@@ -566,4 +575,3 @@ def list_sheet(rng, rows, cols, em_px, held_out):
             text = setter._prose(cols * 0.5)[:rng.integers(3, 30)] + pick(rng, (" .", ".", ". ", " ·")) * 80
         stamp(sheet.text, setter._line(setter._font, text, width), int(indent), top)
         y += pitch
-    return sheet
