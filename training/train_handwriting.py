@@ -37,16 +37,20 @@ NEAR_PRINT_PX, NEAR_PRINT_WEIGHT = 3, 2.0
 # that users meet most, and the one that looks most like print.
 NEAT_SHARE = 0.35
 # The kinds of crop that a run may add, each to this share of all crops (`--form-share`, `--receipt-share`,
-# `--head-share`, `--heading-share`, `--bracket-share`, `--bare-share`), none by default: writing printed letter by
+# `--head-share`, `--heading-share`, `--bracket-share`, `--bare-share`, `--list-share`, `--close-share`), none by
+# default: writing printed letter by
 # letter on forms, in the neat ballpoint's inks; till receipts in bold or faded thermal type under a creased sheet's
 # light, print to keep; the tops of book pages, whose thin rule under the running head is print that looks like a
 # pen's underline; headings in heavy brush, script and display faces, print however much they look like a pen's;
 # brackets, parentheses, braces and boxes left open for answers, most of them filled in by a pen; and print alone,
-# of the plain kind or of the added ones, with no pen at all.
-KIND_SHARES = ("form", "receipt", "head", "heading", "bracket", "bare")
+# of the plain kind or of the added ones, with no pen at all; lists with round bullets and lone dots of print (full
+# stops, colons, decimal points, leaders), print to keep however much it looks like a pen's dot; and black or dark-blue
+# ballpoint written right beside the print, touching it at times, the pen that users meet most.
+KIND_SHARES = ("form", "receipt", "head", "heading", "bracket", "bare", "list", "close")
 _KIND_HELP = ("upright neat writing on forms", "receipts in worn thermal type under a creased sheet's light",
               "tops of book pages with a running head's rule", "headings in heavy brush, script and display faces",
-              "brackets and boxes left open for answers, most of them written in", "print alone, with no pen")
+              "brackets and boxes left open for answers, most of them written in", "print alone, with no pen",
+              "lists with round bullets and lone printed dots", "black or dark-blue ballpoint right beside print")
 # The features at each of the network's five levels, finest first, and those of a `--wider` one, which has more at the
 # three coarsest, where it tells a hand from type by a word's shape.
 WIDTHS, WIDER = (16, 32, 64, 96, 96), (16, 32, 80, 128, 128)
@@ -127,6 +131,7 @@ class Crops:
         self._heads = RollingPool(rng, self._new_head, uses=5)
         self._headings = RollingPool(rng, self._new_heading, uses=5)
         self._brackets = RollingPool(rng, self._new_bracket, uses=7)
+        self._lists = RollingPool(rng, self._new_list, uses=5)
         self._printed = RollingPool(rng, self._new_printed, uses=7)
         self._written = RollingPool(rng, self._new_written, uses=9)
         self._small_written = RollingPool(rng, self._new_small_written, uses=9)
@@ -227,12 +232,22 @@ class Crops:
     def _heading_page(self, bare=False):
         """Headings in heavy brush, script and display faces among a few plain lines; unless `bare`, often with
         writing where the page has room for it."""
+        return self._print_with_words(self._headings, bare, 0.6, 3)
+
+    def _list_page(self, bare=False):
+        """Lists with round bullets and the lone dots of print about them; unless `bare`, on half of them writing
+        where the page has room for it, at times right beside a bullet."""
+        return self._print_with_words(self._lists, bare, 0.5, 1)
+
+    def _print_with_words(self, pool, bare, written_share, least_gap_px):
+        """A sheet of `pool` with, on `written_share` of the crops unless `bare`, words written where it has room for
+        them, at least `least_gap_px` from its print."""
         rng, size = self._rng, (CROP_PX, CROP_PX)
-        sheet, em_px = self._seen(self._headings, 2)
+        sheet, em_px = self._seen(pool, 2)
         writing, neat = np.zeros(size, np.uint8), rng.random() < self._neat_share
-        if not bare and rng.random() < 0.6:
+        if not bare and rng.random() < written_share:
             writing = annotated.words_in_room(rng, sheet, self._writing(self._neat if neat else self._written),
-                                              int(rng.uniform(3, 15)), int(rng.uniform(5, 40)))
+                                              int(rng.uniform(least_gap_px, 15)), int(rng.uniform(5, 40)))
         page = annotated.annotated_page(rng, sheet, em_px, writing, rough=not neat,
                                         inks=pen.BALLPOINT_INKS if neat else None)
         page.image = _as_found(rng, page.image)
@@ -252,6 +267,26 @@ class Crops:
                                         rough=not neat, inks=pen.BALLPOINT_INKS if neat else None)
         page.image = _as_found(rng, page.image)
         return page, np.zeros(size, np.uint8), neat and not bare
+
+    def _close_page(self):
+        """Black or dark-blue ballpoint right beside the print: some words with the print cleared from round them by
+        a pixel or three, or words set in the room between the print with no gap at all, within a few pixels of it
+        and reaching at times into the type round them."""
+        rng = self._rng
+        neat = rng.random() < self._neat_share
+        sheet, em_px = self._seen(self._forms if rng.random() < 0.6 else self._printed, 2)
+        if rng.random() < 0.4:
+            writing = self._some_words(self._writing(self._neat if neat else self._written))
+            annotated.clear_around(sheet, writing, int(rng.uniform(1, 4)))
+        else:
+            writing = annotated.words_in_room(rng, sheet, self._writing(self._small_neat if neat else
+                                                                        self._small_written),
+                                              0, int(rng.uniform(40, 160)), rng.uniform(0, 0.4),
+                                              int(rng.uniform(1, 6)))
+        page = annotated.annotated_page(rng, sheet, em_px, writing, rough=not neat or rng.random() < 0.5,
+                                        inks=pen.BALLPOINT_INKS)
+        page.image = _as_found(rng, page.image)
+        return page, np.zeros((CROP_PX, CROP_PX), np.uint8), neat
 
     def _bare_page(self):
         """Print alone, of the plain kind or of the added kinds, with no pen at all."""
@@ -278,6 +313,11 @@ class Crops:
         em_px = log_uniform(self._rng, 14, 40)
         side = int(max(420, em_px * 10))
         return typeset.display_sheet(self._rng, side, side, em_px, self._held_out, typeset.HEADING_FACES, 0.5), em_px
+
+    def _new_list(self):
+        em_px = log_uniform(self._rng, 14, 45)
+        side = int(max(420, em_px * 10))
+        return typeset.list_sheet(self._rng, side, side, em_px, self._held_out), em_px
 
     def _new_bracket(self):
         em_px = log_uniform(self._rng, 14, 40)

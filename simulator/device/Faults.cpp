@@ -16,6 +16,7 @@ constexpr NamedFault kFaults[] = {
     {"no-answer", {Fault::NoAnswer}},
     {"slow", {Fault::Slow, kAlways}},
     {"corrupt-jpeg", {Fault::CorruptJpeg}},
+    {"endless-scans", {Fault::EndlessScans}},
     {"wrong-size", {Fault::WrongSize}},
     {"lost-still", {Fault::LostStill}},
     {"error-bit", {Fault::ErrorBit}},

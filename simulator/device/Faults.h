@@ -13,6 +13,7 @@ enum class Fault {
     NoAnswer,
     Slow,
     CorruptJpeg,
+    EndlessScans,
     WrongSize,
     LostStill,
     ErrorBit,

@@ -103,13 +103,15 @@ def annotated_page(rng, sheet, em_px, writing, reverse=None, seal=None, rough=Fa
     return AnnotatedPage(image, printed, writing.astype(np.float32) / 255)
 
 
-def words_in_room(rng, sheet, writing, gap_px, tries):
+def words_in_room(rng, sheet, writing, gap_px, tries, reach=0.0, near_px=None):
     """Words of `writing` moved to where the sheet has room for them, at least `gap_px` from its print: into
-    brackets and blanks, onto answer lines, between printed lines and in the margins, as a writer fills a form."""
+    brackets and blanks, onto answer lines, between printed lines and in the margins, as a writer fills a form. A
+    word may `reach` that share of its size into the print round it, as a cramped hand touches the type, and, given
+    `near_px`, goes only where print comes that near it."""
     printed = ((sheet.text > 40) | (sheet.lines > 40) | (sheet.pictures < 200).any(2)).astype(np.uint8)
     rows, cols = printed.shape
     crowded = cv2.dilate(printed, np.ones((2 * gap_px + 1, 2 * gap_px + 1), np.uint8))
-    crowding = cv2.integral(crowded)
+    crowding, printing = cv2.integral(crowded), cv2.integral(printed)
     count, words, boxes, _ = cv2.connectedComponentsWithStats(
         cv2.dilate((writing > 0).astype(np.uint8), np.ones((3, 9), np.uint8)))
     placed = np.zeros((rows, cols), np.uint8)
@@ -118,8 +120,15 @@ def words_in_room(rng, sheet, writing, gap_px, tries):
         index = pick(rng, candidates)
         x0, y0, w, h = boxes[index, :4].tolist()
         x, y = int(rng.integers(cols - w + 1)), int(rng.integers(rows - h + 1))
-        if crowding[y + h, x + w] - crowding[y, x + w] - crowding[y + h, x] + crowding[y, x]:
+        dx, dy = int(w * reach / 2), int(h * reach / 2)
+        top, left, bottom, right = y + dy, x + dx, y + h - dy, x + w - dx
+        if crowding[bottom, right] - crowding[top, right] - crowding[bottom, left] + crowding[top, left]:
             continue
+        if near_px is not None:
+            top, left = max(y - near_px, 0), max(x - near_px, 0)
+            bottom, right = min(y + h + near_px, rows), min(x + w + near_px, cols)
+            if not printing[bottom, right] - printing[top, right] - printing[bottom, left] + printing[top, left]:
+                continue
         word = np.where(words[y0:y0 + h, x0:x0 + w] == index, writing[y0:y0 + h, x0:x0 + w], 0)
         np.maximum(placed[y:y + h, x:x + w], word.astype(np.uint8), out=placed[y:y + h, x:x + w])
         crowding = cv2.integral(np.maximum(crowded, cv2.dilate(placed, np.ones((5, 5), np.uint8))))

@@ -510,3 +510,68 @@ def bracket_sheet(rng, rows, cols, em_px, held_out):
         number += 1
         y += pitch
     return sheet, rooms
+
+
+# The marks that set off the items of a list, as fonts have them; "{}" is the item's number.
+_LIST_MARKS = ("•", "•", "•", "●", "◦", "▪", "■", "‣", "·", "–", "{}.", "{})", "{}.")
+# Lone dots of print: decimal points, times, abbreviations, section numbers and separators.
+_DOTTED_WORDS = ("{}.{}", "{}.{}", "{}:{}", "{}.{}.{}", "{},{}", "No. {}", "p. {}", "§ {}.{}", "{}.{} kg", "{} · {}",
+                 "e.g.", "i.e.", "a.m.", "etc.", "…", ":", "·", "{}.")
+
+
+def list_sheet(rng, rows, cols, em_px, held_out):
+    """Bulleted and numbered lists in one to three columns, their items indented and wrapped, and the lone dots of
+    print about them: round bullets of the sizes that lists use, the font's or drawn, full stops, colons, decimal
+    points and leaders of dots. All print, however much a bullet looks like a pen's dot."""
+    sheet = Sheet.empty(rows, cols)
+    setter = Typesetter(rng, em_px, held_out, vertical_share=0)
+    columns = min(pick(rng, (1, 2, 2, 3)), max(1, int(cols / em_px / 10)))
+    for column in range(columns):
+        left, right = cols * column // columns, cols * (column + 1) // columns - int(em_px) * (columns > 1)
+        _list_column(rng, setter, sheet.part(0, rows, left, right), em_px)
+    return sheet
+
+
+def _list_column(rng, setter, sheet, em_px):
+    rows, cols = sheet.text.shape
+    pitch = em_px * setter._leading
+    y, number, mark = em_px * rng.uniform(0, 1.5), rng.integers(1, 20), None
+    while y < rows - em_px:
+        if mark is None or rng.random() < 0.12:
+            # A new list: its mark, drawn as a dot a fifth to a half of an em across on one list in two, and indent.
+            mark, drawn = pick(rng, _LIST_MARKS), rng.random() < 0.5
+            radius, hollow = em_px * rng.uniform(0.1, 0.25), rng.random() < 0.2
+            indent, hang = em_px * rng.uniform(0, 2.5), em_px * log_uniform(rng, 0.9, 2.2)
+        kind = pick_weighted(rng, {"item": 6, "figures": 1, "leaders": 1})
+        top = int(y)
+        if kind == "item":
+            left = int(indent + hang)
+            if drawn:
+                centre = (int((indent + radius) * 16), int((top + em_px * (BASELINE_OFFSET - 0.27)) * 16))
+                cv2.circle(sheet.text, centre, int(radius * 16), 255,
+                           max(1, round(radius * 0.4)) if hollow else -1, cv2.LINE_AA, shift=4)
+            else:
+                stamp(sheet.text, setter._line(setter._font, mark.format(number), hang), int(indent), top)
+            number += 1
+            count = rng.integers(1, 5)
+            for row in range(count):
+                text = setter._prose(cols - left)
+                if row == count - 1:
+                    # The item's last line ends short, in a full stop, a semicolon or a colon.
+                    text = text[:int(len(text) * rng.uniform(0.1, 0.45))].rstrip() + pick(rng, ".;:.,")
+                stamp(sheet.text, setter._line(setter._font, text, cols - left), left, int(y))
+                y += pitch
+            y += pitch * rng.uniform(0, 0.6)
+            continue
+        width = cols - indent
+        if kind == "figures":
+            text = "  ".join(pick(rng, _DOTTED_WORDS).format(*rng.integers(1, 100, 3).tolist())
+                             for _ in range(rng.integers(2, 9)))
+        else:
+            # A table of contents' line: its leaders run up to the page number set flush right.
+            page = setter._line(setter._font, str(rng.integers(1, 400)), cols)
+            stamp(sheet.text, page, cols - page.shape[1], top)
+            width -= page.shape[1] + em_px * rng.uniform(0.3, 1.5)
+            text = setter._prose(cols * 0.5)[:rng.integers(3, 30)] + pick(rng, (" .", ".", ". ", " ·")) * 80
+        stamp(sheet.text, setter._line(setter._font, text, width), int(indent), top)
+        y += pitch

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QListView>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <opencv2/imgproc.hpp>
 
 #include <csignal>
@@ -266,6 +267,16 @@ TEST(Scanning, AStillThatIsDamagedOrLostIsReportedAndScanningGoesOn)
     app.scan();
     EXPECT_EQ(app.pageNumbers(), QList({2}));
     app.back();
+}
+
+// A faulty camera's frame can repeat its scans until it holds a decoder for seconds; it is dropped like a damaged one.
+TEST(Scanning, AFrameOfEndlessScansHoldsTheLiveViewUpNoLonger)
+{
+    ScanningApp app;
+    app.waitForFrames(3);
+    app.scanner.run("fault endless-scans on=video");
+    const QSignalSpy drawn(findShown<SKOpenGLView>(), &SKOpenGLView::frameDrawn);
+    EXPECT_TRUE(waitUntil([&] { return drawn.size() >= 30; }, std::chrono::seconds(10)));
 }
 
 TEST(Scanning, APairRefusedForAFullDiskIsScannedAgainAndNoRestoreBringsItBack)
