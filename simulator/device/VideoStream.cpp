@@ -1,10 +1,7 @@
 #include "simulator/device/VideoStream.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QtEndian>
 #include <libusb-1.0/libusb.h>
-#include <opencv2/imgcodecs.hpp>
 
 namespace skrim::sim {
 namespace {
@@ -48,45 +45,6 @@ QByteArray corrupted(QByteArray jpeg)
     constexpr int kStartMarkerBytes = 2;
     std::fill(jpeg.begin() + kStartMarkerBytes, jpeg.end(), '\x55');
     return jpeg;
-}
-
-/// Where each scan of a JPEG begins and where its coded data ends, at the next marker that is not a restart.
-std::vector<std::pair<qsizetype, qsizetype>> scansOf(const QByteArray& jpeg)
-{
-    std::vector<std::pair<qsizetype, qsizetype>> scans;
-    for (qsizetype at = jpeg.indexOf("\xFF\xDA"); at >= 0 && at + 4 <= jpeg.size();
-         at = jpeg.indexOf("\xFF\xDA", at + 2)) {
-        qsizetype end = at + 2 + qFromBigEndian<quint16>(jpeg.constData() + at + 2);
-        const auto endsData = [&](qsizetype index) {
-            const auto next = uchar(jpeg[index + 1]);
-            return jpeg[index] == '\xFF' && next != 0 && (next < 0xD0 || next > 0xD7);
-        };
-        while (end + 1 < jpeg.size() && !endsData(end))
-            ++end;
-        scans.emplace_back(at, end);
-    }
-    return scans;
-}
-
-/// A flat progressive picture of the frame's size whose shortest scan comes again and again, a few bytes each time,
-/// up to about a megabyte: a decoder passes over the whole picture for each.
-QByteArray withEndlessScans(QByteArray jpeg)
-{
-    constexpr qsizetype kRepeatedBytes = 1 << 20;
-    QBuffer buffer(&jpeg);
-    const QSize size = QImageReader(&buffer).size();
-    std::vector<unsigned char> encoded;
-    if (size.isEmpty() || !cv::imencode(".jpg", cv::Mat(size.height(), size.width(), CV_8UC3, cv::Scalar::all(128)),
-                                        encoded, {cv::IMWRITE_JPEG_PROGRESSIVE, 1}))
-        return jpeg;
-    const QByteArray progressive = QByteArrayView(encoded).toByteArray();
-    const auto scans = scansOf(progressive);
-    if (scans.empty())
-        return jpeg;
-    const auto [from, to] =
-        *std::ranges::min_element(scans, {}, [](const auto& scan) { return scan.second - scan.first; });
-    const QByteArray scan = progressive.mid(from, to - from);
-    return progressive.left(to) + scan.repeated(kRepeatedBytes / scan.size()) + progressive.mid(to);
 }
 
 } // namespace
