@@ -202,6 +202,8 @@ void SKScannerViewController::listenToDevice()
     connect(&control_, &CaptureControl::shotMissed, this, [this] {
         warn(localized("扫描仪没有传来刚拍摄的图像。请检查 USB 连接和最后几页，然后重新扫描缺少的页面。"));
     });
+    connect(&control_, &CaptureControl::shotLost, this,
+            [this] { warn(localized("刚拍摄的页面没有从扫描仪完整传来，未能保存。请重新扫描该页。")); });
     connect(&control_, &CaptureControl::changed, this, [this] {
         showState();
         if (leaving_ && !control_.awaitsShot())

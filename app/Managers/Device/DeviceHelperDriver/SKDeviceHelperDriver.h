@@ -73,6 +73,8 @@ signals:
     void connectionBroken();
     void videoStreamCallback(const QByteArray& jpeg);
     void stillImageCallback(const QByteArray& bigPic, const QByteArray& smallPic);
+    /// A shot that the device took reached the helper incomplete or damaged, and will not come.
+    void stillImageLost();
     void audioStreamOutput(const skrim::AudioFrame& frame);
 
 private:

@@ -47,6 +47,7 @@ CaptureControl::CaptureControl(SKUVCManager& session) : command_(session.command
     connect(&focus_, &FocusRun::runningChanged, this, &CaptureControl::update);
     connect(&session, &SKUVCManager::pendingReceviedPictures, this, &CaptureControl::pendingReceviedPictures);
     connect(&session, &SKUVCManager::autoScanTookPhoto, this, &CaptureControl::shotAsked);
+    connect(&session, &SKUVCManager::shotLost, this, &CaptureControl::giveUpLostShot);
     if (pollsItsButton())
         connect(&Notifications::shared(), &Notifications::takePhoto, this, &CaptureControl::takePhoto);
 }
@@ -117,6 +118,14 @@ void CaptureControl::pendingReceviedPictures(bool pending)
     // The device's own button sends pairs that nobody asked for.
     askedShots_ = std::max(0, askedShots_ - 1);
     ++arrivedPairs_;
+    update();
+}
+
+void CaptureControl::giveUpLostShot()
+{
+    // It has come, as far as it will: the time limit must not count it as missing as well.
+    askedShots_ = std::max(0, askedShots_ - 1);
+    emit shotLost();
     update();
 }
 

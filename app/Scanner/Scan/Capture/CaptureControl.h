@@ -39,11 +39,14 @@ signals:
     void changed();
     /// A shot that was asked for has not come.
     void shotMissed();
+    /// A shot came incomplete from the device and was given up.
+    void shotLost();
 
 private:
     void becomeReady();
     void shotAsked();
     void pendingReceviedPictures(bool pending);
+    void giveUpLostShot();
     void giveUpAskedShots();
     void loadBuzzerStatus();
     void playShutterSoundSoon();

@@ -258,6 +258,10 @@ TEST(Scanning, AStillThatIsDamagedOrLostIsReportedAndScanningGoesOn)
     }
     app.scanner.run("fault lost-still");
     click("scanButton");
+    expectWarning("did not arrive whole");
+    // Of a shot that sends no still at all, the helper knows nothing: the time limit on the shot tells of it.
+    app.scanner.run("fault lost-still count=2");
+    click("scanButton");
     expectWarning("never arrived");
 
     app.scan();
