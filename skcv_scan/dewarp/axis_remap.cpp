@@ -162,6 +162,50 @@ void mix(const uchar* __restrict upper, const uchar* __restrict lower, const uch
             static_cast<uchar>((upper[i] * (kFractions - below[i]) + lower[i] * below[i] + kHalf) >> kFractionBits);
 }
 
+#if defined(__SSE2__)
+constexpr int kRowElementsAtOnce = 32;
+
+/// `mix` of thirty-two elements, each element's upper and lower byte side by side and summed with their weights in one
+/// multiply-add.
+__attribute__((target("avx2"), always_inline)) inline void mix_thirty_two(const uchar* upper, const uchar* lower,
+                                                                          const uchar* below, uchar* out)
+{
+    const __m256i ups = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(upper));
+    const __m256i lows = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lower));
+    const __m256i fractions = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(below));
+    const __m256i rests = _mm256_sub_epi8(_mm256_set1_epi8(kFractions), fractions);
+    const __m256i half = _mm256_set1_epi16(kHalf);
+    const __m256i low_half = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_maddubs_epi16(_mm256_unpacklo_epi8(ups, lows), _mm256_unpacklo_epi8(rests, fractions)),
+                         half),
+        kFractionBits);
+    const __m256i high_half = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_maddubs_epi16(_mm256_unpackhi_epi8(ups, lows), _mm256_unpackhi_epi8(rests, fractions)),
+                         half),
+        kFractionBits);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_packus_epi16(low_half, high_half));
+}
+
+/// `mix` thirty-two elements at a time. A run that ends short of thirty-two is written on into the elements after it,
+/// up to `room` elements from its first, which the runs after it write again. Returns how many elements it mixed.
+__attribute__((target("avx2"))) int mix_by_thirty_twos(const uchar* upper, const uchar* lower, const uchar* below,
+                                                       int count, int room, uchar* out)
+{
+    int first = 0;
+    for (; first + kRowElementsAtOnce <= count; first += kRowElementsAtOnce)
+        mix_thirty_two(upper + first, lower + first, below + first, out + first);
+    if (first == count)
+        return count;
+    // The last ones again with some before them, or on into the elements after them.
+    if (count >= kRowElementsAtOnce)
+        first = count - kRowElementsAtOnce;
+    else if (room < kRowElementsAtOnce)
+        return first;
+    mix_thirty_two(upper + first, lower + first, below + first, out + first);
+    return count;
+}
+#endif
+
 } // namespace
 
 void remap_rows_linear(const cv::Mat& source, const cv::Mat& source_rows, cv::Mat& out)
@@ -174,6 +218,7 @@ void remap_rows_linear(const cv::Mat& source, const cv::Mat& source_rows, cv::Ma
     const int elements = width * channels;
 #if defined(__SSE2__)
     static const bool has_ssse3 = __builtin_cpu_supports("ssse3");
+    static const bool has_avx2 = __builtin_cpu_supports("avx2");
 #endif
     std::vector<int> positions(width);
     // A black row for the rows beyond the source, and each element's fraction, written four bytes at a time.
@@ -199,7 +244,15 @@ void remap_rows_linear(const cv::Mat& source, const cv::Mat& source_rows, cv::Ma
             const uchar* upper = row >= 0 && row < source.rows ? source.ptr(row) : black;
             const uchar* lower = row + 1 >= 0 && row + 1 < source.rows ? source.ptr(row + 1) : black;
             const int first = start * channels;
-            mix(upper + first, lower + first, below + first, (end - start) * channels, flat + first);
+            const int count = (end - start) * channels;
+            int mixed = 0;
+#if defined(__SSE2__)
+            if (has_avx2)
+                mixed = mix_by_thirty_twos(upper + first, lower + first, below + first, count, elements - first,
+                                           flat + first);
+#endif
+            mix(upper + first + mixed, lower + first + mixed, below + first + mixed, count - mixed,
+                flat + first + mixed);
             start = end;
         }
     }

@@ -97,6 +97,31 @@ TEST(RowRemap, EveryPairOfValuesMixesAsInOpenCv)
     }
 }
 
+TEST(RowRemap, GivesWhatOpenCvsRemapGivesToTheBitAlongSmoothCurvesAndWritesOnlyItsRows)
+{
+    // A flattening's rows move on smoothly, so runs of pixels between the same two source rows are of every length.
+    // The rows are written into a band of a larger picture, as a flattening's bands are, whose other rows must stay.
+    for (const int type : {CV_8UC1, CV_8UC3, CV_8UC4}) {
+        cv::Mat source(60, 301, type);
+        cv::randu(source, 0, 256);
+        for (const double slope : {0.0, 0.004, 0.03, 0.3, 1.5}) {
+            cv::Mat1f rows(40, source.cols);
+            for (int y = 0; y < rows.rows; ++y) {
+                for (int x = 0; x < rows.cols; ++x)
+                    rows(y, x) = float(2.3 + 0.9 * y + slope * x + 1.5 * std::sin(0.01 * x + y));
+            }
+            cv::Mat expected;
+            cv::remap(source, expected, columnMap(rows.size()), rows, cv::INTER_LINEAR);
+            cv::Mat picture(rows.rows + 2, rows.cols, type, cv::Scalar::all(77));
+            cv::Mat band = picture.rowRange(1, rows.rows + 1);
+            remap_rows_linear(source, rows, band);
+            EXPECT_EQ(cv::norm(band, expected, cv::NORM_INF), 0) << "type " << type << ", slope " << slope;
+            for (const int outside : {0, picture.rows - 1})
+                EXPECT_EQ(cv::countNonZero(picture.row(outside).reshape(1) != 77), 0) << "row " << outside;
+        }
+    }
+}
+
 TEST(ColumnRemap, GivesWhatOpenCvsRemapGivesToTheBit)
 {
     for (const int type : {CV_8UC1, CV_8UC2, CV_8UC3, CV_8UC4}) {
