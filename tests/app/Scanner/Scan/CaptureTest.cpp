@@ -305,6 +305,23 @@ TEST(Scanning, PagesLostOneAfterAnotherHandsFreeAreAllToldOnOneNotice)
     EXPECT_EQ(app.pageNumbers(), QList({10, 11}));
 }
 
+// By their sizes, a shot of which no still came is given up only when the device sends the next one; the time limit
+// has told of it by then, and that next page, which came, must not be asked for again.
+TEST(Scanning, AShotThatNeverCameIsToldOnceAndTheNextOneIsNotAskedForAgain)
+{
+    ScanningApp app({.scanner = {.type = 15, .scene = "sheet"}});
+    app.waitUntilReady();
+    app.scanner.run("fault lost-still count=2");
+    click("scanButton");
+    EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().contains("never arrived"));
+    click("confirm");
+
+    app.scan();
+    const auto* warning = findShown<SKWarningViewController>();
+    EXPECT_EQ(warning, nullptr) << (warning ? warning->message().toStdString() : "");
+    EXPECT_EQ(app.pageNumbers(), QList({2}));
+}
+
 // A faulty camera's frame can repeat its scans until it holds a decoder for seconds; it is dropped like a damaged one.
 TEST(Scanning, AFrameOfEndlessScansHoldsTheLiveViewUpNoLonger)
 {
