@@ -133,11 +133,13 @@ bool StillPairing::finishIfComplete()
 
 void StillPairing::endAttempt(bool received)
 {
+    const bool noStillCame =
+        pendingFileSize_ && std::ranges::none_of(held_, [this](const QByteArray& still) { return isAnnounced(still); });
     hooks_.acknowledge(received);
     held_.clear();
     pendingFileSize_.reset();
     if (!received)
-        hooks_.lost();
+        hooks_.lost(noStillCame);
 }
 
 void StillPairing::stillImagePreview(const uvc_still_frame& frame)
@@ -218,7 +220,7 @@ void StillPairing::completePair(const QByteArray& small, std::optional<FrameTime
 void StillPairing::loseShot(const char* why)
 {
     logWarning("%@", why);
-    hooks_.lost();
+    hooks_.lost(false);
 }
 
 } // namespace skrim::helper

@@ -34,8 +34,9 @@ public:
         std::function<std::optional<FileSizes>()> pendingSizes;
         std::function<void(bool received)> acknowledge;
         std::function<void(const QByteArray& big, const QByteArray& small)> deliver;
-        /// A shot was given up: a still of it was lost, damaged or not the size announced.
-        std::function<void()> lost;
+        /// A shot was given up: a still of it was lost, damaged or not the size announced. By size, `noStillCame`
+        /// when neither still of the pair announced was among those held.
+        std::function<void(bool noStillCame)> lost;
     };
 
     StillPairing(int streamWidth, Hooks hooks) : streamWidth_(streamWidth), hooks_(std::move(hooks)) {}

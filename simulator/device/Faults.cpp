@@ -24,6 +24,7 @@ constexpr NamedFault kFaults[] = {
     {"endless-scans", {Fault::EndlessScans}},
     {"wrong-size", {Fault::WrongSize}},
     {"lost-still", {Fault::LostStill}},
+    {"late-laser", {Fault::LateLaser}},
     {"error-bit", {Fault::ErrorBit}},
     {"bad-crc", {Fault::BadCrc}},
     {"unplug-mid-frame", {.fault = Fault::UnplugMidFrame, .onVideo = true}},

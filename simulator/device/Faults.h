@@ -16,6 +16,7 @@ enum class Fault {
     EndlessScans,
     WrongSize,
     LostStill,
+    LateLaser,
     ErrorBit,
     BadCrc,
     UnplugMidFrame,

@@ -33,7 +33,7 @@ QByteArray stillOf(int sizeAndKind)
 }
 
 /// What comes of stills of these sizes: "900+200" for a pair, "yes" and "no" for acknowledgements, "lost" for a shot
-/// given up.
+/// given up, "gone" for one given up of which no still came.
 std::string outcomeOf(const std::vector<int>& stills, std::optional<std::deque<FileSizes>> announced = std::nullopt)
 {
     QStringList events;
@@ -52,7 +52,7 @@ std::string outcomeOf(const std::vector<int>& stills, std::optional<std::deque<F
             },
         .deliver = [&](const QByteArray& big,
                        const QByteArray& small) { events += QString("%1+%2").arg(big.size()).arg(small.size()); },
-        .lost = [&] { events += "lost"; },
+        .lost = [&](bool noStillCame) { events += noStillCame ? "gone" : "lost"; },
     };
     StillPairing pairing(1536, hooks);
 
@@ -82,7 +82,7 @@ TEST(StillPairing, BySize)
     EXPECT_EQ(outcomeOf({1190, 300, 1300, 310}, two), "no lost yes 1300+310");
     EXPECT_EQ(outcomeOf({1200, 290, 1300, 310}, two), "no lost yes 1300+310");
     EXPECT_EQ(outcomeOf({1200, 1300, 310}, two), "no lost yes 1300+310");
-    EXPECT_EQ(outcomeOf({1300, 310}, two), "no lost yes 1300+310");
+    EXPECT_EQ(outcomeOf({1300, 310}, two), "no gone yes 1300+310");
     EXPECT_EQ(outcomeOf({300, kPause, 1300, 310}, two), "no lost yes 1300+310");
     EXPECT_EQ(outcomeOf({kQueryFails, 1200, 300}, two), "yes 1200+300");
     EXPECT_EQ(outcomeOf({500, 1300, 310}, {{{500, 500}, {1300, 310}}}), "yes 500+500 yes 1300+310");

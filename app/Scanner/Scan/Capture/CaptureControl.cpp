@@ -121,8 +121,14 @@ void CaptureControl::pendingReceviedPictures(bool pending)
     update();
 }
 
-void CaptureControl::giveUpLostShot()
+void CaptureControl::giveUpLostShot(bool noStillCame)
 {
+    // Checked by size, a shot of which no still came is given up only when the next one comes, often after the time
+    // limit: telling of it again would ask for the page that has just arrived.
+    if (noStillCame && toldMissing_ > 0) {
+        --toldMissing_;
+        return logInfo("the shot that the helper gave up was told of as missing");
+    }
     // It has come, as far as it will: the time limit must not count it as missing as well.
     askedShots_ = std::max(0, askedShots_ - 1);
     emit shotLost();
@@ -140,6 +146,7 @@ void CaptureControl::giveUpAskedShots()
     const int missed = std::exchange(askedShots_, 0);
     if (missed > 0) {
         logWarning("%d shots were asked for and never came", missed);
+        toldMissing_ += missed;
         emit shotMissed();
     }
     update();

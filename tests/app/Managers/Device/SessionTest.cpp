@@ -275,5 +275,19 @@ TEST_P(EachPairing, TheLaserFrameOfTheNextShotDoesNotStandInForALostOne)
     EXPECT_TRUE(waitUntil([&] { return lost == 2; })) << lost;
 }
 
+TEST_P(EachPairing, ALaserFrameThatComesLaterThanBeforeStillMakesThePair)
+{
+    ASSERT_TRUE(connectTo({.type = GetParam()}));
+    ASSERT_TRUE(open());
+    int lost = 0;
+    QObject::connect(&*session, &SKUVCManager::shotLost, [&] { ++lost; });
+    ASSERT_TRUE(captures());
+    // Far later than the laser frame before, yet sooner than a person can ask for the next shot.
+    sim->run("fault late-laser ms=300");
+    ASSERT_TRUE(captures());
+    EXPECT_TRUE(received == sim->shots());
+    EXPECT_EQ(lost, 0);
+}
+
 } // namespace
 } // namespace skrim::test
