@@ -176,6 +176,7 @@ int DeviceSession::negotiateAndStart(QSize frameSize)
         .acknowledge = [&requests](bool received) { skrim_sendFileValidateOrderSuccess(requests, received); },
         .deliver = [this](const QByteArray& big,
                           const QByteArray& small) { clients_.sendCallback(kStillImageCallback, big, small); },
+        .lost = [this](bool noStillCame) { clients_.sendCallback(kStillImageLostCallback, noStillCame); },
     };
     StillPairing& pairing = device_->pairing.emplace(frameSize.width(), hooks);
     device_->stream.emplace(device_->handle.get(), *device_->configuration,

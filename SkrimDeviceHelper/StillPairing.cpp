@@ -29,10 +29,13 @@ QSize pictureSize(QByteArrayView jpeg)
     return {};
 }
 
-void logLostPartner()
-{
-    logWarning("a still image came without its partner: the shot is lost");
-}
+constexpr char kWithoutPartner[] = "a still image came without its partner: the shot is lost";
+
+/// A laser frame that starts this much later after a page than any laser frame did after its own is not that page's:
+/// its own page was lost, and so was the page's laser frame. Below the least time between two shots that a person
+/// can ask for, and a margin above what the device has shown.
+constexpr std::chrono::milliseconds kLeastLaserDelayLimit{500};
+constexpr int kLaserDelayMargin = 4;
 
 } // namespace
 
@@ -59,11 +62,12 @@ void StillPairing::giveUpIfOverdue(FrameTime now)
         return;
     if (doubtful_)
         settleDoubt(true);
-    if (!held_.empty() || bigImage_)
-        logLostPartner();
-    if (!held_.empty())
+    if (!held_.empty()) {
+        logWarning(kWithoutPartner);
         endAttempt(false);
-    bigImage_.reset();
+    }
+    if (bigImage_)
+        loseHeldPage();
     // Should the remembered size be wrong, it must not turn away every later page as well.
     if (std::exchange(lastWasPassedOver_, false))
         lastSmallBytes_ = 0;
@@ -129,9 +133,13 @@ bool StillPairing::finishIfComplete()
 
 void StillPairing::endAttempt(bool received)
 {
+    const bool noStillCame =
+        pendingFileSize_ && std::ranges::none_of(held_, [this](const QByteArray& still) { return isAnnounced(still); });
     hooks_.acknowledge(received);
     held_.clear();
     pendingFileSize_.reset();
+    if (!received)
+        hooks_.lost(noStillCame);
 }
 
 void StillPairing::stillImagePreview(const uvc_still_frame& frame)
@@ -146,20 +154,21 @@ void StillPairing::stillImagePreview(const uvc_still_frame& frame)
     // No laser frame is twice as long as its page: what is held was itself the laser frame of a page that was lost.
     const bool holdsLaserFrame =
         bigImage_ && !bigImage_->isEmpty() && !isKnownPage(*bigImage_) && still.size() > 2 * bigImage_->size();
-    if (bigImage_ && (holdsLaserFrame || isKnownPage(still))) {
-        logLostPartner();
-        bigImage_.reset();
-    }
+    if (bigImage_ && (holdsLaserFrame || isKnownPage(still) || isTooLateForHeldPage(frame.startedAt)))
+        loseHeldPage();
 
     if (!bigImage_) {
         // What is shorter than the last laser frame is one too, of a page that was lost; unless it is a blank page.
         lastWasPassedOver_ = !still.isEmpty() && !isKnownPage(still) && still.size() < lastSmallBytes_;
-        if (!lastWasPassedOver_)
-            bigImage_ = still;
+        if (lastWasPassedOver_)
+            return loseShot(kWithoutPartner);
+        bigImage_ = still;
+        bigImageEndedAt_ = frame.capture_time;
     } else if (size.isValid() && size == pictureSize(*bigImage_) && size != laserPictureSize_) {
         doubtful_ = still;
+        doubtfulEndedAt_ = frame.capture_time;
     } else {
-        completePair(still);
+        completePair(still, frame.startedAt);
     }
 }
 
@@ -168,20 +177,37 @@ bool StillPairing::isKnownPage(const QByteArray& still) const
     return pagePictureSize_.isValid() && pictureSize(still) == pagePictureSize_;
 }
 
+bool StillPairing::isTooLateForHeldPage(FrameTime startedAt) const
+{
+    return longestLaserDelay_ &&
+           startedAt - bigImageEndedAt_ >
+               std::max<FrameTime::duration>(kLeastLaserDelayLimit, kLaserDelayMargin * *longestLaserDelay_);
+}
+
+void StillPairing::loseHeldPage()
+{
+    bigImage_.reset();
+    loseShot(kWithoutPartner);
+}
+
 void StillPairing::settleDoubt(bool wasLaserFrame)
 {
     const QByteArray still = *std::exchange(doubtful_, std::nullopt);
     if (wasLaserFrame)
-        return completePair(still);
-    logLostPartner();
+        return completePair(still, std::nullopt);
+    loseHeldPage();
     bigImage_ = still;
+    bigImageEndedAt_ = doubtfulEndedAt_;
 }
 
-void StillPairing::completePair(const QByteArray& small)
+void StillPairing::completePair(const QByteArray& small, std::optional<FrameTime> smallStartedAt)
 {
     const QByteArray big = *std::exchange(bigImage_, std::nullopt);
     if (small.isEmpty() || big.isEmpty())
-        return logWarning("a still image is damaged: the shot is lost");
+        return loseShot("a still image is damaged: the shot is lost");
+    if (smallStartedAt)
+        longestLaserDelay_ =
+            std::max(longestLaserDelay_.value_or(FrameTime::duration()), *smallStartedAt - bigImageEndedAt_);
     lastSmallBytes_ = small.size();
     laserPictureSize_ = pictureSize(small);
     if (pictureSize(big) == laserPictureSize_)
@@ -189,6 +215,12 @@ void StillPairing::completePair(const QByteArray& small)
     else if (big.size() > small.size())
         pagePictureSize_ = pictureSize(big);
     hooks_.deliver(big, small);
+}
+
+void StillPairing::loseShot(const char* why)
+{
+    logWarning("%@", why);
+    hooks_.lost(false);
 }
 
 } // namespace skrim::helper

@@ -23,8 +23,8 @@ struct FileSizes {
 [[nodiscard]] std::optional<FileSizes> skrim_getPendingSendFileSize(const ControlRequests& requests);
 void skrim_sendFileValidateOrderSuccess(const ControlRequests& requests, bool received);
 
-/// Joins the still frames of one stream into pairs. A lost or damaged still costs its own shot and no other.
-/// Used by the thread that delivers frames.
+/// Joins the still frames of one stream into pairs. A lost or damaged still costs its own shot and no other, and each
+/// shot that is given up is told once. Used by the thread that delivers frames.
 class StillPairing {
 public:
     /// A first still whose partner has not begun to arrive after this time is given up.
@@ -34,6 +34,9 @@ public:
         std::function<std::optional<FileSizes>()> pendingSizes;
         std::function<void(bool received)> acknowledge;
         std::function<void(const QByteArray& big, const QByteArray& small)> deliver;
+        /// A shot was given up: a still of it was lost, damaged or not the size announced. By size, `noStillCame`
+        /// when neither still of the pair announced was among those held.
+        std::function<void(bool noStillCame)> lost;
     };
 
     StillPairing(int streamWidth, Hooks hooks) : streamWidth_(streamWidth), hooks_(std::move(hooks)) {}
@@ -54,8 +57,11 @@ private:
     void endAttempt(bool received);
 
     bool isKnownPage(const QByteArray& still) const;
+    bool isTooLateForHeldPage(FrameTime startedAt) const;
+    void loseHeldPage();
     void settleDoubt(bool wasLaserFrame);
-    void completePair(const QByteArray& small);
+    void completePair(const QByteArray& small, std::optional<FrameTime> smallStartedAt);
+    void loseShot(const char* why);
 
     int streamWidth_;
     Hooks hooks_;
@@ -68,8 +74,12 @@ private:
     // Without it.
     qint64 counts_ = 0;
     std::optional<QByteArray> bigImage_;
+    FrameTime bigImageEndedAt_;
+    /// From the end of a page to the start of its laser frame, the longest in the pairs so far.
+    std::optional<FrameTime::duration> longestLaserDelay_;
     /// A second still with the picture size of `bigImage_`. If a laser frame follows, it was the next page.
     std::optional<QByteArray> doubtful_;
+    FrameTime doubtfulEndedAt_;
     qsizetype lastSmallBytes_ = 0;
     // Of the last pair. The page's is kept only if it tells a page from a laser frame.
     QSize pagePictureSize_;

@@ -93,6 +93,10 @@ inline constexpr Notice<bool> kDeviceConnected{"deviceConnected"};
 inline constexpr Notice<QByteArray> kVideoStreamCallback{"videoStreamCallback", Delivery::NewestWins};
 /// The page, then the laser frame.
 inline constexpr Notice<QByteArray, QByteArray> kStillImageCallback{"stillImageCallback"};
+/// One for each shot that the helper gave up, in order with the pairs: a still of it was lost, damaged or not of the
+/// size announced. When the sizes are checked, the device has had the failed acknowledgement first. True when no still
+/// of the size announced came: the shot was told of only when the next one began to arrive.
+inline constexpr Notice<bool> kStillImageLostCallback{"stillImageLostCallback"};
 /// PCM bytes, sample rate, channels, bits per channel.
 inline constexpr Notice<QByteArray, int, int, int> kAudioFrameCallback{"audioFrameCallback"};
 

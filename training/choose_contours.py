@@ -8,9 +8,10 @@ through the extraction with each of the two and answered found or fallen back; t
 The rule: every wide picture and every pale-block frame found; further from the spine no worse than the shipped file
 (mean and 95th percentile); the worst wide picture and the pale-block frames' spine no worse; no pale-block frame
 whose edge error is more than PALE_MARGIN_PX worse than the shipped file's worst frame there; of the one-sided-gutter
-frames, of the lit-slope frames and of the narrow-crease frames no fewer found and no more with a side's map firing on
-the spine; and of those, the lowest mean error within 300 columns of the spine. The shipped file's own weights, if kept
-as step 0, pass it by definition: chosen, they mean that no kept weight is better."""
+frames, of the lit-slope frames, of the narrow-crease frames and of those frames sharpened as a phone sharpens them no
+fewer found and no more with a side's map firing on the spine; and of those, the lowest mean error within 300 columns
+of the spine. The shipped file's own weights, if kept as step 0, pass it by definition: chosen, they mean that no kept
+weight is better."""
 
 import argparse
 import re
@@ -26,21 +27,24 @@ CHOOSING_SEED, REPORT_SEED = 4848, 7007
 # error: a pale block can pull one edge off by a thousand pixels while the set's other figures still look good.
 PALE_MARGIN_PX = 20.0
 FRAMES = ["--upright", "--close-ups", "1", "--one-page", "1"]
+SHARPENED_CREASE = FRAMES + ["--narrow-crease", "1", "--sharpened", "1", "--sides"]
 # Each set: its name, the seed, the pictures and the drawing options of measure_contours.py.
 CHOOSING = [("wide", CHOOSING_SEED, 50, ["--ridges"]),
             ("pale frames", CHOOSING_SEED, 30, FRAMES + ["--pale-block", "0.5"]),
             ("one-sided frames", CHOOSING_SEED, 40, FRAMES + ["--one-sided-gutter", "1", "--sides"]),
             ("lit-slope frames", CHOOSING_SEED, 40, FRAMES + ["--lit-slope", "1", "--sides"]),
-            ("narrow-crease frames", CHOOSING_SEED, 40, FRAMES + ["--narrow-crease", "1", "--sides"])]
+            ("narrow-crease frames", CHOOSING_SEED, 40, FRAMES + ["--narrow-crease", "1", "--sides"]),
+            ("sharpened crease frames", CHOOSING_SEED, 40, SHARPENED_CREASE)]
 # Sets where a side's map must not fire on the spine more often than with the shipped file.
-SIDE_SETS = ("one-sided frames", "lit-slope frames", "narrow-crease frames")
+SIDE_SETS = ("one-sided frames", "lit-slope frames", "narrow-crease frames", "sharpened crease frames")
 REPORT = [("wide", REPORT_SEED, 50, ["--ridges"]),
           ("steep", REPORT_SEED, 50, ["--steep", "0.5"]),
           ("thick frames", REPORT_SEED, 30, FRAMES + ["--thick", "0.5"]),
           ("pale frames", REPORT_SEED, 20, FRAMES + ["--pale-block", "1"]),
           ("one-sided frames", REPORT_SEED, 40, FRAMES + ["--one-sided-gutter", "1", "--sides"]),
           ("lit-slope frames", REPORT_SEED, 40, FRAMES + ["--lit-slope", "1", "--sides"]),
-          ("narrow-crease frames", REPORT_SEED, 40, FRAMES + ["--narrow-crease", "1", "--sides"])]
+          ("narrow-crease frames", REPORT_SEED, 40, FRAMES + ["--narrow-crease", "1", "--sides"]),
+          ("sharpened crease frames", REPORT_SEED, 40, SHARPENED_CREASE)]
 
 
 def figures(text):

@@ -140,7 +140,8 @@ def main():
                                     thick_share=options.thick, pale_block_share=options.pale_block,
                                     one_sided_gutter_share=options.one_sided_gutter,
                                     lit_slope_share=options.lit_slope,
-                                    narrow_crease_share=options.narrow_crease)
+                                    narrow_crease_share=options.narrow_crease,
+                                    sharpened_share=options.sharpened)
         photo = cv2.resize(spread.image, photo_size, interpolation=cv2.INTER_LINEAR)
         truth = enlarged_lines(spread.lines, factor)
         path = folder / f"spread{index:02}.jpg"

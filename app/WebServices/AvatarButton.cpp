@@ -4,7 +4,10 @@
 #include "app/Common/Theme/Icons.h"
 #include "app/Common/Theme/Theme.h"
 #include "app/Managers/Network/SKNetwork.h"
+#include "platform/WorkQueue.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 
 namespace skrim {
@@ -12,12 +15,34 @@ namespace {
 
 constexpr qint64 kLargestPhotoBytes = 4 << 20;
 
-/// Only the two usual decoders are let at a stranger's file, and a JPEG only through our own guard against scans that
-/// repeat without end, which Qt's reader would decode on the main thread for as long as they go on.
-QImage decodePhoto(const QByteArray& bytes)
+/// Decoded at the size that fills the button, since a stranger's file can claim hundreds of megapixels.
+QSize fillingSize(QSize size, QSize shownPx)
 {
-    const QImage png = QImage::fromData(bytes, "PNG");
-    return png.isNull() ? decodeJpeg(bytes) : png;
+    const QSize filling = size.scaled(shownPx, Qt::KeepAspectRatioByExpanding);
+    return filling.width() < size.width() ? filling : size;
+}
+
+/// Only the two usual decoders are let at a stranger's file, and a JPEG only through our own guard against scans that
+/// repeat without end. Even within the limits of size and scans this takes seconds, so it runs on a thread of its own.
+QImage decodePhoto(QByteArray bytes, QSize shownPx)
+{
+    QBuffer buffer(&bytes);
+    QImageReader png(&buffer, "PNG");
+    png.setAutoDetectImageFormat(false);
+    QImage photo;
+    if (png.canRead()) {
+        png.setScaledSize(fillingSize(png.size(), shownPx));
+        photo = png.read();
+    } else if (const std::optional<JpegHeader> header = parseJpegHeader(bytes)) {
+        photo = decodeJpeg(bytes, fillingSize(header->size, shownPx));
+    }
+    return photo.isNull() ? photo : photo.scaled(shownPx, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+}
+
+WorkQueue& photoDecoder()
+{
+    static WorkQueue decoder("account-photo");
+    return decoder;
 }
 
 } // namespace
@@ -38,11 +63,17 @@ void AvatarButton::setPhoto(const QUrl& url)
     if (!isWebAddress(url))
         return;
     SKNetwork::download(url, kLargestPhotoBytes, this, [this](const WebReply& reply) {
-        const QImage photo = reply.url == url_ ? decodePhoto(reply.data) : QImage();
-        if (photo.isNull())
+        if (reply.url != url_)
             return;
-        photo_ = photo.scaled(size() * devicePixelRatio(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-        update();
+        const auto decode = [bytes = reply.data, shownPx = size() * devicePixelRatio()] {
+            return decodePhoto(bytes, shownPx);
+        };
+        photoDecoder().run(this, decode, [this, url = reply.url](QImage photo) {
+            if (url != url_ || photo.isNull())
+                return;
+            photo_ = std::move(photo);
+            update();
+        });
     });
 }
 

@@ -78,7 +78,7 @@ std::optional<QByteArray> convertedFrame(const QByteArray& jpeg, quint32 pixelFo
     return frame;
 }
 
-CameraFunction::CameraFunction(DeskCamera& camera) : camera_(camera)
+CameraFunction::CameraFunction(DeskCamera& camera, Faults& faults) : camera_(camera), faults_(faults)
 {
     for (const CameraControlRange& range : kCameraControls)
         values_[range.id] = range.defaultValue;
@@ -90,11 +90,13 @@ CameraFrame CameraFunction::frame(quint32 pixelFormat, QSize size)
     if (std::exchange(stillWanted_, false))
         pendingStill_ = camera_.stillPair(size);
     const bool isStill = pendingStill_ && pendingStill_->ready;
-    const QByteArray jpeg = isStill ? pendingStill_->pictures.value(0) : camera_.nextPreviewFrame(size);
+    QByteArray jpeg = isStill ? pendingStill_->pictures.value(0) : camera_.nextPreviewFrame(size);
     if (isStill)
         pendingStill_.reset();
     if (jpeg.isEmpty())
         return {};
+    if (pixelFormat == V4L2_PIX_FMT_MJPEG && faults_.strikes(Fault::EndlessScans, {.isVideoFrame = !isStill}))
+        jpeg = withEndlessScans(jpeg);
     std::optional<QByteArray> converted = convertedFrame(jpeg, pixelFormat, size);
     if (!converted)
         return {.status = LIBUSB_ERROR_INVALID_PARAM};

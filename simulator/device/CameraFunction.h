@@ -2,6 +2,7 @@
 
 #include "simulator/SimulatorProtocol.h"
 #include "simulator/device/DeskCamera.h"
+#include "simulator/device/Faults.h"
 
 #include <linux/videodev2.h>
 
@@ -41,7 +42,7 @@ inline constexpr std::array<quint32, 3> kCameraPixelFormats{V4L2_PIX_FMT_MJPEG, 
 /// request, and the controls. Forgotten when the plug is pulled. Used by one thread at a time.
 class CameraFunction {
 public:
-    explicit CameraFunction(DeskCamera& camera);
+    CameraFunction(DeskCamera& camera, Faults& faults);
 
     CameraFrame frame(quint32 pixelFormat, QSize size);
     /// Nothing for a control that the camera does not have, or a value outside its range.
@@ -56,6 +57,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     DeskCamera& camera_;
+    Faults& faults_;
     std::map<quint32, int> values_;
     Clock::time_point lastFrameAt_;
     bool stillWanted_ = false;

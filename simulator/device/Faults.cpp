@@ -1,5 +1,10 @@
 #include "simulator/device/Faults.h"
 
+#include <QBuffer>
+#include <QImageReader>
+#include <QtEndian>
+#include <opencv2/imgcodecs.hpp>
+
 namespace skrim::sim {
 namespace {
 
@@ -16,8 +21,10 @@ constexpr NamedFault kFaults[] = {
     {"no-answer", {Fault::NoAnswer}},
     {"slow", {Fault::Slow, kAlways}},
     {"corrupt-jpeg", {Fault::CorruptJpeg}},
+    {"endless-scans", {Fault::EndlessScans}},
     {"wrong-size", {Fault::WrongSize}},
     {"lost-still", {Fault::LostStill}},
+    {"late-laser", {Fault::LateLaser}},
     {"error-bit", {Fault::ErrorBit}},
     {"bad-crc", {Fault::BadCrc}},
     {"unplug-mid-frame", {.fault = Fault::UnplugMidFrame, .onVideo = true}},
@@ -42,6 +49,24 @@ bool applyOption(const QString& option, Faults::Order& order)
     if (number)
         *number = option.section(u'=', 1).toInt(&isNumber);
     return isNumber && *number >= 0;
+}
+
+/// Where each scan of a JPEG begins and where its coded data ends, at the next marker that is not a restart.
+std::vector<std::pair<qsizetype, qsizetype>> scansOf(const QByteArray& jpeg)
+{
+    std::vector<std::pair<qsizetype, qsizetype>> scans;
+    for (qsizetype at = jpeg.indexOf("\xFF\xDA"); at >= 0 && at + 4 <= jpeg.size();
+         at = jpeg.indexOf("\xFF\xDA", at + 2)) {
+        qsizetype end = at + 2 + qFromBigEndian<quint16>(jpeg.constData() + at + 2);
+        const auto endsData = [&](qsizetype index) {
+            const auto next = uchar(jpeg[index + 1]);
+            return jpeg[index] == '\xFF' && next != 0 && (next < 0xD0 || next > 0xD7);
+        };
+        while (end + 1 < jpeg.size() && !endsData(end))
+            ++end;
+        scans.emplace_back(at, end);
+    }
+    return scans;
 }
 
 } // namespace
@@ -87,6 +112,25 @@ QStringList Faults::names()
     for (const NamedFault& fault : kFaults)
         names += fault.name;
     return names;
+}
+
+QByteArray withEndlessScans(QByteArray jpeg)
+{
+    constexpr qsizetype kRepeatedBytes = 1 << 20;
+    QBuffer buffer(&jpeg);
+    const QSize size = QImageReader(&buffer).size();
+    std::vector<unsigned char> encoded;
+    if (size.isEmpty() || !cv::imencode(".jpg", cv::Mat(size.height(), size.width(), CV_8UC3, cv::Scalar::all(128)),
+                                        encoded, {cv::IMWRITE_JPEG_PROGRESSIVE, 1}))
+        return jpeg;
+    const QByteArray progressive = QByteArrayView(encoded).toByteArray();
+    const auto scans = scansOf(progressive);
+    if (scans.empty())
+        return jpeg;
+    const auto [from, to] =
+        *std::ranges::min_element(scans, {}, [](const auto& scan) { return scan.second - scan.first; });
+    const QByteArray scan = progressive.mid(from, to - from);
+    return progressive.left(to) + scan.repeated(kRepeatedBytes / scan.size()) + progressive.mid(to);
 }
 
 } // namespace skrim::sim

@@ -13,8 +13,10 @@ enum class Fault {
     NoAnswer,
     Slow,
     CorruptJpeg,
+    EndlessScans,
     WrongSize,
     LostStill,
+    LateLaser,
     ErrorBit,
     BadCrc,
     UnplugMidFrame,
@@ -53,5 +55,9 @@ public:
 private:
     std::vector<Order> orders_;
 };
+
+/// For `endless-scans`: a flat progressive picture of the frame's size whose shortest scan comes again and again, a
+/// few bytes each time, up to about a megabyte. A decoder passes over the whole picture for each.
+[[nodiscard]] QByteArray withEndlessScans(QByteArray jpeg);
 
 } // namespace skrim::sim

@@ -89,7 +89,7 @@ Scanner::Powered::Powered(Scanner& scanner)
                   .video = video,
                   .takePhoto = [&scanner] { scanner.takePhoto(); },
                   .restart = [&scanner] { scanner.leaveAt_ = Clock::now() + kPauseBeforeRestart; }}),
-      camera(scanner.camera_)
+      camera(scanner.camera_, scanner.faults_)
 {
 }
 

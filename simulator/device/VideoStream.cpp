@@ -105,6 +105,7 @@ void VideoStream::stop()
     committed_ = false;
     captures_.clear();
     unacknowledged_.clear();
+    lateLaser_.reset();
 }
 
 bool VideoStream::isRunning() const
@@ -135,7 +136,9 @@ BusReply VideoStream::read()
         return reply;
 
     const Clock::time_point now = Clock::now();
-    if (!captures_.empty() && captures_.front().stills->ready) {
+    if (lateLaser_ && now >= lateLaser_->second) {
+        sendStill(std::exchange(lateLaser_, std::nullopt)->first, reply);
+    } else if (!lateLaser_ && !captures_.empty() && captures_.front().stills->ready) {
         sendPair(captures_.front(), reply);
         captures_.pop_front();
     } else if (now >= nextFrameAt_) {
@@ -151,11 +154,18 @@ void VideoStream::sendPair(const Capture& capture, BusReply& reply)
     const Shot shot = markedShot(capture.number, capture.stills->pictures);
     const int error = faults_.strikes(Fault::WrongSize) ? 1000 : 0;
     unacknowledged_.push_back(littleEndian(shot.page.size() + error, 4) + littleEndian(shot.laser.size(), 4));
-    for (const QByteArray& still : {shot.page, shot.laser}) {
-        if (reply.status == LIBUSB_SUCCESS && !faults_.strikes(Fault::LostStill))
-            sendFrame(still, true, reply);
-    }
+    sendStill(shot.page, reply);
+    if (const std::optional<Faults::Order> late = faults_.strikes(Fault::LateLaser))
+        lateLaser_.emplace(shot.laser, Clock::now() + std::chrono::milliseconds(late->delayMs));
+    else
+        sendStill(shot.laser, reply);
     shotSent_(shot);
+}
+
+void VideoStream::sendStill(const QByteArray& jpeg, BusReply& reply)
+{
+    if (reply.status == LIBUSB_SUCCESS && !faults_.strikes(Fault::LostStill))
+        sendFrame(jpeg, true, reply);
 }
 
 void VideoStream::sendFrame(QByteArray jpeg, bool isStill, BusReply& reply)
@@ -163,6 +173,8 @@ void VideoStream::sendFrame(QByteArray jpeg, bool isStill, BusReply& reply)
     const Occasion occasion{.isVideoFrame = !isStill};
     if (faults_.strikes(Fault::CorruptJpeg, occasion))
         jpeg = corrupted(jpeg);
+    if (faults_.strikes(Fault::EndlessScans, occasion))
+        jpeg = withEndlessScans(jpeg);
     const bool withError = faults_.strikes(Fault::ErrorBit, occasion).has_value();
     const bool pullPlug = faults_.strikes(Fault::UnplugMidFrame, occasion).has_value();
 

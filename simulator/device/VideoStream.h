@@ -47,6 +47,7 @@ private:
 
     QByteArray negotiated(QByteArray wish) const;
     void sendPair(const Capture& capture, BusReply& reply);
+    void sendStill(const QByteArray& jpeg, BusReply& reply);
     void sendFrame(QByteArray jpeg, bool isStill, BusReply& reply);
 
     const VideoTransport transport_;
@@ -64,6 +65,8 @@ private:
 
     std::deque<Capture> captures_;
     std::deque<QByteArray> unacknowledged_;
+    /// A laser frame held back by `late-laser`, and when it goes. Video frames go on meanwhile, and no other still.
+    std::optional<std::pair<QByteArray, Clock::time_point>> lateLaser_;
 };
 
 } // namespace skrim::sim

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 namespace skcv {
 namespace {
@@ -275,6 +276,10 @@ void LaserDewarperV2::dewarp_by_uvmap(const cv::Mat& rotated, cv::Mat& flat)
     cv::Mat column_fractions;
     if (unrolls && !along_axes)
         cv::convertMaps(source_columns, m_base_y_map.rowRange(0, band_rows), fixed_columns, column_fractions, CV_16SC2);
+    const std::optional<ColumnRemap> columns =
+        unrolls && along_axes
+            ? std::optional<ColumnRemap>(std::in_place, source_columns, rotated.cols, rotated.channels())
+            : std::nullopt;
 
     cv::Mat result(m_image_size.height, flat_band.width, rotated.type());
     parallel_for_each((result.rows + kRemapBandRows - 1) / kRemapBandRows, [&](int band) {
@@ -291,7 +296,7 @@ void LaserDewarperV2::dewarp_by_uvmap(const cv::Mat& rotated, cv::Mat& flat)
             cv::remap(rotated, levelled, m_base_x_map.rowRange(rows), rows_map, interpolation);
         cv::Mat flat_rows = result.rowRange(rows);
         if (unrolls && along_axes)
-            remap_columns_linear(levelled, source_columns.rowRange(in_band), flat_rows);
+            columns->remap(levelled, flat_rows);
         else if (unrolls)
             cv::remap(levelled, flat_rows, fixed_columns.rowRange(in_band), column_fractions.rowRange(in_band),
                       interpolation);

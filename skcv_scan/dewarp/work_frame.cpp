@@ -10,6 +10,10 @@
 #include <optional>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace skcv {
 namespace {
 
@@ -70,6 +74,30 @@ Tap tap_of(int index, double scale)
     return {first, 1.f - position, position};
 }
 
+struct AcrossTaps {
+    int width = 0;
+    int map_width = 0;
+    std::vector<Tap> across;
+    /// The first element from which only the last column counts.
+    int last_mixed = 0;
+};
+
+/// `upper` and `lower` mixed by the tap's weights, element by element: a multiply of each and their sum, in single
+/// precision as OpenCV's resize does, four at a time.
+void mix_rows(const float* upper, const float* lower, const Tap& tap, int width, float* out)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128 weight = _mm_set1_ps(tap.weight);
+    const __m128 next_weight = _mm_set1_ps(tap.next_weight);
+    for (; x + 4 <= width; x += 4)
+        _mm_storeu_ps(out + x, _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(upper + x), weight),
+                                          _mm_mul_ps(_mm_loadu_ps(lower + x), next_weight)));
+#endif
+    for (; x < width; ++x)
+        out[x] = upper[x] * tap.weight + lower[x] * tap.next_weight;
+}
+
 } // namespace
 
 void enlarge_rows_linear(const cv::Mat& map, cv::Size size, cv::Range rows, cv::Mat& out)
@@ -86,18 +114,23 @@ void enlarge_rows_linear(const cv::Mat& map, cv::Size size, cv::Range rows, cv::
     const double scale_y = 1. / (static_cast<double>(size.height) / map.rows);
 
     // Across: before the first column the first one's value counts whole, and from the last column on only its value.
-    std::vector<Tap> across(size.width);
-    int last_mixed = size.width;
-    for (int x = 0; x < size.width; ++x) {
-        Tap tap = tap_of(x, scale_x);
-        if (tap.first < 0)
-            tap = {0, 1.f, 0.f};
-        if (tap.first + 1 >= map.cols) {
-            last_mixed = std::min(last_mixed, x);
-            tap.first = map.cols - 1;
+    // A flattening enlarges its map band by band on each of the library's threads, so each keeps the last taps.
+    thread_local AcrossTaps taps;
+    if (taps.width != size.width || taps.map_width != map.cols) {
+        taps = {size.width, map.cols, std::vector<Tap>(size.width), size.width};
+        for (int x = 0; x < size.width; ++x) {
+            Tap tap = tap_of(x, scale_x);
+            if (tap.first < 0)
+                tap = {0, 1.f, 0.f};
+            if (tap.first + 1 >= map.cols) {
+                taps.last_mixed = std::min(taps.last_mixed, x);
+                tap.first = map.cols - 1;
+            }
+            taps.across[x] = tap;
         }
-        across[x] = tap;
     }
+    const std::vector<Tap>& across = taps.across;
+    const int last_mixed = taps.last_mixed;
     const auto clamped_row = [&](int row) { return std::clamp(row, 0, map.rows - 1); };
 
     // Each source row that the band reads, first mixed across once.
@@ -117,9 +150,7 @@ void enlarge_rows_linear(const cv::Mat& map, cv::Size size, cv::Range rows, cv::
         const Tap tap = tap_of(y, scale_y);
         const float* upper = widened[clamped_row(tap.first) - first_source];
         const float* lower = widened[clamped_row(tap.first + 1) - first_source];
-        float* enlarged = out.ptr<float>(y - rows.start);
-        for (int x = 0; x < size.width; ++x)
-            enlarged[x] = upper[x] * tap.weight + lower[x] * tap.next_weight;
+        mix_rows(upper, lower, tap, size.width, out.ptr<float>(y - rows.start));
     }
 }
 

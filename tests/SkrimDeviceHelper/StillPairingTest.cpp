@@ -9,9 +9,13 @@
 namespace skrim::helper {
 namespace {
 
-/// In place of a still's size: a long pause, and a failure of the next size query.
+using namespace std::chrono_literals;
+
+/// In place of a still's size: a long pause, a failure of the next size query, and a pause too short to give a still
+/// up but longer than a laser frame has ever taken to follow its page.
 constexpr int kPause = -1;
 constexpr int kQueryFails = -2;
+constexpr int kShortPause = -3;
 
 /// Added to a still's size, these give it a JPEG header with one of three picture sizes.
 constexpr int kLaser = 1 << 16;
@@ -28,7 +32,8 @@ QByteArray stillOf(int sizeAndKind)
     return still;
 }
 
-/// What comes of stills of these sizes: "900+200" for a pair, "yes" and "no" for acknowledgements.
+/// What comes of stills of these sizes: "900+200" for a pair, "yes" and "no" for acknowledgements, "lost" for a shot
+/// given up, "gone" for one given up of which no still came.
 std::string outcomeOf(const std::vector<int>& stills, std::optional<std::deque<FileSizes>> announced = std::nullopt)
 {
     QStringList events;
@@ -47,12 +52,13 @@ std::string outcomeOf(const std::vector<int>& stills, std::optional<std::deque<F
             },
         .deliver = [&](const QByteArray& big,
                        const QByteArray& small) { events += QString("%1+%2").arg(big.size()).arg(small.size()); },
+        .lost = [&](bool noStillCame) { events += noStillCame ? "gone" : "lost"; },
     };
     StillPairing pairing(1536, hooks);
 
     FrameTime now = std::chrono::steady_clock::now();
     for (const int size : stills) {
-        now += size == kPause ? StillPairing::kPartnerWait : std::chrono::seconds(0);
+        now += size == kPause ? StillPairing::kPartnerWait : size == kShortPause ? 1s : 0s;
         queryFails |= size == kQueryFails;
         pairing.giveUpIfOverdue(now);
         if (size < 0)
@@ -73,11 +79,11 @@ TEST(StillPairing, BySize)
 {
     const std::deque<FileSizes> two{{1200, 300}, {1300, 310}};
     EXPECT_EQ(outcomeOf({1200, 300, 310, 1300}, two), "yes 1200+300 yes 1300+310");
-    EXPECT_EQ(outcomeOf({1190, 300, 1300, 310}, two), "no yes 1300+310");
-    EXPECT_EQ(outcomeOf({1200, 290, 1300, 310}, two), "no yes 1300+310");
-    EXPECT_EQ(outcomeOf({1200, 1300, 310}, two), "no yes 1300+310");
-    EXPECT_EQ(outcomeOf({1300, 310}, two), "no yes 1300+310");
-    EXPECT_EQ(outcomeOf({300, kPause, 1300, 310}, two), "no yes 1300+310");
+    EXPECT_EQ(outcomeOf({1190, 300, 1300, 310}, two), "no lost yes 1300+310");
+    EXPECT_EQ(outcomeOf({1200, 290, 1300, 310}, two), "no lost yes 1300+310");
+    EXPECT_EQ(outcomeOf({1200, 1300, 310}, two), "no lost yes 1300+310");
+    EXPECT_EQ(outcomeOf({1300, 310}, two), "no gone yes 1300+310");
+    EXPECT_EQ(outcomeOf({300, kPause, 1300, 310}, two), "no lost yes 1300+310");
     EXPECT_EQ(outcomeOf({kQueryFails, 1200, 300}, two), "yes 1200+300");
     EXPECT_EQ(outcomeOf({500, 1300, 310}, {{{500, 500}, {1300, 310}}}), "yes 500+500 yes 1300+310");
     EXPECT_EQ(outcomeOf({1200, 300}, std::deque<FileSizes>()), "yes yes");
@@ -86,23 +92,30 @@ TEST(StillPairing, BySize)
 TEST(StillPairing, ByOrder)
 {
     EXPECT_EQ(outcomeOf({900, 200, 950, 210}), "900+200 950+210");
-    EXPECT_EQ(outcomeOf({900, 200, 150, 800, 190}), "900+200 800+190");
-    EXPECT_EQ(outcomeOf({900, 200, 210, 800, 190}), "900+200 800+190");
-    EXPECT_EQ(outcomeOf({900, kPause, 800, 190}), "800+190");
-    EXPECT_EQ(outcomeOf({0, 200, 900, 0, 800, 190}), "800+190");
+    EXPECT_EQ(outcomeOf({900, 200, 150, 800, 190}), "900+200 lost 800+190");
+    EXPECT_EQ(outcomeOf({900, 200, 210, 800, 190}), "900+200 lost 800+190");
+    EXPECT_EQ(outcomeOf({900, kPause, 800, 190}), "lost 800+190");
+    EXPECT_EQ(outcomeOf({0, 200, 900, 0, 800, 190}), "lost lost 800+190");
     // Once a page was mistaken for a laser frame, the pages after it must not be turned away for ever.
-    EXPECT_EQ(outcomeOf({900, 880, 190, kPause, 800, 190}), "900+880 800+190");
+    EXPECT_EQ(outcomeOf({900, 880, 190, kPause, 800, 190}), "900+880 lost 800+190");
 }
 
 TEST(StillPairing, ByOrderThePictureSizeTellsPagesFromLaserFrames)
 {
-    EXPECT_EQ(outcomeOf({kPage + 900, kPage + 880, kLaser + 190}), "880+190") << "the first laser frame is lost";
+    EXPECT_EQ(outcomeOf({kPage + 900, kPage + 880, kLaser + 190}), "lost 880+190") << "the first laser frame is lost";
     EXPECT_EQ(outcomeOf({kPage + 900, kLaser + 200, kLargerPage + 950, kLargerPage + 940, kLaser + 190}),
-              "900+200 940+190")
+              "900+200 lost 940+190")
         << "the first one after a change of resolution is lost";
     EXPECT_EQ(outcomeOf({kPage + 900, kLaser + 200, kPage + 80, kLaser + 190, kPage + 70, kLaser + 180}),
               "900+200 80+190 70+180")
         << "blank pages";
+
+    EXPECT_EQ(outcomeOf({kPage + 900, kLaser + 200, kPage + 950, kShortPause, kLaser + 190, kPage + 960, kLaser + 210}),
+              "900+200 lost lost 960+210")
+        << "the laser frame of one shot and the page of the next are lost";
+    EXPECT_EQ(outcomeOf({kPage + 900, kShortPause, kLaser + 200, kPage + 950, kShortPause, kLaser + 190}),
+              "900+200 950+190")
+        << "a device that is slow to send its laser frames";
 
     // A device whose laser frames are as large as its pages loses nothing.
     EXPECT_EQ(outcomeOf({kPage + 900, kPage + 200, kPause}), "900+200");

@@ -61,9 +61,8 @@ def show_through(rng, picture, coverage, blur_px, strength):
 
 def photographed(rng, picture, max_blur_px=1.5, own_light=True):
     """The 8-bit picture after uneven light (unless not `own_light`), blur, sharpening, noise and JPEG."""
-    if own_light and rng.random() < 0.7:
-        light = rng.uniform(0.65, 1.05) + smooth_field(rng, picture.shape, max(*picture.shape, 400) / 2) * 0.04
-        picture = picture * three(light)
+    if own_light:
+        picture = _uneven_light(rng, picture)
     if rng.random() < 0.75:
         picture = cv2.GaussianBlur(picture, (0, 0), log_uniform(rng, 0.4, max_blur_px))
     if rng.random() < 0.2:
@@ -73,6 +72,31 @@ def photographed(rng, picture, max_blur_px=1.5, own_light=True):
     picture = cv2.add(picture, noise, dtype=cv2.CV_8U)
     if rng.random() < 0.65:
         _, encoded = cv2.imencode(".jpg", picture, (cv2.IMWRITE_JPEG_QUALITY, int(rng.uniform(35, 95))))
+        picture = cv2.imdecode(encoded, cv2.IMREAD_COLOR)
+    return picture
+
+
+def _uneven_light(rng, picture):
+    if rng.random() < 0.7:
+        light = rng.uniform(0.65, 1.05) + smooth_field(rng, picture.shape, max(*picture.shape, 400) / 2) * 0.04
+        picture = picture * three(light)
+    return picture
+
+
+def sharpened(rng, picture):
+    """The 8-bit picture as a phone gives it: uneven light, hardly any blur, noise, then one or two unsharp masks
+    that amplify the noise and leave a halo beside every edge, and mostly JPEG after them."""
+    picture = _uneven_light(rng, picture)
+    if rng.random() < 0.3:
+        picture = cv2.GaussianBlur(picture, (0, 0), rng.uniform(0.3, 0.6))
+    picture = picture + three(grain(rng, picture.shape) * log_uniform(rng, 0.7, 4))
+    for _ in range(rng.integers(1, 3)):
+        amount = log_uniform(rng, 0.4, 2.5)
+        detail = cv2.GaussianBlur(picture, (0, 0), log_uniform(rng, 0.6, 3))
+        picture = cv2.addWeighted(picture, 1 + amount, detail, -amount, 0)
+    picture = np.clip(picture, 0, 255).astype(np.uint8)
+    if rng.random() < 0.85:
+        _, encoded = cv2.imencode(".jpg", picture, (cv2.IMWRITE_JPEG_QUALITY, int(rng.uniform(60, 96))))
         picture = cv2.imdecode(encoded, cv2.IMREAD_COLOR)
     return picture
 

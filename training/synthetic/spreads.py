@@ -515,11 +515,17 @@ def _side_light(rng, picture):
     return picture * light[..., None]
 
 
+def _photographed(rng, picture, max_blur_px, sharpened_share):
+    if sharpened_share and rng.random() < sharpened_share:
+        return camera.sharpened(rng, picture)
+    return camera.photographed(rng, picture, max_blur_px)
+
+
 def add_drawing_options(parser, one_page_of="the pictures"):
     """Adds the options that choose how often a book is drawn curled steeply, framed as a phone frames one page, with
     a thick block of sheets or with a pale one, with one page lit up to the crease, with that page's steep slope
-    facing a lamp beyond the spine, or with both pages bright up to a narrow dark crease: the shares `book_photo`
-    takes."""
+    facing a lamp beyond the spine, or with both pages bright up to a narrow dark crease, and how often a picture is
+    sharpened as a phone sharpens it: the shares `book_photo` takes."""
     parser.add_argument("--steep", type=float, default=0.0,
                         help="share of the pages' tops and bottoms that curl steeply into the gutter")
     parser.add_argument("--one-page", type=float, default=0.0, metavar="SHARE",
@@ -540,11 +546,14 @@ def add_drawing_options(parser, one_page_of="the pictures"):
     parser.add_argument("--narrow-crease", type=float, default=0.0, metavar="SHARE",
                         help="share of the books whose pages both stay bright right up to a narrow crease much darker "
                              "than either; in a one-page frame the page kept whole is the one lit to the last")
+    parser.add_argument("--sharpened", type=float, default=0.0, metavar="SHARE",
+                        help="share of the pictures as a phone gives them: crisp, sharpened by unsharp masks with "
+                             "their halos and amplified noise, then JPEG")
 
 
 def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_share=0.0, steep_share=0.0,
                one_page_share=0.0, things_share=0.0, thick_share=0.0, pale_block_share=0.0,
-               one_sided_gutter_share=0.0, lit_slope_share=0.0, narrow_crease_share=0.0):
+               one_sided_gutter_share=0.0, lit_slope_share=0.0, narrow_crease_share=0.0, sharpened_share=0.0):
     """A photograph of an open book, `size` = (columns, rows), or of a scene without one. `held_out` draws the
     background from kinds that training never sees; `steep_share` of the pages' tops and bottoms curl steeply into
     the gutter; `one_page_share` of the close-ups (`close_up_share`) frame one page as a phone does; `things_share`
@@ -554,7 +563,7 @@ def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_shar
     `one_sided_gutter_share` of them one page lit up to the crease and the other darkening into it;
     `lit_slope_share` of them pages rising steeply from the spine and a gutter lit so from a lamp beyond the spine,
     on the slope of the page that a one-page frame keeps whole; `narrow_crease_share` of them both pages bright up
-    to a narrow dark crease."""
+    to a narrow dark crease; `sharpened_share` of the pictures come crisp and sharpened, as from a phone."""
     cols, rows = size
     picture = _background(rng, (rows, cols), held_out)
     if things_share and not held_out and rng.random() < things_share:
@@ -563,7 +572,7 @@ def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_shar
         if rng.random() < 0.5:
             hands._Hand(rng, rng.uniform(0, (cols, rows)), rng.uniform(0, 7), max(size) * 0.04).paint(picture)
         picture = _side_light(rng, picture)
-        return Spread(camera.photographed(rng, picture.clip(0, 255), 2.0), None)
+        return Spread(_photographed(rng, picture.clip(0, 255), 2.0, sharpened_share), None)
     lit_slope = bool(lit_slope_share) and rng.random() < lit_slope_share
     narrow_crease = not lit_slope and bool(narrow_crease_share) and rng.random() < narrow_crease_share
     book = _Book(rng, steep_share, thick_share, pale_block_share, one_sided_gutter_share, lit_slope, narrow_crease)
@@ -587,7 +596,7 @@ def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_shar
         _thumbs(rng, picture, cam, book)
     picture = _side_light(rng, picture)
     picture *= rng.normal(1, 0.03, 3).astype(np.float32)
-    image = camera.photographed(rng, picture.clip(0, 255).astype(np.float32), log_uniform(rng, 0.5, 2.5))
+    image = _photographed(rng, picture.clip(0, 255).astype(np.float32), log_uniform(rng, 0.5, 2.5), sharpened_share)
     lines = [cam.project(line) for line in book.lines()]
     return Spread(image, lines)
 

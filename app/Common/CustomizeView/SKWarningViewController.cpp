@@ -16,6 +16,11 @@ using namespace theme;
 constexpr int kIconPx = 40;
 constexpr int kMessageWidthPx = 360;
 
+void fitHeight(QLabel& text)
+{
+    text.setFixedHeight(std::max(kIconPx, text.heightForWidth(kMessageWidthPx)));
+}
+
 QLayout* makeMessageRow(WarningType type, const QString& message)
 {
     auto* icon = new IconView(type == WarningType::Question ? Icon::Question : Icon::Warning, kIconPx, kAccent);
@@ -25,7 +30,7 @@ QLayout* makeMessageRow(WarningType type, const QString& message)
     text->setObjectName("messageTextField");
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     text->setFixedWidth(kMessageWidthPx);
-    text->setFixedHeight(std::max(kIconPx, text->heightForWidth(kMessageWidthPx)));
+    fitHeight(*text);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(2 * kSpacing);
@@ -67,6 +72,14 @@ SKWarningViewController::SKWarningViewController(QWidget* parent, Warning warnin
         confirmButton()->setTitle(warning_.confirmTitle);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(this, &SKSheet::finished, this, [this](int result) { answer(result == Accepted); });
+}
+
+void SKWarningViewController::setMessage(const QString& message)
+{
+    warning_.message = message;
+    auto* text = findChild<QLabel*>("messageTextField");
+    text->setText(message);
+    fitHeight(*text);
 }
 
 void SKWarningViewController::answer(bool confirmed)

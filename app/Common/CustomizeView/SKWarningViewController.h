@@ -35,6 +35,8 @@ public:
     static SKWarningViewController* present(QWidget* parent, Warning warning);
 
     QString message() const { return warning_.message; }
+    /// While it is open, as when what it tells of has happened again.
+    void setMessage(const QString& message);
 
 protected:
     SKWarningViewController(QWidget* parent, Warning warning);

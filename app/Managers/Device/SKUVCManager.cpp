@@ -79,6 +79,9 @@ void SKUVCManager::listenToHelper()
     onLinkThread(&SKDeviceHelperDriver::stillImageCallback, [this](const QByteArray& big, const QByteArray& small) {
         stills_.write(big, small, StillPairWriter::Source::Device);
     });
+    onLinkThread(&SKDeviceHelperDriver::stillImageLost, [this](bool noStillCame) {
+        stills_.afterWaitingPairs([this, noStillCame] { emit shotLost(noStillCame); });
+    });
     // A still becomes a page by the settings of the model that took it, so a change of device must not overtake it.
     onLinkThread(&SKDeviceHelperDriver::deviceConnected, [this](bool connected) {
         stills_.afterWaitingPairs([this, connected] { presence_.deviceConnectedCallback(connected); });

@@ -202,6 +202,7 @@ void SKScannerViewController::listenToDevice()
     connect(&control_, &CaptureControl::shotMissed, this, [this] {
         warn(localized("扫描仪没有传来刚拍摄的图像。请检查 USB 连接和最后几页，然后重新扫描缺少的页面。"));
     });
+    connect(&control_, &CaptureControl::shotLost, this, &SKScannerViewController::tellOfLostShot);
     connect(&control_, &CaptureControl::changed, this, [this] {
         showState();
         if (leaving_ && !control_.awaitsShot())
@@ -388,6 +389,20 @@ void SKScannerViewController::warn(const QString& message)
 {
     if (!warning_ || !warning_->isVisible() || warning_->message() != message)
         warning_ = SKWarningViewController::present(window(), {.message = message});
+}
+
+/// Shots lost one after another, as on a hands-free run, are counted on the notice that is still open: each of them is
+/// to be scanned again.
+void SKScannerViewController::tellOfLostShot()
+{
+    if (lostShotsWarning_ && lostShotsWarning_->isVisible()) {
+        lostShotsWarning_->setMessage(
+            localizedCount("刚拍摄的页面中有 %n 页没有从扫描仪完整传来，未能保存。请重新扫描这些页面。", ++lostShots_));
+        return;
+    }
+    lostShots_ = 1;
+    lostShotsWarning_ = SKWarningViewController::present(
+        window(), {.message = localized("刚拍摄的页面没有从扫描仪完整传来，未能保存。请重新扫描该页。")});
 }
 
 void SKScannerViewController::back()

@@ -57,6 +57,7 @@ private:
     void setProcessingMode();
     void setAutoScan(bool on);
     void warn(const QString& message);
+    void tellOfLostShot();
 
     void back();
     void askToEndRecording();
@@ -83,6 +84,9 @@ private:
     /// Shown while Back waits for a shot.
     QPointer<SkrimScannerHUD> leaving_;
     QPointer<SKWarningViewController> warning_;
+    /// Tells of `lostShots_` shots.
+    QPointer<SKWarningViewController> lostShotsWarning_;
+    int lostShots_ = 0;
     bool scanButtonHadFocus_ = false;
     /// The screen is left when the recording has ended.
     bool isClose_ = false;

@@ -9,6 +9,8 @@
 <message><source>实时画面</source><translation>الصورة المباشرة</translation></message>
 <message><source>扫描仪传来的图像已损坏。</source><translation>الصورة الواردة من الماسح الضوئي تالفة.</translation></message>
 <message><source>刚拍摄的页面无法使用，请重新扫描该页。</source><translation>لا يمكن استخدام الصفحة التي التقطتها للتو. يُرجى مسحها مرة أخرى.</translation></message>
+<message><source>刚拍摄的页面没有从扫描仪完整传来，未能保存。请重新扫描该页。</source><translation>لم تصل الصفحة التي التقطتها للتو كاملةً من الماسح الضوئي ولم تُحفظ. يُرجى مسحها مرة أخرى.</translation></message>
+<message numerus="yes"><source>刚拍摄的页面中有 %n 页没有从扫描仪完整传来，未能保存。请重新扫描这些页面。</source><translation><numerusform>لم تصل %n من الصفحات التي التقطتها للتو كاملةً من الماسح الضوئي ولم تُحفظ. يُرجى مسحها مرة أخرى.</numerusform><numerusform>لم تصل صفحة واحدة من الصفحات التي التقطتها للتو كاملةً من الماسح الضوئي ولم تُحفظ. يُرجى مسحها مرة أخرى.</numerusform><numerusform>لم تصل صفحتان من الصفحات التي التقطتها للتو كاملتين من الماسح الضوئي ولم تُحفظا. يُرجى مسحهما مرة أخرى.</numerusform><numerusform>لم تصل %n صفحات مما التقطته للتو كاملةً من الماسح الضوئي ولم تُحفظ. يُرجى مسحها مرة أخرى.</numerusform><numerusform>لم تصل %n صفحة مما التقطته للتو كاملةً من الماسح الضوئي ولم تُحفظ. يُرجى مسحها مرة أخرى.</numerusform><numerusform>لم تصل %n صفحة مما التقطته للتو كاملةً من الماسح الضوئي ولم تُحفظ. يُرجى مسحها مرة أخرى.</numerusform></translation></message>
 <message><source>圆角补白</source><translation>ملء الزوايا المستديرة</translation></message>
 <message><source>按文字方向自动转正</source><translation>تعديل اتجاه الصفحات حسب نصها</translation></message>
 <message><source>修补残缺的页边</source><translation>إصلاح الحواف التالفة</translation></message>

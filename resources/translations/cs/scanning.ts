@@ -9,6 +9,8 @@
 <message><source>实时画面</source><translation>Živý obraz</translation></message>
 <message><source>扫描仪传来的图像已损坏。</source><translation>Obraz ze skeneru je poškozený.</translation></message>
 <message><source>刚拍摄的页面无法使用，请重新扫描该页。</source><translation>Právě pořízenou stránku nelze použít. Naskenujte ji znovu.</translation></message>
+<message><source>刚拍摄的页面没有从扫描仪完整传来，未能保存。请重新扫描该页。</source><translation>Právě pořízená stránka nedorazila ze skeneru celá a nebyla uložena. Naskenujte ji znovu.</translation></message>
+<message numerus="yes"><source>刚拍摄的页面中有 %n 页没有从扫描仪完整传来，未能保存。请重新扫描这些页面。</source><translation><numerusform>%n z právě pořízených stránek nedorazila ze skeneru celá a nebyla uložena. Naskenujte ji znovu.</numerusform><numerusform>%n z právě pořízených stránek nedorazily ze skeneru celé a nebyly uloženy. Naskenujte je znovu.</numerusform><numerusform>%n z právě pořízených stránek nedorazilo ze skeneru celých a nebylo uloženo. Naskenujte je znovu.</numerusform></translation></message>
 <message><source>圆角补白</source><translation>Doplnit zaoblené rohy</translation></message>
 <message><source>按文字方向自动转正</source><translation>Natočit stránky podle směru textu</translation></message>
 <message><source>修补残缺的页边</source><translation>Opravit poškozené okraje</translation></message>

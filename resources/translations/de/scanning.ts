@@ -9,6 +9,8 @@
 <message><source>实时画面</source><translation>Live-Bild</translation></message>
 <message><source>扫描仪传来的图像已损坏。</source><translation>Das Bild vom Scanner ist beschädigt.</translation></message>
 <message><source>刚拍摄的页面无法使用，请重新扫描该页。</source><translation>Die eben erfasste Seite ist unbrauchbar. Bitte scannen Sie sie erneut.</translation></message>
+<message><source>刚拍摄的页面没有从扫描仪完整传来，未能保存。请重新扫描该页。</source><translation>Die eben erfasste Seite ist nicht vollständig vom Scanner angekommen und wurde nicht gespeichert. Bitte scannen Sie sie erneut.</translation></message>
+<message numerus="yes"><source>刚拍摄的页面中有 %n 页没有从扫描仪完整传来，未能保存。请重新扫描这些页面。</source><translation><numerusform>%n der eben erfassten Seiten ist nicht vollständig vom Scanner angekommen und wurde nicht gespeichert. Bitte scannen Sie sie erneut.</numerusform><numerusform>%n der eben erfassten Seiten sind nicht vollständig vom Scanner angekommen und wurden nicht gespeichert. Bitte scannen Sie sie erneut.</numerusform></translation></message>
 <message><source>圆角补白</source><translation>Abgerundete Ecken auffüllen</translation></message>
 <message><source>按文字方向自动转正</source><translation>Seiten anhand des Textes aufrecht drehen</translation></message>
 <message><source>修补残缺的页边</source><translation>Beschädigte Ränder ausbessern</translation></message>

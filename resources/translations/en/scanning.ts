@@ -9,6 +9,8 @@
 <message><source>实时画面</source><translation>Live picture</translation></message>
 <message><source>扫描仪传来的图像已损坏。</source><translation>The picture from the scanner is damaged.</translation></message>
 <message><source>刚拍摄的页面无法使用，请重新扫描该页。</source><translation>The page you just captured cannot be used. Please scan it again.</translation></message>
+<message><source>刚拍摄的页面没有从扫描仪完整传来，未能保存。请重新扫描该页。</source><translation>The page you just captured did not arrive whole from the scanner and was not saved. Please scan it again.</translation></message>
+<message numerus="yes"><source>刚拍摄的页面中有 %n 页没有从扫描仪完整传来，未能保存。请重新扫描这些页面。</source><translation><numerusform>%n of the pages you just captured did not arrive whole from the scanner and was not saved. Please scan it again.</numerusform><numerusform>%n of the pages you just captured did not arrive whole from the scanner and were not saved. Please scan them again.</numerusform></translation></message>
 <message><source>圆角补白</source><translation>Fill in rounded corners</translation></message>
 <message><source>按文字方向自动转正</source><translation>Turn pages upright by their text</translation></message>
 <message><source>修补残缺的页边</source><translation>Repair damaged edges</translation></message>

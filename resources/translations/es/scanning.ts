@@ -9,6 +9,8 @@
 <message><source>实时画面</source><translation>Imagen en directo</translation></message>
 <message><source>扫描仪传来的图像已损坏。</source><translation>La imagen recibida del escáner está dañada.</translation></message>
 <message><source>刚拍摄的页面无法使用，请重新扫描该页。</source><translation>La página que acaba de escanear no se puede usar. Vuelva a escanearla.</translation></message>
+<message><source>刚拍摄的页面没有从扫描仪完整传来，未能保存。请重新扫描该页。</source><translation>La página que acaba de escanear no llegó completa desde el escáner y no se guardó. Vuelva a escanearla.</translation></message>
+<message numerus="yes"><source>刚拍摄的页面中有 %n 页没有从扫描仪完整传来，未能保存。请重新扫描这些页面。</source><translation><numerusform>%n de las páginas que acaba de escanear no llegó completa desde el escáner y no se guardó. Vuelva a escanearla.</numerusform><numerusform>%n de las páginas que acaba de escanear no llegaron completas desde el escáner y no se guardaron. Vuelva a escanearlas.</numerusform></translation></message>
 <message><source>圆角补白</source><translation>Rellenar esquinas redondeadas</translation></message>
 <message><source>按文字方向自动转正</source><translation>Poner las páginas al derecho según su texto</translation></message>
 <message><source>修补残缺的页边</source><translation>Reparar bordes dañados</translation></message>

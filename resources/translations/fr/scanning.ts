@@ -9,6 +9,8 @@
 <message><source>实时画面</source><translation>Image en direct</translation></message>
 <message><source>扫描仪传来的图像已损坏。</source><translation>L’image reçue du scanner est endommagée.</translation></message>
 <message><source>刚拍摄的页面无法使用，请重新扫描该页。</source><translation>La page qui vient d’être numérisée est inutilisable. Veuillez la numériser de nouveau.</translation></message>
+<message><source>刚拍摄的页面没有从扫描仪完整传来，未能保存。请重新扫描该页。</source><translation>La page qui vient d’être numérisée n’est pas arrivée entière du scanner et n’a pas été enregistrée. Veuillez la numériser de nouveau.</translation></message>
+<message numerus="yes"><source>刚拍摄的页面中有 %n 页没有从扫描仪完整传来，未能保存。请重新扫描这些页面。</source><translation><numerusform>%n des pages qui viennent d’être numérisées n’est pas arrivée entière du scanner et n’a pas été enregistrée. Veuillez la numériser de nouveau.</numerusform><numerusform>%n des pages qui viennent d’être numérisées ne sont pas arrivées entières du scanner et n’ont pas été enregistrées. Veuillez les numériser de nouveau.</numerusform></translation></message>
 <message><source>圆角补白</source><translation>Combler les coins arrondis</translation></message>
 <message><source>按文字方向自动转正</source><translation>Remettre les pages à l’endroit d’après le texte</translation></message>
 <message><source>修补残缺的页边</source><translation>Réparer les bords abîmés</translation></message>

@@ -9,6 +9,8 @@
 <message><source>实时画面</source><translation>Immagine dal vivo</translation></message>
 <message><source>扫描仪传来的图像已损坏。</source><translation>L’immagine ricevuta dallo scanner è danneggiata.</translation></message>
 <message><source>刚拍摄的页面无法使用，请重新扫描该页。</source><translation>La pagina appena scansionata non è utilizzabile. La scansioni di nuovo.</translation></message>
+<message><source>刚拍摄的页面没有从扫描仪完整传来，未能保存。请重新扫描该页。</source><translation>La pagina appena scansionata non è arrivata completa dallo scanner e non è stata salvata. La scansioni di nuovo.</translation></message>
+<message numerus="yes"><source>刚拍摄的页面中有 %n 页没有从扫描仪完整传来，未能保存。请重新扫描这些页面。</source><translation><numerusform>%n delle pagine appena scansionate non è arrivata completa dallo scanner e non è stata salvata. La scansioni di nuovo.</numerusform><numerusform>%n delle pagine appena scansionate non sono arrivate complete dallo scanner e non sono state salvate. Le scansioni di nuovo.</numerusform></translation></message>
 <message><source>圆角补白</source><translation>Riempi gli angoli arrotondati</translation></message>
 <message><source>按文字方向自动转正</source><translation>Orienta le pagine in base al testo</translation></message>
 <message><source>修补残缺的页边</source><translation>Ripara i bordi danneggiati</translation></message>

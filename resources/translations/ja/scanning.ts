@@ -9,6 +9,8 @@
 <message><source>实时画面</source><translation>ライブ映像</translation></message>
 <message><source>扫描仪传来的图像已损坏。</source><translation>スキャナーからの画像が破損しています。</translation></message>
 <message><source>刚拍摄的页面无法使用，请重新扫描该页。</source><translation>撮影したページは使用できません。もう一度スキャンしてください。</translation></message>
+<message><source>刚拍摄的页面没有从扫描仪完整传来，未能保存。请重新扫描该页。</source><translation>撮影したページがスキャナーから完全に届かなかったため、保存されませんでした。もう一度スキャンしてください。</translation></message>
+<message numerus="yes"><source>刚拍摄的页面中有 %n 页没有从扫描仪完整传来，未能保存。请重新扫描这些页面。</source><translation><numerusform>撮影したページのうち %n ページがスキャナーから完全に届かなかったため、保存されませんでした。もう一度スキャンしてください。</numerusform></translation></message>
 <message><source>圆角补白</source><translation>角の丸みを補う</translation></message>
 <message><source>按文字方向自动转正</source><translation>文字に合わせてページの向きを正す</translation></message>
 <message><source>修补残缺的页边</source><translation>破れた端を補修する</translation></message>

@@ -9,6 +9,8 @@
 <message><source>实时画面</source><translation>실시간 화면</translation></message>
 <message><source>扫描仪传来的图像已损坏。</source><translation>스캐너에서 받은 이미지가 손상되었습니다.</translation></message>
 <message><source>刚拍摄的页面无法使用，请重新扫描该页。</source><translation>방금 촬영한 페이지를 사용할 수 없습니다. 다시 스캔하십시오.</translation></message>
+<message><source>刚拍摄的页面没有从扫描仪完整传来，未能保存。请重新扫描该页。</source><translation>방금 촬영한 페이지가 스캐너에서 온전히 전송되지 않아 저장되지 않았습니다. 다시 스캔하십시오.</translation></message>
+<message numerus="yes"><source>刚拍摄的页面中有 %n 页没有从扫描仪完整传来，未能保存。请重新扫描这些页面。</source><translation><numerusform>방금 촬영한 페이지 중 %n페이지가 스캐너에서 온전히 전송되지 않아 저장되지 않았습니다. 다시 스캔하십시오.</numerusform></translation></message>
 <message><source>圆角补白</source><translation>둥근 모서리 채우기</translation></message>
 <message><source>按文字方向自动转正</source><translation>텍스트 방향에 맞춰 페이지 세우기</translation></message>
 <message><source>修补残缺的页边</source><translation>손상된 가장자리 복원</translation></message>

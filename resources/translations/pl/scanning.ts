@@ -9,6 +9,8 @@
 <message><source>实时画面</source><translation>Obraz na żywo</translation></message>
 <message><source>扫描仪传来的图像已损坏。</source><translation>Obraz ze skanera jest uszkodzony.</translation></message>
 <message><source>刚拍摄的页面无法使用，请重新扫描该页。</source><translation>Właśnie zeskanowanej strony nie da się użyć. Zeskanuj ją ponownie.</translation></message>
+<message><source>刚拍摄的页面没有从扫描仪完整传来，未能保存。请重新扫描该页。</source><translation>Właśnie zeskanowana strona nie dotarła ze skanera w całości i nie została zapisana. Zeskanuj ją ponownie.</translation></message>
+<message numerus="yes"><source>刚拍摄的页面中有 %n 页没有从扫描仪完整传来，未能保存。请重新扫描这些页面。</source><translation><numerusform>%n z właśnie zeskanowanych stron nie dotarła ze skanera w całości i nie została zapisana. Zeskanuj ją ponownie.</numerusform><numerusform>%n z właśnie zeskanowanych stron nie dotarły ze skanera w całości i nie zostały zapisane. Zeskanuj je ponownie.</numerusform><numerusform>%n z właśnie zeskanowanych stron nie dotarło ze skanera w całości i nie zostało zapisanych. Zeskanuj je ponownie.</numerusform></translation></message>
 <message><source>圆角补白</source><translation>Wypełniaj zaokrąglone rogi</translation></message>
 <message><source>按文字方向自动转正</source><translation>Obracaj strony według kierunku tekstu</translation></message>
 <message><source>修补残缺的页边</source><translation>Naprawiaj uszkodzone krawędzie</translation></message>

@@ -9,6 +9,8 @@
 <message><source>实时画面</source><translation>Imagem ao vivo</translation></message>
 <message><source>扫描仪传来的图像已损坏。</source><translation>A imagem recebida do scanner está danificada.</translation></message>
 <message><source>刚拍摄的页面无法使用，请重新扫描该页。</source><translation>A página que você acabou de capturar não pode ser usada. Digitalize-a novamente.</translation></message>
+<message><source>刚拍摄的页面没有从扫描仪完整传来，未能保存。请重新扫描该页。</source><translation>A página que você acabou de capturar não chegou completa do scanner e não foi salva. Digitalize-a novamente.</translation></message>
+<message numerus="yes"><source>刚拍摄的页面中有 %n 页没有从扫描仪完整传来，未能保存。请重新扫描这些页面。</source><translation><numerusform>%n das páginas que você acabou de capturar não chegou completa do scanner e não foi salva. Digitalize-a novamente.</numerusform><numerusform>%n das páginas que você acabou de capturar não chegaram completas do scanner e não foram salvas. Digitalize-as novamente.</numerusform></translation></message>
 <message><source>圆角补白</source><translation>Preencher cantos arredondados</translation></message>
 <message><source>按文字方向自动转正</source><translation>Corrigir a orientação das páginas pelo texto</translation></message>
 <message><source>修补残缺的页边</source><translation>Reparar bordas danificadas</translation></message>

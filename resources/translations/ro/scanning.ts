@@ -9,6 +9,8 @@
 <message><source>实时画面</source><translation>Imagine în direct</translation></message>
 <message><source>扫描仪传来的图像已损坏。</source><translation>Imaginea primită de la scaner este deteriorată.</translation></message>
 <message><source>刚拍摄的页面无法使用，请重新扫描该页。</source><translation>Pagina abia fotografiată nu poate fi folosită. Scanați-o din nou.</translation></message>
+<message><source>刚拍摄的页面没有从扫描仪完整传来，未能保存。请重新扫描该页。</source><translation>Pagina abia fotografiată nu a sosit întreagă de la scaner și nu a fost salvată. Scanați-o din nou.</translation></message>
+<message numerus="yes"><source>刚拍摄的页面中有 %n 页没有从扫描仪完整传来，未能保存。请重新扫描这些页面。</source><translation><numerusform>%n dintre paginile abia fotografiate nu a sosit întreagă de la scaner și nu a fost salvată. Scanați-o din nou.</numerusform><numerusform>%n dintre paginile abia fotografiate nu au sosit întregi de la scaner și nu au fost salvate. Scanați-le din nou.</numerusform><numerusform>%n dintre paginile abia fotografiate nu au sosit întregi de la scaner și nu au fost salvate. Scanați-le din nou.</numerusform></translation></message>
 <message><source>圆角补白</source><translation>Completează colțurile rotunjite</translation></message>
 <message><source>按文字方向自动转正</source><translation>Corectează orientarea paginilor după text</translation></message>
 <message><source>修补残缺的页边</source><translation>Repară marginile deteriorate</translation></message>

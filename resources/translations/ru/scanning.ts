@@ -9,6 +9,8 @@
 <message><source>实时画面</source><translation>Изображение с камеры</translation></message>
 <message><source>扫描仪传来的图像已损坏。</source><translation>Изображение со сканера повреждено.</translation></message>
 <message><source>刚拍摄的页面无法使用，请重新扫描该页。</source><translation>Только что снятую страницу нельзя использовать. Отсканируйте её ещё раз.</translation></message>
+<message><source>刚拍摄的页面没有从扫描仪完整传来，未能保存。请重新扫描该页。</source><translation>Только что снятая страница пришла со сканера не целиком и не была сохранена. Отсканируйте её ещё раз.</translation></message>
+<message numerus="yes"><source>刚拍摄的页面中有 %n 页没有从扫描仪完整传来，未能保存。请重新扫描这些页面。</source><translation><numerusform>%n из только что снятых страниц пришла со сканера не целиком и не была сохранена. Отсканируйте её ещё раз.</numerusform><numerusform>%n из только что снятых страниц пришли со сканера не целиком и не были сохранены. Отсканируйте их ещё раз.</numerusform><numerusform>%n из только что снятых страниц пришли со сканера не целиком и не были сохранены. Отсканируйте их ещё раз.</numerusform></translation></message>
 <message><source>圆角补白</source><translation>Заполнять скруглённые углы</translation></message>
 <message><source>按文字方向自动转正</source><translation>Исправлять ориентацию страниц по тексту</translation></message>
 <message><source>修补残缺的页边</source><translation>Восстанавливать повреждённые края</translation></message>

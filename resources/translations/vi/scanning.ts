@@ -9,6 +9,8 @@
 <message><source>实时画面</source><translation>Hình ảnh trực tiếp</translation></message>
 <message><source>扫描仪传来的图像已损坏。</source><translation>Hình ảnh từ máy quét bị hỏng.</translation></message>
 <message><source>刚拍摄的页面无法使用，请重新扫描该页。</source><translation>Không thể dùng trang vừa chụp. Hãy quét lại trang đó.</translation></message>
+<message><source>刚拍摄的页面没有从扫描仪完整传来，未能保存。请重新扫描该页。</source><translation>Trang vừa chụp không được máy quét gửi về đầy đủ nên chưa được lưu. Hãy quét lại trang đó.</translation></message>
+<message numerus="yes"><source>刚拍摄的页面中有 %n 页没有从扫描仪完整传来，未能保存。请重新扫描这些页面。</source><translation><numerusform>%n trang vừa chụp không được máy quét gửi về đầy đủ nên chưa được lưu. Hãy quét lại các trang đó.</numerusform></translation></message>
 <message><source>圆角补白</source><translation>Lấp các góc bo tròn</translation></message>
 <message><source>按文字方向自动转正</source><translation>Tự động xoay trang đúng chiều theo hướng chữ</translation></message>
 <message><source>修补残缺的页边</source><translation>Sửa mép trang bị hỏng</translation></message>

@@ -9,6 +9,8 @@
 <message><source>实时画面</source><translation>即時畫面</translation></message>
 <message><source>扫描仪传来的图像已损坏。</source><translation>掃描器傳來的影像已損毀。</translation></message>
 <message><source>刚拍摄的页面无法使用，请重新扫描该页。</source><translation>剛拍攝的頁面無法使用。請重新掃描。</translation></message>
+<message><source>刚拍摄的页面没有从扫描仪完整传来，未能保存。请重新扫描该页。</source><translation>剛拍攝的頁面沒有從掃描器完整傳來，未能儲存。請重新掃描。</translation></message>
+<message numerus="yes"><source>刚拍摄的页面中有 %n 页没有从扫描仪完整传来，未能保存。请重新扫描这些页面。</source><translation><numerusform>剛拍攝的頁面中有 %n 頁沒有從掃描器完整傳來，未能儲存。請重新掃描這些頁面。</numerusform></translation></message>
 <message><source>圆角补白</source><translation>填補圓角</translation></message>
 <message><source>按文字方向自动转正</source><translation>依文字方向將頁面轉正</translation></message>
 <message><source>修补残缺的页边</source><translation>修補破損的邊緣</translation></message>

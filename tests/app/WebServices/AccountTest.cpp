@@ -2,10 +2,13 @@
 #include "app/Managers/Network/SKNetwork.h"
 #include "app/WebServices/AccountSheet.h"
 #include "app/WebServices/SKPassportViewController.h"
+#include "platform/JpegScans.h"
 #include "tests/app/WebServices/WebFixture.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImageWriter>
+#include <QTimer>
 
 namespace skrim::test {
 namespace {
@@ -80,6 +83,40 @@ TEST(Account, APhotoOfEndlessScansIsLeftOut)
             return qAbs(centre.red() - 70) + qAbs(centre.green() - 130) + qAbs(centre.blue() - 180) < 30;
         },
         std::chrono::seconds(2)));
+}
+
+// A photo within every limit of size and scans can still take seconds to decode: the window answers meanwhile.
+TEST(Account, TheWindowAnswersWhileAPhotoIsDecoded)
+{
+    Simulator scanner(WebApp::scannerOptions());
+    WebApp app;
+    MakerServer server;
+    QImage picture(8000, 8000, QImage::Format_RGB32);
+    picture.fill(QColor(70, 130, 180));
+    QBuffer jpeg;
+    QImageWriter progressive(&jpeg, "JPEG");
+    progressive.setProgressiveScanWrite(true);
+    ASSERT_TRUE(progressive.write(picture));
+    server.on("/ada.png", {withRepeatedScan(jpeg.data(), kMaxJpegScans - 20)});
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTickMs = 0, longestGapMs = 0;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        longestGapMs = std::max(longestGapMs, clock.elapsed() - lastTickMs);
+        lastTickMs = clock.elapsed();
+    });
+    ticks.start(10);
+    click("userNameButton");
+    app.signInThroughForm();
+    ASSERT_TRUE(waitForName("Ada Lovelace"));
+    ASSERT_TRUE(waitUntil([] {
+        const QImage shown = findShown("userHeadButton")->grab().toImage();
+        return shown.pixelColor(shown.rect().center()) == QColor(70, 130, 180);
+    }));
+    longestGapMs = std::max(longestGapMs, clock.elapsed() - lastTickMs);
+    EXPECT_LT(longestGapMs, 1000);
 }
 
 TEST(Account, BadRepliesLeaveTheFormUsable)

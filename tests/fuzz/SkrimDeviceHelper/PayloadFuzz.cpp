@@ -38,10 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                    [&](const QByteArray& big, const QByteArray& small) {
                                        checkPair(big, small);
                                        FUZZ_CHECK(big.size() == announced.big && small.size() == announced.small);
-                                   }});
+                                   },
+                               .lost = [](bool) {}});
     StillPairing byOrder(1920, {.pendingSizes = [] { return std::optional<FileSizes>(); },
                                 .acknowledge = [](bool) { FUZZ_CHECK(!"acknowledged what was not announced"); },
-                                .deliver = checkPair});
+                                .deliver = checkPair,
+                                .lost = [](bool) {}});
     std::chrono::seconds passed{0};
     FrameAssembler assembler([&](const uvc_still_frame& frame) {
         FUZZ_CHECK(frame.still_image || !frame.data.isEmpty());

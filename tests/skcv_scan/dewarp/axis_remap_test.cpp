@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -96,6 +97,31 @@ TEST(RowRemap, EveryPairOfValuesMixesAsInOpenCv)
     }
 }
 
+TEST(RowRemap, GivesWhatOpenCvsRemapGivesToTheBitAlongSmoothCurvesAndWritesOnlyItsRows)
+{
+    // A flattening's rows move on smoothly, so runs of pixels between the same two source rows are of every length.
+    // The rows are written into a band of a larger picture, as a flattening's bands are, whose other rows must stay.
+    for (const int type : {CV_8UC1, CV_8UC3, CV_8UC4}) {
+        cv::Mat source(60, 301, type);
+        cv::randu(source, 0, 256);
+        for (const double slope : {0.0, 0.004, 0.03, 0.3, 1.5}) {
+            cv::Mat1f rows(40, source.cols);
+            for (int y = 0; y < rows.rows; ++y) {
+                for (int x = 0; x < rows.cols; ++x)
+                    rows(y, x) = float(2.3 + 0.9 * y + slope * x + 1.5 * std::sin(0.01 * x + y));
+            }
+            cv::Mat expected;
+            cv::remap(source, expected, columnMap(rows.size()), rows, cv::INTER_LINEAR);
+            cv::Mat picture(rows.rows + 2, rows.cols, type, cv::Scalar::all(77));
+            cv::Mat band = picture.rowRange(1, rows.rows + 1);
+            remap_rows_linear(source, rows, band);
+            EXPECT_EQ(cv::norm(band, expected, cv::NORM_INF), 0) << "type " << type << ", slope " << slope;
+            for (const int outside : {0, picture.rows - 1})
+                EXPECT_EQ(cv::countNonZero(picture.row(outside).reshape(1) != 77), 0) << "row " << outside;
+        }
+    }
+}
+
 TEST(ColumnRemap, GivesWhatOpenCvsRemapGivesToTheBit)
 {
     for (const int type : {CV_8UC1, CV_8UC2, CV_8UC3, CV_8UC4}) {
@@ -121,18 +147,45 @@ TEST(ColumnRemap, GivesWhatOpenCvsRemapGivesToTheBitAlongSmoothCurves)
 {
     // A flattening's columns move on smoothly: slower and faster than the source, wavering, from before its first
     // column to beyond its last, so that groups of neighbours both fit the step of several pixels at once and do not.
-    cv::Mat source(24, 300, CV_8UC3);
-    cv::randu(source, 0, 256);
-    for (const double slope : {0.37, 0.9, 1.0, 1.2, 1.6}) {
-        cv::Mat1f columns(source.rows, 320);
-        for (int y = 0; y < columns.rows; ++y) {
-            for (int x = 0; x < columns.cols; ++x)
-                columns(y, x) = float(-4.3 + slope * x + 2.5 * std::sin(0.05 * x + y) + y / 7.);
+    for (const int type : {CV_8UC1, CV_8UC2, CV_8UC3, CV_8UC4}) {
+        cv::Mat source(24, 300, type);
+        cv::randu(source, 0, 256);
+        for (const double slope : {0.37, 0.9, 1.0, 1.2, 1.6, 2.5}) {
+            cv::Mat1f columns(source.rows, 320);
+            for (int y = 0; y < columns.rows; ++y) {
+                for (int x = 0; x < columns.cols; ++x)
+                    columns(y, x) = float(-4.3 + slope * x + 2.5 * std::sin(0.05 * x + y) + y / 7.);
+            }
+            cv::Mat expected, remapped;
+            cv::remap(source, expected, columns, rowMap(columns.size()), cv::INTER_LINEAR);
+            remap_columns_linear(source, columns, remapped);
+            EXPECT_EQ(cv::norm(remapped, expected, cv::NORM_INF), 0) << "type " << type << ", slope " << slope;
         }
+    }
+}
+
+TEST(ColumnRemap, OneMapServesEveryBandOfAFlattening)
+{
+    // As a flattening unrolls its bands of rows: one row of columns enlarged to a band's height serves every band, the
+    // last one shorter. Some of its rows lie a 32nd of a pixel further on, so that rows differ.
+    cv::Mat source(37, 300, CV_8UC3);
+    cv::randu(source, 0, 256);
+    cv::Mat1f row(1, 40);
+    for (int x = 0; x < row.cols; ++x)
+        row(0, x) = float(-2.1 + 8.4 * x + 3 * std::sin(0.3 * x));
+    cv::Mat columns;
+    cv::resize(row, columns, {333, 16});
+    for (int y = 1; y < columns.rows; y += 3)
+        columns.row(y) += 1 / 32.;
+    const ColumnRemap remap(columns, source.cols, source.channels());
+    for (int first = 0; first < source.rows; first += columns.rows) {
+        const cv::Mat band = source.rowRange(first, std::min(first + columns.rows, source.rows));
+        const cv::Mat band_columns = columns.rowRange(0, band.rows);
         cv::Mat expected, remapped;
-        cv::remap(source, expected, columns, rowMap(columns.size()), cv::INTER_LINEAR);
-        remap_columns_linear(source, columns, remapped);
-        EXPECT_EQ(cv::norm(remapped, expected, cv::NORM_INF), 0) << "slope " << slope;
+        cv::remap(band, expected, band_columns, rowMap(band_columns.size()), cv::INTER_LINEAR);
+        remap.remap(band, remapped);
+        ASSERT_EQ(remapped.size(), expected.size());
+        EXPECT_EQ(cv::norm(remapped, expected, cv::NORM_INF), 0) << "band from row " << first;
     }
 }
 
@@ -166,6 +219,8 @@ TEST(AxisRemap, RefusesWhatItCannotMix)
     EXPECT_THROW(remap_rows_linear(cv::Mat(4, 4, CV_8UC3), cv::Mat(2, 4, CV_32FC2), out), cv::Exception);
     EXPECT_THROW(remap_columns_linear(cv::Mat(4, 4, CV_16UC1), rows, out), cv::Exception);
     EXPECT_THROW(remap_columns_linear(cv::Mat(1, 4, CV_8UC3), rows, out), cv::Exception);
+    EXPECT_THROW(ColumnRemap(rows, 5, 3).remap(cv::Mat(2, 4, CV_8UC3), out), cv::Exception);
+    EXPECT_THROW(ColumnRemap(rows, 4, 3).remap(cv::Mat(3, 4, CV_8UC3), out), cv::Exception);
 }
 
 } // namespace

@@ -59,7 +59,7 @@ TEST(WorkFrame, EnlargesBandsOfAMapToTheBitsOfOpenCvsResize)
     for (const Case& c :
          {Case{{kWorkWidth, kWorkHeight}, {4608, 3456}}, Case{{kWorkWidth, kWorkHeight}, {4032, 3024}},
           Case{{kWorkWidth, kWorkHeight}, {3001, 1999}}, Case{{kWorkWidth, kWorkHeight}, {kWorkWidth, 3456}},
-          Case{{7, 5}, {23, 17}}, Case{{1, 2}, {5, 9}}, Case{{6, 4}, {6, 4}}}) {
+          Case{{7, 5}, {23, 17}}, Case{{11, 5}, {23, 17}}, Case{{1, 2}, {5, 9}}, Case{{6, 4}, {6, 4}}}) {
         SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
         cv::Mat1f map(c.from);
         cv::randu(map, -50.f, 4000.f);

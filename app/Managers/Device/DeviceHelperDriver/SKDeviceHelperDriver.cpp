@@ -162,6 +162,10 @@ void SKDeviceHelperDriver::handleCallbacks(Channel& channel)
         logDebug("received a still image");
         emit stillImageCallback(bigPic, smallPic);
     });
+    channel.handle(kStillImageLostCallback, [this](bool noStillCame) {
+        logWarning("the device helper gave up a shot%@", noStillCame ? " of which no still came" : "");
+        emit stillImageLost(noStillCame);
+    });
     channel.handle(kAudioFrameCallback, [this](const QByteArray& pcm, int sampleRate, int channels, int bits) {
         if (audioCapture_)
             emit audioStreamOutput({pcm, sampleRate, channels, bits});

@@ -73,6 +73,9 @@ signals:
     void connectionBroken();
     void videoStreamCallback(const QByteArray& jpeg);
     void stillImageCallback(const QByteArray& bigPic, const QByteArray& smallPic);
+    /// A shot that the device took reached the helper incomplete or damaged, and will not come. `noStillCame` as in
+    /// the helper's notice.
+    void stillImageLost(bool noStillCame);
     void audioStreamOutput(const skrim::AudioFrame& frame);
 
 private:

@@ -59,7 +59,8 @@ SampleBuffer fromNv12(QSize size, const uint8_t* bytes, size_t byteCount)
     return {size, QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(needed))};
 }
 
-/// JPEG's own YCbCr is full-range BT.601, so a 4:2:0 picture needs only its chroma interleaved.
+/// JPEG's own YCbCr is full-range BT.601, so a 4:2:0 picture needs only its chroma interleaved. A progressive frame
+/// could repeat its scans without end, each a pass over the picture; the page decoder's guard stops at 500.
 SampleBuffer fromJpeg(QSize size, const uint8_t* bytes, size_t byteCount)
 {
     const std::unique_ptr<void, int (*)(tjhandle)> session(tjInitDecompress(), tjDestroy);
@@ -78,7 +79,7 @@ SampleBuffer fromJpeg(QSize size, const uint8_t* bytes, size_t byteCount)
         std::array<unsigned char*, 3> planes{luma, cb.data(), cr.data()};
         std::array strides{width, width / 2, width / 2};
         if (tjDecompressToYUVPlanes(session.get(), bytes, (unsigned long)byteCount, planes.data(), width,
-                                    strides.data(), height, 0) != 0 &&
+                                    strides.data(), height, TJFLAG_LIMITSCANS) != 0 &&
             tjGetErrorCode(session.get()) != TJERR_WARNING)
             return {};
         for (size_t index = 0; index < cb.size(); ++index) {
@@ -89,7 +90,8 @@ SampleBuffer fromJpeg(QSize size, const uint8_t* bytes, size_t byteCount)
     }
 
     std::vector<uint8_t> rgb(size_t(width) * height * 3);
-    if (tjDecompress2(session.get(), bytes, (unsigned long)byteCount, rgb.data(), width, 0, height, TJPF_RGB, 0) != 0 &&
+    if (tjDecompress2(session.get(), bytes, (unsigned long)byteCount, rgb.data(), width, 0, height, TJPF_RGB,
+                      TJFLAG_LIMITSCANS) != 0 &&
         tjGetErrorCode(session.get()) != TJERR_WARNING)
         return {};
     for (int row = 0; row < height; ++row)

@@ -33,7 +33,10 @@ std::optional<VideoFrame> decompress(tjhandle session, const QByteArray& jpeg, i
 
     VideoFrame frame{{width, height}, QByteArray(qsizetype(width) * height * kBytesPerPixel, Qt::Uninitialized), jpeg};
     auto* pixels = reinterpret_cast<unsigned char*>(frame.rgb.data());
-    if (tjDecompress2(session, bytes, jpeg.size(), pixels, width, 0, height, TJPF_RGB, 0) != 0 && !isHarmless(session))
+    // A progressive frame could repeat its scans without end, each a pass over the picture; the page decoder's guard
+    // stops at 500, which no camera comes near.
+    if (tjDecompress2(session, bytes, jpeg.size(), pixels, width, 0, height, TJPF_RGB, TJFLAG_LIMITSCANS) != 0 &&
+        !isHarmless(session))
         return std::nullopt;
     return frame;
 }

@@ -47,6 +47,7 @@ CaptureControl::CaptureControl(SKUVCManager& session) : command_(session.command
     connect(&focus_, &FocusRun::runningChanged, this, &CaptureControl::update);
     connect(&session, &SKUVCManager::pendingReceviedPictures, this, &CaptureControl::pendingReceviedPictures);
     connect(&session, &SKUVCManager::autoScanTookPhoto, this, &CaptureControl::shotAsked);
+    connect(&session, &SKUVCManager::shotLost, this, &CaptureControl::giveUpLostShot);
     if (pollsItsButton())
         connect(&Notifications::shared(), &Notifications::takePhoto, this, &CaptureControl::takePhoto);
 }
@@ -120,6 +121,20 @@ void CaptureControl::pendingReceviedPictures(bool pending)
     update();
 }
 
+void CaptureControl::giveUpLostShot(bool noStillCame)
+{
+    // Checked by size, a shot of which no still came is given up only when the next one comes, often after the time
+    // limit: telling of it again would ask for the page that has just arrived.
+    if (noStillCame && toldMissing_ > 0) {
+        --toldMissing_;
+        return logInfo("the shot that the helper gave up was told of as missing");
+    }
+    // It has come, as far as it will: the time limit must not count it as missing as well.
+    askedShots_ = std::max(0, askedShots_ - 1);
+    emit shotLost();
+    update();
+}
+
 void CaptureControl::pairHandled()
 {
     arrivedPairs_ = std::max(0, arrivedPairs_ - 1);
@@ -131,6 +146,7 @@ void CaptureControl::giveUpAskedShots()
     const int missed = std::exchange(askedShots_, 0);
     if (missed > 0) {
         logWarning("%d shots were asked for and never came", missed);
+        toldMissing_ += missed;
         emit shotMissed();
     }
     update();

@@ -39,11 +39,14 @@ signals:
     void changed();
     /// A shot that was asked for has not come.
     void shotMissed();
+    /// A shot came incomplete from the device and was given up.
+    void shotLost();
 
 private:
     void becomeReady();
     void shotAsked();
     void pendingReceviedPictures(bool pending);
+    void giveUpLostShot(bool noStillCame);
     void giveUpAskedShots();
     void loadBuzzerStatus();
     void playShutterSoundSoon();
@@ -65,6 +68,8 @@ private:
     bool canCapture_ = false;
     bool beep_ = false;
     int askedShots_ = 0;
+    /// Asked shots that the time limit has told of as missing, of which the helper may yet tell.
+    int toldMissing_ = 0;
     int arrivedPairs_ = 0;
 };
 

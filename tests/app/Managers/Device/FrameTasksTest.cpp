@@ -4,6 +4,8 @@
 #include "tests/support/QtSupport.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
+#include <QImageWriter>
 
 #include <future>
 #include <mutex>
@@ -60,6 +62,25 @@ TEST(MjpegDecoder, DropsDamagedFramesAndGoesOn)
         EXPECT_TRUE(decoder.decode(good));
     }
     EXPECT_TRUE(decoder.decode(good.chopped(2) + QByteArray(64, '\x55') + good.right(2))) << "padding is no damage";
+}
+
+// A frame whose scans repeat without end would hold the live view for as long as they go on: here for seconds.
+TEST(MjpegDecoder, RefusesAFrameOfEndlessScansAtOnce)
+{
+    QImage flat(1536, 1152, QImage::Format_RGB32);
+    flat.fill(Qt::gray);
+    QBuffer progressive;
+    QImageWriter writer(&progressive, "JPEG");
+    writer.setProgressiveScanWrite(true);
+    ASSERT_TRUE(writer.write(flat));
+    const QByteArray endless = test::withRepeatedScan(progressive.data(), 60'000);
+
+    SKMJPEGDecoder decoder;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(decoder.decode(endless));
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_TRUE(decoder.decode(progressive.data()));
 }
 
 TEST(HelperFrames, TheFirstThreeOfEachStreamAreNeitherShownNorLookedAtNorTaken)

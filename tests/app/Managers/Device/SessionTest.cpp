@@ -223,13 +223,22 @@ TEST_P(EachPairing, TwoHundredShotsArriveWholeAndInOrder)
     EXPECT_TRUE(received == sim->shots());
 }
 
-TEST_P(EachPairing, ALostStillCostsOnlyItsShot)
+TEST_P(EachPairing, ALostStillCostsOnlyItsShotWhichIsToldOnce)
 {
     ASSERT_TRUE(connectTo({.type = GetParam()}));
     ASSERT_TRUE(open());
+    int lost = 0;
+    QObject::connect(&*session, &SKUVCManager::shotLost, [&] { ++lost; });
     QList<Shot> expected;
-    for (const char* fault :
-         {"lost-still skip=1", "lost-still", "lost-still skip=1", "lost-still count=2", "error-bit"}) {
+    int told = 0;
+    // By order alone, a shot of which no still arrives leaves no trace in the helper; the application's time limit
+    // on the shots that it asked for tells of it.
+    const std::initializer_list<std::pair<const char*, bool>> faults{{"lost-still skip=1", true},
+                                                                     {"lost-still", true},
+                                                                     {"lost-still skip=1", true},
+                                                                     {"lost-still count=2", false},
+                                                                     {"error-bit", true}};
+    for (const auto& [fault, aStillArrives] : faults) {
         SCOPED_TRACE(fault);
         sim->run(QString("fault ") + fault);
         for (int shot = 0; shot < 3; ++shot)
@@ -237,7 +246,47 @@ TEST_P(EachPairing, ALostStillCostsOnlyItsShot)
         ASSERT_TRUE(receives(expected.size() + 2));
         expected += sim->shots().last(2);
         EXPECT_TRUE(received == expected);
+        told += aStillArrives || GetParam() == kPairsBySize;
+        EXPECT_TRUE(waitUntil([&] { return lost == told; })) << lost;
     }
+    // Long enough for any still that was kept to be given up.
+    const int frames = view.frames;
+    ASSERT_TRUE(waitUntil([&] { return view.frames > frames + 40; }));
+    EXPECT_EQ(lost, told);
+}
+
+TEST_P(EachPairing, TheLaserFrameOfTheNextShotDoesNotStandInForALostOne)
+{
+    ASSERT_TRUE(connectTo({.type = GetParam()}));
+    ASSERT_TRUE(open());
+    int lost = 0;
+    QObject::connect(&*session, &SKUVCManager::shotLost, [&] { ++lost; });
+    ASSERT_TRUE(captures());
+    // The laser frame of this shot, and the page of the next, taken a moment later as a person would.
+    sim->run("fault lost-still skip=1 count=2");
+    for (int shot = 0; shot < 2; ++shot) {
+        session->command().skrim_takePhoto();
+        ASSERT_TRUE(waitUntil([&] { return sim->shots().size() == shot + 2; }));
+        const int frames = view.frames;
+        ASSERT_TRUE(waitUntil([&] { return view.frames > frames + 10; }));
+    }
+    ASSERT_TRUE(captures());
+    EXPECT_TRUE(received == (QList{sim->shots().first(), sim->shots().last()}));
+    EXPECT_TRUE(waitUntil([&] { return lost == 2; })) << lost;
+}
+
+TEST_P(EachPairing, ALaserFrameThatComesLaterThanBeforeStillMakesThePair)
+{
+    ASSERT_TRUE(connectTo({.type = GetParam()}));
+    ASSERT_TRUE(open());
+    int lost = 0;
+    QObject::connect(&*session, &SKUVCManager::shotLost, [&] { ++lost; });
+    ASSERT_TRUE(captures());
+    // Far later than the laser frame before, yet sooner than a person can ask for the next shot.
+    sim->run("fault late-laser ms=300");
+    ASSERT_TRUE(captures());
+    EXPECT_TRUE(received == sim->shots());
+    EXPECT_EQ(lost, 0);
 }
 
 } // namespace

@@ -226,6 +226,26 @@ TEST_F(SystemCamera, StoppingDoesNotWaitForTheNextFrame)
     }
 }
 
+// A faulty camera's frame can repeat its scans until it holds a decoder for seconds; it is dropped like a damaged one.
+TEST_F(SystemCamera, AFrameOfEndlessScansHoldsTheStreamUpNoLonger)
+{
+    const CaptureDevice camera = onlyCamera();
+    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_MJPEG);
+    Frames frames;
+    CaptureSession session(frames.receiver(), frames.lostCall());
+    ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.back()));
+    ASSERT_FALSE(frames.take(1, 10s).empty());
+    sim.run("fault endless-scans on=video");
+    EXPECT_GE(frames.take(10, 5s).size(), 10u);
+
+    // Nor does it hold up a stop that comes while it is decoded.
+    sim.run("fault endless-scans on=video");
+    (void)frames.take(1, 300ms);
+    const auto before = std::chrono::steady_clock::now();
+    session.stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 1s);
+}
+
 constexpr int kScannerVendor = 0x04FC;
 constexpr int kScannerProduct = 0x6333;
 

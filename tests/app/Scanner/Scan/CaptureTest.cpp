@@ -14,6 +14,8 @@
 #include <QElapsedTimer>
 #include <QListView>
 #include <QRegularExpression>
+#include <QSet>
+#include <QSignalSpy>
 #include <opencv2/imgproc.hpp>
 
 #include <csignal>
@@ -257,11 +259,77 @@ TEST(Scanning, AStillThatIsDamagedOrLostIsReportedAndScanningGoesOn)
     }
     app.scanner.run("fault lost-still");
     click("scanButton");
+    expectWarning("did not arrive whole");
+    // Of a shot that sends no still at all, the helper knows nothing: the time limit on the shot tells of it.
+    app.scanner.run("fault lost-still count=2");
+    click("scanButton");
     expectWarning("never arrived");
 
     app.scan();
     EXPECT_EQ(app.pageNumbers(), QList({2}));
     app.back();
+}
+
+TEST(Scanning, PagesLostOneAfterAnotherHandsFreeAreAllToldOnOneNotice)
+{
+    ScanningApp app({.scanner = {.scene = "book"}, .method = Method::FacingPages});
+    click("autoScanButton");
+    app.waitForFrames(45);
+    // The page of each of the next three shots.
+    for (const char* fault : {"fault lost-still", "fault lost-still skip=1", "fault lost-still skip=2"})
+        app.scanner.run(fault);
+    const auto shownWarnings = [] {
+        QSet<SKWarningViewController*> shown;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            for (auto* warning : window->findChildren<SKWarningViewController*>()) {
+                if (warning->isVisible())
+                    shown << warning;
+            }
+        }
+        return shown.values();
+    };
+    for (int turn = 1; turn <= 3; ++turn) {
+        app.scanner.run("turn");
+        ASSERT_TRUE(waitUntil([&] { return app.scanner.shots().size() == turn; }));
+    }
+    const QString three =
+        localizedCount("刚拍摄的页面中有 %n 页没有从扫描仪完整传来，未能保存。请重新扫描这些页面。", 3);
+    EXPECT_TRUE(waitUntil([&] { return shownWarnings().size() == 1 && shownWarnings().front()->message() == three; }))
+        << shownWarnings().size() << " "
+        << (shownWarnings().isEmpty() ? "" : shownWarnings().front()->message().toStdString());
+
+    app.scanner.run("turn");
+    app.waitForCaptures(1);
+    EXPECT_EQ(shownWarnings().size(), 1);
+    click("confirm");
+    EXPECT_EQ(app.pageNumbers(), QList({10, 11}));
+}
+
+// By their sizes, a shot of which no still came is given up only when the device sends the next one; the time limit
+// has told of it by then, and that next page, which came, must not be asked for again.
+TEST(Scanning, AShotThatNeverCameIsToldOnceAndTheNextOneIsNotAskedForAgain)
+{
+    ScanningApp app({.scanner = {.type = 15, .scene = "sheet"}});
+    app.waitUntilReady();
+    app.scanner.run("fault lost-still count=2");
+    click("scanButton");
+    EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().contains("never arrived"));
+    click("confirm");
+
+    app.scan();
+    const auto* warning = findShown<SKWarningViewController>();
+    EXPECT_EQ(warning, nullptr) << (warning ? warning->message().toStdString() : "");
+    EXPECT_EQ(app.pageNumbers(), QList({2}));
+}
+
+// A faulty camera's frame can repeat its scans until it holds a decoder for seconds; it is dropped like a damaged one.
+TEST(Scanning, AFrameOfEndlessScansHoldsTheLiveViewUpNoLonger)
+{
+    ScanningApp app;
+    app.waitForFrames(3);
+    app.scanner.run("fault endless-scans on=video");
+    const QSignalSpy drawn(findShown<SKOpenGLView>(), &SKOpenGLView::frameDrawn);
+    EXPECT_TRUE(waitUntil([&] { return drawn.size() >= 30; }, std::chrono::seconds(10)));
 }
 
 TEST(Scanning, APairRefusedForAFullDiskIsScannedAgainAndNoRestoreBringsItBack)
