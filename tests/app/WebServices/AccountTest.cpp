@@ -27,6 +27,17 @@ QByteArray photo()
     return png.data();
 }
 
+/// A one-colour progressive JPEG of the given size whose last scan repeats so many times more.
+QByteArray progressivePhoto(QSize size, int repeats)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(QColor(70, 130, 180));
+    QBuffer jpeg;
+    QImageWriter progressive(&jpeg, "JPEG");
+    progressive.setProgressiveScanWrite(true);
+    return progressive.write(picture) ? withRepeatedScan(jpeg.data(), repeats) : QByteArray();
+}
+
 TEST_P(InLanguage, SigningInSurvivesAnExpiredTokenAndEndsWithSigningOut)
 {
     Simulator scanner(WebApp::scannerOptions());
@@ -63,13 +74,9 @@ TEST(Account, APhotoOfEndlessScansIsLeftOut)
     Simulator scanner(WebApp::scannerOptions());
     WebApp app;
     MakerServer server;
-    QImage picture(90, 120, QImage::Format_RGB32);
-    picture.fill(QColor(70, 130, 180));
-    QBuffer jpeg;
-    QImageWriter progressive(&jpeg, "JPEG");
-    progressive.setProgressiveScanWrite(true);
-    ASSERT_TRUE(progressive.write(picture));
-    server.on("/ada.png", {withRepeatedScan(jpeg.data(), 2000)});
+    const QByteArray endless = progressivePhoto({90, 120}, 2000);
+    ASSERT_FALSE(endless.isEmpty());
+    server.on("/ada.png", {endless});
     click("userNameButton");
     app.signInThroughForm();
     ASSERT_TRUE(waitForName("Ada Lovelace"));
@@ -91,13 +98,9 @@ TEST(Account, TheWindowAnswersWhileAPhotoIsDecoded)
     Simulator scanner(WebApp::scannerOptions());
     WebApp app;
     MakerServer server;
-    QImage picture(8000, 8000, QImage::Format_RGB32);
-    picture.fill(QColor(70, 130, 180));
-    QBuffer jpeg;
-    QImageWriter progressive(&jpeg, "JPEG");
-    progressive.setProgressiveScanWrite(true);
-    ASSERT_TRUE(progressive.write(picture));
-    server.on("/ada.png", {withRepeatedScan(jpeg.data(), kMaxJpegScans - 20)});
+    const QByteArray slow = progressivePhoto({8000, 8000}, kMaxJpegScans - 20);
+    ASSERT_FALSE(slow.isEmpty());
+    server.on("/ada.png", {slow});
 
     QElapsedTimer clock;
     clock.start();

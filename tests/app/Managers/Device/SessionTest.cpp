@@ -198,7 +198,19 @@ TEST_F(Session, AnUnwrittenStillIsReportedAndLeavesNothing)
     EXPECT_EQ(QDir(appHomeDirectory()).entryList({"skrim_??????????????_0_[ol].jpg"}).size(), 2);
 }
 
-class EachPairing : public SessionFixture, public testing::WithParamInterface<int> {};
+class EachPairing : public SessionFixture, public testing::WithParamInterface<int> {
+protected:
+    /// Opens the device of this pairing, counting in `lost` the shots that the session says were given up.
+    [[nodiscard]] bool openCountingLostShots()
+    {
+        if (!connectTo({.type = GetParam()}) || !open())
+            return false;
+        QObject::connect(&*session, &SKUVCManager::shotLost, [this] { ++lost; });
+        return true;
+    }
+
+    int lost = 0;
+};
 INSTANTIATE_TEST_SUITE_P(Type, EachPairing, testing::Values(kPairsByOrder, kPairsBySize));
 
 TEST_P(EachPairing, TwoHundredShotsArriveWholeAndInOrder)
@@ -225,10 +237,7 @@ TEST_P(EachPairing, TwoHundredShotsArriveWholeAndInOrder)
 
 TEST_P(EachPairing, ALostStillCostsOnlyItsShotWhichIsToldOnce)
 {
-    ASSERT_TRUE(connectTo({.type = GetParam()}));
-    ASSERT_TRUE(open());
-    int lost = 0;
-    QObject::connect(&*session, &SKUVCManager::shotLost, [&] { ++lost; });
+    ASSERT_TRUE(openCountingLostShots());
     QList<Shot> expected;
     int told = 0;
     // By order alone, a shot of which no still arrives leaves no trace in the helper; the application's time limit
@@ -257,10 +266,7 @@ TEST_P(EachPairing, ALostStillCostsOnlyItsShotWhichIsToldOnce)
 
 TEST_P(EachPairing, TheLaserFrameOfTheNextShotDoesNotStandInForALostOne)
 {
-    ASSERT_TRUE(connectTo({.type = GetParam()}));
-    ASSERT_TRUE(open());
-    int lost = 0;
-    QObject::connect(&*session, &SKUVCManager::shotLost, [&] { ++lost; });
+    ASSERT_TRUE(openCountingLostShots());
     ASSERT_TRUE(captures());
     // The laser frame of this shot, and the page of the next, taken a moment later as a person would.
     sim->run("fault lost-still skip=1 count=2");
@@ -277,10 +283,7 @@ TEST_P(EachPairing, TheLaserFrameOfTheNextShotDoesNotStandInForALostOne)
 
 TEST_P(EachPairing, ALaserFrameThatComesLaterThanBeforeStillMakesThePair)
 {
-    ASSERT_TRUE(connectTo({.type = GetParam()}));
-    ASSERT_TRUE(open());
-    int lost = 0;
-    QObject::connect(&*session, &SKUVCManager::shotLost, [&] { ++lost; });
+    ASSERT_TRUE(openCountingLostShots());
     ASSERT_TRUE(captures());
     // Far later than the laser frame before, yet sooner than a person can ask for the next shot.
     sim->run("fault late-laser ms=300");
