@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 #include <optional>
 
@@ -354,16 +355,18 @@ void LaserDewarperV2::cut_out_gutter(cv::Mat& spread)
     const int right_start = static_cast<int>(m_center_x + kHalfGutterCutPx);
     require_usable_lines(left_end > 0 && right_start < spread.cols, "the centre line lies beside the pages", "run",
                          __LINE__);
-    // Copied in bands of rows on the pool: the spread is tens of megabytes.
-    const cv::Range left(0, left_end);
-    const cv::Range right(right_start, spread.cols);
-    cv::Mat joined(spread.rows, left.size() + right.size(), spread.type());
+    // The right page is moved up to the left one within each row, in bands of rows on the pool: the left page stays
+    // where it is, and the spread, tens of megabytes, is neither copied nor allocated again. No other image shares its
+    // pixels yet.
+    const std::size_t pixel = spread.elemSize();
+    const std::size_t kept_bytes = (spread.cols - right_start) * pixel;
     parallel_for_each((spread.rows + kCopyBandRows - 1) / kCopyBandRows, [&](int band) {
-        const cv::Range rows(band * kCopyBandRows, std::min((band + 1) * kCopyBandRows, spread.rows));
-        spread(rows, left).copyTo(joined(rows, left));
-        spread(rows, right).copyTo(joined(rows, right - (right_start - left_end)));
+        for (int y = band * kCopyBandRows, end = std::min(y + kCopyBandRows, spread.rows); y < end; ++y) {
+            uchar* row = spread.ptr(y);
+            std::memmove(row + left_end * pixel, row + right_start * pixel, kept_bytes);
+        }
     });
-    spread = joined;
+    spread = spread.colRange(0, spread.cols - (right_start - left_end));
     m_center_x -= kHalfGutterCutPx;
 }
 
