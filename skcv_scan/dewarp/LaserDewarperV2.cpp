@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numeric>
 #include <optional>
 
@@ -355,18 +354,8 @@ void LaserDewarperV2::cut_out_gutter(cv::Mat& spread)
     const int right_start = static_cast<int>(m_center_x + kHalfGutterCutPx);
     require_usable_lines(left_end > 0 && right_start < spread.cols, "the centre line lies beside the pages", "run",
                          __LINE__);
-    // The right page is moved up to the left one within each row, in bands of rows on the pool: the left page stays
-    // where it is, and the spread, tens of megabytes, is neither copied nor allocated again. No other image shares its
-    // pixels yet.
-    const std::size_t pixel = spread.elemSize();
-    const std::size_t kept_bytes = (spread.cols - right_start) * pixel;
-    parallel_for_each((spread.rows + kCopyBandRows - 1) / kCopyBandRows, [&](int band) {
-        for (int y = band * kCopyBandRows, end = std::min(y + kCopyBandRows, spread.rows); y < end; ++y) {
-            uchar* row = spread.ptr(y);
-            std::memmove(row + left_end * pixel, row + right_start * pixel, kept_bytes);
-        }
-    });
-    spread = spread.colRange(0, spread.cols - (right_start - left_end));
+    // The remap made the spread's pixels, and nothing else holds them yet.
+    cut_out_columns(spread, cv::Range(left_end, right_start));
     m_center_x -= kHalfGutterCutPx;
 }
 
