@@ -7,11 +7,11 @@ measured and looked at (the flattened spreads are written beside them in --work)
 
 The rule: every wide picture and every pale-block frame found; further from the spine no worse than the shipped file
 (mean and 95th percentile); the worst wide picture and the pale-block frames' spine no worse; no pale-block frame
-whose edge error is more than PALE_MARGIN_PX worse than the shipped file's worst frame there; of the one-sided-gutter
-frames, of the lit-slope frames, of the narrow-crease frames and of those frames sharpened as a phone sharpens them no
-fewer found and no more with a side's map firing on the spine; and of those, the lowest mean error within 300 columns
-of the spine. The shipped file's own weights, if kept as step 0, pass it by definition: chosen, they mean that no kept
-weight is better."""
+whose edge error is more than PALE_MARGIN_PX worse than the shipped file's worst frame there; of the
+one-sided-gutter frames, of the lit-slope frames, of the narrow-crease frames, of those frames sharpened as a phone
+sharpens them and of the frames whose other page shows as a narrow strip no fewer found and no more with a side's
+map firing on the spine; and of those, the lowest mean error within 300 columns of the spine. The shipped file's own
+weights, if kept as step 0, pass it by definition: chosen, they mean that no kept weight is better."""
 
 import argparse
 import re
@@ -33,15 +33,18 @@ FALLBACK_POINTS = 100
 SINGLE_PAGE_LOG = "Use single page for final result"
 FRAMES = ["--upright", "--close-ups", "1", "--one-page", "1"]
 SHARPENED_CREASE = FRAMES + ["--narrow-crease", "1", "--sharpened", "1", "--sides"]
+NARROW_STRIP = FRAMES + ["--narrow-strip", "1", "--sides"]
 # Each set: its name, the seed, the pictures and the drawing options of measure_contours.py.
 CHOOSING = [("wide", CHOOSING_SEED, 50, ["--ridges"]),
             ("pale frames", CHOOSING_SEED, 30, FRAMES + ["--pale-block", "0.5"]),
             ("one-sided frames", CHOOSING_SEED, 40, FRAMES + ["--one-sided-gutter", "1", "--sides"]),
             ("lit-slope frames", CHOOSING_SEED, 40, FRAMES + ["--lit-slope", "1", "--sides"]),
             ("narrow-crease frames", CHOOSING_SEED, 40, FRAMES + ["--narrow-crease", "1", "--sides"]),
-            ("sharpened crease frames", CHOOSING_SEED, 40, SHARPENED_CREASE)]
+            ("sharpened crease frames", CHOOSING_SEED, 40, SHARPENED_CREASE),
+            ("narrow-strip frames", CHOOSING_SEED, 40, NARROW_STRIP)]
 # Sets where a side's map must not fire on the spine more often than with the shipped file.
-SIDE_SETS = ("one-sided frames", "lit-slope frames", "narrow-crease frames", "sharpened crease frames")
+SIDE_SETS = ("one-sided frames", "lit-slope frames", "narrow-crease frames", "sharpened crease frames",
+             "narrow-strip frames")
 REPORT = [("wide", REPORT_SEED, 50, ["--ridges"]),
           ("steep", REPORT_SEED, 50, ["--steep", "0.5"]),
           ("thick frames", REPORT_SEED, 30, FRAMES + ["--thick", "0.5"]),
@@ -49,7 +52,8 @@ REPORT = [("wide", REPORT_SEED, 50, ["--ridges"]),
           ("one-sided frames", REPORT_SEED, 40, FRAMES + ["--one-sided-gutter", "1", "--sides"]),
           ("lit-slope frames", REPORT_SEED, 40, FRAMES + ["--lit-slope", "1", "--sides"]),
           ("narrow-crease frames", REPORT_SEED, 40, FRAMES + ["--narrow-crease", "1", "--sides"]),
-          ("sharpened crease frames", REPORT_SEED, 40, SHARPENED_CREASE)]
+          ("sharpened crease frames", REPORT_SEED, 40, SHARPENED_CREASE),
+          ("narrow-strip frames", REPORT_SEED, 40, NARROW_STRIP)]
 
 
 def figures(text):
