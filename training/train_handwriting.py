@@ -23,6 +23,8 @@ PAPER, HANDWRITING, PRINT = range(3)
 # The training's classes also tell a reader's marks from other handwriting, so that the loss may weigh them apart; the
 # network scores them as handwriting; so is the neat ballpoint's writing, `NEAT`.
 MARK, NEAT = 3, 4
+# Added to the class where the pen itself lies, not its blurred rim: the pixels that `--hard-weight` looks among.
+INKED = 8
 # Erased print cannot be brought back, so it has this cost on top of that of any wrong class.
 ERASED_PRINT_COST = 3.0
 # A bar beside the print is drawn more seldom than the measure draws it: long printed rules look much like it. Boxes
@@ -33,6 +35,10 @@ MARK_SHARES = {**pen.MARK_SHARES, "bar": 0.3, "box": 1.5, "ring": 3.0}
 # often left, and a stroke across the print leaves a stub where it is. Writing near print keeps its weight, as weighing
 # it up made the network take more print for writing.
 NEAR_PRINT_PX, NEAR_PRINT_WEIGHT = 3, 2.0
+# With `--hard-weight`, the loss also takes the mean over the inked pen's and over the print's pixels that it scores
+# worst, this share of each in every batch: what a network leaves is a few dark strokes it takes for print (straight
+# strikes, underlines and boxes, strokes over type), which a mean over all the pen hardly sees.
+HARD_SHARE = 0.1
 # The share of the writing that is neat ballpoint, black or dark blue, in an even stroke (`--neat-share`): the pen
 # that users meet most, and the one that looks most like print.
 NEAT_SHARE = 0.35
@@ -382,29 +388,42 @@ def _as_found(rng, image):
 def classes_of(page, marks, neat=False):
     """The classes at half resolution. Handwriting takes in its blurred rim, but never a pixel with print in it; the
     handwriting that is a reader's mark (the 8-bit coverage `marks`) is `MARK`, and all of it `NEAT` on a `neat`
-    page."""
+    page; `INKED` is added where the pen itself lies."""
     def halved(mask):
         return cv2.resize(mask.astype(np.uint8) * 255, None, fx=0.5, fy=0.5, interpolation=cv2.INTER_AREA) > 0
 
     written = halved(cv2.dilate(page.written, np.ones((3, 3), np.uint8)) > 0.12)
     marked = written & halved(cv2.dilate(marks, np.ones((3, 3), np.uint8)) > 30)
     writing = NEAT if neat else HANDWRITING
-    return np.where(halved(page.printed), PRINT, np.where(marked, MARK, np.where(written, writing,
-                                                                                 PAPER))).astype(np.uint8)
+    classes = np.where(halved(page.printed), PRINT, np.where(marked, MARK, np.where(written, writing, PAPER)))
+    inked = (classes != PRINT) & (classes != PAPER) & halved((page.written > 0.5) & ~page.printed)
+    return (classes + INKED * inked).astype(np.uint8)
 
 
-def loss_of(scores, classes, neat_weight=1.0):
+def loss_of(scores, classes, neat_weight=1.0, hard_weight=0.0):
     # Paper may be painted white at little cost; what counts is to tell the two inks apart.
     weights = torch.tensor([0.25, 1.0, 1.0])
+    inked, classes = classes >= INKED, classes % INKED
     scores, marked, neat = scores.contiguous(), classes == MARK, classes == NEAT
     classes = torch.where(marked | neat, HANDWRITING, classes.long())
     erasing = scores[:, HANDWRITING] - torch.maximum(scores[:, PAPER], scores[:, PRINT])
     erased_print = nn.functional.softplus(erasing) * (classes == PRINT)
-    each = nn.functional.cross_entropy(scores, classes, reduction="none") * weights[classes]
+    wrong = nn.functional.cross_entropy(scores, classes, reduction="none")
+    each = wrong * weights[classes]
     near_print = nn.functional.max_pool2d((classes == PRINT).float()[:, None], 2 * NEAR_PRINT_PX + 1, 1,
                                           NEAR_PRINT_PX)[:, 0]
     each = each * (1 + (NEAR_PRINT_WEIGHT - 1) * near_print * marked) * (1 + (neat_weight - 1) * neat)
-    return each.sum() / weights[classes].sum() + ERASED_PRINT_COST * erased_print.mean()
+    loss = each.sum() / weights[classes].sum() + ERASED_PRINT_COST * erased_print.mean()
+    if hard_weight:
+        loss = loss + hard_weight * (_hardest(wrong[inked]) + _hardest(wrong[classes == PRINT]))
+    return loss
+
+
+def _hardest(losses):
+    """The mean of the largest `HARD_SHARE` of `losses`, 0 if there are none."""
+    if not losses.numel():
+        return losses.sum()
+    return torch.topk(losses, max(1, int(losses.numel() * HARD_SHARE)), sorted=False).values.mean()
 
 
 def _rule(rng, sheet):
@@ -517,8 +536,10 @@ class HeldOut:
         if self._kind_pages:
             kinds = self.kind_margins(network)
             gone = (np.concatenate([written, *(kind_pen for _, kind_pen in kinds.values())]) >= level).mean()
-            kinds_lost = {kind: float((kind_print >= level).mean()) for kind, (kind_print, _) in kinds.items()}
-            by_kind = ", ".join(f"{kind} {100 * (kind_print < level).mean():.2f}" + (
+            # A kind whose crops came out with no print at all has no share to keep.
+            kinds_lost = {kind: float((kind_print >= level).mean()) for kind, (kind_print, _) in kinds.items()
+                          if kind_print.size}
+            by_kind = ", ".join(f"{kind} {100 * (kind_print < level).mean() if kind_print.size else 100:.2f}" + (
                 f"/{100 * (kind_pen >= level).mean():.2f}" if kind_pen.size else "")
                 for kind, (kind_print, kind_pen) in kinds.items())
             print(f"  the added kinds' print stays / pen goes: {by_kind}; {100 * _mean(kinds_lost):.2f} % of their "
@@ -616,6 +637,9 @@ def main():
                                 help=f"share of all crops that are {what}")
         parser.add_argument("--neat-weight", type=float, default=1.0,
                             help="how much more the neat ballpoint's writing weighs in the loss")
+        parser.add_argument("--hard-weight", type=float, default=0.0,
+                            help=f"weight of the mean loss over the {100 * HARD_SHARE:.0f} %% of the pen's and of the "
+                                 "print's pixels scored worst in each batch, added to the loss (0: none)")
         parser.add_argument("--average", type=float, default=0.0,
                             help="with --from-shipped, also check a running average of the weights that keeps this "
                                  "much of itself at every step")
@@ -654,7 +678,8 @@ def main():
     else:
         shares = {kind: getattr(options, f"{kind}_share") for kind in KIND_SHARES}
         learning.fit(network, Crops(rng, options.neat_share, shares).batch,
-                     functools.partial(loss_of, neat_weight=options.neat_weight), options,
+                     functools.partial(loss_of, neat_weight=options.neat_weight, hard_weight=options.hard_weight),
+                     options,
                      frozen_norms=options.from_shipped, check=held_out, check_every=options.check_every,
                      average=options.average if options.from_shipped else 0.0)
     if held_out:
