@@ -30,6 +30,7 @@
 #include <random>
 #include <set>
 #include <span>
+#include <sys/stat.h>
 #include <thread>
 
 // A book scanned hands-free for a long time, while the programs are killed and the scanner is unplugged at random.
@@ -158,7 +159,7 @@ private:
     {
         const auto held = std::chrono::milliseconds(sinceTick_.restart());
         if (held > kToldHold || held > std::exchange(longestHold_, std::max(longestHold_, held)))
-            say(QString("hold %1").arg(held.count()));
+            say(QString(isQuitting_ ? "hold while quitting %1" : "hold %1").arg(held.count()));
     }
 
     /// As a user does: back to the list, the language page, the language, and the restart that it asks for.
@@ -166,9 +167,23 @@ private:
     {
         const QList<Language>& languages = offeredLanguages();
         const auto index = std::ranges::find(languages, code, &Language::code) - languages.begin();
-        if (isScanning())
-            test::click("backButton");
-        if (!test::waitUntil([this] { return !dismissSheet() && isOnFileList(); }, 60s))
+        // Back is refused while pages are being made, and waits for a shot that was asked for; meanwhile the book
+        // goes on turning itself, and its captures are told.
+        QElapsedTimer sinceBack;
+        const auto leave = [&] {
+            if (dismissSheet())
+                return false;
+            if (isScanning()) {
+                if (auto* counters = test::findShown<QLabel>("counters"))
+                    report(numbersIn(counters->text()));
+                if (!sinceBack.isValid() || sinceBack.hasExpired(2000)) {
+                    sinceBack.start();
+                    test::click("backButton");
+                }
+            }
+            return isOnFileList();
+        };
+        if (!test::waitUntil(leave, 120s))
             throw std::runtime_error("the scanning screen was not left");
         test::click("settingButton");
         test::click("languagePage");
@@ -247,7 +262,11 @@ private:
             }
             busy_ = false;
         } else if (got <= 0 || words.startsWith("quit")) {
-            say(QString("listed %1").arg(store().imageList().size()));
+            QStringList listed;
+            for (const ImageModelPtr& entry : store().imageList().entries())
+                listed << entry->filePath;
+            say("listed " + listed.join(u' '));
+            isQuitting_ = true;
             tick_.stop();
             running_.quit();
             QApplication::exit();
@@ -259,6 +278,7 @@ private:
     QTimer hold_;
     QElapsedTimer sinceTick_;
     std::chrono::milliseconds longestHold_{0};
+    bool isQuitting_ = false;
     QSocketNotifier input_{STDIN_FILENO, QSocketNotifier::Read};
     std::set<const SKImageModel*> known_;
     int scanned_ = 0;
@@ -406,10 +426,12 @@ enum class Blow {
     LoseStill,
     LateLaser,
     ChangeLanguage,
-    StepClockBack
+    StepClockBack,
+    PlantFiles
 };
-constexpr std::array kBlows{Blow::KillApplication, Blow::KillHelper, Blow::KillService,    Blow::Unplug,
-                            Blow::LoseStill,       Blow::LateLaser,  Blow::ChangeLanguage, Blow::StepClockBack};
+constexpr std::array kBlows{Blow::KillApplication, Blow::KillHelper,    Blow::KillService,
+                            Blow::Unplug,          Blow::LoseStill,     Blow::LateLaser,
+                            Blow::ChangeLanguage,  Blow::StepClockBack, Blow::PlantFiles};
 /// 300, unless SKRIM_SOAK_SPREADS asks for a shorter trial.
 const int kSpreads =
     qEnvironmentVariableIsSet("SKRIM_SOAK_SPREADS") ? qEnvironmentVariableIntValue("SKRIM_SOAK_SPREADS") : 300;
@@ -433,6 +455,8 @@ const char* nameOf(Blow blow)
         return "language_changes";
     case Blow::StepClockBack:
         return "clock_steps_back";
+    case Blow::PlantFiles:
+        return "planted_files";
     }
     return "";
 }
@@ -494,13 +518,15 @@ private:
             ++missingTold_;
         } else if (line == "told busy") {
             toldBusy_.push_back(int(sentShots().size()));
+        } else if (line.startsWith("hold while quitting ")) {
+            longestHoldWhileQuitting_ = std::max(longestHoldWhileQuitting_, line.mid(20).toInt());
         } else if (line.startsWith("hold ")) {
             const int ms = line.mid(5).toInt();
             holdsOver250ms_ += ms > 250;
             if (ms > longestHold_.second)
                 longestHold_ = {int(shown_.size()), ms};
-        } else if (line.startsWith("listed ")) {
-            listed_ = line.mid(7).toInt();
+        } else if (line.startsWith("listed")) {
+            listed_ = line.mid(7).split(u' ', Qt::SkipEmptyParts);
         } else if (line == "relaunch") {
             isReady_ = false;
             shownBeforeRelaunch_ = int(shown_.size());
@@ -561,8 +587,14 @@ private:
         case Blow::LoseStill: // The next pair's page, or its laser frame.
             scanner_.run(random_() % 2 ? "fault lost-still" : "fault lost-still skip=1");
             break;
-        case Blow::LateLaser:
-            scanner_.run(QString("fault late-laser ms=%1").arg(std::uniform_int_distribution(200, 4000)(random_)));
+        case Blow::LateLaser: {
+            const int late = std::uniform_int_distribution(200, 4000)(random_);
+            std::fprintf(stderr, "soak: the laser frame comes %d ms after its page\n", late);
+            scanner_.run(QString("fault late-laser ms=%1").arg(late));
+            break;
+        }
+        case Blow::PlantFiles:
+            plantFiles();
             break;
         case Blow::StepClockBack: // Mostly by a little, as when the time is set right; now and then by days.
             clockOffsetSeconds_ -= random_() % 4 ? std::uniform_int_distribution(1, 900)(random_)
@@ -609,6 +641,30 @@ public:
     }
 
 private:
+    /// A pipe and a link to an endless device under the names that the next pages would take, as another program
+    /// might leave them.
+    void plantFiles()
+    {
+        static const QRegularExpression numbered(R"((\d+)(\.\w+)$)");
+        const QString last = shown_.empty() ? QString() : shown_.back().last();
+        const QRegularExpressionMatch match = numbered.match(last);
+        if (!match.hasMatch()) {
+            --struck_[Blow::PlantFiles];
+            return;
+        }
+        const auto named = [&](int step) {
+            const QString digits = match.captured(1);
+            return last.left(match.capturedStart(1)) +
+                   QString("%1").arg(digits.toInt() + step, int(digits.size()), 10, QChar('0')) + match.captured(2);
+        };
+        const QString pipe = named(1), endless = named(2);
+        if (mkfifo(QFile::encodeName(pipe).constData(), S_IRUSR | S_IWUSR) == 0)
+            planted_ << pipe;
+        if (QFile::link("/dev/zero", endless))
+            planted_ << endless;
+        std::fprintf(stderr, "soak: planted %s\n", qPrintable(planted_.mid(planted_.size() - 2).join(u' ')));
+    }
+
     void setClockOffset() const
     {
         QFile file(clockFile_);
@@ -648,15 +704,29 @@ private:
         std::fprintf(stderr, "soak: the last pages were not finished\n");
     }
 
-    /// Every page in the image folder, in the order of its path, with the number printed on it; 0 where none can be
-    /// read.
+    /// Every page in the image folder with the number printed on it, 0 where none can be read; in the order of the
+    /// folders' first pages on show, as a folder is named by a clock that may have been put back, and then of the
+    /// paths.
     void readBack()
     {
         QStringList files;
         QDirIterator found(QDir::home().filePath("SkrimImages"), QDir::Files, QDirIterator::Subdirectories);
         while (found.hasNext())
             files << found.next();
-        files.sort();
+        QStringList folders;
+        for (const QStringList& names : shown_) {
+            for (const QString& name : names) {
+                if (const QString folder = QFileInfo(name).path(); !folders.contains(folder))
+                    folders << folder;
+            }
+        }
+        const auto rank = [&](const QString& file) {
+            const qsizetype folder = folders.indexOf(QFileInfo(file).path());
+            return std::pair(folder < 0 ? folders.size() : folder, file);
+        };
+        std::ranges::sort(files, {}, rank);
+        // Nothing but the pages: what was planted is left where it is, and is not read.
+        files.removeIf([](const QString& file) { return !QFileInfo(file).isFile() || QFileInfo(file).isSymLink(); });
         for (const QString& file : files) {
             const cv::Mat page = cv::imread(file.toStdString());
             stored_.push_back({file, page.empty() ? 0 : sim::readPageNumber(page).value_or(0)});
@@ -695,12 +765,15 @@ private:
     int holdsOver250ms_ = 0;
     /// After how many captures shown, and how long in milliseconds.
     std::pair<int, int> longestHold_{0, 0};
-    int listed_ = -1;
+    /// The list's pages at the end, in its order.
+    QStringList listed_;
+    int longestHoldWhileQuitting_ = 0;
     /// A restart for a change of language ends the list, as a quit does; the pages stay in their folder.
     int shownBeforeRelaunch_ = 0;
     std::vector<std::pair<int, int>> sent_;
     QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
     const QString clockFile_ = QDir::home().filePath(".clock-offset");
+    QStringList planted_;
     long clockOffsetSeconds_ = 0;
     std::vector<QStringList> shown_;
     std::vector<std::pair<int, double>> spreadSeconds_;
@@ -832,7 +905,26 @@ void Soak::report() const
     bench::report("soak.captures_unnamed", unnamed);
     bench::report("soak.pages_kept_unshown", unshown);
     reportShots(timesOfNumber);
-    bench::report("soak.pages_listed_at_the_end", listed_);
+    // The list that is left at the end holds each page once, in the order of the book.
+    std::map<QString, int> numberOf(stored_.begin(), stored_.end());
+    std::set<QString> listedOnce;
+    int listedTwice = 0, listedOutOfOrder = 0, listedMissing = 0, lastListed = 0;
+    for (const QString& path : listed_) {
+        listedTwice += !listedOnce.insert(path).second;
+        const int number = numberOf.contains(path) ? numberOf.at(path) : 0;
+        listedMissing += number == 0;
+        listedOutOfOrder += number > 0 && number <= lastListed;
+        lastListed = std::max(lastListed, number);
+    }
+    bench::report("soak.pages_listed_at_the_end", double(listed_.size()));
+    bench::report("soak.pages_listed_twice", listedTwice);
+    bench::report("soak.pages_listed_out_of_order", listedOutOfOrder);
+    bench::report("soak.pages_listed_without_a_readable_file", listedMissing);
+    int plantedTaken = 0;
+    for (const QString& path : planted_)
+        plantedTaken += QFileInfo(path).isFile() && !QFileInfo(path).isSymLink();
+    bench::report("soak.planted_names", double(planted_.size()));
+    bench::report("soak.planted_names_made_into_pages", plantedTaken);
     bench::report("soak.pages_shown_since_the_last_restart_for_a_language",
                   2 * (int(shown_.size()) - shownBeforeRelaunch_));
 
@@ -842,6 +934,7 @@ void Soak::report() const
     bench::report("soak.main_thread_longest_hold_ms", longestHold_.second);
     bench::report("soak.main_thread_longest_hold_after_captures", longestHold_.first);
     bench::report("soak.main_thread_holds_over_250ms", holdsOver250ms_);
+    bench::report("soak.main_thread_longest_hold_while_quitting_ms", longestHoldWhileQuitting_);
 
     // Flat: each program at the start and at the end (the two image services together), and over the lives of its
     // processes, from a process's tenth capture on, when its caches and pools have filled.
