@@ -2,16 +2,16 @@
 """Measures the weights that a contour run kept (FILE.STEP.pt and FILE.STEP-averaged.pt beside --checkpoint FILE)
 and the shipped file, chooses among the kept ones by the rule fixed before the run, on the choosing seed only, and
 reports the chosen weights beside the shipped file on the report seed. Phone photographs given with --photos are run
-through the extraction with each of the two and answered found or fallen back; they are only measured and looked at
-(the flattened spreads are written beside them in --work), never chosen on.
+through the extraction with each of the two and answered found or fallen back by the spread it gives; they are only
+measured and looked at (the flattened spreads are written beside them in --work), never chosen on.
 
 The rule: every wide picture and every pale-block frame found; further from the spine no worse than the shipped file
 (mean and 95th percentile); the worst wide picture and the pale-block frames' spine no worse; no pale-block frame
-whose edge error is more than PALE_MARGIN_PX worse than the shipped file's worst frame there; of the one-sided-gutter
-frames, of the lit-slope frames, of the narrow-crease frames and of those frames sharpened as a phone sharpens them no
-fewer found and no more with a side's map firing on the spine; and of those, the lowest mean error within 300 columns
-of the spine. The shipped file's own weights, if kept as step 0, pass it by definition: chosen, they mean that no kept
-weight is better."""
+whose edge error is more than PALE_MARGIN_PX worse than the shipped file's worst frame there; of the
+one-sided-gutter frames, of the lit-slope frames, of the narrow-crease frames, of those frames sharpened as a phone
+sharpens them and of the frames whose other page shows as a narrow strip no fewer found and no more with a side's
+map firing on the spine; and of those, the lowest mean error within 300 columns of the spine. The shipped file's own
+weights, if kept as step 0, pass it by definition: chosen, they mean that no kept weight is better."""
 
 import argparse
 import re
@@ -20,23 +20,31 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+import cv2
+
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent
 CHOOSING_SEED, REPORT_SEED = 4848, 7007
 # How much worse than the shipped file's worst pale-block frame a candidate's worst one may be, in pixels of edge
 # error: a pale block can pull one edge off by a thousand pixels while the set's other figures still look good.
 PALE_MARGIN_PX = 20.0
+# The points of each edge where the extraction falls back to the single page's straight sides, and what it logs then.
+FALLBACK_POINTS = 100
+SINGLE_PAGE_LOG = "Use single page for final result"
 FRAMES = ["--upright", "--close-ups", "1", "--one-page", "1"]
 SHARPENED_CREASE = FRAMES + ["--narrow-crease", "1", "--sharpened", "1", "--sides"]
+NARROW_STRIP = FRAMES + ["--narrow-strip", "1", "--sides"]
 # Each set: its name, the seed, the pictures and the drawing options of measure_contours.py.
 CHOOSING = [("wide", CHOOSING_SEED, 50, ["--ridges"]),
             ("pale frames", CHOOSING_SEED, 30, FRAMES + ["--pale-block", "0.5"]),
             ("one-sided frames", CHOOSING_SEED, 40, FRAMES + ["--one-sided-gutter", "1", "--sides"]),
             ("lit-slope frames", CHOOSING_SEED, 40, FRAMES + ["--lit-slope", "1", "--sides"]),
             ("narrow-crease frames", CHOOSING_SEED, 40, FRAMES + ["--narrow-crease", "1", "--sides"]),
-            ("sharpened crease frames", CHOOSING_SEED, 40, SHARPENED_CREASE)]
+            ("sharpened crease frames", CHOOSING_SEED, 40, SHARPENED_CREASE),
+            ("narrow-strip frames", CHOOSING_SEED, 40, NARROW_STRIP)]
 # Sets where a side's map must not fire on the spine more often than with the shipped file.
-SIDE_SETS = ("one-sided frames", "lit-slope frames", "narrow-crease frames", "sharpened crease frames")
+SIDE_SETS = ("one-sided frames", "lit-slope frames", "narrow-crease frames", "sharpened crease frames",
+             "narrow-strip frames")
 REPORT = [("wide", REPORT_SEED, 50, ["--ridges"]),
           ("steep", REPORT_SEED, 50, ["--steep", "0.5"]),
           ("thick frames", REPORT_SEED, 30, FRAMES + ["--thick", "0.5"]),
@@ -44,7 +52,8 @@ REPORT = [("wide", REPORT_SEED, 50, ["--ridges"]),
           ("one-sided frames", REPORT_SEED, 40, FRAMES + ["--one-sided-gutter", "1", "--sides"]),
           ("lit-slope frames", REPORT_SEED, 40, FRAMES + ["--lit-slope", "1", "--sides"]),
           ("narrow-crease frames", REPORT_SEED, 40, FRAMES + ["--narrow-crease", "1", "--sides"]),
-          ("sharpened crease frames", REPORT_SEED, 40, SHARPENED_CREASE)]
+          ("sharpened crease frames", REPORT_SEED, 40, SHARPENED_CREASE),
+          ("narrow-strip frames", REPORT_SEED, 40, NARROW_STRIP)]
 
 
 def figures(text):
@@ -97,18 +106,38 @@ def line(name, sets):
         for set_name, f, options in sets)
 
 
+def edges_found(reply):
+    """Whether an edge-info answer holds the network's edges rather than the single page's straight ones."""
+    counts, values, at = [], reply.split(), 12
+    for _ in range(4):
+        counts.append(int(values[at]))
+        at += 1 + 2 * counts[-1]
+    return not all(c == FALLBACK_POINTS for c in counts)
+
+
+def flattened(photo, spread, split, log):
+    """Whether `edges` gave the photograph flattened: neither the single page's fallback (which it logs) nor the
+    photograph's two halves as they stand, which it gives where the pages cannot be unfolded."""
+    rows, columns = cv2.imread(str(photo)).shape[:2]
+    height, width = cv2.imread(str(spread)).shape[:2]
+    return SINGLE_PAGE_LOG not in log and (height, width, split) != (rows, columns // 2 * 2, columns // 2)
+
+
 def photographs(folder, photos, probe):
-    """Found or fallen back, for each photograph, through the extraction; writes each flattened spread."""
-    requests = "".join(f"edge-info {photo}\nedges {photo} {folder / (Path(photo).stem + '-edges.jpg')}\n"
-                       for photo in photos)
-    answer = subprocess.run([str(probe), str(folder)], input=requests, capture_output=True, text=True, check=True)
+    """Found or fallen back, for each photograph, by the flattened spread that the extraction gives (written beside
+    the model file); where edge-info alone would say otherwise, its verdict follows in brackets."""
     verdicts = []
-    for photo, reply in zip(photos, answer.stdout.splitlines()[::2]):
-        counts, values, at = [], reply.split(), 12
-        for _ in range(4):
-            counts.append(int(values[at]))
-            at += 1 + 2 * counts[-1]
-        verdicts.append(f"{Path(photo).name} {'falls back' if all(c == 100 for c in counts) else 'found'}")
+    for photo in photos:
+        spread = folder / (Path(photo).stem + "-edges.jpg")
+        info = subprocess.run([str(probe), str(folder)], input=f"edge-info {photo}\n", capture_output=True, text=True,
+                              check=True).stdout
+        flat = subprocess.run([str(probe), str(folder)], input=f"edges {photo} {spread}\n", capture_output=True,
+                              text=True, check=True)
+        found = flattened(photo, spread, int(flat.stdout.split()[0]), flat.stderr)
+        verdict = f"{Path(photo).name} {'found' if found else 'falls back'}"
+        if edges_found(info) != found:
+            verdict += f" (edge-info: {'found' if not found else 'falls back'})"
+        verdicts.append(verdict)
     return ", ".join(verdicts)
 
 

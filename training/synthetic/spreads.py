@@ -135,10 +135,10 @@ class _Book:
 class _Camera:
     """A pinhole over the book, tilted and turned, whose picture the book fills to some share."""
 
-    def __init__(self, rng, book, size, close_up_share=0.0, one_page_share=0.0):
+    def __init__(self, rng, book, size, close_up_share=0.0, one_page_share=0.0, narrow_strip_share=0.0):
         self.size = np.array(size, float)
-        # The side of the page that a one-page frame keeps whole.
-        self.kept_side = None
+        # The side of the page that a one-page frame keeps whole, and whether the other page shows as a narrow strip.
+        self.kept_side, self.narrow_strip = None, False
         tilt = rng.normal(0, 14) if rng.random() < 0.7 else rng.uniform(-38, 38)
         roll = rng.normal(0, 7) if rng.random() < 0.6 else rng.uniform(-20, 20)
         pan = rng.normal(0, 6)
@@ -158,7 +158,7 @@ class _Camera:
         low, high = projected.min(0), projected.max(0)
         if rng.random() < close_up_share:
             if one_page_share and rng.random() < one_page_share:
-                self._frame_one_page(rng, book)
+                self._frame_one_page(rng, book, narrow_strip_share)
                 return
             # Close to one page: the book overfills the picture, and the other page runs off its side.
             page_width = abs(book.outer_x(book.pages[1], 0.5))
@@ -173,10 +173,11 @@ class _Camera:
         at = room * rng.uniform(0.1, 0.9, 2) if rng.random() < 0.8 else room / 2
         self.shift = at - low * self.scale
 
-    def _frame_one_page(self, rng, book):
+    def _frame_one_page(self, rng, book, narrow_strip_share=0.0):
         """As a phone photographs one page: that page fills most of the picture with its outer side and the block of
         sheets under it in view, the spine is seen, and the other page runs off the picture's side. On one picture
-        in four the page's top or bottom runs off too."""
+        in four the page's top or bottom runs off too; on `narrow_strip_share` of them the other page shows only as a
+        narrow strip between the spine and the picture's side."""
         keep = book.pages[rng.integers(2)]
         self.kept_side = keep[0]
         u, v = np.array([0.0, 0.15, 0.4, 0.7, 1.0]), np.array([0.0, 1.0])
@@ -195,6 +196,13 @@ class _Camera:
         outer_margin = room[0] * rng.uniform(0.02, 0.6)
         x = self.size[0] - outer_margin - high[0] if keep[0] > 0 else outer_margin - low[0]
         y = room[1] * rng.uniform(0.15, 0.85) - low[1]
+        if narrow_strip_share and rng.random() < narrow_strip_share:
+            # Bright and mostly its blank margin, such a strip looks much like a pale block of sheets beside a
+            # page's outer side, the spine like that side.
+            strip = self.size[0] * rng.uniform(0.02, 0.2)
+            outer_margin = max(room[0] - strip, room[0] * 0.02)
+            x = self.size[0] - outer_margin - high[0] if keep[0] > 0 else outer_margin - low[0]
+            self.narrow_strip = True
         self.shift = np.array([x, y])
 
     def project(self, points):
@@ -524,8 +532,9 @@ def _photographed(rng, picture, max_blur_px, sharpened_share):
 def add_drawing_options(parser, one_page_of="the pictures"):
     """Adds the options that choose how often a book is drawn curled steeply, framed as a phone frames one page, with
     a thick block of sheets or with a pale one, with one page lit up to the crease, with that page's steep slope
-    facing a lamp beyond the spine, or with both pages bright up to a narrow dark crease, and how often a picture is
-    sharpened as a phone sharpens it: the shares `book_photo` takes."""
+    facing a lamp beyond the spine, or with both pages bright up to a narrow dark crease, how often a one-page frame
+    shows the other page as a narrow strip, and how often a picture is sharpened as a phone sharpens it: the shares
+    `book_photo` takes."""
     parser.add_argument("--steep", type=float, default=0.0,
                         help="share of the pages' tops and bottoms that curl steeply into the gutter")
     parser.add_argument("--one-page", type=float, default=0.0, metavar="SHARE",
@@ -546,6 +555,9 @@ def add_drawing_options(parser, one_page_of="the pictures"):
     parser.add_argument("--narrow-crease", type=float, default=0.0, metavar="SHARE",
                         help="share of the books whose pages both stay bright right up to a narrow crease much darker "
                              "than either; in a one-page frame the page kept whole is the one lit to the last")
+    parser.add_argument("--narrow-strip", type=float, default=0.0, metavar="SHARE",
+                        help="share of the one-page frames whose other page shows only as a narrow strip between the "
+                             "spine and the picture's side, the page kept whole bright up to the spine")
     parser.add_argument("--sharpened", type=float, default=0.0, metavar="SHARE",
                         help="share of the pictures as a phone gives them: crisp, sharpened by unsharp masks with "
                              "their halos and amplified noise, then JPEG")
@@ -553,7 +565,8 @@ def add_drawing_options(parser, one_page_of="the pictures"):
 
 def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_share=0.0, steep_share=0.0,
                one_page_share=0.0, things_share=0.0, thick_share=0.0, pale_block_share=0.0,
-               one_sided_gutter_share=0.0, lit_slope_share=0.0, narrow_crease_share=0.0, sharpened_share=0.0):
+               one_sided_gutter_share=0.0, lit_slope_share=0.0, narrow_crease_share=0.0, sharpened_share=0.0,
+               narrow_strip_share=0.0):
     """A photograph of an open book, `size` = (columns, rows), or of a scene without one. `held_out` draws the
     background from kinds that training never sees; `steep_share` of the pages' tops and bottoms curl steeply into
     the gutter; `one_page_share` of the close-ups (`close_up_share`) frame one page as a phone does; `things_share`
@@ -563,7 +576,8 @@ def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_shar
     `one_sided_gutter_share` of them one page lit up to the crease and the other darkening into it;
     `lit_slope_share` of them pages rising steeply from the spine and a gutter lit so from a lamp beyond the spine,
     on the slope of the page that a one-page frame keeps whole; `narrow_crease_share` of them both pages bright up
-    to a narrow dark crease; `sharpened_share` of the pictures come crisp and sharpened, as from a phone."""
+    to a narrow dark crease; `sharpened_share` of the pictures come crisp and sharpened, as from a phone;
+    `narrow_strip_share` of the one-page frames show the other page as a narrow strip only, with a faint gutter."""
     cols, rows = size
     picture = _background(rng, (rows, cols), held_out)
     if things_share and not held_out and rng.random() < things_share:
@@ -576,9 +590,12 @@ def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_shar
     lit_slope = bool(lit_slope_share) and rng.random() < lit_slope_share
     narrow_crease = not lit_slope and bool(narrow_crease_share) and rng.random() < narrow_crease_share
     book = _Book(rng, steep_share, thick_share, pale_block_share, one_sided_gutter_share, lit_slope, narrow_crease)
-    cam = _Camera(rng, book, size, close_up_share, one_page_share)
+    cam = _Camera(rng, book, size, close_up_share, one_page_share, narrow_strip_share)
     if (lit_slope or narrow_crease) and cam.kept_side is not None:
         book.lit_side = cam.kept_side
+    if cam.narrow_strip:
+        # The page kept whole stays bright up to the spine, as the strip beyond it does.
+        book.gutter = (0.0, 0.1)
     paper_colour = np.array(pick_weighted(rng, camera._PAPERS), float) + rng.normal(0, 4, 3)
     if rng.random() < 0.25:
         paper_colour *= [rng.uniform(0.7, 0.92), rng.uniform(0.85, 0.97), 1]
