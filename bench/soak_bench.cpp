@@ -1,4 +1,6 @@
 #include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Managers/Application/Languages.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "bench/support/Bench.h"
@@ -11,20 +13,24 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <opencv2/imgcodecs.hpp>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <map>
 #include <random>
 #include <set>
 #include <span>
+#include <sys/stat.h>
 #include <thread>
 
 // A book scanned hands-free for a long time, while the programs are killed and the scanner is unplugged at random.
@@ -44,6 +50,8 @@ constexpr int kQuietSpreads = 20;
 constexpr auto kNudgeAfter = 25s;
 constexpr auto kGiveUpAfter = 180s;
 constexpr char kMark[] = "soak: ";
+/// A wait of the main thread for longer than this is told, with its length, as is each that is the longest yet.
+constexpr auto kToldHold = 100ms;
 
 // The application's side ------------------------------------------------------------------------------------------
 
@@ -87,6 +95,10 @@ public:
         connect(&tick_, &QTimer::timeout, this, &Driver::look);
         tick_.start(20);
         connect(&input_, &QSocketNotifier::activated, this, &Driver::obey);
+        hold_.setTimerType(Qt::PreciseTimer);
+        connect(&hold_, &QTimer::timeout, this, &Driver::measureHold);
+        hold_.start(10);
+        sinceTick_.start();
     }
 
 private:
@@ -102,9 +114,7 @@ private:
             return;
         busy_ = true;
         try {
-            if (auto* sheet = test::findShown<SKWarningViewController>()) {
-                say("sheet " + sheet->message().simplified());
-                test::click(test::findShown("confirm") ? "confirm" : "cancel");
+            if (dismissSheet()) {
             } else if (!isScanning()) {
                 enterScanning();
             } else if (auto* counters = test::findShown<QLabel>("counters")) {
@@ -114,6 +124,83 @@ private:
             say(QString("trouble ") + error.what());
         }
         busy_ = false;
+    }
+
+    /// Answers a sheet on show, as the user who wants to go on scanning does.
+    static bool dismissSheet()
+    {
+        auto* sheet = test::findShown<SKWarningViewController>();
+        if (!sheet)
+            return false;
+        say("sheet " + sheet->message().simplified());
+        tellLosses(sheet->message());
+        test::click(test::findShown("confirm") ? "confirm" : "cancel");
+        return true;
+    }
+
+    /// How many shots a notice tells as lost, in whichever language is on show.
+    static void tellLosses(const QString& message)
+    {
+        if (message == localized("扫描仪没有传来刚拍摄的图像。请检查 USB 连接和最后几页，然后重新扫描缺少的页面。"))
+            say("told missing");
+        if (message == localized("电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。"))
+            say("told busy");
+        if (message == localized("刚拍摄的页面没有从扫描仪完整传来，未能保存。请重新扫描该页。"))
+            say("told lost 1");
+        for (int count = 2; count < 100; ++count) {
+            if (message ==
+                localizedCount("刚拍摄的页面中有 %n 页没有从扫描仪完整传来，未能保存。请重新扫描这些页面。", count))
+                say(QString("told lost %1").arg(count));
+        }
+    }
+
+    /// The main thread's waits, from one tick of a timer to the next.
+    void measureHold()
+    {
+        const auto held = std::chrono::milliseconds(sinceTick_.restart());
+        if (held > kToldHold || held > std::exchange(longestHold_, std::max(longestHold_, held)))
+            say(QString(isQuitting_ ? "hold while quitting %1" : "hold %1").arg(held.count()));
+    }
+
+    /// As a user does: back to the list, the language page, the language, and the restart that it asks for.
+    void changeLanguage(const QString& code)
+    {
+        const QList<Language>& languages = offeredLanguages();
+        const auto index = std::ranges::find(languages, code, &Language::code) - languages.begin();
+        // Back is refused while pages are being made, and waits for a shot that was asked for; meanwhile the book
+        // goes on turning itself, and its captures are told.
+        QElapsedTimer sinceBack;
+        const auto leave = [&] {
+            if (dismissSheet())
+                return false;
+            if (isScanning()) {
+                if (auto* counters = test::findShown<QLabel>("counters"))
+                    report(numbersIn(counters->text()));
+                if (!sinceBack.isValid() || sinceBack.hasExpired(2000)) {
+                    sinceBack.start();
+                    test::click("backButton");
+                }
+            }
+            return isOnFileList();
+        };
+        if (!test::waitUntil(leave, 120s))
+            throw std::runtime_error("the scanning screen was not left");
+        test::click("settingButton");
+        test::click("languagePage");
+        test::click(test::waitForShown<QRadioButton>(QString("language%1").arg(index)));
+        test::pressKey(test::waitForShown<SKWarningViewController>(), Qt::Key_Return);
+        if (!test::waitUntil([this] { return running_.ending() == test::RunningApplication::Ending::Relaunch; }, 60s))
+            throw std::runtime_error("the change of language did not restart the application");
+        say("relaunch");
+        // As the application itself starts again: in place, whatever its workers were doing.
+        std::_Exit(EXIT_SUCCESS);
+    }
+
+    bool isOnFileList() const
+    {
+        const SKMainViewController* content = running_.window().mainViewController();
+        return content && content->currentScreen() == Screen::FileList && !test::findShown("transition") &&
+               !test::findShown<SKWarningViewController>();
     }
 
     void enterScanning()
@@ -164,7 +251,22 @@ private:
     void obey()
     {
         char command[64] = {};
-        if (read(STDIN_FILENO, command, sizeof command - 1) <= 0 || QByteArray(command).startsWith("quit")) {
+        const ssize_t got = read(STDIN_FILENO, command, sizeof command - 1);
+        const QByteArray words = QByteArray(command).trimmed();
+        if (got > 0 && words.startsWith("language ")) {
+            busy_ = true;
+            try {
+                changeLanguage(QString::fromUtf8(words.mid(9)));
+            } catch (const std::exception& error) {
+                say(QString("trouble ") + error.what());
+            }
+            busy_ = false;
+        } else if (got <= 0 || words.startsWith("quit")) {
+            QStringList listed;
+            for (const ImageModelPtr& entry : store().imageList().entries())
+                listed << entry->filePath;
+            say("listed " + listed.join(u' '));
+            isQuitting_ = true;
             tick_.stop();
             running_.quit();
             QApplication::exit();
@@ -173,6 +275,10 @@ private:
 
     test::RunningApplication& running_;
     QTimer tick_;
+    QTimer hold_;
+    QElapsedTimer sinceTick_;
+    std::chrono::milliseconds longestHold_{0};
+    bool isQuitting_ = false;
     QSocketNotifier input_{STDIN_FILENO, QSocketNotifier::Read};
     std::set<const SKImageModel*> known_;
     int scanned_ = 0;
@@ -184,7 +290,9 @@ int runApplication(int argc, char** argv, bool continues)
 {
     returnLargeFreedBuffers(); // As the application's own main does.
     const QApplication application(argc, argv);
-    test::RunningApplication running(productFeatures(), {.continuesLastRun = continues});
+    // A start after the first keeps the language that the last run chose.
+    test::RunningApplication running(
+        productFeatures(), {.language = continues ? QString() : QString("en"), .continuesLastRun = continues});
     startApplication(running);
     Driver driver(running);
     QApplication::exec();
@@ -234,8 +342,9 @@ std::vector<std::pair<pid_t, QString>> childrenOf(pid_t parent)
 /// The application under test, in a child process of this one.
 class Child {
 public:
-    Child(const QString& mode)
+    Child(const QString& mode, const QProcessEnvironment& environment)
     {
+        process_.setProcessEnvironment(environment);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start(QCoreApplication::applicationFilePath(), {mode});
         if (!process_.waitForStarted())
@@ -262,6 +371,9 @@ public:
             return nextLine(std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()));
         return line.mid(int(std::strlen(kMark)));
     }
+
+    /// A command to the driver: "language de".
+    void order(const QByteArray& command) { process_.write(command + '\n'); }
 
     void quit()
     {
@@ -306,7 +418,20 @@ double slopeOf(std::span<const Sample> samples)
     return variance > 0 ? covariance / variance : 0;
 }
 
-enum class Blow { KillApplication, KillHelper, KillService, Unplug };
+enum class Blow {
+    KillApplication,
+    KillHelper,
+    KillService,
+    Unplug,
+    LoseStill,
+    LateLaser,
+    ChangeLanguage,
+    StepClockBack,
+    PlantFiles
+};
+constexpr std::array kBlows{Blow::KillApplication, Blow::KillHelper,    Blow::KillService,
+                            Blow::Unplug,          Blow::LoseStill,     Blow::LateLaser,
+                            Blow::ChangeLanguage,  Blow::StepClockBack, Blow::PlantFiles};
 /// 300, unless SKRIM_SOAK_SPREADS asks for a shorter trial.
 const int kSpreads =
     qEnvironmentVariableIsSet("SKRIM_SOAK_SPREADS") ? qEnvironmentVariableIntValue("SKRIM_SOAK_SPREADS") : 300;
@@ -322,6 +447,16 @@ const char* nameOf(Blow blow)
         return "service_kills";
     case Blow::Unplug:
         return "unplugs";
+    case Blow::LoseStill:
+        return "lost_stills";
+    case Blow::LateLaser:
+        return "late_laser_frames";
+    case Blow::ChangeLanguage:
+        return "language_changes";
+    case Blow::StepClockBack:
+        return "clock_steps_back";
+    case Blow::PlantFiles:
+        return "planted_files";
     }
     return "";
 }
@@ -332,7 +467,7 @@ public:
 
     void run()
     {
-        application_ = std::make_unique<Child>("--application");
+        application_ = std::make_unique<Child>("--application", environment_);
         while (int(shown_.size()) < kSpreads) {
             const std::optional<QString> line = application_->nextLine(pending_ ? 20ms : 500ms);
             if (pending_ && Clock::now() >= pending_->first)
@@ -347,11 +482,15 @@ public:
         }
         waitForSettled();
         application_->quit();
+        while (const std::optional<QString> line = application_->nextLine(1s))
+            hear(*line);
         application_.reset();
+        sent_ = sentShots();
         readBack();
     }
 
     void report() const;
+    void reportShots(const std::map<int, int>& timesOfNumber) const;
 
 private:
     void hear(const QString& line)
@@ -361,7 +500,7 @@ private:
             isReady_ = true;
             lastEvent_ = now;
             disturbed_ = true;
-            scanner_.run("turn");
+            turnByHand("a start");
         } else if (line.startsWith("shown ")) {
             shown_.push_back(line.mid(6).split(u' '));
             if (!disturbed_)
@@ -373,6 +512,25 @@ private:
             if (blows_.contains(int(shown_.size())))
                 pending_.emplace(now + std::uniform_int_distribution(0, 2500)(random_) * 1ms,
                                  blows_.at(int(shown_.size())));
+        } else if (line.startsWith("told lost ")) {
+            lostTold_ += line.mid(10).toInt();
+        } else if (line == "told missing") {
+            ++missingTold_;
+        } else if (line == "told busy") {
+            toldBusy_.push_back(int(sentShots().size()));
+        } else if (line.startsWith("hold while quitting ")) {
+            longestHoldWhileQuitting_ = std::max(longestHoldWhileQuitting_, line.mid(20).toInt());
+        } else if (line.startsWith("hold ")) {
+            const int ms = line.mid(5).toInt();
+            holdsOver250ms_ += ms > 250;
+            if (ms > longestHold_.second)
+                longestHold_ = {int(shown_.size()), ms};
+        } else if (line.startsWith("listed")) {
+            listed_ = line.mid(7).split(u' ', Qt::SkipEmptyParts);
+        } else if (line == "relaunch") {
+            isReady_ = false;
+            shownBeforeRelaunch_ = int(shown_.size());
+            application_ = std::make_unique<Child>("--application-again", environment_);
         } else if (line.startsWith("trouble ") || line.startsWith("sheet ") || line.startsWith("asked ")) {
             std::fprintf(stderr, "soak: after %zu captures the application says: %s\n", shown_.size(),
                          qPrintable(line));
@@ -385,6 +543,13 @@ private:
         disturbed_ = true;
         lastEvent_ = Clock::now();
         std::fprintf(stderr, "soak: nothing came after %zu captures; the page is turned\n", shown_.size());
+        turnByHand("a nudge");
+    }
+
+    /// Each turn that the soak makes, after how many shots the device had sent.
+    void turnByHand(const char* why)
+    {
+        ownTurns_.emplace(int(sentShots().size()), why);
         scanner_.run("turn");
     }
 
@@ -392,12 +557,15 @@ private:
     {
         ++struck_[blow];
         disturbed_ = true;
-        std::fprintf(stderr, "soak: after %zu captures, one of the %s\n", shown_.size(), nameOf(blow));
+        const int sent = int(sentShots().size());
+        strikes_.emplace_back(sent, blow);
+        std::fprintf(stderr, "soak: after %zu captures (%d shots sent), one of the %s\n", shown_.size(), sent,
+                     nameOf(blow));
         switch (blow) {
         case Blow::KillApplication:
             isReady_ = false;
             application_->kill();
-            application_ = std::make_unique<Child>("--application-again");
+            application_ = std::make_unique<Child>("--application-again", environment_);
             break;
         case Blow::KillHelper:
             scanner_.run("kill-helper");
@@ -416,8 +584,93 @@ private:
             std::this_thread::sleep_for(std::uniform_int_distribution(500, 4000)(random_) * 1ms);
             scanner_.run("plug");
             break;
+        case Blow::LoseStill: // The next pair's page, or its laser frame.
+            scanner_.run(random_() % 2 ? "fault lost-still" : "fault lost-still skip=1");
+            break;
+        case Blow::LateLaser: {
+            const int late = std::uniform_int_distribution(200, 4000)(random_);
+            std::fprintf(stderr, "soak: the laser frame comes %d ms after its page\n", late);
+            scanner_.run(QString("fault late-laser ms=%1").arg(late));
+            break;
+        }
+        case Blow::PlantFiles:
+            plantFiles();
+            break;
+        case Blow::StepClockBack: // Mostly by a little, as when the time is set right; now and then by days.
+            clockOffsetSeconds_ -= random_() % 4 ? std::uniform_int_distribution(1, 900)(random_)
+                                                 : std::uniform_int_distribution(1, 3)(random_) * 86400;
+            setClockOffset();
+            break;
+        case Blow::ChangeLanguage: {
+            static const std::array kCodes{"de", "fr", "ja", "ru", "en"};
+            application_->order(QByteArray("language ") + kCodes[languageChanges_++ % kCodes.size()]);
+            break;
+        }
         }
         lastEvent_ = Clock::now();
+    }
+
+public:
+    /// The application and every program that it starts see a wall clock that the soak can put back; their steady
+    /// clocks go on as before, as when a clock is set. False when the library that fakes it is missing.
+    bool fakeTheClock()
+    {
+        QProcess probe;
+        probe.start("faketime", {"-m", "-f", "+0", "printenv", "LD_PRELOAD"});
+        if (!probe.waitForFinished() || probe.exitCode() != 0)
+            return false;
+        setClockOffset();
+        environment_.insert("LD_PRELOAD", QString::fromUtf8(probe.readAllStandardOutput()).trimmed());
+        environment_.insert("FAKETIME_TIMESTAMP_FILE", clockFile_);
+        environment_.insert("FAKETIME_CACHE_DURATION", "1");
+        environment_.insert("FAKETIME_DONT_FAKE_MONOTONIC", "1");
+        environment_.insert("DONT_FAKE_MONOTONIC", "1");
+        return true;
+    }
+
+    /// Every pair that the device sent, as its number and the number printed on its first page.
+    std::vector<std::pair<int, int>> sentShots()
+    {
+        std::vector<std::pair<int, int>> shots;
+        for (const QByteArray& line : scanner_.run("shots").split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() >= 6)
+                shots.emplace_back(fields[0].toInt(), fields[5].toInt());
+        }
+        return shots;
+    }
+
+private:
+    /// A pipe and a link to an endless device under the names that the next pages would take, as another program
+    /// might leave them.
+    void plantFiles()
+    {
+        static const QRegularExpression numbered(R"((\d+)(\.\w+)$)");
+        const QString last = shown_.empty() ? QString() : shown_.back().last();
+        const QRegularExpressionMatch match = numbered.match(last);
+        if (!match.hasMatch()) {
+            --struck_[Blow::PlantFiles];
+            return;
+        }
+        const auto named = [&](int step) {
+            const QString digits = match.captured(1);
+            return last.left(match.capturedStart(1)) +
+                   QString("%1").arg(digits.toInt() + step, int(digits.size()), 10, QChar('0')) + match.captured(2);
+        };
+        const QString pipe = named(1), endless = named(2);
+        if (mkfifo(QFile::encodeName(pipe).constData(), S_IRUSR | S_IWUSR) == 0)
+            planted_ << pipe;
+        if (QFile::link("/dev/zero", endless))
+            planted_ << endless;
+        std::fprintf(stderr, "soak: planted %s\n", qPrintable(planted_.mid(planted_.size() - 2).join(u' ')));
+    }
+
+    void setClockOffset() const
+    {
+        QFile file(clockFile_);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(QByteArray::number(clockOffsetSeconds_).prepend(clockOffsetSeconds_ < 0 ? "" : "+") + '\n') < 0)
+            throw std::runtime_error("the clock cannot be set");
     }
 
     void sample()
@@ -451,15 +704,29 @@ private:
         std::fprintf(stderr, "soak: the last pages were not finished\n");
     }
 
-    /// Every page in the image folder, in the order of its path, with the number printed on it; 0 where none can be
-    /// read.
+    /// Every page in the image folder with the number printed on it, 0 where none can be read; in the order of the
+    /// folders' first pages on show, as a folder is named by a clock that may have been put back, and then of the
+    /// paths.
     void readBack()
     {
         QStringList files;
         QDirIterator found(QDir::home().filePath("SkrimImages"), QDir::Files, QDirIterator::Subdirectories);
         while (found.hasNext())
             files << found.next();
-        files.sort();
+        QStringList folders;
+        for (const QStringList& names : shown_) {
+            for (const QString& name : names) {
+                if (const QString folder = QFileInfo(name).path(); !folders.contains(folder))
+                    folders << folder;
+            }
+        }
+        const auto rank = [&](const QString& file) {
+            const qsizetype folder = folders.indexOf(QFileInfo(file).path());
+            return std::pair(folder < 0 ? folders.size() : folder, file);
+        };
+        std::ranges::sort(files, {}, rank);
+        // Nothing but the pages: what was planted is left where it is, and is not read.
+        files.removeIf([](const QString& file) { return !QFileInfo(file).isFile() || QFileInfo(file).isSymLink(); });
         for (const QString& file : files) {
             const cv::Mat page = cv::imread(file.toStdString());
             stored_.push_back({file, page.empty() ? 0 : sim::readPageNumber(page).value_or(0)});
@@ -487,17 +754,104 @@ private:
     bool disturbed_ = true;
     int nudges_ = 0;
     std::map<Blow, int> struck_;
+    /// Each blow after how many shots the device had sent.
+    std::vector<std::pair<int, Blow>> strikes_;
+    std::multimap<int, const char*> ownTurns_;
+    /// After how many shots sent each notice that a turn may have been missed came.
+    std::vector<int> toldBusy_;
+    size_t languageChanges_ = 0;
+    int lostTold_ = 0;
+    int missingTold_ = 0;
+    int holdsOver250ms_ = 0;
+    /// After how many captures shown, and how long in milliseconds.
+    std::pair<int, int> longestHold_{0, 0};
+    /// The list's pages at the end, in its order.
+    QStringList listed_;
+    int longestHoldWhileQuitting_ = 0;
+    /// A restart for a change of language ends the list, as a quit does; the pages stay in their folder.
+    int shownBeforeRelaunch_ = 0;
+    std::vector<std::pair<int, int>> sent_;
+    QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
+    const QString clockFile_ = QDir::home().filePath(".clock-offset");
+    QStringList planted_;
+    long clockOffsetSeconds_ = 0;
     std::vector<QStringList> shown_;
     std::vector<std::pair<int, double>> spreadSeconds_;
     std::map<QString, std::map<pid_t, std::vector<Sample>>> samples_;
     std::vector<std::pair<QString, int>> stored_;
 };
 
+/// Each pair that the device sent, against the numbers printed on the stored pages: both of its pages once, or none
+/// when it was lost; each shot without pages is listed with the blow before it.
+void Soak::reportShots(const std::map<int, int>& timesOfNumber) const
+{
+    int whole = 0, none = 0, half = 0, again = 0;
+    std::map<int, int> shotsOfPage;
+    for (const auto& [number, firstPage] : sent_) {
+        const int found = int(timesOfNumber.contains(firstPage)) + int(timesOfNumber.contains(firstPage + 1));
+        again += shotsOfPage[firstPage]++ > 0;
+        whole += found == 2;
+        half += found == 1;
+        none += found == 0;
+        if (found == 2)
+            continue;
+        const auto before = std::ranges::find_if(strikes_.rbegin(), strikes_.rend(),
+                                                 [number](const auto& strike) { return strike.first < number; });
+        std::fprintf(
+            stderr, "soak: shot %d of pages %d and %d gave %d of them; %s\n", number, firstPage, firstPage + 1, found,
+            before == strikes_.rend() ? "no blow came before it"
+                                      : qPrintable(QString("the last blow before it, one of the %1, came after shot %2")
+                                                       .arg(nameOf(before->second))
+                                                       .arg(before->first)));
+    }
+    // The book turns itself once after each shot, and the soak turns it to start and when nothing comes: a spread
+    // that no shot showed was passed over by one of the latter, and is told when a notice came meanwhile.
+    int passedOver = 0, passedOverUntold = 0;
+    for (size_t index = 1; index < sent_.size(); ++index) {
+        const auto [previous, previousPage] = sent_[index - 1];
+        const int skipped = (sent_[index].second - previousPage) / 2 - 1;
+        if (skipped <= 0)
+            continue;
+        passedOver += skipped;
+        QStringList turns;
+        int starts = 0;
+        for (auto [turn, end] = ownTurns_.equal_range(previous); turn != end; ++turn) {
+            turns << turn->second;
+            starts += turn->second == std::string_view("a start");
+        }
+        // A start turns past the spread that was on show, which the soak does not scan again.
+        const bool told =
+            std::ranges::any_of(toldBusy_, [&](int sent) { return sent == previous || sent == previous + 1; });
+        passedOverUntold += told ? 0 : std::max(0, skipped - starts);
+        const auto before = std::ranges::find_if(strikes_.rbegin(), strikes_.rend(),
+                                                 [previous](const auto& strike) { return strike.first <= previous; });
+        std::fprintf(
+            stderr, "soak: %d spread(s) after page %d passed over without a shot, by the turns of %s; %s; %s\n",
+            skipped, previousPage + 1, turns.isEmpty() ? "nobody" : qPrintable(turns.join(", ")),
+            told ? "a notice said a turn may be missed" : "no notice said so",
+            before == strikes_.rend() ? "no blow before"
+                                      : qPrintable(QString("the last blow before, one of the %1, came after shot %2")
+                                                       .arg(nameOf(before->second))
+                                                       .arg(before->first)));
+    }
+    bench::report("soak.spreads_passed_over", passedOver);
+    bench::report("soak.spreads_passed_over_untold", passedOverUntold);
+    int unshot = 0;
+    for (const auto& [number, times] : timesOfNumber)
+        unshot += !shotsOfPage.contains(number - (number - (sent_.empty() ? 0 : sent_.front().second)) % 2);
+    bench::report("soak.shots_sent", double(sent_.size()));
+    bench::report("soak.shots_with_both_pages", whole);
+    bench::report("soak.shots_with_one_page", half);
+    bench::report("soak.shots_without_pages", none);
+    bench::report("soak.shots_of_a_spread_shot_before", again);
+    bench::report("soak.page_numbers_of_no_shot", unshot);
+}
+
 void Soak::report() const
 {
     bench::report("soak.minutes", secondsBetween(start_, Clock::now()) / 60);
     bench::report("soak.captures_shown", double(shown_.size()));
-    for (const Blow blow : {Blow::KillApplication, Blow::KillHelper, Blow::KillService, Blow::Unplug})
+    for (const Blow blow : kBlows)
         bench::report(std::string("soak.") + nameOf(blow), struck_.contains(blow) ? struck_.at(blow) : 0);
     bench::report("soak.nudges", nudges_);
 
@@ -550,6 +904,37 @@ void Soak::report() const
     bench::report("soak.pages_unreadable", unreadable);
     bench::report("soak.captures_unnamed", unnamed);
     bench::report("soak.pages_kept_unshown", unshown);
+    reportShots(timesOfNumber);
+    // The list that is left at the end holds each page once, in the order of the book.
+    std::map<QString, int> numberOf(stored_.begin(), stored_.end());
+    std::set<QString> listedOnce;
+    int listedTwice = 0, listedOutOfOrder = 0, listedMissing = 0, lastListed = 0;
+    for (const QString& path : listed_) {
+        listedTwice += !listedOnce.insert(path).second;
+        const int number = numberOf.contains(path) ? numberOf.at(path) : 0;
+        listedMissing += number == 0;
+        listedOutOfOrder += number > 0 && number <= lastListed;
+        lastListed = std::max(lastListed, number);
+    }
+    bench::report("soak.pages_listed_at_the_end", double(listed_.size()));
+    bench::report("soak.pages_listed_twice", listedTwice);
+    bench::report("soak.pages_listed_out_of_order", listedOutOfOrder);
+    bench::report("soak.pages_listed_without_a_readable_file", listedMissing);
+    int plantedTaken = 0;
+    for (const QString& path : planted_)
+        plantedTaken += QFileInfo(path).isFile() && !QFileInfo(path).isSymLink();
+    bench::report("soak.planted_names", double(planted_.size()));
+    bench::report("soak.planted_names_made_into_pages", plantedTaken);
+    bench::report("soak.pages_shown_since_the_last_restart_for_a_language",
+                  2 * (int(shown_.size()) - shownBeforeRelaunch_));
+
+    // Lost shots must reach the user, and the window must keep answering.
+    bench::report("soak.shots_told_lost", lostTold_);
+    bench::report("soak.shots_told_missing", missingTold_);
+    bench::report("soak.main_thread_longest_hold_ms", longestHold_.second);
+    bench::report("soak.main_thread_longest_hold_after_captures", longestHold_.first);
+    bench::report("soak.main_thread_holds_over_250ms", holdsOver250ms_);
+    bench::report("soak.main_thread_longest_hold_while_quitting_ms", longestHoldWhileQuitting_);
 
     // Flat: each program at the start and at the end (the two image services together), and over the lives of its
     // processes, from a process's tenth capture on, when its caches and pools have filled.
@@ -615,7 +1000,7 @@ std::map<int, Blow> scheduleBlows(std::mt19937& random)
 {
     std::map<int, Blow> blows;
     std::uniform_int_distribution gap(4, 12);
-    std::vector kinds{Blow::KillApplication, Blow::KillHelper, Blow::KillService, Blow::Unplug};
+    std::vector kinds(kBlows.begin(), kBlows.end());
     // SKRIM_SOAK_BLOWS=helper_kills, for instance, deals only that kind, to find which of them a fault follows;
     // a name of no kind, such as none, deals no blow at all.
     if (const QString only = qEnvironmentVariable("SKRIM_SOAK_BLOWS"); !only.isEmpty())
@@ -650,6 +1035,11 @@ int main(int argc, char** argv)
     std::mt19937 random(seed);
     Soak soak(random());
     soak.blows_ = scheduleBlows(random);
+    if (std::ranges::any_of(soak.blows_, [](const auto& blow) { return blow.second == Blow::StepClockBack; }) &&
+        !soak.fakeTheClock()) {
+        std::erase_if(soak.blows_, [](const auto& blow) { return blow.second == Blow::StepClockBack; });
+        std::fprintf(stderr, "soak: without faketime the clock is not put back\n");
+    }
     soak.run();
     soak.report();
 }

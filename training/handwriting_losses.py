@@ -77,6 +77,15 @@ def _replayed(rng):
     return copy
 
 
+def _true_margin(printed, written):
+    """The margin that scores of the true shares of paper, pen and print in each 2 by 2 block would give, enlarged and
+    compared as the library does: what a network scoring at half resolution could do at best."""
+    shares = np.stack([~(printed | written), written, printed]).astype(np.float32)
+    half = torch.nn.functional.avg_pool2d(torch.from_numpy(shares)[None], 2)
+    scores = torch.nn.functional.interpolate(half, size=printed.shape, mode="bilinear", align_corners=False)[0]
+    return (scores[1] - torch.maximum(scores[0], scores[2])).numpy()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--count", type=int, default=60)
@@ -84,6 +93,8 @@ def main():
     parser.add_argument("--print-loss", type=float, default=0.005)
     parser.add_argument("--models", type=Path, default=learning.MODELS)
     parser.add_argument("--weights", type=Path, help="a run's kept weights (.kept.pt) instead of the model files")
+    parser.add_argument("--true-shares", action="store_true",
+                        help="score with the true shares of each class at the network's output size instead")
     options = parser.parse_args()
     cv2.setNumThreads(1)
     torch.set_num_threads(4)
@@ -101,11 +112,14 @@ def main():
         page, kind = measure.handwriting_page(rng)
         printed, written = measure.handwriting_truth(page)
         image = page.image[..., ::-1].copy()
-        with torch.no_grad():
-            scores = network((learning.as_batch([image]).float() - 127.5) / 127.5)
-            scores = torch.nn.functional.interpolate(scores, size=image.shape[:2], mode="bilinear",
-                                                     align_corners=False)[0]
-        margin = (scores[1] - torch.maximum(scores[0], scores[2])).numpy()
+        if options.true_shares:
+            margin = _true_margin(printed, written)
+        else:
+            with torch.no_grad():
+                scores = network((learning.as_batch([image]).float() - 127.5) / 127.5)
+                scores = torch.nn.functional.interpolate(scores, size=image.shape[:2], mode="bilinear",
+                                                         align_corners=False)[0]
+            margin = (scores[1] - torch.maximum(scores[0], scores[2])).numpy()
         grey = cv2.cvtColor(page.image, cv2.COLOR_BGR2GRAY).astype(np.float32)
         paper = cv2.morphologyEx(grey, cv2.MORPH_CLOSE, np.ones((31, 31), np.uint8))
         from_print = cv2.distanceTransform((~page.printed).astype(np.uint8), cv2.DIST_L2, 3)

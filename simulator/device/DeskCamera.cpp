@@ -116,6 +116,11 @@ std::shared_ptr<const Rendering> DeskCamera::stillPair(QSize size)
     return rendering(Kind::Stills, turns_, size);
 }
 
+int DeskCamera::firstPageOfStills() const
+{
+    return sceneAfterTurns(scene_, turns_, {}).page;
+}
+
 void DeskCamera::prepare(QSize previewSize, QSize stillSize)
 {
     if (!shownRest_ || turnToShow_)

@@ -33,6 +33,8 @@ public:
 
     /// The page, then the laser frame.
     std::shared_ptr<const Rendering> stillPair(QSize size);
+    /// The number printed on the first page that a still shows now: of a book, its left page.
+    int firstPageOfStills() const;
 
     /// Renders ahead what the next shot and the turn after it will need.
     void prepare(QSize previewSize, QSize stillSize);

@@ -300,7 +300,10 @@ CameraFrame Scanner::cameraFrame(int address, quint32 pixelFormat, int width, in
         return {LIBUSB_ERROR_NO_DEVICE};
     CameraFrame frame = powered_->camera.frame(pixelFormat, QSize(width, height));
     if (frame.isStill)
-        shotSent({.number = ++shotCount_, .page = frame.bytes, .laser = frame.bytes});
+        shotSent({.number = ++shotCount_,
+                  .firstPage = camera_.firstPageOfStills(),
+                  .page = frame.bytes,
+                  .laser = frame.bytes});
     else if (options_.turnsItself)
         camera_.prepare(QSize(width, height), QSize(width, height));
     return frame;
@@ -334,8 +337,8 @@ void Scanner::takePhoto()
 
 void Scanner::shotSent(const VideoStream::Shot& shot)
 {
-    shots_ += formatText("%d %d %d %d %d", shot.number, shot.page.size(), crc32Of(shot.page), shot.laser.size(),
-                         crc32Of(shot.laser));
+    shots_ += formatText("%d %d %d %d %d %d", shot.number, shot.page.size(), crc32Of(shot.page), shot.laser.size(),
+                         crc32Of(shot.laser), shot.firstPage);
     record(formatText("shot %d", shot.number));
     if (options_.turnsItself)
         turnAt_ = Clock::now() + kPauseBeforeTurn;

@@ -28,12 +28,12 @@ QByteArray withComment(QByteArray jpeg, const QByteArray& text)
 }
 
 /// No two shots of a real camera have the same bytes, hardly two the same sizes, and a page outweighs its laser frame.
-VideoStream::Shot markedShot(int number, const QList<QByteArray>& stills)
+VideoStream::Shot markedShot(int number, int firstPage, const QList<QByteArray>& stills)
 {
     constexpr int kSizeVariants = 251;
     constexpr int kFillerBytes = 60'000;
     const QByteArray mark = "shot " + QByteArray::number(number) + QByteArray(number % kSizeVariants, ' ');
-    VideoStream::Shot shot{number, withComment(stills[0], mark), withComment(stills[1], mark)};
+    VideoStream::Shot shot{number, firstPage, withComment(stills[0], mark), withComment(stills[1], mark)};
     while (shot.page.size() <= 3 * shot.laser.size())
         shot.page = withComment(shot.page, QByteArray(kFillerBytes, ' '));
     return shot;
@@ -115,7 +115,7 @@ bool VideoStream::isRunning() const
 
 void VideoStream::takePhoto(int shotNumber, QSize stillSize)
 {
-    captures_.push_back({shotNumber, camera_.stillPair(stillSize)});
+    captures_.push_back({shotNumber, camera_.firstPageOfStills(), camera_.stillPair(stillSize)});
 }
 
 QByteArray VideoStream::pendingSizes() const
@@ -151,7 +151,7 @@ BusReply VideoStream::read()
 
 void VideoStream::sendPair(const Capture& capture, BusReply& reply)
 {
-    const Shot shot = markedShot(capture.number, capture.stills->pictures);
+    const Shot shot = markedShot(capture.number, capture.firstPage, capture.stills->pictures);
     const int error = faults_.strikes(Fault::WrongSize) ? 1000 : 0;
     unacknowledged_.push_back(littleEndian(shot.page.size() + error, 4) + littleEndian(shot.laser.size(), 4));
     sendStill(shot.page, reply);

@@ -13,6 +13,8 @@ public:
     /// A still pair as it left the device.
     struct Shot {
         int number = 0;
+        /// The number printed on the first page that it shows.
+        int firstPage = 0;
         QByteArray page;
         QByteArray laser;
     };
@@ -42,6 +44,7 @@ private:
 
     struct Capture {
         int number;
+        int firstPage;
         std::shared_ptr<const Rendering> stills;
     };
 

@@ -103,14 +103,15 @@ void keep_half_page(cv::Mat& spread, _DewarpParams& params)
     params.split_column = 0;
 }
 
-/// The still without fingers, on a thread of its own. The still itself is only read, and stays as it was. Unlike the
+/// The still's finger repairs, on a thread of its own. The still itself is only read, and stays as it was. Unlike the
 /// flattening by page edges, the laser forms remove fingers for every type, the default one (as cots) included.
-std::future<cv::Mat> without_fingers(const cv::Mat& image, SKCV_FingerType type)
+std::future<FingerRepairs> finger_repairs_beside(const cv::Mat& image, SKCV_FingerType type)
 {
-    return std::async(std::launch::async, [image, type] {
-        cv::Mat cleaned = image;
-        remove_finger(cleaned, cleaned, type);
-        return cleaned;
+    return std::async(std::launch::async, [still = cv::Mat(image), type]() mutable {
+        FingerRepairs repairs = finger_repairs(still, type);
+        // The caller may put the repairs into the still's own pixels once this header is gone.
+        still.release();
+        return repairs;
     });
 }
 
@@ -156,7 +157,7 @@ void dewarp_by_laser(cv::Mat& image, cv::Mat& laser, cv::Mat& out, _DewarpParams
 
         trace(2, kFunction, 215);
         // The lines are found on the still as it was taken, while the fingers are taken out of it.
-        std::future<cv::Mat> cleaned = without_fingers(image, params.finger_type);
+        std::future<FingerRepairs> repairs = finger_repairs_beside(image, params.finger_type);
         DewarpInfoExtractParamsCV unused_control_points;
         const FoundLines found = find_lines(image, laser, params.guide_center_line, unused_control_points);
         trace(2, kFunction, 225);
@@ -164,7 +165,8 @@ void dewarp_by_laser(cv::Mat& image, cv::Mat& laser, cv::Mat& out, _DewarpParams
         PointSets curves;
         for (std::size_t i = 0; i < kLaserLineCount; ++i)
             curves.push_back(across_both_pages(found.left[i].m_line, found.right[i].m_line));
-        image = cleaned.get();
+        // The search has done with the still, so a repair may go into its pixels.
+        image = with_finger_repairs(image, repairs.get());
         flatten(image, laser, out, params, curves, {cv::Vec4f(), found.center_line, cv::Vec4f()});
     });
 }
@@ -220,7 +222,7 @@ void dewarp_by_laser_info(cv::Mat& image, cv::Mat& laser, cv::Mat& out, _DewarpP
         PointSets curves;
         for (std::size_t i = 0; i < kLaserLineCount; ++i)
             curves.push_back(across_both_pages(guides.leftPageLaserCurvePtss[i], guides.rightPageLaserCurvePtss[i]));
-        image = without_fingers(image, params.finger_type).get();
+        image = with_finger_repairs(image, finger_repairs(image, params.finger_type));
         flatten(image, laser, out, params, curves, {guides.leftLine, guides.centerLine, guides.rightLine});
     });
 }

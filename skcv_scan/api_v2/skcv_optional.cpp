@@ -37,6 +37,33 @@ void remove_finger(cv::Mat& src, cv::Mat& dst, SKCV_FingerType type)
     });
 }
 
+FingerRepairs finger_repairs(const cv::Mat& src, SKCV_FingerType type)
+{
+    return run_entry_point({"remove_finger", kRepairFile, 49}, [&] {
+        FingerRepairs repairs;
+        if (type == SKCV_FingerType::RawSkin) {
+            cv::Mat page = src;
+            FingerRemoveRawSkin().run(page, repairs.page);
+        } else {
+            repairs = FingerRemoverGloveAndPiece().repairs(src, type);
+        }
+        return repairs;
+    });
+}
+
+cv::Mat with_finger_repairs(const cv::Mat& page, const FingerRepairs& repairs)
+{
+    if (!repairs.page.empty())
+        return repairs.page;
+    if (repairs.boxes.empty())
+        return page;
+    // The page's own pixels, when only its one header refers to them: the caller's.
+    cv::Mat repaired = page.u != nullptr && page.u->refcount == 1 ? page : page.clone();
+    for (const auto& [box, pixels] : repairs.boxes)
+        pixels.copyTo(repaired(box));
+    return repaired;
+}
+
 void page_filling_black_background(cv::Mat& src, cv::Mat& dst)
 {
     cv::Rect kept;

@@ -4,6 +4,7 @@
 // `SKCV_Exception`. Only the page-turn detector has state; the rest may run on several threads at once.
 
 #include "skcv_scan/base/img_io.h"
+#include "skcv_scan/img_repair_v2/FingerRemoverGloveAndPiece.h"
 #include "skcv_scan/img_repair_v2/repair_types.h"
 
 #include <opencv2/core/mat.hpp>
@@ -26,6 +27,11 @@ enum class ScanDeviceType {
 
 /// Paints over the fingers that hold the page. The size stays; so does a page without fingers.
 void remove_finger(cv::Mat& src, cv::Mat& dst, SKCV_FingerType type);
+/// As `remove_finger`, but where the repaired boxes lie apart it hands back their pixels rather than a copy of `src`
+/// with them, for a caller that can put them into `src` itself (`with_finger_repairs`). `src` is only read.
+[[nodiscard]] FingerRepairs finger_repairs(const cv::Mat& src, SKCV_FingerType type);
+/// `page` with `repairs`: in its own pixels where no other image holds them, else in a copy.
+[[nodiscard]] cv::Mat with_finger_repairs(const cv::Mat& page, const FingerRepairs& repairs);
 
 /// Replaces every dark area that reaches the border with paper. `dst` is at least 4 pixels narrower and lower than
 /// `src` and not continuous, or it is `src` when the page is too dark. An empty `src` leaves `dst` alone.

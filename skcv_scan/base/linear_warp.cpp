@@ -14,8 +14,8 @@
 // OpenCV's affine warp gives each destination pixel a source position in 1/32 of a pixel: the position at the start
 // of each row in fixed point with 10 fractional bits, plus one step for each column, cut to 5 bits, then split into
 // a whole pixel and an index into its table of bilinear weights. It does this for blocks of at most 64 x 64 pixels and
-// hands each block to its remap. Everything here is done in the same order and arithmetic, so the bytes come out the
-// same; tests compare them with `cv::warpAffine` over a table of cases.
+// hands each block to its remap. Everything here is done in the same arithmetic, so the bytes come out the same; tests
+// compare them with `cv::warpAffine` over a table of cases.
 
 namespace skcv {
 namespace {
@@ -24,8 +24,9 @@ constexpr int kPositionBits = 10;
 constexpr int kPositionScale = 1 << kPositionBits;
 constexpr int kDropped = kPositionBits - kFractionBits;
 constexpr int kRoundDelta = kPositionScale / kFractions / 2;
-constexpr int kBlockSide = 64;
-constexpr int kBlockArea = kBlockSide * kBlockSide;
+/// The pixels of one remap, in rows of the whole width: about as many as OpenCV's remap keeps positions for at once.
+constexpr int kGroupArea = 1 << 14;
+constexpr int kMostGroupRows = 32;
 
 /// One row of a block: whole source pixels in `xy`, pairs of x and y, and the weights' index in `fraction`.
 void block_row(int row_x, int row_y, const int* x_steps, const int* y_steps, int width, short* xy, ushort* fraction)
@@ -97,29 +98,27 @@ void warp_affine(const cv::Mat& src_in, cv::Mat& dst, const cv::Mat& transform, 
         x_steps[x] = cv::saturate_cast<int>(m[0] * x * kPositionScale);
         y_steps[x] = cv::saturate_cast<int>(m[3] * x * kPositionScale);
     }
-    int block_rows = std::min(kBlockSide / 2, size.height);
-    const int block_width = std::min(kBlockArea / block_rows, size.width);
-    block_rows = std::min(kBlockArea / block_width, size.height);
+    // Each pixel's position depends only on its row and column, so a group of whole rows goes to one remap: OpenCV's
+    // blocks are for its own buffers, and a remap of each block made two of them under the heap's lock.
+    const int group_rows = std::clamp(kGroupArea / size.width, 1, kMostGroupRows);
     parallel_for(
         cv::Range(0, size.height),
         [&](const cv::Range& rows) {
-            std::array<short, 2 * kBlockArea> xy{};
-            std::array<ushort, kBlockArea> fraction{};
-            for (int y = rows.start; y < rows.end; y += block_rows) {
-                for (int x = 0; x < size.width; x += block_width) {
-                    const int width = std::min(block_width, size.width - x);
-                    const int height = std::min(block_rows, rows.end - y);
-                    for (int row = 0; row < height; ++row) {
-                        const int row_x = cv::saturate_cast<int>((m[1] * (y + row) + m[2]) * kPositionScale);
-                        const int row_y = cv::saturate_cast<int>((m[4] * (y + row) + m[5]) * kPositionScale);
-                        block_row(row_x + kRoundDelta, row_y + kRoundDelta, x_steps.data() + x, y_steps.data() + x,
-                                  width, xy.data() + 2 * row * width, fraction.data() + row * width);
-                    }
-                    cv::Mat part = dst(cv::Rect(x, y, width, height));
-                    cv::remap(src, part, cv::Mat(height, width, CV_16SC2, xy.data()),
-                              cv::Mat(height, width, CV_16UC1, fraction.data()), cv::INTER_LINEAR, border_mode,
-                              border_value);
+            const int most_rows = std::min(group_rows, rows.size());
+            std::vector<short> xy(size_t(2) * most_rows * size.width);
+            std::vector<ushort> fraction(size_t(most_rows) * size.width);
+            for (int y = rows.start; y < rows.end; y += group_rows) {
+                const int height = std::min(group_rows, rows.end - y);
+                for (int row = 0; row < height; ++row) {
+                    const int row_x = cv::saturate_cast<int>((m[1] * (y + row) + m[2]) * kPositionScale);
+                    const int row_y = cv::saturate_cast<int>((m[4] * (y + row) + m[5]) * kPositionScale);
+                    block_row(row_x + kRoundDelta, row_y + kRoundDelta, x_steps.data(), y_steps.data(), size.width,
+                              xy.data() + size_t(2) * row * size.width, fraction.data() + size_t(row) * size.width);
                 }
+                cv::Mat part = dst(cv::Rect(0, y, size.width, height));
+                cv::remap(src, part, cv::Mat(height, size.width, CV_16SC2, xy.data()),
+                          cv::Mat(height, size.width, CV_16UC1, fraction.data()), cv::INTER_LINEAR, border_mode,
+                          border_value);
             }
         },
         static_cast<double>(dst.total()) / (1 << 16));

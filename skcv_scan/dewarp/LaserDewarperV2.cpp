@@ -354,16 +354,8 @@ void LaserDewarperV2::cut_out_gutter(cv::Mat& spread)
     const int right_start = static_cast<int>(m_center_x + kHalfGutterCutPx);
     require_usable_lines(left_end > 0 && right_start < spread.cols, "the centre line lies beside the pages", "run",
                          __LINE__);
-    // Copied in bands of rows on the pool: the spread is tens of megabytes.
-    const cv::Range left(0, left_end);
-    const cv::Range right(right_start, spread.cols);
-    cv::Mat joined(spread.rows, left.size() + right.size(), spread.type());
-    parallel_for_each((spread.rows + kCopyBandRows - 1) / kCopyBandRows, [&](int band) {
-        const cv::Range rows(band * kCopyBandRows, std::min((band + 1) * kCopyBandRows, spread.rows));
-        spread(rows, left).copyTo(joined(rows, left));
-        spread(rows, right).copyTo(joined(rows, right - (right_start - left_end)));
-    });
-    spread = joined;
+    // The remap made the spread's pixels, and nothing else holds them yet.
+    cut_out_columns(spread, cv::Range(left_end, right_start));
     m_center_x -= kHalfGutterCutPx;
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <ranges>
 
@@ -18,6 +19,7 @@ constexpr float kMaxDisagreementDegrees = 1;
 constexpr int kDeskBrightness = 50;
 constexpr int kGreyLevels = 256;
 constexpr int kMaskBandRows = 64;
+constexpr int kMoveBandRows = 64;
 constexpr double kPageRowShareOfWidth = 0.3;
 constexpr double kPageColumnShareOfWidth = 0.24;
 
@@ -103,6 +105,20 @@ cv::Rect widened_crop(const PageRegion& page, cv::Size margin, cv::Size image_si
     const cv::Range columns = widened(page.left, page.right, margin.width, image_size.width);
     const cv::Range rows = widened(page.top, page.bottom, margin.height, image_size.height);
     return {columns.start, rows.start, columns.size(), rows.size()};
+}
+
+void cut_out_columns(cv::Mat& image, const cv::Range& cut)
+{
+    CV_Assert(cut.start >= 0 && cut.start <= cut.end && cut.end <= image.cols);
+    const std::size_t pixel = image.elemSize();
+    const std::size_t kept_bytes = (image.cols - cut.end) * pixel;
+    parallel_for_each((image.rows + kMoveBandRows - 1) / kMoveBandRows, [&](int band) {
+        for (int y = band * kMoveBandRows, end = std::min(y + kMoveBandRows, image.rows); y < end; ++y) {
+            uchar* const row = image.ptr(y);
+            std::memmove(row + cut.start * pixel, row + cut.end * pixel, kept_bytes);
+        }
+    });
+    image = image.colRange(0, image.cols - cut.size());
 }
 
 } // namespace skcv

@@ -16,4 +16,9 @@ void straighten_by_segments(cv::Mat& image, cv::Mat& grey);
 /// on the left or at the top is added on the other side.
 [[nodiscard]] cv::Rect widened_crop(const PageRegion& page, cv::Size margin, cv::Size image_size);
 
+/// `image` without the columns `cut`, which lie inside it: the columns after them move up within each row, in bands of
+/// rows on the library's pool, and `image` becomes a view of its first columns. Nothing is copied or allocated, so no
+/// other image may share its pixels.
+void cut_out_columns(cv::Mat& image, const cv::Range& cut);
+
 } // namespace skcv

@@ -26,6 +26,21 @@ bool any_overlap(const std::vector<cv::Rect>& boxes)
     return false;
 }
 
+/// Each box repaired from `image` itself on a thread of its own, where no two boxes overlap.
+std::vector<std::future<cv::Mat>> repairs_beside(const cv::Mat& image, const std::vector<cv::Rect>& boxes,
+                                                 FingerMaskKind kind, cv::Size page_size)
+{
+    std::vector<std::future<cv::Mat>> repairs;
+    for (const cv::Rect& box : boxes) {
+        repairs.push_back(std::async(std::launch::async, [&image, kind, page_size, box] {
+            cv::Mat repaired;
+            remove_fingers_core(image(box), repaired, kind, {}, page_size);
+            return repaired;
+        }));
+    }
+    return repairs;
+}
+
 } // namespace
 
 void repair_each_finger_box(const cv::Mat& image, const std::vector<cv::Rect>& boxes, cv::Mat& result,
@@ -38,14 +53,7 @@ void repair_each_finger_box(const cv::Mat& image, const std::vector<cv::Rect>& b
         // Apart, no box sees another's repair, so each is repaired from the image itself on a thread of its own
         // (mostly a hand each side), while this one copies the image.
         const cv::Mat original = image; // `result` may be `image`, and is replaced by the copy meanwhile
-        std::vector<std::future<cv::Mat>> repairs;
-        for (const cv::Rect& box : boxes) {
-            repairs.push_back(std::async(std::launch::async, [&original, &kind, &page_size, box] {
-                cv::Mat repaired;
-                remove_fingers_core(original(box), repaired, kind, {}, page_size);
-                return repaired;
-            }));
-        }
+        std::vector<std::future<cv::Mat>> repairs = repairs_beside(original, boxes, kind, page_size);
         result = original.clone();
         for (std::size_t i = 0; i < boxes.size(); ++i)
             repairs[i].get().copyTo(result(boxes[i]));
@@ -76,6 +84,26 @@ void FingerRemoverGloveAndPiece::run(const cv::Mat& image, cv::Mat& result, SKCV
         image_size = image.size();
         repair_finger_boxes(image, boxes, result, mask_kind(type), image_size);
     });
+}
+
+FingerRepairs FingerRemoverGloveAndPiece::repairs(const cv::Mat& image, SKCV_FingerType type)
+{
+    FingerRepairs found;
+    run_entry_point({"FingerRemoverGloveAndPiece::run", "skcv_img_repair.sourcefile", 298}, [&] {
+        std::vector<cv::Rect> boxes;
+        DetectFingerWithColor().detect(image, boxes);
+        image_size = image.size();
+        if (boxes.empty())
+            return;
+        if (total_rect_area(boxes) > 0.5 * image.rows * image.cols || any_overlap(boxes)) {
+            repair_finger_boxes(image, boxes, found.page, mask_kind(type), image_size);
+            return;
+        }
+        std::vector<std::future<cv::Mat>> repairs = repairs_beside(image, boxes, mask_kind(type), image_size);
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            found.boxes.emplace_back(boxes[i], repairs[i].get());
+    });
+    return found;
 }
 
 void FingerRemoverGloveAndPiece::repair_regions(const cv::Mat& image, const std::vector<cv::Rect>& boxes,

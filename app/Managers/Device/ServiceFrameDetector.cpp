@@ -16,12 +16,22 @@ public:
 
     std::optional<bool> hasPageTurned(const VideoFrame& frame) override
     {
-        const int answer = RastraClient::serviceClient().pageTurningDetectorWork(frame.rgb, false, frame.size.width(),
-                                                                                 frame.size.height(), qint64(kAppType));
-        if (answer == rastra::kPageTurnFailed)
+        RastraClient& client = RastraClient::serviceClient();
+        const int answer =
+            client.pageTurningDetectorWork(frame.rgb, false, frame.size.width(), frame.size.height(), qint64(kAppType));
+        // A service that was started again since the last answer has not seen the frames before this one: the turn
+        // that they began cannot end in its eyes, so its "not turned" is no answer. A turn that it does see stands.
+        const pid_t service = client.manager2().pid();
+        const pid_t lastService = std::exchange(lastService_, service);
+        if (answer == rastra::kPageTurnFailed ||
+            (answer != rastra::kPageTurned && lastService != 0 && lastService != service))
             return std::nullopt;
         return answer == rastra::kPageTurned;
     }
+
+private:
+    /// The service that gave the last answer; only the detection's thread asks.
+    pid_t lastService_ = 0;
 };
 
 } // namespace

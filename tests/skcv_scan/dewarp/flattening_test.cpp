@@ -252,6 +252,28 @@ TEST_F(Flattening, FingerCotsGoWithTheDefaultTypeToo)
     }
 }
 
+TEST_F(Flattening, FingerRepairsGoIntoTheStillOnlyWhereNothingElseHoldsIt)
+{
+    params.finger_type = SKCV_FingerType::Cot;
+    const Shot taken({.hands = sim::Hands::FingerCots});
+
+    Shot shared = taken;
+    shared.still = taken.still.clone();
+    const cv::Mat held = shared.still; // another holder of the caller's still
+    const cv::Mat fromShared = flatten(shared);
+    EXPECT_TRUE(identical(held, taken.still));
+    EXPECT_NE(shared.still.data, held.data);
+
+    Shot alone = taken;
+    alone.still = taken.still.clone();
+    const uchar* const pixels = alone.still.data;
+    const cv::Mat fromAlone = flatten(alone);
+    EXPECT_EQ(alone.still.data, pixels);
+    EXPECT_FALSE(identical(alone.still, taken.still));
+    EXPECT_TRUE(identical(alone.still, shared.still));
+    EXPECT_TRUE(identical(fromAlone, fromShared));
+}
+
 TEST_F(Flattening, AllFormsGiveTheSamePage)
 {
     const cv::Mat expected = flatten(small);

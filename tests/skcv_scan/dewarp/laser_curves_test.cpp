@@ -210,6 +210,32 @@ TEST(PageCrop, MarginsStopAtTheImageBorder)
     EXPECT_EQ(widened_crop({100, 900, 50, 700}, {500, INT_MAX}, {1000, 800}), cv::Rect(0, 0, 999, 799));
 }
 
+TEST(PageCrop, ColumnsCutOutLeaveTheOthersSideBySideInTheSamePixels)
+{
+    // A spread of random colours, cropped first as the desk is, so that its rows lie apart; tall enough for several
+    // bands of rows.
+    cv::Mat3b whole(300, 420);
+    cv::randu(whole, cv::Scalar::all(0), cv::Scalar::all(256));
+    const cv::Rect crop(7, 3, 400, 290);
+    struct Case {
+        const char* what;
+        cv::Range cut;
+    };
+    for (const Case& test : {Case{"the gutter", {185, 215}}, Case{"at the left side", {0, 9}},
+                             Case{"to the right side", {390, 400}}, Case{"nothing", {50, 50}}}) {
+        const cv::Mat spread = whole(crop);
+        cv::Mat expected(spread.rows, spread.cols - test.cut.size(), spread.type());
+        for (int x = 0; x < expected.cols; ++x)
+            spread.col(x < test.cut.start ? x : x + test.cut.size()).copyTo(expected.col(x));
+        cv::Mat cut = whole.clone()(crop);
+        const uchar* const pixels = cut.data;
+        cut_out_columns(cut, test.cut);
+        EXPECT_EQ(cut.data, pixels) << test.what;
+        ASSERT_EQ(cut.size(), expected.size()) << test.what;
+        EXPECT_EQ(cv::norm(cut, expected, cv::NORM_INF), 0) << test.what;
+    }
+}
+
 TEST(PageCrop, PageLinesHaveMoreBrightPixelsThanAShareOfTheWidth)
 {
     // A grey spread 900 wide: a row is page with more than 270 pixels (0.3 of the width) above grey 50 of the range

@@ -1,3 +1,4 @@
+#include "app/Common/RastraClient/RastraClient.h"
 #include "app/Managers/Application/SettingKeys.h"
 #include "tests/app/Managers/Device/SessionFixture.h"
 
@@ -5,6 +6,9 @@
 #include <QDir>
 #include <QPolygonF>
 #include <QRegularExpression>
+
+#include <csignal>
+#include <thread>
 
 namespace skrim::test {
 namespace {
@@ -173,6 +177,55 @@ TEST_F(Session, TheImageServiceOutlinesASheetAndSeesAPageTurn)
         std::ignore = waitUntil([&] { return !received.isEmpty(); }, 30s);
     }
     EXPECT_FALSE(received.isEmpty());
+}
+
+/// Frames after the turn was asked for: once its motion has been seen, before the turn is told.
+constexpr int kFramesIntoTheTurn = 38;
+
+/// The image service's detector, whose service is killed between two frames when `framesUntilKill` runs out.
+struct DetectorOfAKilledService : FrameDetector {
+    QList<QPointF> pagePoints(const VideoFrame& frame, bool multiple) override
+    {
+        return service->pagePoints(frame, multiple);
+    }
+    std::optional<bool> hasPageTurned(const VideoFrame& frame) override
+    {
+        if (framesUntilKill > 0 && --framesUntilKill == 0) {
+            kill(RastraClient::serviceClient().manager2().pid(), SIGKILL);
+            // Long enough for the client to see it go, so that this frame is shown to a new service.
+            std::this_thread::sleep_for(300ms);
+        }
+        return service->hasPageTurned(frame);
+    }
+
+    std::unique_ptr<FrameDetector> service = makeServiceFrameDetector();
+    /// Counted down by each frame looked at; the service is killed before the one that brings it to 0.
+    std::atomic<int> framesUntilKill = 0;
+};
+
+// A service that is started again has not seen the start of a turn, and cannot see it end: that turn is said to be
+// missed, as when a service dies in the middle of a frame, and not left to wait silently for the next.
+TEST_F(Session, ATurnThatTheImageServiceWasKilledInIsCapturedOrToldAsMissed)
+{
+    sim.emplace(SimulatorOptions{.scene = "book", .stillSize = {640, 480}});
+    auto owned = std::make_unique<DetectorOfAKilledService>();
+    DetectorOfAKilledService& detector = *owned;
+    startSession(std::move(owned));
+    app.setImageProcessingMethod(SKImageProcessingMethod::FacingPages);
+    ASSERT_TRUE(open());
+    int missed = 0;
+    QObject::connect(&*session, &SKUVCManager::autoScanFellBehind, [&missed] { ++missed; });
+    session->setAutoScan(true);
+    for (int turn = 0; turn < 12 && received.isEmpty(); ++turn) {
+        sim->run("turn");
+        std::ignore = waitUntil([&] { return !received.isEmpty(); }, 30s);
+    }
+    ASSERT_EQ(received.size(), 1);
+    const int before = missed;
+
+    detector.framesUntilKill = kFramesIntoTheTurn;
+    sim->run("turn");
+    EXPECT_TRUE(waitUntil([&] { return received.size() == 2 || missed > before; }, 20s));
 }
 
 TEST_F(Session, AnUnwrittenStillIsReportedAndLeavesNothing)
