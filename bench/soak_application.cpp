@@ -1,0 +1,282 @@
+#include "bench/soak_application.h"
+
+#include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Common/Foundation/Localization.h"
+#include "app/Managers/Application/Languages.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/FileManager/SKFileManager.h"
+#include "platform/Memory.h"
+#include "tests/support/RunningApplication.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+// The soak's application: it runs in a child process of the soak, so that it can be killed like any program. It is
+// driven through its screens as a user would, and says on its standard output which pages it showed as scanned.
+using namespace std::chrono_literals;
+
+namespace skrim::soak {
+namespace {
+
+constexpr int kStillPixels = 2592 * 1944;
+/// A wait of the main thread for longer than this is told, with its length, as is each that is the longest yet.
+constexpr auto kToldHold = 100ms;
+
+void say(const QString& line)
+{
+    std::fputs((kMark + line + '\n').toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+QList<int> numbersIn(const QString& text)
+{
+    QList<int> numbers;
+    for (const QString& digits : text.split(QRegularExpression(R"(\D+)"), Qt::SkipEmptyParts))
+        numbers << digits.toInt();
+    return numbers;
+}
+
+SKFileManager& store()
+{
+    return SKFileManager::sharedFileManager();
+}
+
+void startApplication(test::RunningApplication& running)
+{
+    running.waitForScanner();
+    SKApplication::sharedApplication().setResolution(kStillPixels);
+    SKApplication::sharedApplication().setImageProcessingMethod(SKImageProcessingMethod::FacingPages);
+    running.enter(Screen::FileList);
+    if (test::waitUntil([] { return test::findShown<SKWarningViewController>() != nullptr; }, 3s)) {
+        say("asked " + test::findShown<SKWarningViewController>()->message().simplified());
+        test::click("confirm"); // Restores the list.
+    }
+}
+
+/// Keeps the application on the scanning screen with automatic capture on, and tells each capture that the screen
+/// counts as scanned, by the names of its pages.
+class Driver : public QObject {
+public:
+    explicit Driver(test::RunningApplication& running) : running_(running)
+    {
+        connect(&tick_, &QTimer::timeout, this, &Driver::look);
+        tick_.start(20);
+        connect(&input_, &QSocketNotifier::activated, this, &Driver::obey);
+        hold_.setTimerType(Qt::PreciseTimer);
+        connect(&hold_, &QTimer::timeout, this, &Driver::measureHold);
+        hold_.start(10);
+        sinceTick_.start();
+    }
+
+private:
+    bool isScanning() const
+    {
+        const SKMainViewController* content = running_.window().mainViewController();
+        return content && content->currentScreen() == Screen::Scanner && !test::findShown("transition");
+    }
+
+    void look()
+    {
+        if (busy_)
+            return;
+        busy_ = true;
+        try {
+            if (dismissSheet()) {
+            } else if (!isScanning()) {
+                enterScanning();
+            } else if (auto* counters = test::findShown<QLabel>("counters")) {
+                report(numbersIn(counters->text()));
+            }
+        } catch (const std::exception& error) {
+            say(QString("trouble ") + error.what());
+        }
+        busy_ = false;
+    }
+
+    /// Answers a sheet on show, as the user who wants to go on scanning does.
+    static bool dismissSheet()
+    {
+        auto* sheet = test::findShown<SKWarningViewController>();
+        if (!sheet)
+            return false;
+        say("sheet " + sheet->message().simplified());
+        tellLosses(sheet->message());
+        test::click(test::findShown("confirm") ? "confirm" : "cancel");
+        return true;
+    }
+
+    /// How many shots a notice tells as lost, in whichever language is on show.
+    static void tellLosses(const QString& message)
+    {
+        if (message == localized("扫描仪没有传来刚拍摄的图像。请检查 USB 连接和最后几页，然后重新扫描缺少的页面。"))
+            say("told missing");
+        if (message == localized("电脑繁忙，自动扫描可能漏掉翻页。请检查最后几页，并在每次拍摄完成后再翻页。"))
+            say("told busy");
+        if (message == localized("刚拍摄的页面没有从扫描仪完整传来，未能保存。请重新扫描该页。"))
+            say("told lost 1");
+        for (int count = 2; count < 100; ++count) {
+            if (message ==
+                localizedCount("刚拍摄的页面中有 %n 页没有从扫描仪完整传来，未能保存。请重新扫描这些页面。", count))
+                say(QString("told lost %1").arg(count));
+        }
+    }
+
+    /// The main thread's waits, from one tick of a timer to the next.
+    void measureHold()
+    {
+        const auto held = std::chrono::milliseconds(sinceTick_.restart());
+        if (held > kToldHold || held > std::exchange(longestHold_, std::max(longestHold_, held)))
+            say(QString(isQuitting_ ? "hold while quitting %1" : "hold %1").arg(held.count()));
+    }
+
+    /// As a user does: back to the list, the language page, the language, and the restart that it asks for.
+    void changeLanguage(const QString& code)
+    {
+        const QList<Language>& languages = offeredLanguages();
+        const auto index = std::ranges::find(languages, code, &Language::code) - languages.begin();
+        // Back is refused while pages are being made, and waits for a shot that was asked for; meanwhile the book
+        // goes on turning itself, and its captures are told.
+        QElapsedTimer sinceBack;
+        const auto leave = [&] {
+            if (dismissSheet())
+                return false;
+            if (isScanning()) {
+                if (auto* counters = test::findShown<QLabel>("counters"))
+                    report(numbersIn(counters->text()));
+                if (!sinceBack.isValid() || sinceBack.hasExpired(2000)) {
+                    sinceBack.start();
+                    test::click("backButton");
+                }
+            }
+            return isOnFileList();
+        };
+        if (!test::waitUntil(leave, 120s))
+            throw std::runtime_error("the scanning screen was not left");
+        test::click("settingButton");
+        test::click("languagePage");
+        test::click(test::waitForShown<QRadioButton>(QString("language%1").arg(index)));
+        test::pressKey(test::waitForShown<SKWarningViewController>(), Qt::Key_Return);
+        if (!test::waitUntil([this] { return running_.ending() == test::RunningApplication::Ending::Relaunch; }, 60s))
+            throw std::runtime_error("the change of language did not restart the application");
+        say("relaunch");
+        // As the application itself starts again: in place, whatever its workers were doing.
+        std::_Exit(EXIT_SUCCESS);
+    }
+
+    bool isOnFileList() const
+    {
+        const SKMainViewController* content = running_.window().mainViewController();
+        return content && content->currentScreen() == Screen::FileList && !test::findShown("transition") &&
+               !test::findShown<SKWarningViewController>();
+    }
+
+    void enterScanning()
+    {
+        QWidget* scan = test::findShown("scanButton");
+        if (!scan || !scan->isEnabled())
+            return;
+        known_.clear();
+        for (const ImageModelPtr& entry : store().imageList().entries())
+            known_.insert(entry.get());
+        scanned_ = 0;
+        settled_ = false;
+        test::click("scanButton");
+        running_.waitForScreen(Screen::Scanner);
+        if (!test::waitUntil([] { return test::findShown("autoScanButton")->isEnabled(); }, 20s))
+            return;
+        auto* automatic = test::findShown<QAbstractButton>("autoScanButton");
+        if (!automatic->isChecked())
+            test::click(automatic);
+        say("ready");
+    }
+
+    void report(const QList<int>& counts)
+    {
+        if (counts.size() < 2)
+            return;
+        while (scanned_ < counts[0]) {
+            QStringList names;
+            int capture = 0;
+            for (const ImageModelPtr& entry : store().imageList().entries()) {
+                if (known_.contains(entry.get()) || entry->isRightHalf())
+                    continue;
+                if (capture++ == scanned_) {
+                    for (const ImageModelPtr& page : pagesOfCapture(entry))
+                        names << page->filePath;
+                    break;
+                }
+            }
+            ++scanned_;
+            say("shown " + (names.isEmpty() ? QString("?") : names.join(u' ')));
+        }
+        const bool settled = counts[0] == counts[1] && store().isIdle();
+        if (settled && !std::exchange(settled_, true))
+            say("settled");
+        settled_ = settled;
+    }
+
+    void obey()
+    {
+        char command[64] = {};
+        const ssize_t got = read(STDIN_FILENO, command, sizeof command - 1);
+        const QByteArray words = QByteArray(command).trimmed();
+        if (got > 0 && words.startsWith("language ")) {
+            busy_ = true;
+            try {
+                changeLanguage(QString::fromUtf8(words.mid(9)));
+            } catch (const std::exception& error) {
+                say(QString("trouble ") + error.what());
+            }
+            busy_ = false;
+        } else if (got <= 0 || words.startsWith("quit")) {
+            QStringList listed;
+            for (const ImageModelPtr& entry : store().imageList().entries())
+                listed << entry->filePath;
+            say("listed " + listed.join(u' '));
+            isQuitting_ = true;
+            tick_.stop();
+            running_.quit();
+            QApplication::exit();
+        }
+    }
+
+    test::RunningApplication& running_;
+    QTimer tick_;
+    QTimer hold_;
+    QElapsedTimer sinceTick_;
+    std::chrono::milliseconds longestHold_{0};
+    bool isQuitting_ = false;
+    QSocketNotifier input_{STDIN_FILENO, QSocketNotifier::Read};
+    std::set<const SKImageModel*> known_;
+    int scanned_ = 0;
+    bool settled_ = false;
+    bool busy_ = false;
+};
+
+} // namespace
+
+int runApplication(int argc, char** argv, bool continues)
+{
+    returnLargeFreedBuffers(); // As the application's own main does.
+    const QApplication application(argc, argv);
+    // A start after the first keeps the language that the last run chose.
+    test::RunningApplication running(
+        productFeatures(), {.language = continues ? QString() : QString("en"), .continuesLastRun = continues});
+    startApplication(running);
+    Driver driver(running);
+    QApplication::exec();
+    std::_Exit(EXIT_SUCCESS); // Like the application itself: a worker may still wait for a service.
+}
+
+} // namespace skrim::soak
