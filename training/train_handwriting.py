@@ -28,9 +28,9 @@ INKED = 8
 # Erased print cannot be brought back, so it has this cost on top of that of any wrong class.
 ERASED_PRINT_COST = 3.0
 # A bar beside the print is drawn more seldom than the measure draws it: long printed rules look much like it. Boxes
-# and rings round words are drawn more often: they look most like a form's printed frames, and were the marks most
-# often left.
-MARK_SHARES = {**pen.MARK_SHARES, "bar": 0.3, "box": 1.5, "ring": 3.0}
+# and rings round words, and strike-throughs, are drawn more often: they look most like a form's printed frames and
+# rules, and were the marks most often left.
+MARK_SHARES = {**pen.MARK_SHARES, "bar": 0.3, "box": 2.5, "ring": 3.0, "strike": 3.5}
 # A reader's mark within this many pixels of print, at the scores' resolution, weighs this much more: it is the pen most
 # often left, and a stroke across the print leaves a stub where it is. Writing near print keeps its weight, as weighing
 # it up made the network take more print for writing.
@@ -125,7 +125,7 @@ class Crops:
         """`held_out` crops are drawn in the fonts and hands that training never sees."""
         self._rng, self._neat_share, self._held_out = rng, neat_share, held_out
         self._kinds = {"print": 2.6, "writing": 2, "beside": 2.2, "over": 3.2, "between": 1.2, "room": 1.6,
-                       "marked": 2.8}
+                       "marked": 3.6}
         shares = {kind: share for kind, share in (shares or {}).items() if share > 0}
         if sum(shares.values()) >= 1:
             raise ValueError("the shares of the added kinds of crop come to all crops or more")
@@ -159,11 +159,12 @@ class Crops:
         neat = kind in ("writing", "beside", "over", "between", "room") and rng.random() < self._neat_share
         written, small_written = (self._neat, self._small_neat) if neat else (self._written, self._small_written)
         marks = np.zeros(size, np.uint8)
-        sheet, em_px = self._seen(self._printed, 2)
+        sheet, em_px, view = self._seen(self._printed, 2, with_view=True)
         if rng.random() < 0.3:
             annotated.thicken(rng, sheet, em_px)
-        if rng.random() < 0.15:
-            _rule(rng, sheet)
+        # A fifth of the crops: the rule is drawn only where the crop has room for it, on about three in five.
+        if rng.random() < 0.2:
+            _rule(rng, sheet, view, em_px)
         if kind == "marked":
             writing = marks = pen.reader_marks(rng, sheet.text, em_px, rng.uniform(0.1, 0.6), MARK_SHARES, rough=True)
             if rng.random() < 0.3:
@@ -353,10 +354,13 @@ class Crops:
         return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 14, 45), self._held_out,
                                  rough=True, neat=neat)
 
-    def _seen(self, pool, tilt_degrees):
-        """A sheet of the pool as the crop sees it, tilted by up to `tilt_degrees`, and the em of its type."""
+    def _seen(self, pool, tilt_degrees, with_view=False):
+        """A sheet of the pool as the crop sees it, tilted by up to `tilt_degrees`, and the em of its type; `with_view`,
+        also the map from the sheet to the crop."""
         sheet, em_px = pool.take()
-        return sheet.warped(self._view(sheet.text, tilt_degrees), (CROP_PX, CROP_PX)), em_px
+        view = self._view(sheet.text, tilt_degrees)
+        seen = sheet.warped(view, (CROP_PX, CROP_PX))
+        return (seen, em_px, view) if with_view else (seen, em_px)
 
     def _view(self, layer, tilt_degrees):
         return typeset.random_view(self._rng, layer.shape, CROP_PX, tilt_degrees)
@@ -426,16 +430,38 @@ def _hardest(losses):
     return torch.topk(losses, max(1, int(losses.numel() * HARD_SHARE)), sorted=False).values.mean()
 
 
-def _rule(rng, sheet):
-    """A margin's rule, or a ruled line, down or across the whole sheet, in print's colours or red."""
-    width, colour = int(rng.integers(1, 5)), np.array(pick(rng, _RULE_INKS)) + rng.normal(0, 10, 3)
+def _rule(rng, sheet, view, em_px):
+    """A margin's rule, or a ruled line, down or across the whole sheet, in print's colours or red. As a press rules
+    a page: along the type (the sheet's axes through `view`, the map from the sheet to the crop), even and straight,
+    and clear of the letters, in a margin or between the lines; none where the crop has no room for one. A straight
+    line across the letters is a reader's strike-through, not print."""
+    width, colour = int(rng.integers(1, 5)), np.clip(np.array(pick(rng, _RULE_INKS)) + rng.normal(0, 10, 3), 0, 255)
     rows, cols = sheet.text.shape
-    if rng.random() < 0.65:
-        x = int(rng.integers(cols))
-        sheet.pictures[:, x:x + width] = np.clip(colour, 0, 255)
-    else:
-        y = int(rng.integers(rows))
-        sheet.pictures[y:y + width] = np.clip(colour, 0, 255)
+    along = view[:, :2].dot((0.0, 1.0) if rng.random() < 0.65 else (1.0, 0.0))
+    along /= np.linalg.norm(along)
+    across = np.array([-along[1], along[0]])
+    # Each pixel's distance across the rule's direction; a rule at a distance must pass no letter by the gap.
+    gap = max(2, int(em_px * 0.2))
+    letters = cv2.dilate((sheet.text > 40).astype(np.uint8), np.ones((2 * gap + 1, 2 * gap + 1), np.uint8)) > 0
+    y, x = np.mgrid[:rows, :cols]
+    distance = np.floor(x * across[0] + y * across[1]).astype(int)
+    low = distance.min()
+    taken = np.zeros(distance.max() - low + width + 2, bool)
+    taken[np.unique(distance[letters]) - low] = True
+    taken = np.convolve(taken, np.ones(width + 1), "same") > 0
+    # Rules that run through the crop, not across a corner of it.
+    centre = distance[rows // 2, cols // 2]
+    free = [offset for offset in range(centre - int(0.45 * min(rows, cols)), centre + int(0.45 * min(rows, cols)))
+            if not taken[offset - low]]
+    if not free:
+        return
+    offset = float(pick(rng, free)) + rng.uniform(0, 1)
+    middle, reach = across * offset, 2 * (rows + cols)
+    ends = [np.round((middle + along * side) * 16).astype(np.int32).tolist() for side in (-reach, reach)]
+    ink = np.zeros((rows, cols), np.uint8)
+    cv2.line(ink, tuple(ends[0]), tuple(ends[1]), 255, width, cv2.LINE_AA, 4)
+    ink = ink[..., None].astype(np.float32) / 255
+    sheet.pictures[:] = np.clip(sheet.pictures * (1 - ink) + colour * ink, 0, 255).astype(np.uint8)
 
 
 def neat_page(rng, side=1024):

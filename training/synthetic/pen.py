@@ -305,7 +305,7 @@ def _reader_mark(rng, box, em_px, shares):
 def reader_marks(rng, printed, em_px, share, shares=MARK_SHARES, rough=False):
     """The 8-bit coverage, at the size of the 8-bit `printed`, of a reader's marks on about `share` of its words, of
     the kinds in `shares` (`MARK_SHARES`). A `rough` reader's pen also presses unevenly along each stroke, changes
-    width from mark to mark, and bends its lines."""
+    width from mark to mark, and bends its lines; most of its marks are drawn by hand, with no ruler (`_by_hand`)."""
     rows, cols = printed.shape
     joined = cv2.dilate((printed > 60).astype(np.uint8), np.ones((max(3, int(em_px * 0.25)), max(3, int(em_px * 0.6))),
                                                                  np.uint8))
@@ -314,15 +314,73 @@ def reader_marks(rng, printed, em_px, share, shares=MARK_SHARES, rough=False):
     coverage = np.zeros((rows * 2, cols * 2), np.uint8)
     pen_px = float(np.clip(em_px * log_uniform(rng, 0.04, 0.14), 1.1, 12))
     for index in np.flatnonzero(rng.random(len(boxes)) < share):
-        paths = [(stroke * 2 * (1 << _SUBPIXEL_BITS)).astype(np.int32) for stroke in
-                 _reader_mark(rng, boxes[index], em_px, shares)]
+        strokes = _reader_mark(rng, boxes[index], em_px, shares)
         width = pen_px * log_uniform(rng, 0.7, 1.5) if rough else pen_px
+        if rough and rng.random() < 0.75:
+            _draw_by_hand(rng, coverage, _by_hand(rng, strokes, em_px), width)
+            continue
+        paths = [(stroke * 2 * (1 << _SUBPIXEL_BITS)).astype(np.int32) for stroke in strokes]
         cv2.polylines(coverage, paths, False, 255, max(2, round(width * 2)), cv2.LINE_8, _SUBPIXEL_BITS)
     if rough and rng.random() < 0.5:
         coverage = _elastic(rng, coverage, em_px * 2)
     if rough and rng.random() < 0.6:
         return _pressed_unevenly(rng, coverage, em_px)
     return cv2.resize(coverage, (cols, rows), interpolation=cv2.INTER_AREA)
+
+
+def _by_hand(rng, strokes, em_px):
+    """A mark's strokes as a hand draws them with no ruler: turned a little off the line of the type, bowed, drifting
+    to and fro along their length, and running on past where they were meant to end in a short flick."""
+    points = np.vstack(strokes)
+    centre, turn = points.mean(0), np.radians(rng.normal(0, 2.5))
+    turned = np.array([[np.cos(turn), np.sin(turn)], [-np.sin(turn), np.cos(turn)]])
+    strength = rng.uniform(0.2, 1)
+    bow, drift = rng.normal(0, em_px * 0.08) * strength, em_px * rng.uniform(0.01, 0.05) * strength
+    drawn = []
+    for stroke in strokes:
+        stroke = (stroke - centre).dot(turned) + centre
+        steps = np.linalg.norm(np.diff(stroke, axis=0), axis=1)
+        length = steps.sum()
+        if length < 2:
+            drawn.append(stroke)
+            continue
+        # Finer points, so that the drift bends a straight stroke between its corners too.
+        along = np.concatenate([[0], np.cumsum(steps)]) / length
+        fine = np.linspace(0, 1, max(8, int(length / 3)))
+        stroke = np.stack([np.interp(fine, along, stroke[:, 0]), np.interp(fine, along, stroke[:, 1])], 1)
+        tangent = np.gradient(stroke, axis=0)
+        normal = np.stack([-tangent[:, 1], tangent[:, 0]], 1)
+        normal /= np.maximum(np.linalg.norm(normal, axis=1), 1e-6)[:, None]
+        cycles, phase = rng.uniform(0.5, 2.5), rng.uniform(0, 7)
+        sideways = bow * np.sin(np.pi * fine) + drift * np.sin(2 * np.pi * cycles * fine + phase)
+        stroke = stroke + normal * sideways[:, None]
+        for end, inward in ((-1, -2), (0, 1)):
+            if rng.random() < 0.5 * strength:
+                heading = stroke[end] - stroke[inward]
+                heading /= max(np.linalg.norm(heading), 1e-6)
+                reach, curl = em_px * rng.uniform(0.05, 0.3), rng.normal(0, 0.6)
+                flick = stroke[end] + np.outer(np.linspace(0.25, 1, 4), heading * reach) + np.outer(
+                    np.linspace(0.25, 1, 4) ** 2, (-heading[1], heading[0])) * reach * curl
+                stroke = np.vstack([stroke, flick]) if end == -1 else np.vstack([flick[::-1], stroke])
+        drawn.append(stroke)
+    return drawn
+
+
+def _draw_by_hand(rng, coverage, strokes, width_px):
+    """Draws the strokes into `coverage`, at twice the resolution, as a pen does that is set down and lifted: thinner
+    at one or both ends, and pressed harder or softer along the way."""
+    for stroke in strokes:
+        count = len(stroke) - 1
+        if count < 1:
+            continue
+        fine = np.linspace(0, 1, count)
+        taper = np.minimum(1, np.minimum(fine / rng.uniform(0.03, 0.25), (1 - fine) / rng.uniform(0.03, 0.25)))
+        taper = rng.uniform(0.3, 0.7) + (1 - rng.uniform(0.3, 0.7)) * taper if rng.random() < 0.7 else np.ones(count)
+        pressure = 1 + rng.uniform(0, 0.35) * np.sin(2 * np.pi * rng.uniform(0.5, 3) * fine + rng.uniform(0, 7))
+        scaled = (stroke * 2 * (1 << _SUBPIXEL_BITS)).astype(np.int32)
+        for index, thickness in enumerate(width_px * 2 * taper * pressure):
+            cv2.line(coverage, tuple(scaled[index].tolist()), tuple(scaled[index + 1].tolist()), 255,
+                     max(1, round(thickness)), cv2.LINE_8, _SUBPIXEL_BITS)
 
 
 def _pressed_unevenly(rng, coverage, em_px):
