@@ -64,8 +64,8 @@ QStringList inUsualOrder(QStringList languages)
     return languages;
 }
 
-/// Before any choice: the language of the interface, or else English, in which most print is that the interface's
-/// language does not name. The order of the names alone would tick whichever the alphabet puts first.
+/// Before any choice: the language of the interface when it is installed, or else English, the likeliest language of
+/// print that is not in the interface's own. The order of the names alone would tick whichever the alphabet puts first.
 QStringList firstChoice(const QStringList& inUsualOrder)
 {
     const QString english = QStringLiteral("eng");
