@@ -197,10 +197,13 @@ TEST_F(PdfExport, APageThatBreaksOffIsLeftOutAtAnyLevel)
 {
     const QByteArray whole = encodeJpeg(noise(QImage::Format_RGB32), 0.25);
     makeFile(path("short.jpg"), whole.left(whole.size() * 2 / 3));
+    // A marker that no file may hold, amid the coded data: the decoder first warns that the segment ends early, then
+    // fails, and the rows after it were never decoded.
+    makeFile(path("broken.jpg"), QByteArray(whole).insert(whole.size() / 2, "\xFF\x54"));
     for (const int level : {50, 200}) {
-        const ExportResult result =
-            SKPDFManager::createPDFWithImages({path("short.jpg")}, pdf, {.compressionLevel = level});
-        EXPECT_EQ(result.unreadablePages, QStringList{path("short.jpg")}) << level;
+        const ExportResult result = SKPDFManager::createPDFWithImages({path("short.jpg"), path("broken.jpg")}, pdf,
+                                                                      {.compressionLevel = level});
+        EXPECT_EQ(result.unreadablePages, QStringList({path("short.jpg"), path("broken.jpg")})) << level;
     }
 }
 
