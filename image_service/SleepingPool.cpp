@@ -1,5 +1,6 @@
 #include "image_service/SleepingPool.h"
 
+#include "skcv_scan/base/branch.h"
 #include "skcv_scan/base/parallel.h"
 
 #include <opencv2/core/parallel/parallel_backend.hpp>
@@ -53,6 +54,14 @@ public:
             std::rethrow_exception(loop.failure);
     }
 
+    /// Wakes a worker if a loop has stripes that one may take now that a thread has stopped work.
+    void wakeOne()
+    {
+        const std::scoped_lock lock(mutex_);
+        if (!open_.empty())
+            wake_.notify_one();
+    }
+
     int getThreadNum() const override { return threadIndex; }
     int getNumThreads() const override { return int(workers_.size()) + 1; }
     int setNumThreads(int) override { return getNumThreads(); }
@@ -97,14 +106,20 @@ private:
         }
     }
 
-    /// Under the lock: a stripe of the oldest loop that has one left, dropping the loops that have none.
+    /// Under the lock: a stripe of the oldest loop that has one left, dropping the loops that have none, if this
+    /// worker may start work beside the job's other threads.
     bool takeOpen(Loop*& loop, int& task)
     {
         while (!open_.empty()) {
             loop = open_.front();
-            task = loop->take();
-            if (task >= 0)
-                return true;
+            if (loop->next.load(std::memory_order_relaxed) < loop->tasks) {
+                if (!skcv::at_work::try_start())
+                    return false;
+                task = loop->take();
+                if (task >= 0)
+                    return true;
+                skcv::at_work::end(false);
+            }
             open_.erase(open_.begin());
         }
         return false;
@@ -123,6 +138,7 @@ private:
                     return;
             }
             work(*loop, task);
+            skcv::at_work::end(false);
         }
     }
 
@@ -146,9 +162,14 @@ std::shared_ptr<cv::parallel::ParallelForAPI> makeSleepingPool(int threads)
 
 void runOpenCvOnSleepingPool(int threads)
 {
-    const std::shared_ptr<cv::parallel::ParallelForAPI> pool = makeSleepingPool(threads);
+    const auto pool = std::make_shared<SleepingPool>(threads);
     cv::parallel::setParallelForBackend(pool, false);
     skcv::run_loops_on(pool);
+    skcv::at_work::on_room([pool = std::weak_ptr(pool)] {
+        if (const auto alive = pool.lock())
+            alive->wakeOne();
+    });
+    skcv::limit_threads_at_work(threads);
 }
 
 } // namespace skrim
