@@ -12,7 +12,6 @@
 #include "image_service/engine/SkrimImageEngine.h"
 #include "image_service/engine/SpreadSplit.h"
 #include "protocol/RastraProtocol.h"
-#include "skcv_scan/base/branch.h"
 
 namespace skrim::ServiceDelegate {
 namespace {
@@ -50,7 +49,6 @@ private:
     void answer(Method<Result(Args...)> method, const std::type_identity_t<Result>& failure, Operation operation)
     {
         channel_.handle(method, [=, this](const Args&... arguments) {
-            const skcv::AtWork atWork;
             memory_.noteUse();
             Result reply = failure;
             engine::attempt(formatText("%@ failed", method.name), [&] {

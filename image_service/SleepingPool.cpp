@@ -1,6 +1,5 @@
 #include "image_service/SleepingPool.h"
 
-#include "skcv_scan/base/branch.h"
 #include "skcv_scan/base/parallel.h"
 
 #include <opencv2/core/parallel/parallel_backend.hpp>
@@ -54,14 +53,6 @@ public:
             std::rethrow_exception(loop.failure);
     }
 
-    /// Wakes a worker if a loop has stripes that one may take now that a thread has stopped work.
-    void wakeOne()
-    {
-        const std::scoped_lock lock(mutex_);
-        if (!open_.empty())
-            wake_.notify_one();
-    }
-
     int getThreadNum() const override { return threadIndex; }
     int getNumThreads() const override { return int(workers_.size()) + 1; }
     int setNumThreads(int) override { return getNumThreads(); }
@@ -106,20 +97,14 @@ private:
         }
     }
 
-    /// Under the lock: a stripe of the oldest loop that has one left, dropping the loops that have none, if this
-    /// worker may start work beside the job's other threads.
+    /// Under the lock: a stripe of the oldest loop that has one left, dropping the loops that have none.
     bool takeOpen(Loop*& loop, int& task)
     {
         while (!open_.empty()) {
             loop = open_.front();
-            if (loop->next.load(std::memory_order_relaxed) < loop->tasks) {
-                if (!skcv::at_work::try_start())
-                    return false;
-                task = loop->take();
-                if (task >= 0)
-                    return true;
-                skcv::at_work::end(false);
-            }
+            task = loop->take();
+            if (task >= 0)
+                return true;
             open_.erase(open_.begin());
         }
         return false;
@@ -138,7 +123,6 @@ private:
                     return;
             }
             work(*loop, task);
-            skcv::at_work::end(false);
         }
     }
 
@@ -162,14 +146,9 @@ std::shared_ptr<cv::parallel::ParallelForAPI> makeSleepingPool(int threads)
 
 void runOpenCvOnSleepingPool(int threads)
 {
-    const auto pool = std::make_shared<SleepingPool>(threads);
+    const std::shared_ptr<cv::parallel::ParallelForAPI> pool = makeSleepingPool(threads);
     cv::parallel::setParallelForBackend(pool, false);
     skcv::run_loops_on(pool);
-    skcv::at_work::on_room([pool = std::weak_ptr(pool)] {
-        if (const auto alive = pool.lock())
-            alive->wakeOne();
-    });
-    skcv::limit_threads_at_work(threads);
 }
 
 } // namespace skrim

@@ -6,7 +6,6 @@
 #include "skcv_scan/api_v2/skcv_dewarp.h"
 #include "skcv_scan/api_v2/skcv_edge_dewarp.h"
 #include "skcv_scan/api_v2/skcv_optional.h"
-#include "skcv_scan/base/branch.h"
 
 #include <QFileInfo>
 
@@ -36,7 +35,7 @@ skcv::_DewarpParams dewarpParamsFor(const SkrimPageParam& param)
 struct Shot {
     Shot(const QString& stillPath, const QString& laserPath)
     {
-        auto decoding = skcv::beside([&] { return readImage(laserPath); });
+        auto decoding = std::async(std::launch::async, [&] { return readImage(laserPath); });
         still = readImage(stillPath);
         laser = decoding.get();
     }

@@ -264,21 +264,18 @@ bool editOrKeep(const QString& input, const QString& output, const QString& fail
 
 void ImageWriter::write(const QString& path, cv::Mat image, Encoding encoding)
 {
-    // Another thread may hold the lock while it waits for a write, so this one waits out of the job's count.
-    const skcv::Waiting waiting;
     const std::scoped_lock lock(mutex_);
-    const auto earlier = writes_.find(path);
-    if (earlier != writes_.end())
-        earlier->second.wait();
-    writes_.insert_or_assign(path, skcv::beside([path, image = std::move(image), encoding]() mutable {
-                                 return attempt("cannot write " + path,
-                                                [&] { writeImage(path, cv::Mat(std::move(image)), encoding); });
-                             }));
+    std::future<bool>& pending = writes_[path];
+    if (pending.valid())
+        pending.wait();
+    pending = std::async(std::launch::async, [path, image = std::move(image), encoding]() mutable {
+        return attempt("cannot write " + path, [&] { writeImage(path, cv::Mat(std::move(image)), encoding); });
+    });
 }
 
 bool ImageWriter::finish()
 {
-    std::map<QString, skcv::Branch<bool>> writes;
+    std::map<QString, std::future<bool>> writes;
     {
         const std::scoped_lock lock(mutex_);
         writes = std::exchange(writes_, {});

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "skcv_scan/base/branch.h"
-
 #include <QString>
 #include <opencv2/core/mat.hpp>
 
 #include <functional>
+#include <future>
 #include <map>
 #include <mutex>
 
@@ -56,7 +55,7 @@ public:
 
 private:
     std::mutex mutex_;
-    std::map<QString, skcv::Branch<bool>> writes_;
+    std::map<QString, std::future<bool>> writes_;
 };
 
 } // namespace skrim::engine

@@ -1,13 +1,13 @@
 #include "image_service/engine/JpegBands.h"
 
 #include "image_service/engine/HuffmanBand.h"
-#include "skcv_scan/base/branch.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
+#include <future>
 #include <vector>
 
 #include <jpeglib.h>
@@ -303,14 +303,13 @@ bool encodeBands(const cv::Mat& image, int quality, const BlockLayout& layout, s
     const int bands = int(coders.size());
     const int rows = layout.mcuRows;
     const auto start = [&](int band) { return band * rows / bands; };
-    std::vector<skcv::Branch<bool>> others;
+    std::vector<std::future<bool>> others;
     for (int band = 1; band < bands; ++band) {
-        others.push_back(skcv::beside([&, band] {
-            return encodeBand(image, quality, layout, coders[band], start(band), start(band + 1), nullptr);
-        }));
+        others.push_back(std::async(std::launch::async, encodeBand, std::cref(image), quality, std::cref(layout),
+                                    std::ref(coders[band]), start(band), start(band + 1), nullptr));
     }
     bool encoded = encodeBand(image, quality, layout, coders.front(), start(0), start(1), &headers);
-    for (skcv::Branch<bool>& other : others)
+    for (std::future<bool>& other : others)
         encoded = other.get() && encoded;
     return encoded;
 }
@@ -324,11 +323,13 @@ cv::Mat decodedJpegInBands(std::span<const unsigned char> bytes, int channels, i
         return {};
     cv::Mat image(layout.height, layout.width, channels == 3 ? CV_8UC3 : CV_8UC1);
     const std::vector<int> starts = bandStarts(layout, std::max(bands, 1));
-    std::vector<skcv::Branch<bool>> others;
-    for (size_t band = 1; band + 1 < starts.size(); ++band)
-        others.push_back(skcv::beside([&, band] { return decodeRows(bytes, image, starts[band], starts[band + 1]); }));
+    std::vector<std::future<bool>> others;
+    for (size_t band = 1; band + 1 < starts.size(); ++band) {
+        others.push_back(
+            std::async(std::launch::async, decodeRows, bytes, std::ref(image), starts[band], starts[band + 1]));
+    }
     bool decoded = decodeRows(bytes, image, starts[0], starts[1]);
-    for (skcv::Branch<bool>& other : others)
+    for (std::future<bool>& other : others)
         decoded = other.get() && decoded;
     return decoded ? image : cv::Mat();
 }

@@ -9,11 +9,11 @@
 #include "image_service/engine/SpreadSplit.h"
 #include "platform/SafeFile.h"
 #include "skcv_scan/api_v2/skcv_optional.h"
-#include "skcv_scan/base/branch.h"
 
 #include <opencv2/imgproc.hpp>
 
 #include <array>
+#include <future>
 #include <set>
 
 namespace skrim::engine {
@@ -141,8 +141,8 @@ private:
         // before, the filtered page. Nothing else is left to do, so the last three files, and the left page's filtered
         // one that ends with them, are encoded in bands.
         constexpr Encoding kLast = Encoding::InBandsBesideTwoOthers;
-        skcv::Branch<cv::Mat> filteringRight =
-            skcv::beside([&] { return colorStep_.filteredOrUnchanged(pages.right); });
+        std::future<cv::Mat> filteringRight =
+            std::async(std::launch::async, [&] { return colorStep_.filteredOrUnchanged(pages.right); });
         const cv::Mat left = colorStep_.filteredOrUnchanged(pages.left);
         const bool leftNamedOnce =
             param_.colorModeOut1 != param_.pageProcessOut1 && param_.colorModeOut1 != param_.pageProcessOut2;

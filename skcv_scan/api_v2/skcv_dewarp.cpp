@@ -2,7 +2,6 @@
 
 #include "skcv_scan/api_v2/skcv_color_filter.h"
 #include "skcv_scan/api_v2/skcv_optional.h"
-#include "skcv_scan/base/branch.h"
 #include "skcv_scan/base/entry_point.h"
 #include "skcv_scan/base/img_io.h"
 #include "skcv_scan/base/params.h"
@@ -12,6 +11,7 @@
 #include "skcv_scan/dewarp/work_frame.h"
 #include "skcv_scan/edge_dewarp/spline.h"
 
+#include <future>
 #include <optional>
 
 namespace skcv {
@@ -105,9 +105,9 @@ void keep_half_page(cv::Mat& spread, _DewarpParams& params)
 
 /// The still's finger repairs, on a thread of its own. The still itself is only read, and stays as it was. Unlike the
 /// flattening by page edges, the laser forms remove fingers for every type, the default one (as cots) included.
-Branch<FingerRepairs> finger_repairs_beside(const cv::Mat& image, SKCV_FingerType type)
+std::future<FingerRepairs> finger_repairs_beside(const cv::Mat& image, SKCV_FingerType type)
 {
-    return beside([still = cv::Mat(image), type]() mutable {
+    return std::async(std::launch::async, [still = cv::Mat(image), type]() mutable {
         FingerRepairs repairs = finger_repairs(still, type);
         // The caller may put the repairs into the still's own pixels once this header is gone.
         still.release();
@@ -157,7 +157,7 @@ void dewarp_by_laser(cv::Mat& image, cv::Mat& laser, cv::Mat& out, _DewarpParams
 
         trace(2, kFunction, 215);
         // The lines are found on the still as it was taken, while the fingers are taken out of it.
-        Branch<FingerRepairs> repairs = finger_repairs_beside(image, params.finger_type);
+        std::future<FingerRepairs> repairs = finger_repairs_beside(image, params.finger_type);
         DewarpInfoExtractParamsCV unused_control_points;
         const FoundLines found = find_lines(image, laser, params.guide_center_line, unused_control_points);
         trace(2, kFunction, 225);

@@ -1,6 +1,5 @@
 #include "skcv_scan/cut/page_detectors.h"
 
-#include "skcv_scan/base/branch.h"
 #include "skcv_scan/base/entry_point.h"
 #include "skcv_scan/base/line_detectors.h"
 #include "skcv_scan/base/parallel.h"
@@ -12,6 +11,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <climits>
+#include <future>
 
 namespace skcv {
 namespace {
@@ -142,7 +142,8 @@ cv::Vec4f snapped_side(const cv::Vec4f& side, const Segments& segments)
 FourSides find_sides(const cv::Mat& grey, int min_contour_area, bool prefer_segments)
 {
     // The two searches only read the grey copy, so they run side by side.
-    Branch<cv::RotatedRect> contours = beside([&] { return contour_page_rect(grey, min_contour_area); });
+    std::future<cv::RotatedRect> contours =
+        std::async(std::launch::async, [&] { return contour_page_rect(grey, min_contour_area); });
     const Segments segments = detect_lines_by_length(grey, kMinSegmentPx, kMaxSegmentPx);
     const cv::RotatedRect by_contours = contours.get();
     const std::optional<cv::RotatedRect> by_segments = rect_around_segments(segments, grey);

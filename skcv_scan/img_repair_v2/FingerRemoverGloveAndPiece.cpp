@@ -1,10 +1,11 @@
 #include "skcv_scan/img_repair_v2/FingerRemoverGloveAndPiece.h"
 
-#include "skcv_scan/base/branch.h"
 #include "skcv_scan/base/entry_point.h"
 #include "skcv_scan/base/rects.h"
 #include "skcv_scan/img_repair_v2/DetectFingerWithColor.h"
 #include "skcv_scan/img_repair_v2/finger_core.h"
+
+#include <future>
 
 namespace skcv {
 namespace {
@@ -26,12 +27,12 @@ bool any_overlap(const std::vector<cv::Rect>& boxes)
 }
 
 /// Each box repaired from `image` itself on a thread of its own, where no two boxes overlap.
-std::vector<Branch<cv::Mat>> repairs_beside(const cv::Mat& image, const std::vector<cv::Rect>& boxes,
-                                            FingerMaskKind kind, cv::Size page_size)
+std::vector<std::future<cv::Mat>> repairs_beside(const cv::Mat& image, const std::vector<cv::Rect>& boxes,
+                                                 FingerMaskKind kind, cv::Size page_size)
 {
-    std::vector<Branch<cv::Mat>> repairs;
+    std::vector<std::future<cv::Mat>> repairs;
     for (const cv::Rect& box : boxes) {
-        repairs.push_back(beside([&image, kind, page_size, box] {
+        repairs.push_back(std::async(std::launch::async, [&image, kind, page_size, box] {
             cv::Mat repaired;
             remove_fingers_core(image(box), repaired, kind, {}, page_size);
             return repaired;
@@ -52,7 +53,7 @@ void repair_each_finger_box(const cv::Mat& image, const std::vector<cv::Rect>& b
         // Apart, no box sees another's repair, so each is repaired from the image itself on a thread of its own
         // (mostly a hand each side), while this one copies the image.
         const cv::Mat original = image; // `result` may be `image`, and is replaced by the copy meanwhile
-        std::vector<Branch<cv::Mat>> repairs = repairs_beside(original, boxes, kind, page_size);
+        std::vector<std::future<cv::Mat>> repairs = repairs_beside(original, boxes, kind, page_size);
         result = original.clone();
         for (std::size_t i = 0; i < boxes.size(); ++i)
             repairs[i].get().copyTo(result(boxes[i]));
@@ -98,7 +99,7 @@ FingerRepairs FingerRemoverGloveAndPiece::repairs(const cv::Mat& image, SKCV_Fin
             repair_finger_boxes(image, boxes, found.page, mask_kind(type), image_size);
             return;
         }
-        std::vector<Branch<cv::Mat>> repairs = repairs_beside(image, boxes, mask_kind(type), image_size);
+        std::vector<std::future<cv::Mat>> repairs = repairs_beside(image, boxes, mask_kind(type), image_size);
         for (std::size_t i = 0; i < boxes.size(); ++i)
             found.boxes.emplace_back(boxes[i], repairs[i].get());
     });

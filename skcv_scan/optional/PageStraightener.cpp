@@ -1,7 +1,6 @@
 #include "skcv_scan/optional/PageStraightener.h"
 
 #include "skcv_scan/base/SKCV_Exception.h"
-#include "skcv_scan/base/branch.h"
 #include "skcv_scan/base/line_detectors.h"
 #include "skcv_scan/base/linear_warp.h"
 #include "skcv_scan/base/model_paths.h"
@@ -12,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <mutex>
 #include <numeric>
 
@@ -127,7 +127,8 @@ int measured_tilt(const cv::Mat& small, float max_angle, float& angle)
     // The rules and the text blobs are sought beside each other: each search takes some ten milliseconds of a spread's
     // page on one thread, and neither reads what the other finds.
     Angles blob_angles;
-    skcv::Branch<int> blobs = skcv::beside([&] { return append_blob_angles(small, max_angle, blob_angles); });
+    std::future<int> blobs =
+        std::async(std::launch::async, [&] { return append_blob_angles(small, max_angle, blob_angles); });
     Angles angles = segment_angles(small, max_angle);
     if (const int status = blobs.get(); status != 0)
         return status;
@@ -256,12 +257,12 @@ void PageStraightener::run_each(std::span<cv::Mat> pages, std::span<float> angle
         if (page_done)
             page_done(page);
     };
-    std::vector<skcv::Branch<void>> others;
+    std::vector<std::future<void>> others;
     for (std::size_t page = 1; page < pages.size(); ++page)
-        others.push_back(skcv::beside([&straighten, page] { straighten(page); }));
+        others.push_back(std::async(std::launch::async, straighten, page));
     if (!pages.empty())
         straighten(0);
-    for (skcv::Branch<void>& other : others)
+    for (std::future<void>& other : others)
         other.get();
 }
 

@@ -1,16 +1,13 @@
 #include "image_service/SleepingPool.h"
-#include "skcv_scan/base/branch.h"
 #include "skcv_scan/base/parallel.h"
 
 #include <gtest/gtest.h>
 #include <opencv2/core/utility.hpp>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <ctime>
 #include <mutex>
-#include <optional>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -171,77 +168,6 @@ TEST_F(SleepingPoolTest, WorkersDoNotLookForWorkBetweenLoops)
     const double before = processCpuMs();
     loops();
     EXPECT_LT(processCpuMs() - before, 40);
-}
-
-/// Counts the threads inside at once, and the most there were.
-struct Crowd {
-    std::atomic<int> inside = 0;
-    std::atomic<int> most = 0;
-
-    void visit()
-    {
-        const int now = ++inside;
-        int seen = most;
-        while (now > seen && !most.compare_exchange_weak(seen, now)) {
-        }
-        std::this_thread::sleep_for(1ms);
-        --inside;
-    }
-};
-
-TEST_F(SleepingPoolTest, BranchesAndWorkersAtWorkNeverOutnumberThePool)
-{
-    // A job whose branches each run loops and start branches of their own: with the pool's workers helping, no more
-    // threads than the pool has are ever at work together, and every piece of work is done.
-    Crowd crowd;
-    std::atomic<int> done = 0;
-    const auto piece = [&] {
-        crowd.visit();
-        ++done;
-    };
-    const auto branch = [&] {
-        skcv::parallel_for_each(6, [&](int) { piece(); });
-        skcv::Branch<void> inner = skcv::beside(piece);
-        piece();
-        inner.get();
-    };
-    {
-        const skcv::AtWork job;
-        std::vector<skcv::Branch<void>> branches;
-        for (int i = 0; i < 8; ++i)
-            branches.push_back(skcv::beside(branch));
-        skcv::parallel_for_each(6, [&](int) { piece(); });
-        for (skcv::Branch<void>& other : branches)
-            other.get();
-    }
-    EXPECT_EQ(done, 8 * 8 + 6);
-    EXPECT_LE(crowd.most, kThreads);
-    EXPECT_GE(crowd.most, 2);
-}
-
-TEST_F(SleepingPoolTest, BranchesThatWaitForBranchesEndWithRoomForOneThread)
-{
-    // With room for one, a thread that waits gives its room to the one it waits for: branches nested four deep, a
-    // result, what a branch threw and a branch dropped unwaited all come back.
-    skcv::limit_threads_at_work(1);
-    auto job = std::make_optional<skcv::AtWork>();
-    const auto nested = [](auto& self, int depth) -> int {
-        if (depth == 0)
-            return 1;
-        skcv::Branch<int> left = skcv::beside([&] { return self(self, depth - 1); });
-        skcv::Branch<int> right = skcv::beside([&] { return self(self, depth - 1); });
-        return left.get() + right.get();
-    };
-    EXPECT_EQ(nested(nested, 4), 16);
-    skcv::Branch<int> failing = skcv::beside([]() -> int { throw std::out_of_range("no page"); });
-    EXPECT_THROW(failing.get(), std::out_of_range);
-    std::atomic<bool> ran = false;
-    {
-        const skcv::Branch<void> dropped = skcv::beside([&] { ran = true; });
-    }
-    EXPECT_TRUE(ran);
-    job.reset();
-    skcv::limit_threads_at_work(kThreads);
 }
 
 } // namespace
