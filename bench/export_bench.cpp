@@ -49,15 +49,25 @@ double processorMsOf(const std::function<void()>& work)
     return processorMs() - before;
 }
 
-/// The export's processor time over that of one decode and one encode of each of its pages on one thread: the least
-/// that an export which encodes every page anew can take. `pages` repeats each file `times` times.
+/// The quality in libjpeg's terms at which the export encodes its pages, those of its default level.
+int exportJpegQuality()
+{
+    constexpr double kQualityAtLevel100 = 0.75;
+    return libjpegQuality(PdfExportOptions().compressionLevel * kQualityAtLevel100 / 100);
+}
+
+/// The export's processor time over that of one decode and one encode of each of its pages on one thread, at the
+/// export's quality: the least that an export which encodes every page anew can take. `pages` repeats each file
+/// `times` times.
 void reportAgainstCodecFloor(const std::string& name, const QStringList& files, int times, const QString& pdf)
 {
+    const int quality = exportJpegQuality();
     double floorMs = 0;
     QStringList pages;
     for (const QString& file : files) {
         const QByteArray bytes = readFile(file).value_or(QByteArray());
-        floorMs += times * bench::floorCpuMs({reinterpret_cast<const uchar*>(bytes.data()), size_t(bytes.size())});
+        floorMs +=
+            times * bench::floorCpuMs({reinterpret_cast<const uchar*>(bytes.data()), size_t(bytes.size())}, quality);
         for (int time = 0; time < times; ++time)
             pages << file;
     }

@@ -68,6 +68,7 @@ int main(int argc, char** argv)
     returnLargeFreedBuffers();
     const QApplication application(argc, argv);
     QApplication::setApplicationName(SKApplication::appBundleName());
+    QApplication::setApplicationVersion(applicationVersion());
     QApplication::setDesktopFileName(SKApplication::appBundleID());
     QApplication::setQuitOnLastWindowClosed(false);
     if (!isOnlyInstance()) {

@@ -80,11 +80,13 @@ void addLanguage(QVBoxLayout* column)
             app().tagAppRelaunch = true;
             emit Notifications::shared().terminateRequested();
         };
-        SKWarningViewController::present(group, {.message = localized("切换语言需要重启软件，是否立即重启？"),
-                                                 .warningType = WarningType::Question,
-                                                 .confirm = relaunch,
-                                                 .cancel = [group, current] { group->setCurrent(current); },
-                                                 .confirmTitle = localized("立即重启")});
+        SKWarningViewController::present(
+            group,
+            {.message = localized("切换语言需要重启软件，文件列表将被清空，已保存的页面仍在其文件夹中。是否立即重启？"),
+             .warningType = WarningType::Question,
+             .confirm = relaunch,
+             .cancel = [group, current] { group->setCurrent(current); },
+             .confirmTitle = localized("立即重启")});
     });
 }
 

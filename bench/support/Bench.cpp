@@ -28,16 +28,29 @@ double statusMb(pid_t process, std::string_view field)
     throw std::runtime_error("the process is gone");
 }
 
+void check(int status)
+{
+    if (status != 0)
+        throw std::runtime_error(tjGetErrorStr());
+}
+
+struct JpegSize {
+    int width = 0;
+    int height = 0;
+};
+
+JpegSize sizeOf(void* codec, std::span<const unsigned char> jpeg)
+{
+    JpegSize size;
+    int subsampling = 0, colourSpace = 0;
+    check(tjDecompressHeader3(codec, jpeg.data(), jpeg.size(), &size.width, &size.height, &subsampling, &colourSpace));
+    return size;
+}
+
 void decodeAndEncode(std::span<const unsigned char> jpeg)
 {
-    const auto check = [](int status) {
-        if (status != 0)
-            throw std::runtime_error(tjGetErrorStr());
-    };
     const std::unique_ptr<void, decltype(&tjDestroy)> codec(tjInitTransform(), tjDestroy);
-    int width = 0, height = 0;
-    int subsampling = 0, colourSpace = 0;
-    check(tjDecompressHeader3(codec.get(), jpeg.data(), jpeg.size(), &width, &height, &subsampling, &colourSpace));
+    const auto [width, height] = sizeOf(codec.get(), jpeg);
     const auto pixels = std::make_unique_for_overwrite<unsigned char[]>(size_t(width) * height * 3);
     check(tjDecompress2(codec.get(), jpeg.data(), jpeg.size(), pixels.get(), width, 0, height, TJPF_BGR, 0));
 
@@ -81,18 +94,32 @@ double floorMs(std::span<const unsigned char> jpeg)
     return medianMs([&] { decodeAndEncode(jpeg); });
 }
 
-double floorCpuMs(std::span<const unsigned char> jpeg)
+double floorCpuMs(std::span<const unsigned char> jpeg, int quality)
 {
+    const std::unique_ptr<void, decltype(&tjDestroy)> codec(tjInitTransform(), tjDestroy);
+    const auto [width, height] = sizeOf(codec.get(), jpeg);
+    std::vector<unsigned char> pixels(size_t(width) * height * 3);
+    const unsigned long capacity = tjBufSize(width, height, TJSAMP_420);
+    const std::unique_ptr<unsigned char, decltype(&tjFree)> encoded(tjAlloc(int(capacity)), tjFree);
+    const auto decodeAndEncodeInKeptBuffers = [&] {
+        check(tjDecompress2(codec.get(), jpeg.data(), jpeg.size(), pixels.data(), width, 0, height, TJPF_BGR, 0));
+        unsigned char* output = encoded.get();
+        unsigned long size = capacity;
+        check(tjCompress2(codec.get(), pixels.data(), width, 0, height, TJPF_BGR, &output, &size, TJSAMP_420, quality,
+                          TJFLAG_NOREALLOC));
+    };
     const auto threadMs = [] {
         timespec now{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
         return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
     };
+    // Once before the timed runs, so that none of them pays for the buffers' first touch.
+    decodeAndEncodeInKeptBuffers();
     constexpr int kRuns = 5;
     std::vector<double> times(kRuns);
     std::ranges::generate(times, [&] {
         const double before = threadMs();
-        decodeAndEncode(jpeg);
+        decodeAndEncodeInKeptBuffers();
         return threadMs() - before;
     });
     return median(std::move(times));

@@ -24,8 +24,10 @@ double medianMs(const std::function<void()>& work, int runs = 5);
 /// The floor that times are compared with: one decode plus one encode of this JPEG, on one thread.
 double floorMs(std::span<const unsigned char> jpeg);
 
-/// The same floor as processor time of the calling thread, which a loaded machine changes less than the wall time.
-double floorCpuMs(std::span<const unsigned char> jpeg);
+/// The least processor time of the calling thread, which a loaded machine changes less than the wall time, that one
+/// decode and one encode at libjpeg's `quality` take: the buffers are those of the run before, as a writer of many
+/// pages keeps them, so that no run pays for fresh pages of memory.
+double floorCpuMs(std::span<const unsigned char> jpeg, int quality);
 
 /// The processor time that a process (0 is this one) has had so far, all its threads together.
 double cpuMs(pid_t process = 0);

@@ -1,5 +1,6 @@
 #include "skcv_scan/edge_dewarp/edge_refinement.h"
 
+#include "skcv_scan/edge_dewarp/contour_network.h"
 #include "skcv_scan/edge_dewarp/control_points.h"
 #include "skcv_scan/edge_dewarp/spline.h"
 
@@ -21,6 +22,16 @@ constexpr int kTopControlBase = 20;
 constexpr int kLeastControlPoints = 10;
 constexpr std::size_t kInnerTenth = 1;
 constexpr std::size_t kOuterTenths = 9;
+
+constexpr float kLastFrameRow = kContourFramePx - 1;
+
+/// Whether a continued point still lies in the frame that the edges are traced in. A polynomial carried far past the
+/// points it was fitted to can run off the picture, and there the spine's line no longer tells where the page ends:
+/// an edge continued out there also runs past the spine.
+bool inside_frame(const cv::Point2f& point)
+{
+    return point.y >= 0 && point.y <= kLastFrameRow;
+}
 
 float fitted_y(const NormPolyCurve& curve, float x)
 {
@@ -87,7 +98,7 @@ void extend_edge_to_spine(EdgePoints& edge, NormPolyCurve curve, NormPolyCurve s
         const int start = static_cast<int>(edge.back().x + 0.5f) + 1;
         for (int x = start; x < x_limit; ++x) {
             const cv::Point2f point(static_cast<float>(x), fitted_y(curve, static_cast<float>(x)));
-            if (line_x_at(spine, point.y) - point.x <= 0)
+            if (!inside_frame(point) || line_x_at(spine, point.y) - point.x <= 0)
                 break;
             added.push_back(point);
         }
@@ -95,13 +106,11 @@ void extend_edge_to_spine(EdgePoints& edge, NormPolyCurve curve, NormPolyCurve s
         const int start = static_cast<int>(edge.front().x + 0.5f) - 1;
         for (int x = start; x > x_limit; --x) {
             const cv::Point2f point(static_cast<float>(x), fitted_y(curve, static_cast<float>(x)));
-            if (line_x_at(spine, point.y) - point.x >= 0)
+            if (!inside_frame(point) || line_x_at(spine, point.y) - point.x >= 0)
                 break;
             added.push_back(point);
         }
     }
-    // Points that are not numbers would sort anywhere and end as pixel indices.
-    std::erase_if(added, [](const cv::Point2f& point) { return !std::isfinite(point.y); });
     edge.insert(edge.end(), added.begin(), added.end());
     std::sort(edge.begin(), edge.end(), less_x);
 }

@@ -12,7 +12,8 @@ namespace skcv {
 /// Cuts the ends of the edge that lie left of `left` or right of `right` (x over y lines); a missing line cuts nothing.
 void clip_edge_to_sides(EdgePoints& edge, NormPolyCurve left, NormPolyCurve right);
 
-/// Continues the edge along its own polynomial, column by column, until it meets the spine or reaches `x_limit`.
+/// Continues the edge along its own polynomial, column by column, until it meets the spine, reaches `x_limit` or leaves
+/// the 512 x 512 frame at its top or bottom (a row that is not a number leaves it too).
 void extend_edge_to_spine(EdgePoints& edge, NormPolyCurve curve, NormPolyCurve spine, int x_limit, bool toward_right);
 
 /// The `x_limit` of a page edge's extension, from the other page's edge of the same kind (sorted by x): a left-page

@@ -7,8 +7,13 @@
 #include <turbojpeg.h>
 
 #include <cmath>
+#include <csetjmp>
+#include <cstddef>
+#include <cstdio>
 #include <memory>
 #include <mutex>
+
+#include <jpeglib.h>
 
 namespace skrim {
 namespace {
@@ -90,6 +95,101 @@ bool encodeInto(const QImage& pixels, double quality, uchar** bytes, unsigned lo
                        flags) == 0;
 }
 
+/// The rows that go from the decoder to the encoder at a time: a row of blocks of a page of 4:2:0.
+constexpr int kBandRows = 16;
+
+/// From this quality on, TurboJPEG's encoder uses the accurate transform, below it the fast one.
+constexpr int kAccurateDctQuality = 96;
+
+/// A decoder that hands its rows to an encoder. No object with a destructor may live in a function between a `setjmp`
+/// and a call into libjpeg, which leaves by a long jump when it fails.
+struct BandCodec {
+    BandCodec() = default;
+    BandCodec(const BandCodec&) = delete;
+    BandCodec& operator=(const BandCodec&) = delete;
+    ~BandCodec()
+    {
+        if (hasEncoder)
+            jpeg_destroy_compress(&encoder);
+        if (hasDecoder)
+            jpeg_destroy_decompress(&decoder);
+    }
+
+    std::jmp_buf failed{};
+    jpeg_decompress_struct decoder{};
+    jpeg_compress_struct encoder{};
+    jpeg_error_mgr decoderErrors{};
+    jpeg_error_mgr encoderErrors{};
+    jpeg_progress_mgr progress{};
+    jpeg_destination_mgr destination{};
+    uchar* output = nullptr;
+    unsigned long outputCapacity = 0;
+    bool hasDecoder = false;
+    bool hasEncoder = false;
+    int decoderWarnings = 0;
+    bool endsEarly = false; ///< The decoder's first warning: the file ends before its picture does.
+    bool encoderWarned = false;
+};
+
+BandCodec& bandCodecOf(j_common_ptr common)
+{
+    return *static_cast<BandCodec*>(common->client_data);
+}
+
+void onBandError(j_common_ptr common)
+{
+    std::longjmp(bandCodecOf(common).failed, 1);
+}
+
+/// As TurboJPEG's decoder judges a file: by its first warning (see `isHarmlessWarning`).
+void onDecoderMessage(j_common_ptr common, int level)
+{
+    BandCodec& codec = bandCodecOf(common);
+    if (level >= 0 || codec.decoderWarnings++ > 0)
+        return;
+    char text[JMSG_LENGTH_MAX] = {};
+    (*common->err->format_message)(common, text);
+    codec.endsEarly = QByteArray(text).toLower().contains("premature end");
+}
+
+/// A warning of TurboJPEG's encoder fails it.
+void onEncoderMessage(j_common_ptr common, int level)
+{
+    if (level < 0)
+        bandCodecOf(common).encoderWarned = true;
+}
+
+void onDecoderProgress(j_common_ptr common)
+{
+    if (reinterpret_cast<j_decompress_ptr>(common)->input_scan_number > kMaxJpegScans)
+        std::longjmp(bandCodecOf(common).failed, 1);
+}
+
+void startOutput(j_compress_ptr encoder)
+{
+    BandCodec& codec = bandCodecOf(reinterpret_cast<j_common_ptr>(encoder));
+    codec.destination.next_output_byte = codec.output;
+    codec.destination.free_in_buffer = codec.outputCapacity;
+}
+
+/// The output holds the codec's bound for any content of the picture's size, so this never happens.
+boolean onOutputFull(j_compress_ptr encoder)
+{
+    std::longjmp(bandCodecOf(reinterpret_cast<j_common_ptr>(encoder)).failed, 1);
+}
+
+void endOutput(j_compress_ptr) {}
+
+/// Runs `body()`; false if libjpeg failed in it. `body` may hold no object with a destructor.
+template <class Body>
+bool guarded(BandCodec& codec, Body&& body)
+{
+    if (setjmp(codec.failed))
+        return false;
+    body();
+    return true;
+}
+
 } // namespace
 
 int libjpegQuality(double quality)
@@ -135,24 +235,41 @@ QByteArray encodeJpeg(const QImage& image, double quality, const JpegMetadata& m
     return withJpegMetadata(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), qsizetype(size)), metadata);
 }
 
-QImage JpegScratch::decode(const QByteArray& jpeg)
+QByteArray JpegReencoder::reencode(const QByteArray& jpeg, double quality, const JpegMetadata& metadata)
 {
     const std::optional<JpegHeader> header = parseJpegHeader(jpeg);
     if (!header || header->componentCount == 4 || qint64(header->size.width()) * header->size.height() > kMaxPixels)
-        return decodeJpeg(jpeg);
-    if (!decodeInto(jpeg, *header, header->size, picture_))
-        return {};
-    return picture_;
-}
+        return encodeJpeg(decodeJpeg(jpeg), quality, metadata);
 
-QByteArray JpegScratch::encode(const QImage& image, double quality, const JpegMetadata& metadata)
-{
-    const QImage pixels = inOurFormat(image, image.size());
-    if (pixels.isNull())
+    // As `decodeJpeg` reads the file and `encodeJpeg` writes the picture, with TurboJPEG's settings for them.
+    const bool grey = header->componentCount == 1;
+    BandCodec codec;
+    codec.decoder.err = jpeg_std_error(&codec.decoderErrors);
+    codec.decoderErrors.error_exit = onBandError;
+    codec.decoderErrors.emit_message = onDecoderMessage;
+    codec.decoder.client_data = &codec;
+    codec.progress.progress_monitor = onDecoderProgress;
+    const bool started = guarded(codec, [&] {
+        codec.hasDecoder = true;
+        jpeg_create_decompress(&codec.decoder);
+        codec.decoder.progress = &codec.progress;
+        jpeg_mem_src(&codec.decoder, reinterpret_cast<const uchar*>(jpeg.constData()), (unsigned long)(jpeg.size()));
+        jpeg_read_header(&codec.decoder, TRUE);
+        codec.decoder.out_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+        jpeg_start_decompress(&codec.decoder);
+    });
+    if (!started)
         return {};
-    // The codec's bound for any content of this size, so that it never has to grow the buffer while it writes.
-    const bool grey = pixels.format() == QImage::Format_Grayscale8;
-    const unsigned long bound = tjBufSize(pixels.width(), pixels.height(), grey ? TJSAMP_GRAY : TJSAMP_420);
+
+    const JDIMENSION width = codec.decoder.output_width;
+    const int components = codec.decoder.output_components;
+    band_.resize(size_t(width) * size_t(components) * kBandRows);
+    JSAMPROW rows[kBandRows];
+    for (int row = 0; row < kBandRows; ++row)
+        rows[row] = band_.data() + size_t(row) * width * size_t(components);
+    // The codec's bound for any content of this size, so that the output never has to grow while it is written.
+    const unsigned long bound =
+        tjBufSize(int(width), int(codec.decoder.output_height), grey ? TJSAMP_GRAY : TJSAMP_420);
     if (bound == static_cast<unsigned long>(-1))
         return {};
     if (capacity_ < bound) {
@@ -161,11 +278,49 @@ QByteArray JpegScratch::encode(const QImage& image, double quality, const JpegMe
     }
     if (!encoded_)
         return {};
-    uchar* bytes = encoded_.get();
-    unsigned long size = capacity_;
-    if (!encodeInto(pixels, quality, &bytes, &size, TJFLAG_NOREALLOC))
+
+    const int libjpeg = libjpegQuality(quality);
+    codec.encoder.err = jpeg_std_error(&codec.encoderErrors);
+    codec.encoderErrors.error_exit = onBandError;
+    codec.encoderErrors.emit_message = onEncoderMessage;
+    codec.encoder.client_data = &codec;
+    codec.destination.init_destination = startOutput;
+    codec.destination.empty_output_buffer = onOutputFull;
+    codec.destination.term_destination = endOutput;
+    codec.output = encoded_.get();
+    codec.outputCapacity = capacity_;
+    const bool encoded = guarded(codec, [&] {
+        codec.hasEncoder = true;
+        jpeg_create_compress(&codec.encoder);
+        jpeg_compress_struct& encoder = codec.encoder;
+        encoder.dest = &codec.destination;
+        encoder.image_width = width;
+        encoder.image_height = codec.decoder.output_height;
+        encoder.input_components = components;
+        encoder.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+        jpeg_set_defaults(&encoder);
+        jpeg_set_quality(&encoder, libjpeg, TRUE);
+        encoder.dct_method = libjpeg >= kAccurateDctQuality ? JDCT_ISLOW : JDCT_FASTEST;
+        jpeg_set_colorspace(&encoder, grey ? JCS_GRAYSCALE : JCS_YCbCr);
+        // 4:2:0, or grey.
+        encoder.comp_info[0].h_samp_factor = encoder.comp_info[0].v_samp_factor = grey ? 1 : 2;
+        for (int component = 1; component < encoder.num_components; ++component)
+            encoder.comp_info[component].h_samp_factor = encoder.comp_info[component].v_samp_factor = 1;
+        jpeg_start_compress(&encoder, TRUE);
+        jpeg_decompress_struct& decoder = codec.decoder;
+        while (decoder.output_scanline < decoder.output_height) {
+            JDIMENSION read = 0;
+            while (read < JDIMENSION(kBandRows) && decoder.output_scanline < decoder.output_height)
+                read += jpeg_read_scanlines(&decoder, rows + read, kBandRows - read);
+            jpeg_write_scanlines(&encoder, rows, read);
+        }
+        jpeg_finish_decompress(&decoder);
+        jpeg_finish_compress(&encoder);
+    });
+    if (!encoded || codec.endsEarly || codec.encoderWarned)
         return {};
-    return withJpegMetadata(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), qsizetype(size)), metadata);
+    const auto size = qsizetype(capacity_ - codec.destination.free_in_buffer);
+    return withJpegMetadata(QByteArray::fromRawData(reinterpret_cast<const char*>(encoded_.get()), size), metadata);
 }
 
 } // namespace skrim

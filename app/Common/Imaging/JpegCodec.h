@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <memory>
+#include <vector>
 
 /// Pages as pixels. They are used as stored, whatever the EXIF orientation says. Stateless.
 namespace skrim {
@@ -29,18 +30,16 @@ QImage loadImage(const QString& path, QSize fitting = {});
 /// Grey for a `Format_Grayscale8` image, else colour. Empty on failure.
 QByteArray encodeJpeg(const QImage& image, double quality = kDefaultJpegQuality, const JpegMetadata& metadata = {});
 
-/// The buffers of a thread that decodes and encodes one page after another, kept from page to page so that each page
-/// reuses the memory of the one before instead of faulting in and clearing fresh memory. Owned by that one thread.
-class JpegScratch {
+/// Encodes the pictures of JPEG files anew, one file after another on one thread, a band of rows at a time: each band
+/// goes from the decoder to the encoder while it is still in the processor's cache, and no page is ever held whole.
+/// Its buffers are kept from file to file. Owned by that one thread.
+class JpegReencoder {
 public:
-    /// Like `decodeJpeg` of the whole picture, into the picture of the page before when it is no longer used and has
-    /// this page's size and kind. The image shares that buffer until it is released.
-    QImage decode(const QByteArray& jpeg);
-    /// Like `encodeJpeg`, through an output buffer that the next page reuses.
-    QByteArray encode(const QImage& image, double quality, const JpegMetadata& metadata);
+    /// What `encodeJpeg(decodeJpeg(jpeg), quality, metadata)` gives, byte for byte; empty when that is empty.
+    QByteArray reencode(const QByteArray& jpeg, double quality, const JpegMetadata& metadata);
 
 private:
-    QImage picture_;
+    std::vector<uchar> band_;
     std::unique_ptr<uchar, void (*)(uchar*)> encoded_{nullptr, nullptr};
     unsigned long capacity_ = 0;
 };

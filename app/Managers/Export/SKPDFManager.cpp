@@ -55,13 +55,20 @@ PageLayout layOut(QSize sizePx, QSizeF dpi, QSizeF paperPt)
 /// keeps its buffers for its next page.
 PdfPicture pictureOf(const QString& path, int level, JpegMetadata& metadata)
 {
-    thread_local JpegScratch scratch;
     const QByteArray bytes = readFile(path).value_or(QByteArray());
-    const SourcePage source{bytes.startsWith("\xFF\xD8") ? scratch.decode(bytes) : decodeImage(bytes),
-                            parseJpegHeader(bytes).value_or(JpegHeader()).metadata};
-    metadata = source.metadata;
-    const bool isGrey = source.image.format() == QImage::Format_Grayscale8;
-    return {scratch.encode(source.image, qualityAtLevel(level), source.metadata), source.image.size(), isGrey,
+    if (!bytes.startsWith("\xFF\xD8")) {
+        const SourcePage source = SourcePage::fromData(bytes);
+        metadata = source.metadata;
+        const bool isGrey = source.image.format() == QImage::Format_Grayscale8;
+        return {encodeJpeg(source.image, qualityAtLevel(level), source.metadata), source.image.size(), isGrey,
+                source.iccProfile(isGrey)};
+    }
+    thread_local JpegReencoder reencoder;
+    const JpegHeader header = parseJpegHeader(bytes).value_or(JpegHeader());
+    const SourcePage source{.metadata = header.metadata};
+    metadata = header.metadata;
+    const bool isGrey = header.componentCount == 1;
+    return {reencoder.reencode(bytes, qualityAtLevel(level), header.metadata), header.size, isGrey,
             source.iccProfile(isGrey)};
 }
 

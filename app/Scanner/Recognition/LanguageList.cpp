@@ -64,15 +64,27 @@ QStringList inUsualOrder(QStringList languages)
     return languages;
 }
 
+/// Before any choice: the language of the interface when it is installed, or else English, the likeliest language of
+/// print that is not in the interface's own. The order of the names alone would tick whichever the alphabet puts first.
+QStringList firstChoice(const QStringList& inUsualOrder)
+{
+    const QString english = QStringLiteral("eng");
+    const bool hasOwn =
+        !inUsualOrder.isEmpty() && localeOf(tagOf(inUsualOrder.first())) == localeOf(SKApplication::appLanguage());
+    if (!hasOwn && inUsualOrder.contains(english))
+        return {english};
+    return inUsualOrder.mid(0, 1);
+}
+
 } // namespace
 
 LanguageList::LanguageList()
 {
-    const QStringList installed = lexio::installedLanguages();
+    const QStringList installed = inUsualOrder(lexio::installedLanguages());
     QStringList recent = history();
     recent.removeIf([&](const QString& language) { return !installed.contains(language); });
-    const QStringList offered = joinedWithoutRepeats(recent, inUsualOrder(installed));
-    chosen_ = recent.isEmpty() ? offered.mid(0, 1) : recent.mid(0, lastChoiceSize);
+    const QStringList offered = joinedWithoutRepeats(recent, installed);
+    chosen_ = recent.isEmpty() ? firstChoice(installed) : recent.mid(0, lastChoiceSize);
 
     QScrollArea* list = makeScrollColumn(makeChecks(offered));
     list->setFixedHeight(kListHeightPx);

@@ -122,16 +122,20 @@ QStringList foreignTexts(RunningApplication& app, const QString& screen, const V
     return foreign;
 }
 
-/// As a user does: the language page, a click on the language, and Return to the question whether to restart.
-void chooseLanguage(RunningApplication& app, int index)
+/// As a user does: the language page, a click on the language, and Return to the question whether to restart, which
+/// it answers with.
+QString chooseLanguage(RunningApplication& app, int index)
 {
     click("settingButton");
     click("languagePage");
     auto* choice = waitForShown<QRadioButton>(formatText("language%d", index));
     click(choice);
-    pressKey(waitForShown<SKWarningViewController>(), Qt::Key_Return);
+    auto* question = waitForShown<SKWarningViewController>();
+    const QString asked = question->message();
+    pressKey(question, Qt::Key_Return);
     if (!waitUntil([&app] { return app.ending() == RunningApplication::Ending::Relaunch; }))
         throw std::runtime_error("the change of language did not restart the application");
+    return asked;
 }
 
 /// Every file under the page folder, with its size.
@@ -169,7 +173,9 @@ TEST(LanguageSwitch, ARestartAfterScanningOffersNothingToRestore)
         ASSERT_TRUE(store.deleteImageModel(store.imageList().at(1), true));
         pages = pageFiles();
         ASSERT_EQ(pages.size(), 3);
-        chooseLanguage(app.running, languageIndex("de"));
+        // The list is gone after the restart, as after a quit, and the question says so.
+        const QString question = chooseLanguage(app.running, languageIndex("de"));
+        EXPECT_TRUE(question.contains("page list")) << question.toStdString();
     }
     for (const char* code : {"fr", "en"}) {
         SCOPED_TRACE(code);

@@ -127,6 +127,7 @@ TEST_F(ProgramTest, EachFatalSignalIsNamedAndABrokenPipeIsNone)
 TEST_F(ProgramTest, ASecondInstanceDoesNotStart)
 {
     startAndWaitFor("Software version:");
+    EXPECT_TRUE(logText().contains("Software version:" + applicationVersion() + "(")) << logText().toStdString();
     makeFile(appHomeDirectory() + "/still.jpg", "still");
     QProcess second;
     second.start(programPath("SkrimScanner"), {});

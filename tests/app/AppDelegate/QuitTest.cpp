@@ -7,6 +7,7 @@
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Application/SecretStore.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
@@ -27,6 +28,25 @@ QStringList homeEntries()
 QString question()
 {
     return waitForShown<SKWarningViewController>()->message();
+}
+
+/// Whether the running test had to be run again in a process of its own, and was, failing when it failed there. A
+/// process connects to its session bus once, at the first use, and the accessibility bridge already uses it when the
+/// first label is given a text.
+bool ranAloneInAProcessOfItsOwn()
+{
+    const testing::UnitTest& tests = *testing::UnitTest::GetInstance();
+    if (tests.test_to_run_count() == 1)
+        return false;
+    const testing::TestInfo& test = *tests.current_test_info();
+    QProcess alone;
+    alone.setProcessChannelMode(QProcess::MergedChannels);
+    alone.start(QCoreApplication::applicationFilePath(),
+                {formatText("--gtest_filter=%s.%s", test.test_suite_name(), test.name())});
+    constexpr int kLimitMs = 120'000;
+    EXPECT_TRUE(alone.waitForFinished(kLimitMs));
+    EXPECT_TRUE(alone.exitStatus() == QProcess::NormalExit && alone.exitCode() == 0) << alone.readAll().toStdString();
+    return true;
 }
 
 /// A desktop secret store on a session bus of its own, of the kind that answers over D-Bus: after a delay, or never.
@@ -211,6 +231,8 @@ TEST(Quit, IsRefusedDuringAFirmwareWriteAndUnderABusyOverlay)
 // quitting still ends.
 TEST(Quit, WaitsForTheSecretStoreToTakeASavedPasswordButNotForEver)
 {
+    if (ranAloneInAProcessOfItsOwn())
+        return;
     SecretStoreOnItsBus store;
     for (const bool storeAnswers : {true, false}) {
         SCOPED_TRACE(storeAnswers ? "a slow store" : "a silent store");

@@ -184,6 +184,46 @@ TEST(EdgeTrimming, EdgesAreCutAtTheirLinesAndContinuedToTheSpine)
     EXPECT_EQ(right[19].x, 300);
 }
 
+TEST(EdgeTrimming, AnEdgeCarriedOffThePictureStopsAtItsBorderBeforeTheSpine)
+{
+    // Edges that bend ever more steeply downward, continued toward a spine that leans the same way: measured at the
+    // rows the polynomial reaches far below the picture, the spine's line keeps ahead of the edge, which used to run
+    // on past the spine to the column limit. It stops at the last column whose row lies in the frame.
+    const auto bowl = [](float lowest_x) {
+        Points points;
+        for (float x = 0; x <= 511; ++x)
+            points.emplace_back(x, 297 + (x - lowest_x) * (x - lowest_x) / 20);
+        NormPolyCurve curve;
+        polyfit_normalized(points, curve.coeffs, curve.x_mean, curve.x_std, 6);
+        return curve;
+    };
+    const auto line_through = [](float x_at_top, float x_at_500) {
+        NormPolyCurve line;
+        polyfit_normalized({{0, x_at_top}, {500, x_at_500}}, line.coeffs, line.x_mean, line.x_std, 2);
+        return line;
+    };
+    const struct {
+        float lowest_x;
+        bool toward_right;
+        float spine_at_top;
+        float spine_at_500;
+        int x_limit;
+        float last_column;
+    } cases[] = {{100, true, 150, 200, 300, 165}, {350, false, 300, 250, 100, 285}};
+    for (const auto& c : cases) {
+        const NormPolyCurve curve = bowl(c.lowest_x);
+        Points edge = c.toward_right ? edge_from(c.lowest_x - 50, c.lowest_x) : edge_from(c.lowest_x, c.lowest_x + 50);
+        polyval_normalized(curve.coeffs, edge, 6, curve.x_mean, curve.x_std);
+        const NormPolyCurve spine = line_through(c.spine_at_top, c.spine_at_500);
+        extend_edge_to_spine(edge, curve, spine, c.x_limit, c.toward_right);
+        const cv::Point2f end = c.toward_right ? edge.back() : edge.front();
+        EXPECT_EQ(end.x, c.last_column) << (c.toward_right ? "toward the right" : "toward the left");
+        EXPECT_LE(end.y, 511);
+        EXPECT_EQ(line_x_at(spine, end.y) > end.x, c.toward_right);
+        EXPECT_TRUE(std::ranges::is_sorted(edge, less_x));
+    }
+}
+
 TEST(EdgeTrimming, AnEdgeIsContinuedAsFarAsATenthIntoTheOtherPage)
 {
     // The other page's edge of 40 points at x = 300, 302, …: a tenth in is index 4, nine tenths index 36.

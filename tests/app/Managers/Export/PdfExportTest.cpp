@@ -128,6 +128,39 @@ TEST_F(PdfExport, EncodesEveryPageAnewAtItsLevelThoughItsFileIsNoFiner)
     }
 }
 
+TEST_F(PdfExport, APageIsEncodedAnewAsItsWholePictureWouldBe)
+{
+    // Pages go from the decoder to the encoder in bands of rows: sizes that no band divides, and a progressive file,
+    // which the decoder holds whole before it gives out its first row.
+    const QImage colour = noise(QImage::Format_RGB32).copy(0, 0, 117, 157);
+    const QImage grey = noise(QImage::Format_Grayscale8).copy(0, 0, 101, 150);
+    const std::unique_ptr<void, decltype(&tjDestroy)> codec(tjInitCompress(), tjDestroy);
+    uchar* encoded = nullptr;
+    unsigned long size = 0;
+    ASSERT_EQ(tjCompress2(codec.get(), colour.constBits(), colour.width(), int(colour.bytesPerLine()), colour.height(),
+                          TJPF_BGRX, &encoded, &size, TJSAMP_444, 90, TJFLAG_PROGRESSIVE),
+              0);
+    const QByteArray progressive(reinterpret_cast<const char*>(encoded), qsizetype(size));
+    tjFree(encoded);
+    const struct {
+        QByteArray file;
+        int level;
+    } cases[] = {
+        {progressive, 200},
+        {progressive, 50},
+        {encodeJpeg(colour, 0.81, scanned(300, 300)), 75},
+        {encodeJpeg(grey, 0.64), 100},
+    };
+    for (const auto& [file, level] : cases) {
+        makeFile(path("page.jpg"), file);
+        write({path("page.jpg")}, {.compressionLevel = level});
+        run("pdfimages", {"-j", pdf, path("picture")});
+        EXPECT_EQ(fileBytes(path("picture-000.jpg")),
+                  SKPDFManager::adjustCompressionLevel(level, SourcePage::read(path("page.jpg"))))
+            << level;
+    }
+}
+
 TEST_F(PdfExport, AJpegOfComponentsNamedRgbIsEncodedAnewInTheColoursWeRead)
 {
     // Chroma at full resolution and no JFIF segment: libjpeg then reads these names as RGB, a PDF reader as YCbCr.

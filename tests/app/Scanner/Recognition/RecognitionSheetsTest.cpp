@@ -115,6 +115,18 @@ TEST(RecognitionSheet, TickedPagesAreRecognisedInTheChosenOrderAndTheLanguagesAr
     dialog->reject();
 }
 
+// German is not installed, and its alphabet puts "Chinesisch" before "Englisch".
+TEST(RecognitionSheet, BeforeAnyChoiceEnglishIsTickedWhereTheInterfacesLanguageIsNotInstalled)
+{
+    FileListApp app({.language = "de"});
+    app.importPages(1);
+    click("allSelectButton");
+    click("txtButton");
+    EXPECT_TRUE(waitForShown<SKCheckButton>("language_eng")->isChecked());
+    EXPECT_FALSE(findShown<SKCheckButton>("language_chi_sim")->isChecked());
+    click("cancel");
+}
+
 TEST(RecognitionSheet, TheEditorsButtonTakesThePreviewedPageAndNotTheTickedOnes)
 {
     FileListApp app;
