@@ -6,14 +6,18 @@
 #include <QImageReader>
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
 
 namespace skrim {
 namespace {
@@ -40,11 +44,33 @@ QSize decodedSize(QSize full, QSize wanted)
     return full;
 }
 
+/// Whether `text` is one of libjpeg's warnings, from its own table: the text up to the first of its values.
+bool isWarningText(const QByteArray& text)
+{
+    static const std::vector<QByteArray> warnings = [] {
+        jpeg_error_mgr errors{};
+        jpeg_std_error(&errors);
+        std::vector<QByteArray> starts;
+        for (const int code : {JWRN_ADOBE_XFORM, JWRN_BOGUS_PROGRESSION, JWRN_EXTRANEOUS_DATA, JWRN_HIT_MARKER,
+                               JWRN_HUFF_BAD_CODE, JWRN_JFIF_MAJOR, JWRN_JPEG_EOF, JWRN_MUST_RESYNC,
+                               JWRN_NOT_SEQUENTIAL, JWRN_TOO_MUCH_DATA, JWRN_ARITH_BAD_CODE, JWRN_BOGUS_ICC}) {
+            const QByteArray message(errors.jpeg_message_table[code]);
+            const qsizetype value = message.indexOf('%');
+            starts.push_back(value < 0 ? message : message.left(value));
+        }
+        return starts;
+    }();
+    return std::ranges::any_of(warnings, [&](const QByteArray& start) { return text.startsWith(start); });
+}
+
 /// Cameras' stray bytes draw a warning and do no harm; a file that ends early would be a page that is half grey.
+/// TurboJPEG also calls a failure a warning when a warning came before it, and then its text is the failure's: the
+/// rows after it were never decoded.
 bool isHarmlessWarning(const Codec& codec)
 {
-    return tjGetErrorCode(codec.get()) == TJERR_WARNING &&
-           !QByteArray(tjGetErrorStr2(codec.get())).toLower().contains("premature end");
+    const QByteArray text(tjGetErrorStr2(codec.get()));
+    return tjGetErrorCode(codec.get()) == TJERR_WARNING && isWarningText(text) &&
+           !text.toLower().contains("premature end");
 }
 
 QImage inOurFormat(QImage image, QSize size)

@@ -59,7 +59,11 @@ TEST_F(Writers, NameThePagesLeftOutAndCountToTheEnd)
     const QString good = makePage("a.jpg", filled(Qt::red));
     makeFile(path("cut.jpg"), fileBytes(good).chopped(100));
     makeFile(path("scans.jpg"), inksOfEndlessScans());
-    const QStringList bad{path("missing.jpg"), path("cut.jpg"), path("scans.jpg")};
+    // A marker that no file may hold, amid the coded data: the decoder warns that the segment ends early, then fails,
+    // and the rows after it were never decoded.
+    const QByteArray coded = encodeJpeg(noise(QImage::Format_RGB32), 0.25);
+    makeFile(path("broken.jpg"), QByteArray(coded).insert(coded.size() / 2, "\xFF\x54"));
+    const QStringList bad{path("missing.jpg"), path("cut.jpg"), path("scans.jpg"), path("broken.jpg")};
     for (const Writer& writer : kWriters) {
         SCOPED_TRACE(writer.extension.toStdString());
         ASSERT_TRUE(emptyFolder(outFolder));
@@ -68,12 +72,21 @@ TEST_F(Writers, NameThePagesLeftOutAndCountToTheEnd)
 
         QList<qsizetype> reports;
         const ExportResult result =
-            writer.write({bad[0], good, bad[1], bad[2]}, outFolder, [&](qsizetype done) { reports << done; });
+            writer.write({bad[0], good, bad[1], bad[2], bad[3]}, outFolder, [&](qsizetype done) { reports << done; });
         EXPECT_EQ(result.unreadablePages, bad);
         EXPECT_EQ(result.writtenPages, 1);
-        EXPECT_EQ(reports, QList<qsizetype>({1, 2, 3, 4}));
+        EXPECT_EQ(reports, QList<qsizetype>({1, 2, 3, 4, 5}));
         EXPECT_EQ(written(), QStringList("a." + writer.extension));
     }
+}
+
+TEST_F(Writers, ReadStrayBytesBeforeAMarkerAsNoDamageButNotAFailureAfterAWarning)
+{
+    const QByteArray coded = encodeJpeg(noise(QImage::Format_RGB32), 0.25);
+    const QImage whole = decodeJpeg(coded);
+    ASSERT_FALSE(whole.isNull());
+    EXPECT_EQ(decodeJpeg(coded.chopped(2) + QByteArray(64, '\x55') + coded.right(2)), whole);
+    EXPECT_TRUE(decodeJpeg(QByteArray(coded).insert(coded.size() / 2, "\xFF\x54")).isNull());
 }
 
 TEST_F(Writers, ReplaceAFileOnlyWithAWholeOne)
