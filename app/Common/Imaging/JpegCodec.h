@@ -35,8 +35,8 @@ QByteArray encodeJpeg(const QImage& image, double quality = kDefaultJpegQuality,
 /// Its buffers are kept from file to file. Owned by that one thread.
 class JpegReencoder {
 public:
-    /// What `encodeJpeg(decodeJpeg(jpeg), quality, metadata)` gives, byte for byte; empty when that is empty, and also
-    /// when the decoder fails after a warning, which `decodeJpeg` takes for the warning alone.
+    /// What `encodeJpeg(decodeJpeg(jpeg), quality, metadata)` gives, byte for byte; empty when that is empty, as when
+    /// the decoder fails after a warning.
     QByteArray reencode(const QByteArray& jpeg, double quality, const JpegMetadata& metadata);
 
 private:
