@@ -129,8 +129,8 @@ TEST_P(Preview, TheOpenBookShowsForFourSecondsOverASpreadKeptWhole)
     view.showLineAnimate(true);
     ASSERT_TRUE(test::waitUntil(showsBook));
     ASSERT_TRUE(test::waitUntil([&] { return !showsBook(); }));
-    // The timer may be 5 % early.
-    EXPECT_GE(shown.elapsed(), 3800);
+    // The timer may be 5 % early, and Qt sets a coarse timer's moment in whole milliseconds: 3799 ms has been seen.
+    EXPECT_GE(shown.elapsed(), 3800 - 1);
 }
 
 TEST_P(Preview, DrawsFramesOfTheSystemCameraAndReadsBackWhatItDrew)
