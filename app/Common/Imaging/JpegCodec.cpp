@@ -63,16 +63,6 @@ bool isWarningText(const QByteArray& text)
     return std::ranges::any_of(warnings, [&](const QByteArray& start) { return text.startsWith(start); });
 }
 
-/// Cameras' stray bytes draw a warning and do no harm; a file that ends early would be a page that is half grey.
-/// TurboJPEG also calls a failure a warning when a warning came before it, and then its text is the failure's: the
-/// rows after it were never decoded.
-bool isHarmlessWarning(const Codec& codec)
-{
-    const QByteArray text(tjGetErrorStr2(codec.get()));
-    return tjGetErrorCode(codec.get()) == TJERR_WARNING && isWarningText(text) &&
-           !text.toLower().contains("premature end");
-}
-
 QImage inOurFormat(QImage image, QSize size)
 {
     if (image.isNull())
@@ -107,7 +97,7 @@ bool decodeInto(const QByteArray& jpeg, const JpegHeader& header, QSize wanted, 
     const int status = tjDecompress2(codec.get(), reinterpret_cast<const uchar*>(jpeg.constData()), jpeg.size(),
                                      image.bits(), image.width(), int(image.bytesPerLine()), image.height(),
                                      grey ? TJPF_GRAY : kRgb32, TJFLAG_LIMITSCANS);
-    return status == 0 || isHarmlessWarning(codec);
+    return decodedWhole(codec.get(), status);
 }
 
 /// Encodes into `*bytes` of `*size` bytes, which the codec replaces with a larger buffer when it must, unless `flags`
@@ -167,7 +157,7 @@ void onBandError(j_common_ptr common)
     std::longjmp(bandCodecOf(common).failed, 1);
 }
 
-/// As TurboJPEG's decoder judges a file: by its first warning (see `isHarmlessWarning`).
+/// As TurboJPEG's decoder judges a file: by its first warning (see `decodedWhole`).
 void onDecoderMessage(j_common_ptr common, int level)
 {
     BandCodec& codec = bandCodecOf(common);
@@ -217,6 +207,17 @@ bool guarded(BandCodec& codec, Body&& body)
 }
 
 } // namespace
+
+/// Cameras' stray bytes draw a warning and do no harm; a file that ends early would be a page that is half grey.
+/// TurboJPEG also calls a failure a warning when a warning came before it, and then its text is the failure's: the
+/// rows after it were never decoded.
+bool decodedWhole(void* decoder, int status)
+{
+    if (status == 0)
+        return true;
+    const QByteArray text(tjGetErrorStr2(decoder));
+    return tjGetErrorCode(decoder) == TJERR_WARNING && isWarningText(text) && !text.toLower().contains("premature end");
+}
 
 int libjpegQuality(double quality)
 {

@@ -23,6 +23,10 @@ int libjpegQuality(double quality);
 /// reduced to fit into that size, which is much quicker than decoding it whole.
 QImage decodeJpeg(const QByteArray& jpeg, QSize fitting = {});
 
+/// Whether a TurboJPEG decoder (`tjhandle`) that returned `status` left the whole picture: when it succeeded, or when
+/// it only warned of stray bytes a camera leaves, not of an early end nor of a failure that followed its warning.
+bool decodedWhole(void* decoder, int status);
+
 /// The same from data that may also be of any other kind that Qt reads, or from such a file.
 QImage decodeImage(const QByteArray& bytes, QSize fitting = {});
 QImage loadImage(const QString& path, QSize fitting = {});

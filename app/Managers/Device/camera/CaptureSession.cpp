@@ -1,5 +1,6 @@
 #include "app/Managers/Device/camera/CaptureSession.h"
 
+#include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/Device/camera/VideoNode.h"
 #include "platform/Log.h"
 
@@ -60,7 +61,8 @@ SampleBuffer fromNv12(QSize size, const uint8_t* bytes, size_t byteCount)
 }
 
 /// JPEG's own YCbCr is full-range BT.601, so a 4:2:0 picture needs only its chroma interleaved. A progressive frame
-/// could repeat its scans without end, each a pass over the picture; the page decoder's guard stops at 500.
+/// could repeat its scans without end, each a pass over the picture; the page decoder's guard stops at 500. A frame
+/// is judged as pages are: one that ends early or fails after a warning would be taken with rows never decoded.
 SampleBuffer fromJpeg(QSize size, const uint8_t* bytes, size_t byteCount)
 {
     const std::unique_ptr<void, int (*)(tjhandle)> session(tjInitDecompress(), tjDestroy);
@@ -78,9 +80,9 @@ SampleBuffer fromJpeg(QSize size, const uint8_t* bytes, size_t byteCount)
         std::vector<uint8_t> cb(size_t(width / 2) * (height / 2)), cr(cb.size());
         std::array<unsigned char*, 3> planes{luma, cb.data(), cr.data()};
         std::array strides{width, width / 2, width / 2};
-        if (tjDecompressToYUVPlanes(session.get(), bytes, (unsigned long)byteCount, planes.data(), width,
-                                    strides.data(), height, TJFLAG_LIMITSCANS) != 0 &&
-            tjGetErrorCode(session.get()) != TJERR_WARNING)
+        if (!decodedWhole(session.get(),
+                          tjDecompressToYUVPlanes(session.get(), bytes, (unsigned long)byteCount, planes.data(), width,
+                                                  strides.data(), height, TJFLAG_LIMITSCANS)))
             return {};
         for (size_t index = 0; index < cb.size(); ++index) {
             chroma[2 * index] = cb[index];
@@ -90,9 +92,8 @@ SampleBuffer fromJpeg(QSize size, const uint8_t* bytes, size_t byteCount)
     }
 
     std::vector<uint8_t> rgb(size_t(width) * height * 3);
-    if (tjDecompress2(session.get(), bytes, (unsigned long)byteCount, rgb.data(), width, 0, height, TJPF_RGB,
-                      TJFLAG_LIMITSCANS) != 0 &&
-        tjGetErrorCode(session.get()) != TJERR_WARNING)
+    if (!decodedWhole(session.get(), tjDecompress2(session.get(), bytes, (unsigned long)byteCount, rgb.data(), width, 0,
+                                                   height, TJPF_RGB, TJFLAG_LIMITSCANS)))
         return {};
     for (int row = 0; row < height; ++row)
         for (int column = 0; column < width; ++column) {

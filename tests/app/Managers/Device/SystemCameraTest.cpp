@@ -1,3 +1,4 @@
+#include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Device/SKBusProber.h"
 #include "app/Managers/Device/SKDeviceManager.h"
@@ -437,6 +438,28 @@ TEST(SampleBuffers, RefuseFramesTooShortForTheirFormat)
     for (const quint32 pixelFormat : {V4L2_PIX_FMT_MJPEG, V4L2_PIX_FMT_YUYV, V4L2_PIX_FMT_NV12, V4L2_PIX_FMT_RGB24})
         EXPECT_FALSE(sampleBufferOf(pixelFormat, QSize(16, 16), data, bytes.size()).isValid()) << pixelFormat;
     EXPECT_TRUE(sampleBufferOf(V4L2_PIX_FMT_NV12, QSize(8, 8), data, bytes.size()).isValid());
+}
+
+/// A frame is taken as a page is: stray bytes before its end do no harm, but a frame that ends early or whose decoding
+/// fails after a warning would be stored with rows that were never decoded.
+TEST(SampleBuffers, KeepFramesWithStrayBytesButNotThoseCutShortOrFailingAfterAWarning)
+{
+    QImage colour(320, 240, QImage::Format_RGB32);
+    for (int y = 0; y < colour.height(); ++y)
+        for (int x = 0; x < colour.width(); ++x)
+            colour.setPixel(x, y, qRgb(x * 31 % 256, y * 17 % 256, (x * y * 7) % 256));
+    for (const QImage& picture : {colour, colour.convertToFormat(QImage::Format_Grayscale8)}) {
+        const QByteArray coded = encodeJpeg(picture, 0.25);
+        const auto bufferOf = [&](const QByteArray& frame) {
+            return sampleBufferOf(V4L2_PIX_FMT_MJPEG, picture.size(), reinterpret_cast<const uint8_t*>(frame.data()),
+                                  frame.size());
+        };
+        const SampleBuffer whole = bufferOf(coded);
+        ASSERT_TRUE(whole.isValid()) << picture.format();
+        EXPECT_EQ(bufferOf(coded.chopped(2) + QByteArray(64, '\x55') + coded.right(2)).planes, whole.planes);
+        EXPECT_FALSE(bufferOf(QByteArray(coded).insert(coded.size() / 2, "\xFF\x54")).isValid()) << picture.format();
+        EXPECT_FALSE(bufferOf(coded.left(coded.size() * 2 / 3)).isValid()) << picture.format();
+    }
 }
 
 } // namespace
