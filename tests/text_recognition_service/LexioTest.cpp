@@ -117,6 +117,22 @@ TEST_F(Lexio, LargeFilesAmongThePagesAreReadOneAtATime)
     EXPECT_LT(children.ru_maxrss * 1024, qint64(2) << 30) << "the largest service's peak, in bytes";
 }
 
+// A small file can announce more pixels than any page has. The decoder took 18 s and 3.9 GB for this one, and then
+// read the page: what libjpeg found missing it filled in.
+TEST_F(Lexio, APictureLargerThanAnyPageIsLeftOutBeforeItIsDecoded)
+{
+    const QString first = save(printText(kProse), "first.jpg");
+    QByteArray huge = fileBytes(first);
+    const qsizetype frame = huge.indexOf("\xFF\xC0");
+    ASSERT_GT(frame, 0);
+    huge.replace(frame + 5, 4, QByteArray("\x4A\x38\x4A\x38", 4)); // 19000 × 19000
+    makeFile(path("huge.jpg"), huge);
+    const QStringList messages = runInLexio(jobFor({first, path("huge.jpg")}, Text));
+    EXPECT_THAT(messages.join('\n').toStdString(), HasSubstr("\n8 ReadPage: huge.jpg\n"));
+    EXPECT_EQ(messages.last(), "6 后台任务执行完毕！");
+    EXPECT_EQ(fileBytes(output).simplified(), kProse.toUtf8());
+}
+
 // A job that was killed, or whose application was, leaves its hidden files in the folder; the next job that writes
 // there sweeps those whose writer has gone, and no other.
 TEST_F(Lexio, AJobSweepsWhatKilledJobsLeftInItsFolder)

@@ -28,11 +28,25 @@ Pixels own(Pix* made)
     return Pixels(made);
 }
 
+/// As for the image service: more than any page has. A small file can announce that many pixels, and the decoder would
+/// fill gigabytes for it before it found the file short, or read a picture that large whole.
+constexpr qint64 kMostPixels = 200'000'000;
+
+bool announcesTooManyPixels(const QByteArray& file)
+{
+    l_int32 width = 0, height = 0;
+    return pixReadHeaderMem(reinterpret_cast<const l_uint8*>(file.constData()), size_t(file.size()), nullptr, &width,
+                            &height, nullptr, nullptr, nullptr) == 0 &&
+           qint64(width) * height > kMostPixels;
+}
+
 Pixels decode(const QByteArray& file)
 {
     const auto* bytes = reinterpret_cast<const l_uint8*>(file.constData());
+    if (file.isEmpty() || announcesTooManyPixels(file))
+        return nullptr;
     if (!file.startsWith("\xFF\xD8"))
-        return Pixels(file.isEmpty() ? nullptr : pixReadMem(bytes, size_t(file.size())));
+        return Pixels(pixReadMem(bytes, size_t(file.size())));
     if (hasTooManyJpegScans(file))
         return nullptr;
     // Cameras' stray bytes draw a warning and do no harm; a file that ends early would be a page that is half grey.
