@@ -105,23 +105,24 @@ QStringList pageFolders(const ImageModels& entries)
     return folders;
 }
 
-/// For each of the stills whose page a file of those folders is, by its identity record, that page.
-/// Only the header of each file is read, and only while a still is left to be found.
-QHash<QString, QString> pagesOfStills(const QFileInfoList& stills, const QStringList& pageFolders)
+/// For each of the stills whose pages files of those folders are, by their identity records, those pages.
+/// Only the header of each file is read, and only while a still is left to be found; the folder in which the last one
+/// is found is read to its end, for the other page of a spread.
+QHash<QString, QStringList> pagesOfStills(const QFileInfoList& stills, const QStringList& pageFolders)
 {
     QHash<QString, QFileInfo> byName;
     for (const QFileInfo& still : stills)
         byName.insert(still.fileName(), still);
-    QHash<QString, QString> pages;
+    QHash<QString, QStringList> pages;
     for (const QString& folder : pageFolders) {
+        if (pages.size() == byName.size())
+            return pages;
         for (const QFileInfo& file : QDir(folder).entryInfoList({"*.jpg", "*.jpeg", "*.JPG", "*.JPEG"}, QDir::Files)) {
-            if (pages.size() == byName.size())
-                return pages;
             for (const StillName& name : PageIdentity::ofFile(file.filePath()).value_or(PageIdentity()).stills) {
                 const auto found = byName.constFind(name.name);
                 if (found != byName.cend() && found->size() == name.size) {
                     logInfo("the still pair %@ is the page %@ already", name.name, file.filePath());
-                    pages.insert(QDir::cleanPath(found->filePath()), QDir::cleanPath(file.filePath()));
+                    pages[QDir::cleanPath(found->filePath())] << QDir::cleanPath(file.filePath());
                 }
             }
         }
@@ -161,9 +162,16 @@ ImportFault faultOfStillPair(const QString& original)
     return QFileInfo::exists(laser) || QFileInfo(laser).isSymLink() ? importFaultOf(laser) : ImportFault::None;
 }
 
-/// In the order in which they were taken. Without a list of used stills, as from a journal of an older version, or
-/// when a journal is damaged and the other may be older, the pages on the disk tell which are used up.
-QStringList stillsLeftBehind(RestoredList& list, bool isJournalDamaged)
+/// A still pair that no journal names, and the pages on the disk that were made of it already.
+struct StillLeftBehind {
+    QString original;
+    QStringList pages;
+};
+
+/// In the order in which they were taken. The pages on the disk tell which are made already: the journals may be a step
+/// behind them, as after a disk was full. Without a list of used stills, as from a journal of an older version, or when
+/// a journal is damaged and the other may be older, those pages are not listed again, and their folder is the others'.
+QList<StillLeftBehind> stillsLeftBehind(RestoredList& list, bool isJournalDamaged)
 {
     QSet<QString> named(list.usedStills.cbegin(), list.usedStills.cend());
     for (const ImageModelPtr& entry : std::as_const(list.entries))
@@ -179,25 +187,40 @@ QStringList stillsLeftBehind(RestoredList& list, bool isJournalDamaged)
         return nameA.size() != nameB.size() ? nameA.size() < nameB.size() : nameA < nameB;
     });
     unnamed.removeIf([&](const QFileInfo& still) { return named.contains(QDir::cleanPath(still.filePath())); });
-    if ((list.usedStills.isEmpty() || isJournalDamaged) && !unnamed.isEmpty()) {
-        const QHash<QString, QString> pages = pagesOfStills(unnamed, pageFolders(list.entries));
+    const QHash<QString, QStringList> pages =
+        unnamed.isEmpty() ? QHash<QString, QStringList>() : pagesOfStills(unnamed, pageFolders(list.entries));
+    const bool listsTheirPages = !list.usedStills.isEmpty() && !isJournalDamaged;
+    if (!listsTheirPages) {
         // The others join the pages of the last still that was made into one, and take their DPI if need be.
         QString lastPage;
-        for (const QFileInfo& still : std::as_const(unnamed)) {
-            if (const QString page = pages.value(QDir::cleanPath(still.filePath())); !page.isEmpty())
-                lastPage = page;
-        }
+        for (const QFileInfo& still : std::as_const(unnamed))
+            lastPage = pages.value(QDir::cleanPath(still.filePath())).value(0, lastPage);
         if (!lastPage.isEmpty()) {
             list.folder = QFileInfo(lastPage).path();
             if (!list.dpiOfRun.isKnown())
                 list.dpiOfRun = dpiOfPage(lastPage);
         }
-        list.usedStills += pages.keys();
-        unnamed.removeIf([&](const QFileInfo& still) { return pages.contains(QDir::cleanPath(still.filePath())); });
     }
-    QStringList originals;
+    list.usedStills += pages.keys();
+
+    // A sheet's page names the still of its back as well: it is listed already, or goes with its front's still.
+    QSet<QString> listedFiles;
+    for (const ImageModelPtr& entry : std::as_const(list.entries)) {
+        if (hasItsFile(*entry))
+            listedFiles << QDir::cleanPath(entry->filePath);
+    }
+    QList<StillLeftBehind> left;
     for (const QFileInfo& still : std::as_const(unnamed)) {
         const QString original = QDir::cleanPath(still.filePath());
+        if (pages.contains(original)) {
+            QStringList files = pages[original];
+            files.removeIf([&](const QString& file) { return listedFiles.contains(file); });
+            if (listsTheirPages && !files.isEmpty()) {
+                left << StillLeftBehind{original, files};
+                listedFiles.unite(QSet<QString>(files.cbegin(), files.cend()));
+            }
+            continue;
+        }
         // A link to a device, or a file that no page can be made of, would only fail when it is processed.
         if (const ImportFault fault = faultOfStillPair(original); fault != ImportFault::None) {
             logWarning("the still pair %@ cannot be read: %@; it is not offered", still.fileName(),
@@ -207,9 +230,38 @@ QStringList stillsLeftBehind(RestoredList& list, bool isJournalDamaged)
             continue;
         }
         logWarning("the journal does not name the still pair %@; it is offered again", still.fileName());
-        originals << original;
+        left << StillLeftBehind{original, {}};
     }
-    return originals;
+    return left;
+}
+
+/// The capture of a still that pages on the disk were made of already, each entry with the file that carries its
+/// identity. A page that its capture record names and that is not there yet is made. Without the record, the capture
+/// is made with the settings of now, and is listed only where its pages are of the kinds that were made then.
+ImageModels captureMadeAlready(const StillLeftBehind& still, const CaptureDpi& dpiOfRun)
+{
+    const bool isRecorded = capturesOfRecord(still.original).has_value();
+    const ImageModels entries = capturesOfStills({still.original}, dpiOfRun);
+    QStringList files = still.pages;
+    for (const ImageModelPtr& entry : entries) {
+        const auto isItsFile = [&](const QString& page) {
+            const std::optional<PageIdentity> identity = PageIdentity::ofFile(page);
+            return identity && (isRecorded ? ownerOfFile(page, *entry) == FileOwner::ThisPage
+                                           : identity->type == entry->scannerImageType);
+        };
+        const auto file = std::ranges::find_if(files, isItsFile);
+        if (file == files.end()) {
+            if (!isRecorded)
+                return {};
+            continue;
+        }
+        if (!isRecorded)
+            entry->UUID = PageIdentity::ofFile(*file).value_or(PageIdentity()).UUID;
+        entry->filePath = *file;
+        entry->fileName = QFileInfo(*file).fileName();
+        files.erase(file);
+    }
+    return isRecorded || files.isEmpty() ? entries : ImageModels();
 }
 
 void removeStaleTemporaryFilesAround(const ImageModels& entries)
@@ -237,8 +289,9 @@ RestoredList RestoredList::recover(TaskJournal& journal)
                    [&](const FilePlan& plan) { return journal.recordNow(list.snapshot(plan)); });
     removeStaleTemporaryFilesAround(list.entries);
     list.dpiOfRun = dpiOfEntries(list.entries);
-    const QStringList unnamed = stillsLeftBehind(list, journal.foundDamaged());
-    list.entries += capturesOfStills(unnamed, list.dpiOfRun);
+    for (const StillLeftBehind& still : stillsLeftBehind(list, journal.foundDamaged()))
+        list.entries += still.pages.isEmpty() ? capturesOfStills({still.original}, list.dpiOfRun)
+                                              : captureMadeAlready(still, list.dpiOfRun);
 
     list.entries.removeIf([](const ImageModelPtr& entry) { return !settleState(*entry); });
     linkPairs(list.entries);

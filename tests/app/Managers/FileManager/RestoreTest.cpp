@@ -365,6 +365,31 @@ TEST_F(Restore, WithTheNewerJournalDamagedTheOlderOneAndThePagesTellWhatIsMadeAl
     EXPECT_EQ(numbersOnPagesIn(book), QList<int>({1, 2, 3}));
 }
 
+// A disk that fills can take the journals' writes and still give room to a page, which needs fewer blocks: both
+// journals are whole, and a step behind that page.
+TEST_F(Restore, WithBothJournalsBehindPagesOnTheDiskTheyAreListedAndNotMadeAgain)
+{
+    scan(capture(1));
+    QHash<QString, QByteArray> older;
+    for (const char* name : {"/before_pro.json", "/after_pro.json"})
+        older[name] = fileBytes(appHomeDirectory() + name);
+    scan(recorded(spread(2)));
+    scan(capture(4)); // Without a capture record, as when the disk had no room for it: made as the settings say now.
+    scan(side(5, true));
+    scan(side(6, false)); // Joins its front: the sheet names both stills.
+    store.reset();
+    for (const auto& [name, bytes] : older.asKeyValueRange())
+        makeFile(appHomeDirectory() + name, bytes);
+
+    const QString pages = onDisk();
+    restore();
+    EXPECT_EQ(store->backupUnfinishedCount(), 0);
+    EXPECT_EQ(listed(), pages);
+    EXPECT_EQ(onDisk(), pages);
+    scan(capture(7));
+    EXPECT_EQ(listed(), pages + " image00006=7");
+}
+
 TEST_F(Restore, AJournalOfAnOlderVersionWithoutUsedStillsIsRestoredAndItsPagesTellWhichStillsAreUsed)
 {
     scan(capture(1));
