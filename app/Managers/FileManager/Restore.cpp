@@ -21,13 +21,16 @@
 namespace skrim {
 namespace {
 
-/// The journal may be a step behind the disk, or the disk may have lost what the journal says was written.
+/// The journal may be a step behind the disk, or the disk may have lost what the journal says was written. A written
+/// page's name may also have gone to another page since, as when the page was deleted while the journal could not be
+/// written.
 bool hasItsFile(const SKImageModel& entry)
 {
     // Not a size of 0 alone: Qt gives -1 for a name that no file can have, such as one with a NUL in it.
     if (const QFileInfo file(entry.filePath); !file.isFile() || file.size() == 0)
         return false;
-    return !entry.isUnfinished() || ownerOfFile(entry.filePath, entry) == FileOwner::ThisPage;
+    const FileOwner owner = ownerOfFile(entry.filePath, entry);
+    return entry.isUnfinished() ? owner == FileOwner::ThisPage : owner != FileOwner::AnotherPage;
 }
 
 /// False when there is neither a file nor anything to make it from.

@@ -390,6 +390,31 @@ TEST_F(Restore, WithBothJournalsBehindPagesOnTheDiskTheyAreListedAndNotMadeAgain
     EXPECT_EQ(listed(), pages + " image00006=7");
 }
 
+// A page deleted while the journals could not be written leaves its name to the next page. The journals still list the
+// deleted page under that name, with its stills: were it taken to be that file, an edit would make the other page over
+// from those stills.
+TEST_F(Restore, APageWhoseNameWentToAnotherWhileTheJournalsWereBehindIsNotTakenForIt)
+{
+    scan(capture(1));
+    scan(capture(2));
+    QHash<QString, QByteArray> older;
+    for (const char* name : {"/before_pro.json", "/after_pro.json"})
+        older[name] = fileBytes(appHomeDirectory() + name);
+    ASSERT_TRUE(store->deleteImageModel(row(1), false));
+    scan(capture(3));
+    ASSERT_EQ(onDisk(), "image00001=1 image00002=3");
+    store.reset();
+    for (const auto& [name, bytes] : older.asKeyValueRange())
+        makeFile(appHomeDirectory() + name, bytes);
+
+    restore();
+    for (const ImageModelPtr& entry : store->imageList().entries())
+        EXPECT_EQ(numberIn(entry->filePath), numberIn(entry->originalImagePath)) << qPrintable(listed());
+    const QList<int> pages = numbersOnPagesIn(folder);
+    EXPECT_EQ(pages.count(3), 1);
+    EXPECT_EQ(pages.count(2), QFileInfo::exists(appHomeDirectory() + "/still_2_o.jpg") ? 1 : 0);
+}
+
 TEST_F(Restore, AJournalOfAnOlderVersionWithoutUsedStillsIsRestoredAndItsPagesTellWhichStillsAreUsed)
 {
     scan(capture(1));

@@ -2,6 +2,7 @@
 // test then restores the list from what was left on the disk, for every n.
 
 #include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/UserDefaults.h"
 #include "app/Managers/FileManager/PageIdentity.h"
 #include "tests/app/Managers/FileManager/Captures.h"
 #include "tests/support/Sandbox.h"
@@ -133,7 +134,8 @@ private:
     SKFileManager store_{copyingProcessor};
 };
 
-/// "full" fails one operation and every later one that needs space.
+/// "full" fails one operation and every later one that needs space. "homefull" fails every write in the home folder
+/// from one operation on, while the image folder, on another disk or with a block left, still takes small pages.
 class Sweep : public StoreFixture, public testing::WithParamInterface<std::tuple<const char*, int>> {
 protected:
     ~Sweep() override { munmap(&report, sizeof report); }
@@ -164,6 +166,11 @@ protected:
                 const int number = report.operationCount++;
                 if (number == faultyOperation && fault == "kill")
                     std::raise(SIGKILL);
+                if (fault == "homefull")
+                    return number >= faultyOperation && operation == FileOperation::Write &&
+                                   path.startsWith(appHomeDirectory())
+                               ? ENOSPC
+                               : 0;
                 const bool staysFull = fault == "full" && number > faultyOperation && operation == FileOperation::Write;
                 return number == faultyOperation || staysFull ? ENOSPC : 0;
             });
@@ -217,6 +224,8 @@ protected:
 
 TEST_P(Sweep, AfterAFaultAtAnyFileOperationEveryPageIsThereOnce)
 {
+    // The image folder is one of the user's, where pages go when no folder is chosen.
+    setObject(QDir::homePath(), kUserDirectoryKey);
     scan(spread(1)); // Stores the default settings, which are not the subject here.
     int faultyOperation = std::get<1>(GetParam());
     for (; !HasFailure() && runScenario(faultyOperation); faultyOperation += kSliceCount) {
@@ -237,11 +246,9 @@ TEST_P(Sweep, AfterAFaultAtAnyFileOperationEveryPageIsThereOnce)
     EXPECT_GT(faultyOperation, 50);
 }
 
-INSTANTIATE_TEST_SUITE_P(Store, Sweep,
-                         testing::Combine(testing::Values("kill", "fail", "full"), testing::Range(0, kSliceCount)),
-                         [](const auto& test) {
-                             return std::get<0>(test.param) + std::to_string(std::get<1>(test.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Store, Sweep, testing::Combine(testing::Values("kill", "fail", "full", "homefull"), testing::Range(0, kSliceCount)),
+    [](const auto& test) { return std::get<0>(test.param) + std::to_string(std::get<1>(test.param)); });
 
 } // namespace
 } // namespace skrim::test
