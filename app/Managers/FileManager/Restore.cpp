@@ -155,6 +155,21 @@ CaptureDpi dpiOfEntries(const ImageModels& entries)
     return {};
 }
 
+/// A still's place among the stills of its run, as its name "<run>_<count>_o.jpg" tells it.
+struct StillRun {
+    QString name;
+    qint64 count = -1; ///< -1 when the name holds none.
+};
+
+StillRun runOfStill(const QString& fileName)
+{
+    const QString stem = fileName.chopped(kOriginalSuffix.size());
+    const qsizetype at = stem.lastIndexOf(u'_');
+    bool isCount = false;
+    const qint64 count = at < 0 ? -1 : stem.sliced(at + 1).toLongLong(&isCount);
+    return isCount && count >= 0 ? StillRun{stem.left(at), count} : StillRun{stem};
+}
+
 /// Whether a page can be made of the still pair: its original and, where there is one, its laser still are pictures
 /// that can be read whole.
 ImportFault faultOfStillPair(const QString& original)
@@ -180,15 +195,20 @@ QList<StillLeftBehind> stillsLeftBehind(RestoredList& list, bool isJournalDamage
     for (const ImageModelPtr& entry : std::as_const(list.entries))
         named << originalStillOf(entry->originalImagePath) << originalStillOf(entry->backImagePath);
     QFileInfoList unnamed = QDir(appHomeDirectory()).entryInfoList({u'*' + kOriginalSuffix}, QDir::Files);
-    // Stills written within one tick of the file system's clock share their time; then the count in their names, which
-    // only grows within a run, tells their order (a sort by time alone, reversed, would reverse them).
-    std::ranges::stable_sort(unnamed, [](const QFileInfo& a, const QFileInfo& b) {
-        const QDateTime whenA = a.lastModified(), whenB = b.lastModified();
-        if (whenA != whenB)
-            return whenA < whenB;
-        const QString nameA = a.fileName(), nameB = b.fileName();
-        return nameA.size() != nameB.size() ? nameA.size() < nameB.size() : nameA < nameB;
-    });
+    // The count in their names, which only grows within a run, tells the order of a run's stills: stills written
+    // within one tick of the file system's clock share their time, and the clock may have been put back between two.
+    // The runs follow one another by the times of their first stills.
+    QHash<QString, QDateTime> runStarts;
+    for (const QFileInfo& still : std::as_const(unnamed)) {
+        QDateTime& start = runStarts[runOfStill(still.fileName()).name];
+        if (!start.isValid() || still.lastModified() < start)
+            start = still.lastModified();
+    }
+    const auto order = [&](const QFileInfo& still) {
+        const StillRun run = runOfStill(still.fileName());
+        return std::tuple(runStarts.value(run.name), run.name, run.count, still.fileName());
+    };
+    std::ranges::sort(unnamed, {}, order);
     unnamed.removeIf([&](const QFileInfo& still) { return named.contains(QDir::cleanPath(still.filePath())); });
     const QHash<QString, QStringList> pages =
         unnamed.isEmpty() ? QHash<QString, QStringList>() : pagesOfStills(unnamed, pageFolders(list.entries));

@@ -579,6 +579,31 @@ TEST_F(Restore, StillsLeftBehindWithinOneTickOfTheClockAreOfferedInTheOrderTheyW
     EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=9 image00004=10");
 }
 
+// The clock was put back between two stills of one run, so the later one bears the earlier time. The count in their
+// names, which only grows within a run, tells their order; the runs follow one another by the times of their stills.
+TEST_F(Restore, StillsLeftBehindAcrossAStepBackOfTheClockAreOfferedInTheOrderTheyWereTaken)
+{
+    scan(capture(1));
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto takeAt = [](const QString& name, const QDateTime& time) {
+        const QString still = formatText("%@/%@_o.jpg", appHomeDirectory(), name);
+        ASSERT_TRUE(QFile::copy(formatText("%@/still_%@_o.jpg", appHomeDirectory(), name.section(u'_', -1)), still));
+        QFile file(still);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime));
+    };
+    for (const int number : {2, 3, 4, 5})
+        capture(number);
+    // An earlier run left still 2; this run took 3, and 4 and 5 after the clock was put back by ten minutes.
+    takeAt("skrim_20261231100000_2", now.addSecs(-3600));
+    takeAt("skrim_20261231110000_3", now.addSecs(-60));
+    takeAt("skrim_20261231110000_4", now.addSecs(-660));
+    takeAt("skrim_20261231110000_5", now.addSecs(-659));
+    for (const int number : {2, 3, 4, 5})
+        ASSERT_TRUE(QFile::remove(formatText("%@/still_%d_o.jpg", appHomeDirectory(), number)));
+    restore();
+    EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3 image00004=4 image00005=5");
+}
+
 TEST_F(Restore, StillsThatCannotBeReadAreNamedWithWhyAndNotOfferedWhileTheOthersAre)
 {
     scan(capture(1));
