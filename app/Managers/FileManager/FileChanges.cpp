@@ -67,7 +67,13 @@ bool isStillToMove(const FileMove& move, const SKImageModel& entry)
 {
     if (!move.hasFile)
         return ownerOfFile(move.from, entry) == FileOwner::ThisPage;
-    return !QFileInfo::exists(move.to) || ownerOfFile(move.to, entry) == FileOwner::AnotherPage;
+    if (!QFileInfo::exists(move.to))
+        return true;
+    // A file without a record there, such as an imported picture, is not the page while the page is still where it
+    // was: the move is to be tried, and fails.
+    const FileOwner atTarget = ownerOfFile(move.to, entry);
+    return atTarget == FileOwner::AnotherPage ||
+           (atTarget == FileOwner::Unknown && ownerOfFile(move.from, entry) == FileOwner::ThisPage);
 }
 
 /// Stops at the first failure. `done` gets the moves that were made.

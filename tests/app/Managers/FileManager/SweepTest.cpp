@@ -1,5 +1,5 @@
-// A child process scans, inserts, renames, re-scans and deletes until its nth file operation kills it or fails. The
-// test then restores the list from what was left on the disk, for every n.
+// A child process scans, inserts, renames, re-scans, deletes and imports until its nth file operation kills it or
+// fails. The test then restores the list from what was left on the disk, for every n.
 
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/UserDefaults.h"
@@ -17,7 +17,7 @@ namespace skrim::test {
 namespace {
 
 /// Every page of the scenario and the one scanned after the restore, in the order of the list.
-const QList<int> kPagesInOrder{5, 1, 7, 2, 8, 3, 9, 20};
+const QList<int> kPagesInOrder{5, 11, 12, 1, 7, 2, 8, 3, 9, 20};
 
 /// The time goes into waiting for threads, so each fault is swept in several tests that can run side by side.
 constexpr int kSliceCount = 4;
@@ -70,6 +70,7 @@ public:
         remove(3, 3);
         take(capture(9), {9}, [&](const ImageModelPtr& entry) { store_.addNewImageModel(entry); });
         waitUntilIdle(store_);
+        importAt(1, {11, 12});
     }
 
     /// From its first rename in the folder, the insert's capture is journaled.
@@ -120,6 +121,24 @@ private:
             say(Promise::Gone, oldNumbers);
             say(Promise::Safe, {number, number + 1});
         }
+    }
+
+    /// Pictures from elsewhere, which have no record of ours and no stills.
+    void importAt(qsizetype index, const QList<int>& numbers)
+    {
+        QStringList files;
+        for (const int number : numbers) {
+            files << formatText("%@/elsewhere/page_%d.jpg", QDir::homePath(), number);
+            makeFile(files.back(), numberedJpeg(number));
+        }
+        say(Promise::Maybe, numbers);
+        // A picture that could not be copied is left out, and the user told so.
+        bool done = false, failed = false;
+        const auto connection = QObject::connect(&store_, &SKFileManager::failed, [&] { failed = true; });
+        store_.insertLocalImages(files, index, false, &store_, {}, [&] { done = true; });
+        if (waitUntil([&] { return done; }) && journaled() && !failed)
+            say(Promise::Safe, numbers);
+        QObject::disconnect(connection);
     }
 
     void remove(qsizetype index, int number)
@@ -185,6 +204,8 @@ protected:
         QList<int> numbers;
         for (const ImageModelPtr& entry : store->imageList().entries()) {
             numbers << numberIn(entry->filePath);
+            if (entry->isImported) // From a picture of its own, without a still.
+                continue;
             EXPECT_EQ(numbers.back(), numberIn(entry->originalImagePath) + entry->isRightHalf());
             EXPECT_EQ(PageIdentity::ofFile(entry->filePath).value_or(PageIdentity()).UUID, entry->UUID);
         }
