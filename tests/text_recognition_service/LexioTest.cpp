@@ -1,5 +1,6 @@
 #include "tests/support/Sandbox.h"
 #include "tests/text_recognition_service/RecognitionSupport.h"
+#include "text_recognition_service/engine/PageImage.h"
 
 #include <QDir>
 #include <QImageWriter>
@@ -131,6 +132,9 @@ TEST_F(Lexio, APictureLargerThanAnyPageIsLeftOutBeforeItIsDecoded)
     EXPECT_THAT(messages.join('\n').toStdString(), HasSubstr("\n8 ReadPage: huge.jpg\n"));
     EXPECT_EQ(messages.last(), "6 后台任务执行完毕！");
     EXPECT_EQ(fileBytes(output).simplified(), kProse.toUtf8());
+    // Nor do its pixels count where a job reckons how many pages it can read at once: among eight others, it made the
+    // job read them one at a time.
+    EXPECT_EQ(lexio::PageImage::sizeOfFile(path("huge.jpg")), QSize(0, 0));
 }
 
 // A job that was killed, or whose application was, leaves its hidden files in the folder; the next job that writes

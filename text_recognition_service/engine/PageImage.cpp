@@ -125,7 +125,7 @@ QSize PageImage::sizeOfFile(const QString& path)
     QSize size(0, 0);
     pixReadHeader(QFile::encodeName(path).constData(), nullptr, &size.rwidth(), &size.rheight(), nullptr, nullptr,
                   nullptr);
-    return size;
+    return qint64(size.width()) * size.height() > kMostPixels ? QSize(0, 0) : size;
 }
 
 QSize PageImage::sizePx() const

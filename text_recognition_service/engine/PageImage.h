@@ -18,7 +18,8 @@ public:
 
     /// Nothing when the file is missing, damaged or cut short.
     static std::optional<PageImage> read(const QString& path);
-    /// From the header alone; 0 × 0 when that cannot be read.
+    /// From the header alone; 0 × 0 when that cannot be read, or announces more pixels than any page has, since such a
+    /// page is not read.
     static QSize sizeOfFile(const QString& path);
 
     Pix* pix() const { return pixels_.get(); }
