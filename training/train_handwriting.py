@@ -35,6 +35,10 @@ MARK_SHARES = {**pen.MARK_SHARES, "bar": 0.3, "box": 2.5, "ring": 3.0, "strike":
 # often left, and a stroke across the print leaves a stub where it is. Writing near print keeps its weight, as weighing
 # it up made the network take more print for writing.
 NEAR_PRINT_PX, NEAR_PRINT_WEIGHT = 3, 2.0
+# The share of a rough reader's marks that is drawn by hand (`pen._by_hand`), the others straight and even as a steady
+# hand draws them (`--by-hand-share`): marks drawn by hand are the ones the network erases more readily, and the
+# straight ones, which look like the printed rules, the ones it leaves.
+BY_HAND_SHARE = 0.75
 # With `--hard-weight`, the loss also takes the mean over the inked pen's and over the print's pixels that it scores
 # worst, this share of each in every batch: what a network leaves is a few dark strokes it takes for print (straight
 # strikes, underlines and boxes, strokes over type), which a mean over all the pen hardly sees.
@@ -121,9 +125,10 @@ def widened(network, widths):
 class Crops:
     """Draws training crops: print alone, writing alone, and writing beside or over print."""
 
-    def __init__(self, rng, neat_share=NEAT_SHARE, shares=None, held_out=False):
-        """`held_out` crops are drawn in the fonts and hands that training never sees."""
-        self._rng, self._neat_share, self._held_out = rng, neat_share, held_out
+    def __init__(self, rng, neat_share=NEAT_SHARE, shares=None, held_out=False, by_hand=BY_HAND_SHARE):
+        """`held_out` crops are drawn in the fonts and hands that training never sees; `by_hand` of a reader's marks
+        are drawn by hand."""
+        self._rng, self._neat_share, self._held_out, self._by_hand = rng, neat_share, held_out, by_hand
         self._kinds = {"print": 2.6, "writing": 2, "beside": 2.2, "over": 3.2, "between": 1.2, "room": 1.6,
                        "marked": 3.6}
         shares = {kind: share for kind, share in (shares or {}).items() if share > 0}
@@ -166,7 +171,8 @@ class Crops:
         if rng.random() < 0.2:
             _rule(rng, sheet, view, em_px)
         if kind == "marked":
-            writing = marks = pen.reader_marks(rng, sheet.text, em_px, rng.uniform(0.1, 0.6), MARK_SHARES, rough=True)
+            writing = marks = pen.reader_marks(rng, sheet.text, em_px, rng.uniform(0.1, 0.6), MARK_SHARES, rough=True,
+                                                    by_hand=self._by_hand)
             if rng.random() < 0.3:
                 writing = np.maximum(writing, self._some_words(self._writing()))
         elif kind == "between":
@@ -231,7 +237,8 @@ class Crops:
         sheet, em_px = self._seen(self._heads, 1.5)
         marks = np.zeros(size, np.uint8)
         if not bare and rng.random() < 0.35:
-            marks = pen.reader_marks(rng, sheet.text, em_px, rng.uniform(0.1, 0.4), MARK_SHARES, rough=True)
+            marks = pen.reader_marks(rng, sheet.text, em_px, rng.uniform(0.1, 0.4), MARK_SHARES, rough=True,
+                                     by_hand=self._by_hand)
         page = annotated.annotated_page(rng, sheet, em_px, marks, rough=True)
         page.image = _as_found(rng, page.image)
         return page, marks, False
@@ -666,6 +673,8 @@ def main():
         parser.add_argument("--hard-weight", type=float, default=0.0,
                             help=f"weight of the mean loss over the {100 * HARD_SHARE:.0f} %% of the pen's and of the "
                                  "print's pixels scored worst in each batch, added to the loss (0: none)")
+        parser.add_argument("--by-hand-share", type=float, default=BY_HAND_SHARE, metavar="SHARE",
+                            help="share of a rough reader's marks drawn by hand, the others straight and even")
         parser.add_argument("--average", type=float, default=0.0,
                             help="with --from-shipped, also check a running average of the weights that keeps this "
                                  "much of itself at every step")
@@ -703,7 +712,7 @@ def main():
         held_out(network.eval(), "kept")
     else:
         shares = {kind: getattr(options, f"{kind}_share") for kind in KIND_SHARES}
-        learning.fit(network, Crops(rng, options.neat_share, shares).batch,
+        learning.fit(network, Crops(rng, options.neat_share, shares, by_hand=options.by_hand_share).batch,
                      functools.partial(loss_of, neat_weight=options.neat_weight, hard_weight=options.hard_weight),
                      options,
                      frozen_norms=options.from_shipped, check=held_out, check_every=options.check_every,

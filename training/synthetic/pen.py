@@ -302,10 +302,11 @@ def _reader_mark(rng, box, em_px, shares):
             for s in strokes]
 
 
-def reader_marks(rng, printed, em_px, share, shares=MARK_SHARES, rough=False):
+def reader_marks(rng, printed, em_px, share, shares=MARK_SHARES, rough=False, by_hand=0.75):
     """The 8-bit coverage, at the size of the 8-bit `printed`, of a reader's marks on about `share` of its words, of
     the kinds in `shares` (`MARK_SHARES`). A `rough` reader's pen also presses unevenly along each stroke, changes
-    width from mark to mark, and bends its lines; most of its marks are drawn by hand, with no ruler (`_by_hand`)."""
+    width from mark to mark, and bends its lines; the share `by_hand` of its marks is drawn by hand, with no ruler
+    (`_by_hand`), the others as straight as a steady hand draws them."""
     rows, cols = printed.shape
     joined = cv2.dilate((printed > 60).astype(np.uint8), np.ones((max(3, int(em_px * 0.25)), max(3, int(em_px * 0.6))),
                                                                  np.uint8))
@@ -316,7 +317,7 @@ def reader_marks(rng, printed, em_px, share, shares=MARK_SHARES, rough=False):
     for index in np.flatnonzero(rng.random(len(boxes)) < share):
         strokes = _reader_mark(rng, boxes[index], em_px, shares)
         width = pen_px * log_uniform(rng, 0.7, 1.5) if rough else pen_px
-        if rough and rng.random() < 0.75:
+        if rough and rng.random() < by_hand:
             _draw_by_hand(rng, coverage, _by_hand(rng, strokes, em_px), width)
             continue
         paths = [(stroke * 2 * (1 << _SUBPIXEL_BITS)).astype(np.int32) for stroke in strokes]
