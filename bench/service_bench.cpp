@@ -58,7 +58,8 @@ std::vector<double> reportAgainstFloor(const std::string& name, RastraClient& cl
     return processorTimes;
 }
 
-/// The processor time of a spread on all the cores that the service may use, against the time it takes on one.
+/// The processor time of a spread on all the cores that the service may use, against its processor time on one. The
+/// elapsed time on one core would count the other work that shares that core, and flatter the figure under load.
 void reportProcessorToOneCore(const PageParamModel& spread, const std::vector<double>& processorTimes,
                               const std::filesystem::path& folder, const QString& laserData)
 {
@@ -70,12 +71,16 @@ void reportProcessorToOneCore(const PageParamModel& spread, const std::vector<do
         alone->loadLaserConfig(laserData, sim::kStillSize.width, sim::kStillSize.height);
         process(*alone, spread);
     }
-    std::vector<double> times;
-    for (int run = 0; run < kTimedRuns; ++run)
+    std::vector<double> times, oneCoreProcessorTimes;
+    for (int run = 0; run < kTimedRuns; ++run) {
+        const double processorBefore = bench::cpuMs(alone->manager().pid());
         times.push_back(bench::elapsedMs([&] { process(*alone, spread); }));
+        oneCoreProcessorTimes.push_back(bench::cpuMs(alone->manager().pid()) - processorBefore);
+    }
     report("service.spread_one_core_ms", bench::median(times));
+    report("service.spread_one_core_cpu_ms", bench::median(oneCoreProcessorTimes));
     report("service.spread_cpu_ms", bench::median(processorTimes));
-    report("service.spread_cpu_to_one_core", bench::median(processorTimes) / bench::median(times));
+    report("service.spread_cpu_to_one_core", bench::median(processorTimes) / bench::median(oneCoreProcessorTimes));
 }
 
 /// The service's processor time while it waits for the next job, its pools warm from the jobs before: a worker that
