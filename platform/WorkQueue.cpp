@@ -35,7 +35,7 @@ WorkQueue::~WorkQueue()
     {
         const std::scoped_lock lock(mutex_);
         stopping_ = true;
-        changed_.notify_all();
+        taskWaiting_.notify_all();
     }
     for (std::thread& thread : threads_)
         thread.join();
@@ -45,7 +45,7 @@ void WorkQueue::post(Task task)
 {
     const std::scoped_lock lock(mutex_);
     waiting_.push_back(std::move(task));
-    changed_.notify_all();
+    taskWaiting_.notify_one();
 }
 
 void WorkQueue::postLatest(Task task)
@@ -54,7 +54,7 @@ void WorkQueue::postLatest(Task task)
     const std::scoped_lock lock(mutex_);
     dropped.swap(waiting_);
     waiting_.push_back(std::move(task));
-    changed_.notify_all();
+    taskWaiting_.notify_one();
 }
 
 bool WorkQueue::tryPost(Task task, size_t maxWaiting)
@@ -63,7 +63,7 @@ bool WorkQueue::tryPost(Task task, size_t maxWaiting)
     if (waiting_.size() >= maxWaiting)
         return false;
     waiting_.push_back(std::move(task));
-    changed_.notify_all();
+    taskWaiting_.notify_one();
     return true;
 }
 
@@ -72,13 +72,14 @@ void WorkQueue::cancelWaiting()
     std::deque<Task> dropped;
     const std::scoped_lock lock(mutex_);
     dropped.swap(waiting_);
-    changed_.notify_all();
+    if (running_ == 0)
+        idle_.notify_all();
 }
 
 void WorkQueue::waitUntilIdle()
 {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return waiting_.empty() && running_ == 0; });
+    idle_.wait(lock, [this] { return waiting_.empty() && running_ == 0; });
 }
 
 size_t WorkQueue::pendingCount() const
@@ -94,7 +95,7 @@ void WorkQueue::workLoop(const char* name)
 
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        taskWaiting_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
         if (stopping_)
             return;
         Task task = std::move(waiting_.front());
@@ -108,8 +109,8 @@ void WorkQueue::workLoop(const char* name)
         }
         task = nullptr;
         lock.lock();
-        --running_;
-        changed_.notify_all();
+        if (--running_ == 0 && waiting_.empty())
+            idle_.notify_all();
     }
 }
 

@@ -53,7 +53,8 @@ private:
     void workLoop(const char* name);
 
     mutable std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable taskWaiting_; ///< Workers wait on it, for a task or for the end. A task wakes one.
+    std::condition_variable idle_;        ///< `waitUntilIdle` waits on it.
     std::deque<Task> waiting_;
     size_t running_ = 0;
     bool stopping_ = false;

@@ -25,6 +25,33 @@ TEST(WorkQueue, BoundsAndDropsOnlyWhatWaits)
     EXPECT_EQ(ran, (std::vector{3, 4}));
 }
 
+// Each task wakes one worker, so a thread that waits for the queue to be idle must never take that wake-up: the task
+// would then wait while every worker sleeps.
+TEST(WorkQueue, RunsEveryTaskWhileOthersWaitForIdle)
+{
+    constexpr int kTasks = 2000;
+    std::atomic<int> ran = 0;
+    std::atomic<bool> posting = true;
+    WorkQueue queue("test", 4);
+    std::vector<std::thread> waiters;
+    for (int waiter = 0; waiter < 3; ++waiter)
+        waiters.emplace_back([&] {
+            while (posting)
+                queue.waitUntilIdle();
+        });
+    for (int task = 0; task < kTasks; ++task) {
+        queue.post([&] { ++ran; });
+        if (task % 7 == 0)
+            std::this_thread::yield();
+    }
+    queue.waitUntilIdle();
+    EXPECT_EQ(ran, kTasks);
+    EXPECT_EQ(queue.pendingCount(), 0u);
+    posting = false;
+    for (std::thread& waiter : waiters)
+        waiter.join();
+}
+
 TEST(WorkQueue, ResultsReachOnlyALivingContext)
 {
     std::vector<int> results;
