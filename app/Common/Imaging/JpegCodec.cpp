@@ -262,10 +262,16 @@ QByteArray encodeJpeg(const QImage& image, double quality, const JpegMetadata& m
     return withJpegMetadata(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), qsizetype(size)), metadata);
 }
 
+bool reencodesInBands(const JpegHeader& header)
+{
+    // Inks go through Qt, which alone turns them into RGB.
+    return header.componentCount != 4 && qint64(header.size.width()) * header.size.height() <= kMaxPixels;
+}
+
 QByteArray JpegReencoder::reencode(const QByteArray& jpeg, double quality, const JpegMetadata& metadata)
 {
     const std::optional<JpegHeader> header = parseJpegHeader(jpeg);
-    if (!header || header->componentCount == 4 || qint64(header->size.width()) * header->size.height() > kMaxPixels)
+    if (!header || !reencodesInBands(*header))
         return encodeJpeg(decodeJpeg(jpeg), quality, metadata);
 
     // As `decodeJpeg` reads the file and `encodeJpeg` writes the picture, with TurboJPEG's settings for them.

@@ -34,6 +34,9 @@ QImage loadImage(const QString& path, QSize fitting = {});
 /// Grey for a `Format_Grayscale8` image, else colour. Empty on failure.
 QByteArray encodeJpeg(const QImage& image, double quality = kDefaultJpegQuality, const JpegMetadata& metadata = {});
 
+/// Whether `JpegReencoder` takes a file of this header a band at a time; it decodes others whole.
+bool reencodesInBands(const JpegHeader& header);
+
 /// Encodes the pictures of JPEG files anew, one file after another on one thread, a band of rows at a time: each band
 /// goes from the decoder to the encoder while it is still in the processor's cache, and no page is ever held whole.
 /// Its buffers are kept from file to file. Owned by that one thread.

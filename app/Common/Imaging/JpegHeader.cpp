@@ -45,6 +45,11 @@ bool isStartOfFrame(int marker)
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
+bool isProgressive(int marker)
+{
+    return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+}
+
 ExifOwner loadExif(const QByteArray& body)
 {
     ExifOwner data(exif_data_new(), exif_data_unref);
@@ -107,7 +112,12 @@ std::optional<JpegHeader> readHeader(QIODevice& input)
         if (uchar(std::exchange(previous, byte)) != 0xFF || marker == 0xFF || marker == 0)
             continue;
         const QByteArray length = input.read(2);
-        if (marker == StartOfScan || length.size() < 2 || wordAt(length, 0) < 2)
+        if (marker == StartOfScan) {
+            const QByteArray scanComponents = input.read(1);
+            header.hasMultipleScans |= scanComponents.size() == 1 && uchar(scanComponents[0]) < header.componentCount;
+            break;
+        }
+        if (length.size() < 2 || wordAt(length, 0) < 2)
             break;
         const QByteArray body = input.read(wordAt(length, 0) - 2);
 
@@ -115,6 +125,7 @@ std::optional<JpegHeader> readHeader(QIODevice& input)
             header.bitsPerSample = uchar(body[0]);
             header.size = {wordAt(body, 3), wordAt(body, 1)};
             header.componentCount = uchar(body[5]);
+            header.hasMultipleScans = isProgressive(marker);
         } else if (marker == Jfif && body.startsWith(kJfifTag) && body.size() >= 12 && body[7] != 0) {
             takeDpi(wordAt(body, 8), wordAt(body, 10), body[7] == 2, header);
         } else if (marker == Exif && body.startsWith(kExifTag)) {

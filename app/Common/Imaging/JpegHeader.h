@@ -21,6 +21,9 @@ struct JpegHeader {
     QSize size;
     int bitsPerSample = 0;
     int componentCount = 0;
+    /// Progressive, or with one scan per component: the decoder holds every coefficient of the picture until the last
+    /// scan, where it otherwise holds a row of blocks.
+    bool hasMultipleScans = false;
     int orientation = 1; ///< From EXIF. Pixels are used as stored everywhere, so this is only ever shown.
     QString profileName;
     JpegMetadata metadata;

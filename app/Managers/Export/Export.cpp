@@ -5,6 +5,7 @@
 #include "platform/SafeFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <QThread>
 
@@ -14,6 +15,37 @@ namespace {
 constexpr qint64 kDecodedBudgetBytes = 512 << 20;
 constexpr int kDecodedBytesPerPixel = 4;
 constexpr qsizetype kIccColourSpaceOffset = 16;
+
+/// More than a page encoded anew at the highest level takes, even a noisy photograph's.
+constexpr int kEncodedBytesPerPixel = 1;
+/// The page being encoded and the two finished ones that may wait for the writer.
+constexpr int kEncodedPagesPerThread = 3;
+/// The decoder's rows, the band and the encoder's rows: a few rows of blocks.
+constexpr int kRowsHeldInBands = 64;
+/// A decoder that waits for a picture's last scan keeps 2 bytes for each of its samples, at most one sample of each
+/// component per pixel.
+constexpr int kCoefficientBytesPerSample = 2;
+
+/// What one thread of an export holds for a page, at most.
+qint64 bytesHeldFor(const QString& page, PageDecoding decoding)
+{
+    const std::optional<JpegHeader> header = readJpegHeader(page);
+    if (!header)
+        return 0;
+    const qint64 pixels = qint64(header->size.width()) * header->size.height();
+    // Such a page is never decoded, and left out.
+    if (pixels > kMaxPixels)
+        return 0;
+    if (decoding == PageDecoding::Whole)
+        return pixels * kDecodedBytesPerPixel;
+    const qint64 encoded = kEncodedPagesPerThread * pixels * kEncodedBytesPerPixel;
+    if (!reencodesInBands(*header))
+        return pixels * kDecodedBytesPerPixel + encoded;
+    const qint64 rows = qint64(header->size.width()) * header->componentCount * kRowsHeldInBands;
+    const qint64 coefficients =
+        header->hasMultipleScans ? pixels * header->componentCount * kCoefficientBytesPerSample : 0;
+    return QFileInfo(page).size() + rows + coefficients + encoded;
+}
 
 } // namespace
 
@@ -41,15 +73,11 @@ QByteArray SourcePage::iccProfile(bool forGrey) const
     return profile.mid(kIccColourSpaceOffset, 4) == (forGrey ? "GRAY" : "RGB ") ? profile : QByteArray();
 }
 
-int exportThreadCount(const QStringList& pages)
+int exportThreadCount(const QStringList& pages, PageDecoding decoding)
 {
     qint64 largestBytes = 1;
-    for (const QString& page : pages) {
-        if (const std::optional<JpegHeader> header = readJpegHeader(page)) {
-            const qint64 pixels = qint64(header->size.width()) * header->size.height();
-            largestBytes = std::max(largestBytes, pixels * kDecodedBytesPerPixel);
-        }
-    }
+    for (const QString& page : pages)
+        largestBytes = std::max(largestBytes, bytesHeldFor(page, decoding));
     const qint64 threads =
         std::min<qint64>({QThread::idealThreadCount(), pages.size(), kDecodedBudgetBytes / largestBytes});
     return std::max(int(threads), 1);
@@ -79,7 +107,7 @@ QStringList outputPathsInFolder(const QStringList& pages, const QString& folder,
 
 ExportResult exportFilePerPage(const QStringList& pages, const QString& folder, const QString& extension,
                                const std::function<ExportResult(const QString& page, const QString& output)>& writeOne,
-                               const ExportProgress& progress)
+                               const ExportProgress& progress, PageDecoding decoding)
 {
     ExportResult all;
     if (folder.isEmpty())
@@ -87,7 +115,8 @@ ExportResult exportFilePerPage(const QStringList& pages, const QString& folder, 
     removeStaleTemporaryFiles(folder);
     const QStringList outputs = outputPathsInFolder(pages, folder, extension);
     produceInOrder(
-        pages.size(), exportThreadCount(pages), [&](qsizetype index) { return writeOne(pages[index], outputs[index]); },
+        pages.size(), exportThreadCount(pages, decoding),
+        [&](qsizetype index) { return writeOne(pages[index], outputs[index]); },
         [&](qsizetype index, const ExportResult& one) {
             all.writtenPages += one.writtenPages;
             all.unreadablePages += one.unreadablePages;

@@ -39,8 +39,13 @@ struct SourcePage {
     QByteArray iccProfile(bool forGrey) const;
 };
 
-/// As many threads as there are cores, unless that many of these pages, decoded, would take too much memory.
-int exportThreadCount(const QStringList& pages);
+/// How a writer's thread takes a page: decoded whole, or, where the page is a JPEG that `JpegReencoder` takes, from
+/// the decoder to the encoder a band of rows at a time.
+enum class PageDecoding { Whole, InBands };
+
+/// As many threads as there are cores, but no more than pages, nor than fit into the memory set aside for an export
+/// with what each thread holds for the largest of these pages.
+int exportThreadCount(const QStringList& pages, PageDecoding decoding = PageDecoding::Whole);
 
 /// For each page, a path in `folder` with the page's name and this extension. Where pages share a name, the later
 /// ones get "name (2)" and so on.
@@ -49,6 +54,6 @@ QStringList outputPathsInFolder(const QStringList& pages, const QString& folder,
 /// Runs `writeOne` for each page and its output path, on several threads.
 ExportResult exportFilePerPage(const QStringList& pages, const QString& folder, const QString& extension,
                                const std::function<ExportResult(const QString& page, const QString& output)>& writeOne,
-                               const ExportProgress& progress);
+                               const ExportProgress& progress, PageDecoding decoding = PageDecoding::Whole);
 
 } // namespace skrim

@@ -95,7 +95,7 @@ ExportResult SKPDFManager::createPDFWithImages(const QStringList& images, const 
     const auto writeOne = [&](const QString& image, const QString& output) {
         return PDFWithImages({image}, output, options);
     };
-    return exportFilePerPage(images, savePath, "pdf", writeOne, progress);
+    return exportFilePerPage(images, savePath, "pdf", writeOne, progress, PageDecoding::InBands);
 }
 
 ExportResult SKPDFManager::PDFWithImages(const QStringList& images, const QString& savePath,
@@ -107,7 +107,8 @@ ExportResult SKPDFManager::PDFWithImages(const QStringList& images, const QStrin
 
     ExportResult result;
     produceInOrder(
-        images.size(), exportThreadCount(images), [&](qsizetype index) { return makePage(images[index], options); },
+        images.size(), exportThreadCount(images, PageDecoding::InBands),
+        [&](qsizetype index) { return makePage(images[index], options); },
         [&](qsizetype index, const std::optional<PdfPage>& page) {
             if (page)
                 document.addPage(*page);

@@ -1,3 +1,4 @@
+#include "app/Managers/Export/Export.h"
 #include "app/Managers/Export/ImageExport.h"
 #include "app/Managers/Export/SKPDFManager.h"
 #include "app/Managers/Export/SKTIFF.h"
@@ -8,6 +9,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QThread>
 #include <sys/resource.h>
 #include <turbojpeg.h>
 
@@ -249,6 +251,62 @@ TEST_F(Writers, AColourProfileIsKeptOrApplied)
     const QImage png(outFolder + "/a.png");
     EXPECT_TRUE(looks(png, {5, 5}, kColour));
     EXPECT_EQ(png.format(), QImage::Format_ARGB32);
+}
+
+/// A JPEG file's segments up to its first scan, which is all that a thread count is worked out from.
+QByteArray jpegHead(QSize size, int components, int frameMarker, int firstScanComponents)
+{
+    const auto bytes = [](std::initializer_list<int> values) {
+        QByteArray result;
+        for (const int value : values)
+            result += char(value);
+        return result;
+    };
+    const auto word = [&](qsizetype value) { return bytes({int(value >> 8), int(value & 0xFF)}); };
+    QByteArray frame = bytes({8}) + word(size.height()) + word(size.width()) + bytes({components});
+    for (int component = 1; component <= components; ++component)
+        frame += bytes({component, component == 1 ? 0x22 : 0x11, 0});
+    QByteArray scan = bytes({firstScanComponents});
+    for (int component = 1; component <= firstScanComponents; ++component)
+        scan += bytes({component, 0});
+    scan += bytes({0, 63, 0});
+    return bytes({0xFF, 0xD8, 0xFF, frameMarker}) + word(2 + frame.size()) + frame + bytes({0xFF, 0xDA}) +
+           word(2 + scan.size()) + scan + bytes({0xFF, 0xD9});
+}
+
+TEST_F(Writers, ThreadsAreCountedByWhatEachHoldsForTheLargestPage)
+{
+    const QSize large(8000, 5000);
+    const auto threadsFor = [&](const QByteArray& head, PageDecoding decoding) {
+        makeFile(path("large.jpg"), head);
+        return exportThreadCount(QStringList(40, path("small.jpg")) << path("large.jpg"), decoding);
+    };
+    makeFile(path("small.jpg"), jpegHead({100, 100}, 3, 0xC0, 3));
+    const QByteArray baseline = jpegHead(large, 3, 0xC0, 3);
+    const int whole = threadsFor(baseline, PageDecoding::Whole);
+    const int inBands = threadsFor(baseline, PageDecoding::InBands);
+    const int progressive = threadsFor(jpegHead(large, 3, 0xC2, 1), PageDecoding::InBands);
+    const int scanPerComponent = threadsFor(jpegHead(large, 3, 0xC0, 1), PageDecoding::InBands);
+    const int inks = threadsFor(jpegHead(large, 4, 0xC0, 4), PageDecoding::InBands);
+    const int cores = std::min(std::max(QThread::idealThreadCount(), 1), 41);
+
+    // A thread that holds a band needs less than one that holds the decoded page, unless the decoder keeps every
+    // coefficient for a later scan, or the page is of inks, which only Qt decodes, whole.
+    EXPECT_GE(inBands, whole);
+    if (cores >= 4) {
+        EXPECT_GT(inBands, whole);
+    }
+    if (cores >= 2) {
+        EXPECT_LT(progressive, inBands);
+        EXPECT_LT(inks, inBands);
+    }
+    EXPECT_EQ(scanPerComponent, progressive);
+    EXPECT_LE(inks, whole);
+    EXPECT_GE(std::min({whole, progressive, inks}), 1);
+    EXPECT_EQ(exportThreadCount({path("small.jpg"), path("small.jpg")}, PageDecoding::InBands), std::min(cores, 2));
+    // A page larger than any that is decoded is left out, and takes no thread's share.
+    for (const PageDecoding decoding : {PageDecoding::Whole, PageDecoding::InBands})
+        EXPECT_EQ(threadsFor(jpegHead({60000, 60000}, 3, 0xC0, 3), decoding), cores);
 }
 
 } // namespace
