@@ -260,12 +260,14 @@ QList<StillLeftBehind> stillsLeftBehind(RestoredList& list, bool isJournalDamage
 
 /// The capture of a still that pages on the disk were made of already, each entry with the file that carries its
 /// identity. A page that its capture record names and that is not there yet is made. Without the record, the capture
-/// is made with the settings of now, and is listed only where its pages are of the kinds that were made then.
+/// is made with the settings of now; where they do not give the kinds of page that are on the disk, those pages are
+/// listed as they are, and nothing is made.
 ImageModels captureMadeAlready(const StillLeftBehind& still, const CaptureDpi& dpiOfRun)
 {
     const bool isRecorded = capturesOfRecord(still.original).has_value();
     const ImageModels entries = capturesOfStills({still.original}, dpiOfRun);
     QStringList files = still.pages;
+    bool isEachMade = true;
     for (const ImageModelPtr& entry : entries) {
         const auto isItsFile = [&](const QString& page) {
             const std::optional<PageIdentity> identity = PageIdentity::ofFile(page);
@@ -274,8 +276,7 @@ ImageModels captureMadeAlready(const StillLeftBehind& still, const CaptureDpi& d
         };
         const auto file = std::ranges::find_if(files, isItsFile);
         if (file == files.end()) {
-            if (!isRecorded)
-                return {};
+            isEachMade = false;
             continue;
         }
         if (!isRecorded)
@@ -284,7 +285,22 @@ ImageModels captureMadeAlready(const StillLeftBehind& still, const CaptureDpi& d
         entry->fileName = QFileInfo(*file).fileName();
         files.erase(file);
     }
-    return isRecorded || files.isEmpty() ? entries : ImageModels();
+    if (isRecorded || entries.isEmpty() || (isEachMade && files.isEmpty()))
+        return entries;
+    // Made with other settings: each page on the disk is listed with its own kind and UUID, in the order of its name.
+    ImageModels pages;
+    for (const QString& file : std::as_const(still.pages)) {
+        const auto entry = std::ranges::find(entries, file, &SKImageModel::filePath);
+        // A copy: an entry of the capture may hold a partner that is not listed.
+        const ImageModelPtr page = SKImageModel::fromStoreModel(entry != entries.end() ? **entry : *entries.front());
+        const PageIdentity identity = PageIdentity::ofFile(file).value_or(PageIdentity());
+        page->scannerImageType = identity.type.value_or(page->scannerImageType);
+        page->UUID = identity.UUID;
+        page->filePath = file;
+        page->fileName = QFileInfo(file).fileName();
+        pages << page;
+    }
+    return pages;
 }
 
 void removeStaleTemporaryFilesAround(const ImageModels& entries)

@@ -415,6 +415,52 @@ TEST_F(Restore, APageWhoseNameWentToAnotherWhileTheJournalsWereBehindIsNotTakenF
     EXPECT_EQ(pages.count(2), QFileInfo::exists(appHomeDirectory() + "/still_2_o.jpg") ? 1 : 0);
 }
 
+// Without its capture record, the settings of the restore may give other kinds of page than were made: a spread kept
+// as two pages and then flat pages, or the other way round. The pages on the disk are listed as they are.
+TEST_F(Restore, PagesThatBothJournalsAreBehindAreListedThoughTheSettingsMakeOtherKindsOfPageNow)
+{
+    SKApplication& settings = SKApplication::sharedApplication();
+    struct Case {
+        const char* name;
+        SKImageProcessingMethod scanned, now;
+        ImageCutType cutNow;
+        const char* pages;
+    };
+    for (const auto& [name, scanned, now, cutNow, pages] :
+         {Case{"a spread, then flat", SKImageProcessingMethod::FacingPages, SKImageProcessingMethod::FlatSinglePage,
+               ImageCutType::LeftPageFirst, "image00001=1 image00002=2 image00003=3"},
+          Case{"flat, then a spread", SKImageProcessingMethod::FlatSinglePage, SKImageProcessingMethod::FacingPages,
+               ImageCutType::LeftPageFirst, "image00001=1 image00002=2"},
+          Case{"a spread, then only its right page", SKImageProcessingMethod::FacingPages,
+               SKImageProcessingMethod::FacingPages, ImageCutType::RightPageOnly,
+               "image00001=1 image00002=2 image00003=3"}}) {
+        SCOPED_TRACE(name);
+        settings.setImageProcessingMethod(SKImageProcessingMethod::FlatSinglePage);
+        scan(capture(1));
+        QHash<QString, QByteArray> older;
+        for (const char* journal : {"/before_pro.json", "/after_pro.json"})
+            older[journal] = fileBytes(appHomeDirectory() + journal);
+        scan(capture(2, scanned));
+        store.reset();
+        for (const auto& [journal, bytes] : older.asKeyValueRange())
+            makeFile(appHomeDirectory() + journal, bytes);
+        ASSERT_EQ(onDisk(), QString(pages));
+        settings.setImageProcessingMethod(now);
+        settings.setImageCutType(cutNow);
+
+        restore();
+        EXPECT_EQ(store->backupUnfinishedCount(), 0);
+        EXPECT_EQ(listed(), QString(pages));
+        EXPECT_EQ(onDisk(), QString(pages));
+        store->deleteAllCache();
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        restart();
+        store->targetFolder().setUserSelectedDirectory(folder);
+    }
+    settings.setImageProcessingMethod(SKImageProcessingMethod::FlatSinglePage);
+    settings.setImageCutType(ImageCutType::LeftPageFirst);
+}
+
 TEST_F(Restore, AJournalOfAnOlderVersionWithoutUsedStillsIsRestoredAndItsPagesTellWhichStillsAreUsed)
 {
     scan(capture(1));
