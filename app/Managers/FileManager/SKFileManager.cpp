@@ -24,9 +24,14 @@ qsizetype countUnfinished(const ImageModels& entries)
 void makeUnjournaledCapturesAgain(ImageModels& entries, const CaptureDpi& dpiOfRun)
 {
     ImageModels renewed;
-    QSet<QString> stills;
+    // A capture of which a page is on the disk already was made with its settings; the rest of it is made as it stands.
+    QSet<QString> made, stills;
     for (const ImageModelPtr& entry : std::as_const(entries)) {
-        if (!entry->filePath.isEmpty() || entry->isImported) {
+        if (!entry->filePath.isEmpty() && !entry->isImported)
+            made << entry->originalImagePath;
+    }
+    for (const ImageModelPtr& entry : std::as_const(entries)) {
+        if (!entry->filePath.isEmpty() || entry->isImported || made.contains(entry->originalImagePath)) {
             renewed << entry;
         } else if (!stills.contains(entry->originalImagePath)) {
             stills << entry->originalImagePath;

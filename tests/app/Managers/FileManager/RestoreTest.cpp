@@ -415,6 +415,27 @@ TEST_F(Restore, APageWhoseNameWentToAnotherWhileTheJournalsWereBehindIsNotTakenF
     EXPECT_EQ(pages.count(2), QFileInfo::exists(appHomeDirectory() + "/still_2_o.jpg") ? 1 : 0);
 }
 
+// A crash between the two pages of a spread, with the journals behind both: the page on the disk stays as it is, and
+// only the other is made.
+TEST_F(Restore, OfASpreadThatBothJournalsAreBehindOnlyThePageThatIsNotOnTheDiskIsMade)
+{
+    scan(capture(1));
+    QHash<QString, QByteArray> older;
+    for (const char* name : {"/before_pro.json", "/after_pro.json"})
+        older[name] = fileBytes(appHomeDirectory() + name);
+    scan(recorded(spread(2)));
+    store.reset();
+    for (const auto& [name, bytes] : older.asKeyValueRange())
+        makeFile(appHomeDirectory() + name, bytes);
+    ASSERT_TRUE(QFile::remove(folder + "/image00003.jpg"));
+
+    restore();
+    EXPECT_EQ(store->backupUnfinishedCount(), 1);
+    EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3");
+    EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=3");
+    EXPECT_EQ(row(1)->right(), row(2));
+}
+
 // Without its capture record, the settings of the restore may give other kinds of page than were made: a spread kept
 // as two pages and then flat pages, or the other way round. The pages on the disk are listed as they are.
 TEST_F(Restore, PagesThatBothJournalsAreBehindAreListedThoughTheSettingsMakeOtherKindsOfPageNow)
