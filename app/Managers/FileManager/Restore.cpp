@@ -186,10 +186,11 @@ struct StillLeftBehind {
     QStringList pages;
 };
 
-/// In the order in which they were taken. The pages on the disk tell which are made already: the journals may be a step
-/// behind them, as after a disk was full. Without a list of used stills, as from a journal of an older version, or when
-/// a journal is damaged and the other may be older, those pages are not listed again, and their folder is the others'.
-QList<StillLeftBehind> stillsLeftBehind(RestoredList& list, bool isJournalDamaged)
+/// In the order in which they were taken. The pages on the disk tell which are made already: the journal that is read
+/// may be a step behind them, as after a disk was full, or when the newer one is damaged; it may be of an older version
+/// that named no used stills. Those pages are listed. Without a journal that can be read, they are not, and their
+/// folder is the others'.
+QList<StillLeftBehind> stillsLeftBehind(RestoredList& list, bool isJournalRead)
 {
     QSet<QString> named(list.usedStills.cbegin(), list.usedStills.cend());
     for (const ImageModelPtr& entry : std::as_const(list.entries))
@@ -212,8 +213,7 @@ QList<StillLeftBehind> stillsLeftBehind(RestoredList& list, bool isJournalDamage
     unnamed.removeIf([&](const QFileInfo& still) { return named.contains(QDir::cleanPath(still.filePath())); });
     const QHash<QString, QStringList> pages =
         unnamed.isEmpty() ? QHash<QString, QStringList>() : pagesOfStills(unnamed, pageFolders(list.entries));
-    const bool listsTheirPages = !list.usedStills.isEmpty() && !isJournalDamaged;
-    if (!listsTheirPages) {
+    if (!isJournalRead) {
         // The others join the pages of the last still that was made into one, and take their DPI if need be.
         QString lastPage;
         for (const QFileInfo& still : std::as_const(unnamed))
@@ -238,7 +238,7 @@ QList<StillLeftBehind> stillsLeftBehind(RestoredList& list, bool isJournalDamage
         if (pages.contains(original)) {
             QStringList files = pages[original];
             files.removeIf([&](const QString& file) { return listedFiles.contains(file); });
-            if (listsTheirPages && !files.isEmpty()) {
+            if (isJournalRead && !files.isEmpty()) {
                 left << StillLeftBehind{original, files};
                 listedFiles.unite(QSet<QString>(files.cbegin(), files.cend()));
             }
@@ -328,7 +328,7 @@ RestoredList RestoredList::recover(TaskJournal& journal)
                    [&](const FilePlan& plan) { return journal.recordNow(list.snapshot(plan)); });
     removeStaleTemporaryFilesAround(list.entries);
     list.dpiOfRun = dpiOfEntries(list.entries);
-    for (const StillLeftBehind& still : stillsLeftBehind(list, journal.foundDamaged()))
+    for (const StillLeftBehind& still : stillsLeftBehind(list, journal.foundJournal()))
         list.entries += still.pages.isEmpty() ? capturesOfStills({still.original}, list.dpiOfRun)
                                               : captureMadeAlready(still, list.dpiOfRun);
 

@@ -34,7 +34,7 @@ struct RestoredList {
     /// Reads the newest journal, finishes its plan, removes temporary files, and finds which pages are unfinished.
     /// Still pairs of the home folder that the journal does not name follow as unfinished pages without a name: a
     /// crash took them before they were journaled. Those that a page on the disk names as its own follow with that
-    /// page, which the journal was behind; when it names no used stills, or there is none, they are used up instead.
+    /// page, which the journal was behind; when no journal can be read, they are used up instead.
     static RestoredList recover(TaskJournal& journal);
 
     SKBackupListModel snapshot(const FilePlan& plan) const;

@@ -363,6 +363,7 @@ TEST_F(Restore, WithTheNewerJournalDamagedTheOlderOneAndThePagesTellWhatIsMadeAl
     restore();
     EXPECT_EQ(store->backupUnfinishedCount(), 0);
     EXPECT_EQ(numbersOnPagesIn(book), QList<int>({1, 2, 3}));
+    EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3");
 }
 
 // A disk that fills can take the journals' writes and still give room to a page, which needs fewer blocks: both
