@@ -260,14 +260,14 @@ QList<StillLeftBehind> stillsLeftBehind(RestoredList& list, bool isJournalRead)
 
 /// The capture of a still that pages on the disk were made of already, each entry with the file that carries its
 /// identity. A page that its capture record names and that is not there yet is made. Without the record, the capture
-/// is made with the settings of now; where they do not give the kinds of page that are on the disk, those pages are
-/// listed as they are, and nothing is made.
+/// is made with the settings of now: where they give the kinds of page that are on the disk, a page of them that is not
+/// there yet is made too; where they do not, the pages on the disk are listed as they are, and nothing is made.
 ImageModels captureMadeAlready(const StillLeftBehind& still, const CaptureDpi& dpiOfRun)
 {
     const bool isRecorded = capturesOfRecord(still.original).has_value();
     const ImageModels entries = capturesOfStills({still.original}, dpiOfRun);
     QStringList files = still.pages;
-    bool isEachMade = true;
+    QString uuidOnDisk;
     for (const ImageModelPtr& entry : entries) {
         const auto isItsFile = [&](const QString& page) {
             const std::optional<PageIdentity> identity = PageIdentity::ofFile(page);
@@ -275,18 +275,22 @@ ImageModels captureMadeAlready(const StillLeftBehind& still, const CaptureDpi& d
                                            : identity->type == entry->scannerImageType);
         };
         const auto file = std::ranges::find_if(files, isItsFile);
-        if (file == files.end()) {
-            isEachMade = false;
+        if (file == files.end())
             continue;
-        }
         if (!isRecorded)
-            entry->UUID = PageIdentity::ofFile(*file).value_or(PageIdentity()).UUID;
+            uuidOnDisk = PageIdentity::ofFile(*file).value_or(PageIdentity()).UUID;
         entry->filePath = *file;
         entry->fileName = QFileInfo(*file).fileName();
         files.erase(file);
     }
-    if (isRecorded || entries.isEmpty() || (isEachMade && files.isEmpty()))
+    if (isRecorded || entries.isEmpty())
         return entries;
+    if (files.isEmpty()) {
+        // The two pages of a spread share their UUID, and a page that is made takes that of its partner on the disk.
+        for (const ImageModelPtr& entry : entries)
+            entry->UUID = uuidOnDisk;
+        return entries;
+    }
     // Made with other settings: each page on the disk is listed with its own kind and UUID, in the order of its name.
     ImageModels pages;
     for (const QString& file : std::as_const(still.pages)) {

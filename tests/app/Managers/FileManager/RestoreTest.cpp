@@ -417,24 +417,33 @@ TEST_F(Restore, APageWhoseNameWentToAnotherWhileTheJournalsWereBehindIsNotTakenF
 }
 
 // A crash between the two pages of a spread, with the journals behind both: the page on the disk stays as it is, and
-// only the other is made.
+// only the other is made, with its capture record or with the settings of now where they make such a spread.
 TEST_F(Restore, OfASpreadThatBothJournalsAreBehindOnlyThePageThatIsNotOnTheDiskIsMade)
 {
-    scan(capture(1));
-    QHash<QString, QByteArray> older;
-    for (const char* name : {"/before_pro.json", "/after_pro.json"})
-        older[name] = fileBytes(appHomeDirectory() + name);
-    scan(recorded(spread(2)));
-    store.reset();
-    for (const auto& [name, bytes] : older.asKeyValueRange())
-        makeFile(appHomeDirectory() + name, bytes);
-    ASSERT_TRUE(QFile::remove(folder + "/image00003.jpg"));
+    for (const bool isRecorded : {true, false}) {
+        SCOPED_TRACE(isRecorded ? "with its capture record" : "without");
+        scan(capture(1));
+        QHash<QString, QByteArray> older;
+        for (const char* name : {"/before_pro.json", "/after_pro.json"})
+            older[name] = fileBytes(appHomeDirectory() + name);
+        scan(isRecorded ? recorded(spread(2)) : spread(2));
+        store.reset();
+        for (const auto& [name, bytes] : older.asKeyValueRange())
+            makeFile(appHomeDirectory() + name, bytes);
+        ASSERT_TRUE(QFile::remove(folder + "/image00003.jpg"));
+        SKApplication::sharedApplication().setImageProcessingMethod(SKImageProcessingMethod::FacingPages);
 
-    restore();
-    EXPECT_EQ(store->backupUnfinishedCount(), 1);
-    EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3");
-    EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=3");
-    EXPECT_EQ(row(1)->right(), row(2));
+        restore();
+        EXPECT_EQ(store->backupUnfinishedCount(), 1);
+        EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3");
+        EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=3");
+        EXPECT_EQ(row(1)->right(), row(2));
+        SKApplication::sharedApplication().setImageProcessingMethod(SKImageProcessingMethod::FlatSinglePage);
+        store->deleteAllCache();
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        restart();
+        store->targetFolder().setUserSelectedDirectory(folder);
+    }
 }
 
 // Without its capture record, the settings of the restore may give other kinds of page than were made: a spread kept
