@@ -518,6 +518,26 @@ TEST_F(Restore, AJournalOfAnOlderVersionWithoutUsedStillsIsRestoredAndItsPagesTe
     EXPECT_EQ(numberIn(row(0)->filePath), 1);
 }
 
+TEST_F(Restore, AJournalOfAnOlderVersionThatIsBehindAPageGetsThatPageListed)
+{
+    scan(capture(1));
+    QHash<QString, QByteArray> older;
+    for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
+        QJsonObject journal = QJsonDocument::fromJson(fileBytes(appHomeDirectory() + name)).object();
+        journal.remove("usedStills");
+        older[name] = QJsonDocument(journal).toJson();
+    }
+    scan(capture(2));
+    store.reset();
+    for (const auto& [name, bytes] : older.asKeyValueRange())
+        makeFile(appHomeDirectory() + name, bytes);
+
+    restore();
+    EXPECT_EQ(store->backupUnfinishedCount(), 0);
+    EXPECT_EQ(listed(), "image00001=1 image00002=2");
+    EXPECT_EQ(onDisk(), "image00001=1 image00002=2");
+}
+
 TEST_F(Restore, APageMadeOfAStillThatNoJournalNamedHasTheSizeOfOneNeverRestored)
 {
     scan(capture(1));
