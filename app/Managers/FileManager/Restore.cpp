@@ -277,8 +277,18 @@ ImageModels captureMadeAlready(const StillLeftBehind& still, const CaptureDpi& d
         const auto file = std::ranges::find_if(files, isItsFile);
         if (file == files.end())
             continue;
+        const PageIdentity identity = PageIdentity::ofFile(*file).value_or(PageIdentity());
         if (!isRecorded)
-            uuidOnDisk = PageIdentity::ofFile(*file).value_or(PageIdentity()).UUID;
+            uuidOnDisk = identity.UUID;
+        if (entry->isFrontSide()) {
+            // A sheet whose back was joined to it names the back's still too: it awaits no back any more.
+            for (const StillName& name : identity.stills) {
+                if (name.name != QFileInfo(still.original).fileName()) {
+                    entry->hasBack = true;
+                    entry->backImagePath = QDir::cleanPath(QDir(appHomeDirectory()).filePath(name.name));
+                }
+            }
+        }
         entry->filePath = *file;
         entry->fileName = QFileInfo(*file).fileName();
         files.erase(file);

@@ -518,6 +518,44 @@ TEST_F(Restore, AJournalOfAnOlderVersionWithoutUsedStillsIsRestoredAndItsPagesTe
     EXPECT_EQ(numberIn(row(0)->filePath), 1);
 }
 
+/// The journals as they are now, to be put back after the crash: they are then a step behind what came since.
+QHash<QString, QByteArray> journalsNow()
+{
+    QHash<QString, QByteArray> journals;
+    for (const char* name : {"/before_pro.json", "/after_pro.json"})
+        journals[name] = fileBytes(appHomeDirectory() + name);
+    return journals;
+}
+
+void putBack(const QHash<QString, QByteArray>& journals)
+{
+    for (const auto& [name, bytes] : journals.asKeyValueRange())
+        makeFile(appHomeDirectory() + name, bytes);
+}
+
+// The sheet of two combined sides that both journals are behind, with the capture records of its sides: it is whole,
+// and the next scan is not taken for its back.
+TEST_F(Restore, ACombinedSheetThatBothJournalsAreBehindIsListedWholeAndAwaitsNoBack)
+{
+    scan(capture(1));
+    const QHash<QString, QByteArray> older = journalsNow();
+    scan(recorded(side(2, true)));
+    scan(recorded(side(3, false)));
+    const QString pages = onDisk();
+    ASSERT_EQ(store->imageList().size(), 2);
+    store.reset();
+    putBack(older);
+
+    restore();
+    EXPECT_EQ(store->backupUnfinishedCount(), 0);
+    EXPECT_EQ(store->imageList().size(), 2);
+    EXPECT_TRUE(store->uncompletedImages.isEmpty());
+    EXPECT_EQ(onDisk(), pages);
+    scan(capture(7));
+    EXPECT_EQ(store->imageList().size(), 3);
+    EXPECT_EQ(numbersOnPagesIn(folder).count(7), 1);
+}
+
 TEST_F(Restore, AJournalOfAnOlderVersionThatIsBehindAPageGetsThatPageListed)
 {
     scan(capture(1));
