@@ -420,8 +420,10 @@ TEST_F(Restore, APageWhoseNameWentToAnotherWhileTheJournalsWereBehindIsNotTakenF
 // only the other is made, with its capture record or with the settings of now where they make such a spread.
 TEST_F(Restore, OfASpreadThatBothJournalsAreBehindOnlyThePageThatIsNotOnTheDiskIsMade)
 {
-    for (const bool isRecorded : {true, false}) {
-        SCOPED_TRACE(isRecorded ? "with its capture record" : "without");
+    for (const auto& [isRecorded, missing] :
+         {std::pair(true, "/image00003.jpg"), std::pair(false, "/image00003.jpg"), std::pair(true, "/image00002.jpg"),
+          std::pair(false, "/image00002.jpg")}) {
+        SCOPED_TRACE(std::string(isRecorded ? "with its capture record, missing " : "without, missing ") + missing);
         scan(capture(1));
         QHash<QString, QByteArray> older;
         for (const char* name : {"/before_pro.json", "/after_pro.json"})
@@ -430,7 +432,7 @@ TEST_F(Restore, OfASpreadThatBothJournalsAreBehindOnlyThePageThatIsNotOnTheDiskI
         store.reset();
         for (const auto& [name, bytes] : older.asKeyValueRange())
             makeFile(appHomeDirectory() + name, bytes);
-        ASSERT_TRUE(QFile::remove(folder + "/image00003.jpg"));
+        ASSERT_TRUE(QFile::remove(folder + missing));
         SKApplication::sharedApplication().setImageProcessingMethod(SKImageProcessingMethod::FacingPages);
 
         restore();
@@ -533,6 +535,48 @@ void putBack(const QHash<QString, QByteArray>& journals)
         makeFile(appHomeDirectory() + name, bytes);
 }
 
+// Fails: a crash between the two pages of a spread, behind both journals and without its capture record, and the
+// settings now make flat pages. The left page is listed as it is, as a lone page, its still counts as used, and its
+// right page is never made: it is lost. So is the left page when the right one alone reached the disk. Which cut made
+// the spread is not known without the record, so the capture cannot simply be made again as a spread.
+TEST_F(Restore, DISABLED_OfASpreadWhoseLeftPageAloneReachedTheDiskTheRightIsNotLostThoughTheSettingsNowMakeFlatPages)
+{
+    scan(capture(1));
+    const QHash<QString, QByteArray> older = journalsNow();
+    scan(spread(2));
+    store.reset();
+    putBack(older);
+    ASSERT_TRUE(QFile::remove(folder + "/image00003.jpg"));
+
+    restore();
+    EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3");
+    EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=3");
+}
+
+// Both pages of a spread on the disk, and the journal lists only its left one and names its still as used: the right
+// page was deleted, and the crash came before its file went. It does not come back, and the next scan keeps clear of
+// its name.
+TEST_F(Restore, APageOfASpreadThatTheJournalNoLongerListsDoesNotComeBackAndKeepsItsFile)
+{
+    scan(capture(1));
+    scan(spread(2));
+    store.reset();
+    for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
+        QJsonObject journal = QJsonDocument::fromJson(fileBytes(appHomeDirectory() + name)).object();
+        QJsonArray files = journal["files"].toArray();
+        ASSERT_EQ(files.size(), 3);
+        files.removeAt(2);
+        journal["files"] = files;
+        makeFile(appHomeDirectory() + name, QJsonDocument(journal).toJson());
+    }
+
+    restore();
+    EXPECT_EQ(store->backupUnfinishedCount(), 0);
+    EXPECT_EQ(listed(), "image00001=1 image00002=2");
+    scan(capture(5));
+    EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=3 image00004=5");
+}
+
 // The sheet of two combined sides that both journals are behind, with the capture records of its sides: it is whole,
 // and the next scan is not taken for its back.
 TEST_F(Restore, ACombinedSheetThatBothJournalsAreBehindIsListedWholeAndAwaitsNoBack)
@@ -554,6 +598,66 @@ TEST_F(Restore, ACombinedSheetThatBothJournalsAreBehindIsListedWholeAndAwaitsNoB
     scan(capture(7));
     EXPECT_EQ(store->imageList().size(), 3);
     EXPECT_EQ(numbersOnPagesIn(folder).count(7), 1);
+}
+
+// The restore is declined, and the user scans on: the pages that the journals were behind keep their files, the next
+// page takes a name of its own, and a later crash offers none of them again.
+TEST_F(Restore, AfterADeclinedRestoreTheNextScansTakeNewNamesAndNothingIsOfferedTwice)
+{
+    scan(capture(1));
+    const QHash<QString, QByteArray> older = journalsNow();
+    scan(capture(2));
+    scan(spread(3));
+    capture(6); // No journal names it.
+    store.reset();
+    putBack(older);
+
+    restart();
+    store->targetFolder().setUserSelectedDirectory(folder);
+    ASSERT_TRUE(store->hasPendingTasks());
+    store->declineBeforeTask();
+    scan(capture(7));
+    EXPECT_EQ(numbersOnPagesIn(folder), QList<int>({1, 2, 3, 4, 7}));
+    restore();
+    EXPECT_EQ(store->backupUnfinishedCount(), 0);
+    EXPECT_EQ(numbersOnPagesIn(folder), QList<int>({1, 2, 3, 4, 7}));
+    EXPECT_EQ(listed().count("=7"), 1);
+}
+
+// A crash during the restore itself, before it was accepted or before the missing page it made reached the disk: the
+// next restore lists each page once.
+TEST_F(Restore, ARestoreCutShortByACrashIsDoneAgainWithoutDoublingAPage)
+{
+    for (const bool isAccepted : {false, true}) {
+        SCOPED_TRACE(isAccepted ? "before the page was made" : "before it was accepted");
+        scan(capture(1));
+        const QHash<QString, QByteArray> older = journalsNow();
+        scan(spread(2));
+        scan(capture(4));
+        store.reset();
+        putBack(older);
+        ASSERT_TRUE(QFile::remove(folder + "/image00003.jpg"));
+        SKApplication::sharedApplication().setImageProcessingMethod(SKImageProcessingMethod::FacingPages);
+
+        restart();
+        if (isAccepted) {
+            processor = [](const PageParamModel&, std::optional<QSize>) { return std::optional<PageParamModel>(); };
+            store->loadBeforeTask();
+            waitUntilIdle(*store);
+            ASSERT_EQ(onDisk(), "image00001=1 image00002=2 image00004=4");
+            processor = copyingProcessor;
+        }
+        restore();
+        EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3 image00004=4");
+        EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=3 image00004=4");
+        restore();
+        EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3 image00004=4");
+        SKApplication::sharedApplication().setImageProcessingMethod(SKImageProcessingMethod::FlatSinglePage);
+        store->deleteAllCache();
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        restart();
+        store->targetFolder().setUserSelectedDirectory(folder);
+    }
 }
 
 TEST_F(Restore, AJournalOfAnOlderVersionThatIsBehindAPageGetsThatPageListed)
