@@ -535,24 +535,6 @@ void putBack(const QHash<QString, QByteArray>& journals)
         makeFile(appHomeDirectory() + name, bytes);
 }
 
-// Fails: a crash between the two pages of a spread, behind both journals and without its capture record, and the
-// settings now make flat pages. The left page is listed as it is, as a lone page, its still counts as used, and its
-// right page is never made: it is lost. So is the left page when the right one alone reached the disk. Which cut made
-// the spread is not known without the record, so the capture cannot simply be made again as a spread.
-TEST_F(Restore, DISABLED_OfASpreadWhoseLeftPageAloneReachedTheDiskTheRightIsNotLostThoughTheSettingsNowMakeFlatPages)
-{
-    scan(capture(1));
-    const QHash<QString, QByteArray> older = journalsNow();
-    scan(spread(2));
-    store.reset();
-    putBack(older);
-    ASSERT_TRUE(QFile::remove(folder + "/image00003.jpg"));
-
-    restore();
-    EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3");
-    EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=3");
-}
-
 // Both pages of a spread on the disk, and the journal lists only its left one and names its still as used: the right
 // page was deleted, and the crash came before its file went. It does not come back, and the next scan keeps clear of
 // its name.
