@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 
 #include <QFileInfo>
+#include <QFocusEvent>
 
 namespace skrim {
 namespace {
@@ -32,6 +33,13 @@ SKBaseViewController::SKBaseViewController(SKSwitchViewControllerProtocol& switc
     theme::setBackground(this, theme::kWhite);
     // A click on the background ends the editing of a field.
     setFocusPolicy(Qt::ClickFocus);
+}
+
+void SKBaseViewController::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (focusTarget_ && focusTarget_->isVisible())
+        focusTarget_->setFocus(event->reason());
 }
 
 SKModalViewController* SKBaseViewController::modalShowClassName(const QString& className, bool isBatchProcessing,

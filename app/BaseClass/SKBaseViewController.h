@@ -2,6 +2,7 @@
 
 #include "app/BaseClass/SKSwitchViewControllerProtocol.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace skrim {
@@ -49,6 +50,11 @@ protected:
     /// page whose file is there.
     void warnThatNoTickedPageSuits(const DocumentList& list);
 
+    /// The widget that takes the keyboard whenever the screen itself is given it: on being shown, or by a click on its
+    /// background. Unlike a focus proxy, it leaves the tab chain as the layout made it.
+    void setFocusTarget(QWidget* target) { focusTarget_ = target; }
+    void focusInEvent(QFocusEvent* event) override;
+
     static SKApplication& application();
     static SKFileManager& fileManager();
     SKSwitchViewControllerProtocol& switchShowDelegate() const { return switchShowDelegate_; }
@@ -56,6 +62,7 @@ protected:
 private:
     SKSwitchViewControllerProtocol& switchShowDelegate_;
     bool hasModelView_ = false;
+    QPointer<QWidget> focusTarget_;
 };
 
 } // namespace skrim

@@ -40,7 +40,8 @@ SKFileListViewController::SKFileListViewController(SKSwitchViewControllerProtoco
     addListButtons();
     connectPreview();
     modes_.addTool(SKImageEditorMode::FormulaSignIn, makeEditorTool<FormulaSignInTool>); // It has no button.
-    setFocusProxy(pane_->view());
+    // A focus proxy among the screen's own children takes the buttons laid out before it out of the tab chain.
+    setFocusTarget(pane_->view());
     pane_->leaveArrowKeysTo(actions_->editorPanel());
     pane_->leaveArrowKeysTo(toolBar_->imageDisplayOption());
 

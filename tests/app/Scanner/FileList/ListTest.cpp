@@ -12,6 +12,8 @@
 #include "app/Scanner/FileList/List/RowLayout.h"
 #include "tests/app/Scanner/FileList/FileListFixture.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -96,6 +98,29 @@ TEST(FileList, ListsAFolderInNaturalOrderAndSelectsByClicksAndKeys)
     EXPECT_EQ(app.tickedRows(), (Rows{0, 4}));
     click("rightPageButton");
     EXPECT_EQ(app.tickedRows(), (Rows{1, 3}));
+}
+
+TEST(FileList, TabReachesEveryButtonOfTheScreen)
+{
+    FileListApp app;
+    app.importPages(3);
+    app.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
+    ASSERT_EQ(QApplication::focusWidget(), findShown<FileListView>()) << "the screen gives the keyboard to its list";
+
+    QSet<QString> buttons;
+    for (const QAbstractButton* button : app.window().findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && button->isEnabled() && button->focusPolicy() & Qt::TabFocus)
+            buttons.insert(button->objectName());
+    }
+    EXPECT_TRUE(buttons.contains("batchColorButton") && buttons.contains("PDFButton") && buttons.contains("rotateBtn"));
+    QSet<QString> reached;
+    for (qsizetype step = 0; step <= buttons.size() * 2 && reached != buttons; ++step) {
+        pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+        if (qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
+            reached.insert(QApplication::focusWidget()->objectName());
+    }
+    EXPECT_EQ(buttons - reached, QSet<QString>{});
 }
 
 TEST(FileList, AClickDropsThePagesWhoseFilesHaveVanished)
