@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 
 namespace skrim {
 namespace {
@@ -44,11 +45,14 @@ void SKMainWindowController::showTitleButtons(bool close, bool minimiseAndZoom)
     flags.setFlag(Qt::WindowMaximizeButtonHint, minimiseAndZoom);
     if (flags == windowFlags())
         return;
-    // New flags hide a window that is shown.
-    const bool shown = isVisible();
+    if (QWindow* shown = isVisible() ? windowHandle() : nullptr) {
+        // Told to the shown window itself: new widget flags would hide and show it again, after which Qt takes it for
+        // inactive while it has the keyboard, and Tab moves an invisible focus until the window is activated anew.
+        overrideWindowFlags(flags);
+        shown->setFlags(flags);
+        return;
+    }
     setWindowFlags(flags);
-    if (shown)
-        show();
 }
 
 void SKMainWindowController::addShortcuts()

@@ -11,7 +11,9 @@
 #include "app/Welcome/SKLauncherViewController.h"
 #include "tests/support/Simulator.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QTest>
 
 namespace skrim::test {
 namespace {
@@ -51,6 +53,18 @@ TEST(Window, AFirstStartWithoutAScannerReachesTheScanningScreenAndSaysSo)
     click("backButton");
     app.waitForScreen(Screen::FileList);
     app.quit();
+}
+
+TEST(Window, TheKeyboardStaysWithTheWindowFromTheLauncherToTheFileList)
+{
+    RunningApplication app(productFeatures());
+    app.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
+    app.enter(Screen::FileList);
+    // Only an active window draws where Tab has put the focus.
+    EXPECT_TRUE(waitUntil([&] { return app.window().isActiveWindow(); }));
+    QTest::keyClick(app.window().windowHandle(), Qt::Key_Tab);
+    EXPECT_TRUE(QApplication::focusWidget() && app.window().testAttribute(Qt::WA_KeyboardFocusChange));
 }
 
 /// Japanese wraps between its phrases, as Japanese readers expect: the last kana of a word never stand alone on a line.
