@@ -258,15 +258,33 @@ QList<StillLeftBehind> stillsLeftBehind(RestoredList& list, bool isJournalRead)
     return left;
 }
 
-/// The capture of a still that pages on the disk were made of already, each entry with the file that carries its
-/// identity. A page that its capture record names and that is not there yet is made. Without the record, the capture
-/// is made with the settings of now: where they give the kinds of page that are on the disk, a page of them that is not
-/// there yet is made too; where they do not, the pages on the disk are listed as they are, and nothing is made.
-ImageModels captureMadeAlready(const StillLeftBehind& still, const CaptureDpi& dpiOfRun)
+/// Of the still pair, with the settings of now but for the method and the cut.
+ImageModels capturesOfStill(const QString& original, SKImageProcessingMethod method, ImageCutType cutType,
+                            const CaptureDpi& dpiOfRun)
 {
-    const bool isRecorded = capturesOfRecord(still.original).has_value();
-    const ImageModels entries = capturesOfStills({still.original}, dpiOfRun);
-    QStringList files = still.pages;
+    const SKApplication& settings = SKApplication::sharedApplication();
+    const QString prefix = QFileInfo(original).fileName().chopped(kOriginalSuffix.size());
+    const QString laser = laserStillOf(original);
+    const ImageModels pages = keptPagesOf(SKImageModel::initWithFiles(
+        original, QFileInfo::exists(laser) ? laser : original, prefix, method, settings.imageColorMode(), cutType));
+    // Without a scanner the settings know no DPI, and the page would be far too large wherever it is printed.
+    if (settings.DPI() <= 0 && dpiOfRun.isKnown()) {
+        logInfo("no scanner tells the DPI of %@; it takes the %d of the other pages", original, dpiOfRun.width);
+        for (const ImageModelPtr& page : pages) {
+            page->DPIWidth = dpiOfRun.width;
+            page->DPIHeight = dpiOfRun.height;
+            if (dpiOfRun.experience > 0)
+                page->experienceDPI = dpiOfRun.experience;
+        }
+    }
+    return pages;
+}
+
+/// Gives each entry of the capture the file on the disk that carries its identity, and takes that file from `files`.
+/// With its capture record, an entry is given the file of its own identity; without, a file of its kind, and the answer
+/// is the UUID of the last such file.
+QString giveFilesOnDisk(const ImageModels& entries, QStringList& files, bool isRecorded, const QString& original)
+{
     QString uuidOnDisk;
     for (const ImageModelPtr& entry : entries) {
         const auto isItsFile = [&](const QString& page) {
@@ -283,7 +301,7 @@ ImageModels captureMadeAlready(const StillLeftBehind& still, const CaptureDpi& d
         if (entry->isFrontSide()) {
             // A sheet whose back was joined to it names the back's still too: it awaits no back any more.
             for (const StillName& name : identity.stills) {
-                if (name.name != QFileInfo(still.original).fileName()) {
+                if (name.name != QFileInfo(original).fileName()) {
                     entry->hasBack = true;
                     entry->backImagePath = QDir::cleanPath(QDir(appHomeDirectory()).filePath(name.name));
                 }
@@ -293,8 +311,44 @@ ImageModels captureMadeAlready(const StillLeftBehind& still, const CaptureDpi& d
         entry->fileName = QFileInfo(*file).fileName();
         files.erase(file);
     }
+    return uuidOnDisk;
+}
+
+/// The capture of a spread of which the page is one and whose other page is kept too, as its identity record says,
+/// made with the settings of now but cut into two pages; empty for any other page. The record does not say which of
+/// the two pages came first in the list: the settings say so where they keep both pages, else the left page does.
+ImageModels spreadOfPage(const QString& original, const QString& page, const CaptureDpi& dpiOfRun)
+{
+    const std::optional<PageIdentity> identity = PageIdentity::ofFile(page);
+    const std::optional<SKScannerImageType> type = identity ? identity->type : std::nullopt;
+    if (type != SKScannerImageType::LeftPage && type != SKScannerImageType::RightPage)
+        return {};
+    const ImageCutType cutNow = SKApplication::sharedApplication().imageCutType();
+    logInfo("the page %@ is one of a spread of the still pair %@, whose other page is made too", page, original);
+    return capturesOfStill(original, SKImageProcessingMethod::FacingPages,
+                           cutNow == ImageCutType::RightPageFirst ? cutNow : ImageCutType::LeftPageFirst, dpiOfRun);
+}
+
+/// The capture of a still that pages on the disk were made of already, each entry with the file that carries its
+/// identity. A page that its capture record names and that is not there yet is made. Without the record, the capture
+/// is made with the settings of now: where they give the kinds of page that are on the disk, a page of them that is not
+/// there yet is made too. Where they do not, a page of a spread whose other page is kept too makes the capture a
+/// spread of two pages, and the other page is made; any other pages on the disk are listed as they are.
+ImageModels captureMadeAlready(const StillLeftBehind& still, const CaptureDpi& dpiOfRun)
+{
+    const bool isRecorded = capturesOfRecord(still.original).has_value();
+    ImageModels entries = capturesOfStills({still.original}, dpiOfRun);
+    QStringList files = still.pages;
+    QString uuidOnDisk = giveFilesOnDisk(entries, files, isRecorded, still.original);
     if (isRecorded || entries.isEmpty())
         return entries;
+    if (!files.isEmpty() && still.pages.size() == 1) {
+        if (ImageModels spread = spreadOfPage(still.original, still.pages.front(), dpiOfRun); !spread.isEmpty()) {
+            entries = std::move(spread);
+            files = still.pages;
+            uuidOnDisk = giveFilesOnDisk(entries, files, false, still.original);
+        }
+    }
     if (files.isEmpty()) {
         // The two pages of a spread share their UUID, and a page that is made takes that of its partner on the disk.
         for (const ImageModelPtr& entry : entries)
@@ -406,22 +460,7 @@ ImageModels capturesOfStills(const QStringList& originals, const CaptureDpi& dpi
             continue;
         }
         logInfo("the still pair %@ is made with the settings of now", original);
-        const QString prefix = QFileInfo(original).fileName().chopped(kOriginalSuffix.size());
-        const QString laser = laserStillOf(original);
-        const ImageModels pages = keptPagesOf(SKImageModel::initWithFiles(
-            original, QFileInfo::exists(laser) ? laser : original, prefix, settings.imageProcessingMethod(),
-            settings.imageColorMode(), settings.imageCutType()));
-        // Without a scanner the settings know no DPI, and the page would be far too large wherever it is printed.
-        if (settings.DPI() <= 0 && dpiOfRun.isKnown()) {
-            logInfo("no scanner tells the DPI of %@; it takes the %d of the other pages", original, dpiOfRun.width);
-            for (const ImageModelPtr& page : pages) {
-                page->DPIWidth = dpiOfRun.width;
-                page->DPIHeight = dpiOfRun.height;
-                if (dpiOfRun.experience > 0)
-                    page->experienceDPI = dpiOfRun.experience;
-            }
-        }
-        captures += pages;
+        captures += capturesOfStill(original, settings.imageProcessingMethod(), settings.imageCutType(), dpiOfRun);
     }
     return captures;
 }

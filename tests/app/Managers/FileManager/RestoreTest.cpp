@@ -535,6 +535,31 @@ void putBack(const QHash<QString, QByteArray>& journals)
         makeFile(appHomeDirectory() + name, bytes);
 }
 
+// One page of a spread reached the disk before the crash, both journals are a step behind it, there is no capture
+// record, and the settings now make flat pages. The page tells its kind, and the other page of its spread is made.
+TEST_F(Restore, OfASpreadWhoseOnePageAloneReachedTheDiskTheOtherIsMadeThoughTheSettingsNowMakeFlatPages)
+{
+    for (const char* missing : {"/image00003.jpg", "/image00002.jpg"}) {
+        SCOPED_TRACE(missing);
+        scan(capture(1));
+        const QHash<QString, QByteArray> older = journalsNow();
+        scan(spread(2));
+        store.reset();
+        putBack(older);
+        ASSERT_TRUE(QFile::remove(folder + missing));
+
+        restore();
+        EXPECT_EQ(store->backupUnfinishedCount(), 1);
+        EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3");
+        EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=3");
+        EXPECT_EQ(row(1)->right(), row(2));
+        store->deleteAllCache();
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        restart();
+        store->targetFolder().setUserSelectedDirectory(folder);
+    }
+}
+
 // Both pages of a spread on the disk, and the journal lists only its left one and names its still as used: the right
 // page was deleted, and the crash came before its file went. It does not come back, and the next scan keeps clear of
 // its name.
