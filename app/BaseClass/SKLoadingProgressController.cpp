@@ -73,8 +73,9 @@ void offerRestore(QWidget* parent, std::function<void()> done)
     SKFileManager& store = SKFileManager::sharedFileManager();
     const QString lost = store.takeLostListNotice();
     const QString unreadable = store.takeUnreadableStillsNotice();
+    const QString gone = store.takeLostPagesNotice();
     if (!store.hasPendingTasks()) {
-        QStringList notice{lost, unreadable};
+        QStringList notice{lost, unreadable, gone};
         notice.removeAll(QString());
         if (!notice.isEmpty())
             SKWarningViewController::present(parent, {.message = notice.join("\n\n")});
@@ -105,6 +106,8 @@ void offerRestore(QWidget* parent, std::function<void()> done)
         message += "\n\n" + localizedCount("尚未处理的页面：%n。若不恢复，这些页面将被放弃。", unfinished);
     if (!unreadable.isEmpty())
         message += "\n\n" + unreadable;
+    if (!gone.isEmpty())
+        message += "\n\n" + gone;
     SKSheet* question = SKWarningViewController::present(parent, {.message = message,
                                                                   .warningType = WarningType::Question,
                                                                   .confirm = restore,

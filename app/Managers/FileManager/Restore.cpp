@@ -400,7 +400,13 @@ RestoredList RestoredList::recover(TaskJournal& journal)
         list.entries += still.pages.isEmpty() ? capturesOfStills({still.original}, list.dpiOfRun)
                                               : captureMadeAlready(still, list.dpiOfRun);
 
-    list.entries.removeIf([](const ImageModelPtr& entry) { return !settleState(*entry); });
+    list.entries.removeIf([&](const ImageModelPtr& entry) {
+        if (settleState(*entry))
+            return false;
+        logWarning("the page %@ is gone, and nothing is left to make it again", entry->filePath);
+        list.lostPages << (entry->filePath.isEmpty() ? entry->originalImagePath : entry->filePath);
+        return true;
+    });
     linkPairs(list.entries);
     for (const ImageModelPtr& entry : std::as_const(list.entries)) {
         if (!entry->isImported && !entry->partner())

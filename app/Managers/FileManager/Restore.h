@@ -30,6 +30,9 @@ struct RestoredList {
     /// Still pairs that no journal named but that no page can be made of, and why. `usedStills` names them too, so
     /// that they are offered no more.
     QList<LeftOutFile> unreadableStills;
+    /// Pages of the journal that are gone and that nothing is left to make again: neither their file nor, for a
+    /// capture, its original still is there. By the paths they had.
+    QStringList lostPages;
 
     /// Reads the newest journal, finishes its plan, removes temporary files, and finds which pages are unfinished.
     /// Still pairs of the home folder that the journal does not name follow as unfinished pages without a name: a

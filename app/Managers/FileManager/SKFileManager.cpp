@@ -73,6 +73,7 @@ SKFileManager::SKFileManager(const PageProcessor& processor)
     logDebug("has unfinished task: %d.", hasPendingTasks());
     knowStillsOf(restorable_.entries);
     unreadableStills_ = std::exchange(restorable_.unreadableStills, {});
+    lostPages_ = std::exchange(restorable_.lostPages, {});
     for (const QString& folder : {appHomeDirectory(), appTempDirectory(), appWorkDirectory(), appResetDirectory()})
         removeStaleTemporaryFiles(folder);
 
@@ -360,6 +361,16 @@ QString SKFileManager::takeUnreadableStillsNotice()
     for (const LeftOutFile& still : stills)
         files << localized("%@：%@", leftToRight(still.name), describeImportFault(still.fault));
     return localized("上次工作的以下拍摄无法读取，不能恢复为页面：") + u'\n' + listedForWarning(files);
+}
+
+QString SKFileManager::takeLostPagesNotice()
+{
+    QStringList pages = std::exchange(lostPages_, {});
+    if (pages.isEmpty())
+        return {};
+    for (QString& page : pages)
+        page = leftToRight(page);
+    return localized("上次工作的以下页面已不在磁盘上，也无法重新生成：") + u'\n' + listedForWarning(pages);
 }
 
 void SKFileManager::declineBeforeTask()

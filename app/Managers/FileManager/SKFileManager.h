@@ -71,6 +71,9 @@ public:
     /// Once: for the user, which captures of the earlier run could not be restored because they cannot be read, and
     /// why. Empty when there were none.
     QString takeUnreadableStillsNotice();
+    /// Once: for the user, which pages of the earlier run are gone with nothing left to make them again. Empty when
+    /// there were none.
+    QString takeLostPagesNotice();
     /// A restored front side that still waits for its back. The scanning screen takes it from here.
     ImageModels uncompletedImages;
 
@@ -139,6 +142,7 @@ private:
     QSet<QString> knownStills_;
     bool isLostListToBeTold_ = false;
     QList<LeftOutFile> unreadableStills_;
+    QStringList lostPages_;
     qsizetype backupUnfinishedCount_ = 0;
     PageQueue queue_;
     PageEditing editing_;

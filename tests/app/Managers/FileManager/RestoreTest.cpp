@@ -560,6 +560,31 @@ TEST_F(Restore, OfASpreadWhoseOnePageAloneReachedTheDiskTheOtherIsMadeThoughTheS
     }
 }
 
+// A page of a spread is gone from the disk, and so is the still it would be made from: nothing can make it again, and
+// the user is told which page did not come back, before the restore and only once.
+TEST_F(Restore, APageThatNeitherItsFileNorItsStillCanBringBackIsNamedToTheUser)
+{
+    scan(capture(1));
+    scan(spread(2));
+    store.reset();
+    ASSERT_TRUE(QFile::remove(folder + "/image00003.jpg"));
+    ASSERT_TRUE(QFile::remove(appHomeDirectory() + "/still_2_o.jpg"));
+
+    restart();
+    ASSERT_TRUE(store->hasPendingTasks());
+    const QString notice = store->takeLostPagesNotice();
+    EXPECT_TRUE(notice.contains("cannot be made again") && notice.contains(folder + "/image00003.jpg"))
+        << notice.toStdString();
+    EXPECT_FALSE(notice.contains("image00002")) << notice.toStdString();
+    EXPECT_EQ(store->takeLostPagesNotice(), QString());
+    store->loadBeforeTask();
+    waitUntilIdle(*store);
+    EXPECT_EQ(store->backupUnfinishedCount(), 0);
+    EXPECT_EQ(listed(), "image00001=1 image00002=2");
+    restart();
+    EXPECT_EQ(store->takeLostPagesNotice(), QString()) << "a page is given up once";
+}
+
 // Both pages of a spread on the disk, and the journal lists only its left one and names its still as used: the right
 // page was deleted, and the crash came before its file went. It does not come back, and the next scan keeps clear of
 // its name.
