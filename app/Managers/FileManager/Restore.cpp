@@ -180,6 +180,14 @@ ImportFault faultOfStillPair(const QString& original)
     return QFileInfo::exists(laser) || QFileInfo(laser).isSymLink() ? importFaultOf(laser) : ImportFault::None;
 }
 
+/// A page of a spread whose other page is kept too, as its identity record says.
+bool isPageOfPair(const QString& page)
+{
+    const std::optional<PageIdentity> identity = PageIdentity::ofFile(page);
+    const std::optional<SKScannerImageType> type = identity ? identity->type : std::nullopt;
+    return type == SKScannerImageType::LeftPage || type == SKScannerImageType::RightPage;
+}
+
 /// A still pair that no journal names, and the pages on the disk that were made of it already.
 struct StillLeftBehind {
     QString original;
@@ -189,7 +197,7 @@ struct StillLeftBehind {
 /// In the order in which they were taken. The pages on the disk tell which are made already: the journal that is read
 /// may be a step behind them, as after a disk was full, or when the newer one is damaged; it may be of an older version
 /// that named no used stills. Those pages are listed. Without a journal that can be read, they are not, and their
-/// folder is the others'.
+/// folder is the others'; but a page of a spread whose other page is not there is, so that the other is made too.
 QList<StillLeftBehind> stillsLeftBehind(RestoredList& list, bool isJournalRead)
 {
     QSet<QString> named(list.usedStills.cbegin(), list.usedStills.cend());
@@ -238,7 +246,8 @@ QList<StillLeftBehind> stillsLeftBehind(RestoredList& list, bool isJournalRead)
         if (pages.contains(original)) {
             QStringList files = pages[original];
             files.removeIf([&](const QString& file) { return listedFiles.contains(file); });
-            if (isJournalRead && !files.isEmpty()) {
+            const bool isHalfAlone = files.size() == 1 && isPageOfPair(files.front());
+            if ((isJournalRead && !files.isEmpty()) || isHalfAlone) {
                 left << StillLeftBehind{original, files};
                 listedFiles.unite(QSet<QString>(files.cbegin(), files.cend()));
             }
@@ -319,9 +328,7 @@ QString giveFilesOnDisk(const ImageModels& entries, QStringList& files, bool isR
 /// the two pages came first in the list: the settings say so where they keep both pages, else the left page does.
 ImageModels spreadOfPage(const QString& original, const QString& page, const CaptureDpi& dpiOfRun)
 {
-    const std::optional<PageIdentity> identity = PageIdentity::ofFile(page);
-    const std::optional<SKScannerImageType> type = identity ? identity->type : std::nullopt;
-    if (type != SKScannerImageType::LeftPage && type != SKScannerImageType::RightPage)
+    if (!isPageOfPair(page))
         return {};
     const ImageCutType cutNow = SKApplication::sharedApplication().imageCutType();
     logInfo("the page %@ is one of a spread of the still pair %@, whose other page is made too", page, original);

@@ -345,6 +345,37 @@ TEST_F(Restore, WithBothJournalsDamagedOnlyTheStillsThatNoPageWasMadeOfAreOffere
     EXPECT_EQ(QDir(userDirectory()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"book"});
 }
 
+// Both journals are damaged, and of a spread one page alone reached the disk: its still is not passed over for that
+// page, and the other page is made beside it, with its capture record or whatever the settings make now.
+TEST_F(Restore, WithBothJournalsDamagedTheMissingPageOfASpreadWhoseOtherPageIsOnTheDiskIsMade)
+{
+    const QString book = userDirectory() + "/book";
+    SKApplication& settings = SKApplication::sharedApplication();
+    for (const auto& [isRecorded, now] : {std::pair(false, SKImageProcessingMethod::FlatSinglePage),
+                                          std::pair(false, SKImageProcessingMethod::FacingPages),
+                                          std::pair(true, SKImageProcessingMethod::FlatSinglePage)}) {
+        SCOPED_TRACE(formatText("%@, the settings now %d", isRecorded ? "with its capture record" : "without", int(now))
+                         .toStdString());
+        store->targetFolder().setUserSelectedDirectory(book);
+        scan(capture(1));
+        scan(isRecorded ? recorded(spread(2)) : spread(2));
+        scan(capture(4));
+        store.reset();
+        damageJournals();
+        ASSERT_TRUE(QFile::remove(book + "/image00003.jpg"));
+        settings.setImageProcessingMethod(now);
+
+        restore();
+        EXPECT_EQ(store->backupUnfinishedCount(), 1);
+        EXPECT_EQ(numbersOnPagesIn(book), QList<int>({1, 2, 3, 4}));
+        EXPECT_EQ(QDir(userDirectory()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"book"});
+        settings.setImageProcessingMethod(SKImageProcessingMethod::FlatSinglePage);
+        store->deleteAllCache();
+        ASSERT_TRUE(emptyFolder(userDirectory()));
+        restart();
+    }
+}
+
 // The newer journal is damaged and the older one was written before the last page was: its still is the page's
 // already, as the page's identity record says.
 TEST_F(Restore, WithTheNewerJournalDamagedTheOlderOneAndThePagesTellWhatIsMadeAlready)
