@@ -567,23 +567,96 @@ void putBack(const QHash<QString, QByteArray>& journals)
 }
 
 // One page of a spread reached the disk before the crash, both journals are a step behind it, there is no capture
-// record, and the settings now make flat pages. The page tells its kind, and the other page of its spread is made.
-TEST_F(Restore, OfASpreadWhoseOnePageAloneReachedTheDiskTheOtherIsMadeThoughTheSettingsNowMakeFlatPages)
+// record, and the settings now make other pages: flat ones, the right page of a spread alone, or the spread whole. The
+// page tells its kind, and the other page of its spread is made.
+TEST_F(Restore, OfASpreadWhoseOnePageAloneReachedTheDiskTheOtherIsMadeThoughTheSettingsNowMakeOtherPages)
 {
-    for (const char* missing : {"/image00003.jpg", "/image00002.jpg"}) {
-        SCOPED_TRACE(missing);
+    SKApplication& settings = SKApplication::sharedApplication();
+    struct Case {
+        const char* missing;
+        SKImageProcessingMethod now;
+        ImageCutType cutNow;
+    };
+    for (const auto& [missing, now, cutNow] :
+         {Case{"/image00003.jpg", SKImageProcessingMethod::FlatSinglePage, ImageCutType::LeftPageFirst},
+          Case{"/image00002.jpg", SKImageProcessingMethod::FlatSinglePage, ImageCutType::LeftPageFirst},
+          Case{"/image00003.jpg", SKImageProcessingMethod::FacingPages, ImageCutType::RightPageOnly},
+          Case{"/image00002.jpg", SKImageProcessingMethod::FacingPages, ImageCutType::Unsplit}}) {
+        SCOPED_TRACE(
+            formatText("missing %@, the settings now %d and cut %d", missing, int(now), int(cutNow)).toStdString());
         scan(capture(1));
         const QHash<QString, QByteArray> older = journalsNow();
         scan(spread(2));
         store.reset();
         putBack(older);
         ASSERT_TRUE(QFile::remove(folder + missing));
+        settings.setImageProcessingMethod(now);
+        settings.setImageCutType(cutNow);
 
         restore();
         EXPECT_EQ(store->backupUnfinishedCount(), 1);
         EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3");
         EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=3");
         EXPECT_EQ(row(1)->right(), row(2));
+        settings.setImageProcessingMethod(SKImageProcessingMethod::FlatSinglePage);
+        settings.setImageCutType(ImageCutType::LeftPageFirst);
+        store->deleteAllCache();
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        restart();
+        store->targetFolder().setUserSelectedDirectory(folder);
+    }
+}
+
+// Both journals are two captures behind, and of each of the two spreads since, one page did not reach the disk; or
+// only the last one lacks a page. Each missing page is made, and none twice.
+TEST_F(Restore, WithBothJournalsTwoCapturesBehindEachMissingPageOfTheirSpreadsIsMadeOnce)
+{
+    for (const QStringList& missing :
+         {QStringList{"/image00005.jpg"}, QStringList{"/image00002.jpg", "/image00005.jpg"}}) {
+        SCOPED_TRACE(missing.join(u' ').toStdString());
+        scan(capture(1));
+        const QHash<QString, QByteArray> older = journalsNow();
+        scan(spread(2));
+        scan(spread(4));
+        store.reset();
+        putBack(older);
+        for (const QString& page : missing)
+            ASSERT_TRUE(QFile::remove(folder + page));
+
+        restore();
+        EXPECT_EQ(store->backupUnfinishedCount(), missing.size());
+        EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3 image00004=4 image00005=5");
+        EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=3 image00004=4 image00005=5");
+        store->deleteAllCache();
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        restart();
+        store->targetFolder().setUserSelectedDirectory(folder);
+    }
+}
+
+// The front of a sheet whose sides are combined reached the disk before its back was scanned, both journals are behind
+// it, and the settings now make flat pages: the sheet is listed once, and the back scanned next is neither lost nor
+// doubled. With its capture record the sheet awaits that back and takes it; without, nothing tells that the page is a
+// front, and the back becomes a page of its own.
+TEST_F(Restore, ASheetsFrontThatBothJournalsAreBehindIsListedOnceThoughTheSettingsChanged)
+{
+    for (const bool isRecorded : {false, true}) {
+        SCOPED_TRACE(isRecorded ? "with its capture record" : "without");
+        scan(capture(1));
+        const QHash<QString, QByteArray> older = journalsNow();
+        scan(isRecorded ? recorded(side(2, true)) : side(2, true));
+        const QString pages = onDisk();
+        store.reset();
+        putBack(older);
+
+        restore();
+        EXPECT_EQ(store->backupUnfinishedCount(), 0);
+        EXPECT_EQ(listed(), pages);
+        EXPECT_EQ(onDisk(), pages);
+        EXPECT_EQ(store->uncompletedImages.size(), isRecorded ? 1 : 0);
+        scan(side(3, false));
+        EXPECT_EQ(store->imageList().size(), isRecorded ? 2 : 3);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), store->imageList().size());
         store->deleteAllCache();
         ASSERT_TRUE(QDir(folder).removeRecursively());
         restart();
