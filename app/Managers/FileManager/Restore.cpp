@@ -357,9 +357,20 @@ ImageModels captureMadeAlready(const StillLeftBehind& still, const CaptureDpi& d
         }
     }
     if (files.isEmpty()) {
-        // The two pages of a spread share their UUID, and a page that is made takes that of its partner on the disk.
-        for (const ImageModelPtr& entry : entries)
+        // The two pages of a spread share their UUID and their DPI, and a page that is made takes those of its
+        // partner on the disk: the settings may have changed since.
+        const auto onDisk =
+            std::ranges::find_if(entries, [](const ImageModelPtr& entry) { return !entry->filePath.isEmpty(); });
+        const CaptureDpi dpi = onDisk == entries.end() ? CaptureDpi() : dpiOfPage((*onDisk)->filePath);
+        for (const ImageModelPtr& entry : entries) {
             entry->UUID = uuidOnDisk;
+            if (dpi.isKnown()) {
+                entry->DPIWidth = dpi.width;
+                entry->DPIHeight = dpi.height;
+                if (dpi.experience > 0)
+                    entry->experienceDPI = dpi.experience;
+            }
+        }
         return entries;
     }
     // Made with other settings: each page on the disk is listed with its own kind and UUID, in the order of its name.

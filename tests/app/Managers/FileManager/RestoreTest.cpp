@@ -607,6 +607,39 @@ TEST_F(Restore, OfASpreadWhoseOnePageAloneReachedTheDiskTheOtherIsMadeThoughTheS
     }
 }
 
+// The DPI was changed after a spread whose one page alone reached the disk: the other page is made at the DPI of the
+// spread, as its page on the disk has it, and not at one of its own.
+TEST_F(Restore, TheMissingPageOfASpreadThatBothJournalsAreBehindHasTheDpiOfItsPageOnTheDisk)
+{
+    SKApplication& settings = SKApplication::sharedApplication();
+    for (const SKImageProcessingMethod now :
+         {SKImageProcessingMethod::FlatSinglePage, SKImageProcessingMethod::FacingPages}) {
+        SCOPED_TRACE(int(now));
+        scan(capture(1));
+        const QHash<QString, QByteArray> older = journalsNow();
+        scan(spread(2));
+        const int dpiOfSpread = row(1)->DPIWidth;
+        store.reset();
+        putBack(older);
+        ASSERT_TRUE(QFile::remove(folder + "/image00003.jpg"));
+        settings.setImageProcessingMethod(now);
+        const int dpiIndex = settings.selectDPIIndex();
+        settings.setSelectDPIIndex(dpiIndex == 0 ? 1 : 0);
+        ASSERT_NE(settings.DPI(), dpiOfSpread);
+
+        restore();
+        ASSERT_EQ(listed(), "image00001=1 image00002=2 image00003=3");
+        EXPECT_EQ(row(2)->DPIWidth, dpiOfSpread) << "as its file has it";
+        EXPECT_EQ(row(2)->DPIHeight, row(1)->DPIHeight);
+        settings.setImageProcessingMethod(SKImageProcessingMethod::FlatSinglePage);
+        settings.setSelectDPIIndex(dpiIndex);
+        store->deleteAllCache();
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        restart();
+        store->targetFolder().setUserSelectedDirectory(folder);
+    }
+}
+
 // Both journals are two captures behind, and of each of the two spreads since, one page did not reach the disk; or
 // only the last one lacks a page. Each missing page is made, and none twice.
 TEST_F(Restore, WithBothJournalsTwoCapturesBehindEachMissingPageOfTheirSpreadsIsMadeOnce)
