@@ -797,8 +797,14 @@ TEST_F(Restore, AfterADeclinedRestoreTheNextScansTakeNewNamesAndNothingIsOffered
 // next restore lists each page once.
 TEST_F(Restore, ARestoreCutShortByACrashIsDoneAgainWithoutDoublingAPage)
 {
-    for (const bool isAccepted : {false, true}) {
-        SCOPED_TRACE(isAccepted ? "before the page was made" : "before it was accepted");
+    // With the settings of the restore making spreads, or flat pages, of which the page on the disk tells otherwise.
+    for (const auto& [isAccepted, now] :
+         {std::pair(false, SKImageProcessingMethod::FacingPages), std::pair(true, SKImageProcessingMethod::FacingPages),
+          std::pair(false, SKImageProcessingMethod::FlatSinglePage),
+          std::pair(true, SKImageProcessingMethod::FlatSinglePage)}) {
+        SCOPED_TRACE(formatText("%@, the settings now %d",
+                                isAccepted ? "before the page was made" : "before it was accepted", int(now))
+                         .toStdString());
         scan(capture(1));
         const QHash<QString, QByteArray> older = journalsNow();
         scan(spread(2));
@@ -806,7 +812,7 @@ TEST_F(Restore, ARestoreCutShortByACrashIsDoneAgainWithoutDoublingAPage)
         store.reset();
         putBack(older);
         ASSERT_TRUE(QFile::remove(folder + "/image00003.jpg"));
-        SKApplication::sharedApplication().setImageProcessingMethod(SKImageProcessingMethod::FacingPages);
+        SKApplication::sharedApplication().setImageProcessingMethod(now);
 
         restart();
         if (isAccepted) {
