@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 namespace skrim {
 namespace {
@@ -327,11 +328,23 @@ void SKFileManager::loadBeforeTask()
         else
             unnamed << entry;
     }
-    if (!unnamed.isEmpty()) {
-        const PageNaming named(imageList_.entries() + restored.entries, targetFolder_.userSelectedDirectory());
-        const Placement placement = named.added(unnamed.size(), settings.nameRule.get());
-        for (qsizetype i = 0; i < unnamed.size(); ++i)
-            placement.names[i].giveTo(*unnamed[i]);
+    // A page made for a spread whose other page is on the disk goes beside that page; the others into the folder.
+    QStringList folders;
+    QHash<QString, ImageModels> unnamedIn;
+    for (const ImageModelPtr& entry : std::as_const(unnamed)) {
+        const ImageModelPtr partner = entry->partner();
+        const QString folder =
+            partner && !partner->filePath.isEmpty() ? folderOfPage(*partner) : targetFolder_.userSelectedDirectory();
+        if (!unnamedIn.contains(folder))
+            folders << folder;
+        unnamedIn[folder] << entry;
+    }
+    for (const QString& folder : std::as_const(folders)) {
+        const ImageModels& pages = unnamedIn[folder];
+        const PageNaming named(imageList_.entries() + restored.entries, folder);
+        const Placement placement = named.added(pages.size(), settings.nameRule.get());
+        for (qsizetype i = 0; i < pages.size(); ++i)
+            placement.names[i].giveTo(*pages[i]);
     }
     if (last->isFrontSide() && !last->hasBack)
         uncompletedImages = {last};

@@ -640,6 +640,28 @@ TEST_F(Restore, TheMissingPageOfASpreadThatBothJournalsAreBehindHasTheDpiOfItsPa
     }
 }
 
+// The user chose another folder after a spread of which one page alone reached the disk, and scanned on there; both
+// journals are behind all of it. The other page of the spread is made beside its page, not in the other folder.
+TEST_F(Restore, TheMissingPageOfASpreadIsMadeBesideItsPageThoughLaterPagesWentIntoAnotherFolder)
+{
+    scan(capture(1));
+    const QHash<QString, QByteArray> older = journalsNow();
+    scan(spread(2));
+    const QString other = userDirectory() + "/other";
+    store->targetFolder().setUserSelectedDirectory(other);
+    scan(capture(4));
+    store.reset();
+    putBack(older);
+    ASSERT_TRUE(QFile::remove(folder + "/image00003.jpg"));
+
+    restore();
+    EXPECT_EQ(store->backupUnfinishedCount(), 1);
+    EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=3");
+    EXPECT_EQ(numbersOnPagesIn(other), QList<int>({4}));
+    EXPECT_EQ(row(2)->filePath, folder + "/image00003.jpg");
+    EXPECT_EQ(row(1)->right(), row(2));
+}
+
 // Both journals are two captures behind, and of each of the two spreads since, one page did not reach the disk; or
 // only the last one lacks a page. Each missing page is made, and none twice.
 TEST_F(Restore, WithBothJournalsTwoCapturesBehindEachMissingPageOfTheirSpreadsIsMadeOnce)
