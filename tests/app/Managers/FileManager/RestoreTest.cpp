@@ -74,6 +74,21 @@ ImageModelPtr recorded(const ImageModelPtr& capture)
     return capture;
 }
 
+/// The journals as they are now, to be put back after the crash: they are then a step behind what came since.
+QHash<QString, QByteArray> journalsNow()
+{
+    QHash<QString, QByteArray> journals;
+    for (const char* name : {"/before_pro.json", "/after_pro.json"})
+        journals[name] = fileBytes(appHomeDirectory() + name);
+    return journals;
+}
+
+void putBack(const QHash<QString, QByteArray>& journals)
+{
+    for (const auto& [name, bytes] : journals.asKeyValueRange())
+        makeFile(appHomeDirectory() + name, bytes);
+}
+
 class Restore : public StoreFixture {
 protected:
     void restore()
@@ -81,6 +96,26 @@ protected:
         restart();
         store->loadBeforeTask();
         waitUntilIdle(*store);
+    }
+
+    /// Scans a page, then what `since` scans, and crashes with both journals a step behind all of that: as they were
+    /// after the first page.
+    void crashWithJournalsBehind(const std::function<void()>& since)
+    {
+        scan(capture(1));
+        const QHash<QString, QByteArray> older = journalsNow();
+        since();
+        store.reset();
+        putBack(older);
+    }
+
+    /// As after a quit, with the folder of pages emptied: for the next case of a table.
+    void startAfresh()
+    {
+        store->deleteAllCache();
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        restart();
+        store->targetFolder().setUserSelectedDirectory(folder);
     }
 };
 
@@ -472,10 +507,7 @@ TEST_F(Restore, OfASpreadThatBothJournalsAreBehindOnlyThePageThatIsNotOnTheDiskI
         EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=3");
         EXPECT_EQ(row(1)->right(), row(2));
         SKApplication::sharedApplication().setImageProcessingMethod(SKImageProcessingMethod::FlatSinglePage);
-        store->deleteAllCache();
-        ASSERT_TRUE(QDir(folder).removeRecursively());
-        restart();
-        store->targetFolder().setUserSelectedDirectory(folder);
+        startAfresh();
     }
 }
 
@@ -516,10 +548,7 @@ TEST_F(Restore, PagesThatBothJournalsAreBehindAreListedThoughTheSettingsMakeOthe
         EXPECT_EQ(store->backupUnfinishedCount(), 0);
         EXPECT_EQ(listed(), QString(pages));
         EXPECT_EQ(onDisk(), QString(pages));
-        store->deleteAllCache();
-        ASSERT_TRUE(QDir(folder).removeRecursively());
-        restart();
-        store->targetFolder().setUserSelectedDirectory(folder);
+        startAfresh();
     }
     settings.setImageProcessingMethod(SKImageProcessingMethod::FlatSinglePage);
     settings.setImageCutType(ImageCutType::LeftPageFirst);
@@ -551,21 +580,6 @@ TEST_F(Restore, AJournalOfAnOlderVersionWithoutUsedStillsIsRestoredAndItsPagesTe
     EXPECT_EQ(numberIn(row(0)->filePath), 1);
 }
 
-/// The journals as they are now, to be put back after the crash: they are then a step behind what came since.
-QHash<QString, QByteArray> journalsNow()
-{
-    QHash<QString, QByteArray> journals;
-    for (const char* name : {"/before_pro.json", "/after_pro.json"})
-        journals[name] = fileBytes(appHomeDirectory() + name);
-    return journals;
-}
-
-void putBack(const QHash<QString, QByteArray>& journals)
-{
-    for (const auto& [name, bytes] : journals.asKeyValueRange())
-        makeFile(appHomeDirectory() + name, bytes);
-}
-
 // One page of a spread reached the disk before the crash, both journals are a step behind it, there is no capture
 // record, and the settings now make other pages: flat ones, the right page of a spread alone, or the spread whole. The
 // page tells its kind, and the other page of its spread is made.
@@ -584,11 +598,7 @@ TEST_F(Restore, OfASpreadWhoseOnePageAloneReachedTheDiskTheOtherIsMadeThoughTheS
           Case{"/image00002.jpg", SKImageProcessingMethod::FacingPages, ImageCutType::Unsplit}}) {
         SCOPED_TRACE(
             formatText("missing %@, the settings now %d and cut %d", missing, int(now), int(cutNow)).toStdString());
-        scan(capture(1));
-        const QHash<QString, QByteArray> older = journalsNow();
-        scan(spread(2));
-        store.reset();
-        putBack(older);
+        crashWithJournalsBehind([&] { scan(spread(2)); });
         ASSERT_TRUE(QFile::remove(folder + missing));
         settings.setImageProcessingMethod(now);
         settings.setImageCutType(cutNow);
@@ -600,10 +610,7 @@ TEST_F(Restore, OfASpreadWhoseOnePageAloneReachedTheDiskTheOtherIsMadeThoughTheS
         EXPECT_EQ(row(1)->right(), row(2));
         settings.setImageProcessingMethod(SKImageProcessingMethod::FlatSinglePage);
         settings.setImageCutType(ImageCutType::LeftPageFirst);
-        store->deleteAllCache();
-        ASSERT_TRUE(QDir(folder).removeRecursively());
-        restart();
-        store->targetFolder().setUserSelectedDirectory(folder);
+        startAfresh();
     }
 }
 
@@ -615,12 +622,8 @@ TEST_F(Restore, TheMissingPageOfASpreadThatBothJournalsAreBehindHasTheDpiOfItsPa
     for (const SKImageProcessingMethod now :
          {SKImageProcessingMethod::FlatSinglePage, SKImageProcessingMethod::FacingPages}) {
         SCOPED_TRACE(int(now));
-        scan(capture(1));
-        const QHash<QString, QByteArray> older = journalsNow();
-        scan(spread(2));
-        const int dpiOfSpread = row(1)->DPIWidth;
-        store.reset();
-        putBack(older);
+        int dpiOfSpread = 0;
+        crashWithJournalsBehind([&] { dpiOfSpread = scan(spread(2))->DPIWidth; });
         ASSERT_TRUE(QFile::remove(folder + "/image00003.jpg"));
         settings.setImageProcessingMethod(now);
         const int dpiIndex = settings.selectDPIIndex();
@@ -633,10 +636,7 @@ TEST_F(Restore, TheMissingPageOfASpreadThatBothJournalsAreBehindHasTheDpiOfItsPa
         EXPECT_EQ(row(2)->DPIHeight, row(1)->DPIHeight);
         settings.setImageProcessingMethod(SKImageProcessingMethod::FlatSinglePage);
         settings.setSelectDPIIndex(dpiIndex);
-        store->deleteAllCache();
-        ASSERT_TRUE(QDir(folder).removeRecursively());
-        restart();
-        store->targetFolder().setUserSelectedDirectory(folder);
+        startAfresh();
     }
 }
 
@@ -644,14 +644,12 @@ TEST_F(Restore, TheMissingPageOfASpreadThatBothJournalsAreBehindHasTheDpiOfItsPa
 // journals are behind all of it. The other page of the spread is made beside its page, not in the other folder.
 TEST_F(Restore, TheMissingPageOfASpreadIsMadeBesideItsPageThoughLaterPagesWentIntoAnotherFolder)
 {
-    scan(capture(1));
-    const QHash<QString, QByteArray> older = journalsNow();
-    scan(spread(2));
     const QString other = userDirectory() + "/other";
-    store->targetFolder().setUserSelectedDirectory(other);
-    scan(capture(4));
-    store.reset();
-    putBack(older);
+    crashWithJournalsBehind([&] {
+        scan(spread(2));
+        store->targetFolder().setUserSelectedDirectory(other);
+        scan(capture(4));
+    });
     ASSERT_TRUE(QFile::remove(folder + "/image00003.jpg"));
 
     restore();
@@ -669,12 +667,10 @@ TEST_F(Restore, WithBothJournalsTwoCapturesBehindEachMissingPageOfTheirSpreadsIs
     for (const QStringList& missing :
          {QStringList{"/image00005.jpg"}, QStringList{"/image00002.jpg", "/image00005.jpg"}}) {
         SCOPED_TRACE(missing.join(u' ').toStdString());
-        scan(capture(1));
-        const QHash<QString, QByteArray> older = journalsNow();
-        scan(spread(2));
-        scan(spread(4));
-        store.reset();
-        putBack(older);
+        crashWithJournalsBehind([&] {
+            scan(spread(2));
+            scan(spread(4));
+        });
         for (const QString& page : missing)
             ASSERT_TRUE(QFile::remove(folder + page));
 
@@ -682,10 +678,7 @@ TEST_F(Restore, WithBothJournalsTwoCapturesBehindEachMissingPageOfTheirSpreadsIs
         EXPECT_EQ(store->backupUnfinishedCount(), missing.size());
         EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3 image00004=4 image00005=5");
         EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=3 image00004=4 image00005=5");
-        store->deleteAllCache();
-        ASSERT_TRUE(QDir(folder).removeRecursively());
-        restart();
-        store->targetFolder().setUserSelectedDirectory(folder);
+        startAfresh();
     }
 }
 
@@ -697,12 +690,8 @@ TEST_F(Restore, ASheetsFrontThatBothJournalsAreBehindIsListedOnceThoughTheSettin
 {
     for (const bool isRecorded : {false, true}) {
         SCOPED_TRACE(isRecorded ? "with its capture record" : "without");
-        scan(capture(1));
-        const QHash<QString, QByteArray> older = journalsNow();
-        scan(isRecorded ? recorded(side(2, true)) : side(2, true));
+        crashWithJournalsBehind([&] { scan(isRecorded ? recorded(side(2, true)) : side(2, true)); });
         const QString pages = onDisk();
-        store.reset();
-        putBack(older);
 
         restore();
         EXPECT_EQ(store->backupUnfinishedCount(), 0);
@@ -712,10 +701,7 @@ TEST_F(Restore, ASheetsFrontThatBothJournalsAreBehindIsListedOnceThoughTheSettin
         scan(side(3, false));
         EXPECT_EQ(store->imageList().size(), isRecorded ? 2 : 3);
         EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), store->imageList().size());
-        store->deleteAllCache();
-        ASSERT_TRUE(QDir(folder).removeRecursively());
-        restart();
-        store->targetFolder().setUserSelectedDirectory(folder);
+        startAfresh();
     }
 }
 
@@ -827,12 +813,10 @@ TEST_F(Restore, ARestoreCutShortByACrashIsDoneAgainWithoutDoublingAPage)
         SCOPED_TRACE(formatText("%@, the settings now %d",
                                 isAccepted ? "before the page was made" : "before it was accepted", int(now))
                          .toStdString());
-        scan(capture(1));
-        const QHash<QString, QByteArray> older = journalsNow();
-        scan(spread(2));
-        scan(capture(4));
-        store.reset();
-        putBack(older);
+        crashWithJournalsBehind([&] {
+            scan(spread(2));
+            scan(capture(4));
+        });
         ASSERT_TRUE(QFile::remove(folder + "/image00003.jpg"));
         SKApplication::sharedApplication().setImageProcessingMethod(now);
 
@@ -850,10 +834,7 @@ TEST_F(Restore, ARestoreCutShortByACrashIsDoneAgainWithoutDoublingAPage)
         restore();
         EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3 image00004=4");
         SKApplication::sharedApplication().setImageProcessingMethod(SKImageProcessingMethod::FlatSinglePage);
-        store->deleteAllCache();
-        ASSERT_TRUE(QDir(folder).removeRecursively());
-        restart();
-        store->targetFolder().setUserSelectedDirectory(folder);
+        startAfresh();
     }
 }
 
@@ -966,10 +947,7 @@ TEST_F(Restore, OfASpreadWhoseOnePageIsKeptARestoreMakesThatPageAlone)
         restore();
         EXPECT_EQ(listed(), "image00001=1 image00002=3");
         EXPECT_EQ(onDisk(), "image00001=1 image00002=3");
-        store->deleteAllCache();
-        ASSERT_TRUE(QDir(folder).removeRecursively());
-        restart();
-        store->targetFolder().setUserSelectedDirectory(folder);
+        startAfresh();
     }
 }
 
