@@ -201,6 +201,8 @@ SKRadioButton* SKRadioGroup::add(int id, const QString& text, Icon icon)
     radio->setHighlightsRow(orientation_ == Qt::Vertical);
     layout()->addWidget(radio);
     buttons_.insert(id, radio);
+    inOrder_ << radio;
+    radio->installEventFilter(this);
     connect(radio, &SKRadioButton::clicked, this, [this, id] {
         setCurrent(id);
         emit chosen(id);
@@ -221,6 +223,50 @@ std::optional<int> SKRadioGroup::current() const
             return id;
     }
     return std::nullopt;
+}
+
+bool SKRadioGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    const int forward = isRightToLeft() ? -1 : 1;
+    int steps = 0;
+    switch (key->key()) {
+    case Qt::Key_Up:
+        steps = -1;
+        break;
+    case Qt::Key_Down:
+        steps = 1;
+        break;
+    case Qt::Key_Left:
+        steps = -forward;
+        break;
+    case Qt::Key_Right:
+        steps = forward;
+        break;
+    default:
+        return false;
+    }
+    step(static_cast<SKRadioButton*>(watched), steps);
+    return true;
+}
+
+void SKRadioGroup::step(SKRadioButton* from, int steps)
+{
+    const qsizetype count = inOrder_.size();
+    const qsizetype start = inOrder_.indexOf(from);
+    for (qsizetype i = 1; i < count; ++i) {
+        SKRadioButton* next = inOrder_[((start + steps * i) % count + count) % count];
+        if (next->isHidden() || !next->isEnabled() || !next->idEnabled())
+            continue;
+        next->setFocus(Qt::TabFocusReason);
+        if (!next->isChecked())
+            next->click();
+        return;
+    }
 }
 
 } // namespace skrim

@@ -99,7 +99,8 @@ private:
 /// Every radio button wraps a text that does not fit, so the wrapping one is the same class.
 using SKRadioWrapButton = SKRadioButton;
 
-/// A list of radio buttons of which at most one is on. Each has a number, usually an enumerator.
+/// A list of radio buttons of which at most one is on. Each has a number, usually an enumerator. The arrow keys move
+/// the choice to the next button that can be chosen, and from the last back to the first, as on every desktop.
 class SKRadioGroup : public QWidget {
     Q_OBJECT
 
@@ -120,9 +121,16 @@ signals:
     /// The user picked another button, which is on by now.
     void chosen(int id);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    /// Gives the focus to the button `steps` away from `from` that can be chosen, and chooses it.
+    void step(SKRadioButton* from, int steps);
+
     Qt::Orientation orientation_;
     QMap<int, SKRadioButton*> buttons_;
+    QList<SKRadioButton*> inOrder_;
 };
 
 } // namespace skrim

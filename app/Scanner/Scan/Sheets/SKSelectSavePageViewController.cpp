@@ -23,6 +23,8 @@ SKSelectSavePageViewController::SKSelectSavePageViewController(QWidget* parent, 
     choices->setCurrent(int(KeptPage::Left));
     contentLayout()->addWidget(makeParagraph(localized("刚才扫描了两页，而要替换的只有一页。")));
     contentLayout()->addWidget(choices);
+    // The choice is all there is to the sheet, so the arrow keys move it from the start.
+    choices->button(int(KeptPage::Left))->setFocus();
     connect(this, &SKSheet::accepted, this, [choices, ok = std::move(ok)] { ok(KeptPage(*choices->current())); });
 }
 

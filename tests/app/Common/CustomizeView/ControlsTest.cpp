@@ -98,6 +98,26 @@ TEST_F(ControlsTest, ASoftDisabledButtonIsDimmedAndDoesNothing)
     EXPECT_EQ(chosen.size(), 1);
 }
 
+TEST_F(ControlsTest, TheArrowKeysMoveTheChoiceOverTheButtonsThatCanBeChosen)
+{
+    auto* group = add(new SKRadioGroup("group"));
+    for (int id = 1; id <= 4; ++id)
+        group->add(id, QString::number(id));
+    group->button(2)->hide();
+    group->button(3)->setIdEnabled(false);
+    group->setCurrent(1);
+    QList<int> chosen;
+    QObject::connect(group, &SKRadioGroup::chosen, [&chosen](int id) { chosen << id; });
+    group->button(1)->setFocus();
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Left})
+        pressKey(&window, key);
+    window.setLayoutDirection(Qt::RightToLeft);
+    pressKey(&window, Qt::Key_Left);
+    EXPECT_EQ(chosen, (QList{4, 1, 4, 1, 4}));
+    EXPECT_EQ(group->current(), 4);
+    EXPECT_EQ(QApplication::focusWidget(), group->button(4));
+}
+
 TEST_F(ControlsTest, TheTextStylesDrawEachStateInItsColours)
 {
     auto* text = add(new SKButton(SKButton::Style::Text, "text", "Text"));

@@ -7,6 +7,7 @@
 #include "tests/app/Scanner/FileList/FileListFixture.h"
 #include "tests/app/Scanner/Scan/ScanningApp.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QListView>
@@ -82,9 +83,10 @@ TEST(ScanningPlacement, ASpreadReplacesAPairOrGivesOnePageForOne)
     pressKey(keeping, Qt::Key_Escape);
     keeping->close();
     EXPECT_TRUE(keeping->isVisible()) << "only the choice ends the sheet";
-    click("keptPage1");
+    pressKey(keeping, Qt::Key_Down);
+    EXPECT_TRUE(findShown<QAbstractButton>("keptPage1")->isChecked()) << "the arrow keys move the choice";
     app.running.screenshot("scanning-kept-page");
-    click("confirm");
+    pressKey(keeping, Qt::Key_Return);
     app.waitForCaptures(1);
     app.back();
     EXPECT_EQ(app.pageNumbers(), QList({4, 5, 7}));
