@@ -10,6 +10,8 @@
 namespace skrim {
 namespace {
 
+enum class Outcome { Done, Failed, LeftAlone };
+
 /// Counts the pages of one batch as they come in, in any order. Main thread.
 class Tally {
 public:
@@ -20,18 +22,23 @@ public:
             postToMainThread(context_, [done = listener_.done] { done({}); });
     }
 
-    void count(const ImageModelPtr& entry, bool succeeded)
+    void count(const ImageModelPtr& entry, Outcome outcome)
     {
-        ++doneCount_;
-        if (!succeeded)
-            failed_ << entry.get();
-        if (context_ && listener_.rate)
-            listener_.rate(doneCount_);
-        if (context_ && doneCount_ == entries_.size()) {
+        ++countedCount_;
+        if (outcome != Outcome::LeftAlone) {
+            ++doneCount_;
+            if (outcome == Outcome::Failed)
+                failed_ << entry.get();
+            if (context_ && listener_.rate)
+                listener_.rate(doneCount_);
+        }
+        if (countedCount_ == entries_.size() && context_) {
             entries_.removeIf([this](const ImageModelPtr& page) { return !failed_.contains(page.get()); });
             listener_.done(entries_);
         }
     }
+
+    const BatchStop& stop() const { return listener_.stop; }
 
 private:
     ImageModels entries_;
@@ -39,21 +46,36 @@ private:
     const QPointer<QObject> context_;
     QSet<const SKImageModel*> failed_;
     qsizetype doneCount_ = 0;
+    qsizetype countedCount_ = 0;
 };
 
 void start(const ImageModelPtr& entry, const PageOperation& operation, const std::shared_ptr<Tally>& tally)
 {
     SKFileManager& store = SKFileManager::sharedFileManager();
-    if (!operation.make)
-        return postToMainThread(&store, [=] { tally->count(entry, true); });
+    const BatchStop stop = tally->stop();
+    if (!operation.make) {
+        return postToMainThread(&store,
+                                [=] { tally->count(entry, stop.isStopped() ? Outcome::LeftAlone : Outcome::Done); });
+    }
 
+    // Asked when the page's turn comes, so that a stop leaves every page alone that is not begun by then.
+    const auto isLeftAlone = std::make_shared<std::atomic_bool>(false);
+    auto make = [stop, isLeftAlone, make = operation.make](SKImageModel& copy, PageSource& source) {
+        if (!stop.isStopped())
+            return make(copy, source);
+        *isLeftAlone = true;
+        source.isUnchanged = true;
+        return Status();
+    };
     // The maker is not held here: its scratch file is to go as soon as the page is through.
-    store.editing().saveModel(entry, operation.make, &store, [=, &store, keep = operation.keep](const Status& status) {
+    store.editing().saveModel(entry, std::move(make), &store, [=, &store, keep = operation.keep](const Status& status) {
+        if (*isLeftAlone)
+            return tally->count(entry, Outcome::LeftAlone);
         if (status && keep) {
             keep(*entry);
             emit store.imageList().entryChanged(entry);
         }
-        tally->count(entry, bool(status));
+        tally->count(entry, status ? Outcome::Done : Outcome::Failed);
     });
 }
 
@@ -92,7 +114,7 @@ void blankPageDetectionWithImageModels(const ImageModels& entries, const BatchLi
                 postToMainThread(context, [=] {
                     if (answer == rastra::kBlankPage)
                         *blank << entry;
-                    tally->count(entry, answer != RastraClient::kNoReply);
+                    tally->count(entry, answer != RastraClient::kNoReply ? Outcome::Done : Outcome::Failed);
                 });
             });
     }

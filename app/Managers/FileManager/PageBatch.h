@@ -2,6 +2,9 @@
 
 #include "app/Managers/FileManager/PageEditing.h"
 
+#include <atomic>
+#include <memory>
+
 /// Work on many pages of the store. A batch returns at once; its listener is called later, on the main thread.
 namespace skrim {
 
@@ -18,13 +21,27 @@ struct PageChange {
     PageOperation operation;
 };
 
+/// Stops a batch: the pages that are being changed are finished, and the others are left as they are. A copy stops
+/// the same batch. Any thread.
+class BatchStop {
+public:
+    void stop() const { *isStopped_ = true; }
+    bool isStopped() const { return *isStopped_; }
+
+private:
+    std::shared_ptr<std::atomic_bool> isStopped_ = std::make_shared<std::atomic_bool>(false);
+};
+
 /// Nothing is heard once `context` is gone.
 struct BatchListener {
     QObject* context = nullptr;
-    /// After each page, with the number of pages that are through.
+    /// After each page that was changed or failed, with the number of those. A page that a stop left alone is not
+    /// counted.
     std::function<void(qsizetype done)> rate;
-    /// Once, also for an empty batch, with the pages that failed, in list order. Their files are as they were.
+    /// Once, also for an empty batch, with the pages that failed, in list order. Their files are as they were. After a
+    /// stop it comes once the pages that were being changed are through.
     std::function<void(const ImageModels& failed)> done;
+    BatchStop stop;
 };
 
 /// The pages go through the store's small pool, so only a few are decoded at a time, however many there are.

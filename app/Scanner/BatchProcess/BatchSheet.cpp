@@ -31,8 +31,8 @@ WorkQueue& previewWorker()
 
 } // namespace
 
-BatchSheet::BatchSheet(const QString& title, QString completionText, SheetContext context)
-    : PageSheet(title, std::move(context)), completionText_(std::move(completionText))
+BatchSheet::BatchSheet(const QString& title, QString completionText, SheetContext context, Stopping stopping)
+    : PageSheet(title, std::move(context)), completionText_(std::move(completionText)), stopping_(stopping)
 {
     confirmButton()->setTitle(localized("应用"));
 }
@@ -46,11 +46,30 @@ QLabel* BatchSheet::addNote(const QString& text)
 
 BatchListener BatchSheet::beginBatch(qsizetype stepCount, qsizetype pagesPerStep)
 {
-    beginRun(stepCount);
-    return {this, [=, this](qsizetype done) { setRunProgress(done / pagesPerStep); },
-            [this](const ImageModels& failed) {
-                failed.isEmpty() ? endRun(completionText_) : endRunWithWarning(warningAbout(failed));
-            }};
+    const BatchStop stop;
+    beginRun(stepCount, stopping_ == Stopping::ByStop ? std::function<void()>([stop] { stop.stop(); }) : nullptr);
+    const auto through = std::make_shared<qsizetype>(0);
+    const qsizetype pageCount = stepCount * pagesPerStep;
+    return {.context = this,
+            .rate =
+                [=, this](qsizetype done) {
+                    *through = done;
+                    setRunProgress(done / pagesPerStep);
+                },
+            .done =
+                [=, this](const ImageModels& failed) {
+                    const bool isCutShort = stop.isStopped() && *through < pageCount;
+                    const QString stopped = isCutShort
+                                                ? localizedCount("已停止：%n 页中已处理 %@ 页，其余页面保持原样。",
+                                                                 pageCount, *through - failed.size())
+                                                : QString();
+                    if (!failed.isEmpty())
+                        endRunWithWarning(stopped.isEmpty() ? warningAbout(failed)
+                                                            : warningAbout(failed) + "\n\n" + stopped);
+                    else
+                        endRun(stopped.isEmpty() ? completionText_ : stopped);
+                },
+            .stop = stop};
 }
 
 void BatchSheet::keyPressEvent(QKeyEvent* event)

@@ -5,13 +5,17 @@
 
 namespace skrim {
 
+/// Whether the user can stop a run part of the way.
+enum class Stopping { ByStop, Never };
+
 /// A sheet that changes its pages in one run, and ends with its completion text or with a warning that names the pages
-/// that failed. Return in a field commits that field and starts nothing.
+/// that failed. Return in a field commits that field and starts nothing. A run that can be stopped finishes the pages
+/// in hand and says how many of all were changed.
 class BatchSheet : public PageSheet {
     Q_OBJECT
 
 protected:
-    BatchSheet(const QString& title, QString completionText, SheetContext context);
+    BatchSheet(const QString& title, QString completionText, SheetContext context, Stopping stopping = Stopping::Never);
 
     /// Adds a few words of explanation to the options.
     QLabel* addNote(const QString& text);
@@ -22,6 +26,7 @@ protected:
 
 private:
     const QString completionText_;
+    const Stopping stopping_;
 };
 
 /// A batch sheet that does the same to every page. With a preview, it shows the result for the page of the pager;
@@ -30,7 +35,11 @@ class OperationSheet : public BatchSheet {
     Q_OBJECT
 
 protected:
-    using BatchSheet::BatchSheet;
+    OperationSheet(const QString& title, QString completionText, SheetContext context,
+                   Stopping stopping = Stopping::ByStop)
+        : BatchSheet(title, std::move(completionText), std::move(context), stopping)
+    {
+    }
 
     /// For one page, as the options stand.
     virtual PageOperation operation() const = 0;

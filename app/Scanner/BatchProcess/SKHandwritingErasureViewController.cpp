@@ -7,7 +7,7 @@
 namespace skrim {
 
 SKHandwritingErasureViewController::SKHandwritingErasureViewController(SheetContext context)
-    : OperationSheet(localized("擦除笔迹"), localized("批量手写擦除已完成"), std::move(context)),
+    : OperationSheet(localized("擦除笔迹"), localized("批量手写擦除已完成"), std::move(context), Stopping::Never),
       bgcOptimizationBtn_(new SKCheckButton("bgcOptimizationBtn", localized("同时把纸张变白")))
 {
     addPreview();

@@ -56,7 +56,7 @@ QImage pictureOf(const Choice& choice, const QImage& page)
 } // namespace
 
 SKRotateViewController::SKRotateViewController(SheetContext context)
-    : OperationSheet(localized("旋转"), localized("批量旋转已完成"), std::move(context))
+    : OperationSheet(localized("旋转"), localized("批量旋转已完成"), std::move(context), Stopping::Never)
 {
     auto* row = new QHBoxLayout;
     row->setSpacing(theme::kSpacing * 3 / 2);

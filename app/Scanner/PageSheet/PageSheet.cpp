@@ -9,6 +9,7 @@
 #include "app/Scanner/PageSheet/Pager.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 
 namespace skrim {
 namespace {
@@ -36,6 +37,7 @@ PageSheet::PageSheet(const QString& title, SheetContext context)
 
     contentLayout()->addLayout(body_, 1);
     contentLayout()->addLayout(progressRow);
+    cancelButton()->installEventFilter(this);
 }
 
 void PageSheet::beginOptionsColumn()
@@ -128,13 +130,48 @@ void PageSheet::nextPageAction()
         pager_->turnTo(pager_->index() + 1);
 }
 
-void PageSheet::beginRun(qsizetype total)
+void PageSheet::beginRun(qsizetype total, std::function<void()> stop)
 {
     if (!isRunning())
         shield_ = SkrimScannerHUD::showOnView(this, SkrimScannerHUD::Style::Shield);
     confirmButton()->setEnabled(false);
-    cancelButton()->setEnabled(false);
+    stop_ = std::move(stop);
+    cancelButton()->setEnabled(bool(stop_));
+    if (stop_) {
+        cancelButton()->setTitle(localized("停止"));
+        cancelButton()->raise();
+        cancelButton()->setFocus(Qt::OtherFocusReason);
+    }
     resetProgress(total);
+}
+
+void PageSheet::reject()
+{
+    if (!isRunning())
+        return SKModalViewController::reject();
+    if (!stop_)
+        return;
+    // The controls beneath are not to take the keyboard while the pages in hand are finished.
+    shield_->setFocus();
+    cancelButton()->setEnabled(false);
+    std::exchange(stop_, nullptr)();
+}
+
+bool PageSheet::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != cancelButton() || !isRunning() || event->type() != QEvent::KeyPress)
+        return SKModalViewController::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true; // Only Stop is within reach.
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        reject();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void PageSheet::resetProgress(qsizetype total)
@@ -159,6 +196,8 @@ void PageSheet::setCountedTotal(qsizetype total)
 
 void PageSheet::lowerShield()
 {
+    stop_ = nullptr;
+    cancelButton()->setTitle(localized("取消"));
     if (const QPointer shield = std::exchange(shield_, nullptr))
         shield->dismiss();
 }

@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 namespace skrim {
 
 class PagePicture;
@@ -51,8 +53,9 @@ protected:
     void previouwPageAction() override;
     void nextPageAction() override;
 
-    /// Shields the sheet: until the run ends it takes no input and cannot be closed.
-    void beginRun(qsizetype total);
+    /// Shields the sheet: until the run ends it takes no input and cannot be closed. With `stop`, Cancel stays within
+    /// reach as Stop, and it, Escape or closing the window calls `stop` once; the run then ends as its work reports.
+    void beginRun(qsizetype total, std::function<void()> stop = {});
     void setRunProgress(qsizetype done);
     /// For a run that skips some: the bar ends at the run's total, and the text counts against this one.
     void setCountedTotal(qsizetype total);
@@ -63,6 +66,9 @@ protected:
     void endRunWithWarning(const QString& message);
     /// Nothing was done: back to the options.
     void abandonRun();
+
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void resetProgress(qsizetype total);
@@ -77,6 +83,7 @@ private:
     QLabel* progressPage_;
     qsizetype total_ = 0;
     QPointer<SkrimScannerHUD> shield_;
+    std::function<void()> stop_;
 };
 
 } // namespace skrim

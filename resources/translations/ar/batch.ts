@@ -123,5 +123,6 @@
 <message><source>调整幅度</source><translation>التعديلات</translation></message>
 <message><source>调整从每一页现在的样子开始；0 表示不变。</source><translation>تبدأ هذه من كل صفحة كما هي الآن؛ والقيمة 0 لا تغيّر شيئًا.</translation></message>
 <message><source>色彩从原始页面重新生成，之前的裁剪、旋转等修改不会保留。</source><translation>يُعاد إنشاء الألوان من الصفحة الأصلية، لذا تُلغى التعديلات السابقة مثل الاقتصاص.</translation></message>
+<message numerus="yes"><source>已停止：%n 页中已处理 %@ 页，其余页面保持原样。</source><translation><numerusform>توقف: عولجت %@ من أصل %n صفحة. بقيت الصفحات الأخرى كما كانت.</numerusform><numerusform>توقف: عولجت %@ من أصل %n صفحة. بقيت الصفحات الأخرى كما كانت.</numerusform><numerusform>توقف: عولجت %@ من أصل %n صفحة. بقيت الصفحات الأخرى كما كانت.</numerusform><numerusform>توقف: عولجت %@ من أصل %n صفحة. بقيت الصفحات الأخرى كما كانت.</numerusform><numerusform>توقف: عولجت %@ من أصل %n صفحة. بقيت الصفحات الأخرى كما كانت.</numerusform><numerusform>توقف: عولجت %@ من أصل %n صفحة. بقيت الصفحات الأخرى كما كانت.</numerusform></translation></message>
 </context>
 </TS>

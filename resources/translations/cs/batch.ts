@@ -120,5 +120,6 @@ Přesto oříznout?</numerusform></translation></message>
 <message><source>调整幅度</source><translation>Úpravy</translation></message>
 <message><source>调整从每一页现在的样子开始；0 表示不变。</source><translation>Úpravy vycházejí z nynější podoby každé stránky; 0 nic nemění.</translation></message>
 <message><source>色彩从原始页面重新生成，之前的裁剪、旋转等修改不会保留。</source><translation>Barvy se vytvoří znovu z původní stránky, takže dřívější úpravy, např. oříznutí, se zruší.</translation></message>
+<message numerus="yes"><source>已停止：%n 页中已处理 %@ 页，其余页面保持原样。</source><translation><numerusform>Zastaveno: zpracováno %@ z %n stránky. Ostatní zůstaly beze změny.</numerusform><numerusform>Zastaveno: zpracováno %@ z %n stránek. Ostatní zůstaly beze změny.</numerusform><numerusform>Zastaveno: zpracováno %@ z %n stránek. Ostatní zůstaly beze změny.</numerusform></translation></message>
 </context>
 </TS>

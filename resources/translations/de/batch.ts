@@ -119,5 +119,6 @@ Trotzdem zuschneiden?</numerusform></translation></message>
 <message><source>调整幅度</source><translation>Anpassungen</translation></message>
 <message><source>调整从每一页现在的样子开始；0 表示不变。</source><translation>Die Anpassungen gehen vom jetzigen Stand jeder Seite aus; 0 ändert nichts.</translation></message>
 <message><source>色彩从原始页面重新生成，之前的裁剪、旋转等修改不会保留。</source><translation>Die Farbe wird aus der Originalseite neu berechnet, frühere Bearbeitungen wie Zuschnitte gehen dabei verloren.</translation></message>
+<message numerus="yes"><source>已停止：%n 页中已处理 %@ 页，其余页面保持原样。</source><translation><numerusform>Angehalten: %@ von %n Seite bearbeitet. Die übrigen sind unverändert.</numerusform><numerusform>Angehalten: %@ von %n Seiten bearbeitet. Die übrigen sind unverändert.</numerusform></translation></message>
 </context>
 </TS>

@@ -119,5 +119,6 @@ Cut them all the same?</numerusform></translation></message>
 <message><source>调整幅度</source><translation>Adjustments</translation></message>
 <message><source>调整从每一页现在的样子开始；0 表示不变。</source><translation>These start from each page as it is now; 0 changes nothing.</translation></message>
 <message><source>色彩从原始页面重新生成，之前的裁剪、旋转等修改不会保留。</source><translation>The colour is made anew from the original page, so earlier edits, such as cropping, are undone.</translation></message>
+<message numerus="yes"><source>已停止：%n 页中已处理 %@ 页，其余页面保持原样。</source><translation><numerusform>Stopped after %@ of %n page. The others are as they were.</numerusform><numerusform>Stopped after %@ of %n pages. The others are as they were.</numerusform></translation></message>
 </context>
 </TS>

@@ -119,5 +119,6 @@
 <message><source>调整幅度</source><translation>Ajustes</translation></message>
 <message><source>调整从每一页现在的样子开始；0 表示不变。</source><translation>Los ajustes parten del estado actual de cada página; 0 no cambia nada.</translation></message>
 <message><source>色彩从原始页面重新生成，之前的裁剪、旋转等修改不会保留。</source><translation>El color se vuelve a generar a partir de la página original, por lo que se deshacen las ediciones anteriores, como el recorte.</translation></message>
+<message numerus="yes"><source>已停止：%n 页中已处理 %@ 页，其余页面保持原样。</source><translation><numerusform>Detenido: %@ de %n página procesada. Las demás quedaron como estaban.</numerusform><numerusform>Detenido: %@ de %n páginas procesadas. Las demás quedaron como estaban.</numerusform></translation></message>
 </context>
 </TS>

@@ -119,5 +119,6 @@ Rogner quand même ?</numerusform></translation></message>
 <message><source>调整幅度</source><translation>Réglages</translation></message>
 <message><source>调整从每一页现在的样子开始；0 表示不变。</source><translation>Les réglages partent de l’état actuel de chaque page ; 0 ne change rien.</translation></message>
 <message><source>色彩从原始页面重新生成，之前的裁剪、旋转等修改不会保留。</source><translation>La couleur est recalculée à partir de la page d’origine : les modifications antérieures, comme le rognage, sont annulées.</translation></message>
+<message numerus="yes"><source>已停止：%n 页中已处理 %@ 页，其余页面保持原样。</source><translation><numerusform>Arrêté : traitement effectué pour %@ sur %n page. Les autres sont restées telles quelles.</numerusform><numerusform>Arrêté : traitement effectué pour %@ sur %n pages. Les autres sont restées telles quelles.</numerusform></translation></message>
 </context>
 </TS>

@@ -119,5 +119,6 @@ Ritagliare comunque?</numerusform></translation></message>
 <message><source>调整幅度</source><translation>Regolazioni</translation></message>
 <message><source>调整从每一页现在的样子开始；0 表示不变。</source><translation>Le regolazioni partono dallo stato attuale di ogni pagina; 0 non cambia nulla.</translation></message>
 <message><source>色彩从原始页面重新生成，之前的裁剪、旋转等修改不会保留。</source><translation>Il colore viene ricreato dalla pagina originale, quindi le modifiche precedenti, come il ritaglio, vengono annullate.</translation></message>
+<message numerus="yes"><source>已停止：%n 页中已处理 %@ 页，其余页面保持原样。</source><translation><numerusform>Interrotto: %@ su %n pagina elaborata. Le altre sono rimaste com’erano.</numerusform><numerusform>Interrotto: %@ su %n pagine elaborate. Le altre sono rimaste com’erano.</numerusform></translation></message>
 </context>
 </TS>

@@ -118,5 +118,6 @@
 <message><source>调整幅度</source><translation>調整</translation></message>
 <message><source>调整从每一页现在的样子开始；0 表示不变。</source><translation>現在の各ページを基準にします。0 は変更なしです。</translation></message>
 <message><source>色彩从原始页面重新生成，之前的裁剪、旋转等修改不会保留。</source><translation>色は元のページから作り直されるため、切り抜きなどの以前の編集は取り消されます。</translation></message>
+<message numerus="yes"><source>已停止：%n 页中已处理 %@ 页，其余页面保持原样。</source><translation><numerusform>停止しました：%n ページ中 %@ ページを処理しました。残りのページは元のままです。</numerusform></translation></message>
 </context>
 </TS>

@@ -118,5 +118,6 @@
 <message><source>调整幅度</source><translation>조정</translation></message>
 <message><source>调整从每一页现在的样子开始；0 表示不变。</source><translation>각 페이지의 현재 상태를 기준으로 합니다. 0은 변경하지 않습니다.</translation></message>
 <message><source>色彩从原始页面重新生成，之前的裁剪、旋转等修改不会保留。</source><translation>색상을 원본 페이지에서 다시 만들기 때문에 자르기 등 이전 편집은 취소됩니다.</translation></message>
+<message numerus="yes"><source>已停止：%n 页中已处理 %@ 页，其余页面保持原样。</source><translation><numerusform>중지됨: %n페이지 중 %@페이지를 처리했습니다. 나머지 페이지는 그대로입니다.</numerusform></translation></message>
 </context>
 </TS>

@@ -120,5 +120,6 @@ Przyciąć mimo to?</numerusform></translation></message>
 <message><source>调整幅度</source><translation>Korekta</translation></message>
 <message><source>调整从每一页现在的样子开始；0 表示不变。</source><translation>Zmiany są liczone od obecnego wyglądu każdej strony; 0 niczego nie zmienia.</translation></message>
 <message><source>色彩从原始页面重新生成，之前的裁剪、旋转等修改不会保留。</source><translation>Kolory zostaną odtworzone z oryginalnej strony, więc wcześniejsze zmiany, np. przycięcie, zostaną cofnięte.</translation></message>
+<message numerus="yes"><source>已停止：%n 页中已处理 %@ 页，其余页面保持原样。</source><translation><numerusform>Zatrzymano: przetworzono %@ z %n strony. Pozostałe nie zostały zmienione.</numerusform><numerusform>Zatrzymano: przetworzono %@ z %n stron. Pozostałe nie zostały zmienione.</numerusform><numerusform>Zatrzymano: przetworzono %@ z %n stron. Pozostałe nie zostały zmienione.</numerusform></translation></message>
 </context>
 </TS>

@@ -119,5 +119,6 @@ Recortar mesmo assim?</numerusform></translation></message>
 <message><source>调整幅度</source><translation>Ajustes</translation></message>
 <message><source>调整从每一页现在的样子开始；0 表示不变。</source><translation>Os ajustes partem do estado atual de cada página; 0 não altera nada.</translation></message>
 <message><source>色彩从原始页面重新生成，之前的裁剪、旋转等修改不会保留。</source><translation>A cor é gerada de novo a partir da página original, então as edições anteriores, como o recorte, são desfeitas.</translation></message>
+<message numerus="yes"><source>已停止：%n 页中已处理 %@ 页，其余页面保持原样。</source><translation><numerusform>Interrompido: %@ de %n página processada. As demais ficaram como estavam.</numerusform><numerusform>Interrompido: %@ de %n páginas processadas. As demais ficaram como estavam.</numerusform></translation></message>
 </context>
 </TS>

@@ -120,5 +120,6 @@ Decupați totuși?</numerusform></translation></message>
 <message><source>调整幅度</source><translation>Ajustări</translation></message>
 <message><source>调整从每一页现在的样子开始；0 表示不变。</source><translation>Ajustările pornesc de la starea actuală a fiecărei pagini; 0 nu schimbă nimic.</translation></message>
 <message><source>色彩从原始页面重新生成，之前的裁剪、旋转等修改不会保留。</source><translation>Culoarea este refăcută din pagina originală, așa că modificările anterioare, cum ar fi decuparea, se anulează.</translation></message>
+<message numerus="yes"><source>已停止：%n 页中已处理 %@ 页，其余页面保持原样。</source><translation><numerusform>Oprit: %@ din %n pagină prelucrată. Celelalte au rămas neschimbate.</numerusform><numerusform>Oprit: %@ din %n pagini prelucrate. Celelalte au rămas neschimbate.</numerusform><numerusform>Oprit: %@ din %n de pagini prelucrate. Celelalte au rămas neschimbate.</numerusform></translation></message>
 </context>
 </TS>

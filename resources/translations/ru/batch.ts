@@ -120,5 +120,6 @@
 <message><source>调整幅度</source><translation>Коррекция</translation></message>
 <message><source>调整从每一页现在的样子开始；0 表示不变。</source><translation>Изменения отсчитываются от текущего вида каждой страницы; 0 ничего не меняет.</translation></message>
 <message><source>色彩从原始页面重新生成，之前的裁剪、旋转等修改不会保留。</source><translation>Цвета будут заново рассчитаны по исходной странице, поэтому прежние правки, например обрезка, будут отменены.</translation></message>
+<message numerus="yes"><source>已停止：%n 页中已处理 %@ 页，其余页面保持原样。</source><translation><numerusform>Остановлено: обработано %@ из %n страницы. Остальные остались без изменений.</numerusform><numerusform>Остановлено: обработано %@ из %n страниц. Остальные остались без изменений.</numerusform><numerusform>Остановлено: обработано %@ из %n страниц. Остальные остались без изменений.</numerusform></translation></message>
 </context>
 </TS>

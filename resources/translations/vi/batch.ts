@@ -118,5 +118,6 @@ Vẫn tiếp tục cắt?</numerusform></translation></message>
 <message><source>调整幅度</source><translation>Mức điều chỉnh</translation></message>
 <message><source>调整从每一页现在的样子开始；0 表示不变。</source><translation>Điều chỉnh tính từ trạng thái hiện tại của mỗi trang; 0 là không thay đổi.</translation></message>
 <message><source>色彩从原始页面重新生成，之前的裁剪、旋转等修改不会保留。</source><translation>Màu sẽ được tạo lại từ trang gốc, nên các chỉnh sửa trước đó như cắt sẽ bị hủy.</translation></message>
+<message numerus="yes"><source>已停止：%n 页中已处理 %@ 页，其余页面保持原样。</source><translation><numerusform>Đã dừng: đã xử lý %@ trên %n trang. Các trang còn lại vẫn giữ nguyên.</numerusform></translation></message>
 </context>
 </TS>

@@ -118,5 +118,6 @@
 <message><source>调整幅度</source><translation>調整</translation></message>
 <message><source>调整从每一页现在的样子开始；0 表示不变。</source><translation>以每一頁目前的樣子為起點；0 表示不變。</translation></message>
 <message><source>色彩从原始页面重新生成，之前的裁剪、旋转等修改不会保留。</source><translation>色彩會從原始頁面重新產生，因此先前的編輯（例如裁切）將會取消。</translation></message>
+<message numerus="yes"><source>已停止：%n 页中已处理 %@ 页，其余页面保持原样。</source><translation><numerusform>已停止：%n 頁中已處理 %@ 頁，其餘頁面保持原樣。</numerusform></translation></message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include "app/Scanner/PageSheet/PagePicture.h"
 #include "tests/app/Scanner/BatchProcess/BatchFixture.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
@@ -429,6 +430,35 @@ TEST(Failures, AnUnreadablePageOrAFullDiskIsReportedAndDamagesNothing)
     }
     EXPECT_EQ(filesIn(app.folder), app.names());
     EXPECT_TRUE(waitUntil([] { return filesIn(appResetDirectory()).size() <= 1; })) << "scratch files are removed";
+}
+
+TEST(Stopping, AStoppedRunFinishesThePagesInHandAndLeavesTheOthersAsTheyWere)
+{
+    constexpr int kPages = 60;
+    for (const bool byEscape : {false, true}) {
+        BatchApp app(textPages(kPages));
+        SKSheet* sheet = app.openSheet("batchColorButton");
+        click("panelColorMode103");
+        click("confirm");
+        EXPECT_EQ(findShown<QAbstractButton>("cancel")->text(), "Stop");
+        byEscape ? pressKey(sheet, Qt::Key_Escape) : click("cancel");
+        const QString message = waitForShown<SKHandleCompleteViewController>()->msg();
+        click("confirm");
+        ASSERT_TRUE(waitUntil([] { return !findShown<SKSheet>(); }));
+
+        const QList<int> changed = app.changedRows();
+        EXPECT_LT(changed.size(), kPages);
+        EXPECT_EQ(message,
+                  formatText("Stopped after %@ of %@ pages. The others are as they were.", changed.size(), kPages));
+        for (int row = 0; row < kPages; ++row) {
+            const bool isChanged = changed.contains(row);
+            EXPECT_EQ(app.page(row).format() == QImage::Format_Grayscale8, isChanged) << row;
+            EXPECT_EQ(app.list().at(row)->imageColorMode == SKImageColorMode::Gray, isChanged) << row;
+        }
+        QStringList names = app.names();
+        names.sort();
+        EXPECT_EQ(filesIn(app.folder), names) << "nothing half-written is left";
+    }
 }
 
 TEST(Failures, ARunWithNoPagesEndsAtOnce)
