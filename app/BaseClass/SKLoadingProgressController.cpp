@@ -6,9 +6,11 @@
 #include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/FileManager/BatchRecord.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 
 #include <QBoxLayout>
+#include <QFileInfo>
 #include <QKeyEvent>
 
 namespace skrim {
@@ -30,6 +32,32 @@ void cancelOnlyByButton(SKSheet* sheet, const QString& title)
     sheet->cancelButton()->setTitle(title);
     sheet->closeButton()->hide();
     sheet->installEventFilter(new EscapeFilter(sheet));
+}
+
+/// Names the pages that a batch cut short by the end of the last run left as they were; empty when it left none.
+QString noticeOf(const std::optional<InterruptedBatch>& batch)
+{
+    if (!batch || batch->leftAsTheyWere.isEmpty())
+        return {};
+    QStringList names;
+    for (const QString& path : batch->leftAsTheyWere)
+        names << leftToRight(QFileInfo(path).fileName());
+    return localizedCount("程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：", batch->leftAsTheyWere.size(),
+                          batch->title, batch->pageCount) +
+           u'\n' + listedForWarning(names);
+}
+
+/// Ticks exactly those pages, so that the batch can be run again on them, if any of them is listed.
+void tickPagesLeftBy(const std::optional<InterruptedBatch>& batch, const DocumentList& list)
+{
+    if (!batch)
+        return;
+    const QSet<QString> left(batch->leftAsTheyWere.cbegin(), batch->leftAsTheyWere.cend());
+    const auto isLeft = [&left](const ImageModelPtr& entry) { return left.contains(entry->filePath); };
+    if (std::ranges::none_of(list.entries(), isLeft))
+        return;
+    for (const ImageModelPtr& entry : list.entries())
+        entry->isSelect = isLeft(entry);
 }
 
 } // namespace
@@ -74,8 +102,10 @@ void offerRestore(QWidget* parent, std::function<void()> done)
     const QString lost = store.takeLostListNotice();
     const QString unreadable = store.takeUnreadableStillsNotice();
     const QString gone = store.takeLostPagesNotice();
+    const std::optional<InterruptedBatch> batch = takeInterruptedBatch();
+    const QString cutShort = noticeOf(batch);
     if (!store.hasPendingTasks()) {
-        QStringList notice{lost, unreadable, gone};
+        QStringList notice{lost, unreadable, gone, cutShort};
         notice.removeAll(QString());
         if (!notice.isEmpty())
             SKWarningViewController::present(parent, {.message = notice.join("\n\n")});
@@ -86,8 +116,9 @@ void offerRestore(QWidget* parent, std::function<void()> done)
         SKApplication::sharedApplication().isBackup = false;
         done();
     };
-    const auto restore = [&store, parent, settle](bool) {
+    const auto restore = [&store, parent, settle, batch](bool) {
         store.loadBeforeTask();
+        tickPagesLeftBy(batch, store.imageList());
         if (store.backupUnfinishedCount() < 1)
             return settle();
         auto* progress = new SKLoadingProgressController(parent);
@@ -108,6 +139,8 @@ void offerRestore(QWidget* parent, std::function<void()> done)
         message += "\n\n" + unreadable;
     if (!gone.isEmpty())
         message += "\n\n" + gone;
+    if (!cutShort.isEmpty())
+        message += "\n\n" + cutShort + "\n" + localized("恢复列表时，这些页面将被勾选，以便再次处理。");
     SKSheet* question = SKWarningViewController::present(parent, {.message = message,
                                                                   .warningType = WarningType::Question,
                                                                   .confirm = restore,

@@ -3,6 +3,7 @@
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Imaging/JpegHeader.h"
 #include "app/Common/RastraClient/RastraClient.h"
+#include "app/Managers/FileManager/BatchRecord.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 
 #include <atomic>
@@ -20,6 +21,8 @@ public:
     {
         if (entries_.isEmpty())
             postToMainThread(context_, [done = listener_.done] { done({}); });
+        else if (!listener_.title.isEmpty())
+            beginBatchRecord(listener_.title, entries_);
     }
 
     void count(const ImageModelPtr& entry, Outcome outcome)
@@ -32,7 +35,11 @@ public:
             if (context_ && listener_.rate)
                 listener_.rate(doneCount_);
         }
-        if (countedCount_ == entries_.size() && context_) {
+        if (countedCount_ < entries_.size())
+            return;
+        if (!listener_.title.isEmpty())
+            endBatchRecord();
+        if (context_) {
             entries_.removeIf([this](const ImageModelPtr& page) { return !failed_.contains(page.get()); });
             listener_.done(entries_);
         }

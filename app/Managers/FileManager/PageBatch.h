@@ -41,6 +41,9 @@ struct BatchListener {
     /// Once, also for an empty batch, with the pages that failed, in list order. Their files are as they were. After a
     /// stop it comes once the pages that were being changed are through.
     std::function<void(const ImageModels& failed)> done;
+    /// What the user calls the batch. While it runs it is on record, so that the start after a crash can say which of
+    /// its pages it left as they were (`BatchRecord.h`).
+    QString title;
     BatchStop stop;
 };
 

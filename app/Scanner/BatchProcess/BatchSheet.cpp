@@ -69,6 +69,7 @@ BatchListener BatchSheet::beginBatch(qsizetype stepCount, qsizetype pagesPerStep
                     else
                         endRun(stopped.isEmpty() ? completionText_ : stopped);
                 },
+            .title = windowTitle(),
             .stop = stop};
 }
 

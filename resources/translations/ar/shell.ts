@@ -87,7 +87,7 @@
 <message><source>正在恢复未处理的页面</source><translation>استعادة الصفحات غير المعالجة</translation></message>
 <message><source>放弃剩余页面</source><translation>تجاهل الباقي</translation></message>
 <message><source>恢复这些拍摄？</source><translation>هل تريد استعادة هذه الالتقاطات؟</translation></message>
-<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>لم يُنهِ التطبيق عمله في المرة السابقة. هل تريد استعادة قائمة الصفحات ومتابعة أي عمل لم يكتمل؟</translation></message>
+<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>لم يُنهِ التطبيق عمله في المرة السابقة. هل تريد استعادة قائمة الصفحات ومعالجة الالتقاطات التي كانت لا تزال تنتظر؟</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>لا توجد صفحات لم تُعالج.</numerusform><numerusform>لم تُعالج صفحة واحدة بعد، وستضيع ما لم تستعدها.</numerusform><numerusform>لم تُعالج صفحتان بعد، وستضيعان ما لم تستعدهما.</numerusform><numerusform>لم تُعالج %n صفحات بعد، وستضيع ما لم تستعدها.</numerusform><numerusform>لم تُعالج %n صفحة بعد، وستضيع ما لم تستعدها.</numerusform><numerusform>لم تُعالج %n صفحة بعد، وستضيع ما لم تستعدها.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>تجاهلها</translation></message>
 <message><source>恢复</source><translation>استعادة</translation></message>
@@ -102,5 +102,7 @@
 <message><source>正在卸载引擎...</source><translation>جارٍ إيقاف التعرف على النص…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>لا أخطاء أخرى. الصفحات التي تعذّر حفظها معلَّمة في القائمة.</numerusform><numerusform>خطأ آخر واحد. الصفحات التي تعذّر حفظها معلَّمة في القائمة.</numerusform><numerusform>خطآن آخران. الصفحات التي تعذّر حفظها معلَّمة في القائمة.</numerusform><numerusform>%n أخطاء أخرى. الصفحات التي تعذّر حفظها معلَّمة في القائمة.</numerusform><numerusform>%n خطأً آخر. الصفحات التي تعذّر حفظها معلَّمة في القائمة.</numerusform><numerusform>%n خطأ آخر. الصفحات التي تعذّر حفظها معلَّمة في القائمة.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>⁦Skrim Scanner⁩ قيد التشغيل بالفعل.</translation></message>
+<message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>لم تكتمل عملية «%@» عند إغلاق التطبيق: لم تبقَ أي صفحة من أصل %@ كما كانت:</numerusform><numerusform>لم تكتمل عملية «%@» عند إغلاق التطبيق: بقيت صفحة واحدة من أصل %@ كما كانت:</numerusform><numerusform>لم تكتمل عملية «%@» عند إغلاق التطبيق: بقيت صفحتان من أصل %@ كما كانتا:</numerusform><numerusform>لم تكتمل عملية «%@» عند إغلاق التطبيق: بقيت %n صفحات من أصل %@ كما كانت:</numerusform><numerusform>لم تكتمل عملية «%@» عند إغلاق التطبيق: بقيت %n صفحة من أصل %@ كما كانت:</numerusform><numerusform>لم تكتمل عملية «%@» عند إغلاق التطبيق: بقيت %n صفحة من أصل %@ كما كانت:</numerusform></translation></message>
+<message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>إذا استعدت القائمة، فستُحدَّد هذه الصفحات لتتمكن من معالجتها مرة أخرى.</translation></message>
 </context>
 </TS>

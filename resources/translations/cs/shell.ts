@@ -87,7 +87,7 @@
 <message><source>正在恢复未处理的页面</source><translation>Obnovování nezpracovaných stránek</translation></message>
 <message><source>放弃剩余页面</source><translation>Zahodit zbytek</translation></message>
 <message><source>恢复这些拍摄？</source><translation>Obnovit tyto snímky?</translation></message>
-<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>Program se minule neukončil správně. Obnovit seznam stránek a pokračovat v nedokončené práci?</translation></message>
+<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>Program se minule neukončil správně. Obnovit seznam stránek a zpracovat snímky, které ještě čekaly?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n stránka ještě nebyla zpracována. Pokud ji neobnovíte, bude ztracena.</numerusform><numerusform>%n stránky ještě nebyly zpracovány. Pokud je neobnovíte, budou ztraceny.</numerusform><numerusform>%n stránek ještě nebylo zpracováno. Pokud je neobnovíte, budou ztraceny.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>Zahodit je</translation></message>
 <message><source>恢复</source><translation>Obnovit</translation></message>
@@ -102,5 +102,7 @@
 <message><source>正在卸载引擎...</source><translation>Zastavování rozpoznávání textu…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Ještě %n chyba. Stránky, které se nepodařilo uložit, jsou v seznamu označeny.</numerusform><numerusform>Ještě %n chyby. Stránky, které se nepodařilo uložit, jsou v seznamu označeny.</numerusform><numerusform>Ještě %n chyb. Stránky, které se nepodařilo uložit, jsou v seznamu označeny.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner už běží.</translation></message>
+<message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>Operace „%@“ nebyla při ukončení programu dokončena: %n z %@ stránek zůstala beze změny:</numerusform><numerusform>Operace „%@“ nebyla při ukončení programu dokončena: %n z %@ stránek zůstaly beze změny:</numerusform><numerusform>Operace „%@“ nebyla při ukončení programu dokončena: %n z %@ stránek zůstalo beze změny:</numerusform></translation></message>
+<message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Pokud seznam obnovíte, budou tyto stránky označené, abyste je mohli zpracovat znovu.</translation></message>
 </context>
 </TS>

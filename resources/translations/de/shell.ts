@@ -87,7 +87,7 @@
 <message><source>正在恢复未处理的页面</source><translation>Unverarbeitete Seiten werden wiederhergestellt</translation></message>
 <message><source>放弃剩余页面</source><translation>Rest verwerfen</translation></message>
 <message><source>恢复这些拍摄？</source><translation>Diese Kamerabilder wiederherstellen?</translation></message>
-<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>Die Anwendung wurde beim letzten Mal nicht ordnungsgemäß beendet. Die Seitenliste wiederherstellen und unerledigte Arbeiten fortsetzen?</translation></message>
+<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>Die Anwendung wurde beim letzten Mal nicht ordnungsgemäß beendet. Die Seitenliste wiederherstellen und noch wartende Kamerabilder verarbeiten?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n Seite ist noch nicht verarbeitet. Sie geht verloren, wenn Sie sie nicht wiederherstellen.</numerusform><numerusform>%n Seiten sind noch nicht verarbeitet. Sie gehen verloren, wenn Sie sie nicht wiederherstellen.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>Diese Seiten verwerfen</translation></message>
 <message><source>恢复</source><translation>Wiederherstellen</translation></message>
@@ -102,5 +102,7 @@
 <message><source>正在卸载引擎...</source><translation>Texterkennung wird beendet …</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>%n weiterer Fehler. Seiten, die nicht gespeichert werden konnten, sind in der Liste markiert.</numerusform><numerusform>%n weitere Fehler. Seiten, die nicht gespeichert werden konnten, sind in der Liste markiert.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner läuft bereits.</translation></message>
+<message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>„%@“ war beim Beenden der Anwendung nicht fertig: %n von %@ Seiten ist unverändert geblieben:</numerusform><numerusform>„%@“ war beim Beenden der Anwendung nicht fertig: %n von %@ Seiten sind unverändert geblieben:</numerusform></translation></message>
+<message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Wenn Sie die Liste wiederherstellen, werden diese Seiten markiert, damit Sie sie erneut bearbeiten können.</translation></message>
 </context>
 </TS>

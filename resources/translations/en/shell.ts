@@ -87,7 +87,7 @@
 <message><source>正在恢复未处理的页面</source><translation>Restoring unprocessed pages</translation></message>
 <message><source>放弃剩余页面</source><translation>Discard the rest</translation></message>
 <message><source>恢复这些拍摄？</source><translation>Restore these captures?</translation></message>
-<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>The application did not finish last time. Restore the page list and continue any unfinished work?</translation></message>
+<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>The application did not finish last time. Restore the page list and process any captures that were still waiting?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n page has not been processed yet. It will be lost unless you restore.</numerusform><numerusform>%n pages have not been processed yet. They will be lost unless you restore.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>Discard them</translation></message>
 <message><source>恢复</source><translation>Restore</translation></message>
@@ -102,5 +102,7 @@
 <message><source>正在卸载引擎...</source><translation>Stopping text recognition…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>%n further failure. Pages that could not be saved are marked in the list.</numerusform><numerusform>%n further failures. Pages that could not be saved are marked in the list.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner is already running.</translation></message>
+<message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>“%@” had not finished when the application ended: %n of its %@ pages is as it was:</numerusform><numerusform>“%@” had not finished when the application ended: %n of its %@ pages are as they were:</numerusform></translation></message>
+<message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>If you restore the list, these pages will be ticked, ready to be run again.</translation></message>
 </context>
 </TS>

@@ -87,7 +87,7 @@
 <message><source>正在恢复未处理的页面</source><translation>Restaurando las páginas sin procesar</translation></message>
 <message><source>放弃剩余页面</source><translation>Descartar el resto</translation></message>
 <message><source>恢复这些拍摄？</source><translation>¿Restaurar estas tomas?</translation></message>
-<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>La aplicación no se cerró correctamente la última vez. ¿Restaurar la lista de páginas y continuar el trabajo pendiente?</translation></message>
+<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>La aplicación no se cerró correctamente la última vez. ¿Restaurar la lista de páginas y procesar las tomas que seguían pendientes?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n página aún no se ha procesado. Se perderá si no la restaura.</numerusform><numerusform>%n páginas aún no se han procesado. Se perderán si no las restaura.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>Descartarlas</translation></message>
 <message><source>恢复</source><translation>Restaurar</translation></message>
@@ -102,5 +102,7 @@
 <message><source>正在卸载引擎...</source><translation>Deteniendo el reconocimiento de texto…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>%n error más. Las páginas que no se pudieron guardar están marcadas en la lista.</numerusform><numerusform>%n errores más. Las páginas que no se pudieron guardar están marcadas en la lista.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner ya se está ejecutando.</translation></message>
+<message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>«%@» no había terminado cuando se cerró la aplicación: %n de sus %@ páginas quedó como estaba:</numerusform><numerusform>«%@» no había terminado cuando se cerró la aplicación: %n de sus %@ páginas quedaron como estaban:</numerusform></translation></message>
+<message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Si restaura la lista, estas páginas quedarán marcadas, listas para procesarlas de nuevo.</translation></message>
 </context>
 </TS>

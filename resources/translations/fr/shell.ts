@@ -87,7 +87,7 @@
 <message><source>正在恢复未处理的页面</source><translation>Restauration des pages non traitées</translation></message>
 <message><source>放弃剩余页面</source><translation>Abandonner le reste</translation></message>
 <message><source>恢复这些拍摄？</source><translation>Restaurer ces prises de vue ?</translation></message>
-<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>L’application ne s’est pas fermée correctement la dernière fois. Restaurer la liste des pages et reprendre le travail inachevé ?</translation></message>
+<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>L’application ne s’est pas fermée correctement la dernière fois. Restaurer la liste des pages et traiter les prises de vue encore en attente ?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n page n’a pas encore été traitée. Elle sera perdue si vous ne la restaurez pas.</numerusform><numerusform>%n pages n’ont pas encore été traitées. Elles seront perdues si vous ne les restaurez pas.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>Les abandonner</translation></message>
 <message><source>恢复</source><translation>Restaurer</translation></message>
@@ -102,5 +102,7 @@
 <message><source>正在卸载引擎...</source><translation>Arrêt de la reconnaissance de texte…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>%n autre échec. Les pages qui n’ont pas pu être enregistrées sont signalées dans la liste.</numerusform><numerusform>%n autres échecs. Les pages qui n’ont pas pu être enregistrées sont signalées dans la liste.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner est déjà en cours d’exécution.</translation></message>
+<message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>« %@ » n’était pas terminé à la fermeture de l’application : %n de ses %@ pages est restée telle quelle :</numerusform><numerusform>« %@ » n’était pas terminé à la fermeture de l’application : %n de ses %@ pages sont restées telles quelles :</numerusform></translation></message>
+<message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Si vous restaurez la liste, ces pages seront cochées, prêtes à être traitées de nouveau.</translation></message>
 </context>
 </TS>

@@ -87,7 +87,7 @@
 <message><source>正在恢复未处理的页面</source><translation>Ripristino delle pagine non elaborate</translation></message>
 <message><source>放弃剩余页面</source><translation>Scarta le rimanenti</translation></message>
 <message><source>恢复这些拍摄？</source><translation>Ripristinare questi scatti?</translation></message>
-<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>L’applicazione non si è chiusa correttamente l’ultima volta. Ripristinare l’elenco delle pagine e riprendere il lavoro in sospeso?</translation></message>
+<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>L’applicazione non si è chiusa correttamente l’ultima volta. Ripristinare l’elenco delle pagine ed elaborare gli scatti ancora in attesa?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n pagina non è ancora stata elaborata. Andrà persa se non la ripristina.</numerusform><numerusform>%n pagine non sono ancora state elaborate. Andranno perse se non le ripristina.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>Scartale</translation></message>
 <message><source>恢复</source><translation>Ripristina</translation></message>
@@ -102,5 +102,7 @@
 <message><source>正在卸载引擎...</source><translation>Arresto del riconoscimento del testo…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>%n altro errore. Le pagine che non è stato possibile salvare sono segnalate nell’elenco.</numerusform><numerusform>Altri %n errori. Le pagine che non è stato possibile salvare sono segnalate nell’elenco.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner è già in esecuzione.</translation></message>
+<message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>«%@» non era terminato alla chiusura dell’applicazione: %n delle sue %@ pagine è rimasta com’era:</numerusform><numerusform>«%@» non era terminato alla chiusura dell’applicazione: %n delle sue %@ pagine sono rimaste com’erano:</numerusform></translation></message>
+<message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Se ripristina l’elenco, queste pagine saranno selezionate, pronte per essere elaborate di nuovo.</translation></message>
 </context>
 </TS>

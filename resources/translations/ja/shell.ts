@@ -87,7 +87,7 @@
 <message><source>正在恢复未处理的页面</source><translation>未処理のページの復元</translation></message>
 <message><source>放弃剩余页面</source><translation>残りを破棄</translation></message>
 <message><source>恢复这些拍摄？</source><translation>これらの撮影画像を復元しますか？</translation></message>
-<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>前回、アプリケーションが正常に終了しませんでした。ページ一覧を復元し、未完了の作業を続けますか？</translation></message>
+<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>前回、アプリケーションが正常に終了しませんでした。ページ一覧を復元し、処理待ちだった撮影画像を処理しますか？</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n ページがまだ処理されていません。復元しないと失われます。</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>破棄する</translation></message>
 <message><source>恢复</source><translation>復元</translation></message>
@@ -102,5 +102,7 @@
 <message><source>正在卸载引擎...</source><translation>文字認識を停止しています…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>ほかに %n 件のエラーがあります。保存できなかったページには一覧で印が付いています。</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner はすでに実行中です。</translation></message>
+<message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>プログラムの終了時に「%@」は完了していませんでした。%@ ページのうち %n ページは元のままです：</numerusform></translation></message>
+<message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>一覧を復元すると、これらのページにチェックが入り、もう一度処理できます。</translation></message>
 </context>
 </TS>

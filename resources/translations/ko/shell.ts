@@ -87,7 +87,7 @@
 <message><source>正在恢复未处理的页面</source><translation>처리되지 않은 페이지 복원</translation></message>
 <message><source>放弃剩余页面</source><translation>나머지 버리기</translation></message>
 <message><source>恢复这些拍摄？</source><translation>이 촬영 이미지를 복원하시겠습니까?</translation></message>
-<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>지난번에 애플리케이션이 정상적으로 종료되지 않았습니다. 페이지 목록을 복원하고 끝나지 않은 작업을 계속하시겠습니까?</translation></message>
+<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>지난번에 애플리케이션이 정상적으로 종료되지 않았습니다. 페이지 목록을 복원하고 처리를 기다리던 촬영 이미지를 처리하시겠습니까?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>페이지 %n개가 아직 처리되지 않았습니다. 복원하지 않으면 사라집니다.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>버리기</translation></message>
 <message><source>恢复</source><translation>복원</translation></message>
@@ -102,5 +102,7 @@
 <message><source>正在卸载引擎...</source><translation>텍스트 인식을 중지하는 중…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>오류가 %n개 더 있습니다. 저장하지 못한 페이지는 목록에 표시되어 있습니다.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner가 이미 실행 중입니다.</translation></message>
+<message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>프로그램이 종료될 때 ‘%@’ 작업이 끝나지 않았습니다. %@페이지 중 %n페이지는 원래대로 남아 있습니다:</numerusform></translation></message>
+<message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>목록을 복원하면 이 페이지들이 선택되어 다시 처리할 수 있습니다.</translation></message>
 </context>
 </TS>

@@ -87,7 +87,7 @@
 <message><source>正在恢复未处理的页面</source><translation>Przywracanie nieprzetworzonych stron</translation></message>
 <message><source>放弃剩余页面</source><translation>Odrzuć pozostałe</translation></message>
 <message><source>恢复这些拍摄？</source><translation>Przywrócić te zdjęcia?</translation></message>
-<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>Poprzednim razem program nie zakończył pracy prawidłowo. Przywrócić listę stron i dokończyć przerwaną pracę?</translation></message>
+<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>Poprzednim razem program nie zakończył pracy prawidłowo. Przywrócić listę stron i przetworzyć zdjęcia, które jeszcze czekały?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n strona nie została jeszcze przetworzona. Jeśli jej nie przywrócisz, zostanie utracona.</numerusform><numerusform>%n strony nie zostały jeszcze przetworzone. Jeśli ich nie przywrócisz, zostaną utracone.</numerusform><numerusform>%n stron nie zostało jeszcze przetworzonych. Jeśli ich nie przywrócisz, zostaną utracone.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>Odrzuć je</translation></message>
 <message><source>恢复</source><translation>Przywróć</translation></message>
@@ -102,5 +102,7 @@
 <message><source>正在卸载引擎...</source><translation>Zatrzymywanie rozpoznawania tekstu…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Jeszcze %n błąd. Strony, których nie udało się zapisać, są oznaczone na liście.</numerusform><numerusform>Jeszcze %n błędy. Strony, których nie udało się zapisać, są oznaczone na liście.</numerusform><numerusform>Jeszcze %n błędów. Strony, których nie udało się zapisać, są oznaczone na liście.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner jest już uruchomiony.</translation></message>
+<message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>Operacja „%@” nie została dokończona przed zamknięciem programu: %n z %@ stron pozostała bez zmian:</numerusform><numerusform>Operacja „%@” nie została dokończona przed zamknięciem programu: %n z %@ stron pozostały bez zmian:</numerusform><numerusform>Operacja „%@” nie została dokończona przed zamknięciem programu: %n z %@ stron pozostało bez zmian:</numerusform></translation></message>
+<message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Jeśli przywrócisz listę, te strony zostaną zaznaczone, aby można je było przetworzyć ponownie.</translation></message>
 </context>
 </TS>

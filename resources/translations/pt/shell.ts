@@ -87,7 +87,7 @@
 <message><source>正在恢复未处理的页面</source><translation>Restaurando páginas não processadas</translation></message>
 <message><source>放弃剩余页面</source><translation>Descartar o restante</translation></message>
 <message><source>恢复这些拍摄？</source><translation>Restaurar estas fotos?</translation></message>
-<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>O aplicativo não foi encerrado corretamente da última vez. Restaurar a lista de páginas e continuar o trabalho pendente?</translation></message>
+<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>O aplicativo não foi encerrado corretamente da última vez. Restaurar a lista de páginas e processar as fotos que ainda aguardavam?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n página ainda não foi processada. Ela será perdida se você não a restaurar.</numerusform><numerusform>%n páginas ainda não foram processadas. Elas serão perdidas se você não as restaurar.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>Descartar estas páginas</translation></message>
 <message><source>恢复</source><translation>Restaurar</translation></message>
@@ -102,5 +102,7 @@
 <message><source>正在卸载引擎...</source><translation>Parando o reconhecimento de texto…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Mais %n falha. As páginas que não puderam ser salvas estão marcadas na lista.</numerusform><numerusform>Mais %n falhas. As páginas que não puderam ser salvas estão marcadas na lista.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>O Skrim Scanner já está em execução.</translation></message>
+<message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>“%@” não havia terminado quando o aplicativo foi encerrado: %n de suas %@ páginas ficou como estava:</numerusform><numerusform>“%@” não havia terminado quando o aplicativo foi encerrado: %n de suas %@ páginas ficaram como estavam:</numerusform></translation></message>
+<message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Se restaurar a lista, essas páginas ficarão marcadas, prontas para serem processadas de novo.</translation></message>
 </context>
 </TS>

@@ -87,7 +87,7 @@
 <message><source>正在恢复未处理的页面</source><translation>Se restaurează paginile neprelucrate</translation></message>
 <message><source>放弃剩余页面</source><translation>Renunță la rest</translation></message>
 <message><source>恢复这些拍摄？</source><translation>Restaurați aceste fotografii?</translation></message>
-<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>Aplicația nu s-a închis corect data trecută. Restaurați lista de pagini și continuați lucrul neterminat?</translation></message>
+<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>Aplicația nu s-a închis corect data trecută. Restaurați lista de pagini și prelucrați fotografiile care încă așteptau?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n pagină nu a fost încă prelucrată. Se va pierde dacă nu o restaurați.</numerusform><numerusform>%n pagini nu au fost încă prelucrate. Se vor pierde dacă nu le restaurați.</numerusform><numerusform>%n de pagini nu au fost încă prelucrate. Se vor pierde dacă nu le restaurați.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>Renunță la ele</translation></message>
 <message><source>恢复</source><translation>Restaurează</translation></message>
@@ -102,5 +102,7 @@
 <message><source>正在卸载引擎...</source><translation>Se oprește recunoașterea textului…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Încă %n eroare. Paginile care nu au putut fi salvate sunt marcate în listă.</numerusform><numerusform>Încă %n erori. Paginile care nu au putut fi salvate sunt marcate în listă.</numerusform><numerusform>Încă %n de erori. Paginile care nu au putut fi salvate sunt marcate în listă.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner rulează deja.</translation></message>
+<message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>Operația „%@” nu se terminase la închiderea aplicației: %n din %@ pagini a rămas neschimbată:</numerusform><numerusform>Operația „%@” nu se terminase la închiderea aplicației: %n din %@ pagini au rămas neschimbate:</numerusform><numerusform>Operația „%@” nu se terminase la închiderea aplicației: %n din %@ pagini au rămas neschimbate:</numerusform></translation></message>
+<message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Dacă restaurați lista, aceste pagini vor fi bifate, ca să le puteți prelucra din nou.</translation></message>
 </context>
 </TS>

@@ -87,7 +87,7 @@
 <message><source>正在恢复未处理的页面</source><translation>Восстановление необработанных страниц</translation></message>
 <message><source>放弃剩余页面</source><translation>Отказаться от остальных</translation></message>
 <message><source>恢复这些拍摄？</source><translation>Восстановить эти снимки?</translation></message>
-<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>Прошлый сеанс программы завершился некорректно. Восстановить список страниц и продолжить незавершённую работу?</translation></message>
+<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>Прошлый сеанс программы завершился некорректно. Восстановить список страниц и обработать снимки, которые ещё ждали обработки?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n страница ещё не обработана и без восстановления будет потеряна.</numerusform><numerusform>%n страницы ещё не обработаны и без восстановления будут потеряны.</numerusform><numerusform>%n страниц ещё не обработаны и без восстановления будут потеряны.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>Отказаться от них</translation></message>
 <message><source>恢复</source><translation>Восстановить</translation></message>
@@ -102,5 +102,7 @@
 <message><source>正在卸载引擎...</source><translation>Остановка распознавания текста…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Ещё %n ошибка. Страницы, которые не удалось сохранить, отмечены в списке.</numerusform><numerusform>Ещё %n ошибки. Страницы, которые не удалось сохранить, отмечены в списке.</numerusform><numerusform>Ещё %n ошибок. Страницы, которые не удалось сохранить, отмечены в списке.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner уже запущен.</translation></message>
+<message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>Операция «%@» не завершилась при закрытии программы: %n из %@ страниц осталась без изменений:</numerusform><numerusform>Операция «%@» не завершилась при закрытии программы: %n из %@ страниц остались без изменений:</numerusform><numerusform>Операция «%@» не завершилась при закрытии программы: %n из %@ страниц остались без изменений:</numerusform></translation></message>
+<message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Если восстановить список, эти страницы будут отмечены, чтобы их можно было обработать снова.</translation></message>
 </context>
 </TS>

@@ -87,7 +87,7 @@
 <message><source>正在恢复未处理的页面</source><translation>Đang khôi phục các trang chưa xử lý</translation></message>
 <message><source>放弃剩余页面</source><translation>Bỏ phần còn lại</translation></message>
 <message><source>恢复这些拍摄？</source><translation>Khôi phục các ảnh chụp này?</translation></message>
-<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>Lần trước chương trình đã không thoát bình thường. Khôi phục danh sách trang và tiếp tục phần việc còn dở?</translation></message>
+<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>Lần trước chương trình đã không thoát bình thường. Khôi phục danh sách trang và xử lý các ảnh chụp còn đang chờ?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>Còn %n trang chưa xử lý. Nếu không khôi phục, các trang này sẽ bị mất.</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>Bỏ các trang này</translation></message>
 <message><source>恢复</source><translation>Khôi phục</translation></message>
@@ -102,5 +102,7 @@
 <message><source>正在卸载引擎...</source><translation>Đang dừng nhận dạng văn bản…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Còn %n lỗi khác. Các trang không lưu được đã được đánh dấu trong danh sách.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner đã được mở.</translation></message>
+<message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>Khi chương trình thoát, “%@” chưa hoàn tất: %n trong số %@ trang vẫn giữ nguyên:</numerusform></translation></message>
+<message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Nếu khôi phục danh sách, các trang này sẽ được đánh dấu để xử lý lại.</translation></message>
 </context>
 </TS>

@@ -87,7 +87,7 @@
 <message><source>正在恢复未处理的页面</source><translation>正在還原未處理的頁面</translation></message>
 <message><source>放弃剩余页面</source><translation>捨棄其餘頁面</translation></message>
 <message><source>恢复这些拍摄？</source><translation>要還原這些拍攝的影像嗎？</translation></message>
-<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>應用程式上次未正常結束。要還原頁面清單並繼續未完成的工作嗎？</translation></message>
+<message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>應用程式上次未正常結束。要還原頁面清單，並處理仍在等待的拍攝影像嗎？</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>有 %n 頁尚未處理。若不還原，這些頁面將會遺失。</numerusform></translation></message>
 <message><source>放弃这些页面</source><translation>捨棄這些頁面</translation></message>
 <message><source>恢复</source><translation>還原</translation></message>
@@ -102,5 +102,7 @@
 <message><source>正在卸载引擎...</source><translation>正在停止文字辨識…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>另有 %n 個錯誤。無法儲存的頁面已在清單中標示。</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner 已在執行中。</translation></message>
+<message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>程式結束時，「%@」尚未完成：其 %@ 頁中有 %n 頁保持原樣：</numerusform></translation></message>
+<message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>還原清單時，這些頁面將被勾選，以便再次處理。</translation></message>
 </context>
 </TS>

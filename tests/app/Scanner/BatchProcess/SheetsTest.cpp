@@ -461,6 +461,50 @@ TEST(Stopping, AStoppedRunFinishesThePagesInHandAndLeavesTheOthersAsTheyWere)
     }
 }
 
+/// No record says how far a batch had come, so a crash part of the way leaves it to the user to run it again on the
+/// pages that it had not reached: the start after the crash names and ticks them.
+TEST(Stopping, ACrashPartOfTheWayNamesAndTicksThePagesThatTheBatchLeftAsTheyWere)
+{
+    constexpr int kPages = 40;
+    QHash<QString, QByteArray> before;
+    {
+        BatchApp app(textPages(kPages));
+        for (const ImageModelPtr& entry : app.list().entries())
+            before[entry->filePath] = fileBytes(entry->filePath);
+        app.openSheet("batchRotateButton");
+        click("confirm");
+        ASSERT_TRUE(waitUntil([&app] { return app.changedRows().size() >= 3; }));
+    }
+    FileListApp app({.continuesLastRun = true});
+    const QString question = waitForShown<SKWarningViewController>()->message();
+    app.screenshot("batch-cut-short");
+    click("confirm");
+    ASSERT_TRUE(waitUntil([] { return !findShown<SKSheet>(); }));
+    ASSERT_EQ(app.list().size(), kPages);
+
+    QList<int> leftRows;
+    QStringList leftNames;
+    for (int row = 0; row < kPages; ++row) {
+        const SKImageModel& entry = *app.list().at(row);
+        if (fileBytes(entry.filePath) == before[entry.filePath])
+            leftRows << row, leftNames << entry.fileName;
+        else
+            EXPECT_EQ(loadImage(entry.filePath).size(), kSize.transposed()) << "turned whole: " << row;
+    }
+    ASSERT_FALSE(leftRows.isEmpty());
+    EXPECT_TRUE(question.contains(formatText("“Rotate” had not finished when the application ended: %@ of its %@ pages "
+                                             "are as they were:\n%@",
+                                             leftRows.size(), kPages, leftToRight(leftNames.first()))))
+        << question.toStdString();
+    EXPECT_EQ(app.tickedRows(), leftRows);
+
+    BatchApp::openSheet("batchRotateButton");
+    BatchApp::apply();
+    for (const ImageModelPtr& entry : app.list().entries())
+        EXPECT_EQ(loadImage(entry->filePath).size(), kSize.transposed())
+            << "turned once: " << entry->fileName.toStdString();
+}
+
 TEST(Failures, ARunWithNoPagesEndsAtOnce)
 {
     FileListApp app;
