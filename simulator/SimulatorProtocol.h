@@ -24,12 +24,18 @@ struct BusDevice {
     QStringList strings;
     /// The port of the root hub of bus 1 that the device is plugged into.
     int port = 1;
+    /// The video driver's node of the device's camera may be opened: on Linux some time after the device is on the
+    /// bus, once udev has made the node and given it to the user.
+    bool hasVideoNode = true;
 
     static constexpr auto fields()
     {
-        return std::tuple{Field{"address", &BusDevice::address}, Field{"device", &BusDevice::deviceDescriptor},
-                          Field{"configuration", &BusDevice::configuration}, Field{"strings", &BusDevice::strings},
-                          Field{"port", &BusDevice::port}};
+        return std::tuple{Field{"address", &BusDevice::address},
+                          Field{"device", &BusDevice::deviceDescriptor},
+                          Field{"configuration", &BusDevice::configuration},
+                          Field{"strings", &BusDevice::strings},
+                          Field{"port", &BusDevice::port},
+                          Field{"videoNode", &BusDevice::hasVideoNode}};
     }
 };
 inline constexpr Method<BusDevice()> kEnumerate{"enumerate"};

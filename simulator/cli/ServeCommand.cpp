@@ -42,6 +42,7 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
                        {"pages", "", "FILE"},
                        {"firmware-date", "", "YYYY.MM.DD", defaults.firmwareDate.toString("yyyy.MM.dd")},
                        {"isp", "", "TEXT", defaults.ispVersion},
+                       {"video-node-delay", "", "MS", "0"},
                        {"child", ""}});
     if (!parser.parse(arguments))
         return std::nullopt;
@@ -60,13 +61,15 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
         .pictures = parser.values("pages"),
         .firmwareDate = QDate::fromString(parser.value("firmware-date"), "yyyy.MM.dd"),
         .ispVersion = parser.value("isp"),
+        .videoNodeDelay = std::chrono::milliseconds(parser.value("video-node-delay").toInt()),
     };
     const bool valid = scanner.deviceType >= 1 && scanner.deviceType <= Scanner::kHighestDeviceType &&
                        sceneNamed(scanner.scene.toStdString()) &&
                        (scanner.calibrationVersion == 1 || scanner.calibrationVersion == 2) &&
                        parser.isSet("still-size") != scanner.stillSize.isEmpty() && scanner.vendorId > 0 &&
                        scanner.vendorId <= 0xFFFF && scanner.port >= 1 && scanner.port <= 255 &&
-                       scanner.firmwareDate.isValid() && scanner.ispVersion.toUtf8().size() <= 62;
+                       scanner.firmwareDate.isValid() && scanner.ispVersion.toUtf8().size() <= 62 &&
+                       scanner.videoNodeDelay.count() >= 0;
     if (!valid)
         return std::nullopt;
     return ServeOptions{scanner, parser.isSet("child"), parser.positionalArguments().mid(1)};

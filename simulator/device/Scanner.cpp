@@ -115,7 +115,8 @@ BusDevice Scanner::enumerate()
             deviceDescriptor(options_.vendorId),
             configurationDescriptor(options_.transport, !faults_.strikes(Fault::NoAudio)),
             {"Skrim", "Simulated scanner"},
-            options_.port};
+            options_.port,
+            Clock::now() - pluggedAt_ >= options_.videoNodeDelay};
 }
 
 bool Scanner::answersAt(int address)
@@ -145,6 +146,7 @@ void Scanner::plug()
         return;
     powered_.emplace(*this);
     ++address_;
+    pluggedAt_ = Clock::now();
     record("plug");
 }
 

@@ -29,6 +29,8 @@ struct ScannerOptions {
     QDate firmwareDate{2024, 1, 15};
     /// The version text of the camera module's image processor: one that begins with "Kex" focuses by unit 9.
     QString ispVersion = "ZN-ISP 2.4.1";
+    /// How long after each plugging in the camera's video node can be opened.
+    std::chrono::milliseconds videoNodeDelay{0};
 };
 
 /// The simulated device with its desk, as the host's USB stack and the person at the desk meet it.
@@ -91,6 +93,7 @@ private:
 
     std::optional<Powered> powered_;
     int address_ = 0;
+    Clock::time_point pluggedAt_;
     int shotCount_ = 0;
     std::optional<Clock::time_point> turnAt_;
     std::optional<Clock::time_point> leaveAt_;

@@ -115,7 +115,7 @@ public:
     {
         cable_.start();
         const BusDevice device = cable_.call(kEnumerate).value_or(BusDevice());
-        address_ = device.address;
+        address_ = device.hasVideoNode ? device.address : 0;
         // Each simulator is a bus of its own, whose addresses start again from the first.
         units_.emplace(qEnvironmentVariable(kFolderVariable) + u'/' + QString::number(address_), device.configuration,
                        [this](int request, int unit, int selector, const QByteArray& data, int length) {

@@ -24,7 +24,7 @@ QStringList argumentsFor(const SimulatorOptions& options)
     if (!options.pluggedIn)
         line += " --unplugged";
     line += formatText(" --vendor %x --port %d", options.vendorId, options.port);
-    line += formatText(" --firmware-date %@", options.firmwareDate);
+    line += formatText(" --firmware-date %@ --video-node-delay %d", options.firmwareDate, options.videoNodeDelayMs);
     QStringList arguments = line.split(u' ');
     arguments << "--isp" << options.ispVersion;
     for (const QString& picture : options.pictures)

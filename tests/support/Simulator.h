@@ -33,6 +33,9 @@ struct SimulatorOptions {
     QString firmwareDate = "2024.01.15";
     /// The version text of the camera module's image processor.
     QString ispVersion = "ZN-ISP 2.4.1";
+    /// How long after each plugging in the camera's video node can be opened, as udev makes it after the device has
+    /// been told of.
+    int videoNodeDelayMs = 0;
 };
 
 /// A still pair, by the sizes and checksums of its page and its laser frame.

@@ -6,6 +6,7 @@
 #include "platform/WorkQueue.h"
 #include "protocol/UsbIds.h"
 
+#include <QDeadlineTimer>
 #include <QTimer>
 
 namespace skrim {
@@ -15,6 +16,10 @@ namespace {
 // firm's take longest.
 constexpr std::chrono::milliseconds kMakerCameraDelay{2000};
 constexpr std::chrono::milliseconds kPartnerCameraDelay{3000};
+/// How long after that the camera's video node is looked for, and how often. The kernel's video driver and udev make
+/// it within a second or so, more on a busy machine.
+constexpr std::chrono::milliseconds kCameraNodeWait{10'000};
+constexpr std::chrono::milliseconds kCameraNodeLookInterval{200};
 
 UsbNotice noticeOf(const UsbHotPlug::Event& event)
 {
@@ -94,14 +99,26 @@ void SKDeviceManager::usbDeviceAttachedNotification(const UsbNotice& notice)
     if (notice.vendorId != VID || notice.productId != PID)
         return;
     const std::chrono::milliseconds delay = attachDelay(VID, notice.vendorId, notice.productId);
-    const QString modelId = modelIdOf(notice.modelId);
     // A coarse timer may end up to a twentieth early, and the camera is announced only after the whole wait.
-    QTimer::singleShot(delay, Qt::PreciseTimer, this, [this, notice, modelId] {
-        // The camera is looked for on the whole port path: the model id text has lost the zero of a port such as 10.
-        if (const std::optional<CaptureDevice> device =
-                isVideoDeviceWithVID(notice.vendorId, notice.productId, notice.modelId))
-            emit usbVideoAttached(device->localizedName(), notice.productId, notice.vendorId, modelId, *device);
+    QTimer::singleShot(delay, Qt::PreciseTimer, this, [this, notice, since = expectedRemovals_] {
+        lookForCamera(notice, since, QDeadlineTimer(kCameraNodeWait));
     });
+}
+
+void SKDeviceManager::lookForCamera(const UsbNotice& notice, int since, QDeadlineTimer deadline)
+{
+    if (since != expectedRemovals_)
+        return;
+    // The camera is looked for on the whole port path: the model id text has lost the zero of a port such as 10.
+    if (const std::optional<CaptureDevice> device =
+            isVideoDeviceWithVID(notice.vendorId, notice.productId, notice.modelId))
+        return emit usbVideoAttached(device->localizedName(), notice.productId, notice.vendorId,
+                                     modelIdOf(notice.modelId), *device);
+    // The system tells of the device before udev has made the node of its camera and let this user open it.
+    if (deadline.hasExpired())
+        return logWarning("the camera of the device on port %@ did not appear", notice.modelId);
+    QTimer::singleShot(kCameraNodeLookInterval, this,
+                       [this, notice, since, deadline] { lookForCamera(notice, since, deadline); });
 }
 
 std::chrono::milliseconds SKDeviceManager::attachDelay(int expectedVendorId, int vendorId, int productId)
@@ -121,8 +138,10 @@ void SKDeviceManager::usbDeviceRemovedNotification(const UsbNotice& notice)
     const auto [VID, PID] = expected_();
     logInfo("Device(%@) removed: vonder id: 0x%0x, productId: 0x%0x || vonder id: 0x%0lx, productId: 0x%0lx",
             notice.deviceName, notice.vendorId, notice.productId, VID, PID);
-    if (notice.vendorId == VID && notice.productId == PID)
-        emit usbVideoRemoved(notice.deviceName, notice.productId, notice.vendorId, modelIdOf(notice.modelId));
+    if (notice.vendorId != VID || notice.productId != PID)
+        return;
+    ++expectedRemovals_;
+    emit usbVideoRemoved(notice.deviceName, notice.productId, notice.vendorId, modelIdOf(notice.modelId));
 }
 
 } // namespace skrim

@@ -3,6 +3,7 @@
 #include "app/Managers/Device/camera/CaptureDevice.h"
 #include "platform/UsbHotPlug.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
 
@@ -53,12 +54,17 @@ signals:
 private:
     void usbDeviceAttachedNotification(const UsbNotice& notice);
     void usbDeviceRemovedNotification(const UsbNotice& notice);
+    /// Looks for the camera of the device of `notice` until it is there, the expected device has gone once more than
+    /// `since` times, or `deadline` has passed.
+    void lookForCamera(const UsbNotice& notice, int since, QDeadlineTimer deadline);
 
     /// On the watch's thread.
     void onEvent(const UsbHotPlug::Event& event);
 
     const QPointer<QObject> self_{this};
     const ExpectedIds expected_;
+    /// Removals of the expected device: a camera is looked for only until the next.
+    int expectedRemovals_ = 0;
     std::unique_ptr<UsbHotPlug> watch_;
 };
 

@@ -329,6 +329,26 @@ TEST_F(SystemCameraSession, UnpluggingStopsTheStreamAndItResumesUnaidedWhenPlugg
     EXPECT_FALSE(view.rendering);
 }
 
+/// On Linux the system tells of a new USB device before udev has made the video node of its camera and let the user
+/// open it.
+class SystemCameraLateNode : public SystemCameraSession {
+protected:
+    SimulatorOptions simulatorOptions() override { return {.scene = "book", .videoNodeDelayMs = 1000}; }
+};
+
+TEST_F(SystemCameraLateNode, TheCameraIsFoundWhenItsNodeComesAfterItsDevice)
+{
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        sim->run("unplug");
+        ASSERT_TRUE(waitUntil([this] { return !session->isReachability(); }, 10s));
+        sim->run("plug");
+        ASSERT_TRUE(waitUntil([this] { return view.rendering; }, 20s)) << cycle;
+        ASSERT_TRUE(framesArrive());
+    }
+}
+
 TEST_F(SystemCameraSession, LiveFramesAreReadForBarcodesOnlyWhileAsked)
 {
     QList<QStringList> notices;
