@@ -27,6 +27,9 @@ struct BusDevice {
     /// The video driver's node of the device's camera may be opened: on Linux some time after the device is on the
     /// bus, once udev has made the node and given it to the user.
     bool hasVideoNode = true;
+    /// Whether the video driver wakes a VIDIOC_DQBUF that waits for a frame when the device goes. Linux 6.1's UVC
+    /// driver may not: its video core wakes only those that poll the node.
+    bool unplugWakesDequeue = true;
 
     static constexpr auto fields()
     {
@@ -35,7 +38,8 @@ struct BusDevice {
                           Field{"configuration", &BusDevice::configuration},
                           Field{"strings", &BusDevice::strings},
                           Field{"port", &BusDevice::port},
-                          Field{"videoNode", &BusDevice::hasVideoNode}};
+                          Field{"videoNode", &BusDevice::hasVideoNode},
+                          Field{"unplugWakesDequeue", &BusDevice::unplugWakesDequeue}};
     }
 };
 inline constexpr Method<BusDevice()> kEnumerate{"enumerate"};

@@ -43,6 +43,7 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
                        {"firmware-date", "", "YYYY.MM.DD", defaults.firmwareDate.toString("yyyy.MM.dd")},
                        {"isp", "", "TEXT", defaults.ispVersion},
                        {"video-node-delay", "", "MS", "0"},
+                       {"dequeue-sleeps-through-unplug", ""},
                        {"child", ""}});
     if (!parser.parse(arguments))
         return std::nullopt;
@@ -62,6 +63,7 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
         .firmwareDate = QDate::fromString(parser.value("firmware-date"), "yyyy.MM.dd"),
         .ispVersion = parser.value("isp"),
         .videoNodeDelay = std::chrono::milliseconds(parser.value("video-node-delay").toInt()),
+        .unplugWakesDequeue = !parser.isSet("dequeue-sleeps-through-unplug"),
     };
     const bool valid = scanner.deviceType >= 1 && scanner.deviceType <= Scanner::kHighestDeviceType &&
                        sceneNamed(scanner.scene.toStdString()) &&

@@ -116,7 +116,8 @@ BusDevice Scanner::enumerate()
             configurationDescriptor(options_.transport, !faults_.strikes(Fault::NoAudio)),
             {"Skrim", "Simulated scanner"},
             options_.port,
-            Clock::now() - pluggedAt_ >= options_.videoNodeDelay};
+            Clock::now() - pluggedAt_ >= options_.videoNodeDelay,
+            options_.unplugWakesDequeue};
 }
 
 bool Scanner::answersAt(int address)

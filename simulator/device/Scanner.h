@@ -31,6 +31,8 @@ struct ScannerOptions {
     QString ispVersion = "ZN-ISP 2.4.1";
     /// How long after each plugging in the camera's video node can be opened.
     std::chrono::milliseconds videoNodeDelay{0};
+    /// The video driver wakes a VIDIOC_DQBUF that waits when the device goes (see `BusDevice`).
+    bool unplugWakesDequeue = true;
 };
 
 /// The simulated device with its desk, as the host's USB stack and the person at the desk meet it.

@@ -18,6 +18,8 @@
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace skrim::sim;
@@ -29,6 +31,8 @@ constexpr char kDevicePath[] = "/dev/video0";
 constexpr quint32 kMaxBuffers = 8;
 constexpr auto kRenderingRetry = 20ms;
 constexpr quint32 kIntervalDenominator = 10'000'000;
+/// How long a VIDIOC_DQBUF that the unplugging has left asleep sleeps, so that a program that waits for it ends.
+constexpr auto kForsakenDequeue = 10s;
 
 using Clock = std::chrono::steady_clock;
 
@@ -107,7 +111,9 @@ int errorOf(int status)
     }
 }
 
-/// One open of the camera. Any thread may call; a DQBUF waits without the lock, so others may stop it.
+/// One open of the camera. Any thread may call; a DQBUF waits without the lock, so others may stop it. While it
+/// streams, a thread of its own fills the queued buffers at the frame rate, as the driver does, and `pollable` is
+/// readable while one is filled: it stands for the node in `poll`, which says POLLHUP once the device has gone.
 class Camera {
 public:
     /// The device that is plugged in now; with none, `address` is 0.
@@ -116,6 +122,12 @@ public:
         cable_.start();
         const BusDevice device = cable_.call(kEnumerate).value_or(BusDevice());
         address_ = device.hasVideoNode ? device.address : 0;
+        unplugWakesDequeue_ = device.unplugWakesDequeue;
+        int ends[2] = {-1, -1};
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, ends) == 0) {
+            pollable_ = skrim::UniqueFd(ends[0]);
+            filled_ = skrim::UniqueFd(ends[1]);
+        }
         // Each simulator is a bus of its own, whose addresses start again from the first.
         units_.emplace(qEnvironmentVariable(kFolderVariable) + u'/' + QString::number(address_), device.configuration,
                        [this](int request, int unit, int selector, const QByteArray& data, int length) {
@@ -127,9 +139,15 @@ public:
         format_ = fitted(format_);
     }
 
-    ~Camera() { freeBuffers(); }
+    ~Camera()
+    {
+        stopFilling();
+        freeBuffers();
+    }
 
     int address() const { return address_; }
+    /// A new descriptor of the node for the program, or -1.
+    int openPollable() const { return pollable_ ? fcntl(pollable_.get(), F_DUPFD_CLOEXEC, 0) : -1; }
 
     int ioctl(unsigned long request, void* argument);
     void* map(void* start, size_t length, int protection, int flags, int64_t offset);
@@ -152,6 +170,11 @@ private:
     /// The bytes that a request to the device moved, or nothing with `errno` set.
     std::optional<QByteArray> driverRequest(int request, int unit, int selector, const QByteArray& data, int length);
 
+    /// The driver's side of a stream, on a thread of its own.
+    void fill();
+    void stopFilling();
+    /// Takes the lock.
+    void markFilled(bool filled);
     void freeBuffers();
     bool deviceGone(int status);
 
@@ -165,13 +188,20 @@ private:
     v4l2_pix_format format_{};
     quint32 interval_ = kFrameIntervals[0];
     std::vector<Buffer> buffers_;
+    /// Queued by the program, waiting to be filled.
     std::deque<quint32> queue_;
+    /// Filled, waiting to be dequeued.
+    std::deque<quint32> done_;
     bool streaming_ = false;
     bool gone_ = false;
-    /// Who waits for a frame; others must not take one meanwhile.
-    bool fetching_ = false;
+    /// Whether a DQBUF that waits when the device goes wakes, or sleeps on as Linux 6.1's driver leaves it.
+    bool unplugWakesDequeue_ = true;
     quint32 sequence_ = 0;
     Clock::time_point nextFrameAt_;
+    std::thread filler_;
+    /// Holds a byte for each filled buffer; `pollable_` is its other end.
+    skrim::UniqueFd filled_;
+    skrim::UniqueFd pollable_;
 };
 
 int Camera::ioctl(unsigned long request, void* argument)
@@ -324,7 +354,7 @@ int Camera::requestBuffers(v4l2_requestbuffers& request)
     if (request.type != V4L2_BUF_TYPE_VIDEO_CAPTURE || request.memory != V4L2_MEMORY_MMAP)
         return failure(EINVAL);
     const std::lock_guard lock(mutex_);
-    if (streaming_ || fetching_)
+    if (streaming_)
         return failure(EBUSY);
     freeBuffers();
     request.count = std::min(request.count, kMaxBuffers);
@@ -353,6 +383,8 @@ void Camera::freeBuffers()
     }
     buffers_.clear();
     queue_.clear();
+    done_.clear();
+    markFilled(false);
 }
 
 void* Camera::map(void* start, size_t length, int protection, int flags, int64_t offset)
@@ -399,79 +431,131 @@ int Camera::dequeueBuffer(v4l2_buffer& buffer)
     std::unique_lock lock(mutex_);
     if (buffer.type != V4L2_BUF_TYPE_VIDEO_CAPTURE || buffer.memory != V4L2_MEMORY_MMAP)
         return failure(EINVAL);
-    while (true) {
-        const auto ready = [this] { return !streaming_ || gone_ || (!queue_.empty() && !fetching_); };
-        if (nonBlocking_ && !ready())
-            return failure(EAGAIN);
-        changed_.wait(lock, ready);
-        if (!streaming_)
-            return failure(EINVAL);
-        if (gone_)
-            return failure(ENODEV);
-        // The frame rate: STREAMOFF or closing does not wait for it.
-        if (changed_.wait_until(lock, nextFrameAt_, [this] { return !streaming_ || gone_; }))
-            continue;
+    const auto ready = [this] { return !streaming_ || !done_.empty() || (gone_ && unplugWakesDequeue_); };
+    if (nonBlocking_ && !ready())
+        return failure(EAGAIN);
+    changed_.wait(lock, [&] { return ready() || gone_; });
+    // Linux 6.1's driver leaves the call asleep when the device goes; only a test's patience ends it.
+    if (!ready())
+        changed_.wait_for(lock, kForsakenDequeue, ready);
+    if (gone_)
+        return failure(ENODEV);
+    if (!streaming_ || done_.empty())
+        return failure(EINVAL);
+    Buffer& held = buffers_[done_.front()];
+    done_.pop_front();
+    markFilled(!done_.empty());
+    buffer = held.last;
+    return 0;
+}
 
-        fetching_ = true;
+void Camera::fill()
+{
+    std::unique_lock lock(mutex_);
+    while (streaming_ && !gone_) {
+        const auto stopped = [this] { return !streaming_ || gone_; };
+        if (changed_.wait_until(lock, nextFrameAt_, stopped))
+            break;
+        changed_.wait(lock, [&] { return stopped() || !queue_.empty(); });
+        if (stopped())
+            break;
+
         const v4l2_pix_format format = format_;
         lock.unlock();
         const CameraFrame frame =
             cable_.call(kCameraFrame, address_, format.pixelformat, int(format.width), int(format.height))
                 .value_or(CameraFrame{LIBUSB_ERROR_NO_DEVICE});
         lock.lock();
-        fetching_ = false;
-        changed_.notify_all();
         if (deviceGone(frame.status))
-            return failure(ENODEV);
-        if (frame.status != LIBUSB_SUCCESS)
-            return failure(EIO);
-        if (frame.bytes.isEmpty()) {
+            break;
+        if (frame.bytes.isEmpty() && frame.status == LIBUSB_SUCCESS) {
             nextFrameAt_ = Clock::now() + kRenderingRetry;
             continue;
         }
+        nextFrameAt_ = std::max(nextFrameAt_ + std::chrono::microseconds(interval_ / 10), Clock::now());
         if (!streaming_ || queue_.empty())
             continue;
 
-        nextFrameAt_ = std::max(nextFrameAt_ + std::chrono::microseconds(interval_ / 10), Clock::now());
         Buffer& held = buffers_[queue_.front()];
         queue_.pop_front();
         held.queued = false;
         const size_t used = std::min(size_t(frame.bytes.size()), held.length);
         std::memcpy(held.own, frame.bytes.constData(), used);
-
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
+        // A frame that the device did not send whole is returned marked, as the driver returns it.
+        const quint32 error = frame.status == LIBUSB_SUCCESS ? 0 : V4L2_BUF_FLAG_ERROR;
         held.last = {.index = quint32(&held - buffers_.data()),
                      .type = V4L2_BUF_TYPE_VIDEO_CAPTURE,
-                     .bytesused = quint32(used),
-                     .flags = V4L2_BUF_FLAG_DONE | V4L2_BUF_FLAG_TIMESTAMP_MONOTONIC,
+                     .bytesused = error ? 0 : quint32(used),
+                     .flags = V4L2_BUF_FLAG_DONE | V4L2_BUF_FLAG_TIMESTAMP_MONOTONIC | error,
                      .field = V4L2_FIELD_NONE,
                      .timestamp = {now.tv_sec, now.tv_nsec / 1000},
                      .sequence = sequence_++,
                      .memory = V4L2_MEMORY_MMAP,
                      .length = quint32(held.length)};
         held.last.m.offset = quint32(offsetOf(held.last.index));
-        buffer = held.last;
-        return 0;
+        done_.push_back(held.last.index);
+        markFilled(true);
+        changed_.notify_all();
     }
+}
+
+void Camera::markFilled(bool filled)
+{
+    if (!filled_ || !pollable_)
+        return;
+    char byte = 0;
+    if (filled && recv(pollable_.get(), &byte, 1, MSG_PEEK | MSG_DONTWAIT) != 1)
+        (void)!send(filled_.get(), &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (!filled)
+        while (recv(pollable_.get(), &byte, 1, MSG_DONTWAIT) == 1) {
+        }
+}
+
+void Camera::stopFilling()
+{
+    std::thread filler;
+    {
+        const std::lock_guard lock(mutex_);
+        streaming_ = false;
+        changed_.notify_all();
+        filler = std::move(filler_);
+    }
+    if (filler.joinable())
+        filler.join();
 }
 
 int Camera::stream(bool on)
 {
-    const std::lock_guard lock(mutex_);
-    if (on && buffers_.empty())
-        return failure(EINVAL);
-    if (on && !streaming_) {
-        nextFrameAt_ = Clock::now();
-        sequence_ = 0;
-    }
     if (!on) {
+        stopFilling();
+        const std::lock_guard lock(mutex_);
         for (Buffer& buffer : buffers_)
             buffer.queued = false;
         queue_.clear();
+        done_.clear();
+        markFilled(false);
+        return 0;
     }
-    streaming_ = on;
-    changed_.notify_all();
+    std::thread ended;
+    {
+        const std::lock_guard lock(mutex_);
+        if (buffers_.empty())
+            return failure(EINVAL);
+        if (streaming_)
+            return 0;
+        ended = std::move(filler_);
+    }
+    if (ended.joinable())
+        ended.join();
+    const std::lock_guard lock(mutex_);
+    if (streaming_ || gone_)
+        return gone_ ? failure(ENODEV) : 0;
+    nextFrameAt_ = Clock::now();
+    sequence_ = 0;
+    streaming_ = true;
+    filler_ = std::thread(&Camera::fill, this);
     return 0;
 }
 
@@ -552,9 +636,11 @@ std::optional<QByteArray> Camera::driverRequest(int request, int unit, int selec
 /// Takes the lock. Once gone, every call fails as the driver's do after a disconnect.
 bool Camera::deviceGone(int status)
 {
-    if (status == LIBUSB_ERROR_NO_DEVICE) {
-        gone_ = true;
+    if (status == LIBUSB_ERROR_NO_DEVICE && !std::exchange(gone_, true)) {
         changed_.notify_all();
+        // As the video core answers a poll of a node whose device has gone.
+        if (filled_)
+            shutdown(filled_.get(), SHUT_RDWR);
     }
     return gone_;
 }
@@ -583,8 +669,8 @@ int v4l2_open(const char* file, int oflag, ...)
     auto camera = std::make_shared<Camera>(std::move(socket), oflag & O_NONBLOCK);
     if (!camera->address())
         return failure(ENOENT);
-    // A number of the process's own, as the device node would have.
-    const int fd = open("/dev/null", O_RDWR | O_CLOEXEC);
+    // A number of the process's own, as the device node would have, which a program may poll.
+    const int fd = camera->openPollable();
     if (fd < 0)
         return -1;
     const std::lock_guard lock(camerasMutex);

@@ -23,6 +23,8 @@ QStringList argumentsFor(const SimulatorOptions& options)
         line += " --turn-itself";
     if (!options.pluggedIn)
         line += " --unplugged";
+    if (!options.unplugWakesDequeue)
+        line += " --dequeue-sleeps-through-unplug";
     line += formatText(" --vendor %x --port %d", options.vendorId, options.port);
     line += formatText(" --firmware-date %@ --video-node-delay %d", options.firmwareDate, options.videoNodeDelayMs);
     QStringList arguments = line.split(u' ');

@@ -36,6 +36,8 @@ struct SimulatorOptions {
     /// How long after each plugging in the camera's video node can be opened, as udev makes it after the device has
     /// been told of.
     int videoNodeDelayMs = 0;
+    /// The video driver wakes a VIDIOC_DQBUF that waits for a frame when the device goes. Linux 6.1's may not.
+    bool unplugWakesDequeue = true;
 };
 
 /// A still pair, by the sizes and checksums of its page and its laser frame.

@@ -3,9 +3,12 @@
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/Device/camera/VideoNode.h"
 #include "platform/Log.h"
+#include "platform/UniqueFd.h"
 
 #include <QImage>
 
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <turbojpeg.h>
@@ -153,9 +156,11 @@ SampleBuffer sampleBufferOf(quint32 pixelFormat, QSize size, const uint8_t* byte
     }
 }
 
-/// What the session's thread needs; the thread holds it as long as it runs.
+/// What the session's thread needs; the thread holds it as long as it runs. The thread waits for a frame in `poll`,
+/// never in the driver: Linux 6.1's video driver can leave a VIDIOC_DQBUF that waits asleep when the device goes,
+/// and then refuses the STREAMOFF that would wake it, whereas its video core wakes a poll of the node.
 struct CaptureSession::Stream {
-    explicit Stream(const QString& path) : node(path) {}
+    explicit Stream(const QString& path) : node(path, true), wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
     ~Stream()
     {
         for (const Mapping& mapping : mappings)
@@ -164,6 +169,8 @@ struct CaptureSession::Stream {
     }
 
     VideoNode node;
+    /// Readable once the session stops.
+    UniqueFd wake;
     std::vector<Mapping> mappings;
     quint32 pixelFormat = 0;
     QSize size;
@@ -185,7 +192,7 @@ bool CaptureSession::start(const CaptureDevice& device, const CaptureDeviceForma
     stop();
     auto stream = std::make_shared<Stream>(device.path());
     const VideoNode& node = stream->node;
-    if (!node)
+    if (!node || !stream->wake)
         return false;
 
     v4l2_format wanted{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE};
@@ -236,8 +243,8 @@ void CaptureSession::stop()
         return;
     stream_->stopping = true;
     // Wakes the thread from its wait for the next frame.
-    int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-    stream_->node.ioctl(VIDIOC_STREAMOFF, &type);
+    const uint64_t one = 1;
+    (void)!write(stream_->wake.get(), &one, sizeof one);
     thread_.join();
     stream_.reset();
     running_ = false;
@@ -247,19 +254,33 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
 {
     prctl(PR_SET_NAME, "videoOutputQueue");
     const VideoNode& node = stream->node;
+    const auto ended = [&](const QString& reason) {
+        logError("video stream ended: %@", reason);
+        running_ = false;
+        if (lost_)
+            lost_();
+    };
     while (!stream->stopping) {
+        std::array waits{pollfd{.fd = node.fd(), .events = POLLIN}, pollfd{.fd = stream->wake.get(), .events = POLLIN}};
+        if (poll(waits.data(), waits.size(), -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return ended(qt_error_string(errno));
+        }
+        if (stream->stopping || waits[1].revents)
+            break;
+        // What the video core answers for a node whose device has gone, or a stream that the driver has given up.
+        if (waits[0].revents & (POLLERR | POLLHUP | POLLNVAL))
+            return ended(qt_error_string(ENODEV));
+        if (!(waits[0].revents & POLLIN))
+            continue;
+
         v4l2_buffer buffer{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
         if (node.ioctl(VIDIOC_DQBUF, &buffer) != 0) {
-            if (stream->stopping)
-                break;
             // EIO marks one damaged frame; anything else ends the stream.
             if (errno == EIO || errno == EAGAIN)
                 continue;
-            logError("video stream ended: %@", qt_error_string(errno));
-            running_ = false;
-            if (lost_)
-                lost_();
-            return;
+            return ended(qt_error_string(errno));
         }
         if (buffer.index < stream->mappings.size() && !(buffer.flags & V4L2_BUF_FLAG_ERROR)) {
             SampleBuffer sample =

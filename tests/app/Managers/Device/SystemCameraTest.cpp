@@ -187,28 +187,40 @@ TEST_F(SystemCamera, TheDriverQueriesTheControlsOfExtensionUnitsAloneAndAtTheirL
     EXPECT_EQ(sim.log().filter("XU ").size(), 3 * 3);
 }
 
-TEST_F(SystemCamera, UnpluggingEndsTheStreamAndTheCameraStreamsAgainWhenBack)
+// Linux 6.1's video driver can leave a VIDIOC_DQBUF asleep that waits for a frame when the device goes, and then
+// answers every call, STREAMOFF too, with ENODEV; its video core wakes only those that poll the node.
+TEST(SystemCameraUnplug, EndsTheStreamPromptlyAndTheCameraStreamsAgainWhenBack)
 {
-    const CaptureDevice camera = onlyCamera();
-    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
-    Frames frames;
-    CaptureSession session(frames.receiver(), frames.lostCall());
-    ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
-    ASSERT_FALSE(frames.take(1, 10s).empty());
+    for (const auto& [pixelFormat, wakes] : {std::pair{V4L2_PIX_FMT_NV12, true},
+                                             {V4L2_PIX_FMT_MJPEG, true},
+                                             {V4L2_PIX_FMT_NV12, false},
+                                             {V4L2_PIX_FMT_MJPEG, false}}) {
+        Simulator sim({.scene = "book", .unplugWakesDequeue = wakes});
+        const CaptureDevice camera = onlyCamera();
+        const CaptureDeviceFormat format = formatOf(camera, pixelFormat);
+        SCOPED_TRACE(format.description().toStdString() +
+                     (wakes ? ", the driver wakes a waiting dequeue" : ", the driver leaves it asleep"));
+        Frames frames;
+        CaptureSession session(frames.receiver(), frames.lostCall());
+        ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+        ASSERT_FALSE(frames.take(1, 10s).empty());
 
-    sim.run("unplug");
-    EXPECT_TRUE(frames.waitUntilLost(2s));
-    EXPECT_FALSE(session.isRunning());
-    session.stop();
-    EXPECT_TRUE(CaptureDevice::devices().isEmpty());
-    EXPECT_FALSE(camera.setControl(V4L2_CID_EXPOSURE_ABSOLUTE, 100));
+        sim.run("unplug");
+        EXPECT_TRUE(frames.waitUntilLost(2s));
+        EXPECT_FALSE(session.isRunning());
+        const auto before = std::chrono::steady_clock::now();
+        session.stop();
+        EXPECT_LT(std::chrono::steady_clock::now() - before, 1s);
+        EXPECT_TRUE(CaptureDevice::devices().isEmpty());
+        EXPECT_FALSE(camera.setControl(V4L2_CID_EXPOSURE_ABSOLUTE, 100));
 
-    sim.run("plug");
-    const CaptureDevice again = onlyCamera();
-    Frames later;
-    CaptureSession resumed(later.receiver(), later.lostCall());
-    ASSERT_TRUE(resumed.start(again, format, format.videoSupportedFrameRateRanges.front()));
-    EXPECT_FALSE(later.take(1, 10s).empty());
+        sim.run("plug");
+        const CaptureDevice again = onlyCamera();
+        Frames later;
+        CaptureSession resumed(later.receiver(), later.lostCall());
+        ASSERT_TRUE(resumed.start(again, format, format.videoSupportedFrameRateRanges.front()));
+        EXPECT_FALSE(later.take(1, 10s).empty());
+    }
 }
 
 TEST_F(SystemCamera, StoppingDoesNotWaitForTheNextFrame)
