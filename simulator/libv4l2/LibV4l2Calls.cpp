@@ -18,6 +18,7 @@
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
+#include <map>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -111,6 +112,13 @@ int errorOf(int status)
     }
 }
 
+class Camera;
+
+/// Of each device, the open that may configure and stream it, as the driver grants it to one file handle at a time:
+/// any other that tries fails as busy, in this process as in another.
+std::mutex privilegesMutex;
+std::map<int, const Camera*> privileged;
+
 /// One open of the camera. Any thread may call; a DQBUF waits without the lock, so others may stop it. While it
 /// streams, a thread of its own fills the queued buffers at the frame rate, as the driver does, and `pollable` is
 /// readable while one is filled: it stands for the node in `poll`, which says POLLHUP once the device has gone.
@@ -143,6 +151,7 @@ public:
     {
         stopFilling();
         freeBuffers();
+        dismissPrivileges();
     }
 
     int address() const { return address_; }
@@ -151,8 +160,12 @@ public:
 
     int ioctl(unsigned long request, void* argument);
     void* map(void* start, size_t length, int protection, int flags, int64_t offset);
+    /// Lets the device go to another open.
+    void dismissPrivileges() const;
 
 private:
+    /// Whether this open may configure and stream the device; `acquire` takes the right when no other has it.
+    bool hasPrivileges(bool acquire) const;
     int queryCapabilities(v4l2_capability& capability);
     int enumerateFormat(v4l2_fmtdesc& description);
     int enumerateSize(v4l2_frmsizeenum& size);
@@ -212,6 +225,24 @@ int Camera::ioctl(unsigned long request, void* argument)
             return failure(ENODEV);
     }
     switch (request) {
+    case VIDIOC_S_FMT:
+    case VIDIOC_S_PARM:
+    case VIDIOC_REQBUFS:
+        if (!hasPrivileges(true))
+            return failure(EBUSY);
+        break;
+    case VIDIOC_QUERYBUF:
+    case VIDIOC_QBUF:
+    case VIDIOC_DQBUF:
+    case VIDIOC_STREAMON:
+    case VIDIOC_STREAMOFF:
+        if (!hasPrivileges(false))
+            return failure(EBUSY);
+        break;
+    default:
+        break;
+    }
+    switch (request) {
     case VIDIOC_QUERYCAP:
         return queryCapabilities(*static_cast<v4l2_capability*>(argument));
     case VIDIOC_ENUM_FMT:
@@ -263,6 +294,24 @@ int Camera::ioctl(unsigned long request, void* argument)
     default:
         return failure(ENOTTY);
     }
+}
+
+bool Camera::hasPrivileges(bool acquire) const
+{
+    const std::lock_guard lock(privilegesMutex);
+    const auto holder = privileged.find(address_);
+    if (holder != privileged.end())
+        return holder->second == this;
+    if (acquire)
+        privileged[address_] = this;
+    return acquire;
+}
+
+void Camera::dismissPrivileges() const
+{
+    const std::lock_guard lock(privilegesMutex);
+    if (const auto holder = privileged.find(address_); holder != privileged.end() && holder->second == this)
+        privileged.erase(holder);
 }
 
 int Camera::queryCapabilities(v4l2_capability& capability)
@@ -358,6 +407,8 @@ int Camera::requestBuffers(v4l2_requestbuffers& request)
         return failure(EBUSY);
     freeBuffers();
     request.count = std::min(request.count, kMaxBuffers);
+    if (request.count == 0)
+        dismissPrivileges();
     for (quint32 index = 0; index < request.count; ++index) {
         Buffer& buffer = buffers_.emplace_back();
         buffer.length = format_.sizeimage;
@@ -691,6 +742,7 @@ int v4l2_close(int fd)
     }
     int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     camera->ioctl(VIDIOC_STREAMOFF, &type);
+    camera->dismissPrivileges();
     return close(fd);
 }
 

@@ -56,7 +56,8 @@ public:
     void stopStreaming();
     /// Frames have reached the view since the last open.
     bool inStreaming() const { return inStreaming_; }
-    /// The helper could not start the stream of the last open, even when asked again; the user has to act.
+    /// The stream of the last open could not be started, by the helper even when asked again, or from the system's
+    /// camera; the user has to act.
     bool streamStartFailed() const { return failedStarts_ >= kStartRequests; }
     void stopStreamingWhenSleep();
     void retryVideoStream();
@@ -136,6 +137,8 @@ private:
     void usbVideoAttached(const CaptureDevice& device, const QString& modelId);
     void usbVideoRemoved();
     void openSystemStream(LiveView& view);
+    /// The camera cannot be streamed: the user is told, as of a start that the helper gave up.
+    void systemStreamFailed();
     void stopAVCaptureSession();
     /// On "videoOutputQueue".
     void captureOutput(const SampleBuffer& buffer);

@@ -129,7 +129,7 @@ void SKUVCManager::openSystemStream(LiveView& view)
     device_.setCaptureDeviceFormat(format);
     if (!format) {
         logError("the camera offers no format of %dx%d", streamSize_.width(), streamSize_.height());
-        return;
+        return systemStreamFailed();
     }
     logInfo("will open video format: %@", format->description());
     const FrameRateRange range = selectedRangeForFormat(*format);
@@ -144,13 +144,21 @@ void SKUVCManager::openSystemStream(LiveView& view)
     if (!captureSession_->start(*camera, *format, range)) {
         logError("创建设备输入流出错");
         captureSession_.reset();
-        return;
+        return systemStreamFailed();
     }
     logInfo("active video format: %@", format->description());
     const bool fiftyHertz = app().frequency() == 50;
     if (!camera->setControl(V4L2_CID_POWER_LINE_FREQUENCY,
                             fiftyHertz ? V4L2_CID_POWER_LINE_FREQUENCY_50HZ : V4L2_CID_POWER_LINE_FREQUENCY_60HZ))
         logWarning("the camera did not take the mains frequency");
+}
+
+void SKUVCManager::systemStreamFailed()
+{
+    // Nothing will come until the user acts: the camera is the driver's to give to one program at a time, and the next
+    // plugging in, or open of the screen, tries again.
+    failedStarts_ = kStartRequests;
+    emit streamStartGaveUp();
 }
 
 void SKUVCManager::stopAVCaptureSession()

@@ -190,17 +190,25 @@ CaptureSession::~CaptureSession()
 bool CaptureSession::start(const CaptureDevice& device, const CaptureDeviceFormat& format, FrameRateRange range)
 {
     stop();
+    // Another program that streams the camera makes the driver answer EBUSY, a USB bus without the room for its
+    // stream ENOSPC.
+    const auto refused = [](const char* step) {
+        logError("the camera refused %@: %@", step, qt_error_string(errno));
+        return false;
+    };
     auto stream = std::make_shared<Stream>(device.path());
     const VideoNode& node = stream->node;
     if (!node || !stream->wake)
-        return false;
+        return refused("to open");
 
     v4l2_format wanted{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE};
     wanted.fmt.pix.pixelformat = format.mediaSubtype;
     wanted.fmt.pix.width = quint32(format.dimensions.width());
     wanted.fmt.pix.height = quint32(format.dimensions.height());
     wanted.fmt.pix.field = V4L2_FIELD_NONE;
-    if (node.ioctl(VIDIOC_S_FMT, &wanted) != 0 || wanted.fmt.pix.pixelformat != format.mediaSubtype ||
+    if (node.ioctl(VIDIOC_S_FMT, &wanted) != 0)
+        return refused("VIDIOC_S_FMT");
+    if (wanted.fmt.pix.pixelformat != format.mediaSubtype ||
         QSize(int(wanted.fmt.pix.width), int(wanted.fmt.pix.height)) != format.dimensions)
         return false;
     stream->pixelFormat = format.mediaSubtype;
@@ -215,7 +223,7 @@ bool CaptureSession::start(const CaptureDevice& device, const CaptureDeviceForma
 
     v4l2_requestbuffers request{.count = kBufferCount, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
     if (node.ioctl(VIDIOC_REQBUFS, &request) != 0 || request.count == 0)
-        return false;
+        return refused("VIDIOC_REQBUFS");
     for (quint32 index = 0; index < request.count; ++index) {
         v4l2_buffer buffer{.index = index, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
         if (node.ioctl(VIDIOC_QUERYBUF, &buffer) != 0)
@@ -229,7 +237,7 @@ bool CaptureSession::start(const CaptureDevice& device, const CaptureDeviceForma
     }
     int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     if (node.ioctl(VIDIOC_STREAMON, &type) != 0)
-        return false;
+        return refused("VIDIOC_STREAMON");
 
     stream_ = stream;
     running_ = true;

@@ -2,6 +2,7 @@
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Managers/Device/BusProbe/BusProber.h"
 #include "app/Managers/Device/SKBusProber.h"
+#include "app/Managers/Device/camera/CaptureSession.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "app/Managers/Recording/AudioInput/ERInputVolumeControl.h"
 #include "app/Managers/Recording/SKVideoCapture.h"
@@ -327,6 +328,31 @@ TEST_F(SystemCameraSession, UnpluggingStopsTheStreamAndItResumesUnaidedWhenPlugg
     ASSERT_TRUE(waitUntil([this] { return session->isReachability(); }, 10s));
     QTest::qWait(300);
     EXPECT_FALSE(view.rendering);
+}
+
+TEST_F(SystemCameraSession, ACameraThatAnotherProgramStreamsIsToldAsAStartThatFailed)
+{
+    // The driver lets one open at a time configure and stream the camera: the other's setting of the format is busy.
+    ASSERT_TRUE(session->device().captureDevice());
+    const CaptureDevice camera = *session->device().captureDevice();
+    const QList<CaptureDeviceFormat> formats = camera.formats();
+    const std::optional<CaptureDeviceFormat> format = SKUVCManager::getAVCaptureDeviceFormat(formats, {1536, 1152});
+    ASSERT_TRUE(format);
+    CaptureSession other([](const SampleBuffer&) {}, {});
+    ASSERT_TRUE(other.start(camera, *format, format->videoSupportedFrameRateRanges.back()));
+
+    QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(waitUntil([&] { return gaveUp.size() == 1; }, 20s));
+    EXPECT_TRUE(session->streamStartFailed());
+    EXPECT_FALSE(view.rendering);
+    EXPECT_TRUE(appLog().contains("创建设备输入流出错"));
+
+    // Once the other has let it go, the next open streams.
+    other.stop();
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    EXPECT_FALSE(session->streamStartFailed());
 }
 
 /// On Linux the system tells of a new USB device before udev has made the video node of its camera and let the user
