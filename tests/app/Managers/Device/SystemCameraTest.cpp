@@ -474,5 +474,40 @@ TEST(SampleBuffers, KeepFramesWithStrayBytesButNotThoseCutShortOrFailingAfterAWa
     }
 }
 
+/// The tables of a JPEG of the standard Huffman tables left out, as many UVC cameras send their MJPEG frames.
+QByteArray withoutHuffmanTables(const QByteArray& jpeg)
+{
+    QByteArray kept = jpeg.left(2);
+    for (qsizetype at = 2; at + 4 <= jpeg.size();) {
+        const auto marker = uint8_t(jpeg[at + 1]);
+        if (marker == 0xDA)
+            return kept + jpeg.mid(at);
+        const qsizetype length = (uint8_t(jpeg[at + 2]) << 8 | uint8_t(jpeg[at + 3])) + 2;
+        if (marker != 0xC4)
+            kept += jpeg.mid(at, length);
+        at += length;
+    }
+    return {};
+}
+
+TEST(SampleBuffers, TakeMjpegFramesWithoutHuffmanTables)
+{
+    QImage picture(320, 240, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 31 % 256, y * 17 % 256, (x * y * 7) % 256));
+    const QByteArray coded = encodeJpeg(picture, 0.5);
+    const QByteArray bare = withoutHuffmanTables(coded);
+    ASSERT_FALSE(bare.contains("\xFF\xC4"));
+    ASSERT_LT(bare.size(), coded.size());
+    const auto bufferOf = [&](const QByteArray& frame) {
+        return sampleBufferOf(V4L2_PIX_FMT_MJPEG, picture.size(), reinterpret_cast<const uint8_t*>(frame.data()),
+                              frame.size());
+    };
+    const SampleBuffer whole = bufferOf(coded);
+    ASSERT_TRUE(whole.isValid());
+    EXPECT_EQ(bufferOf(bare).planes, whole.planes);
+}
+
 } // namespace
 } // namespace skrim::test
