@@ -121,8 +121,9 @@ std::map<int, const Camera*> privileged;
 
 /// One open of the camera. Any thread may call; a DQBUF waits without the lock, so others may stop it. While it
 /// streams, a thread of its own fills the queued buffers at the frame rate, as the driver does, and `pollable` is
-/// readable while one is filled: it stands for the node in `poll`, which says POLLHUP once the device has gone.
-class Camera {
+/// readable while one is filled: it stands for the node in `poll`, which says POLLHUP once the device has gone. The
+/// thread keeps the open alive, and a stop does not wait for the frame that it is fetching, as the driver's does not.
+class Camera : public std::enable_shared_from_this<Camera> {
 public:
     /// The device that is plugged in now; with none, `address` is 0.
     Camera(skrim::UniqueFd socket, bool nonBlocking) : cable_(std::move(socket)), nonBlocking_(nonBlocking)
@@ -149,7 +150,6 @@ public:
 
     ~Camera()
     {
-        stopFilling();
         freeBuffers();
         dismissPrivileges();
     }
@@ -183,8 +183,8 @@ private:
     /// The bytes that a request to the device moved, or nothing with `errno` set.
     std::optional<QByteArray> driverRequest(int request, int unit, int selector, const QByteArray& data, int length);
 
-    /// The driver's side of a stream, on a thread of its own.
-    void fill();
+    /// The driver's side of the `stream`th stream, on a thread of its own.
+    void fill(quint64 stream);
     void stopFilling();
     /// Takes the lock.
     void markFilled(bool filled);
@@ -207,11 +207,12 @@ private:
     std::deque<quint32> done_;
     bool streaming_ = false;
     bool gone_ = false;
-    /// Whether a DQBUF that waits when the device goes wakes, or sleeps on as Linux 6.1's driver leaves it.
+    /// Whether a DQBUF that waits when the device goes wakes, or sleeps on as Linux 6.1's driver can leave it.
     bool unplugWakesDequeue_ = true;
     quint32 sequence_ = 0;
     Clock::time_point nextFrameAt_;
-    std::thread filler_;
+    /// Counts the streams, so that the thread of an earlier one leaves a later one alone.
+    quint64 streams_ = 0;
     /// Holds a byte for each filled buffer; `pollable_` is its other end.
     skrim::UniqueFd filled_;
     skrim::UniqueFd pollable_;
@@ -486,13 +487,11 @@ int Camera::dequeueBuffer(v4l2_buffer& buffer)
     if (nonBlocking_ && !ready())
         return failure(EAGAIN);
     changed_.wait(lock, [&] { return ready() || gone_; });
-    // Linux 6.1's driver leaves the call asleep when the device goes; only a test's patience ends it.
+    // Linux 6.1's driver can leave the call asleep when the device goes; only a test's patience ends it.
     if (!ready())
         changed_.wait_for(lock, kForsakenDequeue, ready);
-    if (gone_)
-        return failure(ENODEV);
     if (!streaming_ || done_.empty())
-        return failure(EINVAL);
+        return failure(gone_ ? ENODEV : EINVAL);
     Buffer& held = buffers_[done_.front()];
     done_.pop_front();
     markFilled(!done_.empty());
@@ -500,11 +499,11 @@ int Camera::dequeueBuffer(v4l2_buffer& buffer)
     return 0;
 }
 
-void Camera::fill()
+void Camera::fill(quint64 stream)
 {
     std::unique_lock lock(mutex_);
-    while (streaming_ && !gone_) {
-        const auto stopped = [this] { return !streaming_ || gone_; };
+    const auto stopped = [this, stream] { return !streaming_ || gone_ || stream != streams_; };
+    while (!stopped()) {
         if (changed_.wait_until(lock, nextFrameAt_, stopped))
             break;
         changed_.wait(lock, [&] { return stopped() || !queue_.empty(); });
@@ -517,14 +516,14 @@ void Camera::fill()
             cable_.call(kCameraFrame, address_, format.pixelformat, int(format.width), int(format.height))
                 .value_or(CameraFrame{LIBUSB_ERROR_NO_DEVICE});
         lock.lock();
-        if (deviceGone(frame.status))
+        if (deviceGone(frame.status) || stopped())
             break;
         if (frame.bytes.isEmpty() && frame.status == LIBUSB_SUCCESS) {
             nextFrameAt_ = Clock::now() + kRenderingRetry;
             continue;
         }
         nextFrameAt_ = std::max(nextFrameAt_ + std::chrono::microseconds(interval_ / 10), Clock::now());
-        if (!streaming_ || queue_.empty())
+        if (queue_.empty())
             continue;
 
         Buffer& held = buffers_[queue_.front()];
@@ -566,15 +565,9 @@ void Camera::markFilled(bool filled)
 
 void Camera::stopFilling()
 {
-    std::thread filler;
-    {
-        const std::lock_guard lock(mutex_);
-        streaming_ = false;
-        changed_.notify_all();
-        filler = std::move(filler_);
-    }
-    if (filler.joinable())
-        filler.join();
+    const std::lock_guard lock(mutex_);
+    streaming_ = false;
+    changed_.notify_all();
 }
 
 int Camera::stream(bool on)
@@ -589,24 +582,15 @@ int Camera::stream(bool on)
         markFilled(false);
         return 0;
     }
-    std::thread ended;
-    {
-        const std::lock_guard lock(mutex_);
-        if (buffers_.empty())
-            return failure(EINVAL);
-        if (streaming_)
-            return 0;
-        ended = std::move(filler_);
-    }
-    if (ended.joinable())
-        ended.join();
     const std::lock_guard lock(mutex_);
-    if (streaming_ || gone_)
-        return gone_ ? failure(ENODEV) : 0;
+    if (buffers_.empty())
+        return failure(EINVAL);
+    if (streaming_)
+        return 0;
     nextFrameAt_ = Clock::now();
     sequence_ = 0;
     streaming_ = true;
-    filler_ = std::thread(&Camera::fill, this);
+    std::thread([self = shared_from_this(), stream = ++streams_] { self->fill(stream); }).detach();
     return 0;
 }
 

@@ -226,8 +226,9 @@ TEST(SystemCameraUnplug, EndsTheStreamPromptlyAndTheCameraStreamsAgainWhenBack)
 TEST_F(SystemCamera, StoppingDoesNotWaitForTheNextFrame)
 {
     const CaptureDevice camera = onlyCamera();
-    // 10 frames a second: a stop that waited for the next frame would take up to 100 ms.
-    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_MJPEG);
+    // 10 frames a second: a stop that waited for the next frame would take up to 100 ms. Frames that need no decoding,
+    // as the driver fills buffers ahead and a stop waits for the frame in hand.
+    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
     for (int cycle = 0; cycle < 10; ++cycle) {
         Frames frames;
         CaptureSession session(frames.receiver(), frames.lostCall());
