@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <algorithm>
 
@@ -52,6 +53,7 @@ bool settleState(SKImageModel& entry)
 }
 
 constexpr QLatin1String kOriginalSuffix("_o.jpg"), kLaserSuffix("_l.jpg"), kRecordSuffix("_c.json");
+constexpr QLatin1String kRecordEntriesKey("entries"), kRecordFolderKey("pageFolder");
 /// Far beyond the entries of one still, even with many selected areas.
 constexpr qint64 kMaxRecordBytes = qint64(1) << 20;
 
@@ -61,7 +63,14 @@ QString laserStillOf(const QString& original)
 }
 
 /// What a capture record says, where it is whole and of this still pair alone.
-std::optional<ImageModels> capturesOfRecord(const QString& original)
+struct CaptureRecord {
+    ImageModels captures;
+    /// Where the store put new pages when the pair came; empty while it had no folder, and in records of earlier
+    /// versions, which held the list of entries alone.
+    QString pageFolder;
+};
+
+std::optional<CaptureRecord> readCaptureRecord(const QString& original)
 {
     const QString path = captureRecordOf(original);
     QByteArray bytes;
@@ -72,34 +81,52 @@ std::optional<ImageModels> capturesOfRecord(const QString& original)
     }
     QList<SKImageStoreModel> stored;
     const QJsonDocument json = QJsonDocument::fromJson(bytes);
+    const QJsonValue entries = json.isArray() ? QJsonValue(json.array()) : json.object().value(kRecordEntriesKey);
+    const QJsonValue pageFolder = json.isArray() ? QJsonValue(QString()) : json.object().value(kRecordFolderKey);
     const auto isOfThisPair = [&](const SKImageStoreModel& entry) {
         return QDir::cleanPath(entry.originalImagePath) == original && entry.backImagePath.isEmpty() &&
                !entry.isImported && entry.filePath.isEmpty() &&
                (entry.laserImagePath == original || entry.laserImagePath == laserStillOf(original));
     };
-    if (!json.isArray() || !fromJson(json.array(), stored) || stored.isEmpty() ||
-        !std::ranges::all_of(stored, isOfThisPair)) {
+    const bool isFolder =
+        pageFolder.isString() && (pageFolder.toString().isEmpty() || QDir::isAbsolutePath(pageFolder.toString()));
+    if (!entries.isArray() || !fromJson(entries.toArray(), stored) || stored.isEmpty() ||
+        !std::ranges::all_of(stored, isOfThisPair) || !isFolder) {
         logWarning("the capture record %@ is damaged", path);
         return std::nullopt;
     }
-    ImageModels captures;
+    CaptureRecord record;
     for (SKImageStoreModel& entry : stored) {
         entry.state = PageState::Waiting;
-        captures << SKImageModel::fromStoreModel(entry);
+        record.captures << SKImageModel::fromStoreModel(entry);
     }
-    linkPairs(captures);
-    return captures;
+    linkPairs(record.captures);
+    if (!pageFolder.toString().isEmpty())
+        record.pageFolder = QDir::cleanPath(pageFolder.toString());
+    return record;
 }
 
-/// The folders of the entries, and those that pages are written into when no folder is chosen: the user's, and a dated
-/// one in it for each run.
-QStringList pageFolders(const ImageModels& entries)
+std::optional<ImageModels> capturesOfRecord(const QString& original)
+{
+    std::optional<CaptureRecord> record = readCaptureRecord(original);
+    return record ? std::optional(std::move(record->captures)) : std::nullopt;
+}
+
+/// Where pages of the stills may be: the folders of the entries, those that the stills' capture records name, and those
+/// that pages are written into when no folder is chosen: the user's, and a dated one in it for each run.
+QStringList pageFolders(const ImageModels& entries, const QFileInfoList& stills)
 {
     const QDir user(userDirectory());
     QStringList folders;
     for (const ImageModelPtr& entry : entries) {
         if (!entry->filePath.isEmpty())
             folders << QDir::cleanPath(folderOfPage(*entry));
+    }
+    for (const QFileInfo& still : stills) {
+        // The user may have chosen a folder of their own since the journal was written.
+        if (const std::optional<CaptureRecord> record = readCaptureRecord(QDir::cleanPath(still.filePath()));
+            record && !record->pageFolder.isEmpty())
+            folders << record->pageFolder;
     }
     folders << QDir::cleanPath(user.path());
     for (const QString& name : user.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
@@ -220,7 +247,7 @@ QList<StillLeftBehind> stillsLeftBehind(RestoredList& list, bool isJournalRead)
     std::ranges::sort(unnamed, {}, order);
     unnamed.removeIf([&](const QFileInfo& still) { return named.contains(QDir::cleanPath(still.filePath())); });
     const QHash<QString, QStringList> pages =
-        unnamed.isEmpty() ? QHash<QString, QStringList>() : pagesOfStills(unnamed, pageFolders(list.entries));
+        unnamed.isEmpty() ? QHash<QString, QStringList>() : pagesOfStills(unnamed, pageFolders(list.entries, unnamed));
     if (!isJournalRead) {
         // The others join the pages of the last still that was made into one, and take their DPI if need be.
         QString lastPage;
@@ -466,12 +493,14 @@ QString captureRecordOf(const QString& original)
     return path.endsWith(kOriginalSuffix) ? path.chopped(kOriginalSuffix.size()) + kRecordSuffix : QString();
 }
 
-Status writeCaptureRecord(const QList<SKImageStoreModel>& entries)
+Status writeCaptureRecord(const QList<SKImageStoreModel>& entries, const QString& pageFolder)
 {
     const QString path = entries.isEmpty() ? QString() : captureRecordOf(entries.front().originalImagePath);
     if (path.isEmpty())
         return Status::failure(formatText("no capture record for %@", entries.value(0).originalImagePath));
-    return writeFile(path, QJsonDocument(toJson(entries).toArray()).toJson(QJsonDocument::Compact), IfExists::Replace);
+    const QJsonObject record{{kRecordEntriesKey, toJson(entries).toArray()},
+                             {kRecordFolderKey, pageFolder.isEmpty() ? QString() : QDir::cleanPath(pageFolder)}};
+    return writeFile(path, QJsonDocument(record).toJson(QJsonDocument::Compact), IfExists::Replace);
 }
 
 ImageModels capturesOfStills(const QStringList& originals, const CaptureDpi& dpiOfRun)

@@ -54,9 +54,9 @@ QString originalStillOf(const QString& still);
 /// with the settings and the framing of that moment. A restore of a pair that no journal names makes its pages from
 /// them, as they would have been made without the crash.
 QString captureRecordOf(const QString& original);
-/// Whole or not at all, beside the original still of the first entry, before the store is given the entries. Any
-/// thread.
-[[nodiscard]] Status writeCaptureRecord(const QList<SKImageStoreModel>& entries);
+/// Whole or not at all, beside the original still of the first entry, before the store is given the entries, with the
+/// folder that the store puts pages into at that moment (empty while it has none). Any thread.
+[[nodiscard]] Status writeCaptureRecord(const QList<SKImageStoreModel>& entries, const QString& pageFolder);
 
 /// One capture for each of these original stills, in order: as its capture record has it, or, where that is missing or
 /// cannot be read, with the settings of now. Where those know no DPI, as while no scanner is there, it takes the run's.

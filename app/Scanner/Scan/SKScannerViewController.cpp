@@ -215,7 +215,8 @@ void SKScannerViewController::listenToIntake()
 {
     connect(&session_, &SKUVCManager::receivedPairFiles, this,
             [this](const QString& originalPath, const QString& laserPath, const QString& prefixName) {
-                intake_.receivedPairFiles(originalPath, laserPath, prefixName, liveArea_->framing());
+                intake_.receivedPairFiles(originalPath, laserPath, prefixName, liveArea_->framing(),
+                                          fileManager().targetFolder().current());
             });
     connect(&intake_, &StillIntake::taken, this, [this](const ImageModels& captures) {
         if (!captures.isEmpty())

@@ -44,8 +44,8 @@ inline ImageModelPtr addUnfinishedPage(const QString& name, QSize stillSize = {3
     EXPECT_TRUE(picture.save(still));
     ImageModelPtr capture = SKImageModel::initWithFiles(still, {}, name, SKImageProcessingMethod::NoProcessing,
                                                         SKImageColorMode::None, ImageCutType::LeftPageFirst);
-    EXPECT_TRUE(writeCaptureRecord({*capture})); // As the scanning screen keeps it.
     SKFileManager& store = SKFileManager::sharedFileManager();
+    EXPECT_TRUE(writeCaptureRecord({*capture}, store.targetFolder().current())); // As the scanning screen keeps it.
     store.addNewImageModel(capture);
     bool journaled = false;
     store.whenJournaled(&store, [&journaled] { journaled = true; });

@@ -24,8 +24,9 @@ class StillIntake : public QObject {
     Q_OBJECT
 
 public:
+    /// `pageFolder` is the store's folder for new pages as it stands, which the capture record names too.
     void receivedPairFiles(const QString& originalPath, const QString& laserPath, const QString& prefixName,
-                           const Framing& framing);
+                           const Framing& framing, const QString& pageFolder);
 
 signals:
     /// One entry for each page or area in the still. They are neither named nor listed yet.

@@ -64,13 +64,13 @@ QStringList pdfPageSizes(const QString& pdf)
     return sizes;
 }
 
-/// As the scanning screen keeps the entries of a capture beside its still pair.
-ImageModelPtr recorded(const ImageModelPtr& capture)
+/// As the scanning screen keeps the entries of a capture beside its still pair, with the folder that pages go to.
+ImageModelPtr recorded(const ImageModelPtr& capture, const QString& pageFolder = {})
 {
     QList<SKImageStoreModel> entries;
     for (const ImageModelPtr& entry : keptPagesOf(capture))
         entries << *entry;
-    EXPECT_TRUE(writeCaptureRecord(entries));
+    EXPECT_TRUE(writeCaptureRecord(entries, pageFolder));
     return capture;
 }
 
@@ -660,6 +660,32 @@ TEST_F(Restore, TheMissingPageOfASpreadIsMadeBesideItsPageThoughLaterPagesWentIn
     EXPECT_EQ(row(1)->right(), row(2));
 }
 
+// The user imported a folder outside the default ones and scanned on into it, while a full disk took the journals'
+// writes: only the capture record names that folder. The page there is listed where it is, and not made a second time
+// beside the pages that the journals list; the next scan goes on in that folder.
+TEST_F(Restore, APageThatBothJournalsAreBehindInAFolderOutsideTheDefaultOnesIsListedAndNotMadeAgain)
+{
+    const QString other = QDir::homePath() + "/other";
+    ASSERT_TRUE(QDir(other).removeRecursively() && QDir().mkpath(other));
+    crashWithJournalsBehind([&] {
+        bool imported = false;
+        store->importFolder(other, store.get(), {}, [&] { imported = true; });
+        ASSERT_TRUE(waitUntil([&] { return imported; }));
+        scan(recorded(capture(4), store->targetFolder().current()));
+    });
+    ASSERT_EQ(numbersOnPagesIn(other), QList<int>({4}));
+
+    restore();
+    EXPECT_EQ(store->backupUnfinishedCount(), 0);
+    EXPECT_EQ(listed(), "image00001=1 image00001=4");
+    EXPECT_EQ(row(1)->filePath, other + "/image00001.jpg");
+    EXPECT_EQ(onDisk(), "image00001=1");
+    scan(capture(5));
+    EXPECT_EQ(numbersOnPagesIn(other), QList<int>({4, 5}));
+    EXPECT_EQ(onDisk(), "image00001=1");
+    EXPECT_TRUE(QDir(other).removeRecursively());
+}
+
 // Both journals are two captures behind, and of each of the two spreads since, one page did not reach the disk; or
 // only the last one lacks a page. Each missing page is made, and none twice.
 TEST_F(Restore, WithBothJournalsTwoCapturesBehindEachMissingPageOfTheirSpreadsIsMadeOnce)
@@ -913,24 +939,37 @@ TEST_F(Restore, APageMadeOfAStillThatNoJournalNamedWhileTheScannerIsAwayHasTheDp
     }
 }
 
+// The record as it is written now, or as an earlier version wrote it: the list of entries alone.
 TEST_F(Restore, AStillThatNoJournalNamedIsMadeWithTheMethodAndTheDpiOfItsCapture)
 {
     SKApplication& settings = SKApplication::sharedApplication();
-    scan(capture(1));
-    const int dpiOfCapture = row(0)->DPIWidth;
-    recorded(spread(2, ImageCutType::LeftPageFirst)); // The crash comes before the journal has it.
-    settings.setImageProcessingMethod(SKImageProcessingMethod::FlatSinglePage);
-    settings.setSelectDPIIndex(settings.selectDPIIndex() == 0 ? 1 : 0);
-    ASSERT_NE(settings.DPI(), dpiOfCapture);
-    restore();
-    ASSERT_EQ(listed(), "image00001=1 image00002=2 image00003=3") << "both pages of the spread";
+    const int dpiIndex = settings.selectDPIIndex();
+    for (const bool isOfAnEarlierVersion : {false, true}) {
+        SCOPED_TRACE(isOfAnEarlierVersion ? "a record of an earlier version" : "a record of now");
+        scan(capture(1));
+        const int dpiOfCapture = row(0)->DPIWidth;
+        recorded(spread(2, ImageCutType::LeftPageFirst), folder); // The crash comes before the journal has it.
+        if (isOfAnEarlierVersion) {
+            const QString record = appHomeDirectory() + "/still_2_c.json";
+            const QJsonValue entries = QJsonDocument::fromJson(fileBytes(record)).object().value("entries");
+            ASSERT_TRUE(entries.isArray());
+            makeFile(record, QJsonDocument(entries.toArray()).toJson());
+        }
+        settings.setImageProcessingMethod(SKImageProcessingMethod::FlatSinglePage);
+        settings.setSelectDPIIndex(dpiIndex == 0 ? 1 : 0);
+        ASSERT_NE(settings.DPI(), dpiOfCapture);
+        restore();
+        ASSERT_EQ(listed(), "image00001=1 image00002=2 image00003=3") << "both pages of the spread";
 
-    const QString pdf = QDir::homePath() + "/book.pdf";
-    ASSERT_TRUE(SKPDFManager::createPDFWithImages({row(0)->filePath, row(1)->filePath, row(2)->filePath}, pdf, {})
-                    .isComplete());
-    const QStringList sizes = pdfPageSizes(pdf);
-    EXPECT_EQ(sizes, QStringList(3, sizes.value(0)));
-    EXPECT_EQ(row(2)->DPIWidth, dpiOfCapture);
+        const QString pdf = QDir::homePath() + "/book.pdf";
+        ASSERT_TRUE(SKPDFManager::createPDFWithImages({row(0)->filePath, row(1)->filePath, row(2)->filePath}, pdf, {})
+                        .isComplete());
+        const QStringList sizes = pdfPageSizes(pdf);
+        EXPECT_EQ(sizes, QStringList(3, sizes.value(0)));
+        EXPECT_EQ(row(2)->DPIWidth, dpiOfCapture);
+        settings.setSelectDPIIndex(dpiIndex);
+        startAfresh();
+    }
 }
 
 TEST_F(Restore, OfASpreadWhoseOnePageIsKeptARestoreMakesThatPageAlone)

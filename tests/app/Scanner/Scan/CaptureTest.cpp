@@ -12,6 +12,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QListView>
 #include <QRegularExpression>
 #include <QSet>
@@ -102,6 +104,15 @@ TEST(Scanning, EachShotKeepsItsEntriesBesideItsStillsForARestoreThatNoJournalHel
     EXPECT_EQ(restored[0]->DPIWidth, page->DPIWidth);
     EXPECT_EQ(restored[0]->pageRectPoints, page->pageRectPoints);
     EXPECT_EQ(restored[0]->state, PageState::Waiting);
+
+    // Where the pages go once the first has chosen a folder: a restore that the journals cannot help looks there too.
+    app.settings.setImageProcessingMethod(Method::FlatSinglePage);
+    app.turn();
+    app.scan();
+    ASSERT_EQ(app.entries().size(), 2);
+    const QString second = app.entries().back()->originalImagePath;
+    const QJsonObject record = QJsonDocument::fromJson(fileBytes(captureRecordOf(second))).object();
+    EXPECT_EQ(record.value("pageFolder").toString(), QFileInfo(page->filePath).path());
 }
 
 TEST(Scanning, TenPageTurnsGiveTwentyStraightPagesAndNothingElseGivesAny)
