@@ -215,6 +215,46 @@ bool isPageOfPair(const QString& page)
     return type == SKScannerImageType::LeftPage || type == SKScannerImageType::RightPage;
 }
 
+/// For each still of a run that the journal names stills of, which the journal does not name and which is gone, the
+/// pages of the entries' folders that were made of it and that no entry has: the journal was behind them, and the still
+/// went since. A page of another run, whose still went at that run's normal end, is not one of them.
+QHash<QString, QStringList> pagesOfGoneStills(const ImageModels& entries, const QSet<QString>& named)
+{
+    QSet<QString> runs, listed, folders;
+    for (const QString& still : named) {
+        if (still.endsWith(kOriginalSuffix))
+            runs << runOfStill(QFileInfo(still).fileName()).name;
+    }
+    for (const ImageModelPtr& entry : entries) {
+        if (entry->filePath.isEmpty())
+            continue;
+        folders << QDir::cleanPath(folderOfPage(*entry));
+        if (hasItsFile(*entry))
+            listed << QDir::cleanPath(entry->filePath);
+    }
+    const QDir home(appHomeDirectory());
+    QHash<QString, QStringList> pages;
+    for (const QString& folder : std::as_const(folders)) {
+        for (const QFileInfo& file : QDir(folder).entryInfoList({"*.jpg", "*.jpeg", "*.JPG", "*.JPEG"}, QDir::Files)) {
+            const QString page = QDir::cleanPath(file.filePath());
+            if (listed.contains(page))
+                continue;
+            for (const StillName& name : PageIdentity::ofFile(page).value_or(PageIdentity()).stills) {
+                const QString still = QDir::cleanPath(home.filePath(name.name));
+                const bool isOfNamedRun = QFileInfo(name.name).fileName() == name.name &&
+                                          name.name.endsWith(kOriginalSuffix) &&
+                                          runs.contains(runOfStill(name.name).name);
+                if (isOfNamedRun && !named.contains(still) && !QFileInfo::exists(still) &&
+                    !QFileInfo(still).isSymLink()) {
+                    logWarning("the page %@ was made of the still pair %@, which is gone", page, name.name);
+                    pages[still] << page;
+                }
+            }
+        }
+    }
+    return pages;
+}
+
 /// A still pair that no journal names, and the pages on the disk that were made of it already.
 struct StillLeftBehind {
     QString original;
@@ -225,6 +265,7 @@ struct StillLeftBehind {
 /// may be a step behind them, as after a disk was full, or when the newer one is damaged; it may be of an older version
 /// that named no used stills. Those pages are listed. Without a journal that can be read, they are not, and their
 /// folder is the others'; but a page of a spread whose other page is not there is, so that the other is made too.
+/// With a journal that can be read, the stills of pages that it was behind are among them though they are gone since.
 QList<StillLeftBehind> stillsLeftBehind(RestoredList& list, bool isJournalRead)
 {
     QSet<QString> named(list.usedStills.cbegin(), list.usedStills.cend());
@@ -246,9 +287,17 @@ QList<StillLeftBehind> stillsLeftBehind(RestoredList& list, bool isJournalRead)
     };
     std::ranges::sort(unnamed, {}, order);
     unnamed.removeIf([&](const QFileInfo& still) { return named.contains(QDir::cleanPath(still.filePath())); });
-    const QHash<QString, QStringList> pages =
+    QHash<QString, QStringList> pages =
         unnamed.isEmpty() ? QHash<QString, QStringList>() : pagesOfStills(unnamed, pageFolders(list.entries, unnamed));
-    if (!isJournalRead) {
+    if (isJournalRead) {
+        // Their pages go in their stills' places as well: what cannot be made of the stills is named to the user.
+        const QHash<QString, QStringList> ofGoneStills = pagesOfGoneStills(list.entries, named);
+        for (const auto& [still, files] : ofGoneStills.asKeyValueRange()) {
+            pages.insert(still, files);
+            unnamed << QFileInfo(still);
+        }
+        std::ranges::sort(unnamed, {}, order);
+    } else {
         // The others join the pages of the last still that was made into one, and take their DPI if need be.
         QString lastPage;
         for (const QFileInfo& still : std::as_const(unnamed))

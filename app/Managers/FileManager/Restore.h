@@ -37,7 +37,8 @@ struct RestoredList {
     /// Reads the newest journal, finishes its plan, removes temporary files, and finds which pages are unfinished.
     /// Still pairs of the home folder that the journal does not name follow as unfinished pages without a name: a
     /// crash took them before they were journaled. Those that a page on the disk names as its own follow with that
-    /// page, which the journal was behind; when no journal can be read, they are used up instead.
+    /// page, which the journal was behind; when no journal can be read, they are used up instead. Of the pages that a
+    /// journal that can be read was behind, those whose stills are gone since are listed too.
     static RestoredList recover(TaskJournal& journal);
 
     SKBackupListModel snapshot(const FilePlan& plan) const;

@@ -756,6 +756,44 @@ TEST_F(Restore, APageThatNeitherItsFileNorItsStillCanBringBackIsNamedToTheUser)
     EXPECT_EQ(store->takeLostPagesNotice(), QString()) << "a page is given up once";
 }
 
+// Both journals are behind a spread of which one page alone reached the disk, and the spread's still is gone as well:
+// the page on the disk is listed all the same, in its place before the page scanned after it, and the user is told
+// that its other page cannot be made again. A page of an earlier run beside them, whose still went with the normal end
+// of that run, stays out of the list.
+TEST_F(Restore, APageThatBothJournalsAreBehindIsListedThoughItsStillIsGone)
+{
+    const QString earlierStill = appHomeDirectory() + "/skrim_20260101100000_1_o.jpg";
+    makeFile(earlierStill, numberedJpeg(8));
+    const QByteArray earlierPage =
+        fileBytes(scan(SKImageModel::initWithFiles(earlierStill, earlierStill, "skrim_20260101100000_1",
+                                                   SKImageProcessingMethod::FlatSinglePage, SKImageColorMode::Color,
+                                                   ImageCutType::LeftPageFirst))
+                      ->filePath);
+    startAfresh();
+    for (const auto& [missing, pages] : {std::pair("/image00003.jpg", "image00001=1 image00002=2 image00004=4"),
+                                         std::pair("/image00002.jpg", "image00001=1 image00003=3 image00004=4")}) {
+        SCOPED_TRACE(missing);
+        crashWithJournalsBehind([&] {
+            scan(spread(2));
+            scan(capture(4));
+        });
+        makeFile(folder + "/earlier.jpg", earlierPage);
+        ASSERT_TRUE(QFile::remove(folder + missing));
+        ASSERT_TRUE(QFile::remove(appHomeDirectory() + "/still_2_o.jpg"));
+
+        restart();
+        EXPECT_TRUE(store->takeLostPagesNotice().contains("cannot be made again"));
+        store->loadBeforeTask();
+        waitUntilIdle(*store);
+        EXPECT_EQ(store->backupUnfinishedCount(), 0);
+        EXPECT_EQ(listed(), pages);
+        scan(capture(5));
+        EXPECT_EQ(store->imageList().size(), 4);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 5) << qPrintable(onDisk());
+        startAfresh();
+    }
+}
+
 // Both pages of a spread on the disk, and the journal lists only its left one and names its still as used: the right
 // page was deleted, and the crash came before its file went. It does not come back, and the next scan keeps clear of
 // its name.
