@@ -497,6 +497,12 @@ RestoredList RestoredList::recover(TaskJournal& journal)
     list.entries.removeIf([&](const ImageModelPtr& entry) {
         if (settleState(*entry))
             return false;
+        const ImageModelPtr partner = entry->partner();
+        if (entry->filePath.isEmpty() && partner && !partner->filePath.isEmpty()) {
+            logWarning("the other page of %@ is gone, and nothing is left to make it again", partner->filePath);
+            list.pagesWithoutTheirOther << partner->filePath;
+            return true;
+        }
         logWarning("the page %@ is gone, and nothing is left to make it again", entry->filePath);
         list.lostPages << (entry->filePath.isEmpty() ? entry->originalImagePath : entry->filePath);
         return true;

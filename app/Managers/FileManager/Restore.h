@@ -33,6 +33,8 @@ struct RestoredList {
     /// Pages of the journal that are gone and that nothing is left to make again: neither their file nor, for a
     /// capture, its original still is there. By the paths they had.
     QStringList lostPages;
+    /// Pages on the disk the other page of whose spread is gone like that, before it ever had a name. By their paths.
+    QStringList pagesWithoutTheirOther;
 
     /// Reads the newest journal, finishes its plan, removes temporary files, and finds which pages are unfinished.
     /// Still pairs of the home folder that the journal does not name follow as unfinished pages without a name: a

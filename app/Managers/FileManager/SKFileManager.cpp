@@ -75,6 +75,7 @@ SKFileManager::SKFileManager(const PageProcessor& processor)
     knowStillsOf(restorable_.entries);
     unreadableStills_ = std::exchange(restorable_.unreadableStills, {});
     lostPages_ = std::exchange(restorable_.lostPages, {});
+    pagesWithoutTheirOther_ = std::exchange(restorable_.pagesWithoutTheirOther, {});
     for (const QString& folder : {appHomeDirectory(), appTempDirectory(), appWorkDirectory(), appResetDirectory()})
         removeStaleTemporaryFiles(folder);
 
@@ -378,11 +379,13 @@ QString SKFileManager::takeUnreadableStillsNotice()
 
 QString SKFileManager::takeLostPagesNotice()
 {
-    QStringList pages = std::exchange(lostPages_, {});
+    QStringList pages;
+    for (const QString& page : std::exchange(lostPages_, {}))
+        pages << leftToRight(page);
+    for (const QString& page : std::exchange(pagesWithoutTheirOther_, {}))
+        pages << formatText(localized("与 %@ 同一对开页的另一页"), leftToRight(page));
     if (pages.isEmpty())
         return {};
-    for (QString& page : pages)
-        page = leftToRight(page);
     return localized("上次工作的以下页面已不在磁盘上，也无法重新生成：") + u'\n' + listedForWarning(pages);
 }
 

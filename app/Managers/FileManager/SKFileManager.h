@@ -143,6 +143,7 @@ private:
     bool isLostListToBeTold_ = false;
     QList<LeftOutFile> unreadableStills_;
     QStringList lostPages_;
+    QStringList pagesWithoutTheirOther_;
     qsizetype backupUnfinishedCount_ = 0;
     PageQueue queue_;
     PageEditing editing_;

@@ -27,5 +27,6 @@
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>ما زالت التقاطات ذلك العمل في ⁦%@⁩، ويمكن معالجتها من جديد لتصبح صفحات.</translation></message>
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>لا يمكن قراءة التقاطات العمل السابق التالية، ولا يمكن جعلها صفحات:</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>الصفحات التالية من العمل السابق لم تعد على القرص، ولا يمكن إنشاؤها من جديد:</translation></message>
+<message><source>与 %@ 同一对开页的另一页</source><translation>الصفحة الأخرى من الصفحتين المتقابلتين مع %@</translation></message>
 </context>
 </TS>

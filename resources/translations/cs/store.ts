@@ -27,5 +27,6 @@
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Snímky z té relace jsou stále v %@ a lze z nich znovu zpracovat stránky.</translation></message>
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Tyto snímky z minulé relace nelze přečíst, a proto z nich nelze vytvořit stránky:</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>Tyto stránky z minulé relace už nejsou na disku a nelze je znovu vytvořit:</translation></message>
+<message><source>与 %@ 同一对开页的另一页</source><translation>Druhá stránka dvojstrany s %@</translation></message>
 </context>
 </TS>

@@ -27,5 +27,6 @@
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Die Kamerabilder dieser Sitzung liegen noch in %@ und können erneut zu Seiten verarbeitet werden.</translation></message>
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Diese Kamerabilder der letzten Sitzung können nicht gelesen und nicht zu Seiten verarbeitet werden:</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>Diese Seiten der letzten Sitzung sind nicht mehr auf der Festplatte und können nicht neu erstellt werden:</translation></message>
+<message><source>与 %@ 同一对开页的另一页</source><translation>Die andere Seite der Doppelseite mit %@</translation></message>
 </context>
 </TS>

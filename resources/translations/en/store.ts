@@ -27,5 +27,6 @@
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>The captures of that session are still in %@ and can be made into pages again.</translation></message>
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>These captures of the last session cannot be read and cannot be made into pages:</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>These pages of the last session are no longer on the disk and cannot be made again:</translation></message>
+<message><source>与 %@ 同一对开页的另一页</source><translation>The other page of the spread with %@</translation></message>
 </context>
 </TS>

@@ -27,5 +27,6 @@
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Las tomas de esa sesión siguen en %@ y se pueden volver a procesar como páginas.</translation></message>
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Estas tomas de la última sesión no se pueden leer ni procesar como páginas:</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>Estas páginas de la última sesión ya no están en el disco y no se pueden volver a crear:</translation></message>
+<message><source>与 %@ 同一对开页的另一页</source><translation>La otra página de la doble página con %@</translation></message>
 </context>
 </TS>

@@ -27,5 +27,6 @@
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Les prises de vue de cette session se trouvent toujours dans %@ ; vous pouvez à nouveau en faire des pages.</translation></message>
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Ces prises de vue de la dernière session sont illisibles ; vous ne pouvez pas en faire des pages :</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>Ces pages de la dernière session ne sont plus sur le disque ; vous ne pouvez pas les refaire :</translation></message>
+<message><source>与 %@ 同一对开页的另一页</source><translation>L’autre page de la double page avec %@</translation></message>
 </context>
 </TS>

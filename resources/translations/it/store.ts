@@ -27,5 +27,6 @@
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Gli scatti di quella sessione si trovano ancora in %@ e possono essere rielaborati come pagine.</translation></message>
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Questi scatti dell'ultima sessione non si possono leggere né elaborare come pagine:</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>Queste pagine dell'ultima sessione non sono più sul disco e non si possono ricreare:</translation></message>
+<message><source>与 %@ 同一对开页的另一页</source><translation>L’altra pagina della doppia pagina con %@</translation></message>
 </context>
 </TS>

@@ -27,5 +27,6 @@
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>その作業の撮影画像は %@ に残っており、もう一度ページとして処理できます。</translation></message>
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>前回の作業の次の撮影画像は読み取れないため、ページとして復元できません：</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>前回の作業の次のページはディスク上になく、作り直すこともできません：</translation></message>
+<message><source>与 %@ 同一对开页的另一页</source><translation>%@ と同じ見開きのもう一方のページ</translation></message>
 </context>
 </TS>

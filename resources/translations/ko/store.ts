@@ -27,5 +27,6 @@
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>그 작업의 촬영 이미지는 아직 %@에 있으며 다시 페이지로 처리할 수 있습니다.</translation></message>
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>지난 작업의 다음 촬영 이미지는 읽을 수 없어 페이지로 복원할 수 없습니다:</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>지난 작업의 다음 페이지는 디스크에 더 이상 없으며 다시 만들 수 없습니다:</translation></message>
+<message><source>与 %@ 同一对开页的另一页</source><translation>%@와 같은 펼침면의 다른 페이지</translation></message>
 </context>
 </TS>

@@ -27,5 +27,6 @@
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Zdjęcia z tamtej sesji nadal są w %@ i można je ponownie przetworzyć na strony.</translation></message>
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Tych zdjęć z ostatniej sesji nie można odczytać ani przetworzyć na strony:</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>Tych stron z ostatniej sesji nie ma już na dysku i nie można ich ponownie utworzyć:</translation></message>
+<message><source>与 %@ 同一对开页的另一页</source><translation>Druga strona rozkładówki z %@</translation></message>
 </context>
 </TS>

@@ -27,5 +27,6 @@
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>As fotos dessa sessão ainda estão em %@ e podem ser processadas novamente como páginas.</translation></message>
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Estas fotos da última sessão não podem ser lidas nem processadas como páginas:</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>Estas páginas da última sessão não estão mais no disco e não podem ser criadas novamente:</translation></message>
+<message><source>与 %@ 同一对开页的另一页</source><translation>A outra página da página dupla com %@</translation></message>
 </context>
 </TS>

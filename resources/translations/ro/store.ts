@@ -27,5 +27,6 @@
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Fotografiile acelei sesiuni sunt încă în %@ și pot fi prelucrate din nou ca pagini.</translation></message>
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Aceste fotografii ale ultimei sesiuni nu pot fi citite și nu pot fi prelucrate ca pagini:</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>Aceste pagini ale ultimei sesiuni nu mai sunt pe disc și nu pot fi create din nou:</translation></message>
+<message><source>与 %@ 同一对开页的另一页</source><translation>Cealaltă pagină a paginii duble cu %@</translation></message>
 </context>
 </TS>

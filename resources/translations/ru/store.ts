@@ -27,5 +27,6 @@
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Снимки того сеанса по-прежнему находятся в %@, и из них можно снова получить страницы.</translation></message>
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Эти снимки последнего сеанса не удаётся прочитать, и из них нельзя получить страницы:</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>Этих страниц последнего сеанса больше нет на диске, и их нельзя создать заново:</translation></message>
+<message><source>与 %@ 同一对开页的另一页</source><translation>Вторая страница разворота с %@</translation></message>
 </context>
 </TS>

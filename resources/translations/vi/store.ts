@@ -27,5 +27,6 @@
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Các ảnh chụp của phiên đó vẫn nằm trong %@ và có thể được xử lý lại thành trang.</translation></message>
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>Không thể đọc các ảnh chụp sau của phiên trước nên không thể xử lý thành trang:</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>Các trang sau của phiên trước không còn trên ổ đĩa và không thể tạo lại:</translation></message>
+<message><source>与 %@ 同一对开页的另一页</source><translation>Trang còn lại của trang đôi cùng với %@</translation></message>
 </context>
 </TS>

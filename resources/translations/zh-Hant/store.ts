@@ -27,5 +27,6 @@
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>該次工作拍攝的影像仍在 %@ 中，可以重新處理成頁面。</translation></message>
 <message><source>上次工作的以下拍摄无法读取，不能恢复为页面：</source><translation>上次工作的以下拍攝影像無法讀取，不能恢復為頁面：</translation></message>
 <message><source>上次工作的以下页面已不在磁盘上，也无法重新生成：</source><translation>上次工作的以下頁面已不在磁碟上，也無法重新產生：</translation></message>
+<message><source>与 %@ 同一对开页的另一页</source><translation>與 %@ 同一對開頁的另一頁</translation></message>
 </context>
 </TS>

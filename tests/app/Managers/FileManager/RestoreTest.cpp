@@ -770,8 +770,12 @@ TEST_F(Restore, APageThatBothJournalsAreBehindIsListedThoughItsStillIsGone)
                                                    ImageCutType::LeftPageFirst))
                       ->filePath);
     startAfresh();
-    for (const auto& [missing, pages] : {std::pair("/image00003.jpg", "image00001=1 image00002=2 image00004=4"),
-                                         std::pair("/image00002.jpg", "image00001=1 image00003=3 image00004=4")}) {
+    struct Case {
+        const char *missing, *kept, *pages;
+    };
+    for (const auto& [missing, kept, pages] :
+         {Case{"/image00003.jpg", "/image00002.jpg", "image00001=1 image00002=2 image00004=4"},
+          Case{"/image00002.jpg", "/image00003.jpg", "image00001=1 image00003=3 image00004=4"}}) {
         SCOPED_TRACE(missing);
         crashWithJournalsBehind([&] {
             scan(spread(2));
@@ -782,7 +786,10 @@ TEST_F(Restore, APageThatBothJournalsAreBehindIsListedThoughItsStillIsGone)
         ASSERT_TRUE(QFile::remove(appHomeDirectory() + "/still_2_o.jpg"));
 
         restart();
-        EXPECT_TRUE(store->takeLostPagesNotice().contains("cannot be made again"));
+        const QString notice = store->takeLostPagesNotice();
+        EXPECT_TRUE(notice.contains("cannot be made again") &&
+                    notice.contains("The other page of the spread with " + leftToRight(folder + kept)))
+            << notice.toStdString();
         store->loadBeforeTask();
         waitUntilIdle(*store);
         EXPECT_EQ(store->backupUnfinishedCount(), 0);
