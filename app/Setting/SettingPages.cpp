@@ -15,6 +15,7 @@
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Application/SettingKeys.h"
 #include "app/Managers/Device/SKDevice.h"
+#include "app/Managers/Recognition/RecognitionQueue.h"
 #include "app/Setting/WebLinks.h"
 #include "app/Setting/WebPages.h"
 
@@ -61,6 +62,16 @@ QWidget* addRow(QVBoxLayout* column, std::initializer_list<QWidget*> controls, i
     return view;
 }
 
+/// A restart ends the recognition service as a quit does, so the tasks it has not finished are given up with it.
+QString relaunchQuestion(int unfinishedRecognitionTasks)
+{
+    QString text = localized("切换语言需要重启软件，文件列表将被清空，已保存的页面仍在其文件夹中。是否立即重启？");
+    if (unfinishedRecognitionTasks > 0)
+        text += "\n\n" + localized("重启将放弃未完成的后台任务。") + u'\n' +
+                localizedCount("OCR：%n 个任务", unfinishedRecognitionTasks);
+    return text;
+}
+
 void addLanguage(QVBoxLayout* column)
 {
     QList<std::pair<int, QString>> options;
@@ -80,13 +91,12 @@ void addLanguage(QVBoxLayout* column)
             app().tagAppRelaunch = true;
             emit Notifications::shared().terminateRequested();
         };
-        SKWarningViewController::present(
-            group,
-            {.message = localized("切换语言需要重启软件，文件列表将被清空，已保存的页面仍在其文件夹中。是否立即重启？"),
-             .warningType = WarningType::Question,
-             .confirm = relaunch,
-             .cancel = [group, current] { group->setCurrent(current); },
-             .confirmTitle = localized("立即重启")});
+        SKWarningViewController::present(group,
+                                         {.message = relaunchQuestion(RecognitionQueue::shared().unfinishedCount()),
+                                          .warningType = WarningType::Question,
+                                          .confirm = relaunch,
+                                          .cancel = [group, current] { group->setCurrent(current); },
+                                          .confirmTitle = localized("立即重启")});
     });
 }
 

@@ -3,6 +3,7 @@
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Application/Languages.h"
 #include "app/Managers/FileManager/SKFileManager.h"
+#include "app/Managers/Recognition/TaskList.h"
 #include "app/Setting/SKSettingViewController.h"
 #include "tests/app/Scanner/Scan/ScanningApp.h"
 #include "tests/support/RunningApplication.h"
@@ -176,6 +177,7 @@ TEST(LanguageSwitch, ARestartAfterScanningOffersNothingToRestore)
         // The list is gone after the restart, as after a quit, and the question says so.
         const QString question = chooseLanguage(app.running, languageIndex("de"));
         EXPECT_TRUE(question.contains("page list")) << question.toStdString();
+        EXPECT_FALSE(question.contains("background")) << question.toStdString();
     }
     for (const char* code : {"fr", "en"}) {
         SCOPED_TRACE(code);
@@ -188,6 +190,27 @@ TEST(LanguageSwitch, ARestartAfterScanningOffersNothingToRestore)
         EXPECT_EQ(pageFiles(), pages);
         chooseLanguage(app, languageIndex(code));
     }
+}
+
+// The restart ends the recognition service, and with it a task under way: the question must say so before it is too
+// late, as quitting does.
+TEST(LanguageSwitch, TheQuestionNamesTheRecognitionTasksThatTheRestartGivesUp)
+{
+    const auto task = std::make_shared<SKOCRListModel>();
+    task->state = TaskState::Recognizing;
+    task->cancel = [task] { task->state = TaskState::Cancelled; };
+    TaskList::shared().add(task);
+    QString question;
+    {
+        RunningApplication app(productFeatures(), {.language = "en"});
+        app.enter(Screen::FileList);
+        question = chooseLanguage(app, languageIndex("de"));
+    }
+    task->state = TaskState::Cancelled;
+    TaskList::shared().changed(task);
+    EXPECT_TRUE(question.contains("page list")) << question.toStdString();
+    EXPECT_TRUE(question.endsWith("background tasks that have not finished.\nText recognition: 1 task unfinished"))
+        << question.toStdString();
 }
 
 TEST(LanguageSwitch, ThroughTheLanguagePageEveryShownTextTurnsIntoEachLanguage)
