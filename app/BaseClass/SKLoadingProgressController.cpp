@@ -102,13 +102,20 @@ void offerRestore(QWidget* parent, std::function<void()> done)
     const QString lost = store.takeLostListNotice();
     const QString unreadable = store.takeUnreadableStillsNotice();
     const QString gone = store.takeLostPagesNotice();
-    const std::optional<InterruptedBatch> batch = takeInterruptedBatch();
+    const std::optional<InterruptedBatch> batch = interruptedBatch();
     const QString cutShort = noticeOf(batch);
+    // Until the user has been told, so that a crash before then tells again.
+    const auto told = [isRecorded = batch.has_value()] {
+        if (isRecorded)
+            endBatchRecord();
+    };
     if (!store.hasPendingTasks()) {
         QStringList notice{lost, unreadable, gone, cutShort};
         notice.removeAll(QString());
-        if (!notice.isEmpty())
-            SKWarningViewController::present(parent, {.message = notice.join("\n\n")});
+        if (notice.isEmpty())
+            return told();
+        SKSheet* shown = SKWarningViewController::present(parent, {.message = notice.join("\n\n")});
+        QObject::connect(shown, &SKSheet::finished, shown, told);
         return;
     }
     SKApplication::sharedApplication().isBackup = true;
@@ -116,17 +123,19 @@ void offerRestore(QWidget* parent, std::function<void()> done)
         SKApplication::sharedApplication().isBackup = false;
         done();
     };
-    const auto restore = [&store, parent, settle, batch](bool) {
+    const auto restore = [&store, parent, settle, batch, told](bool) {
         store.loadBeforeTask();
         tickPagesLeftBy(batch, store.imageList());
+        told();
         if (store.backupUnfinishedCount() < 1)
             return settle();
         auto* progress = new SKLoadingProgressController(parent);
         QObject::connect(progress, &SKSheet::finished, parent, settle);
         progress->open();
     };
-    const auto decline = [&store, settle] {
+    const auto decline = [&store, settle, told] {
         store.declineBeforeTask();
+        told();
         settle();
     };
 

@@ -53,16 +53,16 @@ void endBatchRecord()
         logWarning("the record of a finished batch stays: %@", removed.reason());
 }
 
-std::optional<InterruptedBatch> takeInterruptedBatch()
+std::optional<InterruptedBatch> interruptedBatch()
 {
     const std::optional<QByteArray> bytes = readFile(recordPath(), kMaxRecordBytes);
     if (!bytes)
         return std::nullopt;
-    endBatchRecord();
     const QJsonObject record = QJsonDocument::fromJson(*bytes).object();
     const QJsonArray pages = record["pages"].toArray();
     if (record["title"].toString().isEmpty() || pages.isEmpty()) {
         logWarning("an unreadable batch record was dropped");
+        endBatchRecord();
         return std::nullopt;
     }
     InterruptedBatch batch{.title = record["title"].toString(), .pageCount = pages.size()};

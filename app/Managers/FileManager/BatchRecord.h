@@ -20,8 +20,9 @@ struct InterruptedBatch {
 void beginBatchRecord(const QString& title, const ImageModels& pages);
 void endBatchRecord();
 
-/// The batch that the last run was in when it ended, and removes its record. None after a run that ended between
-/// batches, or whose record cannot be read.
-std::optional<InterruptedBatch> takeInterruptedBatch();
+/// The batch that the last run was in when it ended. None after a run that ended between batches, or whose record
+/// cannot be read, which is removed. A readable record stays until `endBatchRecord`, once the user has been told of
+/// it, so that a crash before then tells of it again.
+std::optional<InterruptedBatch> interruptedBatch();
 
 } // namespace skrim

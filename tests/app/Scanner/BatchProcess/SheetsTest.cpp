@@ -475,8 +475,15 @@ TEST(Stopping, ACrashPartOfTheWayNamesAndTicksThePagesThatTheBatchLeftAsTheyWere
         click("confirm");
         ASSERT_TRUE(waitUntil([&app] { return app.changedRows().size() >= 3; }));
     }
+    QString firstQuestion;
+    {
+        // Another crash before the question is answered: it is asked again.
+        FileListApp app({.continuesLastRun = true});
+        firstQuestion = waitForShown<SKWarningViewController>()->message();
+    }
     FileListApp app({.continuesLastRun = true});
     const QString question = waitForShown<SKWarningViewController>()->message();
+    EXPECT_EQ(question, firstQuestion);
     app.screenshot("batch-cut-short");
     click("confirm");
     ASSERT_TRUE(waitUntil([] { return !findShown<SKSheet>(); }));
