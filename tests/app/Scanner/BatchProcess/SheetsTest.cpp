@@ -21,6 +21,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace skrim::test {
 namespace {
 
@@ -510,6 +512,34 @@ TEST(Stopping, ACrashPartOfTheWayNamesAndTicksThePagesThatTheBatchLeftAsTheyWere
     for (const ImageModelPtr& entry : app.list().entries())
         EXPECT_EQ(loadImage(entry->filePath).size(), kSize.transposed())
             << "turned once: " << entry->fileName.toStdString();
+}
+
+/// After a crash anything may stand in the place of the batch's record: none of it holds the start up or names a page.
+TEST(Stopping, ARecordThatIsDamagedOrNoFileAtAllNamesNoPage)
+{
+    const auto writeRecord = [](const QByteArray& bytes) {
+        QFile file(appHomeDirectory() + "/batch.json");
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    const std::vector<std::pair<const char*, std::function<bool()>>> records{
+        {"cut short", [&] { return writeRecord(R"({"title": "Rotate", "pages": [{"path": ")"); }},
+        {"empty", [&] { return writeRecord({}); }},
+        {"without pages", [&] { return writeRecord(R"({"title": "Rotate", "pages": [1, "x", {}]})"); }},
+        {"a FIFO", [] { return mkfifo(QFile::encodeName(appHomeDirectory() + "/batch.json").constData(), 0600) == 0; }},
+        {"a link to /dev/zero", [] { return QFile::link("/dev/zero", appHomeDirectory() + "/batch.json"); }},
+    };
+    for (const auto& [what, make] : records) {
+        {
+            BatchApp app(textPages(3));
+        }
+        ASSERT_TRUE(make()) << what;
+        FileListApp app({.continuesLastRun = true});
+        const QString question = waitForShown<SKWarningViewController>()->message();
+        EXPECT_FALSE(question.contains("had not finished")) << what << ": " << question.toStdString();
+        click("confirm");
+        ASSERT_TRUE(waitUntil([] { return !findShown<SKSheet>(); })) << what;
+        EXPECT_EQ(app.list().size(), 3) << what;
+    }
 }
 
 TEST(Failures, ARunWithNoPagesEndsAtOnce)
