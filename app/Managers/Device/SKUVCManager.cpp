@@ -223,6 +223,13 @@ QString SKUVCManager::helperRefusalAdvice() const
     return localized("设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。");
 }
 
+QString SKUVCManager::cameraBusyAdvice() const
+{
+    if (!isCameraBusy_ || !streamStartFailed())
+        return {};
+    return localized("扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。");
+}
+
 void SKUVCManager::presenceChanged(bool present)
 {
     if (present) {
@@ -304,6 +311,7 @@ void SKUVCManager::endStream()
 {
     ++streamEnds_;
     failedStarts_ = 0;
+    isCameraBusy_ = false;
     if (captureSession_)
         stopAVCaptureSession();
     frames_.stop();

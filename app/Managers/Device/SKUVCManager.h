@@ -45,6 +45,9 @@ public:
     QString helperInstallAdvice() const;
     /// What the user has to check while the helper refuses access to the device; empty while it grants it.
     QString helperRefusalAdvice() const;
+    /// What the user has to do when the stream of the last open could not be started because another program streams
+    /// the system's camera; empty otherwise.
+    QString cameraBusyAdvice() const;
 
     /// The size to ask for at the next open. After an open, the size that was really asked for.
     QSize streamSize() const { return streamSize_; }
@@ -138,7 +141,7 @@ private:
     void usbVideoRemoved();
     void openSystemStream(LiveView& view);
     /// The camera cannot be streamed: the user is told, as of a start that the helper gave up.
-    void systemStreamFailed();
+    void systemStreamFailed(bool isBusy = false);
     void stopAVCaptureSession();
     /// On "videoOutputQueue".
     void captureOutput(const SampleBuffer& buffer);
@@ -155,6 +158,8 @@ private:
     static constexpr int kStartRequests = 2;
     /// Of the last open.
     int failedStarts_ = 0;
+    /// The last start of the system's camera failed as another program streams it.
+    bool isCameraBusy_ = false;
     std::atomic<bool> autoScan_ = false;
     std::atomic<bool> streamFrozen_ = false;
     std::atomic<bool> isScreenshot_ = false;

@@ -143,8 +143,9 @@ void SKUVCManager::openSystemStream(LiveView& view)
                                                        [] { logInfo("the camera stopped streaming"); });
     if (!captureSession_->start(*camera, *format, range)) {
         logError("创建设备输入流出错");
+        const bool isBusy = captureSession_->wasBusy();
         captureSession_.reset();
-        return systemStreamFailed();
+        return systemStreamFailed(isBusy);
     }
     logInfo("active video format: %@", format->description());
     const bool fiftyHertz = app().frequency() == 50;
@@ -153,11 +154,12 @@ void SKUVCManager::openSystemStream(LiveView& view)
         logWarning("the camera did not take the mains frequency");
 }
 
-void SKUVCManager::systemStreamFailed()
+void SKUVCManager::systemStreamFailed(bool isBusy)
 {
     // Nothing will come until the user acts: the camera is the driver's to give to one program at a time, and the next
     // plugging in, or open of the screen, tries again.
     failedStarts_ = kStartRequests;
+    isCameraBusy_ = isBusy;
     emit streamStartGaveUp();
 }
 

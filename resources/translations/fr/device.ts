@@ -12,5 +12,6 @@
 %@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>L’assistant de périphérique a refusé l’accès au scanner. Lancez ce programme dans la session de bureau locale active et vérifiez que le service polkit est en cours d’exécution.</translation></message>
 <message><source>文件类型：</source><translation>Type de fichier :</translation></message>
+<message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。</source><translation>Un autre programme utilise la caméra du scanner. Fermez ce programme, puis débranchez le câble USB et rebranchez-le.</translation></message>
 </context>
 </TS>

@@ -12,5 +12,6 @@
 %@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>장치 도우미가 스캐너 접근을 거부했습니다. 이 프로그램을 현재 활성화된 로컬 데스크톱 세션에서 실행하고 polkit 서비스가 실행 중인지 확인하십시오.</translation></message>
 <message><source>文件类型：</source><translation>파일 형식:</translation></message>
+<message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。</source><translation>다른 프로그램이 스캐너의 카메라를 사용하고 있습니다. 그 프로그램을 닫은 다음 USB 케이블을 뽑았다가 다시 꽂으십시오.</translation></message>
 </context>
 </TS>

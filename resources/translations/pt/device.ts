@@ -12,5 +12,6 @@
 %@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>O assistente de dispositivo recusou o acesso ao scanner. Execute este programa na sessão local ativa da área de trabalho e verifique se o serviço polkit está em execução.</translation></message>
 <message><source>文件类型：</source><translation>Tipo de arquivo:</translation></message>
+<message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。</source><translation>Outro programa está usando a câmera do scanner. Feche esse programa e, em seguida, desconecte o cabo USB e conecte-o novamente.</translation></message>
 </context>
 </TS>

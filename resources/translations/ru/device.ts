@@ -12,5 +12,6 @@
 %@</translation></message>
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>Помощник устройства отказал в доступе к сканеру. Запустите программу в активном локальном сеансе рабочего стола и убедитесь, что служба polkit запущена.</translation></message>
 <message><source>文件类型：</source><translation>Тип файла:</translation></message>
+<message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。</source><translation>Камеру сканера использует другая программа. Закройте эту программу, затем отсоедините USB-кабель и подключите его снова.</translation></message>
 </context>
 </TS>

@@ -192,7 +192,9 @@ bool CaptureSession::start(const CaptureDevice& device, const CaptureDeviceForma
     stop();
     // Another program that streams the camera makes the driver answer EBUSY, a USB bus without the room for its
     // stream ENOSPC.
-    const auto refused = [](const char* step) {
+    wasBusy_ = false;
+    const auto refused = [this](const char* step) {
+        wasBusy_ = errno == EBUSY;
         logError("the camera refused %@: %@", step, qt_error_string(errno));
         return false;
     };

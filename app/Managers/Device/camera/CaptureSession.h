@@ -44,6 +44,8 @@ public:
     /// Opens the camera in the format at the frame duration `range` gives (its slowest rate), and starts the stream.
     /// False when the camera cannot be opened in it; then nothing runs.
     [[nodiscard]] bool start(const CaptureDevice& device, const CaptureDeviceFormat& format, FrameRateRange range);
+    /// After a start that failed: the driver gives the camera to one program at a time, and another has it.
+    bool wasBusy() const { return wasBusy_; }
     /// Returns once the receiver has run for the last time. Any thread but the session's.
     void stop();
     bool isRunning() const { return running_; }
@@ -58,6 +60,7 @@ private:
     std::shared_ptr<Stream> stream_;
     std::thread thread_;
     std::atomic<bool> running_ = false;
+    bool wasBusy_ = false;
 };
 
 /// The frame in a pixel format of the driver as a `SampleBuffer`; invalid when it cannot be read.

@@ -1,3 +1,4 @@
+#include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/Notifications.h"
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Managers/Device/BusProbe/BusProber.h"
@@ -347,12 +348,16 @@ TEST_F(SystemCameraSession, ACameraThatAnotherProgramStreamsIsToldAsAStartThatFa
     EXPECT_TRUE(session->streamStartFailed());
     EXPECT_FALSE(view.rendering);
     EXPECT_TRUE(appLog().contains("创建设备输入流出错"));
+    // Unplugging and plugging in again alone would not help while the other has it.
+    EXPECT_EQ(session->cameraBusyAdvice(),
+              localized("扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。"));
 
     // Once the other has let it go, the next open streams.
     other.stop();
     session->openDeviceWithOpenGLView(&view, true);
     ASSERT_TRUE(framesArrive());
     EXPECT_FALSE(session->streamStartFailed());
+    EXPECT_EQ(session->cameraBusyAdvice(), "");
 }
 
 /// On Linux the system tells of a new USB device before udev has made the video node of its camera and let the user
