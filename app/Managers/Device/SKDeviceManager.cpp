@@ -100,14 +100,14 @@ void SKDeviceManager::usbDeviceAttachedNotification(const UsbNotice& notice)
         return;
     const std::chrono::milliseconds delay = attachDelay(VID, notice.vendorId, notice.productId);
     // A coarse timer may end up to a twentieth early, and the camera is announced only after the whole wait.
-    QTimer::singleShot(delay, Qt::PreciseTimer, this, [this, notice, since = expectedRemovals_] {
+    QTimer::singleShot(delay, Qt::PreciseTimer, this, [this, notice, since = removalsOnPort_.value(notice.modelId)] {
         lookForCamera(notice, since, QDeadlineTimer(kCameraNodeWait));
     });
 }
 
 void SKDeviceManager::lookForCamera(const UsbNotice& notice, int since, QDeadlineTimer deadline)
 {
-    if (since != expectedRemovals_)
+    if (since != removalsOnPort_.value(notice.modelId))
         return;
     // The camera is looked for on the whole port path: the model id text has lost the zero of a port such as 10.
     if (const std::optional<CaptureDevice> device =
@@ -140,7 +140,8 @@ void SKDeviceManager::usbDeviceRemovedNotification(const UsbNotice& notice)
             notice.deviceName, notice.vendorId, notice.productId, VID, PID);
     if (notice.vendorId != VID || notice.productId != PID)
         return;
-    ++expectedRemovals_;
+    // Another device of the same model may be looked for on another port.
+    ++removalsOnPort_[notice.modelId];
     emit usbVideoRemoved(notice.deviceName, notice.productId, notice.vendorId, modelIdOf(notice.modelId));
 }
 

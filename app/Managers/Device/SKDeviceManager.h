@@ -4,6 +4,7 @@
 #include "platform/UsbHotPlug.h"
 
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 
@@ -54,8 +55,8 @@ signals:
 private:
     void usbDeviceAttachedNotification(const UsbNotice& notice);
     void usbDeviceRemovedNotification(const UsbNotice& notice);
-    /// Looks for the camera of the device of `notice` until it is there, the expected device has gone once more than
-    /// `since` times, or `deadline` has passed.
+    /// Looks for the camera of the device of `notice` until it is there, the expected device has gone from its port
+    /// once more than `since` times, or `deadline` has passed.
     void lookForCamera(const UsbNotice& notice, int since, QDeadlineTimer deadline);
 
     /// On the watch's thread.
@@ -63,8 +64,8 @@ private:
 
     const QPointer<QObject> self_{this};
     const ExpectedIds expected_;
-    /// Removals of the expected device: a camera is looked for only until the next.
-    int expectedRemovals_ = 0;
+    /// Removals of the expected device by port: a camera is looked for only until the next from its port.
+    QHash<QString, int> removalsOnPort_;
     std::unique_ptr<UsbHotPlug> watch_;
 };
 

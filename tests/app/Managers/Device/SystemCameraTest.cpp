@@ -390,6 +390,26 @@ TEST(SystemCameraWatch, OutlivesItsSimulatorAsTheWatchOfABusOutlivesItsDevices)
     EXPECT_EQ(attached[1][4].value<CaptureDevice>(), onlyCamera());
 }
 
+TEST(SystemCameraWatch, TheCameraOfADevicePluggedInIsStillLookedForWhenAnotherOfItsModelGoes)
+{
+    // The camera's node comes a while after its device, as udev makes it.
+    Simulator sim({.scene = "book", .videoNodeDelayMs = 1500});
+    SKDeviceManager manager([] { return std::pair(kScannerVendor, kScannerProduct); });
+    QSignalSpy arrivals(&manager, &SKDeviceManager::usbAttached);
+    QSignalSpy attached(&manager, &SKDeviceManager::usbVideoAttached);
+    ASSERT_TRUE(waitUntil([&] { return attached.size() == 1; }, 10s));
+    sim.run("unplug");
+    sim.run("plug");
+    ASSERT_TRUE(waitUntil([&] { return arrivals.size() == 2; }));
+    // While its camera is looked for, a scanner of the same model goes from another port.
+    emit manager.usbRemoved({.deviceName = "Bus 001 Device 042",
+                             .productId = quint16(kScannerProduct),
+                             .vendorId = quint16(kScannerVendor),
+                             .modelId = "7"});
+    ASSERT_TRUE(waitUntil([&] { return attached.size() == 2; }, 10s));
+    EXPECT_EQ(attached[1][3].toString(), "1");
+}
+
 TEST(AttachDelays, TheMakersModulesWaitTwoSecondsAndThePartnerFirmsThree)
 {
     constexpr int kMaker = 0xF5C1, kPartner = 0xF5C2;
