@@ -201,8 +201,7 @@ SKRadioButton* SKRadioGroup::add(int id, const QString& text, Icon icon)
     radio->setHighlightsRow(orientation_ == Qt::Vertical);
     layout()->addWidget(radio);
     buttons_.insert(id, radio);
-    inOrder_ << radio;
-    radio->installEventFilter(this);
+    arrowKeys_->add(radio);
     connect(radio, &SKRadioButton::clicked, this, [this, id] {
         setCurrent(id);
         emit chosen(id);
@@ -225,14 +224,21 @@ std::optional<int> SKRadioGroup::current() const
     return std::nullopt;
 }
 
-bool SKRadioGroup::eventFilter(QObject* watched, QEvent* event)
+void RadioArrowKeys::add(SKRadioButton* radio)
+{
+    inOrder_ << radio;
+    radio->installEventFilter(this);
+}
+
+bool RadioArrowKeys::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & ~Qt::KeypadModifier)
         return false;
-    const int forward = isRightToLeft() ? -1 : 1;
+    auto* from = static_cast<SKRadioButton*>(watched);
+    const int forward = from->isRightToLeft() ? -1 : 1;
     int steps = 0;
     switch (key->key()) {
     case Qt::Key_Up:
@@ -250,11 +256,11 @@ bool SKRadioGroup::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
-    step(static_cast<SKRadioButton*>(watched), steps);
+    step(from, steps);
     return true;
 }
 
-void SKRadioGroup::step(SKRadioButton* from, int steps)
+void RadioArrowKeys::step(SKRadioButton* from, int steps)
 {
     const qsizetype count = inOrder_.size();
     const qsizetype start = inOrder_.indexOf(from);

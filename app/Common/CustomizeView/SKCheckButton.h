@@ -99,8 +99,30 @@ private:
 /// Every radio button wraps a text that does not fit, so the wrapping one is the same class.
 using SKRadioWrapButton = SKRadioButton;
 
+/// The arrow keys of radio buttons that belong together: they move the choice to the next button that can be chosen,
+/// and from the last back to the first, as on every desktop. For buttons laid out apart, as in a grid, where an
+/// `SKRadioGroup` does not fit. Main thread.
+class RadioArrowKeys : public QObject {
+    Q_OBJECT
+
+public:
+    explicit RadioArrowKeys(QObject* parent) : QObject(parent) {}
+
+    /// In the order in which Down moves the choice.
+    void add(SKRadioButton* radio);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    /// Gives the focus to the button `steps` away from `from` that can be chosen, and chooses it.
+    void step(SKRadioButton* from, int steps);
+
+    QList<SKRadioButton*> inOrder_;
+};
+
 /// A list of radio buttons of which at most one is on. Each has a number, usually an enumerator. The arrow keys move
-/// the choice to the next button that can be chosen, and from the last back to the first, as on every desktop.
+/// the choice as `RadioArrowKeys` does.
 class SKRadioGroup : public QWidget {
     Q_OBJECT
 
@@ -121,16 +143,10 @@ signals:
     /// The user picked another button, which is on by now.
     void chosen(int id);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    /// Gives the focus to the button `steps` away from `from` that can be chosen, and chooses it.
-    void step(SKRadioButton* from, int steps);
-
     Qt::Orientation orientation_;
     QMap<int, SKRadioButton*> buttons_;
-    QList<SKRadioButton*> inOrder_;
+    RadioArrowKeys* arrowKeys_ = new RadioArrowKeys(this);
 };
 
 } // namespace skrim

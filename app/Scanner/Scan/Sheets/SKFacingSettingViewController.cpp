@@ -71,6 +71,9 @@ void SKFacingSettingViewController::addPagingGroup()
     keepLeftAndRightRadio_ = addKeepChoice("keepLeftAndRightRadio", localized("保留左右两页"), LeftPageFirst);
     saveLeftRadio_ = addKeepChoice("saveLeftRadio", localized("只保留左页"), LeftPageOnly);
     saveRightRadio_ = addKeepChoice("saveRightRadio", localized("只保留右页"), RightPageOnly);
+    auto* arrowKeys = new RadioArrowKeys(this);
+    for (SKRadioButton* radio : {keepLeftAndRightRadio_, saveLeftRadio_, saveRightRadio_})
+        arrowKeys->add(radio);
     orderPopUp_ = new SKPopUpButton("orderPopUp", localized("页面顺序"));
     orderPopUp_->addItems({localized("左页在前"), localized("右页在前")});
     connect(orderPopUp_, &SKPopUpButton::activated, this, [this](int item) {

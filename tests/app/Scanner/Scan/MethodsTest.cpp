@@ -141,7 +141,11 @@ TEST(ScanningMethods, TheFacingSheetChoosesPagesAndOrder)
         pressKey(findShown("orderPopUp"), Qt::Key_Down);
     });
     scanAfter([] { click("saveLeftRadio"); });
-    scanAfter([] { click("saveRightRadio"); });
+    // The keep choices stand in a grid with the order, and the arrow keys move them as those of any list.
+    scanAfter([] {
+        findShown("saveLeftRadio")->setFocus();
+        pressKey(findShown("saveLeftRadio"), Qt::Key_Down);
+    });
     EXPECT_EQ(app.pageNumbers(), QList({3, 2, 2, 3}));
     app.running.screenshot("scanning-right-page");
 
