@@ -8,7 +8,11 @@
 namespace skrim::helper {
 
 struct Client {
-    Client(UniqueFd socket, Caller caller) : caller(caller), channel(std::move(socket)) {}
+    /// The largest command carries one request's bytes and a few numbers. Anything larger is not from our client,
+    /// and any local user may connect: the buffers of a few such peers would otherwise hold gigabytes.
+    static constexpr qsizetype kMaxCommandBytes = 4 * kMaxRequestBytes;
+
+    Client(UniqueFd socket, Caller caller) : caller(caller), channel(std::move(socket), kMaxCommandBytes) {}
 
     const Caller caller;
     Channel channel;

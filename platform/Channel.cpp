@@ -18,8 +18,9 @@ namespace {
 
 using Kind = ChannelMessage::Kind;
 
-/// A peer that floods us, or never reads its replies, is slowed down once this much waits in one direction.
-constexpr qsizetype kMaxBacklogBytes = 4 * Channel::kMaxMessageBytes;
+/// A peer that floods us, or never reads its replies, is slowed down once this many of the largest messages wait in
+/// one direction.
+constexpr qsizetype kBacklogMessages = 4;
 constexpr qsizetype kOverheadPerMessageBytes = 1024;
 
 bool readAll(int socket, char* data, qsizetype size)
@@ -51,6 +52,8 @@ bool writeAll(int socket, QByteArrayView bytes)
 template <class Item>
 class Backlog {
 public:
+    explicit Backlog(qsizetype maxMessageBytes) : maxBytes_(kBacklogMessages * maxMessageBytes) {}
+
     /// An item with a `newestOf` name removes the waiting one of that name.
     void push(Item item, qsizetype bytes, const QString& newestOf)
     {
@@ -72,7 +75,7 @@ public:
     }
 
     bool isEmpty() const { return entries_.empty(); }
-    bool isFull() const { return bytes_ > kMaxBacklogBytes; }
+    bool isFull() const { return bytes_ > maxBytes_; }
 
 private:
     struct Entry {
@@ -80,6 +83,7 @@ private:
         qsizetype bytes;
         QString newestOf;
     };
+    const qsizetype maxBytes_;
     std::deque<Entry> entries_;
     qsizetype bytes_ = 0;
 };
@@ -97,7 +101,10 @@ public:
     /// frees it.
     using Done = std::function<void(WireReply)>;
 
-    explicit Link(UniqueFd socket) : socket_(std::move(socket)) {}
+    Link(UniqueFd socket, qsizetype maxIncomingBytes)
+        : socket_(std::move(socket)), maxIncomingBytes_(maxIncomingBytes), incoming_(maxIncomingBytes)
+    {
+    }
 
     // Set before `start`, and read without the mutex from then on.
     std::map<QString, Handler> handlers;
@@ -197,7 +204,7 @@ private:
         if (!readAll(socket_.get(), prefix, sizeof prefix))
             return false;
         const qsizetype size = qFromBigEndian<quint32>(prefix);
-        if (size > kMaxMessageBytes) {
+        if (size > maxIncomingBytes_) {
             logError("channel: the peer announced %d bytes; closing", size);
             return false;
         }
@@ -289,11 +296,12 @@ private:
     }
 
     const UniqueFd socket_;
+    const qsizetype maxIncomingBytes_;
     std::vector<std::thread> threads_;
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    Backlog<QByteArray> outgoing_;
+    Backlog<QByteArray> outgoing_{kMaxMessageBytes};
     Backlog<ChannelMessage> incoming_;
     std::map<qint64, Done> waitingCalls_;
     qint64 lastId_ = 0;
@@ -303,7 +311,10 @@ private:
     bool stopped_ = false;
 };
 
-Channel::Channel(UniqueFd socket) : link_(std::make_shared<Link>(std::move(socket))) {}
+Channel::Channel(UniqueFd socket, qsizetype maxIncomingBytes)
+    : link_(std::make_shared<Link>(std::move(socket), maxIncomingBytes))
+{
+}
 
 Channel::~Channel()
 {

@@ -39,7 +39,9 @@ class Channel {
 public:
     static constexpr qsizetype kMaxMessageBytes = 64 << 20;
 
-    explicit Channel(UniqueFd socket);
+    /// A peer that sends a message of more than `maxIncomingBytes` is hung up on. Where every message that may come is
+    /// short, a low limit keeps a hostile peer from having large buffers held for it.
+    explicit Channel(UniqueFd socket, qsizetype maxIncomingBytes = kMaxMessageBytes);
     ~Channel();
     Channel(const Channel&) = delete;
     Channel& operator=(const Channel&) = delete;

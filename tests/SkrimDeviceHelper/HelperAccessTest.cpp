@@ -88,6 +88,23 @@ TEST(HelperAccess, FramesGoToTheNewestAuthorisedClientWhileItLasts)
     EXPECT_TRUE(first.waitForFrames(3));
 }
 
+TEST(HelperAccess, AMessageLargerThanAnyCommandEndsItsConnectionAlone)
+{
+    Simulator simulator(kQuick);
+    HelperClient owner(simulator.helperSocket());
+    ASSERT_TRUE(owner.stream());
+    const QByteArray largest(kMaxRequestBytes, '\0');
+    EXPECT_TRUE(owner.channel().call(kSetData, owner.authorization, largest, 5, 10, 1));
+
+    // Any local user may connect, and have the helper hold what it is sent while its commands wait for polkit.
+    HelperClient intruder(simulator.helperSocket());
+    intruder.authorization = "short";
+    EXPECT_EQ(intruder.call(kGetVersion), std::nullopt);
+    EXPECT_FALSE(intruder.channel().call(kSetData, intruder.authorization, QByteArray(1 << 20, 'x'), 5, 10, 1));
+    EXPECT_FALSE(intruder.channel().isOpen());
+    EXPECT_TRUE(owner.waitForFrames(3));
+}
+
 /// Whether the helper has hung up: nothing more can come.
 bool hungUp(const UniqueFd& socket)
 {
