@@ -181,6 +181,20 @@ public:
         return open_;
     }
 
+    /// Nobody waits for a notice, so nothing else would stop them from piling up for a peer that has stopped reading.
+    void postNotice(const ChannelMessage& message, Delivery delivery)
+    {
+        std::unique_lock lock(mutex_);
+        const bool peerIsStuck = open_ && delivery == Delivery::InOrder && outgoing_.isFull();
+        lock.unlock();
+        if (!peerIsStuck) {
+            post(message, delivery);
+            return;
+        }
+        logError("channel: the peer has left more than %d bytes unread; closing", kBacklogMessages * kMaxMessageBytes);
+        close();
+    }
+
 private:
     template <class Change>
     void change(Change apply)
@@ -352,7 +366,7 @@ void Channel::callWireAsync(const QString& name, const QCborValue& arguments,
 
 void Channel::sendWire(const QString& name, Delivery delivery, const QCborValue& arguments)
 {
-    link_->post({Kind::Notice, 0, name, arguments}, delivery);
+    link_->postNotice({Kind::Notice, 0, name, arguments}, delivery);
 }
 
 bool Channel::isOpen() const

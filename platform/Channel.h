@@ -87,7 +87,8 @@ public:
                       [done](const WireReply& reply) { done(resultFrom<Result>(reply)); });
     }
 
-    /// Does nothing on a closed channel.
+    /// Does nothing on a closed channel. A peer that has left so much unread that a notice in order finds the way out
+    /// full is taken for hung: the channel closes.
     template <class... Args>
     void send(Notice<Args...> notice, const std::type_identity_t<Args>&... arguments)
     {

@@ -121,6 +121,20 @@ TEST(Channel, WritingToAClosedPeerRaisesNoSignal)
     EXPECT_FALSE(channel.call(kEcho, "anyone?"));
 }
 
+TEST(Channel, APeerThatNeverReadsIsHungUpOnBeforeItsNoticesTakeAllMemory)
+{
+    constexpr Notice<QByteArray> kSound{"sound"};
+    auto [ours, theirs] = socketPair();
+    Channel channel(std::move(ours));
+    channel.start();
+    const QByteArray sound(4 << 20, 's');
+    int sent = 0;
+    for (; sent < 100 && channel.isOpen(); ++sent)
+        channel.send(kSound, sound);
+    EXPECT_FALSE(channel.isOpen()) << sent << " notices of 4 MB wait";
+    EXPECT_GT(sent, 60) << "a peer that is merely slow is given that much time";
+}
+
 TEST(Channel, OfFramesTheNewestWinsWhileStillsAllArrive)
 {
     constexpr Notice<int> kFrame{"frame", Delivery::NewestWins};
