@@ -1,6 +1,7 @@
 #include "platform/Channel.h"
 
 #include "platform/ChannelMessage.h"
+#include "platform/FormatText.h"
 #include "platform/Log.h"
 
 #include <QtEndian>
@@ -22,6 +23,7 @@ using Kind = ChannelMessage::Kind;
 /// one direction.
 constexpr qsizetype kBacklogMessages = 4;
 constexpr qsizetype kOverheadPerMessageBytes = 1024;
+constexpr auto kFaultLoggedEvery = std::chrono::seconds(1);
 
 bool readAll(int socket, char* data, qsizetype size)
 {
@@ -282,6 +284,7 @@ private:
         }
         const bool tellOwner = !stopped_ && closedHandler;
         lock.unlock();
+        logLeftOutFaults();
         if (tellOwner)
             closedHandler();
         change([this] { handlingEnded_ = true; });
@@ -298,15 +301,36 @@ private:
     {
         const auto handler = handlers.find(message.name);
         if (handler == handlers.end()) {
-            logWarning("channel: no handler for %@", message.name.left(80));
+            logFault(Fault::Unknown, formatText("channel: no handler for %@", message.name.left(80)));
             return std::nullopt;
         }
         try {
             return handler->second.run(message.payload);
         } catch (const std::exception& error) {
-            logError("channel: %@ failed: %@", message.name, error.what());
+            logFault(Fault::Failed, formatText("channel: %@ failed: %@", message.name.left(80), error.what()));
             return std::nullopt;
         }
+    }
+
+    /// A peer may send what fails as fast as it can write: one such line a second is logged, so that it cannot fill
+    /// the disk, and the others are counted. Only the handlers' thread calls it.
+    enum class Fault { Unknown, Failed };
+    void logFault(Fault fault, const QString& line)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastFaultLogged_ < kFaultLoggedEvery) {
+            ++faultsLeftOut_;
+            return;
+        }
+        lastFaultLogged_ = now;
+        logLeftOutFaults();
+        fault == Fault::Unknown ? logWarning("%@", line) : logError("%@", line);
+    }
+
+    void logLeftOutFaults()
+    {
+        if (faultsLeftOut_ > 0)
+            logWarning("channel: %d more messages failed, not logged one by one", std::exchange(faultsLeftOut_, 0));
     }
 
     const UniqueFd socket_;
@@ -319,6 +343,8 @@ private:
     Backlog<ChannelMessage> incoming_;
     std::map<qint64, Done> waitingCalls_;
     qint64 lastId_ = 0;
+    std::chrono::steady_clock::time_point lastFaultLogged_;
+    int faultsLeftOut_ = 0;
     bool open_ = bool(socket_);
     bool readingEnded_ = false;
     bool handlingEnded_ = false;

@@ -75,6 +75,22 @@ TEST(HelperAccess, TheLastCountOfABurstOfRefusalsIsLoggedThoughNoneFollows)
     EXPECT_TRUE(waitUntil([&] { return accounted() == kSent; }, std::chrono::seconds(10))) << accounted();
 }
 
+TEST(HelperAccess, MessagesThatFitNoCommandAreCountedNotLoggedOneByOne)
+{
+    Simulator simulator(kQuick);
+    constexpr int kSent = 1000;
+    {
+        HelperClient intruder(simulator.helperSocket());
+        for (int sent = 0; sent < kSent; ++sent) {
+            EXPECT_FALSE(intruder.channel().callWire("noSuchCommand", QCborArray{}));
+            EXPECT_FALSE(intruder.channel().callWire(kGetVersion.name, QCborArray{1, 2, 3}));
+        }
+    }
+    const auto helperLog = [&] { return fileBytes(simulator.folder() + "/helper.log"); };
+    EXPECT_TRUE(waitUntil([&] { return helperLog().contains("more messages failed, not logged one by one"); }));
+    EXPECT_LE(helperLog().count("no handler for noSuchCommand") + helperLog().count("getVersion failed"), 4);
+}
+
 TEST(HelperAccess, FramesGoToTheNewestAuthorisedClientWhileItLasts)
 {
     Simulator simulator(kQuick);
