@@ -10,6 +10,7 @@
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Network/MessageCentre.h"
 #include "app/Managers/Network/SKNetwork.h"
+#include "app/Managers/Network/WebReply.h"
 #include "app/Setting/UpdateView.h"
 #include "app/Setting/WebLinks.h"
 
@@ -54,9 +55,9 @@ QWidget* makeMessage(const QJsonObject& event)
     grid->setContentsMargins(0, kSpacing / 2, 0, kSpacing / 2);
     grid->setHorizontalSpacing(kSpacing * 3 / 2);
     grid->addWidget(mark, 0, 0);
-    grid->addWidget(makeParagraph(event["title"].toString(), TextStyle::Strong), 0, 1);
+    grid->addWidget(makeParagraph(shownText(event["title"]), TextStyle::Strong), 0, 1);
     grid->addWidget(button, 0, 2, Qt::AlignTop);
-    grid->addWidget(makeParagraph(event["content"].toString(), TextStyle::Secondary), 1, 1, 1, 2);
+    grid->addWidget(makeParagraph(shownText(event["content"]), TextStyle::Secondary), 1, 1, 1, 2);
     grid->setColumnStretch(1, 1);
     button->setVisible(hasPage || unread);
 

@@ -9,6 +9,7 @@
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Application/SettingKeys.h"
 #include "app/Managers/Network/Account.h"
+#include "app/Managers/Network/WebReply.h"
 #include "app/WebServices/AvatarButton.h"
 
 #include <QBoxLayout>
@@ -29,7 +30,7 @@ QLayout* makeIdentity()
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(kSpacing / 2);
-    texts->addWidget(makeParagraph(user["name"].toString(), TextStyle::Title));
+    texts->addWidget(makeParagraph(shownText(user["name"]), TextStyle::Title));
     for (const QString& line : {objectForBehaviorKey(keys::Username).toString(), formulaAllowanceText()}) {
         if (!line.isEmpty())
             texts->addWidget(makeParagraph(line, TextStyle::Secondary));

@@ -37,7 +37,7 @@ std::optional<VersionOffer> VersionOffer::read(const WebReply& reply)
     }
     logInfo("检查软件和固件:%@ \n ----> 结果:%@", reply.url.toString(), reply.loggable());
     return VersionOffer{.msgCode = Code(code),
-                        .message = json["msg"].toString(),
+                        .message = shownText(json["msg"]),
                         .appVersion = textOf(json["sv"]),
                         .FWVersion = textOf(json["fv"]),
                         .force = json["force"].toVariant().toInt() == 1,

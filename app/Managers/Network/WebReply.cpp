@@ -10,6 +10,7 @@ namespace skrim {
 namespace {
 
 constexpr qsizetype kLongestServerMessage = 200;
+constexpr qsizetype kLongestShownText = 10'000;
 
 QJsonValue withoutSecrets(const QJsonValue& value)
 {
@@ -34,6 +35,12 @@ QJsonValue withoutSecrets(const QJsonValue& value)
 QString textOf(const QJsonValue& value)
 {
     return value.isDouble() ? value.toVariant().toString() : value.toString();
+}
+
+QString shownText(const QJsonValue& value)
+{
+    const QString text = value.toString();
+    return text.size() > kLongestShownText ? text.left(kLongestShownText) + QChar(0x2026) : text;
 }
 
 QJsonObject WebReply::object() const

@@ -43,4 +43,8 @@ using ReplyHandler = std::function<void(const WebReply&)>;
 /// A text or a number as text: servers send ids and versions either way.
 QString textOf(const QJsonValue& value);
 
+/// A server's text for a page of the window, such as release notes: cut short where it is longer than anyone reads,
+/// since laying out megabytes of it would hold the window for as many seconds.
+QString shownText(const QJsonValue& value);
+
 } // namespace skrim

@@ -10,7 +10,11 @@
 #include "tests/app/WebServices/WebFixture.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
+#include <QTimer>
 
 namespace skrim::test {
 namespace {
@@ -220,6 +224,62 @@ TEST(Updates, BadRepliesAreExplainedAndRaiseNothing)
         EXPECT_TRUE(noticeSays("updateStatus", explanation));
     }
     EXPECT_FALSE(application().isHaveNewAppVersion);
+}
+
+/// The longest time for which the main thread did not turn its event loop while it lived.
+class HoldWatch {
+public:
+    HoldWatch()
+    {
+        clock_.start();
+        QObject::connect(&tick_, &QTimer::timeout, [this] {
+            longestMs_ = std::max(longestMs_, clock_.elapsed() - lastMs_);
+            lastMs_ = clock_.elapsed();
+        });
+        tick_.start(20);
+    }
+    qint64 longestMs() const { return longestMs_; }
+
+private:
+    QElapsedTimer clock_;
+    QTimer tick_;
+    qint64 lastMs_ = 0, longestMs_ = 0;
+};
+
+TEST(Updates, ServerTextsOfMegabytesAreCutShortAndHoldNoWindow)
+{
+    Simulator scanner(WebApp::scannerOptions());
+    WebApp app;
+    MakerServer server;
+    // Each as long as a reply may be, or half as long.
+    const QString megabytes = QString("Flatter pages near the gutter. ").repeated(120'000);
+    const QString half = megabytes.first(megabytes.size() / 2);
+    QJsonObject offer = softwareOffer();
+    offer["msg"] = megabytes;
+    server.on(kVersionPath, jsonResponse(offer));
+    server.on(kEventsPath,
+              {QJsonDocument(QJsonArray{QJsonObject{
+                                 {"id", 1}, {"enable", true}, {"clicked", false}, {"title", half}, {"content", half}}})
+                   .toJson()});
+    constexpr qint64 kHoldMs = 10'000; // Laid out whole, those texts held it 14 to 28 s.
+    {
+        const HoldWatch hold;
+        app.showAgain();
+        waitForShown<SKVersionAlertController>();
+        EXPECT_TRUE(waitUntil([] { return !application().events.isEmpty(); }));
+        EXPECT_LT(hold.longestMs(), kHoldMs);
+    }
+    const QList<QLabel*> labels = findShown<SKVersionAlertController>()->findChildren<QLabel*>();
+    EXPECT_TRUE(std::ranges::any_of(labels, [&](const QLabel* label) {
+        return label->text().endsWith(QChar(0x2026)) && megabytes.startsWith(label->text().chopped(1));
+    }));
+    click("cancel");
+    ASSERT_TRUE(waitUntil([] { return !findShown<SKVersionAlertController>(); }));
+
+    const HoldWatch hold;
+    app.openSettings("messagesPage");
+    waitForShown("message1");
+    EXPECT_LT(hold.longestMs(), kHoldMs);
 }
 
 TEST_P(InLanguage, TheBadgeShowsUntilEveryMessageIsRead)
