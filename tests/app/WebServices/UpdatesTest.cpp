@@ -282,6 +282,25 @@ TEST(Updates, ServerTextsOfMegabytesAreCutShortAndHoldNoWindow)
     EXPECT_LT(hold.longestMs(), kHoldMs);
 }
 
+TEST(Updates, OfThousandsOfMessagesTheFirstHundredAreListed)
+{
+    Simulator scanner(WebApp::scannerOptions());
+    WebApp app;
+    MakerServer server;
+    QJsonArray events;
+    for (int id = 1; id <= 10'000; ++id)
+        events << QJsonObject{{"id", id}, {"enable", true}, {"clicked", false}, {"title", "Tip"}, {"content", "Read"}};
+    server.on(kEventsPath, {QJsonDocument(events).toJson()});
+    app.showAgain();
+    ASSERT_TRUE(waitUntil([] { return !application().events.isEmpty(); }));
+
+    const HoldWatch hold;
+    app.openSettings("messagesPage");
+    waitForShown("message100");
+    EXPECT_FALSE(findShown("message101"));
+    EXPECT_LT(hold.longestMs(), 10'000);
+}
+
 TEST_P(InLanguage, TheBadgeShowsUntilEveryMessageIsRead)
 {
     Simulator scanner(WebApp::scannerOptions());
