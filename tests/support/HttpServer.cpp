@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 
 namespace skrim::test {
@@ -55,6 +56,12 @@ std::optional<HttpRequest> parse(const QByteArray& bytes)
     return request;
 }
 
+void finish(QTcpSocket& socket, const QByteArray& rest)
+{
+    socket.write(rest);
+    socket.disconnectFromHost();
+}
+
 } // namespace
 
 HttpResponse jsonResponse(const QJsonObject& object)
@@ -85,9 +92,19 @@ void HttpServer::serve(QTcpSocket* socket)
         if (response.silent)
             return;
         socket->write("HTTP/1.1 " + QByteArray::number(response.status) + " Status\r\n" + response.extraHeaders +
-                      "Connection: close\r\nContent-Length: " + QByteArray::number(response.body.size()) + kBlankLine +
-                      response.body);
-        socket->disconnectFromHost();
+                      "Connection: close\r\nContent-Length: " + QByteArray::number(response.body.size()) + kBlankLine);
+        if (response.bytePause == std::chrono::milliseconds())
+            return finish(*socket, response.body);
+        auto* trickle = new QTimer(socket);
+        QObject::connect(trickle, &QTimer::timeout, socket,
+                         [socket, trickle, body = response.body, sent = 0]() mutable {
+                             if (sent == body.size()) {
+                                 trickle->stop();
+                                 return finish(*socket, {});
+                             }
+                             socket->write(body.mid(sent++, 1));
+                         });
+        trickle->start(response.bytePause);
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include <QJsonObject>
 #include <QMap>
 #include <QTcpServer>
@@ -23,6 +25,8 @@ struct HttpResponse {
     QByteArray extraHeaders = {};
     /// The connection stays open, and nothing is ever sent.
     bool silent = false;
+    /// When set, the body goes one byte at a time, after the headers, with this pause before each.
+    std::chrono::milliseconds bytePause{};
 };
 
 HttpResponse jsonResponse(const QJsonObject& object);

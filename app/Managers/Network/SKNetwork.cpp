@@ -16,6 +16,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkInformation>
 #include <QNetworkReply>
+#include <QTimer>
 
 namespace skrim {
 namespace {
@@ -25,6 +26,9 @@ using Error = WebReply::Error;
 constexpr qint64 kLongestReplyBytes = 4 << 20;
 
 std::chrono::milliseconds silenceLimit = std::chrono::seconds(30);
+/// A reply that trickles in, a byte now and then, is never silent. One to a form ends when it has taken this many
+/// silences, 2 minutes, since the last of the form went out.
+constexpr int kSilencesPerReply = 4;
 
 SKApplication& app()
 {
@@ -94,7 +98,7 @@ QNetworkRequest serviceRequest(const QUrl& url)
     return request;
 }
 
-WebReply resultOf(QNetworkReply& reply, bool overlong)
+WebReply resultOf(QNetworkReply& reply, bool overlong, bool tooSlow)
 {
     WebReply result{.url = reply.request().url(),
                     .httpStatus = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()};
@@ -104,6 +108,8 @@ WebReply resultOf(QNetworkReply& reply, bool overlong)
     };
     if (overlong)
         fail(Error::Transport, "the reply is too long");
+    else if (tooSlow)
+        fail(Error::TimedOut, "the reply took too long");
     else if (reply.error() == QNetworkReply::OperationCanceledError && app().isSendNetwork())
         fail(Error::TimedOut, "the server stayed silent");
     else if (result.httpStatus != 0 && result.httpStatus / 100 != 2)
@@ -117,7 +123,7 @@ WebReply resultOf(QNetworkReply& reply, bool overlong)
 
 /// The one way out of the computer. Answers null when nothing was sent.
 QNetworkReply* send(QNetworkRequest request, const std::function<QNetworkReply*(const QNetworkRequest&)>& start,
-                    qint64 maxBytes, QObject* context, ReplyHandler handler)
+                    qint64 maxBytes, QObject* context, ReplyHandler handler, bool limitsWhole = false)
 {
     if (!canReach(request.url())) {
         const WebReply refusal{request.url(), {}, Error::NoConnectivity, "no connectivity"};
@@ -132,6 +138,19 @@ QNetworkReply* send(QNetworkRequest request, const std::function<QNetworkReply*(
         if (std::max(received, total) > maxBytes && !std::exchange(*overlong, true))
             abortIfRunning(reply);
     });
+    const auto tooSlow = std::make_shared<bool>(false);
+    if (limitsWhole) {
+        auto* patience = new QTimer(reply);
+        patience->setSingleShot(true);
+        QObject::connect(patience, &QTimer::timeout, reply, [=] {
+            if (reply->isRunning() && !*overlong) {
+                *tooSlow = true;
+                reply->abort();
+            }
+        });
+        QObject::connect(reply, &QNetworkReply::uploadProgress, patience, qOverload<>(&QTimer::start));
+        patience->start(kSilencesPerReply * silenceLimit);
+    }
     // The reply belongs to its context. Should that go before the result is handed over, the reply goes with it at
     // once, running or not: left for the manager to free when the program ends, Qt loses what its network thread
     // kept for the request.
@@ -148,7 +167,7 @@ QNetworkReply* send(QNetworkRequest request, const std::function<QNetworkReply*(
             QObject::disconnect(*ownerGone);
             reply->deleteLater();
             if (context)
-                handler(resultOf(*reply, *overlong));
+                handler(resultOf(*reply, *overlong, *tooSlow));
         },
         Qt::QueuedConnection);
     return reply;
@@ -168,7 +187,7 @@ void sendForm(const QNetworkRequest& request, SKNetwork::Method method, const We
         request.setUrl(url);
         return manager().get(request);
     };
-    send(request, start, kLongestReplyBytes, context, std::move(handler));
+    send(request, start, kLongestReplyBytes, context, std::move(handler), /*limitsWhole=*/true);
 }
 
 void sendAsUser(const QUrl& url, SKNetwork::Method method, const WebParams& params, QObject* context,
@@ -342,7 +361,8 @@ void SKNetwork::upload(const QString& path, const WebParams& params, const QStri
         form->setParent(reply);
         return reply;
     };
-    send(serviceRequest(serviceUrl(WebService::Maker, path)), start, kLongestReplyBytes, context, std::move(handler));
+    send(serviceRequest(serviceUrl(WebService::Maker, path)), start, kLongestReplyBytes, context, std::move(handler),
+         /*limitsWhole=*/true);
 }
 
 void SKNetwork::download(const QUrl& url, qint64 maxBytes, QObject* context, ReplyHandler handler,

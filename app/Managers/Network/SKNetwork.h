@@ -32,7 +32,7 @@ public:
     static void setNetworkAllowed(bool allowed);
     /// Another account service is not given the secrets of the one before: the user is signed out.
     static void setServiceAddress(WebService service, const QString& address);
-    /// How long a server may stay silent.
+    /// How long a server may stay silent. A reply to a form may take four times as long once the form has gone.
     static void setSilenceLimit(std::chrono::milliseconds limit);
 
     /// Asks the account service, or a whole https address. Only the former is told the token. With `refresh`, an

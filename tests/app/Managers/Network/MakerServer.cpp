@@ -95,9 +95,11 @@ qsizetype equationCount(const QString& docxPath)
 QList<std::pair<HttpResponse, QString>> badResponses()
 {
     SKNetwork::setSilenceLimit(std::chrono::seconds(2));
-    return {{{.body = {}, .silent = true}, "not answering"},
-            {{R"({"code": 1000, "msg_code": 1})", 503}, "HTTP 503"},
-            {{"<html>\xff\xfe{"}, "could not be understood"}};
+    return {
+        {{.body = {}, .silent = true}, "not answering"},
+        {{.body = R"({"code": 1000, "msg_code": 1})", .bytePause = std::chrono::milliseconds(500)}, "not answering"},
+        {{R"({"code": 1000, "msg_code": 1})", 503}, "HTTP 503"},
+        {{"<html>\xff\xfe{"}, "could not be understood"}};
 }
 
 QByteArray fileInZip(const QString& zipPath, const QString& name)

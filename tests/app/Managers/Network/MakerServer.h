@@ -54,7 +54,7 @@ public slots:
 HttpResponse formulaResponse(const QString& latex, bool withError = false);
 qsizetype equationCount(const QString& docxPath);
 
-/// Silence, an error status and garbage, each with a part of what the user is to be told of it.
+/// Silence, a trickle, an error status and garbage, each with a part of what the user is to be told of it.
 /// Asking for them makes the client impatient until the next `MakerServer`.
 QList<std::pair<HttpResponse, QString>> badResponses();
 
