@@ -12,10 +12,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <string_view>
 
 namespace {
 
@@ -26,6 +28,8 @@ constexpr rlimit kNoCoreFile{0, 0};
 constexpr int kRowsScanned = 500;
 /// A single row of print can look like a barcode by chance.
 constexpr int kRowsThatMustAgree = 3;
+/// As many as the application decodes of a page. The pixels are held before the first is read.
+constexpr int64_t kMostPixels = 200'000'000;
 
 std::vector<std::string> decode(const ZXing::ImageView& picture, const ZXing::DecodeHints& hints)
 {
@@ -96,14 +100,23 @@ bool printCodes(const ZXing::ImageView& page)
     return finished;
 }
 
+/// A side in pixels, or 0 when the text is not one.
+int sideOf(const char* text)
+{
+    int side = 0;
+    const std::string_view digits(text);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), side);
+    return error == std::errc() && end == digits.data() + digits.size() && side > 0 ? side : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int width = argc == 3 ? std::atoi(argv[1]) : 0;
-    const int height = argc == 3 ? std::atoi(argv[2]) : 0;
-    if (width <= 0 || height <= 0) {
-        std::fputs("usage: SkrimBarcodeReader WIDTH HEIGHT < GREY_PIXELS\n", stderr);
+    const int width = argc == 3 ? sideOf(argv[1]) : 0;
+    const int height = argc == 3 ? sideOf(argv[2]) : 0;
+    if (width == 0 || height == 0 || int64_t(width) * height > kMostPixels) {
+        std::fputs("usage: SkrimBarcodeReader WIDTH HEIGHT < GREY_PIXELS, of at most 200 million pixels\n", stderr);
         return EXIT_FAILURE;
     }
     std::vector<uint8_t> pixels(size_t(width) * size_t(height));

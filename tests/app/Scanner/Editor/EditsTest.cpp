@@ -3,6 +3,7 @@
 #include "app/Common/Imaging/ReadBarcodes.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Scanner/Editor/Filters/SKQualityPanelView.h"
+#include "platform/Installation.h"
 #include "platform/SafeFile.h"
 #include "tests/app/Scanner/Editor/EditorFixture.h"
 
@@ -10,7 +11,10 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProcess>
 #include <QTest>
+
+#include <sys/resource.h>
 
 #include <random>
 
@@ -405,6 +409,24 @@ TEST(Barcodes, APictureThatCrashesTheReaderStillGetsAnAnswer)
     EXPECT_FALSE(findShown("allCheck") || findShown("selectedButton")) << "there is nothing to copy";
     EXPECT_FALSE(readBarcodes(hostilePicture()).isComplete);
     EXPECT_TRUE(readBarcodes(markedPage()).isComplete);
+}
+
+TEST(Barcodes, TheReaderRefusesASizeThatNoPageHasBeforeItHoldsAByte)
+{
+    for (const QStringList& sizes :
+         {QStringList{"100000", "100000"}, {"99999999999", "2"}, {"12x", "5"}, {"-3", "4"}}) {
+        QProcess reader;
+        reader.setChildProcessModifier([] {
+            constexpr rlimit kMemory{1 << 30, 1 << 30};
+            setrlimit(RLIMIT_AS, &kMemory);
+        });
+        reader.start(programPath("SkrimBarcodeReader"), sizes);
+        reader.closeWriteChannel();
+        ASSERT_TRUE(reader.waitForFinished()) << sizes.join(' ').toStdString();
+        EXPECT_EQ(reader.exitStatus(), QProcess::NormalExit) << sizes.join(' ').toStdString();
+        EXPECT_EQ(reader.exitCode(), EXIT_FAILURE) << sizes.join(' ').toStdString();
+        EXPECT_TRUE(reader.readAllStandardError().startsWith("usage")) << sizes.join(' ').toStdString();
+    }
 }
 
 } // namespace
