@@ -42,7 +42,8 @@ void keepLatex(const QStringList& formulas, const QString& savePath)
 
 QStringList converterArguments(const QString& outputPath)
 {
-    QStringList arguments = {"--from=native", "--to=docx", "-o", outputPath};
+    // The formulas are the server's: megabytes of them took pandoc gigabytes within its time limit.
+    QStringList arguments = {"+RTS", "-M512m", "-RTS", "--from=native", "--to=docx", "-o", outputPath};
     const QString language = SKApplication::appLanguage();
     const QString suffix = language == "zh-Hans" ? "zh" : language == "zh-Hant" ? language : "en";
     if (const QString reference = resourcePath(formatText("templates/template_%@.docx", suffix));

@@ -133,7 +133,7 @@ TEST_F(Formulas, AFailedConversionIsAFailureAndSparesTheOlderDocument)
     qputenv("PATH", programs.toUtf8());
     for (const bool isInstalled : {false, true}) {
         if (isInstalled) {
-            makeFile(programs + "/pandoc", "#!/bin/sh\necho half > \"$4\"\nexit 1\n");
+            makeFile(programs + "/pandoc", "#!/bin/sh\necho half > \"$7\"\nexit 1\n");
             QFile::setPermissions(programs + "/pandoc", QFile::ReadOwner | QFile::ExeOwner);
         }
         const TaskPtr task = add({"a"});
@@ -144,6 +144,16 @@ TEST_F(Formulas, AFailedConversionIsAFailureAndSparesTheOlderDocument)
     }
     EXPECT_EQ(completions, (QList{false, false}));
     EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+TEST_F(Formulas, MegabytesOfFormulasFailWithinHalfAGigabyte)
+{
+    const QString formula = QString("x+").repeated(950'000) + "x";
+    const TaskPtr task = add({formula});
+    makeFile(task->savePath, "older");
+    ASSERT_TRUE(waitUntil([&] { return task->hasEnded(); }, std::chrono::minutes(3)));
+    EXPECT_EQ(task->state, TaskState::Failed);
+    EXPECT_EQ(fileBytes(task->savePath), "older");
 }
 
 } // namespace
