@@ -21,6 +21,10 @@ namespace {
 
 using namespace theme;
 
+/// More than anyone reads; a page of tens of thousands would hold the window for minutes while it is laid out. The
+/// list stays whole, so that the badge still tells of a message further down.
+constexpr int kMostMessagesShown = 100;
+
 void addAddress(QVBoxLayout* column, WebService service, const QString& title)
 {
     auto* field = new SKTextField(settingKeyOf(service), title);
@@ -84,15 +88,16 @@ void addFirmwareUpdate(QVBoxLayout* column)
 
 void addMessages(QVBoxLayout* column)
 {
-    bool hasAny = false;
+    int shown = 0;
     for (const QJsonValue event : std::as_const(SKApplication::sharedApplication().events)) {
         if (!event["enable"].toVariant().toBool())
             continue;
         column->addWidget(makeDivider());
         column->addWidget(makeMessage(event.toObject()));
-        hasAny = true;
+        if (++shown == kMostMessagesShown)
+            break;
     }
-    if (hasAny)
+    if (shown > 0)
         return;
     const bool connected = SKNetwork::hasConnectivity(WebService::Maker);
     column->addWidget(makeEmptyState(Icon::Messages, localized("没有消息"),

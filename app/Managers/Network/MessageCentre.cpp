@@ -8,13 +8,6 @@
 #include <QJsonDocument>
 
 namespace skrim::messages {
-namespace {
-
-/// More than anyone reads; a page of tens of thousands would hold the window for minutes while it is laid out.
-constexpr qsizetype kMostMessages = 100;
-
-} // namespace
-
 void adopt(const WebReply& reply)
 {
     const QJsonDocument json = QJsonDocument::fromJson(reply.data);
@@ -26,8 +19,6 @@ void adopt(const WebReply& reply)
     logInfo("获取活动列表:%@ \n ----> 结果:%@", reply.url.toString(), reply.loggable());
     SKApplication& app = SKApplication::sharedApplication();
     app.events = json.array();
-    while (app.events.size() > kMostMessages)
-        app.events.removeLast();
     app.isShowMessage = !app.events.isEmpty();
     emit Notifications::shared().newsChanged();
 }

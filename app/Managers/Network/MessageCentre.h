@@ -6,7 +6,7 @@
 /// `Notifications::newsChanged`. Main thread.
 namespace skrim::messages {
 
-/// Logs the reply, and keeps the first 100 messages of its list. One that failed or is no list changes nothing.
+/// Logs the reply. One that failed or is no list changes nothing.
 void adopt(const WebReply& reply);
 
 bool isUnread(const QJsonObject& event);

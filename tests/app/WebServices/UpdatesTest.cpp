@@ -301,6 +301,23 @@ TEST(Updates, OfThousandsOfMessagesTheFirstHundredAreListed)
     EXPECT_LT(hold.longestMs(), 10'000);
 }
 
+TEST(Updates, AMessageAfterHundredsOfWithdrawnOnesIsBadgedAndListed)
+{
+    Simulator scanner(WebApp::scannerOptions());
+    WebApp app;
+    MakerServer server;
+    QJsonArray events;
+    for (int id = 1; id <= 150; ++id)
+        events << QJsonObject{{"id", id}, {"enable", false}, {"clicked", true}, {"title", "Old"}, {"content", "Gone"}};
+    events << QJsonObject{{"id", 151}, {"enable", true}, {"clicked", false}, {"title", "New"}, {"content", "Read"}};
+    server.on(kEventsPath, {QJsonDocument(events).toJson()});
+    app.showAgain();
+    const SKButton* gear = findShown<SKButton>("settingButton");
+    ASSERT_TRUE(waitUntil([gear] { return gear->hasBadge(); }));
+    app.openSettings("messagesPage");
+    waitForShown("message151");
+}
+
 TEST_P(InLanguage, TheBadgeShowsUntilEveryMessageIsRead)
 {
     Simulator scanner(WebApp::scannerOptions());
