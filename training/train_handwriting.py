@@ -47,20 +47,24 @@ HARD_SHARE = 0.1
 # that users meet most, and the one that looks most like print.
 NEAT_SHARE = 0.35
 # The kinds of crop that a run may add, each to this share of all crops (`--form-share`, `--receipt-share`,
-# `--head-share`, `--heading-share`, `--bracket-share`, `--bare-share`, `--list-share`, `--close-share`), none by
-# default: writing printed letter by
+# `--head-share`, `--heading-share`, `--bracket-share`, `--bare-share`, `--list-share`, `--close-share`,
+# `--brush-share`), none by default: writing printed letter by
 # letter on forms, in the neat ballpoint's inks; till receipts in bold or faded thermal type under a creased sheet's
 # light, print to keep; the tops of book pages, whose thin rule under the running head is print that looks like a
 # pen's underline; headings in heavy brush, script and display faces, print however much they look like a pen's;
 # brackets, parentheses, braces and boxes left open for answers, most of them filled in by a pen; and print alone,
 # of the plain kind or of the added ones, with no pen at all; lists with round bullets and lone dots of print (full
 # stops, colons, decimal points, leaders), print to keep however much it looks like a pen's dot; and black or dark-blue
-# ballpoint written right beside the print, touching it at times, the pen that users meet most.
-KIND_SHARES = ("form", "receipt", "head", "heading", "bracket", "bare", "list", "close")
+# ballpoint written right beside the print, touching it at times, the pen that users meet most; and headings and text
+# alike set in brush and felt-tip faces, print to keep, with a reader's marks drawn on it, the straight pen to erase.
+KIND_SHARES = ("form", "receipt", "head", "heading", "bracket", "bare", "list", "close", "brush")
+# Kinds whose held-out crops are drawn only when a run draws them, so that the runs before them choose as they did.
+_KINDS_IF_DRAWN = ("brush",)
 _KIND_HELP = ("upright neat writing on forms", "receipts in worn thermal type under a creased sheet's light",
               "tops of book pages with a running head's rule", "headings in heavy brush, script and display faces",
               "brackets and boxes left open for answers, most of them written in", "print alone, with no pen",
-              "lists with round bullets and lone printed dots", "black or dark-blue ballpoint right beside print")
+              "lists with round bullets and lone printed dots", "black or dark-blue ballpoint right beside print",
+              "headings and text in brush and felt-tip faces, a reader's marks on them")
 # The features at each of the network's five levels, finest first, and those of a `--wider` one, which has more at the
 # three coarsest, where it tells a hand from type by a word's shape.
 WIDTHS, WIDER = (16, 32, 64, 96, 96), (16, 32, 80, 128, 128)
@@ -143,6 +147,7 @@ class Crops:
         self._headings = RollingPool(rng, self._new_heading, uses=5)
         self._brackets = RollingPool(rng, self._new_bracket, uses=7)
         self._lists = RollingPool(rng, self._new_list, uses=5)
+        self._brushed = RollingPool(rng, self._new_brushed, uses=5)
         self._printed = RollingPool(rng, self._new_printed, uses=7)
         self._written = RollingPool(rng, self._new_written, uses=9)
         self._small_written = RollingPool(rng, self._new_small_written, uses=9)
@@ -253,6 +258,25 @@ class Crops:
         where the page has room for it, at times right beside a bullet."""
         return self._print_with_words(self._lists, bare, 0.5, 1)
 
+    def _brush_page(self):
+        """Headings and text set in brush and felt-tip faces; on half of them a reader's marks on the print, most of
+        them straight, and on two in five words written where the page has room for them."""
+        rng, size = self._rng, (CROP_PX, CROP_PX)
+        sheet, em_px = self._seen(self._brushed, 2)
+        writing = marks = np.zeros(size, np.uint8)
+        if rng.random() < 0.5:
+            writing = marks = pen.reader_marks(rng, sheet.text, em_px, rng.uniform(0.1, 0.5), MARK_SHARES,
+                                               rough=True, by_hand=self._by_hand)
+        neat = not marks.any() and rng.random() < self._neat_share
+        if rng.random() < 0.4:
+            words = annotated.words_in_room(rng, sheet, self._writing(self._neat if neat else self._written),
+                                            int(rng.uniform(3, 15)), int(rng.uniform(5, 40)))
+            writing = np.maximum(writing, words)
+        page = annotated.annotated_page(rng, sheet, em_px, writing, rough=not neat,
+                                        inks=pen.BALLPOINT_INKS if neat else None)
+        page.image = _as_found(rng, page.image)
+        return page, marks, neat and writing.any()
+
     def _print_with_words(self, pool, bare, written_share, least_gap_px):
         """A sheet of `pool` with, on `written_share` of the crops unless `bare`, words written where it has room for
         them, at least `least_gap_px` from its print."""
@@ -327,6 +351,11 @@ class Crops:
         em_px = log_uniform(self._rng, 14, 40)
         side = int(max(420, em_px * 10))
         return typeset.display_sheet(self._rng, side, side, em_px, self._held_out, typeset.HEADING_FACES, 0.5), em_px
+
+    def _new_brushed(self):
+        em_px = log_uniform(self._rng, 14, 40)
+        side = int(max(420, em_px * 10))
+        return typeset.brush_sheet(self._rng, side, side, em_px, self._held_out), em_px
 
     def _new_list(self):
         em_px = log_uniform(self._rng, 14, 45)
@@ -485,7 +514,7 @@ def neat_page(rng, side=1024):
 class HeldOut:
     """Drawn pages of a generator seed that training never uses, in the held-out fonts and hands, `neat_count`
     pages of neat ballpoint beside print (`neat_page`) of the next seed, and `kind_count` crops of each of the kinds
-    that a run may add (`KIND_SHARES`) of the seed after that. Each check finds the handwriting score's offset that
+    that a run may add (`kinds`, of `KIND_SHARES`) of the seed after that. Each check finds the handwriting score's offset that
     erases no more than `print_loss` of the first pages' print, and the shares of all the pen, of the black writing
     beside print and of the neat pages' writing that it erases, and of each added kind's print. The weights that
     erase most of all the pen so far, among those that erase no less of the black writing beside print, nor of the
@@ -494,7 +523,8 @@ class HeldOut:
     `keep`: so that a gain elsewhere cannot hide a loss on the pen that users meet most, nor on print that the first
     pages seldom draw."""
 
-    def __init__(self, seed, count, print_loss, keep=None, keep_checked=False, neat_count=0, kind_count=0):
+    def __init__(self, seed, count, print_loss, keep=None, keep_checked=False, neat_count=0, kind_count=0,
+                 kinds=KIND_SHARES):
         rng, self._print_loss, self._pages, self._keep = np.random.default_rng(seed), print_loss, [], keep
         self._keep_checked = keep_checked
         drawn_inks, pen_ink = [], pen.pen_ink
@@ -518,7 +548,7 @@ class HeldOut:
             page = neat_page(rng)
             self._neat_pages.append((page.image[..., ::-1].copy(), measure.handwriting_truth(page)[1]))
         crops, self._kind_pages = Crops(np.random.default_rng(seed + 2), held_out=True), []
-        for kind in KIND_SHARES if kind_count else ():
+        for kind in kinds if kind_count else ():
             for _ in range(kind_count):
                 page = crops.page(kind)[0]
                 self._kind_pages.append((kind, page.image[..., ::-1].copy(), *measure.handwriting_truth(page)))
@@ -703,8 +733,9 @@ def main():
     else:
         network = Segmenter(options.deeper, widths)
     keep = options.checkpoint.with_suffix(".kept.pt") if options.checkpoint else None
+    kinds = tuple(kind for kind in KIND_SHARES if kind not in _KINDS_IF_DRAWN or getattr(options, f"{kind}_share"))
     held_out = HeldOut(options.held_out_seed, options.held_out, options.print_loss, keep, options.keep_checked,
-                       options.neat_held_out, options.kinds_held_out) if options.held_out else None
+                       options.neat_held_out, options.kinds_held_out, kinds) if options.held_out else None
     if options.export_kept:
         state = torch.load(options.export_kept)["state"]
         network = segmenter_for(state)

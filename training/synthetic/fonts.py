@@ -42,6 +42,10 @@ _FAMILIES = {
     "display brush": (["lobster*", "KaushanScript*", "LeckerliOne*", "C059-BdIta*", "URWBookman-DemiItalic*",
                        "Inter-BlackItalic*", "YanoneKaffeesatz-Bold*", "RomandeADFScript*", "Z003-*"],
                       ["P052-BoldItalic*", "URWGothic-DemiOblique*"]),
+    # Felt-tip and marker faces: round, even strokes as wide as a felt pen's, set as print.
+    "display felt": (["ComicNeue-Regular*", "ComicNeue-Bold.*", "ComicNeue-Light.*", "ComicNeue-Italic*",
+                      "Comfortaa-Bold*", "YanoneKaffeesatz-Bold*"],
+                     ["ComicNeue-BoldItalic*", "ComicNeue-LightItalic*"]),
     "display thin": (["Inter-Thin*", "InterDisplay-Thin*", "Inter-ExtraLight*", "DejaVuSans-ExtraLight*",
                       "OpenSans-CondLight*", "YanoneKaffeesatz-*", "Comfortaa-*", "MekanusADF*", "RomandeADFStyle*",
                       "URWGothic-Book*"],

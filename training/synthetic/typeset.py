@@ -286,6 +286,40 @@ def display_sheet(rng, rows, cols, em_px, held_out, faces=DISPLAY_FACES, heavy=0
     return sheet
 
 
+# Print set in the faces that look most like a brush's or a felt pen's writing, headings and text alike.
+BRUSH_FACES = ("display brush", "display brush", "display felt")
+
+
+def brush_sheet(rng, rows, cols, em_px, held_out, heavy=0.5):
+    """A menu's, a poster's or a leaflet's print: headings one to four times the text's size and paragraphs at it,
+    all set in heavy brush and felt-tip faces, whose strokes are as wide and round as a felt pen's. They are print,
+    however much they look like a pen's. A `heavy` share of the headings is set bolder than its face."""
+    sheet = Sheet.empty(rows, cols)
+    text_font = pick_font(rng, pick(rng, BRUSH_FACES), held_out)
+    tracking, pitch = rng.uniform(-0.02, 0.04), em_px * log_uniform(rng, 1.1, 1.8)
+    y = int(em_px * rng.uniform(0, 2))
+    while y < rows - em_px:
+        if rng.random() < 0.55:
+            count = int(rng.integers(1, 6))
+            for row in range(count):
+                width = cols * (rng.uniform(0.3, 1) if row == count - 1 else rng.uniform(0.85, 1))
+                text = corpus.prose(rng, "latin", int(width / em_px * 4) + 4)
+                stamp(sheet.text, set_line(text_font, text, em_px, width, tracking), 0, int(y + row * pitch))
+            y += int((count + rng.uniform(0.3, 1)) * pitch)
+            continue
+        em = em_px * log_uniform(rng, 1, 4)
+        font = pick_font(rng, pick(rng, BRUSH_FACES), held_out)
+        text = corpus.prose(rng, "latin", int(rng.integers(3, 30)))
+        text = pick(rng, (text, text.title(), text.title(), text.upper()))
+        line = set_line(font, text, em, cols, rng.uniform(-0.03, 0.05))
+        if rng.random() < heavy:
+            side = 2 * round(em * rng.uniform(0.01, 0.04)) + 1
+            line = cv2.dilate(line, cv2.getStructuringElement(cv2.MORPH_ELLIPSE, (side, side)))
+        stamp(sheet.text, line, int(max(cols - line.shape[1], 0) * pick(rng, (0, 0.5, 0.5, 1))), y)
+        y += int(line.shape[0] * rng.uniform(0.8, 1.4))
+    return sheet
+
+
 def _price(rng):
     """An amount as tills print it: decimal point or comma, currency, quantity and tax code."""
     amount = f"{rng.integers(10 ** rng.integers(1, 4))}{pick(rng, ('.', ',', '.'))}{rng.integers(100):02d}"
