@@ -108,22 +108,18 @@ void blankPageDetectionWithImageModels(const ImageModels& entries, const BatchLi
         listener.done(failed);
     };
     const auto tally = std::make_shared<Tally>(entries, reporting);
-    const auto isWanted = std::make_shared<std::atomic_bool>(true);
-    QObject::connect(listener.context, &QObject::destroyed, [isWanted] { *isWanted = false; });
-
+    SKFileManager& store = SKFileManager::sharedFileManager();
+    // The pages are counted with the store as the context, so that the batch runs to its end whoever listens.
     for (const ImageModelPtr& entry : entries) {
-        SKFileManager::sharedFileManager().appendToRastraQueue(
-            [=, path = entry->filePath, context = QPointer(listener.context)] {
-                if (!*isWanted)
-                    return;
-                const int answer =
-                    readJpegHeader(path) ? RastraClient::serviceClient().dectBlankPage(path) : RastraClient::kNoReply;
-                postToMainThread(context, [=] {
-                    if (answer == rastra::kBlankPage)
-                        *blank << entry;
-                    tally->count(entry, answer != RastraClient::kNoReply ? Outcome::Done : Outcome::Failed);
-                });
+        store.appendToRastraQueue([=, &store, path = entry->filePath] {
+            const int answer =
+                readJpegHeader(path) ? RastraClient::serviceClient().dectBlankPage(path) : RastraClient::kNoReply;
+            postToMainThread(&store, [=] {
+                if (answer == rastra::kBlankPage)
+                    *blank << entry;
+                tally->count(entry, answer != RastraClient::kNoReply ? Outcome::Done : Outcome::Failed);
             });
+        });
     }
 }
 

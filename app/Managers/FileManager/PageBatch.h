@@ -51,7 +51,8 @@ struct BatchListener {
 void changeImageModels(const QList<PageChange>& changes, const BatchListener& listener);
 
 /// Tests the pages after those that wait to be processed. `result` comes just before the listener's `done`, with the
-/// blank ones in list order. The pages that are left when the context goes are not tested.
+/// blank ones in list order. It cannot be stopped: when the context goes, every page is still tested, and nothing is
+/// heard of them.
 void blankPageDetectionWithImageModels(const ImageModels& entries, const BatchListener& listener,
                                        std::function<void(const ImageModels& blank)> result);
 

@@ -1,6 +1,7 @@
 #include "app/Common/CustomizeView/SKPopUpButton.h"
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/RastraClient/RastraClient.h"
 #include "app/Common/Theme/Theme.h"
 #include "app/Managers/Application/Languages.h"
 #include "app/Managers/Application/SKApplication.h"
@@ -22,6 +23,8 @@
 #include <QTest>
 
 #include <sys/stat.h>
+
+#include <csignal>
 
 namespace skrim::test {
 namespace {
@@ -103,6 +106,45 @@ TEST(BlankPages, ExactlyTheBlankOnesAreOfferedAndTheTickedGoToTheTrash)
     EXPECT_EQ(filesIn(trash), (QStringList{"image2.jpg", "image9.jpg"}));
     EXPECT_EQ(app.list().size(), 8);
     EXPECT_EQ(app.list().at(0)->scannerImageType, SKScannerImageType::LoneLeftPage);
+}
+
+/// The bytes that a process has read so far, from files and sockets alike.
+qint64 bytesReadBy(pid_t process)
+{
+    for (const QByteArray& line : fileBytes(QString("/proc/%1/io").arg(process)).split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+TEST(BlankPages, ClosingTheSheetLeavesTheDetectionToFinishUnseen)
+{
+    QList<QImage> pages = textPages(6);
+    pages[1] = pages[4] = blankPaper();
+    BatchApp app(pages);
+    qint64 pageBytes = 0;
+    for (int row = 0; row < app.list().size(); ++row)
+        pageBytes += QFileInfo(app.list().at(row)->filePath).size();
+    RastraClient& service = RastraClient::serviceClient();
+    EXPECT_EQ(service.dectBlankPage(app.list().at(1)->filePath), rastra::kBlankPage);
+    const pid_t pageService = service.manager().pid();
+    const qint64 readBefore = bytesReadBy(pageService);
+    ASSERT_GT(readBefore, 0);
+    ASSERT_TRUE(stopChild(pageService));
+
+    app.openSheet("detectBlankPagesButton");
+    click("cancel");
+    EXPECT_FALSE(findShown<SKSheet>());
+    kill(pageService, SIGCONT);
+    std::atomic_bool isThrough = false;
+    SKFileManager::sharedFileManager().appendToRastraQueue([&isThrough] { isThrough = true; });
+    ASSERT_TRUE(waitUntil([&isThrough] { return bool(isThrough); }));
+    EXPECT_GE(bytesReadBy(pageService) - readBefore, pageBytes) << "every page was tested";
+    QTest::qWait(100);
+    EXPECT_FALSE(findShown<SKSheet>());
+    EXPECT_EQ(app.list().size(), 6);
+    EXPECT_TRUE(app.changedRows().isEmpty());
 }
 
 TEST(Filters, ColourAndQualityArePreviewedThenApplied)
