@@ -139,6 +139,8 @@ QLayout* SKAssistantPanelView::makeLinePicker()
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(0);
     grid->setHorizontalSpacing(kSpacing / 2);
+    // Down goes through the left page's lines and on to the right page's, in the order of their numbers.
+    auto* arrowKeys = new RadioArrowKeys(this);
     for (int page = 0; page < 2; ++page) {
         QLabel* heading = makeLabel(localized(kPageTitles[page]), TextStyle::Section);
         heading->setContentsMargins(kSpacing, kSpacing / 2, 0, kSpacing / 2);
@@ -154,6 +156,7 @@ QLayout* SKAssistantPanelView::makeLinePicker()
             radio->setToolTip(radio->accessibleName());
             connect(radio, &SKRadioButton::clicked, this, [this, line] { choose({Target::LaserLines, line}); });
             grid->addWidget(radio, row + 1, page);
+            arrowKeys->add(radio);
             lineRadios_ << radio;
         }
     }

@@ -326,6 +326,35 @@ TEST(Correction, ADraggedLineFollowsWhileThePageServiceIsStuck)
     EXPECT_TRUE(crossesRow);
 }
 
+TEST(Correction, TheArrowKeysMoveTheChoiceOverTheLaserLinesOfBothPages)
+{
+    EditorApp app;
+    app.scan({});
+    app.press("auxiliaryBtn");
+    app.press("assistLine2");
+    app.press("laserLine3");
+    QWidget* window = findShown("laserLine3")->window();
+    findShown("laserLine3")->setFocus();
+    const struct {
+        Qt::Key key;
+        const char* chosen;
+    } steps[] = {{Qt::Key_Down, "laserLine4"}, {Qt::Key_Right, "laserLine5"}, {Qt::Key_Up, "laserLine4"},
+                 {Qt::Key_Left, "laserLine3"}, {Qt::Key_Up, "laserLine2"},    {Qt::Key_Up, "laserLine1"},
+                 {Qt::Key_Up, "laserLine6"},   {Qt::Key_Down, "laserLine1"}};
+    for (const auto& [key, chosen] : steps) {
+        pressKey(window, key);
+        auto* radio = findShown<QAbstractButton>(chosen);
+        EXPECT_TRUE(radio->isChecked()) << chosen;
+        EXPECT_EQ(window->focusWidget(), radio) << chosen;
+        EXPECT_TRUE(findShown("pointMoveButton")->isEnabled()) << chosen;
+    }
+    const int checked = int(std::ranges::count_if(
+        findShown("laserLine1")->parentWidget()->findChildren<QAbstractButton*>(), [](const QAbstractButton* button) {
+            return button->objectName().startsWith("laserLine") && button->isChecked();
+        }));
+    EXPECT_EQ(checked, 1);
+}
+
 /// In a right-to-left language the window mirrors, but the line picker maps the spread in the picture, which does
 /// not: the left page's lines stay on the left.
 TEST(Correction, TheLinePickerKeepsTheSpreadsSidesInArabic)
