@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <mutex>
+#include <set>
 #include <thread>
 
 namespace skrim {
@@ -60,26 +62,68 @@ pid_t spawn(const QStringList& command, const QStringList& environment, int sock
     return 0;
 }
 
+/// Waits for a child whose channel is closed; one that is still there at the deadline is killed.
+void reap(pid_t pid, std::chrono::steady_clock::time_point deadline)
+{
+    while (waitpid(pid, nullptr, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline)
+            kill(pid, SIGKILL);
+        std::this_thread::sleep_for(2ms);
+    }
+}
+
+/// The services that run and are not yet reaped.
+struct Running {
+    std::mutex mutex;
+    std::set<ServiceProcess*> services;
+    bool isEnding = false;
+};
+
+Running& running()
+{
+    // Never destroyed, for the services that static objects hold.
+    static Running* const all = new Running;
+    return *all;
+}
+
 } // namespace
 
 ServiceProcess::ServiceProcess(const QString& program, const QStringList& arguments, const QStringList& environment)
 {
+    Running& all = running();
+    const std::scoped_lock lock(all.mutex);
     auto [ours, theirs] = socketPair();
-    pid_ = spawn(QStringList{program} + arguments, environmentWith(environment), theirs.get());
+    if (!all.isEnding)
+        pid_ = spawn(QStringList{program} + arguments, environmentWith(environment), theirs.get());
     channel_ = std::make_unique<Channel>(pid_ ? std::move(ours) : UniqueFd());
+    if (pid_)
+        all.services.insert(this);
 }
 
 ServiceProcess::~ServiceProcess()
 {
-    channel_.reset();
-    if (!pid_)
-        return;
-    const auto deadline = std::chrono::steady_clock::now() + kTimeToEnd;
-    while (waitpid(pid_, nullptr, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline)
-            kill(pid_, SIGKILL);
-        std::this_thread::sleep_for(2ms);
+    Running& all = running();
+    bool isRunning = false;
+    {
+        const std::scoped_lock lock(all.mutex);
+        isRunning = all.services.erase(this) > 0;
     }
+    channel_.reset();
+    if (isRunning)
+        reap(pid_, std::chrono::steady_clock::now() + kTimeToEnd);
+}
+
+void ServiceProcess::endAll()
+{
+    Running& all = running();
+    const std::scoped_lock lock(all.mutex);
+    all.isEnding = true;
+    for (ServiceProcess* service : all.services)
+        service->channel_->close();
+    const auto deadline = std::chrono::steady_clock::now() + kTimeToEnd;
+    for (ServiceProcess* service : all.services)
+        reap(service->pid_, deadline);
+    all.services.clear();
 }
 
 UniqueFd ServiceProcess::inheritedSocket()

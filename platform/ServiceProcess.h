@@ -21,6 +21,10 @@ public:
     /// In the service: its end of the socket.
     static UniqueFd inheritedSocket();
 
+    /// Before the process replaces itself by exec, whose new program would never wait for the services: ends each
+    /// running one as its destructor would, all within the time that one has, and starts none from then on.
+    static void endAll();
+
 private:
     pid_t pid_ = 0;
     std::unique_ptr<Channel> channel_;

@@ -8,6 +8,7 @@
 #include "platform/Installation.h"
 #include "platform/Log.h"
 #include "platform/Memory.h"
+#include "platform/ServiceProcess.h"
 #include "platform/UniqueFd.h"
 
 #include <QApplication>
@@ -84,6 +85,8 @@ int main(int argc, char** argv)
     installCrashHandler();
 
     if (runUntilQuit()) {
+        // The new program would not know the services as its children, and they would stay as zombies.
+        ServiceProcess::endAll();
         execv(QFile::encodeName(programPath("SkrimScanner")).constData(), argv);
         logError("cannot start again: %@", std::strerror(errno));
     }

@@ -4,6 +4,8 @@
 #include "tests/support/QtSupport.h"
 #include "tests/support/Sandbox.h"
 
+#include <QProcess>
+
 #include <sys/socket.h>
 
 #include <csignal>
@@ -95,6 +97,17 @@ TEST(Channel, AMissingProgramLooksDead)
     ServiceProcess missing("/no/such/program");
     missing.channel().start();
     EXPECT_FALSE(missing.channel().call(kThrow));
+}
+
+/// After an exec the new program never waits for the services of the old one: they are ended and reaped before it.
+TEST(Channel, ARelaunchLeavesNoServiceUnreaped)
+{
+    QProcess relaunching;
+    relaunching.start(QString::fromStdString(buildDirectory() / "tests/relaunch_peer"),
+                      {QString::fromStdString(buildDirectory() / "tests/channel_peer")});
+    ASSERT_TRUE(relaunching.waitForFinished(10'000));
+    EXPECT_EQ(relaunching.readAllStandardOutput(), "services 2\nchildren left 0\n");
+    EXPECT_EQ(relaunching.exitCode(), 0);
 }
 
 TEST(Channel, GarbageClosesTheConnection)
