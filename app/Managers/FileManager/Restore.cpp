@@ -558,6 +558,13 @@ Status writeCaptureRecord(const QList<SKImageStoreModel>& entries, const QString
     return writeFile(path, QJsonDocument(record).toJson(QJsonDocument::Compact), IfExists::Replace);
 }
 
+QString pageFolderOfCapture(const QString& original)
+{
+    const std::optional<CaptureRecord> record = readCaptureRecord(QDir::cleanPath(original));
+    const QFileInfo folder(record ? record->pageFolder : QString());
+    return folder.isDir() && folder.isReadable() && folder.isWritable() ? record->pageFolder : QString();
+}
+
 ImageModels capturesOfStills(const QStringList& originals, const CaptureDpi& dpiOfRun)
 {
     const SKApplication& settings = SKApplication::sharedApplication();

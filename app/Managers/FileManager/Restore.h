@@ -61,6 +61,10 @@ QString captureRecordOf(const QString& original);
 /// folder that the store puts pages into at that moment (empty while it has none). Any thread.
 [[nodiscard]] Status writeCaptureRecord(const QList<SKImageStoreModel>& entries, const QString& pageFolder);
 
+/// The folder that the store put new pages into when the still pair came, as its capture record names it; empty when
+/// the record names none or is not there, or when that is no folder that can be read and written now.
+QString pageFolderOfCapture(const QString& original);
+
 /// One capture for each of these original stills, in order: as its capture record has it, or, where that is missing or
 /// cannot be read, with the settings of now. Where those know no DPI, as while no scanner is there, it takes the run's.
 ImageModels capturesOfStills(const QStringList& originals, const CaptureDpi& dpiOfRun = {});

@@ -329,13 +329,17 @@ void SKFileManager::loadBeforeTask()
         else
             unnamed << entry;
     }
-    // A page made for a spread whose other page is on the disk goes beside that page; the others into the folder.
+    // A page made for a spread whose other page is on the disk goes beside that page; one of a still pair whose capture
+    // record names the folder that pages went to when it came goes there, as it would have without the crash; the
+    // others into the folder.
     QStringList folders;
     QHash<QString, ImageModels> unnamedIn;
     for (const ImageModelPtr& entry : std::as_const(unnamed)) {
         const ImageModelPtr partner = entry->partner();
-        const QString folder =
-            partner && !partner->filePath.isEmpty() ? folderOfPage(*partner) : targetFolder_.userSelectedDirectory();
+        QString folder = partner && !partner->filePath.isEmpty() ? folderOfPage(*partner)
+                                                                 : pageFolderOfCapture(entry->originalImagePath);
+        if (folder.isEmpty())
+            folder = targetFolder_.userSelectedDirectory();
         if (!unnamedIn.contains(folder))
             folders << folder;
         unnamedIn[folder] << entry;
@@ -347,6 +351,8 @@ void SKFileManager::loadBeforeTask()
         for (qsizetype i = 0; i < pages.size(); ++i)
             placement.names[i].giveTo(*pages[i]);
     }
+    // The next scans go on where the last page is.
+    targetFolder_.setUserSelectedDirectory(folderOfPage(*last));
     if (last->isFrontSide() && !last->hasBack)
         uncompletedImages = {last};
     imageList_.insert(imageList_.size(), restored.entries);

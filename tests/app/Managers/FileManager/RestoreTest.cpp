@@ -686,6 +686,40 @@ TEST_F(Restore, APageThatBothJournalsAreBehindInAFolderOutsideTheDefaultOnesIsLi
     EXPECT_TRUE(QDir(other).removeRecursively());
 }
 
+// The user chose an empty folder of their own, and the crash came before the page of the next capture was made or
+// journaled: only its capture record names that folder. The page is made there, as it would have been, and the next
+// scan goes on there; where the folder is gone since, the page is made where a restore makes pages, and the next scan
+// follows.
+TEST_F(Restore, ACaptureThatNoJournalNamedIsMadeInTheFolderThatItsRecordNames)
+{
+    const QString other = QDir::homePath() + "/other";
+    for (const bool isGone : {false, true}) {
+        SCOPED_TRACE(isGone ? "the folder gone since" : "the folder there");
+        ASSERT_TRUE(QDir(other).removeRecursively() && QDir().mkpath(other));
+        scan(capture(1));
+        bool imported = false;
+        store->importFolder(other, store.get(), {}, [&] { imported = true; });
+        ASSERT_TRUE(waitUntil([&] { return imported; }));
+        waitUntilIdle(*store);
+        recorded(capture(4), store->targetFolder().current());
+        store.reset();
+        if (isGone) {
+            ASSERT_TRUE(QDir(other).removeRecursively());
+        }
+
+        restore();
+        ASSERT_EQ(listed(), "image00001=4");
+        scan(capture(5));
+        if (isGone) {
+            EXPECT_FALSE(QFileInfo::exists(other));
+            EXPECT_EQ(QFileInfo(row(1)->filePath).path(), QFileInfo(row(0)->filePath).path());
+        } else {
+            EXPECT_EQ(numbersOnPagesIn(other), QList<int>({4, 5}));
+        }
+        startAfresh();
+    }
+}
+
 // Both journals are two captures behind, and of each of the two spreads since, one page did not reach the disk; or
 // only the last one lacks a page. Each missing page is made, and none twice.
 TEST_F(Restore, WithBothJournalsTwoCapturesBehindEachMissingPageOfTheirSpreadsIsMadeOnce)
