@@ -225,24 +225,12 @@ int Camera::ioctl(unsigned long request, void* argument)
         if (gone_)
             return failure(ENODEV);
     }
-    switch (request) {
-    case VIDIOC_S_FMT:
-    case VIDIOC_S_PARM:
-    case VIDIOC_REQBUFS:
-        if (!hasPrivileges(true))
-            return failure(EBUSY);
-        break;
-    case VIDIOC_QUERYBUF:
-    case VIDIOC_QBUF:
-    case VIDIOC_DQBUF:
-    case VIDIOC_STREAMON:
-    case VIDIOC_STREAMOFF:
-        if (!hasPrivileges(false))
-            return failure(EBUSY);
-        break;
-    default:
-        break;
-    }
+    // Configuring takes the device for this open, if no other open holds it; streaming needs it held by this one.
+    const bool configures = request == VIDIOC_S_FMT || request == VIDIOC_S_PARM || request == VIDIOC_REQBUFS;
+    const bool streams = request == VIDIOC_QUERYBUF || request == VIDIOC_QBUF || request == VIDIOC_DQBUF ||
+                         request == VIDIOC_STREAMON || request == VIDIOC_STREAMOFF;
+    if ((configures || streams) && !hasPrivileges(configures))
+        return failure(EBUSY);
     switch (request) {
     case VIDIOC_QUERYCAP:
         return queryCapabilities(*static_cast<v4l2_capability*>(argument));
