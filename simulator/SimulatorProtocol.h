@@ -30,6 +30,15 @@ struct BusDevice {
     /// Whether the video driver wakes a VIDIOC_DQBUF that waits for a frame when the device goes. Linux 6.1's UVC
     /// driver may not: its video core wakes only those that poll the node.
     bool unplugWakesDequeue = true;
+    /// Of the machine rather than the device, and told while it is unplugged too: how long an open of a camera's node
+    /// that succeeds takes, as a real driver powers the camera up first.
+    int nodeOpenMs = 0;
+    /// The root port of another camera of the machine, at /dev/video2, which is not the scanner; 0 for none.
+    int webcamPort = 0;
+    /// The video driver gives the scanner's camera a metadata node beside its video node, at /dev/video1.
+    bool hasMetadataNode = false;
+    /// How the camera tells its frame sizes and intervals: V4L2_FRMSIZE_TYPE_DISCRETE, _STEPWISE or _CONTINUOUS.
+    int frameSizeType = 1;
 
     static constexpr auto fields()
     {
@@ -39,7 +48,11 @@ struct BusDevice {
                           Field{"strings", &BusDevice::strings},
                           Field{"port", &BusDevice::port},
                           Field{"videoNode", &BusDevice::hasVideoNode},
-                          Field{"unplugWakesDequeue", &BusDevice::unplugWakesDequeue}};
+                          Field{"unplugWakesDequeue", &BusDevice::unplugWakesDequeue},
+                          Field{"nodeOpenMs", &BusDevice::nodeOpenMs},
+                          Field{"webcamPort", &BusDevice::webcamPort},
+                          Field{"metadataNode", &BusDevice::hasMetadataNode},
+                          Field{"frameSizeType", &BusDevice::frameSizeType}};
     }
 };
 inline constexpr Method<BusDevice()> kEnumerate{"enumerate"};

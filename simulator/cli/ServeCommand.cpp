@@ -44,6 +44,10 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
                        {"isp", "", "TEXT", defaults.ispVersion},
                        {"video-node-delay", "", "MS", "0"},
                        {"dequeue-sleeps-through-unplug", ""},
+                       {"node-open-delay", "", "MS", "0"},
+                       {"webcam-port", "", "N", "0"},
+                       {"metadata-node", ""},
+                       {"frame-sizes", "", "KIND", "discrete"},
                        {"child", ""}});
     if (!parser.parse(arguments))
         return std::nullopt;
@@ -64,6 +68,11 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
         .ispVersion = parser.value("isp"),
         .videoNodeDelay = std::chrono::milliseconds(parser.value("video-node-delay").toInt()),
         .unplugWakesDequeue = !parser.isSet("dequeue-sleeps-through-unplug"),
+        .nodeOpenDelay = std::chrono::milliseconds(parser.value("node-open-delay").toInt()),
+        .webcamPort = parser.value("webcam-port").toInt(),
+        .hasMetadataNode = parser.isSet("metadata-node"),
+        .frameSizeType =
+            int(QStringList{"discrete", "continuous", "stepwise"}.indexOf(parser.value("frame-sizes"))) + 1,
     };
     const bool valid = scanner.deviceType >= 1 && scanner.deviceType <= Scanner::kHighestDeviceType &&
                        sceneNamed(scanner.scene.toStdString()) &&
@@ -71,7 +80,9 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
                        parser.isSet("still-size") != scanner.stillSize.isEmpty() && scanner.vendorId > 0 &&
                        scanner.vendorId <= 0xFFFF && scanner.port >= 1 && scanner.port <= 255 &&
                        scanner.firmwareDate.isValid() && scanner.ispVersion.toUtf8().size() <= 62 &&
-                       scanner.videoNodeDelay.count() >= 0;
+                       scanner.videoNodeDelay.count() >= 0 && scanner.nodeOpenDelay.count() >= 0 &&
+                       scanner.webcamPort >= 0 && scanner.webcamPort <= 255 && scanner.webcamPort != scanner.port &&
+                       scanner.frameSizeType > 0;
     if (!valid)
         return std::nullopt;
     return ServeOptions{scanner, parser.isSet("child"), parser.positionalArguments().mid(1)};

@@ -109,15 +109,20 @@ BusDevice Scanner::enumerate()
 {
     const std::lock_guard lock(mutex_);
     runTimedEvents();
+    BusDevice device{.nodeOpenMs = int(options_.nodeOpenDelay.count()),
+                     .webcamPort = options_.webcamPort,
+                     .hasMetadataNode = options_.hasMetadataNode,
+                     .frameSizeType = options_.frameSizeType};
     if (!powered_)
-        return {};
-    return {address_,
-            deviceDescriptor(options_.vendorId),
-            configurationDescriptor(options_.transport, !faults_.strikes(Fault::NoAudio)),
-            {"Skrim", "Simulated scanner"},
-            options_.port,
-            Clock::now() - pluggedAt_ >= options_.videoNodeDelay,
-            options_.unplugWakesDequeue};
+        return device;
+    device.address = address_;
+    device.deviceDescriptor = deviceDescriptor(options_.vendorId);
+    device.configuration = configurationDescriptor(options_.transport, !faults_.strikes(Fault::NoAudio));
+    device.strings = {"Skrim", "Simulated scanner"};
+    device.port = options_.port;
+    device.hasVideoNode = Clock::now() - pluggedAt_ >= options_.videoNodeDelay;
+    device.unplugWakesDequeue = options_.unplugWakesDequeue;
+    return device;
 }
 
 bool Scanner::answersAt(int address)

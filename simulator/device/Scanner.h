@@ -33,6 +33,14 @@ struct ScannerOptions {
     std::chrono::milliseconds videoNodeDelay{0};
     /// The video driver wakes a VIDIOC_DQBUF that waits when the device goes (see `BusDevice`).
     bool unplugWakesDequeue = true;
+    /// How long an open of a camera's node takes (see `BusDevice`).
+    std::chrono::milliseconds nodeOpenDelay{0};
+    /// Another camera of the machine on this root port; 0 for none.
+    int webcamPort = 0;
+    /// The camera's metadata node beside its video node.
+    bool hasMetadataNode = false;
+    /// V4L2_FRMSIZE_TYPE_DISCRETE, _STEPWISE or _CONTINUOUS.
+    int frameSizeType = 1;
 };
 
 /// The simulated device with its desk, as the host's USB stack and the person at the desk meet it.

@@ -29,6 +29,10 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr char kDevicePath[] = "/dev/video0";
+/// Of the scanner's camera, as uvcvideo makes one beside each video node.
+constexpr char kMetadataPath[] = "/dev/video1";
+/// Of another camera of the machine.
+constexpr char kWebcamPath[] = "/dev/video2";
 constexpr quint32 kMaxBuffers = 8;
 constexpr auto kRenderingRetry = 20ms;
 constexpr quint32 kIntervalDenominator = 10'000'000;
@@ -45,9 +49,25 @@ struct Buffer {
     v4l2_buffer last{};
 };
 
-bool hasSize(QSize size)
+/// The frame sizes of a camera that gives them as a range rather than one by one: any within it, on its step.
+constexpr v4l2_frmsize_stepwise kSizeRange{320, 3072, 8, 240, 1728, 8};
+constexpr v4l2_frmsize_stepwise kContinuousSizeRange{320, 3072, 1, 240, 1728, 1};
+
+const v4l2_frmsize_stepwise& sizeRangeOf(int frameSizeType)
 {
-    return std::ranges::find(kFrameSizes, size) != kFrameSizes.end();
+    return frameSizeType == V4L2_FRMSIZE_TYPE_CONTINUOUS ? kContinuousSizeRange : kSizeRange;
+}
+
+bool hasSize(QSize size, int frameSizeType)
+{
+    if (frameSizeType == V4L2_FRMSIZE_TYPE_DISCRETE)
+        return std::ranges::find(kFrameSizes, size) != kFrameSizes.end();
+    const v4l2_frmsize_stepwise& range = sizeRangeOf(frameSizeType);
+    const auto within = [](int length, quint32 least, quint32 most, quint32 step) {
+        return length >= int(least) && length <= int(most) && (quint32(length) - least) % step == 0;
+    };
+    return within(size.width(), range.min_width, range.max_width, range.step_width) &&
+           within(size.height(), range.min_height, range.max_height, range.step_height);
 }
 
 bool hasFormat(quint32 pixelFormat)
@@ -55,18 +75,33 @@ bool hasFormat(quint32 pixelFormat)
     return std::ranges::find(kCameraPixelFormats, pixelFormat) != kCameraPixelFormats.end();
 }
 
-/// What the driver makes of a wish: the format when the camera has it, else MJPEG; the size when it has it, else the
-/// nearest in area.
-v4l2_pix_format fitted(v4l2_pix_format wish)
+/// The size that the driver makes of a wish: the nearest in area of those it has, or of a range the wish within it.
+QSize fittedSize(QSize wish, int frameSizeType)
 {
-    v4l2_pix_format format{};
-    format.pixelformat = hasFormat(wish.pixelformat) ? wish.pixelformat : V4L2_PIX_FMT_MJPEG;
-    const qint64 area = qint64(wish.width) * wish.height;
+    if (frameSizeType != V4L2_FRMSIZE_TYPE_DISCRETE) {
+        const v4l2_frmsize_stepwise& range = sizeRangeOf(frameSizeType);
+        const auto onStep = [](int length, quint32 least, quint32 most, quint32 step) {
+            const quint32 within = std::clamp(quint32(std::max(length, 0)), least, most);
+            return int(least + (within - least) / step * step);
+        };
+        return {onStep(wish.width(), range.min_width, range.max_width, range.step_width),
+                onStep(wish.height(), range.min_height, range.max_height, range.step_height)};
+    }
+    const qint64 area = qint64(wish.width()) * wish.height();
     QSize size = kFrameSizes[0];
     for (const QSize candidate : kFrameSizes)
         if (std::abs(qint64(candidate.width()) * candidate.height() - area) <
             std::abs(qint64(size.width()) * size.height() - area))
             size = candidate;
+    return size;
+}
+
+/// What the driver makes of a wish: the format when the camera has it, else MJPEG; the size as `fittedSize`.
+v4l2_pix_format fitted(v4l2_pix_format wish, int frameSizeType)
+{
+    v4l2_pix_format format{};
+    format.pixelformat = hasFormat(wish.pixelformat) ? wish.pixelformat : V4L2_PIX_FMT_MJPEG;
+    const QSize size = fittedSize(QSize(int(wish.width), int(wish.height)), frameSizeType);
     format.width = size.width();
     format.height = size.height();
     format.field = V4L2_FIELD_NONE;
@@ -87,16 +122,50 @@ v4l2_pix_format fitted(v4l2_pix_format wish)
     return format;
 }
 
-/// The offset that `v4l2_mmap` takes for a buffer: its index in pages.
-off_t offsetOf(quint32 index)
-{
-    return off_t(index) * sysconf(_SC_PAGESIZE);
-}
-
 int failure(int error)
 {
     errno = error;
     return -1;
+}
+
+/// The driver's bus text of a camera on `port` of the root hub of bus 1, where libusb reports the device.
+const char* busTextOf(int port)
+{
+    thread_local QByteArray text;
+    text = "usb-0000:00:00.0-" + QByteArray::number(port);
+    return text.constData();
+}
+
+/// A node that is no video node of the scanner: its metadata node, or the node of another camera, which answers what
+/// a program asks to find out what it is, and streams nothing.
+struct OtherNode {
+    QByteArray name;
+    int port = 0;
+    bool isMetadata = false;
+
+    int ioctl(unsigned long request, void* argument) const
+    {
+        if (request != VIDIOC_QUERYCAP)
+            return isMetadata ? failure(EINVAL) : failure(ENOTTY);
+        auto& capability = *static_cast<v4l2_capability*>(argument);
+        capability = {};
+        std::strncpy(reinterpret_cast<char*>(capability.driver), "uvcvideo", sizeof capability.driver - 1);
+        std::strncpy(reinterpret_cast<char*>(capability.card), name.constData(), sizeof capability.card - 1);
+        std::strncpy(reinterpret_cast<char*>(capability.bus_info), busTextOf(port), sizeof capability.bus_info - 1);
+        capability.version = 6 << 16 | 1 << 8;
+        // The device's capabilities are those of all its nodes; this node's own say what it is.
+        capability.device_caps = (isMetadata ? V4L2_CAP_META_CAPTURE : V4L2_CAP_VIDEO_CAPTURE) | V4L2_CAP_STREAMING |
+                                 V4L2_CAP_EXT_PIX_FORMAT;
+        capability.capabilities = V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_META_CAPTURE | V4L2_CAP_STREAMING |
+                                  V4L2_CAP_EXT_PIX_FORMAT | V4L2_CAP_DEVICE_CAPS;
+        return 0;
+    }
+};
+
+/// The offset that `v4l2_mmap` takes for a buffer: its index in pages.
+off_t offsetOf(quint32 index)
+{
+    return off_t(index) * sysconf(_SC_PAGESIZE);
 }
 
 /// What the driver tells the caller of a request that the device did not answer whole.
@@ -132,6 +201,8 @@ public:
         const BusDevice device = cable_.call(kEnumerate).value_or(BusDevice());
         address_ = device.hasVideoNode ? device.address : 0;
         unplugWakesDequeue_ = device.unplugWakesDequeue;
+        frameSizeType_ = device.frameSizeType;
+        openDelay_ = std::chrono::milliseconds(device.nodeOpenMs);
         int ends[2] = {-1, -1};
         if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, ends) == 0) {
             pollable_ = skrim::UniqueFd(ends[0]);
@@ -145,7 +216,7 @@ public:
         format_.pixelformat = V4L2_PIX_FMT_MJPEG;
         format_.width = kFrameSizes[0].width();
         format_.height = kFrameSizes[0].height();
-        format_ = fitted(format_);
+        format_ = fitted(format_, frameSizeType_);
     }
 
     ~Camera()
@@ -155,6 +226,7 @@ public:
     }
 
     int address() const { return address_; }
+    std::chrono::milliseconds openDelay() const { return openDelay_; }
     /// A new descriptor of the node for the program, or -1.
     int openPollable() const { return pollable_ ? fcntl(pollable_.get(), F_DUPFD_CLOEXEC, 0) : -1; }
 
@@ -209,6 +281,8 @@ private:
     bool gone_ = false;
     /// Whether a DQBUF that waits when the device goes wakes, or sleeps on as Linux 6.1's driver can leave it.
     bool unplugWakesDequeue_ = true;
+    int frameSizeType_ = V4L2_FRMSIZE_TYPE_DISCRETE;
+    std::chrono::milliseconds openDelay_{0};
     quint32 sequence_ = 0;
     Clock::time_point nextFrameAt_;
     /// Counts the streams, so that the thread of an earlier one leaves a later one alone.
@@ -312,9 +386,7 @@ int Camera::queryCapabilities(v4l2_capability& capability)
     std::strncpy(reinterpret_cast<char*>(capability.driver), "uvcvideo", sizeof capability.driver - 1);
     std::strncpy(reinterpret_cast<char*>(capability.card), qPrintable(device.strings.value(1)),
                  sizeof capability.card - 1);
-    // The port that libusb reports for the device, on bus 1.
-    std::strncpy(reinterpret_cast<char*>(capability.bus_info),
-                 qPrintable("usb-0000:00:00.0-" + QString::number(device.port)), sizeof capability.bus_info - 1);
+    std::strncpy(reinterpret_cast<char*>(capability.bus_info), busTextOf(device.port), sizeof capability.bus_info - 1);
     capability.version = 6 << 16 | 1 << 8;
     capability.device_caps = V4L2_CAP_VIDEO_CAPTURE | V4L2_CAP_STREAMING | V4L2_CAP_EXT_PIX_FORMAT;
     capability.capabilities = capability.device_caps | V4L2_CAP_DEVICE_CAPS;
@@ -341,7 +413,17 @@ int Camera::enumerateFormat(v4l2_fmtdesc& description)
 
 int Camera::enumerateSize(v4l2_frmsizeenum& size)
 {
-    if (!hasFormat(size.pixel_format) || size.index >= kFrameSizes.size())
+    if (!hasFormat(size.pixel_format))
+        return failure(EINVAL);
+    // A range is one entry, at index 0.
+    if (frameSizeType_ != V4L2_FRMSIZE_TYPE_DISCRETE) {
+        if (size.index != 0)
+            return failure(EINVAL);
+        size.type = quint32(frameSizeType_);
+        size.stepwise = sizeRangeOf(frameSizeType_);
+        return 0;
+    }
+    if (size.index >= kFrameSizes.size())
         return failure(EINVAL);
     size.type = V4L2_FRMSIZE_TYPE_DISCRETE;
     size.discrete = {quint32(kFrameSizes[size.index].width()), quint32(kFrameSizes[size.index].height())};
@@ -350,8 +432,21 @@ int Camera::enumerateSize(v4l2_frmsizeenum& size)
 
 int Camera::enumerateInterval(v4l2_frmivalenum& interval)
 {
-    if (!hasFormat(interval.pixel_format) || !hasSize(QSize(int(interval.width), int(interval.height))) ||
-        interval.index >= kFrameIntervals.size())
+    if (!hasFormat(interval.pixel_format) || !hasSize(QSize(int(interval.width), int(interval.height)), frameSizeType_))
+        return failure(EINVAL);
+    // A camera of ranged sizes gives its rates as a range too, from the fastest to the slowest.
+    if (frameSizeType_ != V4L2_FRMSIZE_TYPE_DISCRETE) {
+        if (interval.index != 0)
+            return failure(EINVAL);
+        const auto [fastest, slowest] = std::ranges::minmax(kFrameIntervals);
+        interval.type = quint32(frameSizeType_);
+        interval.stepwise = {
+            {fastest, kIntervalDenominator},
+            {slowest, kIntervalDenominator},
+            {frameSizeType_ == V4L2_FRMSIZE_TYPE_CONTINUOUS ? 1 : slowest - fastest, kIntervalDenominator}};
+        return 0;
+    }
+    if (interval.index >= kFrameIntervals.size())
         return failure(EINVAL);
     interval.type = V4L2_FRMIVAL_TYPE_DISCRETE;
     interval.discrete = {kFrameIntervals[interval.index], kIntervalDenominator};
@@ -362,7 +457,7 @@ int Camera::setFormat(v4l2_format& format, bool apply)
 {
     if (format.type != V4L2_BUF_TYPE_VIDEO_CAPTURE)
         return failure(EINVAL);
-    format.fmt.pix = fitted(format.fmt.pix);
+    format.fmt.pix = fitted(format.fmt.pix, frameSizeType_);
     if (!apply)
         return 0;
     const std::lock_guard lock(mutex_);
@@ -380,8 +475,11 @@ int Camera::streamParameters(v4l2_streamparm& parameters, bool apply)
     const std::lock_guard lock(mutex_);
     if (apply && perFrame.denominator > 0) {
         const double wish = double(perFrame.numerator) * kIntervalDenominator / perFrame.denominator;
-        interval_ = *std::ranges::min_element(kFrameIntervals, {},
-                                              [wish](quint32 interval) { return std::abs(interval - wish); });
+        const auto [fastest, slowest] = std::ranges::minmax(kFrameIntervals);
+        interval_ = frameSizeType_ != V4L2_FRMSIZE_TYPE_DISCRETE
+                        ? quint32(std::clamp(std::lround(wish), long(fastest), long(slowest)))
+                        : *std::ranges::min_element(kFrameIntervals, {},
+                                                    [wish](quint32 interval) { return std::abs(interval - wish); });
     }
     parameters.parm.capture = {.capability = V4L2_CAP_TIMEPERFRAME, .timeperframe = {interval_, kIntervalDenominator}};
     return 0;
@@ -678,20 +776,54 @@ std::shared_ptr<Camera> cameraOf(int fd)
     return found == cameras.end() ? nullptr : found->second;
 }
 
+std::map<int, OtherNode> otherNodes;
+
+std::optional<OtherNode> otherNodeOf(int fd)
+{
+    const std::lock_guard lock(camerasMutex);
+    const auto found = otherNodes.find(fd);
+    return found == otherNodes.end() ? std::nullopt : std::optional(found->second);
+}
+
+/// The scanner's metadata node, while its video node is there, or the other camera's node.
+int openOtherNode(skrim::UniqueFd socket, bool isMetadata)
+{
+    skrim::Channel cable(std::move(socket));
+    cable.start();
+    const BusDevice device = cable.call(kEnumerate).value_or(BusDevice());
+    const bool there = isMetadata ? device.hasMetadataNode && device.address && device.hasVideoNode : device.webcamPort;
+    if (!there)
+        return failure(ENOENT);
+    std::this_thread::sleep_for(std::chrono::milliseconds(device.nodeOpenMs));
+    const int fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    const OtherNode node = isMetadata ? OtherNode{device.strings.value(1).toUtf8(), device.port, true}
+                                      : OtherNode{"Integrated Camera", device.webcamPort, false};
+    const std::lock_guard lock(camerasMutex);
+    otherNodes[fd] = node;
+    return fd;
+}
+
 } // namespace
 
 extern "C" {
 
 int v4l2_open(const char* file, int oflag, ...)
 {
-    if (std::strcmp(file, kDevicePath) != 0)
+    const bool isScanner = std::strcmp(file, kDevicePath) == 0, isMetadata = std::strcmp(file, kMetadataPath) == 0;
+    if (!isScanner && !isMetadata && std::strcmp(file, kWebcamPath) != 0)
         return failure(ENOENT);
     skrim::UniqueFd socket = skrim::connectToSocket(qEnvironmentVariable(kFolderVariable) + kControlSocketName);
     if (!socket)
         return failure(ENOENT);
+    if (!isScanner)
+        return openOtherNode(std::move(socket), isMetadata);
     auto camera = std::make_shared<Camera>(std::move(socket), oflag & O_NONBLOCK);
     if (!camera->address())
         return failure(ENOENT);
+    // The driver powers the camera up before the open returns.
+    std::this_thread::sleep_for(camera->openDelay());
     // A number of the process's own, as the device node would have, which a program may poll.
     const int fd = camera->openPollable();
     if (fd < 0)
@@ -706,6 +838,8 @@ int v4l2_close(int fd)
     std::shared_ptr<Camera> camera;
     {
         const std::lock_guard lock(camerasMutex);
+        if (otherNodes.erase(fd) != 0)
+            return close(fd);
         const auto found = cameras.find(fd);
         if (found == cameras.end())
             return failure(EBADF);
@@ -724,6 +858,8 @@ int v4l2_ioctl(int fd, unsigned long int request, ...)
     va_start(arguments, request);
     void* argument = va_arg(arguments, void*);
     va_end(arguments);
+    if (const std::optional<OtherNode> other = otherNodeOf(fd))
+        return other->ioctl(request, argument);
     const std::shared_ptr<Camera> camera = cameraOf(fd);
     if (!camera)
         return failure(EBADF);

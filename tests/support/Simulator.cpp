@@ -25,6 +25,10 @@ QStringList argumentsFor(const SimulatorOptions& options)
         line += " --unplugged";
     if (!options.unplugWakesDequeue)
         line += " --dequeue-sleeps-through-unplug";
+    if (options.metadataNode)
+        line += " --metadata-node";
+    line += formatText(" --node-open-delay %d --webcam-port %d --frame-sizes %@", options.nodeOpenDelayMs,
+                       options.webcamPort, options.frameSizes);
     line += formatText(" --vendor %x --port %d", options.vendorId, options.port);
     line += formatText(" --firmware-date %@ --video-node-delay %d", options.firmwareDate, options.videoNodeDelayMs);
     QStringList arguments = line.split(u' ');

@@ -38,6 +38,14 @@ struct SimulatorOptions {
     int videoNodeDelayMs = 0;
     /// The video driver wakes a VIDIOC_DQBUF that waits for a frame when the device goes. Linux 6.1's may not.
     bool unplugWakesDequeue = true;
+    /// How long an open of a camera's node takes, as a real driver powers the camera up first.
+    int nodeOpenDelayMs = 0;
+    /// Another camera of the machine, on this port of the root hub; 0 for none.
+    int webcamPort = 0;
+    /// The scanner's camera has a metadata node beside its video node, as uvcvideo gives it.
+    bool metadataNode = false;
+    /// How the camera tells its frame sizes and rates: "discrete", "stepwise" or "continuous".
+    QString frameSizes = "discrete";
 };
 
 /// A still pair, by the sizes and checksums of its page and its laser frame.
