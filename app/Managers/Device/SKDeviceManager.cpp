@@ -3,7 +3,6 @@
 #include "app/Managers/Application/SKApplication.h"
 #include "platform/FormatText.h"
 #include "platform/Log.h"
-#include "platform/WorkQueue.h"
 #include "protocol/UsbIds.h"
 
 #include <QDeadlineTimer>
@@ -109,9 +108,23 @@ void SKDeviceManager::lookForCamera(const UsbNotice& notice, int since, QDeadlin
 {
     if (since != removalsOnPort_.value(notice.modelId))
         return;
-    // The camera is looked for on the whole port path: the model id text has lost the zero of a port such as 10.
-    if (const std::optional<CaptureDevice> device =
-            isVideoDeviceWithVID(notice.vendorId, notice.productId, notice.modelId))
+    // A driver powers each camera up to open its node, and may take a good part of a second over it.
+    cameraSearch_.run(
+        this,
+        // The camera is looked for on the whole port path: the model id text has lost the zero of a port such as 10.
+        [notice] { return isVideoDeviceWithVID(notice.vendorId, notice.productId, notice.modelId); },
+        [this, notice, since, deadline](const std::optional<CaptureDevice>& device) {
+            cameraLookedFor(notice, since, deadline, device);
+        });
+}
+
+void SKDeviceManager::cameraLookedFor(const UsbNotice& notice, int since, QDeadlineTimer deadline,
+                                      const std::optional<CaptureDevice>& device)
+{
+    // The device went from its port while its camera was looked for.
+    if (since != removalsOnPort_.value(notice.modelId))
+        return;
+    if (device)
         return emit usbVideoAttached(device->localizedName(), notice.productId, notice.vendorId,
                                      modelIdOf(notice.modelId), *device);
     // The system tells of the device before udev has made the node of its camera and let this user open it.

@@ -2,6 +2,7 @@
 
 #include "app/Managers/Device/camera/CaptureDevice.h"
 #include "platform/UsbHotPlug.h"
+#include "platform/WorkQueue.h"
 
 #include <QDeadlineTimer>
 #include <QHash>
@@ -22,7 +23,7 @@ struct UsbNotice {
 
 /// Watches the USB devices of the machine from the application's own process, for the road that streams the system's
 /// camera. It announces every arrival and removal and, for the expected device, finds its camera. Main thread; the
-/// watch runs on a thread of its own.
+/// watch runs on a thread of its own, and so does the search for a camera, as each open of a node can take long.
 class SKDeviceManager : public QObject {
     Q_OBJECT
 
@@ -33,7 +34,8 @@ public:
     explicit SKDeviceManager(ExpectedIds expected);
     ~SKDeviceManager() override;
 
-    /// The camera of the device with these ids on the USB port `MID` ("1.2"), or nothing.
+    /// The camera of the device with these ids on the USB port `MID` ("1.2"), or nothing. It opens every video node
+    /// of the machine, which wakes each camera: not on the main thread.
     static std::optional<CaptureDevice> isVideoDeviceWithVID(int VID, int PID, const QString& MID);
     /// The USB port that a camera's bus text names: "10.2" of "usb-0000:00:14.0-10.2".
     static QString portOf(const QString& uniqueID);
@@ -58,6 +60,8 @@ private:
     /// Looks for the camera of the device of `notice` until it is there, the expected device has gone from its port
     /// once more than `since` times, or `deadline` has passed.
     void lookForCamera(const UsbNotice& notice, int since, QDeadlineTimer deadline);
+    void cameraLookedFor(const UsbNotice& notice, int since, QDeadlineTimer deadline,
+                         const std::optional<CaptureDevice>& device);
 
     /// On the watch's thread.
     void onEvent(const UsbHotPlug::Event& event);
@@ -67,6 +71,8 @@ private:
     /// Removals of the expected device by port: a camera is looked for only until the next from its port.
     QHash<QString, int> removalsOnPort_;
     std::unique_ptr<UsbHotPlug> watch_;
+    /// Looks for cameras, one search at a time.
+    WorkQueue cameraSearch_{"cameraSearch"};
 };
 
 } // namespace skrim

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <libusb-1.0/libusb.h>
@@ -408,6 +409,45 @@ TEST(SystemCameraWatch, TheCameraOfADevicePluggedInIsStillLookedForWhenAnotherOf
                              .modelId = "7"});
     ASSERT_TRUE(waitUntil([&] { return attached.size() == 2; }, 10s));
     EXPECT_EQ(attached[1][3].toString(), "1");
+}
+
+/// The longest that the main thread went without running its events, from now until the object goes.
+class MainThreadGaps {
+public:
+    MainThreadGaps()
+    {
+        sinceTick_.start();
+        QObject::connect(&ticks_, &QTimer::timeout,
+                         [this] { longestMs_ = std::max(longestMs_, sinceTick_.restart()); });
+        ticks_.start(5);
+    }
+    qint64 longestMs() const { return longestMs_; }
+
+private:
+    QTimer ticks_;
+    QElapsedTimer sinceTick_;
+    qint64 longestMs_ = 0;
+};
+
+// A real driver powers a camera up at each open of its node, which can take a good part of a second. While the
+// scanner's node is yet to come, every node of the machine is opened five times a second: the window must not stutter.
+TEST(SystemCameraWatch, LooksForALateNodeWithoutHoldingUpTheMainThread)
+{
+    Simulator sim(
+        {.scene = "book", .videoNodeDelayMs = 2000, .nodeOpenDelayMs = 150, .webcamPort = 3, .metadataNode = true});
+    SKDeviceManager manager([] { return std::pair(kScannerVendor, kScannerProduct); });
+    QSignalSpy attached(&manager, &SKDeviceManager::usbVideoAttached);
+    const MainThreadGaps gaps;
+    ASSERT_TRUE(waitUntil([&] { return attached.size() == 1; }, 10s));
+    EXPECT_LT(gaps.longestMs(), 100);
+    // Neither the machine's other camera nor the metadata node of the scanner's is taken for its camera.
+    const auto found = attached[0][4].value<CaptureDevice>();
+    EXPECT_EQ(found.path(), "/dev/video0");
+    EXPECT_EQ(found.localizedName(), "Simulated scanner");
+    QStringList paths;
+    for (const CaptureDevice& device : CaptureDevice::devices())
+        paths << device.path();
+    EXPECT_EQ(paths, (QStringList{"/dev/video0", "/dev/video2"}));
 }
 
 TEST(AttachDelays, TheMakersModulesWaitTwoSecondsAndThePartnerFirmsThree)
