@@ -125,7 +125,8 @@ void SKUVCManager::openSystemStream(LiveView& view)
     if (!camera)
         return;
     view.setExpectedVideoSize(streamSize_);
-    const std::optional<CaptureDeviceFormat> format = getAVCaptureDeviceFormat(camera->formats(), streamSize_);
+    const std::optional<CaptureDeviceFormat> format =
+        getAVCaptureDeviceFormat(camera->formats({streamSize_}), streamSize_);
     device_.setCaptureDeviceFormat(format);
     if (!format) {
         logError("the camera offers no format of %dx%d", streamSize_.width(), streamSize_.height());

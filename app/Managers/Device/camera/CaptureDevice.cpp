@@ -41,6 +41,18 @@ QList<FrameRateRange> frameRateRanges(const VideoNode& node, quint32 pixelFormat
     return ranges;
 }
 
+/// Whether a stepwise or continuous range of frame sizes has `size`: within its ends, and a whole number of steps from
+/// the smallest. A continuous range's steps are of one pixel.
+bool holds(const v4l2_frmsize_stepwise& range, QSize size)
+{
+    const auto within = [](int length, quint32 least, quint32 most, quint32 step) {
+        return length > 0 && quint32(length) >= least && quint32(length) <= most &&
+               (quint32(length) - least) % std::max<quint32>(step, 1) == 0;
+    };
+    return within(size.width(), range.min_width, range.max_width, range.step_width) &&
+           within(size.height(), range.min_height, range.max_height, range.step_height);
+}
+
 } // namespace
 
 QString CaptureDeviceFormat::description() const
@@ -74,7 +86,7 @@ std::optional<CaptureDevice> CaptureDevice::atPath(const QString& path)
     return device;
 }
 
-QList<CaptureDeviceFormat> CaptureDevice::formats() const
+QList<CaptureDeviceFormat> CaptureDevice::formats(const QList<QSize>& sizesInRanges) const
 {
     QList<CaptureDeviceFormat> formats;
     const VideoNode node(path_);
@@ -82,12 +94,21 @@ QList<CaptureDeviceFormat> CaptureDevice::formats() const
         return formats;
     v4l2_fmtdesc description{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE};
     for (; node.ioctl(VIDIOC_ENUM_FMT, &description) == 0; ++description.index) {
-        v4l2_frmsizeenum size{.pixel_format = description.pixelformat};
-        for (; node.ioctl(VIDIOC_ENUM_FRAMESIZES, &size) == 0 && size.type == V4L2_FRMSIZE_TYPE_DISCRETE;
-             ++size.index) {
-            const QSize dimensions(int(size.discrete.width), int(size.discrete.height));
+        const auto add = [&](QSize dimensions) {
             formats +=
                 {description.pixelformat, dimensions, frameRateRanges(node, description.pixelformat, dimensions)};
+        };
+        v4l2_frmsizeenum size{.pixel_format = description.pixelformat};
+        for (; node.ioctl(VIDIOC_ENUM_FRAMESIZES, &size) == 0; ++size.index) {
+            if (size.type == V4L2_FRMSIZE_TYPE_DISCRETE) {
+                add({int(size.discrete.width), int(size.discrete.height)});
+                continue;
+            }
+            // A range is the format's only entry, and holds more sizes than could be listed.
+            for (const QSize wanted : sizesInRanges)
+                if (holds(size.stepwise, wanted))
+                    add(wanted);
+            break;
         }
     }
     return formats;

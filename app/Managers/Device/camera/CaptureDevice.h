@@ -52,8 +52,9 @@ public:
     QString localizedName() const { return name_; }
     /// The driver's bus text, such as "usb-0000:00:14.0-1.2": it names the USB port that the camera sits on.
     QString uniqueID() const { return busInfo_; }
-    /// In the driver's order: formats, then their sizes.
-    QList<CaptureDeviceFormat> formats() const;
+    /// In the driver's order: formats, then their sizes. Of a format whose sizes the driver gives as a range, stepwise
+    /// or continuous, rather than one by one, those of `sizesInRanges` that the range holds, in their order.
+    QList<CaptureDeviceFormat> formats(const QList<QSize>& sizesInRanges = {}) const;
 
     /// A control of the driver: false when the camera does not have it or refuses the value.
     bool setControl(quint32 id, int value) const;

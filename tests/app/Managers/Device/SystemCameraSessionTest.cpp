@@ -380,6 +380,21 @@ TEST_F(SystemCameraLateNode, TheCameraIsFoundWhenItsNodeComesAfterItsDevice)
     }
 }
 
+/// Some drivers and virtual cameras give their frame sizes and rates as one range each, in place of a list.
+class SystemCameraRangedSizes : public SystemCameraSession {
+protected:
+    SimulatorOptions simulatorOptions() override { return {.scene = "book", .frameSizes = "stepwise"}; }
+};
+
+TEST_F(SystemCameraRangedSizes, TheStreamOpensAtTheSizeAskedForWithinTheRange)
+{
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    EXPECT_FALSE(session->streamStartFailed());
+    EXPECT_EQ(view.last.size, QSize(1536, 1152));
+    EXPECT_EQ(session->device().captureDeviceFormat()->mediaSubtype, quint32(V4L2_PIX_FMT_NV12));
+}
+
 TEST_F(SystemCameraSession, LiveFramesAreReadForBarcodesOnlyWhileAsked)
 {
     QList<QStringList> notices;

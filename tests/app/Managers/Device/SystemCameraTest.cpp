@@ -119,6 +119,29 @@ TEST_F(SystemCamera, OffersItsFormatsAndSizesWithTheirRates)
     EXPECT_NEAR(formats[0].videoSupportedFrameRateRanges[0].maxFrameRate, 15, 0.01);
     EXPECT_NEAR(formats[0].videoSupportedFrameRateRanges[1].maxFrameDuration(), 0.1, 1e-6);
     EXPECT_FALSE(CaptureDevice::atPath("/dev/video1"));
+    // Sizes asked for matter only to a camera that gives a range.
+    EXPECT_EQ(camera.formats({QSize(1544, 1152)}), formats);
+}
+
+// Some drivers and virtual cameras give a format's sizes, and the rates at a size, as one range each.
+TEST(SystemCameraSizes, ARangeOffersTheSizesAskedForThatItHoldsWithItsRates)
+{
+    const QList<QSize> asked{{1536, 1152}, {1537, 1152}, {1920, 1080}, {3080, 1728}, {312, 240}};
+    for (const auto& [kind, held] : {std::pair<QString, QList<QSize>>{"stepwise", {{1536, 1152}, {1920, 1080}}},
+                                     {"continuous", {{1536, 1152}, {1537, 1152}, {1920, 1080}}}}) {
+        SCOPED_TRACE(kind.toStdString());
+        const Simulator sim({.scene = "book", .frameSizes = kind});
+        const QList<CaptureDeviceFormat> formats = onlyCamera().formats(asked);
+        ASSERT_EQ(formats.size(), 3 * held.size());
+        for (qsizetype index = 0; index < formats.size(); ++index) {
+            EXPECT_EQ(formats[index].dimensions, held[index % held.size()]);
+            // From 10 to 15 frames a second, as one range.
+            ASSERT_EQ(formats[index].videoSupportedFrameRateRanges.size(), 1);
+            EXPECT_NEAR(formats[index].videoSupportedFrameRateRanges[0].minFrameRate, 10, 0.01);
+            EXPECT_NEAR(formats[index].videoSupportedFrameRateRanges[0].maxFrameRate, 15, 0.01);
+        }
+        EXPECT_EQ(formats[0].mediaSubtype, quint32(V4L2_PIX_FMT_MJPEG));
+    }
 }
 
 TEST_F(SystemCamera, EachFormatGivesTheSamePictureAsBiPlanarFrames)
