@@ -26,7 +26,7 @@ UsbNotice noticeOf(const UsbHotPlug::Event& event)
     for (const uint8_t port : event.ports)
         path += QString::number(port);
     return UsbNotice{formatText("Bus %03d Device %03d", event.bus, event.address), event.productId, event.vendorId,
-                     path.join(u'.')};
+                     path.join(u'.'), event.bus};
 }
 
 void logNotice(const char* heading, const UsbNotice& notice)
@@ -71,17 +71,25 @@ QString SKDeviceManager::modelIdOf(const QString& location)
     return text;
 }
 
-std::optional<CaptureDevice> SKDeviceManager::isVideoDeviceWithVID(int VID, int PID, const QString& MID)
+std::optional<CaptureDevice> SKDeviceManager::isVideoDeviceWithVID(int VID, int PID, const QString& MID, int bus)
 {
-    // The driver's bus text names the port, not the ids: the arrival that asks has already matched those.
+    const UsbPlace device{bus, MID, quint16(VID), quint16(PID)};
     const QList<CaptureDevice> devices = CaptureDevice::devices();
     logDebug("video device: %ld", devices.size());
-    for (const CaptureDevice& device : devices)
-        if (portOf(device.uniqueID()) == MID)
-            return device;
-    Q_UNUSED(VID);
-    Q_UNUSED(PID);
+    for (const CaptureDevice& camera : devices)
+        if (isCameraOf(camera.usbPlace(), camera.uniqueID(), device))
+            return camera;
     return std::nullopt;
+}
+
+bool SKDeviceManager::isCameraOf(const std::optional<UsbPlace>& nodePlace, const QString& busText,
+                                 const UsbPlace& device)
+{
+    // The bus text names the controller and the port path, not the bus: a camera on the same port of the controller's
+    // other root hub has the same. Only sysfs tells them apart, and it has the ids too.
+    if (nodePlace)
+        return *nodePlace == device;
+    return portOf(busText) == device.portPath;
 }
 
 QString SKDeviceManager::portOf(const QString& uniqueID)
@@ -112,7 +120,7 @@ void SKDeviceManager::lookForCamera(const UsbNotice& notice, int since, QDeadlin
     cameraSearch_.run(
         this,
         // The camera is looked for on the whole port path: the model id text has lost the zero of a port such as 10.
-        [notice] { return isVideoDeviceWithVID(notice.vendorId, notice.productId, notice.modelId); },
+        [notice] { return isVideoDeviceWithVID(notice.vendorId, notice.productId, notice.modelId, notice.bus); },
         [this, notice, since, deadline](const std::optional<CaptureDevice>& device) {
             cameraLookedFor(notice, since, deadline, device);
         });

@@ -19,6 +19,8 @@ struct UsbNotice {
     quint16 vendorId = 0;
     /// The port path, such as "1.2": the location that the camera's bus text ends in.
     QString modelId;
+    /// The number of the bus that the ports are of.
+    int bus = 0;
 };
 
 /// Watches the USB devices of the machine from the application's own process, for the road that streams the system's
@@ -34,9 +36,12 @@ public:
     explicit SKDeviceManager(ExpectedIds expected);
     ~SKDeviceManager() override;
 
-    /// The camera of the device with these ids on the USB port `MID` ("1.2"), or nothing. It opens every video node
-    /// of the machine, which wakes each camera: not on the main thread.
-    static std::optional<CaptureDevice> isVideoDeviceWithVID(int VID, int PID, const QString& MID);
+    /// The camera of the device with these ids on the USB port `MID` ("1.2") of `bus`, or nothing. It opens every video
+    /// node of the machine, which wakes each camera: not on the main thread.
+    static std::optional<CaptureDevice> isVideoDeviceWithVID(int VID, int PID, const QString& MID, int bus);
+    /// Whether a camera's node, which sysfs places at `nodePlace` or does not place, and whose bus text is `busText`,
+    /// is that of the USB device at `device`.
+    static bool isCameraOf(const std::optional<UsbPlace>& nodePlace, const QString& busText, const UsbPlace& device);
     /// The USB port that a camera's bus text names: "10.2" of "usb-0000:00:14.0-10.2".
     static QString portOf(const QString& uniqueID);
 

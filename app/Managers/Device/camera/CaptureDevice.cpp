@@ -3,7 +3,13 @@
 #include "app/Managers/Device/camera/VideoNode.h"
 #include "platform/FormatText.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <linux/uvcvideo.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <cstring>
 
@@ -53,7 +59,38 @@ bool holds(const v4l2_frmsize_stepwise& range, QSize size)
            within(size.height(), range.min_height, range.max_height, range.step_height);
 }
 
+/// A number that sysfs gives as hexadecimal text in the file `name` of `folder`.
+std::optional<quint16> hexNumberIn(const QDir& folder, const char* name)
+{
+    QFile file(folder.filePath(name));
+    bool isNumber = false;
+    const uint number = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toUInt(&isNumber, 16) : 0;
+    return isNumber && number <= 0xFFFF ? std::optional(quint16(number)) : std::nullopt;
+}
+
 } // namespace
+
+std::optional<UsbPlace> usbPlaceOfNode(const QString& sysfsRoot, dev_t device)
+{
+    // The node's device is the interface that the driver serves, "…/usb2/2-2/2-2:1.0", in the folder of its USB
+    // device, which the kernel names by the bus and the port path.
+    const QString interface =
+        QFileInfo(formatText("%@/dev/char/%u:%u/device", sysfsRoot, major(device), minor(device))).canonicalFilePath();
+    if (interface.isEmpty())
+        return std::nullopt;
+    const QDir usbDevice = QFileInfo(interface).dir();
+    const QString name = usbDevice.dirName();
+    bool isBus = false;
+    const int bus = name.section(u'-', 0, 0).toInt(&isBus);
+    const QString portPath = name.section(u'-', 1);
+    if (!isBus || portPath.isEmpty() || !QFileInfo(interface).fileName().startsWith(name + u':'))
+        return std::nullopt;
+    const std::optional<quint16> vendorId = hexNumberIn(usbDevice, "idVendor"),
+                                 productId = hexNumberIn(usbDevice, "idProduct");
+    if (!vendorId || !productId)
+        return std::nullopt;
+    return UsbPlace{bus, portPath, *vendorId, *productId};
+}
 
 QString CaptureDeviceFormat::description() const
 {
@@ -83,6 +120,9 @@ std::optional<CaptureDevice> CaptureDevice::atPath(const QString& path)
     device.path_ = path;
     device.name_ = QString::fromUtf8(reinterpret_cast<const char*>(capability.card));
     device.busInfo_ = QString::fromUtf8(reinterpret_cast<const char*>(capability.bus_info));
+    struct stat status {};
+    if (fstat(node.fd(), &status) == 0 && S_ISCHR(status.st_mode))
+        device.usbPlace_ = usbPlaceOfNode("/sys", status.st_rdev);
     return device;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <sys/types.h>
 
 namespace skrim {
 
@@ -40,6 +41,21 @@ struct ControlRange {
     int defaultValue = 0;
 };
 
+/// A USB device as the kernel places it: on its bus, at the ports from the root hub down, with its ids.
+struct UsbPlace {
+    int bus = 0;
+    /// "2.3"
+    QString portPath;
+    quint16 vendorId = 0;
+    quint16 productId = 0;
+
+    bool operator==(const UsbPlace&) const = default;
+};
+
+/// The USB device one of whose interfaces has the character device `device`, as the kernel's sysfs mounted at
+/// `sysfsRoot` tells it; nothing for a device that is no USB interface's, or that sysfs does not know. Any thread.
+std::optional<UsbPlace> usbPlaceOfNode(const QString& sysfsRoot, dev_t device);
+
 /// A camera of the system's video driver, reached through libv4l2. Copies describe the same node.
 class CaptureDevice {
 public:
@@ -50,8 +66,11 @@ public:
 
     QString path() const { return path_; }
     QString localizedName() const { return name_; }
-    /// The driver's bus text, such as "usb-0000:00:14.0-1.2": it names the USB port that the camera sits on.
+    /// The driver's bus text, such as "usb-0000:00:14.0-1.2": it names the USB port that the camera sits on, and the
+    /// controller rather than the bus, which the two root hubs of one controller share.
     QString uniqueID() const { return busInfo_; }
+    /// The USB device of the node, as sysfs tells it; nothing where the system does not.
+    const std::optional<UsbPlace>& usbPlace() const { return usbPlace_; }
     /// In the driver's order: formats, then their sizes. Of a format whose sizes the driver gives as a range, stepwise
     /// or continuous, rather than one by one, those of `sizesInRanges` that the range holds, in their order.
     QList<CaptureDeviceFormat> formats(const QList<QSize>& sizesInRanges = {}) const;
@@ -77,6 +96,7 @@ private:
     QString path_;
     QString name_;
     QString busInfo_;
+    std::optional<UsbPlace> usbPlace_;
 };
 
 } // namespace skrim

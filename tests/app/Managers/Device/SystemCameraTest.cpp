@@ -4,6 +4,7 @@
 #include "app/Managers/Device/SKDeviceManager.h"
 #include "app/Managers/Device/SKUSBReachability.h"
 #include "app/Managers/Device/camera/CaptureSession.h"
+#include "platform/FormatText.h"
 #include "tests/support/QtSupport.h"
 #include "tests/support/Simulator.h"
 
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -19,6 +21,7 @@
 #include <linux/videodev2.h>
 
 #include <condition_variable>
+#include <sys/sysmacros.h>
 
 namespace skrim::test {
 namespace {
@@ -525,6 +528,58 @@ TEST(SystemCameraWatch, FindsTheCameraOnARootPortWhoseModelIdLosesAZero)
     for (const auto& [busText, port] : std::initializer_list<std::pair<QString, QString>>{
              {"usb-0000:00:14.0-10.2", "10.2"}, {"usb-xhci-hcd.0.auto-1", "1"}})
         EXPECT_EQ(SKDeviceManager::portOf(busText), port) << busText.toStdString();
+}
+
+/// Lays out in `root` what sysfs shows of the video node `minor` of interface 0 of the USB device `usbName` ("2-2")
+/// on root hub `bus` of one controller.
+void addCameraNode(const QString& root, const QString& usbName, int bus, int minor, const QByteArray& vendorId,
+                   const QByteArray& productId)
+{
+    const QString usbDevice = formatText("%@/devices/pci0000:00/0000:00:14.0/usb%d/%@", root, bus, usbName);
+    const QString interfaceName = usbName + ":1.0";
+    const QString node = formatText("%@/%@/video4linux/video%d", usbDevice, interfaceName, minor);
+    ASSERT_TRUE(QDir().mkpath(node));
+    ASSERT_TRUE(QDir().mkpath(root + "/dev/char"));
+    makeFile(usbDevice + "/idVendor", vendorId + '\n');
+    makeFile(usbDevice + "/idProduct", productId + '\n');
+    ASSERT_TRUE(QFile::link("../../../" + interfaceName, node + "/device"));
+    ASSERT_TRUE(QFile::link(node, formatText("%@/dev/char/81:%d", root, minor)));
+}
+
+TEST(CameraNodes, SysfsTellsTheUsbDeviceOfANodeWhoseBusTextIsAnothersToo)
+{
+    const QTemporaryDir sysfs;
+    const QString root = sysfs.path();
+    // Two cameras on port 2 of the two root hubs of one controller: the driver's bus text of both is
+    // "usb-0000:00:14.0-2".
+    addCameraNode(root, "1-2", 1, 0, "04fc", "6333");
+    addCameraNode(root, "2-2", 2, 2, "046d", "085e");
+    addCameraNode(root, "1-10.3", 1, 4, "04fc", "6333");
+    EXPECT_EQ(usbPlaceOfNode(root, makedev(81, 0)), (UsbPlace{1, "2", 0x04FC, 0x6333}));
+    EXPECT_EQ(usbPlaceOfNode(root, makedev(81, 2)), (UsbPlace{2, "2", 0x046D, 0x085E}));
+    EXPECT_EQ(usbPlaceOfNode(root, makedev(81, 4)), (UsbPlace{1, "10.3", 0x04FC, 0x6333}));
+    EXPECT_EQ(usbPlaceOfNode(root, makedev(81, 6)), std::nullopt);
+    // A node of a camera that is no USB device's.
+    ASSERT_TRUE(QDir().mkpath(root + "/devices/platform/vivid.0/video4linux/video8"));
+    ASSERT_TRUE(QFile::link("../../../vivid.0", root + "/devices/platform/vivid.0/video4linux/video8/device"));
+    ASSERT_TRUE(QFile::link(root + "/devices/platform/vivid.0/video4linux/video8", root + "/dev/char/81:8"));
+    EXPECT_EQ(usbPlaceOfNode(root, makedev(81, 8)), std::nullopt);
+}
+
+TEST(CameraNodes, TheCameraOfADeviceIsTheNodeThatSysfsPlacesThereElseTheOneOnItsPort)
+{
+    const QString sharedBusText = "usb-0000:00:14.0-2";
+    const UsbPlace scanner{1, "2", 0x04FC, 0x6333};
+    const std::vector<std::tuple<std::optional<UsbPlace>, QString, bool>> cases{
+        {scanner, sharedBusText, true},
+        {UsbPlace{2, "2", 0x046D, 0x085E}, sharedBusText, false}, // the other root hub's camera on the same port
+        {UsbPlace{1, "2", 0x046D, 0x085E}, sharedBusText, false}, // another device in its place since
+        {std::nullopt, sharedBusText, true},                      // where the system does not tell
+        {std::nullopt, "usb-0000:00:14.0-2.1", false},
+    };
+    for (const auto& [nodePlace, busText, isScanners] : cases)
+        EXPECT_EQ(SKDeviceManager::isCameraOf(nodePlace, busText, scanner), isScanners)
+            << busText.toStdString() << " " << (nodePlace ? nodePlace->bus : 0);
 }
 
 TEST(SampleBuffers, RefuseFramesTooShortForTheirFormat)
