@@ -263,15 +263,8 @@ void SKUVCManager::openStream()
         streamSize_ = SKDevice::backupVideoRecordSize();
     device_.setCurrentFrameSize(streamSize_);
     logInfo("准备传输视频");
-    if (!SKApplication::useDeviceHelper()) {
-        // The driver's stream starts once the device has taken the stop.
-        return command_.run(
-            this, [] { return true; },
-            [this, ends = streamEnds_](bool) {
-                if (const std::shared_ptr<LiveView> opened = view_.lock(); opened && ends == streamEnds_)
-                    openSystemStream(*opened);
-            });
-    }
+    if (!SKApplication::useDeviceHelper())
+        return openSystemStream(*view);
     view->setExpectedVideoSize(streamSize_);
     frames_.start(streamSize_);
     failedStarts_ = 0;

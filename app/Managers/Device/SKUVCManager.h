@@ -140,6 +140,16 @@ private:
     void usbVideoAttached(const CaptureDevice& device, const QString& modelId);
     void usbVideoRemoved();
     void openSystemStream(LiveView& view);
+    /// What an open of the camera on the commands' queue came to: the format chosen, and whether the driver was busy.
+    struct OpenedCamera {
+        std::optional<CaptureDeviceFormat> format;
+        bool started = false;
+        bool isBusy = false;
+    };
+    /// On the commands' queue: opens the camera and starts the driver's stream, and leaves the session in
+    /// `openedCamera_` for the open `ends`.
+    OpenedCamera openCamera(const CaptureDevice& camera, QSize size, bool fiftyHertz, int ends);
+    void cameraOpened(const OpenedCamera& opened, int ends);
     /// The camera cannot be streamed: the user is told, as of a start that the helper gave up.
     void systemStreamFailed(bool isBusy = false);
     void stopAVCaptureSession();
@@ -185,7 +195,10 @@ private:
     const std::unique_ptr<SKLocking> sampleMutex_ = SKLockCreate();
     std::optional<VideoFrame> newestSample_;
     WorkQueue barcodeQueue_{"live barcodes"};
-    std::unique_ptr<CaptureSession> captureSession_;
+    std::shared_ptr<CaptureSession> captureSession_;
+    /// A session that the commands' queue has opened and the main thread has yet to take, with the open it is of.
+    const std::unique_ptr<SKLocking> openedCameraMutex_ = SKLockCreate();
+    std::pair<int, std::shared_ptr<CaptureSession>> openedCamera_;
 };
 
 } // namespace skrim

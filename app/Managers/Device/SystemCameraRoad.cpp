@@ -125,34 +125,74 @@ void SKUVCManager::openSystemStream(LiveView& view)
     if (!camera)
         return;
     view.setExpectedVideoSize(streamSize_);
-    const std::optional<CaptureDeviceFormat> format =
-        getAVCaptureDeviceFormat(camera->formats({streamSize_}), streamSize_);
-    device_.setCaptureDeviceFormat(format);
-    if (!format) {
-        logError("the camera offers no format of %dx%d", streamSize_.width(), streamSize_.height());
-        return systemStreamFailed();
-    }
-    logInfo("will open video format: %@", format->description());
-    const FrameRateRange range = selectedRangeForFormat(*format);
-    logDebug("format size = (%d,%d) , real max rate = %f, min rate = %f", format->dimensions.width(),
-             format->dimensions.height(), range.maxFrameRate, range.minFrameRate);
+    // The driver powers the camera up to open it, and agrees the stream with it, which can take it a good part of a
+    // second: the commands' queue does it, once the device has taken the stop.
+    command_.run(
+        this,
+        [this, camera = *camera, size = streamSize_, fiftyHertz = app().frequency() == 50, ends = streamEnds_] {
+            return openCamera(camera, size, fiftyHertz, ends);
+        },
+        [this, ends = streamEnds_](const OpenedCamera& opened) { cameraOpened(opened, ends); });
+}
 
+SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera, QSize size, bool fiftyHertz, int ends)
+{
+    // One that the main thread has not taken yet would keep the camera from this one.
+    std::shared_ptr<CaptureSession> untaken;
+    {
+        const std::lock_guard lock(*openedCameraMutex_);
+        untaken = std::exchange(openedCamera_, {}).second;
+    }
+    untaken.reset();
+    OpenedCamera opened{.format = getAVCaptureDeviceFormat(camera.formats({size}), size)};
+    if (!opened.format) {
+        logError("the camera offers no format of %dx%d", size.width(), size.height());
+        return opened;
+    }
+    const CaptureDeviceFormat& format = *opened.format;
+    logInfo("will open video format: %@", format.description());
+    const FrameRateRange range = selectedRangeForFormat(format);
+    logDebug("format size = (%d,%d) , real max rate = %f, min rate = %f", format.dimensions.width(),
+             format.dimensions.height(), range.maxFrameRate, range.minFrameRate);
+
+    // Its frames reach the receiver only once the main thread has taken it.
+    auto session = std::make_shared<CaptureSession>([this](const SampleBuffer& buffer) { captureOutput(buffer); },
+                                                    [] { logInfo("the camera stopped streaming"); });
+    if (!session->open(camera, format, range)) {
+        logError("创建设备输入流出错");
+        opened.isBusy = session->wasBusy();
+        return opened;
+    }
+    logInfo("active video format: %@", format.description());
+    if (!camera.setControl(V4L2_CID_POWER_LINE_FREQUENCY,
+                           fiftyHertz ? V4L2_CID_POWER_LINE_FREQUENCY_50HZ : V4L2_CID_POWER_LINE_FREQUENCY_60HZ))
+        logWarning("the camera did not take the mains frequency");
+    opened.started = true;
+    const std::lock_guard lock(*openedCameraMutex_);
+    openedCamera_ = {ends, std::move(session)};
+    return opened;
+}
+
+void SKUVCManager::cameraOpened(const OpenedCamera& opened, int ends)
+{
+    std::shared_ptr<CaptureSession> session;
+    {
+        const std::lock_guard lock(*openedCameraMutex_);
+        if (openedCamera_.first == ends)
+            session = std::exchange(openedCamera_, {}).second;
+    }
+    const std::shared_ptr<LiveView> view = view_.lock();
+    // The stream that it was opened for has ended since; the session closes the camera as it goes.
+    if (ends != streamEnds_ || !view)
+        return;
+    device_.setCaptureDeviceFormat(opened.format);
+    if (!opened.started || !session)
+        return systemStreamFailed(opened.isBusy);
     firstFrame_ = false;
     buffers_ = 0;
-    view.setReadBackReceiver([this](const QImage& drawn) { displayedFrame(drawn); });
-    captureSession_ = std::make_unique<CaptureSession>([this](const SampleBuffer& buffer) { captureOutput(buffer); },
-                                                       [] { logInfo("the camera stopped streaming"); });
-    if (!captureSession_->start(*camera, *format, range)) {
-        logError("创建设备输入流出错");
-        const bool isBusy = captureSession_->wasBusy();
-        captureSession_.reset();
-        return systemStreamFailed(isBusy);
-    }
-    logInfo("active video format: %@", format->description());
-    const bool fiftyHertz = app().frequency() == 50;
-    if (!camera->setControl(V4L2_CID_POWER_LINE_FREQUENCY,
-                            fiftyHertz ? V4L2_CID_POWER_LINE_FREQUENCY_50HZ : V4L2_CID_POWER_LINE_FREQUENCY_60HZ))
-        logWarning("the camera did not take the mains frequency");
+    view->setReadBackReceiver([this](const QImage& drawn) { displayedFrame(drawn); });
+    captureSession_ = std::move(session);
+    captureSession_->deliver();
 }
 
 void SKUVCManager::systemStreamFailed(bool isBusy)

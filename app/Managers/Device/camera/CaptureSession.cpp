@@ -189,6 +189,14 @@ CaptureSession::~CaptureSession()
 
 bool CaptureSession::start(const CaptureDevice& device, const CaptureDeviceFormat& format, FrameRateRange range)
 {
+    if (!open(device, format, range))
+        return false;
+    deliver();
+    return true;
+}
+
+bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat& format, FrameRateRange range)
+{
     stop();
     // Another program that streams the camera makes the driver answer EBUSY, a USB bus without the room for its
     // stream ENOSPC.
@@ -241,21 +249,26 @@ bool CaptureSession::start(const CaptureDevice& device, const CaptureDeviceForma
     if (node.ioctl(VIDIOC_STREAMON, &type) != 0)
         return refused("VIDIOC_STREAMON");
 
-    stream_ = stream;
+    stream_ = std::move(stream);
     running_ = true;
-    thread_ = std::thread(&CaptureSession::run, this, std::move(stream));
     return true;
+}
+
+void CaptureSession::deliver()
+{
+    if (stream_ && !thread_.joinable())
+        thread_ = std::thread(&CaptureSession::run, this, stream_);
 }
 
 void CaptureSession::stop()
 {
-    if (!thread_.joinable())
-        return;
-    stream_->stopping = true;
-    // Wakes the thread from its wait for the next frame.
-    const uint64_t one = 1;
-    (void)!write(stream_->wake.get(), &one, sizeof one);
-    thread_.join();
+    if (thread_.joinable()) {
+        stream_->stopping = true;
+        // Wakes the thread from its wait for the next frame.
+        const uint64_t one = 1;
+        (void)!write(stream_->wake.get(), &one, sizeof one);
+        thread_.join();
+    }
     stream_.reset();
     running_ = false;
 }

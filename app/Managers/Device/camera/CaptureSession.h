@@ -44,9 +44,13 @@ public:
     /// Opens the camera in the format at the frame duration `range` gives (its slowest rate), and starts the stream.
     /// False when the camera cannot be opened in it; then nothing runs.
     [[nodiscard]] bool start(const CaptureDevice& device, const CaptureDeviceFormat& format, FrameRateRange range);
+    /// `start` in two steps: the first opens the camera and starts the driver's stream, which can take the driver a
+    /// good part of a second, and so may run on any thread; the frames reach the receiver once `deliver` has run.
+    [[nodiscard]] bool open(const CaptureDevice& device, const CaptureDeviceFormat& format, FrameRateRange range);
+    void deliver();
     /// After a start that failed: the driver gives the camera to one program at a time, and another has it.
     bool wasBusy() const { return wasBusy_; }
-    /// Returns once the receiver has run for the last time. Any thread but the session's.
+    /// Returns once the receiver has run for the last time, and closes the camera. Any thread but the session's.
     void stop();
     bool isRunning() const { return running_; }
 

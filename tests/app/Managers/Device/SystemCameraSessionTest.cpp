@@ -380,6 +380,21 @@ TEST_F(SystemCameraLateNode, TheCameraIsFoundWhenItsNodeComesAfterItsDevice)
     }
 }
 
+/// A driver that powers the camera up at each open of its node.
+class SystemCameraSlowNode : public SystemCameraSession {
+protected:
+    SimulatorOptions simulatorOptions() override { return {.scene = "book", .nodeOpenDelayMs = 300}; }
+};
+
+TEST_F(SystemCameraSlowNode, OpeningTheStreamDoesNotHoldUpTheMainThread)
+{
+    session->command().waitUntilIdle();
+    const MainThreadGaps gaps;
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    EXPECT_LT(gaps.longestMs(), 150);
+}
+
 /// Some drivers and virtual cameras give their frame sizes and rates as one range each, in place of a list.
 class SystemCameraRangedSizes : public SystemCameraSession {
 protected:

@@ -14,7 +14,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <libusb-1.0/libusb.h>
@@ -436,24 +435,6 @@ TEST(SystemCameraWatch, TheCameraOfADevicePluggedInIsStillLookedForWhenAnotherOf
     ASSERT_TRUE(waitUntil([&] { return attached.size() == 2; }, 10s));
     EXPECT_EQ(attached[1][3].toString(), "1");
 }
-
-/// The longest that the main thread went without running its events, from now until the object goes.
-class MainThreadGaps {
-public:
-    MainThreadGaps()
-    {
-        sinceTick_.start();
-        QObject::connect(&ticks_, &QTimer::timeout,
-                         [this] { longestMs_ = std::max(longestMs_, sinceTick_.restart()); });
-        ticks_.start(5);
-    }
-    qint64 longestMs() const { return longestMs_; }
-
-private:
-    QTimer ticks_;
-    QElapsedTimer sinceTick_;
-    qint64 longestMs_ = 0;
-};
 
 // A real driver powers a camera up at each open of its node, which can take a good part of a second. While the
 // scanner's node is yet to come, every node of the machine is opened five times a second: the window must not stutter.
