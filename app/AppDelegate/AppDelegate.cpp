@@ -43,6 +43,7 @@ void AppDelegate::followDesktop()
         else
             SKUVCManager::sharedUVCManager().retryVideoStream();
     });
+    connect(&sessionEnd_, &SessionEndMonitor::endRequested, &termination_, &Termination::sessionEnds);
     // A key that is released while another application is active would stay held.
     connect(qApp, &QApplication::applicationStateChanged, this, [] {
         SKApplication::sharedApplication().setIsFlagShift(false);

@@ -28,6 +28,7 @@ private:
     Termination termination_;
     FailureReporter failures_;
     SleepMonitor sleep_;
+    SessionEndMonitor sessionEnd_;
 };
 
 } // namespace skrim

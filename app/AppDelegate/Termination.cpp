@@ -76,6 +76,23 @@ void Termination::applicationShouldTerminate()
         ask();
 }
 
+void Termination::sessionEnds()
+{
+    if (state_ == State::StoppingRecognition || state_ == State::Ending)
+        return;
+    if (app().isFirmwareUpgrading() || CloseBlocker::blocks(&window_)) {
+        logWarning("the session ends, but the application cannot quit now");
+        return;
+    }
+    // Nobody was asked, so nothing was given up; and the end of the session is no time to start again.
+    pagesGivenUp_ = 0;
+    app().tagAppRelaunch = false;
+    if (recognition_.unfinishedCount() > 0)
+        abandonRecognition();
+    else
+        applicationWillTerminate();
+}
+
 bool Termination::refuse()
 {
     if (!app().isFirmwareUpgrading())

@@ -32,6 +32,10 @@ public:
     /// Returns at once. Either `terminated` follows, or the application goes on as before.
     void applicationShouldTerminate();
 
+    /// The desktop session or the computer is ending, and no answer can be waited for: quits as the user's quit does,
+    /// without the question, and keeps every unfinished page for the next start. Refused where a quit is.
+    void sessionEnds();
+
 signals:
     /// Once: all is put away, and the process is to end or to start again.
     void terminated(bool relaunch);

@@ -8,13 +8,32 @@
 #include <QDBusMessage>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <fcntl.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 
 namespace skrim {
 namespace {
 
 const QString kFileManagerService = "org.freedesktop.FileManager1";
+
+/// The pipe's end for the handler, which may run on any thread.
+std::atomic<int> sessionEndPipe{-1};
+
+void writeSignalToPipe(int number)
+{
+    const int savedErrno = errno;
+    const auto byte = static_cast<unsigned char>(number);
+    // A full pipe has enough unread signals in it already.
+    [[maybe_unused]] const ssize_t written = ::write(sessionEndPipe.load(), &byte, 1);
+    errno = savedErrno;
+}
 
 } // namespace
 
@@ -78,6 +97,45 @@ SleepMonitor::SleepMonitor()
                                               "org.freedesktop.login1.Manager", "PrepareForSleep", this,
                                               SIGNAL(sleepingChanged(bool))))
         logInfo("No system bus: the computer's sleep is not followed");
+}
+
+SessionEndMonitor::SessionEndMonitor()
+{
+    int ends[2] = {-1, -1};
+    if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
+        logError("The end of the session cannot be followed: %@", std::strerror(errno));
+        return;
+    }
+    reading_ = UniqueFd(ends[0]);
+    writing_ = UniqueFd(ends[1]);
+    sessionEndPipe = writing_.get();
+    auto* notifier = new QSocketNotifier(reading_.get(), QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &SessionEndMonitor::takeSignals);
+
+    struct sigaction action = {};
+    action.sa_handler = writeSignalToPipe;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, &termBefore_);
+    sigaction(SIGHUP, &action, &hangUpBefore_);
+}
+
+SessionEndMonitor::~SessionEndMonitor()
+{
+    if (!writing_)
+        return;
+    sigaction(SIGTERM, &termBefore_, nullptr);
+    sigaction(SIGHUP, &hangUpBefore_, nullptr);
+    sessionEndPipe = -1;
+}
+
+void SessionEndMonitor::takeSignals()
+{
+    unsigned char number = 0;
+    while (::read(reading_.get(), &number, 1) == 1) {
+        logInfo("Signal SIG%@: the session ends", sigabbrev_np(number));
+        emit endRequested(number);
+    }
 }
 
 } // namespace skrim

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/UniqueFd.h"
+
 #include <QDBusPendingCall>
 #include <QObject>
 
+#include <csignal>
 #include <functional>
 
 /// What the application needs of the desktop session. Where a service is missing, nothing happens, but for the file
@@ -33,6 +36,29 @@ public:
 signals:
     /// True before the computer sleeps, false once it has woken.
     void sleepingChanged(bool sleeping);
+};
+
+/// Tells that the desktop session or the computer is ending. They ask a program to end with SIGTERM, and a session's
+/// scope sends SIGHUP right after it, as a closed terminal does too. The signals are taken up by the event loop, not in
+/// their handler, and the handlers they had before come back when this goes. One at a time.
+class SessionEndMonitor : public QObject {
+    Q_OBJECT
+
+public:
+    SessionEndMonitor();
+    ~SessionEndMonitor() override;
+
+signals:
+    /// Once for each signal.
+    void endRequested(int signalNumber);
+
+private:
+    void takeSignals();
+
+    UniqueFd reading_;
+    UniqueFd writing_;
+    struct sigaction termBefore_ = {};
+    struct sigaction hangUpBefore_ = {};
 };
 
 } // namespace skrim

@@ -124,6 +124,25 @@ TEST_F(ProgramTest, EachFatalSignalIsNamedAndABrokenPipeIsNone)
     EXPECT_EXIT(raised(SIGPIPE)(), testing::ExitedWithCode(0), "");
 }
 
+// As the desktop ends a session: SIGTERM, and SIGHUP right after it. The program quits as on the user's quit, which
+// empties the home folder, and the next start offers no restore.
+TEST_F(ProgramTest, TheEndOfTheSessionIsAQuitAndNoCrash)
+{
+    {
+        const Simulator scanner;
+        startAndWaitFor("Device: SK0065");
+        makeFile(appHomeDirectory() + "/still.jpg", "still");
+        kill(pid_t(program.processId()), SIGTERM);
+        kill(pid_t(program.processId()), SIGHUP);
+        ASSERT_TRUE(program.waitForFinished(60000));
+    }
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_FALSE(logText().contains("[ Uncaught Exception ]")) << logText().toStdString();
+    EXPECT_FALSE(QFile::exists(SKUncaughtExceptionHandler::reportPath()));
+    EXPECT_FALSE(QFile::exists(appHomeDirectory() + "/still.jpg"));
+}
+
 TEST_F(ProgramTest, ASecondInstanceDoesNotStart)
 {
     startAndWaitFor("Software version:");

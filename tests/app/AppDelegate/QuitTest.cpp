@@ -15,6 +15,8 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <csignal>
+
 namespace skrim::test {
 namespace {
 
@@ -225,6 +227,56 @@ TEST(Quit, IsRefusedDuringAFirmwareWriteAndUnderABusyOverlay)
 
     app.quit();
     EXPECT_EQ(app.ending(), Ending::Quit);
+}
+
+// The desktop ends its session, or the computer shuts down, with SIGTERM and SIGHUP after it: the application quits as
+// on the user's quit, without a question that nobody could answer, and keeps the unfinished pages for the next start,
+// where the restore offers them. With nothing unfinished, the next start has nothing to offer.
+TEST(Quit, TheEndOfTheSessionQuitsWithoutAQuestionAndKeepsUnfinishedPages)
+{
+    for (const bool withUnfinishedPage : {true, false}) {
+        SCOPED_TRACE(withUnfinishedPage ? "an unfinished page" : "nothing unfinished");
+        {
+            RunningApplication app(bareScreens());
+            app.enter(Screen::FileList);
+            addFile("image00001.jpg");
+            if (withUnfinishedPage)
+                addUnfinishedPage("waiting");
+            raise(SIGTERM);
+            raise(SIGHUP);
+            ASSERT_TRUE(waitUntil([&app] { return app.ending() == Ending::Quit; }));
+            EXPECT_FALSE(findShown<SKWarningViewController>());
+            EXPECT_EQ(shownScreen(app).calls.count("willDisappear"), 1);
+            EXPECT_EQ(homeEntries().contains("waiting_o.jpg"), withUnfinishedPage);
+        }
+        RunningApplication app(bareScreens(), {.continuesLastRun = true});
+        app.enter(Screen::FileList);
+        if (withUnfinishedPage)
+            EXPECT_TRUE(question().contains("1 page has not been processed yet")) << question().toStdString();
+        else
+            EXPECT_FALSE(findShown<SKSheet>());
+    }
+}
+
+TEST(Quit, TheEndOfTheSessionStopsRecognitionAndIsRefusedDuringAFirmwareWrite)
+{
+    std::function<void()> stopped;
+    Features features = bareScreens();
+    features.recognition = {[] { return 2; }, [&stopped](auto callback) { stopped = callback; }, std::chrono::hours(1)};
+    RunningApplication app(features);
+    app.enter(Screen::FileList);
+    SKApplication::sharedApplication().setIsFirmwareUpgrading(true);
+    raise(SIGTERM);
+    // Nothing is to happen, so there is no event to wait for: a time must do.
+    EXPECT_FALSE(waitUntil([&] { return stopped || app.ending() != Ending::None; }, std::chrono::milliseconds(500)));
+    SKApplication::sharedApplication().setIsFirmwareUpgrading(false);
+
+    raise(SIGTERM);
+    ASSERT_TRUE(waitUntil([&stopped] { return bool(stopped); }));
+    EXPECT_FALSE(findShown<SKWarningViewController>());
+    EXPECT_EQ(app.ending(), Ending::None);
+    stopped();
+    EXPECT_TRUE(waitUntil([&app] { return app.ending() == Ending::Quit; }));
 }
 
 // A password that was saved just before quitting reaches the desktop's store, unless the store never answers: then
