@@ -98,6 +98,14 @@ QNetworkRequest serviceRequest(const QUrl& url)
     return request;
 }
 
+/// A redirection to another server is refused, as one between networks, such as a hotel's sign-in page, would be:
+/// for the user the service is not reached, whatever the server's status says.
+bool isRedirectNotFollowed(const QNetworkReply& reply, int httpStatus)
+{
+    return httpStatus / 100 == 3 || reply.error() == QNetworkReply::InsecureRedirectError ||
+           reply.error() == QNetworkReply::TooManyRedirectsError;
+}
+
 WebReply resultOf(QNetworkReply& reply, bool overlong, bool tooSlow)
 {
     WebReply result{.url = reply.request().url(),
@@ -112,6 +120,11 @@ WebReply resultOf(QNetworkReply& reply, bool overlong, bool tooSlow)
         fail(Error::TimedOut, "the reply took too long");
     else if (reply.error() == QNetworkReply::OperationCanceledError && app().isSendNetwork())
         fail(Error::TimedOut, "the server stayed silent");
+    else if (isRedirectNotFollowed(reply, result.httpStatus))
+        fail(Error::Transport, formatText("redirected to %@, which is not followed",
+                                          reply.attribute(QNetworkRequest::RedirectionTargetAttribute)
+                                              .toUrl()
+                                              .toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)));
     else if (result.httpStatus != 0 && result.httpStatus / 100 != 2)
         fail(Error::Status, formatText("HTTP status %d", result.httpStatus));
     else if (reply.error() != QNetworkReply::NoError)

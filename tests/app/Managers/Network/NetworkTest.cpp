@@ -114,6 +114,26 @@ TEST(Network, SecretsReachNoOtherServer)
         EXPECT_FALSE(request.headers.contains("token"));
 }
 
+// A redirection to another server, as a network's sign-in page makes, is not followed, and the user is told that the
+// service could not be reached rather than shown a status that is no error of the server. One to the same server is
+// followed.
+TEST(Network, ARedirectToAnotherServerIsToldAsAServiceNotReached)
+{
+    MakerServer server;
+    HttpServer other;
+    server.on("/answer", jsonResponse({{"code", 1000}}));
+    server.on("/here", {{}, 302, "Location: " + server.url("/answer").toUtf8() + "\r\n"});
+    EXPECT_EQ(ask("/here").code(), ReplyCode::Success);
+    for (const int status : {301, 302, 303, 307, 308}) {
+        SCOPED_TRACE(status);
+        server.on("/moved", {{}, status, "Location: " + other.url("/portal").toUtf8() + "\r\n"});
+        const WebReply reply = ask("/moved");
+        EXPECT_EQ(reply.error, Error::Transport);
+        EXPECT_EQ(reply.failureText(), "The service cannot be reached. Check the network and try again.");
+    }
+    EXPECT_EQ(other.connectionCount(), 0);
+}
+
 TEST(Network, AnOverlongReplyIsAFailure)
 {
     MakerServer server;
