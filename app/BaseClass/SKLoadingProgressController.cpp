@@ -115,7 +115,10 @@ void offerRestore(QWidget* parent, std::function<void()> done)
         if (notice.isEmpty())
             return told();
         SKSheet* shown = SKWarningViewController::present(parent, {.message = notice.join("\n\n")});
-        QObject::connect(shown, &SKSheet::finished, shown, told);
+        QObject::connect(shown, &SKSheet::finished, shown, [&store, told] {
+            store.restoreNoticesTold();
+            told();
+        });
         return;
     }
     SKApplication::sharedApplication().isBackup = true;

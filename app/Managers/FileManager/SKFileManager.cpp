@@ -395,6 +395,12 @@ QString SKFileManager::takeLostPagesNotice()
     return localized("上次工作的以下页面已不在磁盘上，也无法重新生成：") + u'\n' + listedForWarning(pages);
 }
 
+void SKFileManager::restoreNoticesTold()
+{
+    if (!hasPendingTasks())
+        record(JournalFile::BeforeProcessing);
+}
+
 void SKFileManager::declineBeforeTask()
 {
     // They go where deleted pages go, and the journal names them as used, so that they are offered no more.

@@ -74,6 +74,9 @@ public:
     /// Once: for the user, which pages of the earlier run are gone with nothing left to make them again. Empty when
     /// there were none.
     QString takeLostPagesNotice();
+    /// The notices above have been told while nothing was left to restore: the journal is written anew without what
+    /// they named, so that a start after a run that ends without a quit does not tell them again.
+    void restoreNoticesTold();
     /// A restored front side that still waits for its back. The scanning screen takes it from here.
     ImageModels uncompletedImages;
 

@@ -12,6 +12,7 @@
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTimer>
 
@@ -277,6 +278,36 @@ TEST(Quit, TheEndOfTheSessionStopsRecognitionAndIsRefusedDuringAFirmwareWrite)
     EXPECT_EQ(app.ending(), Ending::None);
     stopped();
     EXPECT_TRUE(waitUntil([&app] { return app.ending() == Ending::Quit; }));
+}
+
+// All that an earlier run left is a page whose file has gone since: the notice names it at the next start, and not
+// again at the start after, though that run ends without a quit too.
+TEST(Quit, APageThatIsGoneIsToldOfOnceThoughNoRunEndsWithAQuit)
+{
+    {
+        RunningApplication app(bareScreens());
+        app.enter(Screen::FileList);
+        const ImageModelPtr page = addFile("image00001.jpg");
+        bool journaled = false;
+        SKFileManager::sharedFileManager().whenJournaled(qApp, [&journaled] { journaled = true; });
+        ASSERT_TRUE(waitUntil([&journaled] { return journaled; }));
+        ASSERT_TRUE(QFile::remove(page->filePath));
+    }
+    for (const bool isFirst : {true, false}) {
+        SCOPED_TRACE(isFirst ? "the first start after" : "the second");
+        RunningApplication app(bareScreens(), {.continuesLastRun = true});
+        app.enter(Screen::FileList);
+        if (!isFirst) {
+            EXPECT_FALSE(findShown<SKSheet>());
+            break;
+        }
+        EXPECT_TRUE(question().contains("image00001.jpg")) << question().toStdString();
+        click("confirm");
+        ASSERT_TRUE(waitUntil([] { return !findShown<SKSheet>(); }));
+        bool journaled = false;
+        SKFileManager::sharedFileManager().whenJournaled(qApp, [&journaled] { journaled = true; });
+        ASSERT_TRUE(waitUntil([&journaled] { return journaled; }));
+    }
 }
 
 // A password that was saved just before quitting reaches the desktop's store, unless the store never answers: then
