@@ -6,6 +6,8 @@
 #include "app/Scanner/Editor/EditorWork.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QShowEvent>
 
@@ -112,6 +114,28 @@ void SKBasePanelView::showEvent(QShowEvent* event)
     setTabOrder(cancel_, confirm_);
 
     fadeIn(*this, kFadeMs);
+}
+
+bool SKBasePanelView::takeKey(QKeyEvent* event)
+{
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if ((event->key() != Qt::Key_Escape && !isReturn) || event->modifiers() & ~Qt::KeypadModifier || !isEnabled())
+        return false;
+    QWidget* focused = window()->focusWidget();
+    // A field applies what was typed on Return, and the page on show may not follow it yet.
+    if (isReturn && qobject_cast<QLineEdit*>(focused))
+        return false;
+    auto* focusedButton = isAncestorOf(focused) ? qobject_cast<SKButton*>(focused) : nullptr;
+    SKButton* meant = event->key() == Qt::Key_Escape ? cancel_ : focusedButton ? focusedButton : confirm_;
+    if (meant->isVisible() && meant->isEnabled() && !event->isAutoRepeat())
+        meant->click();
+    return true;
+}
+
+void SKBasePanelView::keyPressEvent(QKeyEvent* event)
+{
+    if (!takeKey(event))
+        QWidget::keyPressEvent(event);
 }
 
 } // namespace skrim

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 class QVBoxLayout;
 
@@ -28,8 +29,13 @@ public:
     SKButton* cancelButton() const { return cancel_; }
     SKButton* confirmButton() const { return confirm_; }
 
+    /// Escape cancels and Return confirms, as in a sheet, from wherever in the screen they were pressed: Return on one
+    /// of the panel's buttons presses that one, and in a text field it is the field's. False for a key not taken.
+    bool takeKey(QKeyEvent* event);
+
 protected:
     void showEvent(QShowEvent*) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QVBoxLayout* column_;

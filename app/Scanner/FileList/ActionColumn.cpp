@@ -6,6 +6,7 @@
 #include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Scanner/Editor/SKBasePanelView.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -168,6 +169,12 @@ void ActionColumn::arrangeButtons()
     const int needed = std::accumulate(columnWidths.begin(), columnWidths.end(), 2 * kSpacing) +
                        style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     setFixedWidth(std::max(kWidthPx, needed));
+}
+
+bool ActionColumn::takeKey(QKeyEvent* event)
+{
+    auto* panel = qobject_cast<SKBasePanelView*>(panel_);
+    return panel && panel->isVisible() && panel->takeKey(event);
 }
 
 void ActionColumn::showEditorPanel(QWidget* panel)

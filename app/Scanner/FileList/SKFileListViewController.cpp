@@ -160,6 +160,12 @@ void SKFileListViewController::modalViewClose(SKModalViewController*)
     pageReload();
 }
 
+void SKFileListViewController::keyPressEvent(QKeyEvent* event)
+{
+    if (!actions_->takeKey(event))
+        SKBaseViewController::keyPressEvent(event);
+}
+
 void SKFileListViewController::resizeEvent(QResizeEvent*)
 {
     toolBar_->imageDisplayOption()->dismissOptions(false);

@@ -28,6 +28,8 @@ public:
 protected:
     void modalViewClose(SKModalViewController* sheet) override;
     void resizeEvent(QResizeEvent*) override;
+    /// Escape and Return from the preview or the list reach the editor's panel.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void layOut();

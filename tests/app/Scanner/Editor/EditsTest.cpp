@@ -269,6 +269,39 @@ TEST_F(Editor, CancelWritesNothing)
     EXPECT_EQ(app.entry()->imageColorMode, SKImageColorMode::Color);
 }
 
+// As in a sheet, Escape leaves a panel without saving and Return saves, wherever the keyboard is: on the page after a
+// drag, or on the panel. Return in the angle field only turns the page.
+TEST_F(Editor, EscapeCancelsAndReturnConfirmsAPanelAsInASheet)
+{
+    const auto press = [this](Qt::Key key) {
+        pressKey(app.screen().window()->focusWidget(), key);
+        app.waitUntilAtRest();
+    };
+    app.press("clipBtn");
+    app.dragOnPage({200, 200}, {800, 1000});
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(findShown("editorCancel"));
+    EXPECT_EQ(app.bytes(), original);
+
+    app.press("clipBtn");
+    app.dragOnPage({200, 200}, {800, 1000});
+    press(Qt::Key_Return);
+    EXPECT_FALSE(findShown("editorConfirm"));
+    EXPECT_NE(app.bytes(), original);
+
+    app.press("rotateBtn");
+    QWidget* field = waitForShown("angleInput");
+    field->setFocus();
+    typeInto(field, "90");
+    press(Qt::Key_Return);
+    ASSERT_TRUE(findShown("editorConfirm"));
+    const QImage turned = shown();
+    findShown("editorConfirm")->setFocus();
+    press(Qt::Key_Enter);
+    EXPECT_FALSE(findShown("editorConfirm"));
+    EXPECT_LT(difference(app.saved(), turned), kJpegError);
+}
+
 TEST_F(Editor, ConfirmingNoChangeKeepsTheEditsSavedBefore)
 {
     saveTurn("leftRotateButton");
