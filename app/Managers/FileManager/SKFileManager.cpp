@@ -592,11 +592,14 @@ bool SKFileManager::isUsedStill(const QString& path) const
 
 void SKFileManager::deleteJournalsAndUsedStills()
 {
-    journal_.closeAndRemove();
+    journal_.close();
     if (const Status emptied =
             emptyFolder(appHomeDirectory(), [this](const QString& path) { return !isUsedStill(path); });
-        !emptied)
-        logWarning("cannot remove the used stills: %@", emptied.reason());
+        !emptied) {
+        logWarning("cannot remove the used stills, and the journals stay: %@", emptied.reason());
+        return;
+    }
+    journal_.remove();
 }
 
 void SKFileManager::deleteAllCache()
@@ -608,8 +611,13 @@ void SKFileManager::deleteAllCache()
     const auto isOfNoPage = [this](const QString& path) {
         return isStill(path) && !isUsedStill(path) && QFileInfo::exists(originalStillOf(path));
     };
-    if (const Status emptied = emptyFolder(appHomeDirectory(), isOfNoPage); !emptied)
-        logWarning("cannot empty the home folder: %@", emptied.reason());
+    if (const Status emptied = emptyFolder(
+            appHomeDirectory(), [&](const QString& path) { return isOfNoPage(path) || journal_.isJournal(path); });
+        !emptied) {
+        logWarning("cannot empty the home folder, and the journals stay: %@", emptied.reason());
+        return;
+    }
+    journal_.remove();
 }
 
 } // namespace skrim

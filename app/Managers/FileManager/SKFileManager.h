@@ -104,9 +104,10 @@ public:
     static Status deleteFileWithPath(const QString& path, bool isMoveTrash);
     /// Empties the home folder: stills, capture records, work files and journals. Nothing is journaled afterwards. Only
     /// the stills and records of captures that no entry of this run or the earlier ones has held, and whose original
-    /// still is there, stay: the next start offers them as unfinished pages.
+    /// still is there, stay: the next start offers them as unfinished pages. The journals go last, and only once all
+    /// the rest has gone: a crash on the way leaves them to name the stills that are used up.
     void deleteAllCache();
-    /// For a relaunch: the journals go, and the stills that are used up, but the rest of the home folder stays.
+    /// For a relaunch: the stills that are used up go, and then the journals, but the rest of the home folder stays.
     void deleteJournalsAndUsedStills();
 
 signals:

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/SafeFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -52,8 +53,10 @@ SKBackupListModel TaskJournal::readNewest()
             continue;
         if (std::optional<SKBackupListModel> journal = SKBackupListModel::parse(json); !journal) {
             keepDamagedCopy(pathOf(file), json);
-        } else if (!std::exchange(foundJournal_, true) || journal->sequence > newest.sequence) {
-            newest = std::move(*journal);
+        } else {
+            sequenceOnDisk_[int(file)] = journal->sequence;
+            if (!std::exchange(foundJournal_, true) || journal->sequence > newest.sequence)
+                newest = std::move(*journal);
         }
     }
     sequence_ = std::clamp<qint64>(newest.sequence, 0, std::numeric_limits<qint64>::max() / 2);
@@ -127,13 +130,25 @@ void TaskJournal::close()
     waitUntilWritten();
 }
 
-void TaskJournal::closeAndRemove()
+bool TaskJournal::isJournal(const QString& path) const
 {
-    close();
-    if (const Status removed = removeFile(pathOf(File::BeforeProcessing)); !removed)
-        logError("There was an error deleting beforeProcFilePath file: %@", removed.reason());
-    if (const Status removed = removeFile(pathOf(File::AfterProcessing)); !removed)
-        logError("There was an error deleting afterProcFilePath file: %@", removed.reason());
+    const QString clean = QDir::cleanPath(path);
+    return clean == QDir::cleanPath(pathOf(File::BeforeProcessing)) ||
+           clean == QDir::cleanPath(pathOf(File::AfterProcessing));
+}
+
+void TaskJournal::remove()
+{
+    // Were the newer one to go first, a crash in between would leave the older one to bring back what came since: a
+    // page deleted, or a still that was removed with its page made.
+    const bool afterIsOlder =
+        sequenceOnDisk_[int(File::AfterProcessing)] < sequenceOnDisk_[int(File::BeforeProcessing)];
+    for (const File file : {File(afterIsOlder), File(!afterIsOlder)}) {
+        if (const Status removed = removeFile(pathOf(file)); !removed)
+            logError(file == File::BeforeProcessing ? "There was an error deleting beforeProcFilePath file: %@"
+                                                    : "There was an error deleting afterProcFilePath file: %@",
+                     removed.reason());
+    }
 }
 
 void TaskJournal::writePending()
@@ -155,7 +170,10 @@ void TaskJournal::writePending()
         std::optional<SKBackupListModel>& snapshot = pending.snapshots[int(file)];
         if (!snapshot)
             continue;
+        const qint64 sequence = snapshot->sequence;
         Status written = write(std::move(*snapshot), file);
+        if (written)
+            sequenceOnDisk_[int(file)] = sequence;
         // Told on the main thread, where the journal lives and the posting lock orders the reason's hand-over.
         if (!written && lastWrite_)
             postToMainThread(self_, [this, reason = written.reason()] { emit writeFailed(reason); });

@@ -119,7 +119,10 @@ public:
 
     /// Nothing is written from now on.
     void close();
-    void closeAndRemove();
+    /// After `close`. The older journal goes first, so that the one that stays to the last is the newer.
+    void remove();
+    /// Whether the path is that of one of the journals.
+    bool isJournal(const QString& path) const;
 
 signals:
     /// A write failed, and the one before it had not. On the main thread.
@@ -146,6 +149,8 @@ private:
     const QPointer<QObject> self_{this}; ///< Made here, for the journal's thread to post with.
     qint64 sequence_ = 0;
     bool closed_ = false;
+    /// Of the snapshot that each file holds, as read or last written on the journal's thread; 0 for none.
+    qint64 sequenceOnDisk_[2] = {0, 0};
 
     std::mutex mutex_;
     Pending pending_;

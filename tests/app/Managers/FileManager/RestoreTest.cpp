@@ -1200,5 +1200,43 @@ TEST_F(Restore, DiscardedStillsGoWhereDeletedPagesGoAndAreNotOfferedAgain)
     EXPECT_EQ(onDisk(), "image00001=1");
 }
 
+// A quit, or the relaunch that a change of language asks for, is cut short by a crash at any of its file operations:
+// the next start makes no page that was made already or that the user deleted, and the capture that came meanwhile
+// once.
+TEST_F(Restore, AQuitOrRelaunchCutShortAtAnyFileOperationMakesNoPageAgain)
+{
+    for (const bool isRelaunch : {true, false}) {
+        int crashAt = 0;
+        for (bool metTheCrash = true; metTheCrash && !HasFailure(); ++crashAt) {
+            SCOPED_TRACE(formatText("%@ cut short at its operation %d", isRelaunch ? "a relaunch" : "a quit", crashAt)
+                             .toStdString());
+            startAfresh();
+            scan(recorded(spread(1), folder));
+            scan(recorded(capture(3), folder));
+            ASSERT_TRUE(store->deleteImageModel(row(0), false));
+            waitUntilIdle(*store);
+            recorded(capture(4), folder); // Came while the question to restart stood.
+
+            int operations = 0;
+            setFileFaultHook([&](FileOperation, const QString&) { return operations++ >= crashAt ? EIO : 0; });
+            if (isRelaunch)
+                store->deleteJournalsAndUsedStills();
+            else
+                store->deleteAllCache();
+            metTheCrash = operations > crashAt;
+            store.reset();
+            setFileFaultHook({});
+
+            restart();
+            store->targetFolder().setUserSelectedDirectory(folder);
+            store->loadBeforeTask();
+            waitUntilIdle(*store);
+            EXPECT_EQ(numbersOnPagesIn(folder), QList<int>({2, 3, 4}));
+            EXPECT_EQ(listed().count("=4"), 1) << listed().toStdString();
+        }
+        EXPECT_GT(crashAt, 4);
+    }
+}
+
 } // namespace
 } // namespace skrim::test
