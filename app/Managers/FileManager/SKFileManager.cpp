@@ -101,10 +101,14 @@ SKBackupListModel SKFileManager::snapshot(const FilePlan& plan) const
     const SKApplication& settings = SKApplication::sharedApplication();
     QStringList usedStills = knownStills_.values();
     usedStills.sort();
+    ImageModels entries = imageList_.entries();
+    // A plan names entries by their rows in the list.
+    if (plan.isEmpty())
+        entries.removeIf([this](const ImageModelPtr& entry) { return deleting_.contains(entry); });
     // Until the user has answered, the earlier run's pages stay in the journal, behind this run's.
-    return RestoredList{
-        imageList_.entries() + restorable_.entries, settings.flatCropParamEnable || restorable_.flatCropParamEnable,
-        settings.facingCropParamEnable || restorable_.facingCropParamEnable, false, std::move(usedStills)}
+    return RestoredList{entries + restorable_.entries, settings.flatCropParamEnable || restorable_.flatCropParamEnable,
+                        settings.facingCropParamEnable || restorable_.facingCropParamEnable, false,
+                        std::move(usedStills)}
         .snapshot(plan);
 }
 
@@ -562,8 +566,12 @@ Status SKFileManager::deleteImageModel(const ImageModelPtr& entry, bool isMoveTr
     // What lies at the path of an entry that has left the list, or that has no file yet, is not its own.
     const bool isListed = imageList_.indexOf(held) >= 0 || videoAndImageList_.indexOf(held) >= 0;
     if (isListed && !held->isUnfinished()) {
-        if (Status deleted = deleteFileWithPath(held->filePath, isMoveTrash); !deleted)
+        journalAsDeleted({held});
+        waitUntilJournaled();
+        if (Status deleted = deleteFileWithPath(held->filePath, isMoveTrash); !deleted) {
+            keepUndeletedImageModel(held);
             return deleted;
+        }
     }
     unlistDeletedImageModel(held);
     return {};
@@ -572,9 +580,30 @@ Status SKFileManager::deleteImageModel(const ImageModelPtr& entry, bool isMoveTr
 void SKFileManager::unlistDeletedImageModel(const ImageModelPtr& entry)
 {
     const ImageModelPtr held = entry; // NOLINT(performance-unnecessary-copy-initialization)
+    deleting_.removeAll(held);
     imageList_.remove(held);
     videoAndImageList_.remove(held);
     held->filePath.clear(); // So that work which is under way writes nothing.
+}
+
+void SKFileManager::journalAsDeleted(const ImageModels& entries)
+{
+    for (const ImageModelPtr& entry : entries) {
+        if (imageList_.indexOf(entry) >= 0 && !deleting_.contains(entry))
+            deleting_ << entry;
+    }
+    record(JournalFile::BeforeProcessing);
+}
+
+void SKFileManager::keepUndeletedImageModel(const ImageModelPtr& entry)
+{
+    if (deleting_.removeAll(entry) > 0)
+        recordSoon();
+}
+
+void SKFileManager::waitUntilJournaled()
+{
+    journal_.waitUntilWritten();
 }
 
 Status SKFileManager::deleteFileWithPath(const QString& path, bool isMoveTrash)

@@ -100,6 +100,14 @@ public:
     /// The same, for an entry whose file the caller has deleted already: its path is not touched again, since another
     /// page may have been renamed onto it meanwhile.
     void unlistDeletedImageModel(const ImageModelPtr& entry);
+    /// Before the files of listed entries are deleted: the journal has them as deleted from now on, while they stay
+    /// listed, so that a crash once their files are gone does not make them again of their stills. After a crash
+    /// before that, a file stays in its folder, unlisted. `unlistDeletedImageModel` ends it for an entry whose file
+    /// went, `keepUndeletedImageModel` for one whose file stays.
+    void journalAsDeleted(const ImageModels& entries);
+    void keepUndeletedImageModel(const ImageModelPtr& entry);
+    /// Waits until the journal has taken what it was handed. Any thread but the journal's.
+    void waitUntilJournaled();
     /// A missing file counts as deleted.
     static Status deleteFileWithPath(const QString& path, bool isMoveTrash);
     /// Empties the home folder: stills, capture records, work files and journals. Nothing is journaled afterwards. Only
@@ -140,6 +148,8 @@ private:
     TargetFolder targetFolder_;
     TaskJournal journal_;
     bool journalIsStale_ = false;
+    /// Listed, and journaled as deleted.
+    ImageModels deleting_;
     RestoredList restorable_;
     /// The original stills of every entry that this run has listed, offered or re-scanned, and those that the earlier
     /// runs used up. Journaled, so that a restore never offers them again.

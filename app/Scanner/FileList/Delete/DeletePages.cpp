@@ -34,6 +34,8 @@ void deleteFrom(qsizetype first, const std::shared_ptr<Deletion>& run)
     SKFileManager& store = SKFileManager::sharedFileManager();
     const qsizetype end = std::min(first + kEntriesPerTurn, run->entries.size());
 
+    store.journalAsDeleted(run->entries.mid(first, end - first));
+    worker.post([&store] { store.waitUntilJournaled(); });
     for (qsizetype i = first; i < end; ++i) {
         const ImageModelPtr entry = run->entries[i];
         // An unfinished page has no file, and whatever lies at its path is not its own.
@@ -41,10 +43,12 @@ void deleteFrom(qsizetype first, const std::shared_ptr<Deletion>& run)
             return hasFile ? SKFileManager::deleteFileWithPath(path, toTrash) : Status();
         };
         worker.run(&store, deleteFile, [=, &store](const Status& deleted) {
-            if (deleted)
+            if (deleted) {
                 store.unlistDeletedImageModel(entry);
-            else
+            } else {
+                store.keepUndeletedImageModel(entry);
                 run->failures << entry->fileName;
+            }
             if (run->listener && run->progress)
                 run->progress(i + 1);
         });

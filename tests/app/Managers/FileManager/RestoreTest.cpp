@@ -1,6 +1,7 @@
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Export/SKPDFManager.h"
+#include "app/Scanner/FileList/Delete/DeletePages.h"
 #include "platform/SafeFile.h"
 #include "tests/app/Managers/FileManager/Captures.h"
 
@@ -1236,6 +1237,53 @@ TEST_F(Restore, AQuitOrRelaunchCutShortAtAnyFileOperationMakesNoPageAgain)
         }
         EXPECT_GT(crashAt, 4);
     }
+}
+
+// The crash comes in the same turn of the event loop as the deletion, before anything else is journaled: the deleted
+// pages do not come back from their stills, whether they went to the Trash or for good.
+TEST_F(Restore, APageDeletedJustBeforeTheCrashDoesNotComeBackFromItsStill)
+{
+    for (const bool isMoveTrash : {false, true}) {
+        SCOPED_TRACE(isMoveTrash ? "to the Trash" : "for good");
+        scan(capture(1));
+        scan(spread(2));
+        scan(capture(4));
+        ASSERT_TRUE(store->deleteImageModel(row(0), isMoveTrash));
+        ASSERT_TRUE(store->deleteImageModel(row(0), isMoveTrash)); // The left page of the spread.
+        restore();
+        EXPECT_EQ(listed(), "image00003=3 image00004=4");
+        EXPECT_EQ(numbersOnPagesIn(folder), QList<int>({3, 4}));
+        startAfresh();
+    }
+}
+
+// The deletion of ticked pages removes their files off the main thread, and unlists them a turn later: a crash in
+// between does not bring them back from their stills.
+TEST_F(Restore, PagesDeletedInABatchDoNotComeBackAfterACrashBeforeTheyLeaveTheList)
+{
+    scan(capture(1));
+    scan(spread(2));
+    scan(capture(4));
+    store.reset();
+    SKFileManager::reloadSharedFileManager();
+    SKFileManager& shared = SKFileManager::sharedFileManager();
+    shared.loadBeforeTask();
+    waitUntilIdle(shared);
+    ASSERT_EQ(shared.imageList().size(), 4);
+    const ImageModels deleted{shared.imageList().at(0), shared.imageList().at(1)};
+
+    deletePages(deleted, false, &shared, {}, {});
+    // Without a turn of the event loop, so that the store has not heard of it yet.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::ranges::any_of(deleted, [](const ImageModelPtr& page) { return QFileInfo::exists(page->filePath); }) &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(shared.imageList().size(), 4);
+    SKFileManager::reloadSharedFileManager();
+
+    restore();
+    EXPECT_EQ(listed(), "image00003=3 image00004=4");
+    EXPECT_EQ(numbersOnPagesIn(folder), QList<int>({3, 4}));
 }
 
 } // namespace
