@@ -114,14 +114,16 @@ std::optional<ImageModels> capturesOfRecord(const QString& original)
 
 /// Where pages of the stills may be: the folders of the entries, those that the stills' capture records name, and those
 /// that pages are written into when no folder is chosen: the user's, and a dated one in it for each run.
-QStringList pageFolders(const ImageModels& entries, const QFileInfoList& stills)
+QStringList pageFolders(const RestoredList& list, const QFileInfoList& stills)
 {
     const QDir user(userDirectory());
     QStringList folders;
-    for (const ImageModelPtr& entry : entries) {
+    for (const ImageModelPtr& entry : list.entries) {
         if (!entry->filePath.isEmpty())
             folders << QDir::cleanPath(folderOfPage(*entry));
     }
+    if (!list.pageFolder.isEmpty())
+        folders << list.pageFolder;
     for (const QFileInfo& still : stills) {
         // The user may have chosen a folder of their own since the journal was written.
         if (const std::optional<CaptureRecord> record = readCaptureRecord(QDir::cleanPath(still.filePath()));
@@ -288,7 +290,7 @@ QList<StillLeftBehind> stillsLeftBehind(RestoredList& list, bool isJournalRead)
     std::ranges::sort(unnamed, {}, order);
     unnamed.removeIf([&](const QFileInfo& still) { return named.contains(QDir::cleanPath(still.filePath())); });
     QHash<QString, QStringList> pages =
-        unnamed.isEmpty() ? QHash<QString, QStringList>() : pagesOfStills(unnamed, pageFolders(list.entries, unnamed));
+        unnamed.isEmpty() ? QHash<QString, QStringList>() : pagesOfStills(unnamed, pageFolders(list, unnamed));
     if (isJournalRead) {
         // Their pages go in their stills' places as well: what cannot be made of the stills is named to the user.
         const QHash<QString, QStringList> ofGoneStills = pagesOfGoneStills(list.entries, named);
@@ -484,6 +486,8 @@ RestoredList RestoredList::recover(TaskJournal& journal)
                       journal.foundDamaged() && !journal.foundJournal(),
                       newest.usedStills};
     std::ranges::transform(newest.files, std::back_inserter(list.entries), SKImageModel::fromStoreModel);
+    if (QDir::isAbsolutePath(newest.pageFolder))
+        list.pageFolder = QDir::cleanPath(newest.pageFolder);
 
     if (!newest.plan.isEmpty())
         finishPlan(list.entries, newest.plan,
@@ -517,7 +521,7 @@ RestoredList RestoredList::recover(TaskJournal& journal)
 
 SKBackupListModel RestoredList::snapshot(const FilePlan& plan) const
 {
-    SKBackupListModel journal{0, flatCropParamEnable, facingCropParamEnable, plan, {}, usedStills};
+    SKBackupListModel journal{0, flatCropParamEnable, facingCropParamEnable, plan, {}, usedStills, pageFolder};
     journal.files.reserve(entries.size());
     for (const ImageModelPtr& entry : entries)
         journal.files.append(*entry);

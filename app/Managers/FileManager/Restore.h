@@ -25,6 +25,9 @@ struct RestoredList {
     QStringList usedStills;
     /// Where pages were found to be made of stills that the journal did not name: the others go there too.
     QString folder;
+    /// The folder that new pages went into when the journal was written, which pages of stills that it does not name
+    /// may be in: the user may have chosen it, empty, before the journal fell behind.
+    QString pageFolder;
     /// Of the run's last page, as the journal or its file has it.
     CaptureDpi dpiOfRun;
     /// Still pairs that no journal named but that no page can be made of, and why. `usedStills` names them too, so

@@ -106,10 +106,11 @@ SKBackupListModel SKFileManager::snapshot(const FilePlan& plan) const
     if (plan.isEmpty())
         entries.removeIf([this](const ImageModelPtr& entry) { return deleting_.contains(entry); });
     // Until the user has answered, the earlier run's pages stay in the journal, behind this run's.
-    return RestoredList{entries + restorable_.entries, settings.flatCropParamEnable || restorable_.flatCropParamEnable,
-                        settings.facingCropParamEnable || restorable_.facingCropParamEnable, false,
-                        std::move(usedStills)}
-        .snapshot(plan);
+    RestoredList list{entries + restorable_.entries, settings.flatCropParamEnable || restorable_.flatCropParamEnable,
+                      settings.facingCropParamEnable || restorable_.facingCropParamEnable, false,
+                      std::move(usedStills)};
+    list.pageFolder = targetFolder_.current().isEmpty() ? restorable_.pageFolder : targetFolder_.current();
+    return list.snapshot(plan);
 }
 
 void SKFileManager::record(JournalFile file)

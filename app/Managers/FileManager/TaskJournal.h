@@ -63,6 +63,8 @@ struct SKBackupListModel {
     /// no entry holds any more, since they were joined to another page, deleted, replaced or given up. A still of the
     /// home folder that neither these nor the entries name came after this journal.
     QStringList usedStills;
+    /// The folder that new pages went into; empty while there was none, and in journals of earlier versions.
+    QString pageFolder;
 
     static constexpr auto fields()
     {
@@ -72,7 +74,8 @@ struct SKBackupListModel {
                           Field{"facingCropParamEnable", &R::facingCropParamEnable},
                           Field{"plan", &R::plan},
                           Field{"files", &R::files},
-                          Field{"usedStills", &R::usedStills}};
+                          Field{"usedStills", &R::usedStills},
+                          Field{"pageFolder", &R::pageFolder}};
     }
 
     /// Nothing when the text is not a journal.

@@ -110,6 +110,16 @@ protected:
         putBack(older);
     }
 
+    /// As a user who chooses an empty folder of their own: the next pages go there.
+    void importEmptyFolder(const QString& path)
+    {
+        ASSERT_TRUE(QDir(path).removeRecursively() && QDir().mkpath(path));
+        bool imported = false;
+        store->importFolder(path, store.get(), {}, [&] { imported = true; });
+        ASSERT_TRUE(waitUntil([&] { return imported; }));
+        waitUntilIdle(*store);
+    }
+
     /// As after a quit, with the folder of pages emptied: for the next case of a table.
     void startAfresh()
     {
@@ -696,12 +706,8 @@ TEST_F(Restore, ACaptureThatNoJournalNamedIsMadeInTheFolderThatItsRecordNames)
     const QString other = QDir::homePath() + "/other";
     for (const bool isGone : {false, true}) {
         SCOPED_TRACE(isGone ? "the folder gone since" : "the folder there");
-        ASSERT_TRUE(QDir(other).removeRecursively() && QDir().mkpath(other));
         scan(capture(1));
-        bool imported = false;
-        store->importFolder(other, store.get(), {}, [&] { imported = true; });
-        ASSERT_TRUE(waitUntil([&] { return imported; }));
-        waitUntilIdle(*store);
+        importEmptyFolder(other);
         recorded(capture(4), store->targetFolder().current());
         store.reset();
         if (isGone) {
@@ -719,6 +725,28 @@ TEST_F(Restore, ACaptureThatNoJournalNamedIsMadeInTheFolderThatItsRecordNames)
         }
         startAfresh();
     }
+}
+
+// The user chose an empty folder of their own, and the journal took it; then a full disk took the writes of the
+// journals and of the next capture's record, but left a block for its page. Only the journal names that folder: the
+// page there is listed, and not made a second time where a restore makes pages.
+TEST_F(Restore, APageInAFolderOfTheUsersOwnThatOnlyTheJournalNamesIsListedAndNotMadeAgain)
+{
+    const QString other = QDir::homePath() + "/other";
+    scan(capture(1));
+    importEmptyFolder(other);
+    const QHash<QString, QByteArray> older = journalsNow();
+    scan(capture(4));
+    store.reset();
+    putBack(older);
+    ASSERT_EQ(numbersOnPagesIn(other), QList<int>({4}));
+
+    restore();
+    EXPECT_EQ(store->backupUnfinishedCount(), 0);
+    EXPECT_EQ(listed(), "image00001=4");
+    EXPECT_EQ(numbersOnPagesIn(other), QList<int>({4}));
+    EXPECT_EQ(QDir(userDirectory()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_TRUE(QDir(other).removeRecursively());
 }
 
 // Both journals are two captures behind, and of each of the two spreads since, one page did not reach the disk; or
