@@ -403,12 +403,15 @@ QString giveFilesOnDisk(const ImageModels& entries, QStringList& files, bool isR
 
 /// The capture of a spread of which the page is one and whose other page is kept too, as its identity record says,
 /// made with the settings of now but cut into two pages; empty for any other page. The record does not say which of
-/// the two pages came first in the list: the settings say so where they keep both pages, else the left page does.
-ImageModels spreadOfPage(const QString& original, const QString& page, const CaptureDpi& dpiOfRun)
+/// the two pages came first in the list: the settings say so where they keep both pages. Where they do not, the left
+/// page stands first for now, and `isInOrderOfNames` says that the names are to tell once the made page has one.
+ImageModels spreadOfPage(const QString& original, const QString& page, const CaptureDpi& dpiOfRun,
+                         bool& isInOrderOfNames)
 {
     if (!isPageOfPair(page))
         return {};
     const ImageCutType cutNow = SKApplication::sharedApplication().imageCutType();
+    isInOrderOfNames = cutNow != ImageCutType::LeftPageFirst && cutNow != ImageCutType::RightPageFirst;
     logInfo("the page %@ is one of a spread of the still pair %@, whose other page is made too", page, original);
     return capturesOfStill(original, SKImageProcessingMethod::FacingPages,
                            cutNow == ImageCutType::RightPageFirst ? cutNow : ImageCutType::LeftPageFirst, dpiOfRun);
@@ -419,7 +422,7 @@ ImageModels spreadOfPage(const QString& original, const QString& page, const Cap
 /// is made with the settings of now: where they give the kinds of page that are on the disk, a page of them that is not
 /// there yet is made too. Where they do not, a page of a spread whose other page is kept too makes the capture a
 /// spread of two pages, and the other page is made; any other pages on the disk are listed as they are.
-ImageModels captureMadeAlready(const StillLeftBehind& still, const CaptureDpi& dpiOfRun)
+ImageModels captureMadeAlready(const StillLeftBehind& still, const CaptureDpi& dpiOfRun, ImageModels& inOrderOfNames)
 {
     const bool isRecorded = capturesOfRecord(still.original).has_value();
     ImageModels entries = capturesOfStills({still.original}, dpiOfRun);
@@ -428,7 +431,11 @@ ImageModels captureMadeAlready(const StillLeftBehind& still, const CaptureDpi& d
     if (isRecorded || entries.isEmpty())
         return entries;
     if (!files.isEmpty() && still.pages.size() == 1) {
-        if (ImageModels spread = spreadOfPage(still.original, still.pages.front(), dpiOfRun); !spread.isEmpty()) {
+        bool isInOrderOfNames = false;
+        if (ImageModels spread = spreadOfPage(still.original, still.pages.front(), dpiOfRun, isInOrderOfNames);
+            !spread.isEmpty()) {
+            if (isInOrderOfNames)
+                inOrderOfNames << spread.front();
             entries = std::move(spread);
             files = still.pages;
             uuidOnDisk = giveFilesOnDisk(entries, files, false, still.original);
@@ -496,7 +503,7 @@ RestoredList RestoredList::recover(TaskJournal& journal)
     list.dpiOfRun = dpiOfEntries(list.entries);
     for (const StillLeftBehind& still : stillsLeftBehind(list, journal.foundJournal()))
         list.entries += still.pages.isEmpty() ? capturesOfStills({still.original}, list.dpiOfRun)
-                                              : captureMadeAlready(still, list.dpiOfRun);
+                                              : captureMadeAlready(still, list.dpiOfRun, list.inOrderOfNames);
 
     list.entries.removeIf([&](const ImageModelPtr& entry) {
         if (settleState(*entry))

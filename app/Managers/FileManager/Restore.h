@@ -38,6 +38,9 @@ struct RestoredList {
     QStringList lostPages;
     /// Pages on the disk the other page of whose spread is gone like that, before it ever had a name. By their paths.
     QStringList pagesWithoutTheirOther;
+    /// The first entries of spreads of which one page is made, and whose order neither their capture record nor the
+    /// settings tell: once the made page has its name, the two stand in the order of their names.
+    ImageModels inOrderOfNames;
 
     /// Reads the newest journal, finishes its plan, removes temporary files, and finds which pages are unfinished.
     /// Still pairs of the home folder that the journal does not name follow as unfinished pages without a name: a

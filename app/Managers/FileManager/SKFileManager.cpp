@@ -5,6 +5,7 @@
 #include "app/Managers/Application/SKApplication.h"
 #include "platform/Log.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -40,6 +41,20 @@ void makeUnjournaledCapturesAgain(ImageModels& entries, const CaptureDpi& dpiOfR
         }
     }
     entries = std::move(renewed);
+}
+
+/// The page that was on the disk kept its name, and the one made beside it has taken one: as they stand in the folder,
+/// they stand in the list.
+void putInOrderOfNames(ImageModels& entries, const ImageModels& firstPages)
+{
+    QCollator names;
+    names.setNumericMode(true);
+    for (const ImageModelPtr& first : firstPages) {
+        const qsizetype row = entries.indexOf(first);
+        const ImageModelPtr second = entries.value(row + 1);
+        if (row >= 0 && second && first->partner() == second && names.compare(second->fileName, first->fileName) < 0)
+            entries.swapItemsAt(row, row + 1);
+    }
 }
 
 QString withReason(const QString& message, const Status& status)
@@ -356,6 +371,7 @@ void SKFileManager::loadBeforeTask()
         for (qsizetype i = 0; i < pages.size(); ++i)
             placement.names[i].giveTo(*pages[i]);
     }
+    putInOrderOfNames(restored.entries, restored.inOrderOfNames);
     // The next scans go on where the last page is.
     targetFolder_.setUserSelectedDirectory(folderOfPage(*last));
     if (last->isFrontSide() && !last->hasBack)

@@ -625,6 +625,31 @@ TEST_F(Restore, OfASpreadWhoseOnePageAloneReachedTheDiskTheOtherIsMadeThoughTheS
     }
 }
 
+// The same for a spread whose right page came first, while the settings no longer keep both pages, so that they do not
+// tell the order: the two pages stand in the order of their names, the right page first.
+TEST_F(Restore, OfARightFirstSpreadWhoseOnePageAloneReachedTheDiskTheNamesTellTheOrder)
+{
+    SKApplication& settings = SKApplication::sharedApplication();
+    for (const char* missing : {"/image00003.jpg", "/image00002.jpg"}) {
+        for (const ImageCutType cutNow :
+             {ImageCutType::LeftPageOnly, ImageCutType::RightPageOnly, ImageCutType::Unsplit}) {
+            SCOPED_TRACE(formatText("missing %@, the cut now %d", missing, int(cutNow)).toStdString());
+            crashWithJournalsBehind([&] { scan(spread(2, ImageCutType::RightPageFirst)); });
+            ASSERT_EQ(onDisk(), "image00001=1 image00002=3 image00003=2");
+            ASSERT_TRUE(QFile::remove(folder + missing));
+            settings.setImageCutType(cutNow);
+
+            restore();
+            EXPECT_EQ(store->backupUnfinishedCount(), 1);
+            EXPECT_EQ(listed(), "image00001=1 image00002=3 image00003=2");
+            EXPECT_EQ(onDisk(), "image00001=1 image00002=3 image00003=2");
+            EXPECT_TRUE(row(1)->isRightHalf() && row(1)->left() == row(2));
+            settings.setImageCutType(ImageCutType::LeftPageFirst);
+            startAfresh();
+        }
+    }
+}
+
 // The DPI was changed after a spread whose one page alone reached the disk: the other page is made at the DPI of the
 // spread, as its page on the disk has it, and not at one of its own.
 TEST_F(Restore, TheMissingPageOfASpreadThatBothJournalsAreBehindHasTheDpiOfItsPageOnTheDisk)
