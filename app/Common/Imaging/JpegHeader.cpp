@@ -115,6 +115,7 @@ std::optional<JpegHeader> readHeader(QIODevice& input)
         if (marker == StartOfScan) {
             const QByteArray scanComponents = input.read(1);
             header.hasMultipleScans |= scanComponents.size() == 1 && uchar(scanComponents[0]) < header.componentCount;
+            header.scanOffsetBytes = input.pos();
             break;
         }
         if (length.size() < 2 || wordAt(length, 0) < 2)

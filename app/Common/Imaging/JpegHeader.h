@@ -25,6 +25,9 @@ struct JpegHeader {
     /// scan, where it otherwise holds a row of blocks.
     bool hasMultipleScans = false;
     int orientation = 1; ///< From EXIF. Pixels are used as stored everywhere, so this is only ever shown.
+    /// Where the coded picture begins, from the file's start; 0 when the header ends before it. The end-of-image marker
+    /// of a preview picture in the header lies before it.
+    qint64 scanOffsetBytes = 0;
     QString profileName;
     JpegMetadata metadata;
 };

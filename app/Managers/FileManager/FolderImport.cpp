@@ -42,9 +42,10 @@ ImportFault importFaultOf(const QString& path)
     if (const std::optional<JpegHeader> header = readJpegHeader(path)) {
         if (qint64(header->size.width()) * header->size.height() > kMaxPixels)
             return ImportFault::TooLarge;
+        // Only an end behind the start of the picture's scans is the picture's own.
         QFile bytes(path);
-        const bool hasEnd = bytes.open(QIODevice::ReadOnly) &&
-                            bytes.seek(std::max<qint64>(0, bytes.size() - kEndSearchBytes)) &&
+        const bool hasEnd = header->scanOffsetBytes > 0 && bytes.open(QIODevice::ReadOnly) &&
+                            bytes.seek(std::max(header->scanOffsetBytes, bytes.size() - kEndSearchBytes)) &&
                             bytes.read(kEndSearchBytes).contains("\xFF\xD9");
         return hasEnd ? ImportFault::None : ImportFault::Damaged;
     }

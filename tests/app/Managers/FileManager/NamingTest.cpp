@@ -187,9 +187,16 @@ TEST_F(Naming, ImportedFilesAreCopiedIntoTheSeriesAndAFailedCopyInsertsNothing)
 TEST_F(Naming, AnImportTakesOnlyReadableJpegFilesAndSaysHowManyItLeftOutAndWhy)
 {
     const QByteArray page = numberedJpeg(1);
+    // A camera's preview picture in the header, as a JFIF extension, ends as a page does, before the page's scans.
+    const QByteArray preview = QByteArray("JFXX\0\x10", 6) + numberedJpeg(2, {8, 6});
+    const qsizetype length = preview.size() + 2;
+    const QByteArray withPreview =
+        QByteArray(page).insert(2, "\xFF\xE0" + QByteArray(1, char(length >> 8)) + char(length & 0xFF) + preview);
     const std::pair<const char*, QByteArray> files[] = {{"good.jpg", page},
                                                         {"also good.JPEG", page},
+                                                        {"previewed.jpg", withPreview},
                                                         {"cut.jpg", page.chopped(20)},
+                                                        {"cut after its preview.jpg", withPreview.chopped(20)},
                                                         {"header only.jpg", page.left(200)},
                                                         {"notes.jpg", "not a picture"},
                                                         {"picture.png", page},
@@ -206,9 +213,10 @@ TEST_F(Naming, AnImportTakesOnlyReadableJpegFilesAndSaysHowManyItLeftOutAndWhy)
     bool done = false;
     store->importFolder(folder, store.get(), {}, [&] { done = true; });
     ASSERT_TRUE(waitUntil([&] { return done; }));
-    EXPECT_EQ(listed(), "also good=1 good=1");
-    QStringList expected{"Files imported: 2. Files left out: 7."};
-    for (const auto& [name, reason] : {std::pair{"cut.jpg", "damaged or incomplete"},
+    EXPECT_EQ(listed(), "also good=1 good=1 previewed=1");
+    QStringList expected{"Files imported: 3. Files left out: 8."};
+    for (const auto& [name, reason] : {std::pair{"cut after its preview.jpg", "damaged or incomplete"},
+                                       {"cut.jpg", "damaged or incomplete"},
                                        {"header only.jpg", "damaged or incomplete"},
                                        {"huge.jpg", "too large"},
                                        {"notes.jpg", "not a picture"},
