@@ -21,6 +21,9 @@ constexpr QByteArrayView kExifTag("Exif\0\0", 6);
 constexpr QByteArrayView kProfileTag("ICC_PROFILE\0", 12);
 constexpr QByteArrayView kAsciiCharacterSet("ASCII\0\0\0", 8);
 constexpr qsizetype kMaxSegmentBytes = 0xFFFF - 2;
+/// Far more than cameras put between segments. A file that goes on so long without one, such as one that is still
+/// being written, has no picture to be found, and would be looked through a byte at a time.
+constexpr qint64 kMaxPaddingBytes = 1 << 20;
 constexpr double kCentimetresPerInch = 2.54;
 
 using ExifOwner = std::unique_ptr<ExifData, decltype(&exif_data_unref)>;
@@ -106,11 +109,15 @@ std::optional<JpegHeader> readHeader(QIODevice& input)
         return std::nullopt;
 
     JpegHeader header;
-    for (char byte = 0, previous = 0; input.getChar(&byte);) {
+    qint64 paddingBytes = 0;
+    for (char byte = 0, previous = 0;
+         paddingBytes < kMaxPaddingBytes && input.pos() < kMaxReadBytes && input.getChar(&byte);) {
         const int marker = uchar(byte);
         // Cameras pad between segments, with any bytes.
-        if (uchar(std::exchange(previous, byte)) != 0xFF || marker == 0xFF || marker == 0)
+        if (uchar(std::exchange(previous, byte)) != 0xFF || marker == 0xFF || marker == 0) {
+            ++paddingBytes;
             continue;
+        }
         const QByteArray length = input.read(2);
         if (marker == StartOfScan) {
             const QByteArray scanComponents = input.read(1);

@@ -236,6 +236,30 @@ TEST_F(Naming, AnImportTakesOnlyReadableJpegFilesAndSaysHowManyItLeftOutAndWhy)
     EXPECT_EQ(warnings, QStringList()) << "nothing was left out";
 }
 
+// The start of a page, then zeros up to the largest file that is read, or a file that grows while it is read: its
+// header was looked through to the end for the start of the picture, a byte at a time, 17 s for each of these. A header
+// of many segments, as a long history of edits leaves in a photograph, is still read up to its picture.
+TEST_F(Naming, AnImportLooksForThePictureOnlyAsFarAsAHeaderMayBePadded)
+{
+    const QByteArray page = numberedJpeg(1);
+    QStringList expected{"Files imported: 2. Files left out: 8."};
+    for (int number = 1; number <= 8; ++number) {
+        const QString name = QStringLiteral("endless %1.jpg").arg(number);
+        QFile endless(folder + u'/' + name); // Sparse: it takes no room on the disk.
+        ASSERT_TRUE(endless.open(QIODevice::WriteOnly) && endless.write(page.left(page.indexOf("\xFF\xDA"))) &&
+                    endless.resize(kMaxReadBytes));
+        expected << leftToRight(name) + ": damaged or incomplete";
+    }
+    const QByteArray history = "\xFF\xE1\xFF\xFF" + QByteArray(0xFFFF - 2, 'x');
+    makeFile(folder + "/edited.jpg", QByteArray(page).insert(2, history.repeated(600)));
+    makeFile(folder + "/good.jpg", page);
+    bool done = false;
+    store->importFolder(folder, store.get(), {}, [&] { done = true; });
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_EQ(listed(), "edited=1 good=1");
+    EXPECT_EQ(warnings, QStringList(expected.join(u'\n')));
+}
+
 TEST_F(Naming, AnImportedFolderIsInNaturalOrderAndKeepsAPageCapturedMeanwhile)
 {
     for (const char* name :
