@@ -11,6 +11,8 @@
 #include <QImageReader>
 #include <QSet>
 
+#include <filesystem>
+
 namespace skrim {
 namespace {
 
@@ -25,6 +27,24 @@ bool isPicture(const QString& path)
 bool isVideo(const QString& path)
 {
     return extensionOf(path) == "mp4";
+}
+
+/// The files of a folder whose names are not UTF-8, such as those of older systems and archives: what reaches us of
+/// such a name is not the name, so the listing of a folder passes over the file and no path could open it.
+QList<LeftOutFile> namesOutOfReach(const QString& folder)
+{
+    QList<LeftOutFile> outOfReach;
+    using std::filesystem::directory_iterator;
+    std::error_code unreadable;
+    for (directory_iterator entry(QFile::encodeName(folder).toStdString(), unreadable);
+         !unreadable && entry != directory_iterator(); entry.increment(unreadable)) {
+        const std::string name = entry->path().filename().native();
+        const QString shown = QFile::decodeName(QByteArray::fromStdString(name));
+        std::error_code gone;
+        if (QFile::encodeName(shown).toStdString() != name && !shown.startsWith(u'.') && !entry->is_directory(gone))
+            outOfReach << LeftOutFile{shown, ImportFault::UnreadableName};
+    }
+    return outOfReach;
 }
 
 } // namespace
@@ -70,6 +90,8 @@ QString describeImportFault(ImportFault fault)
         return localized("已损坏或不完整");
     case ImportFault::TooLarge:
         return localized("文件过大");
+    case ImportFault::UnreadableName:
+        return localized("文件名无法读取");
     }
     return {};
 }
@@ -78,8 +100,10 @@ FolderContents readDirectoryAtPath(const QString& folder, const ImportProgress& 
 {
     const bool takesVideos = SKAppTypeFeatures::getAppFeature(AppFeature::FilesInsteadOfFolders);
     FolderContents contents;
+    const QStringList names = folder.isEmpty() ? QStringList() : QDir(folder).entryList(QDir::Files, QDir::Unsorted);
+    contents.leftOut = folder.isEmpty() ? QList<LeftOutFile>() : namesOutOfReach(folder);
     QStringList paths;
-    for (const QString& name : folder.isEmpty() ? QStringList() : QDir(folder).entryList(QDir::Files, QDir::Unsorted)) {
+    for (const QString& name : names) {
         const QString path = QDir::cleanPath(folder + u'/' + name);
         const ImportFault fault = takesVideos && isVideo(name) ? ImportFault::None
                                   : isPicture(name)            ? importFaultOf(path)

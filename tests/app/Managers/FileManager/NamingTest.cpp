@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QScopeGuard>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <future>
 
@@ -234,6 +236,24 @@ TEST_F(Naming, AnImportTakesOnlyReadableJpegFilesAndSaysHowManyItLeftOutAndWhy)
     store->importFolder(folder, store.get(), {}, [&] { done = true; });
     ASSERT_TRUE(waitUntil([&] { return done; }));
     EXPECT_EQ(warnings, QStringList()) << "nothing was left out";
+}
+
+// A page named in Latin-1, as older systems and archives name them: the listing of the folder passed over it, so that
+// it was left out without a word.
+TEST_F(Naming, AnImportNamesTheFilesWhoseNamesItCannotRead)
+{
+    const QByteArray page = numberedJpeg(1);
+    makeFile(folder + "/good.jpg", page);
+    const QByteArray latin = QFile::encodeName(folder) + "/caf\xE9.jpg";
+    const auto removeLatin = qScopeGuard([&] { ::unlink(latin.constData()); });
+    const UniqueFd latinFile(::open(latin.constData(), O_WRONLY | O_CREAT, 0600));
+    ASSERT_TRUE(latinFile && ::write(latinFile.get(), page.constData(), page.size()) == page.size());
+    bool done = false;
+    store->importFolder(folder, store.get(), {}, [&] { done = true; });
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_EQ(listed(), "good=1");
+    EXPECT_EQ(warnings, QStringList("Files imported: 1. Files left out: 1.\n" + leftToRight("caf\uFFFD.jpg") +
+                                    ": its name cannot be read"));
 }
 
 // The start of a page, then zeros up to the largest file that is read, or a file that grows while it is read: its
