@@ -29,6 +29,33 @@ bool isVideo(const QString& path)
     return extensionOf(path) == "mp4";
 }
 
+/// Whether the end-of-image marker follows the start of the picture's scans; only there is it the picture's own, and
+/// not that of a preview picture in the header. The marker is looked for near the file's end first, where it is but
+/// for a camera's small trailer; behind a phone's photograph a moving picture of megabytes may follow, so otherwise
+/// the scans are read through.
+bool hasEndOfPicture(const QString& path, qint64 scanOffsetBytes)
+{
+    constexpr QByteArrayView kEndOfImage("\xFF\xD9", 2);
+    constexpr qint64 kChunkBytes = 1 << 20;
+    QFile bytes(path);
+    if (scanOffsetBytes <= 0 || !bytes.open(QIODevice::ReadOnly))
+        return false;
+    if (bytes.seek(std::max(scanOffsetBytes, bytes.size() - kEndSearchBytes)) &&
+        bytes.read(kEndSearchBytes).contains(kEndOfImage))
+        return true;
+    if (!bytes.seek(scanOffsetBytes))
+        return false;
+    for (char previous = 0; bytes.pos() < kMaxReadBytes;) {
+        const QByteArray chunk = bytes.read(kChunkBytes);
+        if (chunk.isEmpty())
+            return false;
+        if ((previous == kEndOfImage[0] && chunk.front() == kEndOfImage[1]) || chunk.contains(kEndOfImage))
+            return true;
+        previous = chunk.back();
+    }
+    return false;
+}
+
 /// The files of a folder whose names are not UTF-8, such as those of older systems and archives: what reaches us of
 /// such a name is not the name, so the listing of a folder passes over the file and no path could open it.
 QList<LeftOutFile> namesOutOfReach(const QString& folder)
@@ -62,12 +89,7 @@ ImportFault importFaultOf(const QString& path)
     if (const std::optional<JpegHeader> header = readJpegHeader(path)) {
         if (qint64(header->size.width()) * header->size.height() > kMaxPixels)
             return ImportFault::TooLarge;
-        // Only an end behind the start of the picture's scans is the picture's own.
-        QFile bytes(path);
-        const bool hasEnd = header->scanOffsetBytes > 0 && bytes.open(QIODevice::ReadOnly) &&
-                            bytes.seek(std::max(header->scanOffsetBytes, bytes.size() - kEndSearchBytes)) &&
-                            bytes.read(kEndSearchBytes).contains("\xFF\xD9");
-        return hasEnd ? ImportFault::None : ImportFault::Damaged;
+        return hasEndOfPicture(path, header->scanOffsetBytes) ? ImportFault::None : ImportFault::Damaged;
     }
     QFile bytes(path);
     if (bytes.open(QIODevice::ReadOnly) && bytes.peek(2) == "\xFF\xD8")

@@ -197,6 +197,8 @@ TEST_F(Naming, AnImportTakesOnlyReadableJpegFilesAndSaysHowManyItLeftOutAndWhy)
     const std::pair<const char*, QByteArray> files[] = {{"good.jpg", page},
                                                         {"also good.JPEG", page},
                                                         {"previewed.jpg", withPreview},
+                                                        // As phones put a moving picture behind the photograph.
+                                                        {"with a video.jpg", page + QByteArray(200 * 1024, '\x20')},
                                                         {"cut.jpg", page.chopped(20)},
                                                         {"cut after its preview.jpg", withPreview.chopped(20)},
                                                         {"header only.jpg", page.left(200)},
@@ -215,8 +217,8 @@ TEST_F(Naming, AnImportTakesOnlyReadableJpegFilesAndSaysHowManyItLeftOutAndWhy)
     bool done = false;
     store->importFolder(folder, store.get(), {}, [&] { done = true; });
     ASSERT_TRUE(waitUntil([&] { return done; }));
-    EXPECT_EQ(listed(), "also good=1 good=1 previewed=1");
-    QStringList expected{"Files imported: 3. Files left out: 8."};
+    EXPECT_EQ(listed(), "also good=1 good=1 previewed=1 with a video=1");
+    QStringList expected{"Files imported: 4. Files left out: 8."};
     for (const auto& [name, reason] : {std::pair{"cut after its preview.jpg", "damaged or incomplete"},
                                        {"cut.jpg", "damaged or incomplete"},
                                        {"header only.jpg", "damaged or incomplete"},
