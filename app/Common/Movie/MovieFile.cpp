@@ -1,6 +1,7 @@
 #include "app/Common/Movie/MovieFile.h"
 
 #include "app/Common/Movie/FFmpeg.h"
+#include "platform/SafeFile.h"
 
 #include <QTransform>
 
@@ -20,9 +21,15 @@ struct Movie {
 
 std::optional<Movie> openMovie(const QString& path)
 {
+    // Only a regular file: a pipe under a movie's name would hold the reader until someone wrote to it.
+    Status isRegular;
+    const UniqueFd file = openRegularFile(path, isRegular);
+    if (!file)
+        return std::nullopt;
     // The format is fixed: guessing it would let a playlist under a movie's name open other files.
     AVFormatContext* opened = nullptr;
-    if (avformat_open_input(&opened, ffmpeg::urlOf(path).constData(), av_find_input_format("mov"), nullptr) < 0)
+    const QByteArray url = ffmpeg::urlOf(heldPath(file));
+    if (avformat_open_input(&opened, url.constData(), av_find_input_format("mov"), nullptr) < 0)
         return std::nullopt;
     Movie movie{Owned<AVFormatContext>(opened)};
     const int index = av_find_best_stream(opened, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);

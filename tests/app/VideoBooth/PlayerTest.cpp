@@ -1,10 +1,16 @@
 #include "app/Common/Movie/MovieWriter.h"
 #include "app/Managers/FileManager/SKFileManager.h"
+#include "platform/UniqueFd.h"
 #include "tests/support/GuiSupport.h"
 #include "tests/support/RunningApplication.h"
 
 #include <QSlider>
 #include <QTest>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <thread>
 
 namespace skrim::test {
 namespace {
@@ -109,6 +115,30 @@ TEST_F(PlayerTest, FollowsThePreviewedEntryOfThePageList)
     pressKey(&app.window(), Qt::Key_Down);
     waitForShown("videoFailureTip");
     EXPECT_FALSE(findShown("playButton")->isEnabled());
+}
+
+// Its length and first picture were waited for until someone wrote to the pipe.
+TEST_F(PlayerTest, APipeUnderAVideosNameIsAVideoThatCannotBePlayed)
+{
+    const QByteArray pipe = QFile::encodeName(QDir::home().filePath("pipe.mp4"));
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    // After a minute, lets each reader that waits go, so that waiting ends as a failure rather than for ever.
+    std::atomic<bool> wasWaitedFor = false;
+    std::jthread releaser([&](const std::stop_token& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!done.stop_requested()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (std::chrono::steady_clock::now() > deadline &&
+                UniqueFd(::open(pipe.constData(), O_WRONLY | O_NONBLOCK)))
+                wasWaitedFor = true;
+        }
+    });
+    open({QFile::decodeName(pipe)}, Screen::FileList);
+    waitForShown("videoFailureTip");
+    EXPECT_FALSE(findShown("playButton")->isEnabled());
+    releaser.request_stop();
+    releaser.join();
+    EXPECT_FALSE(wasWaitedFor);
 }
 
 TEST_F(PlayerTest, AVideoOfExactlyTheViewsShapeIsFitted)

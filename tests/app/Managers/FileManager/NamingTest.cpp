@@ -1,6 +1,7 @@
 #include "tests/app/Managers/FileManager/Captures.h"
 
 #include "app/Common/Foundation/Localization.h"
+#include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "platform/SafeFile.h"
 
 #include <QDir>
@@ -256,6 +257,22 @@ TEST_F(Naming, AnImportNamesTheFilesWhoseNamesItCannotRead)
     EXPECT_EQ(listed(), "good=1");
     EXPECT_EQ(warnings, QStringList("Files imported: 1. Files left out: 1.\n" + leftToRight("caf\uFFFD.jpg") +
                                     ": its name cannot be read"));
+}
+
+// A pipe under a video's name: reading its facts waited for a writer, and so did every import after it.
+TEST_F(Naming, AChosenVideoThatIsAPipeDoesNotHoldUpTheImport)
+{
+    SKAppTypeFeatures::forceOn({AppFeature::FilesInsteadOfFolders});
+    const auto usualFeatures = qScopeGuard([] { SKAppTypeFeatures::forceOn({}); });
+    makeFile(folder + "/good.jpg", numberedJpeg(1));
+    const QByteArray pipe = QFile::encodeName(folder + "/pipe.mp4");
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    // Lets a reader that waits go, so that the store can end.
+    const auto releasePipe = qScopeGuard([&] { UniqueFd(::open(pipe.constData(), O_WRONLY | O_NONBLOCK)); });
+    bool done = false;
+    store->importFiles({folder + "/pipe.mp4", folder + "/good.jpg"}, store.get(), {}, [&] { done = true; });
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_EQ(listed(), "pipe=-1 good=1") << "listed as any video that cannot be read";
 }
 
 // The start of a page, then zeros up to the largest file that is read, or a file that grows while it is read: its
