@@ -97,6 +97,12 @@ ImportFault importFaultOf(const QString& path)
     return QImageReader::imageFormat(path).isEmpty() ? ImportFault::NotPicture : ImportFault::NotJpeg;
 }
 
+QString fileIdentity(const QString& path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? path : canonical;
+}
+
 QString describeImportFault(ImportFault fault)
 {
     switch (fault) {
@@ -144,7 +150,12 @@ FolderContents readFilesAtPaths(const QStringList& paths, const ImportProgress& 
 {
     FolderContents contents;
     QStringList readable;
+    QSet<QString> chosen;
     for (const QString& path : paths) {
+        const qsizetype chosenBefore = chosen.size();
+        chosen << fileIdentity(path);
+        if (chosen.size() == chosenBefore)
+            continue;
         const ImportFault fault = isVideo(path)     ? ImportFault::None
                                   : isPicture(path) ? importFaultOf(path)
                                                     : ImportFault::NotJpeg;

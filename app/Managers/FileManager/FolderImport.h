@@ -21,6 +21,9 @@ inline bool isReadableJpeg(const QString& path)
     return importFaultOf(path) == ImportFault::None;
 }
 
+/// The one path of a file, whatever links or ".." the path goes through; the path itself where there is no file.
+QString fileIdentity(const QString& path);
+
 /// For the user, after the file's name.
 QString describeImportFault(ImportFault fault);
 
@@ -39,8 +42,8 @@ struct FolderContents {
 /// order. Hidden files are neither taken nor counted: among them are pages that are still being written.
 FolderContents readDirectoryAtPath(const QString& folder, const ImportProgress& progress = {});
 
-/// The readable JPEG files and the videos among chosen files, in their order, each once. Unlike a folder's, a chosen
-/// video is always taken.
+/// The readable JPEG files and the videos among chosen files, in their order, each file once, by whichever path. Unlike
+/// a folder's, a chosen video is always taken.
 FolderContents readFilesAtPaths(const QStringList& paths, const ImportProgress& progress = {});
 
 /// Appends the pictures and videos among `paths` that `result` does not have yet, and reads all its entries again.

@@ -481,8 +481,17 @@ void SKFileManager::importFolder(const QString& folder, QObject* context, Progre
 void SKFileManager::importFiles(const QStringList& files, QObject* context, Progress progress,
                                 std::function<void()> done)
 {
-    const auto read = [files, report = onMainThread(context, std::move(progress))] {
-        return readFilesAtPaths(files, report);
+    QStringList listedPaths;
+    for (const ImageModelPtr& entry : imageList_.entries())
+        listedPaths << entry->filePath;
+    const auto read = [files, listedPaths, report = onMainThread(context, std::move(progress))] {
+        // Also by another path, through a link to its folder.
+        QSet<QString> listed;
+        for (const QString& path : listedPaths)
+            listed << fileIdentity(path);
+        QStringList unlisted = files;
+        unlisted.removeIf([&](const QString& path) { return listed.contains(fileIdentity(path)); });
+        return readFilesAtPaths(unlisted, report);
     };
     importQueue_.run(this, read, [this, context = QPointer(context), done = std::move(done)](FolderContents contents) {
         tellWhatWasLeftOut(contents);

@@ -275,6 +275,24 @@ TEST_F(Naming, AChosenVideoThatIsAPipeDoesNotHoldUpTheImport)
     EXPECT_EQ(listed(), "pipe=-1 good=1") << "listed as any video that cannot be read";
 }
 
+// Through a link to its folder a listed file has a path of its own: it was listed again, so that it went twice into
+// every export, and its second row lost its file when the first was deleted.
+TEST_F(Naming, AChosenFileIsListedOnceThoughALinkLeadsToItAgain)
+{
+    SKAppTypeFeatures::forceOn({AppFeature::FilesInsteadOfFolders});
+    const auto usualFeatures = qScopeGuard([] { SKAppTypeFeatures::forceOn({}); });
+    makeFile(folder + "/real/a.jpg", numberedJpeg(1));
+    makeFile(folder + "/real/b.jpg", numberedJpeg(2));
+    ASSERT_TRUE(QFile::link(folder + "/real", folder + "/link"));
+    for (const QStringList& chosen : {QStringList{folder + "/real/a.jpg"},
+                                      {folder + "/link/a.jpg", folder + "/link/b.jpg", folder + "/real/b.jpg"}}) {
+        bool done = false;
+        store->importFiles(chosen, store.get(), {}, [&] { done = true; });
+        ASSERT_TRUE(waitUntil([&] { return done; }));
+    }
+    EXPECT_EQ(listed(), "a=1 b=2");
+}
+
 // The start of a page, then zeros up to the largest file that is read, or a file that grows while it is read: its
 // header was looked through to the end for the start of the picture, a byte at a time, 17 s for each of these. A header
 // of many segments, as a long history of edits leaves in a photograph, is still read up to its picture.
