@@ -142,6 +142,29 @@ bool isAtMostQuality(const Layout& layout, const QByteArray& jpeg, int libjpegQu
     return true;
 }
 
+/// Just behind the picture's end marker; -1 when the picture breaks off. Coded data holds no marker but restarts, and
+/// segments between scans are passed over whole, so that none of their bytes is taken for the end. What follows the
+/// end, such as the moving picture that a phone puts behind its photograph, is no part of the picture.
+qsizetype endOfPicture(const QByteArray& jpeg, qsizetype scanStart)
+{
+    constexpr uchar kEnd = 0xD9;
+    for (qsizetype at = jpeg.indexOf('\xFF', scanStart); at >= 0 && at + 1 < jpeg.size();
+         at = jpeg.indexOf('\xFF', at)) {
+        const uchar marker = uchar(jpeg[at + 1]);
+        if (marker == kEnd)
+            return at + 2;
+        const bool isInCodedData = marker == 0x00 || marker == 0xFF || (marker >= 0xD0 && marker <= 0xD7);
+        if (isInCodedData) {
+            ++at;
+        } else if (at + 4 <= jpeg.size()) {
+            at += 2 + (uchar(jpeg[at + 2]) << 8 | uchar(jpeg[at + 3]));
+        } else {
+            return -1;
+        }
+    }
+    return -1;
+}
+
 bool namesRgbComponents(const Layout& layout)
 {
     return layout.componentCount == 3 && layout.componentId == std::array<uchar, 3>{'R', 'G', 'B'};
@@ -174,7 +197,10 @@ std::optional<TiffJpegStrip> tiffJpegStrip(const QByteArray& jpeg, int libjpegQu
     } else if (luma != QSize(1, 1)) {
         return std::nullopt;
     }
-    return TiffJpegStrip{.bytes = layout->withoutMarks + jpeg.sliced(layout->scanStart),
+    const qsizetype end = endOfPicture(jpeg, layout->scanStart);
+    if (end < 0)
+        return std::nullopt;
+    return TiffJpegStrip{.bytes = layout->withoutMarks + jpeg.sliced(layout->scanStart, end - layout->scanStart),
                          .componentCount = layout->componentCount,
                          .subsampling = layout->componentCount == 3 ? luma : QSize(1, 1)};
 }

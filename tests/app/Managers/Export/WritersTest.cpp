@@ -234,6 +234,17 @@ TEST_F(Writers, ATiffPageInJpegKeepsItsOwnScansWhereTheyAreFineEnoughAndReadable
             EXPECT_LE(largest, 1);
         }
     }
+
+    // What a phone puts behind its photograph, a moving picture, is no part of the page.
+    const QByteArray page = encoded(kRgb, kDefaultJpegQuality);
+    const QByteArray movie = "\0\0\0\x18"
+                             "ftypmp42" +
+                             QByteArray(64 * 1024, 'm');
+    makeFile(path("page.jpg"), page + movie);
+    ASSERT_TRUE(SKTIFF::writeTIFFWithFileInputPaths({path("page.jpg")}, tiff, {.compressMode = TiffCompression::Jpeg})
+                    .isComplete());
+    EXPECT_EQ(fileBytes(tiff).count(page.sliced(page.indexOf("\xFF\xDA"))), 1);
+    EXPECT_FALSE(fileBytes(tiff).contains(movie.right(1024)));
 }
 
 TEST_F(Writers, AColourProfileIsKeptOrApplied)
