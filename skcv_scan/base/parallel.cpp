@@ -65,6 +65,15 @@ void run_loops_on(std::shared_ptr<cv::parallel::ParallelForAPI> pool)
     installed_pool() = std::move(pool);
 }
 
+double stripes_for_each(int count)
+{
+    // Enough to even out calls of unequal work, and threads that join a loop late.
+    constexpr int kStripesPerThread = 4;
+    const std::shared_ptr<cv::parallel::ParallelForAPI>& pool = installed_pool();
+    const int threads = pool ? pool->getNumThreads() : cv::getNumThreads();
+    return std::min(count, kStripesPerThread * std::max(threads, 1));
+}
+
 void parallel_for(const cv::Range& range, const std::function<void(const cv::Range&)>& body, double stripes)
 {
     const std::shared_ptr<cv::parallel::ParallelForAPI>& pool = installed_pool();

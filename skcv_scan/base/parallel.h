@@ -23,14 +23,23 @@ void run_loops_on(std::shared_ptr<cv::parallel::ParallelForAPI> pool);
 /// `run_loops_on` if there is one. Any thread may call it, a stripe too.
 void parallel_for(const cv::Range& range, const std::function<void(const cv::Range&)>& body, double stripes = -1.);
 
-/// Calls `body(i)` for 0 <= i < count on the library's threads. Each call writes only its own row, column or curve.
+/// The stripes for a loop of `count` calls that do not depend on each other: a few for each of the library's threads,
+/// so that a thread takes neighbouring calls together. A stripe for each call would hand neighbouring rows or columns,
+/// which share cache lines and source rows, to different cores one at a time, and pay the pool's bookkeeping for each.
+[[nodiscard]] double stripes_for_each(int count);
+
+/// Calls `body(i)` for 0 <= i < count on the library's threads. Each call writes only its own row, column or curve,
+/// and draws no random numbers from the thread's generator.
 template <class Body>
 void parallel_for_each(int count, Body&& body)
 {
-    parallel_for(cv::Range(0, count), [&](const cv::Range& range) {
-        for (int i = range.start; i < range.end; ++i)
-            body(i);
-    });
+    parallel_for(
+        cv::Range(0, count),
+        [&](const cv::Range& range) {
+            for (int i = range.start; i < range.end; ++i)
+                body(i);
+        },
+        stripes_for_each(count));
 }
 
 /// `filter(source)` worked out in bands of rows on the library's threads, for a filter that OpenCV would run on one

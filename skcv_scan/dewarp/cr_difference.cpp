@@ -45,10 +45,13 @@ cv::Mat calculate_plane(cv::Size size, const Frames&... frames)
         for (int x = 0; x < width; ++x)
             out[x] = Calculator::of(pixels[x]...);
     };
-    parallel_for(cv::Range(0, size.height), [&](const cv::Range& rows) {
-        for (int y = rows.start; y < rows.end; ++y)
-            calculate_row(plane[y], frames.template ptr<cv::Vec3b>(y)...);
-    });
+    parallel_for(
+        cv::Range(0, size.height),
+        [&](const cv::Range& rows) {
+            for (int y = rows.start; y < rows.end; ++y)
+                calculate_row(plane[y], frames.template ptr<cv::Vec3b>(y)...);
+        },
+        stripes_for_each(size.height));
     return plane;
 }
 

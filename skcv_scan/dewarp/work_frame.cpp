@@ -26,14 +26,17 @@ int odd_factor(int from, int to)
 template <int PixelBytes>
 void copy_middle_pixels(const cv::Mat& picture, cv::Mat& result, int x_factor, int y_factor)
 {
-    parallel_for(cv::Range(0, result.rows), [&](const cv::Range& rows) {
-        for (int y = rows.start; y < rows.end; ++y) {
-            const uchar* from = picture.ptr(y * y_factor + y_factor / 2) + x_factor / 2 * PixelBytes;
-            uchar* to = result.ptr(y);
-            for (int x = 0; x < result.cols; ++x, from += x_factor * PixelBytes, to += PixelBytes)
-                std::copy_n(from, PixelBytes, to);
-        }
-    });
+    parallel_for(
+        cv::Range(0, result.rows),
+        [&](const cv::Range& rows) {
+            for (int y = rows.start; y < rows.end; ++y) {
+                const uchar* from = picture.ptr(y * y_factor + y_factor / 2) + x_factor / 2 * PixelBytes;
+                uchar* to = result.ptr(y);
+                for (int x = 0; x < result.cols; ++x, from += x_factor * PixelBytes, to += PixelBytes)
+                    std::copy_n(from, PixelBytes, to);
+            }
+        },
+        stripes_for_each(result.rows));
 }
 
 /// A bilinear shrink by whole odd factors samples the middle pixel of each block with weights of one and nought, and

@@ -140,6 +140,27 @@ TEST_F(SleepingPoolTest, OurLoopsGetTheStripesAndRandomStateOfOpenCvs)
     }
 }
 
+TEST_F(SleepingPoolTest, LoopsOfEachIndexRunEveryIndexOnceInRunsOfNeighbours)
+{
+    // Neighbouring rows or columns share cache lines: a thread takes a run of them, not one index after another's.
+    for (const int count : {0, 1, 5, 16, 17, 1000}) {
+        std::vector<std::thread::id> ranOn(static_cast<size_t>(count));
+        std::vector<std::atomic<int>> calls(static_cast<size_t>(count));
+        skcv::parallel_for_each(count, [&](int i) {
+            ++calls[size_t(i)];
+            ranOn[size_t(i)] = std::this_thread::get_id();
+            // Long enough for every worker to join in.
+            std::this_thread::sleep_for(20us);
+        });
+        int runs = count > 0 ? 1 : 0;
+        for (int i = 0; i < count; ++i) {
+            ASSERT_EQ(calls[size_t(i)], 1) << "index " << i << " of " << count;
+            runs += i > 0 && ranOn[size_t(i)] != ranOn[size_t(i - 1)];
+        }
+        EXPECT_LE(runs, std::min(count, 4 * kThreads)) << count << " indices";
+    }
+}
+
 TEST_F(SleepingPoolTest, HandsAFailedStripeToTheCallerAndGoesOn)
 {
     const auto failing = [](const cv::Range& range) {
