@@ -81,9 +81,16 @@ void Termination::sessionEnds()
     if (state_ == State::StoppingRecognition || state_ == State::Ending)
         return;
     if (app().isFirmwareUpgrading() || CloseBlocker::blocks(&window_)) {
-        logWarning("the session ends, but the application cannot quit now");
+        // Nobody can ask again once the session has ended, and it kills what is left after a while: the quit follows
+        // as soon as it may, and the journals are kept meanwhile, as after a crash.
+        if (!std::exchange(isSessionEndPending_, true)) {
+            logWarning("the session ends, but the application cannot quit now; it quits once it may");
+            connect(&sessionEndRetry_, &QTimer::timeout, this, &Termination::sessionEnds);
+            sessionEndRetry_.start(kSessionEndRetryMs);
+        }
         return;
     }
+    sessionEndRetry_.stop();
     // Nobody was asked, so nothing was given up; and the end of the session is no time to start again.
     pagesGivenUp_ = 0;
     app().tagAppRelaunch = false;

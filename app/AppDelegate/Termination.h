@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
 #include <chrono>
 #include <functional>
@@ -26,6 +27,8 @@ class Termination : public QObject {
 public:
     /// How long the end waits for the secret store to take what was saved to it.
     static constexpr std::chrono::milliseconds kSecretWriteLimitMs{5'000};
+    /// How often an end of the session that a busy overlay or a firmware write holds back is tried again.
+    static constexpr std::chrono::milliseconds kSessionEndRetryMs{250};
 
     Termination(SKMainWindowController& window, BackgroundRecognition recognition);
 
@@ -33,7 +36,8 @@ public:
     void applicationShouldTerminate();
 
     /// The desktop session or the computer is ending, and no answer can be waited for: quits as the user's quit does,
-    /// without the question, and keeps every unfinished page for the next start. Refused where a quit is.
+    /// without the question, and keeps every unfinished page for the next start. Where a quit is refused, this waits
+    /// until it no longer is.
     void sessionEnds();
 
 signals:
@@ -54,6 +58,8 @@ private:
     State state_ = State::Running;
     /// How many unfinished pages the user has agreed to give up.
     qsizetype pagesGivenUp_ = 0;
+    bool isSessionEndPending_ = false;
+    QTimer sessionEndRetry_;
 };
 
 } // namespace skrim

@@ -310,6 +310,25 @@ TEST(Quit, APageThatIsGoneIsToldOfOnceThoughNoRunEndsWithAQuit)
     }
 }
 
+// The session ends while a busy overlay stands, as over a batch: nothing is cut short, and the quit follows once the
+// overlay is gone, instead of the end of the session killing the application later as if it had crashed.
+TEST(Quit, TheEndOfTheSessionUnderABusyOverlayQuitsOnceTheOverlayIsGone)
+{
+    RunningApplication app(bareScreens());
+    app.enter(Screen::FileList);
+    addUnfinishedPage("waiting");
+    SkrimScannerHUD* busy = SkrimScannerHUD::showOnView(app.page());
+    raise(SIGTERM);
+    raise(SIGHUP);
+    // Nothing is to happen, so there is no event to wait for: a time must do.
+    EXPECT_FALSE(waitUntil([&app] { return app.ending() != Ending::None; }, std::chrono::milliseconds(500)));
+    EXPECT_FALSE(shownScreen(app).calls.contains("willDisappear"));
+    busy->dismiss();
+    ASSERT_TRUE(waitUntil([&app] { return app.ending() == Ending::Quit; }));
+    EXPECT_FALSE(findShown<SKWarningViewController>());
+    EXPECT_TRUE(homeEntries().contains("waiting_o.jpg"));
+}
+
 // A password that was saved just before quitting reaches the desktop's store, unless the store never answers: then
 // quitting still ends.
 TEST(Quit, WaitsForTheSecretStoreToTakeASavedPasswordButNotForEver)
