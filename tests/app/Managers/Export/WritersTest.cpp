@@ -14,6 +14,9 @@
 #include <turbojpeg.h>
 
 #include <csignal>
+#include <cstdio>
+// After cstdio, which it needs.
+#include <jpeglib.h>
 
 namespace skrim::test {
 namespace {
@@ -54,6 +57,55 @@ QByteArray inksOfEndlessScans()
     const QByteArray bytes(reinterpret_cast<const char*>(encoded), qsizetype(size));
     tjFree(encoded);
     return withRepeatedScan(bytes, 2000);
+}
+
+/// The largest difference of one channel between two pictures of one size.
+int largestDifference(const QImage& one, const QImage& other)
+{
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QColor a = one.pixelColor(x, y), b = other.pixelColor(x, y);
+            largest = std::max(
+                {largest, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+        }
+    }
+    return largest;
+}
+
+/// The picture in one scan for each component, with a restart every few blocks, as libjpeg writes it when told to.
+QByteArray scanPerComponent(const QImage& picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct encoder{};
+    jpeg_error_mgr errors{};
+    encoder.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&encoder);
+    uchar* encoded = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&encoder, &encoded, &size);
+    encoder.image_width = JDIMENSION(rgb.width());
+    encoder.image_height = JDIMENSION(rgb.height());
+    encoder.input_components = 3;
+    encoder.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&encoder);
+    jpeg_set_quality(&encoder, 80, TRUE);
+    std::array<jpeg_scan_info, 3> scans{};
+    for (int component = 0; component < 3; ++component)
+        scans[component] = {.comps_in_scan = 1, .component_index = {component}, .Ss = 0, .Se = 63, .Ah = 0, .Al = 0};
+    encoder.scan_info = scans.data();
+    encoder.num_scans = int(scans.size());
+    encoder.restart_interval = 7;
+    jpeg_start_compress(&encoder, TRUE);
+    for (int y = 0; y < rgb.height(); ++y) {
+        JSAMPROW row = const_cast<uchar*>(rgb.constScanLine(y));
+        jpeg_write_scanlines(&encoder, &row, 1);
+    }
+    jpeg_finish_compress(&encoder);
+    jpeg_destroy_compress(&encoder);
+    const QByteArray bytes(reinterpret_cast<const char*>(encoded), qsizetype(size));
+    std::free(encoded);
+    return bytes;
 }
 
 TEST_F(Writers, NameThePagesLeftOutAndCountToTheEnd)
@@ -223,28 +275,32 @@ TEST_F(Writers, ATiffPageInJpegKeepsItsOwnScansWhereTheyAreFineEnoughAndReadable
         const QImage own = decodeImage(page).convertToFormat(read.format());
         ASSERT_EQ(read.size(), own.size());
         if (keepsOwnScans) {
-            int largest = 0;
-            for (int y = 0; y < own.height(); ++y) {
-                for (int x = 0; x < own.width(); ++x) {
-                    const QColor a = read.pixelColor(x, y), b = own.pixelColor(x, y);
-                    largest = std::max({largest, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                                        std::abs(a.blue() - b.blue())});
-                }
-            }
-            EXPECT_LE(largest, 1);
+            EXPECT_LE(largestDifference(read, own), 1);
         }
     }
 
-    // What a phone puts behind its photograph, a moving picture, is no part of the page.
-    const QByteArray page = encoded(kRgb, kDefaultJpegQuality);
-    const QByteArray movie = "\0\0\0\x18"
-                             "ftypmp42" +
-                             QByteArray(64 * 1024, 'm');
-    makeFile(path("page.jpg"), page + movie);
-    ASSERT_TRUE(SKTIFF::writeTIFFWithFileInputPaths({path("page.jpg")}, tiff, {.compressMode = TiffCompression::Jpeg})
-                    .isComplete());
-    EXPECT_EQ(fileBytes(tiff).count(page.sliced(page.indexOf("\xFF\xDA"))), 1);
-    EXPECT_FALSE(fileBytes(tiff).contains(movie.right(1024)));
+    // What a phone puts behind its photograph, a moving picture, is no part of the page, though the movie holds a
+    // picture of its own, as its cover. Nor does an end marker in a segment between scans end the page.
+    const QByteArray movie = QByteArray("\0\0\0\x18"
+                                        "ftypmp42",
+                                        12) +
+                             QByteArray(64 * 1024, 'm') + encodeJpeg(noise(kRgb)) + QByteArray(1024, 'm');
+    const QByteArray perComponent = scanPerComponent(noise(kRgb));
+    const qsizetype secondScan = perComponent.indexOf("\xFF\xDA", perComponent.indexOf("\xFF\xDA") + 2);
+    ASSERT_GT(secondScan, 0);
+    for (const QByteArray& page :
+         {encoded(kRgb, kDefaultJpegQuality),
+          QByteArray(perComponent).insert(secondScan, QByteArray("\xFF\xFE\0\x04\xFF\xD9", 6))}) {
+        makeFile(path("page.jpg"), page + movie);
+        ASSERT_TRUE(
+            SKTIFF::writeTIFFWithFileInputPaths({path("page.jpg")}, tiff, {.compressMode = TiffCompression::Jpeg})
+                .isComplete());
+        EXPECT_EQ(fileBytes(tiff).count(page.sliced(page.indexOf("\xFF\xDA"))), 1);
+        EXPECT_FALSE(fileBytes(tiff).contains(movie.first(1024)));
+        const QImage read = QImageReader(tiff, "tiff").read();
+        ASSERT_EQ(read.size(), decodeImage(page).size());
+        EXPECT_LE(largestDifference(read, decodeImage(page).convertToFormat(read.format())), 1);
+    }
 }
 
 TEST_F(Writers, AColourProfileIsKeptOrApplied)
