@@ -395,6 +395,19 @@ TEST_F(SystemCameraSlowNode, OpeningTheStreamDoesNotHoldUpTheMainThread)
     EXPECT_LT(gaps.longestMs(), 150);
 }
 
+TEST_F(SystemCameraSlowNode, AnOpenThatTheMainThreadHasYetToTakeGivesTheCameraUpToTheNextOpen)
+{
+    session->command().waitUntilIdle();
+    QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+    session->openDeviceWithOpenGLView(&view, true);
+    session->openDeviceWithOpenGLView(&view, true);
+    // Both opens run before the main thread takes the first, which the driver would keep streaming otherwise.
+    session->command().waitUntilIdle();
+    ASSERT_TRUE(framesArrive());
+    EXPECT_FALSE(session->streamStartFailed());
+    EXPECT_EQ(gaveUp.size(), 0);
+}
+
 /// Some drivers and virtual cameras give their frame sizes and rates as one range each, in place of a list.
 class SystemCameraRangedSizes : public SystemCameraSession {
 protected:
