@@ -416,22 +416,30 @@ TEST(SystemCameraWatch, OutlivesItsSimulatorAsTheWatchOfABusOutlivesItsDevices)
     EXPECT_EQ(attached[1][4].value<CaptureDevice>(), onlyCamera());
 }
 
+/// Once the scanner's camera has been found, plugs the scanner in again and, while its camera is looked for, tells of
+/// a scanner of its model that goes from `port`.
+void replugWhileOneOfItsModelGoes(Simulator& sim, SKDeviceManager& manager, const QSignalSpy& attached,
+                                  const QString& port)
+{
+    ASSERT_TRUE(waitUntil([&] { return attached.size() == 1; }, 10s));
+    const QSignalSpy arrivals(&manager, &SKDeviceManager::usbAttached);
+    sim.run("unplug");
+    sim.run("plug");
+    ASSERT_TRUE(waitUntil([&] { return arrivals.size() == 1; }));
+    QTest::qWait(150);
+    emit manager.usbRemoved({.deviceName = "Bus 001 Device 042",
+                             .productId = quint16(kScannerProduct),
+                             .vendorId = quint16(kScannerVendor),
+                             .modelId = port});
+}
+
 TEST(SystemCameraWatch, TheCameraOfADevicePluggedInIsStillLookedForWhenAnotherOfItsModelGoes)
 {
     // The camera's node comes a while after its device, as udev makes it.
     Simulator sim({.scene = "book", .videoNodeDelayMs = 1500});
     SKDeviceManager manager([] { return std::pair(kScannerVendor, kScannerProduct); });
-    QSignalSpy arrivals(&manager, &SKDeviceManager::usbAttached);
     QSignalSpy attached(&manager, &SKDeviceManager::usbVideoAttached);
-    ASSERT_TRUE(waitUntil([&] { return attached.size() == 1; }, 10s));
-    sim.run("unplug");
-    sim.run("plug");
-    ASSERT_TRUE(waitUntil([&] { return arrivals.size() == 2; }));
-    // While its camera is looked for, a scanner of the same model goes from another port.
-    emit manager.usbRemoved({.deviceName = "Bus 001 Device 042",
-                             .productId = quint16(kScannerProduct),
-                             .vendorId = quint16(kScannerVendor),
-                             .modelId = "7"});
+    replugWhileOneOfItsModelGoes(sim, manager, attached, "7");
     ASSERT_TRUE(waitUntil([&] { return attached.size() == 2; }, 10s));
     EXPECT_EQ(attached[1][3].toString(), "1");
 }
@@ -455,6 +463,18 @@ TEST(SystemCameraWatch, LooksForALateNodeWithoutHoldingUpTheMainThread)
     for (const CaptureDevice& device : CaptureDevice::devices())
         paths << device.path();
     EXPECT_EQ(paths, (QStringList{"/dev/video0", "/dev/video2"}));
+}
+
+TEST(SystemCameraWatch, ACameraFoundAfterItsDeviceWentFromItsPortIsNotAnnounced)
+{
+    // Each open of a node takes long enough for the device to go while its camera is looked for.
+    Simulator sim({.scene = "book", .nodeOpenDelayMs = 600});
+    SKDeviceManager manager([] { return std::pair(kScannerVendor, kScannerProduct); });
+    QSignalSpy attached(&manager, &SKDeviceManager::usbVideoAttached);
+    replugWhileOneOfItsModelGoes(sim, manager, attached, "1");
+    // The listener would take a camera for there that has gone, and the next arrival for one it already has.
+    QTest::qWait(1500);
+    EXPECT_EQ(attached.size(), 1);
 }
 
 TEST(AttachDelays, TheMakersModulesWaitTwoSecondsAndThePartnerFirmsThree)
