@@ -408,6 +408,25 @@ TEST_F(SystemCameraSlowNode, AnOpenThatTheMainThreadHasYetToTakeGivesTheCameraUp
     EXPECT_EQ(gaveUp.size(), 0);
 }
 
+TEST_F(SystemCameraSlowNode, AStopWhileTheCameraOpensClosesItAndNothingIsDrawn)
+{
+    session->command().waitUntilIdle();
+    session->openDeviceWithOpenGLView(&view, true);
+    QTest::qWait(100);
+    session->stopStreaming();
+    session->command().waitUntilIdle();
+    QTest::qWait(500);
+    EXPECT_FALSE(view.rendering);
+    EXPECT_EQ(view.frames, 0);
+    // The camera is free for another program.
+    const CaptureDevice camera = *session->device().captureDevice();
+    const std::optional<CaptureDeviceFormat> format =
+        SKUVCManager::getAVCaptureDeviceFormat(camera.formats(), {1536, 1152});
+    ASSERT_TRUE(format);
+    CaptureSession other([](const SampleBuffer&) {}, {});
+    EXPECT_TRUE(other.start(camera, *format, format->videoSupportedFrameRateRanges.back()));
+}
+
 /// Some drivers and virtual cameras give their frame sizes and rates as one range each, in place of a list.
 class SystemCameraRangedSizes : public SystemCameraSession {
 protected:
