@@ -353,6 +353,17 @@ void removeStaleTemporaryFiles(const QString& folder)
     }
 }
 
+void removeOwnTemporaryFiles(const QString& folder)
+{
+    if (folder.isEmpty())
+        return;
+    const QString own = formatText("%@%d-*", QString(kTemporaryPrefix), getpid());
+    for (const QString& name : QDir(folder).entryList({own}, QDir::Files | QDir::Hidden)) {
+        if (const Status removed = removeFile(folder + u'/' + name); !removed)
+            logWarning("cannot remove a temporary file: %@", removed.reason());
+    }
+}
+
 /// Opens without blocking, so that a FIFO that no writer opens holds nobody up, and then reads only what is a regular
 /// file. A link is followed: a page or a setting may be one.
 UniqueFd openRegularFile(const QString& path, Status& status, qint64* size)

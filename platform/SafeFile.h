@@ -104,6 +104,8 @@ Status emptyFolder(const QString& path, const std::function<bool(const QString& 
 /// Removes the temporary files that a process which no longer runs left in a folder, also where a later process has
 /// been given the writer's number.
 void removeStaleTemporaryFiles(const QString& folder);
+/// Removes this process's own temporary files in a folder: for a writer that gives its work up and ends.
+void removeOwnTemporaryFiles(const QString& folder);
 
 /// No page, import or setting is larger. A file that says it is, or grows past it while read, is refused.
 inline constexpr qint64 kMaxReadBytes = qint64(1) << 30;

@@ -1,7 +1,14 @@
 #include "text_recognition_service/Lexio.h"
 
+#include "platform/Installation.h"
 #include "platform/Log.h"
+#include "platform/SafeFile.h"
 #include "text_recognition_service/RecognitionJob.h"
+
+#include <QFileInfo>
+#include <unistd.h>
+
+#include <atomic>
 
 namespace skrim::lexio {
 
@@ -15,24 +22,130 @@ void Lexio::serve()
 {
     channel_.start();
     channel_.waitUntilClosed();
-    cancel_.request_stop();
+    cancelWorker();
 }
 
 void Lexio::addTaskWithFilePaths(const Job& job)
 {
     if (!job.logFilePath.isEmpty() && job.logFilePath != logFilePath())
         startLogFile(job.logFilePath);
-    jobs_.post([this, job, cancelled = cancel_.get_token()] {
-        runRecognitionJob(job, cancelled, [this](Code code, const QString& message) {
-            channel_.send(SKOCRProtocol::kShowMessage, code, message);
-        });
-    });
+    const std::scoped_lock lock(mutex_);
+    jobs_.post([this, job, cancelled = cancel_.get_token()] { runInWorker(job, cancelled); });
 }
 
 void Lexio::cancelCurrentOCR()
 {
-    std::exchange(cancel_, {}).request_stop();
+    cancelWorker();
     jobs_.post([this] { channel_.send(SKOCRProtocol::kShowMessage, Code::Cancelled, kCancelledText); });
+}
+
+/// Also the jobs that wait, which were asked for before the cancel.
+void Lexio::cancelWorker()
+{
+    const std::scoped_lock lock(mutex_);
+    std::exchange(cancel_, {}).request_stop();
+    if (worker_ && !std::exchange(isWorkerCancelled_, true))
+        worker_->channel().send(LexioProtocol::kCancelCurrentOCR);
+}
+
+void Lexio::runInWorker(const Job& job, const std::stop_token& cancelled)
+{
+    std::atomic<bool> hasEnded = false;
+    auto worker = std::make_unique<ServiceProcess>(programPath(kProgramName), QStringList{kWorkerArgument});
+    Channel& link = worker->channel();
+    link.handle(SKOCRProtocol::kShowMessage, [this, &link, &hasEnded](Code code, const QString& message) {
+        channel_.send(SKOCRProtocol::kShowMessage, code, message);
+        if (code == Code::Ended) {
+            hasEnded = true;
+            link.close();
+        }
+    });
+    link.start();
+    {
+        const std::scoped_lock lock(mutex_);
+        if (cancelled.stop_requested())
+            return;
+        worker_ = worker.get();
+        isWorkerCancelled_ = false;
+    }
+    link.send(LexioProtocol::kAddTaskWithFilePaths, job);
+    link.waitUntilClosed();
+    bool wasCancelled = false;
+    {
+        const std::scoped_lock lock(mutex_);
+        worker_ = nullptr;
+        wasCancelled = isWorkerCancelled_;
+    }
+    worker.reset();
+    if (hasEnded)
+        return;
+    if (wasCancelled) {
+        // What it had begun to write, such as the pages it had read so far.
+        if (!job.savePath.isEmpty())
+            removeStaleTemporaryFiles(QFileInfo(job.savePath).path());
+        return;
+    }
+    // As when the service itself dies: the application fails the task, and starts a new service for the next one.
+    logError("text recognition for %@: the worker has ended unexpectedly", job.savePath);
+    channel_.close();
+}
+
+RecognitionWorker::RecognitionWorker(UniqueFd socket) : channel_(std::move(socket))
+{
+    channel_.handle(LexioProtocol::kAddTaskWithFilePaths,
+                    [this](const Job& job) { job_.post([this, job] { run(job); }); });
+    channel_.handle(LexioProtocol::kCancelCurrentOCR, [this] { cancel(); });
+}
+
+void RecognitionWorker::serve()
+{
+    channel_.start();
+    channel_.waitUntilClosed();
+    leave();
+}
+
+void RecognitionWorker::run(const Job& job)
+{
+    if (!job.logFilePath.isEmpty())
+        startLogFile(job.logFilePath);
+    {
+        const std::scoped_lock lock(mutex_);
+        folder_ = job.savePath.isEmpty() ? QString() : QFileInfo(job.savePath).path();
+    }
+    runRecognitionJob(job, cancel_.get_token(), [this](Code code, const QString& message) { show(code, message); });
+}
+
+/// The job tells `Exporting` only once it has seen no cancel, and then writes its document: from then on a cancel waits
+/// for the job's end, as in the place of `Ended` it would find an older document half replaced.
+void RecognitionWorker::show(Code code, const QString& message)
+{
+    if (code == Code::Exporting || code == Code::Ended) {
+        const std::scoped_lock lock(mutex_);
+        isWriting_ = true;
+        hasEnded_ = code == Code::Ended;
+    }
+    channel_.send(SKOCRProtocol::kShowMessage, code, message);
+}
+
+void RecognitionWorker::cancel()
+{
+    const std::scoped_lock lock(mutex_);
+    cancel_.request_stop();
+    // Everything the job holds, its engines above all, goes with the process.
+    if (!isWriting_)
+        _exit(0);
+}
+
+/// Where `Lexio` has gone before the job's end, the application has failed the job, or is gone itself, and may have
+/// swept the folder while this process was still there: nobody waits for the document, which would replace an older
+/// one that the application said was untouched.
+void RecognitionWorker::leave()
+{
+    const std::scoped_lock lock(mutex_);
+    if (hasEnded_)
+        return;
+    removeOwnTemporaryFiles(folder_);
+    _exit(0);
 }
 
 } // namespace skrim::lexio

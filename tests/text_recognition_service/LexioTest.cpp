@@ -1,3 +1,6 @@
+#include "platform/FormatText.h"
+#include "platform/Installation.h"
+#include "platform/ServiceProcess.h"
 #include "tests/support/Sandbox.h"
 #include "tests/text_recognition_service/RecognitionSupport.h"
 #include "text_recognition_service/engine/PageImage.h"
@@ -5,9 +8,13 @@
 #include <QDir>
 #include <QImageWriter>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <gmock/gmock.h>
+#include <mutex>
 #include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 namespace skrim::test {
 namespace {
@@ -19,6 +26,19 @@ using testing::HasSubstr;
 const QString kProse = "The river leaves the hills by a narrow gate and spreads at once over the plain. In spring it "
                        "carries snow water and in autumn very little at all. Each village kept its own weir and "
                        "quarrelled with the next. Barges went down with timber and came back with salt.";
+
+/// 12 megapixels, whose lines the engine takes long to find.
+QImage noise()
+{
+    QImage page(4000, 3000, QImage::Format_Grayscale8);
+    QRandomGenerator random(62);
+    for (int y = 0; y < page.height(); ++y) {
+        uchar* line = page.scanLine(y);
+        for (int x = 0; x < page.width(); ++x)
+            line[x] = uchar(random.bounded(256));
+    }
+    return page;
+}
 
 class Lexio : public testing::Test {
 protected:
@@ -95,6 +115,60 @@ TEST_F(Lexio, APageThatIsNoFileIsLeftOutAndTheCancelAfterItIsAnswered)
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_EQ(messages.last(), "7 取消");
     EXPECT_EQ(fileBytes(output).simplified(), kProse.toUtf8()); // As the cancelled job found it.
+}
+
+// The engine looks for a cancel only while it reads words. Finding the lines of a page of noise, as the rows of a
+// table, took it over half a minute, and the cancel waited for that; on larger pages it waited longer.
+TEST_F(Lexio, ACancelIsAnsweredWhileTheEngineFindsTheLinesAndTheServiceTakesTheNextJob)
+{
+    lexio::Job next = jobFor({save(printText(kProse))}, Text);
+    next.savePath = path("next.txt");
+
+    std::mutex mutex;
+    QStringList messages;
+    bool isCancelSent = false;
+    ServiceProcess service(programPath(lexio::kProgramName), {}, {lexio::kEnvironment});
+    Channel& channel = service.channel();
+    channel.handle(lexio::SKOCRProtocol::kShowMessage, [&](lexio::Code code, const QString& message) {
+        const std::scoped_lock lock(mutex);
+        messages << formatText("%d %@", code, message);
+        if (code == lexio::Code::Recognizing && !std::exchange(isCancelSent, true))
+            channel.send(lexio::LexioProtocol::kCancelCurrentOCR);
+    });
+    const auto received = [&](const QString& message) {
+        const std::scoped_lock lock(mutex);
+        return messages.contains(message);
+    };
+    channel.start();
+    channel.send(lexio::LexioProtocol::kAddTaskWithFilePaths, jobFor({save(noise(), "noise.jpg")}, Excel));
+    EXPECT_TRUE(waitUntil([&] { return received("7 取消"); }, std::chrono::seconds(10)));
+    channel.send(lexio::LexioProtocol::kAddTaskWithFilePaths, next);
+    ASSERT_TRUE(waitUntil([&] { return received("6 后台任务执行完毕！"); }, std::chrono::minutes(3)));
+    EXPECT_FALSE(QFile::exists(output));
+    EXPECT_EQ(fileBytes(next.savePath).simplified(), kProse.toUtf8());
+    EXPECT_EQ(QDir(QString::fromStdString(folder.path())).entryList(QDir::Hidden | QDir::Files, QDir::Name),
+              (QStringList{"next.txt", "noise.jpg", "page.jpg"}));
+}
+
+// The application learns of a worker's death as of the service's: it fails the task and starts a new service.
+TEST_F(Lexio, AWorkerThatDiesTakesTheServiceWithIt)
+{
+    ServiceProcess service(programPath(lexio::kProgramName), {}, {lexio::kEnvironment});
+    Channel& channel = service.channel();
+    channel.handle(lexio::SKOCRProtocol::kShowMessage, [](lexio::Code, const QString&) {});
+    channel.start();
+    channel.send(lexio::LexioProtocol::kAddTaskWithFilePaths, jobFor({save(noise(), "noise.jpg")}, Excel));
+    // Of whichever thread started it.
+    const QString threads = QStringLiteral("/proc/%1/task").arg(service.pid());
+    pid_t worker = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        for (const QString& thread : QDir(threads).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            worker = std::max(worker, fileBytes(threads + u'/' + thread + "/children").trimmed().toInt());
+        return worker > 0;
+    }));
+    ASSERT_EQ(kill(worker, SIGKILL), 0);
+    EXPECT_TRUE(waitUntil([&] { return !channel.isOpen(); }));
+    EXPECT_FALSE(QFile::exists(output));
 }
 
 // Pages whose files are large are read fewer at a time, whatever their headers say: each is read whole before it is
