@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSet>
+#include <fcntl.h>
 
 #include <filesystem>
 
@@ -86,6 +87,9 @@ ImportFault importFaultOf(const QString& path)
         return ImportFault::Empty;
     if (file.size() > kMaxReadBytes)
         return ImportFault::TooLarge;
+    const UniqueFd readable(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!readable && (errno == EACCES || errno == EPERM))
+        return ImportFault::NotAllowed;
     if (const std::optional<JpegHeader> header = readJpegHeader(path)) {
         if (qint64(header->size.width()) * header->size.height() > kMaxPixels)
             return ImportFault::TooLarge;
@@ -120,6 +124,8 @@ QString describeImportFault(ImportFault fault)
         return localized("文件过大");
     case ImportFault::UnreadableName:
         return localized("文件名无法读取");
+    case ImportFault::NotAllowed:
+        return localized("无权读取此文件");
     }
     return {};
 }

@@ -11,7 +11,7 @@ namespace skrim {
 using ImportProgress = std::function<void(qsizetype count, qsizetype index)>;
 
 /// Why a file cannot become a page.
-enum class ImportFault { None, NotJpeg, NotPicture, Empty, Damaged, TooLarge, UnreadableName };
+enum class ImportFault { None, NotJpeg, NotPicture, Empty, Damaged, TooLarge, UnreadableName, NotAllowed };
 
 /// Whether the file is a JPEG file whose picture is there to be read: its header can be read, its end has not been cut
 /// off, and it is not larger than a page can be.

@@ -21,6 +21,7 @@
 <message><source>已损坏或不完整</source><translation>تالف أو غير مكتمل</translation></message>
 <message><source>文件过大</source><translation>كبير جدًا</translation></message>
 <message><source>文件名无法读取</source><translation>تعذّرت قراءة اسمه</translation></message>
+<message><source>无权读取此文件</source><translation>لا يوجد إذن بالقراءة</translation></message>
 <message><source>%@：%@</source><translation>‏%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>يمكن استيراد ملفات JPEG فقط.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>تعذّرت استعادة العمل السابق: لم ينتهِ البرنامج بشكل طبيعي، وسجل الاستعادة الخاص به تالف.</translation></message>

@@ -21,6 +21,7 @@
 <message><source>已损坏或不完整</source><translation>poškozený nebo neúplný</translation></message>
 <message><source>文件过大</source><translation>příliš velký</translation></message>
 <message><source>文件名无法读取</source><translation>jeho název nelze přečíst</translation></message>
+<message><source>无权读取此文件</source><translation>chybí oprávnění ke čtení</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Importovat lze jen soubory JPEG.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Minulou relaci se nepodařilo obnovit: program se neukončil správně a jeho záznam pro obnovení je poškozený.</translation></message>

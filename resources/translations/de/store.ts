@@ -21,6 +21,7 @@
 <message><source>已损坏或不完整</source><translation>beschädigt oder unvollständig</translation></message>
 <message><source>文件过大</source><translation>zu groß</translation></message>
 <message><source>文件名无法读取</source><translation>Dateiname nicht lesbar</translation></message>
+<message><source>无权读取此文件</source><translation>keine Leseberechtigung</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Nur JPEG-Dateien können importiert werden.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Die letzte Sitzung konnte nicht wiederhergestellt werden: Das Programm wurde nicht ordnungsgemäß beendet, und seine Wiederherstellungsdatei ist beschädigt.</translation></message>

@@ -21,6 +21,7 @@
 <message><source>已损坏或不完整</source><translation>damaged or incomplete</translation></message>
 <message><source>文件过大</source><translation>too large</translation></message>
 <message><source>文件名无法读取</source><translation>its name cannot be read</translation></message>
+<message><source>无权读取此文件</source><translation>you are not allowed to read it</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Only JPEG files can be imported.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>The last session could not be restored: the program did not end normally, and its recovery record is damaged.</translation></message>

@@ -21,6 +21,7 @@
 <message><source>已损坏或不完整</source><translation>dañado o incompleto</translation></message>
 <message><source>文件过大</source><translation>demasiado grande</translation></message>
 <message><source>文件名无法读取</source><translation>su nombre no se puede leer</translation></message>
+<message><source>无权读取此文件</source><translation>sin permiso de lectura</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Solo se pueden importar archivos JPEG.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>No se pudo restaurar la última sesión: el programa no se cerró correctamente y su archivo de recuperación está dañado.</translation></message>

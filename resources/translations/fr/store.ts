@@ -21,6 +21,7 @@
 <message><source>已损坏或不完整</source><translation>endommagé ou incomplet</translation></message>
 <message><source>文件过大</source><translation>trop volumineux</translation></message>
 <message><source>文件名无法读取</source><translation>son nom est illisible</translation></message>
+<message><source>无权读取此文件</source><translation>lecture non autorisée</translation></message>
 <message><source>%@：%@</source><translation>%@ : %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Seuls les fichiers JPEG peuvent être importés.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>La dernière session n’a pas pu être restaurée : l’application ne s’est pas fermée correctement et son fichier de récupération est endommagé.</translation></message>

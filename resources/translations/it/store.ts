@@ -21,6 +21,7 @@
 <message><source>已损坏或不完整</source><translation>danneggiato o incompleto</translation></message>
 <message><source>文件过大</source><translation>troppo grande</translation></message>
 <message><source>文件名无法读取</source><translation>il nome non è leggibile</translation></message>
+<message><source>无权读取此文件</source><translation>lettura non consentita</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Si possono importare solo file JPEG.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Non è stato possibile ripristinare l’ultima sessione: il programma non si è chiuso correttamente e il suo file di ripristino è danneggiato.</translation></message>

@@ -21,6 +21,7 @@
 <message><source>已损坏或不完整</source><translation>破損しているか不完全です</translation></message>
 <message><source>文件过大</source><translation>大きすぎます</translation></message>
 <message><source>文件名无法读取</source><translation>ファイル名を読み取れません</translation></message>
+<message><source>无权读取此文件</source><translation>読み取る権限がありません</translation></message>
 <message><source>%@：%@</source><translation>%@：%@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>読み込めるのは JPEG ファイルだけです。</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>前回の作業を復元できませんでした。プログラムが正常に終了せず、復旧用の記録が破損しています。</translation></message>

@@ -21,6 +21,7 @@
 <message><source>已损坏或不完整</source><translation>손상되었거나 불완전합니다</translation></message>
 <message><source>文件过大</source><translation>너무 큽니다</translation></message>
 <message><source>文件名无法读取</source><translation>파일 이름을 읽을 수 없습니다</translation></message>
+<message><source>无权读取此文件</source><translation>읽기 권한이 없습니다</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>JPEG 파일만 가져올 수 있습니다.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>지난 작업을 복원하지 못했습니다. 프로그램이 비정상 종료되었고 복구 기록이 손상되었습니다.</translation></message>

@@ -21,6 +21,7 @@
 <message><source>已损坏或不完整</source><translation>uszkodzony lub niekompletny</translation></message>
 <message><source>文件过大</source><translation>zbyt duży</translation></message>
 <message><source>文件名无法读取</source><translation>nie można odczytać nazwy</translation></message>
+<message><source>无权读取此文件</source><translation>brak uprawnień do odczytu</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Można importować tylko pliki JPEG.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Nie udało się przywrócić poprzedniej sesji: program nie zakończył działania prawidłowo, a jego dane odzyskiwania są uszkodzone.</translation></message>

@@ -21,6 +21,7 @@
 <message><source>已损坏或不完整</source><translation>danificado ou incompleto</translation></message>
 <message><source>文件过大</source><translation>grande demais</translation></message>
 <message><source>文件名无法读取</source><translation>o nome não pode ser lido</translation></message>
+<message><source>无权读取此文件</source><translation>sem permissão de leitura</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Só é possível importar arquivos JPEG.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Não foi possível restaurar a última sessão: o programa não foi encerrado corretamente e o arquivo de recuperação está danificado.</translation></message>

@@ -21,6 +21,7 @@
 <message><source>已损坏或不完整</source><translation>deteriorat sau incomplet</translation></message>
 <message><source>文件过大</source><translation>prea mare</translation></message>
 <message><source>文件名无法读取</source><translation>numele nu poate fi citit</translation></message>
+<message><source>无权读取此文件</source><translation>lipsește permisiunea de citire</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Se pot importa doar fișiere JPEG.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Sesiunea trecută nu a putut fi restaurată: programul nu s-a închis corect, iar fișierul său de recuperare este deteriorat.</translation></message>

@@ -21,6 +21,7 @@
 <message><source>已损坏或不完整</source><translation>повреждён или записан не полностью</translation></message>
 <message><source>文件过大</source><translation>слишком большой</translation></message>
 <message><source>文件名无法读取</source><translation>не удаётся прочитать имя файла</translation></message>
+<message><source>无权读取此文件</source><translation>нет прав на чтение</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Импортировать можно только файлы JPEG.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Не удалось восстановить прошлый сеанс: программа завершилась некорректно, а её данные для восстановления повреждены.</translation></message>

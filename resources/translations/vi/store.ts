@@ -21,6 +21,7 @@
 <message><source>已损坏或不完整</source><translation>bị hỏng hoặc không đầy đủ</translation></message>
 <message><source>文件过大</source><translation>quá lớn</translation></message>
 <message><source>文件名无法读取</source><translation>không đọc được tên tệp</translation></message>
+<message><source>无权读取此文件</source><translation>không có quyền đọc</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Chỉ có thể nhập tệp JPEG.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Không thể khôi phục phiên làm việc trước: chương trình đã thoát bất thường và tệp khôi phục của phiên đó bị hỏng.</translation></message>

@@ -21,6 +21,7 @@
 <message><source>已损坏或不完整</source><translation>已損毀或不完整</translation></message>
 <message><source>文件过大</source><translation>檔案過大</translation></message>
 <message><source>文件名无法读取</source><translation>檔名無法讀取</translation></message>
+<message><source>无权读取此文件</source><translation>無權讀取此檔案</translation></message>
 <message><source>%@：%@</source><translation>%@：%@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>只能匯入 JPEG 檔案。</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>無法還原上次的工作：程式未正常結束，且其復原記錄已損毀。</translation></message>

@@ -2,13 +2,16 @@
 
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
+#include "app/Managers/FileManager/FolderImport.h"
 #include "platform/SafeFile.h"
 
 #include <QDir>
 #include <QScopeGuard>
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <future>
@@ -239,6 +242,37 @@ TEST_F(Naming, AnImportTakesOnlyReadableJpegFilesAndSaysHowManyItLeftOutAndWhy)
     store->importFolder(folder, store.get(), {}, [&] { done = true; });
     ASSERT_TRUE(waitUntil([&] { return done; }));
     EXPECT_EQ(warnings, QStringList()) << "nothing was left out";
+}
+
+/// Takes from this thread, while it lives, root's right to read any file, so that a file's mode holds for it as for any
+/// user: the tests run as root.
+class WithoutRightToReadAll {
+public:
+    WithoutRightToReadAll()
+    {
+        EXPECT_EQ(syscall(SYS_capget, &header_, held_), 0);
+        __user_cap_data_struct without[2] = {held_[0], held_[1]};
+        for (const int right : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            without[right / 32].effective &= ~(1U << (right % 32));
+        EXPECT_EQ(syscall(SYS_capset, &header_, without), 0);
+    }
+    ~WithoutRightToReadAll() { EXPECT_EQ(syscall(SYS_capset, &header_, held_), 0); }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct held_[2]{};
+};
+
+// It was called "not a picture", which sent the user looking at the file instead of its rights.
+TEST_F(Naming, AFileThatTheUserMayNotReadIsSaidToBeSo)
+{
+    const QString locked = folder + "/locked.jpg";
+    makeFile(locked, numberedJpeg(1));
+    ASSERT_EQ(chmod(qPrintable(locked), 0), 0);
+    const WithoutRightToReadAll asAnyUser;
+    EXPECT_EQ(describeImportFault(importFaultOf(locked)), "you are not allowed to read it");
+    ASSERT_EQ(chmod(qPrintable(locked), 0600), 0);
+    EXPECT_EQ(importFaultOf(locked), ImportFault::None);
 }
 
 // A page named in Latin-1, as older systems and archives name them: the listing of the folder passed over it, so that
