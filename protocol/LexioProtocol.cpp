@@ -8,7 +8,7 @@ namespace skrim::lexio {
 namespace {
 
 /// In the order of `Failure::Step`.
-constexpr std::array kStepNames{"LoadLanguage", "ReadPage", "Recognize", "Export"};
+constexpr std::array kStepNames{"LoadLanguage", "ReadPage", "PageTooLarge", "Recognize", "Export"};
 constexpr QLatin1StringView kAfterStep(": ");
 
 } // namespace

@@ -66,10 +66,11 @@ inline constexpr char kCancelledText[] = "取消";
 
 /// The message of `StepFailed`, which travels as "step: detail".
 struct Failure {
-    /// After `ReadPage` the job goes on without that page. After any other it writes nothing.
+    /// After `ReadPage` or `PageTooLarge` the job goes on without that page. After any other it writes nothing.
     enum class Step {
         LoadLanguage, ///< The detail is the language; none when the job names no language.
         ReadPage,     ///< The detail is the page's file name.
+        PageTooLarge, ///< As `ReadPage`, for a page of more pixels, or a longer side, than the engine takes.
         Recognize,
         Export,
     };

@@ -116,7 +116,8 @@ private:
                     writer.addPage(*recognized);
                     ++recognizedCount_;
                 } else {
-                    fail({Step::ReadPage, QFileInfo(job_.filePaths[page]).fileName()});
+                    fail({reader.isTooLarge(page) ? Step::PageTooLarge : Step::ReadPage,
+                          QFileInfo(job_.filePaths[page]).fileName()});
                 }
                 showPagesDone(page + 1);
                 return bool(writer.status());

@@ -193,7 +193,8 @@ TEST_F(Lexio, LargeFilesAmongThePagesAreReadOneAtATime)
 }
 
 // A small file can announce more pixels than any page has. The decoder took 18 s and 3.9 GB for this one, and then
-// read the page: what libjpeg found missing it filled in.
+// read the page: what libjpeg found missing it filled in. Pages with a side longer than the engine takes, which it
+// refused, were said to be missing or damaged, as was this one.
 TEST_F(Lexio, APictureLargerThanAnyPageIsLeftOutBeforeItIsDecoded)
 {
     const QString first = save(printText(kProse), "first.jpg");
@@ -202,8 +203,14 @@ TEST_F(Lexio, APictureLargerThanAnyPageIsLeftOutBeforeItIsDecoded)
     ASSERT_GT(frame, 0);
     huge.replace(frame + 5, 4, QByteArray("\x4A\x38\x4A\x38", 4)); // 19000 × 19000
     makeFile(path("huge.jpg"), huge);
-    const QStringList messages = runInLexio(jobFor({first, path("huge.jpg")}, Text));
-    EXPECT_THAT(messages.join('\n').toStdString(), HasSubstr("\n8 ReadPage: huge.jpg\n"));
+    QImage tall(1, 65000, QImage::Format_Grayscale8);
+    tall.fill(200);
+    const QStringList messages = runInLexio(jobFor(
+        {first, path("huge.jpg"), save(tall, "tall.png"), save(tall.transformed(QTransform().rotate(90)), "wide.png")},
+        Text));
+    EXPECT_THAT(messages.join('\n').toStdString(),
+                HasSubstr("\n8 PageTooLarge: huge.jpg\n3 正在进行OCR识别... 50%\n8 PageTooLarge: tall.png\n3 "
+                          "正在进行OCR识别... 75%\n8 PageTooLarge: wide.png\n"));
     EXPECT_EQ(messages.last(), "6 后台任务执行完毕！");
     EXPECT_EQ(fileBytes(output).simplified(), kProse.toUtf8());
     // Nor do its pixels count where a job reckons how many pages it can read at once: among eight others, it made the

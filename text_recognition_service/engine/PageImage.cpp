@@ -32,6 +32,17 @@ Pixels own(Pix* made)
 /// fill gigabytes for it before it found the file short, or read a picture that large whole.
 constexpr qint64 kMostPixels = 200'000'000;
 
+/// The engine refuses a page with a longer side.
+constexpr int kLongestSidePx = 32767;
+
+QSize headerSizeOf(const QString& path)
+{
+    QSize size(0, 0);
+    pixReadHeader(QFile::encodeName(path).constData(), nullptr, &size.rwidth(), &size.rheight(), nullptr, nullptr,
+                  nullptr);
+    return size;
+}
+
 bool announcesTooManyPixels(const QByteArray& file)
 {
     l_int32 width = 0, height = 0;
@@ -122,10 +133,13 @@ std::optional<PageImage> PageImage::read(const QString& path)
 
 QSize PageImage::sizeOfFile(const QString& path)
 {
-    QSize size(0, 0);
-    pixReadHeader(QFile::encodeName(path).constData(), nullptr, &size.rwidth(), &size.rheight(), nullptr, nullptr,
-                  nullptr);
-    return qint64(size.width()) * size.height() > kMostPixels ? QSize(0, 0) : size;
+    return isTooLarge(path) ? QSize(0, 0) : headerSizeOf(path);
+}
+
+bool PageImage::isTooLarge(const QString& path)
+{
+    const QSize size = headerSizeOf(path);
+    return qint64(size.width()) * size.height() > kMostPixels || std::max(size.width(), size.height()) > kLongestSidePx;
 }
 
 QSize PageImage::sizePx() const

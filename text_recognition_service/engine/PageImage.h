@@ -18,9 +18,12 @@ public:
 
     /// Nothing when the file is missing, damaged or cut short.
     static std::optional<PageImage> read(const QString& path);
-    /// From the header alone; 0 × 0 when that cannot be read, or announces more pixels than any page has, since such a
-    /// page is not read.
+    /// From the header alone; 0 × 0 when that cannot be read, or announces a page that is too large, since such a page
+    /// is not read.
     static QSize sizeOfFile(const QString& path);
+    /// Whether the header announces more pixels than any page has, or a side longer than the engine takes, which it
+    /// refuses.
+    static bool isTooLarge(const QString& path);
 
     Pix* pix() const { return pixels_.get(); }
     QSize sizePx() const;

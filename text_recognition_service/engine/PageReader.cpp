@@ -30,7 +30,7 @@ qsizetype mostOpenPages()
 } // namespace
 
 PageReader::PageReader(const Job& job, std::stop_token cancelled)
-    : job_(job), cancelled_(std::move(cancelled)), files_(job.filePaths.size())
+    : job_(job), cancelled_(std::move(cancelled)), files_(job.filePaths.size()), tooLarge_(job.filePaths.size())
 {
     idleEngines_.push_back(std::make_unique<TextEngine>(job.languages));
 }
@@ -45,6 +45,7 @@ PageSize PageReader::open(qsizetype page)
     if (!file)
         return {{0, 0}, 0};
     size.pixels = PageImage::sizeOfFile(heldPath(file));
+    tooLarge_[page] = PageImage::isTooLarge(heldPath(file));
     if (page < kMostOpenPages)
         files_[page] = std::move(file);
     return size;
@@ -57,7 +58,7 @@ QString PageReader::pathOf(qsizetype page) const
 
 std::optional<RecognizedPage> PageReader::read(qsizetype page)
 {
-    if (cancelled_.stop_requested())
+    if (cancelled_.stop_requested() || tooLarge_[page])
         return std::nullopt;
     std::unique_ptr<TextEngine> engine = borrowEngine();
     std::optional<RecognizedPage> recognized = readWith(*engine, page);

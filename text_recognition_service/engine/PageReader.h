@@ -24,6 +24,8 @@ public:
     /// Takes hold of the page's file, so that renaming pages while the job runs cannot put another in its place.
     /// Not while pages are being read. Answers the page's size, or nothing, also for what is no regular file.
     PageSize open(qsizetype page);
+    /// After `open`: the page is not read, as the engine would refuse it.
+    bool isTooLarge(qsizetype page) const { return tooLarge_[page]; }
 
     /// Nothing when the page cannot be read, or the job was cancelled.
     std::optional<RecognizedPage> read(qsizetype page);
@@ -36,6 +38,7 @@ private:
     const Job& job_;
     std::stop_token cancelled_;
     std::vector<UniqueFd> files_;
+    std::vector<char> tooLarge_;
     std::mutex mutex_;
     std::vector<std::unique_ptr<TextEngine>> idleEngines_;
 };

@@ -44,6 +44,9 @@ QString failureText(const lexio::Failure& failure)
         return localized("无法载入识别语言“%@”，请检查其语言包是否已安装。", failure.detail);
     case Step::ReadPage:
         return localized("以下页面已丢失或损坏，未被导出：") + u' ' + failure.detail;
+    case Step::PageTooLarge:
+        return localized("以下页面超出文字识别可处理的大小（每边最多 32767 像素，总计最多 2 亿像素），未被导出：") +
+               u' ' + failure.detail;
     case Step::Export:
         return localized("以下文件无法写入，请检查磁盘空间和文件夹权限：") + u' ' + failure.detail;
     default:
@@ -254,6 +257,8 @@ void RecognitionQueue::noteFailure(const lexio::Failure& failure)
 {
     if (failure.step == Step::ReadPage)
         executing_->pagesLeftOut << failure.detail;
+    else if (failure.step == Step::PageTooLarge)
+        executing_->pagesTooLarge << failure.detail;
     else if (executing_->failure.isEmpty())
         executing_->failure = failureText(failure);
     const TaskPtr task = executing_->task;
@@ -264,15 +269,22 @@ void RecognitionQueue::noteFailure(const lexio::Failure& failure)
 void RecognitionQueue::jobEnded()
 {
     const Operation ended = *executing_;
-    const QString leftOut = failureText({Step::ReadPage, ended.pagesLeftOut.join(", ")});
-    ended.task->writtenPages = ended.job.filePaths.size() - ended.pagesLeftOut.size();
-    if (!ended.pagesLeftOut.isEmpty())
+    QStringList reasons;
+    for (const auto& [step, pages] :
+         {std::pair{Step::ReadPage, ended.pagesLeftOut}, {Step::PageTooLarge, ended.pagesTooLarge}}) {
+        if (!pages.isEmpty())
+            reasons << failureText({step, pages.join(", ")});
+    }
+    const QString leftOut = reasons.join(u'\n');
+    const qsizetype leftOutCount = ended.pagesLeftOut.size() + ended.pagesTooLarge.size();
+    ended.task->writtenPages = ended.job.filePaths.size() - leftOutCount;
+    if (leftOutCount > 0)
         ended.task->pagesLeftOut = leftOut;
     if (!ended.failure.isEmpty())
         endExecuting(TaskState::Failed, ended.failure);
-    else if (ended.pagesLeftOut.size() == ended.job.filePaths.size())
+    else if (leftOutCount == ended.job.filePaths.size())
         endExecuting(TaskState::Failed, leftOut);
-    else if (!ended.pagesLeftOut.isEmpty())
+    else if (leftOutCount > 0)
         endExecuting(TaskState::PartlyDone, ended.task->fileName() + u'\n' + leftOut);
     else
         endExecuting(TaskState::Done, ended.task->fileName());

@@ -50,6 +50,7 @@ private:
         ImageModels pages;
         lexio::Job job;
         QStringList pagesLeftOut;
+        QStringList pagesTooLarge;
         QString failure; ///< Why nothing will be written.
     };
 

@@ -19,6 +19,7 @@
 <message><source>已完成（部分错误）</source><translation>تمت، لكنها غير مكتملة</translation></message>
 <message><source>识别错误</source><translation>فشل التعرف</translation></message>
 <message><source>识别失败：%@</source><translation>تعذّر التعرف على النص: %@</translation></message>
+<message><source>以下页面超出文字识别可处理的大小（每边最多 32767 像素，总计最多 2 亿像素），未被导出：</source><translation>هذه الصفحات أكبر مما يستطيع التعرّف على النص معالجته (32767 بكسل على الأكثر لكل ضلع و200 مليون إجمالًا)، وقد استُبعدت:</translation></message>
 <message><source>无法载入识别语言“%@”，请检查其语言包是否已安装。</source><translation>تعذّر تحميل اللغة «⁦%@⁩». تأكد من أن حزمتها مثبتة.</translation></message>
 <message><source>文字识别服务意外退出，请重试。</source><translation>توقف التعرف على النص بشكل غير متوقع. يُرجى المحاولة مرة أخرى.</translation></message>
 <message><source>取消此任务</source><translation>إلغاء هذه المهمة</translation></message>

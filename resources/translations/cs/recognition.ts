@@ -19,6 +19,7 @@
 <message><source>已完成（部分错误）</source><translation>Hotovo, ale neúplné</translation></message>
 <message><source>识别错误</source><translation>Rozpoznání selhalo</translation></message>
 <message><source>识别失败：%@</source><translation>Text se nepodařilo rozpoznat: %@</translation></message>
+<message><source>以下页面超出文字识别可处理的大小（每边最多 32767 像素，总计最多 2 亿像素），未被导出：</source><translation>Tyto stránky jsou větší, než rozpoznávání textu zvládne (nejvýše 32 767 pixelů na stranu a 200 milionů celkem), a byly vynechány:</translation></message>
 <message><source>无法载入识别语言“%@”，请检查其语言包是否已安装。</source><translation>Jazyk „%@“ se nepodařilo načíst. Zkontrolujte, zda je nainstalován jeho balíček.</translation></message>
 <message><source>文字识别服务意外退出，请重试。</source><translation>Rozpoznávání textu se neočekávaně zastavilo. Zkuste to znovu.</translation></message>
 <message><source>取消此任务</source><translation>Zrušit tuto úlohu</translation></message>

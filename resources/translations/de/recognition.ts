@@ -19,6 +19,7 @@
 <message><source>已完成（部分错误）</source><translation>Mit Fehlern abgeschlossen</translation></message>
 <message><source>识别错误</source><translation>Erkennung fehlgeschlagen</translation></message>
 <message><source>识别失败：%@</source><translation>Der Text konnte nicht erkannt werden: %@</translation></message>
+<message><source>以下页面超出文字识别可处理的大小（每边最多 32767 像素，总计最多 2 亿像素），未被导出：</source><translation>Diese Seiten sind größer, als die Texterkennung verarbeiten kann (höchstens 32.767 Pixel je Seite und 200 Millionen insgesamt), und wurden ausgelassen:</translation></message>
 <message><source>无法载入识别语言“%@”，请检查其语言包是否已安装。</source><translation>Die Sprache „%@“ konnte nicht geladen werden. Prüfen Sie, ob ihr Paket installiert ist.</translation></message>
 <message><source>文字识别服务意外退出，请重试。</source><translation>Die Texterkennung wurde unerwartet beendet. Bitte versuchen Sie es erneut.</translation></message>
 <message><source>取消此任务</source><translation>Diese Aufgabe abbrechen</translation></message>

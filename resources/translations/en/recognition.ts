@@ -19,6 +19,7 @@
 <message><source>已完成（部分错误）</source><translation>Done, but incomplete</translation></message>
 <message><source>识别错误</source><translation>Recognition failed</translation></message>
 <message><source>识别失败：%@</source><translation>The text could not be recognised: %@</translation></message>
+<message><source>以下页面超出文字识别可处理的大小（每边最多 32767 像素，总计最多 2 亿像素），未被导出：</source><translation>These pages are larger than text recognition can take (at most 32,767 pixels a side, and 200 million in all), and were left out:</translation></message>
 <message><source>无法载入识别语言“%@”，请检查其语言包是否已安装。</source><translation>The language “%@” could not be loaded. Check that its package is installed.</translation></message>
 <message><source>文字识别服务意外退出，请重试。</source><translation>Text recognition stopped unexpectedly. Please try again.</translation></message>
 <message><source>取消此任务</source><translation>Cancel this task</translation></message>

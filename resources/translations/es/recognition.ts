@@ -19,6 +19,7 @@
 <message><source>已完成（部分错误）</source><translation>Terminada con errores</translation></message>
 <message><source>识别错误</source><translation>Error de reconocimiento</translation></message>
 <message><source>识别失败：%@</source><translation>No se pudo reconocer el texto: %@</translation></message>
+<message><source>以下页面超出文字识别可处理的大小（每边最多 32767 像素，总计最多 2 亿像素），未被导出：</source><translation>Estas páginas son más grandes de lo que el reconocimiento de texto admite (como máximo 32.767 píxeles por lado y 200 millones en total) y se han omitido:</translation></message>
 <message><source>无法载入识别语言“%@”，请检查其语言包是否已安装。</source><translation>No se pudo cargar el idioma «%@». Compruebe que su paquete está instalado.</translation></message>
 <message><source>文字识别服务意外退出，请重试。</source><translation>El reconocimiento de texto se detuvo inesperadamente. Vuelva a intentarlo.</translation></message>
 <message><source>取消此任务</source><translation>Cancelar esta tarea</translation></message>

@@ -19,6 +19,7 @@
 <message><source>已完成（部分错误）</source><translation>Terminée avec des erreurs</translation></message>
 <message><source>识别错误</source><translation>Échec de la reconnaissance</translation></message>
 <message><source>识别失败：%@</source><translation>Le texte n’a pas pu être reconnu : %@</translation></message>
+<message><source>以下页面超出文字识别可处理的大小（每边最多 32767 像素，总计最多 2 亿像素），未被导出：</source><translation>Ces pages sont plus grandes que ce que la reconnaissance de texte peut traiter (32 767 pixels au plus par côté, et 200 millions en tout), et ont été omises :</translation></message>
 <message><source>无法载入识别语言“%@”，请检查其语言包是否已安装。</source><translation>Impossible de charger la langue « %@ ». Vérifiez que son paquet est installé.</translation></message>
 <message><source>文字识别服务意外退出，请重试。</source><translation>La reconnaissance de texte s’est arrêtée de manière inattendue. Veuillez réessayer.</translation></message>
 <message><source>取消此任务</source><translation>Annuler cette tâche</translation></message>

@@ -19,6 +19,7 @@
 <message><source>已完成（部分错误）</source><translation>Terminata con errori</translation></message>
 <message><source>识别错误</source><translation>Riconoscimento non riuscito</translation></message>
 <message><source>识别失败：%@</source><translation>Impossibile riconoscere il testo: %@</translation></message>
+<message><source>以下页面超出文字识别可处理的大小（每边最多 32767 像素，总计最多 2 亿像素），未被导出：</source><translation>Queste pagine sono più grandi di quanto il riconoscimento del testo possa elaborare (al massimo 32.767 pixel per lato e 200 milioni in tutto) e sono state escluse:</translation></message>
 <message><source>无法载入识别语言“%@”，请检查其语言包是否已安装。</source><translation>Impossibile caricare la lingua «%@». Controlli che il suo pacchetto sia installato.</translation></message>
 <message><source>文字识别服务意外退出，请重试。</source><translation>Il riconoscimento del testo si è interrotto in modo imprevisto. Riprovi.</translation></message>
 <message><source>取消此任务</source><translation>Annulla questa attività</translation></message>

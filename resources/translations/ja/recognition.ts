@@ -19,6 +19,7 @@
 <message><source>已完成（部分错误）</source><translation>完了（一部エラー）</translation></message>
 <message><source>识别错误</source><translation>認識に失敗しました</translation></message>
 <message><source>识别失败：%@</source><translation>文字を認識できませんでした：%@</translation></message>
+<message><source>以下页面超出文字识别可处理的大小（每边最多 32767 像素，总计最多 2 亿像素），未被导出：</source><translation>次のページは文字認識で扱える大きさ（一辺 32767 ピクセル、合計 2 億ピクセルまで）を超えているため、書き出されませんでした：</translation></message>
 <message><source>无法载入识别语言“%@”，请检查其语言包是否已安装。</source><translation>言語「%@」を読み込めませんでした。パッケージがインストールされているか確認してください。</translation></message>
 <message><source>文字识别服务意外退出，请重试。</source><translation>文字認識が予期せず停止しました。もう一度お試しください。</translation></message>
 <message><source>取消此任务</source><translation>このタスクをキャンセル</translation></message>

@@ -19,6 +19,7 @@
 <message><source>已完成（部分错误）</source><translation>완료(일부 오류)</translation></message>
 <message><source>识别错误</source><translation>인식 실패</translation></message>
 <message><source>识别失败：%@</source><translation>텍스트를 인식할 수 없습니다: %@</translation></message>
+<message><source>以下页面超出文字识别可处理的大小（每边最多 32767 像素，总计最多 2 亿像素），未被导出：</source><translation>다음 페이지는 문자 인식이 처리할 수 있는 크기(한 변 최대 32,767픽셀, 전체 최대 2억 픽셀)를 넘어 내보내지 않았습니다:</translation></message>
 <message><source>无法载入识别语言“%@”，请检查其语言包是否已安装。</source><translation>언어 “%@”을(를) 불러올 수 없습니다. 해당 패키지가 설치되어 있는지 확인하십시오.</translation></message>
 <message><source>文字识别服务意外退出，请重试。</source><translation>텍스트 인식이 예기치 않게 중지되었습니다. 다시 시도하십시오.</translation></message>
 <message><source>取消此任务</source><translation>이 작업 취소</translation></message>

@@ -19,6 +19,7 @@
 <message><source>已完成（部分错误）</source><translation>Gotowe, ale niekompletne</translation></message>
 <message><source>识别错误</source><translation>Błąd rozpoznawania</translation></message>
 <message><source>识别失败：%@</source><translation>Nie udało się rozpoznać tekstu: %@</translation></message>
+<message><source>以下页面超出文字识别可处理的大小（每边最多 32767 像素，总计最多 2 亿像素），未被导出：</source><translation>Te strony są większe, niż rozpoznawanie tekstu może obsłużyć (najwyżej 32 767 pikseli na bok i 200 milionów łącznie), i zostały pominięte:</translation></message>
 <message><source>无法载入识别语言“%@”，请检查其语言包是否已安装。</source><translation>Nie udało się wczytać języka „%@”. Sprawdź, czy jego pakiet jest zainstalowany.</translation></message>
 <message><source>文字识别服务意外退出，请重试。</source><translation>Rozpoznawanie tekstu nieoczekiwanie się zatrzymało. Spróbuj ponownie.</translation></message>
 <message><source>取消此任务</source><translation>Anuluj to zadanie</translation></message>

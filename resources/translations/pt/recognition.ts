@@ -19,6 +19,7 @@
 <message><source>已完成（部分错误）</source><translation>Concluída com erros</translation></message>
 <message><source>识别错误</source><translation>Falha no reconhecimento</translation></message>
 <message><source>识别失败：%@</source><translation>Não foi possível reconhecer o texto: %@</translation></message>
+<message><source>以下页面超出文字识别可处理的大小（每边最多 32767 像素，总计最多 2 亿像素），未被导出：</source><translation>Estas páginas são maiores do que o reconhecimento de texto consegue processar (no máximo 32.767 pixels por lado e 200 milhões no total) e foram deixadas de fora:</translation></message>
 <message><source>无法载入识别语言“%@”，请检查其语言包是否已安装。</source><translation>Não foi possível carregar o idioma “%@”. Verifique se o pacote dele está instalado.</translation></message>
 <message><source>文字识别服务意外退出，请重试。</source><translation>O reconhecimento de texto parou inesperadamente. Tente novamente.</translation></message>
 <message><source>取消此任务</source><translation>Cancelar esta tarefa</translation></message>

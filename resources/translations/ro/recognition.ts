@@ -19,6 +19,7 @@
 <message><source>已完成（部分错误）</source><translation>Încheiată cu erori</translation></message>
 <message><source>识别错误</source><translation>Recunoașterea a eșuat</translation></message>
 <message><source>识别失败：%@</source><translation>Textul nu a putut fi recunoscut: %@</translation></message>
+<message><source>以下页面超出文字识别可处理的大小（每边最多 32767 像素，总计最多 2 亿像素），未被导出：</source><translation>Aceste pagini sunt mai mari decât poate prelucra recunoașterea textului (cel mult 32.767 de pixeli pe latură și 200 de milioane în total) și au fost omise:</translation></message>
 <message><source>无法载入识别语言“%@”，请检查其语言包是否已安装。</source><translation>Limba „%@” nu a putut fi încărcată. Verificați dacă pachetul ei este instalat.</translation></message>
 <message><source>文字识别服务意外退出，请重试。</source><translation>Recunoașterea textului s-a oprit neașteptat. Încercați din nou.</translation></message>
 <message><source>取消此任务</source><translation>Anulează această sarcină</translation></message>

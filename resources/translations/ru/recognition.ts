@@ -19,6 +19,7 @@
 <message><source>已完成（部分错误）</source><translation>Готово, но не полностью</translation></message>
 <message><source>识别错误</source><translation>Ошибка распознавания</translation></message>
 <message><source>识别失败：%@</source><translation>Не удалось распознать текст: %@</translation></message>
+<message><source>以下页面超出文字识别可处理的大小（每边最多 32767 像素，总计最多 2 亿像素），未被导出：</source><translation>Эти страницы больше, чем может обработать распознавание текста (не более 32 767 пикселей по стороне и 200 миллионов всего), и были пропущены:</translation></message>
 <message><source>无法载入识别语言“%@”，请检查其语言包是否已安装。</source><translation>Не удалось загрузить язык «%@». Проверьте, установлен ли его пакет.</translation></message>
 <message><source>文字识别服务意外退出，请重试。</source><translation>Распознавание текста неожиданно остановилось. Повторите попытку.</translation></message>
 <message><source>取消此任务</source><translation>Отменить эту задачу</translation></message>

@@ -19,6 +19,7 @@
 <message><source>已完成（部分错误）</source><translation>Đã xong nhưng chưa đầy đủ</translation></message>
 <message><source>识别错误</source><translation>Nhận dạng thất bại</translation></message>
 <message><source>识别失败：%@</source><translation>Không thể nhận dạng văn bản: %@</translation></message>
+<message><source>以下页面超出文字识别可处理的大小（每边最多 32767 像素，总计最多 2 亿像素），未被导出：</source><translation>Các trang sau lớn hơn mức nhận dạng văn bản có thể xử lý (tối đa 32.767 điểm ảnh mỗi cạnh và 200 triệu điểm ảnh tổng cộng) và đã bị bỏ qua:</translation></message>
 <message><source>无法载入识别语言“%@”，请检查其语言包是否已安装。</source><translation>Không thể tải ngôn ngữ “%@”. Hãy kiểm tra xem gói của ngôn ngữ này đã được cài chưa.</translation></message>
 <message><source>文字识别服务意外退出，请重试。</source><translation>Nhận dạng văn bản đã dừng đột ngột. Vui lòng thử lại.</translation></message>
 <message><source>取消此任务</source><translation>Hủy tác vụ này</translation></message>

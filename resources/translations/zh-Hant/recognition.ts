@@ -19,6 +19,7 @@
 <message><source>已完成（部分错误）</source><translation>已完成，但不完整</translation></message>
 <message><source>识别错误</source><translation>辨識失敗</translation></message>
 <message><source>识别失败：%@</source><translation>無法辨識文字：%@</translation></message>
+<message><source>以下页面超出文字识别可处理的大小（每边最多 32767 像素，总计最多 2 亿像素），未被导出：</source><translation>以下頁面超出文字辨識可處理的大小（每邊最多 32767 像素，總計最多 2 億像素），未被匯出：</translation></message>
 <message><source>无法载入识别语言“%@”，请检查其语言包是否已安装。</source><translation>無法載入語言「%@」。請確認已安裝其套件。</translation></message>
 <message><source>文字识别服务意外退出，请重试。</source><translation>文字辨識意外停止。請再試一次。</translation></message>
 <message><source>取消此任务</source><translation>取消此工作</translation></message>

@@ -104,12 +104,18 @@ TEST_F(Recognition, AJobThatWritesNothingStaysFailedAndSparesTheOlderFile)
     EXPECT_EQ(notices.filter("Recognition failed").size(), 3);
 }
 
-TEST_F(Recognition, AnIncompleteDocumentNamesThePagesLeftOut)
+TEST_F(Recognition, AnIncompleteDocumentNamesThePagesLeftOutAndWhy)
 {
-    const TaskPtr task = add("book.txt", {page("gone.jpg"), page(), page("lost.jpg")});
+    QImage tall(1, 65000, QImage::Format_Grayscale8);
+    tall.fill(200);
+    ASSERT_TRUE(tall.save(path("tall.png")));
+    const TaskPtr task = add("book.txt", {page("gone.jpg"), page(), page("tall.png"), page("lost.jpg")});
     waitUntilIdle();
     EXPECT_EQ(task->state, TaskState::PartlyDone);
-    EXPECT_TRUE(task->taskProgress.endsWith("gone.jpg, lost.jpg")) << task->taskProgress.toStdString();
+    EXPECT_EQ(task->taskProgress,
+              "book.txt\nThese pages are missing or damaged, and were left out: gone.jpg, lost.jpg\n"
+              "These pages are larger than text recognition can take (at most 32,767 pixels a "
+              "side, and 200 million in all), and were left out: tall.png");
     EXPECT_EQ(fileBytes(path("book.txt")).trimmed(), "The river leaves the hills");
     EXPECT_EQ(notices, QStringList{"Done, but incomplete: Plain text, task 1"});
 }
