@@ -14,6 +14,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 namespace skrim {
 namespace {
 
@@ -103,8 +105,14 @@ ImportFault importFaultOf(const QString& path)
 
 QString fileIdentity(const QString& path)
 {
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return canonical.isEmpty() ? path : canonical;
+    const QFileInfo file(QFileInfo(path).canonicalFilePath());
+    if (file.filePath().isEmpty())
+        return path;
+    // A folder that is mounted a second time elsewhere has paths of its own; by its device and number it is one.
+    struct stat folder {};
+    if (stat(QFile::encodeName(file.path()).constData(), &folder) != 0)
+        return file.filePath();
+    return QStringLiteral("%1:%2/%3").arg(folder.st_dev).arg(folder.st_ino).arg(file.fileName());
 }
 
 QString describeImportFault(ImportFault fault)

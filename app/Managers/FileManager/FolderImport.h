@@ -21,7 +21,8 @@ inline bool isReadableJpeg(const QString& path)
     return importFaultOf(path) == ImportFault::None;
 }
 
-/// The one path of a file, whatever links or ".." the path goes through; the path itself where there is no file.
+/// What tells a file from all others, whatever links, mounts or ".." its path goes through; the path itself where there
+/// is no file. Two names of one file, as a hard link gives it, are two.
 QString fileIdentity(const QString& path);
 
 /// For the user, after the file's name.

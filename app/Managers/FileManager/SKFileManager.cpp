@@ -458,17 +458,29 @@ void SKFileManager::importFolder(const QString& folder, QObject* context, Progre
     imageList_.setEntries(unfinished);
     targetFolder_.setUserSelectedDirectory(folder);
 
+    // With the one path of each file.
+    using ReadFolder = std::pair<FolderContents, QStringList>;
     const auto read = [folder, report = onMainThread(context, std::move(progress))] {
         removeStaleTemporaryFiles(folder);
-        return readDirectoryAtPath(folder, report);
+        FolderContents contents = readDirectoryAtPath(folder, report);
+        QStringList identities;
+        for (const ImageModelPtr& entry : std::as_const(contents.entries))
+            identities << fileIdentity(entry->filePath);
+        return ReadFolder(std::move(contents), std::move(identities));
     };
-    importQueue_.run(this, read, [this, context = QPointer(context), done = std::move(done)](FolderContents contents) {
+    importQueue_.run(this, read, [this, context = QPointer(context), done = std::move(done)](ReadFolder given) {
+        auto& [contents, identities] = given;
         tellWhatWasLeftOut(contents);
-        ImageModels entries = std::move(contents.entries);
+        // A page that was written meanwhile is listed already, also where the folder was chosen by another path, as
+        // through a link to it.
         QSet<QString> listed;
         for (const ImageModelPtr& entry : imageList_.entries())
-            listed << entry->filePath;
-        entries.removeIf([&](const ImageModelPtr& entry) { return listed.contains(entry->filePath); });
+            listed << fileIdentity(entry->filePath);
+        ImageModels entries;
+        for (qsizetype index = 0; index < contents.entries.size(); ++index) {
+            if (!listed.contains(identities[index]))
+                entries << contents.entries[index];
+        }
         entries += imageList_.entries();
         reorderFileList(entries);
         imageList_.previewRow = -1;

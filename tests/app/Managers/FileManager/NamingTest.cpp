@@ -10,11 +10,13 @@
 
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <future>
+#include <thread>
 
 namespace skrim::test {
 namespace {
@@ -361,6 +363,56 @@ TEST_F(Naming, AnImportedFolderIsInNaturalOrderAndKeepsAPageCapturedMeanwhile)
     scan(capture(2));
     ASSERT_TRUE(waitUntil([&] { return done; }));
     EXPECT_EQ(listed(), "x9 z=1 x10 z=1 9=1 10=1 a2=1 b9=1 b10=1 image00001=2");
+}
+
+// The folder that pages are written into is imported, and a page that was being processed is written just before the
+// folder is read: it is listed already. Where the folder was chosen through a link to it, the page was listed again by
+// the other path, one file in two rows.
+TEST_F(Naming, APageWrittenWhileItsFolderIsReadIsListedOnceByWhicheverPathTheFolderWasChosen)
+{
+    const QString link = folder + " link";
+    ASSERT_TRUE(QFile::link(folder, link));
+    const auto removeLink = qScopeGuard([&] { QFile::remove(link); });
+    QStringList ways{folder, folder + u'/', folder + "/sub/..", link, link + u'/'};
+    // The folder mounted a second time: only where mounting is allowed.
+    const QString bound = folder + " bound";
+    ASSERT_TRUE(QDir().mkpath(bound));
+    if (::mount(qPrintable(folder), qPrintable(bound), nullptr, MS_BIND, nullptr) == 0)
+        ways << bound;
+    const auto unmount = qScopeGuard([&] {
+        ::umount2(qPrintable(bound), MNT_DETACH);
+        QDir().rmdir(bound);
+    });
+    const QString stale = "/.skrim-tmp-999999999-1.jpg"; // Of a process that has ended: the import removes it.
+    for (const QString& chosen : std::as_const(ways)) {
+        SCOPED_TRACE(chosen.toStdString());
+        store->imageList().setEntries({});
+        ASSERT_TRUE(emptyFolder(folder) && QDir().mkpath(folder + "/sub"));
+        store->targetFolder().setUserSelectedDirectory(folder);
+        scan(capture(1));
+        makeFile(folder + stale, "left over");
+
+        // The import is asked for as the page is about to get its name, and reads the folder once it has.
+        bool isAsked = false;
+        bool isImported = false;
+        setFileFaultHook([&](FileOperation operation, const QString& path) {
+            if (operation == FileOperation::Rename && path == folder + "/image00002.jpg" &&
+                !std::exchange(isAsked, true))
+                store->importFolder(chosen, store.get(), {}, [&] { isImported = true; });
+            for (int wait = 0; operation == FileOperation::Remove && path.endsWith(stale) && wait < 5000; ++wait) {
+                if (QFileInfo::exists(folder + "/image00002.jpg"))
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            return 0;
+        });
+        const auto noHook = qScopeGuard([] { setFileFaultHook({}); });
+        queue(capture(2));
+        ASSERT_TRUE(waitUntil([&] { return isImported; }));
+        waitUntilIdle(*store);
+        EXPECT_EQ(listed(), "image00001=1 image00002=2");
+        EXPECT_FALSE(QFileInfo::exists(folder + stale)) << "the folder was read before the page was written";
+    }
 }
 
 } // namespace
