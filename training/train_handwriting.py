@@ -48,7 +48,7 @@ HARD_SHARE = 0.1
 NEAT_SHARE = 0.35
 # The kinds of crop that a run may add, each to this share of all crops (`--form-share`, `--receipt-share`,
 # `--head-share`, `--heading-share`, `--bracket-share`, `--bare-share`, `--list-share`, `--close-share`,
-# `--brush-share`), none by default: writing printed letter by
+# `--brush-share`, `--felt-share`), none by default: writing printed letter by
 # letter on forms, in the neat ballpoint's inks; till receipts in bold or faded thermal type under a creased sheet's
 # light, print to keep; the tops of book pages, whose thin rule under the running head is print that looks like a
 # pen's underline; headings in heavy brush, script and display faces, print however much they look like a pen's;
@@ -56,15 +56,21 @@ NEAT_SHARE = 0.35
 # of the plain kind or of the added ones, with no pen at all; lists with round bullets and lone dots of print (full
 # stops, colons, decimal points, leaders), print to keep however much it looks like a pen's dot; and black or dark-blue
 # ballpoint written right beside the print, touching it at times, the pen that users meet most; and headings and text
-# alike set in brush and felt-tip faces, print to keep, with a reader's marks drawn on it, the straight pen to erase.
-KIND_SHARES = ("form", "receipt", "head", "heading", "bracket", "bare", "list", "close", "brush")
+# alike set in brush and felt-tip faces, print to keep, with a reader's marks drawn on it, the straight pen to erase;
+# and writing in felt pen and marker, heavy and even, beside and over print in those faces or in plain ones, the pen to
+# erase however much its strokes look like such print: told apart by the hand's wander and one-off shapes.
+KIND_SHARES = ("form", "receipt", "head", "heading", "bracket", "bare", "list", "close", "brush", "felt")
 # Kinds whose held-out crops are drawn only when a run draws them, so that the runs before them choose as they did.
-_KINDS_IF_DRAWN = ("brush",)
+_KINDS_IF_DRAWN = ("brush", "felt")
 _KIND_HELP = ("upright neat writing on forms", "receipts in worn thermal type under a creased sheet's light",
               "tops of book pages with a running head's rule", "headings in heavy brush, script and display faces",
               "brackets and boxes left open for answers, most of them written in", "print alone, with no pen",
               "lists with round bullets and lone printed dots", "black or dark-blue ballpoint right beside print",
-              "headings and text in brush and felt-tip faces, a reader's marks on them")
+              "headings and text in brush and felt-tip faces, a reader's marks on them",
+              "felt-pen writing beside and over print in brush, felt-tip and plain faces")
+# The share of `--felt-share`'s crops whose print is set in brush and felt-tip faces (`typeset.brush_sheet`), the
+# others in the plain kinds' faces.
+FELT_ON_BRUSH = 0.5
 # The features at each of the network's five levels, finest first, and those of a `--wider` one, which has more at the
 # three coarsest, where it tells a hand from type by a word's shape.
 WIDTHS, WIDER = (16, 32, 64, 96, 96), (16, 32, 80, 128, 128)
@@ -148,6 +154,7 @@ class Crops:
         self._brackets = RollingPool(rng, self._new_bracket, uses=7)
         self._lists = RollingPool(rng, self._new_list, uses=5)
         self._brushed = RollingPool(rng, self._new_brushed, uses=5)
+        self._felt_written = RollingPool(rng, self._new_felt_written, uses=9)
         self._printed = RollingPool(rng, self._new_printed, uses=7)
         self._written = RollingPool(rng, self._new_written, uses=9)
         self._small_written = RollingPool(rng, self._new_small_written, uses=9)
@@ -277,6 +284,23 @@ class Crops:
         page.image = _as_found(rng, page.image)
         return page, marks, neat and writing.any()
 
+    def _felt_page(self):
+        """Felt-pen writing, heavy and even, on print in brush and felt-tip faces or in plain ones: words where the
+        page has room for them, across the print, or with the print cleared from round them."""
+        rng, size = self._rng, (CROP_PX, CROP_PX)
+        sheet, em_px = self._seen(self._brushed if rng.random() < FELT_ON_BRUSH else self._printed, 2)
+        writing = self._writing(self._felt_written)
+        place = pick_weighted(rng, {"room": 1.2, "over": 1, "beside": 0.8})
+        if place == "room":
+            writing = annotated.words_in_room(rng, sheet, writing, int(rng.uniform(2, 12)), int(rng.uniform(5, 30)))
+        elif (writing > 0).mean() > 0.06:
+            writing = self._some_words(writing)
+        if place == "beside":
+            annotated.clear_around(sheet, writing, int(rng.uniform(3, 25)))
+        page = annotated.annotated_page(rng, sheet, em_px, writing, inks=pen.FELT_INKS)
+        page.image = _as_found(rng, page.image)
+        return page, np.zeros(size, np.uint8), False
+
     def _print_with_words(self, pool, bare, written_share, least_gap_px):
         """A sheet of `pool` with, on `written_share` of the crops unless `bare`, words written where it has room for
         them, at least `least_gap_px` from its print."""
@@ -384,6 +408,10 @@ class Crops:
     def _new_written(self, neat=False):
         return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 26, 110), self._held_out,
                                  rough=True, neat=neat)
+
+    def _new_felt_written(self):
+        return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 34, 130), self._held_out, rough=True,
+                                 felt=True)
 
     def _new_small_written(self, neat=False):
         """Small writing, to squeeze in between printed lines."""

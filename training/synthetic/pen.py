@@ -17,6 +17,9 @@ _PEN_INKS = {(150, 60, 30): 2, (190, 90, 60): 1, (100, 45, 35): 1, (55, 50, 205)
 _MORE_PEN_INKS = {(215, 140, 80): 1, (200, 110, 40): 1, (140, 50, 95): 0.4, (150, 110, 235): 0.4, (80, 80, 180): 0.5}
 # The everyday ballpoint: black, or a blue dark enough to pass for black on a grey scan.
 BALLPOINT_INKS = {(28, 25, 25): 3, (50, 45, 45): 1.5, (100, 45, 35): 1.5, (130, 55, 35): 1, (75, 40, 40): 0.5}
+# A felt pen's or a marker's inks: dark and saturated, black most of all.
+FELT_INKS = {(22, 20, 20): 3, (45, 42, 42): 1.5, (150, 55, 20): 1.5, (40, 30, 185): 1, (50, 120, 25): 0.5,
+             (120, 35, 90): 0.3}
 
 
 def _rounded(points, times=2):
@@ -86,7 +89,7 @@ def _scrawled_square(rng):
 class Writer:
     """One person's hand and pen."""
 
-    def __init__(self, rng, em_px, held_out, rough=False, neat=False, upright=False):
+    def __init__(self, rng, em_px, held_out, rough=False, neat=False, upright=False, felt=False):
         self._rng, self._em = rng, em_px
         self._script = pick_weighted(rng, {"latin": 7, "chinese": 2.5, "korean": 0.4})
         self._letter = self._pick_letters(held_out)
@@ -114,6 +117,12 @@ class Writer:
             self._tracking, self._joining = rng.uniform(0.06, 0.22), pick(rng, (0, 0, 0.15))
             self._unsteadiness, self._wander = rng.uniform(0.15, 0.45), rng.uniform(0, 0.01)
             self._pen_px = float(np.clip(em_px * log_uniform(rng, 0.085, 0.15), 1.5, 14))
+        if felt:
+            # A felt pen or a marker: a heavy stroke of one width throughout, in letters that still climb and sink
+            # about the line and are never the same twice.
+            self._letter = self._pick_letters(held_out, hasty=False)
+            self._wander = rng.uniform(0.01, 0.06)
+            self._pen_px = float(np.clip(em_px * log_uniform(rng, 0.06, 0.15), 2, 22))
 
     def _pick_letters(self, held_out, hasty=True, stroke_fonts=("scripts", "cursive", "futural")):
         rng, kind = self._rng, self._rng.random()
@@ -197,11 +206,13 @@ def _elastic(rng, coverage, em_px):
     return cv2.remap(coverage, x + shift[..., 0], y + shift[..., 1], cv2.INTER_LINEAR)
 
 
-def written_sheet(rng, rows, cols, em_px, held_out, marks=True, rough=False, neat=False, upright=False):
+def written_sheet(rng, rows, cols, em_px, held_out, marks=True, rough=False, neat=False, upright=False,
+                  felt=False):
     """The 8-bit coverage of full lines of writing, or of short notes and marks strewn about. A `rough` hand also
     wanders off its line and is bent out of shape; a `neat` one keeps to it, in an even stroke; an `upright` one
-    prints its letters apart on widely spaced lines, as forms are filled in."""
-    writer = Writer(rng, em_px, held_out, rough, neat, upright)
+    prints its letters apart on widely spaced lines, as forms are filled in. A `felt` pen draws a heavy stroke of
+    one width with round ends, at times with a faint rim where the ink bled into the paper (`_felt`)."""
+    writer = Writer(rng, em_px, held_out, rough, neat, upright, felt)
     coverage = np.zeros((rows * 2, cols * 2), np.uint8)
     strewn = marks and rng.random() < 0.42
     pitch = em_px * (rng.uniform(2.2, 4) if upright else rng.uniform(1.2, 2.4))
@@ -214,9 +225,20 @@ def written_sheet(rng, rows, cols, em_px, held_out, marks=True, rough=False, nea
             x += width + em_px * rng.uniform(2, 7)
     if rough and rng.random() < (0.25 if neat else 0.6):
         coverage = _elastic(rng, coverage, em_px * (0.5 if neat else 2))
+    if felt:
+        return _felt(rng, cv2.resize(coverage, (cols, rows), interpolation=cv2.INTER_AREA), writer._pen_px)
     if rng.random() < 0.6:
         return _pressed_unevenly(rng, coverage, em_px)
     return cv2.resize(coverage, (cols, rows), interpolation=cv2.INTER_AREA)
+
+
+def _felt(rng, coverage, pen_px):
+    """A felt pen's 8-bit coverage: its edge a little soft, and on some sheets a faint rim where the ink bled."""
+    soft = cv2.GaussianBlur(coverage, (0, 0), max(0.5, pen_px * rng.uniform(0.03, 0.1))).astype(np.float32)
+    if rng.random() < 0.35:
+        rim = cv2.GaussianBlur(coverage, (0, 0), max(1.0, pen_px * rng.uniform(0.15, 0.4))).astype(np.float32)
+        soft = np.maximum(soft, np.minimum(rim * 2, 255) * rng.uniform(0.15, 0.4))
+    return np.clip(soft, 0, 255).astype(np.uint8)
 
 
 def pen_ink(rng, coverage, rough=False, kinds=None, inks=None):
