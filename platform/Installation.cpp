@@ -5,12 +5,13 @@
 namespace skrim {
 namespace {
 
-/// The folder above the one that holds this program.
+/// The folder above the one that holds this program. Never destroyed: a worker that starts a service as the program
+/// ends may still ask for it after the statics have gone.
 QString prefix()
 {
-    static const std::filesystem::path folder =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    return QString::fromStdString(folder);
+    static const auto* const folder =
+        new std::filesystem::path(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path());
+    return QString::fromStdString(*folder);
 }
 
 } // namespace
