@@ -40,29 +40,30 @@ void process(RastraClient& client, const PageParamModel& job)
         throw std::runtime_error("the page job failed");
 }
 
-/// Floor and job take turns, so that both meet the same load. Returns the service's processor time of each job.
-std::vector<double> reportAgainstFloor(const std::string& name, RastraClient& client, const PageParamModel& job)
+/// Floor and job take turns, so that both meet the same load.
+void reportAgainstFloor(const std::string& name, RastraClient& client, const PageParamModel& job)
 {
     const QByteArray still = readFile(job.originalImage).value();
     process(client, job);
-    std::vector<double> floors, times, processorTimes;
+    std::vector<double> floors, times;
     for (int run = 0; run < kTimedRuns; ++run) {
         floors.push_back(bench::floorMs({reinterpret_cast<const uchar*>(still.data()), size_t(still.size())}));
-        const double processorBefore = bench::cpuMs(client.manager().pid());
         times.push_back(bench::elapsedMs([&] { process(client, job); }));
-        processorTimes.push_back(bench::cpuMs(client.manager().pid()) - processorBefore);
     }
     report("service." + name + "_floor_ms", bench::median(floors));
     report("service." + name + "_ms", bench::median(times));
     report("service." + name + "_floors", bench::median(times) / bench::median(floors));
-    return processorTimes;
 }
 
 /// The processor time of a spread on all the cores that the service may use, against its processor time on one. The
-/// elapsed time on one core would count the other work that shares that core, and flatter the figure under load.
-void reportProcessorToOneCore(const PageParamModel& spread, const std::vector<double>& processorTimes,
-                              const std::filesystem::path& folder, const QString& laserData)
+/// elapsed time on one core would count the other work that shares that core, and flatter the figure under load. The
+/// two services take turns, a spread each, so that both meet the same load as it comes and goes; and since on a busy
+/// machine the processor time of one spread on one core may differ from the next by two fifths, both are medians of
+/// more spreads than the times above.
+void reportProcessorToOneCore(RastraClient& client, const PageParamModel& spread, const std::filesystem::path& folder,
+                              const QString& laserData)
 {
+    constexpr int kTurns = 15;
     std::optional<RastraClient> alone;
     {
         const bench::OneCore oneCore;
@@ -71,11 +72,16 @@ void reportProcessorToOneCore(const PageParamModel& spread, const std::vector<do
         alone->loadLaserConfig(laserData, sim::kStillSize.width, sim::kStillSize.height);
         process(*alone, spread);
     }
-    std::vector<double> times, oneCoreProcessorTimes;
-    for (int run = 0; run < kTimedRuns; ++run) {
-        const double processorBefore = bench::cpuMs(alone->manager().pid());
+    // The service on all cores has been idle meanwhile, long enough to give memory back.
+    process(client, spread);
+    std::vector<double> times, oneCoreProcessorTimes, processorTimes;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        const double processorBefore = bench::cpuMs(client.manager().pid());
+        process(client, spread);
+        processorTimes.push_back(bench::cpuMs(client.manager().pid()) - processorBefore);
+        const double before = bench::cpuMs(alone->manager().pid());
         times.push_back(bench::elapsedMs([&] { process(*alone, spread); }));
-        oneCoreProcessorTimes.push_back(bench::cpuMs(alone->manager().pid()) - processorBefore);
+        oneCoreProcessorTimes.push_back(bench::cpuMs(alone->manager().pid()) - before);
     }
     report("service.spread_one_core_ms", bench::median(times));
     report("service.spread_one_core_cpu_ms", bench::median(oneCoreProcessorTimes));
@@ -158,11 +164,10 @@ int main(int argc, char** argv)
     client.loadLaserConfig(QString::fromStdString(folder.file("cots/laser.data")), sim::kStillSize.width,
                            sim::kStillSize.height);
 
-    const std::vector<double> spreadProcessorTimes = reportAgainstFloor("spread", client, spread);
+    reportAgainstFloor("spread", client, spread);
     reportAgainstFloor("flat_page", client, sheet);
     reportIdleProcessor(client);
-    reportProcessorToOneCore(spread, spreadProcessorTimes, folder.path(),
-                             QString::fromStdString(folder.file("cots/laser.data")));
+    reportProcessorToOneCore(client, spread, folder.path(), QString::fromStdString(folder.file("cots/laser.data")));
     reportPageTurnsWhileBusy(client, spread);
     reportMemory(client, spread, sheet, argc > 1 ? std::max(4, std::atoi(argv[1])) : kEndurancePages);
 }

@@ -9,7 +9,6 @@
 #include <ctime>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -127,18 +126,15 @@ double floorCpuMs(std::span<const unsigned char> jpeg, int quality)
 
 double cpuMs(pid_t process)
 {
-    std::ifstream stat("/proc/" + (process ? std::to_string(process) : "self") + "/stat");
-    std::string line;
-    if (!std::getline(stat, line))
+    // The process's own clock counts to the nanosecond; the times in /proc count in the kernel's ticks, 10 ms each,
+    // which is a few per cent of a spread.
+    clockid_t clock = CLOCK_PROCESS_CPUTIME_ID;
+    if (process != 0 && clock_getcpuclockid(process, &clock) != 0)
         throw std::runtime_error("the process is gone");
-    // The name in parentheses may hold spaces; user and system time are the 12th and 13th fields after it.
-    std::istringstream fields(line.substr(line.rfind(')') + 2));
-    std::string field;
-    for (int i = 0; i < 11; ++i)
-        fields >> field;
-    double userTicks = 0, systemTicks = 0;
-    fields >> userTicks >> systemTicks;
-    return (userTicks + systemTicks) * 1000 / double(sysconf(_SC_CLK_TCK));
+    timespec now{};
+    if (clock_gettime(clock, &now) != 0)
+        throw std::runtime_error("the process is gone");
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 OneCore::OneCore()

@@ -29,7 +29,7 @@ double floorMs(std::span<const unsigned char> jpeg);
 /// pages keeps them, so that no run pays for fresh pages of memory.
 double floorCpuMs(std::span<const unsigned char> jpeg, int quality);
 
-/// The processor time that a process (0 is this one) has had so far, all its threads together.
+/// The processor time that a process (0 is this one) has had so far, all its threads together, ended ones included.
 double cpuMs(pid_t process = 0);
 
 /// While it lives, the thread that made it runs on one core only, and so do the threads and processes that it starts,
