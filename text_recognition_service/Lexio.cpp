@@ -113,6 +113,15 @@ void RecognitionWorker::run(const Job& job)
         folder_ = job.savePath.isEmpty() ? QString() : QFileInfo(job.savePath).path();
     }
     runRecognitionJob(job, cancel_.get_token(), [this](Code code, const QString& message) { show(code, message); });
+    // A job cancelled while it wrote a document that then could not be written ends without `Ended`, for which
+    // `Lexio` would wait, and the cancel with it.
+    bool hasEnded = false;
+    {
+        const std::scoped_lock lock(mutex_);
+        hasEnded = hasEnded_;
+    }
+    if (!hasEnded)
+        channel_.close();
 }
 
 /// The job tells `Exporting` only once it has seen no cancel, and then writes its document: from then on a cancel waits

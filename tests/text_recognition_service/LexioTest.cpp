@@ -150,6 +150,22 @@ TEST_F(Lexio, ACancelIsAnsweredWhileTheEngineFindsTheLinesAndTheServiceTakesTheN
               (QStringList{"next.txt", "noise.jpg", "page.jpg"}));
 }
 
+// A cancel that comes once the document is being written lets the job finish; where the document then cannot be
+// written, the job ends without its last messages, and the cancel is still answered.
+TEST_F(Lexio, ACancelWhileTheDocumentFailsToBeWrittenIsAnswered)
+{
+    const QString page = save(printText(kProse));
+    ASSERT_TRUE(QDir().mkpath(output + "/kept"));
+    const QStringList messages =
+        runInLexio(jobFor(QStringList(12, page), Excel), [](Channel& service, lexio::Code code, const QString&) {
+            if (code == lexio::Code::Exporting)
+                service.send(lexio::LexioProtocol::kCancelCurrentOCR);
+        });
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_EQ(messages.last(), "7 取消");
+    EXPECT_TRUE(QFileInfo(output + "/kept").isDir());
+}
+
 // The application learns of a worker's death as of the service's: it fails the task and starts a new service.
 TEST_F(Lexio, AWorkerThatDiesTakesTheServiceWithIt)
 {
