@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -124,6 +125,12 @@ void ServiceProcess::endAll()
     for (ServiceProcess* service : all.services)
         reap(service->pid_, deadline);
     all.services.clear();
+}
+
+void ServiceProcess::endAllAndExit(int status)
+{
+    endAll();
+    std::_Exit(status);
 }
 
 UniqueFd ServiceProcess::inheritedSocket()

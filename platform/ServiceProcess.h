@@ -25,6 +25,11 @@ public:
     /// running one as its destructor would, all within the time that one has, and starts none from then on.
     static void endAll();
 
+    /// Ends the program with `status`: its services first, as `endAll` ends them, so that none is left behind, stopped
+    /// or too busy to notice; then the process, without destroying the statics, which a worker that was waiting for a
+    /// service may still use once it wakes.
+    [[noreturn]] static void endAllAndExit(int status);
+
 private:
     pid_t pid_ = 0;
     std::unique_ptr<Channel> channel_;

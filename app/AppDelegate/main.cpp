@@ -90,6 +90,5 @@ int main(int argc, char** argv)
         execv(QFile::encodeName(programPath("SkrimScanner")).constData(), argv);
         logError("cannot start again: %@", std::strerror(errno));
     }
-    // A worker may still be waiting for a service, and must not find the statics destroyed when it wakes.
-    std::_Exit(EXIT_SUCCESS);
+    ServiceProcess::endAllAndExit(EXIT_SUCCESS);
 }

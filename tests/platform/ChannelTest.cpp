@@ -7,6 +7,8 @@
 #include <QProcess>
 
 #include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <future>
@@ -108,6 +110,37 @@ TEST(Channel, ARelaunchLeavesNoServiceUnreaped)
     ASSERT_TRUE(relaunching.waitForFinished(10'000));
     EXPECT_EQ(relaunching.readAllStandardOutput(), "services 2\nchildren left 0\n");
     EXPECT_EQ(relaunching.exitCode(), 0);
+}
+
+/// A program that quits while its service is stopped, and a worker waits for an answer from it, still ends, and the
+/// service does not outlive it.
+TEST(Channel, AQuitLeavesNoStoppedServiceBehind)
+{
+    int pidPipe[2];
+    ASSERT_EQ(pipe(pidPipe), 0);
+    const pid_t program = fork();
+    if (program == 0) {
+        auto* service = new ServiceProcess(QString::fromStdString(buildDirectory() / "tests/channel_peer"));
+        service->channel().start();
+        const pid_t servicePid = service->channel().call(kEcho, "ready") == "ready" ? service->pid() : 0;
+        kill(servicePid, SIGSTOP);
+        std::thread([service] { (void)service->channel().call(kEcho, "never answered"); }).detach();
+        (void)!write(pidPipe[1], &servicePid, sizeof servicePid);
+        ServiceProcess::endAllAndExit(3);
+    }
+    close(pidPipe[1]);
+    pid_t service = 0;
+    ASSERT_EQ(read(pidPipe[0], &service, sizeof service), ssize_t(sizeof service));
+    close(pidPipe[0]);
+    ASSERT_GT(service, 0);
+
+    int status = 0;
+    EXPECT_TRUE(waitUntil([&] { return waitpid(program, &status, WNOHANG) == program; }));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
+    const bool isLeft = kill(service, 0) == 0;
+    EXPECT_FALSE(isLeft);
+    if (isLeft)
+        kill(service, SIGKILL);
 }
 
 TEST(Channel, GarbageClosesTheConnection)
