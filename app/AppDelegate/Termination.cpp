@@ -73,12 +73,12 @@ void Termination::applicationShouldTerminate()
     else if (!isAtWork || app().tagAppRelaunch || app().isForce)
         applicationWillTerminate();
     else
-        ask();
+        askAboutEdits();
 }
 
 void Termination::sessionEnds()
 {
-    if (state_ == State::StoppingRecognition || state_ == State::Ending)
+    if (state_ == State::SavingEdits || state_ == State::StoppingRecognition || state_ == State::Ending)
         return;
     if (app().isFirmwareUpgrading() || CloseBlocker::blocks(&window_)) {
         // Nobody can ask again once the session has ended, and it kills what is left after a while: the quit follows
@@ -94,10 +94,7 @@ void Termination::sessionEnds()
     // Nobody was asked, so nothing was given up; and the end of the session is no time to start again.
     pagesGivenUp_ = 0;
     app().tagAppRelaunch = false;
-    if (recognition_.unfinishedCount() > 0)
-        abandonRecognition();
-    else
-        applicationWillTerminate();
+    saveEditsAndQuit();
 }
 
 bool Termination::refuse()
@@ -111,16 +108,28 @@ bool Termination::refuse()
     return true;
 }
 
+/// The editor's own question about an unsaved edit comes first, since the quit would drop the edit without a word.
+void Termination::askAboutEdits()
+{
+    state_ = State::Asking;
+    window_.mainViewController()->settleBeforeQuit(true, [self = QPointer(this)](bool mayQuit) {
+        // The end of the session may have taken over meanwhile.
+        if (!self || self->state_ != State::Asking)
+            return;
+        if (mayQuit)
+            self->ask();
+        else
+            self->state_ = State::Running;
+    });
+}
+
 void Termination::ask()
 {
     const qsizetype unfinishedPages = store().unfinishedPageCount();
     const auto confirm = [this, announced = unfinishedListedPages()](bool) {
         // Scanning and processing go on while the question stands, so the count alone would miss a new page.
         pagesGivenUp_ = hasUnfinishedPageBesides(announced) ? 0 : store().unfinishedPageCount();
-        if (recognition_.unfinishedCount() > 0)
-            abandonRecognition();
-        else
-            applicationWillTerminate();
+        quitAfterRecognition();
     };
     state_ = State::Asking;
     SKWarningViewController::present(&window_, {.message = question(recognition_.unfinishedCount(), unfinishedPages),
@@ -128,6 +137,30 @@ void Termination::ask()
                                                 .confirm = confirm,
                                                 .cancel = [this] { state_ = State::Running; },
                                                 .confirmTitle = localized("退出")});
+}
+
+/// Nobody can answer the editor's question, and keeping the user's work is what they would choose; a save that does not
+/// end holds the quit back for a while only.
+void Termination::saveEditsAndQuit()
+{
+    state_ = State::SavingEdits;
+    const auto quit = [self = QPointer(this)] {
+        if (self && self->state_ == State::SavingEdits)
+            self->quitAfterRecognition();
+    };
+    SKMainViewController* content = window_.mainViewController();
+    if (!content)
+        return quit();
+    QTimer::singleShot(kEditSaveLimitMs, this, quit);
+    content->settleBeforeQuit(false, [quit](bool) { quit(); });
+}
+
+void Termination::quitAfterRecognition()
+{
+    if (recognition_.unfinishedCount() > 0)
+        abandonRecognition();
+    else
+        applicationWillTerminate();
 }
 
 void Termination::abandonRecognition()

@@ -29,6 +29,8 @@ public:
     static constexpr std::chrono::milliseconds kSecretWriteLimitMs{5'000};
     /// How often an end of the session that a busy overlay or a firmware write holds back is tried again.
     static constexpr std::chrono::milliseconds kSessionEndRetryMs{250};
+    /// How long the end of the session waits for an unsaved edit to be saved.
+    static constexpr std::chrono::milliseconds kEditSaveLimitMs{10'000};
 
     Termination(SKMainWindowController& window, BackgroundRecognition recognition);
 
@@ -36,8 +38,8 @@ public:
     void applicationShouldTerminate();
 
     /// The desktop session or the computer is ending, and no answer can be waited for: quits as the user's quit does,
-    /// without the question, and keeps every unfinished page for the next start. Where a quit is refused, this waits
-    /// until it no longer is.
+    /// without the question, keeps every unfinished page for the next start, and saves an edit that the user has not
+    /// saved yet. Where a quit is refused, this waits until it no longer is.
     void sessionEnds();
 
 signals:
@@ -45,10 +47,13 @@ signals:
     void terminated(bool relaunch);
 
 private:
-    enum class State { Running, Asking, StoppingRecognition, Ending };
+    enum class State { Running, Asking, SavingEdits, StoppingRecognition, Ending };
 
     bool refuse();
+    void askAboutEdits();
     void ask();
+    void saveEditsAndQuit();
+    void quitAfterRecognition();
     void abandonRecognition();
     void applicationWillTerminate();
     void cleanUp();

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 namespace skrim {
 
 class DocumentList;
@@ -26,6 +28,10 @@ public:
     virtual void viewDidAppear() {}
     /// Also runs when the application quits from this screen.
     virtual void viewWillDisappear() {}
+    /// Before the application quits, from this screen or another: asks about an edit that is not saved yet, or saves
+    /// it where nobody can be asked (`mayAsk` false). `done` follows once, with whether the quit may go on.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
+    virtual void settleBeforeQuit(bool /*mayAsk*/, std::function<void(bool mayQuit)> done) { done(true); }
 
     /// There may be news to show. A list gets this whenever the window has switched to it, and after a restore.
     /// A screen without news of its own only says so in the log.

@@ -36,6 +36,26 @@ void SKMainViewController::start(Screen screen)
     didAppear();
 }
 
+void SKMainViewController::settleBeforeQuit(bool mayAsk, std::function<void(bool mayQuit)> done)
+{
+    // The file list keeps its editor while another screen is on show.
+    settleEach(pages_.values(), mayAsk, std::move(done));
+}
+
+void SKMainViewController::settleEach(QList<SKBaseViewController*> pages, bool mayAsk,
+                                      std::function<void(bool mayQuit)> done)
+{
+    if (pages.isEmpty())
+        return done(true);
+    SKBaseViewController* page = pages.takeFirst();
+    page->settleBeforeQuit(mayAsk, [pages = std::move(pages), mayAsk, done = std::move(done)](bool mayQuit) mutable {
+        if (mayQuit)
+            settleEach(std::move(pages), mayAsk, std::move(done));
+        else
+            done(false);
+    });
+}
+
 void SKMainViewController::stop()
 {
     currentPage()->viewWillDisappear();

@@ -30,6 +30,8 @@ public:
 
     /// Shows the first screen, without an animation.
     void start(Screen screen);
+    /// Lets every screen that has been shown settle its unsaved edits before a quit, as `settleBeforeQuit` of each.
+    void settleBeforeQuit(bool mayAsk, std::function<void(bool mayQuit)> done);
     /// Tells the screen on show that the application ends.
     void stop();
 
@@ -43,6 +45,7 @@ public:
                                          std::function<void()> completionHandler = {}) override;
 
 private:
+    static void settleEach(QList<SKBaseViewController*> pages, bool mayAsk, std::function<void(bool mayQuit)> done);
     void bringToFront(Screen screen);
     void didAppear();
 

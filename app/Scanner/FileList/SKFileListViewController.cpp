@@ -148,6 +148,11 @@ void SKFileListViewController::viewWillDisappear()
         modes_.configImagePreview(SKImageEditorMode::Preview, false);
 }
 
+void SKFileListViewController::settleBeforeQuit(bool mayAsk, std::function<void(bool mayQuit)> done)
+{
+    modes_.settleBeforeQuit(mayAsk, done);
+}
+
 /// A restore has filled the list. Other news must not end an edit.
 void SKFileListViewController::updateEvent()
 {

@@ -22,6 +22,7 @@ public:
 
     void viewWillAppear() override;
     void viewWillDisappear() override;
+    void settleBeforeQuit(bool mayAsk, std::function<void(bool mayQuit)> done) override;
     void updateEvent() override;
     QWidget* makeTopBarItems() override;
 

@@ -6,6 +6,7 @@
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Scanner/FileList/Preview/SKPreviewView.h"
+#include "platform/Log.h"
 
 namespace skrim {
 
@@ -40,52 +41,83 @@ void EditorModeSwitch::configImagePreview(SKImageEditorMode mode, bool saveCheck
             preview_.reload();
         enter(mode);
     };
-    saveCheck ? afterSaveQuestion(change) : change();
+    saveCheck ? afterSaveQuestion({change}) : change();
 }
 
 void EditorModeSwitch::showEntry(const ImageModelPtr& entry)
 {
-    afterSaveQuestion([this, entry] {
+    afterSaveQuestion({[this, entry] {
         // There is no tool to ask while the page before is still being decoded.
         const bool goesOn = tool_ ? tool_->followsPreview() : mode() == SKImageEditorMode::Formula;
         const SKImageEditorMode next = goesOn ? mode() : SKImageEditorMode::Preview;
         leaveTool();
         preview_.setPreviewModel(entry);
         enter(next);
-    });
+    }});
 }
 
-void EditorModeSwitch::afterSaveQuestion(std::function<void()> proceed)
+void EditorModeSwitch::settleBeforeQuit(bool mayAsk, const std::function<void(bool mayQuit)>& done)
 {
-    if (!awaitingAnswer_ && !(tool_ && tool_->hasEditorChange()))
-        return proceed();
-    const bool isAsking = bool(std::exchange(awaitingAnswer_, std::move(proceed)));
-    if (isAsking)
+    if (!hasUnsavedEdit())
+        return done(true);
+    if (const ImageModelPtr entry = preview_.previewModel(); entry && !mayAsk)
+        logInfo("the unsaved edit of %@ is saved before the application ends", entry->fileName);
+    const auto quit = [this, done] {
+        configImagePreview(SKImageEditorMode::Preview, false);
+        done(true);
+    };
+    // Nobody is there to try again after a failed save, so the quit goes on.
+    afterSaveQuestion({quit, [done, mayAsk] { done(!mayAsk); }}, mayAsk);
+}
+
+bool EditorModeSwitch::hasUnsavedEdit() const
+{
+    return awaitingAnswer_ || (tool_ && tool_->hasEditorChange());
+}
+
+void EditorModeSwitch::afterSaveQuestion(Request request, bool mayAsk)
+{
+    if (!hasUnsavedEdit())
+        return request.proceed();
+    const bool isUnsaved = tool_ && tool_->hasEditorChange();
+    const std::optional<Request> replaced = std::exchange(awaitingAnswer_, std::move(request));
+    if (replaced && replaced->stay)
+        replaced->stay();
+    // Without a question, the edit is saved as on "Save", unless that save is on its way already.
+    if (!mayAsk && isUnsaved)
+        return save(tool_);
+    if (replaced)
         return;
 
-    const auto save = [this, tool = tool_](bool) {
-        if (!tool || tool != tool_)
-            return answered(true);
-        tool->saveChanges([self = QPointer(this)](bool saved) {
-            if (self)
-                self->answered(saved);
-        });
-    };
     auto* question = SKWarningViewController::present(&screen_, {.message = localized("是否保存对当前文件的更改？"),
                                                                  .warningType = WarningType::Question,
-                                                                 .confirm = save,
+                                                                 .confirm = [this, tool = tool_](bool) { save(tool); },
                                                                  .cancel = [this] { answered(true); },
                                                                  .confirmTitle = localized("保存")});
     question->cancelButton()->setTitle(localized("不保存"));
 }
 
+/// `asked` is the tool that had the edit when the question was put.
+void EditorModeSwitch::save(const QPointer<EditorTool>& asked)
+{
+    if (!asked || asked != tool_)
+        return answered(true);
+    asked->saveChanges([self = QPointer(this)](bool saved) {
+        if (self)
+            self->answered(saved);
+    });
+}
+
 void EditorModeSwitch::answered(bool mayLeave)
 {
-    const std::function<void()> proceed = std::exchange(awaitingAnswer_, {});
-    if (!mayLeave)
+    const std::optional<Request> request = std::exchange(awaitingAnswer_, std::nullopt);
+    if (!mayLeave) {
         emit entryKept(preview_.previewModel());
-    else if (proceed)
-        proceed();
+        if (request && request->stay)
+            request->stay();
+    } else if (request && request->proceed) {
+        request->proceed();
+    }
 }
 
 void EditorModeSwitch::leaveTool()

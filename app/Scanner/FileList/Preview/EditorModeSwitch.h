@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QPointer>
 
+#include <optional>
+
 namespace skrim {
 
 /// The one place where the editor mode (`SKApplication::editorMode`) and the previewed page change, so that an unsaved
@@ -29,6 +31,10 @@ public:
     void configImagePreview(SKImageEditorMode mode, bool saveCheck);
     /// Shows another entry, or none, once the question about an unsaved edit has been answered.
     void showEntry(const ImageModelPtr& entry);
+    /// Before the application quits: an unsaved edit is asked about, or saved where nobody can be asked, and then left
+    /// for plain preview. `done` follows once; with false when the user is to stay: a save failed, or another request
+    /// took the question's place.
+    void settleBeforeQuit(bool mayAsk, const std::function<void(bool mayQuit)>& done);
 
 signals:
     void modeChanged();
@@ -38,7 +44,16 @@ signals:
     void entryKept(const skrim::ImageModelPtr& entry);
 
 private:
-    void afterSaveQuestion(std::function<void()> proceed);
+    /// What is to follow the question about an unsaved edit.
+    struct Request {
+        std::function<void()> proceed;
+        /// The edit stays on show: its save failed, or a later request took this one's place.
+        std::function<void()> stay;
+    };
+
+    bool hasUnsavedEdit() const;
+    void afterSaveQuestion(Request request, bool mayAsk = true);
+    void save(const QPointer<EditorTool>& asked);
     void answered(bool mayLeave);
     void leaveTool();
     void enter(SKImageEditorMode mode);
@@ -49,7 +64,7 @@ private:
     QMap<SKImageEditorMode, EditorToolFactory> factories_;
     QPointer<EditorTool> tool_;
     /// What is to follow the open question. A later request takes its place.
-    std::function<void()> awaitingAnswer_;
+    std::optional<Request> awaitingAnswer_;
 };
 
 } // namespace skrim

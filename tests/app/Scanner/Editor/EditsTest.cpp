@@ -1,3 +1,4 @@
+#include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Common/Imaging/ReadBarcodes.h"
@@ -16,6 +17,7 @@
 
 #include <sys/resource.h>
 
+#include <csignal>
 #include <random>
 
 namespace skrim::test {
@@ -330,6 +332,48 @@ TEST_F(Editor, LeavingAsksAndAFailedSaveKeepsModeAndPage)
     EXPECT_TRUE(findShown("cropType"));
     EXPECT_EQ(app.saved().size(), QSize(1600, 1200));
     EXPECT_EQ(shown(), app.saved());
+}
+
+// Quitting by the window asks the editor's own question first, and then the quit's; the end of the session, where
+// nobody can answer, saves the edit as "Save" would.
+TEST(EditorAtQuit, AnUnsavedEditIsAskedAboutOrAtTheEndOfTheSessionSaved)
+{
+    enum class Quit { SaveThenStayThenQuit, DontSave, SessionEnd };
+    for (const Quit quit : {Quit::SaveThenStayThenQuit, Quit::DontSave, Quit::SessionEnd}) {
+        SCOPED_TRACE(int(quit));
+        EditorApp app;
+        app.import({markedPage(1)});
+        const QString page = app.entry()->filePath;
+        const QByteArray original = fileBytes(page);
+        app.press("rotateBtn");
+        app.press("turnRoundRotateButton");
+        const QImage turned = app.preview().image();
+
+        if (quit == Quit::SessionEnd) {
+            raise(SIGTERM);
+        } else {
+            app.window().close();
+            auto* question = waitForShown<SKWarningViewController>();
+            EXPECT_EQ(question->message(), "Save the changes to this page?");
+            app.press(quit == Quit::DontSave ? "cancel" : "confirm");
+            EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().startsWith("Quit now?"));
+            if (quit == Quit::SaveThenStayThenQuit) {
+                app.press("cancel");
+                EXPECT_EQ(app.ending(), RunningApplication::Ending::None);
+                EXPECT_LT(difference(loadImage(page), turned), kJpegError);
+                EXPECT_FALSE(findShown("editorPanel"));
+                // Saved, so the question does not come again.
+                app.window().close();
+                EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().startsWith("Quit now?"));
+            }
+            click("confirm");
+        }
+        ASSERT_TRUE(waitUntil([&app] { return app.ending() == RunningApplication::Ending::Quit; }));
+        if (quit == Quit::DontSave)
+            EXPECT_TRUE(fileBytes(page) == original);
+        else
+            EXPECT_LT(difference(loadImage(page), turned), kJpegError);
+    }
 }
 
 TEST_F(Editor, ResetRestoresThisPagesOwnBackupOrNothing)
