@@ -259,7 +259,12 @@ QString SKImageModel::unfilteredPath() const
 
 Status SKImageModel::ensureUnfilteredCopy() const
 {
-    return !isImported || QFileInfo::exists(tempPath) ? Status() : copyFile(filePath, tempPath, IfExists::Replace);
+    return keepsUnfilteredPage() ? Status() : copyFile(filePath, tempPath, IfExists::Replace);
+}
+
+bool SKImageModel::keepsUnfilteredPage() const
+{
+    return !isImported || QFileInfo::exists(tempPath);
 }
 
 void SKImageModel::copyPreviewStausTo(SKImageModel& other) const

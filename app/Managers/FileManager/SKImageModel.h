@@ -86,6 +86,9 @@ struct SKImageModel : SKImageStoreModel {
     QString unfilteredPath() const;
     /// Of an imported page: makes that file, once, as a copy of the page.
     Status ensureUnfilteredCopy() const;
+    /// Whether that file is kept apart from the page's own, so that a colour change undoes the edits made since. An
+    /// imported page has none before its first colour change, which therefore starts from the page as it is.
+    bool keepsUnfilteredPage() const;
 
     void copyPreviewStausTo(SKImageModel& other) const;
 

@@ -70,7 +70,8 @@ void ColorTool::fillPanel(SKBasePanelView& panel)
     });
     loadShownChoice();
     panel.add(controls);
-    panel.addHint(localized("更改色彩模式会撤销此页之前的编辑。"));
+    if (context().entry->keepsUnfilteredPage())
+        panel.addHint(localized("更改色彩模式会撤销此页之前的编辑。"));
 }
 
 void ColorTool::saveChanges(SaveDone done)

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
@@ -247,6 +248,29 @@ TEST_F(Editor, TheFileFollowsTheNewColourModeAndAResetKeepsIt)
     app.press("panelColorMode101");
     app.expectConfirmWrites(page);
     EXPECT_TRUE(isNear(markerIn(app.saved()).center(), {300, 320}, 2));
+}
+
+// An imported page's first colour change starts from its file as it is, so it keeps a turn made before it, and its
+// panel does not say that earlier edits are undone; the next one starts from that first picture, and says so.
+TEST_F(Editor, TheColourPanelSaysThatEarlierEditsAreUndoneOnlyWhereTheyAre)
+{
+    const auto saysEditsAreUndone = [this] {
+        return std::ranges::any_of(app.screen().findChildren<QLabel*>(), [](const QLabel* label) {
+            return label->isVisible() && label->text() == "Changing the colour mode undoes earlier edits of this page.";
+        });
+    };
+    // Black and white after a turn, then colour after turning back, which starts from the picture of the first change.
+    const std::tuple<const char*, bool, const char*> steps[] = {{"leftRotateButton", false, "panelColorMode102"},
+                                                                {"rightRotateButton", true, "panelColorMode101"}};
+    for (const auto& [turn, undoes, mode] : steps) {
+        saveTurn(turn);
+        app.press("colorBtn");
+        EXPECT_EQ(saysEditsAreUndone(), undoes) << turn;
+        app.press(mode);
+        app.expectConfirmWrites(shown());
+        EXPECT_EQ(app.saved().size(), QSize(1600, 1200)) << turn;
+    }
+    EXPECT_TRUE(isNear(markerIn(app.saved()).center(), {320, 900}, 2));
 }
 
 TEST_F(Editor, CancelWritesNothing)
