@@ -8,7 +8,6 @@
 #include "app/Managers/Device/BusProbe/LibusbBus.h"
 #include "app/Managers/Device/DeviceTraits.h"
 #include "app/Managers/Device/Packet.h"
-#include "app/Managers/Device/SKDeviceManager.h"
 #include "platform/Log.h"
 
 #include <QStringDecoder>
@@ -151,8 +150,7 @@ uint32_t locationOf(libusb_device* device)
 
 } // namespace
 
-std::unique_ptr<SKBusProber> SKBusProber::open(int vendorId, int productId, const QString& portPath,
-                                               std::optional<CaptureDevice> camera)
+std::unique_ptr<SKBusProber> SKBusProber::open(const UsbPlace& wanted, std::optional<CaptureDevice> camera)
 {
     libusb_context* context = nullptr;
     if (libusb_init(&context) != LIBUSB_SUCCESS)
@@ -165,8 +163,10 @@ std::unique_ptr<SKBusProber> SKBusProber::open(int vendorId, int productId, cons
     for (ssize_t index = 0; index < count && !handle; ++index) {
         libusb_device* device = list[index];
         libusb_device_descriptor descriptor{};
-        if (libusb_get_device_descriptor(device, &descriptor) != LIBUSB_SUCCESS || descriptor.idVendor != vendorId ||
-            descriptor.idProduct != productId || SKDeviceManager::modelIdOf(portPathOf(device)) != portPath)
+        // Ports 1 and 10 have the same model id text, and each bus has a port 1.
+        if (libusb_get_device_descriptor(device, &descriptor) != LIBUSB_SUCCESS ||
+            UsbPlace{libusb_get_bus_number(device), portPathOf(device), descriptor.idVendor, descriptor.idProduct} !=
+                wanted)
             continue;
         location = locationOf(device);
         interface = videoControlInterface(device);

@@ -54,10 +54,9 @@ struct SKUVCParam {
 /// probe's tree of the device. Requests run on the caller's thread; one thread at a time.
 class SKBusProber : public ControlChannel {
 public:
-    /// The device on the USB port `portPath` ("1.2", as the hot-plug watch names it) with these ids, and the camera
-    /// that its driver made; nothing when no such device can be opened.
-    static std::unique_ptr<SKBusProber> open(int vendorId, int productId, const QString& portPath,
-                                             std::optional<CaptureDevice> camera);
+    /// The device with the ids of `device` on its bus and its whole port path ("10.2"), and the camera that its driver
+    /// made; nothing when no such device can be opened.
+    static std::unique_ptr<SKBusProber> open(const UsbPlace& device, std::optional<CaptureDevice> camera);
     ~SKBusProber() override;
     SKBusProber(const SKBusProber&) = delete;
     SKBusProber& operator=(const SKBusProber&) = delete;

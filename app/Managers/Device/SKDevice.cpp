@@ -58,8 +58,8 @@ void SKDevice::conntectBusProber()
     const int connect = ++connects_;
     busProber_.reset();
     ispVersion_.clear();
-    const auto open = [&command = command_, VID = VID(), PID = PID(), location = locationId_, camera = captureDevice_] {
-        std::shared_ptr<SKBusProber> prober = SKBusProber::open(VID, PID, location, camera);
+    const auto open = [&command = command_, device = usbDevice_, camera = captureDevice_] {
+        std::shared_ptr<SKBusProber> prober = SKBusProber::open(device, camera);
         command.useBusProber(prober);
         const QString version = command.skrim_get_FW();
         return std::pair(prober, version);
@@ -68,7 +68,7 @@ void SKDevice::conntectBusProber()
         if (connect != connects_)
             return;
         if (!opened.first)
-            logError("no camera control of the device at %@", locationId_);
+            logError("no camera control of the device at %d-%@", usbDevice_.bus, usbDevice_.portPath);
         busProber_ = opened.first;
         ispVersion_ = opened.second;
     });

@@ -55,8 +55,11 @@ public:
     /// The USB location of the device, as the hot-plug watch gives it.
     QString locationId() const { return locationId_; }
     void setLocationId(const QString& location) { locationId_ = location; }
-    /// Opens the camera control of the device at `locationId` for the command set, and reads the version of its image
-    /// processor once; on the commands' queue, so that it waits for none.
+    /// The USB device whose camera it is, on its bus and at its whole port path.
+    const UsbPlace& usbDevice() const { return usbDevice_; }
+    void setUsbDevice(const UsbPlace& device) { usbDevice_ = device; }
+    /// Opens the camera control of `usbDevice` for the command set, and reads the version of its image processor once;
+    /// on the commands' queue, so that it waits for none.
     void conntectBusProber();
     /// Lets go of it, when the device has gone.
     void disconnectBusProber();
@@ -72,6 +75,7 @@ private:
     std::optional<CaptureDevice> captureDevice_;
     std::optional<CaptureDeviceFormat> captureDeviceFormat_;
     QString locationId_;
+    UsbPlace usbDevice_;
     std::shared_ptr<SKBusProber> busProber_;
     QString ispVersion_;
     /// Counts the connects, so that an answer for an earlier one is dropped.

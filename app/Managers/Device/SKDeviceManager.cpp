@@ -134,7 +134,8 @@ void SKDeviceManager::cameraLookedFor(const UsbNotice& notice, int since, QDeadl
         return;
     if (device)
         return emit usbVideoAttached(device->localizedName(), notice.productId, notice.vendorId,
-                                     modelIdOf(notice.modelId), *device);
+                                     modelIdOf(notice.modelId), *device,
+                                     UsbPlace{notice.bus, notice.modelId, notice.vendorId, notice.productId});
     // The system tells of the device before udev has made the node of its camera and let this user open it.
     if (deadline.hasExpired())
         return logWarning("the camera of the device on port %@ did not appear", notice.modelId);

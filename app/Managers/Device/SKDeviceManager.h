@@ -54,9 +54,9 @@ public:
 signals:
     void usbAttached(const skrim::UsbNotice& notice);
     void usbRemoved(const skrim::UsbNotice& notice);
-    /// The expected device's camera is there.
+    /// The expected device's camera is there. `usbDevice` is the device on its bus, at its whole port path.
     void usbVideoAttached(const QString& name, quint16 productId, quint16 vendorId, const QString& modelId,
-                          const skrim::CaptureDevice& device);
+                          const skrim::CaptureDevice& device, const skrim::UsbPlace& usbDevice);
     void usbVideoRemoved(const QString& name, quint16 productId, quint16 vendorId, const QString& modelId);
 
 private:

@@ -137,7 +137,7 @@ private:
 
     // The system-camera road, in SystemCameraRoad.cpp.
     void listenToSystemCamera();
-    void usbVideoAttached(const CaptureDevice& device, const QString& modelId);
+    void usbVideoAttached(const CaptureDevice& device, const QString& modelId, const UsbPlace& usbDevice);
     void usbVideoRemoved();
     void openSystemStream(LiveView& view);
     /// What an open of the camera on the commands' queue came to: the format chosen, and whether the driver was busy.

@@ -91,16 +91,16 @@ void SKUVCManager::listenToSystemCamera()
     Notifications::shared();
     deviceManager_ = std::make_unique<SKDeviceManager>([this] { return std::pair(device_.VID(), device_.PID()); });
     connect(deviceManager_.get(), &SKDeviceManager::usbVideoAttached, this,
-            [this](const QString&, quint16, quint16, const QString& modelId, const CaptureDevice& device) {
-                usbVideoAttached(device, modelId);
-            });
+            [this](const QString&, quint16, quint16, const QString& modelId, const CaptureDevice& device,
+                   const UsbPlace& usbDevice) { usbVideoAttached(device, modelId, usbDevice); });
     connect(deviceManager_.get(), &SKDeviceManager::usbVideoRemoved, this, &SKUVCManager::usbVideoRemoved);
 }
 
-void SKUVCManager::usbVideoAttached(const CaptureDevice& device, const QString& modelId)
+void SKUVCManager::usbVideoAttached(const CaptureDevice& device, const QString& modelId, const UsbPlace& usbDevice)
 {
     device_.setCaptureDevice(device);
     device_.setLocationId(modelId);
+    device_.setUsbDevice(usbDevice);
     if (std::exchange(cameraPresent_, true))
         return;
     device_.conntectBusProber();

@@ -288,6 +288,8 @@ TEST_F(SystemCamera, AFrameOfEndlessScansHoldsTheStreamUpNoLonger)
 
 constexpr int kScannerVendor = 0x04FC;
 constexpr int kScannerProduct = 0x6333;
+/// The simulated scanner on its bus and port.
+const UsbPlace kScanner{1, "1", kScannerVendor, kScannerProduct};
 
 /// Unbinds the video driver from the device's video-control interface, as a program that claims it would.
 void detachVideoDriver()
@@ -314,7 +316,7 @@ void detachVideoDriver()
 TEST_F(SystemCamera, WithoutItsDriverTheCameraControlReadsTheUnitsThemselves)
 {
     detachVideoDriver();
-    const std::unique_ptr<SKBusProber> prober = SKBusProber::open(kScannerVendor, kScannerProduct, "1", std::nullopt);
+    const std::unique_ptr<SKBusProber> prober = SKBusProber::open(kScanner, std::nullopt);
     ASSERT_NE(prober, nullptr);
     sim.run("clear-log");
     // The roll is signed: its limits of ±180 degrees come as two's complement, and a value beyond them is cut.
@@ -335,11 +337,26 @@ TEST_F(SystemCamera, WithoutItsDriverTheCameraControlReadsTheUnitsThemselves)
     // A focus mode other than 1 or 2 is no answer of a working control: the control counts as absent.
     for (const auto& [mode, supported] : {std::pair{2, true}, {0, false}, {3, false}}) {
         sim.run(QString("focus-mode %1").arg(mode));
-        const std::unique_ptr<SKBusProber> again =
-            SKBusProber::open(kScannerVendor, kScannerProduct, "1", std::nullopt);
+        const std::unique_ptr<SKBusProber> again = SKBusProber::open(kScanner, std::nullopt);
         ASSERT_NE(again, nullptr);
         EXPECT_EQ(again->afFocusSupported(), supported) << mode;
         EXPECT_EQ(again->afFocus(), supported ? mode : 0) << mode;
+    }
+}
+
+TEST(SystemCameraControl, OpensTheDeviceOnItsBusAtItsWholePortPathAlone)
+{
+    // The model id text of port 10 is "1", as that of port 1 is, and each bus has a port 10.
+    const Simulator sim({.scene = "book", .port = 10});
+    const std::vector<std::pair<UsbPlace, bool>> cases{
+        {{1, "10", kScannerVendor, kScannerProduct}, true},
+        {{1, "1", kScannerVendor, kScannerProduct}, false},
+        {{2, "10", kScannerVendor, kScannerProduct}, false},
+        {{1, "10", kScannerVendor, kScannerProduct + 1}, false},
+    };
+    for (const auto& [device, opens] : cases) {
+        const std::unique_ptr<SKBusProber> prober = SKBusProber::open(device, std::nullopt);
+        EXPECT_EQ(prober != nullptr, opens) << device.bus << "-" << device.portPath.toStdString();
     }
 }
 
@@ -524,6 +541,7 @@ TEST(SystemCameraWatch, FindsTheCameraOnARootPortWhoseModelIdLosesAZero)
     ASSERT_TRUE(waitUntil([&] { return attached.size() == 1; }));
     EXPECT_EQ(attached[0][3].toString(), "1");
     EXPECT_EQ(attached[0][4].value<CaptureDevice>(), onlyCamera());
+    EXPECT_EQ(attached[0][5].value<UsbPlace>(), (UsbPlace{1, "10", kScannerVendor, kScannerProduct}));
 
     // A controller's name may hold dashes; a port path never does.
     for (const auto& [busText, port] : std::initializer_list<std::pair<QString, QString>>{
