@@ -180,6 +180,9 @@ std::unique_ptr<SKBusProber> SKBusProber::open(const UsbPlace& wanted, std::opti
         libusb_exit(context);
         return nullptr;
     }
+    // Its controls are read one by one, and the shutter is polled a few times a second while the camera streams.
+    if (camera && !camera->keepOpen())
+        logWarning("the camera's node %@ could not be kept open: %@", camera->path(), qt_error_string(errno));
     std::unique_ptr<SKBusProber> prober(new SKBusProber(context, handle, location, *interface, std::move(camera)));
     prober->generalInit();
     return prober;

@@ -126,10 +126,25 @@ std::optional<CaptureDevice> CaptureDevice::atPath(const QString& path)
     return device;
 }
 
+bool CaptureDevice::keepOpen()
+{
+    auto node = std::make_shared<const VideoNode>(path_);
+    if (!*node)
+        return false;
+    openNode_ = std::move(node);
+    return true;
+}
+
+std::shared_ptr<const VideoNode> CaptureDevice::node() const
+{
+    return openNode_ ? openNode_ : std::make_shared<const VideoNode>(path_);
+}
+
 QList<CaptureDeviceFormat> CaptureDevice::formats(const QList<QSize>& sizesInRanges) const
 {
     QList<CaptureDeviceFormat> formats;
-    const VideoNode node(path_);
+    const std::shared_ptr<const VideoNode> opened = node();
+    const VideoNode& node = *opened;
     if (!node)
         return formats;
     v4l2_fmtdesc description{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE};
@@ -156,16 +171,16 @@ QList<CaptureDeviceFormat> CaptureDevice::formats(const QList<QSize>& sizesInRan
 
 bool CaptureDevice::setControl(quint32 id, int value) const
 {
-    const VideoNode node(path_);
+    const std::shared_ptr<const VideoNode> node = this->node();
     v4l2_control control{id, value};
-    return node && node.ioctl(VIDIOC_S_CTRL, &control) == 0;
+    return *node && node->ioctl(VIDIOC_S_CTRL, &control) == 0;
 }
 
 std::optional<int> CaptureDevice::control(quint32 id) const
 {
-    const VideoNode node(path_);
+    const std::shared_ptr<const VideoNode> node = this->node();
     v4l2_control control{id, 0};
-    if (!node || node.ioctl(VIDIOC_G_CTRL, &control) != 0)
+    if (!*node || node->ioctl(VIDIOC_G_CTRL, &control) != 0)
         return std::nullopt;
     return control.value;
 }
@@ -177,27 +192,27 @@ bool CaptureDevice::hasControl(quint32 id) const
 
 std::optional<ControlRange> CaptureDevice::controlRange(quint32 id) const
 {
-    const VideoNode node(path_);
+    const std::shared_ptr<const VideoNode> node = this->node();
     v4l2_queryctrl query{.id = id};
-    if (!node || node.ioctl(VIDIOC_QUERYCTRL, &query) != 0 || (query.flags & V4L2_CTRL_FLAG_DISABLED))
+    if (!*node || node->ioctl(VIDIOC_QUERYCTRL, &query) != 0 || (query.flags & V4L2_CTRL_FLAG_DISABLED))
         return std::nullopt;
     return ControlRange{query.minimum, query.maximum, query.default_value};
 }
 
 bool CaptureDevice::queryExtensionUnit(int unit, int selector, int request, QByteArray& data) const
 {
-    const VideoNode node(path_);
+    const std::shared_ptr<const VideoNode> node = this->node();
     uvc_xu_control_query query{.unit = uint8_t(unit),
                                .selector = uint8_t(selector),
                                .query = uint8_t(request),
                                .size = uint16_t(data.size()),
                                .data = reinterpret_cast<uint8_t*>(data.data())};
-    return node && node.ioctl(UVCIOC_CTRL_QUERY, &query) == 0;
+    return *node && node->ioctl(UVCIOC_CTRL_QUERY, &query) == 0;
 }
 
 bool CaptureDevice::mapCameraTerminalControl(quint32 id, const char* name, int selector, int bits) const
 {
-    const VideoNode node(path_);
+    const std::shared_ptr<const VideoNode> node = this->node();
     uvc_xu_control_mapping mapping{.id = id,
                                    .entity = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
                                    .selector = uint8_t(selector),
@@ -206,7 +221,7 @@ bool CaptureDevice::mapCameraTerminalControl(quint32 id, const char* name, int s
                                    .v4l2_type = V4L2_CTRL_TYPE_INTEGER,
                                    .data_type = UVC_CTRL_DATA_TYPE_SIGNED};
     std::strncpy(reinterpret_cast<char*>(mapping.name), name, sizeof mapping.name - 1);
-    return node && (node.ioctl(UVCIOC_CTRL_MAP, &mapping) == 0 || errno == EEXIST);
+    return *node && (node->ioctl(UVCIOC_CTRL_MAP, &mapping) == 0 || errno == EEXIST);
 }
 
 } // namespace skrim

@@ -5,10 +5,13 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <sys/types.h>
 
 namespace skrim {
+
+class VideoNode;
 
 /// A frame rate range of a format: the driver's discrete intervals are ranges of one rate.
 struct FrameRateRange {
@@ -56,7 +59,8 @@ struct UsbPlace {
 /// `sysfsRoot` tells it; nothing for a device that is no USB interface's, or that sysfs does not know. Any thread.
 std::optional<UsbPlace> usbPlaceOfNode(const QString& sysfsRoot, dev_t device);
 
-/// A camera of the system's video driver, reached through libv4l2. Copies describe the same node.
+/// A camera of the system's video driver, reached through libv4l2. Copies describe the same node. Each question opens
+/// the node afresh, unless it is kept open.
 class CaptureDevice {
 public:
     /// The video capture nodes that answer now, in the order of their numbers.
@@ -74,6 +78,11 @@ public:
     /// In the driver's order: formats, then their sizes. Of a format whose sizes the driver gives as a range, stepwise
     /// or continuous, rather than one by one, those of `sizesInRanges` that the range holds, in their order.
     QList<CaptureDeviceFormat> formats(const QList<QSize>& sizesInRanges = {}) const;
+
+    /// Keeps the node open for this object and the copies made of it from now on, so that their questions go through
+    /// one open: a driver may power the camera up at each open, and take a good part of a second over it. False when
+    /// it cannot be opened; the questions then open it each.
+    bool keepOpen();
 
     /// A control of the driver: false when the camera does not have it or refuses the value.
     bool setControl(quint32 id, int value) const;
@@ -93,10 +102,14 @@ public:
     bool operator==(const CaptureDevice& other) const { return path_ == other.path_ && busInfo_ == other.busInfo_; }
 
 private:
+    /// The node kept open, else one opened for the caller.
+    std::shared_ptr<const VideoNode> node() const;
+
     QString path_;
     QString name_;
     QString busInfo_;
     std::optional<UsbPlace> usbPlace_;
+    std::shared_ptr<const VideoNode> openNode_;
 };
 
 } // namespace skrim

@@ -13,6 +13,7 @@
 #include "tests/support/MovieProbe.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -393,6 +394,30 @@ TEST_F(SystemCameraSlowNode, OpeningTheStreamDoesNotHoldUpTheMainThread)
     session->openDeviceWithOpenGLView(&view, true);
     ASSERT_TRUE(framesArrive());
     EXPECT_LT(gaps.longestMs(), 150);
+}
+
+TEST_F(SystemCameraSlowNode, TheStreamStartsSoonAfterThePlugAsTheControlsAreReadThroughOneOpen)
+{
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    sim->run("unplug");
+    ASSERT_TRUE(waitUntil([this] { return !session->isReachability(); }, 10s));
+    QElapsedTimer clock;
+    clock.start();
+    sim->run("plug");
+    ASSERT_TRUE(waitUntil([this] { return view.rendering; }, 30s));
+    // The search, the camera control, the formats, the stream and the mains frequency each open the node once: some
+    // 1.5 s of opens, 4.6 s under the thread sanitizer. The camera control's reads of the controls, each opening the
+    // node afresh, took 8.4 s of opens alone.
+    EXPECT_LT(clock.elapsed(), 6000);
+    // The shutter poll reads the button through the same open.
+    sim->run("clear-log");
+    clock.restart();
+    for (int poll = 0; poll < 5; ++poll)
+        session->command().skrim_getHardshotStatus();
+    session->command().waitUntilIdle();
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(sim->log().filter("XU GET 3/1 4").size(), 5);
 }
 
 TEST_F(SystemCameraSlowNode, AnOpenThatTheMainThreadHasYetToTakeGivesTheCameraUpToTheNextOpen)
