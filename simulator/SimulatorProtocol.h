@@ -39,6 +39,11 @@ struct BusDevice {
     bool hasMetadataNode = false;
     /// How the camera tells its frame sizes and intervals: V4L2_FRMSIZE_TYPE_DISCRETE, _STEPWISE or _CONTINUOUS.
     int frameSizeType = 1;
+    /// The number of the camera's video node, /dev/videoN.
+    int videoNodeNumber = 0;
+    /// Counts the times that the video driver has let go of the device and bound to it again, as after a USB reset: a
+    /// node of an earlier binding finds no device.
+    int driverBinding = 0;
 
     static constexpr auto fields()
     {
@@ -52,7 +57,9 @@ struct BusDevice {
                           Field{"nodeOpenMs", &BusDevice::nodeOpenMs},
                           Field{"webcamPort", &BusDevice::webcamPort},
                           Field{"metadataNode", &BusDevice::hasMetadataNode},
-                          Field{"frameSizeType", &BusDevice::frameSizeType}};
+                          Field{"frameSizeType", &BusDevice::frameSizeType},
+                          Field{"videoNodeNumber", &BusDevice::videoNodeNumber},
+                          Field{"driverBinding", &BusDevice::driverBinding}};
     }
 };
 inline constexpr Method<BusDevice()> kEnumerate{"enumerate"};
@@ -98,7 +105,7 @@ inline constexpr Method<int(int address, InterfaceStep, int interface, int setti
 
 /// The same device as the system's video driver presents it to `simulator/libv4l2/`: whole frames in a pixel format of
 /// V4L2's naming, and the driver's controls. Statuses are libusb's error codes; "no device" tells that it was
-/// unplugged.
+/// unplugged, or that the driver has let go of it since the node was opened.
 struct CameraFrame {
     int status = 0;
     /// Empty while the first picture is being rendered: ask again a little later.
@@ -112,16 +119,16 @@ struct CameraFrame {
                           Field{"still", &CameraFrame::isStill}};
     }
 };
-inline constexpr Method<CameraFrame(int address, quint32 pixelFormat, int width, int height)> kCameraFrame{
-    "cameraFrame"};
+inline constexpr Method<CameraFrame(int address, int driverBinding, quint32 pixelFormat, int width, int height)>
+    kCameraFrame{"cameraFrame"};
 
 /// A request on the video-control interface that the video driver makes, which holds that interface: for the query of
 /// an extension unit and for a control that a program has mapped. The driver's checks have been made.
-inline constexpr Method<BusReply(int address, ControlTransfer)> kDriverRequest{"driverRequest"};
+inline constexpr Method<BusReply(int address, int driverBinding, ControlTransfer)> kDriverRequest{"driverRequest"};
 
 /// A V4L2 control: set when `set` is true. Gives the status and the value that the control holds afterwards.
 using CameraControlReply = std::tuple<int, int>;
-inline constexpr Method<CameraControlReply(int address, quint32 control, bool set, int value)> kCameraControl{
-    "cameraControl"};
+inline constexpr Method<CameraControlReply(int address, int driverBinding, quint32 control, bool set, int value)>
+    kCameraControl{"cameraControl"};
 
 } // namespace skrim::sim

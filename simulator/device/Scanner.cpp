@@ -25,6 +25,8 @@ constexpr int kGetLength = 0x85;
 constexpr int kGetInfo = 0x86;
 constexpr int kGetDefault = 0x87;
 constexpr int kRollSelector = 15;
+/// How long after a reset the video driver has bound to the device again and udev has made its node.
+constexpr auto kRebindTime = 300ms;
 
 /// The camera terminal's roll, in degrees: its lowest, highest and default value.
 std::optional<QByteArray> rollLimit(int request)
@@ -120,7 +122,9 @@ BusDevice Scanner::enumerate()
     device.configuration = configurationDescriptor(options_.transport, !faults_.strikes(Fault::NoAudio));
     device.strings = {"Skrim", "Simulated scanner"};
     device.port = options_.port;
-    device.hasVideoNode = Clock::now() - pluggedAt_ >= options_.videoNodeDelay;
+    device.hasVideoNode = Clock::now() - pluggedAt_ >= options_.videoNodeDelay && Clock::now() >= boundAt_;
+    device.videoNodeNumber = videoNodeNumber_;
+    device.driverBinding = driverBinding_;
     device.unplugWakesDequeue = options_.unplugWakesDequeue;
     return device;
 }
@@ -129,6 +133,22 @@ bool Scanner::answersAt(int address)
 {
     runTimedEvents();
     return powered_ && address == address_;
+}
+
+bool Scanner::cameraAnswersAt(int address, int driverBinding)
+{
+    return answersAt(address) && driverBinding == driverBinding_;
+}
+
+void Scanner::resetCamera()
+{
+    ++driverBinding_;
+    boundAt_ = Clock::now() + std::max<Clock::duration>(kRebindTime, options_.videoNodeDelay);
+    // The old node keeps its number while a program holds it open, so the new one takes the next that is free.
+    do
+        ++videoNodeNumber_;
+    while ((options_.hasMetadataNode && videoNodeNumber_ == 1) || (options_.webcamPort && videoNodeNumber_ == 2));
+    record(formatText("reset: the camera comes back at /dev/video%d", videoNodeNumber_));
 }
 
 void Scanner::runTimedEvents()
@@ -178,10 +198,10 @@ BusReply Scanner::control(int address, const ControlTransfer& transfer)
     return answer(transfer, "");
 }
 
-BusReply Scanner::driverRequest(int address, const ControlTransfer& transfer)
+BusReply Scanner::driverRequest(int address, int driverBinding, const ControlTransfer& transfer)
 {
     const std::lock_guard lock(mutex_);
-    if (!answersAt(address))
+    if (!cameraAnswersAt(address, driverBinding))
         return {LIBUSB_ERROR_NO_DEVICE};
     if (powered_->driverDetached[kVideoControlInterface])
         return {LIBUSB_ERROR_NO_DEVICE};
@@ -301,10 +321,10 @@ int Scanner::selectSetting(int interface, int setting)
     return LIBUSB_SUCCESS;
 }
 
-CameraFrame Scanner::cameraFrame(int address, quint32 pixelFormat, int width, int height)
+CameraFrame Scanner::cameraFrame(int address, int driverBinding, quint32 pixelFormat, int width, int height)
 {
     const std::lock_guard lock(mutex_);
-    if (!answersAt(address))
+    if (!cameraAnswersAt(address, driverBinding))
         return {LIBUSB_ERROR_NO_DEVICE};
     CameraFrame frame = powered_->camera.frame(pixelFormat, QSize(width, height));
     if (frame.isStill)
@@ -317,10 +337,10 @@ CameraFrame Scanner::cameraFrame(int address, quint32 pixelFormat, int width, in
     return frame;
 }
 
-CameraControlReply Scanner::cameraControl(int address, quint32 control, bool set, int value)
+CameraControlReply Scanner::cameraControl(int address, int driverBinding, quint32 control, bool set, int value)
 {
     const std::lock_guard lock(mutex_);
-    if (!answersAt(address))
+    if (!cameraAnswersAt(address, driverBinding))
         return {LIBUSB_ERROR_NO_DEVICE, 0};
     const std::optional<int> held = powered_->camera.control(control, set, value);
     const auto range = std::ranges::find(kCameraControls, control, &CameraControlRange::id);
@@ -411,6 +431,10 @@ bool Scanner::act(const QString& name, const QStringList& arguments)
         plug();
     } else if (name == "unplug") {
         unplug();
+    } else if (name == "reset") {
+        if (!powered_)
+            return false;
+        resetCamera();
     } else if (name == "clear-log") {
         log_.clear();
     } else {

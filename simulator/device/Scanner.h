@@ -54,11 +54,11 @@ public:
     // The cable: see SimulatorProtocol.h.
     BusDevice enumerate();
     BusReply control(int address, const ControlTransfer& transfer);
-    BusReply driverRequest(int address, const ControlTransfer& transfer);
+    BusReply driverRequest(int address, int driverBinding, const ControlTransfer& transfer);
     BusReply readEndpoint(int address, int endpoint);
     int changeInterface(int address, InterfaceStep step, int interface, int setting);
-    CameraFrame cameraFrame(int address, quint32 pixelFormat, int width, int height);
-    CameraControlReply cameraControl(int address, quint32 control, bool set, int value);
+    CameraFrame cameraFrame(int address, int driverBinding, quint32 pixelFormat, int width, int height);
+    CameraControlReply cameraControl(int address, int driverBinding, quint32 control, bool set, int value);
 
     /// A command of `skrim-sim`.
     CommandResult command(const QStringList& words);
@@ -79,6 +79,11 @@ private:
 
     // These need the lock.
     bool answersAt(int address);
+    /// Through the video driver's node of the binding `driverBinding`.
+    bool cameraAnswersAt(int address, int driverBinding);
+    /// The video driver lets go of the device and binds to it again, as after a USB reset: the device stays on the
+    /// bus, and its camera comes back at another node.
+    void resetCamera();
     void runTimedEvents();
     void plug();
     void unplug();
@@ -104,6 +109,10 @@ private:
     std::optional<Powered> powered_;
     int address_ = 0;
     Clock::time_point pluggedAt_;
+    /// Since the driver last bound to the device: its node comes a while after.
+    Clock::time_point boundAt_;
+    int driverBinding_ = 0;
+    int videoNodeNumber_ = 0;
     int shotCount_ = 0;
     std::optional<Clock::time_point> turnAt_;
     std::optional<Clock::time_point> leaveAt_;

@@ -28,7 +28,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr char kDevicePath[] = "/dev/video0";
+/// Of each node, followed by its number: the scanner's camera has /dev/video0 until the driver binds to it again.
+constexpr char kNodePathStart[] = "/dev/video";
 /// Of the scanner's camera, as uvcvideo makes one beside each video node.
 constexpr char kMetadataPath[] = "/dev/video1";
 /// Of another camera of the machine.
@@ -183,10 +184,10 @@ int errorOf(int status)
 
 class Camera;
 
-/// Of each device, the open that may configure and stream it, as the driver grants it to one file handle at a time:
-/// any other that tries fails as busy, in this process as in another.
+/// Of each device, by its address and the driver's binding to it, the open that may configure and stream it, as the
+/// driver grants it to one file handle at a time: any other that tries fails as busy, in this process as in another.
 std::mutex privilegesMutex;
-std::map<int, const Camera*> privileged;
+std::map<std::pair<int, int>, const Camera*> privileged;
 
 /// One open of the camera. Any thread may call; a DQBUF waits without the lock, so others may stop it. While it
 /// streams, a thread of its own fills the queued buffers at the frame rate, as the driver does, and `pollable` is
@@ -194,12 +195,15 @@ std::map<int, const Camera*> privileged;
 /// thread keeps the open alive, and a stop does not wait for the frame that it is fetching, as the driver's does not.
 class Camera : public std::enable_shared_from_this<Camera> {
 public:
-    /// The device that is plugged in now; with none, `address` is 0.
-    Camera(skrim::UniqueFd socket, bool nonBlocking) : cable_(std::move(socket)), nonBlocking_(nonBlocking)
+    /// The device that is plugged in now, when its camera's node is at `path`; else `address` is 0.
+    Camera(skrim::UniqueFd socket, const char* path, bool nonBlocking)
+        : cable_(std::move(socket)), nonBlocking_(nonBlocking)
     {
         cable_.start();
         const BusDevice device = cable_.call(kEnumerate).value_or(BusDevice());
-        address_ = device.hasVideoNode ? device.address : 0;
+        const QByteArray node = kNodePathStart + QByteArray::number(device.videoNodeNumber);
+        address_ = device.hasVideoNode && node == path ? device.address : 0;
+        binding_ = device.driverBinding;
         unplugWakesDequeue_ = device.unplugWakesDequeue;
         frameSizeType_ = device.frameSizeType;
         openDelay_ = std::chrono::milliseconds(device.nodeOpenMs);
@@ -208,11 +212,13 @@ public:
             pollable_ = skrim::UniqueFd(ends[0]);
             filled_ = skrim::UniqueFd(ends[1]);
         }
-        // Each simulator is a bus of its own, whose addresses start again from the first.
-        units_.emplace(qEnvironmentVariable(kFolderVariable) + u'/' + QString::number(address_), device.configuration,
-                       [this](int request, int unit, int selector, const QByteArray& data, int length) {
-                           return driverRequest(request, unit, selector, data, length);
-                       });
+        // Each simulator is a bus of its own, whose addresses start again from the first; what the driver learnt of a
+        // device it forgets when it lets go of it.
+        units_.emplace(
+            qEnvironmentVariable(kFolderVariable) + u'/' + QString::number(address_) + u'.' + QString::number(binding_),
+            device.configuration, [this](int request, int unit, int selector, const QByteArray& data, int length) {
+                return driverRequest(request, unit, selector, data, length);
+            });
         format_.pixelformat = V4L2_PIX_FMT_MJPEG;
         format_.width = kFrameSizes[0].width();
         format_.height = kFrameSizes[0].height();
@@ -265,6 +271,7 @@ private:
 
     skrim::Channel cable_;
     int address_ = 0;
+    int binding_ = 0;
     const bool nonBlocking_;
     std::optional<UnitControls> units_;
 
@@ -362,25 +369,26 @@ int Camera::ioctl(unsigned long request, void* argument)
 bool Camera::hasPrivileges(bool acquire) const
 {
     const std::lock_guard lock(privilegesMutex);
-    const auto holder = privileged.find(address_);
+    const auto holder = privileged.find({address_, binding_});
     if (holder != privileged.end())
         return holder->second == this;
     if (acquire)
-        privileged[address_] = this;
+        privileged[{address_, binding_}] = this;
     return acquire;
 }
 
 void Camera::dismissPrivileges() const
 {
     const std::lock_guard lock(privilegesMutex);
-    if (const auto holder = privileged.find(address_); holder != privileged.end() && holder->second == this)
+    if (const auto holder = privileged.find({address_, binding_}); holder != privileged.end() && holder->second == this)
         privileged.erase(holder);
 }
 
 int Camera::queryCapabilities(v4l2_capability& capability)
 {
     const BusDevice device = cable_.call(kEnumerate).value_or(BusDevice());
-    if (deviceGone(device.address == address_ ? LIBUSB_SUCCESS : LIBUSB_ERROR_NO_DEVICE))
+    if (deviceGone(device.address == address_ && device.driverBinding == binding_ ? LIBUSB_SUCCESS
+                                                                                  : LIBUSB_ERROR_NO_DEVICE))
         return failure(ENODEV);
     capability = {};
     std::strncpy(reinterpret_cast<char*>(capability.driver), "uvcvideo", sizeof capability.driver - 1);
@@ -599,7 +607,7 @@ void Camera::fill(quint64 stream)
         const v4l2_pix_format format = format_;
         lock.unlock();
         const CameraFrame frame =
-            cable_.call(kCameraFrame, address_, format.pixelformat, int(format.width), int(format.height))
+            cable_.call(kCameraFrame, address_, binding_, format.pixelformat, int(format.width), int(format.height))
                 .value_or(CameraFrame{LIBUSB_ERROR_NO_DEVICE});
         lock.lock();
         if (deviceGone(frame.status) || stopped())
@@ -719,7 +727,7 @@ int Camera::control(v4l2_control& control, bool set)
 {
     if (const std::optional<MappedControl> mapped = units_->mapped(control.id))
         return units_->mappedValue(*mapped, control, set);
-    const auto [status, value] = cable_.call(kCameraControl, address_, control.id, set, control.value)
+    const auto [status, value] = cable_.call(kCameraControl, address_, binding_, control.id, set, control.value)
                                      .value_or(CameraControlReply{LIBUSB_ERROR_NO_DEVICE, 0});
     const std::lock_guard lock(mutex_);
     if (deviceGone(status))
@@ -740,7 +748,8 @@ std::optional<QByteArray> Camera::driverRequest(int request, int unit, int selec
                              unit << 8 | kVideoControlInterface,
                              length,
                              isRead ? QByteArray() : data};
-    const BusReply reply = cable_.call(kDriverRequest, address_, transfer).value_or(BusReply{LIBUSB_ERROR_NO_DEVICE});
+    const BusReply reply =
+        cable_.call(kDriverRequest, address_, binding_, transfer).value_or(BusReply{LIBUSB_ERROR_NO_DEVICE});
     const std::lock_guard lock(mutex_);
     if (deviceGone(reply.status)) {
         errno = ENODEV;
@@ -786,14 +795,8 @@ std::optional<OtherNode> otherNodeOf(int fd)
 }
 
 /// The scanner's metadata node, while its video node is there, or the other camera's node.
-int openOtherNode(skrim::UniqueFd socket, bool isMetadata)
+int openOtherNode(const BusDevice& device, bool isMetadata)
 {
-    skrim::Channel cable(std::move(socket));
-    cable.start();
-    const BusDevice device = cable.call(kEnumerate).value_or(BusDevice());
-    const bool there = isMetadata ? device.hasMetadataNode && device.address && device.hasVideoNode : device.webcamPort;
-    if (!there)
-        return failure(ENOENT);
     std::this_thread::sleep_for(std::chrono::milliseconds(device.nodeOpenMs));
     const int fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -811,15 +814,25 @@ extern "C" {
 
 int v4l2_open(const char* file, int oflag, ...)
 {
-    const bool isScanner = std::strcmp(file, kDevicePath) == 0, isMetadata = std::strcmp(file, kMetadataPath) == 0;
-    if (!isScanner && !isMetadata && std::strcmp(file, kWebcamPath) != 0)
+    if (std::strncmp(file, kNodePathStart, std::strlen(kNodePathStart)) != 0)
         return failure(ENOENT);
-    skrim::UniqueFd socket = skrim::connectToSocket(qEnvironmentVariable(kFolderVariable) + kControlSocketName);
+    const QString socketPath = qEnvironmentVariable(kFolderVariable) + kControlSocketName;
+    skrim::UniqueFd socket = skrim::connectToSocket(socketPath);
     if (!socket)
         return failure(ENOENT);
-    if (!isScanner)
-        return openOtherNode(std::move(socket), isMetadata);
-    auto camera = std::make_shared<Camera>(std::move(socket), oflag & O_NONBLOCK);
+    {
+        skrim::Channel cable(std::move(socket));
+        cable.start();
+        const BusDevice device = cable.call(kEnumerate).value_or(BusDevice());
+        const bool isMetadata =
+            device.hasMetadataNode && device.address && device.hasVideoNode && std::strcmp(file, kMetadataPath) == 0;
+        if (isMetadata || (device.webcamPort && std::strcmp(file, kWebcamPath) == 0))
+            return openOtherNode(device, isMetadata);
+    }
+    socket = skrim::connectToSocket(socketPath);
+    if (!socket)
+        return failure(ENOENT);
+    auto camera = std::make_shared<Camera>(std::move(socket), file, oflag & O_NONBLOCK);
     if (!camera->address())
         return failure(ENOENT);
     // The driver powers the camera up before the open returns.
