@@ -112,6 +112,16 @@ void SKDeviceManager::usbDeviceAttachedNotification(const UsbNotice& notice)
     });
 }
 
+void SKDeviceManager::lookForCameraAgain(const UsbPlace& device)
+{
+    const UsbNotice notice{.deviceName = formatText("Bus %03d Port %@", device.bus, device.portPath),
+                           .productId = device.productId,
+                           .vendorId = device.vendorId,
+                           .modelId = device.portPath,
+                           .bus = device.bus};
+    lookForCamera(notice, removalsOnPort_.value(notice.modelId), QDeadlineTimer(kCameraNodeWait));
+}
+
 void SKDeviceManager::lookForCamera(const UsbNotice& notice, int since, QDeadlineTimer deadline)
 {
     if (since != removalsOnPort_.value(notice.modelId))

@@ -51,6 +51,11 @@ public:
     /// the maker's vendor id, 3 s for a device of the partner firm's list, else none.
     static std::chrono::milliseconds attachDelay(int expectedVendorId, int vendorId, int productId);
 
+    /// Looks for the camera of `device` again, as after its arrival, but at once: its driver has let go of its node,
+    /// as it does when the device is reset, while the device stays. A camera found comes as `usbVideoAttached`; the
+    /// search ends, as after an arrival, once it is found, once the device goes from its port, or after ten seconds.
+    void lookForCameraAgain(const UsbPlace& device);
+
 signals:
     void usbAttached(const skrim::UsbNotice& notice);
     void usbRemoved(const skrim::UsbNotice& notice);

@@ -139,12 +139,17 @@ private:
     void listenToSystemCamera();
     void usbVideoAttached(const CaptureDevice& device, const QString& modelId, const UsbPlace& usbDevice);
     void usbVideoRemoved();
+    /// The camera's node has gone while its device was there: as when the device goes, and its node is looked for
+    /// again, as the driver makes another when it binds to the device again.
+    void cameraNodeGone();
     void openSystemStream(LiveView& view);
     /// What an open of the camera on the commands' queue came to: the format chosen, and whether the driver was busy.
     struct OpenedCamera {
         std::optional<CaptureDeviceFormat> format;
         bool started = false;
         bool isBusy = false;
+        /// The camera's node is no longer there.
+        bool nodeGone = false;
     };
     /// On the commands' queue: opens the camera and starts the driver's stream, and leaves the session in
     /// `openedCamera_` for the open `ends`.

@@ -119,6 +119,18 @@ void SKUVCManager::usbVideoRemoved()
     emit deviceReachability(false);
 }
 
+void SKUVCManager::cameraNodeGone()
+{
+    if (!cameraPresent_)
+        return;
+    // The driver unbinds from a device that is reset, and binds to it again with a new node; a device that is pulled
+    // out is told of by the hot-plug watch too, which ends the search.
+    logWarning("the camera's video node has gone while its device stays; it is looked for again");
+    const UsbPlace device = device_.usbDevice();
+    usbVideoRemoved();
+    deviceManager_->lookForCameraAgain(device);
+}
+
 void SKUVCManager::openSystemStream(LiveView& view)
 {
     const std::optional<CaptureDevice>& camera = device_.captureDevice();
@@ -146,7 +158,12 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
     untaken.reset();
     OpenedCamera opened{.format = getAVCaptureDeviceFormat(camera.formats({size}), size)};
     if (!opened.format) {
-        logError("the camera offers no format of %dx%d", size.width(), size.height());
+        // As when the driver has let go of the camera since it was found.
+        opened.nodeGone = !CaptureDevice::atPath(camera.path());
+        if (opened.nodeGone)
+            logError("the camera's node %@ has gone", camera.path());
+        else
+            logError("the camera offers no format of %dx%d", size.width(), size.height());
         return opened;
     }
     const CaptureDeviceFormat& format = *opened.format;
@@ -155,9 +172,19 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
     logDebug("format size = (%d,%d) , real max rate = %f, min rate = %f", format.dimensions.width(),
              format.dimensions.height(), range.maxFrameRate, range.minFrameRate);
 
+    // A node that has gone ends the stream with no word from the hot-plug watch when its device stays.
+    const auto lost = [this, self = QPointer<QObject>(this), ends](int error) {
+        logInfo("the camera stopped streaming");
+        if (error != ENODEV)
+            return;
+        postToMainThread(self, [this, ends] {
+            if (ends == streamEnds_)
+                cameraNodeGone();
+        });
+    };
     // Its frames reach the receiver only once the main thread has taken it.
-    auto session = std::make_shared<CaptureSession>([this](const SampleBuffer& buffer) { captureOutput(buffer); },
-                                                    [] { logInfo("the camera stopped streaming"); });
+    auto session =
+        std::make_shared<CaptureSession>([this](const SampleBuffer& buffer) { captureOutput(buffer); }, lost);
     if (!session->open(camera, format, range)) {
         logError("创建设备输入流出错");
         opened.isBusy = session->wasBusy();
@@ -186,6 +213,8 @@ void SKUVCManager::cameraOpened(const OpenedCamera& opened, int ends)
     if (ends != streamEnds_ || !view)
         return;
     device_.setCaptureDeviceFormat(opened.format);
+    if (opened.nodeGone)
+        return cameraNodeGone();
     if (!opened.started || !session)
         return systemStreamFailed(opened.isBusy);
     firstFrame_ = false;

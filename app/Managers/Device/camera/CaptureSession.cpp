@@ -177,10 +177,7 @@ struct CaptureSession::Stream {
     std::atomic<bool> stopping = false;
 };
 
-CaptureSession::CaptureSession(Receiver receiver, std::function<void()> lost)
-    : receiver_(std::move(receiver)), lost_(std::move(lost))
-{
-}
+CaptureSession::CaptureSession(Receiver receiver, Lost lost) : receiver_(std::move(receiver)), lost_(std::move(lost)) {}
 
 CaptureSession::~CaptureSession()
 {
@@ -277,24 +274,27 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
 {
     prctl(PR_SET_NAME, "videoOutputQueue");
     const VideoNode& node = stream->node;
-    const auto ended = [&](const QString& reason) {
-        logError("video stream ended: %@", reason);
+    const auto ended = [&](int error) {
+        logError("video stream ended: %@", qt_error_string(error));
         running_ = false;
         if (lost_)
-            lost_();
+            lost_(error);
     };
     while (!stream->stopping) {
         std::array waits{pollfd{.fd = node.fd(), .events = POLLIN}, pollfd{.fd = stream->wake.get(), .events = POLLIN}};
         if (poll(waits.data(), waits.size(), -1) < 0) {
             if (errno == EINTR)
                 continue;
-            return ended(qt_error_string(errno));
+            return ended(errno);
         }
         if (stream->stopping || waits[1].revents)
             break;
-        // What the video core answers for a node whose device has gone, or a stream that the driver has given up.
-        if (waits[0].revents & (POLLERR | POLLHUP | POLLNVAL))
-            return ended(qt_error_string(ENODEV));
+        // What the video core answers for a node whose device has gone (a hang-up), or a stream that the driver has
+        // given up.
+        if (waits[0].revents & POLLHUP)
+            return ended(ENODEV);
+        if (waits[0].revents & (POLLERR | POLLNVAL))
+            return ended(EIO);
         if (!(waits[0].revents & POLLIN))
             continue;
 
@@ -303,7 +303,7 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
             // EIO marks one damaged frame; anything else ends the stream.
             if (errno == EIO || errno == EAGAIN)
                 continue;
-            return ended(qt_error_string(errno));
+            return ended(errno);
         }
         if (buffer.index < stream->mappings.size() && !(buffer.flags & V4L2_BUF_FLAG_ERROR)) {
             SampleBuffer sample =

@@ -34,9 +34,11 @@ struct SampleBuffer {
 class CaptureSession {
 public:
     using Receiver = std::function<void(const SampleBuffer&)>;
+    /// With the `errno` of the end: ENODEV when the node has gone, as its device has, or its driver has let go of it.
+    using Lost = std::function<void(int error)>;
 
     /// `lost` runs on the session's thread when the camera stops answering while streaming.
-    CaptureSession(Receiver receiver, std::function<void()> lost);
+    CaptureSession(Receiver receiver, Lost lost);
     ~CaptureSession();
     CaptureSession(const CaptureSession&) = delete;
     CaptureSession& operator=(const CaptureSession&) = delete;
@@ -60,7 +62,7 @@ private:
     void run(std::shared_ptr<Stream> stream);
 
     const Receiver receiver_;
-    const std::function<void()> lost_;
+    const Lost lost_;
     std::shared_ptr<Stream> stream_;
     std::thread thread_;
     std::atomic<bool> running_ = false;

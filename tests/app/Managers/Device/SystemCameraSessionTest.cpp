@@ -332,6 +332,42 @@ TEST_F(SystemCameraSession, UnpluggingStopsTheStreamAndItResumesUnaidedWhenPlugg
     EXPECT_FALSE(view.rendering);
 }
 
+TEST_F(SystemCameraSession, ADriverThatLetsGoOfTheCameraIsTakenAsItsRemovalAndTheNewNodeStreams)
+{
+    std::vector<bool> notices;
+    QObject::connect(&*session, &SKUVCManager::deviceReachability, [&](bool present) { notices.push_back(present); });
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    ASSERT_EQ(session->device().captureDevice()->path(), "/dev/video0");
+
+    // As after a USB reset: the device stays on the bus, so no removal comes, while its node goes and the driver makes
+    // another, under the next number as the old one is still open.
+    for (const QString node : {"/dev/video1", "/dev/video2"}) {
+        sim->run("reset");
+        ASSERT_TRUE(waitUntil([&] { return !notices.empty() && !notices.back(); }, 10s)) << node.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return view.rendering && session->isReachability(); }, 20s));
+        ASSERT_TRUE(framesArrive());
+        EXPECT_EQ(session->device().captureDevice()->path(), node);
+    }
+    EXPECT_EQ(notices, (std::vector<bool>{false, true, false, true}));
+    // The camera control reaches the new node.
+    ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }));
+    sim->run("clear-log");
+    session->command().skrim_getHardshotStatus();
+    session->command().waitUntilIdle();
+    EXPECT_TRUE(sim->log().contains("XU GET 3/1 4")) << sim->log().join('\n').toStdString();
+
+    // Not streaming, the loss is found at the next open.
+    session->stopStreaming();
+    sim->run("reset");
+    QTest::qWait(500);
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(waitUntil([&] { return view.rendering; }, 20s));
+    ASSERT_TRUE(framesArrive());
+    EXPECT_EQ(session->device().captureDevice()->path(), "/dev/video3");
+    EXPECT_FALSE(session->streamStartFailed());
+}
+
 TEST_F(SystemCameraSession, ACameraThatAnotherProgramStreamsIsToldAsAStartThatFailed)
 {
     // The driver lets one open at a time configure and stream the camera: the other's setting of the format is busy.

@@ -40,9 +40,9 @@ public:
             changed_.notify_all();
         };
     }
-    std::function<void()> lostCall()
+    CaptureSession::Lost lostCall()
     {
-        return [this] {
+        return [this](int) {
             const std::lock_guard lock(mutex_);
             lost_ = true;
             changed_.notify_all();
