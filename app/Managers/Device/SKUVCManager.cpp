@@ -176,11 +176,9 @@ QVariantMap SKUVCManager::getDeivceConfigInfoByVondeId(quint64 vendorId, quint64
 
 void SKUVCManager::connectingDevice(int VID, int PID)
 {
-    QStringList cameraNames;
-    if (app().appDeviceType() == kTypeSoldAsQK90) {
-        for (const CaptureDevice& camera : CaptureDevice::devices())
-            cameraNames += camera.localizedName();
-    }
+    // Asked of sysfs rather than of each camera, which an open powers up, and for a good part of a second.
+    const QStringList cameraNames =
+        app().appDeviceType() == kTypeSoldAsQK90 ? CaptureDevice::nodeNames() : QStringList();
     PID = productIdFor(PID, app().appDeviceType(), cameraNames);
     isScanBarNum_ = 0;
     // The system-camera road connects the device that the hot-plug watch finds.

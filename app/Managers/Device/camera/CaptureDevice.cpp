@@ -68,6 +68,21 @@ std::optional<quint16> hexNumberIn(const QDir& folder, const char* name)
     return isNumber && number <= 0xFFFF ? std::optional(quint16(number)) : std::nullopt;
 }
 
+/// The numbers of the video nodes that sysfs lists in its class of the video driver's devices, in their order.
+QList<int> listedVideoNodes(const QString& sysfsRoot)
+{
+    QList<int> numbers;
+    const QDir nodes(sysfsRoot + "/class/video4linux");
+    for (const QString& name : nodes.entryList({"video*"}, QDir::Dirs | QDir::System | QDir::NoDotAndDotDot)) {
+        bool isNumber = false;
+        const int number = name.mid(5).toInt(&isNumber);
+        if (isNumber && number >= 0)
+            numbers += number;
+    }
+    std::ranges::sort(numbers);
+    return numbers;
+}
+
 } // namespace
 
 std::optional<UsbPlace> usbPlaceOfNode(const QString& sysfsRoot, dev_t device)
@@ -104,6 +119,17 @@ QList<CaptureDevice> CaptureDevice::devices()
         if (std::optional<CaptureDevice> device = atPath(formatText("/dev/video%d", number)))
             found += *device;
     return found;
+}
+
+QStringList CaptureDevice::nodeNames(const QString& sysfsRoot)
+{
+    QStringList names;
+    for (const int number : listedVideoNodes(sysfsRoot)) {
+        QFile file(formatText("%@/class/video4linux/video%d/name", sysfsRoot, number));
+        if (file.open(QIODevice::ReadOnly))
+            names += QString::fromUtf8(file.readAll()).trimmed();
+    }
+    return names;
 }
 
 std::optional<CaptureDevice> CaptureDevice::atPath(const QString& path)

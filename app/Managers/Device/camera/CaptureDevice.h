@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -67,6 +68,10 @@ public:
     static QList<CaptureDevice> devices();
     /// The node at `path`, when it is a video capture device that answers.
     static std::optional<CaptureDevice> atPath(const QString& path);
+    /// The names of the video nodes, in the order of their numbers, as the kernel's sysfs mounted at `sysfsRoot` tells
+    /// them without opening any, which would wake each camera. A driver names a node as it names its card: what
+    /// `localizedName` answers of a camera of the USB video driver. Any thread.
+    static QStringList nodeNames(const QString& sysfsRoot = "/sys");
 
     QString path() const { return path_; }
     QString localizedName() const { return name_; }

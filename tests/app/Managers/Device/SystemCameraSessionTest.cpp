@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -454,6 +455,22 @@ TEST_F(SystemCameraSlowNode, TheStreamStartsSoonAfterThePlugAsTheControlsAreRead
     session->command().waitUntilIdle();
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_EQ(sim->log().filter("XU GET 3/1 4").size(), 5);
+}
+
+TEST_F(SystemCameraSlowNode, ConnectingADeviceOfType132OpensNoCameraOnTheMainThread)
+{
+    // Whose camera module may be a QK90's, which is connected under the product id of type 153: the machine's cameras
+    // are looked at by their names.
+    SKApplication& app = SKApplication::sharedApplication();
+    app.setDeviceSerialNumber("SK01322401000001");
+    const auto forget = qScopeGuard([&app] { app.setDeviceSerialNumber({}); });
+    ASSERT_EQ(app.appDeviceType(), 132);
+    session->command().waitUntilIdle();
+    sim->run("clear-log");
+    QElapsedTimer clock;
+    clock.start();
+    session->connectingDevice(session->device().VID(), session->device().PID());
+    EXPECT_LT(clock.elapsed(), 100);
 }
 
 TEST_F(SystemCameraSlowNode, AnOpenThatTheMainThreadHasYetToTakeGivesTheCameraUpToTheNextOpen)

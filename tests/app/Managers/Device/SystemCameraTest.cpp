@@ -585,6 +585,22 @@ TEST(CameraNodes, SysfsTellsTheUsbDeviceOfANodeWhoseBusTextIsAnothersToo)
     EXPECT_EQ(usbPlaceOfNode(root, makedev(81, 8)), std::nullopt);
 }
 
+TEST(CameraNodes, TheirNamesComeFromSysfsInTheOrderOfTheirNumbersWithoutAnOpen)
+{
+    const QTemporaryDir sysfs;
+    const QString root = sysfs.path();
+    for (const auto& [entry, name] :
+         std::initializer_list<std::pair<QString, QByteArray>>{{"video10", "QK90 Document Camera"},
+                                                               {"video2", "HD Webcam"},
+                                                               {"v4l-subdev0", "imx219 10-0010"},
+                                                               {"video0", "Integrated Camera"}}) {
+        ASSERT_TRUE(QDir().mkpath(root + "/class/video4linux/" + entry));
+        makeFile(root + "/class/video4linux/" + entry + "/name", name + '\n');
+    }
+    EXPECT_EQ(CaptureDevice::nodeNames(root), (QStringList{"Integrated Camera", "HD Webcam", "QK90 Document Camera"}));
+    EXPECT_EQ(CaptureDevice::nodeNames(root + "/absent"), QStringList());
+}
+
 TEST(CameraNodes, TheCameraOfADeviceIsTheNodeThatSysfsPlacesThereElseTheOneOnItsPort)
 {
     const QString sharedBusText = "usb-0000:00:14.0-2";
