@@ -48,6 +48,7 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
                        {"webcam-port", "", "N", "0"},
                        {"metadata-node", ""},
                        {"frame-sizes", "", "KIND", "discrete"},
+                       {"video-node", "", "N", "0"},
                        {"child", ""}});
     if (!parser.parse(arguments))
         return std::nullopt;
@@ -73,6 +74,7 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
         .hasMetadataNode = parser.isSet("metadata-node"),
         .frameSizeType =
             int(QStringList{"discrete", "continuous", "stepwise"}.indexOf(parser.value("frame-sizes"))) + 1,
+        .videoNodeNumber = parser.value("video-node").toInt(),
     };
     const bool valid = scanner.deviceType >= 1 && scanner.deviceType <= Scanner::kHighestDeviceType &&
                        sceneNamed(scanner.scene.toStdString()) &&
@@ -82,7 +84,9 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
                        scanner.firmwareDate.isValid() && scanner.ispVersion.toUtf8().size() <= 62 &&
                        scanner.videoNodeDelay.count() >= 0 && scanner.nodeOpenDelay.count() >= 0 &&
                        scanner.webcamPort >= 0 && scanner.webcamPort <= 255 && scanner.webcamPort != scanner.port &&
-                       scanner.frameSizeType > 0;
+                       scanner.frameSizeType > 0 && scanner.videoNodeNumber >= 0 && scanner.videoNodeNumber <= 255 &&
+                       (!scanner.hasMetadataNode || scanner.videoNodeNumber != 1) &&
+                       (!scanner.webcamPort || scanner.videoNodeNumber != 2);
     if (!valid)
         return std::nullopt;
     return ServeOptions{scanner, parser.isSet("child"), parser.positionalArguments().mid(1)};

@@ -97,7 +97,7 @@ Scanner::Powered::Powered(Scanner& scanner)
 
 Scanner::Scanner(ScannerOptions options)
     : options_(std::move(options)), calibration_(calibrationOfVersion(options_.calibrationVersion)),
-      firmware_(options_.firmwareDate)
+      firmware_(options_.firmwareDate), videoNodeNumber_(options_.videoNodeNumber)
 {
     if (!camera_.setScene(options_.scene))
         throw std::invalid_argument("no such scene");

@@ -41,6 +41,9 @@ struct ScannerOptions {
     bool hasMetadataNode = false;
     /// V4L2_FRMSIZE_TYPE_DISCRETE, _STEPWISE or _CONTINUOUS.
     int frameSizeType = 1;
+    /// The number of the camera's video node at first, /dev/videoN: a machine with many capture devices or loopback
+    /// nodes numbers a new one high.
+    int videoNodeNumber = 0;
 };
 
 /// The simulated device with its desk, as the host's USB stack and the person at the desk meet it.

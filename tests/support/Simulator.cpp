@@ -27,8 +27,8 @@ QStringList argumentsFor(const SimulatorOptions& options)
         line += " --dequeue-sleeps-through-unplug";
     if (options.metadataNode)
         line += " --metadata-node";
-    line += formatText(" --node-open-delay %d --webcam-port %d --frame-sizes %@", options.nodeOpenDelayMs,
-                       options.webcamPort, options.frameSizes);
+    line += formatText(" --node-open-delay %d --webcam-port %d --frame-sizes %@ --video-node %d",
+                       options.nodeOpenDelayMs, options.webcamPort, options.frameSizes, options.videoNode);
     line += formatText(" --vendor %x --port %d", options.vendorId, options.port);
     line += formatText(" --firmware-date %@ --video-node-delay %d", options.firmwareDate, options.videoNodeDelayMs);
     QStringList arguments = line.split(u' ');

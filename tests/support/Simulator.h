@@ -46,6 +46,8 @@ struct SimulatorOptions {
     bool metadataNode = false;
     /// How the camera tells its frame sizes and rates: "discrete", "stepwise" or "continuous".
     QString frameSizes = "discrete";
+    /// The number of the camera's video node, /dev/videoN.
+    int videoNode = 0;
 };
 
 /// A still pair, by the sizes and checksums of its page and its laser frame.
