@@ -1,16 +1,11 @@
 #include "app/Managers/Device/camera/CameraAccess.h"
 
-#include "platform/FormatText.h"
+#include "app/Managers/Device/camera/CaptureDevice.h"
 
 #include <cerrno>
 #include <unistd.h>
 
 namespace skrim {
-namespace {
-
-constexpr int kHighestNode = 63;
-
-} // namespace
 
 QString cameraAuthorizationStatusName(CameraAuthorizationStatus status)
 {
@@ -43,10 +38,8 @@ CameraAuthorizationStatus cameraAuthorizationStatus()
 {
     QList<int> openErrors;
     // Asks the kernel without opening the device, which would wake it and disturb a stream that runs.
-    for (int number = 0; number <= kHighestNode; ++number) {
-        const QByteArray path = formatText("/dev/video%d", number).toLocal8Bit();
-        openErrors << (::access(path.constData(), R_OK | W_OK) == 0 ? 0 : errno);
-    }
+    for (const QString& path : videoNodePaths())
+        openErrors << (::access(path.toLocal8Bit().constData(), R_OK | W_OK) == 0 ? 0 : errno);
     return cameraAuthorizationStatusOf(openErrors);
 }
 

@@ -16,7 +16,9 @@
 namespace skrim {
 namespace {
 
-constexpr int kHighestNode = 63;
+/// Looked at whether or not sysfs lists them: a stand-in for the driver, as the simulated scanner is, has nodes that
+/// sysfs does not know.
+constexpr int kHighestUnlistedNode = 63;
 
 QString fourCharacterCode(quint32 code)
 {
@@ -112,13 +114,26 @@ QString CaptureDeviceFormat::description() const
     return formatText("%@ %dx%d", fourCharacterCode(mediaSubtype), dimensions.width(), dimensions.height());
 }
 
-QList<CaptureDevice> CaptureDevice::devices()
+QList<CaptureDevice> CaptureDevice::devices(const QString& sysfsRoot)
 {
     QList<CaptureDevice> found;
-    for (int number = 0; number <= kHighestNode; ++number)
-        if (std::optional<CaptureDevice> device = atPath(formatText("/dev/video%d", number)))
+    for (const QString& path : videoNodePaths(sysfsRoot))
+        if (std::optional<CaptureDevice> device = atPath(path))
             found += *device;
     return found;
+}
+
+QStringList videoNodePaths(const QString& sysfsRoot)
+{
+    QList<int> numbers = listedVideoNodes(sysfsRoot);
+    for (int number = 0; number <= kHighestUnlistedNode; ++number)
+        numbers += number;
+    std::ranges::sort(numbers);
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    QStringList paths;
+    for (const int number : numbers)
+        paths += formatText("/dev/video%d", number);
+    return paths;
 }
 
 QStringList CaptureDevice::nodeNames(const QString& sysfsRoot)

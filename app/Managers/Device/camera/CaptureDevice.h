@@ -60,12 +60,17 @@ struct UsbPlace {
 /// `sysfsRoot` tells it; nothing for a device that is no USB interface's, or that sysfs does not know. Any thread.
 std::optional<UsbPlace> usbPlaceOfNode(const QString& sysfsRoot, dev_t device);
 
+/// The paths of the video nodes to look at, in the order of their numbers: those that the kernel's sysfs mounted at
+/// `sysfsRoot` lists, as a machine with many capture devices or loopback nodes numbers them beyond 63, and
+/// /dev/video0 to /dev/video63 also where it does not list them. Opens none. Any thread.
+QStringList videoNodePaths(const QString& sysfsRoot = "/sys");
+
 /// A camera of the system's video driver, reached through libv4l2. Copies describe the same node. Each question opens
 /// the node afresh, unless it is kept open.
 class CaptureDevice {
 public:
-    /// The video capture nodes that answer now, in the order of their numbers.
-    static QList<CaptureDevice> devices();
+    /// The video capture nodes that answer now, of `videoNodePaths`.
+    static QList<CaptureDevice> devices(const QString& sysfsRoot = "/sys");
     /// The node at `path`, when it is a video capture device that answers.
     static std::optional<CaptureDevice> atPath(const QString& path);
     /// The names of the video nodes, in the order of their numbers, as the kernel's sysfs mounted at `sysfsRoot` tells

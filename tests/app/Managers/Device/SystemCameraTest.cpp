@@ -601,6 +601,27 @@ TEST(CameraNodes, TheirNamesComeFromSysfsInTheOrderOfTheirNumbersWithoutAnOpen)
     EXPECT_EQ(CaptureDevice::nodeNames(root + "/absent"), QStringList());
 }
 
+TEST(CameraNodes, ThoseNumberedBeyond63AreLookedAtWhereSysfsListsThem)
+{
+    // As on a machine with many capture cards or loopback nodes.
+    const Simulator sim({.scene = "book", .videoNode = 70});
+    const QTemporaryDir sysfs;
+    const QString root = sysfs.path();
+    for (const char* entry : {"video70", "video5", "v4l-subdev0"})
+        ASSERT_TRUE(QDir().mkpath(root + "/class/video4linux/" + entry));
+    const QStringList paths = videoNodePaths(root);
+    ASSERT_EQ(paths.size(), 65);
+    EXPECT_EQ(paths.front(), "/dev/video0");
+    EXPECT_EQ(paths.back(), "/dev/video70");
+    EXPECT_EQ(paths.count("/dev/video5"), 1);
+
+    const QList<CaptureDevice> cameras = CaptureDevice::devices(root);
+    ASSERT_EQ(cameras.size(), 1);
+    EXPECT_EQ(cameras[0].path(), "/dev/video70");
+    EXPECT_EQ(cameras[0].localizedName(), "Simulated scanner");
+    EXPECT_TRUE(CaptureDevice::devices(root + "/absent").isEmpty());
+}
+
 TEST(CameraNodes, TheCameraOfADeviceIsTheNodeThatSysfsPlacesThereElseTheOneOnItsPort)
 {
     const QString sharedBusText = "usb-0000:00:14.0-2";
