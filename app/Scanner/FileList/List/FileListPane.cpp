@@ -56,7 +56,7 @@ FileListPane::FileListPane(DocumentList& list, FileListType& type, QWidget* empt
     connect(&model_, &SKFileListViewModel::dataChanged, this, &FileListPane::refresh);
     connect(&model_, &SKFileListViewModel::previewChosen, view_, &FileListView::scrollActiveRowVisible);
     connect(view_, &FileListView::rowAction, this, &FileListPane::perform);
-    connect(view_, &FileListView::deleteRequested, this, &FileListPane::deleteRequested);
+    connect(view_, &FileListView::deleteRequested, this, &FileListPane::deleteByKey);
     qApp->installEventFilter(this);
     refresh();
 }
@@ -181,6 +181,14 @@ void FileListPane::requestScan(ScanMode mode, qsizetype row)
     model_.fileListClick(row);
     if (entry && entry == model_.previewModel())
         emit scanRequested(mode);
+}
+
+/// As in a file manager, the key acts on the ticked pages, and with none ticked on the one on show.
+void FileListPane::deleteByKey()
+{
+    if (model_.list().selectedCount() == 0 && model_.previewModel())
+        return deleteIndexWithAtRow(model_.list().previewRow);
+    emit deleteRequested();
 }
 
 /// The entry is taken now: its row may change while the question is open.

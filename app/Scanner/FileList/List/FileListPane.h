@@ -46,7 +46,7 @@ public:
 signals:
     /// A row's button asks for a re-scan or for new pages. That row is the previewed one by now.
     void scanRequested(skrim::ScanMode mode);
-    /// The Delete key was pressed in the rows.
+    /// The Delete key was pressed in the rows while pages are ticked.
     void deleteRequested();
 
 protected:
@@ -57,6 +57,7 @@ private:
     void setType(FileListType type);
     void refresh();
     void perform(RowAction action, qsizetype row);
+    void deleteByKey();
     void deleteIndexWithAtRow(qsizetype row);
     void requestScan(ScanMode mode, qsizetype row);
     void openCurrentFolder();

@@ -97,27 +97,36 @@ TEST(Delete, TheTickedPagesGoAndOneThatCannotStaysAndIsNamed)
     EXPECT_EQ(filesIn(folder), app.names());
 }
 
-TEST(Delete, TheDeleteKeyAsksAsTheButtonDoesForTheTickedPages)
+TEST(Delete, TheDeleteKeyAsksForTheTickedPagesOrElseForThePageOnShow)
 {
     FileListApp app;
     const QString folder = app.importPages(4);
     auto* rows = waitForShown<FileListView>();
+    app.clickRow(1);
     pressKey(rows, Qt::Key_Delete);
     EXPECT_FALSE(findShown<SKDeleteViewController>()) << "nothing is ticked";
+    const QList<QLabel*> texts = waitForShown<SKDeleteWarningViewController>()->findChildren<QLabel*>();
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const QLabel* text) { return text->text() == "image2.jpg"; }));
+    click("confirm");
+    ASSERT_TRUE(waitUntil([&] { return app.list().size() == 3; }));
+    EXPECT_EQ(filesIn(folder), (QStringList{"image1.jpg", "image3.jpg", "image4.jpg"}));
+
+    pressKey(rows, Qt::Key_Delete);
+    EXPECT_FALSE(findShown<SKDeleteWarningViewController>()) << "nothing is on show either";
     click("confirm");
 
-    app.clickRow(2);
-    app.clickRow(3, Qt::ShiftModifier);
+    app.clickRow(1);
+    app.clickRow(2, Qt::ShiftModifier);
     pressKey(rows, Qt::Key_Delete);
     EXPECT_EQ(waitForShown<QLabel>("progressPage")->text(), "0/2");
     EXPECT_TRUE(findShown("batchDeleteButton")->property("checked").toBool());
     click("cancel");
-    EXPECT_EQ(filesIn(folder).size(), 4);
+    EXPECT_EQ(filesIn(folder).size(), 3);
 
     pressKey(rows, Qt::Key_Delete);
     click("confirm");
     click(waitForShown<SKHandleCompleteViewController>()->confirmButton());
-    EXPECT_EQ(filesIn(folder), (QStringList{"image1.jpg", "image2.jpg"}));
+    EXPECT_EQ(filesIn(folder), QStringList{"image1.jpg"});
     EXPECT_EQ(app.names(), filesIn(folder));
 }
 
