@@ -141,9 +141,20 @@ void SKSheet::resizeEvent(QResizeEvent* event)
 
 bool SKSheet::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool isOwnWindow = parentWidget() && watched == parentWidget()->window();
     const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
-    if (moved && parentWidget() && watched == parentWidget()->window())
+    if (moved && isOwnWindow)
         centreOverParent();
+    // A click on the window behind has the desktop give that window the keys, which it may not take while the sheet
+    // is open: Escape and Return would go nowhere. They go back to the sheet, and from there to a sheet over it.
+    if (event->type() == QEvent::WindowActivate && isOwnWindow && isVisible())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isVisible() && !isActiveWindow())
+                    activateWindow();
+            },
+            Qt::QueuedConnection);
     return QDialog::eventFilter(watched, event);
 }
 

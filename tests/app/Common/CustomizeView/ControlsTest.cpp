@@ -965,6 +965,36 @@ TEST_F(ControlsTest, TabReachesASheetsContentBeforeItsButtons)
     }
 }
 
+TEST_F(ControlsTest, TheKeysGoBackToASheetWhenTheWindowBehindItIsClicked)
+{
+    const QPointer lower = new SKSheet("Export", &window);
+    lower->open();
+    const QPointer upper = new SKSheet("Done", lower);
+    upper->open();
+    QList<QWindow*> focused;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &window, [&](QWindow* now) { focused << now; });
+    const auto hasKeys = [](const QWidget* sheet) {
+        return sheet && QGuiApplication::focusWindow() == sheet->windowHandle();
+    };
+    // As the desktop does for a click on a window: that window has the keys, for a moment at least.
+    const auto click = [&](QWidget* behind) {
+        focused.clear();
+        behind->activateWindow();
+        return waitUntil([&] { return focused.contains(behind->windowHandle()); });
+    };
+    ASSERT_TRUE(waitUntil([&] { return hasKeys(upper); }));
+    for (QWidget* behind : {static_cast<QWidget*>(&window), static_cast<QWidget*>(lower)}) {
+        ASSERT_TRUE(click(behind));
+        EXPECT_TRUE(waitUntil([&] { return hasKeys(upper); })) << behind->windowTitle().toStdString();
+    }
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return upper.isNull(); }));
+    ASSERT_TRUE(click(&window));
+    EXPECT_TRUE(waitUntil([&] { return hasKeys(lower); }));
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return lower.isNull(); }));
+}
+
 TEST_F(ControlsTest, ABusySheetNeitherClosesNorConfirms)
 {
     const QPointer sheet = new SKSheet("Work", &window);
