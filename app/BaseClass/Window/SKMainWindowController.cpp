@@ -76,10 +76,14 @@ void SKMainWindowController::showMainContent(Screen first)
     removeWidget(launcher_);
     std::exchange(launcher_, nullptr)->deleteLater();
 
-    const QRect available = screen()->availableGeometry();
-    QRect working(QPoint(), kWorkingSize.boundedTo(available.size()));
-    working.moveCenter(available.center());
-    setGeometry(working);
+    // A frame asked of a window that the user has maximised would take it out of that state and back, which the
+    // desktop may answer in another order, leaving the window laid out for a size that it does not have.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const QRect available = screen()->availableGeometry();
+        QRect working(QPoint(), kWorkingSize.boundedTo(available.size()));
+        working.moveCenter(available.center());
+        setGeometry(working);
+    }
     setWindowState(windowState() | Qt::WindowMaximized);
     main_->start(first);
 }

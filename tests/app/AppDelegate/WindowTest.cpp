@@ -144,6 +144,18 @@ TEST(Window, LeavingTheWholeScreenReturnsToTheFrameBefore)
         EXPECT_EQ(unzoomedFrame(saved, visible, zoomed), back) << saved.x() << ',' << saved.width();
 }
 
+TEST(Window, AWindowMaximisedOnTheLauncherKeepsTheFrameThatTheDesktopGaveIt)
+{
+    RunningApplication app(productFeatures());
+    app.window().setWindowState(Qt::WindowMaximized);
+    ASSERT_TRUE(waitUntil([&] { return app.window().isMaximized(); }));
+    const QPoint corner = app.window().geometry().topLeft();
+    click("goToScanner");
+    app.waitForScreen(Screen::FileList);
+    EXPECT_TRUE(app.window().isMaximized());
+    EXPECT_EQ(app.window().geometry().topLeft(), corner);
+}
+
 TEST(Window, SpeaksTheSystemsLanguageAtFirst)
 {
     qputenv("LANGUAGE", "zh_CN");
