@@ -46,6 +46,11 @@ SKVideoListViewController::SKVideoListViewController(SKSwitchViewControllerProto
     row->addWidget(makeDivider(Qt::Vertical));
     row->addWidget(pane_);
 
+    // The Delete key with entries ticked asks as the Delete button does, as in the page list.
+    connect(pane_, &FileListPane::deleteRequested, this, [this] {
+        if (auto* button = findChild<SKButton*>("videoDeleteButton"))
+            button->click();
+    });
     connect(&pane_->model(), &SKFileListViewModel::previewChosen, this, &SKVideoListViewController::showPreviewed);
     connect(&pane_->model().list(), &DocumentList::changed, this, &SKVideoListViewController::showPreviewed,
             Qt::QueuedConnection);

@@ -7,6 +7,7 @@
 #include "app/Managers/Application/SettingKeys.h"
 #include "app/Managers/Device/SKCommand.h"
 #include "app/Managers/FileManager/SKFileManager.h"
+#include "app/Scanner/FileList/List/FileListView.h"
 #include "tests/support/GuiSupport.h"
 #include "tests/support/MovieProbe.h"
 #include "tests/support/RunningApplication.h"
@@ -311,7 +312,10 @@ TEST_F(BoothTest, ScreenshotsAndMoviesAreListed)
         app->screenshot("video-list");
 
         click("allSelectButton");
-        click("videoDeleteButton");
+        if (options.language.isEmpty())
+            click("videoDeleteButton");
+        else // The key asks as the button does.
+            pressKey(waitForShown<FileListView>(), Qt::Key_Delete);
         click("confirm");
         ASSERT_TRUE(waitUntil([] { return videoList().isEmpty() && !findShown("videoPlayer"); }));
         EXPECT_TRUE(savedFiles().isEmpty());
