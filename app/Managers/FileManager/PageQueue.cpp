@@ -57,8 +57,9 @@ std::vector<StagedPage> stageSideBySide(const std::vector<SKImageModel>& pages, 
 
 } // namespace
 
-PageQueue::PageQueue(DocumentList& list, TaskJournal& journal, PageProcessor processor)
-    : list_(list), journal_(journal), processor_(std::move(processor))
+PageQueue::PageQueue(DocumentList& list, TaskJournal& journal, PageProcessor processor,
+                     std::function<bool(const ImageModelPtr&)> isLeaving)
+    : list_(list), journal_(journal), processor_(std::move(processor)), isLeaving_(std::move(isLeaving))
 {
 }
 
@@ -108,13 +109,13 @@ void PageQueue::startNext()
 }
 
 /// The entry before the back, whatever was processed in between: a back may be tried again much later. Only a front
-/// that is being scanned again is not in the list.
+/// that is being scanned again is not in the list. A front that is being deleted takes no back.
 ImageModelPtr PageQueue::frontFor(const ImageModelPtr& back) const
 {
     ImageModelPtr front = combineSidesModel_.lock();
     if (!front || front->replaces.expired())
         front = list_.at(list_.indexOf(back) - 1);
-    return awaitsItsBack(front) ? front : nullptr;
+    return awaitsItsBack(front) && !isLeaving_(front) ? front : nullptr;
 }
 
 void PageQueue::startCapture(const ImageModelPtr& capture)
@@ -129,7 +130,7 @@ void PageQueue::startCapture(const ImageModelPtr& capture)
 
     // A half that is on the disk already may have been edited since.
     ImageModels targets = pagesOfCapture(capture);
-    targets.removeIf([](const ImageModelPtr& page) { return !page->isUnfinished(); });
+    targets.removeIf([this](const ImageModelPtr& page) { return !page->isUnfinished() || isLeaving_(page); });
     if (targets.isEmpty())
         return finishCapture(capture, {}, {});
 
@@ -185,8 +186,9 @@ try {
 void PageQueue::finishCapture(const ImageModelPtr& capture, const ImageModels& targets, Outcome outcome)
 {
     const bool joinsItsFront = capture->isBackSide() && !targets.isEmpty() && targets.front() != capture;
-    if (joinsItsFront && (targets.front()->filePath.isEmpty() || capture->filePath.isEmpty()))
-        return startCapture(capture); // One side was deleted meanwhile; the other stays a page of its own.
+    const auto isGoing = [this](const ImageModelPtr& side) { return side->filePath.isEmpty() || isLeaving_(side); };
+    if (joinsItsFront && (isGoing(targets.front()) || isGoing(capture)))
+        return startCapture(capture); // One side is deleted meanwhile; the other stays a page of its own.
 
     Status status = outcome.status;
     for (size_t i = 0; i < outcome.pages.size(); ++i) {
@@ -206,7 +208,7 @@ void PageQueue::finishCapture(const ImageModelPtr& capture, const ImageModels& t
     for (const ImageModelPtr& page : withPartner(capture)) {
         if (outcome.reply)
             page->paramModel = *outcome.reply;
-        if (page->isUnfinished() && !page->filePath.isEmpty())
+        if (page->isUnfinished() && !page->filePath.isEmpty() && !isLeaving_(page))
             page->state = PageState::Failed;
         page->isProcessing = false;
     }
@@ -218,7 +220,8 @@ void PageQueue::finishCapture(const ImageModelPtr& capture, const ImageModels& t
 
 Status PageQueue::publish(const ImageModelPtr& page, const StagedPage& staged)
 {
-    if (page->filePath.isEmpty()) // Deleted meanwhile.
+    // Deleted meanwhile, or being deleted: the file would stay behind, unlisted.
+    if (page->filePath.isEmpty() || isLeaving_(page))
         return {};
     const bool replacesItself = !page->isUnfinished() || !page->replaces.expired();
     Status status = publishPage(*page, staged, replacesItself ? IfExists::Replace : IfExists::Fail, FolderFlush::Later);

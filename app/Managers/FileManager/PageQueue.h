@@ -13,7 +13,10 @@ class PageQueue : public QObject {
     Q_OBJECT
 
 public:
-    PageQueue(DocumentList& list, TaskJournal& journal, PageProcessor processor);
+    /// `isLeaving` tells the entries that are being deleted: they are listed still, but the journal has them as
+    /// deleted, and they get no file.
+    PageQueue(DocumentList& list, TaskJournal& journal, PageProcessor processor,
+              std::function<bool(const ImageModelPtr&)> isLeaving);
 
     void append(const ImageModelPtr& capture);
 
@@ -47,6 +50,7 @@ private:
     DocumentList& list_;
     TaskJournal& journal_;
     const PageProcessor processor_;
+    const std::function<bool(const ImageModelPtr&)> isLeaving_;
 
     std::deque<std::function<void()>> waiting_;
     bool running_ = false;

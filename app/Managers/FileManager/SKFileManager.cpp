@@ -83,7 +83,8 @@ SKFileManager::SKFileManager(const PageProcessor& processor)
     : journal_(appHomeDirectory(), appStateDirectory() + "/damaged-journals"),
       restorable_(RestoredList::recover(journal_)),
       knownStills_(restorable_.usedStills.cbegin(), restorable_.usedStills.cend()),
-      isLostListToBeTold_(restorable_.wasLost), queue_(imageList_, journal_, processor),
+      isLostListToBeTold_(restorable_.wasLost),
+      queue_(imageList_, journal_, processor, [this](const ImageModelPtr& entry) { return deleting_.contains(entry); }),
       editing_(imageList_, processor, [this](const FilePlan& plan) { return journal_.recordNow(snapshot(plan)); })
 {
     logDebug("has unfinished task: %d.", hasPendingTasks());

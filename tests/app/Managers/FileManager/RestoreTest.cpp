@@ -1339,5 +1339,74 @@ TEST_F(Restore, PagesDeletedInABatchDoNotComeBackAfterACrashBeforeTheyLeaveTheLi
     EXPECT_EQ(numbersOnPagesIn(folder), QList<int>({3, 4}));
 }
 
+// A batch deletion journals its pages as deleted, deletes the files of those that have one, and unlists them a turn
+// later. A page that is made meanwhile leaves no file behind, and takes no page along that the user did not delete.
+TEST_F(Restore, APageThatIsMadeWhileABatchDeletesItStaysDeletedAndTakesNoOtherPageAlong)
+{
+    struct Case {
+        const char* what;
+        std::function<ImageModelPtr()> scanFirst;
+        std::function<ImageModelPtr()> queueNext;
+        /// Of the list once the next is queued.
+        qsizetype deletedRow;
+        bool deletedBeforeItsTurn;
+        QString left;
+    };
+    // A front that awaits its back is white in the middle, where the two sides meet.
+    const QString frontAlone = "image00001=32";
+    const QList<Case> cases{
+        {"a page deleted before its turn", [] { return capture(1); }, [] { return capture(2); }, 1, true,
+         "image00001=1"},
+        {"a page deleted while it is made", [] { return capture(1); }, [] { return capture(2); }, 1, false,
+         "image00001=1"},
+        {"a page of a spread deleted while the spread is made", [] { return capture(1); }, [] { return spread(2); }, 1,
+         false, "image00001=1 image00003=3"},
+        {"a back deleted while it is joined to its front", [] { return side(1, true); }, [] { return side(2, false); },
+         1, false, frontAlone},
+        {"a front deleted while its back is joined to it", [] { return side(1, true); }, [] { return side(2, false); },
+         0, false, "image00002=2"},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.what);
+        startAfresh();
+        processor = copyingProcessor;
+        scan(tried.scanFirst());
+        const QByteArray firstPage = fileBytes(row(0)->filePath);
+
+        std::promise<void> release;
+        const std::shared_future<void> released = release.get_future().share();
+        std::atomic<bool> isMade = false;
+        processor = [&](const PageParamModel& request, std::optional<QSize> size) {
+            isMade = true;
+            released.wait();
+            return copyingProcessor(request, size);
+        };
+        queue(tried.queueNext());
+        if (!tried.deletedBeforeItsTurn) {
+            ASSERT_TRUE(waitUntil([&] { return isMade.load(); }));
+        }
+        const ImageModelPtr deleted = row(tried.deletedRow);
+        // As the batch does: journaled first, then its file deleted if it has one, and unlisted once that is done.
+        store->journalAsDeleted({deleted});
+        if (!deleted->isUnfinished()) {
+            ASSERT_TRUE(SKFileManager::deleteFileWithPath(deleted->filePath, false));
+        }
+        release.set_value();
+        waitUntilIdle(*store);
+        store->unlistDeletedImageModel(deleted);
+        waitUntilIdle(*store);
+
+        EXPECT_EQ(listed(), tried.left);
+        EXPECT_EQ(onDisk(), tried.left);
+        if (tried.deletedRow == 1) {
+            EXPECT_EQ(fileBytes(row(0)->filePath), firstPage) << "the first page took nothing of the deleted one";
+        }
+        processor = copyingProcessor;
+        restore();
+        EXPECT_EQ(listed(), tried.left) << "after a crash";
+        EXPECT_EQ(onDisk(), tried.left) << "after a crash";
+    }
+}
+
 } // namespace
 } // namespace skrim::test
