@@ -1,11 +1,16 @@
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Imaging/JpegCodec.h"
+#include "app/Scanner/FileList/Delete/DeletePages.h"
+#include "platform/SafeFile.h"
 #include "simulator/scene/Pages.h"
 #include "simulator/scene/SceneFiles.h"
 #include "tests/app/Managers/FileManager/Captures.h"
 
+#include <QDir>
 #include <QFile>
 #include <opencv2/imgcodecs.hpp>
+
+#include <thread>
 
 namespace skrim::test {
 namespace {
@@ -75,6 +80,55 @@ TEST_F(StoreWithService, FrontAndBackShareOneA4Page)
     ASSERT_EQ(sheet.size(), cv::Size(3507, 2480));
     EXPECT_EQ(sim::readPageNumber(sheet.colRange(0, 1753)), 1);
     EXPECT_EQ(sim::readPageNumber(sheet.colRange(1753, 3506)), 2);
+}
+
+// The service has made the page, and its file is staged, when the user deletes it with the ticked pages: the page is
+// published first, and unlisted by the deletion after. No file of it stays behind, neither now nor after a restart.
+TEST_F(StoreWithService, APageThatIsMadeWhileABatchDeletesItLeavesNoFileBehind)
+{
+    store.reset();
+    SKFileManager::reloadSharedFileManager();
+    SKFileManager& shared = SKFileManager::sharedFileManager();
+    shared.targetFolder().setUserSelectedDirectory(folder);
+    const auto shootInto = [&](int page) {
+        const ImageModelPtr entry = shoot(sim::SceneKind::Sheet, page, Method::FlatSinglePage);
+        shared.addNewImageModel(entry);
+        shared.appendingXPCQueueWithModel(entry);
+        return entry;
+    };
+    shootInto(1);
+    waitUntilIdle(shared);
+
+    const ImageModelPtr made = shootInto(2);
+    std::atomic<bool> isStaged = false;
+    setFileFaultHook([&isStaged, path = made->filePath](FileOperation operation, const QString& on) {
+        isStaged = isStaged || (operation == FileOperation::Flush && on == path);
+        return 0;
+    });
+    bool isStarted = false;
+    QObject::connect(&shared, &SKFileManager::processing, &shared, [&] { isStarted = true; });
+    ASSERT_TRUE(waitUntil([&] { return isStarted; }));
+    // Without a turn of the event loop from here on, so that the page is published only once the deletion has begun.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!isStaged && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(isStaged);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // For the staged page to be handed to this thread.
+    ASSERT_TRUE(made->isUnfinished());
+    bool isDone = false;
+    deletePages({made}, false, &shared, {}, [&](const QString&) { isDone = true; });
+    ASSERT_TRUE(waitUntil([&] { return isDone; }));
+    waitUntilIdle(shared);
+    setFileFaultHook({});
+
+    EXPECT_EQ(shared.imageList().size(), 1);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"image00001.jpg"});
+    SKFileManager::reloadSharedFileManager();
+    SKFileManager::sharedFileManager().loadBeforeTask();
+    waitUntilIdle(SKFileManager::sharedFileManager());
+    EXPECT_EQ(SKFileManager::sharedFileManager().imageList().size(), 1);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"image00001.jpg"});
+    SKFileManager::reloadSharedFileManager();
 }
 
 } // namespace
