@@ -1340,7 +1340,8 @@ TEST_F(Restore, PagesDeletedInABatchDoNotComeBackAfterACrashBeforeTheyLeaveTheLi
 }
 
 // A batch deletion journals its pages as deleted, deletes the files of those that have one, and unlists them a turn
-// later. A page that is made meanwhile leaves no file behind, and takes no page along that the user did not delete.
+// later. A page that is made meanwhile leaves no file behind, and takes no page along that the user did not delete;
+// nor does it after a crash before it leaves the list.
 TEST_F(Restore, APageThatIsMadeWhileABatchDeletesItStaysDeletedAndTakesNoOtherPageAlong)
 {
     struct Case {
@@ -1366,12 +1367,20 @@ TEST_F(Restore, APageThatIsMadeWhileABatchDeletesItStaysDeletedAndTakesNoOtherPa
         {"a front deleted while its back is joined to it", [] { return side(1, true); }, [] { return side(2, false); },
          0, false, "image00002=2"},
     };
+    QList<std::pair<Case, bool>> casesWithAndWithoutTheCrash;
     for (const Case& tried : cases) {
-        SCOPED_TRACE(tried.what);
+        for (const bool crashesBeforeTheUnlisting : {false, true})
+            casesWithAndWithoutTheCrash.append({tried, crashesBeforeTheUnlisting});
+    }
+    for (const auto& [tried, crashesBeforeTheUnlisting] : casesWithAndWithoutTheCrash) {
+        SCOPED_TRACE(formatText("%@, %@", tried.what,
+                                crashesBeforeTheUnlisting ? "and a crash before it is unlisted" : "and unlisted")
+                         .toStdString());
         startAfresh();
         processor = copyingProcessor;
         scan(tried.scanFirst());
-        const QByteArray firstPage = fileBytes(row(0)->filePath);
+        const QString firstPath = row(0)->filePath;
+        const QByteArray firstPage = fileBytes(firstPath);
 
         std::promise<void> release;
         const std::shared_future<void> released = release.get_future().share();
@@ -1393,13 +1402,14 @@ TEST_F(Restore, APageThatIsMadeWhileABatchDeletesItStaysDeletedAndTakesNoOtherPa
         }
         release.set_value();
         waitUntilIdle(*store);
-        store->unlistDeletedImageModel(deleted);
-        waitUntilIdle(*store);
-
-        EXPECT_EQ(listed(), tried.left);
+        if (!crashesBeforeTheUnlisting) {
+            store->unlistDeletedImageModel(deleted);
+            waitUntilIdle(*store);
+            EXPECT_EQ(listed(), tried.left);
+        }
         EXPECT_EQ(onDisk(), tried.left);
         if (tried.deletedRow == 1) {
-            EXPECT_EQ(fileBytes(row(0)->filePath), firstPage) << "the first page took nothing of the deleted one";
+            EXPECT_EQ(fileBytes(firstPath), firstPage) << "the first page took nothing of the deleted one";
         }
         processor = copyingProcessor;
         restore();
