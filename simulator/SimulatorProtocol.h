@@ -131,4 +131,8 @@ using CameraControlReply = std::tuple<int, int>;
 inline constexpr Method<CameraControlReply(int address, int driverBinding, quint32 control, bool set, int value)>
     kCameraControl{"cameraControl"};
 
+/// An open of a node that is there, which the driver powers the camera up for: logged as `open /dev/video0`, followed
+/// by ` on the main thread` when the program's main thread made it, whose window stands still meanwhile.
+inline constexpr Method<bool(QString path, bool onMainThread)> kNodeOpened{"nodeOpened"};
+
 } // namespace skrim::sim

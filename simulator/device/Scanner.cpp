@@ -337,6 +337,13 @@ CameraFrame Scanner::cameraFrame(int address, int driverBinding, quint32 pixelFo
     return frame;
 }
 
+bool Scanner::nodeOpened(const QString& path, bool onMainThread)
+{
+    const std::lock_guard lock(mutex_);
+    record("open " + path + (onMainThread ? " on the main thread" : ""));
+    return true;
+}
+
 CameraControlReply Scanner::cameraControl(int address, int driverBinding, quint32 control, bool set, int value)
 {
     const std::lock_guard lock(mutex_);

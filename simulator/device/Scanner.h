@@ -62,6 +62,7 @@ public:
     int changeInterface(int address, InterfaceStep step, int interface, int setting);
     CameraFrame cameraFrame(int address, int driverBinding, quint32 pixelFormat, int width, int height);
     CameraControlReply cameraControl(int address, int driverBinding, quint32 control, bool set, int value);
+    bool nodeOpened(const QString& path, bool onMainThread);
 
     /// A command of `skrim-sim`.
     CommandResult command(const QStringList& words);

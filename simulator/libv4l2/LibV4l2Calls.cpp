@@ -182,6 +182,13 @@ int errorOf(int status)
     }
 }
 
+/// Logs an open of a node that is there.
+void tellOpened(skrim::Channel& cable, const char* path)
+{
+    // The main thread of a process has the process's id.
+    (void)cable.call(kNodeOpened, QString::fromLocal8Bit(path), gettid() == getpid());
+}
+
 class Camera;
 
 /// Of each device, by its address and the driver's binding to it, the open that may configure and stream it, as the
@@ -232,6 +239,7 @@ public:
     }
 
     int address() const { return address_; }
+    void tellOpened(const char* path) { ::tellOpened(cable_, path); }
     std::chrono::milliseconds openDelay() const { return openDelay_; }
     /// A new descriptor of the node for the program, or -1.
     int openPollable() const { return pollable_ ? fcntl(pollable_.get(), F_DUPFD_CLOEXEC, 0) : -1; }
@@ -826,8 +834,10 @@ int v4l2_open(const char* file, int oflag, ...)
         const BusDevice device = cable.call(kEnumerate).value_or(BusDevice());
         const bool isMetadata =
             device.hasMetadataNode && device.address && device.hasVideoNode && std::strcmp(file, kMetadataPath) == 0;
-        if (isMetadata || (device.webcamPort && std::strcmp(file, kWebcamPath) == 0))
+        if (isMetadata || (device.webcamPort && std::strcmp(file, kWebcamPath) == 0)) {
+            tellOpened(cable, file);
             return openOtherNode(device, isMetadata);
+        }
     }
     socket = skrim::connectToSocket(socketPath);
     if (!socket)
@@ -835,6 +845,7 @@ int v4l2_open(const char* file, int oflag, ...)
     auto camera = std::make_shared<Camera>(std::move(socket), file, oflag & O_NONBLOCK);
     if (!camera->address())
         return failure(ENOENT);
+    camera->tellOpened(file);
     // The driver powers the camera up before the open returns.
     std::this_thread::sleep_for(camera->openDelay());
     // A number of the process's own, as the device node would have, which a program may poll.

@@ -35,13 +35,6 @@ bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
     return true;
 }
 
-MainThreadGaps::MainThreadGaps()
-{
-    sinceTick_.start();
-    QObject::connect(&ticks_, &QTimer::timeout, [this] { longestMs_ = std::max(longestMs_, sinceTick_.restart()); });
-    ticks_.start(5);
-}
-
 bool stopChild(pid_t child)
 {
     if (kill(child, SIGSTOP) != 0)

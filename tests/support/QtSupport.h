@@ -19,18 +19,6 @@ namespace skrim::test {
 [[nodiscard]] bool waitUntil(const std::function<bool()>& condition,
                              std::chrono::milliseconds limit = std::chrono::seconds(60));
 
-/// The longest that the main thread went without running its events, from the object's making until it goes.
-class MainThreadGaps {
-public:
-    MainThreadGaps();
-    qint64 longestMs() const { return longestMs_; }
-
-private:
-    QTimer ticks_;
-    QElapsedTimer sinceTick_;
-    qint64 longestMs_ = 0;
-};
-
 /// Stops a child of this process with SIGSTOP and returns once every thread of it has stopped: `kill` returns
 /// before that, and until then the child may still take and answer what it is sent. False if it could not be stopped.
 [[nodiscard]] bool stopChild(pid_t child);

@@ -13,7 +13,6 @@
 #include "tests/support/MovieProbe.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -66,6 +65,9 @@ protected:
         static const QRegularExpression answered(R"(^(SET|GET) \d+/\d+ \d+(: [0-9A-F ]+)?$)");
         return log.filter(answered);
     }
+
+    /// The opens of the camera's nodes since the simulator's log was cleared, each of which powers the camera up.
+    QStringList nodeOpens() { return sim->log().filter(QRegularExpression("^open /dev/video")); }
 
     /// New frames reach the view.
     [[nodiscard]] bool framesArrive()
@@ -427,10 +429,12 @@ protected:
 TEST_F(SystemCameraSlowNode, OpeningTheStreamDoesNotHoldUpTheMainThread)
 {
     session->command().waitUntilIdle();
-    const MainThreadGaps gaps;
+    sim->run("clear-log");
     session->openDeviceWithOpenGLView(&view, true);
     ASSERT_TRUE(framesArrive());
-    EXPECT_LT(gaps.longestMs(), 150);
+    const QStringList opens = nodeOpens();
+    EXPECT_FALSE(opens.isEmpty());
+    EXPECT_EQ(opens.filter("on the main thread"), QStringList());
 }
 
 TEST_F(SystemCameraSlowNode, TheStreamStartsSoonAfterThePlugAsTheControlsAreReadThroughOneOpen)
@@ -439,22 +443,23 @@ TEST_F(SystemCameraSlowNode, TheStreamStartsSoonAfterThePlugAsTheControlsAreRead
     ASSERT_TRUE(framesArrive());
     sim->run("unplug");
     ASSERT_TRUE(waitUntil([this] { return !session->isReachability(); }, 10s));
-    QElapsedTimer clock;
-    clock.start();
+    sim->run("clear-log");
     sim->run("plug");
     ASSERT_TRUE(waitUntil([this] { return view.rendering; }, 30s));
-    // The search, the camera control, the formats, the stream and the mains frequency each open the node once: some
-    // 1.5 s of opens, 4.6 s under the thread sanitizer. The camera control's reads of the controls, each opening the
-    // node afresh, took 8.4 s of opens alone.
-    EXPECT_LT(clock.elapsed(), 6000);
+    // The search, the camera control, the formats, the stream and the mains frequency each open the node once. The
+    // camera control's reads of the controls opened it afresh each, some 28 times.
+    const QStringList opens = nodeOpens();
+    EXPECT_LE(opens.size(), 6) << opens.join('\n').toStdString();
+    EXPECT_EQ(opens.filter("on the main thread"), QStringList());
     // The shutter poll reads the button through the same open.
+    ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }));
+    session->command().waitUntilIdle();
     sim->run("clear-log");
-    clock.restart();
     for (int poll = 0; poll < 5; ++poll)
         session->command().skrim_getHardshotStatus();
     session->command().waitUntilIdle();
-    EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_EQ(sim->log().filter("XU GET 3/1 4").size(), 5);
+    EXPECT_EQ(nodeOpens(), QStringList());
 }
 
 TEST_F(SystemCameraSlowNode, ConnectingADeviceOfType132OpensNoCameraOnTheMainThread)
@@ -467,10 +472,9 @@ TEST_F(SystemCameraSlowNode, ConnectingADeviceOfType132OpensNoCameraOnTheMainThr
     ASSERT_EQ(app.appDeviceType(), 132);
     session->command().waitUntilIdle();
     sim->run("clear-log");
-    QElapsedTimer clock;
-    clock.start();
     session->connectingDevice(session->device().VID(), session->device().PID());
-    EXPECT_LT(clock.elapsed(), 100);
+    session->command().waitUntilIdle();
+    EXPECT_EQ(nodeOpens().filter("on the main thread"), QStringList());
 }
 
 TEST_F(SystemCameraSlowNode, AnOpenThatTheMainThreadHasYetToTakeGivesTheCameraUpToTheNextOpen)

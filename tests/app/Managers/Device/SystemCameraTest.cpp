@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -181,7 +182,8 @@ TEST_F(SystemCamera, ControlsReachTheDeviceWithinTheirRanges)
     EXPECT_FALSE(camera.setControl(V4L2_CID_FOCUS_ABSOLUTE, 5000));
     EXPECT_EQ(camera.control(V4L2_CID_FOCUS_ABSOLUTE), 68);
     EXPECT_FALSE(camera.hasControl(V4L2_CID_PAN_ABSOLUTE));
-    EXPECT_EQ(sim.log(), (QStringList{"CTRL Exposure Time, Absolute = 2000", "CTRL Focus, Absolute = 5000 (refused)"}));
+    EXPECT_EQ(sim.log().filter("CTRL "),
+              (QStringList{"CTRL Exposure Time, Absolute = 2000", "CTRL Focus, Absolute = 5000 (refused)"}));
 }
 
 TEST_F(SystemCamera, TheDriverQueriesTheControlsOfExtensionUnitsAloneAndAtTheirLength)
@@ -469,9 +471,10 @@ TEST(SystemCameraWatch, LooksForALateNodeWithoutHoldingUpTheMainThread)
         {.scene = "book", .videoNodeDelayMs = 2000, .nodeOpenDelayMs = 150, .webcamPort = 3, .metadataNode = true});
     SKDeviceManager manager([] { return std::pair(kScannerVendor, kScannerProduct); });
     QSignalSpy attached(&manager, &SKDeviceManager::usbVideoAttached);
-    const MainThreadGaps gaps;
     ASSERT_TRUE(waitUntil([&] { return attached.size() == 1; }, 10s));
-    EXPECT_LT(gaps.longestMs(), 100);
+    const QStringList opens = sim.log().filter(QRegularExpression("^open /dev/video"));
+    EXPECT_FALSE(opens.isEmpty());
+    EXPECT_EQ(opens.filter("on the main thread"), QStringList());
     // Neither the machine's other camera nor the metadata node of the scanner's is taken for its camera.
     const auto found = attached[0][4].value<CaptureDevice>();
     EXPECT_EQ(found.path(), "/dev/video0");
