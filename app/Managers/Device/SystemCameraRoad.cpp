@@ -157,12 +157,16 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
     }
     untaken.reset();
     OpenedCamera opened{.format = getAVCaptureDeviceFormat(camera.formats({size}), size)};
+    // As when the driver has let go of the camera since it was found, or while it was opened.
+    const auto nodeGone = [&camera] {
+        if (CaptureDevice::atPath(camera.path()))
+            return false;
+        logError("the camera's node %@ has gone", camera.path());
+        return true;
+    };
     if (!opened.format) {
-        // As when the driver has let go of the camera since it was found.
-        opened.nodeGone = !CaptureDevice::atPath(camera.path());
-        if (opened.nodeGone)
-            logError("the camera's node %@ has gone", camera.path());
-        else
+        opened.nodeGone = nodeGone();
+        if (!opened.nodeGone)
             logError("the camera offers no format of %dx%d", size.width(), size.height());
         return opened;
     }
@@ -188,6 +192,7 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
     if (!session->open(camera, format, range)) {
         logError("创建设备输入流出错");
         opened.isBusy = session->wasBusy();
+        opened.nodeGone = !opened.isBusy && nodeGone();
         return opened;
     }
     logInfo("active video format: %@", format.description());

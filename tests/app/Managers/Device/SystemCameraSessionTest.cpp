@@ -509,6 +509,20 @@ TEST_F(SystemCameraSlowNode, AStopWhileTheCameraOpensClosesItAndNothingIsDrawn)
     EXPECT_TRUE(other.start(camera, *format, format->videoSupportedFrameRateRanges.back()));
 }
 
+TEST_F(SystemCameraSlowNode, ANodeThatGoesWhileTheStreamOpensIsLookedForAgain)
+{
+    session->command().waitUntilIdle();
+    sim->run("clear-log");
+    session->openDeviceWithOpenGLView(&view, true);
+    // The driver lets go of the camera while its formats are read, so that the stream's own open finds no node.
+    ASSERT_TRUE(waitUntil([this] { return !nodeOpens().isEmpty(); }));
+    sim->run("reset");
+    ASSERT_TRUE(waitUntil([this] { return view.rendering; }, 20s));
+    ASSERT_TRUE(framesArrive());
+    EXPECT_EQ(session->device().captureDevice()->path(), "/dev/video1");
+    EXPECT_FALSE(session->streamStartFailed());
+}
+
 /// Some drivers and virtual cameras give their frame sizes and rates as one range each, in place of a list.
 class SystemCameraRangedSizes : public SystemCameraSession {
 protected:
