@@ -112,11 +112,13 @@ struct CameraFrame {
     QByteArray bytes;
     /// Taken by the take-photo request on the video-control interface.
     bool isStill = false;
+    /// How long after it is asked for the camera sends it.
+    int waitMs = 0;
 
     static constexpr auto fields()
     {
         return std::tuple{Field{"status", &CameraFrame::status}, Field{"bytes", &CameraFrame::bytes},
-                          Field{"still", &CameraFrame::isStill}};
+                          Field{"still", &CameraFrame::isStill}, Field{"waitMs", &CameraFrame::waitMs}};
     }
 };
 inline constexpr Method<CameraFrame(int address, int driverBinding, quint32 pixelFormat, int width, int height)>

@@ -327,6 +327,8 @@ CameraFrame Scanner::cameraFrame(int address, int driverBinding, quint32 pixelFo
     if (!cameraAnswersAt(address, driverBinding))
         return {LIBUSB_ERROR_NO_DEVICE};
     CameraFrame frame = powered_->camera.frame(pixelFormat, QSize(width, height));
+    if (const std::optional<Faults::Order> slow = faults_.strikes(Fault::Slow, {.isVideoFrame = true}))
+        frame.waitMs = slow->delayMs;
     if (frame.isStill)
         shotSent({.number = ++shotCount_,
                   .firstPage = camera_.firstPageOfStills(),

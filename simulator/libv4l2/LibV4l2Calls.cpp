@@ -620,6 +620,8 @@ void Camera::fill(quint64 stream)
         lock.lock();
         if (deviceGone(frame.status) || stopped())
             break;
+        if (frame.waitMs > 0 && changed_.wait_for(lock, std::chrono::milliseconds(frame.waitMs), stopped))
+            break;
         if (frame.bytes.isEmpty() && frame.status == LIBUSB_SUCCESS) {
             nextFrameAt_ = Clock::now() + kRenderingRetry;
             continue;

@@ -254,18 +254,18 @@ TEST(SystemCameraUnplug, EndsTheStreamPromptlyAndTheCameraStreamsAgainWhenBack)
 TEST_F(SystemCamera, StoppingDoesNotWaitForTheNextFrame)
 {
     const CaptureDevice camera = onlyCamera();
-    // 10 frames a second: a stop that waited for the next frame would take up to 100 ms. Frames that need no decoding,
-    // as the driver fills buffers ahead and a stop waits for the frame in hand.
+    // Frames that need no decoding, as the driver fills buffers ahead and a stop waits for the frame in hand.
     const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
-    for (int cycle = 0; cycle < 10; ++cycle) {
-        Frames frames;
-        CaptureSession session(frames.receiver(), frames.lostCall());
-        ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.back()));
-        ASSERT_FALSE(frames.take(1, 10s).empty());
-        const auto before = std::chrono::steady_clock::now();
-        session.stop();
-        EXPECT_LT(std::chrono::steady_clock::now() - before, 50ms);
-    }
+    Frames frames;
+    CaptureSession session(frames.receiver(), frames.lostCall());
+    ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.back()));
+    ASSERT_FALSE(frames.take(1, 10s).empty());
+    // The next frame comes 10 s late, once those filled already have been taken.
+    sim.run("fault slow on=video ms=10000 count=always");
+    QTest::qWait(500);
+    const auto before = std::chrono::steady_clock::now();
+    session.stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 5s);
 }
 
 // A faulty camera's frame can repeat its scans until it holds a decoder for seconds; it is dropped like a damaged one.
