@@ -71,13 +71,14 @@ void Termination::applicationShouldTerminate()
     if (refuse())
         app().tagAppRelaunch = false;
     else if (!isAtWork || app().tagAppRelaunch || app().isForce)
-        applicationWillTerminate();
+        saveEditsAndQuit(&Termination::applicationWillTerminate);
     else
         askAboutEdits();
 }
 
 void Termination::sessionEnds()
 {
+    hasSessionEnded_ = true;
     if (state_ == State::SavingEdits || state_ == State::StoppingRecognition || state_ == State::Ending)
         return;
     if (app().isFirmwareUpgrading() || CloseBlocker::blocks(&window_)) {
@@ -94,7 +95,7 @@ void Termination::sessionEnds()
     // Nobody was asked, so nothing was given up; and the end of the session is no time to start again.
     pagesGivenUp_ = 0;
     app().tagAppRelaunch = false;
-    saveEditsAndQuit();
+    saveEditsAndQuit(&Termination::quitAfterRecognition);
 }
 
 bool Termination::refuse()
@@ -139,20 +140,25 @@ void Termination::ask()
                                                 .confirmTitle = localized("退出")});
 }
 
-/// Nobody can answer the editor's question, and keeping the user's work is what they would choose; a save that does not
-/// end holds the quit back for a while only.
-void Termination::saveEditsAndQuit()
+/// Where nobody is asked, the edit is kept as "Save" would keep it, which is what the user would choose; a save that
+/// does not end holds the quit back for a while only. A failed save keeps the application running, with the warning,
+/// unless the session ends, when nobody could see to it.
+void Termination::saveEditsAndQuit(void (Termination::*quit)())
 {
     state_ = State::SavingEdits;
-    const auto quit = [self = QPointer(this)] {
-        if (self && self->state_ == State::SavingEdits)
-            self->quitAfterRecognition();
+    const auto next = [self = QPointer(this), quit, attempt = ++editSaves_](bool mayQuit) {
+        if (!self || self->state_ != State::SavingEdits || self->editSaves_ != attempt)
+            return;
+        if (mayQuit || self->hasSessionEnded_)
+            return (self.data()->*quit)();
+        self->state_ = State::Running;
+        app().tagAppRelaunch = false;
     };
     SKMainViewController* content = window_.mainViewController();
     if (!content)
-        return quit();
-    QTimer::singleShot(kEditSaveLimitMs, this, quit);
-    content->settleBeforeQuit(false, [quit](bool) { quit(); });
+        return next(true);
+    QTimer::singleShot(kEditSaveLimitMs, this, [next] { next(true); });
+    content->settleBeforeQuit(false, next);
 }
 
 void Termination::quitAfterRecognition()

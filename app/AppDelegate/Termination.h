@@ -29,7 +29,7 @@ public:
     static constexpr std::chrono::milliseconds kSecretWriteLimitMs{5'000};
     /// How often an end of the session that a busy overlay or a firmware write holds back is tried again.
     static constexpr std::chrono::milliseconds kSessionEndRetryMs{250};
-    /// How long the end of the session waits for an unsaved edit to be saved.
+    /// How long a quit that asks nothing waits for an unsaved edit to be saved.
     static constexpr std::chrono::milliseconds kEditSaveLimitMs{10'000};
 
     Termination(SKMainWindowController& window, BackgroundRecognition recognition);
@@ -52,7 +52,7 @@ private:
     bool refuse();
     void askAboutEdits();
     void ask();
-    void saveEditsAndQuit();
+    void saveEditsAndQuit(void (Termination::*quit)());
     void quitAfterRecognition();
     void abandonRecognition();
     void applicationWillTerminate();
@@ -64,6 +64,9 @@ private:
     /// How many unfinished pages the user has agreed to give up.
     qsizetype pagesGivenUp_ = 0;
     bool isSessionEndPending_ = false;
+    bool hasSessionEnded_ = false;
+    /// Tells the time limit of a save from that of an earlier one, which failed.
+    int editSaves_ = 0;
     QTimer sessionEndRetry_;
 };
 

@@ -29,7 +29,7 @@ public:
     /// Also runs when the application quits from this screen.
     virtual void viewWillDisappear() {}
     /// Before the application quits, from this screen or another: asks about an edit that is not saved yet, or saves
-    /// it where nobody can be asked (`mayAsk` false). `done` follows once, with whether the quit may go on.
+    /// it where nobody is to be asked (`mayAsk` false). `done` follows once, with whether the quit may go on.
     // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void settleBeforeQuit(bool /*mayAsk*/, std::function<void(bool mayQuit)> done) { done(true); }
 

@@ -66,8 +66,7 @@ void EditorModeSwitch::settleBeforeQuit(bool mayAsk, const std::function<void(bo
         configImagePreview(SKImageEditorMode::Preview, false);
         done(true);
     };
-    // Nobody is there to try again after a failed save, so the quit goes on.
-    afterSaveQuestion({quit, [done, mayAsk] { done(!mayAsk); }}, mayAsk);
+    afterSaveQuestion({quit, [done] { done(false); }}, mayAsk);
 }
 
 bool EditorModeSwitch::hasUnsavedEdit() const

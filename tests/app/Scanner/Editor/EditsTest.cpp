@@ -358,6 +358,18 @@ TEST_F(Editor, LeavingAsksAndAFailedSaveKeepsModeAndPage)
     EXPECT_EQ(shown(), app.saved());
 }
 
+/// Imports a page and turns it round in the editor, without saving. Answers the page's path, its file's bytes before
+/// the turn and the turned picture.
+std::tuple<QString, QByteArray, QImage> turnRoundWithoutSaving(EditorApp& app)
+{
+    app.import({markedPage(1)});
+    const QString page = app.entry()->filePath;
+    const QByteArray original = fileBytes(page);
+    app.press("rotateBtn");
+    app.press("turnRoundRotateButton");
+    return {page, original, app.preview().image()};
+}
+
 // Quitting by the window asks the editor's own question first, and then the quit's; the end of the session, where
 // nobody can answer, saves the edit as "Save" would.
 TEST(EditorAtQuit, AnUnsavedEditIsAskedAboutOrAtTheEndOfTheSessionSaved)
@@ -366,12 +378,7 @@ TEST(EditorAtQuit, AnUnsavedEditIsAskedAboutOrAtTheEndOfTheSessionSaved)
     for (const Quit quit : {Quit::SaveThenStayThenQuit, Quit::DontSave, Quit::SessionEnd}) {
         SCOPED_TRACE(int(quit));
         EditorApp app;
-        app.import({markedPage(1)});
-        const QString page = app.entry()->filePath;
-        const QByteArray original = fileBytes(page);
-        app.press("rotateBtn");
-        app.press("turnRoundRotateButton");
-        const QImage turned = app.preview().image();
+        const auto [page, original, turned] = turnRoundWithoutSaving(app);
 
         if (quit == Quit::SessionEnd) {
             raise(SIGTERM);
@@ -397,6 +404,66 @@ TEST(EditorAtQuit, AnUnsavedEditIsAskedAboutOrAtTheEndOfTheSessionSaved)
             EXPECT_TRUE(fileBytes(page) == original);
         else
             EXPECT_LT(difference(loadImage(page), turned), kJpegError);
+    }
+}
+
+// Where a quit asks nothing, from the settings or to start again, the edit is saved as "Save" would save it, and not
+// dropped without a word. A failed save keeps the application running for the user to see to, unless the session ends,
+// when nobody could; the page stays as it was.
+TEST(EditorAtQuit, WithoutAQuestionTheEditIsSavedAndAFailedSaveKeepsTheApplicationUnlessTheSessionEnds)
+{
+    using Ending = RunningApplication::Ending;
+    enum class Quit { FromTheSettings, AskedAndSaved, SessionEnd, Relaunch };
+    const struct {
+        Quit quit;
+        bool saveFails;
+        Ending ending;
+    } cases[] = {{Quit::FromTheSettings, false, Ending::Quit},
+                 {Quit::FromTheSettings, true, Ending::None},
+                 {Quit::AskedAndSaved, true, Ending::None},
+                 {Quit::SessionEnd, true, Ending::Quit},
+                 {Quit::Relaunch, false, Ending::Relaunch}};
+    for (const auto& [quit, saveFails, ending] : cases) {
+        SCOPED_TRACE(testing::Message() << int(quit) << (saveFails ? ", the save fails" : ""));
+        EditorApp app;
+        const auto [page, original, turned] = turnRoundWithoutSaving(app);
+        if (saveFails) {
+            setFileFaultHook([pages = userDirectory()](FileOperation operation, const QString& path) {
+                return operation == FileOperation::Write && path.startsWith(pages) ? ENOSPC : 0;
+            });
+        }
+
+        switch (quit) {
+        case Quit::FromTheSettings:
+            click("settingButton");
+            pressKey(waitForShown("privacyPage"), Qt::Key_Q, Qt::ControlModifier);
+            break;
+        case Quit::AskedAndSaved:
+            app.window().close();
+            EXPECT_EQ(waitForShown<SKWarningViewController>()->message(), "Save the changes to this page?");
+            app.press("confirm");
+            break;
+        case Quit::SessionEnd:
+            raise(SIGTERM);
+            break;
+        case Quit::Relaunch:
+            SKApplication::sharedApplication().tagAppRelaunch = true;
+            app.window().close();
+            break;
+        }
+        if (ending == Ending::None) {
+            EXPECT_TRUE(app.dismissWarning().contains("could not be saved"));
+            EXPECT_EQ(app.ending(), Ending::None);
+            EXPECT_FALSE(findShown<SKWarningViewController>());
+        } else {
+            ASSERT_TRUE(waitUntil([&app, ending] { return app.ending() == ending; }));
+        }
+        setFileFaultHook({});
+        if (saveFails) {
+            EXPECT_TRUE(fileBytes(page) == original);
+        } else {
+            EXPECT_LT(difference(loadImage(page), turned), kJpegError);
+        }
     }
 }
 
