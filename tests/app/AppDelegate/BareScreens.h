@@ -14,12 +14,18 @@ public:
     using SKBaseViewController::switchShowDelegate;
 
     QStringList calls;
+    /// Answers `settleBeforeQuit`, which by default finds nothing unsaved.
+    std::function<void(bool mayAsk, std::function<void(bool mayQuit)> done)> settle;
 
     void viewWillAppear() override { calls << "willAppear"; }
     void viewDidAppear() override { calls << "didAppear"; }
     void viewWillDisappear() override { calls << "willDisappear"; }
     void updateEvent() override { calls << "update"; }
     void modalViewClose(SKModalViewController*) override { calls << "sheetClosed"; }
+    void settleBeforeQuit(bool mayAsk, std::function<void(bool mayQuit)> done) override
+    {
+        settle ? settle(mayAsk, std::move(done)) : done(true);
+    }
 };
 
 inline Features bareScreens()

@@ -355,6 +355,35 @@ TEST(Quit, WaitsForTheSecretStoreToTakeASavedPasswordButNotForEver)
     }
 }
 
+// A save of an unsaved edit that does not end holds the end of the session back for a while only, and an answer that
+// comes late does not end the application a second time. A save that failed at an earlier quit, which then stayed,
+// does not cut that while short.
+TEST(Quit, WaitsForAnUnsavedEditToBeSavedButNotForEver)
+{
+    RunningApplication app(bareScreens());
+    app.enter(Screen::FileList);
+    std::function<void(bool)> pending;
+    shownScreen(app).settle = [&pending](bool mayAsk, std::function<void(bool)> done) {
+        EXPECT_FALSE(mayAsk);
+        pending = std::move(done);
+    };
+    // Starting again after a change of language asks nothing.
+    SKApplication::sharedApplication().tagAppRelaunch = true;
+    app.window().close();
+    ASSERT_TRUE(pending);
+    std::exchange(pending, {})(false);
+    EXPECT_FALSE(SKApplication::sharedApplication().tagAppRelaunch);
+    EXPECT_FALSE(waitUntil([&app] { return app.ending() != Ending::None; }, std::chrono::seconds(2)));
+
+    const auto started = std::chrono::steady_clock::now();
+    raise(SIGTERM);
+    ASSERT_TRUE(waitUntil([&pending] { return bool(pending); }));
+    ASSERT_TRUE(waitUntil([&app] { return app.ending() == Ending::Quit; }));
+    // Qt may fire a long timer a twentieth early.
+    EXPECT_GE(std::chrono::steady_clock::now() - started, Termination::kEditSaveLimitMs * 19 / 20);
+    pending(true);
+}
+
 TEST(Quit, WaitsForRecognitionToStopButNotForEver)
 {
     for (const bool serviceAnswers : {true, false}) {
