@@ -166,6 +166,20 @@ TEST_F(Lexio, ACancelWhileTheDocumentFailsToBeWrittenIsAnswered)
     EXPECT_TRUE(QFileInfo(output + "/kept").isDir());
 }
 
+/// The worker process that the service has started for its job; 0 when none comes.
+pid_t workerOf(const ServiceProcess& service)
+{
+    // Of whichever thread started it.
+    const QString threads = QStringLiteral("/proc/%1/task").arg(service.pid());
+    pid_t worker = 0;
+    (void)waitUntil([&] {
+        for (const QString& thread : QDir(threads).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            worker = std::max(worker, fileBytes(threads + u'/' + thread + "/children").trimmed().toInt());
+        return worker > 0;
+    });
+    return worker;
+}
+
 // The application learns of a worker's death as of the service's: it fails the task and starts a new service.
 TEST_F(Lexio, AWorkerThatDiesTakesTheServiceWithIt)
 {
@@ -174,17 +188,42 @@ TEST_F(Lexio, AWorkerThatDiesTakesTheServiceWithIt)
     channel.handle(lexio::SKOCRProtocol::kShowMessage, [](lexio::Code, const QString&) {});
     channel.start();
     channel.send(lexio::LexioProtocol::kAddTaskWithFilePaths, jobFor({save(noise(), "noise.jpg")}, Excel));
-    // Of whichever thread started it.
-    const QString threads = QStringLiteral("/proc/%1/task").arg(service.pid());
-    pid_t worker = 0;
-    ASSERT_TRUE(waitUntil([&] {
-        for (const QString& thread : QDir(threads).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            worker = std::max(worker, fileBytes(threads + u'/' + thread + "/children").trimmed().toInt());
-        return worker > 0;
-    }));
+    const pid_t worker = workerOf(service);
+    ASSERT_GT(worker, 0);
     ASSERT_EQ(kill(worker, SIGKILL), 0);
     EXPECT_TRUE(waitUntil([&] { return !channel.isOpen(); }));
     EXPECT_FALSE(QFile::exists(output));
+}
+
+// A worker that is stopped when the service is ended, as at a quit, which kills a service that does not end at once,
+// does not stay behind: the service's end wakes it, and it finds that nobody waits for its job.
+TEST_F(Lexio, AStoppedWorkerDoesNotOutliveTheService)
+{
+    pid_t worker = 0;
+    {
+        ServiceProcess service(programPath(lexio::kProgramName), {}, {lexio::kEnvironment});
+        Channel& channel = service.channel();
+        std::atomic<bool> isAtWork = false;
+        channel.handle(lexio::SKOCRProtocol::kShowMessage,
+                       [&isAtWork](lexio::Code, const QString&) { isAtWork = true; });
+        channel.start();
+        channel.send(lexio::LexioProtocol::kAddTaskWithFilePaths, jobFor({save(noise(), "noise.jpg")}, Excel));
+        worker = workerOf(service);
+        ASSERT_GT(worker, 0);
+        ASSERT_TRUE(waitUntil([&isAtWork] { return bool(isAtWork); }));
+        ASSERT_EQ(kill(worker, SIGSTOP), 0);
+    }
+    // Whoever has taken the orphan may not reap it at once.
+    const QString stat = QStringLiteral("/proc/%1/stat").arg(worker);
+    const bool isGone = waitUntil(
+        [&stat] {
+            const QByteArray fields = fileBytes(stat);
+            return fields.isEmpty() || fields.mid(fields.lastIndexOf(')') + 2, 1) == "Z";
+        },
+        std::chrono::seconds(5));
+    EXPECT_TRUE(isGone);
+    if (!isGone)
+        kill(worker, SIGKILL);
 }
 
 // Pages whose files are large are read fewer at a time, whatever their headers say: each is read whole before it is
