@@ -282,11 +282,14 @@ void SKFileManager::finishCapture(const ImageModelPtr& capture, const Status& st
     if (status)
         return;
 
+    // A page that is being deleted is not marked failed, and cannot be tried again.
     QStringList names;
     for (const ImageModelPtr& page : pagesOfCapture(capture)) {
-        if (page->isUnfinished())
+        if (page->isUnfinished() && !deleting_.contains(page))
             names << page->fileName;
     }
+    if (names.isEmpty())
+        return;
     logError("%@ failed: %@", names.join(", "), status.reason());
     emit failed(withReason(
         localized("%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。", names.join(", ")), status));

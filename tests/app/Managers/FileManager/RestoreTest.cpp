@@ -1418,5 +1418,44 @@ TEST_F(Restore, APageThatIsMadeWhileABatchDeletesItStaysDeletedAndTakesNoOtherPa
     }
 }
 
+// The service fails on a capture while the batch deletes one of its pages: the failure is told of the pages that stay
+// and are marked failed, and of none when none stays, since the user cannot try a deleted page again.
+TEST_F(Restore, AFailureOfAPageThatIsBeingDeletedIsNotTold)
+{
+    for (const bool isSpread : {false, true}) {
+        SCOPED_TRACE(isSpread ? "a page of a spread" : "a page alone");
+        startAfresh();
+        processor = copyingProcessor;
+        scan(capture(1));
+        warnings.clear();
+
+        std::promise<void> release;
+        const std::shared_future<void> released = release.get_future().share();
+        std::atomic<bool> isMade = false;
+        processor = [&](const PageParamModel&, std::optional<QSize>) -> std::optional<PageParamModel> {
+            isMade = true;
+            released.wait();
+            return std::nullopt;
+        };
+        queue(isSpread ? spread(2) : capture(2));
+        ASSERT_TRUE(waitUntil([&] { return isMade.load(); }));
+        const ImageModelPtr deleted = row(1);
+        store->journalAsDeleted({deleted});
+        release.set_value();
+        waitUntilIdle(*store);
+        store->unlistDeletedImageModel(deleted);
+        waitUntilIdle(*store);
+
+        if (isSpread) {
+            ASSERT_EQ(warnings.size(), 1);
+            EXPECT_TRUE(warnings.front().contains("image00003.jpg")) << warnings.front().toStdString();
+            EXPECT_FALSE(warnings.front().contains("image00002.jpg")) << warnings.front().toStdString();
+            EXPECT_EQ(row(1)->state, PageState::Failed);
+        } else {
+            EXPECT_EQ(warnings, QStringList());
+        }
+    }
+}
+
 } // namespace
 } // namespace skrim::test
