@@ -1402,6 +1402,7 @@ TEST_F(Restore, APageThatIsMadeWhileABatchDeletesItStaysDeletedAndTakesNoOtherPa
         }
         release.set_value();
         waitUntilIdle(*store);
+        EXPECT_NE(deleted->state, PageState::Failed) << "nothing to try again";
         if (!crashesBeforeTheUnlisting) {
             store->unlistDeletedImageModel(deleted);
             waitUntilIdle(*store);
