@@ -5,6 +5,7 @@
 #include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Foundation/Localization.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -148,14 +149,29 @@ bool SKSheet::eventFilter(QObject* watched, QEvent* event)
     // A click on the window behind has the desktop give that window the keys, which it may not take while the sheet
     // is open: Escape and Return would go nowhere. They go back to the sheet, and from there to a sheet over it.
     if (event->type() == QEvent::WindowActivate && isOwnWindow && isVisible())
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (isVisible() && !isActiveWindow())
-                    activateWindow();
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &SKSheet::giveKeysToTopmost, Qt::QueuedConnection);
     return QDialog::eventFilter(watched, event);
+}
+
+bool SKSheet::event(QEvent* event)
+{
+    // So too a click on the sheet itself while a dialog of its own lies over it, as the save location of an export.
+    if (event->type() == QEvent::WindowActivate)
+        QMetaObject::invokeMethod(this, &SKSheet::giveKeysToTopmost, Qt::QueuedConnection);
+    return QDialog::event(event);
+}
+
+void SKSheet::giveKeysToTopmost()
+{
+    if (!isVisible())
+        return;
+    QWidget* topmost = this;
+    QWidget* modal = QApplication::activeModalWidget();
+    for (const QWidget* below = modal; below; below = below->parentWidget())
+        if (below == this)
+            topmost = modal;
+    if (topmost->isVisible() && !topmost->isActiveWindow())
+        topmost->activateWindow();
 }
 
 void SKSheet::putButtonsLastInTabOrder()

@@ -38,6 +38,7 @@ protected:
     /// The primary button was pressed. Closes the sheet unless overridden.
     virtual void confirmAction() { accept(); }
 
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -50,6 +51,8 @@ private:
     void lieOver(QWidget* window);
     void centreOverParent();
     void putButtonsLastInTabOrder();
+    /// The keys belong to the dialog that lies over the sheet, or else to the sheet.
+    void giveKeysToTopmost();
 
     QLabel* title_;
     SKButton* close_;

@@ -995,6 +995,28 @@ TEST_F(ControlsTest, TheKeysGoBackToASheetWhenTheWindowBehindItIsClicked)
     EXPECT_TRUE(waitUntil([&] { return lower.isNull(); }));
 }
 
+TEST_F(ControlsTest, TheKeysGoOnToADialogOverASheetWhenTheSheetIsClicked)
+{
+    const QPointer sheet = new SKSheet("Export", &window);
+    sheet->open();
+    // As the save location is asked over an export sheet.
+    const QPointer dialog = new QDialog(sheet);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    const auto hasKeys = [](const QWidget* widget) {
+        return widget && QGuiApplication::focusWindow() == widget->windowHandle();
+    };
+    ASSERT_TRUE(waitUntil([&] { return hasKeys(dialog); }));
+    QList<QWindow*> focused;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, dialog, [&](QWindow* now) { focused << now; });
+    sheet->activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return focused.contains(sheet->windowHandle()); }));
+    EXPECT_TRUE(waitUntil([&] { return hasKeys(dialog); }));
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return dialog.isNull(); }));
+    EXPECT_TRUE(sheet && sheet->isVisible());
+}
+
 TEST_F(ControlsTest, ABusySheetNeitherClosesNorConfirms)
 {
     const QPointer sheet = new SKSheet("Work", &window);
