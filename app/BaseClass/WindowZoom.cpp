@@ -20,6 +20,16 @@ QRect unzoomedFrame(QRect saved, QRect visible, QSize zoomedSize)
     return nearlyAll ? visible - QMargins(kMarginPx, kMarginPx, kMarginPx, kMarginPx) : saved;
 }
 
+QRect workingFrame(QRect visible, QMargins frame)
+{
+    // What the window returns to when the user takes it out of its maximised state.
+    constexpr QSize kWorkingSize(1440, 860);
+    const QRect room = visible.marginsRemoved(frame);
+    QRect working(QPoint(), kWorkingSize.boundedTo(room.size()));
+    working.moveCenter(room.center());
+    return working;
+}
+
 void toggleWindowZoom(QWidget* shown)
 {
     QRect& saved = SKApplication::sharedApplication().oldVisibleFrame;

@@ -1,5 +1,6 @@
 #include "app/BaseClass/Window/SKMainWindowController.h"
 
+#include "app/BaseClass/WindowZoom.h"
 #include "app/Common/Foundation/Notifications.h"
 #include "app/Common/Preview/SKOpenGLView.h"
 #include "app/Managers/Application/SKApplication.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr QSize kSmallestSize(800, 400);
 constexpr QSize kLauncherSize(880, 600);
-/// What the window returns to when the user takes it out of its maximised state.
-constexpr QSize kWorkingSize(1440, 860);
 
 } // namespace
 
@@ -78,12 +77,9 @@ void SKMainWindowController::showMainContent(Screen first)
 
     // A frame asked of a window that the user has maximised would take it out of that state and back, which the
     // desktop may answer in another order, leaving the window laid out for a size that it does not have.
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        const QRect available = screen()->availableGeometry();
-        QRect working(QPoint(), kWorkingSize.boundedTo(available.size()));
-        working.moveCenter(available.center());
-        setGeometry(working);
-    }
+    // The window goes back to that frame when the user un-maximises it, with its title bar within reach.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        setGeometry(workingFrame(screen()->availableGeometry(), windowHandle()->frameMargins()));
     setWindowState(windowState() | Qt::WindowMaximized);
     main_->start(first);
 }

@@ -144,6 +144,22 @@ TEST(Window, LeavingTheWholeScreenReturnsToTheFrameBefore)
         EXPECT_EQ(unzoomedFrame(saved, visible, zoomed), back) << saved.x() << ',' << saved.width();
 }
 
+TEST(Window, TheWorkingScreensAskForAFrameWhoseTitleBarStaysOnTheScreen)
+{
+    const QMargins titleBar(1, 21, 1, 4);
+    const struct {
+        QRect visible;
+        QMargins frame;
+        QRect working;
+    } cases[] = {
+        {{0, 0, 1280, 720}, titleBar, {1, 21, 1278, 695}}, // the free area, less the desktop's frame
+        {{0, 30, 1920, 1050}, titleBar, {240, 134, 1440, 860}},
+        {{0, 0, 1024, 600}, {}, {0, 0, 1024, 600}},
+    };
+    for (const auto& [visible, frame, working] : cases)
+        EXPECT_EQ(workingFrame(visible, frame), working) << visible.width();
+}
+
 TEST(Window, AWindowMaximisedOnTheLauncherKeepsTheFrameThatTheDesktopGaveIt)
 {
     RunningApplication app(productFeatures());
