@@ -1,6 +1,7 @@
 #include "skcv_scan/base/linear_warp.h"
 
 #include "skcv_scan/base/parallel.h"
+#include "skcv_scan/base/thread_scratch.h"
 #include "skcv_scan/base/warp_setup.h"
 
 #include <opencv2/imgproc.hpp>
@@ -101,24 +102,24 @@ void warp_affine(const cv::Mat& src_in, cv::Mat& dst, const cv::Mat& transform, 
     // Each pixel's position depends only on its row and column, so a group of whole rows goes to one remap: OpenCV's
     // blocks are for its own buffers, and a remap of each block made two of them under the heap's lock.
     const int group_rows = std::clamp(kGroupArea / size.width, 1, kMostGroupRows);
+    struct Positions;
     parallel_for(
         cv::Range(0, size.height),
         [&](const cv::Range& rows) {
-            const int most_rows = std::min(group_rows, rows.size());
-            std::vector<short> xy(size_t(2) * most_rows * size.width);
-            std::vector<ushort> fraction(size_t(most_rows) * size.width);
+            const cv::Size most(size.width, std::min(group_rows, rows.size()));
+            cv::Mat xy = kept_image<Positions, 0>(most, CV_16SC2);
+            cv::Mat fraction = kept_image<Positions, 1>(most, CV_16UC1);
             for (int y = rows.start; y < rows.end; y += group_rows) {
                 const int height = std::min(group_rows, rows.end - y);
                 for (int row = 0; row < height; ++row) {
                     const int row_x = cv::saturate_cast<int>((m[1] * (y + row) + m[2]) * kPositionScale);
                     const int row_y = cv::saturate_cast<int>((m[4] * (y + row) + m[5]) * kPositionScale);
                     block_row(row_x + kRoundDelta, row_y + kRoundDelta, x_steps.data(), y_steps.data(), size.width,
-                              xy.data() + size_t(2) * row * size.width, fraction.data() + size_t(row) * size.width);
+                              xy.ptr<short>(row), fraction.ptr<ushort>(row));
                 }
                 cv::Mat part = dst(cv::Rect(0, y, size.width, height));
-                cv::remap(src, part, cv::Mat(height, size.width, CV_16SC2, xy.data()),
-                          cv::Mat(height, size.width, CV_16UC1, fraction.data()), cv::INTER_LINEAR, border_mode,
-                          border_value);
+                cv::remap(src, part, xy.rowRange(0, height), fraction.rowRange(0, height), cv::INTER_LINEAR,
+                          border_mode, border_value);
             }
         },
         static_cast<double>(dst.total()) / (1 << 16));

@@ -21,9 +21,16 @@ cv::Mat value_plane(const cv::Mat& image)
 {
     CV_Assert(!image.empty() && (image.type() == CV_8UC3 || image.type() == CV_8UC4));
     cv::Mat value(image.size(), CV_8U);
+    struct Planes;
     for_each_strip(image.rows, [&](const cv::Range& rows) {
-        std::vector<cv::Mat> planes;
-        cv::split(image.rowRange(rows), planes);
+        std::array<cv::Mat, 4> planes;
+        const cv::Size size(image.cols, rows.size());
+        planes[0] = kept_image<Planes, 0>(size, CV_8U);
+        planes[1] = kept_image<Planes, 1>(size, CV_8U);
+        planes[2] = kept_image<Planes, 2>(size, CV_8U);
+        if (image.channels() == 4)
+            planes[3] = kept_image<Planes, 3>(size, CV_8U);
+        cv::split(image.rowRange(rows), planes.data());
         cv::Mat strip = value.rowRange(rows);
         cv::max(planes[0], planes[1], strip);
         cv::max(strip, planes[2], strip);

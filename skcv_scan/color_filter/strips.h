@@ -4,6 +4,7 @@
 // cache, where those of a whole page would take hundreds of megabytes.
 
 #include "skcv_scan/base/parallel.h"
+#include "skcv_scan/base/thread_scratch.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -60,6 +61,18 @@ struct Bgr {
     return static_cast<uchar>(std::clamp(static_cast<int>(value + 0.5f), 0, 255));
 }
 
+/// The places of the strips' kept images (see `kept_image`). No strip of these loops runs another of them.
+struct ChangedPixels;
+struct MeasuredPixels;
+struct HsvStrip;
+
+/// Three 8-bit planes of `size` that the calling thread keeps for the strips of the loops at `Place`.
+template <class Place>
+[[nodiscard]] std::array<cv::Mat, 3> kept_planes(cv::Size size)
+{
+    return {kept_image<Place, 0>(size, CV_8U), kept_image<Place, 1>(size, CV_8U), kept_image<Place, 2>(size, CV_8U)};
+}
+
 /// Replaces each pixel of an 8-bit BGR image by `Bgr change(Bgr)`, rounded and saturated.
 template <class Change>
 void change_pixels(cv::Mat& image, Change change)
@@ -67,7 +80,7 @@ void change_pixels(cv::Mat& image, Change change)
     CV_Assert(image.type() == CV_8UC3);
     for_each_strip(image.rows, [&](const cv::Range& rows) {
         cv::Mat strip = image.rowRange(rows);
-        std::array<cv::Mat, 3> planes;
+        std::array<cv::Mat, 3> planes = kept_planes<ChangedPixels>(strip.size());
         cv::split(strip, planes.data());
         // The copy tells the compiler that writing pixels cannot alter what `change` has captured.
         const Change local = change;
@@ -90,9 +103,9 @@ template <class Measure>
 {
     CV_Assert(image.type() == CV_8UC3);
     return enclosing_range(collect_strips(image.rows, [&](const cv::Range& rows) {
-        std::array<cv::Mat, 3> planes;
+        std::array<cv::Mat, 3> planes = kept_planes<MeasuredPixels>({image.cols, rows.size()});
         cv::split(image.rowRange(rows), planes.data());
-        cv::Mat_<float> values(planes[0].size());
+        cv::Mat_<float> values = kept_image<MeasuredPixels, 3>(planes[0].size(), CV_32F);
         const Measure local = measure;
         const uchar* const b = planes[0].data;
         const uchar* const g = planes[1].data;
@@ -118,9 +131,10 @@ template <class Edit>
 void edit_in_hsv(const cv::Mat& src, cv::Mat& dst, ChannelOrder order, Edit&& edit)
 {
     for_each_strip(src.rows, [&](const cv::Range& rows) {
-        cv::Mat hsv;
+        const cv::Size size(src.cols, rows.size());
+        cv::Mat hsv = kept_image<HsvStrip, 3>(size, CV_8UC3);
         cv::cvtColor(src.rowRange(rows), hsv, order == ChannelOrder::Bgr ? cv::COLOR_BGR2HSV : cv::COLOR_RGB2HSV);
-        HsvPlanes planes;
+        HsvPlanes planes = kept_planes<HsvStrip>(size);
         cv::split(hsv, planes.data());
         edit(planes, rows);
         cv::merge(planes.data(), planes.size(), hsv);

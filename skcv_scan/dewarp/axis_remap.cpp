@@ -1,5 +1,7 @@
 #include "skcv_scan/dewarp/axis_remap.h"
 
+#include "skcv_scan/base/thread_scratch.h"
+
 #include <opencv2/core.hpp>
 
 #include <algorithm>
@@ -220,18 +222,23 @@ void remap_rows_linear(const cv::Mat& source, const cv::Mat& source_rows, cv::Ma
     static const bool has_ssse3 = __builtin_cpu_supports("ssse3");
     static const bool has_avx2 = __builtin_cpu_supports("avx2");
 #endif
-    std::vector<int> positions(width);
+    // Kept by the thread: a flattening remaps its bands on each of the library's threads.
+    struct Rows;
+    int* const positions = kept_image<Rows, 0>({width, 1}, CV_32S).ptr<int>();
     // A black row for the rows beyond the source, and each element's fraction, written four bytes at a time.
-    std::vector<uchar> buffer(2 * elements + sizeof(std::uint32_t));
-    const uchar* black = buffer.data();
-    uchar* below = buffer.data() + elements;
+    const int bytes = 2 * elements + int(sizeof(std::uint32_t));
+    uchar* const buffer = kept_image<Rows, 1>({bytes, 1}, CV_8U).ptr();
+    std::memset(buffer, 0, elements);
+    std::memset(buffer + 2 * elements, 0, sizeof(std::uint32_t));
+    const uchar* black = buffer;
+    uchar* below = buffer + elements;
 
     for (int y = 0; y < out.rows; ++y) {
-        positions_of(source_rows.ptr<float>(y), width, positions.data());
+        positions_of(source_rows.ptr<float>(y), width, positions);
         int x = 0;
 #if defined(__SSE2__)
         if (channels == 3 && has_ssse3)
-            x = spread_three_channel_fractions(positions.data(), width, below);
+            x = spread_three_channel_fractions(positions, width, below);
 #endif
         for (; x < width; ++x) {
             const std::uint32_t fraction = std::uint32_t(positions[x] & (kFractions - 1)) * 0x01010101u;
@@ -240,7 +247,7 @@ void remap_rows_linear(const cv::Mat& source, const cv::Mat& source_rows, cv::Ma
         uchar* flat = out.ptr(y);
         for (int start = 0; start < width;) {
             const int row = positions[start] >> kFractionBits;
-            const int end = end_of_run(positions.data(), start + 1, width, row);
+            const int end = end_of_run(positions, start + 1, width, row);
             const uchar* upper = row >= 0 && row < source.rows ? source.ptr(row) : black;
             const uchar* lower = row + 1 >= 0 && row + 1 < source.rows ? source.ptr(row + 1) : black;
             const int first = start * channels;

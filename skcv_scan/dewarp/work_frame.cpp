@@ -1,6 +1,7 @@
 #include "skcv_scan/dewarp/work_frame.h"
 
 #include "skcv_scan/base/parallel.h"
+#include "skcv_scan/base/thread_scratch.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -139,7 +140,8 @@ void enlarge_rows_linear(const cv::Mat& map, cv::Size size, cv::Range rows, cv::
     // Each source row that the band reads, first mixed across once.
     const int first_source = rows.empty() ? 0 : clamped_row(tap_of(rows.start, scale_y).first);
     const int end_source = rows.empty() ? 0 : clamped_row(tap_of(rows.end - 1, scale_y).first + 1) + 1;
-    cv::Mat1f widened(std::max(end_source - first_source, 0), size.width);
+    struct WidenedRows;
+    cv::Mat1f widened = kept_image<WidenedRows>({size.width, std::max(end_source - first_source, 0)}, CV_32F);
     for (int row = first_source; row < end_source; ++row) {
         const float* source = map.ptr<float>(row);
         float* wide = widened[row - first_source];
