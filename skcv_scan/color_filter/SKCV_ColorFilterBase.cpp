@@ -77,10 +77,20 @@ void SKCV_ColorFilterBase::fill_hole(cv::Mat& img, const cv::Mat& mask, const st
 
 void SKCV_ColorFilterBase::brighten_by_hist_in_v_channel(const cv::Mat& src, cv::Mat& dst, float strength)
 {
-    const cv::Mat table = percentile_stretch_table(value_plane(src), strength);
+    const cv::Mat table = percentile_stretch_table(value_histogram(src), strength);
     cv::Mat bright(src.size(), CV_8UC3);
-    edit_in_hsv(src, bright, ChannelOrder::Rgb,
-                [&](HsvPlanes& hsv, const cv::Range&) { cv::LUT(hsv[kValuePlane], table, hsv[kValuePlane]); });
+    struct BrightStrip;
+    for_each_strip(src.rows, [&](const cv::Range& rows) {
+        cv::Mat hsv = kept_image<BrightStrip>({src.cols, rows.size()}, CV_8UC3);
+        cv::cvtColor(src.rowRange(rows), hsv, cv::COLOR_RGB2HSV);
+        // The value goes through the table where it lies among hue and saturation: splitting each strip into planes
+        // and joining them again took twice as long as the table itself.
+        const uchar* const entries = table.ptr<uchar>();
+        uchar* const pixels = hsv.ptr<uchar>();
+        for (std::size_t i = 0, count = hsv.total(); i < count; ++i)
+            pixels[3 * i + kValuePlane] = entries[pixels[3 * i + kValuePlane]];
+        cv::cvtColor(hsv, bright.rowRange(rows), cv::COLOR_HSV2RGB);
+    });
     dst = bright;
 }
 

@@ -33,8 +33,19 @@ struct LinearMap {
 /// Takes a page's `range` to 0..255, unless the page is blank.
 [[nodiscard]] LinearMap page_stretch(const ValueRange& range);
 
+/// How many pixels of an 8-bit plane hold each value.
+using Histogram = std::array<int, 256>;
+
+[[nodiscard]] Histogram histogram_of(const cv::Mat& plane);
+
+/// The histogram of the HSV value (the greatest colour channel) of an 8-bit image of three or four channels, without
+/// the plane itself.
+[[nodiscard]] Histogram value_histogram(const cv::Mat& image);
+
 /// The table that takes an 8-bit value plane's dark and bright percentiles to 0 and 255 x `strength`, along a curve
 /// that lifts the mid tones. Nearly black pixels, such as the mat's, are not counted.
 [[nodiscard]] cv::Mat percentile_stretch_table(const cv::Mat& value, float strength);
+/// The same, from the plane's histogram.
+[[nodiscard]] cv::Mat percentile_stretch_table(Histogram counts, float strength);
 
 } // namespace skcv

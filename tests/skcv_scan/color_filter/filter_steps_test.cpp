@@ -8,6 +8,7 @@
 #include "skcv_scan/color_filter/document_tone.h"
 #include "skcv_scan/color_filter/lab_background.h"
 #include "skcv_scan/color_filter/memory_ladder.h"
+#include "skcv_scan/color_filter/stretch.h"
 #include "skcv_scan/color_filter/strips.h"
 #include "skcv_scan/color_filter/tile_contrast.h"
 #include "tests/skcv_scan/failures.h"
@@ -88,6 +89,61 @@ TEST(FilterSteps, TheBrighteningCountsValuesAbove30AndDarkensAtMostUpTo51)
         SKCV_ColorFilterBase::brighten_by_hist_in_v_channel(page, bright, 0.95f);
         for (const auto& [index, value] : c.brightened)
             EXPECT_EQ(bright.at<cv::Vec3b>(index), cv::Vec3b::all(static_cast<uchar>(value))) << index;
+    }
+}
+
+/// OpenCV's count of each value of an 8-bit plane.
+Histogram counted(const cv::Mat& plane)
+{
+    cv::Mat counts;
+    const int channel = 0;
+    const int bins = 256;
+    const float range[] = {0, 256};
+    const float* ranges[] = {range};
+    cv::calcHist(&plane, 1, &channel, cv::Mat(), counts, 1, &bins, ranges);
+    Histogram histogram{};
+    for (int value = 0; value < bins; ++value)
+        histogram[value] = cvRound(counts.at<float>(value));
+    return histogram;
+}
+
+TEST(FilterSteps, TheHistogramsCountEveryPixelOfEveryStrip)
+{
+    // Widths that four counts do not divide, and heights that end in a short strip.
+    for (const cv::Size size : {cv::Size(1, 1), cv::Size(7, 3), cv::Size(613, 411), cv::Size(1002, 33)}) {
+        for (const int type : {CV_8UC3, CV_8UC4}) {
+            // Noise, with a block of white as on a page, where one value is counted many times in a row.
+            cv::Mat page(size, type);
+            cv::randu(page, 0, 256);
+            page(cv::Rect(0, 0, (size.width + 1) / 2, (size.height + 1) / 2)).setTo(cv::Scalar::all(255));
+            std::vector<cv::Mat> planes;
+            cv::split(page, planes);
+            cv::Mat value = cv::max(cv::max(planes[0], planes[1]), planes[2]);
+            EXPECT_EQ(histogram_of(value), counted(value)) << size;
+            EXPECT_EQ(value_histogram(page), counted(value)) << size << ", " << page.channels() << " channels";
+        }
+    }
+}
+
+TEST(FilterSteps, TheBrighteningIsItsTableOnTheWholePagesValue)
+{
+    // The page is taken as RGB, and its value goes through the table in HSV.
+    for (const cv::Size size : {cv::Size(613, 411), cv::Size(97, 41)}) {
+        const cv::Mat page = blotches(size, CV_8UC3);
+        std::vector<cv::Mat> planes;
+        cv::split(page, planes);
+        const cv::Mat table = percentile_stretch_table(cv::max(cv::max(planes[0], planes[1]), planes[2]), 0.95f);
+        cv::Mat hsv;
+        cv::cvtColor(page, hsv, cv::COLOR_RGB2HSV);
+        cv::split(hsv, planes);
+        cv::LUT(planes[kValuePlane], table, planes[kValuePlane]);
+        cv::merge(planes, hsv);
+        cv::Mat expected;
+        cv::cvtColor(hsv, expected, cv::COLOR_HSV2RGB);
+
+        cv::Mat bright;
+        SKCV_ColorFilterBase::brighten_by_hist_in_v_channel(page, bright, 0.95f);
+        EXPECT_EQ(largest_difference(bright, expected), 0) << size;
     }
 }
 
