@@ -25,9 +25,10 @@ constexpr int kPositionBits = 10;
 constexpr int kPositionScale = 1 << kPositionBits;
 constexpr int kDropped = kPositionBits - kFractionBits;
 constexpr int kRoundDelta = kPositionScale / kFractions / 2;
-/// The pixels of one remap, in rows of the whole width: about as many as OpenCV's remap keeps positions for at once.
-constexpr int kGroupArea = 1 << 14;
-constexpr int kMostGroupRows = 32;
+/// The pixels of one remap, in rows of the whole width: about a stripe of the loop. OpenCV's remap works in blocks of a
+/// quarter of that, but it makes two buffers for their positions under the heap's lock at every call.
+constexpr int kGroupArea = 1 << 16;
+constexpr int kMostGroupRows = 64;
 
 /// One row of a block: whole source pixels in `xy`, pairs of x and y, and the weights' index in `fraction`.
 void block_row(int row_x, int row_y, const int* x_steps, const int* y_steps, int width, short* xy, ushort* fraction)
