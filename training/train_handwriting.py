@@ -48,7 +48,7 @@ HARD_SHARE = 0.1
 NEAT_SHARE = 0.35
 # The kinds of crop that a run may add, each to this share of all crops (`--form-share`, `--receipt-share`,
 # `--head-share`, `--heading-share`, `--bracket-share`, `--bare-share`, `--list-share`, `--close-share`,
-# `--brush-share`, `--felt-share`), none by default: writing printed letter by
+# `--brush-share`, `--felt-share`, `--dots-share`), none by default: writing printed letter by
 # letter on forms, in the neat ballpoint's inks; till receipts in bold or faded thermal type under a creased sheet's
 # light, print to keep; the tops of book pages, whose thin rule under the running head is print that looks like a
 # pen's underline; headings in heavy brush, script and display faces, print however much they look like a pen's;
@@ -58,19 +58,24 @@ NEAT_SHARE = 0.35
 # ballpoint written right beside the print, touching it at times, the pen that users meet most; and headings and text
 # alike set in brush and felt-tip faces, print to keep, with a reader's marks drawn on it, the straight pen to erase;
 # and writing in felt pen and marker, heavy and even, beside and over print in those faces or in plain ones, the pen to
-# erase however much its strokes look like such print: told apart by the hand's wander and one-off shapes.
-KIND_SHARES = ("form", "receipt", "head", "heading", "bracket", "bare", "list", "close", "brush", "felt")
+# erase however much its strokes look like such print: told apart by the hand's wander and one-off shapes; and printed
+# bullets, list dots, leaders, middle dots and a form's filled circles and squares right beside and among felt-pen
+# and ballpoint writing, whose own dots (an i's, a full stop) are pen: a round dark blob alone tells neither.
+KIND_SHARES = ("form", "receipt", "head", "heading", "bracket", "bare", "list", "close", "brush", "felt", "dots")
 # Kinds whose held-out crops are drawn only when a run draws them, so that the runs before them choose as they did.
-_KINDS_IF_DRAWN = ("brush", "felt")
+_KINDS_IF_DRAWN = ("brush", "felt", "dots")
 _KIND_HELP = ("upright neat writing on forms", "receipts in worn thermal type under a creased sheet's light",
               "tops of book pages with a running head's rule", "headings in heavy brush, script and display faces",
               "brackets and boxes left open for answers, most of them written in", "print alone, with no pen",
               "lists with round bullets and lone printed dots", "black or dark-blue ballpoint right beside print",
               "headings and text in brush and felt-tip faces, a reader's marks on them",
-              "felt-pen writing beside and over print in brush, felt-tip and plain faces")
+              "felt-pen writing beside and over print in brush, felt-tip and plain faces",
+              "printed bullets, dots and a form's filled circles and squares among felt-pen writing")
 # The share of `--felt-share`'s crops whose print is set in brush and felt-tip faces (`typeset.brush_sheet`), the
 # others in the plain kinds' faces.
 FELT_ON_BRUSH = 0.5
+# The share of `--dots-share`'s crops whose writing is in felt pen, the others in the rough ballpoint.
+DOTS_IN_FELT = 0.75
 # The features at each of the network's five levels, finest first, and those of a `--wider` one, which has more at the
 # three coarsest, where it tells a hand from type by a word's shape.
 WIDTHS, WIDER = (16, 32, 64, 96, 96), (16, 32, 80, 128, 128)
@@ -155,6 +160,7 @@ class Crops:
         self._lists = RollingPool(rng, self._new_list, uses=5)
         self._brushed = RollingPool(rng, self._new_brushed, uses=5)
         self._felt_written = RollingPool(rng, self._new_felt_written, uses=9)
+        self._dotted = RollingPool(rng, self._new_dotted, uses=5)
         self._printed = RollingPool(rng, self._new_printed, uses=7)
         self._written = RollingPool(rng, self._new_written, uses=9)
         self._small_written = RollingPool(rng, self._new_small_written, uses=9)
@@ -301,6 +307,28 @@ class Crops:
         page.image = _as_found(rng, page.image)
         return page, np.zeros(size, np.uint8), False
 
+    def _dots_page(self):
+        """Print with many round dots (bullets, list dots, leaders, middle dots, a form's filled circles and
+        squares) and writing right beside and among them, in felt pen on most crops: some words with the print
+        cleared from round them by a pixel or three, words set where the page has room within a few pixels of
+        print, or words across the print. The writing's own dots are pen and the print's are print."""
+        rng = self._rng
+        sheet, em_px = self._seen(self._dotted, 2)
+        felt = rng.random() < DOTS_IN_FELT
+        writing = self._writing(self._felt_written if felt else self._written)
+        place = pick_weighted(rng, {"cleared": 1, "near": 1.5, "over": 0.6})
+        if place == "near":
+            writing = annotated.words_in_room(rng, sheet, writing, 0, int(rng.uniform(80, 200)), rng.uniform(0, 0.3),
+                                              int(rng.uniform(1, 12)))
+        elif (writing > 0).mean() > 0.04:
+            writing = self._some_words(writing)
+        if place == "cleared":
+            annotated.clear_around(sheet, writing, int(rng.uniform(1, 4)))
+        page = annotated.annotated_page(rng, sheet, em_px, writing, rough=not felt,
+                                        inks=pen.FELT_INKS if felt else None)
+        page.image = _as_found(rng, page.image)
+        return page, np.zeros((CROP_PX, CROP_PX), np.uint8), False
+
     def _print_with_words(self, pool, bare, written_share, least_gap_px):
         """A sheet of `pool` with, on `written_share` of the crops unless `bare`, words written where it has room for
         them, at least `least_gap_px` from its print."""
@@ -385,6 +413,11 @@ class Crops:
         em_px = log_uniform(self._rng, 14, 45)
         side = int(max(420, em_px * 10))
         return typeset.list_sheet(self._rng, side, side, em_px, self._held_out), em_px
+
+    def _new_dotted(self):
+        em_px = log_uniform(self._rng, 12, 36)
+        side = int(max(420, em_px * 10))
+        return typeset.list_sheet(self._rng, side, side, em_px, self._held_out, dotted=True), em_px
 
     def _new_bracket(self):
         em_px = log_uniform(self._rng, 14, 40)

@@ -546,6 +546,33 @@ def bracket_sheet(rng, rows, cols, em_px, held_out):
     return sheet, rooms
 
 
+def _dot(layer, centre, radius, hollow=False, square=False):
+    """A printed disc, or with `square` a square, reaching `radius` from its middle at `centre` (x, y)."""
+    thickness = max(1, round(radius * 0.4)) if hollow else -1
+    if square:
+        corners = np.array([[centre[0] - radius, centre[1] - radius], [centre[0] + radius, centre[1] + radius]])
+        cv2.rectangle(layer, *(tuple(int(value * 16) for value in corner) for corner in corners), 255, thickness,
+                      cv2.LINE_AA, shift=4)
+    else:
+        cv2.circle(layer, (int(centre[0] * 16), int(centre[1] * 16)), int(radius * 16), 255, thickness, cv2.LINE_AA,
+                   shift=4)
+
+
+def _choices_row(rng, setter, sheet, em_px, top):
+    """A form's row of choices: a circle or a square before each word, some filled as the form was printed."""
+    cols = sheet.text.shape[1]
+    x, square = em_px * rng.uniform(0, 2), rng.random() < 0.35
+    radius = em_px * rng.uniform(0.15, 0.3)
+    while True:
+        word = setter._line(setter._font, setter._prose(cols * 0.3)[:rng.integers(2, 12)].strip() or "a", cols)
+        if x + 2 * radius + em_px * 0.4 + word.shape[1] > cols:
+            return
+        _dot(sheet.text, (x + radius, top + em_px * (BASELINE_OFFSET - 0.3)), radius, rng.random() < 0.4, square)
+        x += 2 * radius + em_px * rng.uniform(0.25, 0.6)
+        stamp(sheet.text, word, int(x), top)
+        x += word.shape[1] + em_px * rng.uniform(1, 3)
+
+
 # The marks that set off the items of a list, as fonts have them; "{}" is the item's number.
 _LIST_MARKS = ("•", "•", "•", "●", "◦", "▪", "■", "‣", "·", "–", "{}.", "{})", "{}.")
 # Lone dots of print: decimal points, times, abbreviations, section numbers and separators.
@@ -553,37 +580,46 @@ _DOTTED_WORDS = ("{}.{}", "{}.{}", "{}:{}", "{}.{}.{}", "{},{}", "No. {}", "p. {
                  "e.g.", "i.e.", "a.m.", "etc.", "…", ":", "·", "{}.")
 
 
-def list_sheet(rng, rows, cols, em_px, held_out):
+def list_sheet(rng, rows, cols, em_px, held_out, dotted=False):
     """Bulleted and numbered lists in one to three columns, their items indented and wrapped, and the lone dots of
     print about them: round bullets of the sizes that lists use, the font's or drawn, full stops, colons, decimal
-    points and leaders of dots. All print, however much a bullet looks like a pen's dot."""
+    points and leaders of dots. All print, however much a bullet looks like a pen's dot. A `dotted` sheet has more
+    of them: most bullets drawn, solid and a third to a half of an em across, filled squares among them, and rows
+    of a form's choices (a filled or empty circle or square before each) and of words parted by middle dots."""
     sheet = Sheet.empty(rows, cols)
     setter = Typesetter(rng, em_px, held_out, vertical_share=0)
     columns = min(pick(rng, (1, 2, 2, 3)), max(1, int(cols / em_px / 10)))
     for column in range(columns):
         left, right = cols * column // columns, cols * (column + 1) // columns - int(em_px) * (columns > 1)
-        _list_column(rng, setter, sheet.part(0, rows, left, right), em_px)
+        _list_column(rng, setter, sheet.part(0, rows, left, right), em_px, dotted)
     return sheet
 
 
-def _list_column(rng, setter, sheet, em_px):
+def _list_column(rng, setter, sheet, em_px, dotted=False):
     rows, cols = sheet.text.shape
     pitch = em_px * setter._leading
     y, number, mark = em_px * rng.uniform(0, 1.5), rng.integers(1, 20), None
     while y < rows - em_px:
         if mark is None or rng.random() < 0.12:
             # A new list: its mark, drawn as a dot a fifth to a half of an em across on one list in two, and indent.
-            mark, drawn = pick(rng, _LIST_MARKS), rng.random() < 0.5
+            mark, drawn = pick(rng, _LIST_MARKS), rng.random() < (0.8 if dotted else 0.5)
             radius, hollow = em_px * rng.uniform(0.1, 0.25), rng.random() < 0.2
             indent, hang = em_px * rng.uniform(0, 2.5), em_px * log_uniform(rng, 0.9, 2.2)
-        kind = pick_weighted(rng, {"item": 6, "figures": 1, "leaders": 1})
+            if dotted:
+                # The solid discs of a printed list, a third to a half of an em across, and at times squares.
+                radius, hollow, square = em_px * rng.uniform(0.15, 0.25), rng.random() < 0.1, rng.random() < 0.25
+        kind = pick_weighted(rng, {"item": 6, "figures": 1, "leaders": 1, "choices": 3, "middots": 1.5} if dotted else
+                             {"item": 6, "figures": 1, "leaders": 1})
         top = int(y)
+        if kind == "choices":
+            _choices_row(rng, setter, sheet, em_px, top)
+            y += pitch * rng.uniform(1, 1.6)
+            continue
         if kind == "item":
             left = int(indent + hang)
             if drawn:
-                centre = (int((indent + radius) * 16), int((top + em_px * (BASELINE_OFFSET - 0.27)) * 16))
-                cv2.circle(sheet.text, centre, int(radius * 16), 255,
-                           max(1, round(radius * 0.4)) if hollow else -1, cv2.LINE_AA, shift=4)
+                centre = (indent + radius, top + em_px * (BASELINE_OFFSET - 0.27))
+                _dot(sheet.text, centre, radius, hollow, dotted and square)
             else:
                 stamp(sheet.text, setter._line(setter._font, mark.format(number), hang), int(indent), top)
             number += 1
@@ -601,6 +637,10 @@ def _list_column(rng, setter, sheet, em_px):
         if kind == "figures":
             text = "  ".join(pick(rng, _DOTTED_WORDS).format(*rng.integers(1, 100, 3).tolist())
                              for _ in range(rng.integers(2, 9)))
+        elif kind == "middots":
+            # Words parted by middle dots or bullets, as a page's footer or a menu's line.
+            text = pick(rng, (" · ", " • ", "  ·  ", " ● ")).join(
+                setter._prose(cols * 0.3)[:rng.integers(3, 14)].strip() or "a" for _ in range(rng.integers(2, 7)))
         else:
             # A table of contents' line: its leaders run up to the page number set flush right.
             page = setter._line(setter._font, str(rng.integers(1, 400)), cols)
