@@ -217,10 +217,12 @@ void SKFileListViewController::followEntry(const ImageModelPtr& entry)
 
 void SKFileListViewController::pushSannerViewController()
 {
-    modes_.configImagePreview(SKImageEditorMode::Preview, false);
-    fileManager().targetFolder().suitableCreateFolder();
-    application().scanMode = ScanMode::Add;
-    showScannerViewController();
+    // The scanning screen takes the window: an unsaved edit is asked about first, and a failed save stays here.
+    modes_.configImagePreview(SKImageEditorMode::Preview, true, [this] {
+        fileManager().targetFolder().suitableCreateFolder();
+        application().scanMode = ScanMode::Add;
+        showScannerViewController();
+    });
 }
 
 void SKFileListViewController::beginScanFromRow(ScanMode mode)

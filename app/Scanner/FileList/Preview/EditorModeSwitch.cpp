@@ -32,14 +32,16 @@ SKImageEditorMode EditorModeSwitch::mode() const
     return SKApplication::sharedApplication().editorMode;
 }
 
-void EditorModeSwitch::configImagePreview(SKImageEditorMode mode, bool saveCheck)
+void EditorModeSwitch::configImagePreview(SKImageEditorMode mode, bool saveCheck, std::function<void()> then)
 {
-    const auto change = [this, mode] {
+    const auto change = [this, mode, then = std::move(then)] {
         leaveTool();
         const ImageModelPtr entry = preview_.previewModel();
         if (entry && (entry->isReload || !preview_.showsEntryFile()))
             preview_.reload();
         enter(mode);
+        if (then)
+            then();
     };
     saveCheck ? afterSaveQuestion({change}) : change();
 }

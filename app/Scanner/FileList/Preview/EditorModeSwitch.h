@@ -27,8 +27,9 @@ public:
     /// Null while the page is still being decoded.
     EditorTool* tool() const { return tool_; }
 
-    /// Enters a mode, or enters it afresh. Without `saveCheck`, an unsaved edit is dropped.
-    void configImagePreview(SKImageEditorMode mode, bool saveCheck);
+    /// Enters a mode, or enters it afresh, and then runs `then`. Without `saveCheck`, an unsaved edit is dropped; with
+    /// it, neither follows while the edit stays on show.
+    void configImagePreview(SKImageEditorMode mode, bool saveCheck, std::function<void()> then = {});
     /// Shows another entry, or none, once the question about an unsaved edit has been answered.
     void showEntry(const ImageModelPtr& entry);
     /// Before the application quits: an unsaved edit is asked about, or saved where nobody can be asked, and then left

@@ -1,3 +1,4 @@
+#include "app/BaseClass/Window/SKMainViewController.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Imaging/JpegCodec.h"
@@ -464,6 +465,41 @@ TEST(EditorAtQuit, WithoutAQuestionTheEditIsSavedAndAFailedSaveKeepsTheApplicati
         } else {
             EXPECT_LT(difference(loadImage(page), turned), kJpegError);
         }
+    }
+}
+
+// Scanning leaves the list behind, so an unsaved edit is asked about first, as on leaving its mode; a failed save
+// stays on the list with the edit on show.
+TEST(EditorAtScan, AnUnsavedEditIsAskedAboutFirstAndAFailedSaveStaysOnTheList)
+{
+    enum class Answer { Save, DontSave, SaveFails };
+    for (const Answer answer : {Answer::Save, Answer::DontSave, Answer::SaveFails}) {
+        SCOPED_TRACE(int(answer));
+        EditorApp app;
+        const auto [page, original, turned] = turnRoundWithoutSaving(app);
+        if (answer == Answer::SaveFails) {
+            setFileFaultHook([pages = userDirectory()](FileOperation operation, const QString& path) {
+                return operation == FileOperation::Write && path.startsWith(pages) ? ENOSPC : 0;
+            });
+        }
+
+        click("scanButton");
+        EXPECT_EQ(waitForShown<SKWarningViewController>()->message(), "Save the changes to this page?");
+        EXPECT_EQ(app.window().mainViewController()->currentScreen(), Screen::FileList);
+        app.press(answer == Answer::DontSave ? "cancel" : "confirm");
+        if (answer == Answer::SaveFails) {
+            EXPECT_TRUE(app.dismissWarning().contains("could not be saved"));
+            setFileFaultHook({});
+            EXPECT_EQ(app.window().mainViewController()->currentScreen(), Screen::FileList);
+            EXPECT_TRUE(findShown("turnRoundRotateButton"));
+            EXPECT_TRUE(fileBytes(page) == original);
+            continue;
+        }
+        app.waitForScreen(Screen::Scanner);
+        if (answer == Answer::DontSave)
+            EXPECT_TRUE(fileBytes(page) == original);
+        else
+            EXPECT_LT(difference(loadImage(page), turned), kJpegError);
     }
 }
 
