@@ -117,7 +117,8 @@ void AccountArea::webMessage(const WebNotice& notice)
         return signedIn();
     case SignedOut:
         refresh();
-        [[fallthrough]];
+        // Signing out ends the formula mode, but an edit of another mode is asked about first.
+        return modes_.configImagePreview(SKImageEditorMode::Preview, true);
     case BackToPreview:
         return modes_.configImagePreview(SKImageEditorMode::Preview, false);
     case Warning:

@@ -4,6 +4,7 @@
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Common/Imaging/ReadBarcodes.h"
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Network/Account.h"
 #include "app/Scanner/Editor/Filters/SKQualityPanelView.h"
 #include "platform/Installation.h"
 #include "platform/SafeFile.h"
@@ -468,13 +469,19 @@ TEST(EditorAtQuit, WithoutAQuestionTheEditIsSavedAndAFailedSaveKeepsTheApplicati
     }
 }
 
-// Scanning leaves the list behind, so an unsaved edit is asked about first, as on leaving its mode; a failed save
-// stays on the list with the edit on show.
-TEST(EditorAtScan, AnUnsavedEditIsAskedAboutFirstAndAFailedSaveStaysOnTheList)
+// Scanning, or signing out from the account sheet or by a new account address in the settings, leaves the edit
+// behind: it is asked about first, as on leaving its mode, and a failed save stays with the edit on show.
+TEST(EditorOnLeaving, AnUnsavedEditIsAskedAboutFirstAndAFailedSaveStaysWithIt)
 {
+    enum class Road { Scan, SignOut };
     enum class Answer { Save, DontSave, SaveFails };
-    for (const Answer answer : {Answer::Save, Answer::DontSave, Answer::SaveFails}) {
-        SCOPED_TRACE(int(answer));
+    const std::pair<Road, Answer> cases[] = {{Road::Scan, Answer::Save},
+                                             {Road::Scan, Answer::DontSave},
+                                             {Road::Scan, Answer::SaveFails},
+                                             {Road::SignOut, Answer::Save},
+                                             {Road::SignOut, Answer::DontSave}};
+    for (const auto& [road, answer] : cases) {
+        SCOPED_TRACE(testing::Message() << int(road) << ", " << int(answer));
         EditorApp app;
         const auto [page, original, turned] = turnRoundWithoutSaving(app);
         if (answer == Answer::SaveFails) {
@@ -483,9 +490,15 @@ TEST(EditorAtScan, AnUnsavedEditIsAskedAboutFirstAndAFailedSaveStaysOnTheList)
             });
         }
 
-        click("scanButton");
+        if (road == Road::Scan) {
+            click("scanButton");
+        } else {
+            SKApplication::sharedApplication().isLogin = true;
+            account::signOut();
+        }
         EXPECT_EQ(waitForShown<SKWarningViewController>()->message(), "Save the changes to this page?");
         EXPECT_EQ(app.window().mainViewController()->currentScreen(), Screen::FileList);
+        EXPECT_TRUE(findShown("turnRoundRotateButton"));
         app.press(answer == Answer::DontSave ? "cancel" : "confirm");
         if (answer == Answer::SaveFails) {
             EXPECT_TRUE(app.dismissWarning().contains("could not be saved"));
@@ -495,7 +508,10 @@ TEST(EditorAtScan, AnUnsavedEditIsAskedAboutFirstAndAFailedSaveStaysOnTheList)
             EXPECT_TRUE(fileBytes(page) == original);
             continue;
         }
-        app.waitForScreen(Screen::Scanner);
+        if (road == Road::Scan)
+            app.waitForScreen(Screen::Scanner);
+        else
+            EXPECT_TRUE(waitUntil([] { return !findShown("turnRoundRotateButton"); }));
         if (answer == Answer::DontSave)
             EXPECT_TRUE(fileBytes(page) == original);
         else
