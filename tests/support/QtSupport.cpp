@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <ctime>
 
 #include <thread>
 
@@ -70,6 +71,13 @@ QByteArray withRepeatedScan(const QByteArray& progressiveJpeg, int times)
         return progressiveJpeg;
     const QByteArray scan = progressiveJpeg.mid(second, third - second);
     return progressiveJpeg.left(third) + scan.repeated(times) + progressiveJpeg.mid(third);
+}
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 } // namespace skrim::test

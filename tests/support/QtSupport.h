@@ -33,4 +33,8 @@ void makeFile(const QString& path, const QByteArray& bytes);
 /// decoder over the whole picture.
 QByteArray withRepeatedScan(const QByteArray& progressiveJpeg, int times);
 
+/// The processor time that the calling thread has used, in ms. Unlike the time on the clock, a loaded machine does not
+/// lengthen it.
+double threadCpuMs();
+
 } // namespace skrim::test

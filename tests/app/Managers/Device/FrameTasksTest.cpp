@@ -4,7 +4,6 @@
 #include "tests/support/QtSupport.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QImageWriter>
 
 #include <future>
@@ -76,10 +75,9 @@ TEST(MjpegDecoder, RefusesAFrameOfEndlessScansAtOnce)
     const QByteArray endless = test::withRepeatedScan(progressive.data(), 60'000);
 
     SKMJPEGDecoder decoder;
-    QElapsedTimer clock;
-    clock.start();
+    const double before = test::threadCpuMs();
     EXPECT_FALSE(decoder.decode(endless));
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(test::threadCpuMs() - before, 1000);
     EXPECT_TRUE(decoder.decode(progressive.data()));
 }
 
