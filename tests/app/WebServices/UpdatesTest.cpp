@@ -10,11 +10,9 @@
 #include "tests/app/WebServices/WebFixture.h"
 
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QTimer>
 
 namespace skrim::test {
 namespace {
@@ -226,26 +224,6 @@ TEST(Updates, BadRepliesAreExplainedAndRaiseNothing)
     EXPECT_FALSE(application().isHaveNewAppVersion);
 }
 
-/// The longest time for which the main thread did not turn its event loop while it lived.
-class HoldWatch {
-public:
-    HoldWatch()
-    {
-        clock_.start();
-        QObject::connect(&tick_, &QTimer::timeout, [this] {
-            longestMs_ = std::max(longestMs_, clock_.elapsed() - lastMs_);
-            lastMs_ = clock_.elapsed();
-        });
-        tick_.start(20);
-    }
-    qint64 longestMs() const { return longestMs_; }
-
-private:
-    QElapsedTimer clock_;
-    QTimer tick_;
-    qint64 lastMs_ = 0, longestMs_ = 0;
-};
-
 TEST(Updates, ServerTextsOfMegabytesAreCutShortAndHoldNoWindow)
 {
     Simulator scanner(WebApp::scannerOptions());
@@ -261,7 +239,7 @@ TEST(Updates, ServerTextsOfMegabytesAreCutShortAndHoldNoWindow)
               {QJsonDocument(QJsonArray{QJsonObject{
                                  {"id", 1}, {"enable", true}, {"clicked", false}, {"title", half}, {"content", half}}})
                    .toJson()});
-    constexpr qint64 kHoldMs = 10'000; // Laid out whole, those texts held it 14 to 28 s.
+    constexpr double kHoldMs = 2'000; // Laid out whole, those texts kept it at work for 10 to 19 s.
     {
         const HoldWatch hold;
         app.showAgain();
@@ -298,7 +276,7 @@ TEST(Updates, OfThousandsOfMessagesTheFirstHundredAreListed)
     app.openSettings("messagesPage");
     waitForShown("message100");
     EXPECT_FALSE(findShown("message101"));
-    EXPECT_LT(hold.longestMs(), 10'000);
+    EXPECT_LT(hold.longestMs(), 2'000);
 }
 
 TEST(Updates, AMessageAfterHundredsOfWithdrawnOnesIsBadgedAndListed)

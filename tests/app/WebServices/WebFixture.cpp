@@ -9,6 +9,21 @@ namespace skrim::test {
 
 INSTANTIATE_TEST_SUITE_P(, InLanguage, testing::Values("en", "zh-Hans"));
 
+HoldWatch::HoldWatch() : lastMs_(threadCpuMs())
+{
+    QObject::connect(&tick_, &QTimer::timeout, [this] {
+        const double now = threadCpuMs();
+        longestMs_ = std::max(longestMs_, now - lastMs_);
+        lastMs_ = now;
+    });
+    tick_.start(20);
+}
+
+double HoldWatch::longestMs() const
+{
+    return std::max(longestMs_, threadCpuMs() - lastMs_);
+}
+
 WebApp::WebApp(const QString& language, Features features) : FileListApp({.language = language}, std::move(features))
 {
     waitForScanner();

@@ -6,6 +6,8 @@
 #include "tests/app/Scanner/FileList/FileListFixture.h"
 #include "tests/support/Simulator.h"
 
+#include <QTimer>
+
 namespace skrim::test {
 
 /// The application on its file list, with a scanner of a model that has every web service. No address is set.
@@ -37,5 +39,18 @@ inline SKApplication& application()
 
 /// Waits for a warning, closes it and answers its message.
 QString takeWarning();
+
+/// The most time that the main thread worked at a stretch without turning its event loop while this lived, counted
+/// in its own processor time: a loaded machine lengthens the stretches, but not the work done in them. Main thread.
+class HoldWatch {
+public:
+    HoldWatch();
+    /// With the stretch under way.
+    double longestMs() const;
+
+private:
+    QTimer tick_;
+    double lastMs_ = 0, longestMs_ = 0;
+};
 
 } // namespace skrim::test
