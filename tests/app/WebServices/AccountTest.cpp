@@ -6,9 +6,7 @@
 #include "tests/app/WebServices/WebFixture.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QImageWriter>
-#include <QTimer>
 
 namespace skrim::test {
 namespace {
@@ -102,15 +100,7 @@ TEST(Account, TheWindowAnswersWhileAPhotoIsDecoded)
     ASSERT_FALSE(slow.isEmpty());
     server.on("/ada.png", {slow});
 
-    QElapsedTimer clock;
-    clock.start();
-    qint64 lastTickMs = 0, longestGapMs = 0;
-    QTimer ticks;
-    QObject::connect(&ticks, &QTimer::timeout, [&] {
-        longestGapMs = std::max(longestGapMs, clock.elapsed() - lastTickMs);
-        lastTickMs = clock.elapsed();
-    });
-    ticks.start(10);
+    const HoldWatch hold;
     click("userNameButton");
     app.signInThroughForm();
     ASSERT_TRUE(waitForName("Ada Lovelace"));
@@ -118,8 +108,7 @@ TEST(Account, TheWindowAnswersWhileAPhotoIsDecoded)
         const QImage shown = findShown("userHeadButton")->grab().toImage();
         return shown.pixelColor(shown.rect().center()) == QColor(70, 130, 180);
     }));
-    longestGapMs = std::max(longestGapMs, clock.elapsed() - lastTickMs);
-    EXPECT_LT(longestGapMs, 1000);
+    EXPECT_LT(hold.longestMs(), 1000);
 }
 
 TEST(Account, BadRepliesLeaveTheFormUsable)
