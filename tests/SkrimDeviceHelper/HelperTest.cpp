@@ -174,14 +174,14 @@ TEST(Helper, UnpluggingCutsAStartShortInItsPauses)
     simulator.run("fault stall selector=1 count=always"); // Every negotiation fails, and each round pauses first.
     auto start = std::async(std::launch::async, [&] { return client.call(kStartStream, 1536, 1152); });
     ASSERT_TRUE(waitUntil([&] { return !simulator.log().filter("(stalled)").isEmpty(); }));
+    const auto pauses = [&] { return fileBytes(simulator.folder() + "/helper.log").count("wait video attached"); };
 
-    QElapsedTimer sinceUnplug;
-    sinceUnplug.start();
+    const qsizetype pausesAtUnplug = pauses();
     simulator.run("unplug");
     ASSERT_TRUE(waitUntil([&] { return client.received().presence == QList{false}; }));
     EXPECT_EQ(start.get(), kNoAccess);
-    // Without being cut short, the start would have paused three more times, for 3 s each.
-    EXPECT_LT(sinceUnplug.elapsed(), 2000);
+    // Not cut short, the start would have gone on through the pauses of all its four rounds.
+    EXPECT_LE(pauses(), pausesAtUnplug + 1) << "of " << pausesAtUnplug << " when the device went";
 }
 
 TEST(Helper, CommandsAreAnsweredWhileTheMakersModuleSettlesAfterItIsPluggedIn)
@@ -192,17 +192,19 @@ TEST(Helper, CommandsAreAnsweredWhileTheMakersModuleSettlesAfterItIsPluggedIn)
     simulator.run("unplug");
     ASSERT_TRUE(waitUntil([&] { return client.received().presence == QList{false}; }));
 
-    // The helper waits 2 s before it opens the plugged-in module and reports it; commands meanwhile need not.
+    // The helper waits 2 s before it opens the plugged-in module and reports it; commands meanwhile need not wait.
     simulator.run("plug");
-    qint64 longestMs = 0;
+    ASSERT_TRUE(
+        waitUntil([&] { return fileBytes(simulator.folder() + "/helper.log").contains("wait uvc device attached"); }));
+    int answeredMeanwhile = 0;
     ASSERT_TRUE(waitUntil([&] {
-        QElapsedTimer answer;
-        answer.start();
         client.call(kStopStream); // No device is open until the helper reports it.
-        longestMs = std::max(longestMs, answer.elapsed());
-        return client.received().presence == QList{false, true};
+        const bool reported = client.received().presence == QList{false, true};
+        answeredMeanwhile += reported ? 0 : 1;
+        return reported;
     }));
-    EXPECT_LT(longestMs, 1000);
+    // Behind a lock held through the pause, each would have been answered only after the report.
+    EXPECT_GT(answeredMeanwhile, 0);
     EXPECT_EQ(client.call(kStartStream, 1536, 1152), kSuccess);
     EXPECT_TRUE(client.waitForFrames(1));
 }
