@@ -73,11 +73,25 @@ QByteArray withRepeatedScan(const QByteArray& progressiveJpeg, int times)
     return progressiveJpeg.left(third) + scan.repeated(times) + progressiveJpeg.mid(third);
 }
 
-double threadCpuMs()
+namespace {
+
+double msOf(clockid_t clock)
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+} // namespace
+
+double threadCpuMs()
+{
+    return msOf(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double processCpuMs()
+{
+    return msOf(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 } // namespace skrim::test

@@ -33,8 +33,9 @@ void makeFile(const QString& path, const QByteArray& bytes);
 /// decoder over the whole picture.
 QByteArray withRepeatedScan(const QByteArray& progressiveJpeg, int times);
 
-/// The processor time that the calling thread has used, in ms. Unlike the time on the clock, a loaded machine does not
-/// lengthen it.
+/// The processor time that the calling thread, or the whole process, has used, in ms. Unlike the time on the clock, a
+/// loaded machine does not lengthen it.
 double threadCpuMs();
+double processCpuMs();
 
 } // namespace skrim::test

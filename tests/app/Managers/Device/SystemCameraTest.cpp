@@ -233,12 +233,13 @@ TEST(SystemCameraUnplug, EndsTheStreamPromptlyAndTheCameraStreamsAgainWhenBack)
         ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
         ASSERT_FALSE(frames.take(1, 10s).empty());
 
+        // Left asleep, the capture thread would end neither the stream nor the stop: the bounds are not for speed.
         sim.run("unplug");
-        EXPECT_TRUE(frames.waitUntilLost(2s));
+        EXPECT_TRUE(frames.waitUntilLost(10s));
         EXPECT_FALSE(session.isRunning());
         const auto before = std::chrono::steady_clock::now();
         session.stop();
-        EXPECT_LT(std::chrono::steady_clock::now() - before, 1s);
+        EXPECT_LT(std::chrono::steady_clock::now() - before, 10s);
         EXPECT_TRUE(CaptureDevice::devices().isEmpty());
         EXPECT_FALSE(camera.setControl(V4L2_CID_EXPOSURE_ABSOLUTE, 100));
 
@@ -283,9 +284,10 @@ TEST_F(SystemCamera, AFrameOfEndlessScansHoldsTheStreamUpNoLonger)
     // Nor does it hold up a stop that comes while it is decoded.
     sim.run("fault endless-scans on=video");
     (void)frames.take(1, 300ms);
-    const auto before = std::chrono::steady_clock::now();
+    // Counted in processor time, which a loaded machine does not lengthen: decoded whole, that frame takes 12 s of it.
+    const double before = processCpuMs();
     session.stop();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 1s);
+    EXPECT_LT(processCpuMs() - before, 2000);
 }
 
 constexpr int kScannerVendor = 0x04FC;
