@@ -4,6 +4,7 @@
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Common/Imaging/ReadBarcodes.h"
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Managers/Network/Account.h"
 #include "app/Scanner/Editor/Filters/SKQualityPanelView.h"
 #include "platform/Installation.h"
@@ -490,6 +491,10 @@ TEST(EditorOnLeaving, AnUnsavedEditIsAskedAboutFirstAndAFailedSaveStaysWithIt)
             });
         }
 
+        // Pages taken straight into the image folder would start no folder of their own: the scan unsets it, but only
+        // once it goes ahead.
+        TargetFolder& target = SKFileManager::sharedFileManager().targetFolder();
+        target.setUserSelectedDirectory(userDirectory());
         if (road == Road::Scan) {
             click("scanButton");
         } else {
@@ -506,12 +511,15 @@ TEST(EditorOnLeaving, AnUnsavedEditIsAskedAboutFirstAndAFailedSaveStaysWithIt)
             EXPECT_EQ(app.window().mainViewController()->currentScreen(), Screen::FileList);
             EXPECT_TRUE(findShown("turnRoundRotateButton"));
             EXPECT_TRUE(fileBytes(page) == original);
+            EXPECT_EQ(target.current(), QDir::cleanPath(userDirectory()));
             continue;
         }
-        if (road == Road::Scan)
+        if (road == Road::Scan) {
             app.waitForScreen(Screen::Scanner);
-        else
+            EXPECT_NE(target.current(), QDir::cleanPath(userDirectory()));
+        } else {
             EXPECT_TRUE(waitUntil([] { return !findShown("turnRoundRotateButton"); }));
+        }
         if (answer == Answer::DontSave)
             EXPECT_TRUE(fileBytes(page) == original);
         else
