@@ -118,6 +118,7 @@ TEST(Account, BadRepliesLeaveTheFormUsable)
     MakerServer server;
     click("userNameButton");
     for (const auto& [response, explanation] : badResponses()) {
+        const Impatience impatience(response);
         server.on(kLoginPath, response);
         app.signInThroughForm();
         EXPECT_TRUE(noticeSays("signInStatus", explanation));

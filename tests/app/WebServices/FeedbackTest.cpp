@@ -100,6 +100,7 @@ TEST(Feedback, ASuggestionThatCannotBeSentIsKeptAndCanBeSaved)
     click("suggestButton");
     describe("The server is down.");
     for (const auto& [response, explanation] : badResponses()) {
+        const Impatience impatience(response);
         server.on(kFeedbackPath, response);
         click("confirm");
         EXPECT_TRUE(noticeSays("feedbackStatus", explanation));

@@ -217,6 +217,7 @@ TEST(Updates, BadRepliesAreExplainedAndRaiseNothing)
     app.openSettings("softwarePage");
     EXPECT_TRUE(noticeSays("updateStatus", "up to date"));
     for (const auto& [response, explanation] : badResponses()) {
+        const Impatience impatience(response);
         server.on(kVersionPath, response);
         click("checkForUpdate");
         EXPECT_TRUE(noticeSays("updateStatus", explanation));

@@ -19,17 +19,20 @@ protected:
     Formulas()
     {
         server.signIn();
-        server.onSignedIn(kFormulaPath, [](const HttpRequest& request) -> HttpResponse {
-            const QString image = request.fields["fileBase64"];
-            if (image == "offline")
-                QMetaObject::invokeMethod(
-                    &SKNetwork::shared(), [] { SKNetwork::setNetworkAllowed(false); }, Qt::QueuedConnection);
-            if (image == "silent" || image == "offline")
-                return {.body = {}, .silent = true};
-            if (image == "garbage" || image == "status")
-                return {"<html>", image == "status" ? 500 : 200};
-            return formulaResponse(image, image == "error");
-        });
+        server.onSignedIn(kFormulaPath, answer);
+    }
+
+    static HttpResponse answer(const HttpRequest& request)
+    {
+        const QString image = request.fields["fileBase64"];
+        if (image == "offline")
+            QMetaObject::invokeMethod(
+                &SKNetwork::shared(), [] { SKNetwork::setNetworkAllowed(false); }, Qt::QueuedConnection);
+        if (image == "silent" || image == "offline")
+            return {.body = {}, .silent = true};
+        if (image == "garbage" || image == "status")
+            return {"<html>", image == "status" ? 500 : 200};
+        return formulaResponse(image, image == "error");
     }
 
     TaskPtr add(const QStringList& images)
@@ -67,8 +70,14 @@ TEST_F(Formulas, ATaskEndsByHowManyImagesGaveAResult)
     EXPECT_EQ(part->state, TaskState::PartlyDone);
     EXPECT_EQ(equationCount(part->savePath), 2);
 
-    SKNetwork::setSilenceLimit(std::chrono::seconds(2));
-    const TaskPtr none = run({"garbage", "silent", "status"});
+    // Only the silent image, sent last, waits under the short limit: the server sets it as it answers the one before.
+    server.onSignedIn(kFormulaPath, [](const HttpRequest& request) {
+        if (request.fields["fileBase64"] == "status")
+            SKNetwork::setSilenceLimit(kShortSilence);
+        return answer(request);
+    });
+    const auto patient = qScopeGuard([] { SKNetwork::setSilenceLimit(kPatientSilence); });
+    const TaskPtr none = run({"garbage", "status", "silent"});
     EXPECT_EQ(none->state, TaskState::Failed);
     EXPECT_FALSE(QFile::exists(none->savePath));
     EXPECT_EQ(tasks.errMessage, RequestError::RecognitionFailed);

@@ -23,7 +23,7 @@ void setAllAddresses(const QString& address)
 
 MakerServer::MakerServer()
 {
-    SKNetwork::setSilenceLimit(std::chrono::minutes(2));
+    SKNetwork::setSilenceLimit(kPatientSilence);
     SKNetwork::setNetworkAllowed(true);
     setAllAddresses(url());
     on(kVersionPath, jsonResponse({{"msg_code", 0}}));
@@ -94,12 +94,22 @@ qsizetype equationCount(const QString& docxPath)
 
 QList<std::pair<HttpResponse, QString>> badResponses()
 {
-    SKNetwork::setSilenceLimit(std::chrono::seconds(2));
     return {
         {{.body = {}, .silent = true}, "not answering"},
         {{.body = R"({"code": 1000, "msg_code": 1})", .bytePause = std::chrono::milliseconds(500)}, "not answering"},
         {{R"({"code": 1000, "msg_code": 1})", 503}, "HTTP 503"},
         {{"<html>\xff\xfe{"}, "could not be understood"}};
+}
+
+Impatience::Impatience(const HttpResponse& response)
+{
+    const bool slow = response.silent || response.bytePause > std::chrono::milliseconds();
+    SKNetwork::setSilenceLimit(slow ? kShortSilence : kPatientSilence);
+}
+
+Impatience::~Impatience()
+{
+    SKNetwork::setSilenceLimit(kPatientSilence);
 }
 
 QByteArray fileInZip(const QString& zipPath, const QString& name)

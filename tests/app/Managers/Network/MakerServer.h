@@ -20,6 +20,11 @@ inline constexpr auto kPassword = "hunter2+&=%20";
 /// A number follows.
 inline constexpr auto kTokenPrefix = "secret-ticket-";
 
+/// How long the client lets a server stay silent. A loaded machine can hold up an answer for seconds, so tests wait
+/// long; only the cases of silence wait short, to fail fast.
+inline constexpr std::chrono::milliseconds kPatientSilence = std::chrono::minutes(2);
+inline constexpr std::chrono::milliseconds kShortSilence = std::chrono::seconds(2);
+
 /// All the web services, with one account, no news, and every address set to them for as long as it lives.
 class MakerServer : public HttpServer {
 public:
@@ -54,9 +59,19 @@ public slots:
 HttpResponse formulaResponse(const QString& latex, bool withError = false);
 qsizetype equationCount(const QString& docxPath);
 
-/// Silence, a trickle, an error status and garbage, each with a part of what the user is to be told of it.
-/// Asking for them makes the client impatient until the next `MakerServer`.
+/// Silence, a trickle, an error status and garbage, each with a part of what the user is to be told of it. Each is
+/// to be asked for under its own `Impatience`.
 QList<std::pair<HttpResponse, QString>> badResponses();
+
+/// For as long as it lives, the client's silence limit is the short one if the response is silence or a trickle, and
+/// the patient one otherwise.
+class Impatience {
+public:
+    explicit Impatience(const HttpResponse& response);
+    ~Impatience();
+    Impatience(const Impatience&) = delete;
+    Impatience& operator=(const Impatience&) = delete;
+};
 
 /// By `unzip`, which checks the archive too.
 QByteArray fileInZip(const QString& zipPath, const QString& name);
