@@ -157,28 +157,15 @@ TEST_F(Lexio, ACancelWhileTheDocumentFailsToBeWrittenIsAnswered)
 {
     const QString page = save(printText(kProse));
     ASSERT_TRUE(QDir().mkpath(output + "/kept"));
-    std::mutex mutex;
-    QStringList messages;
-    ServiceProcess service(programPath(lexio::kProgramName), {}, {lexio::kEnvironment});
-    Channel& channel = service.channel();
-    channel.handle(lexio::SKOCRProtocol::kShowMessage, [&](lexio::Code code, const QString& message) {
-        const std::scoped_lock lock(mutex);
-        messages << formatText("%d %@", code, message);
-        if (code == lexio::Code::Exporting)
-            channel.send(lexio::LexioProtocol::kCancelCurrentOCR);
-    });
-    channel.start();
-    channel.send(lexio::LexioProtocol::kAddTaskWithFilePaths, jobFor(QStringList(12, page), Excel));
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            const std::scoped_lock lock(mutex);
-            return messages.contains("7 取消");
+    const QStringList messages = runInLexio(
+        jobFor(QStringList(12, page), Excel),
+        [](Channel& service, lexio::Code code, const QString&) {
+            if (code == lexio::Code::Exporting)
+                service.send(lexio::LexioProtocol::kCancelCurrentOCR);
         },
-        std::chrono::minutes(3)));
-    channel.close();
-    channel.waitUntilClosed();
-    const std::scoped_lock lock(mutex);
+        "7 取消");
     EXPECT_TRUE(messages.contains("4 正在导出文件...")) << messages.join(", ").toStdString();
+    ASSERT_FALSE(messages.isEmpty());
     EXPECT_EQ(messages.last(), "7 取消");
     EXPECT_TRUE(QFileInfo(output + "/kept").isDir());
 }

@@ -38,7 +38,7 @@ QString outputOf(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-QStringList runInLexio(const lexio::Job& job, const MessageAnswer& answer)
+QStringList runInLexio(const lexio::Job& job, const MessageAnswer& answer, const QString& last)
 {
     std::mutex mutex;
     QStringList messages;
@@ -49,7 +49,7 @@ QStringList runInLexio(const lexio::Job& job, const MessageAnswer& answer)
         messages << formatText("%d %@", code, message);
         if (answer)
             answer(channel, code, message);
-        if (code == lexio::Code::Ended || code == lexio::Code::Cancelled)
+        if (last.isEmpty() ? code == lexio::Code::Ended || code == lexio::Code::Cancelled : messages.last() == last)
             channel.close();
     });
     channel.start();
