@@ -103,6 +103,17 @@ inline constexpr Method<BusReply(int address, int endpoint)> kReadEndpoint{"read
 enum class InterfaceStep { Claim, Release, DetachDriver, AttachDriver, AskDriverActive, SelectSetting };
 inline constexpr Method<int(int address, InterfaceStep, int interface, int setting)> kInterface{"interface"};
 
+/// How the driver's stream ends while the camera stays, as uvcvideo gives up a stream whose USB transfer failed: in
+/// either way the buffers that were queued come back marked as errors, and no frame comes until the stream is stopped
+/// and started again.
+enum class StreamBreak {
+    None,
+    /// The queue is in error: a poll of the node says POLLERR, and VIDIOC_DQBUF and VIDIOC_QBUF fail with EIO.
+    Error,
+    /// Without a word: the buffers queued again wait on.
+    Silence,
+};
+
 /// The same device as the system's video driver presents it to `simulator/libv4l2/`: whole frames in a pixel format of
 /// V4L2's naming, and the driver's controls. Statuses are libusb's error codes; "no device" tells that it was
 /// unplugged, or that the driver has let go of it since the node was opened.
@@ -114,11 +125,14 @@ struct CameraFrame {
     bool isStill = false;
     /// How long after it is asked for the camera sends it.
     int waitMs = 0;
+    /// In place of this frame, the stream ends so.
+    StreamBreak breaks = StreamBreak::None;
 
     static constexpr auto fields()
     {
         return std::tuple{Field{"status", &CameraFrame::status}, Field{"bytes", &CameraFrame::bytes},
-                          Field{"still", &CameraFrame::isStill}, Field{"waitMs", &CameraFrame::waitMs}};
+                          Field{"still", &CameraFrame::isStill}, Field{"waitMs", &CameraFrame::waitMs},
+                          Field{"breaks", &CameraFrame::breaks}};
     }
 };
 inline constexpr Method<CameraFrame(int address, int driverBinding, quint32 pixelFormat, int width, int height)>
@@ -136,5 +150,8 @@ inline constexpr Method<CameraControlReply(int address, int driverBinding, quint
 /// An open of a node that is there, which the driver powers the camera up for: logged as `open /dev/video0`, followed
 /// by ` on the main thread` when the program's main thread made it, whose window stands still meanwhile.
 inline constexpr Method<bool(QString path, bool onMainThread)> kNodeOpened{"nodeOpened"};
+
+/// A VIDIOC_STREAMON of an open of the node that the driver took: logged as `stream on /dev/video0`.
+inline constexpr Method<bool(QString path)> kStreamStarted{"streamStarted"};
 
 } // namespace skrim::sim

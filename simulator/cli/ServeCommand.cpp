@@ -115,6 +115,7 @@ public:
         peer.handle(kCameraControl, std::bind_front(&Scanner::cameraControl, &scanner_));
         peer.handle(kDriverRequest, std::bind_front(&Scanner::driverRequest, &scanner_));
         peer.handle(kNodeOpened, std::bind_front(&Scanner::nodeOpened, &scanner_));
+        peer.handle(kStreamStarted, std::bind_front(&Scanner::streamStarted, &scanner_));
         peer.handle(kCommand, std::bind_front(&Server::command, this));
         peer.onClosed(std::move(closed));
         peer.start();

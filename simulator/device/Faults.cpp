@@ -30,6 +30,8 @@ constexpr NamedFault kFaults[] = {
     {"unplug-mid-frame", {.fault = Fault::UnplugMidFrame, .onVideo = true}},
     {"no-audio", {Fault::NoAudio, kAlways}},
     {"unknown-serial", {Fault::UnknownSerial, kAlways}},
+    {"stream-error", {.fault = Fault::StreamError, .onVideo = true}},
+    {"stream-stops", {.fault = Fault::StreamStops, .onVideo = true}},
 };
 
 bool applyOption(const QString& option, Faults::Order& order)

@@ -22,6 +22,8 @@ enum class Fault {
     UnplugMidFrame,
     NoAudio,
     UnknownSerial,
+    StreamError,
+    StreamStops,
 };
 
 /// What the device is doing when it asks whether to go wrong.

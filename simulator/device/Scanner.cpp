@@ -326,6 +326,11 @@ CameraFrame Scanner::cameraFrame(int address, int driverBinding, quint32 pixelFo
     const std::lock_guard lock(mutex_);
     if (!cameraAnswersAt(address, driverBinding))
         return {LIBUSB_ERROR_NO_DEVICE};
+    // The driver gives up the stream in place of the frame.
+    if (faults_.strikes(Fault::StreamError, {.isVideoFrame = true}))
+        return {.breaks = StreamBreak::Error};
+    if (faults_.strikes(Fault::StreamStops, {.isVideoFrame = true}))
+        return {.breaks = StreamBreak::Silence};
     CameraFrame frame = powered_->camera.frame(pixelFormat, QSize(width, height));
     if (const std::optional<Faults::Order> slow = faults_.strikes(Fault::Slow, {.isVideoFrame = true}))
         frame.waitMs = slow->delayMs;
@@ -343,6 +348,13 @@ bool Scanner::nodeOpened(const QString& path, bool onMainThread)
 {
     const std::lock_guard lock(mutex_);
     record("open " + path + (onMainThread ? " on the main thread" : ""));
+    return true;
+}
+
+bool Scanner::streamStarted(const QString& path)
+{
+    const std::lock_guard lock(mutex_);
+    record("stream on " + path);
     return true;
 }
 

@@ -63,6 +63,7 @@ public:
     CameraFrame cameraFrame(int address, int driverBinding, quint32 pixelFormat, int width, int height);
     CameraControlReply cameraControl(int address, int driverBinding, quint32 control, bool set, int value);
     bool nodeOpened(const QString& path, bool onMainThread);
+    bool streamStarted(const QString& path);
 
     /// A command of `skrim-sim`.
     CommandResult command(const QStringList& words);

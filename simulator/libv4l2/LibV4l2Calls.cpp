@@ -198,13 +198,14 @@ std::map<std::pair<int, int>, const Camera*> privileged;
 
 /// One open of the camera. Any thread may call; a DQBUF waits without the lock, so others may stop it. While it
 /// streams, a thread of its own fills the queued buffers at the frame rate, as the driver does, and `pollable` is
-/// readable while one is filled: it stands for the node in `poll`, which says POLLHUP once the device has gone. The
-/// thread keeps the open alive, and a stop does not wait for the frame that it is fetching, as the driver's does not.
+/// readable while one is filled: it stands for the node in `poll`, which says POLLHUP once the device has gone, and
+/// POLLERR while the stream's queue is in error. The thread keeps the open alive, and a stop does not wait for the
+/// frame that it is fetching, as the driver's does not.
 class Camera : public std::enable_shared_from_this<Camera> {
 public:
     /// The device that is plugged in now, when its camera's node is at `path`; else `address` is 0.
     Camera(skrim::UniqueFd socket, const char* path, bool nonBlocking)
-        : cable_(std::move(socket)), nonBlocking_(nonBlocking)
+        : cable_(std::move(socket)), path_(QString::fromLocal8Bit(path)), nonBlocking_(nonBlocking)
     {
         cable_.start();
         const BusDevice device = cable_.call(kEnumerate).value_or(BusDevice());
@@ -243,6 +244,8 @@ public:
     std::chrono::milliseconds openDelay() const { return openDelay_; }
     /// A new descriptor of the node for the program, or -1.
     int openPollable() const { return pollable_ ? fcntl(pollable_.get(), F_DUPFD_CLOEXEC, 0) : -1; }
+    /// The program's descriptor of the node, from `openPollable`, until it closes it.
+    void setProgramFd(int fd);
 
     int ioctl(unsigned long request, void* argument);
     void* map(void* start, size_t length, int protection, int flags, int64_t offset);
@@ -271,6 +274,11 @@ private:
 
     /// The driver's side of the `stream`th stream, on a thread of its own.
     void fill(quint64 stream);
+    /// Under the lock, from the stream's thread, which then ends. As uvcvideo's cancel of its queue: the buffers
+    /// queued come back marked as errors, and nothing fills those queued later.
+    void breakStream(StreamBreak how);
+    /// Under the lock. Makes the program's descriptor say POLLERR in `poll`, or what it said before.
+    void pollError(bool inError);
     void stopFilling();
     /// Takes the lock.
     void markFilled(bool filled);
@@ -278,6 +286,7 @@ private:
     bool deviceGone(int status);
 
     skrim::Channel cable_;
+    const QString path_;
     int address_ = 0;
     int binding_ = 0;
     const bool nonBlocking_;
@@ -294,6 +303,11 @@ private:
     std::deque<quint32> done_;
     bool streaming_ = false;
     bool gone_ = false;
+    /// The stream's queue is in error, as the video core's after a failure of the driver, until the stream stops.
+    bool queueError_ = false;
+    int programFd_ = -1;
+    /// Stands at `programFd_` while the queue is in error.
+    bool programFdInError_ = false;
     /// Whether a DQBUF that waits when the device goes wakes, or sleeps on as Linux 6.1's driver can leave it.
     bool unplugWakesDequeue_ = true;
     int frameSizeType_ = V4L2_FRMSIZE_TYPE_DISCRETE;
@@ -570,6 +584,8 @@ int Camera::queryBuffer(v4l2_buffer& buffer)
 int Camera::queueBuffer(v4l2_buffer& buffer)
 {
     const std::lock_guard lock(mutex_);
+    if (queueError_)
+        return failure(EIO);
     if (buffer.type != V4L2_BUF_TYPE_VIDEO_CAPTURE || buffer.memory != V4L2_MEMORY_MMAP ||
         buffer.index >= buffers_.size() || buffers_[buffer.index].queued)
         return failure(EINVAL);
@@ -585,13 +601,18 @@ int Camera::dequeueBuffer(v4l2_buffer& buffer)
     std::unique_lock lock(mutex_);
     if (buffer.type != V4L2_BUF_TYPE_VIDEO_CAPTURE || buffer.memory != V4L2_MEMORY_MMAP)
         return failure(EINVAL);
-    const auto ready = [this] { return !streaming_ || !done_.empty() || (gone_ && unplugWakesDequeue_); };
+    const auto ready = [this] {
+        return !streaming_ || queueError_ || !done_.empty() || (gone_ && unplugWakesDequeue_);
+    };
     if (nonBlocking_ && !ready())
         return failure(EAGAIN);
     changed_.wait(lock, [&] { return ready() || gone_; });
     // Linux 6.1's driver can leave the call asleep when the device goes; only a test's patience ends it.
     if (!ready())
         changed_.wait_for(lock, kForsakenDequeue, ready);
+    // The video core tells of a queue in error before it looks for a filled buffer.
+    if (streaming_ && queueError_ && !gone_)
+        return failure(EIO);
     if (!streaming_ || done_.empty())
         return failure(gone_ ? ENODEV : EINVAL);
     Buffer& held = buffers_[done_.front()];
@@ -620,6 +641,8 @@ void Camera::fill(quint64 stream)
         lock.lock();
         if (deviceGone(frame.status) || stopped())
             break;
+        if (frame.breaks != StreamBreak::None)
+            return breakStream(frame.breaks);
         if (frame.waitMs > 0 && changed_.wait_for(lock, std::chrono::milliseconds(frame.waitMs), stopped))
             break;
         if (frame.bytes.isEmpty() && frame.status == LIBUSB_SUCCESS) {
@@ -655,6 +678,57 @@ void Camera::fill(quint64 stream)
     }
 }
 
+void Camera::breakStream(StreamBreak how)
+{
+    for (const quint32 index : queue_) {
+        Buffer& held = buffers_[index];
+        held.queued = false;
+        held.last = {.index = index,
+                     .type = V4L2_BUF_TYPE_VIDEO_CAPTURE,
+                     .flags = V4L2_BUF_FLAG_DONE | V4L2_BUF_FLAG_ERROR | V4L2_BUF_FLAG_TIMESTAMP_MONOTONIC,
+                     .field = V4L2_FIELD_NONE,
+                     .sequence = sequence_++,
+                     .memory = V4L2_MEMORY_MMAP,
+                     .length = quint32(held.length)};
+        held.last.m.offset = quint32(offsetOf(index));
+        done_.push_back(index);
+    }
+    queue_.clear();
+    if (how == StreamBreak::Error) {
+        queueError_ = true;
+        pollError(true);
+    }
+    // Wakes a poll in progress, which holds what the descriptor was.
+    markFilled(true);
+    changed_.notify_all();
+}
+
+void Camera::setProgramFd(int fd)
+{
+    const std::lock_guard lock(mutex_);
+    if (fd < 0 && programFdInError_)
+        pollError(false);
+    programFd_ = fd;
+}
+
+void Camera::pollError(bool inError)
+{
+    if (programFd_ < 0 || programFdInError_ == inError || !pollable_)
+        return;
+    // A pipe's end for writing whose reader has gone says POLLERR alone, as the video core's poll of a queue in error.
+    int ends[2] = {-1, -1};
+    if (inError && pipe2(ends, O_CLOEXEC) != 0)
+        return;
+    if (inError) {
+        close(ends[0]);
+        dup3(ends[1], programFd_, O_CLOEXEC);
+        close(ends[1]);
+    } else {
+        dup3(pollable_.get(), programFd_, O_CLOEXEC);
+    }
+    programFdInError_ = inError;
+}
+
 void Camera::markFilled(bool filled)
 {
     if (!filled_ || !pollable_)
@@ -683,12 +757,20 @@ int Camera::stream(bool on)
             buffer.queued = false;
         queue_.clear();
         done_.clear();
+        queueError_ = false;
+        pollError(false);
         markFilled(false);
         return 0;
     }
+    {
+        const std::lock_guard lock(mutex_);
+        if (buffers_.empty())
+            return failure(EINVAL);
+        if (streaming_)
+            return 0;
+    }
+    (void)cable_.call(kStreamStarted, path_);
     const std::lock_guard lock(mutex_);
-    if (buffers_.empty())
-        return failure(EINVAL);
     if (streaming_)
         return 0;
     nextFrameAt_ = Clock::now();
@@ -778,6 +860,7 @@ bool Camera::deviceGone(int status)
 {
     if (status == LIBUSB_ERROR_NO_DEVICE && !std::exchange(gone_, true)) {
         changed_.notify_all();
+        pollError(false);
         // As the video core answers a poll of a node whose device has gone.
         if (filled_)
             shutdown(filled_.get(), SHUT_RDWR);
@@ -854,6 +937,7 @@ int v4l2_open(const char* file, int oflag, ...)
     const int fd = camera->openPollable();
     if (fd < 0)
         return -1;
+    camera->setProgramFd(fd);
     const std::lock_guard lock(camerasMutex);
     cameras[fd] = std::move(camera);
     return fd;
@@ -875,6 +959,8 @@ int v4l2_close(int fd)
     int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     camera->ioctl(VIDIOC_STREAMOFF, &type);
     camera->dismissPrivileges();
+    // Its filling thread may outlive the number, which the process may give to another file.
+    camera->setProgramFd(-1);
     return close(fd);
 }
 

@@ -303,6 +303,7 @@ void SKUVCManager::endStream()
     ++streamEnds_;
     failedStarts_ = 0;
     isCameraBusy_ = false;
+    streamRestarted_ = false;
     if (captureSession_)
         stopAVCaptureSession();
     frames_.stop();

@@ -157,6 +157,8 @@ private:
     void cameraOpened(const OpenedCamera& opened, int ends);
     /// The camera cannot be streamed: the user is told, as of a start that the helper gave up.
     void systemStreamFailed(bool isBusy = false);
+    /// The driver has given up the stream, or delivers nothing, while the camera's node stays.
+    void systemStreamBroke();
     void stopAVCaptureSession();
     /// On "videoOutputQueue".
     void captureOutput(const SampleBuffer& buffer);
@@ -195,6 +197,8 @@ private:
     std::atomic<bool> isScanBar_ = false;
     std::atomic<int> isScanBarNum_ = 0;
     std::atomic<bool> firstFrame_ = false;
+    /// The stream has been started again after a break since the last open, arrival or loss.
+    bool streamRestarted_ = false;
     /// Buffers since the session opened; every second one is drawn.
     std::atomic<quint64> buffers_ = 0;
     const std::unique_ptr<SKLocking> sampleMutex_ = SKLockCreate();

@@ -16,6 +16,9 @@ namespace skrim {
 namespace {
 
 constexpr int kRenderFramesPerSecond = 15;
+/// Ten seconds of frames at the rates of the scanners' cameras: a stream started again after a break that has run so
+/// long is as good as a new one.
+constexpr quint64 kBuffersOfAGoodRestart = 150;
 
 SKApplication& app()
 {
@@ -176,14 +179,17 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
     logDebug("format size = (%d,%d) , real max rate = %f, min rate = %f", format.dimensions.width(),
              format.dimensions.height(), range.maxFrameRate, range.minFrameRate);
 
-    // A node that has gone ends the stream with no word from the hot-plug watch when its device stays.
+    // A node that has gone ends the stream with no word from the hot-plug watch when its device stays; so does a
+    // stream that the driver gives up.
     const auto lost = [this, self = QPointer<QObject>(this), ends](int error) {
         logInfo("the camera stopped streaming");
-        if (error != ENODEV)
-            return;
-        postToMainThread(self, [this, ends] {
-            if (ends == streamEnds_)
+        postToMainThread(self, [this, ends, error] {
+            if (ends != streamEnds_)
+                return;
+            if (error == ENODEV)
                 cameraNodeGone();
+            else
+                systemStreamBroke();
         });
     };
     // Its frames reach the receiver only once the main thread has taken it.
@@ -236,6 +242,20 @@ void SKUVCManager::systemStreamFailed(bool isBusy)
     failedStarts_ = kStartRequests;
     isCameraBusy_ = isBusy;
     emit streamStartGaveUp();
+}
+
+void SKUVCManager::systemStreamBroke()
+{
+    // uvcvideo gives up a stream whose USB transfer failed, or whose camera has stalled, and keeps the camera and its
+    // node: a new start often brings the picture back. One that breaks again soon after is not started again and
+    // again, but told as a start that failed, for which the user unplugs the scanner.
+    const bool brokeAgainSoon = streamRestarted_ && buffers_ < kBuffersOfAGoodRestart;
+    endStream();
+    if (brokeAgainSoon)
+        return systemStreamFailed();
+    logWarning("the camera's stream has broken off while the camera stays; it is started again");
+    streamRestarted_ = true;
+    openStream();
 }
 
 void SKUVCManager::stopAVCaptureSession()

@@ -197,7 +197,11 @@ void SKScannerViewController::listenToDevice()
         if (!session_.isReachability())
             showWaiting();
     });
-    connect(&session_, &SKUVCManager::streamStartGaveUp, this, &SKScannerViewController::showWaiting);
+    // Also after a stream that broke off: no frame comes until the user acts.
+    connect(&session_, &SKUVCManager::streamStartGaveUp, this, [this] {
+        control_.streamEnded();
+        showWaiting();
+    });
     connect(&session_, &SKUVCManager::autoScanFellBehind, this, [this](const QString& message) { warn(message); });
     connect(&control_, &CaptureControl::shotMissed, this, [this] {
         warn(localized("扫描仪没有传来刚拍摄的图像。请检查 USB 连接和最后几页，然后重新扫描缺少的页面。"));

@@ -17,6 +17,11 @@ namespace skrim {
 namespace {
 
 constexpr quint32 kBufferCount = 4;
+/// uvcvideo gives up a stream whose USB transfer failed without a word, and the buffers queued wait on: no frame for so
+/// long, at rates of 5 frames a second and more, is a stream that has ended. A camera may take a while over its first
+/// frame, as it sets its exposure.
+constexpr auto kStalledStream = std::chrono::seconds(5);
+constexpr auto kStalledStart = std::chrono::seconds(10);
 
 struct Mapping {
     void* start = MAP_FAILED;
@@ -280,15 +285,23 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
         if (lost_)
             lost_(error);
     };
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point frameDueBy = Clock::now() + kStalledStart;
     while (!stream->stopping) {
         std::array waits{pollfd{.fd = node.fd(), .events = POLLIN}, pollfd{.fd = stream->wake.get(), .events = POLLIN}};
-        if (poll(waits.data(), waits.size(), -1) < 0) {
+        const auto patience = std::chrono::ceil<std::chrono::milliseconds>(frameDueBy - Clock::now()).count();
+        const int ready = poll(waits.data(), waits.size(), int(std::max<qint64>(patience, 0)));
+        if (ready < 0) {
             if (errno == EINTR)
                 continue;
             return ended(errno);
         }
         if (stream->stopping || waits[1].revents)
             break;
+        if (ready == 0) {
+            logError("the camera has sent no frame for seconds");
+            return ended(ETIMEDOUT);
+        }
         // What the video core answers for a node whose device has gone (a hang-up), or a stream that the driver has
         // given up.
         if (waits[0].revents & POLLHUP)
@@ -300,11 +313,13 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
 
         v4l2_buffer buffer{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
         if (node.ioctl(VIDIOC_DQBUF, &buffer) != 0) {
-            // EIO marks one damaged frame; anything else ends the stream.
+            // EIO marks one damaged frame, or a stream that the driver has given up, whose poll says POLLERR next;
+            // anything else ends the stream.
             if (errno == EIO || errno == EAGAIN)
                 continue;
             return ended(errno);
         }
+        frameDueBy = Clock::now() + kStalledStream;
         if (buffer.index < stream->mappings.size() && !(buffer.flags & V4L2_BUF_FLAG_ERROR)) {
             SampleBuffer sample =
                 sampleBufferOf(stream->pixelFormat, stream->size,

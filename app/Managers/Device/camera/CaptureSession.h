@@ -34,10 +34,11 @@ struct SampleBuffer {
 class CaptureSession {
 public:
     using Receiver = std::function<void(const SampleBuffer&)>;
-    /// With the `errno` of the end: ENODEV when the node has gone, as its device has, or its driver has let go of it.
+    /// With the `errno` of the end: ENODEV when the node has gone, as its device has, or its driver has let go of it;
+    /// ETIMEDOUT when the driver has delivered no frame for seconds.
     using Lost = std::function<void(int error)>;
 
-    /// `lost` runs on the session's thread when the camera stops answering while streaming.
+    /// `lost` runs on the session's thread when the camera stops answering or sending while streaming.
     CaptureSession(Receiver receiver, Lost lost);
     ~CaptureSession();
     CaptureSession(const CaptureSession&) = delete;

@@ -68,6 +68,8 @@ protected:
 
     /// The opens of the camera's nodes since the simulator's log was cleared, each of which powers the camera up.
     QStringList nodeOpens() { return sim->log().filter(QRegularExpression("^open /dev/video")); }
+    /// The driver's streams started since the simulator's log was cleared.
+    qsizetype streamStarts() { return sim->log().filter(QRegularExpression("^stream on /dev/video")).size(); }
 
     /// New frames reach the view.
     [[nodiscard]] bool framesArrive()
@@ -398,6 +400,68 @@ TEST_F(SystemCameraSession, ACameraThatAnotherProgramStreamsIsToldAsAStartThatFa
     ASSERT_TRUE(framesArrive());
     EXPECT_FALSE(session->streamStartFailed());
     EXPECT_EQ(session->cameraBusyAdvice(), "");
+}
+
+TEST_F(SystemCameraSession, AStreamThatTheDriverGivesUpWhileTheCameraStaysIsStartedOnceMore)
+{
+    std::vector<bool> notices;
+    QObject::connect(&*session, &SKUVCManager::deviceReachability, [&](bool present) { notices.push_back(present); });
+    QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+    // As uvcvideo gives up a stream whose USB transfer failed, or whose camera stalled: its queue in error, so that a
+    // poll says POLLERR, or without a word, its buffers waiting on.
+    for (const char* fault : {"fault stream-error", "fault stream-stops"}) {
+        session->openDeviceWithOpenGLView(&view, true);
+        ASSERT_TRUE(framesArrive()) << fault;
+        sim->run("clear-log");
+        sim->run(fault);
+        ASSERT_TRUE(waitUntil([this] { return streamStarts() == 1; }, 20s)) << fault;
+        ASSERT_TRUE(framesArrive()) << fault;
+        EXPECT_EQ(streamStarts(), 1) << fault;
+        EXPECT_TRUE(view.rendering) << fault;
+    }
+    EXPECT_EQ(gaveUp.size(), 0);
+    EXPECT_FALSE(session->streamStartFailed());
+    EXPECT_EQ(notices, std::vector<bool>());
+}
+
+TEST_F(SystemCameraSession, AStreamStartedAgainThatHasRunAWhileIsStartedAgainAtItsNextBreak)
+{
+    QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    sim->run("clear-log");
+    sim->run("fault stream-error");
+    ASSERT_TRUE(waitUntil([this] { return streamStarts() == 1; }, 20s));
+    // Ten seconds of frames, of which every second one is drawn.
+    const int before = view.frames;
+    ASSERT_TRUE(waitUntil([&] { return view.frames >= before + 80; }, 120s));
+    sim->run("fault stream-error");
+    ASSERT_TRUE(waitUntil([this] { return streamStarts() == 2; }, 20s));
+    ASSERT_TRUE(framesArrive());
+    EXPECT_EQ(gaveUp.size(), 0);
+}
+
+TEST_F(SystemCameraSession, AStreamThatBreaksOffAgainOnceStartedOnceMoreIsToldAsAStartThatFailed)
+{
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+    sim->run("clear-log");
+    sim->run("fault stream-error count=always");
+    ASSERT_TRUE(waitUntil([&] { return gaveUp.size() == 1; }, 20s));
+    EXPECT_TRUE(session->streamStartFailed());
+    EXPECT_TRUE(session->isReachability());
+    EXPECT_FALSE(view.rendering);
+    // Started once more, and then left: no start follows the notice.
+    EXPECT_EQ(streamStarts(), 1);
+    EXPECT_FALSE(waitUntil([this] { return streamStarts() > 1; }, 1s));
+    EXPECT_EQ(gaveUp.size(), 1);
+
+    // The next open tries again.
+    sim->run("fault none");
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    EXPECT_FALSE(session->streamStartFailed());
 }
 
 /// On Linux the system tells of a new USB device before udev has made the video node of its camera and let the user

@@ -66,6 +66,26 @@ TEST_F(SystemCameraScanning, UnpluggingShowsTheWaitingViewAndPluggingInStreamsAg
     EXPECT_EQ(app.fileNames(), "image00001.jpg");
 }
 
+TEST_F(SystemCameraScanning, AStreamThatBreaksOffComesBackUnaidedAndOneThatBreaksAgainAsksTheUserToReplug)
+{
+    ScanningApp app({.scanner = {.scene = "book"}});
+    app.waitForFrames(3);
+    // The driver gives up the stream, as after a failed USB transfer: it is started again, and the screen goes on.
+    app.scanner.run("fault stream-error");
+    app.waitForFrames(3);
+    EXPECT_FALSE(findShown("loadingView"));
+    app.scan();
+    EXPECT_EQ(app.fileNames(), "image00001.jpg");
+
+    app.scanner.run("fault stream-error count=always");
+    const auto waitingText = [] { return shownTexts(waitForShown("loadingTip")->parentWidget()).join(u' '); };
+    EXPECT_TRUE(waitUntil([&] { return waitingText().contains("did not start sending its picture"); }))
+        << waitingText().toStdString();
+    EXPECT_FALSE(findShown("loadingRing")) << "nothing more is on its way";
+    EXPECT_FALSE(findShown("scanButton")->isEnabled());
+    app.running.screenshot("scanning-system-camera-stream-broke-off");
+}
+
 TEST_F(SystemCameraScanning, APageTurnSeenInTheDrawnPictureGivesAPage)
 {
     ScanningApp app({.scanner = {.scene = "book"}});
