@@ -73,11 +73,12 @@ void Pager::refresh()
     }
 }
 
-/// Return in the field turns the page; it must not also start the sheet's work.
+/// Return in the field turns the page; it must not also start the sheet's work. The field keeps the keyboard, with
+/// its number chosen for the next one: were it to let go, a second Return would run the sheet over every page.
 void Pager::keyPressEvent(QKeyEvent* event)
 {
     if (page_->hasFocus() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
-        window()->setFocus();
+        page_->selectAll();
     else
         event->ignore();
 }

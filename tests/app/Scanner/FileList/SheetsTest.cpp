@@ -271,6 +271,11 @@ TEST(PageSheet, PagesByKeysButtonsAndNumberAndCannotBeClosedDuringARun)
     typeInto(findShown("page"), "3");
     pressKey(sheet, Qt::Key_Return);
     EXPECT_TRUE(shows(3));
+    // The field keeps the keyboard: the next number replaces this one, and a Return too many runs nothing.
+    pressKey(sheet, Qt::Key_5);
+    pressKey(sheet, Qt::Key_Return);
+    EXPECT_TRUE(shows(5));
+    pressKey(sheet, Qt::Key_Return);
     EXPECT_FALSE(sheet->isRunning());
     app.screenshot("page-sheet");
 
