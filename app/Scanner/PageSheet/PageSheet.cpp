@@ -22,6 +22,43 @@ constexpr int kCounterSlashPx = 5;
 
 } // namespace
 
+/// The line beside the pager, shortened in the middle to the room that it has, with the whole text as its tool tip:
+/// a page's long file name must not widen the sheet, which would push its options and buttons off the screen.
+class PictureCaption : public QLabel {
+public:
+    PictureCaption()
+    {
+        setObjectName("imageSizeText");
+        setTextFormat(Qt::PlainText);
+        setFont(theme::font(TextStyle::Secondary));
+        setForegroundRole(QPalette::PlaceholderText);
+        setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+    void setWholeText(const QString& text)
+    {
+        whole_ = text;
+        fit();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        fit();
+    }
+
+private:
+    void fit()
+    {
+        setText(fontMetrics().elidedText(whole_, Qt::ElideMiddle, contentsRect().width()));
+        setToolTip(text() == whole_ ? QString() : "<p>" + whole_.toHtmlEscaped() + "</p>");
+    }
+
+    QString whole_;
+};
+
 PageSheet::PageSheet(const QString& title, SheetContext context)
     : SKModalViewController(title, std::move(context)), body_(new QHBoxLayout),
       progress_(new SKProgressIndicator("progress")), progressPage_(makeLabel({}, TextStyle::Secondary))
@@ -74,13 +111,11 @@ void PageSheet::addPreview()
 void PageSheet::addPreview(QWidget* view)
 {
     pager_ = new Pager;
-    pictureCaption_ = makeLabel({}, TextStyle::Secondary);
-    pictureCaption_->setObjectName("imageSizeText");
+    pictureCaption_ = new PictureCaption;
 
     auto* pagerRow = new QHBoxLayout;
     pagerRow->addWidget(pager_);
-    pagerRow->addStretch();
-    pagerRow->addWidget(pictureCaption_);
+    pagerRow->addWidget(pictureCaption_, 1);
     auto* column = new QVBoxLayout;
     column->setSpacing(kSpacing);
     column->addWidget(view, 1);
@@ -102,7 +137,7 @@ void PageSheet::open()
 
 void PageSheet::setPictureCaption(const QString& text)
 {
-    pictureCaption_->setText(text);
+    pictureCaption_->setWholeText(text);
 }
 
 ImageModelPtr PageSheet::currentEntry() const

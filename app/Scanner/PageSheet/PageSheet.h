@@ -11,6 +11,7 @@ namespace skrim {
 
 class PagePicture;
 class Pager;
+class PictureCaption;
 class SKProgressIndicator;
 class SkrimScannerHUD;
 
@@ -78,7 +79,7 @@ private:
     QVBoxLayout* options_ = nullptr;
     PagePicture* picture_ = nullptr;
     Pager* pager_ = nullptr;
-    QLabel* pictureCaption_ = nullptr;
+    PictureCaption* pictureCaption_ = nullptr;
     SKProgressIndicator* progress_;
     QLabel* progressPage_;
     qsizetype total_ = 0;

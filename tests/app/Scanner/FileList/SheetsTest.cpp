@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QProcess>
@@ -250,6 +251,7 @@ public:
 
     using PageSheet::abandonRun;
     using PageSheet::isRunning;
+    using PageSheet::setPictureCaption;
     int shownNumber() const { return numberOfPage(picture()->image()); }
 
 protected:
@@ -285,6 +287,32 @@ TEST(PageSheet, PagesByKeysButtonsAndNumberAndCannotBeClosedDuringARun)
     sheet->abandonRun();
     click("cancel");
     EXPECT_FALSE(findShown<PageSheet>());
+}
+
+TEST(PageSheet, ALongCaptionIsShortenedInTheMiddleAndLeavesTheSheetItsWidth)
+{
+    FileListApp app;
+    app.importPages(1);
+    const QPointer sheet = new LookingSheet({&app.screen(), app.list().entries()});
+    sheet->open();
+    ASSERT_TRUE(waitUntil([&] { return sheet->shownNumber() == 1; }));
+    const int widthPx = sheet->width();
+
+    const QString name = QString("Annual report of the harbour commission on the sea wall, ").repeated(5) + "1.jpg";
+    sheet->setPictureCaption(name);
+    sheet->layout()->activate();
+    EXPECT_EQ(sheet->width(), widthPx);
+    auto* caption = findShown<QLabel>("imageSizeText");
+    EXPECT_TRUE(caption->text().startsWith("Annual"));
+    EXPECT_TRUE(caption->text().endsWith(", 1.jpg"));
+    EXPECT_LT(caption->text().size(), name.size());
+    EXPECT_TRUE(caption->toolTip().contains(name));
+    app.screenshot("page-sheet-long-caption");
+
+    sheet->setPictureCaption("image1.jpg");
+    EXPECT_EQ(caption->text(), "image1.jpg");
+    EXPECT_EQ(caption->toolTip(), "");
+    click("cancel");
 }
 
 } // namespace
