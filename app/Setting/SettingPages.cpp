@@ -186,6 +186,8 @@ void addDpi(QVBoxLayout* column)
     typed->setValue(app().DPI());
     typed->setPlaceholderText(QString::number(app().defaultDPI()));
     QObject::connect(typed, &SKNumberTextField::textEdited, typed, [typed] { app().setDPI(typed->value()); });
+    // A 0 or an empty field stands for the default: the field then says so, rather than keeping what was not taken.
+    QObject::connect(typed, &SKNumberTextField::editingFinished, typed, [typed] { typed->setValue(app().DPI()); });
     const int current = std::min(app().selectDPIIndex(), typedIndex);
     addChoice(column, "dpi", options, current, [typed, typedIndex](int index) {
         if (index == typedIndex)

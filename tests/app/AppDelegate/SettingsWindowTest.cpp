@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -141,6 +142,28 @@ TEST(SettingsWindow, ATypedResolutionKeepsTheSensorsShape)
     app.screenshot("settings-typed-resolution");
     typeInto(waitForShown("customWidth"), "12");
     EXPECT_EQ(SKApplication::computeWidthAndHeight(settings().resolution()), QSize(3000, 2250));
+}
+
+TEST(SettingsWindow, ATypedDpiThatIsNotTakenGivesWayToTheDefaultInTheField)
+{
+    RunningApplication app(bareScreens());
+    settings().setDeviceSerialNumber("SK00652401000001");
+    openSettings(app);
+    click("dpiPage");
+    click(formatText("dpi%d", settings().DPIItems().size()));
+    auto* field = waitForShown<QLineEdit>("customDpi");
+    typeInto(field, "640");
+    pressKey(field, Qt::Key_Tab);
+    EXPECT_EQ(settings().DPI(), 640);
+    EXPECT_EQ(field->text(), "640");
+
+    typeInto(field, "640");
+    pressKey(field, Qt::Key_A, Qt::ControlModifier);
+    pressKey(field, Qt::Key_0); // Over the whole number, as a text no longer than it may always be.
+    ASSERT_EQ(field->text(), "0");
+    pressKey(field, Qt::Key_Tab);
+    EXPECT_EQ(settings().DPI(), settings().defaultDPI());
+    EXPECT_EQ(field->text(), QString::number(settings().defaultDPI()));
 }
 
 TEST(SettingsWindow, ChangesThePageFolder)
