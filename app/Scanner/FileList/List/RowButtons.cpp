@@ -5,6 +5,8 @@
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "app/Managers/FileManager/SKImageModel.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QStyle>
 
 namespace skrim {
@@ -56,6 +58,7 @@ RowButtons::RowButtons(const QString& objectName, QWidget* viewport) : QWidget(v
     for (const ButtonRow& row : kButtons) {
         auto* button = new SKButton(SKButton::Style::IconOnly, row.objectName, localized(row.toolTip), row.icon, this);
         connect(button, &SKButton::clicked, this, [this, action = row.action] { emit triggered(action, row_); });
+        button->installEventFilter(this);
         buttons_.insert(row.action, button);
     }
 }
@@ -80,6 +83,22 @@ void RowButtons::showFor(qsizetype row, const SKImageModel& entry, const QRect& 
     buttons_[RowAction::Details]->setChecked(entry.isDetails);
     setGeometry(QStyle::visualRect(layoutDirection(), box, QRect(box.topLeft(), strip.size())));
     show();
+}
+
+/// A click on a row moves the rows below the previewed one, and with them these buttons, under the pointer: the second
+/// click of a double-click on a row would press whichever button it now lands on. A button takes a double-click only
+/// as the second click on itself.
+bool RowButtons::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        pressed_ = watched;
+        pressedAtMs_ = static_cast<QMouseEvent*>(event)->timestamp();
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+        const quint64 sinceMs = static_cast<QMouseEvent*>(event)->timestamp() - pressedAtMs_;
+        if (std::exchange(pressed_, nullptr) != watched || sinceMs > quint64(QApplication::doubleClickInterval()))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace skrim

@@ -23,9 +23,15 @@ public:
 signals:
     void triggered(skrim::RowAction action, qsizetype row);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     qsizetype row_ = -1;
     QMap<RowAction, SKButton*> buttons_;
+    /// The button that took the last press, and when.
+    const QObject* pressed_ = nullptr;
+    quint64 pressedAtMs_ = 0;
 };
 
 } // namespace skrim

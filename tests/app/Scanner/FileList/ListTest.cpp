@@ -8,6 +8,7 @@
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Scanner/FileList/Delete/SKDeleteViewController.h"
 #include "app/Scanner/FileList/List/FileListView.h"
+#include "app/Scanner/FileList/List/RowButtons.h"
 #include "app/Scanner/FileList/List/RowDelegate.h"
 #include "app/Scanner/FileList/List/RowLayout.h"
 #include "tests/app/Scanner/FileList/FileListFixture.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 
@@ -213,6 +215,39 @@ TEST(FileList, RowsGrowForPreviewAndDetailsAndShowTheirOwnPictures)
     app.clickRow(9);
     EXPECT_EQ(app.previewedNumber(), 10);
     EXPECT_EQ(findShown<FileListView>()->verticalScrollBar()->value(), scrolled) << "a click moved the list";
+}
+
+TEST(FileList, TheSecondClickOfADoubleClickOnARowPressesNoButtonThatMovedUnderIt)
+{
+    FileListApp app;
+    app.importPages(3);
+    auto* buttons = findShown<RowButtons>("previewedRow");
+    QWidget* remove = buttons->findChild<QWidget*>("deleteButton");
+    QWidget* viewport = findShown<FileListView>()->viewport();
+    // On the name of the second row, above the place where the buttons go once it is the previewed one.
+    const QPoint pointer = viewport->mapTo(
+        &app.window(), QPoint(remove->mapTo(viewport, remove->rect().center()).x(), rowRect(1).top() + 12));
+    QSignalSpy triggered(buttons, &RowButtons::triggered);
+    QTest::mouseClick(app.window().windowHandle(), Qt::LeftButton, {}, pointer);
+    EXPECT_EQ(app.previewedNumber(), 2);
+    ASSERT_TRUE(waitUntil([&] { return app.window().childAt(pointer) == remove; }));
+
+    // What the window hands on as the second click of the double-click.
+    const QPoint at = remove->mapFrom(&app.window(), pointer);
+    const QPointF global = remove->mapToGlobal(at);
+    QMouseEvent second(QEvent::MouseButtonDblClick, at, global, Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(remove, &second);
+    QApplication::sendEvent(remove, &release);
+    EXPECT_EQ(triggered.count(), 0);
+    EXPECT_FALSE(QApplication::activeModalWidget());
+
+    // A double-click on a button itself is still two clicks.
+    QWidget* details = buttons->findChild<QWidget*>("detailsButton");
+    QTest::mouseDClick(app.window().windowHandle(), Qt::LeftButton, {},
+                       details->mapTo(&app.window(), details->rect().center()));
+    EXPECT_EQ(triggered.count(), 2);
+    EXPECT_FALSE(app.list().at(1)->isDetails);
 }
 
 TEST(FileList, FilesFromDiskGoBesideThePreviewedPageAndLeaveOrdinaryScanning)
