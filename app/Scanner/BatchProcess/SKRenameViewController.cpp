@@ -113,7 +113,7 @@ void SKRenameViewController::showExamples()
     confirmButton()->setEnabled(typed.has_value());
     examples_->setWordWrap(!typed);
     if (!typed)
-        return examples_->setText(localized("请填写三个数字。前缀不能包含“/”，也不能以“.”开头。"));
+        return examples_->setText(localized("请填写三个数字，每个至少为 1。前缀不能包含“/”，也不能以“.”开头。"));
     QStringList lines = examples(*typed);
     for (QString& line : lines)
         line = examples_->fontMetrics().elidedText(line, Qt::ElideMiddle, kExamplesWidthPx - 2 * examples_->margin());

@@ -39,7 +39,7 @@
 <message><source>编号</source><translation>الترقيم</translation></message>
 <message><source>新扫描的页面将命名为</source><translation>ستُسمّى الصفحات الممسوحة الجديدة</translation></message>
 <message><source>新名称</source><translation>الأسماء الجديدة</translation></message>
-<message><source>请填写三个数字。前缀不能包含“/”，也不能以“.”开头。</source><translation>املأ الأرقام الثلاثة. لا يمكن أن تحتوي البادئة على «/» أو أن تبدأ بنقطة.</translation></message>
+<message><source>请填写三个数字，每个至少为 1。前缀不能包含“/”，也不能以“.”开头。</source><translation>املأ الأرقام الثلاثة، وكلٌّ منها 1 أو أكثر. لا يمكن أن تحتوي البادئة على «/» أو أن تبدأ بنقطة.</translation></message>
 <message><source>无法重命名，所有页面保持原名：%@</source><translation>تعذّرت إعادة تسمية الصفحات، واحتفظت جميعها بأسمائها: ⁦%@⁩</translation></message>
 <message><source>正在查找空白页…</source><translation>جارٍ البحث عن الصفحات الفارغة…</translation></message>
 <message><source>找到的页面会先列出来，由您决定是否删除。</source><translation>ستراها أولًا، ثم تقرر ما تحذفه منها.</translation></message>

@@ -39,7 +39,7 @@
 <message><source>编号</source><translation>Číslování</translation></message>
 <message><source>新扫描的页面将命名为</source><translation>Nové skeny dostanou názvy</translation></message>
 <message><source>新名称</source><translation>Nové názvy</translation></message>
-<message><source>请填写三个数字。前缀不能包含“/”，也不能以“.”开头。</source><translation>Vyplňte všechna tři čísla. Předpona nesmí obsahovat „/“ ani začínat tečkou.</translation></message>
+<message><source>请填写三个数字，每个至少为 1。前缀不能包含“/”，也不能以“.”开头。</source><translation>Vyplňte všechna tři čísla, každé alespoň 1. Předpona nesmí obsahovat „/“ ani začínat tečkou.</translation></message>
 <message><source>无法重命名，所有页面保持原名：%@</source><translation>Stránky se nepodařilo přejmenovat, všechny si ponechaly původní názvy: %@</translation></message>
 <message><source>正在查找空白页…</source><translation>Hledání prázdných stránek…</translation></message>
 <message><source>找到的页面会先列出来，由您决定是否删除。</source><translation>Nalezené stránky se nejdřív zobrazí a sami rozhodnete, které smazat.</translation></message>

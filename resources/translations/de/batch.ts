@@ -39,7 +39,7 @@
 <message><source>编号</source><translation>Nummerierung</translation></message>
 <message><source>新扫描的页面将命名为</source><translation>Neue Scans erhalten den Namen</translation></message>
 <message><source>新名称</source><translation>Neue Namen</translation></message>
-<message><source>请填写三个数字。前缀不能包含“/”，也不能以“.”开头。</source><translation>Füllen Sie alle drei Zahlen aus. Das Präfix darf kein „/“ enthalten und nicht mit einem Punkt beginnen.</translation></message>
+<message><source>请填写三个数字，每个至少为 1。前缀不能包含“/”，也不能以“.”开头。</source><translation>Füllen Sie alle drei Zahlen aus, jede mindestens 1. Das Präfix darf kein „/“ enthalten und nicht mit einem Punkt beginnen.</translation></message>
 <message><source>无法重命名，所有页面保持原名：%@</source><translation>Die Seiten konnten nicht umbenannt werden und behalten alle ihren Namen: %@</translation></message>
 <message><source>正在查找空白页…</source><translation>Leerseiten werden gesucht …</translation></message>
 <message><source>找到的页面会先列出来，由您决定是否删除。</source><translation>Gefundene Seiten werden Ihnen zuerst gezeigt, und Sie entscheiden, welche gelöscht werden.</translation></message>

@@ -39,7 +39,7 @@
 <message><source>编号</source><translation>Numbering</translation></message>
 <message><source>新扫描的页面将命名为</source><translation>New scans will be named</translation></message>
 <message><source>新名称</source><translation>New names</translation></message>
-<message><source>请填写三个数字。前缀不能包含“/”，也不能以“.”开头。</source><translation>Fill in all three numbers. The prefix cannot contain “/” or begin with a full stop.</translation></message>
+<message><source>请填写三个数字，每个至少为 1。前缀不能包含“/”，也不能以“.”开头。</source><translation>Fill in all three numbers, each 1 or more. The prefix cannot contain “/” or begin with a full stop.</translation></message>
 <message><source>无法重命名，所有页面保持原名：%@</source><translation>The pages could not be renamed, and all keep their names: %@</translation></message>
 <message><source>正在查找空白页…</source><translation>Looking for blank pages…</translation></message>
 <message><source>找到的页面会先列出来，由您决定是否删除。</source><translation>You will see them first, and decide which to delete.</translation></message>

@@ -39,7 +39,7 @@
 <message><source>编号</source><translation>Numeración</translation></message>
 <message><source>新扫描的页面将命名为</source><translation>Las páginas escaneadas nuevas se llamarán</translation></message>
 <message><source>新名称</source><translation>Nombres nuevos</translation></message>
-<message><source>请填写三个数字。前缀不能包含“/”，也不能以“.”开头。</source><translation>Rellene los tres números. El prefijo no puede contener «/» ni empezar por un punto.</translation></message>
+<message><source>请填写三个数字，每个至少为 1。前缀不能包含“/”，也不能以“.”开头。</source><translation>Rellene los tres números, cada uno de 1 o más. El prefijo no puede contener «/» ni empezar por un punto.</translation></message>
 <message><source>无法重命名，所有页面保持原名：%@</source><translation>No se pudo cambiar el nombre de las páginas; todas conservan su nombre: %@</translation></message>
 <message><source>正在查找空白页…</source><translation>Buscando páginas en blanco…</translation></message>
 <message><source>找到的页面会先列出来，由您决定是否删除。</source><translation>Primero verá las páginas encontradas y decidirá cuáles eliminar.</translation></message>

@@ -39,7 +39,7 @@
 <message><source>编号</source><translation>Numérotation</translation></message>
 <message><source>新扫描的页面将命名为</source><translation>Les nouvelles pages numérisées seront nommées</translation></message>
 <message><source>新名称</source><translation>Nouveaux noms</translation></message>
-<message><source>请填写三个数字。前缀不能包含“/”，也不能以“.”开头。</source><translation>Renseignez les trois nombres. Le préfixe ne peut pas contenir « / » ni commencer par un point.</translation></message>
+<message><source>请填写三个数字，每个至少为 1。前缀不能包含“/”，也不能以“.”开头。</source><translation>Renseignez les trois nombres, chacun au moins égal à 1. Le préfixe ne peut pas contenir « / » ni commencer par un point.</translation></message>
 <message><source>无法重命名，所有页面保持原名：%@</source><translation>Impossible de renommer les pages, elles gardent toutes leur nom : %@</translation></message>
 <message><source>正在查找空白页…</source><translation>Recherche des pages blanches…</translation></message>
 <message><source>找到的页面会先列出来，由您决定是否删除。</source><translation>Les pages trouvées vous seront d’abord présentées : vous choisirez celles à supprimer.</translation></message>

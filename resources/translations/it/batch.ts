@@ -39,7 +39,7 @@
 <message><source>编号</source><translation>Numerazione</translation></message>
 <message><source>新扫描的页面将命名为</source><translation>Le nuove pagine scansionate si chiameranno</translation></message>
 <message><source>新名称</source><translation>Nuovi nomi</translation></message>
-<message><source>请填写三个数字。前缀不能包含“/”，也不能以“.”开头。</source><translation>Compili tutti e tre i numeri. Il prefisso non può contenere «/» né iniziare con un punto.</translation></message>
+<message><source>请填写三个数字，每个至少为 1。前缀不能包含“/”，也不能以“.”开头。</source><translation>Compili tutti e tre i numeri, ciascuno almeno 1. Il prefisso non può contenere «/» né iniziare con un punto.</translation></message>
 <message><source>无法重命名，所有页面保持原名：%@</source><translation>Impossibile rinominare le pagine, che mantengono tutte il loro nome: %@</translation></message>
 <message><source>正在查找空白页…</source><translation>Ricerca delle pagine bianche…</translation></message>
 <message><source>找到的页面会先列出来，由您决定是否删除。</source><translation>Prima Le verranno mostrate le pagine trovate, poi deciderà quali eliminare.</translation></message>

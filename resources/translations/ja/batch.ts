@@ -39,7 +39,7 @@
 <message><source>编号</source><translation>番号</translation></message>
 <message><source>新扫描的页面将命名为</source><translation>新しいスキャンの名前</translation></message>
 <message><source>新名称</source><translation>新しい名前</translation></message>
-<message><source>请填写三个数字。前缀不能包含“/”，也不能以“.”开头。</source><translation>3 つの数値をすべて入力してください。接頭辞に「/」を含めたり、ピリオドで始めたりすることはできません。</translation></message>
+<message><source>请填写三个数字，每个至少为 1。前缀不能包含“/”，也不能以“.”开头。</source><translation>3 つの数値をすべて、それぞれ 1 以上で入力してください。接頭辞に「/」を含めたり、ピリオドで始めたりすることはできません。</translation></message>
 <message><source>无法重命名，所有页面保持原名：%@</source><translation>名前を変更できなかったため、すべてのページは元の名前のままです：%@</translation></message>
 <message><source>正在查找空白页…</source><translation>白紙ページを探しています…</translation></message>
 <message><source>找到的页面会先列出来，由您决定是否删除。</source><translation>見つかったページが先に表示され、削除するページを選べます。</translation></message>

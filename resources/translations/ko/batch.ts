@@ -39,7 +39,7 @@
 <message><source>编号</source><translation>번호 매기기</translation></message>
 <message><source>新扫描的页面将命名为</source><translation>새 스캔의 이름</translation></message>
 <message><source>新名称</source><translation>새 이름</translation></message>
-<message><source>请填写三个数字。前缀不能包含“/”，也不能以“.”开头。</source><translation>세 숫자를 모두 입력하십시오. 접두사에는 “/”를 넣을 수 없고 마침표로 시작할 수 없습니다.</translation></message>
+<message><source>请填写三个数字，每个至少为 1。前缀不能包含“/”，也不能以“.”开头。</source><translation>세 숫자를 모두 1 이상으로 입력하십시오. 접두사에는 “/”를 넣을 수 없고 마침표로 시작할 수 없습니다.</translation></message>
 <message><source>无法重命名，所有页面保持原名：%@</source><translation>이름을 변경할 수 없어 모든 페이지가 원래 이름을 유지합니다: %@</translation></message>
 <message><source>正在查找空白页…</source><translation>빈 페이지를 찾는 중…</translation></message>
 <message><source>找到的页面会先列出来，由您决定是否删除。</source><translation>찾은 페이지를 먼저 보여 드리며, 삭제할 페이지는 직접 정합니다.</translation></message>

@@ -39,7 +39,7 @@
 <message><source>编号</source><translation>Numeracja</translation></message>
 <message><source>新扫描的页面将命名为</source><translation>Nowe skany otrzymają nazwy</translation></message>
 <message><source>新名称</source><translation>Nowe nazwy</translation></message>
-<message><source>请填写三个数字。前缀不能包含“/”，也不能以“.”开头。</source><translation>Wpisz wszystkie trzy liczby. Przedrostek nie może zawierać znaku „/” ani zaczynać się od kropki.</translation></message>
+<message><source>请填写三个数字，每个至少为 1。前缀不能包含“/”，也不能以“.”开头。</source><translation>Wpisz wszystkie trzy liczby, każdą co najmniej 1. Przedrostek nie może zawierać znaku „/” ani zaczynać się od kropki.</translation></message>
 <message><source>无法重命名，所有页面保持原名：%@</source><translation>Nie udało się zmienić nazw; wszystkie strony zachowały dotychczasowe nazwy: %@</translation></message>
 <message><source>正在查找空白页…</source><translation>Wyszukiwanie pustych stron…</translation></message>
 <message><source>找到的页面会先列出来，由您决定是否删除。</source><translation>Znalezione strony zostaną najpierw wyświetlone – wtedy zdecydujesz, które usunąć.</translation></message>

@@ -39,7 +39,7 @@
 <message><source>编号</source><translation>Numeração</translation></message>
 <message><source>新扫描的页面将命名为</source><translation>As novas páginas digitalizadas terão o nome</translation></message>
 <message><source>新名称</source><translation>Novos nomes</translation></message>
-<message><source>请填写三个数字。前缀不能包含“/”，也不能以“.”开头。</source><translation>Preencha os três números. O prefixo não pode conter “/” nem começar com ponto.</translation></message>
+<message><source>请填写三个数字，每个至少为 1。前缀不能包含“/”，也不能以“.”开头。</source><translation>Preencha os três números, cada um com 1 ou mais. O prefixo não pode conter “/” nem começar com ponto.</translation></message>
 <message><source>无法重命名，所有页面保持原名：%@</source><translation>Não foi possível renomear as páginas; todas mantêm o nome: %@</translation></message>
 <message><source>正在查找空白页…</source><translation>Procurando páginas em branco…</translation></message>
 <message><source>找到的页面会先列出来，由您决定是否删除。</source><translation>Primeiro você verá as páginas encontradas e decidirá quais excluir.</translation></message>

@@ -39,7 +39,7 @@
 <message><source>编号</source><translation>Numerotare</translation></message>
 <message><source>新扫描的页面将命名为</source><translation>Paginile scanate de acum înainte se vor numi</translation></message>
 <message><source>新名称</source><translation>Nume noi</translation></message>
-<message><source>请填写三个数字。前缀不能包含“/”，也不能以“.”开头。</source><translation>Completați toate cele trei numere. Prefixul nu poate conține „/” și nu poate începe cu punct.</translation></message>
+<message><source>请填写三个数字，每个至少为 1。前缀不能包含“/”，也不能以“.”开头。</source><translation>Completați toate cele trei numere, fiecare cel puțin 1. Prefixul nu poate conține „/” și nu poate începe cu punct.</translation></message>
 <message><source>无法重命名，所有页面保持原名：%@</source><translation>Paginile nu au putut fi redenumite și își păstrează toate numele: %@</translation></message>
 <message><source>正在查找空白页…</source><translation>Se caută paginile goale…</translation></message>
 <message><source>找到的页面会先列出来，由您决定是否删除。</source><translation>Paginile găsite vă sunt arătate mai întâi, iar dumneavoastră decideți pe care le ștergeți.</translation></message>

@@ -39,7 +39,7 @@
 <message><source>编号</source><translation>Нумерация</translation></message>
 <message><source>新扫描的页面将命名为</source><translation>Новые сканы будут называться</translation></message>
 <message><source>新名称</source><translation>Новые имена</translation></message>
-<message><source>请填写三个数字。前缀不能包含“/”，也不能以“.”开头。</source><translation>Заполните все три числа. Префикс не может содержать «/» или начинаться с точки.</translation></message>
+<message><source>请填写三个数字，每个至少为 1。前缀不能包含“/”，也不能以“.”开头。</source><translation>Заполните все три числа, каждое не меньше 1. Префикс не может содержать «/» или начинаться с точки.</translation></message>
 <message><source>无法重命名，所有页面保持原名：%@</source><translation>Не удалось переименовать страницы, все они сохранили прежние имена: %@</translation></message>
 <message><source>正在查找空白页…</source><translation>Поиск пустых страниц…</translation></message>
 <message><source>找到的页面会先列出来，由您决定是否删除。</source><translation>Сначала вы увидите найденные страницы и сами решите, какие удалить.</translation></message>

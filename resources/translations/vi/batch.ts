@@ -39,7 +39,7 @@
 <message><source>编号</source><translation>Đánh số</translation></message>
 <message><source>新扫描的页面将命名为</source><translation>Trang quét mới sẽ được đặt tên</translation></message>
 <message><source>新名称</source><translation>Tên mới</translation></message>
-<message><source>请填写三个数字。前缀不能包含“/”，也不能以“.”开头。</source><translation>Hãy điền cả ba số. Tiền tố không được chứa “/” hoặc bắt đầu bằng dấu chấm.</translation></message>
+<message><source>请填写三个数字，每个至少为 1。前缀不能包含“/”，也不能以“.”开头。</source><translation>Hãy điền cả ba số, mỗi số từ 1 trở lên. Tiền tố không được chứa “/” hoặc bắt đầu bằng dấu chấm.</translation></message>
 <message><source>无法重命名，所有页面保持原名：%@</source><translation>Không thể đổi tên, tất cả các trang vẫn giữ tên cũ: %@</translation></message>
 <message><source>正在查找空白页…</source><translation>Đang tìm trang trắng…</translation></message>
 <message><source>找到的页面会先列出来，由您决定是否删除。</source><translation>Các trang tìm thấy sẽ được liệt kê trước để bạn quyết định xóa trang nào.</translation></message>

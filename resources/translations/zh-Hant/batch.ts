@@ -39,7 +39,7 @@
 <message><source>编号</source><translation>編號</translation></message>
 <message><source>新扫描的页面将命名为</source><translation>新掃描的頁面將命名為</translation></message>
 <message><source>新名称</source><translation>新名稱</translation></message>
-<message><source>请填写三个数字。前缀不能包含“/”，也不能以“.”开头。</source><translation>請填寫三個數字。字首不能包含「/」，也不能以「.」開頭。</translation></message>
+<message><source>请填写三个数字，每个至少为 1。前缀不能包含“/”，也不能以“.”开头。</source><translation>請填寫三個數字，每個至少為 1。字首不能包含「/」，也不能以「.」開頭。</translation></message>
 <message><source>无法重命名，所有页面保持原名：%@</source><translation>無法重新命名，所有頁面都保留原本的名稱：%@</translation></message>
 <message><source>正在查找空白页…</source><translation>正在尋找空白頁…</translation></message>
 <message><source>找到的页面会先列出来，由您决定是否删除。</source><translation>找到的頁面會先列出，由您決定要刪除哪些。</translation></message>

@@ -394,7 +394,15 @@ TEST(Rename, NumbersTheTickedPagesAndPassesOverANameThatIsTaken)
     app.openSheet("renameButton");
     typeInto(findShown("prefix"), "../image");
     EXPECT_FALSE(findShown("confirm")->isEnabled());
-    for (const auto& [field, text] : {std::pair{"prefix", "image"}, {"startIndex", "2"}, {"digit", "1"}})
+    // A 0 may be typed over a number, and the sheet says why that cannot be taken either.
+    QWidget* step = waitForShown("increment");
+    click(step);
+    pressKey(step, Qt::Key_A, Qt::ControlModifier);
+    pressKey(step, Qt::Key_0);
+    ASSERT_EQ(textOfField("increment"), "0");
+    EXPECT_TRUE(findShown<QLabel>("examples")->text().startsWith("Fill in all three numbers, each 1 or more."));
+    for (const auto& [field, text] :
+         {std::pair{"prefix", "image"}, {"increment", "1"}, {"startIndex", "2"}, {"digit", "1"}})
         enterValue(field, text);
     app.apply();
     EXPECT_EQ(filesIn(app.folder), (QStringList{"image2.jpg", "image3.jpg", "image4.jpg", "image5.jpg"}));
