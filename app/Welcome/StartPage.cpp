@@ -1,10 +1,12 @@
 #include "app/Welcome/StartPage.h"
 
+#include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/Views.h"
 #include "platform/Installation.h"
 
 #include <QBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 
 namespace skrim {
 
@@ -44,6 +46,16 @@ StartPage::StartPage(const QString& headline, const QString& sentence, int colum
     centred->addWidget(body);
     page->addLayout(centred);
     page->addStretch();
+}
+
+/// Return presses the button that has the keyboard, as Space does and as in the sheets.
+void StartPage::keyPressEvent(QKeyEvent* event)
+{
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* focused = qobject_cast<SKButton*>(focusWidget());
+    if (!isReturn || !focused || !isAncestorOf(focused) || !focused->idEnabled() || event->isAutoRepeat())
+        return QWidget::keyPressEvent(event);
+    focused->click();
 }
 
 } // namespace skrim

@@ -16,6 +16,8 @@ protected:
 
     QVBoxLayout* column() const { return column_; }
 
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QVBoxLayout* column_;
 };

@@ -67,6 +67,17 @@ TEST(Window, TheKeyboardStaysWithTheWindowFromTheLauncherToTheFileList)
     EXPECT_TRUE(QApplication::focusWidget() && app.window().testAttribute(Qt::WA_KeyboardFocusChange));
 }
 
+TEST(Window, ReturnOpensTheEntryOfTheWelcomePageThatHasTheKeyboard)
+{
+    RunningApplication app(productFeatures());
+    app.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
+    auto* booth = waitForShown<SKButton>("goToVideoBooth");
+    booth->setFocus(Qt::TabFocusReason);
+    pressKey(booth, Qt::Key_Return);
+    app.waitForScreen(Screen::VideoList);
+}
+
 /// Japanese wraps between its phrases, as Japanese readers expect: the last kana of a word never stand alone on a line.
 TEST(Window, JapaneseTextBreaksBetweenPhrases)
 {
