@@ -6,7 +6,10 @@
 #include <QProcessEnvironment>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -87,6 +90,21 @@ Running& running()
     return *all;
 }
 
+/// A service that is stopped when its parent dies, killed or by a fault, would never read its channel's end, and stay
+/// behind under init for good, holding its memory: the parent's death wakes it, and the channel's end then ends it.
+/// A parent that died before the service asked is not there to tell it, so the service leaves at once. The parent is
+/// the process that made the socket pair, as the ends of a pair carry its maker's credentials.
+void wakeOnParentsDeath(int socket)
+{
+    ucred maker{};
+    socklen_t size = sizeof maker;
+    if (getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &maker, &size) != 0 || maker.pid == 0)
+        return;
+    prctl(PR_SET_PDEATHSIG, SIGCONT);
+    if (getppid() != maker.pid)
+        std::_Exit(EXIT_SUCCESS);
+}
+
 } // namespace
 
 ServiceProcess::ServiceProcess(const QString& program, const QStringList& arguments, const QStringList& environment)
@@ -136,7 +154,11 @@ void ServiceProcess::endAllAndExit(int status)
 UniqueFd ServiceProcess::inheritedSocket()
 {
     // Were it passed on to the service's own children, the application would not see the service die.
-    return fcntl(kInheritedFd, F_SETFD, FD_CLOEXEC) == 0 ? UniqueFd(kInheritedFd) : UniqueFd();
+    if (fcntl(kInheritedFd, F_SETFD, FD_CLOEXEC) != 0)
+        return {};
+    UniqueFd socket(kInheritedFd);
+    wakeOnParentsDeath(socket.get());
+    return socket;
 }
 
 } // namespace skrim

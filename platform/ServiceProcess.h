@@ -18,7 +18,9 @@ public:
     Channel& channel() { return *channel_; }
     pid_t pid() const { return pid_; }
 
-    /// In the service: its end of the socket.
+    /// In the service, first of all: its end of the socket. From then on the service is woken when its parent dies, so
+    /// that one which is stopped then still reads its channel's end and leaves; one whose parent is already gone ends
+    /// here.
     static UniqueFd inheritedSocket();
 
     /// Before the process replaces itself by exec, whose new program would never wait for the services: ends each

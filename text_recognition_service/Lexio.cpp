@@ -6,11 +6,9 @@
 #include "text_recognition_service/RecognitionJob.h"
 
 #include <QFileInfo>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <csignal>
 
 namespace skrim::lexio {
 
@@ -101,9 +99,6 @@ RecognitionWorker::RecognitionWorker(UniqueFd socket) : channel_(std::move(socke
 
 void RecognitionWorker::serve()
 {
-    // A worker that is stopped as `Lexio` goes, which a quit kills when it does not end at once, would never see its
-    // channel close, and stay behind for good: the end of `Lexio` wakes it.
-    prctl(PR_SET_PDEATHSIG, SIGCONT);
     channel_.start();
     channel_.waitUntilClosed();
     leave();

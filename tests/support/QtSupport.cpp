@@ -54,6 +54,13 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+bool hasEnded(pid_t process)
+{
+    // "pid (name) state ...", where the name may hold anything.
+    const QByteArray fields = fileBytes(QStringLiteral("/proc/%1/stat").arg(process));
+    return fields.isEmpty() || fields.mid(fields.lastIndexOf(')') + 2, 1) == "Z";
+}
+
 void makeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).path());

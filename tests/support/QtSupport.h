@@ -23,6 +23,10 @@ namespace skrim::test {
 /// before that, and until then the child may still take and answer what it is sent. False if it could not be stopped.
 [[nodiscard]] bool stopChild(pid_t child);
 
+/// Whether the process has ended, or ended and waits to be reaped by whoever has taken it as an orphan, which may be
+/// never.
+bool hasEnded(pid_t process);
+
 /// The file's bytes; empty when it cannot be read.
 QByteArray fileBytes(const QString& path);
 

@@ -217,14 +217,7 @@ TEST_F(Lexio, AStoppedWorkerDoesNotOutliveTheService)
         ASSERT_TRUE(waitUntil([&isAtWork] { return bool(isAtWork); }));
         ASSERT_EQ(kill(worker, SIGSTOP), 0);
     }
-    // Whoever has taken the orphan may not reap it at once.
-    const QString stat = QStringLiteral("/proc/%1/stat").arg(worker);
-    const bool isGone = waitUntil(
-        [&stat] {
-            const QByteArray fields = fileBytes(stat);
-            return fields.isEmpty() || fields.mid(fields.lastIndexOf(')') + 2, 1) == "Z";
-        },
-        std::chrono::seconds(5));
+    const bool isGone = waitUntil([worker] { return hasEnded(worker); }, std::chrono::seconds(5));
     EXPECT_TRUE(isGone);
     if (!isGone)
         kill(worker, SIGKILL);
