@@ -23,6 +23,9 @@ void Lexio::serve()
     channel_.start();
     channel_.waitUntilClosed();
     cancelWorker();
+    // A worker that is stopped never takes the cancel, and the job would wait for it for good; where the application
+    // has died, which ends neither of them, both would stay behind. It is ended as the application ends its services.
+    ServiceProcess::endAll();
 }
 
 void Lexio::addTaskWithFilePaths(const Job& job)

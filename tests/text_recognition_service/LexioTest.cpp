@@ -223,6 +223,51 @@ TEST_F(Lexio, AStoppedWorkerDoesNotOutliveTheService)
         kill(worker, SIGKILL);
 }
 
+// Nor does an application that dies leave the service or its worker behind, whichever of them is stopped: the first
+// to be woken by its parent's death ends the other.
+TEST_F(Lexio, ACrashLeavesNeitherTheServiceNorItsWorkerBehind)
+{
+    struct Stopped {
+        bool service;
+        bool worker;
+    };
+    for (const Stopped stopped : {Stopped{false, true}, Stopped{true, false}, Stopped{true, true}}) {
+        SCOPED_TRACE(testing::Message() << "service stopped " << stopped.service << ", worker " << stopped.worker);
+        int pidPipe[2];
+        ASSERT_EQ(pipe(pidPipe), 0);
+        const pid_t application = fork();
+        if (application == 0) {
+            auto* service = new ServiceProcess(programPath(lexio::kProgramName), {}, {lexio::kEnvironment});
+            Channel& channel = service->channel();
+            std::atomic<bool> isAtWork = false;
+            channel.handle(lexio::SKOCRProtocol::kShowMessage,
+                           [&isAtWork](lexio::Code, const QString&) { isAtWork = true; });
+            channel.start();
+            channel.send(lexio::LexioProtocol::kAddTaskWithFilePaths, jobFor({save(noise(), "noise.jpg")}, Excel));
+            pid_t pids[2] = {service->pid(), workerOf(*service)};
+            const bool isReady = pids[1] > 0 && waitUntil([&isAtWork] { return bool(isAtWork); }) &&
+                                 (!stopped.worker || kill(pids[1], SIGSTOP) == 0) &&
+                                 (!stopped.service || stopChild(pids[0]));
+            if (!isReady)
+                pids[0] = 0;
+            (void)!write(pidPipe[1], pids, sizeof pids);
+            raise(SIGKILL);
+        }
+        close(pidPipe[1]);
+        pid_t pids[2] = {};
+        ASSERT_EQ(read(pidPipe[0], pids, sizeof pids), ssize_t(sizeof pids));
+        close(pidPipe[0]);
+        ASSERT_EQ(waitpid(application, nullptr, 0), application);
+        ASSERT_GT(pids[0], 0);
+        for (const pid_t process : pids) {
+            const bool isGone = waitUntil([process] { return hasEnded(process); }, std::chrono::seconds(5));
+            EXPECT_TRUE(isGone) << (process == pids[0] ? "the service" : "the worker");
+            if (!isGone)
+                kill(process, SIGKILL);
+        }
+    }
+}
+
 // Pages whose files are large are read fewer at a time, whatever their headers say: each is read whole before it is
 // decoded, and the service stays within its memory budget of 2 GiB.
 TEST_F(Lexio, LargeFilesAmongThePagesAreReadOneAtATime)
