@@ -5,9 +5,7 @@
 
 #include <QProcessEnvironment>
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/prctl.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,19 +47,48 @@ QStringList environmentWith(const QStringList& additions)
     return environment.toStringList();
 }
 
+/// The child's part of `spawn`, between fork and exec, where a process of many threads may make system calls alone.
+/// A service that is stopped when its parent dies, killed or by a fault, would never read its channel's end, and stay
+/// behind under init for good, holding its memory: the parent's death wakes it, and the channel's end then ends it. It
+/// is asked for here, before the program runs, as a service may be stopped while it is still being loaded. A parent
+/// that died before the request is not there to tell it, so the child ends at once. Tells the errno of a failure on
+/// `report`.
+[[noreturn]] void becomeService(pid_t parent, int socket, int report, char* const* arguments, char* const* environment)
+{
+    const bool isReady = prctl(PR_SET_PDEATHSIG, SIGCONT) == 0 && getppid() == parent &&
+                         (socket == kInheritedFd ? fcntl(socket, F_SETFD, 0) == 0 : dup2(socket, kInheritedFd) >= 0) &&
+                         close_range(kInheritedFd + 1, ~0U, CLOSE_RANGE_CLOEXEC) == 0;
+    if (isReady)
+        execve(arguments[0], arguments, environment);
+    const int error = errno;
+    (void)!write(report, &error, sizeof error);
+    _exit(127);
+}
+
 pid_t spawn(const QStringList& command, const QStringList& environment, int socket)
 {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, socket, kInheritedFd);
-    posix_spawn_file_actions_addclosefrom_np(&actions, kInheritedFd + 1);
     const CStrings arguments(command);
-    pid_t pid = 0;
-    const int error =
-        posix_spawn(&pid, arguments.get()[0], &actions, nullptr, arguments.get(), CStrings(environment).get());
-    posix_spawn_file_actions_destroy(&actions);
+    const CStrings variables(environment);
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        logError("cannot start %@: %@", command.front(), qt_error_string(errno));
+        return 0;
+    }
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid == 0)
+        becomeService(parent, socket, report[1], arguments.get(), variables.get());
+    const int forkError = errno;
+    close(report[1]);
+    // Nothing comes through once the program has replaced the child.
+    int error = pid < 0 ? forkError : 0;
+    if (pid > 0 && TEMP_FAILURE_RETRY(read(report[0], &error, sizeof error)) != ssize_t(sizeof error))
+        error = 0;
+    close(report[0]);
     if (error == 0)
         return pid;
+    if (pid > 0)
+        waitpid(pid, nullptr, 0);
     logError("cannot start %@: %@", command.front(), qt_error_string(error));
     return 0;
 }
@@ -88,21 +115,6 @@ Running& running()
     // Never destroyed, for the services that static objects hold.
     static Running* const all = new Running;
     return *all;
-}
-
-/// A service that is stopped when its parent dies, killed or by a fault, would never read its channel's end, and stay
-/// behind under init for good, holding its memory: the parent's death wakes it, and the channel's end then ends it.
-/// A parent that died before the service asked is not there to tell it, so the service leaves at once. The parent is
-/// the process that made the socket pair, as the ends of a pair carry its maker's credentials.
-void wakeOnParentsDeath(int socket)
-{
-    ucred maker{};
-    socklen_t size = sizeof maker;
-    if (getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &maker, &size) != 0 || maker.pid == 0)
-        return;
-    prctl(PR_SET_PDEATHSIG, SIGCONT);
-    if (getppid() != maker.pid)
-        std::_Exit(EXIT_SUCCESS);
 }
 
 } // namespace
@@ -154,11 +166,7 @@ void ServiceProcess::endAllAndExit(int status)
 UniqueFd ServiceProcess::inheritedSocket()
 {
     // Were it passed on to the service's own children, the application would not see the service die.
-    if (fcntl(kInheritedFd, F_SETFD, FD_CLOEXEC) != 0)
-        return {};
-    UniqueFd socket(kInheritedFd);
-    wakeOnParentsDeath(socket.get());
-    return socket;
+    return fcntl(kInheritedFd, F_SETFD, FD_CLOEXEC) == 0 ? UniqueFd(kInheritedFd) : UniqueFd();
 }
 
 } // namespace skrim

@@ -4,7 +4,8 @@
 
 namespace skrim {
 
-/// A child process and the channel to it. Set the channel's handlers, then start it.
+/// A child process and the channel to it. Set the channel's handlers, then start it. The child is woken when its parent
+/// dies, so that one which is stopped then still reads its channel's end and leaves.
 /// A program that cannot be started is logged and looks like one that died at once: its channel is closed.
 class ServiceProcess {
 public:
@@ -18,9 +19,7 @@ public:
     Channel& channel() { return *channel_; }
     pid_t pid() const { return pid_; }
 
-    /// In the service, first of all: its end of the socket. From then on the service is woken when its parent dies, so
-    /// that one which is stopped then still reads its channel's end and leaves; one whose parent is already gone ends
-    /// here.
+    /// In the service: its end of the socket.
     static UniqueFd inheritedSocket();
 
     /// Before the process replaces itself by exec, whose new program would never wait for the services: ends each

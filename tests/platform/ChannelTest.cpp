@@ -146,38 +146,44 @@ TEST(Channel, AQuitLeavesNoStoppedServiceBehind)
 }
 
 /// Nor does one that dies, killed or by a fault, which ends nothing on its way: the stopped service is woken as its
-/// parent goes, finds its channel closed and leaves.
+/// parent goes, finds its channel closed and leaves. So is one that was stopped as it started, before its own code ran.
 TEST(Channel, ACrashLeavesNoStoppedServiceBehind)
 {
-    for (const int signal : {SIGKILL, SIGSEGV}) {
-        int pidPipe[2];
-        ASSERT_EQ(pipe(pidPipe), 0);
-        const pid_t program = fork();
-        if (program == 0) {
-            constexpr rlimit kNoCoreFile{0, 0};
-            setrlimit(RLIMIT_CORE, &kNoCoreFile);
-            auto* service = new ServiceProcess(QString::fromStdString(buildDirectory() / "tests/channel_peer"));
-            service->channel().start();
-            const bool isReady = service->channel().call(kEcho, "ready") == "ready" && stopChild(service->pid());
-            const pid_t servicePid = isReady ? service->pid() : 0;
-            (void)!write(pidPipe[1], &servicePid, sizeof servicePid);
-            std::signal(signal, SIG_DFL);
-            raise(signal);
-            _exit(0);
-        }
-        close(pidPipe[1]);
-        pid_t service = 0;
-        ASSERT_EQ(read(pidPipe[0], &service, sizeof service), ssize_t(sizeof service));
-        close(pidPipe[0]);
-        ASSERT_GT(service, 0);
+    for (const bool isStoppedAsItStarts : {false, true}) {
+        for (const int signal : {SIGKILL, SIGSEGV}) {
+            SCOPED_TRACE(testing::Message()
+                         << strsignal(signal) << (isStoppedAsItStarts ? ", stopped as it starts" : ""));
+            int pidPipe[2];
+            ASSERT_EQ(pipe(pidPipe), 0);
+            const pid_t program = fork();
+            if (program == 0) {
+                constexpr rlimit kNoCoreFile{0, 0};
+                setrlimit(RLIMIT_CORE, &kNoCoreFile);
+                auto* service = new ServiceProcess(QString::fromStdString(buildDirectory() / "tests/channel_peer"));
+                service->channel().start();
+                const bool isReady = isStoppedAsItStarts ? stopChild(service->pid())
+                                                         : service->channel().call(kEcho, "ready") == "ready" &&
+                                                               stopChild(service->pid());
+                const pid_t servicePid = isReady ? service->pid() : 0;
+                (void)!write(pidPipe[1], &servicePid, sizeof servicePid);
+                std::signal(signal, SIG_DFL);
+                raise(signal);
+                _exit(0);
+            }
+            close(pidPipe[1]);
+            pid_t service = 0;
+            ASSERT_EQ(read(pidPipe[0], &service, sizeof service), ssize_t(sizeof service));
+            close(pidPipe[0]);
+            ASSERT_GT(service, 0);
 
-        int status = 0;
-        ASSERT_EQ(waitpid(program, &status, 0), program);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
-        const bool isGone = waitUntil([service] { return hasEnded(service); }, std::chrono::seconds(5));
-        EXPECT_TRUE(isGone) << strsignal(signal);
-        if (!isGone)
-            kill(service, SIGKILL);
+            int status = 0;
+            ASSERT_EQ(waitpid(program, &status, 0), program);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+            const bool isGone = waitUntil([service] { return hasEnded(service); }, std::chrono::seconds(5));
+            EXPECT_TRUE(isGone);
+            if (!isGone)
+                kill(service, SIGKILL);
+        }
     }
 }
 
