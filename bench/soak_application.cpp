@@ -6,11 +6,13 @@
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "platform/Memory.h"
+#include "platform/ServiceProcess.h"
 #include "tests/support/RunningApplication.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -20,7 +22,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
+#include <string_view>
+#include <unistd.h>
 
 // The soak's application: it runs in a child process of the soak, so that it can be killed like any program. It is
 // driven through its screens as a user would, and says on its standard output which pages it showed as scanned.
@@ -30,6 +35,8 @@ namespace skrim::soak {
 namespace {
 
 constexpr int kStillPixels = 2592 * 1944;
+constexpr char kFirstRun[] = "--application";
+constexpr char kLaterRun[] = "--application-again";
 /// A wait of the main thread for longer than this is told, with its length, as is each that is the longest yet.
 constexpr auto kToldHold = 100ms;
 
@@ -170,6 +177,14 @@ private:
         if (!test::waitUntil([this] { return running_.ending() == test::RunningApplication::Ending::Relaunch; }, 60s))
             throw std::runtime_error("the change of language did not restart the application");
         say("relaunch");
+        if (qEnvironmentVariableIsSet(kRelaunchInPlace)) {
+            // As the application's main does: its services ended, then the program again in this process.
+            ServiceProcess::endAll();
+            const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+            char* arguments[] = {const_cast<char*>(program.constData()), const_cast<char*>(kLaterRun), nullptr};
+            execv(program.constData(), arguments);
+            say(QString("trouble cannot start again: ") + std::strerror(errno));
+        }
         // As the application itself starts again: in place, whatever its workers were doing.
         std::_Exit(EXIT_SUCCESS);
     }
@@ -266,8 +281,15 @@ private:
 
 } // namespace
 
-int runApplication(int argc, char** argv, bool continues)
+bool isApplicationMode(int argc, char** argv)
 {
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    return mode == kFirstRun || mode == kLaterRun;
+}
+
+int runApplication(int argc, char** argv)
+{
+    const bool continues = argc > 1 && argv[1] == std::string_view(kLaterRun);
     returnLargeFreedBuffers(); // As the application's own main does.
     const QApplication application(argc, argv);
     // A start after the first keeps the language that the last run chose.

@@ -5,8 +5,15 @@ namespace skrim::soak {
 /// What the application says to the soak begins with this.
 inline constexpr char kMark[] = "soak: ";
 
-/// Runs the application on the simulated scanner, scanning hands-free until it is killed; `continues` starts it on the
-/// settings and list that the last run left.
-int runApplication(int argc, char** argv, bool continues);
+/// Set in the environment, a change of language starts the program again in its own process, as the application does;
+/// else the process ends, for the soak to start it again.
+inline constexpr char kRelaunchInPlace[] = "SKRIM_SOAK_RELAUNCH_IN_PLACE";
+
+/// Whether the program was started as the application under test: with "--application", or "--application-again" to
+/// start it on the settings and list that the last run left.
+bool isApplicationMode(int argc, char** argv);
+
+/// Runs the application on the simulated scanner, scanning hands-free until it is killed.
+int runApplication(int argc, char** argv);
 
 } // namespace skrim::soak

@@ -1,4 +1,5 @@
 #include "bench/soak_application.h"
+#include "bench/soak_child.h"
 #include "bench/support/Bench.h"
 #include "simulator/scene/Pages.h"
 #include "tests/support/RunningApplication.h"
@@ -28,7 +29,8 @@
 // through its screens as a user would, and says on its standard output which pages it showed as scanned. At the end
 // the numbers printed on the stored pages are read back.
 using namespace skrim;
-using skrim::soak::kMark;
+using skrim::soak::Child;
+using skrim::soak::childrenOf;
 using namespace std::chrono_literals;
 
 namespace {
@@ -57,86 +59,6 @@ int openFiles(pid_t process)
     const QDir folder(QString("/proc/%1/fd").arg(process));
     return folder.exists() ? int(folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size()) : -1;
 }
-
-/// The services that a process started, by their program's name.
-std::vector<std::pair<pid_t, QString>> childrenOf(pid_t parent)
-{
-    std::vector<std::pair<pid_t, QString>> children;
-    for (const QString& name : QDir("/proc").entryList(QDir::Dirs)) {
-        const pid_t process = pid_t(name.toInt());
-        if (process <= 0)
-            continue;
-        const QString stat = QString::fromUtf8(test::fileBytes("/proc/" + name + "/stat"));
-        const qsizetype close = stat.lastIndexOf(u')');
-        if (close < 0 || stat.mid(close + 2).section(u' ', 1, 1).toInt() != parent)
-            continue;
-        const QString command = stat.mid(stat.indexOf(u'(') + 1, close - stat.indexOf(u'(') - 1);
-        if (command == "Rastra2" || command == "Lexio")
-            children.emplace_back(process, command);
-    }
-    return children;
-}
-
-/// The application under test, in a child process of this one.
-class Child {
-public:
-    Child(const QString& mode, const QProcessEnvironment& environment)
-    {
-        process_.setProcessEnvironment(environment);
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(QCoreApplication::applicationFilePath(), {mode});
-        if (!process_.waitForStarted())
-            throw std::runtime_error("the application did not start");
-    }
-    ~Child() { kill(); }
-
-    pid_t pid() const { return pid_t(process_.processId()); }
-
-    /// The next line that the application said, if one comes within the time.
-    std::optional<QString> nextLine(std::chrono::milliseconds wait)
-    {
-        const auto until = Clock::now() + wait;
-        while (!process_.canReadLine()) {
-            if (process_.state() != QProcess::Running)
-                return process_.bytesAvailable() ? readRest() : std::nullopt;
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
-            if (left <= 0ms || !process_.waitForReadyRead(int(std::min(left, 100ms).count())))
-                if (Clock::now() >= until)
-                    return std::nullopt;
-        }
-        const QString line = QString::fromUtf8(process_.readLine()).trimmed();
-        if (!line.startsWith(kMark))
-            return nextLine(std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()));
-        return line.mid(int(std::strlen(kMark)));
-    }
-
-    /// A command to the driver: "language de".
-    void order(const QByteArray& command) { process_.write(command + '\n'); }
-
-    void quit()
-    {
-        process_.write("quit\n");
-        if (!process_.waitForFinished(60000))
-            kill();
-    }
-
-    void kill()
-    {
-        if (process_.state() != QProcess::NotRunning) {
-            ::kill(pid(), SIGKILL);
-            process_.waitForFinished();
-        }
-    }
-
-private:
-    std::optional<QString> readRest()
-    {
-        const QString line = QString::fromUtf8(process_.readLine()).trimmed();
-        return line.startsWith(kMark) ? std::optional(line.mid(int(std::strlen(kMark)))) : std::nullopt;
-    }
-
-    QProcess process_;
-};
 
 /// Megabytes per spread, by least squares.
 double slopeOf(std::span<const Sample> samples)
@@ -760,17 +682,13 @@ std::map<int, Blow> scheduleBlows(std::mt19937& random)
 
 int main(int argc, char** argv)
 {
-    const QString mode = argc > 1 ? argv[1] : "";
-    if (mode == "--application" || mode == "--application-again")
-        return soak::runApplication(argc, argv, mode == "--application-again");
+    if (soak::isApplicationMode(argc, argv))
+        return soak::runApplication(argc, argv);
 
     const test::PrivateHome home;
     const test::VirtualDisplay display;
     const QCoreApplication application(argc, argv);
-    const unsigned seed = qEnvironmentVariableIsSet("SKRIM_SOAK_SEED") ? qEnvironmentVariableIntValue("SKRIM_SOAK_SEED")
-                                                                       : std::random_device()();
-    std::fprintf(stderr, "soak: seed %u (SKRIM_SOAK_SEED repeats the run)\n", seed);
-    std::mt19937 random(seed);
+    std::mt19937 random(soak::seedOf("SKRIM_SOAK_SEED", "soak"));
     Soak soak(random());
     soak.blows_ = scheduleBlows(random);
     if (std::ranges::any_of(soak.blows_, [](const auto& blow) { return blow.second == Blow::StepClockBack; }) &&

@@ -1,0 +1,385 @@
+#include "bench/soak_application.h"
+#include "bench/soak_child.h"
+#include "bench/support/Bench.h"
+#include "simulator/scene/Pages.h"
+#include "tests/support/QtSupport.h"
+#include "tests/support/Sandbox.h"
+#include "tests/support/Simulator.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <opencv2/imgcodecs.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <set>
+#include <thread>
+
+// The relaunch that a change of language asks for, cut short by kill -9 at a random moment around it: while the
+// scanning screen is left with pages still being made, while the application ends, between its end and its new start
+// in the same process, and during the new start's restore; in some rounds with an image service stopped. After each
+// kill the application is started again, the restore is accepted, and the pages are counted: those shown as scanned,
+// the files on the disk, the entries of the journal and of the list, doubles by name, by content and by the page
+// number printed on them, and those lost.
+using namespace skrim;
+using namespace std::chrono_literals;
+using soak::Child;
+using soak::childrenOf;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// 20, unless SKRIM_RELAUNCH_ROUNDS asks for another number.
+const int kRounds =
+    qEnvironmentVariableIsSet("SKRIM_RELAUNCH_ROUNDS") ? qEnvironmentVariableIntValue("SKRIM_RELAUNCH_ROUNDS") : 20;
+/// From the order to change the language to the kill: enough to reach past the new start's restore.
+constexpr int kLatestKillMs = 7000;
+/// From the restore's acceptance to the kill: about the time that it takes to make a few pages.
+constexpr int kLatestRestoreKillMs = 4000;
+constexpr auto kLongestWait = 120s;
+
+/// How far the relaunch had gone when the kill fell, by what the application had said.
+enum class Phase { Leaving, Relaunched, RestoreOffered, ScanningAgain };
+constexpr std::array kPhases{Phase::Leaving, Phase::Relaunched, Phase::RestoreOffered, Phase::ScanningAgain};
+
+const char* nameOf(Phase phase)
+{
+    switch (phase) {
+    case Phase::Leaving:
+        return "before_the_relaunch";
+    case Phase::Relaunched:
+        return "between_the_relaunch_and_the_restore";
+    case Phase::RestoreOffered:
+        return "while_the_restore_is_made";
+    case Phase::ScanningAgain:
+        return "once_started_again";
+    }
+    return "";
+}
+
+QString stateFolder()
+{
+    return qEnvironmentVariable("XDG_STATE_HOME") + "/com.skrim.scanner";
+}
+
+/// What one round found at its end.
+struct Count {
+    int shown = 0;
+    int files = 0;
+    int listed = 0;
+    int journalEntries = 0; ///< -1 when there are journals and none could be read.
+    int doubledByName = 0;
+    int doubledByContent = 0;
+    int doubledByNumber = 0;
+    int lost = 0;
+    int listedWithoutFile = 0;
+    int filesUnlisted = 0;
+    int servicesLeft = 0;
+};
+
+class Round {
+public:
+    Round(test::Simulator& scanner, std::mt19937& random, QProcessEnvironment environment)
+        : scanner_(scanner), random_(random), environment_(std::move(environment))
+    {
+    }
+
+    Count run(int index)
+    {
+        const int captures = std::uniform_int_distribution(1, 4)(random_);
+        const bool stopsService = random_() % 2 == 0;
+        const int killAfterMs = std::uniform_int_distribution(0, kLatestKillMs)(random_);
+        static const std::array kCodes{"de", "fr", "ja", "ru", "zh-Hans"};
+        const char* language = kCodes[random_() % kCodes.size()];
+
+        auto application = std::make_unique<Child>("--application", environment_);
+        waitFor(*application, [&] { return isReady_; });
+        scanner_.run("turn");
+        waitFor(*application, [&] { return int(shown_.size()) >= captures; });
+        pid_t stopped = 0;
+        if (stopsService) {
+            std::vector<pid_t> images;
+            for (const auto& [process, command] : childrenOf(application->pid()))
+                if (command == "Rastra2")
+                    images.push_back(process);
+            if (!images.empty()) {
+                stopped = images[random_() % images.size()];
+                ::kill(stopped, SIGSTOP);
+            }
+        }
+        isReady_ = false;
+        application->order(QByteArray("language ") + language);
+        const auto killAt = Clock::now() + killAfterMs * 1ms;
+        while (Clock::now() < killAt) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(killAt - Clock::now());
+            if (const std::optional<QString> line = application->nextLine(std::min(left, 20ms)))
+                hear(*line);
+        }
+        std::vector<std::pair<pid_t, QString>> services = childrenOf(application->pid());
+        if (stopped && std::ranges::find(services, stopped, &std::pair<pid_t, QString>::first) == services.end())
+            services.emplace_back(stopped, "Rastra2");
+        const Phase phase = phase_;
+        application->kill();
+        application.reset();
+        Count count;
+        count.servicesLeft = servicesLeftBehind(services);
+        std::fprintf(stderr,
+                     "relaunch: round %d, %d capture(s), %s, to %s, killed after %d ms, %s; %d service(s) left\n",
+                     index, captures, stopped ? "an image service stopped" : "no service stopped", language,
+                     killAfterMs, nameOf(phase), count.servicesLeft);
+        ++kills_[phase];
+
+        // In some rounds the start after it is killed too, while it makes the pages that it restores.
+        if (random_() % 2 == 0)
+            count.servicesLeft += killDuringRestore(index);
+
+        // Started again, as the user does, and the restore accepted.
+        isReady_ = false;
+        application = std::make_unique<Child>("--application-again", environment_);
+        waitFor(*application, [&] { return isReady_; });
+        isSettled_ = false;
+        waitFor(*application, [&] { return isSettled_; });
+        count.journalEntries = journalEntries();
+        application->quit();
+        while (const std::optional<QString> line = application->nextLine(1s))
+            hear(*line);
+        countPages(count);
+        return count;
+    }
+
+    const std::map<Phase, int>& kills() const { return kills_; }
+
+private:
+    /// Starts the application again, accepts the restore and kills it at a random moment after, while it makes the
+    /// unfinished pages. Answers how many of its services were left behind.
+    int killDuringRestore(int index)
+    {
+        const int killAfterMs = std::uniform_int_distribution(0, kLatestRestoreKillMs)(random_);
+        auto application = std::make_unique<Child>("--application-again", environment_);
+        isAsked_ = false;
+        isReady_ = false;
+        const auto until = Clock::now() + kLongestWait;
+        while (!isAsked_ && !isReady_ && Clock::now() < until && application->isRunning()) {
+            if (const std::optional<QString> line = application->nextLine(100ms))
+                hear(*line);
+        }
+        const Phase phase = isAsked_ && !isReady_ ? Phase::RestoreOffered : Phase::ScanningAgain;
+        const auto killAt = Clock::now() + killAfterMs * 1ms;
+        while (Clock::now() < killAt) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(killAt - Clock::now());
+            if (const std::optional<QString> line = application->nextLine(std::min(left, 20ms)))
+                hear(*line);
+        }
+        const std::vector<std::pair<pid_t, QString>> services = childrenOf(application->pid());
+        application->kill();
+        const int left = servicesLeftBehind(services);
+        std::fprintf(stderr, "relaunch: round %d, the start after it killed %d ms after %s; %d service(s) left\n",
+                     index, killAfterMs, phase == Phase::RestoreOffered ? "the restore was accepted" : "it was ready",
+                     left);
+        ++kills_[phase];
+        return left;
+    }
+
+    void hear(const QString& line)
+    {
+        if (line == "ready") {
+            isReady_ = true;
+            if (phase_ == Phase::RestoreOffered || phase_ == Phase::Relaunched)
+                phase_ = Phase::ScanningAgain;
+        } else if (line == "settled") {
+            isSettled_ = true;
+        } else if (line.startsWith("shown ")) {
+            for (const QString& name : line.mid(6).split(u' '))
+                shown_.push_back(name);
+        } else if (line.startsWith("listed")) {
+            listed_ = line.mid(7).split(u' ', Qt::SkipEmptyParts);
+        } else if (line == "relaunch") {
+            phase_ = Phase::Relaunched;
+        } else if (line.startsWith("asked ")) {
+            isAsked_ = true;
+            if (phase_ == Phase::Relaunched)
+                phase_ = Phase::RestoreOffered;
+            std::fprintf(stderr, "relaunch: %s\n", qPrintable(line));
+        } else if (line.startsWith("trouble ") || line.startsWith("sheet ")) {
+            std::fprintf(stderr, "relaunch: the application says: %s\n", qPrintable(line));
+        }
+    }
+
+    void waitFor(Child& application, const std::function<bool()>& condition)
+    {
+        const auto until = Clock::now() + kLongestWait;
+        while (!condition()) {
+            if (Clock::now() > until || !application.isRunning())
+                throw std::runtime_error("the application did not get there");
+            if (const std::optional<QString> line = application.nextLine(500ms))
+                hear(*line);
+        }
+    }
+
+    /// The services of the killed application that have not ended within a few seconds; each is told with its state
+    /// and how long it took to end, and killed after a minute.
+    static int servicesLeftBehind(const std::vector<std::pair<pid_t, QString>>& services)
+    {
+        int left = 0;
+        for (const auto& [service, command] : services) {
+            if (test::waitUntil([service] { return test::hasEnded(service); }, 5s))
+                continue;
+            ++left;
+            const QByteArray stat = test::fileBytes(QString("/proc/%1/stat").arg(service));
+            const QByteArray state = stat.mid(stat.lastIndexOf(')') + 2, 1);
+            QElapsedTimer since;
+            since.start();
+            const bool ended = test::waitUntil([service] { return test::hasEnded(service); }, 60s);
+            std::fprintf(stderr, "relaunch: %s %d was left in state %s, %s\n", qPrintable(command), service,
+                         state.constData(),
+                         ended ? qPrintable(QString("and ended %1 ms later").arg(since.elapsed() + 5000))
+                               : "and had not ended a minute later");
+            ::kill(service, SIGKILL);
+        }
+        return left;
+    }
+
+    /// The entries of the newer journal; none where there is none, as after a relaunch that found nothing unfinished.
+    static int journalEntries()
+    {
+        int entries = 0;
+        qint64 newest = -1;
+        bool isThere = false;
+        for (const char* name : {"/home/before_pro.json", "/home/after_pro.json"}) {
+            const QString path = stateFolder() + name;
+            isThere |= QFileInfo::exists(path);
+            const QJsonObject journal = QJsonDocument::fromJson(test::fileBytes(path)).object();
+            if (!journal.isEmpty() && journal["sequence"].toInteger() > newest) {
+                newest = journal["sequence"].toInteger();
+                entries = int(journal["files"].toArray().size());
+            }
+        }
+        return isThere && newest < 0 ? -1 : entries;
+    }
+
+    void countPages(Count& count) const
+    {
+        QStringList files;
+        QDirIterator found(QDir::home().filePath("SkrimImages"), QDir::Files, QDirIterator::Subdirectories);
+        while (found.hasNext()) {
+            const QString file = found.next();
+            if (!QFileInfo(file).isSymLink())
+                files << file;
+        }
+        std::set<QByteArray> hashes;
+        std::set<int> numbers;
+        for (const QString& file : files) {
+            const QByteArray bytes = test::fileBytes(file);
+            count.doubledByContent += !hashes.insert(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1)).second;
+            const cv::Mat page = cv::imread(file.toStdString());
+            const int number = page.empty() ? 0 : sim::readPageNumber(page).value_or(0);
+            count.doubledByNumber += number > 0 && !numbers.insert(number).second;
+        }
+        const std::set<QString> onDisk(files.begin(), files.end());
+        const std::set<QString> shown(shown_.begin(), shown_.end());
+        std::set<QString> listedOnce;
+        for (const QString& path : listed_) {
+            count.doubledByName += !listedOnce.insert(path).second;
+            count.listedWithoutFile += !onDisk.contains(path);
+        }
+        for (const QString& name : shown)
+            count.lost += name == "?" || !onDisk.contains(name);
+        for (const QString& file : files)
+            count.filesUnlisted += !listedOnce.contains(file);
+        count.shown = int(shown.size());
+        count.files = int(files.size());
+        count.listed = int(listed_.size());
+    }
+
+    test::Simulator& scanner_;
+    std::mt19937& random_;
+    QProcessEnvironment environment_;
+    bool isReady_ = false;
+    bool isSettled_ = false;
+    bool isAsked_ = false;
+    Phase phase_ = Phase::Leaving;
+    QStringList shown_;
+    QStringList listed_;
+    std::map<Phase, int> kills_;
+};
+
+/// The next round starts with nothing: no settings, journals, stills nor pages.
+void forgetEverything()
+{
+    for (const QString& folder : {QDir::home().filePath("SkrimImages"), stateFolder(),
+                                  qEnvironmentVariable("XDG_CONFIG_HOME") + "/com.skrim.scanner"})
+        QDir(folder).removeRecursively();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (soak::isApplicationMode(argc, argv))
+        return soak::runApplication(argc, argv);
+
+    const test::PrivateHome home;
+    const test::VirtualDisplay display;
+    const QCoreApplication application(argc, argv);
+    std::mt19937 random(soak::seedOf("SKRIM_RELAUNCH_SEED", "relaunch"));
+    test::Simulator scanner({.scene = "book", .turnsItself = true});
+    // With the scanner's socket, which the simulator has just set.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(soak::kRelaunchInPlace, "1");
+
+    Count total;
+    std::map<Phase, int> kills;
+    int rounds = 0, roundsWithFaults = 0;
+    for (int index = 1; index <= kRounds; ++index) {
+        forgetEverything();
+        Round round(scanner, random, environment);
+        const Count count = round.run(index);
+        for (const auto& [phase, times] : round.kills())
+            kills[phase] += times;
+        ++rounds;
+        // A relaunch that got as far as ending the list leaves its pages in their folder, unlisted.
+        const bool isFaulty = count.doubledByName || count.doubledByContent || count.doubledByNumber || count.lost ||
+                              count.listedWithoutFile || count.servicesLeft || count.journalEntries != count.listed;
+        roundsWithFaults += isFaulty;
+        std::fprintf(stderr,
+                     "relaunch: round %d: %d shown, %d files, %d listed, %d in the journal; doubled %d by name, %d by "
+                     "content, %d by number; %d lost, %d listed without a file, %d files unlisted%s\n",
+                     index, count.shown, count.files, count.listed, count.journalEntries, count.doubledByName,
+                     count.doubledByContent, count.doubledByNumber, count.lost, count.listedWithoutFile,
+                     count.filesUnlisted, isFaulty ? " <- fault" : "");
+        total.shown += count.shown;
+        total.files += count.files;
+        total.listed += count.listed;
+        total.journalEntries += std::max(0, count.journalEntries);
+        total.doubledByName += count.doubledByName;
+        total.doubledByContent += count.doubledByContent;
+        total.doubledByNumber += count.doubledByNumber;
+        total.lost += count.lost;
+        total.listedWithoutFile += count.listedWithoutFile;
+        total.filesUnlisted += count.filesUnlisted;
+        total.servicesLeft += count.servicesLeft;
+    }
+    bench::report("relaunch.rounds", rounds);
+    for (const Phase phase : kPhases)
+        bench::report(std::string("relaunch.kills_") + nameOf(phase), kills.contains(phase) ? kills.at(phase) : 0);
+    bench::report("relaunch.pages_shown", total.shown);
+    bench::report("relaunch.files_on_disk", total.files);
+    bench::report("relaunch.pages_listed", total.listed);
+    bench::report("relaunch.journal_entries", total.journalEntries);
+    bench::report("relaunch.doubled_by_name", total.doubledByName);
+    bench::report("relaunch.doubled_by_content", total.doubledByContent);
+    bench::report("relaunch.doubled_by_page_number", total.doubledByNumber);
+    bench::report("relaunch.pages_lost", total.lost);
+    bench::report("relaunch.listed_without_a_file", total.listedWithoutFile);
+    bench::report("relaunch.files_unlisted", total.filesUnlisted);
+    bench::report("relaunch.services_left_behind", total.servicesLeft);
+    bench::report("relaunch.rounds_with_a_fault", roundsWithFaults);
+}

@@ -1,0 +1,98 @@
+#include "bench/soak_child.h"
+
+#include "bench/soak_application.h"
+#include "tests/support/QtSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <stdexcept>
+
+namespace skrim::soak {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+unsigned seedOf(const char* variable, const char* area)
+{
+    const unsigned seed =
+        qEnvironmentVariableIsSet(variable) ? unsigned(qEnvironmentVariableIntValue(variable)) : std::random_device()();
+    std::fprintf(stderr, "%s: seed %u (%s repeats the run)\n", area, seed, variable);
+    return seed;
+}
+
+std::vector<std::pair<pid_t, QString>> childrenOf(pid_t parent)
+{
+    std::vector<std::pair<pid_t, QString>> children;
+    for (const QString& name : QDir("/proc").entryList(QDir::Dirs)) {
+        const pid_t process = pid_t(name.toInt());
+        if (process <= 0)
+            continue;
+        const QString stat = QString::fromUtf8(test::fileBytes("/proc/" + name + "/stat"));
+        const qsizetype close = stat.lastIndexOf(u')');
+        if (close < 0 || stat.mid(close + 2).section(u' ', 1, 1).toInt() != parent)
+            continue;
+        const QString command = stat.mid(stat.indexOf(u'(') + 1, close - stat.indexOf(u'(') - 1);
+        if (command == "Rastra2" || command == "Lexio")
+            children.emplace_back(process, command);
+    }
+    return children;
+}
+
+Child::Child(const QString& mode, const QProcessEnvironment& environment)
+{
+    process_.setProcessEnvironment(environment);
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start(QCoreApplication::applicationFilePath(), {mode});
+    if (!process_.waitForStarted())
+        throw std::runtime_error("the application did not start");
+}
+
+Child::~Child()
+{
+    kill();
+}
+
+std::optional<QString> Child::nextLine(std::chrono::milliseconds wait)
+{
+    const auto until = Clock::now() + wait;
+    while (!process_.canReadLine()) {
+        if (process_.state() != QProcess::Running)
+            return process_.bytesAvailable() ? readRest() : std::nullopt;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+        if (left <= 0ms || !process_.waitForReadyRead(int(std::min(left, 100ms).count())))
+            if (Clock::now() >= until)
+                return std::nullopt;
+    }
+    const QString line = QString::fromUtf8(process_.readLine()).trimmed();
+    if (!line.startsWith(kMark))
+        return nextLine(std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()));
+    return line.mid(int(std::strlen(kMark)));
+}
+
+void Child::quit()
+{
+    process_.write("quit\n");
+    if (!process_.waitForFinished(60000))
+        kill();
+}
+
+void Child::kill()
+{
+    if (process_.state() != QProcess::NotRunning) {
+        ::kill(pid(), SIGKILL);
+        process_.waitForFinished();
+    }
+}
+
+std::optional<QString> Child::readRest()
+{
+    const QString line = QString::fromUtf8(process_.readLine()).trimmed();
+    return line.startsWith(kMark) ? std::optional(line.mid(int(std::strlen(kMark)))) : std::nullopt;
+}
+
+} // namespace skrim::soak

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QProcess>
+
+#include <chrono>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace skrim::soak {
+
+/// The seed that the environment variable names, or a new one, told on standard error after the area's name, with how
+/// to repeat the run.
+unsigned seedOf(const char* variable, const char* area);
+
+/// The services that a process started, by their program's name.
+std::vector<std::pair<pid_t, QString>> childrenOf(pid_t parent);
+
+/// The application under test, in a child process of the bench: the bench's own program, started with `mode`, which
+/// runs `runApplication`. Killed when it goes.
+class Child {
+public:
+    Child(const QString& mode, const QProcessEnvironment& environment);
+    ~Child();
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    pid_t pid() const { return pid_t(process_.processId()); }
+    bool isRunning() const { return process_.state() != QProcess::NotRunning; }
+
+    /// The next line that the application said, without its mark, if one comes within the time.
+    std::optional<QString> nextLine(std::chrono::milliseconds wait);
+
+    /// A command to the driver: "language de".
+    void order(const QByteArray& command) { process_.write(command + '\n'); }
+
+    /// Asks the driver to quit, and kills the application if it has not ended within a minute.
+    void quit();
+    void kill();
+
+private:
+    std::optional<QString> readRest();
+
+    QProcess process_;
+};
+
+} // namespace skrim::soak
