@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <numeric>
 #include <thread>
@@ -114,26 +115,45 @@ TEST(Channel, ARelaunchLeavesNoServiceUnreaped)
     EXPECT_EQ(relaunching.exitCode(), 0);
 }
 
-/// A program that quits while its service is stopped, and a worker waits for an answer from it, still ends, and the
-/// service does not outlive it.
-TEST(Channel, AQuitLeavesNoStoppedServiceBehind)
+/// A program in a child process of its own, which starts a service, gets it ready and tells its pid, 0 where it could
+/// not get it ready, and then ends as `end` ends it.
+struct ProgramWithService {
+    pid_t program = 0;
+    pid_t service = 0;
+};
+ProgramWithService runProgram(const std::function<bool(ServiceProcess&)>& getReady, const std::function<void()>& end)
 {
     int pidPipe[2];
-    ASSERT_EQ(pipe(pidPipe), 0);
+    if (pipe(pidPipe) != 0)
+        return {};
     const pid_t program = fork();
     if (program == 0) {
         auto* service = new ServiceProcess(QString::fromStdString(buildDirectory() / "tests/channel_peer"));
         service->channel().start();
-        const pid_t servicePid = service->channel().call(kEcho, "ready") == "ready" ? service->pid() : 0;
-        kill(servicePid, SIGSTOP);
-        std::thread([service] { (void)service->channel().call(kEcho, "never answered"); }).detach();
+        const pid_t servicePid = getReady(*service) ? service->pid() : 0;
         (void)!write(pidPipe[1], &servicePid, sizeof servicePid);
-        ServiceProcess::endAllAndExit(3);
+        end();
+        _exit(0);
     }
     close(pidPipe[1]);
     pid_t service = 0;
-    ASSERT_EQ(read(pidPipe[0], &service, sizeof service), ssize_t(sizeof service));
+    if (read(pidPipe[0], &service, sizeof service) != ssize_t(sizeof service))
+        service = 0;
     close(pidPipe[0]);
+    return {program, service};
+}
+
+/// A program that quits while its service is stopped, and a worker waits for an answer from it, still ends, and the
+/// service does not outlive it.
+TEST(Channel, AQuitLeavesNoStoppedServiceBehind)
+{
+    const auto [program, service] = runProgram(
+        [](ServiceProcess& service) {
+            const bool isReady = service.channel().call(kEcho, "ready") == "ready" && kill(service.pid(), SIGSTOP) == 0;
+            std::thread([&service] { (void)service.channel().call(kEcho, "never answered"); }).detach();
+            return isReady;
+        },
+        [] { ServiceProcess::endAllAndExit(3); });
     ASSERT_GT(service, 0);
 
     int status = 0;
@@ -153,27 +173,17 @@ TEST(Channel, ACrashLeavesNoStoppedServiceBehind)
         for (const int signal : {SIGKILL, SIGSEGV}) {
             SCOPED_TRACE(testing::Message()
                          << strsignal(signal) << (isStoppedAsItStarts ? ", stopped as it starts" : ""));
-            int pidPipe[2];
-            ASSERT_EQ(pipe(pidPipe), 0);
-            const pid_t program = fork();
-            if (program == 0) {
-                constexpr rlimit kNoCoreFile{0, 0};
-                setrlimit(RLIMIT_CORE, &kNoCoreFile);
-                auto* service = new ServiceProcess(QString::fromStdString(buildDirectory() / "tests/channel_peer"));
-                service->channel().start();
-                const bool isReady = isStoppedAsItStarts ? stopChild(service->pid())
-                                                         : service->channel().call(kEcho, "ready") == "ready" &&
-                                                               stopChild(service->pid());
-                const pid_t servicePid = isReady ? service->pid() : 0;
-                (void)!write(pidPipe[1], &servicePid, sizeof servicePid);
-                std::signal(signal, SIG_DFL);
-                raise(signal);
-                _exit(0);
-            }
-            close(pidPipe[1]);
-            pid_t service = 0;
-            ASSERT_EQ(read(pidPipe[0], &service, sizeof service), ssize_t(sizeof service));
-            close(pidPipe[0]);
+            const auto [program, service] = runProgram(
+                [isStoppedAsItStarts](ServiceProcess& service) {
+                    return (isStoppedAsItStarts || service.channel().call(kEcho, "ready") == "ready") &&
+                           stopChild(service.pid());
+                },
+                [signal] {
+                    constexpr rlimit kNoCoreFile{0, 0};
+                    setrlimit(RLIMIT_CORE, &kNoCoreFile);
+                    std::signal(signal, SIG_DFL);
+                    raise(signal);
+                });
             ASSERT_GT(service, 0);
 
             int status = 0;
