@@ -49,6 +49,17 @@ bool isOffered(RowAction action, const SKImageModel& entry, bool offersScanning)
     return false;
 }
 
+/// The row button that took the last press, and when. The buttons of the previewed row and those of the row under the
+/// pointer take each other's place once a click previews that row, so a press is known by its list, row and action.
+struct Press {
+    const QWidget* viewport = nullptr;
+    RowAction action = RowAction::Delete;
+    qsizetype row = -1;
+    quint64 atMs = 0;
+};
+
+Press lastPress;
+
 } // namespace
 
 RowButtons::RowButtons(const QString& objectName, QWidget* viewport) : QWidget(viewport)
@@ -87,15 +98,20 @@ void RowButtons::showFor(qsizetype row, const SKImageModel& entry, const QRect& 
 
 /// A click on a row moves the rows below the previewed one, and with them these buttons, under the pointer: the second
 /// click of a double-click on a row would press whichever button it now lands on. A button takes a double-click only
-/// as the second click on itself.
+/// as the second click on itself: on the same action of the same row.
 bool RowButtons::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+        return QWidget::eventFilter(watched, event);
+    const Press press{parentWidget(), buttons_.key(static_cast<SKButton*>(watched)), row_,
+                      static_cast<QMouseEvent*>(event)->timestamp()};
     if (event->type() == QEvent::MouseButtonPress) {
-        pressed_ = watched;
-        pressedAtMs_ = static_cast<QMouseEvent*>(event)->timestamp();
-    } else if (event->type() == QEvent::MouseButtonDblClick) {
-        const quint64 sinceMs = static_cast<QMouseEvent*>(event)->timestamp() - pressedAtMs_;
-        if (std::exchange(pressed_, nullptr) != watched || sinceMs > quint64(QApplication::doubleClickInterval()))
+        lastPress = press;
+    } else {
+        const Press first = std::exchange(lastPress, {});
+        const bool isSecond =
+            first.viewport == press.viewport && first.action == press.action && first.row == press.row;
+        if (!isSecond || press.atMs - first.atMs > quint64(QApplication::doubleClickInterval()))
             return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -29,9 +29,6 @@ protected:
 private:
     qsizetype row_ = -1;
     QMap<RowAction, SKButton*> buttons_;
-    /// The button that took the last press, and when.
-    const QObject* pressed_ = nullptr;
-    quint64 pressedAtMs_ = 0;
 };
 
 } // namespace skrim

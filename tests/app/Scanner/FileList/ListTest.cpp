@@ -248,6 +248,16 @@ TEST(FileList, TheSecondClickOfADoubleClickOnARowPressesNoButtonThatMovedUnderIt
                        details->mapTo(&app.window(), details->rect().center()));
     EXPECT_EQ(triggered.count(), 2);
     EXPECT_FALSE(app.list().at(1)->isDetails);
+
+    // Also on the row under the pointer, whose buttons give way to the previewed row's after the first click.
+    click("previewTypeButton");
+    const QPoint overFirst = viewport->mapTo(&app.window(), rowRect(0).center());
+    QTest::mouseMove(app.window().windowHandle(), overFirst);
+    QWidget* hoveredDetails = waitForShown("hoveredRow")->findChild<QWidget*>("detailsButton");
+    QTest::mouseDClick(app.window().windowHandle(), Qt::LeftButton, {},
+                       hoveredDetails->mapTo(&app.window(), hoveredDetails->rect().center()));
+    EXPECT_EQ(app.previewedNumber(), 1);
+    EXPECT_FALSE(app.list().at(0)->isDetails) << "the second click was lost";
 }
 
 TEST(FileList, FilesFromDiskGoBesideThePreviewedPageAndLeaveOrdinaryScanning)
