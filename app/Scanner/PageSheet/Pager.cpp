@@ -29,6 +29,7 @@ Pager::Pager(QWidget* parent)
     page_->setFixedWidth(kFieldWidthPx);
     page_->setAlignment(Qt::AlignCenter);
     page_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,6}"), page_));
+    page_->installEventFilter(this);
     pageLable_->setObjectName("pageLable");
 
     auto* row = new QHBoxLayout(this);
@@ -63,6 +64,8 @@ void Pager::refresh()
 {
     const qsizetype number = std::min(index_ + 1, count_);
     page_->setText(QString::number(number));
+    if (page_->hasFocus())
+        page_->selectAll();
     pageLable_->setText(QString("(%1/%2)").arg(number).arg(count_));
     // A focused button that is disabled would hand the arrow keys to the field.
     for (const auto& [button, leadsOn] :
@@ -81,6 +84,22 @@ void Pager::keyPressEvent(QKeyEvent* event)
         page_->selectAll();
     else
         event->ignore();
+}
+
+/// While the field holds its number chosen whole, as after a Return, it is not being edited: the arrow keys that would
+/// move its cursor go on to the sheet, which turns the pages with them.
+bool Pager::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == page_ && event->type() == QEvent::KeyPress) {
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const bool isArrow = press->key() == Qt::Key_Left || press->key() == Qt::Key_Right;
+        if (isArrow && !(press->modifiers() & ~Qt::KeypadModifier) && !page_->text().isEmpty() &&
+            page_->selectedText() == page_->text()) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace skrim

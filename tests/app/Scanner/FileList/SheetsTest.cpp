@@ -273,10 +273,16 @@ TEST(PageSheet, PagesByKeysButtonsAndNumberAndCannotBeClosedDuringARun)
     typeInto(findShown("page"), "3");
     pressKey(sheet, Qt::Key_Return);
     EXPECT_TRUE(shows(3));
-    // The field keeps the keyboard: the next number replaces this one, and a Return too many runs nothing.
+    // The field keeps the keyboard: the next number replaces this one, the arrow keys still turn the pages, and a
+    // Return too many runs nothing.
     pressKey(sheet, Qt::Key_5);
     pressKey(sheet, Qt::Key_Return);
     EXPECT_TRUE(shows(5));
+    pressKey(sheet, Qt::Key_Left);
+    EXPECT_TRUE(shows(4));
+    pressKey(sheet, Qt::Key_2);
+    pressKey(sheet, Qt::Key_Return);
+    EXPECT_TRUE(shows(2));
     pressKey(sheet, Qt::Key_Return);
     EXPECT_FALSE(sheet->isRunning());
     app.screenshot("page-sheet");
