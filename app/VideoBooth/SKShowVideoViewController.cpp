@@ -87,7 +87,13 @@ SKShowVideoViewController::SKShowVideoViewController(SKSwitchViewControllerProto
     grid->setRowStretch(1, 1);
 
     connect(&session_, &SKUVCManager::deviceReachability, this, &SKShowVideoViewController::deviceReachability);
-    connect(&session_, &SKUVCManager::streamStartGaveUp, this, &SKShowVideoViewController::showWaiting);
+    // A stream that broke off for good sends nothing more until the user unplugs the scanner: a recording ends there,
+    // as at an unplug, rather than run on without a picture with its button off.
+    connect(&session_, &SKUVCManager::streamStartGaveUp, this, [this] {
+        stopRecording();
+        focus_.stop();
+        showWaiting();
+    });
     connect(&session_, &SKUVCManager::helperAccessChanged, this, [this] {
         if (isVisible() && !session_.isReachability())
             showWaiting();
