@@ -587,6 +587,57 @@ TEST_F(SystemCameraSlowNode, ANodeThatGoesWhileTheStreamOpensIsLookedForAgain)
     EXPECT_FALSE(session->streamStartFailed());
 }
 
+TEST_F(SystemCameraSlowNode, AStreamThatBreaksOffAsItIsStoppedUnpluggedOrResetIsNotStartedBehindIt)
+{
+    const auto cameraIsFree = [this] {
+        const CaptureDevice camera = *session->device().captureDevice();
+        const std::optional<CaptureDeviceFormat> format =
+            SKUVCManager::getAVCaptureDeviceFormat(camera.formats(), {1536, 1152});
+        CaptureSession other([](const SampleBuffer&) {}, {});
+        return format && other.start(camera, *format, format->videoSupportedFrameRateRanges.back());
+    };
+    QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+    // Each comes while the stream is started once more, which the slow opens of the node draw out.
+    for (const QString event : {"stop", "unplug", "reset"}) {
+        SCOPED_TRACE(event.toStdString());
+        session->openDeviceWithOpenGLView(&view, true);
+        ASSERT_TRUE(framesArrive());
+        sim->run("fault stream-error");
+        QTest::qWait(150);
+        if (event == "stop") {
+            session->stopStreaming();
+            session->command().waitUntilIdle();
+            QTest::qWait(300);
+            sim->run("clear-log");
+            EXPECT_FALSE(waitUntil([this] { return streamStarts() > 0; }, 1s));
+            EXPECT_FALSE(view.rendering);
+            EXPECT_TRUE(waitUntil(cameraIsFree));
+            continue;
+        }
+        sim->run(event);
+        if (event == "unplug") {
+            ASSERT_TRUE(waitUntil([this] { return !session->isReachability(); }));
+            sim->run("plug");
+        }
+        ASSERT_TRUE(waitUntil([this] { return session->isReachability(); }, 20s));
+        ASSERT_TRUE(framesArrive());
+        session->stopStreaming();
+        session->command().waitUntilIdle();
+        EXPECT_TRUE(waitUntil(cameraIsFree));
+    }
+    EXPECT_EQ(gaveUp.size(), 0);
+
+    // A quit as the stream breaks off.
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    sim->run("fault stream-error");
+    QTest::qWait(150);
+    session.reset();
+    startSession();
+    ASSERT_TRUE(waitUntil([this] { return session->isReachability(); }));
+    EXPECT_TRUE(waitUntil(cameraIsFree));
+}
+
 /// Some drivers and virtual cameras give their frame sizes and rates as one range each, in place of a list.
 class SystemCameraRangedSizes : public SystemCameraSession {
 protected:
