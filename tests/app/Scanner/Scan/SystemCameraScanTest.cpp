@@ -84,6 +84,15 @@ TEST_F(SystemCameraScanning, AStreamThatBreaksOffComesBackUnaidedAndOneThatBreak
     EXPECT_FALSE(findShown("loadingRing")) << "nothing more is on its way";
     EXPECT_FALSE(findShown("scanButton")->isEnabled());
     app.running.screenshot("scanning-system-camera-stream-broke-off");
+
+    // As the advice asks: the stream and the controls come back.
+    app.scanner.run("fault none");
+    app.scanner.run("unplug");
+    app.scanner.run("plug");
+    app.waitUntilReady();
+    app.waitForFrames(3);
+    app.scan();
+    EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg");
 }
 
 TEST_F(SystemCameraScanning, APageTurnSeenInTheDrawnPictureGivesAPage)
