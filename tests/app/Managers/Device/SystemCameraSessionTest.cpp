@@ -432,9 +432,10 @@ TEST_F(SystemCameraSession, AStreamStartedAgainThatHasRunAWhileIsStartedAgainAtI
     sim->run("clear-log");
     sim->run("fault stream-error");
     ASSERT_TRUE(waitUntil([this] { return streamStarts() == 1; }, 20s));
-    // Ten seconds of frames, of which every second one is drawn.
+    // Ten seconds of frames, of which every second one is drawn; a checked build on a busy machine gets a few a
+    // second.
     const int before = view.frames;
-    ASSERT_TRUE(waitUntil([&] { return view.frames >= before + 80; }, 120s));
+    ASSERT_TRUE(waitUntil([&] { return view.frames >= before + 80; }, 300s));
     sim->run("fault stream-error");
     ASSERT_TRUE(waitUntil([this] { return streamStarts() == 2; }, 20s));
     ASSERT_TRUE(framesArrive());
