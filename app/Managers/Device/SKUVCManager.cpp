@@ -298,7 +298,7 @@ void SKUVCManager::startVideoStreamCallback(int code)
     });
 }
 
-void SKUVCManager::endStream()
+void SKUVCManager::endStream(bool keepsPageTurns)
 {
     ++streamEnds_;
     failedStarts_ = 0;
@@ -307,7 +307,8 @@ void SKUVCManager::endStream()
     if (captureSession_)
         stopAVCaptureSession();
     frames_.stop();
-    detection_.discardAll();
+    if (!keepsPageTurns)
+        detection_.discardAll();
     inStreaming_ = false;
     tempFrame_.clear();
     if (const std::shared_ptr<LiveView> view = view_.lock())

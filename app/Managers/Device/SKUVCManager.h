@@ -130,7 +130,9 @@ private:
     void presenceChanged(bool present);
     void openStream();
     void requestStream();
-    void endStream();
+    /// A stream started again at once into the same view keeps the page turns that are still being looked for: each
+    /// takes the page from the frames that follow.
+    void endStream(bool keepsPageTurns = false);
     void startVideoStreamCallback(int code);
     void displayDecodedFrame(const VideoFrame& frame);
     void showPagePoints(QList<QPointF> points, QSize frameSize);

@@ -250,7 +250,7 @@ void SKUVCManager::systemStreamBroke()
     // node: a new start often brings the picture back. One that breaks again soon after is not started again and
     // again, but told as a start that failed, for which the user unplugs the scanner.
     const bool brokeAgainSoon = streamRestarted_ && buffers_ < kBuffersOfAGoodRestart;
-    endStream();
+    endStream(!brokeAgainSoon);
     if (brokeAgainSoon)
         return systemStreamFailed();
     logWarning("the camera's stream has broken off while the camera stays; it is started again");

@@ -22,6 +22,9 @@
 
 #include <linux/videodev2.h>
 
+#include <condition_variable>
+#include <mutex>
+
 namespace skrim::test {
 namespace {
 
@@ -463,6 +466,75 @@ TEST_F(SystemCameraSession, AStreamThatBreaksOffAgainOnceStartedOnceMoreIsToldAs
     session->openDeviceWithOpenGLView(&view, true);
     ASSERT_TRUE(framesArrive());
     EXPECT_FALSE(session->streamStartFailed());
+}
+
+/// Sees a turn in the frame that it is looking at when asked to, and holds its answer until it is let go.
+struct HeldTurn : FrameDetector {
+    QList<QPointF> pagePoints(const VideoFrame&, bool) override { return {}; }
+    std::optional<bool> hasPageTurned(const VideoFrame&) override
+    {
+        std::unique_lock lock(mutex);
+        if (!std::exchange(wanted, false))
+            return false;
+        holding = true;
+        changed.notify_all();
+        changed.wait(lock, [this] { return released; });
+        return true;
+    }
+    void seeATurn()
+    {
+        const std::lock_guard lock(mutex);
+        wanted = true;
+    }
+    bool isHolding()
+    {
+        const std::lock_guard lock(mutex);
+        return holding;
+    }
+    void release()
+    {
+        const std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool wanted = false, holding = false, released = false;
+};
+
+/// Reads back each frame that it is given, as the screen's view does what it has drawn.
+struct ReadBackView : RecordingView {
+    void setImageBuffer(const VideoFrame& frame) override
+    {
+        RecordingView::setImageBuffer(frame);
+        readBack(frame.image());
+    }
+};
+
+TEST_F(SystemCameraSession, APageTurnSeenAsTheStreamBreaksOffIsTakenFromTheStreamStartedOnceMore)
+{
+    auto detector = std::make_unique<HeldTurn>();
+    HeldTurn& turn = *detector;
+    session.reset();
+    startSession(std::move(detector));
+    const auto letGo = qScopeGuard([&] { turn.release(); });
+    ASSERT_TRUE(waitUntil([this] { return session->isReachability(); }));
+    ReadBackView shown;
+    session->openDeviceWithOpenGLView(&shown, true);
+    ASSERT_TRUE(waitUntil([&] { return shown.frames >= 2; }, 20s));
+    session->setAutoScan(true);
+
+    // Hands-free, the page at rest after a turn is seen in a frame just before the driver gives the stream up.
+    turn.seeATurn();
+    ASSERT_TRUE(waitUntil([&] { return turn.isHolding(); }));
+    sim->run("clear-log");
+    sim->run("fault stream-error");
+    ASSERT_TRUE(waitUntil([this] { return streamStarts() == 1; }, 20s));
+    const int before = shown.frames;
+    ASSERT_TRUE(waitUntil([&] { return shown.frames > before; }, 20s));
+    turn.release();
+    EXPECT_TRUE(waitUntil([this] { return received.size() == 1; }, 20s)) << "the page is lost without a word";
 }
 
 /// On Linux the system tells of a new USB device before udev has made the video node of its camera and let the user
