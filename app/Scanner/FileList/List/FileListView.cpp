@@ -7,6 +7,7 @@
 #include "app/Scanner/FileList/List/SKFileListViewModel.h"
 #include "platform/Log.h"
 
+#include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -107,6 +108,22 @@ void FileListView::mousePressEvent(QMouseEvent* event)
     model_.fileListClick(index.row(), event->modifiers());
 }
 
+std::optional<qsizetype> FileListView::rowOfPageKey(const QKeyEvent* event)
+{
+    static constexpr std::pair<Qt::Key, CursorAction> kMoves[] = {{Qt::Key_Home, MoveHome},
+                                                                  {Qt::Key_End, MoveEnd},
+                                                                  {Qt::Key_PageUp, MovePageUp},
+                                                                  {Qt::Key_PageDown, MovePageDown}};
+    const auto* move = std::ranges::find(kMoves, Qt::Key(event->key()), &std::pair<Qt::Key, CursorAction>::first);
+    if (move == std::end(kMoves) || event->modifiers() != Qt::NoModifier || model_.list().isEmpty())
+        return std::nullopt;
+    // The item view's own paging knows the rows' heights and the thumbnails' columns; it starts from its current
+    // index, which nothing else here uses.
+    selectionModel()->setCurrentIndex(model_.index(int(model_.list().previewRow)), QItemSelectionModel::NoUpdate);
+    const QModelIndex target = moveCursor(move->second, event->modifiers());
+    return target.isValid() ? std::optional(qsizetype(target.row())) : std::nullopt;
+}
+
 void FileListView::keyPressEvent(QKeyEvent* event)
 {
     const bool clearsTicks =
@@ -119,6 +136,8 @@ void FileListView::keyPressEvent(QKeyEvent* event)
         model_.selectWhere([](const SKImageModel&) { return false; });
     else if (event->matches(QKeySequence::Delete) && mayChangeList_)
         emit deleteRequested();
+    else if (const std::optional<qsizetype> row = rowOfPageKey(event))
+        model_.fileListClick(*row);
     else // The model keeps the selection, and the pane moves it by arrow key: the item view must not move its own.
         QAbstractScrollArea::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call): skipped on purpose
 }

@@ -39,6 +39,8 @@ protected:
 private:
     void placeButtons();
     void placeButtons(RowButtons* buttons, qsizetype row);
+    /// The row that Home, End, Page Up or Page Down moves the page on show to; none for other keys.
+    std::optional<qsizetype> rowOfPageKey(const QKeyEvent* event);
 
     SKFileListViewModel& model_;
     const FileListType& type_;

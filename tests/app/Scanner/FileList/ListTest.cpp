@@ -166,6 +166,34 @@ TEST(FileList, ArrowKeysActOnlyWhileTheListIsShownWithNothingOverIt)
     EXPECT_EQ(rowAfter(&app.window(), Qt::Key_Up), 2);
 }
 
+// As in a file manager, the page keys move the page on show, not only the scroll bar, and the page stays in sight.
+TEST(FileList, HomeEndAndThePageKeysMoveThePageOnShow)
+{
+    FileListApp app;
+    app.importPages(30, {60, 80});
+    auto* rows = findShown<FileListView>();
+    const auto rowAfter = [&](Qt::Key key) {
+        pressKey(rows, key);
+        return app.list().previewRow;
+    };
+    const auto inSight = [&] { return rows->viewport()->rect().contains(rowRect(int(app.list().previewRow))); };
+    for (const FileListType type : {FileListType::Rows, FileListType::Thumbnails}) {
+        click(type == FileListType::Rows ? "listTypeButton" : "previewTypeButton");
+        SCOPED_TRACE(int(type));
+        EXPECT_EQ(rowAfter(Qt::Key_End), 29);
+        EXPECT_TRUE(inSight());
+        const qsizetype pageUp = rowAfter(Qt::Key_PageUp);
+        EXPECT_GT(pageUp, 0);
+        EXPECT_LT(pageUp, 28);
+        EXPECT_TRUE(inSight());
+        EXPECT_EQ(rowAfter(Qt::Key_Home), 0);
+        EXPECT_TRUE(inSight());
+        EXPECT_EQ(rowAfter(Qt::Key_PageDown), 29 - pageUp);
+        EXPECT_TRUE(inSight());
+        EXPECT_EQ(app.previewedNumber(), 30 - pageUp);
+    }
+}
+
 // The line under the name and the details give one size, to the same hundredth: a cut figure read as rounded misleads.
 TEST(FileList, TheRowAndItsDetailsGiveTheSameFileSize)
 {
