@@ -53,6 +53,8 @@ inline constexpr QLatin1StringView EdgeCuttingTutorial("EdgeCuttingTutorial");
 inline constexpr QLatin1StringView CropType("CropType");
 inline constexpr QLatin1StringView VideoSavePath("VideoSavePath");
 inline constexpr QLatin1StringView ScreenshotsSavePath("ScreenshotsSavePath");
+/// The folder of the last export or recognised document that was written, where the next save dialog starts.
+inline constexpr QLatin1StringView LastExportFolder("LastExportFolder");
 inline constexpr QLatin1StringView LabelColor("LabelColor");
 
 // Web services. The password and the token are no settings: see `SecretStore`

@@ -2,6 +2,8 @@
 
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/Foundation/UserDefaults.h"
+#include "app/Managers/Application/SettingKeys.h"
 #include "platform/WorkQueue.h"
 
 #include <QFileDialog>
@@ -10,11 +12,10 @@
 namespace skrim {
 namespace {
 
-/// Where the last export of this run that wrote something went.
-QString lastFolder;
-
 QFileDialog* makeDialog(QWidget* parent, DestinationChosen chosen)
 {
+    // Kept across starts, as the desktop's own save dialogs keep their last folder.
+    const QString lastFolder = objectForBehaviorKey(keys::LastExportFolder).toString();
     const QString documents = jn_documentPath();
     // The folder may have been removed or closed to us since, and listing a special one such as /proc can block the
     // dialog for good.
@@ -57,7 +58,7 @@ void chooseSaveFile(QWidget* parent, const QString& suggestedName, const QString
 
 void rememberDestination(const QString& path)
 {
-    lastFolder = QFileInfo(path).isDir() ? path : QFileInfo(path).absolutePath();
+    storeObject(QFileInfo(path).isDir() ? path : QFileInfo(path).absolutePath(), keys::LastExportFolder);
 }
 
 void chooseFolder(QWidget* parent, DestinationChosen chosen)

@@ -2,6 +2,7 @@
 #include "app/Common/CustomizeView/SKCheckButton.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/Foundation/UserDefaults.h"
 #include "app/Common/Theme/Theme.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Scanner/Export/SKImageViewController.h"
@@ -173,6 +174,31 @@ TEST_F(ExportSheets, AFailureIsShownAndAnotherPlaceCanBeTried)
     open<SKTIFFViewController>();
     click("confirm");
     EXPECT_EQ(startFolderOfDialog(), outFolder);
+}
+
+// The next day the dialog opens where the last export went, as the desktop's own save dialogs do; not a folder
+// that has gone since.
+TEST_F(ExportSheets, TheDialogStartsWhereAnExportWentBeforeTheApplicationStartedAgain)
+{
+    const QString yesterday = path("yesterday");
+    QDir().mkpath(yesterday);
+    storeObject(yesterday, "LastExportFolder");
+    reloadUserDefaults();
+    open<SKPDFViewController>();
+    click("confirm");
+    EXPECT_EQ(startFolderOfDialog(), yesterday);
+    answerDialog(outFolder + "/book.pdf");
+    waitForShown<SKHandleCompleteViewController>();
+    click("confirm");
+
+    reloadUserDefaults();
+    EXPECT_EQ(objectForBehaviorKey("LastExportFolder").toString(), outFolder) << "it is in the settings file";
+    QDir(outFolder).removeRecursively();
+    open<SKTIFFViewController>();
+    click("confirm");
+    const QString start = startFolderOfDialog();
+    EXPECT_NE(start, outFolder);
+    EXPECT_TRUE(QFileInfo(start).isDir());
 }
 
 TEST_F(ExportSheets, Group4ForcesGreyAndThenGivesTheChoiceBack)
