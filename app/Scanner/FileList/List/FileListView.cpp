@@ -124,6 +124,22 @@ std::optional<qsizetype> FileListView::rowOfPageKey(const QKeyEvent* event)
     return target.isValid() ? std::optional(qsizetype(target.row())) : std::nullopt;
 }
 
+bool FileListView::typesText(const QKeyEvent* event)
+{
+    constexpr Qt::KeyboardModifiers kCommands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return !event->text().isEmpty() && event->text().front().isPrint() && !(event->modifiers() & kCommands);
+}
+
+void FileListView::showRowNamed(const QString& typed)
+{
+    // The item view gathers what is typed in quick succession and finds the next name that begins so.
+    const qsizetype previewed = model_.list().previewRow;
+    selectionModel()->setCurrentIndex(model_.index(int(previewed)), QItemSelectionModel::NoUpdate);
+    keyboardSearch(typed);
+    if (const int found = currentIndex().row(); found >= 0 && found != previewed)
+        model_.fileListClick(found);
+}
+
 void FileListView::keyPressEvent(QKeyEvent* event)
 {
     const bool clearsTicks =
@@ -138,6 +154,8 @@ void FileListView::keyPressEvent(QKeyEvent* event)
         emit deleteRequested();
     else if (const std::optional<qsizetype> row = rowOfPageKey(event))
         model_.fileListClick(*row);
+    else if (typesText(event))
+        showRowNamed(event->text());
     else // The model keeps the selection, and the pane moves it by arrow key: the item view must not move its own.
         QAbstractScrollArea::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call): skipped on purpose
 }

@@ -41,6 +41,9 @@ private:
     void placeButtons(RowButtons* buttons, qsizetype row);
     /// The row that Home, End, Page Up or Page Down moves the page on show to; none for other keys.
     std::optional<qsizetype> rowOfPageKey(const QKeyEvent* event);
+    static bool typesText(const QKeyEvent* event);
+    /// Letters typed on the list show the next page whose name begins with them, as in a file manager.
+    void showRowNamed(const QString& typed);
 
     SKFileListViewModel& model_;
     const FileListType& type_;

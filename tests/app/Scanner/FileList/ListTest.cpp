@@ -194,6 +194,21 @@ TEST(FileList, HomeEndAndThePageKeysMoveThePageOnShow)
     }
 }
 
+// As in a file manager, a name typed on the list shows that page; letters typed with Ctrl are no part of it.
+TEST(FileList, ANameTypedOnTheListShowsThatPage)
+{
+    FileListApp app;
+    app.importPages(30);
+    auto* rows = findShown<FileListView>();
+    QTest::keyClicks(rows, "image27");
+    EXPECT_EQ(app.list().previewRow, 26);
+    EXPECT_EQ(app.previewedNumber(), 27);
+    EXPECT_TRUE(rows->viewport()->rect().contains(rowRect(26)));
+    pressKey(rows, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(app.list().previewRow, 26);
+    EXPECT_EQ(countText(), "30/30");
+}
+
 // The line under the name and the details give one size, to the same hundredth: a cut figure read as rounded misleads.
 TEST(FileList, TheRowAndItsDetailsGiveTheSameFileSize)
 {
