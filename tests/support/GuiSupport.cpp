@@ -209,6 +209,15 @@ void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(widget->window()->windowHandle(), key, modifiers);
 }
 
+bool tabRoundTo(QWidget* widget)
+{
+    constexpr int kMostStops = 200;
+    pressKey(widget, Qt::Key_Tab);
+    for (int stop = 0; stop < kMostStops && QApplication::focusWidget() != widget; ++stop)
+        pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget() == widget;
+}
+
 void typeInto(QWidget* field, const QString& text)
 {
     const QPointer guarded = field;

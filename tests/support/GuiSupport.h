@@ -50,6 +50,10 @@ void drag(QWidget* widget, QPoint from, QPoint to, Qt::KeyboardModifiers modifie
 /// Sends a key to the focus of the widget's window.
 void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
+/// Tabs away from the widget and on round its window until the widget has the keyboard again, as a user does; false
+/// when it never does.
+[[nodiscard]] bool tabRoundTo(QWidget* widget);
+
 /// Clicks into a field and types over its text.
 void typeInto(QWidget* field, const QString& text);
 

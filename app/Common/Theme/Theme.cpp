@@ -266,13 +266,18 @@ double getCurrentScreenDeviceScaleFactor(const QWidget* shown)
 
 void paintFocusRing(QPainter& painter, const QWidget* widget, qreal radius)
 {
+    paintFocusRing(painter, widget, widget->rect(), radius);
+}
+
+void paintFocusRing(QPainter& painter, const QWidget* widget, const QRectF& box, qreal radius)
+{
     if (!widget->hasFocus() || !widget->window()->testAttribute(Qt::WA_KeyboardFocusChange))
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(isOnDark(widget) ? kWhite : kChosenText, 2));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(widget->rect()).adjusted(1, 1, -1, -1), radius, radius);
+    painter.drawRoundedRect(box.adjusted(1, 1, -1, -1), radius, radius);
     painter.restore();
 }
 

@@ -72,5 +72,7 @@ double getCurrentScreenDeviceScaleFactor(const QWidget* shown = nullptr);
 
 /// Marks the widget if the keyboard brought the focus to it.
 void paintFocusRing(QPainter& painter, const QWidget* widget, qreal radius = kRadius);
+/// The same ring round `box`, a part of `widget` that holds the keyboard, as the chosen row of a list.
+void paintFocusRing(QPainter& painter, const QWidget* widget, const QRectF& box, qreal radius = kRadius);
 
 } // namespace skrim::theme

@@ -160,4 +160,16 @@ void FileListView::keyPressEvent(QKeyEvent* event)
         QAbstractScrollArea::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call): skipped on purpose
 }
 
+void FileListView::focusInEvent(QFocusEvent* event)
+{
+    QListView::focusInEvent(event);
+    viewport()->update();
+}
+
+void FileListView::focusOutEvent(QFocusEvent* event)
+{
+    QListView::focusOutEvent(event);
+    viewport()->update();
+}
+
 } // namespace skrim

@@ -138,6 +138,8 @@ void RowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, c
         paintDetails(*painter, *entry, layout.details);
     if (!layout.thumbnail.isEmpty())
         paintThumbnail(*painter, *entry, layout.thumbnail);
+    if (entry->isPreview && option.widget)
+        paintFocusRing(*painter, option.widget, row);
     painter->restore();
 }
 

@@ -3,6 +3,7 @@
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Imaging/JpegCodec.h"
+#include "app/Common/Theme/Theme.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "app/Managers/FileManager/SKFileManager.h"
@@ -207,6 +208,27 @@ TEST(FileList, ANameTypedOnTheListShowsThatPage)
     pressKey(rows, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(app.list().previewRow, 26);
     EXPECT_EQ(countText(), "30/30");
+}
+
+// Tabbed to, the list shows that it has the keyboard by the ring round the page on show, as a button shows it.
+TEST(FileList, TheListThatHasTheKeyboardRingsThePageOnShow)
+{
+    FileListApp app;
+    app.importPages(3);
+    app.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
+    auto* rows = findShown<FileListView>();
+    app.clickRow(1);
+    const auto ringed = [&] {
+        const QRect row = rowRect(1);
+        const QImage shown = rows->viewport()->grab().toImage();
+        return shown.pixelColor(row.center().x(), row.top() + 1) == theme::kChosenText;
+    };
+    EXPECT_FALSE(ringed()) << "a click gives no ring";
+    ASSERT_TRUE(tabRoundTo(rows));
+    EXPECT_TRUE(ringed());
+    pressKey(rows, Qt::Key_Tab);
+    EXPECT_FALSE(ringed()) << "the ring goes with the keyboard";
 }
 
 // The line under the name and the details give one size, to the same hundredth: a cut figure read as rounded misleads.
