@@ -48,6 +48,8 @@ void SKPDFPreviewCellView::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->setFont(font(TextStyle::Body));
     painter->drawText(name, Qt::AlignVCenter,
                       painter->fontMetrics().elidedText(entry.fileName, Qt::ElideMiddle, name.width()));
+    if (index == list_->currentIndex())
+        paintFocusRing(*painter, list_, row);
     painter->restore();
 }
 

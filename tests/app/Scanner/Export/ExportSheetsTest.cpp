@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -199,6 +200,24 @@ TEST_F(ExportSheets, TheDialogStartsWhereAnExportWentBeforeTheApplicationStarted
     const QString start = startFolderOfDialog();
     EXPECT_NE(start, outFolder);
     EXPECT_TRUE(QFileInfo(start).isDir());
+}
+
+// Tabbed to, the list of the page order shows that it has the keyboard by the ring round the chosen page.
+TEST_F(ExportSheets, ThePageOrderThatHasTheKeyboardRingsTheChosenPage)
+{
+    open<SKPDFViewController>();
+    click("showSort");
+    click("confirm");
+    auto* list = waitForShown<QListWidget>("tableView");
+    const auto ringed = [&] {
+        const QRect row = list->visualItemRect(list->currentItem());
+        return list->viewport()->grab().toImage().pixelColor(row.center().x(), row.top() + 1) == theme::kChosenText;
+    };
+    ASSERT_TRUE(QTest::qWaitForWindowActive(list->window()));
+    ASSERT_TRUE(tabRoundTo(list));
+    EXPECT_TRUE(ringed());
+    pressKey(list, Qt::Key_Tab);
+    EXPECT_FALSE(ringed());
 }
 
 TEST_F(ExportSheets, Group4ForcesGreyAndThenGivesTheChoiceBack)
