@@ -4,8 +4,10 @@
 #include "platform/Socket.h"
 
 #include <QProcessEnvironment>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +49,33 @@ QStringList environmentWith(const QStringList& additions)
     return environment.toStringList();
 }
 
+/// In the child: marks every descriptor above the socket to be closed by exec. A kernel older than 5.11 cannot mark a
+/// range at once, so each one open is then found in /proc and marked, as spawning did.
+bool closeOthersOnExec()
+{
+    if (close_range(kInheritedFd + 1, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+        return true;
+    const int folder = open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    bool isDone = true;
+    alignas(dirent64) char entries[1024];
+    for (long size = 0; isDone && (size = syscall(SYS_getdents64, folder, entries, sizeof entries)) != 0;) {
+        isDone = size > 0;
+        for (long at = 0; isDone && at < size;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+            at += entry->d_reclen;
+            int fd = 0;
+            for (const char* digit = entry->d_name; *digit >= '0' && *digit <= '9'; ++digit)
+                fd = fd * 10 + (*digit - '0');
+            if (fd > kInheritedFd && fd != folder)
+                isDone = fcntl(fd, F_SETFD, FD_CLOEXEC) == 0;
+        }
+    }
+    close(folder);
+    return isDone;
+}
+
 /// The child's part of `spawn`, between fork and exec, where a process of many threads may make system calls alone.
 /// A service that is stopped when its parent dies, killed or by a fault, would never read its channel's end, and stay
 /// behind under init for good, holding its memory: the parent's death wakes it, and the channel's end then ends it. It
@@ -57,7 +86,7 @@ QStringList environmentWith(const QStringList& additions)
 {
     const bool isReady = prctl(PR_SET_PDEATHSIG, SIGCONT) == 0 && getppid() == parent &&
                          (socket == kInheritedFd ? fcntl(socket, F_SETFD, 0) == 0 : dup2(socket, kInheritedFd) >= 0) &&
-                         close_range(kInheritedFd + 1, ~0U, CLOSE_RANGE_CLOEXEC) == 0;
+                         closeOthersOnExec();
     if (isReady)
         execve(arguments[0], arguments, environment);
     const int error = errno;

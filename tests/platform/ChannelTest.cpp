@@ -6,13 +6,19 @@
 
 #include <QProcess>
 
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstddef>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <numeric>
@@ -121,15 +127,21 @@ struct ProgramWithService {
     pid_t program = 0;
     pid_t service = 0;
 };
-ProgramWithService runProgram(const std::function<bool(ServiceProcess&)>& getReady, const std::function<void()>& end)
+ServiceProcess* startService()
+{
+    auto* service = new ServiceProcess(QString::fromStdString(buildDirectory() / "tests/channel_peer"));
+    service->channel().start();
+    return service;
+}
+ProgramWithService runProgram(const std::function<bool(ServiceProcess&)>& getReady, const std::function<void()>& end,
+                              const std::function<ServiceProcess*()>& start = startService)
 {
     int pidPipe[2];
     if (pipe(pidPipe) != 0)
         return {};
     const pid_t program = fork();
     if (program == 0) {
-        auto* service = new ServiceProcess(QString::fromStdString(buildDirectory() / "tests/channel_peer"));
-        service->channel().start();
+        ServiceProcess* service = start();
         const pid_t servicePid = getReady(*service) ? service->pid() : 0;
         (void)!write(pidPipe[1], &servicePid, sizeof servicePid);
         end();
@@ -195,6 +207,47 @@ TEST(Channel, ACrashLeavesNoStoppedServiceBehind)
                 kill(service, SIGKILL);
         }
     }
+}
+
+/// Where the system cannot mark every other descriptor at once to be closed by exec, as an older kernel cannot, the
+/// service still starts, and still inherits nothing but its socket.
+TEST(Channel, AServiceStartsWithoutTheCallThatClosesARangeOfDescriptors)
+{
+    int leaked[2] = {-1, -1};
+    const auto [program, service] = runProgram(
+        [&leaked](ServiceProcess& service) {
+            if (service.channel().call(kEcho, "ready") != "ready")
+                return false;
+            namespace fs = std::filesystem;
+            std::error_code error;
+            const fs::path leakedPipe = fs::read_symlink("/proc/self/fd/" + std::to_string(leaked[0]), error);
+            int sockets = 0;
+            for (const fs::directory_entry& fd :
+                 fs::directory_iterator("/proc/" + std::to_string(service.pid()) + "/fd")) {
+                const fs::path target = fs::read_symlink(fd.path(), error);
+                if (target == leakedPipe)
+                    return false;
+                sockets += target.string().starts_with("socket:");
+            }
+            return !leakedPipe.empty() && sockets > 0;
+        },
+        [] {},
+        [&leaked] {
+            sock_filter noCloseRange[] = {
+                BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+                BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_close_range, 0, 1),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+                BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+            };
+            const sock_fprog filter{std::size(noCloseRange), noCloseRange};
+            if (pipe(leaked) != 0 || prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+                prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
+                _exit(1);
+            return startService();
+        });
+    EXPECT_GT(service, 0);
+    int status = 0;
+    EXPECT_EQ(waitpid(program, &status, 0), program);
 }
 
 TEST(Channel, GarbageClosesTheConnection)
