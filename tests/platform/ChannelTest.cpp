@@ -155,6 +155,18 @@ ProgramWithService runProgram(const std::function<bool(ServiceProcess&)>& getRea
     return {program, service};
 }
 
+/// That the program died of `signal`, and its service soon after it.
+void expectGoneWithItsProgram(pid_t program, pid_t service, int signal)
+{
+    int status = 0;
+    ASSERT_EQ(waitpid(program, &status, 0), program);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    const bool isGone = waitUntil([service] { return hasEnded(service); }, std::chrono::seconds(5));
+    EXPECT_TRUE(isGone);
+    if (!isGone)
+        kill(service, SIGKILL);
+}
+
 /// A program that quits while its service is stopped, and a worker waits for an answer from it, still ends, and the
 /// service does not outlive it.
 TEST(Channel, AQuitLeavesNoStoppedServiceBehind)
@@ -197,16 +209,37 @@ TEST(Channel, ACrashLeavesNoStoppedServiceBehind)
                     raise(signal);
                 });
             ASSERT_GT(service, 0);
-
-            int status = 0;
-            ASSERT_EQ(waitpid(program, &status, 0), program);
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
-            const bool isGone = waitUntil([service] { return hasEnded(service); }, std::chrono::seconds(5));
-            EXPECT_TRUE(isGone);
-            if (!isGone)
-                kill(service, SIGKILL);
+            expectGoneWithItsProgram(program, service, signal);
         }
     }
+}
+
+/// The death that wakes a service is that of the thread that started it: a worker that ends wakes the running service,
+/// which goes on serving, and the death of the program still wakes it later.
+TEST(Channel, AServiceOutlivesTheThreadThatStartedIt)
+{
+    const auto [program, service] = runProgram(
+        [](ServiceProcess& service) {
+            return service.channel().call(kEcho, "still there") == "still there" && stopChild(service.pid());
+        },
+        [] { raise(SIGKILL); },
+        [] {
+            ServiceProcess* service = nullptr;
+            pid_t starter = 0;
+            std::thread([&] {
+                starter = gettid();
+                service = startService();
+                if (service->channel().call(kEcho, "running") != "running")
+                    _exit(1);
+            }).join();
+            // The thread's children pass to another thread of the process only after it can be joined.
+            const QString thread = QStringLiteral("/proc/self/task/%1").arg(starter);
+            if (!waitUntil([&] { return fileBytes(thread + "/stat").isEmpty(); }))
+                _exit(1);
+            return service;
+        });
+    ASSERT_GT(service, 0);
+    expectGoneWithItsProgram(program, service, SIGKILL);
 }
 
 /// Where the system cannot mark every other descriptor at once to be closed by exec, as an older kernel cannot, the
