@@ -115,12 +115,14 @@ std::optional<qsizetype> FileListView::rowOfPageKey(const QKeyEvent* event)
                                                                   {Qt::Key_PageUp, MovePageUp},
                                                                   {Qt::Key_PageDown, MovePageDown}};
     const auto* move = std::ranges::find(kMoves, Qt::Key(event->key()), &std::pair<Qt::Key, CursorAction>::first);
-    if (move == std::end(kMoves) || event->modifiers() != Qt::NoModifier || model_.list().isEmpty())
+    // With Num Lock off the keypad's keys come marked as the keypad's, and are the same keys.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (move == std::end(kMoves) || modifiers != Qt::NoModifier || model_.list().isEmpty())
         return std::nullopt;
     // The item view's own paging knows the rows' heights and the thumbnails' columns; it starts from its current
     // index, which nothing else here uses.
     selectionModel()->setCurrentIndex(model_.index(int(model_.list().previewRow)), QItemSelectionModel::NoUpdate);
-    const QModelIndex target = moveCursor(move->second, event->modifiers());
+    const QModelIndex target = moveCursor(move->second, modifiers);
     return target.isValid() ? std::optional(qsizetype(target.row())) : std::nullopt;
 }
 

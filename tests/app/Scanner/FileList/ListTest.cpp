@@ -173,11 +173,16 @@ TEST(FileList, HomeEndAndThePageKeysMoveThePageOnShow)
     FileListApp app;
     app.importPages(30, {60, 80});
     auto* rows = findShown<FileListView>();
-    const auto rowAfter = [&](Qt::Key key) {
-        pressKey(rows, key);
+    const auto rowAfter = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        pressKey(rows, key, modifiers);
         return app.list().previewRow;
     };
     const auto inSight = [&] { return rows->viewport()->rect().contains(rowRect(int(app.list().previewRow))); };
+    // With Num Lock off the keypad gives the same keys, marked as the keypad's.
+    EXPECT_EQ(rowAfter(Qt::Key_End, Qt::KeypadModifier), 29);
+    EXPECT_EQ(rowAfter(Qt::Key_Home, Qt::KeypadModifier), 0);
+    EXPECT_GT(rowAfter(Qt::Key_PageDown, Qt::KeypadModifier), 0);
+    EXPECT_TRUE(inSight());
     for (const FileListType type : {FileListType::Rows, FileListType::Thumbnails}) {
         click(type == FileListType::Rows ? "listTypeButton" : "previewTypeButton");
         SCOPED_TRACE(int(type));
