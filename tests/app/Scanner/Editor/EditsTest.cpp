@@ -7,6 +7,7 @@
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Managers/Network/Account.h"
 #include "app/Scanner/Editor/Filters/SKQualityPanelView.h"
+#include "app/Scanner/FileList/List/FileListView.h"
 #include "platform/Installation.h"
 #include "platform/SafeFile.h"
 #include "tests/app/Scanner/Editor/EditorFixture.h"
@@ -371,6 +372,35 @@ std::tuple<QString, QByteArray, QImage> turnRoundWithoutSaving(EditorApp& app)
     app.press("rotateBtn");
     app.press("turnRoundRotateButton");
     return {page, original, app.preview().image()};
+}
+
+// The keys that move the page on show from the list ask about an unsaved edit as a click on another row does, once.
+TEST(EditorOnLeaving, AnUnsavedEditIsAskedAboutOnceWhenAKeyOfTheListMovesThePage)
+{
+    const std::tuple<Qt::Key, const char*, qsizetype> moves[] = {{Qt::Key_End, "", 2}, {Qt::Key_I, "i", 1}};
+    for (const auto& [key, text, row] : moves) {
+        for (const bool save : {true, false}) {
+            SCOPED_TRACE(testing::Message() << text << row << save);
+            EditorApp app;
+            app.import({markedPage(1), markedPage(2), markedPage(3)});
+            const QString page = app.entry()->filePath;
+            const QByteArray original = fileBytes(page);
+            app.press("rotateBtn");
+            app.press("turnRoundRotateButton");
+            const QImage turned = app.preview().image();
+            auto* rows = findShown<FileListView>();
+            rows->setFocus();
+            QTest::keyClick(rows, key, Qt::NoModifier);
+            EXPECT_EQ(waitForShown<SKWarningViewController>()->message(), "Save the changes to this page?");
+            app.press(save ? "confirm" : "cancel");
+            EXPECT_FALSE(findShown<SKWarningViewController>()) << "asked once";
+            EXPECT_EQ(app.list().previewRow, row);
+            if (save)
+                EXPECT_LT(difference(loadImage(page), turned), kJpegError);
+            else
+                EXPECT_TRUE(fileBytes(page) == original);
+        }
+    }
 }
 
 // Quitting by the window asks the editor's own question first, and then the quit's; the end of the session, where
