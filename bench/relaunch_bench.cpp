@@ -319,17 +319,8 @@ void forgetEverything()
         QDir(folder).removeRecursively();
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+void drive(std::mt19937& random)
 {
-    if (soak::isApplicationMode(argc, argv))
-        return soak::runApplication(argc, argv);
-
-    const test::PrivateHome home;
-    const test::VirtualDisplay display;
-    const QCoreApplication application(argc, argv);
-    std::mt19937 random(soak::seedOf("SKRIM_RELAUNCH_SEED", "relaunch"));
     test::Simulator scanner({.scene = "book", .turnsItself = true});
     // With the scanner's socket, which the simulator has just set.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -382,4 +373,11 @@ int main(int argc, char** argv)
     bench::report("relaunch.files_unlisted", total.filesUnlisted);
     bench::report("relaunch.services_left_behind", total.servicesLeft);
     bench::report("relaunch.rounds_with_a_fault", roundsWithFaults);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return soak::runDriver(argc, argv, "SKRIM_RELAUNCH_SEED", "relaunch", drive);
 }

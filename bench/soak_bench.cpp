@@ -678,17 +678,8 @@ std::map<int, Blow> scheduleBlows(std::mt19937& random)
     return blows;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+void drive(std::mt19937& random)
 {
-    if (soak::isApplicationMode(argc, argv))
-        return soak::runApplication(argc, argv);
-
-    const test::PrivateHome home;
-    const test::VirtualDisplay display;
-    const QCoreApplication application(argc, argv);
-    std::mt19937 random(soak::seedOf("SKRIM_SOAK_SEED", "soak"));
     Soak soak(random());
     soak.blows_ = scheduleBlows(random);
     if (std::ranges::any_of(soak.blows_, [](const auto& blow) { return blow.second == Blow::StepClockBack; }) &&
@@ -698,4 +689,11 @@ int main(int argc, char** argv)
     }
     soak.run();
     soak.report();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return soak::runDriver(argc, argv, "SKRIM_SOAK_SEED", "soak", drive);
 }

@@ -2,6 +2,7 @@
 
 #include "bench/soak_application.h"
 #include "tests/support/QtSupport.h"
+#include "tests/support/Sandbox.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,6 +24,19 @@ unsigned seedOf(const char* variable, const char* area)
         qEnvironmentVariableIsSet(variable) ? unsigned(qEnvironmentVariableIntValue(variable)) : std::random_device()();
     std::fprintf(stderr, "%s: seed %u (%s repeats the run)\n", area, seed, variable);
     return seed;
+}
+
+int runDriver(int argc, char** argv, const char* seedVariable, const char* area,
+              const std::function<void(std::mt19937&)>& drive)
+{
+    if (isApplicationMode(argc, argv))
+        return runApplication(argc, argv);
+    const test::PrivateHome home;
+    const test::VirtualDisplay display;
+    const QCoreApplication application(argc, argv);
+    std::mt19937 random(seedOf(seedVariable, area));
+    drive(random);
+    return 0;
 }
 
 std::vector<std::pair<pid_t, QString>> childrenOf(pid_t parent)

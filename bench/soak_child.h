@@ -3,7 +3,9 @@
 #include <QProcess>
 
 #include <chrono>
+#include <functional>
 #include <optional>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,12 @@ namespace skrim::soak {
 /// The seed that the environment variable names, or a new one, told on standard error after the area's name, with how
 /// to repeat the run.
 unsigned seedOf(const char* variable, const char* area);
+
+/// The entry that the benches driving the application share: started as the application's child, runs the
+/// application; otherwise runs `drive` in a home of its own, on a virtual display, under a Qt core application, with
+/// the draws of the seed that `seedVariable` names.
+int runDriver(int argc, char** argv, const char* seedVariable, const char* area,
+              const std::function<void(std::mt19937&)>& drive);
 
 /// The services that a process started, by their program's name.
 std::vector<std::pair<pid_t, QString>> childrenOf(pid_t parent);
