@@ -5,6 +5,7 @@
 #include "simulator/SimulatorProtocol.h"
 #include "simulator/device/CameraFunction.h"
 #include "simulator/device/Descriptors.h"
+#include "simulator/libv4l2/Formats.h"
 #include "simulator/libv4l2/UnitControls.h"
 
 #include <libusb-1.0/libusb.h>
@@ -49,79 +50,6 @@ struct Buffer {
     bool queued = false;
     v4l2_buffer last{};
 };
-
-/// The frame sizes of a camera that gives them as a range rather than one by one: any within it, on its step.
-constexpr v4l2_frmsize_stepwise kSizeRange{320, 3072, 8, 240, 1728, 8};
-constexpr v4l2_frmsize_stepwise kContinuousSizeRange{320, 3072, 1, 240, 1728, 1};
-
-const v4l2_frmsize_stepwise& sizeRangeOf(int frameSizeType)
-{
-    return frameSizeType == V4L2_FRMSIZE_TYPE_CONTINUOUS ? kContinuousSizeRange : kSizeRange;
-}
-
-bool hasSize(QSize size, int frameSizeType)
-{
-    if (frameSizeType == V4L2_FRMSIZE_TYPE_DISCRETE)
-        return std::ranges::find(kFrameSizes, size) != kFrameSizes.end();
-    const v4l2_frmsize_stepwise& range = sizeRangeOf(frameSizeType);
-    const auto within = [](int length, quint32 least, quint32 most, quint32 step) {
-        return length >= int(least) && length <= int(most) && (quint32(length) - least) % step == 0;
-    };
-    return within(size.width(), range.min_width, range.max_width, range.step_width) &&
-           within(size.height(), range.min_height, range.max_height, range.step_height);
-}
-
-bool hasFormat(quint32 pixelFormat)
-{
-    return std::ranges::find(kCameraPixelFormats, pixelFormat) != kCameraPixelFormats.end();
-}
-
-/// The size that the driver makes of a wish: the nearest in area of those it has, or of a range the wish within it.
-QSize fittedSize(QSize wish, int frameSizeType)
-{
-    if (frameSizeType != V4L2_FRMSIZE_TYPE_DISCRETE) {
-        const v4l2_frmsize_stepwise& range = sizeRangeOf(frameSizeType);
-        const auto onStep = [](int length, quint32 least, quint32 most, quint32 step) {
-            const quint32 within = std::clamp(quint32(std::max(length, 0)), least, most);
-            return int(least + (within - least) / step * step);
-        };
-        return {onStep(wish.width(), range.min_width, range.max_width, range.step_width),
-                onStep(wish.height(), range.min_height, range.max_height, range.step_height)};
-    }
-    const qint64 area = qint64(wish.width()) * wish.height();
-    QSize size = kFrameSizes[0];
-    for (const QSize candidate : kFrameSizes)
-        if (std::abs(qint64(candidate.width()) * candidate.height() - area) <
-            std::abs(qint64(size.width()) * size.height() - area))
-            size = candidate;
-    return size;
-}
-
-/// What the driver makes of a wish: the format when the camera has it, else MJPEG; the size as `fittedSize`.
-v4l2_pix_format fitted(v4l2_pix_format wish, int frameSizeType)
-{
-    v4l2_pix_format format{};
-    format.pixelformat = hasFormat(wish.pixelformat) ? wish.pixelformat : V4L2_PIX_FMT_MJPEG;
-    const QSize size = fittedSize(QSize(int(wish.width), int(wish.height)), frameSizeType);
-    format.width = size.width();
-    format.height = size.height();
-    format.field = V4L2_FIELD_NONE;
-    format.colorspace = V4L2_COLORSPACE_SRGB;
-    const quint32 pixels = format.width * format.height;
-    switch (format.pixelformat) {
-    case V4L2_PIX_FMT_YUYV:
-        format.bytesperline = format.width * 2;
-        format.sizeimage = pixels * 2;
-        break;
-    case V4L2_PIX_FMT_NV12:
-        format.bytesperline = format.width;
-        format.sizeimage = pixels * 3 / 2;
-        break;
-    default:
-        format.sizeimage = pixels * 2;
-    }
-    return format;
-}
 
 int failure(int error)
 {
