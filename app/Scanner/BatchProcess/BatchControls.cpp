@@ -52,7 +52,8 @@ void PixelField::setValue(std::optional<int> value)
 void PixelField::dropStrayCharacters()
 {
     static const QRegularExpression number("^(0|[1-9][0-9]*)");
-    if (const QString kept = number.match(text()).captured(); kept != text()) {
+    static const QRegularExpression digits("^[0-9]*");
+    if (const QString kept = (takesLeadingZeros ? digits : number).match(text()).captured(); kept != text()) {
         setText(kept);
         setModified(true);
     }

@@ -22,6 +22,8 @@ public:
     void setValue(std::optional<int> value);
 
     std::function<bool(int)> accepts;
+    /// Whether digits may follow a leading 0, "080" counting as 80. Otherwise a field that holds 0 takes no more.
+    bool takesLeadingZeros = false;
 
 signals:
     /// The user has entered another number. It is the value by now, if it was accepted.

@@ -52,6 +52,10 @@ SKEdgeCuttingViewController::SKEdgeCuttingViewController(SheetContext context)
     upDown_.fields = {makeBaselineField("U_T_TextField", localized("上边"), 0),
                       makeBaselineField("U_B_TextField", localized("下边"), 0)};
     upDown_.treatment = makeTreatmentGroup("upDownTreatment");
+    for (const Group* group : {&width_, &centline_, &upDown_}) {
+        for (PixelField* field : group->fields)
+            field->takesLeadingZeros = true;
+    }
 
     addGroup(width_, "widthCrop", localized("外侧边"));
     addGroup(centline_, "centlineCrop", localized("中缝"));

@@ -230,7 +230,7 @@ TEST(EdgeCutting, TreatsLeftAndRightPagesAsMirrorImages)
     click("centlineCrop");
     click("centlineTreatment1");
     enterValue("C_L_TextField", "80");
-    enterValue("C_R_TextField", "80");
+    enterValue("C_R_TextField", "080"); // Any digits, as after the 0 that the field holds at first.
     enterValue("C_R_TextField", "601");
     click("upDownCrop");
     enterValue("U_T_TextField", "48");
