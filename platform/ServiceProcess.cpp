@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -116,26 +117,37 @@ int becomeService(void* stepsAddress)
     _exit(127);
 }
 
+#if defined(__SANITIZE_THREAD__)
+// The thread sanitizer takes every clone for a fork and keeps the books of one in the child. On the parent's memory
+// those books would be the parent's: its thread would go on with the locks that it takes unseen, and the sanitizer
+// would report races that are none and miss real ones. Under it the child runs on a copy.
+constexpr int kCloneFlags = CLONE_VFORK | SIGCHLD;
+#else
+constexpr int kCloneFlags = CLONE_VM | CLONE_VFORK | SIGCHLD;
+#endif
+
 /// Starts the child as spawning does, sharing the parent's memory until exec: a fork would copy the page tables of an
 /// application that holds a session's pages, 64 to 111 ms for 1 GB, 117 to 179 ms for 2 GB, and stall its other
-/// threads for up to half of it; this takes half a millisecond as spawning did.
+/// threads for up to half of it; this takes half a millisecond as spawning did. The steps lie at the far end of the
+/// child's stack, which is shared, so that the errno comes back also from a child on a copy.
 pid_t spawn(const QStringList& command, const QStringList& environment, int socket)
 {
     const CStrings arguments(command);
     const CStrings variables(environment);
-    ChildSteps steps{getpid(), socket, arguments.get(), variables.get()};
     constexpr size_t kStackBytes = 64 << 10;
     void* const stack =
-        mmap(nullptr, kStackBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+        mmap(nullptr, kStackBytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS | MAP_STACK, -1, 0);
     pid_t pid = -1;
     int error = errno;
     if (stack != MAP_FAILED) {
+        ChildSteps* const steps =
+            std::construct_at(static_cast<ChildSteps*>(stack), getpid(), socket, arguments.get(), variables.get());
         sigset_t all;
         sigfillset(&all);
-        pthread_sigmask(SIG_SETMASK, &all, &steps.signalMask);
-        pid = clone(becomeService, static_cast<char*>(stack) + kStackBytes, CLONE_VM | CLONE_VFORK | SIGCHLD, &steps);
-        error = pid < 0 ? errno : steps.error;
-        pthread_sigmask(SIG_SETMASK, &steps.signalMask, nullptr);
+        pthread_sigmask(SIG_SETMASK, &all, &steps->signalMask);
+        pid = clone(becomeService, static_cast<char*>(stack) + kStackBytes, kCloneFlags, steps);
+        error = pid < 0 ? errno : steps->error;
+        pthread_sigmask(SIG_SETMASK, &steps->signalMask, nullptr);
         munmap(stack, kStackBytes);
     }
     if (error == 0)
