@@ -7,12 +7,14 @@
 
 #define ZX_USE_UTF8
 #include <ZXing/ReadBarcode.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -78,8 +80,12 @@ void printLinearCodes(const ZXing::ImageView& page)
 /// In a child, so that a picture which is the end of one search does not hide the codes of other kinds.
 bool runApart(const std::function<void()>& search)
 {
+    const pid_t parent = getpid();
     const pid_t child = fork();
     if (child == 0) {
+        // A search outlives a reader that is killed as the application dies, stopped or not, unless it ends with it.
+        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)
+            _exit(EXIT_FAILURE);
         setrlimit(RLIMIT_CPU, &kProcessorSecondsPerSearch);
         setrlimit(RLIMIT_CORE, &kNoCoreFile);
         search();

@@ -9,7 +9,10 @@
 #include <csignal>
 #include <ctime>
 
+#include <algorithm>
+#include <filesystem>
 #include <thread>
+#include <vector>
 
 void PrintTo(const QString& text, std::ostream* out)
 {
@@ -46,6 +49,85 @@ bool stopChild(pid_t child)
         reported = waitpid(child, &status, WUNTRACED);
     while (reported < 0 && errno == EINTR);
     return reported == child && WIFSTOPPED(status);
+}
+
+namespace {
+
+/// The processes that `parent` has started and not yet reaped, in the order they came.
+std::vector<pid_t> childrenOf(pid_t parent)
+{
+    std::vector<pid_t> children;
+    for (const QString& thread :
+         QDir(QStringLiteral("/proc/%1/task").arg(parent)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const QByteArray& child :
+             fileBytes(QStringLiteral("/proc/%1/task/%2/children").arg(parent).arg(thread)).split(' ')) {
+            if (const pid_t pid = child.toInt(); pid > 0)
+                children.push_back(pid);
+        }
+    }
+    return children;
+}
+
+bool hasStopped(pid_t process)
+{
+    const QByteArray fields = fileBytes(QStringLiteral("/proc/%1/stat").arg(process));
+    return fields.mid(fields.lastIndexOf(')') + 2, 1) == "T";
+}
+
+/// Stops a process that is not a child of this one; false where it ended before it stopped.
+bool stopOther(pid_t process)
+{
+    return kill(process, SIGSTOP) == 0 && waitUntil([process] { return hasStopped(process) || hasEnded(process); }) &&
+           !hasEnded(process);
+}
+
+/// The first child of `parent` for which `holds` holds, once there is one; 0 where none came.
+pid_t firstChild(pid_t parent, const std::function<bool(pid_t)>& holds)
+{
+    pid_t found = 0;
+    const bool isFound = waitUntil([&] {
+        const std::vector<pid_t> children = childrenOf(parent);
+        return !children.empty() && holds(found = children.front());
+    });
+    return isFound ? found : 0;
+}
+
+/// Before its exec the helper could not have asked for anything yet.
+bool runsAProgramOfItsOwn(pid_t child)
+{
+    std::error_code error;
+    const std::filesystem::path program =
+        std::filesystem::read_symlink(QStringLiteral("/proc/%1/exe").arg(child).toStdString(), error);
+    return !error && program != std::filesystem::read_symlink("/proc/self/exe", error);
+}
+
+} // namespace
+
+bool aCrashEndsTheHelper(const std::function<void()>& startHelper, bool isStopped,
+                         const std::function<bool(pid_t)>& isChildReady)
+{
+    const pid_t application = fork();
+    if (application == 0) {
+        startHelper();
+        _exit(0);
+    }
+    std::vector<pid_t> helpers{firstChild(application, runsAProgramOfItsOwn)};
+    if (helpers.front() > 0 && isChildReady)
+        helpers.push_back(
+            firstChild(helpers.front(), [&](pid_t child) { return isChildReady(child) && stopOther(child); }));
+    if (helpers.front() > 0 && isStopped) {
+        EXPECT_TRUE(stopOther(helpers.front()));
+    }
+    kill(application, SIGKILL);
+    waitpid(application, nullptr, 0);
+    const bool haveCome = std::ranges::count(helpers, 0) == 0;
+    EXPECT_TRUE(haveCome) << "a helper did not come";
+    const bool areGone = waitUntil([&] { return std::ranges::all_of(helpers, hasEnded); }, std::chrono::seconds(5));
+    for (const pid_t helper : helpers) {
+        if (helper > 0 && !hasEnded(helper))
+            kill(helper, SIGKILL);
+    }
+    return haveCome && areGone;
 }
 
 QByteArray fileBytes(const QString& path)

@@ -27,6 +27,13 @@ namespace skrim::test {
 /// never.
 bool hasEnded(pid_t process);
 
+/// Runs `startHelper`, which starts a helper program and waits for it, in a child process of this one that stands for
+/// the application, and kills the application once the helper runs its program: with the helper stopped, where
+/// `isStopped`, and with the first program that the helper starts in its turn stopped, once `isChildReady` holds for
+/// it, where given. True when they are all gone within five seconds; those left are killed.
+[[nodiscard]] bool aCrashEndsTheHelper(const std::function<void()>& startHelper, bool isStopped,
+                                       const std::function<bool(pid_t)>& isChildReady = {});
+
 /// The file's bytes; empty when it cannot be read.
 QByteArray fileBytes(const QString& path);
 

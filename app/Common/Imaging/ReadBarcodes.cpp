@@ -1,5 +1,6 @@
 #include "app/Common/Imaging/ReadBarcodes.h"
 
+#include "platform/HelperProgram.h"
 #include "platform/Installation.h"
 #include "platform/Log.h"
 
@@ -29,6 +30,7 @@ Barcodes readBarcodes(const QImage& page)
 {
     const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
     QProcess reader;
+    endWithStarter(reader);
     reader.start(programPath("SkrimBarcodeReader"), {QString::number(grey.width()), QString::number(grey.height())});
     if (!reader.waitForStarted(kPatienceMs)) {
         logError("cannot start the barcode reader: %@", reader.errorString());

@@ -2,6 +2,7 @@
 
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Managers/Application/SKApplication.h"
+#include "platform/HelperProgram.h"
 #include "platform/Installation.h"
 #include "platform/Log.h"
 #include "platform/SafeFile.h"
@@ -74,6 +75,7 @@ void makeFormulaDocument(const QStringList& formulas, const QString& savePath, Q
         return finish(document->status());
 
     auto* converter = new QProcess(context);
+    endWithStarter(*converter);
     QObject::connect(converter, &QProcess::started, context, [converter, formulas] {
         converter->write(documentTree(formulas));
         converter->closeWriteChannel();

@@ -1,10 +1,12 @@
 #include "app/Managers/Formula/FormulaQueue.h"
 #include "app/Common/Foundation/AppFolders.h"
+#include "app/Managers/Formula/FormulaDocument.h"
 #include "app/Managers/Network/SKNetwork.h"
 #include "protocol/OcrStorageFormat.h"
 #include "tests/app/Managers/Network/MakerServer.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QScopeGuard>
 #include <bit>
 
@@ -163,6 +165,26 @@ TEST_F(Formulas, MegabytesOfFormulasFailWithinHalfAGigabyte)
     ASSERT_TRUE(waitUntil([&] { return task->hasEnded(); }, std::chrono::minutes(3)));
     EXPECT_EQ(task->state, TaskState::Failed);
     EXPECT_EQ(fileBytes(task->savePath), "older");
+}
+
+/// A conversion that goes on for long, or is stopped, ends with the application when it dies, as by a kill or a fault.
+TEST(FormulaDocument, ACrashLeavesNoConverterBehind)
+{
+    const auto restorePath = qScopeGuard([path = qgetenv("PATH")] { qputenv("PATH", path); });
+    const QString programs = appTempDirectory();
+    qputenv("PATH", programs.toUtf8());
+    makeFile(programs + "/pandoc", "#!/bin/sh\nexec /bin/sleep 600\n");
+    QFile::setPermissions(programs + "/pandoc", QFile::ReadOwner | QFile::ExeOwner);
+    for (const bool isStopped : {false, true}) {
+        SCOPED_TRACE(isStopped ? "stopped" : "converting");
+        EXPECT_TRUE(aCrashEndsTheHelper(
+            [] {
+                QObject context;
+                makeFormulaDocument({"x"}, appWorkDirectory() + "/formulas.docx", &context, [](const Status&) {});
+                QEventLoop().exec();
+            },
+            isStopped));
+    }
 }
 
 } // namespace

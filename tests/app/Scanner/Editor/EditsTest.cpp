@@ -669,6 +669,20 @@ TEST(Barcodes, APictureThatCrashesTheReaderStillGetsAnAnswer)
     EXPECT_TRUE(readBarcodes(markedPage()).isComplete);
 }
 
+/// The reader, stopped with the search that it runs apart, ends with the application when it dies, as by a kill or a
+/// fault, and so does the search.
+TEST(Barcodes, ACrashLeavesNoStoppedReaderBehind)
+{
+    QImage noise(4000, 3000, QImage::Format_Grayscale8);
+    std::minstd_rand random(5);
+    std::generate_n(noise.bits(), noise.sizeInBytes(), [&] { return uchar(random()); });
+    // A search limits its processor time first thing after asking to end with the reader.
+    const auto isSearching = [](pid_t search) {
+        return fileBytes(QStringLiteral("/proc/%1/limits").arg(search)).simplified().contains("Max cpu time 20 ");
+    };
+    EXPECT_TRUE(aCrashEndsTheHelper([&noise] { (void)readBarcodes(noise); }, true, isSearching));
+}
+
 TEST(Barcodes, TheReaderRefusesASizeThatNoPageHasBeforeItHoldsAByte)
 {
     for (const QStringList& sizes :
