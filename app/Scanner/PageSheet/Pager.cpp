@@ -76,13 +76,19 @@ void Pager::refresh()
     }
 }
 
-/// Return in the field turns the page; it must not also start the sheet's work. The field keeps the keyboard, with
-/// its number chosen for the next one: were it to let go, a second Return would run the sheet over every page.
+/// Return in the field turns the page; it must not also start the sheet's work. A plain one leaves the keyboard with
+/// the field, its number chosen for the next one. One with a modifier, as Shift, Ctrl or the keypad's Enter, ends the
+/// editing: the keyboard goes to the pager itself. Were it to go to the sheet, a second Return would run the sheet
+/// over every page, so the pager takes the Returns that come while it has the keyboard, and hands on the rest, as the
+/// arrow keys that turn the pages.
 void Pager::keyPressEvent(QKeyEvent* event)
 {
-    if (page_->hasFocus() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (isReturn && page_->hasFocus() && event->modifiers() != Qt::NoModifier)
+        setFocus();
+    else if (isReturn && page_->hasFocus())
         page_->selectAll();
-    else
+    else if (!isReturn || !hasFocus())
         event->ignore();
 }
 

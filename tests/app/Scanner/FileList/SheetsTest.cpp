@@ -295,6 +295,41 @@ TEST(PageSheet, PagesByKeysButtonsAndNumberAndCannotBeClosedDuringARun)
     EXPECT_FALSE(findShown<PageSheet>());
 }
 
+/// A Return with a modifier ends the editing: the number is taken and the field lets go of the keyboard, but neither
+/// that Return nor any that follow runs the sheet; the arrow keys go on turning the pages.
+TEST(PageSheet, AReturnWithAModifierEndsTheEditingOfThePageFieldAndRunsNothing)
+{
+    FileListApp app;
+    app.importPages(5);
+    const QPointer sheet = new LookingSheet({&app.screen(), app.list().entries()});
+    sheet->open();
+    const auto shows = [&](int number) { return waitUntil([&] { return sheet->shownNumber() == number; }); };
+    auto* field = findShown<QLineEdit>("page");
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } returns[] = {{Qt::Key_Return, Qt::ShiftModifier},
+                   {Qt::Key_Return, Qt::ControlModifier},
+                   {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& [key, modifiers] : returns) {
+        SCOPED_TRACE(testing::Message() << "key " << key << " with modifiers " << modifiers.toInt());
+        typeInto(field, "4");
+        pressKey(sheet, key, modifiers);
+        EXPECT_TRUE(shows(4));
+        EXPECT_NE(QApplication::focusWidget(), field);
+        pressKey(sheet, Qt::Key_2);
+        EXPECT_EQ(field->text(), "4");
+        pressKey(sheet, key, modifiers);
+        pressKey(sheet, Qt::Key_Return);
+        pressKey(sheet, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_FALSE(sheet->isRunning());
+        pressKey(sheet, Qt::Key_Left);
+        EXPECT_TRUE(shows(3));
+    }
+    click("cancel");
+    EXPECT_FALSE(findShown<PageSheet>());
+}
+
 TEST(PageSheet, ALongCaptionIsShortenedInTheMiddleAndLeavesTheSheetItsWidth)
 {
     FileListApp app;
