@@ -56,6 +56,8 @@ void AppDelegate::startManagers()
     SKApplication::sharedApplication().loadDeviceStillResolution();
     connect(&SKFileManager::sharedFileManager(), &SKFileManager::failed, &failures_, &FailureReporter::report);
     SKUVCManager& session = SKUVCManager::sharedUVCManager();
+    // A clock put back to the second of an earlier run would give new stills the names that the journal has for its.
+    session.passOverStills(SKFileManager::sharedFileManager().knownStills());
     connect(&session, &SKUVCManager::stillPairLost, &failures_, &FailureReporter::report);
     session.startReachability();
     SKNetwork::resendUnconfirmedEmail(this);

@@ -32,6 +32,8 @@ public:
 
     /// Connects the device that this application expects, now or whenever it appears.
     void startReachability();
+    /// Original stills that the store's journal names: no still pair of this run is given the name of one.
+    void passOverStills(const QSet<QString>& namedOriginals) { stills_.passOver(namedOriginals); }
     /// The same for a device with these ids. While one is connected this only remembers them.
     void connectingDevice(int VID, int PID);
     /// The product id to connect. A device of type 132 whose camera calls itself a QK90 is one of type 153.

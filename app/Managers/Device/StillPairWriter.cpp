@@ -5,6 +5,7 @@
 #include "platform/SafeFile.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 
 namespace skrim {
@@ -58,12 +59,22 @@ void StillPairWriter::afterWaitingPairs(std::function<void()> function)
     queue_.post([this, function = std::move(function)] { postToMainThread(self_, function); });
 }
 
-/// The prefix repeats when the clock is put back, and an earlier run's stills may not have become pages yet.
+void StillPairWriter::passOver(const QSet<QString>& namedOriginals)
+{
+    QSet<QString> cleaned;
+    for (const QString& original : namedOriginals)
+        cleaned << QDir::cleanPath(original);
+    queue_.post([this, cleaned = std::move(cleaned)]() mutable { namedOriginals_ = std::move(cleaned); });
+}
+
+/// The prefix repeats when the clock is put back, and an earlier run's stills may not have become pages yet, or may be
+/// named by a journal.
 QString StillPairWriter::nextFreePrefixName()
 {
     for (;; ++receivedCount_) {
         QString name = formatText("%@_%d", prefix_, receivedCount_);
-        if (!QFileInfo::exists(originalPathOf(name)) && !QFileInfo::exists(laserPathOf(name)) &&
+        if (!namedOriginals_.contains(QDir::cleanPath(originalPathOf(name))) &&
+            !QFileInfo::exists(originalPathOf(name)) && !QFileInfo::exists(laserPathOf(name)) &&
             !QFileInfo(captureRecordPathOf(name)).isSymLink() && !QFileInfo::exists(captureRecordPathOf(name)))
             return name;
     }

@@ -22,6 +22,11 @@ public:
     /// Runs a function on the main thread, after the signals of the pairs handed in so far.
     void afterWaitingPairs(std::function<void()> function);
 
+    /// Original stills that a journal names, whose files may be gone, as those of a restore that was declined: after a
+    /// crash, a new pair under such a name would be taken for the one given up, and not offered. The pairs handed in
+    /// from now on take none of them.
+    void passOver(const QSet<QString>& namedOriginals);
+
 signals:
     /// Each is followed by either `written` or `failed`.
     void pending();
@@ -36,6 +41,7 @@ private:
     const QPointer<QObject> self_{this};
     const QString prefix_;
     int receivedCount_ = 0;
+    QSet<QString> namedOriginals_; ///< The queue's thread alone uses it.
     WorkQueue queue_{"still pairs"};
 };
 

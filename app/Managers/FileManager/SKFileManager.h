@@ -118,6 +118,10 @@ public:
     /// For a relaunch: the stills that are used up go, and then the journals, but the rest of the home folder stays.
     void deleteJournalsAndUsedStills();
 
+    /// The original stills that the journal names, of this run and the earlier ones whose journals it carries on,
+    /// those whose files are gone too. Main thread.
+    const QSet<QString>& knownStills() const { return knownStills_; }
+
 signals:
     void processing(const skrim::ImageModelPtr& capture);
     /// Once for each queued capture, whether or not it became a page.

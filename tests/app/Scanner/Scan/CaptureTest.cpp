@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListView>
@@ -113,6 +114,32 @@ TEST(Scanning, EachShotKeepsItsEntriesBesideItsStillsForARestoreThatNoJournalHel
     const QString second = app.entries().back()->originalImagePath;
     const QJsonObject record = QJsonDocument::fromJson(fileBytes(captureRecordOf(second))).object();
     EXPECT_EQ(record.value("pageFolder").toString(), QFileInfo(page->filePath).path());
+}
+
+/// A still whose files are gone, as those of a restore that was declined, keeps its name in the journal. A clock put
+/// back to the second of that run would give a new still the same name, and after a crash before the journal has it,
+/// the restore would take it for the one given up and not offer it: no still of a later start takes such a name.
+TEST(Scanning, NoStillTakesANameThatTheJournalGivesToAStillThatIsGone)
+{
+    QString given;
+    {
+        ScanningApp app;
+        app.scan();
+        given = app.entries().front()->originalImagePath;
+        given.replace("_0_o.jpg", "_1_o.jpg");
+        SKFileManager::sharedFileManager().waitUntilJournaled();
+    }
+    for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
+        QJsonObject journal = QJsonDocument::fromJson(fileBytes(appHomeDirectory() + name)).object();
+        ASSERT_TRUE(journal.contains("usedStills")) << name;
+        journal["usedStills"] = journal["usedStills"].toArray() + given;
+        makeFile(appHomeDirectory() + name, QJsonDocument(journal).toJson());
+    }
+    ScanningApp app({.application = {.continuesLastRun = true}});
+    app.scan();
+    ASSERT_EQ(app.entries().size(), 2);
+    EXPECT_NE(app.entries().back()->originalImagePath, given);
+    EXPECT_TRUE(QFileInfo::exists(app.entries().back()->originalImagePath));
 }
 
 TEST(Scanning, TenPageTurnsGiveTwentyStraightPagesAndNothingElseGivesAny)
