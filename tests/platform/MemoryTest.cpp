@@ -27,8 +27,9 @@ double residentMb()
 
 TEST(Memory, LargeBuffersThatAThreadFreedAmongSmallOnesLeaveNothingResident)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // The address checks bring an allocator of their own, which holds freed memory back to catch late uses of it.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // The address and thread checks bring allocators of their own, which hold freed memory back (the address checks
+    // to catch late uses of it) and return it to the system by their own rules.
     GTEST_SKIP() << "the system's allocator is not the one in use";
 #endif
     returnLargeFreedBuffers();
