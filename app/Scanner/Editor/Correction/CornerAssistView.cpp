@@ -61,15 +61,19 @@ void CornerAssistView::paintLines(QPainter& painter) const
     painter.drawPolygon(toView(lines_.rectPoints));
 }
 
-bool CornerAssistView::dragHandle(qsizetype index, QPointF from, QPointF to)
+SKAssistView::DragStep CornerAssistView::dragHandle(qsizetype index, QPointF from, QPointF to)
 {
+    // A side is moved by the mouse's steps, so one taken outside the view must not count: back inside, the side is
+    // under the mouse again.
     if (!isInside(to))
-        return true;
+        return DragStep::Refused;
     const qsizetype corner = index / 2;
-    if (index % 2 != 0)
-        return moveSide(corner, isUpright(corner) ? QPointF(to.x() - from.x(), 0) : QPointF(0, to.y() - from.y()));
+    if (index % 2 != 0) {
+        const QPointF shift = isUpright(corner) ? QPointF(to.x() - from.x(), 0) : QPointF(0, to.y() - from.y());
+        return moveSide(corner, shift) ? DragStep::Taken : DragStep::Ended;
+    }
     lines_.rectPoints[corner] = toStill(to);
-    return true;
+    return DragStep::Taken;
 }
 
 bool CornerAssistView::moveSide(qsizetype side, QPointF shift)

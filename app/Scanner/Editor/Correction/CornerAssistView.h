@@ -12,7 +12,7 @@ public:
 protected:
     QList<Handle> handles() const override;
     void paintLines(QPainter& painter) const override;
-    bool dragHandle(qsizetype index, QPointF from, QPointF to) override;
+    DragStep dragHandle(qsizetype index, QPointF from, QPointF to) override;
     void resizeEvent(QResizeEvent*) override;
 
 private:

@@ -119,27 +119,27 @@ void LaserAssistView::paintLines(QPainter& painter) const
     painter.drawLine(toView(lines_.centLineTop), toView(lines_.centLineBottom));
 }
 
-bool LaserAssistView::dragHandle(qsizetype index, QPointF, QPointF to)
+SKAssistView::DragStep LaserAssistView::dragHandle(qsizetype index, QPointF, QPointF to)
 {
     if (editing_.target == Target::CentreLine) {
         if (to.x() < kCentreLineLimits.left() || to.x() > width() - kCentreLineLimits.right())
-            return true;
+            return DragStep::Refused;
         (index == 0 ? lines_.centLineTop : lines_.centLineBottom).setX(toStill(to).x());
         logInfo("中缝线TopPoint:%@, BottomPoint:%@", stringFromPoint(lines_.centLineTop),
                 stringFromPoint(lines_.centLineBottom));
-        return true;
+        return DragStep::Taken;
     }
     // The panel can be worked by its keys in the middle of a drag.
     if (editing_.line == LaserEditing::kNoLine || index >= controlPoints(lines_, editing_.line).size())
-        return false;
+        return DragStep::Ended;
     // The right limit itself lies outside, as the right edge of the view does.
     const QRectF limits = QRectF(rect()) - kControlPointLimits;
-    if (limits.contains(to) && to.x() < limits.right()) {
-        controlPoints(lines_, editing_.line)[index] = toStill(to);
-        lines_.curveChanged = true;
-        updateCurve(editing_.line);
-    }
-    return true;
+    if (!limits.contains(to) || to.x() >= limits.right())
+        return DragStep::Refused;
+    controlPoints(lines_, editing_.line)[index] = toStill(to);
+    lines_.curveChanged = true;
+    updateCurve(editing_.line);
+    return DragStep::Taken;
 }
 
 void LaserAssistView::mousePressEvent(QMouseEvent* event)

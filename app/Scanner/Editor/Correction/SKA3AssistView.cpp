@@ -179,11 +179,11 @@ void SKA3AssistView::movePoint(qsizetype index, QPointF point)
     controls_[edge_][index] = insideStill(point);
 }
 
-bool SKA3AssistView::dragHandle(qsizetype index, QPointF, QPointF to)
+SKAssistView::DragStep SKA3AssistView::dragHandle(qsizetype index, QPointF, QPointF to)
 {
     // The panel can be worked by its keys in the middle of a drag.
     if (edge_ < 0 || index >= controls_[edge_].size())
-        return false;
+        return DragStep::Ended;
     PointList& points = controls_[edge_];
     const QPointF target = toStill(to);
     if (isStraight(edge_) && points.size() == 3) {
@@ -206,7 +206,7 @@ bool SKA3AssistView::dragHandle(qsizetype index, QPointF, QPointF to)
     else
         updateCurve(edge_);
     store();
-    return true;
+    return DragStep::Taken;
 }
 
 void SKA3AssistView::mousePressEvent(QMouseEvent* event)

@@ -35,7 +35,7 @@ protected:
     void paintLines(QPainter& painter) const override;
     void paintHandles(QPainter& painter) const override;
     std::optional<qsizetype> handleAt(QPointF point) const override;
-    bool dragHandle(qsizetype index, QPointF from, QPointF to) override;
+    DragStep dragHandle(qsizetype index, QPointF from, QPointF to) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:

@@ -79,7 +79,10 @@ void SKAssistView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF point = event->position();
     if (dragged_) {
-        if (!dragHandle(*dragged_, std::exchange(lastMousePoint_, point), point))
+        const DragStep step = dragHandle(*dragged_, lastMousePoint_, point);
+        if (step != DragStep::Refused)
+            lastMousePoint_ = point;
+        if (step == DragStep::Ended)
             dragged_.reset();
         update();
     } else if (!event->buttons()) {

@@ -39,8 +39,14 @@ protected:
     virtual void paintHandles(QPainter& painter) const;
     /// The handle that a press at `point`, in the view, takes hold of.
     virtual std::optional<qsizetype> handleAt(QPointF point) const;
-    /// A step of the drag of one of `handles`, in the view. False ends the drag.
-    virtual bool dragHandle(qsizetype index, QPointF from, QPointF to) = 0;
+    enum class DragStep {
+        Taken,
+        /// Not taken: the next step is measured from where this one began.
+        Refused,
+        Ended,
+    };
+    /// A step of the drag of one of `handles`, in the view.
+    virtual DragStep dragHandle(qsizetype index, QPointF from, QPointF to) = 0;
 
     QPointF toView(QPointF stillPoint) const { return stillPoint * scale(); }
     QPointF toStill(QPointF viewPoint) const { return viewPoint / scale(); }

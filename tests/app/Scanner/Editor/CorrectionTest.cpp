@@ -108,6 +108,26 @@ TEST(Correction, UselessCornersAreResetOnceAndOnlyWhenThereIsRoom)
     EXPECT_EQ(view.saveLineModelConfig().rectPoints, PointList({{50, 50}, {1900, 50}, {1900, 950}, {50, 950}}));
 }
 
+TEST(Correction, ASideDraggedOutOfTheViewAndBackStaysUnderTheMouse)
+{
+    PageParamModel page;
+    page.pageRectPoints = {{500, 200}, {1500, 200}, {1500, 800}, {500, 800}};
+    CornerAssistView view(page, {2000, 1000});
+    view.resize(200, 100);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const auto send = [&](QTest::MouseAction action, Qt::MouseButton button, QPoint point) {
+        QTest::mouseEvent(action, view.windowHandle(), button, {}, point);
+    };
+    // The left side's handle, carried left, past the view's edge and back into it.
+    send(QTest::MousePress, Qt::LeftButton, {50, 50});
+    for (const QPoint point : {QPoint(30, 50), QPoint(-10, 50), QPoint(-40, 50), QPoint(20, 50)})
+        send(QTest::MouseMove, Qt::NoButton, point);
+    send(QTest::MouseRelease, Qt::LeftButton, {20, 50});
+    const PointList& corners = view.saveLineModelConfig().rectPoints;
+    EXPECT_EQ(corners, PointList({{200, 200}, {1500, 200}, {1500, 800}, {200, 800}}));
+}
+
 TEST(Correction, LaserPointsAndTheCentreLineStopShortOfTheEdges)
 {
     // Three points ask the image service for no curve. The view shows a tenth of the still.
