@@ -180,6 +180,7 @@ void CorrectionTool::preview()
 {
     if (!overlay_ || !checkAPLaserLine())
         return;
+    overlay_->finishEditing();
     setBusy(true);
     const auto job = std::make_shared<CorrectionPreview>(*context().entry, overlay_->saveLineModelConfig());
     editing().assistWithModel(
@@ -201,6 +202,7 @@ void CorrectionTool::saveChanges(SaveDone done)
         return done(false);
     if (!overlay_ || !overlay_->isAP())
         return done(true);
+    overlay_->finishEditing();
     const PageParamModel request = correctionRequest(*context().entry, overlay_->saveLineModelConfig());
     const PageEditing::Done finish = whileSaving([this, done = std::move(done)](bool saved) {
         if (saved)

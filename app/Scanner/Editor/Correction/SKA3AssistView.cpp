@@ -91,12 +91,18 @@ void SKA3AssistView::setEditing(const LaserEditing& editing)
 
 void SKA3AssistView::select(int edge)
 {
+    finishEditing();
+    edge_ = edge >= 0 && edge < kEdgeCount ? edge : -1;
+}
+
+void SKA3AssistView::finishEditing()
+{
     // An edge curve that was emptied and not finished is the page's own again.
     if (edge_ >= 0 && !isStraight(edge_) && drawn_[edge_].size() <= 2) {
         restore(edge_);
         store();
+        update();
     }
-    edge_ = edge >= 0 && edge < kEdgeCount ? edge : -1;
 }
 
 LaserLineCheck SKA3AssistView::checkLaserLine() const

@@ -26,6 +26,8 @@ public:
     LaserLineCheck checkLaserLine() const override;
     /// A correction of the edges always counts as a change.
     bool isAP() const override { return true; }
+    /// An edge curve left with too few points is the page's own again.
+    void finishEditing() override;
 
     /// The control points of an edge as they stand, in the still's pixels; a side line's middle one included.
     const PointList& curves_points(int edge) const { return controls_.at(edge); }
@@ -44,7 +46,7 @@ private:
     static QRectF markOf(QPointF centre);
 
     void select(int edge);
-    /// The page's own curve and points, for an edge curve left with too few.
+    /// The page's own curve and points.
     void restore(int edge);
     QPointF insideStill(QPointF point) const;
     void movePoint(qsizetype index, QPointF point);

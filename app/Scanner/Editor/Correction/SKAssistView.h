@@ -15,6 +15,8 @@ class SKAssistView : public QWidget {
 public:
     /// The geometry as it is now.
     const LineConfModel& saveLineModelConfig() const { return lines_; }
+    /// Before the geometry is used: shows in place of what an unfinished edit left what the page is made from.
+    virtual void finishEditing() {}
     /// Whether that differs from the page's own.
     virtual bool isAP() const { return lines_ != stored_; }
     virtual LaserLineCheck checkLaserLine() const { return LaserLineCheck::Usable; }

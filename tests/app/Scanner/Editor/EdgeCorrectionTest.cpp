@@ -182,6 +182,25 @@ TEST_F(EdgeCorrection, ADraggedEdgeFlattensItsPageAgainAlongIt)
     EXPECT_GT(moved, 20) << "the new edge should bend the rule";
 }
 
+/// An edge curve left with too few points is made from the page's own, and the overlay shows that one from then on.
+TEST_F(EdgeCorrection, AnEdgeLeftUnfinishedShowsWhatWasUsedInItsPlace)
+{
+    EditorApp app;
+    app.scan({});
+    app.press("auxiliaryBtn");
+    const LineConfModel found = editedEdges(); // NOLINT(performance-unnecessary-copy-initialization)
+    app.chooseEdge(SKA3AssistView::RightTop);
+    app.press("redrawPointButton");
+    app.clickOnPage(found.curves_points[0].front() + QPointF(0, 40));
+    auto* overlay = waitForShown<SKA3AssistView>();
+    ASSERT_EQ(overlay->curves_points(SKA3AssistView::RightTop).size(), 1);
+
+    app.press("assistPreview");
+    app.press("confirm");
+    EXPECT_EQ(overlay->curves_points(SKA3AssistView::RightTop), found.curves_points[0]);
+    EXPECT_EQ(editedEdges().curves[0], found.curves[0]);
+}
+
 TEST_F(EdgeCorrection, WithoutEdgesToCorrectItSaysThatPointsAreMissing)
 {
     EditorApp app;
