@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -205,6 +206,61 @@ TEST(Correction, ALaserLineShowsItsCurveFromFourControlPointsOn)
     };
     EXPECT_TRUE(waitUntil([&] { return redPixelsInRows(280, 310) > 100; })) << "the middle line's curve";
     EXPECT_EQ(redPixelsInRows(80, 110), 0) << "no curve through three points";
+}
+
+TEST(Correction, ThePreviewShowsTheHalvesSideBySideInProportionOrTheOneThatIsThere)
+{
+    const QTemporaryDir folder;
+    const QString left = folder.filePath("left.jpg"), right = folder.filePath("right.jpg");
+    const QString gone = folder.filePath("gone.jpg");
+    const auto page = [](QSize size, Qt::GlobalColor colour) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        return encodeJpeg(image);
+    };
+    makeFile(left, page({300, 400}, Qt::red));
+    makeFile(right, page({200, 400}, Qt::blue));
+    QWidget window;
+    window.resize(1000, 800);
+    window.show();
+
+    // Across the middle row: the runs of red ('r') and blue ('b') and of the rest ('-'), and the widths of each colour
+    // by the picture's height. Both halves are as high as the picture, the left one first, 10 pixels apart.
+    const struct {
+        QStringList paths;
+        QString runs;
+        qreal redWidth, blueWidth;
+        int gapPx;
+    } cases[] = {
+        {{left, right}, "r-b", 0.75, 0.5, 10},
+        {{left, gone}, "r", 0.75, 0, 0},
+        {{gone, right}, "b", 0, 0.5, 0},
+    };
+    for (const auto& [paths, runs, redWidth, blueWidth, gapPx] : cases) {
+        SCOPED_TRACE(runs.toStdString());
+        auto* sheet = new SKAssistPreviewController(&window, paths);
+        sheet->open();
+        const auto* picture = sheet->findChild<PagePicture*>();
+        ASSERT_TRUE(waitUntil([picture] { return !picture->image().isNull(); }));
+        const QImage shown = picture->image();
+        QString seen;
+        int red = 0, blue = 0;
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor pixel = shown.pixelColor(x, shown.height() / 2);
+            const QChar colour = pixel.red() > 180 && pixel.blue() < 80   ? u'r'
+                                 : pixel.blue() > 180 && pixel.red() < 80 ? u'b'
+                                                                          : u'-';
+            red += colour == u'r';
+            blue += colour == u'b';
+            if (seen.isEmpty() || seen.back() != colour)
+                seen += colour;
+        }
+        EXPECT_EQ(seen, runs);
+        EXPECT_NEAR(qreal(red) / shown.height(), redWidth, 0.01);
+        EXPECT_NEAR(qreal(blue) / shown.height(), blueWidth, 0.01);
+        EXPECT_NEAR(shown.width() - red - blue, gapPx, 2);
+        sheet->reject();
+    }
 }
 
 TEST(Correction, TheCentreLineAndARedrawnLaserLineRewriteBothHalves)
