@@ -103,6 +103,15 @@ TEST(Preview, ZoomsPansAndFitsAgainThroughThePopOver)
     EXPECT_EQ(preview.pictureRect(), fit);
     EXPECT_TRUE(waitUntil([] { return !findShown<SKImageDisplayOption>(); }));
 
+    // A resize takes it away at once, without folding it up, and leaves the display mode as it was.
+    click("previewBtn");
+    waitForShown<SKImageDisplayOption>();
+    const PreviewMode inForce = preview.pictureGeometry().mode();
+    app.resize({1320, 720});
+    EXPECT_FALSE(findShown<SKImageDisplayOption>());
+    EXPECT_EQ(preview.pictureGeometry().mode(), inForce);
+    app.resize({1280, 720});
+
     turnWheel(preview, 120);
     app.clickRow(1);
     EXPECT_EQ(app.previewedNumber(), 2);
