@@ -218,6 +218,18 @@ bool tabRoundTo(QWidget* widget)
     return QApplication::focusWidget() == widget;
 }
 
+void typeText(QWidget* field, const QString& text)
+{
+    for (const QChar character : text) {
+        // The test's own key events know only Latin-1; a letter beyond it comes as a keyboard of its script sends it,
+        // with its text and no key of its own.
+        if (character.unicode() < 0x100)
+            QTest::keyClick(field, char(character.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
+}
+
 void typeInto(QWidget* field, const QString& text)
 {
     const QPointer guarded = field;
@@ -228,7 +240,7 @@ void typeInto(QWidget* field, const QString& text)
         [&] { click(field); },
         [&] { pressKey(field, Qt::Key_A, Qt::ControlModifier); },
         [&] { pressKey(field, Qt::Key_Backspace); },
-        [&] { QTest::keyClicks(field, text); },
+        [&] { typeText(field, text); },
     };
     for (const std::function<void()>& step : steps) {
         if (!guarded)

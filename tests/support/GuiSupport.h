@@ -54,6 +54,9 @@ void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {}
 /// when it never does.
 [[nodiscard]] bool tabRoundTo(QWidget* widget);
 
+/// Types the text into the widget, where it has the keyboard: letters of any script.
+void typeText(QWidget* field, const QString& text);
+
 /// Clicks into a field and types over its text.
 void typeInto(QWidget* field, const QString& text);
 

@@ -2,6 +2,7 @@
 
 #include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/Foundation/Text.h"
 #include "app/Common/Theme/Theme.h"
 
 #include <QBoxLayout>
@@ -119,6 +120,18 @@ void SKTextField::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(event);
 }
 
+LatinDigitsValidator::LatinDigitsValidator(QObject* parent, QValidator* rule) : QValidator(parent), rule_(rule)
+{
+    if (rule_)
+        rule_->setParent(this);
+}
+
+QValidator::State LatinDigitsValidator::validate(QString& text, int& cursor) const
+{
+    text = withLatinDigits(text);
+    return rule_ ? rule_->validate(text, cursor) : Acceptable;
+}
+
 SKNumberFormatter::SKNumberFormatter(QLineEdit* field) : QValidator(field)
 {
     connect(field, &QLineEdit::textChanged, this, [this](const QString& text) { original_ = text; });
@@ -128,13 +141,16 @@ bool SKNumberFormatter::isPartialStringValid(const QString& proposed, const QStr
 {
     if (!std::ranges::all_of(proposed, [](QChar character) { return character.isDigit(); }))
         return false;
-    const qint64 number = proposed.toLongLong();
+    const qint64 number = withLatinDigits(proposed).toLongLong();
     return proposed.size() <= original.size() || (number > 0 && number <= max);
 }
 
 QValidator::State SKNumberFormatter::validate(QString& text, int&) const
 {
-    return isPartialStringValid(text, original_) ? Acceptable : Invalid;
+    if (!isPartialStringValid(text, original_))
+        return Invalid;
+    text = withLatinDigits(text);
+    return Acceptable;
 }
 
 SKNumberTextField::SKNumberTextField(const QString& objectName, const QString& accessibleName, int max, QWidget* parent)

@@ -55,7 +55,22 @@ public:
 /// A plain field with no behaviour of its own.
 using SKBaseTextField = QLineEdit;
 
-/// Lets through digits only, and lets a text grow only while it is a number from 1 to `max`.
+/// For a field that takes a number: the digits of any script that a keyboard types or a paste brings, as the
+/// Arabic-Indic ٣ or the Persian ۳, become the digits 0 to 9 in the field, so that they keep their value. Then `rule`,
+/// if there is one, judges the text.
+class LatinDigitsValidator : public QValidator {
+public:
+    /// Takes `rule` as its child.
+    explicit LatinDigitsValidator(QObject* parent, QValidator* rule = nullptr);
+
+    State validate(QString& text, int& cursor) const override;
+
+private:
+    QValidator* rule_;
+};
+
+/// Lets through digits only, and lets a text grow only while it is a number from 1 to `max`. Digits of other scripts
+/// are taken as their values and shown as 0 to 9.
 class SKNumberFormatter : public QValidator {
 public:
     explicit SKNumberFormatter(QLineEdit* field);

@@ -75,6 +75,15 @@ bool jn_isAllDigits(const QString& text)
     return jn_isValidateByRegex(text, R"(\d*)");
 }
 
+QString withLatinDigits(QString text)
+{
+    for (QChar& character : text) {
+        if (character.category() == QChar::Number_DecimalDigit && character.unicode() > u'9')
+            character = QChar(u'0' + character.digitValue());
+    }
+    return text;
+}
+
 bool jn_isNumeric(const QString& text)
 {
     return jn_isValidateByRegex(text.trimmed(), R"([-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?)");

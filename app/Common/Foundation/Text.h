@@ -21,6 +21,10 @@ bool jn_isEmailAddress(const QString& text);
 /// Decimal digits of any script; true for the empty text.
 bool jn_isAllDigits(const QString& text);
 
+/// The text with each decimal digit of another script (Arabic-Indic, Persian, full-width, …) written as the digit 0
+/// to 9 of the same value, as numbers are read, shown and stored here. Other characters stay as they are.
+QString withLatinDigits(QString text);
+
 /// A decimal number with optional sign, point and exponent, and only white space around it.
 bool jn_isNumeric(const QString& text);
 

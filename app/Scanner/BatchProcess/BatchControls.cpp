@@ -20,6 +20,7 @@ PixelField::PixelField(const QString& objectName, const QString& accessibleName,
     : SKTextField(objectName, accessibleName)
 {
     setMaxLength(kMostDigits);
+    setValidator(new LatinDigitsValidator(this));
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setAlignment(Qt::AlignRight);
     setMinimumWidth(kNarrowestFieldPx);

@@ -47,6 +47,7 @@ PdfQualityBox::PdfQualityBox()
     connect(quality_, &SKPopUpButton::activated, this, &PdfQualityBox::PDFLevel);
 
     customizePDFQuality_->setMaxLength(kTypedQualityDigits);
+    customizePDFQuality_->setValidator(new LatinDigitsValidator(customizePDFQuality_));
     customizePDFQuality_->setFixedWidth(kTypedQualityWidthPx);
     connect(customizePDFQuality_, &SKTextField::textEdited, this, &PdfQualityBox::typedQualityChanged);
     QHBoxLayout* typed = makeRowIn(customizeStackView_);

@@ -28,7 +28,8 @@ Pager::Pager(QWidget* parent)
 {
     page_->setFixedWidth(kFieldWidthPx);
     page_->setAlignment(Qt::AlignCenter);
-    page_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,6}"), page_));
+    page_->setValidator(
+        new LatinDigitsValidator(page_, new QRegularExpressionValidator(QRegularExpression("[0-9]{0,6}"))));
     page_->installEventFilter(this);
     pageLable_->setObjectName("pageLable");
 

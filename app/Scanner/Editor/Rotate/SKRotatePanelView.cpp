@@ -64,6 +64,7 @@ SKRotatePanelView::SKRotatePanelView(QWidget* parent)
 QWidget* SKRotatePanelView::makeAngleRow()
 {
     angleInput_->setFixedWidth(kFieldPx);
+    angleInput_->setValidator(new LatinDigitsValidator(angleInput_));
     angleInput_->setText(beforeValue_);
     auto* box = new SKAdjustmentBox(angleInput_);
     connect(box, &SKAdjustmentBox::stepped, this, &SKRotatePanelView::freeRotateAction);

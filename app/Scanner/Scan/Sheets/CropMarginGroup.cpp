@@ -56,6 +56,7 @@ void CropMarginGroup::addRow(QGridLayout* grid, const QString& objectName, const
 {
     auto* field = new SKTextField(objectName, label);
     field->setPlaceholderText("0");
+    field->setValidator(new LatinDigitsValidator(field));
     field->setText(QString::number(valuePx));
     auto* box = new SKAdjustmentBox(field);
     const int row = grid->rowCount();

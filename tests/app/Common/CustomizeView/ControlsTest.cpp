@@ -20,6 +20,7 @@
 #include <QBoxLayout>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QRegularExpressionValidator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -571,7 +572,9 @@ TEST_F(ControlsTest, AFieldTellsWhenEditingBeginsWhileItStillHoldsItsOldText)
 TEST_F(ControlsTest, NumberFieldTakesOnlyPositiveNumbersUpToItsLimit)
 {
     auto* field = add(new SKNumberTextField("field", "Field", 1000));
-    const std::pair<QString, QString> cases[] = {{"070", "70"}, {"-1.5 a", "15"}, {"1001", "100"}, {"1000", "1000"}};
+    // The Arabic-Indic and the Persian digits of an Arabic or a Persian keyboard count as the numbers they are.
+    const std::pair<QString, QString> cases[] = {{"070", "70"},  {"-1.5 a", "15"}, {"1001", "100"}, {"1000", "1000"},
+                                                 {"٣٠٠", "300"}, {"۱۰۰۱", "100"},  {"٢a٥", "25"}};
     for (const auto& [typed, kept] : cases) {
         typeInto(field, typed);
         EXPECT_EQ(field->text(), kept);
@@ -583,6 +586,20 @@ TEST_F(ControlsTest, NumberFieldTakesOnlyPositiveNumbersUpToItsLimit)
     EXPECT_EQ(field->text(), "0");
     pressKey(field, Qt::Key_Backspace);
     EXPECT_EQ(field->text(), "");
+}
+
+TEST_F(ControlsTest, AFieldForANumberShowsTheDigitsOfAnyScriptAsTheDigitsOfItsValue)
+{
+    auto* angle = add(new SKTextField("angle", "Angle"));
+    angle->setValidator(new LatinDigitsValidator(angle));
+    typeInto(angle, "-٤٥ ۹°");
+    EXPECT_EQ(angle->text(), "-45 9°");
+
+    auto* page = add(new SKTextField("page", "Page"));
+    page->setValidator(
+        new LatinDigitsValidator(page, new QRegularExpressionValidator(QRegularExpression("[0-9]{0,3}"))));
+    typeInto(page, "١x٢٣٤");
+    EXPECT_EQ(page->text(), "123");
 }
 
 TEST_F(ControlsTest, SliderJumpsToTheClickAndClampsADrag)

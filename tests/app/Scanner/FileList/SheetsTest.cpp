@@ -270,6 +270,10 @@ TEST(PageSheet, PagesByKeysButtonsAndNumberAndCannotBeClosedDuringARun)
     EXPECT_TRUE(shows(2));
     click("lastPage");
     EXPECT_TRUE(shows(5));
+    // As an Arabic keyboard types the number, then as a Latin one.
+    typeInto(findShown("page"), "٤");
+    pressKey(sheet, Qt::Key_Return);
+    EXPECT_TRUE(shows(4));
     typeInto(findShown("page"), "3");
     pressKey(sheet, Qt::Key_Return);
     EXPECT_TRUE(shows(3));
