@@ -10,7 +10,8 @@ class QScrollArea;
 /// Labels, panes and other small views without behaviour. What is made here is owned by the layout it is put into.
 namespace skrim {
 
-/// One line of plain text: a file's name is never taken for markup.
+/// One line of plain text: a file's name is never taken for markup. It starts at the edge where the interface's lines
+/// start, whatever the text's own direction.
 QLabel* makeLabel(const QString& text, theme::TextStyle style = theme::TextStyle::Body);
 
 /// Plain text that wraps, with its paths kept whole as `withPathsOnNewLines` does, its Japanese phrases as

@@ -59,6 +59,41 @@ QColor edgeColour(QWidget* widget, int inset)
         widget->mapTo(widget->window(), QPoint(inset, widget->height() / 2)));
 }
 
+/// The first and the last column in which the widget paints anything but the colour of its top left pixel.
+std::pair<int, int> inkColumns(QWidget* widget)
+{
+    const QImage picture = widget->grab().toImage();
+    const QColor ground = picture.pixelColor(0, 0);
+    std::pair<int, int> columns{picture.width(), -1};
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixelColor(x, y) != ground)
+                columns = {std::min(columns.first, x), std::max(columns.second, x)};
+        }
+    }
+    return columns;
+}
+
+TEST_F(ControlsTest, ALabelStartsWhereTheInterfaceStartsWhateverTheDirectionOfItsText)
+{
+    constexpr int kWidthPx = 300;
+    for (const QString language : {"en", "ar"}) {
+        theme::apply(language);
+        for (const QString& text : {QStringLiteral("DPI"), QStringLiteral("الدقة"), QStringLiteral("image00001.jpg")}) {
+            for (QLabel* label : {makeLabel(text, theme::TextStyle::Title), makeParagraph(text)}) {
+                add(label)->setFixedWidth(kWidthPx);
+                const auto [left, right] = inkColumns(label);
+                if (language == "ar")
+                    EXPECT_GT(left, kWidthPx / 2) << text.toStdString();
+                else
+                    EXPECT_LT(right, kWidthPx / 2) << text.toStdString();
+                delete label;
+            }
+        }
+    }
+    theme::apply("en");
+}
+
 TEST_F(ControlsTest, ASoftDisabledButtonIsDimmedAndDoesNothing)
 {
     auto* button = add(new SKButton(SKButton::Style::Text, "next", "Next"));
