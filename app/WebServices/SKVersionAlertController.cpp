@@ -30,7 +30,7 @@ QString headline(const VersionOffer& offer)
 QLayout* makeBody(const VersionOffer& offer)
 {
     QLabel* notes = makeParagraph(offer.message, TextStyle::Secondary);
-    notes->setAlignment(Qt::AlignTop);
+    notes->setAlignment((notes->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(kSpacing);
     texts->addWidget(makeParagraph(headline(offer), TextStyle::Strong));

@@ -45,7 +45,7 @@ SKRenameViewController::SKRenameViewController(SheetContext context, bool isRena
     digit_ = makeNumberField("digit", localized("位数"), kMostDigits, first.digit);
 
     examples_->setObjectName("examples");
-    examples_->setAlignment(Qt::AlignTop);
+    examples_->setAlignment((examples_->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
     examples_->setMargin(kSpacing * 3 / 2);
     examples_->setFixedSize(kExamplesWidthPx,
                             int(kExampleCount + 1) * examples_->fontMetrics().lineSpacing() + 4 * kSpacing);

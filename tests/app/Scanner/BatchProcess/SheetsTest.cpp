@@ -411,6 +411,24 @@ TEST(Rename, NumbersTheTickedPagesAndPassesOverANameThatIsTaken)
     EXPECT_TRUE(app.changedRows().isEmpty());
 }
 
+/// The names, which read left to right, stand at the start of their box in Arabic as well: at its right.
+TEST(Rename, TheNewNamesStartAtTheRightOfTheirBoxInArabic)
+{
+    BatchApp app(textPages(2), {.language = "ar"});
+    app.openSheet("renameButton");
+    auto* examples = waitForShown<QLabel>("examples");
+    ASSERT_TRUE(examples->text().contains(".jpg"));
+    const QImage shown = examples->grab().toImage();
+    const QColor ground = shown.pixelColor(0, 0);
+    int leftmostInkPx = shown.width();
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < leftmostInkPx; ++x)
+            leftmostInkPx = shown.pixelColor(x, y) != ground ? x : leftmostInkPx;
+    }
+    EXPECT_GT(leftmostInkPx, shown.width() / 4);
+    click("cancel");
+}
+
 TEST(Rename, TheScanningScreenEditsTheRuleOfNewScans)
 {
     for (const char* language : {"en", "zh-Hans"}) {
