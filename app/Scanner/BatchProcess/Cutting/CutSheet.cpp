@@ -10,6 +10,7 @@
 #include "app/Scanner/PageSheet/Pager.h"
 
 #include <QBoxLayout>
+#include <QGuiApplication>
 
 namespace skrim {
 
@@ -19,11 +20,15 @@ CutSheet::CutSheet(const QString& title, QString completionText, SheetContext co
       baselineNotice_(new NoticeView("baselineNotice"))
 {
     auto* view = new QWidget;
+    // The two pages stand as they lie in the book, which a right-to-left language does not mirror; what each page's
+    // panel says follows the language.
+    view->setLayoutDirection(Qt::LeftToRight);
     auto* row = new QHBoxLayout(view);
     row->setContentsMargins({});
     row->setSpacing(theme::kSpacing);
     for (qsizetype i = 0; i < sides.size(); ++i) {
         auto* panel = new CutPanel(sides[i]);
+        panel->setLayoutDirection(QGuiApplication::layoutDirection());
         connect(panel, &CutPanel::cursorDragged, this, [=, this](Qt::Edge edge, int px) { dragBaseline(i, edge, px); });
         connect(panel, &CutPanel::cursorReleased, this, &CutSheet::noteThatTheBaselineIsShared);
         connect(panel, &CutPanel::boxDragged, this, [=, this](QMargins insets) {

@@ -251,6 +251,19 @@ TEST(EdgeCutting, TreatsLeftAndRightPagesAsMirrorImages)
     EXPECT_TRUE(comesFrom(app.page(3), {569, 400}, narrow, {649, 400}));
 }
 
+/// A book that reads left to right keeps its left page on the left in Arabic, where the sheet around it mirrors.
+TEST(EdgeCutting, ShowsTheLeftPageOnTheLeftInARightToLeftLanguage)
+{
+    BatchApp app(maps({kSize, kSize}), {.language = "ar"});
+    app.makePair(0);
+    app.openSheet("edgeCuttingButton");
+    const QWidget* left = waitForShown("leftView");
+    const QWidget* right = waitForShown("rightView");
+    EXPECT_LT(left->mapToGlobal(QPoint()).x(), right->mapToGlobal(QPoint()).x());
+    EXPECT_TRUE(left->isRightToLeft()) << "its caption reads as the language does";
+    click("cancel");
+}
+
 TEST(EdgeCutting, NeedsAPairAndSkipsPairsWhole)
 {
     BatchApp app(maps({kSize, kSize, kSize, {1000, 200}}));
