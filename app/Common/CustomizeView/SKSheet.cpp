@@ -117,9 +117,19 @@ void SKSheet::lieOver(QWidget* window)
     connect(this, &QObject::destroyed, scrim, &QObject::deleteLater);
 
     if (!testAttribute(Qt::WA_Resized))
-        adjustSize();
+        resize(fittedSize(window));
     centreOverParent();
     window->installEventFilter(this);
+}
+
+QSize SKSheet::fittedSize(const QWidget* window) const
+{
+    // The toolkit's own adjustment holds a window to two thirds of its screen, which on a screen 720 pixels high,
+    // or 1440 at twice the density, squeezed a sheet's rows until their fields were cut.
+    QSize size = sizeHint();
+    if (layout()->hasHeightForWidth())
+        size.setHeight(layout()->totalHeightForWidth(size.width()));
+    return size.boundedTo(window->screen()->availableGeometry().size());
 }
 
 void SKSheet::centreOverParent()

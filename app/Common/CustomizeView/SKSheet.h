@@ -49,6 +49,8 @@ private:
     QWidget* makeTitleBand();
     QLayout* makeButtonRow();
     void lieOver(QWidget* window);
+    /// The size the content asks for, within the screen's room.
+    QSize fittedSize(const QWidget* window) const;
     void centreOverParent();
     void putButtonsLastInTabOrder();
     /// The keys belong to the dialog that lies over the sheet, or else to the sheet.

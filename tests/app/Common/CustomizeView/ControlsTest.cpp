@@ -1017,6 +1017,28 @@ TEST_F(ControlsTest, TabReachesASheetsContentBeforeItsButtons)
     }
 }
 
+/// A sheet takes the height that its wrapped lines ask for as long as the screen has it, beyond two thirds of the
+/// screen too: a screen 720 pixels high has no more than that.
+TEST_F(ControlsTest, ASheetTakesTheHeightItsLinesAskForWhileTheScreenHasIt)
+{
+    auto* sheet = new SKSheet("Options", &window);
+    const int screenPx = window.screen()->availableGeometry().height();
+    const QString note = QString("Each page keeps its margins unless a box of its own was drawn on it. ").repeated(3);
+    QList<QLabel*> notes;
+    const auto askedPx = [sheet] { return sheet->layout()->totalHeightForWidth(sheet->sizeHint().width()); };
+    while (askedPx() < screenPx * 5 / 6) {
+        notes << makeParagraph(note);
+        sheet->contentLayout()->addWidget(notes.last());
+        sheet->contentLayout()->addWidget(new SKTextField(QString("field%1").arg(notes.size()), "Field"));
+        sheet->layout()->invalidate();
+    }
+    sheet->open();
+    EXPECT_LE(sheet->height(), screenPx);
+    for (const QLabel* shown : notes)
+        EXPECT_GE(shown->height(), shown->heightForWidth(shown->width()));
+    sheet->reject();
+}
+
 TEST_F(ControlsTest, TheKeysGoBackToASheetWhenTheWindowBehindItIsClicked)
 {
     const QPointer lower = new SKSheet("Export", &window);
