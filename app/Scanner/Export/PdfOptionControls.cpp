@@ -51,6 +51,8 @@ PdfQualityBox::PdfQualityBox()
     customizePDFQuality_->setFixedWidth(kTypedQualityWidthPx);
     connect(customizePDFQuality_, &SKTextField::textEdited, this, &PdfQualityBox::typedQualityChanged);
     QHBoxLayout* typed = makeRowIn(customizeStackView_);
+    // The number and its sign read as "75%" does in a line of text, left to right in Arabic as well.
+    customizeStackView_->setLayoutDirection(Qt::LeftToRight);
     typed->addWidget(customizePDFQuality_);
     typed->addWidget(makeLabel("%"));
 

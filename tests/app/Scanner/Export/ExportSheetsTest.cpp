@@ -128,6 +128,23 @@ TEST_F(ExportSheets, PdfOnChosenPaperInTheReviewedOrder)
         EXPECT_TRUE(looks(renderPdf(pdf, ++page), {421, 297}, colour)) << page;
 }
 
+/// In Arabic a quality is typed as an Arabic keyboard types it and shown as the other numbers are, its sign after it.
+TEST_F(ExportSheets, ATypedQualityInArabicReadsAsTheNumberWithItsSignAfterIt)
+{
+    useLanguage("ar");
+    open<SKPDFViewController>();
+    pick("PDFQuality", 3);
+    auto* field = waitForShown<QLineEdit>("customizePDFQuality");
+    typeInto(field, "٨٠");
+    EXPECT_EQ(field->text(), "80");
+    QLabel* sign = nullptr;
+    for (QLabel* label : field->parentWidget()->findChildren<QLabel*>())
+        sign = label->text() == "%" ? label : sign;
+    ASSERT_TRUE(sign);
+    EXPECT_GT(sign->mapToGlobal(QPoint()).x(), field->mapToGlobal(QPoint(field->width(), 0)).x());
+    click("cancel");
+}
+
 TEST_F(ExportSheets, TheTypedQualityIsKeptForTheNextSheet)
 {
     QPointer sheet = open<SKPDFViewController>();
