@@ -43,10 +43,10 @@ QRect rowRect(int row)
 
 int numberInThumbnail(const SKImageModel& entry, int row)
 {
-    QRect box = RowLayout::of(FileListType::Thumbnails, entry, rowRect(row)).thumbnail;
+    const auto* view = findShown<FileListView>();
+    QRect box = RowLayout::of(FileListType::Thumbnails, entry, rowRect(row), view->layoutDirection()).thumbnail;
     const int spare = box.height() - box.width() * entry.pixelHeight / entry.pixelWidth;
-    return numberOfPage(
-        findShown<FileListView>()->viewport()->grab(box.adjusted(0, spare / 2, 0, -spare / 2)).toImage());
+    return numberOfPage(view->viewport()->grab(box.adjusted(0, spare / 2, 0, -spare / 2)).toImage());
 }
 
 TEST(FileList, ListsAFolderInNaturalOrderAndSelectsByClicksAndKeys)
