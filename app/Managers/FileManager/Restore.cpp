@@ -482,6 +482,21 @@ void removeStaleTemporaryFilesAround(const ImageModels& entries)
     std::ranges::for_each(std::as_const(folders), removeStaleTemporaryFiles);
 }
 
+/// The reset folder holds scratch alone: the outputs of corrections, the editors' copies, and re-scans until they take
+/// their places. What a run that did not quit left there goes, but a re-scan that its plan could not put in place
+/// stays, for the next start to try again.
+void clearResetFolder(const ImageModels& entries, const FilePlan& plan)
+{
+    QSet<QString> notInPlace;
+    for (const auto& [row, page] : plan.replacements) {
+        if (const ImageModelPtr listed = entries.value(row); !listed || listed->UUID != page.UUID)
+            notInPlace << QDir::cleanPath(page.filePath);
+    }
+    const auto isNeeded = [&](const QString& path) { return notInPlace.contains(QDir::cleanPath(path)); };
+    if (const Status emptied = emptyFolder(appResetDirectory(), isNeeded); !emptied)
+        logWarning("cannot empty the reset folder: %@", emptied.reason());
+}
+
 } // namespace
 
 RestoredList RestoredList::recover(TaskJournal& journal)
@@ -499,6 +514,7 @@ RestoredList RestoredList::recover(TaskJournal& journal)
     if (!newest.plan.isEmpty())
         finishPlan(list.entries, newest.plan,
                    [&](const FilePlan& plan) { return journal.recordNow(list.snapshot(plan)); });
+    clearResetFolder(list.entries, newest.plan);
     removeStaleTemporaryFilesAround(list.entries);
     list.dpiOfRun = dpiOfEntries(list.entries);
     for (const StillLeftBehind& still : stillsLeftBehind(list, journal.foundJournal()))

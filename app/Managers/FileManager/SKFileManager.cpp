@@ -92,7 +92,7 @@ SKFileManager::SKFileManager(const PageProcessor& processor)
     unreadableStills_ = std::exchange(restorable_.unreadableStills, {});
     lostPages_ = std::exchange(restorable_.lostPages, {});
     pagesWithoutTheirOther_ = std::exchange(restorable_.pagesWithoutTheirOther, {});
-    for (const QString& folder : {appHomeDirectory(), appTempDirectory(), appWorkDirectory(), appResetDirectory()})
+    for (const QString& folder : {appHomeDirectory(), appTempDirectory(), appWorkDirectory()})
         removeStaleTemporaryFiles(folder);
 
     connect(&imageList_, &DocumentList::changed, this, &SKFileManager::recordSoon);

@@ -342,6 +342,41 @@ TEST_F(Restore, AnUnansweredOfferOutlivesTheRunAndADeclinedOneDoesNot)
     EXPECT_FALSE(store->hasPendingTasks());
 }
 
+TEST_F(Restore, ScratchLeftByARunThatEndedWithoutAQuitGoesAtTheNextStartButARescanThatIsNotInPlaceYetStays)
+{
+    const auto resetFolder = [] {
+        return QDir(appResetDirectory()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    };
+    scan(capture(1));
+    const ImageModelPtr rescan = capture(5);
+    ASSERT_TRUE(store->replaceNewImageModel(rescan, 0));
+    store->appendingXPCQueueWithModel(rescan);
+    waitUntilIdle(*store);
+    // What a correction or an editor that was at work when the run ended leaves behind.
+    makeFile(appRandomResetPath(), numberedJpeg(7));
+    makeFile(appResetDirectory() + "/editor_reset.jpg", numberedJpeg(8));
+    // The plan of the re-scan reaches the journal, and then the disk takes nothing more: the re-scan is still in the
+    // reset folder, and only the plan says where it goes.
+    setFileFaultHook([&](FileOperation, const QString&) {
+        return fileBytes(appHomeDirectory() + "/before_pro.json").contains("\"replacements\":[{") ? ENOSPC : 0;
+    });
+    EXPECT_FALSE(store->commitRescan(rescan));
+    store.reset();
+
+    // A start on a full disk can neither put the re-scan in place nor journal that it has not.
+    setFileFaultHook(
+        [](FileOperation operation, const QString&) { return operation == FileOperation::Remove ? 0 : ENOSPC; });
+    restart();
+    store.reset();
+    setFileFaultHook({});
+    EXPECT_EQ(resetFolder(), QStringList{"image00001.jpg"});
+
+    restore();
+    EXPECT_EQ(listed(), "image00001=5");
+    EXPECT_EQ(onDisk(), "image00001=5");
+    EXPECT_EQ(resetFolder(), QStringList());
+}
+
 TEST_F(Restore, NoStillThatWasUsedUpIsOfferedAgainThoughItIsAheadOfTheJournal)
 {
     scan(capture(1));
