@@ -123,7 +123,9 @@ void SKCV_ColorFilterBase::calculate_gray_img_hist(const cv::Mat& gray, std::vec
     constexpr int kLevels = 256;
     CV_Assert(bins >= kLevels);
     cv::Mat counts;
-    cv::calcHist(std::vector{gray}, {0}, cv::noArray(), counts, {bins}, {0, kLevels});
+    // The bins span [0, 255): white is not counted.
+    constexpr float kTop = 255;
+    cv::calcHist(std::vector{gray}, {0}, cv::noArray(), counts, {bins}, {0, kTop});
     counts.rowRange(0, kLevels).convertTo(counts, CV_32S);
     hist.assign(counts.begin<int>(), counts.end<int>());
 }

@@ -33,7 +33,7 @@ public:
     /// Raises the saturation by a positive `increment`, lowers it by a negative one. Works in place if `dst` is `src`.
     static void saturaten_in_rgb_channel(const cv::Mat& src, cv::Mat& dst, float increment);
 
-    /// The first 256 of `bins` (at least 256) counts.
+    /// The first 256 of `bins` (at least 256) counts of equal bins over [0, 255), so that white is not counted.
     static void calculate_gray_img_hist(const cv::Mat& gray, std::vector<int>& hist, int bins);
 
     /// Tells the variants of one filter apart.

@@ -125,6 +125,22 @@ TEST(FilterSteps, TheHistogramsCountEveryPixelOfEveryStrip)
     }
 }
 
+TEST(FilterSteps, TheGreyHistogramSpansZeroTo255WithoutTheWhite)
+{
+    // The bins divide [0, 255) evenly, so white falls outside them; of a finer histogram only the first 256 are kept.
+    const cv::Mat_<uchar> grey({1, 5}, {0, 127, 128, 254, 255});
+    std::vector<int> hist{7};
+    SKCV_ColorFilterBase::calculate_gray_img_hist(grey, hist, 256);
+    std::vector<int> expected(256);
+    expected[0] = expected[127] = expected[128] = expected[254] = 1;
+    EXPECT_EQ(hist, expected);
+
+    SKCV_ColorFilterBase::calculate_gray_img_hist(grey, hist, 510);
+    expected.assign(256, 0);
+    expected[0] = expected[254] = 1;
+    EXPECT_EQ(hist, expected);
+}
+
 TEST(FilterSteps, TheBrighteningIsItsTableOnTheWholePagesValue)
 {
     // The page is taken as RGB, and its value goes through the table in HSV.
