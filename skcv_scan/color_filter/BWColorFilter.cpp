@@ -48,12 +48,33 @@ cv::Mat grey_of(const cv::Mat& src)
     return grey;
 }
 
+/// The result for each grey (row) and mean (column). The factors are worked in double precision: in single
+/// precision, as `cv::addWeighted` works, results that lie just off a half round the other way.
+cv::Mat_<uchar> binarization_table(const Binarization& rule)
+{
+    cv::Mat_<uchar> table(256, 256);
+    for (int grey = 0; grey < table.rows; ++grey) {
+        for (int mean = 0; mean < table.cols; ++mean)
+            table(grey, mean) = cv::saturate_cast<uchar>(double(rule.grey_factor) * grey -
+                                                         double(rule.mean_factor) * mean + rule.constant);
+    }
+    return table;
+}
+
 cv::Mat binarize(const cv::Mat& src, const Binarization& rule)
 {
     cv::Mat page = grey_of(src);
     cv::Mat mean;
     cv::blur(page, mean, {rule.box_px, rule.box_px});
-    cv::addWeighted(page, rule.grey_factor, mean, -rule.mean_factor, rule.constant, page);
+    const cv::Mat_<uchar> table = binarization_table(rule);
+    for_each_strip(page.rows, [&](const cv::Range& rows) {
+        for (int row = rows.start; row < rows.end; ++row) {
+            uchar* const pixels = page.ptr(row);
+            const uchar* const means = mean.ptr(row);
+            for (int col = 0; col < page.cols; ++col)
+                pixels[col] = table(pixels[col], means[col]);
+        }
+    });
     return page;
 }
 

@@ -121,6 +121,25 @@ TEST(ColorModes, BlackAndWhiteLevelsFollowTheirTablePixelByPixel)
     }
 }
 
+TEST(ColorModes, BlackAndWhiteLevelsAreWorkedInDoublePrecision)
+{
+    // A dark pixel on even paper, where c + b x grey - a x mean, with the single-precision factors taken exactly, lies
+    // just off a half: 250 + 2.1 x 0 - 1.9 x 5 is 240.5000001, 250 + 10.1 x 1 - 9.8 x 7 is 191.4999990.
+    struct Case {
+        int level;
+        int paper;
+        int dot;
+        int expected;
+    };
+    const Case cases[] = {{5, 5, 0, 241}, {0, 7, 1, 191}, {1, 2, 1, 243}, {2, 2, 1, 245}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        cv::Mat page(101, 101, CV_8UC3, cv::Scalar::all(c.paper));
+        page.at<cv::Vec3b>(50, 50) = cv::Vec3b::all(c.dot);
+        EXPECT_EQ(filtered(page, BlackWhite, c.level).at<uchar>(50, 50), c.expected);
+    }
+}
+
 TEST(ColorModes, ASealGetsStrongerWhileTextStaysNeutral)
 {
     cv::Mat print;
