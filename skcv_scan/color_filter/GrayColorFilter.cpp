@@ -50,20 +50,6 @@ void light_uniform_in_v_channel(cv::Mat& img, const std::vector<float>& scales)
     img = even;
 }
 
-/// Enlarges the rough transmission to the page's size so that it follows the page's edges.
-cv::Mat refine_transmission(const cv::Mat& page, const cv::Mat& rough)
-{
-    std::array<cv::Mat, 3> channels;
-    cv::split(scaled(page, kRefinementScale, cv::INTER_AREA), channels.data());
-    cv::Mat transmission;
-    cv::resize(rough, transmission, channels[0].size());
-    parallel_for_each(3, [&](int i) {
-        channels[i] = guided_filter(channels[i], transmission, kRefinementWindowPx, kRefinementEpsilon);
-    });
-    cv::resize((channels[0] + channels[1] + channels[2]) / 3, transmission, page.size(), 0, 0, cv::INTER_CUBIC);
-    return transmission;
-}
-
 cv::Mat gray_dehaze_enhance(cv::Mat& src, float gamma_base)
 {
     light_uniform_in_v_channel(src, {kLightSigmaPx});
@@ -82,6 +68,25 @@ cv::Mat gray_dehaze_enhance(cv::Mat& src, float gamma_base)
 }
 
 } // namespace
+
+cv::Mat refine_transmission(const cv::Mat& page, const cv::Mat& rough)
+{
+    std::array<cv::Mat, 3> channels;
+    cv::split(scaled(page, kRefinementScale, cv::INTER_AREA), channels.data());
+    cv::Mat transmission;
+    cv::resize(rough, transmission, channels[0].size());
+    parallel_for_each(3, [&](int i) {
+        channels[i] = guided_filter(channels[i], transmission, kRefinementWindowPx, kRefinementEpsilon);
+    });
+    // A third of each, added in order: a sum divided by three, or OpenCV's scaling by a third, rounds otherwise.
+    cv::Mat_<float> refined(transmission.size());
+    std::transform(channels[0].begin<float>(), channels[0].end<float>(), channels[1].begin<float>(), refined.begin(),
+                   [](float first, float second) { return first / 3 + second / 3; });
+    std::transform(refined.begin(), refined.end(), channels[2].begin<float>(), refined.begin(),
+                   [](float sum, float third) { return sum + third / 3; });
+    cv::resize(refined, transmission, page.size(), 0, 0, cv::INTER_CUBIC);
+    return transmission;
+}
 
 int stretch_v_by_hist(const cv::Mat& in, cv::Mat& out, int gain_percent)
 {

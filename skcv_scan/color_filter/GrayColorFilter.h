@@ -31,6 +31,11 @@ void illumination_normalize(cv::Mat& v, const std::vector<float>& scales);
 /// Fourier transform. Returns 0.
 int convolve_dft(const cv::Mat& src, const cv::Mat& kernel, cv::Mat& dst);
 
+/// Enlarges the rough transmission of an 8-bit BGR page to the page's size, guided by each of its channels at a fifth
+/// of its size, so that it follows the page's edges. The three guided maps are averaged as a third of each, added in
+/// channel order.
+[[nodiscard]] cv::Mat refine_transmission(const cv::Mat& page, const cv::Mat& rough);
+
 /// The three channels of an 8-bit BGR image as int planes of `width` x `height`.
 void split_bgr_to_int(const cv::Mat& image, int width, int height, std::array<cv::Mat, 3>& planes);
 

@@ -413,6 +413,30 @@ TEST(FilterSteps, TheTransmissionGivesContrastWithoutClipping)
     EXPECT_EQ(estimate_airlight(cv::Mat(1, 99, CV_8UC3, cv::Scalar(1, 2, 3))), cv::Vec3i(1, 2, 3));
 }
 
+TEST(FilterSteps, TheRefinedTransmissionAddsAThirdOfEachGuidedMap)
+{
+    const cv::Mat page = blotches({200, 150}, CV_8UC3);
+    cv::Mat_<float> rough(18, 25);
+    cv::RNG(5).fill(rough, cv::RNG::UNIFORM, 0.7, 0.99);
+
+    std::array<cv::Mat, 3> channels;
+    cv::Mat fifth;
+    cv::resize(page, fifth, {40, 30}, 0, 0, cv::INTER_AREA);
+    cv::split(fifth, channels.data());
+    cv::Mat guided;
+    cv::resize(rough, guided, fifth.size());
+    std::array<cv::Mat_<float>, 3> maps;
+    for (int i = 0; i < 3; ++i)
+        maps[i] = guided_filter(channels[i], guided, 160, 0.001);
+    cv::Mat_<float> refined(fifth.size());
+    for (int row = 0; row < refined.rows; ++row) {
+        for (int col = 0; col < refined.cols; ++col)
+            refined(row, col) = maps[0](row, col) / 3 + maps[1](row, col) / 3 + maps[2](row, col) / 3;
+    }
+    cv::resize(refined, refined, page.size(), 0, 0, cv::INTER_CUBIC);
+    EXPECT_EQ(largest_difference(refine_transmission(page, rough), refined), 0);
+}
+
 TEST(FilterSteps, DarkTilesAreLiftedToThePagesMean)
 {
     cv::Mat_<uchar> page(100, 100, 200);
