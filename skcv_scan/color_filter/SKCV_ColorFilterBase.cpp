@@ -25,27 +25,46 @@ cv::Mat paper_by_medians(const cv::Mat& lightness)
     });
 }
 
-Bgr scale_about(const Bgr& pixel, float pivot, float gain)
-{
-    return {pivot + (pixel.b - pivot) * gain, pivot + (pixel.g - pivot) * gain, pivot + (pixel.r - pivot) * gain};
-}
+/// A pixel's saturation changed about its HSL lightness. The lightness is a share of 255 in single precision and the
+/// new values are worked in double precision, so that those which lie near a half round as the filters' tables of
+/// results expect.
+class Saturation {
+public:
+    explicit Saturation(float increment) : _increment(increment) {}
 
-struct HslParts {
-    float lightness;  ///< 0 to 255.
-    float saturation; ///< 0 to 1.
+    [[nodiscard]] cv::Vec3b operator()(const cv::Vec3b& pixel) const
+    {
+        const float greatest = std::max({float(pixel[0]), float(pixel[1]), float(pixel[2])});
+        const float least = std::min({float(pixel[0]), float(pixel[1]), float(pixel[2])});
+        const auto lightness = static_cast<float>((greatest + least) * 0.5 / 255);
+        const double pivot = 255.0 * lightness;
+        const bool raises = _increment > 0;
+        const double factor = raises ? raise(greatest, least, lightness) : 1 + _increment;
+        cv::Vec3b changed;
+        for (int channel = 0; channel < 3; ++channel) {
+            const double value = pixel[channel];
+            changed[channel] =
+                cv::saturate_cast<uchar>(raises ? value + (value - pivot) * factor : (value - pivot) * factor + pivot);
+        }
+        return changed;
+    }
+
+private:
+    /// How much further from the pivot a positive increment takes each value, as a share of its distance: it stops
+    /// where the pixel would be fully saturated.
+    [[nodiscard]] float raise(float greatest, float least, float lightness) const
+    {
+        constexpr float kMinDivisor = 1e-3f;
+        const double half_range = (greatest - least) / 255.0f * 0.5;
+        // A grey has no saturation, and black and white would give 0 / 0.
+        const auto saturation =
+            half_range == 0 ? 0.0f
+                            : static_cast<float>(std::max(half_range / lightness, half_range / (1.0 - lightness)));
+        return 1 / std::max({1 - _increment, kMinDivisor, saturation}) - 1;
+    }
+
+    float _increment;
 };
-
-HslParts hsl_parts(const Bgr& pixel)
-{
-    const int b = static_cast<int>(pixel.b);
-    const int g = static_cast<int>(pixel.g);
-    const int r = static_cast<int>(pixel.r);
-    const int greatest = std::max(b, std::max(g, r));
-    const int least = std::min(b, std::min(g, r));
-    const int sum = greatest + least;
-    const int room = std::max(std::min(sum, 2 * 255 - sum), 1);
-    return {static_cast<float>(sum) / 2, static_cast<float>(greatest - least) / static_cast<float>(room)};
-}
 
 } // namespace
 
@@ -102,19 +121,15 @@ void SKCV_ColorFilterBase::light_uniform_by_backgroud_sub_in_L_channel(const cv:
 
 void SKCV_ColorFilterBase::saturaten_in_rgb_channel(const cv::Mat& src, cv::Mat& dst, float increment)
 {
+    CV_Assert(src.type() == CV_8UC3);
     if (&dst != &src)
         dst = src.clone();
-    if (increment <= 0) {
-        change_pixels(dst, [increment](const Bgr& pixel) {
-            return scale_about(pixel, hsl_parts(pixel).lightness, 1 + increment);
-        });
-        return;
-    }
-    // The gain stops where the pixel would be fully saturated.
-    constexpr float kMinDivisor = 1e-3f;
-    change_pixels(dst, [least_divisor = std::max(1 - increment, kMinDivisor)](const Bgr& pixel) {
-        const HslParts hsl = hsl_parts(pixel);
-        return scale_about(pixel, hsl.lightness, 1 / std::max(least_divisor, hsl.saturation));
+    const Saturation change(increment);
+    for_each_strip(dst.rows, [&](const cv::Range& rows) {
+        for (int row = rows.start; row < rows.end; ++row) {
+            auto* const pixels = dst.ptr<cv::Vec3b>(row);
+            std::transform(pixels, pixels + dst.cols, pixels, change);
+        }
     });
 }
 

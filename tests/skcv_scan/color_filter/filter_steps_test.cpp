@@ -366,6 +366,26 @@ TEST(FilterSteps, SaturationStopsAtPureColoursAndLeavesGreys)
               0);
 }
 
+TEST(FilterSteps, SaturationIsWorkedInDoublePrecisionAboutTheRoundedLightness)
+{
+    // The lightness is rounded to single precision as a share of 255, so that values which would fall on a half fall
+    // just beside it, and the new values are rounded from double precision, a half to the even value.
+    struct Case {
+        float increment;
+        cv::Vec3b pixel;
+        cv::Vec3b expected;
+    };
+    const Case cases[] = {{0.2f, {1, 1, 5}, {0, 0, 5}},          {0.3f, {1, 1, 5}, {0, 0, 6}},
+                          {0.3f, {1, 3, 9}, {0, 2, 10}},         {-0.2f, {0, 0, 15}, {1, 1, 14}},
+                          {-0.2f, {1, 3, 9}, {2, 3, 8}},         {-0.2f, {0, 40, 200}, {20, 52, 180}},
+                          {0.2f, {80, 100, 120}, {75, 100, 125}}};
+    for (const Case& c : cases) {
+        cv::Mat pixels(1, 1, CV_8UC3, c.pixel);
+        SKCV_ColorFilterBase::saturaten_in_rgb_channel(pixels, pixels, c.increment);
+        EXPECT_EQ(pixels.at<cv::Vec3b>(0, 0), c.expected) << c.increment << " " << c.pixel;
+    }
+}
+
 TEST(FilterSteps, OnlyTheCredentialBalanceLeavesBlueOutOfItsTarget)
 {
     cv::Mat page(4, 4, CV_8UC3, cv::Scalar(200, 128, 100));
