@@ -31,8 +31,9 @@ EnlargedMap illumination_of(const cv::Mat& value, float sigma_px)
 {
     constexpr float kReducedSigma = 35;
     constexpr double kMinLight = 1e-3;
-    cv::Mat light;
-    scaled(value, kReducedSigma / sigma_px).convertTo(light, CV_32F);
+    cv::Mat exact;
+    value.convertTo(exact, CV_32F);
+    cv::Mat light = scaled(exact, kReducedSigma / sigma_px);
     convolve_dft(light, gaussian_kernel(kReducedSigma), light);
     return {cv::max(light, kMinLight), value.size()};
 }

@@ -284,6 +284,21 @@ TEST(FilterSteps, TheLightIsAGaussianConvolvedThroughTheTransform)
     EXPECT_NEAR(high, 159.687, 0.01);
 }
 
+TEST(FilterSteps, AnEightBitValuePlaneIsLitAsItsValuesInFloat)
+{
+    // The light is taken from the values themselves, not from a copy shrunk to whole numbers first.
+    cv::Mat value = blotches({613, 411}, CV_8U);
+    cv::Mat noise(value.size(), CV_8U);
+    cv::RNG(7).fill(noise, cv::RNG::UNIFORM, 0, 40);
+    value -= noise;
+    cv::Mat expected;
+    value.convertTo(expected, CV_32F);
+    illumination_normalize(expected, {551});
+    expected.convertTo(expected, CV_8U);
+    illumination_normalize(value, {551});
+    EXPECT_EQ(largest_difference(value, expected), 0);
+}
+
 TEST(FilterSteps, TheWhiteBalanceTakesTheBrightestShareToItsWhite)
 {
     // Sums of 690 and 590, then eight of 180. With the defaults only the brightest counts as white; a share of 0.1
