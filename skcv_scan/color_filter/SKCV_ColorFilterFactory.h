@@ -10,7 +10,8 @@ namespace skcv {
 /// Makes the filter of a colour mode and owns it.
 class SKCV_ColorFilterFactory {
 public:
-    /// Replaces the filter held. Throws -213 for a mode that is known but not available.
+    /// Replaces the filter held, whatever the mode; a mode without a filter of its own gets the one that changes
+    /// nothing. A learnt mode whose network the library lacks is refused when it runs, with -213.
     void create(ColorMode mode);
 
     /// Runs the filter held. Throws -27 if there is none.
