@@ -26,14 +26,42 @@ cv::Mat scaled(const cv::Mat& image, float factor, cv::InterpolationFlags interp
     return result;
 }
 
+/// A one-channel plane shrunk by `factor` as `cv::resize` shrinks it bilinearly in floats, whatever its depth, without
+/// a float copy of the whole plane: only the two rows that each new row is blended from are taken to floats, shrunk
+/// across, and blended as the resize blends them.
+cv::Mat shrunk_in_floats(const cv::Mat& plane, float factor)
+{
+    const cv::Size size(static_cast<int>(static_cast<float>(plane.cols) * factor),
+                        static_cast<int>(static_cast<float>(plane.rows) * factor));
+    CV_Assert(plane.channels() == 1 && !size.empty());
+    const double rows_per_row = static_cast<double>(plane.rows) / size.height;
+    cv::Mat_<float> pairs(2 * size.height, plane.cols);
+    std::vector<float> shares(size.height);
+    for (int row = 0; row < size.height; ++row) {
+        // The resize's own positions, in single precision; at the last row both rows are the last one.
+        const auto position = static_cast<float>((row + 0.5) * rows_per_row - 0.5);
+        const int above = cvFloor(position);
+        shares[row] = position - static_cast<float>(above);
+        plane.row(std::clamp(above, 0, plane.rows - 1)).convertTo(pairs.row(2 * row), CV_32F);
+        plane.row(std::clamp(above + 1, 0, plane.rows - 1)).convertTo(pairs.row(2 * row + 1), CV_32F);
+    }
+    cv::resize(pairs, pairs, {size.width, pairs.rows});
+    cv::Mat_<float> shrunk(size);
+    for (int row = 0; row < size.height; ++row) {
+        const float below_share = shares[row];
+        const float above_share = 1 - below_share;
+        std::transform(pairs[2 * row], pairs[2 * row] + size.width, pairs[2 * row + 1], shrunk[row],
+                       [&](float above, float below) { return above * above_share + below * below_share; });
+    }
+    return shrunk;
+}
+
 /// A Gaussian blur of `sigma_px`, worked out on a copy so small that sigma is 35 there.
 EnlargedMap illumination_of(const cv::Mat& value, float sigma_px)
 {
     constexpr float kReducedSigma = 35;
     constexpr double kMinLight = 1e-3;
-    cv::Mat exact;
-    value.convertTo(exact, CV_32F);
-    cv::Mat light = scaled(exact, kReducedSigma / sigma_px);
+    cv::Mat light = shrunk_in_floats(value, kReducedSigma / sigma_px);
     convolve_dft(light, gaussian_kernel(kReducedSigma), light);
     return {cv::max(light, kMinLight), value.size()};
 }
