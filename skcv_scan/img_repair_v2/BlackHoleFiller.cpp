@@ -117,8 +117,14 @@ struct Paper {
 
 Paper paper_of(const cv::Mat& strip, int max_size_px)
 {
+    constexpr double kScale = 1.0 / kPaperScaleDown;
     cv::Mat small;
-    cv::resize(strip, small, {}, 1.0 / kPaperScaleDown, 1.0 / kPaperScaleDown, cv::INTER_AREA);
+    // A strip that the reduction would leave without a row or a column keeps one.
+    const cv::Size reduced(cvRound(strip.cols * kScale), cvRound(strip.rows * kScale));
+    if (reduced.empty())
+        cv::resize(strip, small, {std::max(reduced.width, 1), std::max(reduced.height, 1)}, 0, 0, cv::INTER_AREA);
+    else
+        cv::resize(strip, small, {}, kScale, kScale, cv::INTER_AREA);
     cv::Mat colour;
     // A window beyond twice the strip's length holds nothing more, but its border would cost as much as its area;
     // and OpenCV's median counts a window in 16 bits, which an aperture beyond 255 overflows.

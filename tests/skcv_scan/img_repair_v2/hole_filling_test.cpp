@@ -115,6 +115,18 @@ TEST(HoleFilling, OtherMarksInTheMarginStay)
     EXPECT_TRUE(identical(with_holes_filled(page), page));
 }
 
+// A margin of 12 % of 30 pixels is 3 pixels wide, too thin to hold a hole.
+TEST(HoleFilling, PagesWithMarginsTooThinForAHoleComeBackAsTheyWere)
+{
+    for (const cv::Size size : {cv::Size(3, 20000), cv::Size(20000, 3), cv::Size(30, 30), cv::Size(20, 400)}) {
+        SCOPED_TRACE(size);
+        const cv::Mat page = noisy_paper(size);
+        cv::Mat filled;
+        ASSERT_NO_THROW(filled = with_holes_filled(page));
+        EXPECT_TRUE(identical(filled, page));
+    }
+}
+
 /// A hole that shows a dark mat, or a light desk with the shadow of the hole's wall along one side.
 void punch(cv::Mat& page, cv::Point centre, int radius, bool over_dark_mat)
 {
