@@ -176,7 +176,7 @@ int DeviceSession::negotiateAndStart(QSize frameSize)
         .acknowledge = [&requests](bool received) { skrim_sendFileValidateOrderSuccess(requests, received); },
         .deliver = [this](const QByteArray& big,
                           const QByteArray& small) { clients_.sendCallback(kStillImageCallback, big, small); },
-        .lost = [this](bool noStillCame) { clients_.sendCallback(kStillImageLostCallback, noStillCame); },
+        .lost = [this](ShotLoss why) { clients_.sendCallback(kStillImageLostCallback, int(why)); },
     };
     StillPairing& pairing = device_->pairing.emplace(frameSize.width(), hooks);
     device_->stream.emplace(device_->handle.get(), *device_->configuration,

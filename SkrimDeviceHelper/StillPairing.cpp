@@ -139,7 +139,7 @@ void StillPairing::endAttempt(bool received)
     held_.clear();
     pendingFileSize_.reset();
     if (!received)
-        hooks_.lost(noStillCame);
+        hooks_.lost(noStillCame ? ShotLoss::NoStillCame : ShotLoss::StillLost);
 }
 
 void StillPairing::stillImagePreview(const uvc_still_frame& frame)
@@ -154,16 +154,18 @@ void StillPairing::stillImagePreview(const uvc_still_frame& frame)
     // No laser frame is twice as long as its page: what is held was itself the laser frame of a page that was lost.
     const bool holdsLaserFrame =
         bigImage_ && !bigImage_->isEmpty() && !isKnownPage(*bigImage_) && still.size() > 2 * bigImage_->size();
-    if (bigImage_ && (holdsLaserFrame || isKnownPage(still) || isTooLateForHeldPage(frame.startedAt)))
+    const bool isLate = bigImage_ && isTooLateForHeldPage(frame.startedAt);
+    if (bigImage_ && (holdsLaserFrame || isKnownPage(still) || isLate))
         loseHeldPage();
 
     if (!bigImage_) {
         // What is shorter than the last laser frame is one too, of a page that was lost; unless it is a blank page.
         lastWasPassedOver_ = !still.isEmpty() && !isKnownPage(still) && still.size() < lastSmallBytes_;
         if (lastWasPassedOver_)
-            return loseShot(kWithoutPartner);
+            return loseShot(kWithoutPartner, isLate ? ShotLoss::MaybeLateHalf : ShotLoss::StillLost);
         bigImage_ = still;
         bigImageEndedAt_ = frame.capture_time;
+        bigImageCameLate_ = isLate;
     } else if (size.isValid() && size == pictureSize(*bigImage_) && size != laserPictureSize_) {
         doubtful_ = still;
         doubtfulEndedAt_ = frame.capture_time;
@@ -187,7 +189,7 @@ bool StillPairing::isTooLateForHeldPage(FrameTime startedAt) const
 void StillPairing::loseHeldPage()
 {
     bigImage_.reset();
-    loseShot(kWithoutPartner);
+    loseShot(kWithoutPartner, std::exchange(bigImageCameLate_, false) ? ShotLoss::MaybeLateHalf : ShotLoss::StillLost);
 }
 
 void StillPairing::settleDoubt(bool wasLaserFrame)
@@ -198,11 +200,13 @@ void StillPairing::settleDoubt(bool wasLaserFrame)
     loseHeldPage();
     bigImage_ = still;
     bigImageEndedAt_ = doubtfulEndedAt_;
+    bigImageCameLate_ = false;
 }
 
 void StillPairing::completePair(const QByteArray& small, std::optional<FrameTime> smallStartedAt)
 {
     const QByteArray big = *std::exchange(bigImage_, std::nullopt);
+    bigImageCameLate_ = false;
     if (small.isEmpty() || big.isEmpty())
         return loseShot("a still image is damaged: the shot is lost");
     if (smallStartedAt)
@@ -217,10 +221,10 @@ void StillPairing::completePair(const QByteArray& small, std::optional<FrameTime
     hooks_.deliver(big, small);
 }
 
-void StillPairing::loseShot(const char* why)
+void StillPairing::loseShot(const char* why, ShotLoss loss)
 {
     logWarning("%@", why);
-    hooks_.lost(false);
+    hooks_.lost(loss);
 }
 
 } // namespace skrim::helper

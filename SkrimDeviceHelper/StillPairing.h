@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SkrimDeviceHelper/FrameAssembler.h"
+#include "protocol/SKDeviceHelperProtocol.h"
 
 #include <QSize>
 
@@ -34,9 +35,9 @@ public:
         std::function<std::optional<FileSizes>()> pendingSizes;
         std::function<void(bool received)> acknowledge;
         std::function<void(const QByteArray& big, const QByteArray& small)> deliver;
-        /// A shot was given up: a still of it was lost, damaged or not the size announced. By size, `noStillCame`
-        /// when neither still of the pair announced was among those held.
-        std::function<void(bool noStillCame)> lost;
+        /// A shot was given up. By size, `ShotLoss::NoStillCame` when neither still of the pair announced was among
+        /// those held.
+        std::function<void(ShotLoss why)> lost;
     };
 
     StillPairing(int streamWidth, Hooks hooks) : streamWidth_(streamWidth), hooks_(std::move(hooks)) {}
@@ -61,7 +62,7 @@ private:
     void loseHeldPage();
     void settleDoubt(bool wasLaserFrame);
     void completePair(const QByteArray& small, std::optional<FrameTime> smallStartedAt);
-    void loseShot(const char* why);
+    void loseShot(const char* why, ShotLoss loss = ShotLoss::StillLost);
 
     int streamWidth_;
     Hooks hooks_;
@@ -75,6 +76,8 @@ private:
     qint64 counts_ = 0;
     std::optional<QByteArray> bigImage_;
     FrameTime bigImageEndedAt_;
+    /// `bigImage_` came too late for the page held before it, which was given up.
+    bool bigImageCameLate_ = false;
     /// From the end of a page to the start of its laser frame, the longest in the pairs so far.
     std::optional<FrameTime::duration> longestLaserDelay_;
     /// A second still with the picture size of `bigImage_`. If a laser frame follows, it was the next page.

@@ -85,6 +85,17 @@ inline constexpr Method<DataReply(Authorization, QByteArray packet, int length, 
 inline constexpr Method<int(Authorization)> kAutoFocus{"autoFocus"};
 inline constexpr Method<int(Authorization)> kSwitchDocumentMode{"switchDocumentMode"};
 
+/// Why the helper gave a shot up.
+enum class ShotLoss {
+    /// A still of it was lost, damaged or not of the size announced.
+    StillLost = 0,
+    /// No still of the size announced came: the shot was told of only when the next one began to arrive.
+    NoStillCame = 1,
+    /// A still that came too late for the page held before it, which was given up, and found no partner of its own. It
+    /// may have been that page's laser frame, and so a second loss of the same shot, or the half of another shot.
+    MaybeLateHalf = 2,
+};
+
 /// The callbacks. They go to the newest open connection that has had a command authorised.
 namespace SKDeviceHelperDriverProtocal {
 
@@ -93,10 +104,9 @@ inline constexpr Notice<bool> kDeviceConnected{"deviceConnected"};
 inline constexpr Notice<QByteArray> kVideoStreamCallback{"videoStreamCallback", Delivery::NewestWins};
 /// The page, then the laser frame.
 inline constexpr Notice<QByteArray, QByteArray> kStillImageCallback{"stillImageCallback"};
-/// One for each shot that the helper gave up, in order with the pairs: a still of it was lost, damaged or not of the
-/// size announced. When the sizes are checked, the device has had the failed acknowledgement first. True when no still
-/// of the size announced came: the shot was told of only when the next one began to arrive.
-inline constexpr Notice<bool> kStillImageLostCallback{"stillImageLostCallback"};
+/// One for each shot that the helper gave up, in order with the pairs, with its `ShotLoss`. When the sizes are checked,
+/// the device has had the failed acknowledgement first.
+inline constexpr Notice<int> kStillImageLostCallback{"stillImageLostCallback"};
 /// PCM bytes, sample rate, channels, bits per channel.
 inline constexpr Notice<QByteArray, int, int, int> kAudioFrameCallback{"audioFrameCallback"};
 

@@ -33,7 +33,8 @@ QByteArray stillOf(int sizeAndKind)
 }
 
 /// What comes of stills of these sizes: "900+200" for a pair, "yes" and "no" for acknowledgements, "lost" for a shot
-/// given up, "gone" for one given up of which no still came.
+/// given up, "gone" for one given up of which no still came, "late" for a still given up that came too late for the
+/// page before it.
 std::string outcomeOf(const std::vector<int>& stills, std::optional<std::deque<FileSizes>> announced = std::nullopt)
 {
     QStringList events;
@@ -52,7 +53,10 @@ std::string outcomeOf(const std::vector<int>& stills, std::optional<std::deque<F
             },
         .deliver = [&](const QByteArray& big,
                        const QByteArray& small) { events += QString("%1+%2").arg(big.size()).arg(small.size()); },
-        .lost = [&](bool noStillCame) { events += noStillCame ? "gone" : "lost"; },
+        .lost =
+            [&](ShotLoss why) {
+                events += why == ShotLoss::NoStillCame ? "gone" : why == ShotLoss::MaybeLateHalf ? "late" : "lost";
+            },
     };
     StillPairing pairing(1536, hooks);
 
@@ -111,8 +115,14 @@ TEST(StillPairing, ByOrderThePictureSizeTellsPagesFromLaserFrames)
         << "blank pages";
 
     EXPECT_EQ(outcomeOf({kPage + 900, kLaser + 200, kPage + 950, kShortPause, kLaser + 190, kPage + 960, kLaser + 210}),
-              "900+200 lost lost 960+210")
+              "900+200 lost late 960+210")
         << "the laser frame of one shot and the page of the next are lost";
+    // Or the laser frame of the page came late: the helper cannot tell the two apart, the application can.
+    EXPECT_EQ(outcomeOf({kPage + 900, kLaser + 200, kPage + 950, kShortPause, kLaser + 210, kPause}),
+              "900+200 lost late")
+        << "a late laser frame that is kept, and given up for want of a partner";
+    EXPECT_EQ(outcomeOf({900, 200, 950, kShortPause, 190}), "900+200 lost late")
+        << "a late laser frame of pages that look like laser frames";
     EXPECT_EQ(outcomeOf({kPage + 900, kShortPause, kLaser + 200, kPage + 950, kShortPause, kLaser + 190}),
               "900+200 950+190")
         << "a device that is slow to send its laser frames";

@@ -79,9 +79,8 @@ void SKUVCManager::listenToHelper()
     onLinkThread(&SKDeviceHelperDriver::stillImageCallback, [this](const QByteArray& big, const QByteArray& small) {
         stills_.write(big, small, StillPairWriter::Source::Device);
     });
-    onLinkThread(&SKDeviceHelperDriver::stillImageLost, [this](bool noStillCame) {
-        stills_.afterWaitingPairs([this, noStillCame] { emit shotLost(noStillCame); });
-    });
+    onLinkThread(&SKDeviceHelperDriver::stillImageLost,
+                 [this](helper::ShotLoss why) { stills_.afterWaitingPairs([this, why] { emit shotLost(why); }); });
     // A still becomes a page by the settings of the model that took it, so a change of device must not overtake it.
     onLinkThread(&SKDeviceHelperDriver::deviceConnected, [this](bool connected) {
         stills_.afterWaitingPairs([this, connected] { presence_.deviceConnectedCallback(connected); });

@@ -112,9 +112,9 @@ signals:
     void receivedPairFiles(const QString& originalPath, const QString& laserPath, const QString& prefixName);
     /// `message` is for the user.
     void stillPairLost(const QString& message);
-    /// A shot that the device took reached the helper incomplete, and will not come. Once for each such shot, after
-    /// the pairs that came before it. `noStillCame`: it was told of only when the next shot began to arrive.
-    void shotLost(bool noStillCame);
+    /// A shot that the device took reached the helper incomplete, and will not come. Once for each loss that the
+    /// helper tells, after the pairs that came before it.
+    void shotLost(skrim::helper::ShotLoss why);
 
     void finishScreenShot(const QImage& image);
 

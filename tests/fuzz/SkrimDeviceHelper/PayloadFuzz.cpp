@@ -39,11 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                        checkPair(big, small);
                                        FUZZ_CHECK(big.size() == announced.big && small.size() == announced.small);
                                    },
-                               .lost = [](bool) {}});
+                               .lost = [](ShotLoss) {}});
     StillPairing byOrder(1920, {.pendingSizes = [] { return std::optional<FileSizes>(); },
                                 .acknowledge = [](bool) { FUZZ_CHECK(!"acknowledged what was not announced"); },
                                 .deliver = checkPair,
-                                .lost = [](bool) {}});
+                                .lost = [](ShotLoss) {}});
     std::chrono::seconds passed{0};
     FrameAssembler assembler([&](const uvc_still_frame& frame) {
         FUZZ_CHECK(frame.still_image || !frame.data.isEmpty());

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QUuid>
 
+#include <array>
 #include <map>
 
 namespace skrim {
@@ -162,9 +163,12 @@ void SKDeviceHelperDriver::handleCallbacks(Channel& channel)
         logDebug("received a still image");
         emit stillImageCallback(bigPic, smallPic);
     });
-    channel.handle(kStillImageLostCallback, [this](bool noStillCame) {
-        logWarning("the device helper gave up a shot%@", noStillCame ? " of which no still came" : "");
-        emit stillImageLost(noStillCame);
+    channel.handle(kStillImageLostCallback, [this](int why) {
+        // By the values of `ShotLoss`; anything else from the peer counts as a lost still.
+        constexpr std::array kLosses{"a shot", "a shot of which no still came", "a still that came late"};
+        const auto loss = why >= 0 && why < int(kLosses.size()) ? ShotLoss(why) : ShotLoss::StillLost;
+        logWarning("the device helper gave up %@", kLosses[int(loss)]);
+        emit stillImageLost(loss);
     });
     channel.handle(kAudioFrameCallback, [this](const QByteArray& pcm, int sampleRate, int channels, int bits) {
         if (audioCapture_)

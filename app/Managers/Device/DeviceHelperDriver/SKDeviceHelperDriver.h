@@ -3,6 +3,7 @@
 #include "app/Common/Foundation/AudioFrame.h"
 #include "app/Common/Foundation/SKLock.h"
 #include "app/Managers/Device/ControlChannel.h"
+#include "protocol/SKDeviceHelperProtocol.h"
 
 #include <QObject>
 #include <QSize>
@@ -73,9 +74,8 @@ signals:
     void connectionBroken();
     void videoStreamCallback(const QByteArray& jpeg);
     void stillImageCallback(const QByteArray& bigPic, const QByteArray& smallPic);
-    /// A shot that the device took reached the helper incomplete or damaged, and will not come. `noStillCame` as in
-    /// the helper's notice.
-    void stillImageLost(bool noStillCame);
+    /// A shot that the device took reached the helper incomplete or damaged, and will not come.
+    void stillImageLost(skrim::helper::ShotLoss why);
     void audioStreamOutput(const skrim::AudioFrame& frame);
 
 private:

@@ -121,14 +121,19 @@ void CaptureControl::pendingReceviedPictures(bool pending)
     update();
 }
 
-void CaptureControl::giveUpLostShot(bool noStillCame)
+void CaptureControl::giveUpLostShot(helper::ShotLoss why)
 {
     // Checked by size, a shot of which no still came is given up only when the next one comes, often after the time
     // limit: telling of it again would ask for the page that has just arrived.
-    if (noStillCame && toldMissing_ > 0) {
+    if (why == helper::ShotLoss::NoStillCame && toldMissing_ > 0) {
         --toldMissing_;
         return logInfo("the shot that the helper gave up was told of as missing");
     }
+    // A laser frame that comes late costs the helper its page and then itself. With no other shot asked for, it was
+    // that page's, and the user has been told of that shot already. It would be a shot of the device's own button
+    // only if the laser frame of one shot and the page of the next were both lost.
+    if (why == helper::ShotLoss::MaybeLateHalf && askedShots_ == 0)
+        return logInfo("the still that the helper gave up was the late half of a shot told of already");
     // It has come, as far as it will: the time limit must not count it as missing as well.
     askedShots_ = std::max(0, askedShots_ - 1);
     emit shotLost();

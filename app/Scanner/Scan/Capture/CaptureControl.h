@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Scanner/Scan/Capture/FocusRun.h"
+#include "protocol/SKDeviceHelperProtocol.h"
 
 class QSoundEffect;
 
@@ -46,7 +47,7 @@ private:
     void becomeReady();
     void shotAsked();
     void pendingReceviedPictures(bool pending);
-    void giveUpLostShot(bool noStillCame);
+    void giveUpLostShot(helper::ShotLoss why);
     void giveUpAskedShots();
     void loadBuzzerStatus();
     void playShutterSoundSoon();

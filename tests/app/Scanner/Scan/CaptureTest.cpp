@@ -304,6 +304,15 @@ TEST(Scanning, AStillThatIsDamagedOrLostIsReportedAndScanningGoesOn)
     expectWarning("never arrived");
 
     app.scan();
+    // A laser frame that comes later than the pair before took to follow its page costs the helper first that page
+    // and then itself: one shot, told of as one.
+    const QSignalSpy losses(&SKUVCManager::sharedUVCManager(), &SKUVCManager::shotLost);
+    app.scanner.run("fault late-laser ms=700");
+    click("scanButton");
+    ASSERT_TRUE(waitUntil([&] { return losses.size() == 2; }));
+    EXPECT_EQ(waitForShown<SKWarningViewController>()->message(),
+              localized("刚拍摄的页面没有从扫描仪完整传来，未能保存。请重新扫描该页。"));
+    click("confirm");
     EXPECT_EQ(app.pageNumbers(), QList({2}));
     app.back();
 }
