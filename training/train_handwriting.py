@@ -48,7 +48,7 @@ HARD_SHARE = 0.1
 NEAT_SHARE = 0.35
 # The kinds of crop that a run may add, each to this share of all crops (`--form-share`, `--receipt-share`,
 # `--head-share`, `--heading-share`, `--bracket-share`, `--bare-share`, `--list-share`, `--close-share`,
-# `--brush-share`, `--felt-share`, `--dots-share`), none by default: writing printed letter by
+# `--brush-share`, `--felt-share`, `--dots-share`, `--punct-share`), none by default: writing printed letter by
 # letter on forms, in the neat ballpoint's inks; till receipts in bold or faded thermal type under a creased sheet's
 # light, print to keep; the tops of book pages, whose thin rule under the running head is print that looks like a
 # pen's underline; headings in heavy brush, script and display faces, print however much they look like a pen's;
@@ -60,22 +60,30 @@ NEAT_SHARE = 0.35
 # and writing in felt pen and marker, heavy and even, beside and over print in those faces or in plain ones, the pen to
 # erase however much its strokes look like such print: told apart by the hand's wander and one-off shapes; and printed
 # bullets, list dots, leaders, middle dots and a form's filled circles and squares right beside and among felt-pen
-# and ballpoint writing, whose own dots (an i's, a full stop) are pen: a round dark blob alone tells neither.
-KIND_SHARES = ("form", "receipt", "head", "heading", "bracket", "bare", "list", "close", "brush", "felt", "dots")
+# and ballpoint writing, whose own dots (an i's, a full stop) are pen: a round dark blob alone tells neither; and
+# small dark print right beside the type (enumeration commas, stops, corner quotes, commas, colons and brackets,
+# the rules under headings and captions, a running head's rule and its end bar) with writing and a reader's marks
+# beside it: a comma next to a letter looks like a pen's tick, a printed underline like a pen's.
+KIND_SHARES = ("form", "receipt", "head", "heading", "bracket", "bare", "list", "close", "brush", "felt", "dots",
+               "punct")
 # Kinds whose held-out crops are drawn only when a run draws them, so that the runs before them choose as they did.
-_KINDS_IF_DRAWN = ("brush", "felt", "dots")
+_KINDS_IF_DRAWN = ("brush", "felt", "dots", "punct")
 _KIND_HELP = ("upright neat writing on forms", "receipts in worn thermal type under a creased sheet's light",
               "tops of book pages with a running head's rule", "headings in heavy brush, script and display faces",
               "brackets and boxes left open for answers, most of them written in", "print alone, with no pen",
               "lists with round bullets and lone printed dots", "black or dark-blue ballpoint right beside print",
               "headings and text in brush and felt-tip faces, a reader's marks on them",
               "felt-pen writing beside and over print in brush, felt-tip and plain faces",
-              "printed bullets, dots and a form's filled circles and squares among felt-pen writing")
+              "printed bullets, dots and a form's filled circles and squares among felt-pen writing",
+              "punctuation, underlined headings and captions and running-head rules with writing beside them")
 # The share of `--felt-share`'s crops whose print is set in brush and felt-tip faces (`typeset.brush_sheet`), the
 # others in the plain kinds' faces.
 FELT_ON_BRUSH = 0.5
 # The share of `--dots-share`'s crops whose writing is in felt pen, the others in the rough ballpoint.
 DOTS_IN_FELT = 0.75
+# The share of `--punct-share`'s crops with a reader's marks on the print, so that pen underlines and ticks stand
+# beside the printed rules and commas.
+PUNCT_MARKED = 0.3
 # The features at each of the network's five levels, finest first, and those of a `--wider` one, which has more at the
 # three coarsest, where it tells a hand from type by a word's shape.
 WIDTHS, WIDER = (16, 32, 64, 96, 96), (16, 32, 80, 128, 128)
@@ -161,6 +169,7 @@ class Crops:
         self._brushed = RollingPool(rng, self._new_brushed, uses=5)
         self._felt_written = RollingPool(rng, self._new_felt_written, uses=9)
         self._dotted = RollingPool(rng, self._new_dotted, uses=5)
+        self._small_print = RollingPool(rng, self._new_small_print, uses=5)
         self._printed = RollingPool(rng, self._new_printed, uses=7)
         self._written = RollingPool(rng, self._new_written, uses=9)
         self._small_written = RollingPool(rng, self._new_small_written, uses=9)
@@ -329,6 +338,36 @@ class Crops:
         page.image = _as_found(rng, page.image)
         return page, np.zeros((CROP_PX, CROP_PX), np.uint8), False
 
+    def _punct_page(self):
+        """Small dark print right beside the type (punctuation, underlined headings and captions, a running head's
+        rule and end bar) with writing right beside it: ballpoint, neat on some, or felt pen; some words with the
+        print cleared from round them by a pixel or three, words set where the page has room within a few pixels of
+        print, or words across it; on some crops a reader's marks on the print as well."""
+        rng, size = self._rng, (CROP_PX, CROP_PX)
+        sheet, em_px = self._seen(self._small_print, 2)
+        felt, neat = rng.random() < 0.2, rng.random() < self._neat_share
+        neat = neat and not felt
+        place = pick_weighted(rng, {"cleared": 1, "near": 1.5, "over": 0.5})
+        if place == "near":
+            pool = self._felt_written if felt else self._small_neat if neat else self._small_written
+            writing = annotated.words_in_room(rng, sheet, self._writing(pool), 0, int(rng.uniform(60, 200)),
+                                              rng.uniform(0, 0.3), int(rng.uniform(1, 10)))
+        else:
+            writing = self._writing(self._felt_written if felt else self._neat if neat else self._written)
+            if (writing > 0).mean() > 0.04:
+                writing = self._some_words(writing)
+            if place == "cleared":
+                annotated.clear_around(sheet, writing, int(rng.uniform(1, 4)))
+        marks = np.zeros(size, np.uint8)
+        if rng.random() < PUNCT_MARKED:
+            marks = pen.reader_marks(rng, sheet.text, em_px, rng.uniform(0.1, 0.4), MARK_SHARES, rough=True,
+                                     by_hand=self._by_hand)
+            writing = np.maximum(writing, marks)
+        page = annotated.annotated_page(rng, sheet, em_px, writing, rough=not neat,
+                                        inks=pen.FELT_INKS if felt else pen.BALLPOINT_INKS if neat else None)
+        page.image = _as_found(rng, page.image)
+        return page, marks, neat and not marks.any()
+
     def _print_with_words(self, pool, bare, written_share, least_gap_px):
         """A sheet of `pool` with, on `written_share` of the crops unless `bare`, words written where it has room for
         them, at least `least_gap_px` from its print."""
@@ -418,6 +457,11 @@ class Crops:
         em_px = log_uniform(self._rng, 12, 36)
         side = int(max(420, em_px * 10))
         return typeset.list_sheet(self._rng, side, side, em_px, self._held_out, dotted=True), em_px
+
+    def _new_small_print(self):
+        em_px = log_uniform(self._rng, 12, 40)
+        side = int(max(420, em_px * 10))
+        return typeset.small_print_sheet(self._rng, side, side, em_px, self._held_out), em_px
 
     def _new_bracket(self):
         em_px = log_uniform(self._rng, 14, 40)

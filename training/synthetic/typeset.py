@@ -102,6 +102,52 @@ class Typesetter:
             stamp(sheet.text, self._line(font, text.upper() if capitals else text, width), 0, int(row * pitch))
         return int((count + rng.uniform(0, 0.6)) * pitch)
 
+    def punctuated(self, sheet):
+        """A paragraph thick with punctuation."""
+        rng, cols = self._rng, sheet.text.shape[1]
+        count, share = rng.integers(1, 6), rng.uniform(0.06, 0.25)
+        pitch = self._em * self._leading
+        for row in range(min(count, int(sheet.text.shape[0] / pitch) + 1)):
+            width = cols * (rng.uniform(0.3, 1) if row == count - 1 else 1)
+            text = punctuated(rng, self._prose(width), self._square, share)
+            if rng.random() < 0.3:
+                # An enumeration of numbers, as an exam's question lists them: 404400、400044、404040.
+                at = rng.integers(len(text) // 2 + 1)
+                numbers = pick(rng, ("、", "、", "，") if self._square else (", ", ", ", "; ")).join(
+                    corpus.number(rng) for _ in range(rng.integers(2, 6)))
+                text = text[:at] + numbers + text[at:]
+            stamp(sheet.text, self._line(self._font, text, width), 0, int(row * pitch))
+        return int((count + rng.uniform(0, 0.6)) * pitch)
+
+    def underlined(self, sheet):
+        """A heading or a caption with a printed rule under its letters, from a hair to a tenth of an em thick and a
+        little below their baseline, at times running on past them, and at times a line of text under it."""
+        rng, cols = self._rng, sheet.text.shape[1]
+        em = self._em * log_uniform(rng, 0.85, 1.8)
+        text = self._prose(cols)[:rng.integers(3, 24)].strip() or "Notes"
+        if rng.random() < 0.5:
+            text = pick(rng, _CAPTIONS).format(rng.integers(1, 40)) + " " + text
+        line = set_line(self._font if rng.random() < 0.5 else self._other_font(), text, em, cols, self._tracking)
+        if rng.random() < 0.4:
+            line = cv2.dilate(line, np.ones((2, 2), np.uint8))
+        x = int(max(cols - line.shape[1], 0) * pick(rng, (0, 0, 0.5)))
+        stamp(sheet.text, line, x, 0)
+        inked = np.flatnonzero(line.max(0) > 96)
+        if inked.size:
+            width = max(1, round(self._em * log_uniform(rng, 0.03, 0.1)))
+            y = int(em * (BASELINE_OFFSET + rng.uniform(0.06, 0.3)))
+            start, end = x + inked[0], x + inked[-1] + 1
+            if rng.random() < 0.25:
+                end = cols if rng.random() < 0.5 else min(cols, end + int(self._em * rng.uniform(0.5, 4)))
+            sheet.lines[y:y + width, start:end] = 255
+            if rng.random() < 0.15:
+                gap = width + max(1, round(self._em * 0.08))
+                sheet.lines[y + gap:y + gap + width, start:end] = 255
+        taken = int(em * rng.uniform(1.4, 2))
+        if rng.random() < 0.4 and taken < sheet.text.shape[0]:
+            taken += self.punctuated(sheet.part(taken, sheet.text.shape[0], 0, cols))
+        return taken
+
     def heading(self, sheet):
         rng, cols = self._rng, sheet.text.shape[1]
         em = self._em * log_uniform(rng, 1.1, 3.2)
@@ -417,9 +463,10 @@ def _wear(rng, sheet, em_px):
         sheet.text[:] = np.clip(sheet.text * faded, 0, 255)
 
 
-def running_head_sheet(rng, rows, cols, em_px, held_out):
+def running_head_sheet(rng, rows, cols, em_px, held_out, bar_share=0.3, body_shares=_BODY_SHARES):
     """The top of a book's page: a running head, bold or plain, with its page number, over a thin rule across the
-    text block, which may be doubled, end in a short bar or bend with the page, and the text below it. All print."""
+    text block, which may be doubled, end in a short bar (on `bar_share` of them) or bend with the page, and the
+    text below it, of the blocks `body_shares` weighs. All print."""
     sheet = Sheet.empty(rows, cols)
     setter = Typesetter(rng, em_px, held_out, vertical_share=0)
     font = setter._font if rng.random() < 0.5 else setter._other_font()
@@ -434,20 +481,26 @@ def running_head_sheet(rng, rows, cols, em_px, held_out):
     if rng.random() < 0.5:
         sheet.text[:] = cv2.dilate(sheet.text, np.ones((2, 2), np.uint8))
     y = top + size * (BASELINE_OFFSET + rng.uniform(0.15, 0.7))
+    _head_rule(rng, sheet.lines, em_px, y, left, right, bar_share)
+    body = int(y + em_px * rng.uniform(0.8, 2.5))
+    if body < rows - em_px:
+        setter.fill(sheet.part(body, rows, left, right), body_shares)
+    return sheet
+
+
+def _head_rule(rng, lines, em_px, y, left, right, bar_share):
+    """A running head's thin rule at `y` from `left` to `right`, at times doubled, bending a little with the page,
+    and on `bar_share` of them ending in a short upright bar at one end."""
     width = max(1, round(em_px * log_uniform(rng, 0.025, 0.09)))
     along = np.linspace(left, right, 24)
     bend = smooth_field(rng, (1, 24), 6)[0] * em_px * rng.uniform(0, 0.12)
     ends = (np.maximum(0, np.abs(np.linspace(-1, 1, 24)) - 0.8) / 0.2) ** 2 * em_px * rng.normal(0, 0.15)
     for offset in (0, width + max(1, round(em_px * rng.uniform(0.06, 0.15))))[:1 + (rng.random() < 0.2)]:
         path = np.stack([along, y + offset + bend + ends], 1)
-        cv2.polylines(sheet.lines, [(path * 16).astype(np.int32)], False, 255, width, cv2.LINE_8, 4)
-    if rng.random() < 0.3:
+        cv2.polylines(lines, [(path * 16).astype(np.int32)], False, 255, width, cv2.LINE_8, 4)
+    if rng.random() < bar_share:
         x = int(pick(rng, (left, right - width)))
-        sheet.lines[max(0, int(y - em_px * rng.uniform(0.6, 1.6))):int(y) + width, x:x + width] = 255
-    body = int(y + em_px * rng.uniform(0.8, 2.5))
-    if body < rows - em_px:
-        setter.fill(sheet.part(body, rows, left, right), _BODY_SHARES)
-    return sheet
+        lines[max(0, int(y - em_px * rng.uniform(0.6, 1.6))):int(y) + width, x:x + width] = 255
 
 
 def exam_sheet(rng, rows, cols, em_px, held_out):
@@ -649,3 +702,43 @@ def _list_column(rng, setter, sheet, em_px, dotted=False):
             text = setter._prose(cols * 0.5)[:rng.integers(3, 30)] + pick(rng, (" .", ".", ". ", " ·")) * 80
         stamp(sheet.text, setter._line(setter._font, text, width), int(indent), top)
         y += pitch
+
+
+# The punctuation that stands small and dark beside the type: a CJK text's enumeration commas, stops, corner quotes,
+# colons and brackets in full width, and a Latin text's commas, stops, colons, quotes and brackets.
+_CJK_MARKS = ("、", "、", "、", "。", "。", "，", "，", "：", "；", "・", "…")
+_CJK_PAIRS = ("「」", "「」", "『』", "（）", "【】", "“”", "〈〉")
+_LATIN_MARKS = (",", ",", ",", ".", ".", ":", ":", ";", "!", "?", "'", "…")
+_LATIN_PAIRS = ("\u201c\u201d", "\u2018\u2019", '""', "()", "()", "[]", "«»", "„\u201c")
+# Lines under which a printed rule runs: headings, figure and table captions and section titles.
+_CAPTIONS = ("Figure {}", "Fig. {}.", "Table {}:", "Notes on Figure {}", "Plate {}", "Section {}", "§ {}", "图{}",
+             "表{}", "第{}章", "注{}", "{}.", "{})")
+# The blocks of a sheet of small print beside type.
+_SMALL_PRINT_SHARES = {"punctuated": 6, "underlined": 2.5, "paragraph": 1, "rule": 0.3}
+
+
+def punctuated(rng, text, square, share):
+    """`text` with punctuation marks after about `share` of its characters (a CJK text's) or words (another's), and
+    a pair of quotes or brackets round a run of it on most lines."""
+    marks, pairs = (_CJK_MARKS, _CJK_PAIRS) if square else (_LATIN_MARKS, _LATIN_PAIRS)
+    if square:
+        pieces = [char + (pick(rng, marks) if rng.random() < share else "") for char in text]
+    else:
+        pieces = [word + (pick(rng, marks) if word and rng.random() < share else "") for word in text.split(" ")]
+    for _ in range(rng.integers(0, 3)):
+        if len(pieces) > 1:
+            start = rng.integers(len(pieces) - 1)
+            end = min(len(pieces) - 1, start + rng.integers(0, 6))
+            pair = pick(rng, pairs)
+            pieces[start], pieces[end] = pair[0] + pieces[start], pieces[end] + pair[1]
+    return ("" if square else " ").join(pieces)
+
+
+def small_print_sheet(rng, rows, cols, em_px, held_out):
+    """Small dark print right beside the type: lines thick with punctuation (enumeration commas, stops and corner
+    quotes; commas, colons, quotes and brackets), headings and captions with a printed rule under their letters,
+    and on a sheet in three the top of a book's page whose running head's thin rule ends in a short bar on most of
+    them. All print, however much a comma looks like a pen's tick or a rule like a pen's underline."""
+    if rng.random() < 0.35:
+        return running_head_sheet(rng, rows, cols, em_px, held_out, 0.7, _SMALL_PRINT_SHARES)
+    return printed_sheet(rng, rows, cols, em_px, held_out, _SMALL_PRINT_SHARES, vertical_share=0)
