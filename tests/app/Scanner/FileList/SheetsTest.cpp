@@ -334,6 +334,29 @@ TEST(PageSheet, AReturnWithAModifierEndsTheEditingOfThePageFieldAndRunsNothing)
     EXPECT_FALSE(findShown<PageSheet>());
 }
 
+/// The pager that took the keyboard from the field hands Tab on: the sheet's buttons are reached and pressed by keys.
+TEST(PageSheet, AfterAReturnWithAModifierTabReachesTheButtonsAndTheKeysPressThem)
+{
+    FileListApp app;
+    app.importPages(5);
+    const QPointer sheet = new LookingSheet({&app.screen(), app.list().entries()});
+    sheet->open();
+    auto* field = findShown<QLineEdit>("page");
+    typeInto(field, "3");
+    pressKey(sheet, Qt::Key_Return, Qt::ShiftModifier);
+    ASSERT_NE(QApplication::focusWidget(), field);
+    ASSERT_TRUE(tabRoundTo(findShown("confirm")));
+    pressKey(sheet, Qt::Key_Space);
+    EXPECT_TRUE(sheet->isRunning());
+    sheet->abandonRun();
+
+    typeInto(field, "2");
+    pressKey(sheet, Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_TRUE(tabRoundTo(findShown("cancel")));
+    pressKey(sheet, Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([] { return !findShown<PageSheet>(); }));
+}
+
 TEST(PageSheet, ALongCaptionIsShortenedInTheMiddleAndLeavesTheSheetItsWidth)
 {
     FileListApp app;
