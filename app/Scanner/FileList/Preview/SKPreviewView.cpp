@@ -243,6 +243,9 @@ void SKPreviewView::paintEvent(QPaintEvent* event)
 void SKPreviewView::resizeEvent(QResizeEvent*)
 {
     geometry_.setViewSize(size());
+    // Without zoom and pan, a page that was fitted by one side could no longer be seen whole.
+    if (!canMove_)
+        geometry_.setMode(PreviewMode::Automatic);
     followGeometry();
 }
 

@@ -45,7 +45,7 @@ public:
     QRect pictureRect() const;
     void updatePreviewMode(PreviewMode mode);
     void panBy(QPointF offset);
-    /// Whether wheel, pinch and drag act.
+    /// Whether wheel, pinch and drag act. While they do not, the page is fitted afresh whenever the pane is resized.
     void setCanMove(bool canMove);
 
     /// Takes a widget that covers exactly the picture through zoom and pan, and deletes the one before. May be null.

@@ -118,6 +118,30 @@ TEST(Preview, ZoomsPansAndFitsAgainThroughThePopOver)
     EXPECT_EQ(preview.pictureRect(), fit);
 }
 
+TEST(Preview, APaneThatCannotMoveFitsThePageAgainWhenItIsResized)
+{
+    FileListApp app;
+    app.importPages(1, {1000, 1000});
+    SKPreviewView& preview = app.preview();
+    for (const bool canMove : {true, false}) {
+        SCOPED_TRACE(canMove);
+        app.resize({1280, 720});
+        preview.setCanMove(canMove);
+        preview.updatePreviewMode(PreviewMode::Automatic);
+        ASSERT_EQ(preview.pictureGeometry().mode(), PreviewMode::FitHeight);
+        // Narrower than tall: a page that is only fitted by its height no longer fits.
+        app.resize({1000, 1000});
+        if (canMove) {
+            EXPECT_EQ(preview.pictureGeometry().mode(), PreviewMode::FitHeight);
+        } else {
+            EXPECT_EQ(preview.pictureGeometry().mode(), PreviewMode::FitWidth);
+            EXPECT_EQ(preview.pictureRect().width(), preview.width() - 30);
+            EXPECT_TRUE(preview.rect().contains(preview.pictureRect()));
+        }
+    }
+    preview.setCanMove(true);
+}
+
 TEST(DisplayOptions, OfferTheModesThatAreNotInForce)
 {
     QWidget screen;
