@@ -56,7 +56,9 @@ double PictureGeometry::smallestScale() const
 
 void PictureGeometry::zoom(bool in)
 {
-    scale_ = in ? std::min(scale_ * kZoomStep, kLargestScale) : std::max(scale_ / kZoomStep, smallestScale());
+    // A picture that is fitted below the smallest size already stays as it is, rather than growing by zooming out.
+    scale_ = in ? std::min(scale_ * kZoomStep, kLargestScale)
+                : std::min(scale_, std::max(scale_ / kZoomStep, smallestScale()));
     mode_ = PreviewMode::FreeZoom;
     if (const QRectF view({}, viewSize_); !frame().intersects(view))
         centre_ = view.center();

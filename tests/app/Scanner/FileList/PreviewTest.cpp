@@ -41,6 +41,8 @@ TEST(PictureGeometry, FitsAndLimitsZoom)
         {{3000, 2000}, PreviewMode::FitWidth, {800, 1600 / 3.0}, {187.5, 125}},
         {{1200, 2400}, PreviewMode::FitHeight, {300, 600}, {120, 240}},
         {{800, 100}, PreviewMode::FitWidth, {800, 100}, {800, 100}},
+        // Shown smaller than the limit already: zooming out must not enlarge it.
+        {{1600, 200}, PreviewMode::FitWidth, {800, 100}, {800, 100}},
         {{799, 599}, PreviewMode::OneToOne, {799, 599}, {199.75, 149.75}},
         {{60, 19}, PreviewMode::OneToOne, {60, 19}, {60, 19}},
     };
