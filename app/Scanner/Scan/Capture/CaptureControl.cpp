@@ -129,11 +129,12 @@ void CaptureControl::giveUpLostShot(helper::ShotLoss why)
         --toldMissing_;
         return logInfo("the shot that the helper gave up was told of as missing");
     }
-    // A laser frame that comes late costs the helper its page and then itself. With no other shot asked for, it was
-    // that page's, and the user has been told of that shot already. It would be a shot of the device's own button
-    // only if the laser frame of one shot and the page of the next were both lost.
-    if (why == helper::ShotLoss::MaybeLateHalf && askedShots_ == 0)
-        return logInfo("the still that the helper gave up was the late half of a shot told of already");
+    // A laser frame that comes late costs the helper its page and then itself, and the user has been told of that
+    // shot already. It may be given up only after the next shot has been asked for, whose pair comes then. Were it the
+    // laser frame of another shot whose page was lost too, the time limit tells of that shot as missing; one of the
+    // device's own button goes untold only if the laser frame of one shot and the page of the next were both lost.
+    if (why == helper::ShotLoss::MaybeLateHalf)
+        return logInfo("the still that the helper gave up may be the late half of a shot told of already");
     // It has come, as far as it will: the time limit must not count it as missing as well.
     askedShots_ = std::max(0, askedShots_ - 1);
     emit shotLost();

@@ -352,6 +352,27 @@ TEST(Scanning, PagesLostOneAfterAnotherHandsFreeAreAllToldOnOneNotice)
     EXPECT_EQ(app.pageNumbers(), QList({10, 11}));
 }
 
+// A late laser frame may be given up only once the next shot has been asked for. The helper cannot tell whether it was
+// the late half of the shot told of just before, or the laser frame of another shot whose page was lost too: it is not
+// told again, and the time limit tells of the next shot if that never comes.
+TEST(Scanning, ALateLaserFrameIsNotToldAgainWhileTheNextShotIsOnItsWay)
+{
+    ScanningApp app;
+    app.waitUntilReady();
+    SKUVCManager& session = SKUVCManager::sharedUVCManager();
+    const QString one = localized("刚拍摄的页面没有从扫描仪完整传来，未能保存。请重新扫描该页。");
+    emit session.autoScanTookPhoto();
+    emit session.shotLost(helper::ShotLoss::StillLost);
+    SKWarningViewController* const notice = waitForShown<SKWarningViewController>();
+    EXPECT_EQ(notice->message(), one);
+    emit session.autoScanTookPhoto();
+    emit session.shotLost(helper::ShotLoss::MaybeLateHalf);
+    EXPECT_EQ(notice->message(), one);
+    click("confirm");
+    EXPECT_TRUE(waitForShown<SKWarningViewController>()->message().contains("never arrived"));
+    click("confirm");
+}
+
 // By their sizes, a shot of which no still came is given up only when the device sends the next one; the time limit
 // has told of it by then, and that next page, which came, must not be asked for again.
 TEST(Scanning, AShotThatNeverCameIsToldOnceAndTheNextOneIsNotAskedForAgain)
