@@ -258,13 +258,25 @@ protected:
     void confirmAction() override { beginRun(selectArray.size()); }
 };
 
+/// A looking sheet, open over the given number of imported pages.
+QPointer<LookingSheet> openOverPages(FileListApp& app, int pages)
+{
+    app.importPages(pages);
+    const QPointer sheet = new LookingSheet({&app.screen(), app.list().entries()});
+    sheet->open();
+    return sheet;
+}
+
+bool showsPage(const QPointer<LookingSheet>& sheet, int number)
+{
+    return waitUntil([&] { return sheet->shownNumber() == number; });
+}
+
 TEST(PageSheet, PagesByKeysButtonsAndNumberAndCannotBeClosedDuringARun)
 {
     FileListApp app;
-    app.importPages(5);
-    const QPointer sheet = new LookingSheet({&app.screen(), app.list().entries()});
-    sheet->open();
-    const auto shows = [&](int number) { return waitUntil([&] { return sheet->shownNumber() == number; }); };
+    const QPointer sheet = openOverPages(app, 5);
+    const auto shows = [&](int number) { return showsPage(sheet, number); };
     EXPECT_TRUE(shows(1));
     pressKey(sheet, Qt::Key_Right);
     EXPECT_TRUE(shows(2));
@@ -304,10 +316,8 @@ TEST(PageSheet, PagesByKeysButtonsAndNumberAndCannotBeClosedDuringARun)
 TEST(PageSheet, AReturnWithAModifierEndsTheEditingOfThePageFieldAndRunsNothing)
 {
     FileListApp app;
-    app.importPages(5);
-    const QPointer sheet = new LookingSheet({&app.screen(), app.list().entries()});
-    sheet->open();
-    const auto shows = [&](int number) { return waitUntil([&] { return sheet->shownNumber() == number; }); };
+    const QPointer sheet = openOverPages(app, 5);
+    const auto shows = [&](int number) { return showsPage(sheet, number); };
     auto* field = findShown<QLineEdit>("page");
     const struct {
         Qt::Key key;
@@ -338,9 +348,7 @@ TEST(PageSheet, AReturnWithAModifierEndsTheEditingOfThePageFieldAndRunsNothing)
 TEST(PageSheet, AfterAReturnWithAModifierTabReachesTheButtonsAndTheKeysPressThem)
 {
     FileListApp app;
-    app.importPages(5);
-    const QPointer sheet = new LookingSheet({&app.screen(), app.list().entries()});
-    sheet->open();
+    const QPointer sheet = openOverPages(app, 5);
     auto* field = findShown<QLineEdit>("page");
     typeInto(field, "3");
     pressKey(sheet, Qt::Key_Return, Qt::ShiftModifier);
@@ -360,10 +368,8 @@ TEST(PageSheet, AfterAReturnWithAModifierTabReachesTheButtonsAndTheKeysPressThem
 TEST(PageSheet, ALongCaptionIsShortenedInTheMiddleAndLeavesTheSheetItsWidth)
 {
     FileListApp app;
-    app.importPages(1);
-    const QPointer sheet = new LookingSheet({&app.screen(), app.list().entries()});
-    sheet->open();
-    ASSERT_TRUE(waitUntil([&] { return sheet->shownNumber() == 1; }));
+    const QPointer sheet = openOverPages(app, 1);
+    ASSERT_TRUE(showsPage(sheet, 1));
     const int widthPx = sheet->width();
 
     const QString name = QString("Annual report of the harbour commission on the sea wall, ").repeated(5) + "1.jpg";
