@@ -461,6 +461,7 @@ void SKFileManager::importFolder(const QString& folder, QObject* context, Progre
     }
     imageList_.setEntries(unfinished);
     targetFolder_.setUserSelectedDirectory(folder);
+    const int import = ++folderImports_;
 
     // With the one path of each file.
     using ReadFolder = std::pair<FolderContents, QStringList>;
@@ -472,7 +473,13 @@ void SKFileManager::importFolder(const QString& folder, QObject* context, Progre
             identities << fileIdentity(entry->filePath);
         return ReadFolder(std::move(contents), std::move(identities));
     };
-    importQueue_.run(this, read, [this, context = QPointer(context), done = std::move(done)](ReadFolder given) {
+    importQueue_.run(this, read, [this, import, context = QPointer(context), done = std::move(done)](ReadFolder given) {
+        // A folder chosen since has taken this one's place: its pictures would join that list as if written meanwhile.
+        if (import != folderImports_) {
+            if (context && done)
+                done();
+            return;
+        }
         auto& [contents, identities] = given;
         tellWhatWasLeftOut(contents);
         // A page that was written meanwhile is listed already, also where the folder was chosen by another path, as

@@ -166,6 +166,8 @@ private:
     PageQueue queue_;
     PageEditing editing_;
     WorkQueue importQueue_{"import"};
+    /// Folder imports asked for; only the last one lists its folder.
+    int folderImports_ = 0;
 };
 
 } // namespace skrim

@@ -365,6 +365,24 @@ TEST_F(Naming, AnImportedFolderIsInNaturalOrderAndKeepsAPageCapturedMeanwhile)
     EXPECT_EQ(listed(), "x9 z=1 x10 z=1 9=1 10=1 a2=1 b9=1 b10=1 image00001=2");
 }
 
+// As when a folder is chosen on the scanning screen and, back on the file list, another one before the first has been
+// read: the list is the folder chosen last, without the pictures of the first.
+TEST_F(Naming, AFolderChosenWhileAnotherIsBeingReadIsTheListAlone)
+{
+    const QString first = folder + "/first";
+    const QString second = folder + "/second";
+    makeFile(first + "/a.jpg", numberedJpeg(1));
+    makeFile(first + "/notes.txt", "text");
+    makeFile(second + "/b.jpg", numberedJpeg(2));
+    int done = 0;
+    store->importFolder(first, store.get(), {}, [&] { ++done; });
+    store->importFolder(second, store.get(), {}, [&] { ++done; });
+    ASSERT_TRUE(waitUntil([&] { return done == 2; }));
+    EXPECT_EQ(listed(), "b=2");
+    EXPECT_EQ(store->targetFolder().current(), second);
+    EXPECT_EQ(warnings, QStringList()) << "nothing is told of a folder that is no longer chosen";
+}
+
 // The folder that pages are written into is imported, and a page that was being processed is written just before the
 // folder is read: it is listed already. Where the folder was chosen through a link to it, the page was listed again by
 // the other path, one file in two rows.
