@@ -5,6 +5,8 @@
 
 #include <QTransform>
 
+#include <span>
+
 extern "C" {
 #include <libavutil/display.h>
 }
@@ -88,6 +90,17 @@ double rotationDegrees(const AVStream& video)
     return std::isnan(degrees) ? 0 : std::round(degrees);
 }
 
+/// A movie's size is that of its last video track, as its index lists them. A cover picture is no video track.
+QSize sizeOfLastVideoTrack(const AVFormatContext& file)
+{
+    QSize size;
+    for (const AVStream* stream : std::span(file.streams, file.nb_streams)) {
+        if (stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO && !(stream->disposition & AV_DISPOSITION_ATTACHED_PIC))
+            size = {stream->codecpar->width, stream->codecpar->height};
+    }
+    return size;
+}
+
 } // namespace
 
 std::optional<MovieFacts> readMovieFacts(const QString& path)
@@ -96,7 +109,7 @@ std::optional<MovieFacts> readMovieFacts(const QString& path)
     if (!movie)
         return std::nullopt;
     const AVStream& video = *movie->video;
-    return MovieFacts{QSize(video.codecpar->width, video.codecpar->height),
+    return MovieFacts{sizeOfLastVideoTrack(*movie->file),
                       std::max(0.0, double(video.duration) * av_q2d(video.time_base))};
 }
 

@@ -6,6 +6,7 @@
 #include "platform/SafeFile.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QScopeGuard>
 
 #include <fcntl.h>
@@ -309,6 +310,30 @@ TEST_F(Naming, AChosenVideoThatIsAPipeDoesNotHoldUpTheImport)
     store->importFiles({folder + "/pipe.mp4", folder + "/good.jpg"}, store.get(), {}, [&] { done = true; });
     ASSERT_TRUE(waitUntil([&] { return done; }));
     EXPECT_EQ(listed(), "pipe=-1 good=1") << "listed as any video that cannot be read";
+}
+
+// A video's size was that of the track that a player would choose, not that of its last video track. A cover picture,
+// which the file keeps as a track of its own, is no video track.
+TEST_F(Naming, AVideoHasTheSizeOfItsLastVideoTrackAndNotOfItsCover)
+{
+    const QString twoTracks = folder + "/two tracks.mp4";
+    const QString withCover = folder + "/with cover.mp4";
+    const auto ffmpeg = [](const QStringList& arguments) {
+        QProcess tool;
+        tool.start("ffmpeg", QStringList{"-v", "error", "-y"} + arguments);
+        return tool.waitForFinished(60'000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    };
+    ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "color=red:size=64x48:d=0.2", "-f", "lavfi", "-i",
+                        "color=blue:size=32x16:d=0.2", "-map", "0", "-map", "1", "-c:v", "libx264", twoTracks}));
+    ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "color=green:size=16x8", "-frames:v", "1", folder + "/cover.jpg"}));
+    ASSERT_TRUE(ffmpeg({"-i", twoTracks, "-i", folder + "/cover.jpg", "-map", "0", "-map", "1", "-c", "copy",
+                        "-disposition:v:2", "attached_pic", withCover}));
+    for (const QString& path : {twoTracks, withCover}) {
+        SCOPED_TRACE(path.toStdString());
+        const ImageModelPtr video = SKImageModel::initWithPath(path);
+        EXPECT_EQ(video->documentType, DocumentType::Mpeg4);
+        EXPECT_EQ(QSize(video->pixelWidth, video->pixelHeight), QSize(32, 16));
+    }
 }
 
 // Through a link to its folder a listed file has a path of its own: it was listed again, so that it went twice into
