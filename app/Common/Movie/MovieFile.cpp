@@ -108,9 +108,12 @@ std::optional<MovieFacts> readMovieFacts(const QString& path)
     const std::optional<Movie> movie = openMovie(path);
     if (!movie)
         return std::nullopt;
+    QSize size = sizeOfLastVideoTrack(*movie->file);
+    // The older MPEG-4 coding keeps the size in its stream alone, so the first frames are read for it.
+    if (size.isEmpty() && avformat_find_stream_info(movie->file.get(), nullptr) >= 0)
+        size = sizeOfLastVideoTrack(*movie->file);
     const AVStream& video = *movie->video;
-    return MovieFacts{sizeOfLastVideoTrack(*movie->file),
-                      std::max(0.0, double(video.duration) * av_q2d(video.time_base))};
+    return MovieFacts{size, std::max(0.0, double(video.duration) * av_q2d(video.time_base))};
 }
 
 QImage loadFirstFrame(const QString& path, QSize fitting)

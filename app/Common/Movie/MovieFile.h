@@ -12,7 +12,7 @@ struct MovieFacts {
     double seconds = 0;
 };
 
-/// From the file's index alone. Nothing when the file is no movie.
+/// From the file's index, and from its first frames where only they give the size. Nothing when the file is no movie.
 std::optional<MovieFacts> readMovieFacts(const QString& path);
 
 /// Upright, and reduced to fit into `fitting` if that is given. Null when the file is no movie.

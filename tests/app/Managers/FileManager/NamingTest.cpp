@@ -313,11 +313,13 @@ TEST_F(Naming, AChosenVideoThatIsAPipeDoesNotHoldUpTheImport)
 }
 
 // A video's size was that of the track that a player would choose, not that of its last video track. A cover picture,
-// which the file keeps as a track of its own, is no video track.
+// which the file keeps as a track of its own, is no video track. Of a video in the older MPEG-4 coding, whose size only
+// its stream says, the size was 0 x 0.
 TEST_F(Naming, AVideoHasTheSizeOfItsLastVideoTrackAndNotOfItsCover)
 {
     const QString twoTracks = folder + "/two tracks.mp4";
     const QString withCover = folder + "/with cover.mp4";
+    const QString older = folder + "/older coding.mp4";
     const auto ffmpeg = [](const QStringList& arguments) {
         QProcess tool;
         tool.start("ffmpeg", QStringList{"-v", "error", "-y"} + arguments);
@@ -328,11 +330,13 @@ TEST_F(Naming, AVideoHasTheSizeOfItsLastVideoTrackAndNotOfItsCover)
     ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "color=green:size=16x8", "-frames:v", "1", folder + "/cover.jpg"}));
     ASSERT_TRUE(ffmpeg({"-i", twoTracks, "-i", folder + "/cover.jpg", "-map", "0", "-map", "1", "-c", "copy",
                         "-disposition:v:2", "attached_pic", withCover}));
-    for (const QString& path : {twoTracks, withCover}) {
+    ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "color=red:size=64x48:d=0.2", "-c:v", "mpeg4", older}));
+    for (const auto& [path, size] :
+         {std::pair{twoTracks, QSize(32, 16)}, {withCover, QSize(32, 16)}, {older, {64, 48}}}) {
         SCOPED_TRACE(path.toStdString());
         const ImageModelPtr video = SKImageModel::initWithPath(path);
         EXPECT_EQ(video->documentType, DocumentType::Mpeg4);
-        EXPECT_EQ(QSize(video->pixelWidth, video->pixelHeight), QSize(32, 16));
+        EXPECT_EQ(QSize(video->pixelWidth, video->pixelHeight), size);
     }
 }
 
