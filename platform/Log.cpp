@@ -5,6 +5,9 @@
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <mutex>
 
@@ -30,6 +33,15 @@ const char* levelWord(LogFlag flag)
     }
 }
 
+/// A FIFO in the file's place would block the program until someone read it, and a link to a device would swallow the
+/// lines, so either is removed, which the answer tells: only a regular file is continued.
+bool removeUnlessRegularFile(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info = {};
+    return stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode) && unlink(name.constData()) == 0;
+}
+
 QDateTime timeOfFirstLine(const QString& path)
 {
     QFile file(path);
@@ -47,11 +59,14 @@ public:
         return logger;
     }
 
-    void startFile(const QString& path)
+    /// Answers whether something that was no regular file had to give way to it.
+    bool startFile(const QString& path)
     {
         const std::scoped_lock lock(mutex_);
         path_ = path;
+        const bool hasRemoved = removeUnlessRegularFile(path);
         openFile(timeOfFirstLine(path));
+        return hasRemoved;
     }
 
     QString path()
@@ -119,7 +134,8 @@ QString SKCustomerLogFormat::formatLogMessage(LogFlag flag, const QDateTime& tim
 
 void startLogFile(const QString& path)
 {
-    Logger::shared().startFile(path);
+    if (Logger::shared().startFile(path))
+        logWarning("%@ was no regular file and has been replaced", path);
 }
 
 QString logFilePath()

@@ -15,7 +15,8 @@ struct SKCustomerLogFormat {
     static QString formatLogMessage(LogFlag flag, const QDateTime& time, const QString& message);
 };
 
-/// Appends all levels to this file from now on. The file starts afresh when its first line is seven days old.
+/// Appends all levels to this file from now on. The file starts afresh when its first line is seven days old, and
+/// replaces whatever is in its place that is no regular file, such as a FIFO.
 void startLogFile(const QString& path);
 
 /// The file given to `startLogFile`, or empty.

@@ -5,10 +5,18 @@
 #include "tests/support/Sandbox.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <clocale>
+#include <csignal>
+#include <functional>
 
 namespace skrim::test {
 namespace {
@@ -50,6 +58,39 @@ TEST(Log, LinesHaveTheirShapeAndTheFileStartsAfreshAWeekFromItsBeginningEitherWa
         const QString text = fileBytes(path);
         EXPECT_EQ(text.contains("earlier"), kept);
         EXPECT_TRUE(text.contains(QRegularExpression(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d \d{3} \| INFO \| page 3\n$)")));
+    }
+}
+
+/// A FIFO in the file's place would hold the start up until someone read it, and a link to a device would swallow every
+/// line: either gives way to a new file.
+TEST(Log, WhatIsNoRegularFileGivesWayToANewOne)
+{
+    const TempDir temp;
+    const QString path = QString::fromStdString(temp.file("app.log"));
+    const std::pair<const char*, std::function<int()>> kinds[] = {
+        {"FIFO", [&] { return mkfifo(QFile::encodeName(path).constData(), S_IRUSR | S_IWUSR); }},
+        {"link to a device", [&] { return symlink("/dev/zero", QFile::encodeName(path).constData()); }}};
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        ASSERT_EQ(make(), 0);
+        const pid_t program = fork();
+        if (program == 0) {
+            startLogFile(path);
+            logInfo("page %d", 3);
+            _exit(0);
+        }
+        int status = 0;
+        const bool hasEnded =
+            waitUntil([&] { return waitpid(program, &status, WNOHANG) == program; }, std::chrono::seconds(10));
+        if (!hasEnded) {
+            kill(program, SIGKILL);
+            waitpid(program, &status, 0);
+        }
+        EXPECT_TRUE(hasEnded);
+        const QFileInfo file(path);
+        ASSERT_TRUE(file.isFile() && !file.isSymLink());
+        EXPECT_TRUE(fileBytes(path).contains("| INFO | page 3\n"));
+        ASSERT_TRUE(QFile::remove(path));
     }
 }
 
