@@ -33,7 +33,9 @@ void SKModalViewController::addBackgroundAnimation()
     drift->setStartValue(0.0);
     drift->setEndValue(1.0);
     drift->setDuration(kDurationMs);
-    drift->setEasingCurve(QEasingCurve::InQuad);
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment({0.56, -0.06}, {0.78, 0.67}, {1, 1});
+    drift->setEasingCurve(curve);
     connect(drift, &QVariantAnimation::valueChanged, this, [=, this](const QVariant& gone) {
         move((from + (to - from) * gone.toReal()).toPoint());
         setWindowOpacity(1 - gone.toReal());

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QTest>
+#include <QVariantAnimation>
 
 namespace skrim::test {
 namespace {
@@ -359,6 +360,37 @@ TEST(Sheets, APageCounterIsSizedByTheDigitsOfItsTotal)
     for (const auto& [number, digits] : {std::pair(0, 0), std::pair(-5, 0), std::pair(1, 1), std::pair(9, 1),
                                          std::pair(10, 2), std::pair(99, 2), std::pair(1000, 4)})
         EXPECT_EQ(SKModalViewController::interLength(number), digits) << number;
+}
+
+/// The share of the way that a timing curve of control points (x1, y1) and (x2, y2) has come when `elapsed` of its time
+/// has: y at the parameter where x is `elapsed`, found by bisection since x rises with it.
+double timingCurve(double elapsed, QPointF first, QPointF second)
+{
+    const auto along = [](double t, double one, double two) {
+        return 3 * (1 - t) * (1 - t) * t * one + 3 * (1 - t) * t * t * two + t * t * t;
+    };
+    double low = 0;
+    double high = 1;
+    for (int step = 0; step < 60; ++step)
+        (along((low + high) / 2, first.x(), second.x()) < elapsed ? low : high) = (low + high) / 2;
+    return along(low, first.y(), second.y());
+}
+
+TEST_F(SheetsTest, ASheetLeftToWorkInTheBackgroundFadesAlongItsTimingCurve)
+{
+    addFile("image00001.jpg")->isSelect = true;
+    SKModalViewController* sheet = app.page()->modalShowClassName("pages", true);
+    ASSERT_TRUE(sheet);
+    sheet->addBackgroundAnimation();
+    auto* fading = sheet->findChild<QVariantAnimation*>();
+    ASSERT_TRUE(fading);
+    EXPECT_EQ(fading->duration(), 400);
+    for (const double elapsed : {0.25, 0.5, 0.75}) {
+        fading->setCurrentTime(int(elapsed * fading->duration()));
+        EXPECT_NEAR(sheet->windowOpacity(), 1 - timingCurve(elapsed, {0.56, -0.06}, {0.78, 0.67}), 0.01) << elapsed;
+    }
+    fading->setCurrentTime(fading->duration());
+    EXPECT_TRUE(waitUntil([] { return !findShown<SKSheet>(); }));
 }
 
 TEST(Window, OverseasModelsThatNeedNoSurveySkipIt)
