@@ -86,8 +86,17 @@ void addLanguage(QVBoxLayout* column)
     }
     SKRadioGroup* group = addChoice(column, "language", options, current, [](int) {});
     QObject::connect(group, &SKRadioGroup::chosen, group, [group, current](int index) {
-        const auto relaunch = [index](bool) {
+        const auto relaunch = [group, current, index, inUse = app().appLanguage()](bool) {
             setupCurrentLanguage(offeredLanguages()[index].code);
+            // The restart would come back in the language before, and its page list would be cleared for nothing.
+            if (const QString failure = settingsFailure(); !failure.isEmpty()) {
+                // Else the next change that is written would take the refused language with it.
+                setupCurrentLanguage(inUse);
+                group->setCurrent(current);
+                SKWarningViewController::present(
+                    group, {.message = localized("无法保存所选的语言，软件不会重启。") + u'\n' + failure});
+                return;
+            }
             app().tagAppRelaunch = true;
             emit Notifications::shared().terminateRequested();
         };

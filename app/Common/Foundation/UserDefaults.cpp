@@ -34,13 +34,19 @@ public:
         const std::scoped_lock lock(mutex_);
         const QJsonObject before = loaded();
         edit(*values_);
-        if (*values_ == before && saved_)
+        if (*values_ == before && failure_.isEmpty())
             return;
         const Status written =
             writeFile(path(), QJsonDocument(*values_).toJson(), IfExists::Replace, FileAccess::OwnerOnly);
-        saved_ = bool(written);
+        failure_ = written ? QString() : written.reason();
         if (!written)
             logError("cannot save the settings: %@", written.reason());
+    }
+
+    QString failure()
+    {
+        const std::scoped_lock lock(mutex_);
+        return failure_;
     }
 
     void forget()
@@ -68,7 +74,8 @@ private:
 
     std::mutex mutex_;
     std::optional<QJsonObject> values_;
-    bool saved_ = true;
+    /// Why the file lacks changes that `values_` has; empty while it has them all.
+    QString failure_;
 };
 
 } // namespace
@@ -102,6 +109,11 @@ void storeObject(const QVariant& value, const QString& key)
 void removeObjectForBehaviorKey(const QString& key)
 {
     SettingsFile::shared().change([&](QJsonObject& values) { values.remove(key); });
+}
+
+QString settingsFailure()
+{
+    return SettingsFile::shared().failure();
 }
 
 void clearAllUserDefaultsData()

@@ -22,6 +22,9 @@ void storeObject(const QVariant& value, const QString& key);
 
 void removeObjectForBehaviorKey(const QString& key);
 
+/// Why the file lacks the last changes, which are kept until the next one that can be written; empty when it has them.
+QString settingsFailure();
+
 /// Removes all but the language, and records the running version.
 void clearAllUserDefaultsData();
 

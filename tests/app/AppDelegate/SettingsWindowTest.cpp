@@ -2,10 +2,12 @@
 
 #include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/SKPopUpButton.h"
+#include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Setting/SKSettingViewController.h"
+#include "platform/SafeFile.h"
 #include "tests/support/Simulator.h"
 
 #include <QAbstractItemView>
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTextLayout>
 
@@ -271,6 +274,35 @@ TEST(SettingsWindow, AChangeOfLanguageRelaunchesInIt)
     }
     RunningApplication app(bareScreens(), {.language = {}, .continuesLastRun = true});
     EXPECT_EQ(waitForShown<SKButton>("goToScanner")->text(), "扫描仪");
+}
+
+/// A language that cannot be stored would be the one before it again after the restart, which would have cleared the
+/// page list for nothing: the window says so instead, and the application goes on in its language.
+TEST(SettingsWindow, ALanguageThatCannotBeStoredRestartsNothing)
+{
+    RunningApplication app(bareScreens());
+    openSettings(app);
+    setFileFaultHook([](FileOperation operation, const QString& path) {
+        return operation == FileOperation::Create && path.endsWith("/settings.json") ? EROFS : 0;
+    });
+    const auto unhook = qScopeGuard([] { setFileFaultHook({}); });
+    click("language0");
+    click("confirm");
+    ASSERT_TRUE(waitUntil([] {
+        const auto* warning = findShown<SKWarningViewController>();
+        return warning && warning->message().contains("Read-only file system");
+    }));
+    setFileFaultHook({});
+    EXPECT_TRUE(findShown<SKWarningViewController>()->message().startsWith("The language could not be saved"));
+    click("confirm");
+    EXPECT_TRUE(waitForShown<QRadioButton>("language2")->isChecked());
+    EXPECT_EQ(settings().appLanguage(), "en");
+    EXPECT_EQ(app.ending(), RunningApplication::Ending::None);
+
+    // The next change that is written takes the language that is in use, not the one that was refused.
+    settings().setFrequency(50);
+    reloadUserDefaults();
+    EXPECT_EQ(settings().appLanguage(), "en");
 }
 
 TEST(SettingsWindow, EveryPageFitsTheSmallestWindowInShortAndLongLanguages)
