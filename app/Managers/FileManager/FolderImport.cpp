@@ -142,7 +142,9 @@ FolderContents readDirectoryAtPath(const QString& folder, const ImportProgress& 
 {
     const bool takesVideos = SKAppTypeFeatures::getAppFeature(AppFeature::FilesInsteadOfFolders);
     FolderContents contents;
-    const QStringList names = folder.isEmpty() ? QStringList() : QDir(folder).entryList(QDir::Files, QDir::Unsorted);
+    // Pipes, sockets, devices and broken links too, so that the notice counts and names every file it left out.
+    const QStringList names =
+        folder.isEmpty() ? QStringList() : QDir(folder).entryList(QDir::Files | QDir::System, QDir::Unsorted);
     contents.leftOut = folder.isEmpty() ? QList<LeftOutFile>() : namesOutOfReach(folder);
     QStringList paths;
     for (const QString& name : names) {

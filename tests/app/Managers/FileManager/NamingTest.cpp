@@ -216,7 +216,6 @@ TEST_F(Naming, AnImportTakesOnlyReadableJpegFilesAndSaysHowManyItLeftOutAndWhy)
     for (const auto& [name, bytes] : files)
         makeFile(folder + u'/' + name, bytes);
     // Neither blocks the import nor fills its memory.
-    ASSERT_EQ(mkfifo(qPrintable(folder + "/pipe.jpg"), 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/zero", folder + "/zero.jpg"));
     QFile huge(folder + "/huge.jpg"); // Sparse: it takes no room on the disk.
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.write(page) && huge.resize(kMaxReadBytes + 1));
@@ -245,6 +244,20 @@ TEST_F(Naming, AnImportTakesOnlyReadableJpegFilesAndSaysHowManyItLeftOutAndWhy)
     store->importFolder(folder, store.get(), {}, [&] { done = true; });
     ASSERT_TRUE(waitUntil([&] { return done; }));
     EXPECT_EQ(warnings, QStringList()) << "nothing was left out";
+
+    // They were left out without a word, so that the notice counted fewer files than the folder held.
+    ASSERT_EQ(mkfifo(qPrintable(folder + "/pipe.jpg"), 0600), 0);
+    ASSERT_EQ(mkfifo(qPrintable(folder + "/pipe.txt"), 0600), 0);
+    ASSERT_TRUE(QFile::link(folder + "/gone.jpg", folder + "/broken link.jpg"));
+    done = false;
+    store->importFolder(folder, store.get(), {}, [&] { done = true; });
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_EQ(listed(), "good=1");
+    const QStringList notice{"Files imported: 1. Files left out: 3.",
+                             leftToRight("broken link.jpg") + ": not a picture",
+                             leftToRight("pipe.jpg") + ": not a picture",
+                             leftToRight("pipe.txt") + ": not a JPEG picture", "Only JPEG files can be imported."};
+    EXPECT_EQ(warnings, QStringList(notice.join(u'\n')));
 }
 
 /// Takes from this thread, while it lives, root's right to read any file, so that a file's mode holds for it as for any
