@@ -3,6 +3,7 @@
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
+#include "platform/Log.h"
 #include "platform/SafeFile.h"
 
 #include <QDir>
@@ -142,10 +143,18 @@ FolderContents readDirectoryAtPath(const QString& folder, const ImportProgress& 
 {
     const bool takesVideos = SKAppTypeFeatures::getAppFeature(AppFeature::FilesInsteadOfFolders);
     FolderContents contents;
+    // Its listing would be empty, as that of a folder without pictures.
+    if (const UniqueFd listable(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        !listable) {
+        const int error = errno;
+        logError("the folder %@ cannot be read: %@", folder, qt_error_string(error));
+        contents.listing = Status::failure(
+            localized("无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。", leftToRight(folder)), error);
+        return contents;
+    }
     // Pipes, sockets, devices and broken links too, so that the notice counts and names every file it left out.
-    const QStringList names =
-        folder.isEmpty() ? QStringList() : QDir(folder).entryList(QDir::Files | QDir::System, QDir::Unsorted);
-    contents.leftOut = folder.isEmpty() ? QList<LeftOutFile>() : namesOutOfReach(folder);
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::System, QDir::Unsorted);
+    contents.leftOut = namesOutOfReach(folder);
     QStringList paths;
     for (const QString& name : names) {
         const QString path = QDir::cleanPath(folder + u'/' + name);

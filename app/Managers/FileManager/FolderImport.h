@@ -37,6 +37,8 @@ struct LeftOutFile {
 struct FolderContents {
     ImageModels entries;
     QList<LeftOutFile> leftOut;
+    /// A failure where the folder itself could not be read (gone, no folder, or not ours to read), for the user.
+    Status listing;
 };
 
 /// The readable JPEG files directly in a folder (and its videos, where the product takes them), in no particular

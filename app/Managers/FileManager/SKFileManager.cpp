@@ -532,6 +532,8 @@ void SKFileManager::importFiles(const QStringList& files, QObject* context, Prog
 
 void SKFileManager::tellWhatWasLeftOut(const FolderContents& contents)
 {
+    if (!contents.listing)
+        emit failed(contents.listing.reason());
     if (contents.leftOut.isEmpty())
         return;
     QStringList files;

@@ -24,6 +24,7 @@
 <message><source>无权读取此文件</source><translation>لا يوجد إذن بالقراءة</translation></message>
 <message><source>%@：%@</source><translation>‏%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>يمكن استيراد ملفات JPEG فقط.</translation></message>
+<message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>تعذّرت قراءة المجلد %@. تأكد من أنه لا يزال موجودًا ومن أنه يحق لك قراءته.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>تعذّرت استعادة العمل السابق: لم ينتهِ البرنامج بشكل طبيعي، وسجل الاستعادة الخاص به تالف.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>حُفظ السجل التالف في ⁦%@⁩.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>ما زالت التقاطات ذلك العمل في ⁦%@⁩، ويمكن معالجتها من جديد لتصبح صفحات.</translation></message>

@@ -24,6 +24,7 @@
 <message><source>无权读取此文件</source><translation>chybí oprávnění ke čtení</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Importovat lze jen soubory JPEG.</translation></message>
+<message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>Složku %@ nelze přečíst. Zkontrolujte, zda stále existuje a zda máte oprávnění ke čtení.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Minulou relaci se nepodařilo obnovit: program se neukončil správně a jeho záznam pro obnovení je poškozený.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>Poškozený záznam byl uložen do %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Snímky z té relace jsou stále v %@ a lze z nich znovu zpracovat stránky.</translation></message>

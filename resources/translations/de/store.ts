@@ -24,6 +24,7 @@
 <message><source>无权读取此文件</source><translation>keine Leseberechtigung</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Nur JPEG-Dateien können importiert werden.</translation></message>
+<message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>Der Ordner %@ kann nicht gelesen werden. Prüfen Sie, ob er noch vorhanden ist und ob Sie ihn lesen dürfen.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Die letzte Sitzung konnte nicht wiederhergestellt werden: Das Programm wurde nicht ordnungsgemäß beendet, und seine Wiederherstellungsdatei ist beschädigt.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>Die beschädigte Datei wurde in %@ aufbewahrt.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Die Kamerabilder dieser Sitzung liegen noch in %@ und können erneut zu Seiten verarbeitet werden.</translation></message>

@@ -24,6 +24,7 @@
 <message><source>无权读取此文件</source><translation>you are not allowed to read it</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Only JPEG files can be imported.</translation></message>
+<message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>The folder %@ cannot be read. Check that it is still there and that you may read it.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>The last session could not be restored: the program did not end normally, and its recovery record is damaged.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>The damaged record has been kept in %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>The captures of that session are still in %@ and can be made into pages again.</translation></message>

@@ -24,6 +24,7 @@
 <message><source>无权读取此文件</source><translation>sin permiso de lectura</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Solo se pueden importar archivos JPEG.</translation></message>
+<message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>No se puede leer la carpeta %@. Compruebe que sigue existiendo y que tiene permiso para leerla.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>No se pudo restaurar la última sesión: el programa no se cerró correctamente y su archivo de recuperación está dañado.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>El archivo dañado se ha guardado en %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Las tomas de esa sesión siguen en %@ y se pueden volver a procesar como páginas.</translation></message>

@@ -24,6 +24,7 @@
 <message><source>无权读取此文件</source><translation>lecture non autorisée</translation></message>
 <message><source>%@：%@</source><translation>%@ : %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Seuls les fichiers JPEG peuvent être importés.</translation></message>
+<message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>Le dossier %@ ne peut pas être lu. Vérifiez qu’il existe toujours et que vous avez le droit de le lire.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>La dernière session n’a pas pu être restaurée : l’application ne s’est pas fermée correctement et son fichier de récupération est endommagé.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>Le fichier endommagé a été conservé dans %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Les prises de vue de cette session se trouvent toujours dans %@ ; vous pouvez à nouveau en faire des pages.</translation></message>

@@ -24,6 +24,7 @@
 <message><source>无权读取此文件</source><translation>lettura non consentita</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Si possono importare solo file JPEG.</translation></message>
+<message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>Impossibile leggere la cartella %@. Controlli che esista ancora e di avere il permesso di leggerla.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Non è stato possibile ripristinare l’ultima sessione: il programma non si è chiuso correttamente e il suo file di ripristino è danneggiato.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>Il file danneggiato è stato conservato in %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Gli scatti di quella sessione si trovano ancora in %@ e possono essere rielaborati come pagine.</translation></message>

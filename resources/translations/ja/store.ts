@@ -24,6 +24,7 @@
 <message><source>无权读取此文件</source><translation>読み取る権限がありません</translation></message>
 <message><source>%@：%@</source><translation>%@：%@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>読み込めるのは JPEG ファイルだけです。</translation></message>
+<message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>フォルダー %@ を読み込めません。フォルダーがまだ存在するか、読み取り権限があるかを確認してください。</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>前回の作業を復元できませんでした。プログラムが正常に終了せず、復旧用の記録が破損しています。</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>破損した記録は %@ に別に保存しました。</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>その作業の撮影画像は %@ に残っており、もう一度ページとして処理できます。</translation></message>

@@ -24,6 +24,7 @@
 <message><source>无权读取此文件</source><translation>읽기 권한이 없습니다</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>JPEG 파일만 가져올 수 있습니다.</translation></message>
+<message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>폴더 %@을(를) 읽을 수 없습니다. 폴더가 아직 있는지, 읽기 권한이 있는지 확인하십시오.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>지난 작업을 복원하지 못했습니다. 프로그램이 비정상 종료되었고 복구 기록이 손상되었습니다.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>손상된 기록을 %@에 보관했습니다.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>그 작업의 촬영 이미지는 아직 %@에 있으며 다시 페이지로 처리할 수 있습니다.</translation></message>

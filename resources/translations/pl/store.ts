@@ -24,6 +24,7 @@
 <message><source>无权读取此文件</source><translation>brak uprawnień do odczytu</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Można importować tylko pliki JPEG.</translation></message>
+<message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>Nie można odczytać folderu %@. Sprawdź, czy nadal istnieje i czy masz uprawnienia do odczytu.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Nie udało się przywrócić poprzedniej sesji: program nie zakończył działania prawidłowo, a jego dane odzyskiwania są uszkodzone.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>Uszkodzone dane odzyskiwania zachowano w %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Zdjęcia z tamtej sesji nadal są w %@ i można je ponownie przetworzyć na strony.</translation></message>

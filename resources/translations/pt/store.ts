@@ -24,6 +24,7 @@
 <message><source>无权读取此文件</source><translation>sem permissão de leitura</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Só é possível importar arquivos JPEG.</translation></message>
+<message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>Não é possível ler a pasta %@. Verifique se ela ainda existe e se você tem permissão para lê-la.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Não foi possível restaurar a última sessão: o programa não foi encerrado corretamente e o arquivo de recuperação está danificado.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>O arquivo danificado foi salvo em %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>As fotos dessa sessão ainda estão em %@ e podem ser processadas novamente como páginas.</translation></message>

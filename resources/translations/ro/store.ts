@@ -24,6 +24,7 @@
 <message><source>无权读取此文件</source><translation>lipsește permisiunea de citire</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Se pot importa doar fișiere JPEG.</translation></message>
+<message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>Dosarul %@ nu poate fi citit. Verificați dacă mai există și dacă aveți drept de citire.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Sesiunea trecută nu a putut fi restaurată: programul nu s-a închis corect, iar fișierul său de recuperare este deteriorat.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>Fișierul deteriorat a fost păstrat în %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Fotografiile acelei sesiuni sunt încă în %@ și pot fi prelucrate din nou ca pagini.</translation></message>

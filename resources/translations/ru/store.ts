@@ -24,6 +24,7 @@
 <message><source>无权读取此文件</source><translation>нет прав на чтение</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Импортировать можно только файлы JPEG.</translation></message>
+<message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>Не удаётся прочитать папку %@. Проверьте, что она ещё существует и что у вас есть права на её чтение.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Не удалось восстановить прошлый сеанс: программа завершилась некорректно, а её данные для восстановления повреждены.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>Повреждённые данные для восстановления сохранены в %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Снимки того сеанса по-прежнему находятся в %@, и из них можно снова получить страницы.</translation></message>

@@ -24,6 +24,7 @@
 <message><source>无权读取此文件</source><translation>không có quyền đọc</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Chỉ có thể nhập tệp JPEG.</translation></message>
+<message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>Không thể đọc thư mục %@. Hãy kiểm tra xem thư mục vẫn còn và bạn có quyền đọc thư mục đó không.</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>Không thể khôi phục phiên làm việc trước: chương trình đã thoát bất thường và tệp khôi phục của phiên đó bị hỏng.</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>Tệp khôi phục bị hỏng đã được giữ lại trong %@.</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>Các ảnh chụp của phiên đó vẫn nằm trong %@ và có thể được xử lý lại thành trang.</translation></message>

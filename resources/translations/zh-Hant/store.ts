@@ -24,6 +24,7 @@
 <message><source>无权读取此文件</source><translation>無權讀取此檔案</translation></message>
 <message><source>%@：%@</source><translation>%@：%@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>只能匯入 JPEG 檔案。</translation></message>
+<message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>無法讀取資料夾 %@。請確認它仍然存在，且您有權限讀取它。</translation></message>
 <message><source>上次的工作未能恢复：程序意外退出，而它的恢复记录已损坏。</source><translation>無法還原上次的工作：程式未正常結束，且其復原記錄已損毀。</translation></message>
 <message><source>损坏的记录已另存于 %@。</source><translation>損毀的記錄已另存於 %@。</translation></message>
 <message><source>该次工作的拍摄仍在 %@ 中，可以重新处理为页面。</source><translation>該次工作拍攝的影像仍在 %@ 中，可以重新處理成頁面。</translation></message>

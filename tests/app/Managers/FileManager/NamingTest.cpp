@@ -291,6 +291,28 @@ TEST_F(Naming, AFileThatTheUserMayNotReadIsSaidToBeSo)
     EXPECT_EQ(importFaultOf(locked), ImportFault::None);
 }
 
+// The list was emptied and showed no pages, as if the folder held none.
+TEST_F(Naming, AFolderThatCannotBeReadIsSaidToBeSo)
+{
+    scan(capture(1));
+    // Gone since it was chosen, and a file in its place, which the target folder cannot be made again over.
+    const QString gone = folder + "/gone";
+    makeFile(gone, "not a folder");
+    bool done = false;
+    store->importFolder(gone, store.get(), {}, [&] { done = true; });
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_EQ(warnings, QStringList("The folder " + leftToRight(gone) +
+                                    " cannot be read. Check that it is still there and that you may read it."));
+
+    const QString locked = folder + "/locked";
+    makeFile(locked + "/a.jpg", numberedJpeg(1));
+    ASSERT_EQ(chmod(qPrintable(locked), 0), 0);
+    const auto unlock = qScopeGuard([&] { chmod(qPrintable(locked), 0700); });
+    const WithoutRightToReadAll asAnyUser;
+    EXPECT_FALSE(readDirectoryAtPath(locked).listing);
+    EXPECT_TRUE(readDirectoryAtPath(folder).listing) << "the folder that holds it can be read";
+}
+
 // A page named in Latin-1, as older systems and archives name them: the listing of the folder passed over it, so that
 // it was left out without a word.
 TEST_F(Naming, AnImportNamesTheFilesWhoseNamesItCannotRead)
