@@ -178,17 +178,28 @@ TEST(Filters, ColourAndQualityArePreviewedThenApplied)
     EXPECT_EQ(app.changedRows(), (QList{0, 1, 2, 3, 4}));
 }
 
-TEST(Repairs, HolesAndHandwritingGoAndThePrintStays)
+constexpr QRect kScribble(250, 1380, 700, 160);
+
+/// A printed page with a line of blue handwriting in `kScribble`.
+QImage scribbledPage()
 {
-    const QRect hole(30, 700, 50, 50), scribble(250, 1380, 700, 160), print(120, 160, 960, 500);
     QImage page = drawPage(1);
     QPainter painter(&page);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(scribble + (QMargins() + 60), Qt::white);
+    painter.fillRect(kScribble + (QMargins() + 60), Qt::white);
     QPainterPath loops(QPointF(280, 1460));
     for (double t = 0; t < 90; t += 0.1)
         loops.lineTo(280 + 7 * t + 12 * std::sin(t), 1460 + (18 + 14 * std::sin(t * 0.37)) * std::cos(t));
     painter.strokePath(loops, QPen(QColor(30, 50, 160), 3));
+    return page;
+}
+
+TEST(Repairs, HolesAndHandwritingGoAndThePrintStays)
+{
+    const QRect hole(30, 700, 50, 50), scribble = kScribble, print(120, 160, 960, 500);
+    QImage page = scribbledPage();
+    QPainter painter(&page);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::black);
     painter.drawEllipse(hole);
     painter.end();
@@ -209,6 +220,38 @@ TEST(Repairs, HolesAndHandwritingGoAndThePrintStays)
     EXPECT_LT(darkPixels(app.page(0), scribble), darkPixels(page, scribble) / 4);
     EXPECT_GT(darkPixels(app.page(0), print), darkPixels(page, print) * 0.85);
     EXPECT_EQ(app.changedRows(), QList{0});
+}
+
+/// Each page is previewed as the option stands, and a page whose file goes while the sheet is open is shown as
+/// unreadable without holding up the others. Only the work itself writes.
+TEST(Repairs, TheErasureIsPreviewedPageByPageAndWritesNoFile)
+{
+    QImage page = scribbledPage();
+    QPainter(&page).fillRect(page.rect(), QColor(0, 0, 0, 40)); // Grey paper, for the option to whiten.
+    BatchApp app({page, page, page});
+    SKSheet* sheet = app.openSheet("handwritingButton");
+    const QImage erased = shownPreview();
+    const QImage before = page.scaled(erased.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QTransform toPreview =
+        QTransform::fromScale(double(erased.width()) / page.width(), double(erased.height()) / page.height());
+    const QRect scribble = toPreview.mapRect(kScribble);
+    EXPECT_LT(darkPixels(erased, scribble), darkPixels(before, scribble) / 4);
+    const auto paperLightness = [&](const QImage& image) {
+        return image.pixelColor(toPreview.map(QPoint(20, 20))).lightness();
+    };
+    EXPECT_LT(paperLightness(erased), 235);
+
+    click("bgcOptimizationBtn");
+    EXPECT_GT(paperLightness(shownPreview()), paperLightness(erased) + 10) << "the paper is whitened too";
+
+    ASSERT_TRUE(QFile::remove(app.list().at(1)->filePath));
+    pressKey(sheet, Qt::Key_Right);
+    EXPECT_TRUE(shownPreview().isNull());
+    pressKey(sheet, Qt::Key_Right);
+    EXPECT_LT(darkPixels(shownPreview(), scribble), darkPixels(before, scribble) / 4);
+    click("cancel");
+    EXPECT_EQ(app.list().size(), 2) << "the page whose file went is no longer listed";
+    EXPECT_TRUE(app.changedRows().isEmpty());
 }
 
 /// On tinted, grainy paper a punched hole leaves neither a lighter disc nor a smooth spot where it was.
