@@ -4,7 +4,7 @@
 
 namespace skrim {
 
-constexpr int kSlideMs = 500;
+constexpr int kSlideMs = 300;
 
 SKPresentViewAnimator::SKPresentViewAnimator(QWidget* panel, QWidget* host)
     : QObject(host), panel_(panel), slide_(panel, "pos", this)

@@ -15,6 +15,7 @@
 #include "app/Common/Theme/Theme.h"
 #include "tests/support/GuiSupport.h"
 
+#include <QAbstractAnimation>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QBoxLayout>
@@ -471,16 +472,22 @@ TEST(PresentViewAnimator, SlidesAPanelInFromTheLeftOverItsHostAndOutAgain)
     auto* panel = new QWidget;
     auto* animator = new SKPresentViewAnimator(panel, &host);
     EXPECT_TRUE(panel->isHidden());
+    // Each way takes three tenths of a second.
+    auto* slide = animator->findChild<QAbstractAnimation*>("slide");
+    ASSERT_TRUE(slide);
     animator->present();
     EXPECT_EQ(panel->geometry(), QRect(-800, 0, 800, 600)) << "it starts one width to the left";
-    ASSERT_TRUE(waitUntil([&] { return panel->pos() == QPoint(0, 0); }));
+    slide->setCurrentTime(300);
+    EXPECT_EQ(panel->pos(), QPoint(0, 0));
+    ASSERT_TRUE(waitUntil([&] { return slide->state() == QAbstractAnimation::Stopped; }));
     EXPECT_TRUE(panel->isVisible());
 
     host.resize(900, 500);
     EXPECT_EQ(panel->size(), QSize(900, 500)) << "while in, it follows its host";
     animator->dismiss();
-    ASSERT_TRUE(waitUntil([&] { return panel->isHidden(); }));
+    slide->setCurrentTime(300);
     EXPECT_EQ(panel->pos(), QPoint(-900, 0));
+    ASSERT_TRUE(waitUntil([&] { return panel->isHidden(); }));
 }
 
 TEST_F(ControlsTest, HelpPanelGrowsWithWhatItHoldsOnlyWhileThePointerIsOver)
