@@ -4,7 +4,6 @@
 #include "app/Common/CustomizeView/SKTextField.h"
 #include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Foundation/Localization.h"
-#include "app/Common/Foundation/Text.h"
 
 #include <QBoxLayout>
 
@@ -31,13 +30,21 @@ constexpr FixedStep kFixedSteps[] = {
     {RotateType::FlipVertical, "verticalRotateButton", "垂直翻转", Icon::FlipVertical},
 };
 
+/// Whole degrees only: a number with an exponent would be turned by other degrees than the field shows.
+bool isAngle(const QString& text)
+{
+    bool isWhole = false;
+    const int angleDeg = text.toInt(&isWhole);
+    return isWhole && std::abs(angleDeg) <= kLargestTypedAngleDeg;
+}
+
 /// The longest beginning of the text that is an angle, or the start of a negative one.
 QString angleText(QString text)
 {
     text.remove(u'.');
     if (text == "-")
         return text;
-    while (!text.isEmpty() && !(jn_isNumeric(text) && std::abs(text.toDouble()) <= kLargestTypedAngleDeg))
+    while (!text.isEmpty() && !isAngle(text))
         text.chop(1);
     return text;
 }

@@ -7,6 +7,7 @@
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Managers/Network/Account.h"
 #include "app/Scanner/Editor/Filters/SKQualityPanelView.h"
+#include "app/Scanner/Editor/Rotate/Rotation.h"
 #include "app/Scanner/FileList/List/FileListView.h"
 #include "platform/Installation.h"
 #include "platform/SafeFile.h"
@@ -92,6 +93,15 @@ TEST_F(Editor, FreeAnglesAreAnticlockwiseAndDoNotAddUp)
                 typeInto(field, typed);
                 EXPECT_EQ(field->text(), kept);
             }
+            // A letter typed into the middle leaves what is turned by, as a number would be read in it.
+            const QImage page = shown();
+            typeInto(field, "12");
+            pressKey(field, Qt::Key_Home);
+            pressKey(field, Qt::Key_Right);
+            typeText(field, "e");
+            app.waitUntilAtRest();
+            EXPECT_EQ(field->text(), "1");
+            EXPECT_EQ(shown().size(), rotateImage(page, 1).size());
             typeInto(field, "30");
             app.press("angleInputPlus");
         }
