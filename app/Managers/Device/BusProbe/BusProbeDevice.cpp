@@ -55,7 +55,16 @@ QVariantMap BusProbeClass::dictionaryVersionOfMe() const
 
 void BusProbeDevice::addProperty(const QString& name, const QString& value, int depth)
 {
-    rootNode_.addNodeWithName(name, value, depth);
+    if (lines_ > kMostLines)
+        return;
+    if (lines_ == kMostLines) {
+        rootNode_.addNodeWithName(
+            "Truncated Tree:", QString::asprintf("the first %d lines; the rest is left out", kMostLines), 0);
+        ++lines_;
+        return;
+    }
+    if (rootNode_.addNodeWithName(name, value, depth))
+        ++lines_;
 }
 
 void BusProbeDevice::addNumberProperty(const QString& name, uint32_t value, int sizeBytes, int depth, NumberStyle style)

@@ -35,6 +35,10 @@ enum class NumberStyle { Decimal = 0, Hexadecimal = 1 };
 /// it. The record owns its tree. One thread at a time: the scanning thread while it is built.
 class BusProbeDevice {
 public:
+    /// A tree holds at most this many lines, and one more that says the rest is left out: descriptors can claim,
+    /// and a device can answer with, far more than any real device has, enough to fill the memory.
+    static constexpr int kMostLines = 100'000;
+
     BusProbeDevice() : rootNode_("A USB Device", "<Description not set>") {}
 
     OutlineViewNode& rootNode() { return rootNode_; }
@@ -57,7 +61,10 @@ public:
     uint32_t portInfo = 0xFFFFFFFF;
 
     /// Adds a line at `depth` below the root: 0 a child of the root, 1 a child of the last depth-0 line, and so on.
+    /// Once the tree is full, the line is left out.
     void addProperty(const QString& name, const QString& value, int depth);
+    /// Whether further lines are left out: the decoders then ask the device for nothing more.
+    bool isFull() const { return lines_ >= kMostLines; }
     void addNumberProperty(const QString& name, uint32_t value, int sizeBytes, int depth, NumberStyle style);
     /// A string-descriptor line: "%d (none)" for index 0 or an empty string, else `index "text"`.
     void addStringProperty(const QString& name, int stringIndex, UsbDeviceInterface* device, int depth);
@@ -71,6 +78,7 @@ public:
 
 private:
     OutlineViewNode rootNode_;
+    int lines_ = 0;
 };
 
 } // namespace skrim

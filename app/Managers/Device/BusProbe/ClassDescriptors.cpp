@@ -64,6 +64,8 @@ void decodeHid(DescriptorBytes bytes, BusProbeDevice& device, UsbDeviceInterface
             device.addProperty("Length:", text("%d", length), 4);
             continue;
         }
+        if (device.isFull())
+            break;
         if (!isinCurrentConfig || !deviceInterface) {
             device.addProperty("Length (interface does not currently exist):", text("%d", length), 4);
             continue;

@@ -327,7 +327,7 @@ void DecodeHIDDescriptor::decodeHIDReport(DescriptorBytes report, BusProbeDevice
     const auto level = [&opened] { return 1 + std::min(opened, kMostLevels); };
     const auto indent = [](int levels) { return QString(2 * levels, ' '); };
 
-    for (size_t offset = 0; offset < report.size();) {
+    for (size_t offset = 0; offset < report.size() && !device.isFull();) {
         const Item item = readItem(report, offset);
         offset += item.length;
 

@@ -153,7 +153,7 @@ void DecodeConfigurationDescriptor::decodeWhole(DescriptorBytes configuration, B
 
     const size_t end = std::min<size_t>(totalLength, configuration.size());
     int lastEndpointTransferType = 0;
-    for (size_t offset = configuration.u8(0); offset < end;) {
+    for (size_t offset = configuration.u8(0); offset < end && !device.isFull();) {
         const uint8_t length = configuration.u8(offset);
         if (length == 0) {
             device.addProperty("Illegal Descriptor:", "Length of 0", 1);
@@ -176,6 +176,8 @@ void DecodeConfigurationDescriptor::decodeWhole(DescriptorBytes configuration, B
 void DecodeInterfaceDescriptor::decodeBytes(DescriptorBytes bytes, BusProbeDevice& device,
                                             UsbDeviceInterface* deviceInterface)
 {
+    if (device.isFull())
+        return;
     const QString interfaceString = quoted(bus_probe::stringIndexText(bytes.u8(8), deviceInterface));
     device.addProperty("", interfaceString, 1);
     OutlineViewNode& line = device.rootNode().deepestChild();

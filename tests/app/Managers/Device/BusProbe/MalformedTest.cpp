@@ -109,6 +109,46 @@ TEST(MalformedDescriptors, aDeviceThatSendsLessThanItsTotalLength)
                        {"Configuration Descriptor (current config)", "Interface #0 - Video/Control"}));
 }
 
+/// Answers every report-descriptor request with as many bytes as it asks for, each a whole item, and counts them.
+class EndlessReports : public UsbDeviceInterface {
+public:
+    RequestResult deviceRequest(const DeviceRequest& request, std::span<uint8_t> data) override
+    {
+        if (request.bmRequestType != 0x81 || request.wValue >> 8 != 0x22)
+            return {IOReturn::PipeStalled, 0};
+        ++reportRequests;
+        std::fill(data.begin(), data.end(), uint8_t(0xC0));
+        return {IOReturn::Success, int(data.size())};
+    }
+    int reportRequests = 0;
+};
+
+int linesIn(const OutlineViewNode& node)
+{
+    int lines = 0;
+    for (const auto& child : node.children())
+        lines += 1 + linesIn(*child);
+    return lines;
+}
+
+TEST(MalformedDescriptors, aTreeStopsGrowingWhateverTheDeviceClaims)
+{
+    // A HID descriptor that lists eight report descriptors of 65535 one-byte items each: a line for each item would
+    // be half a million lines from 33 bytes of descriptor, and a few more such descriptors would fill the memory.
+    Bytes hid{6 + 8 * 3, 0x21, 0x11, 0x01, 0, 8};
+    for (int entry = 0; entry < 8; ++entry)
+        hid = hid + Bytes{0x22, 0xFF, 0xFF};
+    const Bytes bytes = configuration(interfaceDescriptor(0, 0, 1, 3, 0) + hid + Bytes{7, 5, 0x81, 3, 8, 0, 10});
+    EndlessReports reports;
+    BusProbeDevice device = deviceAt();
+    DecodeConfigurationDescriptor::decodeWhole(DescriptorBytes(bytes), device, &reports, 1, false);
+
+    EXPECT_LE(linesIn(device.rootNode()), BusProbeDevice::kMostLines + 1);
+    EXPECT_LE(reports.reportRequests, 2) << "no report is read once the tree is full";
+    const OutlineViewNode* last = device.rootNode().children().back().get();
+    EXPECT_EQ(last->name(), "Truncated Tree:");
+}
+
 TEST(MalformedDescriptors, noise)
 {
     std::mt19937 random(28);
