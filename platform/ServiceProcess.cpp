@@ -140,8 +140,8 @@ pid_t spawn(const QStringList& command, const QStringList& environment, int sock
     pid_t pid = -1;
     int error = errno;
     if (stack != MAP_FAILED) {
-        ChildSteps* const steps =
-            std::construct_at(static_cast<ChildSteps*>(stack), getpid(), socket, arguments.get(), variables.get());
+        ChildSteps* const steps = std::construct_at(static_cast<ChildSteps*>(stack),
+                                                    ChildSteps{getpid(), socket, arguments.get(), variables.get()});
         sigset_t all;
         sigfillset(&all);
         pthread_sigmask(SIG_SETMASK, &all, &steps->signalMask);

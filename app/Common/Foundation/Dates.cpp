@@ -95,7 +95,7 @@ ChineseCalendar::ChineseCalendar()
           UErrorCode status = U_ZERO_ERROR;
           std::unique_ptr<icu::Calendar> calendar(
               icu::Calendar::createInstance(icu::Locale("zh@calendar=chinese"), status));
-          return std::make_unique<const Prototype>(U_SUCCESS(status) ? std::move(calendar) : nullptr);
+          return std::make_unique<const Prototype>(Prototype{U_SUCCESS(status) ? std::move(calendar) : nullptr});
       }())
 {
 }
