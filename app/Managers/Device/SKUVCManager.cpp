@@ -306,8 +306,14 @@ void SKUVCManager::endStream(bool keepsPageTurns)
     if (captureSession_)
         stopAVCaptureSession();
     frames_.stop();
-    if (!keepsPageTurns)
+    if (!keepsPageTurns) {
         detection_.discardAll();
+        // The screens tell a shot that the stream's end kept from coming as missing, and the user scans that page
+        // again; the next stream's first frame, of whatever is on the desk by then, is no shot. A request still on the
+        // commands' queue is dropped there.
+        isTakePhoto_ = false;
+        command_.post([this] { isTakePhoto_ = false; });
+    }
     inStreaming_ = false;
     tempFrame_.clear();
     if (const std::shared_ptr<LiveView> view = view_.lock())

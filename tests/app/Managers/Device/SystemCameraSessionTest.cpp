@@ -340,6 +340,31 @@ TEST_F(SystemCameraSession, UnpluggingStopsTheStreamAndItResumesUnaidedWhenPlugg
     EXPECT_FALSE(view.rendering);
 }
 
+// The screen tells a shot that the stream's end kept from coming as missing, and the user scans that page again: the
+// first frame of the next stream, of whatever lies on the desk by then, must not come as that shot.
+TEST_F(SystemCameraSession, APhotoAskedForAsTheDeviceGoesIsNotTakenFromTheNextStream)
+{
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    // The frames come seconds apart, so that the device goes before the one after the request.
+    sim->run("fault slow ms=4000 on=video count=always");
+    QTest::qWait(500);
+    session->command().skrim_takePhoto();
+    session->command().waitUntilIdle();
+    sim->run("unplug");
+    ASSERT_TRUE(waitUntil([this] { return !session->isReachability(); }, 10s));
+    sim->run("fault none");
+    sim->run("plug");
+    ASSERT_TRUE(waitUntil([this] { return view.rendering; }, 20s));
+    ASSERT_TRUE(framesArrive());
+    QTest::qWait(500); // for a pair of the first frame to be written
+    EXPECT_EQ(received.size(), 0);
+
+    // A photo asked for on the stream is taken as before.
+    session->command().skrim_takePhoto();
+    EXPECT_TRUE(receives(1));
+}
+
 TEST_F(SystemCameraSession, ADriverThatLetsGoOfTheCameraIsTakenAsItsRemovalAndTheNewNodeStreams)
 {
     std::vector<bool> notices;
