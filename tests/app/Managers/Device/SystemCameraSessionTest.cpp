@@ -430,6 +430,23 @@ TEST_F(SystemCameraSession, ACameraThatAnotherProgramStreamsIsToldAsAStartThatFa
     EXPECT_EQ(session->cameraBusyAdvice(), "");
 }
 
+TEST_F(SystemCameraSession, ACameraWithoutAFormatOfTheStreamSizeIsToldAsAStartThatFailed)
+{
+    QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+    session->setStreamSize({1234, 567});
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(waitUntil([&] { return gaveUp.size() == 1; }, 20s));
+    EXPECT_TRUE(session->streamStartFailed());
+    EXPECT_FALSE(view.rendering);
+    EXPECT_EQ(streamStarts(), 0);
+    EXPECT_TRUE(appLog().contains("the camera offers no format of 1234x567"));
+
+    session->setStreamSize(session->device().defaultVideoSize());
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    EXPECT_FALSE(session->streamStartFailed());
+}
+
 TEST_F(SystemCameraSession, AStreamThatTheDriverGivesUpWhileTheCameraStaysIsStartedOnceMore)
 {
     std::vector<bool> notices;
