@@ -227,7 +227,13 @@ private:
         QByteArray body(size, Qt::Uninitialized);
         if (!readAll(socket_.get(), body.data(), size))
             return false;
-        std::optional<ChannelMessage> message = ChannelMessage::decode(body);
+        // Weighed first, since a message of many small items would take a hundred times its size once decoded.
+        const std::optional<qsizetype> decodedBytes = ChannelMessage::decodedBytes(body);
+        if (decodedBytes && *decodedBytes > maxIncomingBytes_) {
+            logError("channel: the peer sent a message that would take %d bytes decoded; closing", *decodedBytes);
+            return false;
+        }
+        std::optional<ChannelMessage> message = decodedBytes ? ChannelMessage::decode(body) : std::nullopt;
         if (!message) {
             logError("channel: the peer sent a malformed message; closing");
             return false;
@@ -237,7 +243,7 @@ private:
             finishCall(message->id,
                        message->kind == Kind::Reply ? WireReply(std::move(message->payload)) : std::nullopt);
         else
-            queueForHandler(std::move(*message), size);
+            queueForHandler(std::move(*message), *decodedBytes);
         return true;
     }
 

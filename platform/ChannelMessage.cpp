@@ -5,6 +5,16 @@
 #include <QtEndian>
 
 namespace skrim {
+namespace {
+
+// What Qt 6.4 takes for an item that it decodes, measured and rounded up: an element, and its bytes; for an array, a
+// map or a tag, also a container.
+constexpr qsizetype kDecodedItemBytes = 72;
+constexpr qsizetype kDecodedContainerBytes = 160;
+// Deeper than Qt decodes.
+constexpr int kMostNesting = 1024;
+
+} // namespace
 
 QByteArray ChannelMessage::encode() const
 {
@@ -25,6 +35,35 @@ std::optional<ChannelMessage> ChannelMessage::decode(const QByteArray& body)
     if (kind < 0 || kind > int(Kind::Notice) || !parts.at(1).isInteger() || !parts.at(2).isString())
         return std::nullopt;
     return ChannelMessage{Kind(kind), parts.at(1).toInteger(), parts.at(2).toString(), parts.at(3)};
+}
+
+std::optional<qsizetype> ChannelMessage::decodedBytes(const QByteArray& body)
+{
+    QCborStreamReader reader(body);
+    qsizetype bytes = body.size();
+    int depth = 0;
+    for (;;) {
+        if (reader.lastError() != QCborError::NoError)
+            return std::nullopt;
+        if (depth > 0 && !reader.hasNext()) {
+            if (!reader.leaveContainer())
+                return std::nullopt;
+            if (--depth == 0)
+                return bytes;
+        } else if (reader.isArray() || reader.isMap()) {
+            bytes += kDecodedContainerBytes;
+            if (++depth > kMostNesting || !reader.enterContainer())
+                return std::nullopt;
+        } else {
+            // A tag is followed by the item that it tags.
+            const bool isTag = reader.isTag();
+            bytes += isTag ? kDecodedContainerBytes : kDecodedItemBytes;
+            if (!reader.next())
+                return std::nullopt;
+            if (depth == 0 && !isTag)
+                return bytes;
+        }
+    }
 }
 
 } // namespace skrim

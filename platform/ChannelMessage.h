@@ -21,6 +21,10 @@ struct ChannelMessage {
 
     /// From the bytes after the length; nothing when they are not exactly one message.
     static std::optional<ChannelMessage> decode(const QByteArray& body);
+
+    /// About as much memory as the message would take decoded, from the bytes after the length, which it can exceed
+    /// a hundredfold: every array, map or tag is a container of its own. Nothing when they are not one CBOR item.
+    static std::optional<qsizetype> decodedBytes(const QByteArray& body);
 };
 
 } // namespace skrim

@@ -1,10 +1,13 @@
+#include "platform/ChannelMessage.h"
 #include "platform/ServiceProcess.h"
 #include "platform/Socket.h"
 #include "tests/platform/ChannelPeer.h"
 #include "tests/support/QtSupport.h"
 #include "tests/support/Sandbox.h"
 
+#include <QCborArray>
 #include <QProcess>
+#include <QtEndian>
 
 #include <linux/filter.h>
 #include <linux/seccomp.h>
@@ -296,6 +299,51 @@ TEST(Channel, GarbageClosesTheConnection)
         channel.waitUntilClosed();
         EXPECT_FALSE(channel.call(kThrow));
     }
+}
+
+/// The next message that the peer sends, or nothing once it has hung up. Waits ten seconds at most.
+std::optional<ChannelMessage> nextMessage(int socket)
+{
+    const timeval timeout{10, 0};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    const auto readAll = [&](QByteArray& bytes) {
+        return recv(socket, bytes.data(), bytes.size(), MSG_WAITALL) == bytes.size();
+    };
+    QByteArray length(ChannelMessage::kLengthBytes, '\0');
+    if (!readAll(length))
+        return std::nullopt;
+    QByteArray body(qFromBigEndian<quint32>(length.constData()), '\0');
+    return readAll(body) ? ChannelMessage::decode(body) : std::nullopt;
+}
+
+// Each item that a message holds takes some 16 to 140 bytes once decoded, however few bytes it was sent in, so that a
+// message of 64 MB could have taken gigabytes.
+TEST(Channel, AMessageThatWouldTakeFarMoreMemoryDecodedThanItsSizeClosesTheConnection)
+{
+    constexpr qsizetype kLimit = 1 << 20;
+    auto [ours, theirs] = socketPair();
+    Channel channel(std::move(ours), kLimit);
+    channel.handle(kEcho, [](const QByteArray& bytes) { return bytes; });
+    channel.start();
+    const auto call = [&](const QCborValue& argument) {
+        const QByteArray message =
+            ChannelMessage{ChannelMessage::Kind::Call, 1, kEcho.name, QCborArray{argument}}.encode();
+        ASSERT_EQ(write(theirs.get(), message.constData(), message.size()), message.size());
+    };
+
+    const QByteArray bytes(kLimit * 3 / 4, 'b');
+    call(bytes);
+    const std::optional<ChannelMessage> echoed = nextMessage(theirs.get());
+    ASSERT_TRUE(echoed);
+    EXPECT_EQ(echoed->payload.toByteArray(), bytes);
+
+    // A fifth of the limit in bytes, twenty times the limit decoded.
+    QCborArray emptyArrays;
+    for (int i = 0; i < kLimit / 5; ++i)
+        emptyArrays.append(QCborArray());
+    call(emptyArrays);
+    EXPECT_FALSE(nextMessage(theirs.get())) << "the peer was answered";
+    EXPECT_FALSE(channel.isOpen());
 }
 
 TEST(Channel, WritingToAClosedPeerRaisesNoSignal)

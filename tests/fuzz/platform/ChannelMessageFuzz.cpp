@@ -4,13 +4,17 @@
 #include "platform/ChannelMessage.h"
 #include "protocol/PageParamModel.h"
 #include "protocol/SKDeviceHelperProtocol.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray body = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const std::optional<qsizetype> decodedBytes = skrim::ChannelMessage::decodedBytes(body);
     const std::optional<skrim::ChannelMessage> message = skrim::ChannelMessage::decode(body);
     if (!message)
         return 0;
+    // Whatever decodes is weighed, and at no less than its size.
+    FUZZ_CHECK(decodedBytes && *decodedBytes >= body.size());
 
     if (skrim::PageParamModel page; fromWire(message->payload, page)) {
         (void)page.checkLaserLine();
