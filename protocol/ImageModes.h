@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace skrim {
 
-/// How a page is coloured. The numbers are stored in the settings and the journals and sent to the image service.
-enum class SKImageColorMode {
+/// How a page is coloured. The numbers are stored in the settings and the journals and sent to the image service, as
+/// 64-bit numbers, any of which may arrive.
+enum class SKImageColorMode : qint64 {
     Color = 101,
     BlackAndWhite = 102,
     Gray = 103,
@@ -16,7 +19,7 @@ enum class SKImageColorMode {
 };
 
 /// How pages are taken from a still. The numbers are stored and sent like those of the colour modes.
-enum class SKImageProcessingMethod {
+enum class SKImageProcessingMethod : qint64 {
     FlatSinglePage = 201,
     FacingPages = 202,
     CombineSides = 203,

@@ -171,6 +171,28 @@ TEST_F(ImageService, ManualSelectionClipsAndNoProcessingCopies)
     EXPECT_LT(difference(load(job.colorModeOut), still), 1);
 }
 
+// The codes travel as 64-bit numbers, of which every one outside the tables means the first road and colour mode.
+TEST_F(ImageService, CodesOutsideTheirTablesMeanTheSinglePageCutInColour)
+{
+    PageParamModel job = jobFor({}, FlatSinglePage, {800, 600});
+    job.colorModel = SKImageColorMode::Color;
+    ask(kPageProcessDispatch, job);
+    const QByteArray page = fileBytes(job.pageProcessOut), coloured = fileBytes(job.colorModeOut);
+    ASSERT_FALSE(page.isEmpty());
+
+    constexpr qint64 kBeyond32Bits = qint64(1) << 32;
+    for (const qint64 code : {qint64(0), qint64(-1), kBeyond32Bits + 202, kBeyond32Bits + 102,
+                              std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()}) {
+        QFile::remove(job.pageProcessOut);
+        QFile::remove(job.colorModeOut);
+        job.processMode = SKImageProcessingMethod(code);
+        job.colorModel = SKImageColorMode(code);
+        ASSERT_TRUE(service().call(kPageProcessDispatch, job)) << code;
+        EXPECT_EQ(fileBytes(job.pageProcessOut), page) << code;
+        EXPECT_EQ(fileBytes(job.colorModeOut), coloured) << code;
+    }
+}
+
 TEST_F(ImageService, EachColourModeOfAJobIsTheEditorsModeOfThatName)
 {
     PageParamModel job = jobFor({}, NoProcessing, {800, 600});
