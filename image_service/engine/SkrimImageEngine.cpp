@@ -1,7 +1,9 @@
 #include "image_service/engine/SkrimImageEngine.h"
 
 #include "image_service/engine/Attempt.h"
+#include "image_service/engine/ImageFiles.h"
 #include "platform/SafeFile.h"
+#include "protocol/RastraProtocol.h"
 #include "skcv_scan/api_v2/skcv_dewarp.h"
 #include "skcv_scan/api_v2/skcv_v2.h"
 
@@ -18,9 +20,26 @@ SkrimImageEngine::SkrimImageEngine(const QString& modelPath, const QString& logP
     skcv::init_skcv(qUtf8Printable(logPath), qUtf8Printable(modelPath), skcv::LogLevel::Info);
 }
 
+namespace {
+
+bool isStillSize(int width, int height)
+{
+    return width > 0 && height > 0 && qint64(width) * height <= rastra::kMaxPicturePixels;
+}
+
+} // namespace
+
 bool SkrimImageEngine::loadLaserConfig(const QString& path, const UniqueFd& file, int width, int height)
 {
     logInfo("File Path:%@", path);
+    // The library makes its dewarper again for each still's own size, so the size only says which it makes now. For a
+    // size that no still has, that took up to gigabytes, or failed and took the calibration with it.
+    if (!isStillSize(width, height)) {
+        logWarning("no still has %d × %d pixels: the calibration is loaded for %d × %d", width, height,
+                   engine::kStillWidthPx, engine::kStillHeightPx);
+        width = engine::kStillWidthPx;
+        height = engine::kStillHeightPx;
+    }
     return engine::attempt("cannot load the laser calibration",
                            [&] { skcv::load_laser_config(qUtf8Printable(heldPath(file)), width, height); });
 }

@@ -210,6 +210,26 @@ TEST_F(Failures, HoleSizesBeyondThePageAreBoundedByIt)
     }
 }
 
+// The dewarper is made again for each still's own size, so that the size given with the calibration only says what is
+// made at once: for a size that no still has, up to gigabytes, or nothing, with the calibration lost.
+TEST_F(Failures, ACalibrationForASizeThatNoStillHasIsKeptForTheStills)
+{
+    const cv::Size size(640, 480);
+    PageParamModel job = jobFor(*sim::sceneNamed("book"), SKImageProcessingMethod::FacingPages, size);
+    const auto flattenedAfterLoading = [&](int width, int height) {
+        service().send(kLoadLaserConfigForSize, path("laser.data"), width, height, true);
+        QFile::remove(job.pageProcessOut);
+        ask(kPageProcessDispatch, job);
+        return fileBytes(job.pageProcessOut);
+    };
+    const QByteArray flattened = flattenedAfterLoading(size.width, size.height);
+    ASSERT_GE(difference(load(job.pageProcessOut), load(job.originalImage)), 1) << "not flattened";
+    const qint64 before = peakMemoryOf(servicePid());
+    for (const auto& [width, height] : {std::pair{20000, 15000}, {4608, INT_MAX}, {-1, -1}})
+        EXPECT_EQ(flattenedAfterLoading(width, height), flattened) << width << " × " << height;
+    EXPECT_LT(peakMemoryOf(servicePid()) - before, 200 << 20);
+}
+
 TEST_F(Failures, UnwritableOutputs)
 {
     QDir().mkdir(path("folder.jpg"));
