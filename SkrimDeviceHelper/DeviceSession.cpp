@@ -197,9 +197,9 @@ int DeviceSession::negotiateAndStart(QSize frameSize)
 int DeviceSession::stopStream()
 {
     const std::lock_guard lock(mutex_);
-    if (!device_)
-        return kNoAccess;
-    closeStream();
+    // Without a device nothing streams, which is what was asked.
+    if (device_)
+        closeStream();
     return kSuccess;
 }
 

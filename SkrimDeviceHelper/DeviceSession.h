@@ -29,7 +29,7 @@ public:
     void releaseIfUnattended();
 
     [[nodiscard]] int startStream(QSize frameSize);
-    /// Also ends the sound.
+    /// Also ends the sound. Succeeds without a device too.
     [[nodiscard]] int stopStream();
 
     [[nodiscard]] int startAudioCapture();

@@ -118,6 +118,7 @@ TEST(Helper, RequestsReplyWhatReallyHappened)
     EXPECT_EQ(client.get(23, 8).code, kNoAccess);
     EXPECT_EQ(client.takePhoto(), kRequestFailed);
     EXPECT_EQ(client.call(kAutoFocus), kNoAccess);
+    EXPECT_EQ(client.call(kStopStream), kSuccess) << "nothing streams, as was asked";
     ASSERT_EQ(client.connect(), kSuccess);
     simulator.run("clear-log");
 
