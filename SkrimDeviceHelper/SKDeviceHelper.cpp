@@ -29,11 +29,18 @@ bool lengthFits(int length, qsizetype bufferBytes)
     return length >= 0 && length <= std::min<qsizetype>(kMaxRequestBytes, bufferBytes);
 }
 
+/// Request codes, selectors and units are a byte each on the bus: one cut down to fit would reach another control.
+bool fitsBytes(std::initializer_list<int> values)
+{
+    return std::ranges::all_of(values, [](int value) { return value >= 0 && value <= UINT8_MAX; });
+}
+
 /// Runs a request on the first `length` bytes of `data`. `request` gives the bytes moved, or a negative error.
 template <class Request>
-DataReply exchange(DeviceSession& session, QByteArray data, int length, Request request)
+DataReply exchange(DeviceSession& session, QByteArray data, int length, std::initializer_list<int> address,
+                   Request request)
 {
-    if (!lengthFits(length, data.size()))
+    if (!fitsBytes(address) || !lengthFits(length, data.size()))
         return refusedRequest(UVC_ERROR_INVALID_PARAM, data);
     data.truncate(length);
     const std::span buffer(reinterpret_cast<uint8_t*>(data.data()), size_t(length));
@@ -177,12 +184,13 @@ void SKDeviceHelper::exportRequestCommands(Client& client)
         const auto request = [=](const ControlRequests& requests, std::span<uint8_t> buffer) {
             return requests.deviceSetData(buffer, selector, entity);
         };
-        return wholeOrFailed(exchange(session_, data, length, request), length);
+        return wholeOrFailed(exchange(session_, data, length, {selector, entity}, request), length);
     };
     const auto get = [this](const QByteArray& data, int request, int length, int selector, int entity) {
-        return exchange(session_, data, length, [=](const ControlRequests& requests, std::span<uint8_t> buffer) {
-            return requests.deviceGetData(buffer, request, selector, entity);
-        });
+        return exchange(session_, data, length, {request, selector, entity},
+                        [=](const ControlRequests& requests, std::span<uint8_t> buffer) {
+                            return requests.deviceGetData(buffer, request, selector, entity);
+                        });
     };
     const auto getWithoutBytes = [get](int request, int length, int selector, int entity) {
         const QByteArray buffer(std::clamp(length, 0, kMaxRequestBytes), '\0');
@@ -192,7 +200,7 @@ void SKDeviceHelper::exportRequestCommands(Client& client)
         const auto request = [=](const ControlRequests& requests, std::span<uint8_t> buffer) {
             return requests.skrim_getTeshData(buffer, selector, entity);
         };
-        DataReply reply = exchange(session_, packet, length, request);
+        DataReply reply = exchange(session_, packet, length, {selector, entity}, request);
         if (reply.code == kSuccess && reply.transferred != length)
             reply.code = reply.transferred > 0 ? reply.transferred : kRequestFailed;
         return reply;

@@ -133,6 +133,18 @@ TEST(Helper, RequestsReplyWhatReallyHappened)
         EXPECT_EQ(client.call(kSetData, buffer, length, 23, 1).code, kRequestFailed);
         EXPECT_LT(client.call(kGetData, buffer, 0x81, length, 23, 1).code, 0);
     }
+    // Cut to a byte, each of these would reach another control: selector 10 of unit 1 takes a photo.
+    const QByteArray takePhoto = QByteArray::fromHex("7A 10 A9 00 A7");
+    for (const auto& [selector, entity] : {std::pair{256 + 10, 1}, {10, 256 + 1}, {-246, 1}, {10, -255}}) {
+        EXPECT_EQ(client.call(kSetData, takePhoto, 5, selector, entity).code, kRequestFailed);
+        EXPECT_EQ(client.call(kGetDataFor, 0x81, 5, selector, entity), kRequestFailed);
+        EXPECT_LT(client.call(kGetData, takePhoto, 0x81, 5, selector, entity).code, 0);
+        EXPECT_LT(client.call(kGetTeshData, takePhoto, 5, selector, entity).code, 0);
+    }
+    for (const int request : {0x100 + 0x81, -1}) {
+        EXPECT_EQ(client.call(kGetDataFor, request, 5, 10, 1), kRequestFailed);
+        EXPECT_LT(client.call(kGetData, takePhoto, request, 5, 10, 1).code, 0);
+    }
     EXPECT_EQ(simulator.log(),
               (QStringList{"SET 1/10 5: 7A 10 A9 00 A8 (stalled)", "SET 1/8 1: 00", "SET 1/8 1: 01", "SET 1/15 2: 00",
                            "GET 1/31 256", "SET 1/23 8: 7A 21 00 0F A0 0B B8 A7", "GET 1/23 8"}));
