@@ -1,5 +1,7 @@
 #include "SkrimDeviceHelper/StillStream.h"
 
+#include "platform/Log.h"
+
 #include <cstring>
 
 namespace skrim::helper {
@@ -215,24 +217,58 @@ bool uvc_still_stream::transferEnded(const libusb_transfer& transfer)
     return true;
 }
 
+bool WaitingFrames::push(uvc_still_frame frame)
+{
+    if (!frame.still_image) {
+        std::erase_if(frames_, [](const uvc_still_frame& older) { return !older.still_image; });
+    } else {
+        if (stillBytes_ + bytesOf(frame) > kMaxStillBytes)
+            return false;
+        stillBytes_ += bytesOf(frame);
+    }
+    frames_.push_back(std::move(frame));
+    return true;
+}
+
+std::optional<uvc_still_frame> WaitingFrames::pop()
+{
+    if (frames_.empty())
+        return std::nullopt;
+    uvc_still_frame frame = std::move(frames_.front());
+    frames_.pop_front();
+    if (frame.still_image)
+        stillBytes_ -= bytesOf(frame);
+    return frame;
+}
+
+qsizetype WaitingFrames::bytesOf(const uvc_still_frame& still)
+{
+    constexpr qsizetype kRecordBytes = 1024;
+    return still.data.size() + kRecordBytes;
+}
+
 void uvc_still_stream::publish(uvc_still_frame frame)
 {
     const std::lock_guard lock(mutex_);
-    if (!frame.still_image)
-        std::erase_if(waiting_, [](const uvc_still_frame& older) { return !older.still_image; });
-    waiting_.push_back(std::move(frame));
-    published_.notify_all();
+    // An overflow lasts until the stills that wait have all been handled, and is logged once.
+    if (!waiting_.holdsStills())
+        stillsTurnedAway_ = false;
+    if (waiting_.push(std::move(frame))) {
+        published_.notify_all();
+    } else if (!std::exchange(stillsTurnedAway_, true)) {
+        logWarning("still images come faster than they can be handled: those without room are lost");
+    }
 }
 
 void uvc_still_stream::deliverFrames()
 {
     std::unique_lock lock(mutex_);
     while (true) {
-        published_.wait(lock, [this] { return !waiting_.empty() || !running_; });
-        if (waiting_.empty())
+        std::optional<uvc_still_frame> next;
+        published_.wait(lock, [&] { return (next = waiting_.pop()) || !running_; });
+        if (!next)
             return;
-        const uvc_still_frame held = std::move(waiting_.front());
-        waiting_.pop_front();
+        const uvc_still_frame held = std::move(*next);
         const bool filled = fillFrameRecord(frame_, held, shape_);
         lock.unlock();
         if (filled)

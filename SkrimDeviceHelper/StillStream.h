@@ -34,6 +34,26 @@ struct FrameShape {
 /// larger frame; one that does not is refused a frame larger than its bytes, and gives false.
 [[nodiscard]] bool fillFrameRecord(uvc_still_frame& record, const uvc_still_frame& held, const FrameShape& shape);
 
+/// The frames that wait for the delivery thread. Of the video frames only the newest waits; stills wait in order, as
+/// long as there is room. A device that marks every frame a still while its requests are slow would otherwise fill the
+/// memory.
+class WaitingFrames {
+public:
+    /// Of the stills that wait, each counted with a share for its record.
+    static constexpr qsizetype kMaxStillBytes = 4 * FrameAssembler::kBufferBytes;
+
+    /// False when a still finds no room: it is lost, as if on the bus.
+    [[nodiscard]] bool push(uvc_still_frame frame);
+    [[nodiscard]] std::optional<uvc_still_frame> pop();
+    [[nodiscard]] bool holdsStills() const { return stillBytes_ > 0; }
+
+private:
+    static qsizetype bytesOf(const uvc_still_frame& still);
+
+    std::deque<uvc_still_frame> frames_;
+    qsizetype stillBytes_ = 0;
+};
+
 /// A video stream that, unlike libuvc's own, tells the still images inside it from the video frames.
 ///
 /// Frames go to the callback in order, on a thread of the stream. While the callback is busy, stills queue up and of
@@ -65,7 +85,9 @@ private:
 
     std::mutex mutex_;
     std::condition_variable published_;
-    std::deque<uvc_still_frame> waiting_;
+    WaitingFrames waiting_;
+    /// A still found no room since the last time that none waited.
+    bool stillsTurnedAway_ = false;
     bool running_ = true;
     FrameShape shape_;
     std::thread deliveryThread_;

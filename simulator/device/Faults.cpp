@@ -32,6 +32,7 @@ constexpr NamedFault kFaults[] = {
     {"unknown-serial", {Fault::UnknownSerial, kAlways}},
     {"stream-error", {.fault = Fault::StreamError, .onVideo = true}},
     {"stream-stops", {.fault = Fault::StreamStops, .onVideo = true}},
+    {"still-bit", {.fault = Fault::StillBit, .onVideo = true}},
 };
 
 bool applyOption(const QString& option, Faults::Order& order)

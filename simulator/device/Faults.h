@@ -24,6 +24,7 @@ enum class Fault {
     UnknownSerial,
     StreamError,
     StreamStops,
+    StillBit,
 };
 
 /// What the device is doing when it asks whether to go wrong.

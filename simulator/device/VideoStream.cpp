@@ -171,6 +171,7 @@ void VideoStream::sendStill(const QByteArray& jpeg, BusReply& reply)
 void VideoStream::sendFrame(QByteArray jpeg, bool isStill, BusReply& reply)
 {
     const Occasion occasion{.isVideoFrame = !isStill};
+    isStill |= faults_.strikes(Fault::StillBit, occasion).has_value();
     if (faults_.strikes(Fault::CorruptJpeg, occasion))
         jpeg = corrupted(jpeg);
     if (faults_.strikes(Fault::EndlessScans, occasion))

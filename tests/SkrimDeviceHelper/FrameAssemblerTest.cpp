@@ -106,6 +106,38 @@ TEST(StillStream, TheRecordOfTheStreamKeepsItsBytesAndGrowsThemForALargerFrame)
     EXPECT_EQ(borrowed.validBytes(), "abcd");
 }
 
+TEST(StillStream, StillsWaitInOrderUpToABoundAndOnlyTheNewestVideoFrameWaits)
+{
+    const auto frame = [](uint32_t sequence, bool still, qsizetype bytes) {
+        return uvc_still_frame{.data = QByteArray(bytes, 'x'), .sequence = sequence, .still_image = still};
+    };
+    WaitingFrames waiting;
+    EXPECT_TRUE(waiting.push(frame(1, false, 10)));
+    EXPECT_TRUE(waiting.push(frame(2, true, 10)));
+    EXPECT_TRUE(waiting.push(frame(3, false, 10)));
+    EXPECT_TRUE(waiting.push(frame(4, true, 10)));
+    std::vector<uint32_t> order;
+    while (std::optional<uvc_still_frame> next = waiting.pop())
+        order.push_back(next->sequence);
+    EXPECT_EQ(order, (std::vector<uint32_t>{2, 3, 4})) << "the first video frame gave way to the newer one";
+
+    // A device that marks every frame a still while its requests are slow must not fill the memory.
+    constexpr qsizetype kLargeStill = 4 << 20;
+    uint32_t sequence = 0;
+    while (waiting.push(frame(++sequence, true, kLargeStill)))
+        ASSERT_LT(sequence, 1000u);
+    EXPECT_GE(sequence - 1, 15u);
+    EXPECT_LE(qsizetype(sequence - 1) * kLargeStill, WaitingFrames::kMaxStillBytes);
+    EXPECT_TRUE(waiting.push(frame(++sequence, false, kLargeStill))) << "the live picture goes on";
+    ASSERT_EQ(waiting.pop()->sequence, 1u);
+    EXPECT_TRUE(waiting.push(frame(++sequence, true, kLargeStill))) << "a still that left makes room";
+
+    WaitingFrames empties;
+    sequence = 0;
+    while (empties.push(frame(++sequence, true, 0)))
+        ASSERT_LT(sequence, 1'000'000u) << "nor may many small ones";
+}
+
 TEST(StillStream, AnIsochronousTransferHoldsAWholeFrameButAtMost32Packets)
 {
     const struct {
