@@ -84,7 +84,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), kPreviewSurround);
+        painter.fillRect(rect(), kPainterSurround);
         if (placed_.frame.isEmpty())
             return;
         const QSizeF unturned = placed_.degrees == 0 ? placed_.position.size() : placed_.position.size().transposed();

@@ -8,7 +8,9 @@ class QWidget;
 
 namespace skrim {
 
-inline constexpr QColor kPreviewSurround(0x20, 0x20, 0x20);
+/// Around the picture: the shaders clear the whole surface to a dark grey, while the painter leaves the view black.
+inline constexpr QColor kShaderSurround(51, 51, 51);
+inline constexpr QColor kPainterSurround(0, 0, 0);
 
 /// A frame, and how it is laid into the view.
 struct PlacedFrame {

@@ -147,7 +147,7 @@ void SKOpenGLRenderer::setImage(const VideoFrame& frame)
 
 void SKOpenGLRenderer::render(const QRect& viewportPx, int degrees)
 {
-    glClearColor(kPreviewSurround.redF(), kPreviewSurround.greenF(), kPreviewSurround.blueF(), 1);
+    glClearColor(kShaderSurround.redF(), kShaderSurround.greenF(), kShaderSurround.blueF(), 1);
     glClear(GL_COLOR_BUFFER_BIT);
     if (!hasImage_ || !program_.isLinked())
         return;

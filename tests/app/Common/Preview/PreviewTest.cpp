@@ -73,13 +73,15 @@ protected:
 
 TEST_P(Preview, FitsAndTurnsThePicture)
 {
-    EXPECT_EQ(at(100, 50), kPreviewSurround);
+    // The shaders clear to a dark grey of 0.2, 0.2, 0.2; the painter leaves the view black.
+    const QColor surround = GetParam() == RenderPath::Shaders ? QColor(51, 51, 51) : QColor(Qt::black);
+    EXPECT_EQ(at(100, 50), surround);
     EXPECT_EQ(at(100, 150), Qt::red);
     EXPECT_EQ(at(300, 150), Qt::white);
     EXPECT_EQ(at(100, 250), Qt::white);
 
     view.videoRotate(90);
-    EXPECT_EQ(at(50, 300), kPreviewSurround);
+    EXPECT_EQ(at(50, 300), surround);
     EXPECT_EQ(at(150, 300), Qt::red);
     EXPECT_EQ(at(250, 300), Qt::white);
 }
