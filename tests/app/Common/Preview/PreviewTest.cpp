@@ -135,6 +135,59 @@ TEST_P(Preview, TheOpenBookShowsForFourSecondsOverASpreadKeptWhole)
     EXPECT_GE(shown.elapsed(), 3800 - 1);
 }
 
+/// The degrees, counter-clockwise from three o'clock, at which a circle of `radius` about the view's centre is orange.
+std::vector<bool> orangeAround(const QImage& shown, qreal radius)
+{
+    std::vector<bool> orange(360);
+    const QPointF centre = QRectF(shown.rect()).center();
+    for (int degree = 0; degree < 360; ++degree) {
+        const qreal radians = qDegreesToRadians(qreal(degree));
+        const QPointF at = centre + radius * QPointF(std::cos(radians), -std::sin(radians));
+        const QColor colour = shown.pixelColor(at.toPoint());
+        orange[degree] = colour.red() > 200 && colour.green() > 110 && colour.green() < 190 && colour.blue() < 120;
+    }
+    return orange;
+}
+
+/// By how many degrees counter-clockwise `later` has turned from `earlier`, within a sixth of a turn.
+int turnedDegrees(const std::vector<bool>& earlier, const std::vector<bool>& later)
+{
+    int best = 0, bestMatches = -1;
+    for (int shift = -59; shift <= 59; ++shift) {
+        int matches = 0;
+        for (int degree = 0; degree < 360; ++degree)
+            matches += earlier[degree] == later[(degree + shift + 360) % 360];
+        if (matches > bestMatches)
+            std::tie(best, bestMatches) = std::pair(shift, matches);
+    }
+    return best;
+}
+
+TEST_P(Preview, FocusRingsTurnEachTheirOwnWayInPlaceOfTheGuideWhichComesBackAfterwards)
+{
+    SKApplication& app = SKApplication::sharedApplication();
+    app.setDeviceSerialNumber("SK00652401000001");
+    app.setImageCutType(ImageCutType::LeftPageOnly);
+    view.showLineAnimate(true);
+    ASSERT_LT(at(300, 150).lightness(), 100);
+
+    view.showAutoFoucsAnimate(true);
+    const QImage first = view.grab().toImage();
+    EXPECT_EQ(first.pixelColor(300, 150), Qt::white) << "the guide makes way for the rings";
+    const auto big = orangeAround(first, 70), small = orangeAround(first, 52);
+    for (const auto* ring : {&big, &small})
+        EXPECT_NEAR(std::ranges::count(*ring, true), 240, 20) << "three arcs of 80 degrees";
+    QTest::qWait(150);
+    const QImage later = view.grab().toImage();
+    // A turn takes 1.5 s: 36 degrees in 150 ms, the big ring one way and the small one the other.
+    EXPECT_GT(turnedDegrees(big, orangeAround(later, 70)), 10);
+    EXPECT_LT(turnedDegrees(small, orangeAround(later, 52)), -10);
+
+    view.showAutoFoucsAnimate(false);
+    EXPECT_LT(at(300, 150).lightness(), 100);
+    EXPECT_LT(std::ranges::count(orangeAround(view.grab().toImage(), 70), true), 10) << "only the gutter line crosses";
+}
+
 TEST_P(Preview, DrawsFramesOfTheSystemCameraAndReadsBackWhatItDrew)
 {
     QImage drawn;
