@@ -114,7 +114,7 @@ void OperationSheet::showResult(const QImage& result)
     const QString& path = previewedEntry_->filePath;
     logError(QFileInfo::exists(path) ? "no preview could be made of %@" : "standardize file not exist.(%@)", path);
     PageSheet::showImage();
-    setPictureCaption(localized("无法预览此页"));
+    setPictureNotice(localized("无法预览此页"));
 }
 
 void OperationSheet::confirmAction()

@@ -23,7 +23,8 @@ constexpr int kCounterSlashPx = 5;
 } // namespace
 
 /// The line beside the pager, shortened in the middle to the room that it has, with the whole text as its tool tip:
-/// a page's long file name must not widen the sheet, which would push its options and buttons off the screen.
+/// a page's long file name must not widen the sheet, which would push its options and buttons off the screen. A
+/// sentence is wrapped instead, since one cut in the middle no longer says anything.
 class PictureCaption : public QLabel {
 public:
     PictureCaption()
@@ -36,9 +37,10 @@ public:
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
 
-    void setWholeText(const QString& text)
+    void setWholeText(const QString& text, bool isSentence)
     {
         whole_ = text;
+        setWordWrap(isSentence);
         fit();
     }
 
@@ -52,7 +54,7 @@ protected:
 private:
     void fit()
     {
-        setText(fontMetrics().elidedText(whole_, Qt::ElideMiddle, contentsRect().width()));
+        setText(wordWrap() ? whole_ : fontMetrics().elidedText(whole_, Qt::ElideMiddle, contentsRect().width()));
         setToolTip(text() == whole_ ? QString() : "<p>" + whole_.toHtmlEscaped() + "</p>");
     }
 
@@ -137,7 +139,12 @@ void PageSheet::open()
 
 void PageSheet::setPictureCaption(const QString& text)
 {
-    pictureCaption_->setWholeText(text);
+    pictureCaption_->setWholeText(text, false);
+}
+
+void PageSheet::setPictureNotice(const QString& text)
+{
+    pictureCaption_->setWholeText(text, true);
 }
 
 ImageModelPtr PageSheet::currentEntry() const

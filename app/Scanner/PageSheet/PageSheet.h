@@ -37,14 +37,16 @@ protected:
     /// For a sheet whose work is done elsewhere.
     void hideProgress();
 
-    /// Call once, in the constructor. `picture`, `pager` and `setPictureCaption` need it.
+    /// Call once, in the constructor. `picture`, `pager`, `setPictureCaption` and `setPictureNotice` need it.
     void addPreview();
     /// The same with a view in the place of `picture`, for a sheet that overrides `showImage`.
     void addPreview(QWidget* view);
     PagePicture* picture() const { return picture_; }
     Pager* pager() const { return pager_; }
-    /// Beside the pager, for the page's size.
+    /// Beside the pager, for the page's size or name.
     void setPictureCaption(const QString& text);
+    /// In the caption's place, a sentence about the page, as that it cannot be previewed: wrapped, never shortened.
+    void setPictureNotice(const QString& text);
     /// The page that the pager stands on; null when there is none.
     ImageModelPtr currentEntry() const;
     /// Runs on opening and whenever the pager has turned. Shows the page's file unless overridden.

@@ -545,6 +545,26 @@ TEST(Failures, AnUnreadablePageOrAFullDiskIsReportedAndDamagesNothing)
     EXPECT_TRUE(waitUntil([] { return filesIn(appResetDirectory()).size() <= 1; })) << "scratch files are removed";
 }
 
+TEST(Failures, APageThatCannotBePreviewedSaysSoInFullBesideThePager)
+{
+    // The caption shortens a file name in the middle; a sentence so shortened is lost on the reader.
+    for (const QString language : {"en", "de", "ru", "ar"}) {
+        BatchApp app(textPages(1), {.language = language});
+        makeFile(app.list().at(0)->filePath, "no picture");
+        app.openSheet("batchQualityButton");
+        const QString notice = localized("无法预览此页");
+        auto* caption = findShown<QLabel>("imageSizeText");
+        ASSERT_TRUE(waitUntil([&] { return caption->text() == notice || caption->toolTip().contains(notice); }));
+        caption->window()->layout()->activate();
+        EXPECT_EQ(caption->text(), notice) << language.toStdString();
+        EXPECT_GE(caption->height(), caption->heightForWidth(caption->width())) << language.toStdString();
+        for (const QString& word : notice.split(u' '))
+            EXPECT_LE(caption->fontMetrics().horizontalAdvance(word), caption->contentsRect().width());
+        app.screenshot("batch-no-preview-" + language);
+        click("cancel");
+    }
+}
+
 TEST(Stopping, AStoppedRunFinishesThePagesInHandAndLeavesTheOthersAsTheyWere)
 {
     constexpr int kPages = 60;
