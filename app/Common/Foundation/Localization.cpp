@@ -109,6 +109,31 @@ QString tagOfLocale(const QString& localeName)
     return parts.join(u'-');
 }
 
+/// A file's name may hold any character but '/' and NUL. A newline in one would break its line of a list, so that the
+/// rest stood as a line, and so a name, of its own; a tab or another control character would not show at all. A line
+/// break shows as "↵" ("notes\nfor.txt" as "notes↵for.txt"), and any other control character as the replacement
+/// character "�", as a name that cannot be read shows.
+void showControlCharacters(QString& line)
+{
+    constexpr char16_t kReturnArrow = 0x21B5;
+    for (QChar& character : line) {
+        switch (character.unicode()) {
+        case u'\n':
+        case u'\v':
+        case u'\f':
+        case u'\r':
+        case 0x85: // Next line
+        case QChar::LineSeparator:
+        case QChar::ParagraphSeparator:
+            character = QChar(kReturnArrow);
+            break;
+        default:
+            if (character.category() == QChar::Other_Control)
+                character = QChar::ReplacementCharacter;
+        }
+    }
+}
+
 } // namespace
 
 QString localized(const char* key)
@@ -127,6 +152,8 @@ QString listedForWarning(const QStringList& lines)
 {
     constexpr qsizetype kMostLinesListed = 8;
     QStringList shown = lines.mid(0, kMostLinesListed);
+    for (QString& line : shown)
+        showControlCharacters(line);
     if (lines.size() > shown.size())
         shown << localizedCount("以及另外 %n 个", lines.size() - shown.size());
     return shown.join(u'\n');

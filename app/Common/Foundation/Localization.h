@@ -29,7 +29,9 @@ QString localizedCount(const char* key, qint64 count, const First& first, const 
     return formatText(localizedCount(key, count), first, rest...);
 }
 
-/// One to a line, for a warning; of many, the first few and the number of the rest.
+/// One to a line, for a warning; of many, the first few and the number of the rest. A line break within a line, as in a
+/// file's name, shows as "↵", and any other control character as the replacement character "�", so that each stays on
+/// its line.
 QString listedForWarning(const QStringList& lines);
 
 /// A number with its unit, a size or a name that keeps its left-to-right order where it stands inside a right-to-left

@@ -331,6 +331,19 @@ TEST_F(Naming, AnImportNamesTheFilesWhoseNamesItCannotRead)
                                     ": its name cannot be read"));
 }
 
+// A newline in a name broke the notice's line there, so that the rest of the name stood as a line of its own.
+TEST_F(Naming, ANameWithANewlineStaysOnItsOwnLineInTheNotice)
+{
+    makeFile(folder + "/good.jpg", numberedJpeg(1));
+    makeFile(folder + "/notes\nfor\r\tme\u2028.txt", "notes");
+    bool done = false;
+    store->importFolder(folder, store.get(), {}, [&] { done = true; });
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_EQ(warnings, QStringList("Files imported: 1. Files left out: 1.\n" +
+                                    leftToRight("notes\u21B5for\u21B5\uFFFDme\u21B5.txt") +
+                                    ": not a JPEG picture\nOnly JPEG files can be imported."));
+}
+
 // A pipe under a video's name: reading its facts waited for a writer, and so did every import after it.
 TEST_F(Naming, AChosenVideoThatIsAPipeDoesNotHoldUpTheImport)
 {
