@@ -7,6 +7,7 @@
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/FileManager/BatchRecord.h"
+#include "app/Managers/FileManager/PageWriter.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 
 #include <QBoxLayout>
@@ -60,6 +61,25 @@ void tickPagesLeftBy(const std::optional<InterruptedBatch>& batch, const Documen
         entry->isSelect = isLeft(entry);
 }
 
+/// What the cancel button does, which is more than giving up the pages still waiting: the whole list goes, and the
+/// pages already on the disk are to be found in their folders.
+QString explainStopping(const DocumentList& list)
+{
+    QStringList folders;
+    for (const ImageModelPtr& entry : list.entries()) {
+        if (entry->filePath.isEmpty())
+            continue;
+        const QString folder = leftToRight(folderOfPage(*entry));
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    const QString stopping = localized("停止后，页面列表将被清空，尚未处理的页面将被放弃。");
+    if (folders.isEmpty())
+        return stopping;
+    return stopping + u'\n' +
+           localized("已处理的页面仍保存在 %@ 中，可从那里重新导入。", interfaceLocale().createSeparatedList(folders));
+}
+
 } // namespace
 
 SKLoadingProgressController::SKLoadingProgressController(QWidget* parent)
@@ -71,8 +91,12 @@ SKLoadingProgressController::SKLoadingProgressController(QWidget* parent)
     progressBar_->setMaxValue(double(store.backupUnfinishedCount()));
     contentLayout()->addWidget(progressBar_);
     contentLayout()->addWidget(percentageLabel_, 0, Qt::AlignRight);
+    QLabel* explanation =
+        makeParagraph(explainStopping(SKFileManager::sharedFileManager().imageList()), theme::TextStyle::Secondary);
+    explanation->setObjectName("stopExplanation");
+    contentLayout()->addWidget(explanation);
     confirmButton()->hide();
-    cancelOnlyByButton(this, localized("放弃剩余页面"));
+    cancelOnlyByButton(this, localized("停止并清空列表"));
     showCount();
 
     connect(&store, &SKFileManager::processingCompleted, this, [this, total = store.backupUnfinishedCount()] {

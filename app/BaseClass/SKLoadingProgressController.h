@@ -8,7 +8,8 @@ namespace skrim {
 
 class SKProgressIndicator;
 
-/// Counts the restored pages as they are processed, and closes after the last. Cancelling gives up the rest.
+/// Counts the restored pages as they are processed, and closes after the last. Cancelling gives up the rest and empties
+/// the list; the sheet says so, and in which folders the pages already on the disk stay.
 class SKLoadingProgressController : public SKSheet {
     Q_OBJECT
 

@@ -87,7 +87,9 @@
 <message><source>录像与截图</source><translation>التسجيلات</translation></message>
 <message><source>视频展台的录像和截图的保存位置。</source><translation>المكان الذي تحفظ فيه منصة العرض تسجيلاتها ولقطات الشاشة.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>استعادة الصفحات غير المعالجة</translation></message>
-<message><source>放弃剩余页面</source><translation>تجاهل الباقي</translation></message>
+<message><source>停止并清空列表</source><translation>إيقاف وإفراغ القائمة</translation></message>
+<message><source>停止后，页面列表将被清空，尚未处理的页面将被放弃。</source><translation>يؤدي الإيقاف إلى إفراغ قائمة الصفحات والتخلي عن الصفحات التي لم تُعالَج بعد.</translation></message>
+<message><source>已处理的页面仍保存在 %@ 中，可从那里重新导入。</source><translation>تبقى الصفحات المعالَجة في %@، ويمكنك استيرادها من هناك من جديد.</translation></message>
 <message><source>恢复这些拍摄？</source><translation>هل تريد استعادة هذه الالتقاطات؟</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>لم يُنهِ التطبيق عمله في المرة السابقة. هل تريد استعادة قائمة الصفحات ومعالجة الالتقاطات التي كانت لا تزال تنتظر؟</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>لا توجد صفحات لم تُعالج.</numerusform><numerusform>لم تُعالج صفحة واحدة بعد، وستضيع ما لم تستعدها.</numerusform><numerusform>لم تُعالج صفحتان بعد، وستضيعان ما لم تستعدهما.</numerusform><numerusform>لم تُعالج %n صفحات بعد، وستضيع ما لم تستعدها.</numerusform><numerusform>لم تُعالج %n صفحة بعد، وستضيع ما لم تستعدها.</numerusform><numerusform>لم تُعالج %n صفحة بعد، وستضيع ما لم تستعدها.</numerusform></translation></message>

@@ -87,7 +87,9 @@
 <message><source>录像与截图</source><translation>Záznamy</translation></message>
 <message><source>视频展台的录像和截图的保存位置。</source><translation>Kam vizualizér ukládá záznamy a snímky obrazovky.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>Obnovování nezpracovaných stránek</translation></message>
-<message><source>放弃剩余页面</source><translation>Zahodit zbytek</translation></message>
+<message><source>停止并清空列表</source><translation>Zastavit a vyprázdnit seznam</translation></message>
+<message><source>停止后，页面列表将被清空，尚未处理的页面将被放弃。</source><translation>Zastavení vyprázdní seznam stránek a dosud nezpracované stránky zahodí.</translation></message>
+<message><source>已处理的页面仍保存在 %@ 中，可从那里重新导入。</source><translation>Již zpracované stránky zůstanou v %@, odkud je můžete znovu importovat.</translation></message>
 <message><source>恢复这些拍摄？</source><translation>Obnovit tyto snímky?</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>Program se minule neukončil správně. Obnovit seznam stránek a zpracovat snímky, které ještě čekaly?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n stránka ještě nebyla zpracována. Pokud ji neobnovíte, bude ztracena.</numerusform><numerusform>%n stránky ještě nebyly zpracovány. Pokud je neobnovíte, budou ztraceny.</numerusform><numerusform>%n stránek ještě nebylo zpracováno. Pokud je neobnovíte, budou ztraceny.</numerusform></translation></message>

@@ -87,7 +87,9 @@
 <message><source>录像与截图</source><translation>Aufnahmen</translation></message>
 <message><source>视频展台的录像和截图的保存位置。</source><translation>Wo die Dokumentenkamera ihre Aufnahmen und Bildschirmfotos speichert.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>Unverarbeitete Seiten werden wiederhergestellt</translation></message>
-<message><source>放弃剩余页面</source><translation>Rest verwerfen</translation></message>
+<message><source>停止并清空列表</source><translation>Anhalten und Liste leeren</translation></message>
+<message><source>停止后，页面列表将被清空，尚未处理的页面将被放弃。</source><translation>Anhalten leert die Seitenliste und verwirft die noch nicht verarbeiteten Seiten.</translation></message>
+<message><source>已处理的页面仍保存在 %@ 中，可从那里重新导入。</source><translation>Bereits verarbeitete Seiten bleiben in %@, von wo Sie sie erneut importieren können.</translation></message>
 <message><source>恢复这些拍摄？</source><translation>Diese Kamerabilder wiederherstellen?</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>Die Anwendung wurde beim letzten Mal nicht ordnungsgemäß beendet. Die Seitenliste wiederherstellen und noch wartende Kamerabilder verarbeiten?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n Seite ist noch nicht verarbeitet. Sie geht verloren, wenn Sie sie nicht wiederherstellen.</numerusform><numerusform>%n Seiten sind noch nicht verarbeitet. Sie gehen verloren, wenn Sie sie nicht wiederherstellen.</numerusform></translation></message>

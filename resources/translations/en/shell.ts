@@ -87,7 +87,9 @@
 <message><source>录像与截图</source><translation>Recordings</translation></message>
 <message><source>视频展台的录像和截图的保存位置。</source><translation>Where the video booth saves its recordings and screenshots.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>Restoring unprocessed pages</translation></message>
-<message><source>放弃剩余页面</source><translation>Discard the rest</translation></message>
+<message><source>停止并清空列表</source><translation>Stop and clear the list</translation></message>
+<message><source>停止后，页面列表将被清空，尚未处理的页面将被放弃。</source><translation>Stopping clears the page list and gives up the pages not yet processed.</translation></message>
+<message><source>已处理的页面仍保存在 %@ 中，可从那里重新导入。</source><translation>Pages already processed stay in %@, from where you can import them again.</translation></message>
 <message><source>恢复这些拍摄？</source><translation>Restore these captures?</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>The application did not finish last time. Restore the page list and process any captures that were still waiting?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n page has not been processed yet. It will be lost unless you restore.</numerusform><numerusform>%n pages have not been processed yet. They will be lost unless you restore.</numerusform></translation></message>

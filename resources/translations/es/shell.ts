@@ -87,7 +87,9 @@
 <message><source>录像与截图</source><translation>Grabaciones</translation></message>
 <message><source>视频展台的录像和截图的保存位置。</source><translation>Dónde guarda la cámara de documentos sus grabaciones y capturas de pantalla.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>Restaurando las páginas sin procesar</translation></message>
-<message><source>放弃剩余页面</source><translation>Descartar el resto</translation></message>
+<message><source>停止并清空列表</source><translation>Detener y vaciar la lista</translation></message>
+<message><source>停止后，页面列表将被清空，尚未处理的页面将被放弃。</source><translation>Al detener, se vacía la lista de páginas y se descartan las que aún no se han procesado.</translation></message>
+<message><source>已处理的页面仍保存在 %@ 中，可从那里重新导入。</source><translation>Las páginas ya procesadas siguen en %@, desde donde puede volver a importarlas.</translation></message>
 <message><source>恢复这些拍摄？</source><translation>¿Restaurar estas tomas?</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>La aplicación no se cerró correctamente la última vez. ¿Restaurar la lista de páginas y procesar las tomas que seguían pendientes?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n página aún no se ha procesado. Se perderá si no la restaura.</numerusform><numerusform>%n páginas aún no se han procesado. Se perderán si no las restaura.</numerusform></translation></message>

@@ -87,7 +87,9 @@
 <message><source>录像与截图</source><translation>Enregistrements</translation></message>
 <message><source>视频展台的录像和截图的保存位置。</source><translation>L’emplacement où le visualiseur enregistre ses vidéos et ses captures d’écran.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>Restauration des pages non traitées</translation></message>
-<message><source>放弃剩余页面</source><translation>Abandonner le reste</translation></message>
+<message><source>停止并清空列表</source><translation>Arrêter et vider la liste</translation></message>
+<message><source>停止后，页面列表将被清空，尚未处理的页面将被放弃。</source><translation>L’arrêt vide la liste des pages et abandonne celles qui ne sont pas encore traitées.</translation></message>
+<message><source>已处理的页面仍保存在 %@ 中，可从那里重新导入。</source><translation>Les pages déjà traitées restent dans %@, d’où vous pouvez les importer à nouveau.</translation></message>
 <message><source>恢复这些拍摄？</source><translation>Restaurer ces prises de vue ?</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>L’application ne s’est pas fermée correctement la dernière fois. Restaurer la liste des pages et traiter les prises de vue encore en attente ?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n page n’a pas encore été traitée. Elle sera perdue si vous ne la restaurez pas.</numerusform><numerusform>%n pages n’ont pas encore été traitées. Elles seront perdues si vous ne les restaurez pas.</numerusform></translation></message>

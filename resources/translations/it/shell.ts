@@ -87,7 +87,9 @@
 <message><source>录像与截图</source><translation>Registrazioni</translation></message>
 <message><source>视频展台的录像和截图的保存位置。</source><translation>Dove la telecamera per documenti salva registrazioni e schermate.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>Ripristino delle pagine non elaborate</translation></message>
-<message><source>放弃剩余页面</source><translation>Scarta le rimanenti</translation></message>
+<message><source>停止并清空列表</source><translation>Interrompi e svuota l’elenco</translation></message>
+<message><source>停止后，页面列表将被清空，尚未处理的页面将被放弃。</source><translation>L’interruzione svuota l’elenco delle pagine e scarta quelle non ancora elaborate.</translation></message>
+<message><source>已处理的页面仍保存在 %@ 中，可从那里重新导入。</source><translation>Le pagine già elaborate restano in %@, da dove può importarle di nuovo.</translation></message>
 <message><source>恢复这些拍摄？</source><translation>Ripristinare questi scatti?</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>L’applicazione non si è chiusa correttamente l’ultima volta. Ripristinare l’elenco delle pagine ed elaborare gli scatti ancora in attesa?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n pagina non è ancora stata elaborata. Andrà persa se non la ripristina.</numerusform><numerusform>%n pagine non sono ancora state elaborate. Andranno perse se non le ripristina.</numerusform></translation></message>

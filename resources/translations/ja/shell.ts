@@ -87,7 +87,9 @@
 <message><source>录像与截图</source><translation>録画</translation></message>
 <message><source>视频展台的录像和截图的保存位置。</source><translation>ビデオブースが録画とスクリーンショットを保存する場所です。</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>未処理のページの復元</translation></message>
-<message><source>放弃剩余页面</source><translation>残りを破棄</translation></message>
+<message><source>停止并清空列表</source><translation>停止してリストを空にする</translation></message>
+<message><source>停止后，页面列表将被清空，尚未处理的页面将被放弃。</source><translation>停止するとページのリストが空になり、まだ処理されていないページは破棄されます。</translation></message>
+<message><source>已处理的页面仍保存在 %@ 中，可从那里重新导入。</source><translation>処理済みのページは %@ に残っており、そこから読み込み直せます。</translation></message>
 <message><source>恢复这些拍摄？</source><translation>これらの撮影画像を復元しますか？</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>前回、アプリケーションが正常に終了しませんでした。ページ一覧を復元し、処理待ちだった撮影画像を処理しますか？</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n ページがまだ処理されていません。復元しないと失われます。</numerusform></translation></message>

@@ -87,7 +87,9 @@
 <message><source>录像与截图</source><translation>녹화</translation></message>
 <message><source>视频展台的录像和截图的保存位置。</source><translation>비디오 부스가 녹화와 스크린샷을 저장하는 위치입니다.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>처리되지 않은 페이지 복원</translation></message>
-<message><source>放弃剩余页面</source><translation>나머지 버리기</translation></message>
+<message><source>停止并清空列表</source><translation>중지하고 목록 비우기</translation></message>
+<message><source>停止后，页面列表将被清空，尚未处理的页面将被放弃。</source><translation>중지하면 페이지 목록이 비워지고 아직 처리되지 않은 페이지는 버려집니다.</translation></message>
+<message><source>已处理的页面仍保存在 %@ 中，可从那里重新导入。</source><translation>이미 처리된 페이지는 %@에 남아 있으며, 그곳에서 다시 가져올 수 있습니다.</translation></message>
 <message><source>恢复这些拍摄？</source><translation>이 촬영 이미지를 복원하시겠습니까?</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>지난번에 애플리케이션이 정상적으로 종료되지 않았습니다. 페이지 목록을 복원하고 처리를 기다리던 촬영 이미지를 처리하시겠습니까?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>페이지 %n개가 아직 처리되지 않았습니다. 복원하지 않으면 사라집니다.</numerusform></translation></message>

@@ -87,7 +87,9 @@
 <message><source>录像与截图</source><translation>Nagrania</translation></message>
 <message><source>视频展台的录像和截图的保存位置。</source><translation>Miejsce, w którym wizualizer zapisuje nagrania i zrzuty ekranu.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>Przywracanie nieprzetworzonych stron</translation></message>
-<message><source>放弃剩余页面</source><translation>Odrzuć pozostałe</translation></message>
+<message><source>停止并清空列表</source><translation>Zatrzymaj i wyczyść listę</translation></message>
+<message><source>停止后，页面列表将被清空，尚未处理的页面将被放弃。</source><translation>Zatrzymanie wyczyści listę stron i porzuci strony jeszcze nieprzetworzone.</translation></message>
+<message><source>已处理的页面仍保存在 %@ 中，可从那里重新导入。</source><translation>Strony już przetworzone pozostaną w %@, skąd można je ponownie zaimportować.</translation></message>
 <message><source>恢复这些拍摄？</source><translation>Przywrócić te zdjęcia?</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>Poprzednim razem program nie zakończył pracy prawidłowo. Przywrócić listę stron i przetworzyć zdjęcia, które jeszcze czekały?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n strona nie została jeszcze przetworzona. Jeśli jej nie przywrócisz, zostanie utracona.</numerusform><numerusform>%n strony nie zostały jeszcze przetworzone. Jeśli ich nie przywrócisz, zostaną utracone.</numerusform><numerusform>%n stron nie zostało jeszcze przetworzonych. Jeśli ich nie przywrócisz, zostaną utracone.</numerusform></translation></message>

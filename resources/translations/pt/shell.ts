@@ -87,7 +87,9 @@
 <message><source>录像与截图</source><translation>Gravações</translation></message>
 <message><source>视频展台的录像和截图的保存位置。</source><translation>Onde a câmera de documentos salva suas gravações e capturas de tela.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>Restaurando páginas não processadas</translation></message>
-<message><source>放弃剩余页面</source><translation>Descartar o restante</translation></message>
+<message><source>停止并清空列表</source><translation>Parar e limpar a lista</translation></message>
+<message><source>停止后，页面列表将被清空，尚未处理的页面将被放弃。</source><translation>Parar limpa a lista de páginas e descarta as que ainda não foram processadas.</translation></message>
+<message><source>已处理的页面仍保存在 %@ 中，可从那里重新导入。</source><translation>As páginas já processadas continuam em %@, de onde você pode importá-las novamente.</translation></message>
 <message><source>恢复这些拍摄？</source><translation>Restaurar estas fotos?</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>O aplicativo não foi encerrado corretamente da última vez. Restaurar a lista de páginas e processar as fotos que ainda aguardavam?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n página ainda não foi processada. Ela será perdida se você não a restaurar.</numerusform><numerusform>%n páginas ainda não foram processadas. Elas serão perdidas se você não as restaurar.</numerusform></translation></message>

@@ -87,7 +87,9 @@
 <message><source>录像与截图</source><translation>Înregistrări</translation></message>
 <message><source>视频展台的录像和截图的保存位置。</source><translation>Unde salvează camera pentru documente înregistrările și capturile de ecran.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>Se restaurează paginile neprelucrate</translation></message>
-<message><source>放弃剩余页面</source><translation>Renunță la rest</translation></message>
+<message><source>停止并清空列表</source><translation>Opriți și goliți lista</translation></message>
+<message><source>停止后，页面列表将被清空，尚未处理的页面将被放弃。</source><translation>Oprirea golește lista de pagini și renunță la paginile încă neprocesate.</translation></message>
+<message><source>已处理的页面仍保存在 %@ 中，可从那里重新导入。</source><translation>Paginile deja procesate rămân în %@, de unde le puteți importa din nou.</translation></message>
 <message><source>恢复这些拍摄？</source><translation>Restaurați aceste fotografii?</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>Aplicația nu s-a închis corect data trecută. Restaurați lista de pagini și prelucrați fotografiile care încă așteptau?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n pagină nu a fost încă prelucrată. Se va pierde dacă nu o restaurați.</numerusform><numerusform>%n pagini nu au fost încă prelucrate. Se vor pierde dacă nu le restaurați.</numerusform><numerusform>%n de pagini nu au fost încă prelucrate. Se vor pierde dacă nu le restaurați.</numerusform></translation></message>

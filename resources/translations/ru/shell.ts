@@ -87,7 +87,9 @@
 <message><source>录像与截图</source><translation>Видеозаписи</translation></message>
 <message><source>视频展台的录像和截图的保存位置。</source><translation>Куда документ-камера сохраняет видеозаписи и снимки экрана.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>Восстановление необработанных страниц</translation></message>
-<message><source>放弃剩余页面</source><translation>Отказаться от остальных</translation></message>
+<message><source>停止并清空列表</source><translation>Остановить и очистить список</translation></message>
+<message><source>停止后，页面列表将被清空，尚未处理的页面将被放弃。</source><translation>Остановка очистит список страниц, а ещё не обработанные страницы будут отброшены.</translation></message>
+<message><source>已处理的页面仍保存在 %@ 中，可从那里重新导入。</source><translation>Уже обработанные страницы останутся в %@, откуда их можно импортировать снова.</translation></message>
 <message><source>恢复这些拍摄？</source><translation>Восстановить эти снимки?</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>Прошлый сеанс программы завершился некорректно. Восстановить список страниц и обработать снимки, которые ещё ждали обработки?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>%n страница ещё не обработана и без восстановления будет потеряна.</numerusform><numerusform>%n страницы ещё не обработаны и без восстановления будут потеряны.</numerusform><numerusform>%n страниц ещё не обработаны и без восстановления будут потеряны.</numerusform></translation></message>

@@ -87,7 +87,9 @@
 <message><source>录像与截图</source><translation>Bản ghi hình</translation></message>
 <message><source>视频展台的录像和截图的保存位置。</source><translation>Nơi máy chiếu vật thể lưu bản ghi hình và ảnh chụp màn hình.</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>Đang khôi phục các trang chưa xử lý</translation></message>
-<message><source>放弃剩余页面</source><translation>Bỏ phần còn lại</translation></message>
+<message><source>停止并清空列表</source><translation>Dừng và xóa danh sách</translation></message>
+<message><source>停止后，页面列表将被清空，尚未处理的页面将被放弃。</source><translation>Khi dừng, danh sách trang sẽ bị xóa và các trang chưa xử lý sẽ bị bỏ.</translation></message>
+<message><source>已处理的页面仍保存在 %@ 中，可从那里重新导入。</source><translation>Các trang đã xử lý vẫn nằm trong %@, bạn có thể nhập lại từ đó.</translation></message>
 <message><source>恢复这些拍摄？</source><translation>Khôi phục các ảnh chụp này?</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>Lần trước chương trình đã không thoát bình thường. Khôi phục danh sách trang và xử lý các ảnh chụp còn đang chờ?</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>Còn %n trang chưa xử lý. Nếu không khôi phục, các trang này sẽ bị mất.</numerusform></translation></message>

@@ -87,7 +87,9 @@
 <message><source>录像与截图</source><translation>錄影</translation></message>
 <message><source>视频展台的录像和截图的保存位置。</source><translation>影像展示台儲存錄影和截圖的位置。</translation></message>
 <message><source>正在恢复未处理的页面</source><translation>正在還原未處理的頁面</translation></message>
-<message><source>放弃剩余页面</source><translation>捨棄其餘頁面</translation></message>
+<message><source>停止并清空列表</source><translation>停止並清空清單</translation></message>
+<message><source>停止后，页面列表将被清空，尚未处理的页面将被放弃。</source><translation>停止後，頁面清單將被清空，尚未處理的頁面將被放棄。</translation></message>
+<message><source>已处理的页面仍保存在 %@ 中，可从那里重新导入。</source><translation>已處理的頁面仍保存在 %@ 中，可從那裡重新匯入。</translation></message>
 <message><source>恢复这些拍摄？</source><translation>要還原這些拍攝的影像嗎？</translation></message>
 <message><source>检测到软件异常退出，恢复上次的文件列表或处理任务？</source><translation>應用程式上次未正常結束。要還原頁面清單，並處理仍在等待的拍攝影像嗎？</translation></message>
 <message numerus="yes"><source>尚未处理的页面：%n。若不恢复，这些页面将被放弃。</source><translation><numerusform>有 %n 頁尚未處理。若不還原，這些頁面將會遺失。</numerusform></translation></message>

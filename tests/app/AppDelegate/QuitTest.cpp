@@ -4,15 +4,18 @@
 #include "app/BaseClass/SKLoadingProgressController.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
+#include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Application/SecretStore.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QTimer>
 
@@ -184,6 +187,30 @@ TEST(Quit, UnfinishedPagesOutliveARelaunchAndAQuitFromTheWelcomePage)
     EXPECT_EQ(shownScreen(app).calls, QStringList{"update"});
     for (const QString& page : pages)
         EXPECT_FALSE(QImage(page).isNull()) << page.toStdString();
+}
+
+// Its button said only "Discard the rest", yet it empties the whole list, the pages already restored with it, and
+// nothing said where they had gone.
+TEST(Quit, StoppingARestoreSaysThatItClearsTheListAndWhereThePagesStay)
+{
+    RunningApplication app(bareScreens());
+    app.enter(Screen::FileList);
+    const QStringList pages{addFile("image00001.jpg")->filePath, addFile("image00002.jpg")->filePath};
+    (new SKLoadingProgressController(app.page()))->open();
+    const auto* stop = waitForShown<QAbstractButton>("cancel");
+    EXPECT_EQ(stop->text(), "Stop and clear the list");
+    const auto* explanationLabel = findShown<QLabel>("stopExplanation");
+    ASSERT_TRUE(explanationLabel);
+    const QString explanation = explanationLabel->text();
+    EXPECT_TRUE(explanation.contains("clears the page list") && explanation.contains(leftToRight(userDirectory())))
+        << explanation.toStdString();
+    app.screenshot("restore-progress");
+
+    click("cancel");
+    EXPECT_TRUE(waitUntil([] { return !findShown<SKLoadingProgressController>(); }));
+    EXPECT_EQ(SKFileManager::sharedFileManager().imageList().size(), 0);
+    for (const QString& page : pages)
+        EXPECT_EQ(fileBytes(page), "page");
 }
 
 TEST(Quit, ARelaunchWithNothingUnfinishedDropsTheJournalsAndTheStillsOfItsPagesSoThatTheNextStartOffersNothing)
