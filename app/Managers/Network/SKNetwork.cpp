@@ -255,9 +255,9 @@ QString SKNetwork::noConnectivityText(WebService service)
 {
     // Neither of the first two is a fault of the network, and checking it would help nothing.
     if (!app().isSendNetwork())
-        return localized("已在“设置 › 隐私”中禁止软件使用网络。");
+        return localized("已在“扫描文件”页面右上角的“设置 › 隐私”中禁止软件使用网络。");
     if (serviceAddress(service).isEmpty())
-        return localized("尚未设置此服务的地址，可在“设置 › 隐私”中填写。");
+        return localized("尚未设置此服务的地址，可在“扫描文件”页面右上角的“设置 › 隐私”中填写。");
     return localized("网络异常，请检查网络连接后再试！");
 }
 

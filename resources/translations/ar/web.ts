@@ -8,8 +8,8 @@
 <message><source>服务器出错（HTTP %d），请稍后再试。</source><translation>أبلغ الخادم عن خطأ (HTTP %d). أعد المحاولة لاحقًا.</translation></message>
 <message><source>无法理解服务器的回复，请稍后再试。</source><translation>تعذّر فهم رد الخادم. أعد المحاولة لاحقًا.</translation></message>
 <message><source>服务器拒绝了请求（代码 %d）。</source><translation>رفض الخادم الطلب (الرمز %d).</translation></message>
-<message><source>已在“设置 › 隐私”中禁止软件使用网络。</source><translation>استخدام الشبكة متوقف في الإعدادات › الخصوصية.</translation></message>
-<message><source>尚未设置此服务的地址，可在“设置 › 隐私”中填写。</source><translation>ليس لهذه الخدمة عنوان بعد. يمكنك إدخاله في الإعدادات › الخصوصية.</translation></message>
+<message><source>已在“扫描文件”页面右上角的“设置 › 隐私”中禁止软件使用网络。</source><translation>استخدام الشبكة متوقف في الإعدادات › الخصوصية، أعلى يسار شاشة الصفحات.</translation></message>
+<message><source>尚未设置此服务的地址，可在“扫描文件”页面右上角的“设置 › 隐私”中填写。</source><translation>ليس لهذه الخدمة عنوان بعد. يمكنك إدخاله في الإعدادات › الخصوصية، أعلى يسار شاشة الصفحات.</translation></message>
 <message><source>请先登录。</source><translation>يُرجى تسجيل الدخول أولًا.</translation></message>
 <message><source>服务器没有提供固件文件或其校验值，扫描仪未作更改。</source><translation>لم يحدد الخادم ملف البرنامج الثابت ومجموعه الاختباري. لم يتغير شيء في الماسح الضوئي.</translation></message>
 <message><source>固件下载失败，扫描仪未作更改。</source><translation>تعذّر تنزيل البرنامج الثابت. لم يتغير شيء في الماسح الضوئي.</translation></message>

@@ -8,8 +8,8 @@
 <message><source>服务器出错（HTTP %d），请稍后再试。</source><translation>Server ohlásil chybu (HTTP %d). Zkuste to později.</translation></message>
 <message><source>无法理解服务器的回复，请稍后再试。</source><translation>Odpovědi serveru se nepodařilo porozumět. Zkuste to později.</translation></message>
 <message><source>服务器拒绝了请求（代码 %d）。</source><translation>Server požadavek odmítl (kód %d).</translation></message>
-<message><source>已在“设置 › 隐私”中禁止软件使用网络。</source><translation>Přístup k síti je vypnutý v části Nastavení › Soukromí.</translation></message>
-<message><source>尚未设置此服务的地址，可在“设置 › 隐私”中填写。</source><translation>Tato služba zatím nemá adresu. Můžete ji zadat v části Nastavení › Soukromí.</translation></message>
+<message><source>已在“扫描文件”页面右上角的“设置 › 隐私”中禁止软件使用网络。</source><translation>Přístup k síti je vypnutý v části Nastavení › Soukromí vpravo nahoře na obrazovce Stránky.</translation></message>
+<message><source>尚未设置此服务的地址，可在“扫描文件”页面右上角的“设置 › 隐私”中填写。</source><translation>Tato služba zatím nemá adresu. Můžete ji zadat v části Nastavení › Soukromí vpravo nahoře na obrazovce Stránky.</translation></message>
 <message><source>请先登录。</source><translation>Nejdřív se přihlaste.</translation></message>
 <message><source>服务器没有提供固件文件或其校验值，扫描仪未作更改。</source><translation>Server neuvedl soubor firmwaru ani jeho kontrolní součet. Skener nebyl změněn.</translation></message>
 <message><source>固件下载失败，扫描仪未作更改。</source><translation>Firmware se nepodařilo stáhnout. Skener nebyl změněn.</translation></message>

@@ -8,8 +8,8 @@
 <message><source>服务器出错（HTTP %d），请稍后再试。</source><translation>Der Server hat einen Fehler gemeldet (HTTP %d). Versuchen Sie es später erneut.</translation></message>
 <message><source>无法理解服务器的回复，请稍后再试。</source><translation>Die Antwort des Servers war unverständlich. Versuchen Sie es später erneut.</translation></message>
 <message><source>服务器拒绝了请求（代码 %d）。</source><translation>Der Server hat die Anfrage abgelehnt (Code %d).</translation></message>
-<message><source>已在“设置 › 隐私”中禁止软件使用网络。</source><translation>Die Netzwerknutzung ist unter Einstellungen › Datenschutz ausgeschaltet.</translation></message>
-<message><source>尚未设置此服务的地址，可在“设置 › 隐私”中填写。</source><translation>Für diesen Dienst ist noch keine Adresse eingetragen. Sie können eine unter Einstellungen › Datenschutz eingeben.</translation></message>
+<message><source>已在“扫描文件”页面右上角的“设置 › 隐私”中禁止软件使用网络。</source><translation>Die Netzwerknutzung ist unter Einstellungen › Datenschutz ausgeschaltet (oben rechts auf dem Bildschirm „Seiten“).</translation></message>
+<message><source>尚未设置此服务的地址，可在“扫描文件”页面右上角的“设置 › 隐私”中填写。</source><translation>Für diesen Dienst ist noch keine Adresse eingetragen. Sie können eine unter Einstellungen › Datenschutz eingeben (oben rechts auf dem Bildschirm „Seiten“).</translation></message>
 <message><source>请先登录。</source><translation>Bitte melden Sie sich zuerst an.</translation></message>
 <message><source>服务器没有提供固件文件或其校验值，扫描仪未作更改。</source><translation>Der Server hat keine Firmware-Datei mit Prüfsumme genannt. Der Scanner wurde nicht verändert.</translation></message>
 <message><source>固件下载失败，扫描仪未作更改。</source><translation>Die Firmware konnte nicht heruntergeladen werden. Der Scanner wurde nicht verändert.</translation></message>

@@ -8,8 +8,8 @@
 <message><source>服务器出错（HTTP %d），请稍后再试。</source><translation>The server reported an error (HTTP %d). Try again later.</translation></message>
 <message><source>无法理解服务器的回复，请稍后再试。</source><translation>The server's reply could not be understood. Try again later.</translation></message>
 <message><source>服务器拒绝了请求（代码 %d）。</source><translation>The server refused the request (code %d).</translation></message>
-<message><source>已在“设置 › 隐私”中禁止软件使用网络。</source><translation>Network use is switched off in Settings › Privacy.</translation></message>
-<message><source>尚未设置此服务的地址，可在“设置 › 隐私”中填写。</source><translation>This service has no address yet. You can enter one in Settings › Privacy.</translation></message>
+<message><source>已在“扫描文件”页面右上角的“设置 › 隐私”中禁止软件使用网络。</source><translation>Network use is switched off in Settings › Privacy, at the top right of the Pages screen.</translation></message>
+<message><source>尚未设置此服务的地址，可在“扫描文件”页面右上角的“设置 › 隐私”中填写。</source><translation>This service has no address yet. You can enter one in Settings › Privacy, at the top right of the Pages screen.</translation></message>
 <message><source>请先登录。</source><translation>Please sign in first.</translation></message>
 <message><source>服务器没有提供固件文件或其校验值，扫描仪未作更改。</source><translation>The server did not name a firmware file and its checksum. The scanner was not changed.</translation></message>
 <message><source>固件下载失败，扫描仪未作更改。</source><translation>The firmware could not be downloaded. The scanner was not changed.</translation></message>

@@ -8,8 +8,8 @@
 <message><source>服务器出错（HTTP %d），请稍后再试。</source><translation>El servidor informó de un error (HTTP %d). Inténtelo más tarde.</translation></message>
 <message><source>无法理解服务器的回复，请稍后再试。</source><translation>No se pudo entender la respuesta del servidor. Inténtelo más tarde.</translation></message>
 <message><source>服务器拒绝了请求（代码 %d）。</source><translation>El servidor rechazó la solicitud (código %d).</translation></message>
-<message><source>已在“设置 › 隐私”中禁止软件使用网络。</source><translation>El uso de la red está desactivado en Configuración › Privacidad.</translation></message>
-<message><source>尚未设置此服务的地址，可在“设置 › 隐私”中填写。</source><translation>Este servicio aún no tiene dirección. Puede indicar una en Configuración › Privacidad.</translation></message>
+<message><source>已在“扫描文件”页面右上角的“设置 › 隐私”中禁止软件使用网络。</source><translation>El uso de la red está desactivado en Configuración › Privacidad, arriba a la derecha de la pantalla Páginas.</translation></message>
+<message><source>尚未设置此服务的地址，可在“扫描文件”页面右上角的“设置 › 隐私”中填写。</source><translation>Este servicio aún no tiene dirección. Puede indicar una en Configuración › Privacidad, arriba a la derecha de la pantalla Páginas.</translation></message>
 <message><source>请先登录。</source><translation>Inicie sesión primero.</translation></message>
 <message><source>服务器没有提供固件文件或其校验值，扫描仪未作更改。</source><translation>El servidor no indicó ningún archivo de firmware con su suma de verificación. El escáner no se ha modificado.</translation></message>
 <message><source>固件下载失败，扫描仪未作更改。</source><translation>No se pudo descargar el firmware. El escáner no se ha modificado.</translation></message>

@@ -8,8 +8,8 @@
 <message><source>服务器出错（HTTP %d），请稍后再试。</source><translation>Le serveur a signalé une erreur (HTTP %d). Réessayez plus tard.</translation></message>
 <message><source>无法理解服务器的回复，请稍后再试。</source><translation>La réponse du serveur est incompréhensible. Réessayez plus tard.</translation></message>
 <message><source>服务器拒绝了请求（代码 %d）。</source><translation>Le serveur a refusé la requête (code %d).</translation></message>
-<message><source>已在“设置 › 隐私”中禁止软件使用网络。</source><translation>L’utilisation du réseau est désactivée dans Paramètres › Confidentialité.</translation></message>
-<message><source>尚未设置此服务的地址，可在“设置 › 隐私”中填写。</source><translation>Ce service n’a pas encore d’adresse. Vous pouvez en saisir une dans Paramètres › Confidentialité.</translation></message>
+<message><source>已在“扫描文件”页面右上角的“设置 › 隐私”中禁止软件使用网络。</source><translation>L’utilisation du réseau est désactivée dans Paramètres › Confidentialité, en haut à droite de l’écran Pages.</translation></message>
+<message><source>尚未设置此服务的地址，可在“扫描文件”页面右上角的“设置 › 隐私”中填写。</source><translation>Ce service n’a pas encore d’adresse. Vous pouvez en saisir une dans Paramètres › Confidentialité, en haut à droite de l’écran Pages.</translation></message>
 <message><source>请先登录。</source><translation>Veuillez d’abord vous connecter.</translation></message>
 <message><source>服务器没有提供固件文件或其校验值，扫描仪未作更改。</source><translation>Le serveur n’a indiqué ni fichier de micrologiciel ni somme de contrôle. Le scanner n’a pas été modifié.</translation></message>
 <message><source>固件下载失败，扫描仪未作更改。</source><translation>Le micrologiciel n’a pas pu être téléchargé. Le scanner n’a pas été modifié.</translation></message>

@@ -8,8 +8,8 @@
 <message><source>服务器出错（HTTP %d），请稍后再试。</source><translation>Il server ha segnalato un errore (HTTP %d). Riprovi più tardi.</translation></message>
 <message><source>无法理解服务器的回复，请稍后再试。</source><translation>Impossibile interpretare la risposta del server. Riprovi più tardi.</translation></message>
 <message><source>服务器拒绝了请求（代码 %d）。</source><translation>Il server ha rifiutato la richiesta (codice %d).</translation></message>
-<message><source>已在“设置 › 隐私”中禁止软件使用网络。</source><translation>L’uso della rete è disattivato in Impostazioni › Privacy.</translation></message>
-<message><source>尚未设置此服务的地址，可在“设置 › 隐私”中填写。</source><translation>Questo servizio non ha ancora un indirizzo. Può inserirne uno in Impostazioni › Privacy.</translation></message>
+<message><source>已在“扫描文件”页面右上角的“设置 › 隐私”中禁止软件使用网络。</source><translation>L’uso della rete è disattivato in Impostazioni › Privacy, in alto a destra nella schermata Pagine.</translation></message>
+<message><source>尚未设置此服务的地址，可在“扫描文件”页面右上角的“设置 › 隐私”中填写。</source><translation>Questo servizio non ha ancora un indirizzo. Può inserirne uno in Impostazioni › Privacy, in alto a destra nella schermata Pagine.</translation></message>
 <message><source>请先登录。</source><translation>Acceda prima al suo account.</translation></message>
 <message><source>服务器没有提供固件文件或其校验值，扫描仪未作更改。</source><translation>Il server non ha indicato un file di firmware con il relativo checksum. Lo scanner non è stato modificato.</translation></message>
 <message><source>固件下载失败，扫描仪未作更改。</source><translation>Impossibile scaricare il firmware. Lo scanner non è stato modificato.</translation></message>

@@ -8,8 +8,8 @@
 <message><source>服务器出错（HTTP %d），请稍后再试。</source><translation>サーバーでエラーが発生しました（HTTP %d）。しばらくしてからお試しください。</translation></message>
 <message><source>无法理解服务器的回复，请稍后再试。</source><translation>サーバーの応答を解釈できませんでした。しばらくしてからお試しください。</translation></message>
 <message><source>服务器拒绝了请求（代码 %d）。</source><translation>サーバーが要求を拒否しました（コード %d）。</translation></message>
-<message><source>已在“设置 › 隐私”中禁止软件使用网络。</source><translation>ネットワークの使用は［設定 › プライバシー］でオフになっています。</translation></message>
-<message><source>尚未设置此服务的地址，可在“设置 › 隐私”中填写。</source><translation>このサービスのアドレスはまだ設定されていません。［設定 › プライバシー］で入力できます。</translation></message>
+<message><source>已在“扫描文件”页面右上角的“设置 › 隐私”中禁止软件使用网络。</source><translation>ネットワークの使用は［ページ］画面右上の［設定 › プライバシー］でオフになっています。</translation></message>
+<message><source>尚未设置此服务的地址，可在“扫描文件”页面右上角的“设置 › 隐私”中填写。</source><translation>このサービスのアドレスはまだ設定されていません。［ページ］画面右上の［設定 › プライバシー］で入力できます。</translation></message>
 <message><source>请先登录。</source><translation>先にサインインしてください。</translation></message>
 <message><source>服务器没有提供固件文件或其校验值，扫描仪未作更改。</source><translation>サーバーがファームウェアのファイルとチェックサムを示しませんでした。スキャナーは変更されていません。</translation></message>
 <message><source>固件下载失败，扫描仪未作更改。</source><translation>ファームウェアをダウンロードできませんでした。スキャナーは変更されていません。</translation></message>

@@ -8,8 +8,8 @@
 <message><source>服务器出错（HTTP %d），请稍后再试。</source><translation>서버에서 오류가 발생했습니다(HTTP %d). 나중에 다시 시도하십시오.</translation></message>
 <message><source>无法理解服务器的回复，请稍后再试。</source><translation>서버의 응답을 이해할 수 없습니다. 나중에 다시 시도하십시오.</translation></message>
 <message><source>服务器拒绝了请求（代码 %d）。</source><translation>서버가 요청을 거부했습니다(코드 %d).</translation></message>
-<message><source>已在“设置 › 隐私”中禁止软件使用网络。</source><translation>설정 › 개인 정보 보호에서 네트워크 사용이 꺼져 있습니다.</translation></message>
-<message><source>尚未设置此服务的地址，可在“设置 › 隐私”中填写。</source><translation>이 서비스에는 아직 주소가 없습니다. 설정 › 개인 정보 보호에서 입력할 수 있습니다.</translation></message>
+<message><source>已在“扫描文件”页面右上角的“设置 › 隐私”中禁止软件使用网络。</source><translation>[페이지] 화면 오른쪽 위의 설정 › 개인 정보 보호에서 네트워크 사용이 꺼져 있습니다.</translation></message>
+<message><source>尚未设置此服务的地址，可在“扫描文件”页面右上角的“设置 › 隐私”中填写。</source><translation>이 서비스에는 아직 주소가 없습니다. [페이지] 화면 오른쪽 위의 설정 › 개인 정보 보호에서 입력할 수 있습니다.</translation></message>
 <message><source>请先登录。</source><translation>먼저 로그인하십시오.</translation></message>
 <message><source>服务器没有提供固件文件或其校验值，扫描仪未作更改。</source><translation>서버가 펌웨어 파일과 체크섬을 알려 주지 않았습니다. 스캐너는 변경되지 않았습니다.</translation></message>
 <message><source>固件下载失败，扫描仪未作更改。</source><translation>펌웨어를 다운로드할 수 없습니다. 스캐너는 변경되지 않았습니다.</translation></message>

@@ -8,8 +8,8 @@
 <message><source>服务器出错（HTTP %d），请稍后再试。</source><translation>Serwer zgłosił błąd (HTTP %d). Spróbuj ponownie później.</translation></message>
 <message><source>无法理解服务器的回复，请稍后再试。</source><translation>Nie udało się zrozumieć odpowiedzi serwera. Spróbuj ponownie później.</translation></message>
 <message><source>服务器拒绝了请求（代码 %d）。</source><translation>Serwer odrzucił żądanie (kod %d).</translation></message>
-<message><source>已在“设置 › 隐私”中禁止软件使用网络。</source><translation>Korzystanie z sieci jest wyłączone w sekcji „Ustawienia › Prywatność”.</translation></message>
-<message><source>尚未设置此服务的地址，可在“设置 › 隐私”中填写。</source><translation>Ta usługa nie ma jeszcze adresu. Można go wpisać w sekcji „Ustawienia › Prywatność”.</translation></message>
+<message><source>已在“扫描文件”页面右上角的“设置 › 隐私”中禁止软件使用网络。</source><translation>Korzystanie z sieci jest wyłączone w sekcji „Ustawienia › Prywatność” (w prawym górnym rogu ekranu Strony).</translation></message>
+<message><source>尚未设置此服务的地址，可在“扫描文件”页面右上角的“设置 › 隐私”中填写。</source><translation>Ta usługa nie ma jeszcze adresu. Można go wpisać w sekcji „Ustawienia › Prywatność” (w prawym górnym rogu ekranu Strony).</translation></message>
 <message><source>请先登录。</source><translation>Najpierw się zaloguj.</translation></message>
 <message><source>服务器没有提供固件文件或其校验值，扫描仪未作更改。</source><translation>Serwer nie wskazał pliku firmware'u ani jego sumy kontrolnej. Skaner nie został zmieniony.</translation></message>
 <message><source>固件下载失败，扫描仪未作更改。</source><translation>Nie udało się pobrać firmware'u. Skaner nie został zmieniony.</translation></message>

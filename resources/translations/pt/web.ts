@@ -8,8 +8,8 @@
 <message><source>服务器出错（HTTP %d），请稍后再试。</source><translation>O servidor informou um erro (HTTP %d). Tente novamente mais tarde.</translation></message>
 <message><source>无法理解服务器的回复，请稍后再试。</source><translation>Não foi possível entender a resposta do servidor. Tente novamente mais tarde.</translation></message>
 <message><source>服务器拒绝了请求（代码 %d）。</source><translation>O servidor recusou a solicitação (código %d).</translation></message>
-<message><source>已在“设置 › 隐私”中禁止软件使用网络。</source><translation>O uso da rede está desativado em Configurações › Privacidade.</translation></message>
-<message><source>尚未设置此服务的地址，可在“设置 › 隐私”中填写。</source><translation>Este serviço ainda não tem endereço. Você pode informar um em Configurações › Privacidade.</translation></message>
+<message><source>已在“扫描文件”页面右上角的“设置 › 隐私”中禁止软件使用网络。</source><translation>O uso da rede está desativado em Configurações › Privacidade, no canto superior direito da tela Páginas.</translation></message>
+<message><source>尚未设置此服务的地址，可在“扫描文件”页面右上角的“设置 › 隐私”中填写。</source><translation>Este serviço ainda não tem endereço. Você pode informar um em Configurações › Privacidade, no canto superior direito da tela Páginas.</translation></message>
 <message><source>请先登录。</source><translation>Entre na sua conta primeiro.</translation></message>
 <message><source>服务器没有提供固件文件或其校验值，扫描仪未作更改。</source><translation>O servidor não indicou um arquivo de firmware com a soma de verificação. O scanner não foi alterado.</translation></message>
 <message><source>固件下载失败，扫描仪未作更改。</source><translation>Não foi possível baixar o firmware. O scanner não foi alterado.</translation></message>

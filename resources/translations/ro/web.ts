@@ -8,8 +8,8 @@
 <message><source>服务器出错（HTTP %d），请稍后再试。</source><translation>Serverul a raportat o eroare (HTTP %d). Încercați din nou mai târziu.</translation></message>
 <message><source>无法理解服务器的回复，请稍后再试。</source><translation>Răspunsul serverului nu a putut fi înțeles. Încercați din nou mai târziu.</translation></message>
 <message><source>服务器拒绝了请求（代码 %d）。</source><translation>Serverul a refuzat cererea (cod %d).</translation></message>
-<message><source>已在“设置 › 隐私”中禁止软件使用网络。</source><translation>Folosirea rețelei este dezactivată în Setări › Confidențialitate.</translation></message>
-<message><source>尚未设置此服务的地址，可在“设置 › 隐私”中填写。</source><translation>Acest serviciu nu are încă o adresă. Puteți introduce una în Setări › Confidențialitate.</translation></message>
+<message><source>已在“扫描文件”页面右上角的“设置 › 隐私”中禁止软件使用网络。</source><translation>Folosirea rețelei este dezactivată în Setări › Confidențialitate, în colțul din dreapta sus al ecranului Pagini.</translation></message>
+<message><source>尚未设置此服务的地址，可在“扫描文件”页面右上角的“设置 › 隐私”中填写。</source><translation>Acest serviciu nu are încă o adresă. Puteți introduce una în Setări › Confidențialitate, în colțul din dreapta sus al ecranului Pagini.</translation></message>
 <message><source>请先登录。</source><translation>Autentificați-vă mai întâi.</translation></message>
 <message><source>服务器没有提供固件文件或其校验值，扫描仪未作更改。</source><translation>Serverul nu a indicat niciun fișier de firmware cu suma lui de control. Scanerul nu a fost modificat.</translation></message>
 <message><source>固件下载失败，扫描仪未作更改。</source><translation>Firmware-ul nu a putut fi descărcat. Scanerul nu a fost modificat.</translation></message>

@@ -8,8 +8,8 @@
 <message><source>服务器出错（HTTP %d），请稍后再试。</source><translation>Ошибка сервера (HTTP %d). Повторите попытку позже.</translation></message>
 <message><source>无法理解服务器的回复，请稍后再试。</source><translation>Не удалось разобрать ответ сервера. Повторите попытку позже.</translation></message>
 <message><source>服务器拒绝了请求（代码 %d）。</source><translation>Сервер отклонил запрос (код %d).</translation></message>
-<message><source>已在“设置 › 隐私”中禁止软件使用网络。</source><translation>Доступ к сети отключён в разделе «Настройки › Конфиденциальность».</translation></message>
-<message><source>尚未设置此服务的地址，可在“设置 › 隐私”中填写。</source><translation>Адрес этой службы ещё не задан. Его можно ввести в разделе «Настройки › Конфиденциальность».</translation></message>
+<message><source>已在“扫描文件”页面右上角的“设置 › 隐私”中禁止软件使用网络。</source><translation>Доступ к сети отключён в разделе «Настройки › Конфиденциальность» (вверху справа на экране «Страницы»).</translation></message>
+<message><source>尚未设置此服务的地址，可在“扫描文件”页面右上角的“设置 › 隐私”中填写。</source><translation>Адрес этой службы ещё не задан. Его можно ввести в разделе «Настройки › Конфиденциальность» (вверху справа на экране «Страницы»).</translation></message>
 <message><source>请先登录。</source><translation>Сначала войдите в учётную запись.</translation></message>
 <message><source>服务器没有提供固件文件或其校验值，扫描仪未作更改。</source><translation>Сервер не указал файл прошивки и его контрольную сумму. Сканер не изменён.</translation></message>
 <message><source>固件下载失败，扫描仪未作更改。</source><translation>Не удалось загрузить прошивку. Сканер не изменён.</translation></message>

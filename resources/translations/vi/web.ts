@@ -8,8 +8,8 @@
 <message><source>服务器出错（HTTP %d），请稍后再试。</source><translation>Máy chủ báo lỗi (HTTP %d). Vui lòng thử lại sau.</translation></message>
 <message><source>无法理解服务器的回复，请稍后再试。</source><translation>Không hiểu được phản hồi của máy chủ. Vui lòng thử lại sau.</translation></message>
 <message><source>服务器拒绝了请求（代码 %d）。</source><translation>Máy chủ đã từ chối yêu cầu (mã %d).</translation></message>
-<message><source>已在“设置 › 隐私”中禁止软件使用网络。</source><translation>Việc dùng mạng đã bị tắt trong Cài đặt › Quyền riêng tư.</translation></message>
-<message><source>尚未设置此服务的地址，可在“设置 › 隐私”中填写。</source><translation>Dịch vụ này chưa có địa chỉ. Bạn có thể nhập địa chỉ trong Cài đặt › Quyền riêng tư.</translation></message>
+<message><source>已在“扫描文件”页面右上角的“设置 › 隐私”中禁止软件使用网络。</source><translation>Việc dùng mạng đã bị tắt trong Cài đặt › Quyền riêng tư, ở góc trên bên phải màn hình Trang quét.</translation></message>
+<message><source>尚未设置此服务的地址，可在“扫描文件”页面右上角的“设置 › 隐私”中填写。</source><translation>Dịch vụ này chưa có địa chỉ. Bạn có thể nhập địa chỉ trong Cài đặt › Quyền riêng tư, ở góc trên bên phải màn hình Trang quét.</translation></message>
 <message><source>请先登录。</source><translation>Vui lòng đăng nhập trước.</translation></message>
 <message><source>服务器没有提供固件文件或其校验值，扫描仪未作更改。</source><translation>Máy chủ không cung cấp tệp firmware hoặc mã kiểm tra của tệp. Máy quét không bị thay đổi.</translation></message>
 <message><source>固件下载失败，扫描仪未作更改。</source><translation>Không tải được firmware. Máy quét không bị thay đổi.</translation></message>

@@ -8,8 +8,8 @@
 <message><source>服务器出错（HTTP %d），请稍后再试。</source><translation>伺服器發生錯誤（HTTP %d），請稍後再試。</translation></message>
 <message><source>无法理解服务器的回复，请稍后再试。</source><translation>無法解讀伺服器的回覆，請稍後再試。</translation></message>
 <message><source>服务器拒绝了请求（代码 %d）。</source><translation>伺服器拒絕了要求（代碼 %d）。</translation></message>
-<message><source>已在“设置 › 隐私”中禁止软件使用网络。</source><translation>已在「設定 › 隱私權」中關閉網路使用。</translation></message>
-<message><source>尚未设置此服务的地址，可在“设置 › 隐私”中填写。</source><translation>此服務尚未設定網址，您可以在「設定 › 隱私權」中輸入。</translation></message>
+<message><source>已在“扫描文件”页面右上角的“设置 › 隐私”中禁止软件使用网络。</source><translation>已在「頁面」畫面右上角的「設定 › 隱私權」中關閉網路使用。</translation></message>
+<message><source>尚未设置此服务的地址，可在“扫描文件”页面右上角的“设置 › 隐私”中填写。</source><translation>此服務尚未設定網址，您可以在「頁面」畫面右上角的「設定 › 隱私權」中輸入。</translation></message>
 <message><source>请先登录。</source><translation>請先登入。</translation></message>
 <message><source>服务器没有提供固件文件或其校验值，扫描仪未作更改。</source><translation>伺服器沒有提供韌體檔案及其檢查碼，掃描器未做任何變更。</translation></message>
 <message><source>固件下载失败，扫描仪未作更改。</source><translation>無法下載韌體，掃描器未做任何變更。</translation></message>

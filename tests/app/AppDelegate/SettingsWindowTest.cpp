@@ -6,6 +6,7 @@
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Network/SKNetwork.h"
 #include "app/Setting/SKSettingViewController.h"
 #include "platform/SafeFile.h"
 #include "tests/support/Simulator.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -86,6 +88,28 @@ TEST(SettingsWindow, ListsThePagesOfTheModelAndTheForm)
     EXPECT_EQ(listedPages().join(' '), "frequencyPage resolutionPage dpiPage qualityPage paginationPage messagesPage");
     EXPECT_TRUE(waitForShown<SKButton>("frequencyPage")->isChecked());
     click("close");
+}
+
+// The notice sent the user to Settings › Privacy, a page that the settings of the scanning screen and of the video
+// booth do not list.
+TEST(SettingsWindow, TheMessagesPageSaysWhereThePrivacyPageIsListed)
+{
+    RunningApplication app(bareScreens());
+    openSettings(app);
+    ASSERT_TRUE(listedPages().contains("privacyPage"));
+    click("close");
+    settings().setDeviceSerialNumber("SK00652401000001");
+    const QString notice = SKNetwork::noConnectivityText(WebService::Maker);
+    EXPECT_TRUE(notice.contains(localized("扫描文件"))) << notice.toStdString();
+    for (const auto form : {SKSettingViewController::Form::Scanner, SKSettingViewController::Form::VideoBooth}) {
+        (new SKSettingViewController(app.page(), form))->open();
+        EXPECT_FALSE(listedPages().contains("privacyPage"));
+        click("messagesPage");
+        const QList<QLabel*> labels = waitForShown<SKSettingViewController>()->findChildren<QLabel*>();
+        EXPECT_TRUE(std::ranges::any_of(labels, [&](const QLabel* label) { return label->text() == notice; }));
+        app.screenshot("settings-messages-without-privacy");
+        click("close");
+    }
 }
 
 TEST(SettingsWindow, ChoicesReachTheNextCaptureAndSurviveARunWithoutTheScanner)

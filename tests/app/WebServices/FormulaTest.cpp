@@ -13,7 +13,7 @@ TEST_P(InLanguage, TwoBoxesGiveADocumentWithTwoEquations)
     WebApp app(GetParam());
     app.importPages(2);
     click("FormulaBtn");
-    EXPECT_EQ(takeWarning(), localized("尚未设置此服务的地址，可在“设置 › 隐私”中填写。"));
+    EXPECT_EQ(takeWarning(), localized("尚未设置此服务的地址，可在“扫描文件”页面右上角的“设置 › 隐私”中填写。"));
 
     MakerServer server;
     QList<QSize> received;

@@ -326,7 +326,7 @@ TEST_P(InLanguage, WithoutAddressesEachButtonSaysSoAndLinksAreHidden)
 {
     Simulator scanner(WebApp::scannerOptions());
     WebApp app(GetParam());
-    const QString noAddress = localized("尚未设置此服务的地址，可在“设置 › 隐私”中填写。");
+    const QString noAddress = localized("尚未设置此服务的地址，可在“扫描文件”页面右上角的“设置 › 隐私”中填写。");
     const QString networkWarning = localized("网络异常，请检查网络连接后再试！");
     click("userNameButton");
     app.screenshot("web-no-address");
