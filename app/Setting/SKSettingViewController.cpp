@@ -125,7 +125,9 @@ void SKSettingViewController::listPages()
 
     list_->setHidden(listed.isEmpty());
     const std::optional<DeviceFeature> wanted = shown_;
-    if (listed.isEmpty())
+    if (listed.isEmpty() && SKApplication::sharedApplication().deviceFeatures().hasModel())
+        replaceContent(page_, makeEmptyState(Icon::Settings, localized("此扫描仪没有可在这里更改的设置。"), {}));
+    else if (listed.isEmpty())
         replaceContent(page_, makeEmptyState(Icon::Disconnected, localized("未连接扫描仪"),
                                              localized("连接扫描仪后，可在此设置分辨率、DPI 等选项。")));
     else

@@ -37,6 +37,7 @@
 <message><source>请输入电子邮箱地址</source><translation>يُرجى إدخال عنوان بريدك الإلكتروني.</translation></message>
 <message><source>请正确填写邮箱地址</source><translation>لا يبدو هذا عنوان بريد إلكتروني. يُرجى التحقق منه.</translation></message>
 <message><source>连接扫描仪后，可在此设置分辨率、DPI 等选项。</source><translation>تظهر هنا الدقة وDPI وغيرها بعد توصيل ماسح ضوئي.</translation></message>
+<message><source>此扫描仪没有可在这里更改的设置。</source><translation>لا توجد لهذا الماسح الضوئي إعدادات يمكن تغييرها هنا.</translation></message>
 <message><source>切换语言需要重启软件，文件列表将被清空，已保存的页面仍在其文件夹中。是否立即重启？</source><translation>يجب إعادة تشغيل التطبيق لتغيير لغته. ستُفرَّغ قائمة الصفحات، وتبقى الصفحات المحفوظة في مجلدها. هل تريد إعادة التشغيل الآن؟</translation></message>
 <message><source>无法保存所选的语言，软件不会重启。</source><translation>تعذّر حفظ اللغة، لذلك لن يُعاد تشغيل التطبيق.</translation></message>
 <message><source>重启将放弃未完成的后台任务。</source><translation>ستُلغى مهام الخلفية التي لم تنتهِ عند إعادة التشغيل.</translation></message>

@@ -37,6 +37,7 @@
 <message><source>请输入电子邮箱地址</source><translation>Zadejte e-mailovou adresu.</translation></message>
 <message><source>请正确填写邮箱地址</source><translation>Toto nevypadá jako e-mailová adresa. Zkontrolujte ji.</translation></message>
 <message><source>连接扫描仪后，可在此设置分辨率、DPI 等选项。</source><translation>Rozlišení, DPI a další volby se zde zobrazí po připojení skeneru.</translation></message>
+<message><source>此扫描仪没有可在这里更改的设置。</source><translation>Tento skener zde nemá žádná nastavení ke změně.</translation></message>
 <message><source>切换语言需要重启软件，文件列表将被清空，已保存的页面仍在其文件夹中。是否立即重启？</source><translation>Ke změně jazyka je nutné program restartovat. Seznam stránek bude vymazán, uložené stránky zůstanou ve své složce. Restartovat nyní?</translation></message>
 <message><source>无法保存所选的语言，软件不会重启。</source><translation>Jazyk se nepodařilo uložit, a proto se program nerestartuje.</translation></message>
 <message><source>重启将放弃未完成的后台任务。</source><translation>Restart přeruší nedokončené úlohy na pozadí.</translation></message>

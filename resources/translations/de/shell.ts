@@ -37,6 +37,7 @@
 <message><source>请输入电子邮箱地址</source><translation>Bitte geben Sie Ihre E-Mail-Adresse ein.</translation></message>
 <message><source>请正确填写邮箱地址</source><translation>Das sieht nicht nach einer E-Mail-Adresse aus. Bitte prüfen Sie sie.</translation></message>
 <message><source>连接扫描仪后，可在此设置分辨率、DPI 等选项。</source><translation>Auflösung, DPI und weitere Optionen erscheinen hier, sobald ein Scanner verbunden ist.</translation></message>
+<message><source>此扫描仪没有可在这里更改的设置。</source><translation>Dieser Scanner hat hier keine Einstellungen, die sich ändern lassen.</translation></message>
 <message><source>切换语言需要重启软件，文件列表将被清空，已保存的页面仍在其文件夹中。是否立即重启？</source><translation>Die Anwendung muss neu gestartet werden, um die Sprache zu wechseln. Die Seitenliste wird geleert; gespeicherte Seiten bleiben in ihrem Ordner. Jetzt neu starten?</translation></message>
 <message><source>无法保存所选的语言，软件不会重启。</source><translation>Die Sprache konnte nicht gespeichert werden, daher wird die Anwendung nicht neu gestartet.</translation></message>
 <message><source>重启将放弃未完成的后台任务。</source><translation>Beim Neustart werden die nicht abgeschlossenen Hintergrundaufgaben verworfen.</translation></message>

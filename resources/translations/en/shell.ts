@@ -37,6 +37,7 @@
 <message><source>请输入电子邮箱地址</source><translation>Please enter your e-mail address.</translation></message>
 <message><source>请正确填写邮箱地址</source><translation>That does not look like an e-mail address. Please check it.</translation></message>
 <message><source>连接扫描仪后，可在此设置分辨率、DPI 等选项。</source><translation>Resolution, DPI and more appear here once a scanner is connected.</translation></message>
+<message><source>此扫描仪没有可在这里更改的设置。</source><translation>This scanner has no settings to change here.</translation></message>
 <message><source>切换语言需要重启软件，文件列表将被清空，已保存的页面仍在其文件夹中。是否立即重启？</source><translation>The application has to restart to change its language. The page list will be cleared; saved pages stay in their folder. Restart now?</translation></message>
 <message><source>无法保存所选的语言，软件不会重启。</source><translation>The language could not be saved, so the application does not restart.</translation></message>
 <message><source>重启将放弃未完成的后台任务。</source><translation>Restarting abandons the background tasks that have not finished.</translation></message>

@@ -37,6 +37,7 @@
 <message><source>请输入电子邮箱地址</source><translation>Escriba su dirección de correo electrónico.</translation></message>
 <message><source>请正确填写邮箱地址</source><translation>Esa dirección de correo electrónico no parece válida. Revísela.</translation></message>
 <message><source>连接扫描仪后，可在此设置分辨率、DPI 等选项。</source><translation>La resolución, los DPI y otras opciones aparecen aquí cuando se conecta un escáner.</translation></message>
+<message><source>此扫描仪没有可在这里更改的设置。</source><translation>Este escáner no tiene aquí ninguna configuración que cambiar.</translation></message>
 <message><source>切换语言需要重启软件，文件列表将被清空，已保存的页面仍在其文件夹中。是否立即重启？</source><translation>La aplicación tiene que reiniciarse para cambiar de idioma. Se borrará la lista de páginas; las páginas guardadas se quedan en su carpeta. ¿Reiniciar ahora?</translation></message>
 <message><source>无法保存所选的语言，软件不会重启。</source><translation>No se ha podido guardar el idioma, así que la aplicación no se reinicia.</translation></message>
 <message><source>重启将放弃未完成的后台任务。</source><translation>Al reiniciar se abandonan las tareas en segundo plano que no han terminado.</translation></message>

@@ -37,6 +37,7 @@
 <message><source>请输入电子邮箱地址</source><translation>Veuillez saisir votre adresse électronique.</translation></message>
 <message><source>请正确填写邮箱地址</source><translation>Cette adresse électronique semble incorrecte. Veuillez la vérifier.</translation></message>
 <message><source>连接扫描仪后，可在此设置分辨率、DPI 等选项。</source><translation>La résolution, les DPI et d’autres options apparaissent ici une fois un scanner connecté.</translation></message>
+<message><source>此扫描仪没有可在这里更改的设置。</source><translation>Ce scanner ne propose ici aucun paramètre à modifier.</translation></message>
 <message><source>切换语言需要重启软件，文件列表将被清空，已保存的页面仍在其文件夹中。是否立即重启？</source><translation>L’application doit redémarrer pour changer de langue. La liste des pages sera effacée ; les pages enregistrées restent dans leur dossier. Redémarrer maintenant ?</translation></message>
 <message><source>无法保存所选的语言，软件不会重启。</source><translation>La langue n’a pas pu être enregistrée, l’application ne redémarre donc pas.</translation></message>
 <message><source>重启将放弃未完成的后台任务。</source><translation>Le redémarrage abandonne les tâches en arrière-plan non terminées.</translation></message>

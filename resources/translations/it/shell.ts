@@ -37,6 +37,7 @@
 <message><source>请输入电子邮箱地址</source><translation>Inserisca il suo indirizzo email.</translation></message>
 <message><source>请正确填写邮箱地址</source><translation>Non sembra un indirizzo email. Lo controlli.</translation></message>
 <message><source>连接扫描仪后，可在此设置分辨率、DPI 等选项。</source><translation>Risoluzione, DPI e altre opzioni compaiono qui quando uno scanner è collegato.</translation></message>
+<message><source>此扫描仪没有可在这里更改的设置。</source><translation>Questo scanner non ha impostazioni da modificare qui.</translation></message>
 <message><source>切换语言需要重启软件，文件列表将被清空，已保存的页面仍在其文件夹中。是否立即重启？</source><translation>Per cambiare lingua l’applicazione deve riavviarsi. L’elenco delle pagine verrà svuotato; le pagine salvate restano nella loro cartella. Riavviare ora?</translation></message>
 <message><source>无法保存所选的语言，软件不会重启。</source><translation>Non è stato possibile salvare la lingua, quindi l’applicazione non si riavvia.</translation></message>
 <message><source>重启将放弃未完成的后台任务。</source><translation>Il riavvio abbandona le attività in secondo piano non terminate.</translation></message>

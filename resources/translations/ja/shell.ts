@@ -37,6 +37,7 @@
 <message><source>请输入电子邮箱地址</source><translation>メールアドレスを入力してください。</translation></message>
 <message><source>请正确填写邮箱地址</source><translation>メールアドレスの形式ではないようです。確認してください。</translation></message>
 <message><source>连接扫描仪后，可在此设置分辨率、DPI 等选项。</source><translation>スキャナーを接続すると、解像度や DPI などがここに表示されます。</translation></message>
+<message><source>此扫描仪没有可在这里更改的设置。</source><translation>このスキャナーには、ここで変更できる設定がありません。</translation></message>
 <message><source>切换语言需要重启软件，文件列表将被清空，已保存的页面仍在其文件夹中。是否立即重启？</source><translation>言語を変更するにはアプリケーションの再起動が必要です。ページ一覧は消去されますが、保存済みのページはフォルダーに残ります。今すぐ再起動しますか？</translation></message>
 <message><source>无法保存所选的语言，软件不会重启。</source><translation>言語を保存できなかったため、アプリケーションは再起動しません。</translation></message>
 <message><source>重启将放弃未完成的后台任务。</source><translation>再起動すると、完了していないバックグラウンドのタスクは中止されます。</translation></message>

@@ -37,6 +37,7 @@
 <message><source>请输入电子邮箱地址</source><translation>이메일 주소를 입력하십시오.</translation></message>
 <message><source>请正确填写邮箱地址</source><translation>이메일 주소 형식이 아닌 것 같습니다. 확인하십시오.</translation></message>
 <message><source>连接扫描仪后，可在此设置分辨率、DPI 等选项。</source><translation>스캐너를 연결하면 해상도, DPI 등이 여기에 표시됩니다.</translation></message>
+<message><source>此扫描仪没有可在这里更改的设置。</source><translation>이 스캐너에는 여기서 변경할 수 있는 설정이 없습니다.</translation></message>
 <message><source>切换语言需要重启软件，文件列表将被清空，已保存的页面仍在其文件夹中。是否立即重启？</source><translation>언어를 바꾸려면 애플리케이션을 다시 시작해야 합니다. 페이지 목록은 지워지지만 저장된 페이지는 폴더에 남습니다. 지금 다시 시작하시겠습니까?</translation></message>
 <message><source>无法保存所选的语言，软件不会重启。</source><translation>언어를 저장할 수 없어 애플리케이션을 다시 시작하지 않습니다.</translation></message>
 <message><source>重启将放弃未完成的后台任务。</source><translation>다시 시작하면 끝나지 않은 백그라운드 작업이 중단됩니다.</translation></message>

@@ -37,6 +37,7 @@
 <message><source>请输入电子邮箱地址</source><translation>Wpisz adres e-mail.</translation></message>
 <message><source>请正确填写邮箱地址</source><translation>To nie wygląda na adres e-mail. Sprawdź go.</translation></message>
 <message><source>连接扫描仪后，可在此设置分辨率、DPI 等选项。</source><translation>Rozdzielczość, DPI i inne opcje pojawią się tutaj po podłączeniu skanera.</translation></message>
+<message><source>此扫描仪没有可在这里更改的设置。</source><translation>Ten skaner nie ma tu ustawień do zmiany.</translation></message>
 <message><source>切换语言需要重启软件，文件列表将被清空，已保存的页面仍在其文件夹中。是否立即重启？</source><translation>Aby zmienić język, trzeba ponownie uruchomić program. Lista stron zostanie wyczyszczona; zapisane strony pozostaną w swoim folderze. Uruchomić ponownie teraz?</translation></message>
 <message><source>无法保存所选的语言，软件不会重启。</source><translation>Nie udało się zapisać języka, więc program nie zostanie ponownie uruchomiony.</translation></message>
 <message><source>重启将放弃未完成的后台任务。</source><translation>Ponowne uruchomienie przerwie niezakończone zadania w tle.</translation></message>

@@ -37,6 +37,7 @@
 <message><source>请输入电子邮箱地址</source><translation>Digite seu endereço de e-mail.</translation></message>
 <message><source>请正确填写邮箱地址</source><translation>Isso não parece um endereço de e-mail. Verifique-o.</translation></message>
 <message><source>连接扫描仪后，可在此设置分辨率、DPI 等选项。</source><translation>Resolução, DPI e outras opções aparecem aqui quando um scanner está conectado.</translation></message>
+<message><source>此扫描仪没有可在这里更改的设置。</source><translation>Este scanner não tem configurações para alterar aqui.</translation></message>
 <message><source>切换语言需要重启软件，文件列表将被清空，已保存的页面仍在其文件夹中。是否立即重启？</source><translation>O aplicativo precisa reiniciar para mudar de idioma. A lista de páginas será limpa; as páginas salvas continuam na pasta delas. Reiniciar agora?</translation></message>
 <message><source>无法保存所选的语言，软件不会重启。</source><translation>Não foi possível salvar o idioma, por isso o aplicativo não será reiniciado.</translation></message>
 <message><source>重启将放弃未完成的后台任务。</source><translation>O reinício abandona as tarefas em segundo plano que não terminaram.</translation></message>

@@ -37,6 +37,7 @@
 <message><source>请输入电子邮箱地址</source><translation>Introduceți adresa de e-mail.</translation></message>
 <message><source>请正确填写邮箱地址</source><translation>Aceasta nu pare o adresă de e-mail. Verificați-o.</translation></message>
 <message><source>连接扫描仪后，可在此设置分辨率、DPI 等选项。</source><translation>Rezoluția, DPI și alte opțiuni apar aici după conectarea unui scaner.</translation></message>
+<message><source>此扫描仪没有可在这里更改的设置。</source><translation>Acest scaner nu are aici setări de modificat.</translation></message>
 <message><source>切换语言需要重启软件，文件列表将被清空，已保存的页面仍在其文件夹中。是否立即重启？</source><translation>Aplicația trebuie repornită pentru a schimba limba. Lista de pagini va fi golită; paginile salvate rămân în dosarul lor. Reporniți acum?</translation></message>
 <message><source>无法保存所选的语言，软件不会重启。</source><translation>Limba nu a putut fi salvată, așa că aplicația nu repornește.</translation></message>
 <message><source>重启将放弃未完成的后台任务。</source><translation>Repornirea renunță la sarcinile în fundal care nu s-au încheiat.</translation></message>

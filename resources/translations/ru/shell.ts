@@ -37,6 +37,7 @@
 <message><source>请输入电子邮箱地址</source><translation>Введите адрес электронной почты.</translation></message>
 <message><source>请正确填写邮箱地址</source><translation>Это не похоже на адрес электронной почты. Проверьте его.</translation></message>
 <message><source>连接扫描仪后，可在此设置分辨率、DPI 等选项。</source><translation>Разрешение, DPI и другие параметры появятся здесь, когда сканер будет подключён.</translation></message>
+<message><source>此扫描仪没有可在这里更改的设置。</source><translation>У этого сканера здесь нет настроек, которые можно изменить.</translation></message>
 <message><source>切换语言需要重启软件，文件列表将被清空，已保存的页面仍在其文件夹中。是否立即重启？</source><translation>Чтобы сменить язык, программу нужно перезапустить. Список страниц будет очищен, сохранённые страницы останутся в своей папке. Перезапустить сейчас?</translation></message>
 <message><source>无法保存所选的语言，软件不会重启。</source><translation>Не удалось сохранить язык, поэтому программа не будет перезапущена.</translation></message>
 <message><source>重启将放弃未完成的后台任务。</source><translation>При перезапуске незавершённые фоновые задачи будут прерваны.</translation></message>

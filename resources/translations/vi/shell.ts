@@ -37,6 +37,7 @@
 <message><source>请输入电子邮箱地址</source><translation>Vui lòng nhập địa chỉ email.</translation></message>
 <message><source>请正确填写邮箱地址</source><translation>Địa chỉ email này có vẻ không đúng. Vui lòng kiểm tra lại.</translation></message>
 <message><source>连接扫描仪后，可在此设置分辨率、DPI 等选项。</source><translation>Độ phân giải, DPI và các tùy chọn khác sẽ hiện ở đây khi máy quét được kết nối.</translation></message>
+<message><source>此扫描仪没有可在这里更改的设置。</source><translation>Máy quét này không có cài đặt nào để thay đổi ở đây.</translation></message>
 <message><source>切换语言需要重启软件，文件列表将被清空，已保存的页面仍在其文件夹中。是否立即重启？</source><translation>Cần khởi động lại chương trình để đổi ngôn ngữ. Danh sách trang sẽ bị xóa; các trang đã lưu vẫn nằm trong thư mục của chúng. Khởi động lại ngay?</translation></message>
 <message><source>无法保存所选的语言，软件不会重启。</source><translation>Không thể lưu ngôn ngữ nên chương trình sẽ không khởi động lại.</translation></message>
 <message><source>重启将放弃未完成的后台任务。</source><translation>Khởi động lại sẽ bỏ các tác vụ nền chưa hoàn tất.</translation></message>

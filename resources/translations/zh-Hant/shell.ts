@@ -37,6 +37,7 @@
 <message><source>请输入电子邮箱地址</source><translation>請輸入您的電子郵件地址。</translation></message>
 <message><source>请正确填写邮箱地址</source><translation>這看起來不像電子郵件地址，請再檢查一次。</translation></message>
 <message><source>连接扫描仪后，可在此设置分辨率、DPI 等选项。</source><translation>連接掃描器後，解析度、DPI 等設定會顯示在這裡。</translation></message>
+<message><source>此扫描仪没有可在这里更改的设置。</source><translation>此掃描器沒有可在這裡更改的設定。</translation></message>
 <message><source>切换语言需要重启软件，文件列表将被清空，已保存的页面仍在其文件夹中。是否立即重启？</source><translation>變更語言需要重新啟動應用程式。頁面清單將被清除，已儲存的頁面仍會留在資料夾中。要立即重新啟動嗎？</translation></message>
 <message><source>无法保存所选的语言，软件不会重启。</source><translation>無法儲存所選的語言，應用程式不會重新啟動。</translation></message>
 <message><source>重启将放弃未完成的后台任务。</source><translation>重新啟動將放棄尚未完成的背景工作。</translation></message>

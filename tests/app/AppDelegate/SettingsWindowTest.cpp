@@ -88,6 +88,19 @@ TEST(SettingsWindow, ListsThePagesOfTheModelAndTheForm)
     EXPECT_EQ(listedPages().join(' '), "frequencyPage resolutionPage dpiPage qualityPage paginationPage messagesPage");
     EXPECT_TRUE(waitForShown<SKButton>("frequencyPage")->isChecked());
     click("close");
+
+    // A connected model that has none of the scanning screen's pages is still connected.
+    settings().setDeviceSerialNumber("SK00052401000001");
+    (new SKSettingViewController(app.page(), SKSettingViewController::Form::Scanner))->open();
+    EXPECT_EQ(listedPages().join(' '), "");
+    QStringList texts;
+    for (const QLabel* label : waitForShown<SKSettingViewController>()->findChildren<QLabel*>()) {
+        if (label->isVisible())
+            texts << label->text();
+    }
+    EXPECT_FALSE(texts.contains(localized("未连接扫描仪"))) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains(localized("此扫描仪没有可在这里更改的设置。"))) << texts.join('|').toStdString();
+    click("close");
 }
 
 // The notice sent the user to Settings › Privacy, a page that the settings of the scanning screen and of the video
