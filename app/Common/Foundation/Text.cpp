@@ -122,6 +122,14 @@ qint64 wholeValue(const QString& text)
     return qint64(std::clamp(jn_numberWithString(text).value_or(0), -kLargestBelow2To63, kLargestBelow2To63));
 }
 
+/// The same for the unsigned 64-bit types, whose numbers from 2^63 up would not fit the signed range.
+quint64 unsignedWholeValue(const QString& text)
+{
+    constexpr double kLargestBelow2To64 = 0x1.fffffffffffffp63;
+    const double number = jn_numberWithString(text).value_or(0);
+    return number >= 0x1p63 ? quint64(std::min(number, kLargestBelow2To64)) : quint64(wholeValue(text));
+}
+
 qint64 leadingNumber(QStringView part)
 {
     qsizetype digits = 0;
@@ -136,22 +144,22 @@ qint64 leadingNumber(QStringView part)
 
 // The number of the text cut to each type, as a C cast would, one line each.
 // NOLINTBEGIN(bugprone-macro-parentheses)
-#define SKRIM_WHOLE_VALUE(NAME, TYPE)                                                                                  \
+#define SKRIM_WHOLE_VALUE(NAME, TYPE, VALUE)                                                                           \
     TYPE NAME(const QString& text)                                                                                     \
     {                                                                                                                  \
-        return TYPE(wholeValue(text));                                                                                 \
+        return TYPE(VALUE(text));                                                                                      \
     }
 // NOLINTEND(bugprone-macro-parentheses)
 
-SKRIM_WHOLE_VALUE(jn_charValue, qint8)
-SKRIM_WHOLE_VALUE(jn_unsignedCharValue, quint8)
-SKRIM_WHOLE_VALUE(jn_shortValue, qint16)
-SKRIM_WHOLE_VALUE(jn_unsignedShortValue, quint16)
-SKRIM_WHOLE_VALUE(jn_unsignedIntValue, quint32)
-SKRIM_WHOLE_VALUE(jn_longValue, qint64)
-SKRIM_WHOLE_VALUE(jn_unsignedLongValue, quint64)
-SKRIM_WHOLE_VALUE(jn_unsignedLongLongValue, quint64)
-SKRIM_WHOLE_VALUE(jn_unsignedIntegerValue, quint64)
+SKRIM_WHOLE_VALUE(jn_charValue, qint8, wholeValue)
+SKRIM_WHOLE_VALUE(jn_unsignedCharValue, quint8, wholeValue)
+SKRIM_WHOLE_VALUE(jn_shortValue, qint16, wholeValue)
+SKRIM_WHOLE_VALUE(jn_unsignedShortValue, quint16, wholeValue)
+SKRIM_WHOLE_VALUE(jn_unsignedIntValue, quint32, wholeValue)
+SKRIM_WHOLE_VALUE(jn_longValue, qint64, wholeValue)
+SKRIM_WHOLE_VALUE(jn_unsignedLongValue, quint64, unsignedWholeValue)
+SKRIM_WHOLE_VALUE(jn_unsignedLongLongValue, quint64, unsignedWholeValue)
+SKRIM_WHOLE_VALUE(jn_unsignedIntegerValue, quint64, unsignedWholeValue)
 
 #undef SKRIM_WHOLE_VALUE
 

@@ -79,6 +79,9 @@ TEST(Text, NumbersVersionsAndCodes)
     EXPECT_EQ(jn_unsignedLongValue("-1"), ~0ull);
     EXPECT_EQ(jn_unsignedLongLongValue("12.7"), 12u);
     EXPECT_EQ(jn_unsignedIntegerValue("letters"), 0u);
+    // Unsigned numbers beyond the signed range keep their value.
+    EXPECT_EQ(jn_unsignedLongLongValue("10000000000000000000"), 10000000000000000000ull);
+    EXPECT_EQ(jn_unsignedIntegerValue("1e19"), 10000000000000000000ull);
 
     EXPECT_EQ(removeLastSubString("abcbc", "bc"), "a");
     EXPECT_EQ(removeLastSubString("aaa", "a"), "");
