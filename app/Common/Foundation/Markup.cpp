@@ -205,8 +205,10 @@ QString jn_stringByUnescapingFromHTML(const QString& text)
     // From the last "&" back, so that what is replaced lies behind what is still to be read.
     qsizetype limit = result.size();
     for (qsizetype amp = result.lastIndexOf(u'&'); amp >= 0; amp = amp > 0 ? result.lastIndexOf(u'&', amp - 1) : -1) {
-        const qsizetype semicolon = result.indexOf(u';', amp + 1);
-        if (semicolon >= 0 && semicolon < limit) {
+        // Only as far as the "&" handled before, so that the whole text is read once.
+        const qsizetype found = QStringView(result).sliced(amp + 1, limit - amp - 1).indexOf(u';');
+        const qsizetype semicolon = found < 0 ? -1 : amp + 1 + found;
+        if (semicolon >= 0) {
             if (const std::optional<QChar> character =
                     referencedCharacter(QStringView(result).sliced(amp, semicolon - amp + 1)))
                 result.replace(amp, semicolon - amp + 1, *character);

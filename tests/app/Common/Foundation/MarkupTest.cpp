@@ -35,6 +35,11 @@ TEST(Markup, Escaping)
                                          {"&", "&"},
                                          {"&&;;", "&&;;"}})
         EXPECT_EQ(jn_stringByUnescapingFromHTML(escaped), plain) << escaped.toStdString();
+
+    // Each "&" looks for its ";" only as far as the next "&": four million of them, with no ";" between, took longer
+    // than the test may run when each looked on to the end of the text.
+    const QString ampersands = QString(4'000'000, u'&');
+    EXPECT_EQ(jn_stringByUnescapingFromHTML(ampersands + "&lt;"), ampersands + "<");
 }
 
 TEST(Markup, LineBreaksAndWhiteSpace)
