@@ -153,9 +153,11 @@ void fileElement(QVariantMap& parent, const QString& name, QVariantMap element)
     if (slot.isNull()) {
         slot = element;
     } else if (slot.typeId() == QMetaType::QVariantList) {
+        // Taken out of the slot first, so that the list is not shared and grows without being copied.
         QVariantList list = slot.toList();
+        slot.clear();
         list.append(element);
-        slot = list;
+        slot = std::move(list);
     } else {
         slot = QVariantList{slot, element};
     }

@@ -107,6 +107,12 @@ TEST(Markup, XmlAsMaps)
         EXPECT_FALSE(jn_XMLDictionary(broken)) << broken;
     EXPECT_TRUE(jn_XMLDictionary(QString("<a>").repeated(512) + QString("</a>").repeated(512)));
     EXPECT_FALSE(jn_XMLDictionary(QString("<a>").repeated(513) + QString("</a>").repeated(513)));
+
+    // A list grows in place: half a million elements of one name took longer than the test may run when each was
+    // filed by copying the list.
+    const auto wide = jn_XMLDictionary("<r>" + QString("<i/>").repeated(500'000) + "</r>");
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->value("r").toMap().value("i").toList().size(), 500'000);
 }
 
 } // namespace
