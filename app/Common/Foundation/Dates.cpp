@@ -1,5 +1,7 @@
 #include "app/Common/Foundation/Dates.h"
 
+#include "app/Common/Foundation/NewMoon.h"
+
 #include <QTimeZone>
 #include <unicode/calendar.h>
 #include <unicode/dtfmtsym.h>
@@ -106,6 +108,20 @@ ChineseDate ChineseCalendar::components(const QDateTime& date) const
 {
     if (!date.isValid() || !prototype_->calendar)
         return {};
+    // The platform's calendar finds the new moons only to some minutes, and so begins a month a day early or late
+    // when one falls close to midnight in China, as in 2027, whose new year is on 6 February. The month is therefore
+    // counted from the day of the new moon found to the second, and named as the platform names its second day.
+    const qint64 day = date.date().toJulianDay();
+    if (const std::optional<qint64> monthStart = chinaNewMoonDayOnOrBefore(day)) {
+        ChineseDate place = platformComponents(date.addDays(*monthStart + 1 - day));
+        place.day = day - *monthStart + 1;
+        return place;
+    }
+    return platformComponents(date);
+}
+
+ChineseDate ChineseCalendar::platformComponents(const QDateTime& date) const
+{
     // A copy, because setting the date changes a calendar, and another thread may be asking at the same time.
     const std::unique_ptr<icu::Calendar> calendar(prototype_->calendar->clone());
     UErrorCode status = U_ZERO_ERROR;

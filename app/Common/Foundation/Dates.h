@@ -85,6 +85,7 @@ public:
 private:
     struct Prototype;
     ChineseCalendar();
+    ChineseDate platformComponents(const QDateTime& date) const;
     friend const ChineseCalendar& jn_chineseCalendar();
 
     std::unique_ptr<const Prototype> prototype_;

@@ -1,5 +1,7 @@
 #include "app/Common/Foundation/Dates.h"
 
+#include "app/Common/Foundation/NewMoon.h"
+
 #include "tests/support/QtSupport.h"
 
 #include <QTimeZone>
@@ -195,6 +197,56 @@ TEST_F(Dates, OneChineseCalendarAnswersEveryThreadAtOnce)
     for (std::thread& asker : askers)
         asker.join();
     EXPECT_EQ(wrong, 0);
+}
+
+// The published days of the Chinese new year, one a year from 1900 to 2050 (month and day).
+const char* const kNewYears = "0131 0219 0208 0129 0216 0204 0125 0213 0202 0122 " // 1900
+                              "0210 0130 0218 0206 0126 0214 0203 0123 0211 0201 " // 1910
+                              "0220 0208 0128 0216 0205 0124 0213 0202 0123 0210 " // 1920
+                              "0130 0217 0206 0126 0214 0204 0124 0211 0131 0219 " // 1930
+                              "0208 0127 0215 0205 0125 0213 0202 0122 0210 0129 " // 1940
+                              "0217 0206 0127 0214 0203 0124 0212 0131 0218 0208 " // 1950
+                              "0128 0215 0205 0125 0213 0202 0121 0209 0130 0217 " // 1960
+                              "0206 0127 0215 0203 0123 0211 0131 0218 0207 0128 " // 1970
+                              "0216 0205 0125 0213 0202 0220 0209 0129 0217 0206 " // 1980
+                              "0127 0215 0204 0123 0210 0131 0219 0207 0128 0216 " // 1990
+                              "0205 0124 0212 0201 0122 0209 0129 0218 0207 0126 " // 2000
+                              "0214 0203 0123 0210 0131 0219 0208 0128 0216 0205 " // 2010
+                              "0125 0212 0201 0122 0210 0129 0217 0206 0126 0213 " // 2020
+                              "0203 0123 0211 0131 0219 0208 0128 0215 0204 0124 " // 2030
+                              "0212 0201 0122 0210 0130 0217 0206 0126 0214 0202 " // 2040
+                              "0123";                                              // 2050
+
+TEST_F(Dates, ChineseMonthsBeginOnTheDayOfTheNewMoonInChina)
+{
+    const QStringList days = QString(kNewYears).split(' ', Qt::SkipEmptyParts);
+    ASSERT_EQ(days.size(), 151);
+    for (int year = 1900; year <= 2050; ++year) {
+        const QString monthDay = days[year - 1900];
+        const QDateTime newYear = beijing(year, monthDay.left(2).toInt(), monthDay.right(2).toInt());
+        const ChineseDate first = jn_chineseCalendar().components(newYear);
+        const ChineseDate eve = jn_chineseCalendar().components(newYear.addDays(-1));
+        EXPECT_TRUE(first.month == 1 && !first.leapMonth && first.day == 1) << year;
+        EXPECT_TRUE(eve.month == 12 && eve.day >= 29) << year;
+        EXPECT_EQ((first.cyclicYear - eve.cyclicYear + 60) % 60, 1) << year;
+    }
+    // New moons within minutes of midnight in China: 23:56 on 6 February 2027, 00:02 on 8 November 2018, and the
+    // seventh month of 2012, whose seventh day fell on 23 August.
+    EXPECT_EQ(jn_L_D_DateString(beijing(2027, 2, 6)), "初一");
+    EXPECT_EQ(jn_L_M_DateString(beijing(2027, 2, 6)), "正月");
+    EXPECT_EQ(jn_L_D_DateString(beijing(2027, 2, 7)), "初二");
+    EXPECT_EQ(jn_L_D_DateString(beijing(2018, 11, 7)), "三十");
+    EXPECT_EQ(jn_L_D_DateString(beijing(2018, 11, 8)), "初一");
+    EXPECT_EQ(jn_L_M_DateString(beijing(2018, 11, 8)), "十月");
+    EXPECT_EQ(jn_L_D_DateString(beijing(2012, 8, 23)), "初七");
+    EXPECT_EQ(jn_L_M_DateString(beijing(2012, 8, 23)), "七月");
+
+    // The worked example of the new moon of February 1977 in the astronomers' tables: 18 February, 3:37:42 TT.
+    EXPECT_NEAR(newMoonEphemerisDay(-283), 2443192.65118, 0.000005);
+    // Outside the years whose time differences are known, the months are the platform's.
+    EXPECT_FALSE(chinaNewMoonDayOnOrBefore(QDate(1899, 12, 31).toJulianDay()));
+    EXPECT_EQ(jn_L_D_DateString(beijing(1899, 2, 10)), "初一"); // the new year of 己亥
+    EXPECT_EQ(jn_HE_Y_DateString(beijing(1899, 2, 10)), "己亥");
 }
 
 TEST_F(Dates, DayCycleFollowsTheJulianDayNumber)
