@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -215,15 +216,33 @@ TEST(TextBlobs, OnlyWordShapesWithAnAreaCount)
 {
     cv::Mat two_level = cv::Mat::zeros(300, 300, CV_8UC1);
     const cv::Rect word(10, 10, 20, 10);
-    for (const cv::Rect& shape : {word, cv::Rect(50, 10, 20, 11), cv::Rect(10, 50, 200, 49)})
+    const cv::Rect thick_word(10, 120, 200, 48); // columns of 48 set pixels; one more and it is no word
+    for (const cv::Rect& shape : {word, cv::Rect(50, 10, 20, 11), cv::Rect(10, 50, 200, 49), thick_word})
         two_level(shape).setTo(255);
     cv::line(two_level, {10, 200}, {60, 200}, 255);
     cv::line(two_level, {61, 201}, {65, 205}, 255);
 
     std::vector<TextBlob> blobs;
     ASSERT_EQ(PageStraightener::extract_text_blobs(two_level, blobs), 0);
-    ASSERT_EQ(blobs.size(), 1u);
-    EXPECT_EQ(blobs[0].rect, word);
+    ASSERT_EQ(blobs.size(), 2u);
+    EXPECT_NE(std::ranges::find(blobs, word, &TextBlob::rect), blobs.end());
+    EXPECT_NE(std::ranges::find(blobs, thick_word, &TextBlob::rect), blobs.end());
+}
+
+TEST(TextBlobs, AChainIsALineWhenItsWordsReachFurtherThanAnEighthOfThePage)
+{
+    // On a page 800 wide, two words side by side whose axes add up to 100, an eighth of it, are dropped; 101 is a line.
+    // A word's axis runs from its first column to its last, so it is one shorter than the word is wide.
+    for (const auto& [second_width, lines_found] : {std::pair{51, 0u}, {52, 1u}}) {
+        cv::Mat two_level = cv::Mat::zeros(100, 800, CV_8UC1);
+        two_level(cv::Rect(10, 40, 51, 10)).setTo(255);
+        two_level(cv::Rect(71, 40, second_width, 10)).setTo(255);
+        std::vector<TextBlob> blobs;
+        std::vector<TextLine> lines;
+        ASSERT_EQ(PageStraightener::extract_text_blobs(two_level, blobs), 0);
+        ASSERT_EQ(PageStraightener::group_text_lines(two_level, blobs, lines), 0);
+        EXPECT_EQ(lines.size(), lines_found) << second_width;
+    }
 }
 
 TEST(TextBlobs, WordsChainAcrossAGapOfAtMostFifty)
