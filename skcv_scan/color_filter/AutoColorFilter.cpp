@@ -76,12 +76,16 @@ Envelope make_envelope(const cv::Mat& small, cv::MorphTypes extreme, cv::Size pa
     return {{level, page}, {cv::max(deviation, kMinEnvelopeDeviation), page}};
 }
 
+/// Reduced in float, so that each sample keeps the fraction of its blend.
 cv::Mat reduced_for_envelopes(const cv::Mat& plane)
 {
-    cv::Mat small = plane;
+    cv::Mat small(plane.size(), CV_32F);
+    for_each_strip(plane.rows, [&](const cv::Range& rows) {
+        cv::Mat strip = small.rowRange(rows);
+        plane.rowRange(rows).convertTo(strip, CV_32F);
+    });
     if (std::min(plane.rows, plane.cols) > kEnvelopeReduction)
-        cv::resize(plane, small, plane.size() / kEnvelopeReduction);
-    small.convertTo(small, CV_32F);
+        cv::resize(small, small, plane.size() / kEnvelopeReduction);
     return small;
 }
 

@@ -28,9 +28,10 @@ cv::Mat ov_gray_whiten(const cv::Mat& src)
         cv::error(cv::Error::StsAssert, "src.channels() == 1 && src.rows > 0 && src.cols > 0", "ov_gray_whiten",
                   "skcv_scan/skcv_scan/color_filter/src/code_for_twain", 0);
     }
+    // Reduced in float, so that each sample keeps the fraction of its blend.
     cv::Mat small;
-    cv::resize(src, small, src.size() / kReduction);
-    small.convertTo(small, CV_32F);
+    src.convertTo(small, CV_32F);
+    cv::resize(small, small, src.size() / kReduction);
     return whiten_by_envelopes(src, small, kHighlight, kShadow);
 }
 

@@ -82,6 +82,19 @@ TEST(TwainAuto, TheWhiteBalanceTakesTheBrightestTwentiethTo250AndRefusesOtherCha
 
 // On a plane of one value v the single reduced pixel is both envelopes' level 0 (the grid's zero) and their deviation
 // the floor of 60, so v becomes v + 3 x (45 + 15) x v / 60 = 4v. At full size the bright envelope is v itself.
+// Reduced in 8 bits, each envelope sample would lose the fraction of its blend: of the live filter's value plane, 1 in
+// 6 to 1 in 20 pixels of real pages then came out one level off.
+TEST(TwainAuto, BothWhitensReduceTheirPlaneInFloat)
+{
+    cv::Mat plane(60, 80, CV_8U);
+    cv::RNG(7).fill(plane, cv::RNG::UNIFORM, 90, 200);
+    cv::Mat small;
+    plane.convertTo(small, CV_32F);
+    cv::resize(small, small, plane.size() / 20);
+    EXPECT_EQ(cv::norm(ov_gray_whiten(plane), whiten_by_envelopes(plane, small, 45, 15), cv::NORM_INF), 0);
+    EXPECT_EQ(cv::norm(twain::ov_gray_whiten(plane), whiten_by_envelopes(plane, small, 45, 15), cv::NORM_INF), 0);
+}
+
 TEST(TwainAuto, TheWhitenAlwaysFindsItsEnvelopesOnAPlaneReducedTwentyTimes)
 {
     for (const auto& [side, older, live] : {std::tuple{20, 160, 130}, {21, 160, 160}}) {
