@@ -18,6 +18,12 @@ cv::Vec4f take_least(Segments& segments, Measure measure)
     return taken;
 }
 
+/// The end with the smaller x first; on equal x the second end first.
+cv::Vec4f oriented_by_x(const cv::Vec4f& s)
+{
+    return s[0] < s[2] ? s : cv::Vec4f(s[2], s[3], s[0], s[1]);
+}
+
 } // namespace
 
 PageCorners PageSides::corners() const
@@ -49,9 +55,27 @@ FourSides sides_of(const cv::RotatedRect& rect)
 float segment_angle_bounded(const cv::Vec4f& a, const cv::Vec4f& b)
 {
     constexpr float kFarPx = 5000;
-    const cv::Point2f meeting = line_intersection(a, b);
-    const bool near = std::abs(std::rint(meeting.x)) <= kFarPx && std::abs(std::rint(meeting.y)) <= kFarPx;
-    return near ? segment_angle(a, b) : 0;
+    constexpr double kEpsilon = 1.1920929e-7;
+    constexpr double kDegreesPerRadian = 57.29577951308232;
+    const cv::Point2f meeting = line_intersection(oriented_by_x(a), oriented_by_x(b));
+    const float x = std::rint(meeting.x);
+    const float y = std::rint(meeting.y);
+    if (!(std::abs(x) <= kFarPx && std::abs(y) <= kFarPx))
+        return 0;
+    const cv::Point at(static_cast<int>(x), static_cast<int>(y));
+    const auto farther = [](int first, int second, int from) {
+        return std::abs(first - from) >= std::abs(second - from) ? first - from : second - from;
+    };
+    // From the meeting point to the farther end of the segment, each coordinate on its own, in whole pixels.
+    const auto reach = [&](const cv::Vec4f& s) {
+        const auto whole = [&](int i) { return static_cast<int>(s[i]); };
+        return cv::Point2d(farther(whole(0), whole(2), at.x), farther(whole(1), whole(3), at.y));
+    };
+    const cv::Point2d along_a = reach(a);
+    const cv::Point2d along_b = reach(b);
+    const double cosine = along_a.dot(along_b) / std::sqrt(along_a.dot(along_a) * along_b.dot(along_b) + kEpsilon);
+    const double angle = std::acos(cosine) * kDegreesPerRadian;
+    return static_cast<float>(std::min(angle, 180 - angle));
 }
 
 PageSides assign_side_roles(const FourSides& segments, AngleMeasure angle)

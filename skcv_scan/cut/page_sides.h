@@ -24,7 +24,9 @@ struct PageSides {
 [[nodiscard]] float segment_length(const cv::Vec4f& segment);
 [[nodiscard]] FourSides sides_of(const cv::RotatedRect& rect);
 
-/// `segment_angle`, but 0 for lines that meet more than 5000 pixels from the origin in x or y.
+/// The angle in degrees (0 to 90) between the lines, measured from their meeting point, rounded to whole pixels, to
+/// the farther ends of the segments, truncated to whole pixels; 0 for lines that meet more than 5000 pixels from the
+/// origin in x or y.
 [[nodiscard]] float segment_angle_bounded(const cv::Vec4f& a, const cv::Vec4f& b);
 
 using AngleMeasure = float (*)(const cv::Vec4f&, const cv::Vec4f&);

@@ -127,6 +127,21 @@ TEST(PageCut, ASideFollowsAStraightEdgeWithinItsAngleAndOverThreeTenthsOfItsLeng
     }
 }
 
+TEST(PageCut, TheAngleOfTwoSidesIsTakenInWholePixelsFromWhereTheyMeet)
+{
+    // Each side counts from the rounded meeting point to its farther end, truncated to whole pixels, so a short
+    // segment that crosses a side reads its angle from the part beyond the crossing, not from its own two ends.
+    struct Case {
+        cv::Vec4f a, b;
+        double degrees;
+    };
+    const cv::Vec4f side(100, 100, 700, 100);
+    for (const Case& c : {Case{side, {371.2f, 99.6f, 431.2f, 100.6f}, std::atan(1.0 / 36) * 180 / CV_PI},
+                          {side, {400.7f, 50.2f, 400.7f, 150.9f}, std::acos(1 / std::sqrt(2501.0)) * 180 / CV_PI},
+                          {{0, 0, 100, 0}, {0, 10, 100, 10.1f}, 0}})
+        EXPECT_NEAR(segment_angle_bounded(c.a, c.b), c.degrees, 1e-3) << c.b;
+}
+
 TEST(PageCut, TheEstimatesOfThePageKeepToTheirThresholds)
 {
     // Each picture holds a sheet at (400, 300) to (1500, 1100); `left` is where the page is found to begin.
