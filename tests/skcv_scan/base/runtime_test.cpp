@@ -104,7 +104,16 @@ TEST(Cipher, IsAes256AfterThePaddingCount)
     const Bytes file{2, 0x8e, 0xa2, 0xb7, 0xca, 0x51, 0x67, 0x45, 0xbf, 0xea, 0xfc, 0x49, 0x90, 0x4b, 0x49, 0x60, 0x89};
     Bytes plain;
     decrypt_model_data(key, file, plain);
-    EXPECT_EQ(plain, (Bytes{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xaa, 0xbb, 0xcc, 0xdd}));
+    const Bytes expected{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xaa, 0xbb, 0xcc, 0xdd};
+    EXPECT_EQ(plain, expected);
+
+    // A key of 20 bytes is followed by the first 12 of the file, and the padding count comes after them.
+    const Bytes short_key(key.begin(), key.begin() + 20);
+    Bytes completed(key.begin() + 20, key.end());
+    completed.insert(completed.end(), file.begin(), file.end());
+    plain.clear();
+    decrypt_model_data(short_key, completed, plain);
+    EXPECT_EQ(plain, expected);
 
     Bytes bad_padding = file;
     bad_padding[0] = 16;
