@@ -48,26 +48,29 @@ HARD_SHARE = 0.1
 NEAT_SHARE = 0.35
 # The kinds of crop that a run may add, each to this share of all crops (`--form-share`, `--receipt-share`,
 # `--head-share`, `--heading-share`, `--bracket-share`, `--bare-share`, `--list-share`, `--close-share`,
-# `--brush-share`, `--felt-share`, `--dots-share`, `--punct-share`), none by default: writing printed letter by
-# letter on forms, in the neat ballpoint's inks; till receipts in bold or faded thermal type under a creased sheet's
-# light, print to keep; the tops of book pages, whose thin rule under the running head is print that looks like a
-# pen's underline; headings in heavy brush, script and display faces, print however much they look like a pen's;
-# brackets, parentheses, braces and boxes left open for answers, most of them filled in by a pen; and print alone,
-# of the plain kind or of the added ones, with no pen at all; lists with round bullets and lone dots of print (full
-# stops, colons, decimal points, leaders), print to keep however much it looks like a pen's dot; and black or dark-blue
+# `--brush-share`, `--felt-share`, `--dots-share`, `--punct-share`, `--ticks-share`), none by default: writing printed
+# letter by letter on forms, in the neat ballpoint's inks; till receipts in bold or faded thermal type under a creased
+# sheet's light, print to keep; the tops of book pages, whose thin rule under the running head is print that looks like
+# a pen's underline; headings in heavy brush, script and display faces, print however much they look like a pen's;
+# brackets, parentheses, braces and boxes left open for answers, most of them filled in by a pen; and print alone, of
+# the plain kind or of the added ones, with no pen at all; lists with round bullets and lone dots of print (full stops,
+# colons, decimal points, leaders), print to keep however much it looks like a pen's dot; and black or dark-blue
 # ballpoint written right beside the print, touching it at times, the pen that users meet most; and headings and text
 # alike set in brush and felt-tip faces, print to keep, with a reader's marks drawn on it, the straight pen to erase;
 # and writing in felt pen and marker, heavy and even, beside and over print in those faces or in plain ones, the pen to
 # erase however much its strokes look like such print: told apart by the hand's wander and one-off shapes; and printed
-# bullets, list dots, leaders, middle dots and a form's filled circles and squares right beside and among felt-pen
-# and ballpoint writing, whose own dots (an i's, a full stop) are pen: a round dark blob alone tells neither; and
-# small dark print right beside the type (enumeration commas, stops, corner quotes, commas, colons and brackets,
-# the rules under headings and captions, a running head's rule and its end bar) with writing and a reader's marks
-# beside it: a comma next to a letter looks like a pen's tick, a printed underline like a pen's.
+# bullets, list dots, leaders, middle dots and a form's filled circles and squares right beside and among felt-pen and
+# ballpoint writing, whose own dots (an i's, a full stop) are pen: a round dark blob alone tells neither; and small dark
+# print right beside the type (enumeration commas, stops, corner quotes, commas, colons and brackets, the rules under
+# headings and captions, a running head's rule and its end bar) with writing and a reader's marks beside it: a comma
+# next to a letter looks like a pen's tick, a printed underline like a pen's; and print as a black-and-white scan of a
+# typed or worn page shows it, headings whose rule is as heavy as their letters and broken word by word, and lines thick
+# with commas, with a pen's short strokes across their words or none: a piece of such a rule looks like a felt pen's
+# stroke, and a comma beside a number like the stroke that marks its digits off.
 KIND_SHARES = ("form", "receipt", "head", "heading", "bracket", "bare", "list", "close", "brush", "felt", "dots",
-               "punct")
+               "punct", "ticks")
 # Kinds whose held-out crops are drawn only when a run draws them, so that the runs before them choose as they did.
-_KINDS_IF_DRAWN = ("brush", "felt", "dots", "punct")
+_KINDS_IF_DRAWN = ("brush", "felt", "dots", "punct", "ticks")
 _KIND_HELP = ("upright neat writing on forms", "receipts in worn thermal type under a creased sheet's light",
               "tops of book pages with a running head's rule", "headings in heavy brush, script and display faces",
               "brackets and boxes left open for answers, most of them written in", "print alone, with no pen",
@@ -75,7 +78,9 @@ _KIND_HELP = ("upright neat writing on forms", "receipts in worn thermal type un
               "headings and text in brush and felt-tip faces, a reader's marks on them",
               "felt-pen writing beside and over print in brush, felt-tip and plain faces",
               "printed bullets, dots and a form's filled circles and squares among felt-pen writing",
-              "punctuation, underlined headings and captions and running-head rules with writing beside them")
+              "punctuation, underlined headings and captions and running-head rules with writing beside them",
+              "black-and-white scans of print with heavy, broken rules under headings and commas, a pen's short "
+              "strokes across its words")
 # The share of `--felt-share`'s crops whose print is set in brush and felt-tip faces (`typeset.brush_sheet`), the
 # others in the plain kinds' faces.
 FELT_ON_BRUSH = 0.5
@@ -84,6 +89,9 @@ DOTS_IN_FELT = 0.75
 # The share of `--punct-share`'s crops with a reader's marks on the print, so that pen underlines and ticks stand
 # beside the printed rules and commas.
 PUNCT_MARKED = 0.3
+# The shares of `--ticks-share`'s crops with a pen's short strokes across the words (the others print alone) and
+# of those made two-level, as a scan to black and white makes them; the others are scanned in grey.
+TICKED, TWO_LEVEL = 0.7, 0.6
 # The features at each of the network's five levels, finest first, and those of a `--wider` one, which has more at the
 # three coarsest, where it tells a hand from type by a word's shape.
 WIDTHS, WIDER = (16, 32, 64, 96, 96), (16, 32, 80, 128, 128)
@@ -170,6 +178,7 @@ class Crops:
         self._felt_written = RollingPool(rng, self._new_felt_written, uses=9)
         self._dotted = RollingPool(rng, self._new_dotted, uses=5)
         self._small_print = RollingPool(rng, self._new_small_print, uses=5)
+        self._two_level = RollingPool(rng, self._new_two_level, uses=5)
         self._printed = RollingPool(rng, self._new_printed, uses=7)
         self._written = RollingPool(rng, self._new_written, uses=9)
         self._small_written = RollingPool(rng, self._new_small_written, uses=9)
@@ -368,6 +377,23 @@ class Crops:
         page.image = _as_found(rng, page.image)
         return page, marks, neat and not marks.any()
 
+    def _ticks_page(self):
+        """Print as a black-and-white scan of a typed or worn page shows it: headings with heavy rules broken word by
+        word, and lines thick with punctuation and numbers, with a pen's short strokes across some of their words on
+        most crops, print alone on the others; in grey, and made two-level on most."""
+        rng = self._rng
+        sheet, em_px = self._seen(self._two_level, 1.5)
+        marks = np.zeros((CROP_PX, CROP_PX), np.uint8)
+        if rng.random() < TICKED:
+            marks = pen.ticks_across(rng, sheet.text, em_px, rng.uniform(0.1, 0.4))
+        page = annotated.annotated_page(rng, sheet, em_px, marks, rough=True, inks=pen.BALLPOINT_INKS)
+        grey = cv2.cvtColor(page.image, cv2.COLOR_BGR2GRAY)
+        if rng.random() < TWO_LEVEL:
+            grey = cv2.threshold(grey, 0, 255, cv2.THRESH_BINARY | cv2.THRESH_OTSU)[1]
+        page.image = cv2.cvtColor(grey, cv2.COLOR_GRAY2BGR)
+        page.image = _as_found(rng, page.image)
+        return page, marks, False
+
     def _print_with_words(self, pool, bare, written_share, least_gap_px):
         """A sheet of `pool` with, on `written_share` of the crops unless `bare`, words written where it has room for
         them, at least `least_gap_px` from its print."""
@@ -462,6 +488,11 @@ class Crops:
         em_px = log_uniform(self._rng, 12, 40)
         side = int(max(420, em_px * 10))
         return typeset.small_print_sheet(self._rng, side, side, em_px, self._held_out), em_px
+
+    def _new_two_level(self):
+        em_px = log_uniform(self._rng, 14, 32)
+        side = int(max(420, em_px * 10))
+        return typeset.two_level_print_sheet(self._rng, side, side, em_px, self._held_out), em_px
 
     def _new_bracket(self):
         em_px = log_uniform(self._rng, 14, 40)

@@ -351,6 +351,28 @@ def reader_marks(rng, printed, em_px, share, shares=MARK_SHARES, rough=False, by
     return cv2.resize(coverage, (cols, rows), interpolation=cv2.INTER_AREA)
 
 
+def ticks_across(rng, printed, em_px, share):
+    """The 8-bit coverage, at the size of the 8-bit `printed`, of a pen's short strokes across about `share` of its
+    words, one to three each, between their letters: as a reader marks off the digits of a number in groups, or
+    parts of a word, with a stroke as short as the type is tall and as small as its commas."""
+    rows, cols = printed.shape
+    joined = cv2.dilate((printed > 60).astype(np.uint8), np.ones((max(3, int(em_px * 0.25)), max(3, int(em_px * 0.6))),
+                                                                 np.uint8))
+    _, _, boxes, _ = cv2.connectedComponentsWithStats(joined)
+    boxes = [box for box in boxes[1:, :4].tolist() if box[2] > em_px * 0.4 and box[3] < em_px * 3]
+    coverage = np.zeros((rows * 2, cols * 2), np.uint8)
+    pen_px = float(np.clip(em_px * log_uniform(rng, 0.06, 0.15), 1.2, 10))
+    for x, y, w, h in (box for box in boxes if rng.random() < share):
+        for _ in range(rng.integers(1, 4)):
+            at = x + w * rng.uniform(0.1, 0.9)
+            top, bottom = y - em_px * rng.uniform(0.1, 0.6), y + h + em_px * rng.uniform(-0.2, 0.5)
+            slant = rng.normal(0, 0.2) * (bottom - top)
+            stroke = np.array([(at + slant / 2, top), (at - slant / 2, bottom)])
+            _draw_by_hand(rng, coverage, _by_hand(rng, [np.repeat(stroke, 2, 0)], em_px),
+                          pen_px * log_uniform(rng, 0.8, 1.3))
+    return cv2.resize(coverage, (cols, rows), interpolation=cv2.INTER_AREA)
+
+
 def _by_hand(rng, strokes, em_px):
     """A mark's strokes as a hand draws them with no ruler: turned a little off the line of the type, bowed, drifting
     to and fro along their length, and running on past where they were meant to end in a short flick."""

@@ -148,6 +148,39 @@ class Typesetter:
             taken += self.punctuated(sheet.part(taken, sheet.text.shape[0], 0, cols))
         return taken
 
+    def heavy_underlined(self, sheet):
+        """A heading or a caption underlined as a typewriter or a worn press does it: the rule as heavy as the
+        letters' strokes or heavier, an eighth to a quarter of an em, touching their feet, broken word by word on
+        most of them and nibbled along its edges."""
+        rng, cols = self._rng, sheet.text.shape[1]
+        em = self._em * log_uniform(rng, 0.85, 1.4)
+        text = self._prose(cols)[:rng.integers(3, 24)].strip() or "Notes"
+        if rng.random() < 0.5:
+            text = pick(rng, _CAPTIONS).format(rng.integers(1, 40)) + " " + text
+        line = set_line(self._font if rng.random() < 0.5 else self._other_font(), text, em, cols, self._tracking)
+        if rng.random() < 0.5:
+            line = cv2.dilate(line, np.ones((2, 2), np.uint8))
+        x = int(max(cols - line.shape[1], 0) * pick(rng, (0, 0, 0.5)))
+        stamp(sheet.text, line, x, 0)
+        inked = np.flatnonzero(line.max(0) > 96)
+        if inked.size:
+            width = max(3, round(em * rng.uniform(0.12, 0.25)))
+            y = int(em * (BASELINE_OFFSET + rng.uniform(-0.02, 0.06)))
+            words = [inked]
+            if rng.random() < 0.7:
+                words = np.split(inked, np.flatnonzero(np.diff(inked) > em * 0.25) + 1)
+            for word in words:
+                start = x + max(0, word[0] + int(em * rng.uniform(-0.1, 0.15)))
+                end = x + word[-1] + 1 + int(em * rng.uniform(-0.15, 0.1))
+                if end - start < 3:
+                    continue
+                piece = np.full((width, end - start), 255, np.uint8)
+                nibbled = rng.random((2, end - start)) < rng.uniform(0.1, 0.5)
+                piece[0][nibbled[0]], piece[-1][nibbled[1]] = 0, 0
+                under = sheet.lines[y:y + width, start:end]
+                under[:] = np.maximum(under, piece[:under.shape[0], :under.shape[1]])
+        return int(em * rng.uniform(1.4, 2))
+
     def heading(self, sheet):
         rng, cols = self._rng, sheet.text.shape[1]
         em = self._em * log_uniform(rng, 1.1, 3.2)
@@ -717,6 +750,10 @@ _CAPTIONS = ("Figure {}", "Fig. {}.", "Table {}:", "Notes on Figure {}", "Plate 
 _SMALL_PRINT_SHARES = {"punctuated": 6, "underlined": 2.5, "paragraph": 1, "rule": 0.3}
 
 
+# The blocks of a sheet of two-level print: punctuation beside the type and headings with heavy, broken rules.
+_TWO_LEVEL_SHARES = {"punctuated": 4, "heavy_underlined": 5, "paragraph": 1}
+
+
 def punctuated(rng, text, square, share):
     """`text` with punctuation marks after about `share` of its characters (a CJK text's) or words (another's), and
     a pair of quotes or brackets round a run of it on most lines."""
@@ -742,3 +779,10 @@ def small_print_sheet(rng, rows, cols, em_px, held_out):
     if rng.random() < 0.35:
         return running_head_sheet(rng, rows, cols, em_px, held_out, 0.7, _SMALL_PRINT_SHARES)
     return printed_sheet(rng, rows, cols, em_px, held_out, _SMALL_PRINT_SHARES, vertical_share=0)
+
+
+def two_level_print_sheet(rng, rows, cols, em_px, held_out):
+    """Print as a two-level scan of a typed or worn page shows it: lines thick with punctuation and numbers, and
+    headings and captions whose rule is as heavy as their letters' strokes, touching them and broken word by word.
+    All print, however much a rule's piece looks like a felt pen's stroke or a comma like a pen's tick."""
+    return printed_sheet(rng, rows, cols, em_px, held_out, _TWO_LEVEL_SHARES, vertical_share=0)
