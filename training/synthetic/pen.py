@@ -324,16 +324,22 @@ def _reader_mark(rng, box, em_px, shares):
             for s in strokes]
 
 
+def _word_boxes(printed, em_px):
+    """The boxes (x, y, w, h) of the printed words of the 8-bit `printed`: its letters joined a little across and
+    less along, and what is neither too narrow nor taller than a few lines."""
+    joined = cv2.dilate((printed > 60).astype(np.uint8), np.ones((max(3, int(em_px * 0.25)), max(3, int(em_px * 0.6))),
+                                                                 np.uint8))
+    boxes = cv2.connectedComponentsWithStats(joined)[2]
+    return [box for box in boxes[1:, :4].tolist() if box[2] > em_px * 0.4 and box[3] < em_px * 3]
+
+
 def reader_marks(rng, printed, em_px, share, shares=MARK_SHARES, rough=False, by_hand=0.75):
     """The 8-bit coverage, at the size of the 8-bit `printed`, of a reader's marks on about `share` of its words, of
     the kinds in `shares` (`MARK_SHARES`). A `rough` reader's pen also presses unevenly along each stroke, changes
     width from mark to mark, and bends its lines; the share `by_hand` of its marks is drawn by hand, with no ruler
     (`_by_hand`), the others as straight as a steady hand draws them."""
     rows, cols = printed.shape
-    joined = cv2.dilate((printed > 60).astype(np.uint8), np.ones((max(3, int(em_px * 0.25)), max(3, int(em_px * 0.6))),
-                                                                 np.uint8))
-    count, _, boxes, _ = cv2.connectedComponentsWithStats(joined)
-    boxes = [box for box in boxes[1:, :4].tolist() if box[2] > em_px * 0.4 and box[3] < em_px * 3]
+    boxes = _word_boxes(printed, em_px)
     coverage = np.zeros((rows * 2, cols * 2), np.uint8)
     pen_px = float(np.clip(em_px * log_uniform(rng, 0.04, 0.14), 1.1, 12))
     for index in np.flatnonzero(rng.random(len(boxes)) < share):
@@ -356,10 +362,7 @@ def ticks_across(rng, printed, em_px, share):
     words, one to three each, between their letters: as a reader marks off the digits of a number in groups, or
     parts of a word, with a stroke as short as the type is tall and as small as its commas."""
     rows, cols = printed.shape
-    joined = cv2.dilate((printed > 60).astype(np.uint8), np.ones((max(3, int(em_px * 0.25)), max(3, int(em_px * 0.6))),
-                                                                 np.uint8))
-    _, _, boxes, _ = cv2.connectedComponentsWithStats(joined)
-    boxes = [box for box in boxes[1:, :4].tolist() if box[2] > em_px * 0.4 and box[3] < em_px * 3]
+    boxes = _word_boxes(printed, em_px)
     coverage = np.zeros((rows * 2, cols * 2), np.uint8)
     pen_px = float(np.clip(em_px * log_uniform(rng, 0.06, 0.15), 1.2, 10))
     for x, y, w, h in (box for box in boxes if rng.random() < share):

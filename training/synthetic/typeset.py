@@ -119,20 +119,27 @@ class Typesetter:
             stamp(sheet.text, self._line(self._font, text, width), 0, int(row * pitch))
         return int((count + rng.uniform(0, 0.6)) * pitch)
 
-    def underlined(self, sheet):
-        """A heading or a caption with a printed rule under its letters, from a hair to a tenth of an em thick and a
-        little below their baseline, at times running on past them, and at times a line of text under it."""
+    def _caption(self, sheet, largest, bolder_share):
+        """Sets a heading or a caption at the top of `sheet`, from 0.85 to `largest` times the type's size and on
+        `bolder_share` of them bolder than its face; its em, the column where its line starts and the columns of the
+        line that its letters ink."""
         rng, cols = self._rng, sheet.text.shape[1]
-        em = self._em * log_uniform(rng, 0.85, 1.8)
+        em = self._em * log_uniform(rng, 0.85, largest)
         text = self._prose(cols)[:rng.integers(3, 24)].strip() or "Notes"
         if rng.random() < 0.5:
             text = pick(rng, _CAPTIONS).format(rng.integers(1, 40)) + " " + text
         line = set_line(self._font if rng.random() < 0.5 else self._other_font(), text, em, cols, self._tracking)
-        if rng.random() < 0.4:
+        if rng.random() < bolder_share:
             line = cv2.dilate(line, np.ones((2, 2), np.uint8))
         x = int(max(cols - line.shape[1], 0) * pick(rng, (0, 0, 0.5)))
         stamp(sheet.text, line, x, 0)
-        inked = np.flatnonzero(line.max(0) > 96)
+        return em, x, np.flatnonzero(line.max(0) > 96)
+
+    def underlined(self, sheet):
+        """A heading or a caption with a printed rule under its letters, from a hair to a tenth of an em thick and a
+        little below their baseline, at times running on past them, and at times a line of text under it."""
+        rng, cols = self._rng, sheet.text.shape[1]
+        em, x, inked = self._caption(sheet, 1.8, 0.4)
         if inked.size:
             width = max(1, round(self._em * log_uniform(rng, 0.03, 0.1)))
             y = int(em * (BASELINE_OFFSET + rng.uniform(0.06, 0.3)))
@@ -152,17 +159,8 @@ class Typesetter:
         """A heading or a caption underlined as a typewriter or a worn press does it: the rule as heavy as the
         letters' strokes or heavier, an eighth to a quarter of an em, touching their feet, broken word by word on
         most of them and nibbled along its edges."""
-        rng, cols = self._rng, sheet.text.shape[1]
-        em = self._em * log_uniform(rng, 0.85, 1.4)
-        text = self._prose(cols)[:rng.integers(3, 24)].strip() or "Notes"
-        if rng.random() < 0.5:
-            text = pick(rng, _CAPTIONS).format(rng.integers(1, 40)) + " " + text
-        line = set_line(self._font if rng.random() < 0.5 else self._other_font(), text, em, cols, self._tracking)
-        if rng.random() < 0.5:
-            line = cv2.dilate(line, np.ones((2, 2), np.uint8))
-        x = int(max(cols - line.shape[1], 0) * pick(rng, (0, 0, 0.5)))
-        stamp(sheet.text, line, x, 0)
-        inked = np.flatnonzero(line.max(0) > 96)
+        rng = self._rng
+        em, x, inked = self._caption(sheet, 1.4, 0.5)
         if inked.size:
             width = max(3, round(em * rng.uniform(0.12, 0.25)))
             y = int(em * (BASELINE_OFFSET + rng.uniform(-0.02, 0.06)))
