@@ -459,45 +459,36 @@ class Crops:
         lay_out = typeset.exam_sheet if self._rng.random() < 0.6 else typeset.printed_sheet
         return lay_out(self._rng, side, side, em_px, held_out=self._held_out), em_px
 
-    def _new_receipt(self):
-        em_px = log_uniform(self._rng, 40, 65)
+    def _square_sheet(self, smallest_em, largest_em, lay_out, *options, **named):
+        """A sheet that `lay_out` sets at an em drawn between the two, on a square of ten ems and at least 420 px,
+        and that em."""
+        em_px = log_uniform(self._rng, smallest_em, largest_em)
         side = int(max(420, em_px * 10))
-        return typeset.receipt_sheet(self._rng, side, side, em_px, held_out=self._held_out, worn=True), em_px
+        return lay_out(self._rng, side, side, em_px, self._held_out, *options, **named), em_px
+
+    def _new_receipt(self):
+        return self._square_sheet(40, 65, typeset.receipt_sheet, worn=True)
 
     def _new_heading(self):
-        em_px = log_uniform(self._rng, 14, 40)
-        side = int(max(420, em_px * 10))
-        return typeset.display_sheet(self._rng, side, side, em_px, self._held_out, typeset.HEADING_FACES, 0.5), em_px
+        return self._square_sheet(14, 40, typeset.display_sheet, typeset.HEADING_FACES, 0.5)
 
     def _new_brushed(self):
-        em_px = log_uniform(self._rng, 14, 40)
-        side = int(max(420, em_px * 10))
-        return typeset.brush_sheet(self._rng, side, side, em_px, self._held_out), em_px
+        return self._square_sheet(14, 40, typeset.brush_sheet)
 
     def _new_list(self):
-        em_px = log_uniform(self._rng, 14, 45)
-        side = int(max(420, em_px * 10))
-        return typeset.list_sheet(self._rng, side, side, em_px, self._held_out), em_px
+        return self._square_sheet(14, 45, typeset.list_sheet)
 
     def _new_dotted(self):
-        em_px = log_uniform(self._rng, 12, 36)
-        side = int(max(420, em_px * 10))
-        return typeset.list_sheet(self._rng, side, side, em_px, self._held_out, dotted=True), em_px
+        return self._square_sheet(12, 36, typeset.list_sheet, dotted=True)
 
     def _new_small_print(self):
-        em_px = log_uniform(self._rng, 12, 40)
-        side = int(max(420, em_px * 10))
-        return typeset.small_print_sheet(self._rng, side, side, em_px, self._held_out), em_px
+        return self._square_sheet(12, 40, typeset.small_print_sheet)
 
     def _new_two_level(self):
-        em_px = log_uniform(self._rng, 14, 32)
-        side = int(max(420, em_px * 10))
-        return typeset.two_level_print_sheet(self._rng, side, side, em_px, self._held_out), em_px
+        return self._square_sheet(14, 32, typeset.two_level_print_sheet)
 
     def _new_bracket(self):
-        em_px = log_uniform(self._rng, 14, 40)
-        side = int(max(420, em_px * 10))
-        sheet, rooms = typeset.bracket_sheet(self._rng, side, side, em_px, self._held_out)
+        (sheet, rooms), em_px = self._square_sheet(14, 40, typeset.bracket_sheet)
         return sheet, em_px, rooms
 
     def _new_head(self):
