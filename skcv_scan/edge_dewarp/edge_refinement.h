@@ -21,10 +21,11 @@ void extend_edge_to_spine(EdgePoints& edge, NormPolyCurve curve, NormPolyCurve s
 /// edge is empty; a right-page edge stops at the x nine tenths into the left-page edge, or at 0.
 [[nodiscard]] int spine_extension_limit(const EdgePoints& other_page_edge, bool toward_right, int last_column);
 
-/// Moves each column of the edge, followed from the spine outward, onto the strongest brightness step within two rows
-/// that lies inside the grown `edge_map`, then smooths it with a polynomial of degree 8. `gradient` is the vertical
-/// Sobel derivative (`CV_32F`) of the `width` x `height` working image; `edge_map` is enlarged to it in place. An edge
-/// that spans no whole column, or that does not fit, comes out empty.
+/// Moves each column of the edge, followed from the spine outward, onto the lowest row within two of where the column
+/// visited before it ended (its own row for the first) whose brightness step inside the grown `edge_map` scores over
+/// 80; a column without such a row keeps its own. Then smooths it with a polynomial of degree 8. `gradient` is the
+/// vertical Sobel derivative (`CV_32F`) of the `width` x `height` working image; `edge_map` is enlarged to it in place.
+/// An edge that spans no whole column, or that does not fit, comes out empty.
 void refine_edge_by_gradient(const cv::Mat& gradient, cv::Mat& edge_map, int width, int height, EdgePoints& edge,
                              bool is_top, bool is_left_page);
 
@@ -49,8 +50,8 @@ struct ControlPointBudgets {
                                                                const std::array<std::size_t, 4>& counts);
 
 /// Sorts the edge and appends a few of its points through which a natural spline follows it within 0.1 px (mean
-/// square), at most `budget` of them but never fewer than three. Returns 1, appending nothing, for an edge of fewer
-/// than two points.
+/// square), at most `budget` of them and, where the edge spans three columns or more, at least three. Returns 1,
+/// appending nothing, for an edge of fewer than two points.
 [[nodiscard]] int pick_control_points(EdgePoints& edge, EdgePoints& control_points, int budget);
 
 } // namespace skcv
