@@ -215,7 +215,8 @@ void dewarp_by_laser_info(cv::Mat& image, cv::Mat& laser, cv::Mat& out, _DewarpP
 {
     run_entry_point({"dewarp_by_laser_info mat interface", kGuidesFileTag, 575}, [&] {
         require_calibration("dewarp_by_laser_info", 484);
-        check_image_data(image, "dewarp_by_laser_info", 484);
+        // As in the automatic form: a grey still would otherwise fail deep in the finger search, saying nothing of it.
+        check_image(image, "dewarp_by_laser_info", 484);
         guides.leftPageLaserCurvePtss = edited_curves(guides.leftPageLaserControlPtss);
         guides.rightPageLaserCurvePtss = edited_curves(guides.rightPageLaserControlPtss);
 

@@ -206,6 +206,11 @@ TEST_F(Flattening, BadPicturesAndCalibrationsAreRefusedAndTheNextCallWorks)
         shot.laser = frame;
         EXPECT_EQ(failureCode([&] { flatten(shot); }), code);
     }
+    // A grey still is refused by the form with edited lines as by the automatic one, before any step trips over it.
+    Shot grey = small;
+    cv::cvtColor(small.still, grey.still, cv::COLOR_BGR2GRAY);
+    EXPECT_EQ(failureCode([&] { flatten(grey); }), cv::Error::BadDepth);
+    EXPECT_EQ(failureCode([&] { flatten(grey, guidesOf(small)); }), cv::Error::BadDepth);
 
     writeBytes(folder.file("cut"), std::span<const unsigned char>(sim::laserCalibration()).first(100));
     EXPECT_EQ(failureCode([&] { load_laser_config(folder.file("cut").c_str(), 4608, 3456); }), kLaserConfigInvalid);
