@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <climits>
+#include <cmath>
 #include <future>
 
 namespace skcv {
@@ -128,6 +129,14 @@ std::optional<cv::RotatedRect> rect_around_segments(const Segments& segments, co
     return min_area_rect_of_points(ends);
 }
 
+/// A rectangle turned by 90 degrees is the same rectangle with its sides named the other way round, so one just off
+/// upright on either side is as near to an upright one as it is turned.
+float rect_angle_difference(const cv::RotatedRect& a, const cv::RotatedRect& b)
+{
+    const float turn = std::fmod(std::abs(a.angle - b.angle), 90.0f);
+    return std::min(turn, 90 - turn);
+}
+
 /// A page seen at a slant is no rectangle, so a side follows the page's real edge where that lies close by.
 cv::Vec4f snapped_side(const cv::Vec4f& side, const Segments& segments)
 {
@@ -150,7 +159,7 @@ FourSides find_sides(const cv::Mat& grey, int min_contour_area, bool prefer_segm
     if (!by_segments)
         return sides_of(by_contours);
 
-    const bool aligned = std::abs(by_segments->angle - by_contours.angle) < kMaxRectAngleDifference;
+    const bool aligned = rect_angle_difference(*by_segments, by_contours) < kMaxRectAngleDifference;
     const bool preferred = prefer_segments || by_segments->size.area() > by_contours.size.area();
     FourSides sides = sides_of(aligned && preferred ? *by_segments : by_contours);
     for (cv::Vec4f& side : sides)

@@ -176,9 +176,12 @@ TEST(PageCut, TheEstimatesOfThePageKeepToTheirThresholds)
         // A bar beside the sheet widens the page when its sides make segments of more than 50 pixels.
         {"a bar of 46", sheet_and_bar(46), 399},
         {"a bar of 60", sheet_and_bar(60), 199},
-        // The larger rectangle of the segments is taken while it is turned less than 3 degrees from the contours'.
+        // The larger rectangle of the segments is taken while it is turned less than 3 degrees from the contours',
+        // either way: a rectangle a little off upright is as near to an upright one as it is turned.
         {"a pad turned by 2.5", sheet_on_pad(-2.5f), 186},
         {"a pad turned by 3.5", sheet_on_pad(-3.5f), 559},
+        {"a pad turned back by 2.5", sheet_on_pad(2.5f), 234},
+        {"a pad turned back by 3.5", sheet_on_pad(3.5f), 559},
     };
     for (const Case& c : cases) {
         cv::Mat picture(1440, 1920, CV_8UC3, kMat);
