@@ -100,21 +100,55 @@ std::optional<cv::RotatedRect> min_area_rect_of_points(const Points& points)
     return points.empty() ? std::nullopt : std::optional(cv::minAreaRect(points));
 }
 
-std::optional<cv::RotatedRect> rect_around_edges(const cv::Mat& edges, int min_box_area)
+/// The contours whose boxes are over `min_box_area` and not near the border.
+std::vector<Points> counted_contours(const cv::Mat& edges, int min_box_area)
 {
-    Points points;
-    for (const Points& contour : outer_contours(edges)) {
+    std::vector<Points> counted;
+    for (Points& contour : outer_contours(edges)) {
         const cv::Rect box = cv::boundingRect(contour);
         if (box.area() > min_box_area && !rect_near_border(box, edges))
-            points.insert(points.end(), contour.begin(), contour.end());
+            counted.push_back(std::move(contour));
     }
+    return counted;
+}
+
+std::optional<cv::RotatedRect> rect_around_contours(const std::vector<Points>& contours)
+{
+    Points points;
+    for (const Points& contour : contours)
+        points.insert(points.end(), contour.begin(), contour.end());
     return min_area_rect_of_points(points);
 }
 
-cv::RotatedRect contour_page_rect(const cv::Mat& grey, int min_area)
+std::optional<cv::RotatedRect> rect_around_edges(const cv::Mat& edges, int min_box_area)
+{
+    return rect_around_contours(counted_contours(edges, min_box_area));
+}
+
+/// The contours whose boxes reach into `page`. A crumb or a knot in the desk is a contour of its own, well apart from
+/// the page, and would pull the rectangle around all of them out to itself. Where none reaches in, `page` says
+/// nothing of them, and all are kept.
+std::vector<Points> contours_reaching(std::vector<Points> contours, const cv::RotatedRect& page)
+{
+    const auto apart = [&page](const Points& contour) {
+        const cv::Rect2f box = cv::boundingRect(contour);
+        std::vector<cv::Point2f> overlap;
+        return cv::rotatedRectangleIntersection({(box.tl() + box.br()) / 2, box.size(), 0}, page, overlap) ==
+               cv::INTERSECT_NONE;
+    };
+    if (!std::ranges::all_of(contours, apart))
+        std::erase_if(contours, apart);
+    return contours;
+}
+
+/// The page as its strong edges show it, leaving out those that lie apart from the page of the long segments.
+cv::RotatedRect contour_page_rect(const cv::Mat& grey, std::vector<Points> contours,
+                                  const std::optional<cv::RotatedRect>& by_segments)
 {
     const cv::RotatedRect whole(cv::Point(grey.cols / 2, grey.rows / 2), grey.size(), 0);
-    return rect_around_edges(gradient_of(grey) > kEdgeGradient, min_area).value_or(whole);
+    if (by_segments)
+        contours = contours_reaching(std::move(contours), *by_segments);
+    return rect_around_contours(contours).value_or(whole);
 }
 
 std::optional<cv::RotatedRect> rect_around_segments(const Segments& segments, const cv::Mat& grey)
@@ -151,11 +185,11 @@ cv::Vec4f snapped_side(const cv::Vec4f& side, const Segments& segments)
 FourSides find_sides(const cv::Mat& grey, int min_contour_area, bool prefer_segments)
 {
     // The two searches only read the grey copy, so they run side by side.
-    std::future<cv::RotatedRect> contours =
-        std::async(std::launch::async, [&] { return contour_page_rect(grey, min_contour_area); });
+    std::future<std::vector<Points>> contours = std::async(
+        std::launch::async, [&] { return counted_contours(gradient_of(grey) > kEdgeGradient, min_contour_area); });
     const Segments segments = detect_lines_by_length(grey, kMinSegmentPx, kMaxSegmentPx);
-    const cv::RotatedRect by_contours = contours.get();
     const std::optional<cv::RotatedRect> by_segments = rect_around_segments(segments, grey);
+    const cv::RotatedRect by_contours = contour_page_rect(grey, contours.get(), by_segments);
     if (!by_segments)
         return sides_of(by_contours);
 

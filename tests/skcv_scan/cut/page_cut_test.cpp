@@ -13,6 +13,7 @@
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
 
 #include <functional>
 
@@ -52,6 +53,73 @@ cv::Mat mat_with_sheets(cv::Size size, const std::vector<cv::Rect>& sheets)
     return picture;
 }
 
+enum class Desk { Plain, Wood, Cluttered };
+
+struct DeskPhoto {
+    cv::Mat picture;
+    std::vector<cv::Point2f> corners; ///< The sheet's, clockwise from the top-left.
+};
+
+/// A sheet with lines of print, turned by `degrees` and seen a little from below (its top edge 28 pixels shorter), on
+/// a desk with crumbs about 16 x 12 pixels, under light that falls off across the picture, through JPEG. 1920 x 1440.
+DeskPhoto sheet_on_desk(Desk desk, const cv::Scalar& paper, double degrees, unsigned seed)
+{
+    const cv::Size size(1920, 1440);
+    cv::RNG rng(seed);
+    cv::Mat picture(size, CV_32FC3);
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            // Grain: bands some 20 pixels apart that wander slowly, too soft to be edges.
+            const double grain = std::sin(2 * CV_PI * (y + 30 * std::sin(x / 230.0 + seed)) / 21);
+            picture.at<cv::Vec3f>(y, x) =
+                desk == Desk::Wood ? cv::Vec3f(30, 52, 84) * float(1 + 0.16 * grain) : cv::Vec3f(38, 40, 44);
+        }
+
+    cv::Mat sheet(1120, 860, CV_32FC3, paper);
+    for (int row = 90; row < 1040; row += 34)
+        sheet(cv::Rect(80, row, rng.uniform(300, 700), 9)) = cv::Scalar::all(60);
+    const cv::Point2f flat[4] = {{0, 0}, {860, 0}, {860, 1120}, {0, 1120}};
+    const cv::Point2f seen[4] = {{14, 0}, {846, 0}, {860, 1120}, {0, 1120}};
+    DeskPhoto photo;
+    for (const cv::Point2f& corner : seen) {
+        const cv::Point2f centred(corner.x - 430, corner.y - 560);
+        const auto cosine = static_cast<float>(std::cos(degrees * CV_PI / 180));
+        const auto sine = static_cast<float>(std::sin(degrees * CV_PI / 180));
+        photo.corners.emplace_back(960 + centred.x * cosine - centred.y * sine,
+                                   720 + centred.x * sine + centred.y * cosine);
+    }
+    const cv::Mat to_desk = cv::getPerspectiveTransform(flat, photo.corners.data());
+    cv::Mat on_desk;
+    cv::Mat cover;
+    cv::warpPerspective(sheet, on_desk, to_desk, size);
+    cv::warpPerspective(cv::Mat(sheet.size(), CV_32FC3, cv::Scalar::all(1)), cover, to_desk, size);
+    picture = picture.mul(cv::Scalar::all(1) - cover) + on_desk;
+
+    const int crumbs = desk == Desk::Cluttered ? 14 : 3;
+    const cv::Rect sheet_box = cv::boundingRect(photo.corners) + cv::Size(80, 80) - cv::Point(40, 40);
+    for (int placed = 0; placed < crumbs;) {
+        const cv::Point centre(rng.uniform(60, size.width - 60), rng.uniform(60, size.height - 60));
+        if (sheet_box.contains(centre))
+            continue;
+        cv::ellipse(picture, centre, {rng.uniform(6, 10), rng.uniform(4, 7)}, rng.uniform(0, 180), 0, 360,
+                    cv::Scalar::all(rng.uniform(110, 150)), cv::FILLED, cv::LINE_AA);
+        ++placed;
+    }
+
+    cv::Mat light(size, CV_32FC3);
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x)
+            light.at<cv::Vec3f>(y, x) =
+                cv::Vec3f::all(float(1.05 - 0.3 * (x + 0.5 * y) / (size.width + 0.5 * size.height)));
+    picture = picture.mul(light);
+    cv::Mat noise(size, CV_32FC3);
+    rng.fill(noise, cv::RNG::NORMAL, 0, 3);
+    picture += noise;
+    picture.convertTo(picture, CV_8UC3);
+    photo.picture = cv::imdecode(sim::encodeJpeg(picture, 80), cv::IMREAD_COLOR);
+    return photo;
+}
+
 TEST(PageCut, ATiltedSheetIsFoundAndCutUprightWithoutMat)
 {
     for (const double tilt : {0.0, 7.0, -7.0, 30.0}) {
@@ -80,6 +148,31 @@ TEST(PageCut, AUniformPictureIsOneWholePage)
         page_keypoints_detect(picture, params);
         ASSERT_EQ(params.pages.size(), 1u);
         EXPECT_LT(worst_corner_error(params.pages[0], PageCorners::of_rect({0, 0, 800, 600}).clockwise()), 1.5);
+    }
+}
+
+TEST(PageCut, CrumbsOnTheDeskAreNoPartOfThePage)
+{
+    // Each crumb's edge is a contour of its own, well apart from the sheet and from its straight edges.
+    const cv::Scalar white(235, 238, 240);
+    const cv::Scalar cream(188, 222, 238);
+    struct Case {
+        Desk desk;
+        cv::Scalar paper;
+        double degrees;
+    };
+    const Case cases[] = {{Desk::Plain, white, 2}, {Desk::Plain, cream, -1},    {Desk::Wood, cream, -3},
+                          {Desk::Wood, white, 0},  {Desk::Cluttered, white, 6}, {Desk::Cluttered, cream, -8}};
+    unsigned seed = 1;
+    for (const Case& c : cases) {
+        const DeskPhoto photo = sheet_on_desk(c.desk, c.paper, c.degrees, seed++);
+        for (const bool refine : {false, true}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(c.desk) << " desk, " << c.paper << ", " << c.degrees
+                                            << " degrees, refined " << refine);
+            std::vector<cv::Point2f> corners;
+            ASSERT_EQ(ov_detect_single_page_keypoints(photo.picture, corners, kMinContourArea, refine, 0), 0);
+            EXPECT_LT(worst_corner_error(PageCorners::from_clockwise(corners), photo.corners), 8);
+        }
     }
 }
 
@@ -169,6 +262,12 @@ TEST(PageCut, TheEstimatesOfThePageKeepToTheirThresholds)
             picture(cv::Rect(560, 420, 800, 600)) = kPaper;
         };
     };
+    // A faint sheet, which makes segments but no contour, and two specks below it, which make contours only.
+    const auto faint_sheet_and_specks = [](cv::Mat& picture) {
+        picture(cv::Rect(400, 300, 1100, 800)) = kMat + cv::Scalar::all(22);
+        for (const int x : {100, 200})
+            picture(cv::Rect(x, 1250, 40, 30)) = kPaper;
+    };
     const Case cases[] = {
         // A step of 30 grey levels has a gradient of 60, which is not yet an edge: the page is the whole picture.
         {"a step of 30", sheet_of(30), 0},
@@ -182,6 +281,8 @@ TEST(PageCut, TheEstimatesOfThePageKeepToTheirThresholds)
         {"a pad turned by 3.5", sheet_on_pad(-3.5f), 559},
         {"a pad turned back by 2.5", sheet_on_pad(2.5f), 234},
         {"a pad turned back by 3.5", sheet_on_pad(3.5f), 559},
+        // Edges that all lie apart from the segments' rectangle still count, else the page were the whole picture.
+        {"a faint sheet and specks", faint_sheet_and_specks, 399},
     };
     for (const Case& c : cases) {
         cv::Mat picture(1440, 1920, CV_8UC3, kMat);
