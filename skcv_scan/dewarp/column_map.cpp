@@ -33,7 +33,8 @@ std::vector<float> arc_lengths(const HeightProfile& profile, int centre)
         arc[k + 1] = arc[k] + step(k, z[k + 1]);
     for (int k = centre + kBand - 1; k > centre; --k)
         arc[k] = arc[k + 1] + step(k, z[k]);
-    for (int k = centre + kBand; k < std::ssize(z); ++k)
+    // The right page is measured from the band's right edge as the band's right half is, so the two meet there.
+    for (int k = centre + kBand + 1; k < std::ssize(z); ++k)
         arc[k] = arc[k - 1] + step(k - 1, z[k]);
     return arc;
 }
@@ -111,7 +112,7 @@ private:
         ArcWalk walk(arc_, pages_.centre + kBand + 1, pages_.right, 1);
         float nearest = INFINITY;
         for (int k = static_cast<int>(band_end_); k < std::ssize(sources_); ++k) {
-            place(k, walk.column_at(k - band_end_ - 1), 2);
+            place(k, walk.column_at(k - band_end_), 2);
             const float miss = std::abs(sources_[k] - pages_.right);
             if (miss <= kEndTolerance && miss < nearest) {
                 nearest = miss;

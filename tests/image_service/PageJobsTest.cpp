@@ -319,10 +319,11 @@ double largestLocalDifference(const cv::Mat1b& a, const cv::Mat1b& b)
 
 TEST_F(Spreads, AHeldBookComesOutAsItDidBeforeItsStepsRanSideBySide)
 {
-    // The references are the pages of this job as the service gave them while it took each step after the other.
+    // The references are the pages of this job as the service gave them while it took each step after the other. The
+    // right one was taken again when the right page stopped showing the paper beside the gutter twice.
     const PageParamModel job = spreadJob(*sim::sceneNamed("cots"), sim::kStillSize);
     ask(kPageProcessDispatch, job);
-    EXPECT_EQ(load(job.pageProcessOut).size(), cv::Size(3390, 2267));
+    EXPECT_EQ(load(job.pageProcessOut).size(), cv::Size(3378, 2267));
     const struct {
         QString page;
         QString flat;
@@ -330,7 +331,7 @@ TEST_F(Spreads, AHeldBookComesOutAsItDidBeforeItsStepsRanSideBySide)
         const char* reference;
     } pages[] = {
         {job.colorModeOut1, job.pageProcessOut1, {1683, 2267}, "held_book_left.jpg"},
-        {job.colorModeOut2, job.pageProcessOut2, {1707, 2267}, "held_book_right.jpg"},
+        {job.colorModeOut2, job.pageProcessOut2, {1695, 2267}, "held_book_right.jpg"},
     };
     for (const auto& [page, flat, size, reference] : pages) {
         const cv::Mat coloured = load(page);

@@ -117,8 +117,7 @@ TEST_F(Flattening, AFlatSheetIsSplitInItsMiddleAndLosesOnlyGutterAndTrim)
     const cv::Mat flat = flatten(shot);
     const auto corners = sim::sceneTruth(scene).corners.front();
     const cv::Point2d sheetPx = corners[2] - corners[0];
-    // Unrolling shows three work columns right of the gutter twice.
-    EXPECT_NEAR(flat.cols, sheetPx.x * 1.05 - 30 - 16 + 9, 6);
+    EXPECT_NEAR(flat.cols, sheetPx.x * 1.05 - 30 - 16, 6);
     EXPECT_NEAR(flat.rows, sheetPx.y - 16, 3);
     EXPECT_NEAR(params.split_column, flat.cols / 2.0, 20);
     EXPECT_GT(measureFlatness(flat, params.split_column).darkestBorder, 150);

@@ -171,6 +171,25 @@ TEST(ColumnMap, AFlatProfileIsOnlyStretchedAndNoCentreReadsOutsideIt)
         EXPECT_THROW(std::ignore = unroll_columns(flat, {0, centre, 1535}), SKCV_Exception);
 }
 
+TEST(ColumnMap, TheFlatSpreadShowsEachColumnOfThePaperOnceAndInOrder)
+{
+    // A flat sheet, and a book whose gutter dips 25 units below its pages.
+    const std::vector<float> flat(1536, 5.f);
+    const std::vector<float> book = [] {
+        std::vector<float> heights(1536);
+        for (int x = 0; x < 1536; ++x)
+            heights[x] = 40 - 25 * std::exp(-std::abs(x - 768) / 60.f);
+        return heights;
+    }();
+    for (const std::vector<float>* heights : {&flat, &book}) {
+        const UnrolledColumns unrolled =
+            unroll_columns({*heights, *std::ranges::max_element(*heights), 351.5f, 0.5f}, {0, 768, 1535});
+        const std::vector<float>& sources = unrolled.sources;
+        for (std::size_t k = 1; k < sources.size(); ++k)
+            ASSERT_GT(sources[k], sources[k - 1]) << "flat column " << k << " of " << sources.size();
+    }
+}
+
 TEST(ColumnMap, AVersionOneCalibrationSpacesColumnsNineTwentiethsOfAUnitOfHeight)
 {
     // Every line of the table rises by 0.2 a grid column, so the page rises by 0.15 a work column; pictures of the
