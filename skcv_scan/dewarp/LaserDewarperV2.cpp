@@ -352,7 +352,7 @@ void LaserDewarperV2::cut_out_gutter(cv::Mat& spread)
 {
     const int left_end = static_cast<int>(m_center_x - kHalfGutterCutPx);
     const int right_start = static_cast<int>(m_center_x + kHalfGutterCutPx);
-    require_usable_lines(left_end > 0 && right_start < spread.cols, "the centre line lies beside the pages", "run",
+    require_usable_lines(left_end >= 0 && right_start <= spread.cols, "the centre line lies beside the pages", "run",
                          __LINE__);
     // The remap made the spread's pixels, and nothing else holds them yet.
     cut_out_columns(spread, cv::Range(left_end, right_start));

@@ -223,6 +223,29 @@ TEST(ColumnMap, AVersionOneCalibrationSpacesColumnsNineTwentiethsOfAUnitOfHeight
     EXPECT_EQ(static_cast<std::size_t>(flat.cols), width_at(0.45f));
 }
 
+TEST(LaserDewarper, AGutterAtEitherEndOfTheSpreadLeavesThePageBesideIt)
+{
+    // Without unrolling and crop the gutter stays in its column, and the 30 columns cut out around it may reach the
+    // spread's first or last column.
+    const skrim::test::ScopedSwitch rowsOnly("_dewarp_with_x_direction_correct_b_", false);
+    const skrim::test::ScopedSwitch uncropped("_laser_dewarp_do_post_process", false);
+    const CalibrateParam level_desk;
+    const cv::Size work(1536, 1152);
+    LaserDewarperV2 dewarper(level_desk, work, work);
+    cv::Mat still(work, CV_8UC3);
+    cv::randu(still, 0, 256);
+    const std::vector<CurvePoints> curves{level(300).m_line, level(576).m_line, level(852).m_line};
+    for (const auto& [gutter, kept] : {std::pair{15, cv::Range(30, 1536)}, std::pair{1521, cv::Range(0, 1506)}}) {
+        std::vector<cv::Vec4f> lines{{}, {float(gutter), 0, float(gutter), 1151}, {}};
+        cv::Mat laser;
+        cv::Mat spread;
+        dewarper.run(still, laser, spread, curves, lines);
+        ASSERT_EQ(spread.size(), cv::Size(1506, 1152)) << gutter;
+        EXPECT_EQ(cv::norm(spread, still.colRange(kept), cv::NORM_INF), 0) << gutter;
+        EXPECT_EQ(lines[1][0], float(gutter - 15)) << gutter;
+    }
+}
+
 TEST(PageCrop, MarginsStopAtTheImageBorder)
 {
     EXPECT_EQ(widened_crop({100, 900, 50, 700}, {10, 20}, {1000, 800}), cv::Rect(90, 30, 820, 690));
