@@ -172,6 +172,8 @@ int FingerRemoveRawSkin::process(const cv::Mat& image, cv::Mat& mask)
             continue;
         cv::Mat skin;
         skin_color_mask(small(area), skin);
+        // Joined, not written over: the second hand's box would otherwise wipe the first hand's fingers wherever
+        // the two boxes overlap, and leave them on the page.
         if (const cv::Mat found = hand_mask(foreground(area) & skin); !found.empty())
             small_mask(area) |= found;
     }
