@@ -197,7 +197,8 @@ def measure(count, seed, models, varied):
     extra = 0
     for (_, boxes), answer in zip(pages, answers):
         values = [int(v) for v in answer.split()]
-        icons = [tuple(values[i:i + 4]) for i in range(0, len(values), 4)]
+        # A face without a portrait answers the empty box, which boxes nothing.
+        icons = [tuple(values[i:i + 4]) for i in range(0, len(values), 4) if values[i + 2] > 0 and values[i + 3] > 0]
         for box in boxes:
             x, y, w, h = box
             holds_centre = any(ix <= x + w / 2 < ix + iw and iy <= y + h / 2 < iy + ih for ix, iy, iw, ih in icons)

@@ -23,8 +23,11 @@ void ResumeIconColorFilter::run(cv::Mat& src, cv::Mat& dst, ParamMap&)
         if (cfg::read_param("_model_always_reload_", false))
             release_model(kPersonIconModelKey);
 
-        for (const cv::Rect& icon : icons)
-            src(icon).copyTo(page(icon));
+        for (const cv::Rect& icon : icons) {
+            // A face without a portrait has the empty box, which keeps nothing (and which `copyTo` refuses).
+            if (!icon.empty())
+                src(icon).copyTo(page(icon));
+        }
         dst = page;
     });
 }

@@ -282,8 +282,8 @@ int detect_person_icons(const cv::Mat& page, cv::dnn::Net& net, std::vector<cv::
         }
         const cv::Point face_centre = (face.tl() + face.br()) / 2;
         const cv::Mat answer = out.reshape(1, static_cast<int>(out.total() / 7));
-        if (const cv::Rect icon = portrait_box(answer, window, page.size(), face_centre); !icon.empty())
-            icons.push_back(icon);
+        // A face whose window shows no portrait keeps its place with the empty box: one box for each face.
+        icons.push_back(portrait_box(answer, window, page.size(), face_centre));
     }
     return 0;
 }

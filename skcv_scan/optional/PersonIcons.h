@@ -32,8 +32,9 @@ int detect_faces(const cv::Mat& page, std::vector<cv::Rect>& faces, float thresh
 [[nodiscard]] int face_confidence(double margin, double margin_for_80);
 
 /// Appends the box of the portrait photograph around each face of an 8-bit BGR page, as the portrait-box network
-/// `net` sees it in a window of at most 800 x 800 pixels around the face. Boxes lie inside the page; a face whose
-/// window shows no portrait adds none. The network runs only when there is a face. Returns 0. A network that does not
+/// `net` sees it in a window of at most 800 x 800 pixels around the face, one box for each face in the order of
+/// `detect_faces`. Boxes lie inside the page; a face whose window shows no portrait adds the empty box (0, 0, 0, 0).
+/// The network runs only when there is a face. Returns 0. A network that does not
 /// run, or answers no rows of boxes, throws naming the file of the registered one, which is released to be read again.
 int detect_person_icons(const cv::Mat& page, cv::dnn::Net& net, std::vector<cv::Rect>& icons);
 

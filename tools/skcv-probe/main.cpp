@@ -54,7 +54,8 @@ Answers each line of the input with one line:
   straighten-network IMAGE RESULT
                             the same by the straightening network, which always turns the page, by at most 5
                             degrees either way in tenths
-  icons IMAGE               the portrait boxes, each as x y width height
+  icons IMAGE               the portrait boxes, each as x y width height, one for each face: 0 0 0 0 for a face
+                            without a portrait
   idcard IMAGE RESULT       writes the person of a portrait on white with a transparent background
   flatten IMAGE LASER CALIBRATION RESULT
                             writes the spread flattened by its laser frame; answers the column where the right

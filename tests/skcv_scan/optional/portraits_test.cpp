@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
+#include <array>
 #include <cstdint>
 #include <thread>
 
@@ -35,12 +36,19 @@ TEST(Faces, AFaceOnAPageIsFoundAndTextAloneHasNone)
     EXPECT_TRUE(faces.empty());
 }
 
-TEST(Faces, CallsAtOnceFindWhatOneFindsAlone)
+/// A plain 1200 x 1600 page with one portrait, whose face the cascades find.
+cv::Mat page_with_a_portrait()
 {
-    // The service's connections share the one cascade.
     cv::Mat page(1600, 1200, CV_8UC3, cv::Scalar::all(235));
     const cv::Rect photo_box(300, 400, 560, 728);
     drawn_portrait(photo_box.width, {200, 190, 180}).copyTo(page(photo_box));
+    return page;
+}
+
+TEST(Faces, CallsAtOnceFindWhatOneFindsAlone)
+{
+    // The service's connections share the one cascade.
+    const cv::Mat page = page_with_a_portrait();
     std::vector<cv::Rect> alone;
     ASSERT_EQ(detect_faces(page, alone, 80), 0);
     ASSERT_EQ(alone.size(), 1U);
@@ -133,6 +141,48 @@ TEST(PortraitBox, IsCutToThePageAndTheInvertedWeakAndOffPageOnesCountForNone)
     };
     for (const Case& c : cases)
         EXPECT_EQ(box_of(c.rows), c.box) << c.what;
+}
+
+/// A portrait-box network that answers `row` for every window: the window's mean, then a 1 x 1 convolution whose
+/// weights are 0 and whose bias is the row.
+cv::dnn::Net network_answering(const std::array<float, 7>& row)
+{
+    cv::dnn::Net net;
+    cv::dnn::LayerParams mean;
+    mean.set("pool", "ave");
+    mean.set("global_pooling", true);
+    net.addLayerToPrev("mean", "Pooling", mean);
+    cv::dnn::LayerParams answer;
+    answer.set("kernel_size", 1);
+    answer.set("num_output", static_cast<int>(row.size()));
+    answer.set("bias_term", true);
+    const int weights_shape[] = {static_cast<int>(row.size()), 3, 1, 1};
+    const cv::Mat bias = cv::Mat1f(1, static_cast<int>(row.size()), const_cast<float*>(row.data())).clone();
+    answer.blobs = {cv::Mat(4, weights_shape, CV_32F, cv::Scalar(0)), bias};
+    net.addLayerToPrev("answer", "Convolution", answer);
+    return net;
+}
+
+TEST(PersonIcons, EachFaceAddsOneBoxEmptyWhenItsWindowShowsNoPortrait)
+{
+    cv::dnn::Net unsure = network_answering({0, 1, 0.4f, 0.25f, 0.25f, 0.75f, 0.75f});
+    cv::dnn::Net sure = network_answering({0, 1, 0.9f, 0.25f, 0.25f, 0.75f, 0.75f});
+    const cv::Mat page = page_with_a_portrait();
+    std::vector<cv::Rect> faces;
+    ASSERT_EQ(detect_faces(page, faces, 80), 0);
+    ASSERT_EQ(faces.size(), 1U);
+    const cv::Range columns = person_icon_window(page.cols, faces[0].x, faces[0].width);
+    const cv::Range rows = person_icon_window(page.rows, faces[0].y, faces[0].height);
+
+    // The list is appended to, and keeps one entry per face, so that a box can be told to which face it belongs.
+    const cv::Rect earlier(1, 2, 3, 4);
+    std::vector<cv::Rect> icons{earlier};
+    ASSERT_EQ(detect_person_icons(page, unsure, icons), 0);
+    EXPECT_EQ(icons, (std::vector<cv::Rect>{earlier, cv::Rect()}));
+
+    icons.clear();
+    ASSERT_EQ(detect_person_icons(page, sure, icons), 0);
+    EXPECT_EQ(icons, (std::vector<cv::Rect>{{columns.start + 200, rows.start + 200, 400, 400}}));
 }
 
 TEST(IdentityPhoto, ThePersonStaysAndTheWhiteAroundBecomesTransparent)
