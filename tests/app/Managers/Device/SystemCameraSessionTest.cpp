@@ -472,15 +472,27 @@ TEST_F(SystemCameraSession, AStreamThatTheDriverGivesUpWhileTheCameraStaysIsStar
 TEST_F(SystemCameraSession, AStreamStartedAgainThatHasRunAWhileIsStartedAgainAtItsNextBreak)
 {
     QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
-    session->openDeviceWithOpenGLView(&view, true);
-    ASSERT_TRUE(framesArrive());
-    sim->run("clear-log");
-    sim->run("fault stream-error");
-    ASSERT_TRUE(waitUntil([this] { return streamStarts() == 1; }, 20s));
-    // Ten seconds of frames, of which every second one is drawn; a checked build on a busy machine gets a few a
-    // second.
-    const int before = view.frames;
-    ASSERT_TRUE(waitUntil([&] { return view.frames >= before + 80; }, 300s));
+    // The simulated camera's frames are made by programs of this machine, so a machine that holds them all up for the
+    // seconds after which a camera counts as stalled stalls the camera itself: the stream started again is then
+    // rightly given up, and the screen told. That tells nothing of the rule, which is then tried on a new stream.
+    const auto stalls = [] { return appLog().count("the camera has sent no frame for seconds"); };
+    for (int attempt = 1;; ++attempt) {
+        session->openDeviceWithOpenGLView(&view, true);
+        ASSERT_TRUE(framesArrive());
+        sim->run("clear-log");
+        sim->run("fault stream-error");
+        ASSERT_TRUE(waitUntil([this] { return streamStarts() == 1; }, 20s));
+        // Ten seconds of frames, of which every second one is drawn; a checked build on a busy machine gets a few a
+        // second.
+        const int before = view.frames;
+        const qsizetype stallsBefore = stalls();
+        ASSERT_TRUE(waitUntil([&] { return view.frames >= before + 80 || !gaveUp.isEmpty(); }, 300s));
+        if (gaveUp.isEmpty())
+            break;
+        ASSERT_TRUE(stalls() > stallsBefore && attempt < 3) << "the stream started again was given up:\n"
+                                                            << appLog().right(3000).toStdString();
+        gaveUp.clear();
+    }
     sim->run("fault stream-error");
     ASSERT_TRUE(waitUntil([this] { return streamStarts() == 2; }, 20s));
     ASSERT_TRUE(framesArrive());
