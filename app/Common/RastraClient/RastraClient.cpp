@@ -1,9 +1,11 @@
 #include "app/Common/RastraClient/RastraClient.h"
 
+#include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/Notifications.h"
 #include "platform/Installation.h"
 #include "platform/Log.h"
 
+#include <cerrno>
 #include <malloc.h>
 
 namespace skrim {
@@ -193,6 +195,17 @@ void RastraClient::decodeBarWithRBG(const QByteArray& rgb, int width, int height
             emit Notifications::shared().decodeBar(*texts);
     };
     manager2_.service()->callAsync(rastra::kDecodeBarWithRBG, post, rgb, width, height);
+}
+
+Status serviceStopped()
+{
+    // The channel to the service was reset by its end; no file operation answers so.
+    return Status::failure(localized("图像处理服务意外退出。"), ECONNRESET);
+}
+
+bool isServiceStopped(const Status& status)
+{
+    return !status && status.errorNumber() == ECONNRESET;
 }
 
 } // namespace skrim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Common/RastraClient/ClientManager.h"
+#include "platform/Status.h"
 #include "protocol/RastraProtocol.h"
 
 namespace skrim {
@@ -80,5 +81,11 @@ private:
     ClientManager manager_;
     ClientManager manager2_;
 };
+
+/// The failure of a page whose call ended as the service died. The next call starts the service again, so the page
+/// may simply be tried again, which is what the user is to be told rather than to look at the file or the disk.
+Status serviceStopped();
+/// Whether the failure is `serviceStopped`.
+bool isServiceStopped(const Status& status);
 
 } // namespace skrim

@@ -25,13 +25,13 @@ public:
             beginBatchRecord(listener_.title, entries_);
     }
 
-    void count(const ImageModelPtr& entry, Outcome outcome)
+    void count(const ImageModelPtr& entry, Outcome outcome, const Status& status = {})
     {
         ++countedCount_;
         if (outcome != Outcome::LeftAlone) {
             ++doneCount_;
             if (outcome == Outcome::Failed)
-                failed_ << entry.get();
+                failed_.insert(entry.get(), status);
             if (context_ && listener_.rate)
                 listener_.rate(doneCount_);
         }
@@ -39,10 +39,14 @@ public:
             return;
         if (!listener_.title.isEmpty())
             endBatchRecord();
-        if (context_) {
-            entries_.removeIf([this](const ImageModelPtr& page) { return !failed_.contains(page.get()); });
-            listener_.done(entries_);
+        if (!context_)
+            return;
+        FailedPages failed;
+        for (const ImageModelPtr& page : std::as_const(entries_)) {
+            if (const auto found = failed_.constFind(page.get()); found != failed_.cend())
+                failed.append({page, *found});
         }
+        listener_.done(failed);
     }
 
     const BatchStop& stop() const { return listener_.stop; }
@@ -51,7 +55,7 @@ private:
     ImageModels entries_;
     const BatchListener listener_;
     const QPointer<QObject> context_;
-    QSet<const SKImageModel*> failed_;
+    QHash<const SKImageModel*, Status> failed_;
     qsizetype doneCount_ = 0;
     qsizetype countedCount_ = 0;
 };
@@ -82,7 +86,7 @@ void start(const ImageModelPtr& entry, const PageOperation& operation, const std
             keep(*entry);
             emit store.imageList().entryChanged(entry);
         }
-        tally->count(entry, status ? Outcome::Done : Outcome::Failed);
+        tally->count(entry, status ? Outcome::Done : Outcome::Failed, status);
     });
 }
 
@@ -103,7 +107,7 @@ void blankPageDetectionWithImageModels(const ImageModels& entries, const BatchLi
 {
     const auto blank = std::make_shared<ImageModels>();
     BatchListener reporting = listener;
-    reporting.done = [=, result = std::move(result)](const ImageModels& failed) {
+    reporting.done = [=, result = std::move(result)](const FailedPages& failed) {
         result(*blank);
         listener.done(failed);
     };
@@ -112,12 +116,15 @@ void blankPageDetectionWithImageModels(const ImageModels& entries, const BatchLi
     // The pages are counted with the store as the context, so that the batch runs to its end whoever listens.
     for (const ImageModelPtr& entry : entries) {
         store.appendToRastraQueue([=, &store, path = entry->filePath] {
-            const int answer =
-                readJpegHeader(path) ? RastraClient::serviceClient().dectBlankPage(path) : RastraClient::kNoReply;
+            const bool isReadable = readJpegHeader(path).has_value();
+            const int answer = isReadable ? RastraClient::serviceClient().dectBlankPage(path) : RastraClient::kNoReply;
             postToMainThread(&store, [=] {
                 if (answer == rastra::kBlankPage)
                     *blank << entry;
-                tally->count(entry, answer != RastraClient::kNoReply ? Outcome::Done : Outcome::Failed);
+                if (answer != RastraClient::kNoReply)
+                    tally->count(entry, Outcome::Done);
+                else
+                    tally->count(entry, Outcome::Failed, isReadable ? serviceStopped() : unreadablePage());
             });
         });
     }

@@ -32,6 +32,13 @@ private:
     std::shared_ptr<std::atomic_bool> isStopped_ = std::make_shared<std::atomic_bool>(false);
 };
 
+/// A page that a batch left as it was, and why.
+struct FailedPage {
+    ImageModelPtr page;
+    Status status;
+};
+using FailedPages = QList<FailedPage>;
+
 /// Nothing is heard once `context` is gone.
 struct BatchListener {
     QObject* context = nullptr;
@@ -40,7 +47,7 @@ struct BatchListener {
     std::function<void(qsizetype done)> rate;
     /// Once, also for an empty batch, with the pages that failed, in list order. Their files are as they were. After a
     /// stop it comes once the pages that were being changed are through.
-    std::function<void(const ImageModels& failed)> done;
+    std::function<void(const FailedPages& failed)> done;
     /// What the user calls the batch. While it runs it is on record, so that the start after a crash can say which of
     /// its pages it left as they were (`BatchRecord.h`).
     QString title;

@@ -166,7 +166,7 @@ Status processPage(const PageProcessor& processor, PageParamModel& request, std:
         }
         logWarning("the image service ended while it worked on %@", request.originalImage);
     }
-    return Status::failure(localized("图像处理服务意外退出。"));
+    return serviceStopped();
 }
 
 void loadLaserConfigInfo(SKImageModel& entry)

@@ -4,6 +4,7 @@
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
 #include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/RastraClient/RastraClient.h"
 #include "app/Scanner/Editor/Filters/PageFilters.h"
 #include "app/Scanner/PageSheet/PagePicture.h"
 #include "platform/Log.h"
@@ -15,12 +16,6 @@
 
 namespace skrim {
 namespace {
-
-QString warningAbout(const ImageModels& failed)
-{
-    return localizedCount("以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满：", failed.size()) +
-           u'\n' + listedForWarning(fileNamesOf(failed));
-}
 
 /// Outlives the sheets, so that closing one never waits for the image service.
 WorkQueue& previewWorker()
@@ -57,15 +52,15 @@ BatchListener BatchSheet::beginBatch(qsizetype stepCount, qsizetype pagesPerStep
                     setRunProgress(done / pagesPerStep);
                 },
             .done =
-                [=, this](const ImageModels& failed) {
+                [=, this](const FailedPages& failed) {
                     const bool isCutShort = stop.isStopped() && *through < pageCount;
                     const QString stopped = isCutShort
                                                 ? localizedCount("已停止：%n 页中已处理 %@ 页，其余页面保持原样。",
                                                                  pageCount, *through - failed.size())
                                                 : QString();
+                    const QString warning = warningAbout(failed, RunKind::Changes);
                     if (!failed.isEmpty())
-                        endRunWithWarning(stopped.isEmpty() ? warningAbout(failed)
-                                                            : warningAbout(failed) + "\n\n" + stopped);
+                        endRunWithWarning(stopped.isEmpty() ? warning : warning + "\n\n" + stopped);
                     else
                         endRun(stopped.isEmpty() ? completionText_ : stopped);
                 },
@@ -142,6 +137,28 @@ QStringList fileNamesOf(const ImageModels& entries)
     for (const ImageModelPtr& entry : entries)
         names << entry->fileName;
     return names;
+}
+
+QString warningAbout(const FailedPages& failed, RunKind kind)
+{
+    ImageModels stoppedOn, others;
+    for (const FailedPage& failure : failed)
+        (isServiceStopped(failure.status) ? stoppedOn : others) << failure.page;
+    const bool changes = kind == RunKind::Changes;
+    const std::pair<const ImageModels&, const char*> causes[] = {
+        {stoppedOn, changes ? "图像处理服务意外退出。以下页面（共 %n 页）未能处理，保持原样。"
+                              "服务会自动重新启动，请对这些页面再运行一次："
+                            : "图像处理服务意外退出。以下页面（共 %n 页）未能检查。"
+                              "服务会自动重新启动，请对这些页面再检查一次："},
+        {others, changes ? "以下页面（共 %n 页）未能处理，保持原样。请检查文件是否可读、磁盘是否已满："
+                         : "以下页面（共 %n 页）未能检查。请检查文件是否可读："},
+    };
+    QStringList paragraphs;
+    for (const auto& [pages, text] : causes) {
+        if (!pages.isEmpty())
+            paragraphs << localizedCount(text, pages.size()) + u'\n' + listedForWarning(fileNamesOf(pages));
+    }
+    return paragraphs.join("\n\n");
 }
 
 } // namespace skrim

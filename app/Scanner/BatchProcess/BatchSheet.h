@@ -64,4 +64,10 @@ QString sizeText(QSize size);
 QSize pixelSizeOf(const SKImageModel& entry);
 QStringList fileNamesOf(const ImageModels& entries);
 
+/// What a run did to each of its pages.
+enum class RunKind { Changes, Tests };
+/// Names the pages that a run left as they were, with what to do about each cause: those in hand when the image
+/// service died need only another run, as the service is started again by itself.
+QString warningAbout(const FailedPages& failed, RunKind kind);
+
 } // namespace skrim

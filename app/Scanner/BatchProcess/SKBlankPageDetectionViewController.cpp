@@ -57,7 +57,7 @@ void SKBlankPageDetectionViewController::open()
     PageSheet::open();
     blankPageDetectionWithImageModels(selectArray,
                                       {this, [this](qsizetype done) { setRunProgress(done); },
-                                       [this](const ImageModels& untested) { warnOfUntested(untested); }},
+                                       [this](const FailedPages& untested) { warnOfUntested(untested); }},
                                       [this](const ImageModels& blank) { showResult(blank); });
 }
 
@@ -73,13 +73,11 @@ void SKBlankPageDetectionViewController::showResult(const ImageModels& blank)
     updateSelectAllSate();
 }
 
-void SKBlankPageDetectionViewController::warnOfUntested(const ImageModels& untested)
+void SKBlankPageDetectionViewController::warnOfUntested(const FailedPages& untested)
 {
     if (untested.isEmpty() || !isVisible())
         return;
-    const QString message = localizedCount("以下页面（共 %n 页）未能检查。请检查文件是否可读：", untested.size());
-    SKBatchProcessWarningViewController::present(
-        this, {.message = message + u'\n' + listedForWarning(fileNamesOf(untested))});
+    SKBatchProcessWarningViewController::present(this, {.message = warningAbout(untested, RunKind::Tests)});
 }
 
 void SKBlankPageDetectionViewController::updateSelectAllSate()

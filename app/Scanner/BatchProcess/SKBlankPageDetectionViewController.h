@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Managers/FileManager/PageBatch.h"
 #include "app/Scanner/PageSheet/PageSheet.h"
 
 class QStackedWidget;
@@ -24,7 +25,7 @@ protected:
 
 private:
     void showResult(const ImageModels& blank);
-    void warnOfUntested(const ImageModels& untested);
+    void warnOfUntested(const FailedPages& untested);
     void updateSelectAllSate();
 
     QStackedWidget* states_;

@@ -30,6 +30,8 @@ PageOperation throughService(ServiceCall call)
     return {[call = std::move(call), output = std::make_shared<ScratchFile>()](SKImageModel& copy, PageSource& source) {
         source = {.file = output->path(), .fromPath = true};
         const int answer = call(RastraClient::serviceClient(), copy.filePath, output->path());
+        if (answer == RastraClient::kNoReply)
+            return serviceStopped();
         if (answer != rastra::kDone)
             return Status::failure(QString("the image service answered %1").arg(answer));
         source.isUnchanged = haveSameBytes(copy.filePath, output->path());

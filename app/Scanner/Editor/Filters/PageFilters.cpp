@@ -19,7 +19,7 @@ Status statusOfAnswer(int answer, const QString& input)
     if (answer == rastra::kDone)
         return {};
     if (answer == RastraClient::kNoReply)
-        return Status::failure(localized("图像处理服务意外退出。"));
+        return serviceStopped();
     return Status::failure(QFileInfo::exists(input) ? localized("图像处理失败。") : localized("无法读取图像。"));
 }
 

@@ -11,6 +11,7 @@
 #include "app/Scanner/BatchProcess/Operations/Watermark.h"
 #include "app/Scanner/BatchProcess/PictureChoice.h"
 #include "app/Scanner/PageSheet/PagePicture.h"
+#include "platform/Channel.h"
 #include "tests/app/Scanner/BatchProcess/BatchFixture.h"
 
 #include <QAbstractButton>
@@ -106,6 +107,32 @@ TEST(BlankPages, ExactlyTheBlankOnesAreOfferedAndTheTickedGoToTheTrash)
     EXPECT_EQ(filesIn(trash), (QStringList{"image2.jpg", "image9.jpg"}));
     EXPECT_EQ(app.list().size(), 8);
     EXPECT_EQ(app.list().at(0)->scannerImageType, SKScannerImageType::LoneLeftPage);
+}
+
+/// Each page that could not be tested is named with its own cause; the service is started again for the pages after
+/// the one that it died on.
+TEST(BlankPages, APageThatTheImageServiceDiedOnIsToldApartFromAnUnreadableOne)
+{
+    QList<QImage> pages = textPages(4);
+    pages[3] = blankPaper();
+    BatchApp app(pages);
+    makeFile(app.list().at(1)->filePath, "no picture");
+    RastraClient& client = RastraClient::serviceClient();
+    const std::shared_ptr<Channel> channel = client.manager().service();
+    const pid_t service = client.manager().pid();
+    ASSERT_TRUE(stopChild(service));
+    app.openSheet("detectBlankPagesButton");
+    ASSERT_TRUE(waitUntil([&] { return channel.use_count() > 2; }));
+    ASSERT_EQ(kill(service, SIGKILL), 0);
+    EXPECT_EQ(waitForShown<SKWarningViewController>()->message(),
+              "The image service stopped unexpectedly. 1 page could not be tested. The service starts again by itself: "
+              "test this page again:\nimage1.jpg\n\n1 page could not be tested. Check that its file can be read:\n"
+              "image2.jpg");
+    click("confirm");
+    auto* grid = waitForShown<BlankPageGrid>();
+    click("allSelectBlankPages");
+    EXPECT_EQ(grid->tickedPages(), ImageModels{app.list().at(3)});
+    EXPECT_NE(client.manager().pid(), service);
 }
 
 /// The bytes that a process has read so far, from files and sockets alike.
@@ -543,6 +570,54 @@ TEST(Failures, AnUnreadablePageOrAFullDiskIsReportedAndDamagesNothing)
     }
     EXPECT_EQ(filesIn(app.folder), app.names());
     EXPECT_TRUE(waitUntil([] { return filesIn(appResetDirectory()).size() <= 1; })) << "scratch files are removed";
+}
+
+/// The pages in hand when the image service dies are named for that, not for their files or the disk; the service is
+/// started again for the pages after them, and a second run changes those that were left.
+TEST(Failures, PagesThatTheImageServiceDiedOnAreToldSoAndTheNextRunChangesThem)
+{
+    constexpr int kPages = 12;
+    BatchApp app(textPages(kPages));
+    app.openSheet("batchColorButton");
+    click("panelColorMode103");
+    shownPreview();
+    RastraClient& client = RastraClient::serviceClient();
+    const pid_t service = client.manager().pid();
+    const std::shared_ptr<Channel> channel = client.manager().service();
+    // Stopped first, so that it holds the pages in hand when it dies.
+    ASSERT_TRUE(stopChild(service));
+    click("confirm");
+    // Each caller holds the channel for as long as it waits.
+    ASSERT_TRUE(waitUntil([&] { return channel.use_count() > 2; }));
+    ASSERT_EQ(kill(service, SIGKILL), 0);
+    const QString warning = waitForShown<SKWarningViewController>()->message();
+    app.screenshot("batch-service-died");
+    EXPECT_TRUE(warning.startsWith("The image service stopped unexpectedly")) << warning.toStdString();
+    EXPECT_FALSE(warning.contains("disk")) << warning.toStdString();
+    click("confirm");
+    ASSERT_TRUE(waitUntil([] { return !findShown<SKSheet>(); }));
+
+    const QList<int> changed = app.changedRows();
+    EXPECT_GE(changed.size(), kPages - 3) << "only the pages in hand fail";
+    EXPECT_LT(changed.size(), kPages);
+    for (int row = 0; row < kPages; ++row) {
+        const SKImageModel& entry = *app.list().at(row);
+        const bool isChanged = changed.contains(row);
+        EXPECT_NE(warning.contains(entry.fileName), isChanged) << row;
+        EXPECT_EQ(app.page(row).format() == QImage::Format_Grayscale8, isChanged) << row;
+    }
+    EXPECT_NE(client.manager().pid(), service);
+    QStringList names = app.names();
+    names.sort();
+    EXPECT_EQ(filesIn(app.folder), names) << "nothing lost, doubled or half-written";
+
+    app.openSheet("batchColorButton");
+    click("panelColorMode103");
+    EXPECT_EQ(app.apply(), formatText("%@/%@", kPages, kPages));
+    for (int row = 0; row < kPages; ++row)
+        EXPECT_EQ(app.page(row).format(), QImage::Format_Grayscale8) << row;
+    EXPECT_EQ(app.list().size(), kPages);
+    EXPECT_EQ(filesIn(app.folder), names);
 }
 
 TEST(Failures, APageThatCannotBePreviewedSaysSoInFullBesideThePager)
