@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cerrno>
 #include <mutex>
 
 namespace skrim {
@@ -57,16 +58,22 @@ public:
 
 private:
     static QString path() { return appConfigDirectory() + "/settings.json"; }
+    static QString damagedPath() { return path() + ".damaged"; }
 
     const QJsonObject& loaded()
     {
         if (values_)
             return *values_;
-        const std::optional<QByteArray> bytes = readFile(path());
-        const QJsonDocument document = QJsonDocument::fromJson(bytes.value_or("{}"));
+        QByteArray bytes = "{}";
+        if (const Status read = readFile(path(), bytes); !read && read.errorNumber() != ENOENT) {
+            // It may hold every setting, only not for this reader: keep it, since the next change will replace it.
+            const Status kept = moveOver(path(), damagedPath());
+            logError("%@ cannot be read; starting with the defaults. %@", path(), kept.reason());
+        }
+        const QJsonDocument document = QJsonDocument::fromJson(bytes);
         if (!document.isObject()) {
             // Most likely a slip while editing by hand: keep the text, since the next change will replace it.
-            const Status kept = writeFile(path() + ".damaged", *bytes, IfExists::Replace, FileAccess::OwnerOnly);
+            const Status kept = writeFile(damagedPath(), bytes, IfExists::Replace, FileAccess::OwnerOnly);
             logError("%@ is damaged; starting with the defaults. %@", path(), kept.reason());
         }
         return values_.emplace(document.object());

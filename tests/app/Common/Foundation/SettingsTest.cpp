@@ -3,10 +3,13 @@
 #include "app/Common/Foundation/SKTimer.h"
 #include "app/Common/Foundation/UserDefaults.h"
 #include "platform/Installation.h"
+#include "platform/SafeFile.h"
 #include "tests/support/QtSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
+
+#include <functional>
 
 namespace skrim::test {
 namespace {
@@ -42,6 +45,50 @@ TEST(Settings, ADamagedFileIsKeptAside)
     setObject(200, "DPI");
     EXPECT_EQ(objectForBehaviorKey("DPI"), 200);
     EXPECT_EQ(fileBytes(appConfigDirectory() + "/settings.json.damaged"), "{\"DPI\": 3");
+}
+
+// What stands in the file's place and cannot be read is no reason to write over it: it may hold all the settings.
+TEST(Settings, AFileThatCannotBeReadIsKeptAside)
+{
+    const QString path = appConfigDirectory() + "/settings.json";
+    const QByteArray stored = "{\"DPI\": 300, \"Quality\": 0.75}";
+    struct Case {
+        const char* name;
+        std::function<bool()> spoil; // false where the reader could read it all the same
+        std::function<void()> expectKept;
+    };
+    const Case cases[] = {
+        {"unreadable",
+         [&] {
+             makeFile(path, stored);
+             QFile::setPermissions(path, {});
+             return !QFile(path).open(QIODevice::ReadOnly);
+         },
+         [&] {
+             QFile::setPermissions(path + ".damaged", QFile::ReadOwner | QFile::WriteOwner);
+             EXPECT_EQ(fileBytes(path + ".damaged"), stored);
+         }},
+        {"too large to be read whole",
+         [&] {
+             makeFile(path, stored);
+             return QFile(path).resize(kMaxReadBytes + 1);
+         },
+         [&] { EXPECT_EQ(QFileInfo(path + ".damaged").size(), kMaxReadBytes + 1); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        QFile::remove(path + ".damaged");
+        const bool spoiled = test.spoil();
+        reloadUserDefaults();
+        setObject(200, "Resolution");
+        if (!spoiled)
+            continue;
+        test.expectKept();
+        EXPECT_TRUE(settingsFailure().isEmpty()) << settingsFailure().toStdString();
+        reloadUserDefaults();
+        EXPECT_EQ(objectForBehaviorKey("Resolution"), 200);
+    }
+    QFile::remove(path + ".damaged");
 }
 
 TEST(Folders, TheHomeIsPrivateAndTheImageFolderComesBack)
