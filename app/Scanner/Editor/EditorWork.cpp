@@ -4,7 +4,9 @@
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QPointer>
 #include <QPropertyAnimation>
+#include <QTimer>
 
 namespace skrim {
 
@@ -34,7 +36,14 @@ void fadeIn(QWidget& view, int durationMs)
     fade->setDuration(durationMs);
     fade->setStartValue(0.0);
     fade->setEndValue(1.0);
-    QObject::connect(fade, &QPropertyAnimation::finished, effect, &QObject::deleteLater);
+    // The widget takes the effect off itself: an effect that is merely deleted leaves the panel's dividers as a frame
+    // of the fade drew them, with the tools beneath showing through. Not at once: the ending animation is the effect's.
+    QObject::connect(fade, &QPropertyAnimation::finished, &view, [&view, effect = QPointer(effect)] {
+        QTimer::singleShot(0, &view, [&view, effect] {
+            if (effect && view.graphicsEffect() == effect)
+                view.setGraphicsEffect(nullptr);
+        });
+    });
     fade->start();
 }
 

@@ -2,6 +2,7 @@
 #include "app/Scanner/PageSheet/PagePicture.h"
 #include "tests/app/Scanner/Editor/EditorFixture.h"
 
+#include <QScreen>
 #include <QScrollArea>
 
 namespace skrim::test {
@@ -78,6 +79,25 @@ TEST(EditorTools, LongCaptionsStayWholeAtTheSmallestWindow)
         if (language == "en") {
             EXPECT_EQ(waitForShown("editStackView")->height(), 64);
         }
+    }
+}
+
+/// A panel fades in over the tools of the side column. Once it has, the window shows it as it draws itself: its lines
+/// were left at the strength of a frame of the fade, with the tools beneath showing through them.
+TEST(EditorPanels, ShowAsTheyDrawOnceFadedIn)
+{
+    EditorApp app({"en", {1280, 720}});
+    app.scan({});
+    for (const char* tool : {"colorBtn", "qualityBtn"}) {
+        app.press(tool);
+        QWidget* panel = waitForShown("editorPanel");
+        const auto onScreen = [&] {
+            const QRect box(panel->mapTo(&app.window(), QPoint()), panel->size());
+            return app.window().screen()->grabWindow(app.window().winId()).toImage().copy(box);
+        };
+        const auto drawn = [&] { return panel->grab().toImage().convertToFormat(onScreen().format()); };
+        EXPECT_TRUE(waitUntil([&] { return onScreen() == drawn(); })) << tool;
+        app.press("editorCancel");
     }
 }
 
