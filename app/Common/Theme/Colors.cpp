@@ -37,7 +37,10 @@ QColor jn_colorWithHexString(const QString& text)
 
 QString jn_hexString(const QColor& color)
 {
-    return color.name(QColor::HexRgb).mid(1);
+    // Each component times 255, cut toward zero (the colour keeps 16 bits of each), where a name would round it.
+    const QRgba64 rgb = color.toRgb().rgba64();
+    const auto byte = [](quint16 component) { return component * 255 / 65535; };
+    return QString::asprintf("%02x%02x%02x", byte(rgb.red()), byte(rgb.green()), byte(rgb.blue()));
 }
 
 QString jn_hexStringWithAlpha(const QColor& color)

@@ -143,6 +143,11 @@ TEST(Colors, ComponentsAndNearness)
     EXPECT_NEAR(jn_alpha(jn_colorWithHexString("0xffffffcc")), 0.8, 1e-6);
     EXPECT_EQ(jn_hexStringWithAlpha(ink, false), "282e41");
     EXPECT_EQ(jn_hexStringWithAlpha(ink, true), "282e41ff");
+    // Each component times 255, cut toward zero; the alpha rounded.
+    EXPECT_EQ(jn_hexStringWithAlpha(QColor::fromRgbF(0.5f, 0.25f, 0.999f, 0.5f), true), "7f3ffe80");
+    for (int value = 0; value < 256; ++value)
+        EXPECT_EQ(jn_hexString(QColor(value, 255 - value, value)),
+                  QString::asprintf("%02x%02x%02x", value, 255 - value, value));
     EXPECT_NEAR(jn_hue(QColor(Qt::green)), 1 / 3.0, 1e-4);
     EXPECT_EQ(jn_hue(QColor(128, 128, 128)), 0);
     EXPECT_EQ(jn_saturation(QColor(Qt::white)), 0);
