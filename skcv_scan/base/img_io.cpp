@@ -63,7 +63,9 @@ void release_img_data_buffer(void* buffer)
 
 void read_image_file(const std::string& path, cv::Mat& out)
 {
-    out = cv::imread(path, cv::IMREAD_COLOR);
+    // A FIFO would hold the reader until some writer came, and a device need never end.
+    std::error_code unreadable;
+    out = std::filesystem::is_regular_file(path, unreadable) ? cv::imread(path, cv::IMREAD_COLOR) : cv::Mat();
 }
 
 void write_image_file(const std::string& path, const cv::Mat& image)

@@ -36,7 +36,7 @@ template <class Record>
     return image;
 }
 
-/// Reads a file in colour. `out` is empty if that fails.
+/// Reads a file in colour. `out` is empty if that fails, or at once if the path names no regular file.
 void read_image_file(const std::string& path, cv::Mat& out);
 
 /// Writes a file in the format of its extension. Throws -2 if that fails.

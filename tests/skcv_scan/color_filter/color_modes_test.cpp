@@ -12,7 +12,11 @@
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
+#include <future>
 #include <span>
 
 namespace skcv {
@@ -458,6 +462,25 @@ TEST(ColorFilter, WorksOnBuffersAndFiles)
     EXPECT_EQ(cv::mean(written), cv::Scalar(76, 76, 76));
     EXPECT_EQ(failure_of([&] { color_filter(folder.file("none.png"), folder.file("out.png"), params); }).code, -12);
     EXPECT_EQ(failure_of([&] { color_filter(folder.file("in.png"), folder.file("no/out.png"), params); }).code, -2);
+}
+
+TEST(ColorFilter, FileFormRefusesAPathThatIsNoFileAtOnce)
+{
+    const skrim::test::TempDir folder;
+    const std::string pipe = folder.file("pipe.png");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directory(folder.file("folder.png"));
+    for (const std::string& path : {pipe, folder.file("folder.png"), std::string("/dev/zero")}) {
+        _ColorFilterParams params;
+        auto code = std::async(std::launch::async, [&] {
+            return failure_of([&] { color_filter(path, folder.file("out.png"), params); }).code;
+        });
+        if (code.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+            ADD_FAILURE() << path << " is still being read";
+            std::ofstream{pipe}; // A writer that comes and goes lets the reader see the end.
+        }
+        EXPECT_EQ(code.get(), -12) << path;
+    }
 }
 
 TEST(ColorModes, SealInkIsPushedByItsShareOfThePagesStrongestTint)
