@@ -5,6 +5,8 @@
 #include "skcv_scan/color_filter/SKCV_ColorFilterFactory.h"
 #include "skcv_scan/color_filter/strips.h"
 
+#include <opencv2/core.hpp>
+
 namespace skcv {
 namespace {
 
@@ -29,10 +31,12 @@ cv::Mat adjust_in_hsv(const cv::Mat& src, const Adjustment& adjustment)
     return adjusted;
 }
 
+/// Against a zero colour image, so that a page of any other type fails in OpenCV's own terms.
 cv::Mat adjust_in_rgb(const cv::Mat& src, const Adjustment& adjustment)
 {
-    CV_Assert(src.type() == CV_8UC3);
-    return adjustment.applied_to(src);
+    cv::Mat adjusted;
+    cv::addWeighted(src, adjustment.contrast, cv::Mat::zeros(src.size(), CV_8UC3), 0, adjustment.lighten, adjusted);
+    return adjusted;
 }
 
 } // namespace

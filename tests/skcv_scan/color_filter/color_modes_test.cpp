@@ -570,6 +570,20 @@ TEST(ColorFilter, TheExtensionChangesBrightnessByNamedParameters)
         color_filter_extend(page, out);
         EXPECT_EQ(cv::mean(out), expected) << method;
     }
+
+    // The adjustment in RGB is OpenCV's weighted sum with a zero colour image, whose own errors reach the caller.
+    cfg::set_param("_color_filter_extend_method_s_", std::string("light_and_contrast_in_rgb"));
+    const std::pair<cv::Mat, int> unfit[] = {{cv::Mat(4, 4, CV_8UC1, 50), cv::Error::StsUnmatchedSizes},
+                                             {cv::Mat(4, 4, CV_8UC4, 50), cv::Error::StsUnmatchedSizes},
+                                             {cv::Mat(4, 4, CV_16UC3, 50), cv::Error::StsBadArg}};
+    for (auto [input, code] : unfit) {
+        cv::Mat out;
+        EXPECT_EQ(failure_of([&] { color_filter_extend(input, out); }).code, code) << input.type();
+    }
+    cfg::set_param("_color_filter_extend_method_s_", std::string("Light_and_contrast_in_rgb"));
+    cv::Mat untouched = page.clone();
+    color_filter_extend(page, untouched);
+    EXPECT_EQ(cv::mean(untouched), cv::Scalar(0, 50, 100));
 }
 
 TEST(ColorModes, ThoseThatSayTheyKeepTheirInputLeaveItsPixelsAlone)
