@@ -70,9 +70,14 @@ void read_image_file(const std::string& path, cv::Mat& out)
 
 void write_image_file(const std::string& path, const cv::Mat& image)
 {
-    // Some of OpenCV's encoders do not notice a full disk, so the file is written here.
+    // Some of OpenCV's encoders do not notice a full disk, so the file is written here. What is already there and is
+    // no file is left alone: a FIFO would hold the writer until someone read it, and a device would swallow the page.
+    std::error_code absent;
+    const auto there = std::filesystem::status(path, absent).type();
+    const bool writable =
+        there == std::filesystem::file_type::not_found || there == std::filesystem::file_type::regular;
     std::vector<unsigned char> encoded;
-    if (cv::imencode(std::filesystem::path(path).extension().string(), image, encoded)) {
+    if (writable && cv::imencode(std::filesystem::path(path).extension().string(), image, encoded)) {
         std::ofstream file(path, std::ios::binary);
         file.write(reinterpret_cast<const char*>(encoded.data()), std::ssize(encoded));
         file.close();

@@ -39,7 +39,8 @@ template <class Record>
 /// Reads a file in colour. `out` is empty if that fails, or at once if the path names no regular file.
 void read_image_file(const std::string& path, cv::Mat& out);
 
-/// Writes a file in the format of its extension. Throws -2 if that fails.
+/// Writes a file in the format of its extension. Throws -2 if that fails, or if the path names something other than a
+/// regular file.
 void write_image_file(const std::string& path, const cv::Mat& image);
 
 } // namespace skcv

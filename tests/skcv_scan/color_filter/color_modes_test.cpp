@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <limits>
 #include <span>
 
 namespace skcv {
@@ -466,20 +467,38 @@ TEST(ColorFilter, WorksOnBuffersAndFiles)
 
 TEST(ColorFilter, FileFormRefusesAPathThatIsNoFileAtOnce)
 {
+    // A FIFO holds whoever opens it until someone opens its other end, which may never happen.
     const skrim::test::TempDir folder;
     const std::string pipe = folder.file("pipe.png");
+    const std::string page = folder.file("page.png");
+    const std::string out = folder.file("out.png");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     std::filesystem::create_directory(folder.file("folder.png"));
-    for (const std::string& path : {pipe, folder.file("folder.png"), std::string("/dev/zero")}) {
+    write_image_file(page, cv::Mat(4, 4, CV_8UC3, cv::Scalar::all(128)));
+    const std::string device = folder.file("zero.png");
+    std::filesystem::create_symlink("/dev/zero", device);
+    struct Case {
+        std::string input;
+        std::string output;
+        int code;
+    };
+    const Case cases[] = {{pipe, out, -12}, {folder.file("folder.png"), out, -12}, {device, out, -12},
+                          {page, pipe, -2}, {page, folder.file("folder.png"), -2}, {page, device, -2}};
+    for (const auto& [input, output, expected] : cases) {
         _ColorFilterParams params;
-        auto code = std::async(std::launch::async, [&] {
-            return failure_of([&] { color_filter(path, folder.file("out.png"), params); }).code;
-        });
+        auto code = std::async(std::launch::async,
+                               [&] { return failure_of([&] { color_filter(input, output, params); }).code; });
         if (code.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
-            ADD_FAILURE() << path << " is still being read";
-            std::ofstream{pipe}; // A writer that comes and goes lets the reader see the end.
+            ADD_FAILURE() << input << " to " << output << " still waits";
+            // The other end, opened, lets the call go on: a writer that leaves at once, or a reader to the end.
+            if (input == pipe) {
+                std::ofstream{pipe};
+            } else {
+                std::ifstream reader(pipe, std::ios::binary);
+                reader.ignore(std::numeric_limits<std::streamsize>::max());
+            }
         }
-        EXPECT_EQ(code.get(), -12) << path;
+        EXPECT_EQ(code.get(), expected) << input << " to " << output;
     }
 }
 
