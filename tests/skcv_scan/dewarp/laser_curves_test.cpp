@@ -173,20 +173,25 @@ TEST(ColumnMap, AFlatProfileIsOnlyStretchedAndNoCentreReadsOutsideIt)
 
 TEST(ColumnMap, TheFlatSpreadShowsEachColumnOfThePaperOnceAndInOrder)
 {
-    // A flat sheet, and a book whose gutter dips 25 units below its pages.
-    const std::vector<float> flat(1536, 5.f);
-    const std::vector<float> book = [] {
+    // Paper whose height falls towards the gutter at column 768, by `depth` within about `reach` columns of it.
+    const auto dipping = [](float top, float depth, float reach) {
         std::vector<float> heights(1536);
         for (int x = 0; x < 1536; ++x)
-            heights[x] = 40 - 25 * std::exp(-std::abs(x - 768) / 60.f);
+            heights[x] = top - depth * std::exp(-std::abs(x - 768) / reach);
         return heights;
-    }();
-    for (const std::vector<float>* heights : {&flat, &book}) {
+    };
+    // A flat sheet, a book whose gutter dips 25 units below its pages, and one that curls up steeply from the gutter.
+    for (const std::vector<float>& heights : {dipping(5, 0, 1), dipping(40, 25, 60), dipping(80, 80, 25)}) {
         const UnrolledColumns unrolled =
-            unroll_columns({*heights, *std::ranges::max_element(*heights), 351.5f, 0.5f}, {0, 768, 1535});
+            unroll_columns({heights, *std::ranges::max_element(heights), 351.5f, 0.5f}, {0, 768, 1535});
         const std::vector<float>& sources = unrolled.sources;
-        for (std::size_t k = 1; k < sources.size(); ++k)
+        for (std::size_t k = 1; k < sources.size(); ++k) {
             ASSERT_GT(sources[k], sources[k - 1]) << "flat column " << k << " of " << sources.size();
+            // Nor is any paper passed over, but at the gutter's own column, which the gutter cut takes out.
+            if (sources[k - 1] >= 769 || sources[k] <= 767) {
+                ASSERT_LT(sources[k] - sources[k - 1], 1.f) << "flat column " << k << " of " << sources.size();
+            }
+        }
     }
 }
 
