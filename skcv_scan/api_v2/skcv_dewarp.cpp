@@ -215,8 +215,9 @@ void dewarp_by_laser_info(cv::Mat& image, cv::Mat& laser, cv::Mat& out, _DewarpP
 {
     run_entry_point({"dewarp_by_laser_info mat interface", kGuidesFileTag, 575}, [&] {
         require_calibration("dewarp_by_laser_info", 484);
-        // As in the automatic form: a grey still would otherwise fail deep in the finger search, saying nothing of it.
-        check_image(image, "dewarp_by_laser_info", 484);
+        // A grey or deeper still would otherwise fail deep in the finger search, saying nothing of it. One with an
+        // alpha channel is flattened as without it, as this form always has, so it is let through.
+        check_image(image, "dewarp_by_laser_info", 484, image.channels() == 4 ? 4 : 3);
         guides.leftPageLaserCurvePtss = edited_curves(guides.leftPageLaserControlPtss);
         guides.rightPageLaserCurvePtss = edited_curves(guides.rightPageLaserControlPtss);
 

@@ -62,7 +62,7 @@ void laser_info_extract(const cv::Mat& image, const cv::Mat& laser, DewarpInfoEx
 
 /// As `dewarp_by_laser`, by the centre line and control points of `guides`. Sorts those and replaces the curves. Throws
 /// -300 if they describe no book: not three lines for each page, the top and bottom line crossing, and the like; -17
-/// for a still that is not 8-bit BGR.
+/// for a still that is not 8-bit BGR or BGRA.
 void dewarp_by_laser_info(cv::Mat& image, cv::Mat& laser, cv::Mat& out, _DewarpParams& params,
                           DewarpInfoExtractParamsCV& guides);
 

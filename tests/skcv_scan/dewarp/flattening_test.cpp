@@ -210,6 +210,13 @@ TEST_F(Flattening, BadPicturesAndCalibrationsAreRefusedAndTheNextCallWorks)
     cv::cvtColor(small.still, grey.still, cv::COLOR_BGR2GRAY);
     EXPECT_EQ(failureCode([&] { flatten(grey); }), cv::Error::BadDepth);
     EXPECT_EQ(failureCode([&] { flatten(grey, guidesOf(small)); }), cv::Error::BadDepth);
+    // That form has always flattened a still with an alpha channel as the same still without it, and still does.
+    Shot withAlpha = small;
+    cv::cvtColor(small.still, withAlpha.still, cv::COLOR_BGR2BGRA);
+    cv::Mat flatWithAlpha = flatten(withAlpha, guidesOf(small));
+    ASSERT_EQ(flatWithAlpha.type(), CV_8UC4);
+    cv::cvtColor(flatWithAlpha, flatWithAlpha, cv::COLOR_BGRA2BGR);
+    EXPECT_TRUE(identical(flatWithAlpha, flatten(small, guidesOf(small))));
 
     writeBytes(folder.file("cut"), std::span<const unsigned char>(sim::laserCalibration()).first(100));
     EXPECT_EQ(failureCode([&] { load_laser_config(folder.file("cut").c_str(), 4608, 3456); }), kLaserConfigInvalid);
