@@ -30,6 +30,17 @@ protected:
         return result;
     }
 
+    /// Mode 15 where it keeps no portrait: the darkest 30 % of the range turned black, whitened by 0.7.
+    static cv::Mat cleaned_as_a_whole(const cv::Mat& input)
+    {
+        cv::Mat cleaned;
+        SKCV_ColorFilterBase::light_uniform_by_backgroud_sub_in_L_channel(input, cleaned, 1);
+        balance_and_stretch(cleaned, 0.3);
+        whiten_background_by_luma(cleaned, 0.7f);
+        brighten_border_band(cleaned);
+        return cleaned;
+    }
+
     const std::array<cv::Rect, 2> boxes{cv::Rect(1050, 300, 420, 546), cv::Rect(150, 1300, 500, 650)};
     cv::Mat page;
 };
@@ -64,14 +75,21 @@ TEST_F(Portraits, ModeFifteenKeepsThePortraitsAndCleansTheRest)
     const cv::Rect paper(200, 200, 600, 100);
     EXPECT_GT(cv::mean(result(paper))[1], cv::mean(page(paper))[1] + 5);
 
-    // Without faces the page is cleaned as a whole: the darkest 30 % of the range turned black, whitened by 0.7.
+    // Without faces the page is cleaned as a whole.
     const cv::Mat plain = skrim::sim::renderPage(4).picture;
-    cv::Mat cleaned;
-    SKCV_ColorFilterBase::light_uniform_by_backgroud_sub_in_L_channel(plain, cleaned, 1);
-    balance_and_stretch(cleaned, 0.3);
-    whiten_background_by_luma(cleaned, 0.7f);
-    brighten_border_band(cleaned);
-    EXPECT_EQ(cv::norm(filtered(plain), cleaned, cv::NORM_INF), 0);
+    EXPECT_EQ(cv::norm(filtered(plain), cleaned_as_a_whole(plain), cv::NORM_INF), 0);
+}
+
+TEST_F(Portraits, AFaceWhoseWindowShowsNoPortraitKeepsNothing)
+{
+    // A network that is never sure of a box, at 0.4, made in torch as `window.mean() * 0 + torch.tensor([0, 1, 0.4,
+    // 0.25, 0.25, 0.75, 0.75]).view(1, 1, 1, 7)` for a window of 1 x 3 x 300 x 300: each face has the empty box.
+    std::filesystem::copy_file(SKRIM_SOURCE_DIR "/tests/skcv_scan/models/unsure_portrait_boxes.onnx",
+                               model_path(ModelSlot::PersonIcon), std::filesystem::copy_options::overwrite_existing);
+    std::vector<cv::Rect> faces;
+    ASSERT_EQ(detect_faces(page, faces, 80), 0);
+    ASSERT_EQ(faces.size(), boxes.size());
+    EXPECT_EQ(cv::norm(filtered(page), cleaned_as_a_whole(page), cv::NORM_INF), 0);
 }
 
 TEST_F(Portraits, ABlankPageComesOutWhite)
