@@ -497,5 +497,37 @@ TEST_F(Lexio, TurnsPagesUprightAndStraightensThemWhenAsked)
     }
 }
 
+// Figures that look much alike either way up, such as those of a table, make the engine guess wrongly, though with
+// little confidence, that an upright page is upside down.
+TEST_F(Lexio, AnUprightPageOfFiguresIsNotTurned)
+{
+    QRandomGenerator figures(3);
+    QStringList rows;
+    for (int row = 0; row < 30; ++row) {
+        QStringList cells;
+        for (int cell = 0; cell < 8; ++cell) {
+            QString number;
+            for (int digit = 0; digit < 3; ++digit)
+                number += QStringLiteral("01689")[figures.bounded(5)];
+            cells << number;
+        }
+        rows << cells.join("  ");
+    }
+    QImage page(1187, 1625, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    QFont font("DejaVu Sans Mono");
+    font.setPixelSize(22);
+    painter.setFont(font);
+    painter.drawText(page.rect() - (QMargins() + 60), Qt::AlignLeft | Qt::AlignTop, rows.join('\n'));
+    painter.end();
+
+    lexio::Job job = jobFor({save(page)}, Text);
+    job.processingMethod = lexio::TurnUpright;
+    runInLexio(job);
+    // Turned, the page would begin with the last figure, read upside down.
+    EXPECT_EQ(QString::fromUtf8(fileBytes(output)).simplified().section(u' ', 0, 0), rows[0].section(u' ', 0, 0));
+}
+
 } // namespace
 } // namespace skrim::test

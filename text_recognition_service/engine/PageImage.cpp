@@ -158,6 +158,11 @@ void PageImage::turnClockwise(int quarterTurns)
         pixels_ = own(pixRotateOrth(pix(), quarterTurns));
 }
 
+PageImage PageImage::turnedClockwise(int quarterTurns) const
+{
+    return PageImage(own(pixRotateOrth(pix(), quarterTurns)), isBilevel_);
+}
+
 void PageImage::straighten()
 {
     constexpr int kUsualSearch = 0;

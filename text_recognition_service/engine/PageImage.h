@@ -31,6 +31,7 @@ public:
     int dpi() const;
 
     void turnClockwise(int quarterTurns);
+    PageImage turnedClockwise(int quarterTurns) const;
     /// Levels the lines of text, if they slant.
     void straighten();
     /// Paints the rules of tables over, which the engine would take for letters, and answers the upright ones.

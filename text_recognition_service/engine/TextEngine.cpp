@@ -15,6 +15,9 @@ using namespace tesseract;
 
 /// Below this, pages of figures and pictures are turned at random.
 constexpr float kLeastOrientationConfidence = 2;
+/// Below this, a turn is checked by reading the page both ways: upright tables of figures, which look much alike
+/// either way up, and handwriting were found turned at 2 to 8, and turned pages of books at 11 and more.
+constexpr float kSureOrientationConfidence = 15;
 
 std::unique_ptr<TessBaseAPI> load(const QStringList& languages)
 {
@@ -102,7 +105,18 @@ int TextEngine::quarterTurnsToUpright(const PageImage& image)
     int turnedDegrees = 0;
     float confidence = 0;
     const bool found = orientation_->DetectOrientationScript(&turnedDegrees, &confidence, nullptr, nullptr);
-    return found && confidence >= kLeastOrientationConfidence ? (360 - turnedDegrees) / 90 % 4 : 0;
+    const int quarterTurns = found && confidence >= kLeastOrientationConfidence ? (360 - turnedDegrees) / 90 % 4 : 0;
+    if (quarterTurns == 0 || confidence >= kSureOrientationConfidence)
+        return quarterTurns;
+    // Read the wrong way up, the words come out as guesses.
+    return wordConfidence(image.turnedClockwise(quarterTurns)) > wordConfidence(image) ? quarterTurns : 0;
+}
+
+int TextEngine::wordConfidence(const PageImage& image)
+{
+    reader_->SetPageSegMode(PSM_AUTO);
+    reader_->SetImage(image.pix());
+    return reader_->Recognize(nullptr) == 0 ? reader_->MeanTextConf() : 0;
 }
 
 } // namespace skrim::lexio

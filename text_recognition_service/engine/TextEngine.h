@@ -35,6 +35,9 @@ public:
     int quarterTurnsToUpright(const PageImage& image);
 
 private:
+    /// The engine's mean confidence in the words it reads on the page, from 0 to 100.
+    int wordConfidence(const PageImage& image);
+
     std::unique_ptr<tesseract::TessBaseAPI> reader_;
     std::unique_ptr<tesseract::TessBaseAPI> orientation_; ///< Loaded on first use.
 };
