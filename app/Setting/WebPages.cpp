@@ -99,11 +99,13 @@ void addMessages(QVBoxLayout* column)
     }
     if (shown > 0)
         return;
-    const bool connected = SKNetwork::hasConnectivity(WebService::Maker);
-    column->addWidget(makeEmptyState(Icon::Messages, localized("没有消息"),
-                                     connected ? localized("每次启动软件时会获取新消息。")
-                                               : SKNetwork::noConnectivityText(WebService::Maker)),
-                      1);
+    const QString& failure = SKApplication::sharedApplication().eventsFailure;
+    QString advice = localized("每次启动软件时会获取新消息。");
+    if (!SKNetwork::hasConnectivity(WebService::Maker))
+        advice = SKNetwork::noConnectivityText(WebService::Maker);
+    else if (!failure.isEmpty())
+        advice = failure;
+    column->addWidget(makeEmptyState(Icon::Messages, localized("没有消息"), advice), 1);
 }
 
 void addPrivacy(QVBoxLayout* column)

@@ -59,6 +59,8 @@ struct SharedState {
     /// The account pages that are open.
     QList<QPointer<QObject>> modelShowWebs;
     QJsonArray events;
+    /// For the user: why the messages could not be fetched this time; empty once they were.
+    QString eventsFailure;
     QJsonObject userInfo;
 
     // Quitting without a question

@@ -11,13 +11,15 @@ namespace skrim::messages {
 void adopt(const WebReply& reply)
 {
     const QJsonDocument json = QJsonDocument::fromJson(reply.data);
+    SKApplication& app = SKApplication::sharedApplication();
     if (!json.isArray() && !(json.isObject() && json.object().isEmpty())) {
         logError("获取活动列表:%@ \n ----> 异常描述:%@", reply.url.toString(),
                  reply.failed() ? reply.errorDescription : reply.loggable());
+        app.eventsFailure = reply.failureText();
         return;
     }
     logInfo("获取活动列表:%@ \n ----> 结果:%@", reply.url.toString(), reply.loggable());
-    SKApplication& app = SKApplication::sharedApplication();
+    app.eventsFailure.clear();
     app.events = json.array();
     app.isShowMessage = !app.events.isEmpty();
     emit Notifications::shared().newsChanged();

@@ -6,6 +6,7 @@
 #include "app/Managers/Device/SKCommand.h"
 #include "app/Managers/Network/SKNetwork.h"
 #include "app/Managers/Network/VersionOffer.h"
+#include "app/Setting/SKSettingViewController.h"
 #include "app/WebServices/SKVersionAlertController.h"
 #include "tests/app/WebServices/WebFixture.h"
 
@@ -278,6 +279,30 @@ TEST(Updates, OfThousandsOfMessagesTheFirstHundredAreListed)
     waitForShown("message100");
     EXPECT_FALSE(findShown("message101"));
     EXPECT_LT(hold.longestMs(), 2'000);
+}
+
+// The page said that there were no messages, and that they are fetched at each start, as if they had been.
+TEST(Updates, AMessageListThatCouldNotBeFetchedSaysWhy)
+{
+    Simulator scanner(WebApp::scannerOptions());
+    WebApp app;
+    MakerServer server;
+    server.on(kEventsPath, {"Down for maintenance", 503});
+    app.showAgain();
+    ASSERT_TRUE(waitUntil([] { return !application().eventsFailure.isEmpty(); }));
+    app.openSettings("messagesPage");
+    const QStringList texts = shownTexts(waitForShown<SKSettingViewController>());
+    EXPECT_TRUE(texts.contains(localized("服务器出错（HTTP %d），请稍后再试。", 503)))
+        << texts.join(" | ").toStdString();
+    EXPECT_FALSE(texts.contains(localized("每次启动软件时会获取新消息。")));
+    click("close");
+
+    server.on(kEventsPath, {"[]"});
+    app.showAgain();
+    ASSERT_TRUE(waitUntil([] { return application().eventsFailure.isEmpty(); }));
+    app.openSettings("messagesPage");
+    EXPECT_TRUE(
+        shownTexts(waitForShown<SKSettingViewController>()).contains(localized("每次启动软件时会获取新消息。")));
 }
 
 TEST(Updates, AMessageAfterHundredsOfWithdrawnOnesIsBadgedAndListed)
