@@ -41,6 +41,7 @@ void RVX_AUTO_Filter::run(cv::Mat& src, cv::Mat& dst, ParamMap&)
         if (img.cols >= kRvxSmallestSide && img.rows >= kRvxSmallestSide)
             rvx_crop_to_multiple_of_4(img);
         start_gpu_if_asked();
+        rvx_auto_init();
         const auto pass = [](const cv::Mat& page) {
             cv::Mat working = page;
             cv::Mat out;
@@ -57,6 +58,7 @@ void RVX_BW_Filter::run(cv::Mat& src, cv::Mat& dst, ParamMap&)
     check_available(rvx::EnhanceNet::Kind::BlackWhite, 21, "RVX_BW_Filter::run");
     run_entry_point({"RVX_BW_Filter::run", kOtherFilterFileTag, 96}, [&] {
         start_gpu_if_asked();
+        rvx_bw_init();
         rvx_bw_process(src, dst);
         check_result(dst, "RVX_BW_Filter::run");
     });

@@ -366,6 +366,20 @@ TEST(EnhancementNetworks, AreBuiltFromTheLibrarysOwnWeightsOrRefused)
     }
 }
 
+TEST(EnhancementNetworks, AreBuiltByTheFirstRunEvenOfAPageTooSmallForThem)
+{
+    if (!rvx_available(EnhanceNet::Kind::Colour))
+        GTEST_SKIP() << "the library has no colour network";
+    rvx_auto_release();
+    ParamMap options;
+    cv::Mat small = drawn_page({100, 300}), out;
+    testing::internal::CaptureStdout();
+    RVX_AUTO_Filter().run(small, out, options);
+    RVX_AUTO_Filter().run(small, out, options);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "init ....\n");
+    EXPECT_EQ(cv::norm(out, small, cv::NORM_INF), 0);
+}
+
 /// Print in the plotter's faces, which the networks never learnt from: black on white, 255 where there is no ink.
 cv::Mat1b printed_truth(cv::Size size, unsigned seed)
 {
