@@ -10,6 +10,7 @@
 #include <QJsonObject>
 
 #include <cerrno>
+#include <functional>
 #include <mutex>
 
 namespace skrim {
@@ -58,7 +59,20 @@ public:
 
 private:
     static QString path() { return appConfigDirectory() + "/settings.json"; }
-    static QString damagedPath() { return path() + ".damaged"; }
+
+    /// Puts the file aside under the first name beside it that is free: every bad start keeps its own, since the first
+    /// may hold settings that no later file has.
+    static Status keepAside(const std::function<Status(const QString& aside)>& put)
+    {
+        constexpr int kMostKept = 1000;
+        Status kept;
+        for (int number = 1; number <= kMostKept; ++number) {
+            kept = put(path() + ".damaged" + (number == 1 ? QString() : "-" + QString::number(number)));
+            if (kept.errorNumber() != EEXIST)
+                break;
+        }
+        return kept;
+    }
 
     const QJsonObject& loaded()
     {
@@ -67,13 +81,14 @@ private:
         QByteArray bytes = "{}";
         if (const Status read = readFile(path(), bytes); !read && read.errorNumber() != ENOENT) {
             // It may hold every setting, only not for this reader: keep it, since the next change will replace it.
-            const Status kept = moveOver(path(), damagedPath());
+            const Status kept = keepAside([](const QString& aside) { return moveFile(path(), aside); });
             logError("%@ cannot be read; starting with the defaults. %@", path(), kept.reason());
         }
         const QJsonDocument document = QJsonDocument::fromJson(bytes);
         if (!document.isObject()) {
             // Most likely a slip while editing by hand: keep the text, since the next change will replace it.
-            const Status kept = writeFile(damagedPath(), bytes, IfExists::Replace, FileAccess::OwnerOnly);
+            const Status kept = keepAside(
+                [&](const QString& aside) { return writeFile(aside, bytes, IfExists::Fail, FileAccess::OwnerOnly); });
             logError("%@ is damaged; starting with the defaults. %@", path(), kept.reason());
         }
         return values_.emplace(document.object());

@@ -40,11 +40,26 @@ TEST(Settings, SurviveARestartInAPrivateFile)
 
 TEST(Settings, ADamagedFileIsKeptAside)
 {
-    makeFile(appConfigDirectory() + "/settings.json", "{\"DPI\": 3");
+    const QString path = appConfigDirectory() + "/settings.json";
+    makeFile(path, "{\"DPI\": 3");
     reloadUserDefaults();
     setObject(200, "DPI");
     EXPECT_EQ(objectForBehaviorKey("DPI"), 200);
-    EXPECT_EQ(fileBytes(appConfigDirectory() + "/settings.json.damaged"), "{\"DPI\": 3");
+    EXPECT_EQ(fileBytes(path + ".damaged"), "{\"DPI\": 3");
+
+    // Every later bad start keeps its file beside those before: the first may hold settings that no later one has.
+    makeFile(path, "{\"DPI\": 4");
+    reloadUserDefaults();
+    EXPECT_FALSE(objectForBehaviorKey("DPI").isValid());
+    makeFile(path, "{}");
+    ASSERT_TRUE(QFile(path).resize(kMaxReadBytes + 1));
+    reloadUserDefaults();
+    EXPECT_FALSE(objectForBehaviorKey("DPI").isValid());
+    EXPECT_EQ(fileBytes(path + ".damaged"), "{\"DPI\": 3");
+    EXPECT_EQ(fileBytes(path + ".damaged-2"), "{\"DPI\": 4");
+    EXPECT_EQ(QFileInfo(path + ".damaged-3").size(), kMaxReadBytes + 1);
+    for (const QString kept : {"", "-2", "-3"})
+        QFile::remove(path + ".damaged" + kept);
 }
 
 // What stands in the file's place and cannot be read is no reason to write over it: it may hold all the settings.
