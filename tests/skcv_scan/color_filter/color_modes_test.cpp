@@ -477,13 +477,21 @@ TEST(ColorFilter, FileFormRefusesAPathThatIsNoFileAtOnce)
     write_image_file(page, cv::Mat(4, 4, CV_8UC3, cv::Scalar::all(128)));
     const std::string device = folder.file("zero.png");
     std::filesystem::create_symlink("/dev/zero", device);
+    // A link to a regular file is followed, on either side.
+    const std::string kept = folder.file("kept.png");
+    write_image_file(kept, cv::Mat(2, 2, CV_8UC3, cv::Scalar::all(9)));
+    const std::string page_link = folder.file("page-link.png");
+    const std::string kept_link = folder.file("kept-link.png");
+    std::filesystem::create_symlink(page, page_link);
+    std::filesystem::create_symlink(kept, kept_link);
     struct Case {
         std::string input;
         std::string output;
         int code;
     };
-    const Case cases[] = {{pipe, out, -12}, {folder.file("folder.png"), out, -12}, {device, out, -12},
-                          {page, pipe, -2}, {page, folder.file("folder.png"), -2}, {page, device, -2}};
+    const Case cases[] = {{pipe, out, -12},         {folder.file("folder.png"), out, -12}, {device, out, -12},
+                          {page, pipe, -2},         {page, folder.file("folder.png"), -2}, {page, device, -2},
+                          {page_link, kept_link, 0}};
     for (const auto& [input, output, expected] : cases) {
         _ColorFilterParams params;
         auto code = std::async(std::launch::async,
@@ -500,6 +508,10 @@ TEST(ColorFilter, FileFormRefusesAPathThatIsNoFileAtOnce)
         }
         EXPECT_EQ(code.get(), expected) << input << " to " << output;
     }
+    cv::Mat written;
+    read_image_file(kept, written);
+    EXPECT_EQ(written.size(), cv::Size(4, 4));
+    EXPECT_TRUE(std::filesystem::is_symlink(kept_link));
 }
 
 TEST(ColorModes, SealInkIsPushedByItsShareOfThePagesStrongestTint)
