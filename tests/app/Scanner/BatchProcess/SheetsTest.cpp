@@ -26,6 +26,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <functional>
 
 namespace skrim::test {
 namespace {
@@ -618,6 +619,40 @@ TEST(Failures, PagesThatTheImageServiceDiedOnAreToldSoAndTheNextRunChangesThem)
         EXPECT_EQ(app.page(row).format(), QImage::Format_Grayscale8) << row;
     EXPECT_EQ(app.list().size(), kPages);
     EXPECT_EQ(filesIn(app.folder), names);
+}
+
+/// Rotation, holes, handwriting and quality reach the service by other roads than the colour; each tells the pages
+/// that it died on as such.
+TEST(Failures, EverySheetThroughTheImageServiceTellsThePagesThatItDiedOn)
+{
+    constexpr int kPages = 6;
+    BatchApp app(textPages(kPages));
+    // Each waits for its preview, if it has one, so that the service dies on the run's pages.
+    const std::pair<const char*, std::function<void(SKSheet*)>> sheets[] = {
+        {"batchRotateButton", [](SKSheet*) {}},
+        {"holeFillingButton", [](SKSheet*) { shownPreview(); }},
+        {"handwritingButton", [](SKSheet*) { shownPreview(); }},
+        {"batchQualityButton",
+         [](SKSheet*) {
+             click("thicknessFieldPlus");
+             shownPreview();
+         }},
+    };
+    RastraClient& client = RastraClient::serviceClient();
+    for (const auto& [button, choose] : sheets) {
+        choose(app.openSheet(button));
+        const std::shared_ptr<Channel> channel = client.manager().service();
+        const pid_t service = client.manager().pid();
+        ASSERT_TRUE(stopChild(service)) << button;
+        click("confirm");
+        ASSERT_TRUE(waitUntil([&] { return channel.use_count() > 2; })) << button;
+        ASSERT_EQ(kill(service, SIGKILL), 0) << button;
+        const QString warning = waitForShown<SKWarningViewController>()->message();
+        EXPECT_TRUE(warning.startsWith("The image service stopped unexpectedly")) << button << warning.toStdString();
+        EXPECT_FALSE(warning.contains("disk")) << button << warning.toStdString();
+        click("confirm");
+        ASSERT_TRUE(waitUntil([] { return !findShown<SKSheet>(); })) << button;
+    }
 }
 
 TEST(Failures, APageThatCannotBePreviewedSaysSoInFullBesideThePager)
