@@ -178,7 +178,10 @@ void SKFileListViewController::resizeEvent(QResizeEvent*)
 
 void SKFileListViewController::pageReload()
 {
-    pane_->model().reload();
+    // The page on show has gone, by a delete for one: the one that takes its place is brought into view, as a choice
+    // by the keys would be. Otherwise the list stays where the user scrolled it.
+    if (pane_->model().reload())
+        pane_->view()->scrollActiveRowVisible();
     previewNewImage();
     TaskList::shared().checkOCRState();
 }

@@ -51,7 +51,10 @@ void SKFileListViewModel::fileListClick(qsizetype row, Qt::KeyboardModifiers mod
     if (row == list_.previewRow)
         return;
     markPreviewed(entry);
-    hasVanished(*entry) ? reload() : dropVanishedFilesSoon();
+    if (hasVanished(*entry))
+        reload();
+    else
+        dropVanishedFilesSoon();
     emit previewChosen();
 }
 
@@ -118,10 +121,13 @@ void SKFileListViewModel::detailsIndexWithRow(qsizetype row)
     rowsChanged();
 }
 
-void SKFileListViewModel::reload()
+bool SKFileListViewModel::reload()
 {
+    const ImageModelPtr before = previewModel();
     list_.keepAvailableFiles();
-    markPreviewed(previewModel() ? previewModel() : list_.at(0));
+    const ImageModelPtr after = previewModel() ? previewModel() : list_.at(0);
+    markPreviewed(after);
+    return after != before;
 }
 
 void SKFileListViewModel::markPreviewed(const ImageModelPtr& entry)

@@ -31,8 +31,9 @@ public:
     /// Previews the row, and opens or closes its details.
     void detailsIndexWithRow(qsizetype row);
 
-    /// Drops the entries whose files are gone, and previews the first entry if none is previewed.
-    void reload();
+    /// Drops the entries whose files are gone, and previews the first entry if none is previewed. Whether another
+    /// entry is previewed now.
+    bool reload();
     /// Moves the mark of the previewed row without `previewChosen`.
     void markPreviewed(const ImageModelPtr& entry);
     /// Brings `previewRow` back to the marked entry, after the entries were put in another order.

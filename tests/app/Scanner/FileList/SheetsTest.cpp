@@ -20,6 +20,7 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 
 namespace skrim::test {
@@ -129,6 +130,42 @@ TEST(Delete, TheDeleteKeyAsksForTheTickedPagesOrElseForThePageOnShow)
     click(waitForShown<SKHandleCompleteViewController>()->confirmButton());
     EXPECT_EQ(filesIn(folder), QStringList{"image1.jpg"});
     EXPECT_EQ(app.names(), filesIn(folder));
+}
+
+// A book's doubled spread lies far down the list: once it is gone, the first page is on show, and its row is in view,
+// so that the arrow keys and the eye start from the same row.
+TEST(Delete, ThePageOnShowAfterTheDeletedOneIsScrolledIntoView)
+{
+    FileListApp app;
+    app.importPages(60, {60, 80});
+    auto* rows = waitForShown<FileListView>();
+    pressKey(rows, Qt::Key_End);
+    EXPECT_EQ(app.list().previewRow, 59);
+    const auto firstRowIsInView = [rows] {
+        return rows->viewport()->rect().intersects(rows->visualRect(rows->model()->index(0, 0)));
+    };
+    ASSERT_FALSE(firstRowIsInView());
+
+    app.clickCheckBox(58);
+    app.clickCheckBox(59);
+    pressKey(rows, Qt::Key_Delete);
+    EXPECT_EQ(waitForShown<QLabel>("progressPage")->text(), "0/2");
+    click("confirm");
+    click(waitForShown<SKHandleCompleteViewController>()->confirmButton());
+    ASSERT_TRUE(waitUntil([] { return !findShown<SKSheet>(); }));
+    EXPECT_EQ(app.names().size(), 58);
+    EXPECT_EQ(app.list().previewRow, 0);
+    EXPECT_TRUE(firstRowIsInView());
+
+    // A sheet that leaves the page on show where it was leaves the list where the user scrolled it.
+    pressKey(rows, Qt::Key_End);
+    app.clickCheckBox(56);
+    rows->verticalScrollBar()->setValue(0);
+    click("batchColorButton");
+    click(waitForShown<SKSheet>()->findChild<SKButton*>("cancel"));
+    ASSERT_TRUE(waitUntil([] { return !findShown<SKSheet>(); }));
+    EXPECT_EQ(app.list().previewRow, 57);
+    EXPECT_TRUE(firstRowIsInView());
 }
 
 TEST(Delete, APathIsDeletedOnceSinceAnotherPageMayHaveTakenItSince)
