@@ -40,6 +40,19 @@ QImage noise()
     return page;
 }
 
+/// Black on white, from the top left corner inside the margin.
+QImage typeset(const QString& text, const std::pair<QString, int>& font, QSize size, int margin)
+{
+    QImage page(size, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    QFont face(font.first);
+    face.setPixelSize(font.second);
+    painter.setFont(face);
+    painter.drawText(page.rect() - (QMargins() + margin), Qt::AlignLeft | Qt::AlignTop, text);
+    return page;
+}
+
 class Lexio : public testing::Test {
 protected:
     QString path(const char* name) const { return QString::fromStdString(folder.file(name)); }
@@ -513,20 +526,31 @@ TEST_F(Lexio, AnUprightPageOfFiguresIsNotTurned)
         }
         rows << cells.join("  ");
     }
-    QImage page(1187, 1625, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    QFont font("DejaVu Sans Mono");
-    font.setPixelSize(22);
-    painter.setFont(font);
-    painter.drawText(page.rect() - (QMargins() + 60), Qt::AlignLeft | Qt::AlignTop, rows.join('\n'));
-    painter.end();
+    const QImage page = typeset(rows.join('\n'), {"DejaVu Sans Mono", 22}, {1187, 1625}, 60);
 
     lexio::Job job = jobFor({save(page)}, Text);
     job.processingMethod = lexio::TurnUpright;
     runInLexio(job);
     // Turned, the page would begin with the last figure, read upside down.
     EXPECT_EQ(QString::fromUtf8(fileBytes(output)).simplified().section(u' ', 0, 0), rows[0].section(u' ', 0, 0));
+}
+
+// A page of a few words gives the engine little to tell its way up by, so the turn it finds is checked. Turned a
+// quarter clockwise, it reads as well as it lies as turned back, where the engine finds lines that run down the page.
+TEST_F(Lexio, APageOfOneLineIsTurnedUprightFromEitherSide)
+{
+    const QString line = "Barges went down with timber and came back with salt.";
+    const QImage page = typeset(line, {"DejaVu Serif", 30}, {1240, 1754}, 90);
+    for (const int degrees : {90, 180, 270}) {
+        lexio::Job job = jobFor({save(page.transformed(QTransform().rotate(degrees)))}, Pdf);
+        job.processingMethod = lexio::TurnUpright;
+        runInLexio(job);
+        EXPECT_THAT(outputOf("pdftotext", {"-layout", output, "-"}).simplified().toStdString(),
+                    HasSubstr(line.toStdString()))
+            << degrees;
+        // The picture of the page is upright too: as tall as the page was.
+        EXPECT_THAT(outputOf("pdfimages", {"-list", output}).toStdString(), ContainsRegex(" 1240 +1754 ")) << degrees;
+    }
 }
 
 } // namespace

@@ -114,7 +114,8 @@ int TextEngine::quarterTurnsToUpright(const PageImage& image)
 
 int TextEngine::wordConfidence(const PageImage& image)
 {
-    reader_->SetPageSegMode(PSM_AUTO);
+    // The page's layout would find lines that run down a page lying on its side and read them as well as level ones.
+    reader_->SetPageSegMode(PSM_SINGLE_BLOCK);
     reader_->SetImage(image.pix());
     return reader_->Recognize(nullptr) == 0 ? reader_->MeanTextConf() : 0;
 }
