@@ -66,11 +66,13 @@ NEAT_SHARE = 0.35
 # next to a letter looks like a pen's tick, a printed underline like a pen's; and print as a black-and-white scan of a
 # typed or worn page shows it, headings whose rule is as heavy as their letters and broken word by word, and lines thick
 # with commas, with a pen's short strokes across their words or none: a piece of such a rule looks like a felt pen's
-# stroke, and a comma beside a number like the stroke that marks its digits off.
+# stroke, and a comma beside a number like the stroke that marks its digits off; and large writing in a broad marker,
+# its stroke as wide as a heavy face's or wider, on plain, ruled or squared paper or beside print, often with a
+# thinner pen's or a pencil's writing beside it: pen to erase, however much heavier than the rest it is.
 KIND_SHARES = ("form", "receipt", "head", "heading", "bracket", "bare", "list", "close", "brush", "felt", "dots",
-               "punct", "ticks")
+               "punct", "ticks", "marker")
 # Kinds whose held-out crops are drawn only when a run draws them, so that the runs before them choose as they did.
-_KINDS_IF_DRAWN = ("brush", "felt", "dots", "punct", "ticks")
+_KINDS_IF_DRAWN = ("brush", "felt", "dots", "punct", "ticks", "marker")
 _KIND_HELP = ("upright neat writing on forms", "receipts in worn thermal type under a creased sheet's light",
               "tops of book pages with a running head's rule", "headings in heavy brush, script and display faces",
               "brackets and boxes left open for answers, most of them written in", "print alone, with no pen",
@@ -80,7 +82,9 @@ _KIND_HELP = ("upright neat writing on forms", "receipts in worn thermal type un
               "printed bullets, dots and a form's filled circles and squares among felt-pen writing",
               "punctuation, underlined headings and captions and running-head rules with writing beside them",
               "black-and-white scans of print with heavy, broken rules under headings and commas, a pen's short "
-              "strokes across its words")
+              "strokes across its words",
+              "large writing in a broad marker, on plain, ruled or squared paper or beside print, thinner writing "
+              "beside it")
 # The share of `--felt-share`'s crops whose print is set in brush and felt-tip faces (`typeset.brush_sheet`), the
 # others in the plain kinds' faces.
 FELT_ON_BRUSH = 0.5
@@ -92,6 +96,9 @@ PUNCT_MARKED = 0.3
 # The shares of `--ticks-share`'s crops with a pen's short strokes across the words (the others print alone) and
 # of those made two-level, as a scan to black and white makes them; the others are scanned in grey.
 TICKED, TWO_LEVEL = 0.7, 0.6
+# The shares of `--marker-share`'s crops set beside print (the others on plain, ruled or squared paper) and with a
+# thinner pen's or a pencil's writing beside the marker's.
+MARKER_ON_PRINT, MARKER_BESIDE_THIN = 0.4, 0.6
 # The features at each of the network's five levels, finest first, and those of a `--wider` one, which has more at the
 # three coarsest, where it tells a hand from type by a word's shape.
 WIDTHS, WIDER = (16, 32, 64, 96, 96), (16, 32, 80, 128, 128)
@@ -184,6 +191,7 @@ class Crops:
         self._small_written = RollingPool(rng, self._new_small_written, uses=9)
         self._neat = RollingPool(rng, lambda: self._new_written(neat=True), uses=9)
         self._small_neat = RollingPool(rng, lambda: self._new_small_written(neat=True), uses=9)
+        self._markers = RollingPool(rng, self._new_marker_written, uses=9)
 
     def batch(self):
         pages = [self.page() for _ in range(16)]
@@ -394,6 +402,30 @@ class Crops:
         page.image = _as_found(rng, page.image)
         return page, marks, False
 
+    def _marker_page(self):
+        """Large writing in a broad marker, on plain, ruled or squared paper or beside print in plain or brush faces,
+        and on most crops a thinner pen's or a pencil's writing beside it: all of it pen, the marker however heavy."""
+        rng, size = self._rng, (CROP_PX, CROP_PX)
+        writing = self._writing(self._markers)
+        if (writing > 0).mean() > 0.05:
+            writing = self._some_words(writing)
+        sheet, em_px = None, 30
+        if rng.random() < MARKER_ON_PRINT:
+            sheet, em_px = self._seen(self._brushed if rng.random() < 0.4 else self._printed, 2)
+            if rng.random() < 0.5:
+                writing = annotated.words_in_room(rng, sheet, writing, int(rng.uniform(2, 12)), int(rng.uniform(5, 30)))
+            else:
+                annotated.clear_around(sheet, writing, int(rng.uniform(3, 25)))
+        other = None
+        if rng.random() < MARKER_BESIDE_THIN:
+            other = self._some_words(self._writing(self._small_written if rng.random() < 0.6 else self._written))
+            other = other * (cv2.dilate(writing, np.ones((9, 9), np.uint8)) == 0)
+            if sheet is not None:
+                annotated.clear_around(sheet, other, int(rng.uniform(3, 15)))
+        page = annotated.annotated_page(rng, sheet, em_px, writing, inks=pen.FELT_INKS, other=other)
+        page.image = _as_found(rng, page.image)
+        return page, np.zeros(size, np.uint8), False
+
     def _print_with_words(self, pool, bare, written_share, least_gap_px):
         """A sheet of `pool` with, on `written_share` of the crops unless `bare`, words written where it has room for
         them, at least `least_gap_px` from its print."""
@@ -511,6 +543,10 @@ class Crops:
     def _new_felt_written(self):
         return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 34, 130), self._held_out, rough=True,
                                  felt=True)
+
+    def _new_marker_written(self):
+        return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 40, 130), self._held_out, rough=True,
+                                 marker=True)
 
     def _new_small_written(self, neat=False):
         """Small writing, to squeeze in between printed lines."""
@@ -648,11 +684,13 @@ class HeldOut:
     neat writing, and no more of the added kinds' print (the mean of their shares) than the first check did, nor
     more of any one kind's print than it did and `print_loss` besides, are kept, with their offset, also in the file
     `keep`: so that a gain elsewhere cannot hide a loss on the pen that users meet most, nor on print that the first
-    pages seldom draw."""
+    pages seldom draw. The added kinds of `pen_kinds` must also lose none of their pen against the first check: so
+    that weights which keep more print by taking a heavy pen for it are not kept."""
 
     def __init__(self, seed, count, print_loss, keep=None, keep_checked=False, neat_count=0, kind_count=0,
-                 kinds=KIND_SHARES):
+                 kinds=KIND_SHARES, pen_kinds=()):
         rng, self._print_loss, self._pages, self._keep = np.random.default_rng(seed), print_loss, [], keep
+        self._pen_kinds = tuple(pen_kinds)
         self._keep_checked = keep_checked
         drawn_inks, pen_ink = [], pen.pen_ink
 
@@ -717,7 +755,7 @@ class HeldOut:
         neat = self.neat_margins(network)
         level = float(np.quantile(printed, 1 - self._print_loss))
         gone, black_gone = (written >= level).mean(), (black >= level).mean() if black.size else 1.0
-        neat_gone, kinds_lost = (neat >= level).mean() if neat.size else 1.0, {}
+        neat_gone, kinds_lost, pen_gone = (neat >= level).mean() if neat.size else 1.0, {}, {}
         print(f"held out at step {step}: as it stands {100 * (printed < 0).mean():.2f} % of the print stays and "
               f"{100 * (written >= 0).mean():.2f} % of the pen goes; with the offset {-level:+.3f}, "
               f"{100 * (1 - self._print_loss):.2f} % and {100 * gone:.2f} %, of the black writing beside print "
@@ -734,14 +772,18 @@ class HeldOut:
                 for kind, (kind_print, kind_pen) in kinds.items())
             print(f"  the added kinds' print stays / pen goes: {by_kind}; {100 * _mean(kinds_lost):.2f} % of their "
                   f"print goes, and {100 * gone:.2f} % of all the pen", flush=True)
+            pen_gone = {kind: float((kinds[kind][1] >= level).mean()) for kind in self._pen_kinds
+                        if kind in kinds and kinds[kind][1].size}
         if self.floors is None:
-            self.floors = black_gone, neat_gone, kinds_lost
+            self.floors = black_gone, neat_gone, kinds_lost, pen_gone
         if self._keep and self._keep_checked:
             checked = {"state": network.state_dict(), "step": step, "offset": -level}
             torch.save(checked, self._keep.with_name(f"{self._keep.stem}.{str(step).replace(' ', '-')}.pt"))
         kinds_kept = _mean(kinds_lost) <= _mean(self.floors[2]) and all(
             lost <= self.floors[2][kind] + self._print_loss for kind, lost in kinds_lost.items())
-        if gone > self.best_gone and black_gone >= self.floors[0] and neat_gone >= self.floors[1] and kinds_kept:
+        pens_kept = all(gone_now >= self.floors[3].get(kind, 0.0) for kind, gone_now in pen_gone.items())
+        if (gone > self.best_gone and black_gone >= self.floors[0] and neat_gone >= self.floors[1] and kinds_kept
+                and pens_kept):
             self.best = {name: value.clone() for name, value in network.state_dict().items()}
             self.best_step, self.best_offset, self.best_gone = step, -level, gone
             if self._keep:
@@ -819,6 +861,9 @@ def main():
                             help="crops of each kind that a run may add, of the seed after the neat pages': the kept "
                                  "weights must erase no more of their print than the first check, and their pen "
                                  "counts with the pages'")
+        parser.add_argument("--pen-floor-kinds", default="", metavar="KINDS",
+                            help="added kinds, parted by commas, of which the kept weights must erase no less of the "
+                                 "pen than the first check (with --kinds-held-out)")
         parser.add_argument("--check-every", type=int, default=500, metavar="STEPS")
         parser.add_argument("--neat-share", type=float, default=NEAT_SHARE,
                             help="share of the crops with writing whose writing is neat ballpoint")
@@ -861,8 +906,12 @@ def main():
         network = Segmenter(options.deeper, widths)
     keep = options.checkpoint.with_suffix(".kept.pt") if options.checkpoint else None
     kinds = tuple(kind for kind in KIND_SHARES if kind not in _KINDS_IF_DRAWN or getattr(options, f"{kind}_share"))
+    pen_kinds = [kind for kind in options.pen_floor_kinds.split(",") if kind]
+    if any(kind not in kinds for kind in pen_kinds):
+        raise SystemExit(f"--pen-floor-kinds takes kinds that the run draws: {', '.join(kinds)}")
     held_out = HeldOut(options.held_out_seed, options.held_out, options.print_loss, keep, options.keep_checked,
-                       options.neat_held_out, options.kinds_held_out, kinds) if options.held_out else None
+                       options.neat_held_out, options.kinds_held_out, kinds,
+                       pen_kinds) if options.held_out else None
     if options.export_kept:
         state = torch.load(options.export_kept)["state"]
         network = segmenter_for(state)

@@ -77,9 +77,10 @@ def _add_blemishes(rng, sheet):
         ground[:] = np.clip(colour * (1 + fibres[..., None] * rng.uniform(0, 0.2)), 0, 255)
 
 
-def annotated_page(rng, sheet, em_px, writing, reverse=None, seal=None, rough=False, inks=None):
+def annotated_page(rng, sheet, em_px, writing, reverse=None, seal=None, rough=False, inks=None, other=None):
     """Photographs `sheet` with the 8-bit coverage `writing` and `seal` on it, and `reverse` showing through. A
-    `rough` pen may be faint or skip (`pen.pen_ink`, which also takes `inks`)."""
+    `rough` pen may be faint or skip (`pen.pen_ink`, which also takes `inks`). `other`, another writer's 8-bit
+    coverage, is laid in a rough pen or pencil of its own, and is handwriting too."""
     shape = writing.shape
     sheet = sheet or Sheet.empty(*shape)
     picture = camera.paper(rng, shape)
@@ -98,6 +99,9 @@ def annotated_page(rng, sheet, em_px, writing, reverse=None, seal=None, rough=Fa
         print_coverage = np.maximum(print_coverage, seal_coverage)
     if writing.any():
         picture = camera.lay_ink(picture, *pen.pen_ink(rng, writing, rough, inks=inks))
+    if other is not None and other.any():
+        picture = camera.lay_ink(picture, *pen.pen_ink(rng, other, True))
+        writing, ruled = np.maximum(writing, other), ruled & (other < 60)
     image = camera.filtered(rng, camera.photographed(rng, picture, log_uniform(rng, 0.7, max(0.8, em_px / 18))))
     printed = (print_coverage > 0.3) | (sheet.pictures[..., 1] < 165) | ruled
     return AnnotatedPage(image, printed, writing.astype(np.float32) / 255)

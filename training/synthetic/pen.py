@@ -89,7 +89,7 @@ def _scrawled_square(rng):
 class Writer:
     """One person's hand and pen."""
 
-    def __init__(self, rng, em_px, held_out, rough=False, neat=False, upright=False, felt=False):
+    def __init__(self, rng, em_px, held_out, rough=False, neat=False, upright=False, felt=False, marker=False):
         self._rng, self._em = rng, em_px
         self._script = pick_weighted(rng, {"latin": 7, "chinese": 2.5, "korean": 0.4})
         self._letter = self._pick_letters(held_out)
@@ -123,6 +123,11 @@ class Writer:
             self._letter = self._pick_letters(held_out, hasty=False)
             self._wander = rng.uniform(0.01, 0.06)
             self._pen_px = float(np.clip(em_px * log_uniform(rng, 0.06, 0.15), 2, 22))
+        if felt and marker:
+            # A broad marker: a stroke as wide as a heavy face's stems or wider, so wide that a letter's bowls
+            # nearly close; its letters printed apart, as one writes with it.
+            self._tracking = rng.uniform(0.1, 0.3)
+            self._pen_px = float(np.clip(em_px * log_uniform(rng, 0.1, 0.19), 3, 32))
 
     def _pick_letters(self, held_out, hasty=True, stroke_fonts=("scripts", "cursive", "futural")):
         rng, kind = self._rng, self._rng.random()
@@ -207,12 +212,13 @@ def _elastic(rng, coverage, em_px):
 
 
 def written_sheet(rng, rows, cols, em_px, held_out, marks=True, rough=False, neat=False, upright=False,
-                  felt=False):
+                  felt=False, marker=False):
     """The 8-bit coverage of full lines of writing, or of short notes and marks strewn about. A `rough` hand also
     wanders off its line and is bent out of shape; a `neat` one keeps to it, in an even stroke; an `upright` one
     prints its letters apart on widely spaced lines, as forms are filled in. A `felt` pen draws a heavy stroke of
-    one width with round ends, at times with a faint rim where the ink bled into the paper (`_felt`)."""
-    writer = Writer(rng, em_px, held_out, rough, neat, upright, felt)
+    one width with round ends, at times with a faint rim where the ink bled into the paper (`_felt`); a `marker`, a
+    felt pen twice as broad, whose edge is ragged and whose ink lays down in streaks."""
+    writer = Writer(rng, em_px, held_out, rough, neat, upright, felt or marker, marker)
     coverage = np.zeros((rows * 2, cols * 2), np.uint8)
     strewn = marks and rng.random() < 0.42
     pitch = em_px * (rng.uniform(2.2, 4) if upright else rng.uniform(1.2, 2.4))
@@ -225,15 +231,23 @@ def written_sheet(rng, rows, cols, em_px, held_out, marks=True, rough=False, nea
             x += width + em_px * rng.uniform(2, 7)
     if rough and rng.random() < (0.25 if neat else 0.6):
         coverage = _elastic(rng, coverage, em_px * (0.5 if neat else 2))
-    if felt:
-        return _felt(rng, cv2.resize(coverage, (cols, rows), interpolation=cv2.INTER_AREA), writer._pen_px)
+    if felt or marker:
+        return _felt(rng, cv2.resize(coverage, (cols, rows), interpolation=cv2.INTER_AREA), writer._pen_px, marker)
     if rng.random() < 0.6:
         return _pressed_unevenly(rng, coverage, em_px)
     return cv2.resize(coverage, (cols, rows), interpolation=cv2.INTER_AREA)
 
 
-def _felt(rng, coverage, pen_px):
-    """A felt pen's 8-bit coverage: its edge a little soft, and on some sheets a faint rim where the ink bled."""
+def _felt(rng, coverage, pen_px, ragged=False):
+    """A felt pen's 8-bit coverage: its edge a little soft, and on some sheets a faint rim where the ink bled. A
+    `ragged` one's edge wanders by a pixel or two where the tip caught the paper's grain, and its ink is a little
+    lighter in streaks."""
+    if ragged:
+        grain = smooth_field(rng, coverage.shape, max(1.5, pen_px * rng.uniform(0.1, 0.3)))
+        blurred = cv2.GaussianBlur(coverage, (0, 0), max(1.0, pen_px * 0.12)).astype(np.float32)
+        coverage = ((blurred > np.clip(128 + grain * rng.uniform(20, 70), 60, 200)) * 255).astype(np.uint8)
+        streaks = smooth_field(rng, coverage.shape, max(2.0, pen_px * rng.uniform(0.3, 1)))
+        coverage = (coverage * np.clip(1 - rng.uniform(0.05, 0.25) * (streaks * 0.5 + 0.5), 0, 1)).astype(np.uint8)
     soft = cv2.GaussianBlur(coverage, (0, 0), max(0.5, pen_px * rng.uniform(0.03, 0.1))).astype(np.float32)
     if rng.random() < 0.35:
         rim = cv2.GaussianBlur(coverage, (0, 0), max(1.0, pen_px * rng.uniform(0.15, 0.4))).astype(np.float32)
