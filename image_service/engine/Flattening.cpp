@@ -8,6 +8,7 @@
 #include "skcv_scan/api_v2/skcv_optional.h"
 
 #include <QFileInfo>
+#include <opencv2/core/utility.hpp>
 
 namespace skrim::engine {
 namespace {
@@ -31,12 +32,22 @@ skcv::_DewarpParams dewarpParamsFor(const SkrimPageParam& param)
     return params;
 }
 
+/// The still's decoding in bands saves a spread some 14 ms on four cores, where it needs them to stay within its time.
+/// With more cores a spread has time to spare, and the bands' stepping and their second thread cost it more processor
+/// time there: spreads taking turns, 25 of each on 15 cores, took 592 to 646 ms of it with the still on one thread
+/// against 621 to 679 in bands, for 196 to 199 ms a spread against 186 to 195.
+Decoding stillDecoding()
+{
+    constexpr int kCoresThatNeedTheBands = 4;
+    return cv::getNumberOfCPUs() > kCoresThatNeedTheBands ? Decoding::OneThread : Decoding::InBands;
+}
+
 /// A still and its laser image, decoded side by side.
 struct Shot {
     Shot(const QString& stillPath, const QString& laserPath)
     {
         auto decoding = std::async(std::launch::async, [&] { return readImage(laserPath); });
-        still = readImage(stillPath);
+        still = readImage(stillPath, Channels::AlwaysThree, stillDecoding());
         laser = decoding.get();
     }
 

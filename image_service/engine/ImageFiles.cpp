@@ -70,7 +70,7 @@ using TurboJpeg = std::unique_ptr<void, decltype(&tjDestroy)>;
 /// A plain grey or colour JPEG straight from libjpeg-turbo, which OpenCV calls too but then swaps the colours of every
 /// row itself; empty for any other file and for one that needs the decoder's patience (a warning, a damaged scan), so
 /// that OpenCV's reading of it stays as it was.
-cv::Mat decodedJpeg(const QByteArray& bytes, Channels channels)
+cv::Mat decodedJpeg(const QByteArray& bytes, Channels channels, Decoding decoding)
 {
     if (!bytes.startsWith("\xFF\xD8"))
         return {};
@@ -86,7 +86,7 @@ cv::Mat decodedJpeg(const QByteArray& bytes, Channels channels)
     // time; three took 21 ms, but their stepping cost more processor time than they saved a spread.
     constexpr double kBandedPixels = 4e6;
     constexpr int kMostBands = 2;
-    if (double(width) * height >= kBandedPixels) {
+    if (decoding == Decoding::InBands && double(width) * height >= kBandedPixels) {
         const int bands = std::min(kMostBands, cv::getNumThreads());
         if (bands > 1) {
             if (cv::Mat image = decodedJpegInBands({data, size_t(bytes.size())}, grey ? 1 : 3, bands); !image.empty())
@@ -135,7 +135,7 @@ std::optional<std::vector<uchar>> encodedJpeg(const cv::Mat& image, Encoding enc
     return bytes;
 }
 
-cv::Mat decode(const QString& path, const QByteArray& bytes, Channels channels)
+cv::Mat decode(const QString& path, const QByteArray& bytes, Channels channels, Decoding decoding = Decoding::InBands)
 {
     if (const cv::Size size = announcedSize(bytes); double(size.width) * size.height > rastra::kMaxPicturePixels)
         fail(QStringLiteral("a picture of %1 × %2 pixels is larger than any page: %3")
@@ -146,7 +146,7 @@ cv::Mat decode(const QString& path, const QByteArray& bytes, Channels channels)
         fail(QStringLiteral("a JPEG of more than %1 scans, which no page has: %2").arg(kMaxJpegScans).arg(path));
     cv::Mat image;
     if (!bytes.isEmpty() && !isTruncatedJpeg(bytes)) {
-        image = decodedJpeg(bytes, channels);
+        image = decodedJpeg(bytes, channels, decoding);
         // The application shows pixels as stored, so an edit must not turn an imported photograph by its EXIF tag.
         const int colours = channels == Channels::AlwaysThree ? cv::IMREAD_COLOR : cv::IMREAD_ANYCOLOR;
         if (image.empty())
@@ -191,9 +191,9 @@ QString extensionOf(const QString& path)
 
 } // namespace
 
-cv::Mat readImage(const QString& path, Channels channels)
+cv::Mat readImage(const QString& path, Channels channels, Decoding decoding)
 {
-    return decode(path, readBytes(path), channels);
+    return decode(path, readBytes(path), channels, decoding);
 }
 
 void writeImage(const QString& path, const cv::Mat& image, Encoding encoding)
