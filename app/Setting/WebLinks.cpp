@@ -24,8 +24,7 @@ void openWebPage(QWidget* parent, const QUrl& url)
 
 void openHelpPage(QWidget* parent, const QString& pageType)
 {
-    if (!SKNetwork::gotoHelp(pageType))
-        warnOfMissingBrowser(parent, serviceUrl(WebService::Site, "support"));
+    openWebPage(parent, SKNetwork::helpUrl(pageType));
 }
 
 void linkToHelp(SKButton* button, const QString& pageType)

@@ -392,14 +392,16 @@ void SKNetwork::download(const QUrl& url, qint64 maxBytes, QObject* context, Rep
             });
 }
 
-bool SKNetwork::gotoHelp(const QString& pageType)
+QUrl SKNetwork::helpUrl(const QString& pageType)
 {
     QUrl url = serviceUrl(WebService::Site, "support");
+    if (url.isEmpty())
+        return url;
     WebParams params = {{"sn", app().serialNumber()}};
     if (!pageType.isEmpty())
         params["type"] = pageType;
     url.setQuery(formEncoded(params));
-    return openInBrowser(url);
+    return url;
 }
 
 bool SKNetwork::openInBrowser(const QUrl& url)

@@ -61,7 +61,8 @@ public:
 
     /// Whether there are support pages to link to.
     static bool hasHelp() { return !serviceAddress(WebService::Site).isEmpty(); }
-    static bool gotoHelp(const QString& pageType);
+    /// The support page for a kind of page, with the scanner's serial number: opened, or shown where no browser starts.
+    static QUrl helpUrl(const QString& pageType);
     /// False for anything but a web address, and when no browser starts.
     static bool openInBrowser(const QUrl& url);
 

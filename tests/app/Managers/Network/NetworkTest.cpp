@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QNetworkReply>
+#include <QUrlQuery>
 
 namespace skrim::test {
 namespace {
@@ -50,6 +51,20 @@ TEST(Network, OnlyHttpsAndLoopbackAddressesAreUsed)
     }
     EXPECT_FALSE(SKNetwork::hasConnectivity());
     EXPECT_FALSE(SKNetwork::openInBrowser(QUrl("file:///bin/sh")));
+}
+
+// What the browser is given is also what the user is told to visit where no browser starts.
+TEST(Network, TheSupportPageNamesTheScannerAndThePage)
+{
+    SKNetwork::setServiceAddress(WebService::Site, "");
+    EXPECT_TRUE(SKNetwork::helpUrl("video").isEmpty());
+    SKNetwork::setServiceAddress(WebService::Site, "https://example.org/");
+    const QUrlQuery query(SKNetwork::helpUrl("video"));
+    EXPECT_EQ(SKNetwork::helpUrl("video").adjusted(QUrl::RemoveQuery).toString(), "https://example.org/support");
+    EXPECT_EQ(query.queryItemValue("sn"), SKApplication::sharedApplication().serialNumber());
+    EXPECT_EQ(query.queryItemValue("type"), "video");
+    EXPECT_FALSE(QUrlQuery(SKNetwork::helpUrl({})).hasQueryItem("type"));
+    SKNetwork::setServiceAddress(WebService::Site, "");
 }
 
 TEST(Network, NothingIsSentWhileItIsSwitchedOff)
