@@ -368,11 +368,14 @@ TEST(EnhancementNetworks, AreBuiltFromTheLibrarysOwnWeightsOrRefused)
 
 TEST(EnhancementNetworks, AreBuiltByTheFirstRunEvenOfAPageTooSmallForThem)
 {
-    if (!rvx_available(EnhanceNet::Kind::Colour))
-        GTEST_SKIP() << "the library has no colour network";
     rvx_auto_release();
     ParamMap options;
     cv::Mat small = drawn_page({100, 300}), out;
+    if (!rvx_available(EnhanceNet::Kind::Colour)) {
+        // A library built without the colour network's weights refuses such a page as it refuses any other.
+        EXPECT_THROW(RVX_AUTO_Filter().run(small, out, options), SKCV_Exception);
+        return;
+    }
     testing::internal::CaptureStdout();
     RVX_AUTO_Filter().run(small, out, options);
     RVX_AUTO_Filter().run(small, out, options);
