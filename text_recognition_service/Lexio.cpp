@@ -11,6 +11,14 @@
 #include <atomic>
 
 namespace skrim::lexio {
+namespace {
+
+/// The application hands over one job at a time and waits for its end or its cancel before it sends the next, so that
+/// no more than one job or answer to a cancel waits here. A peer that sends more would have the service hold every job
+/// it sends, list of pages and all, and is hung up on, as one that sends too much.
+constexpr size_t kMostWaitingTasks = 4;
+
+} // namespace
 
 Lexio::Lexio(UniqueFd socket) : channel_(std::move(socket))
 {
@@ -33,13 +41,21 @@ void Lexio::addTaskWithFilePaths(const Job& job)
     if (!job.logFilePath.isEmpty() && job.logFilePath != logFilePath())
         startLogFile(job.logFilePath);
     const std::scoped_lock lock(mutex_);
-    jobs_.post([this, job, cancelled = cancel_.get_token()] { runInWorker(job, cancelled); });
+    post([this, job, cancelled = cancel_.get_token()] { runInWorker(job, cancelled); });
 }
 
 void Lexio::cancelCurrentOCR()
 {
     cancelWorker();
-    jobs_.post([this] { channel_.send(SKOCRProtocol::kShowMessage, Code::Cancelled, kCancelledText); });
+    post([this] { channel_.send(SKOCRProtocol::kShowMessage, Code::Cancelled, kCancelledText); });
+}
+
+void Lexio::post(WorkQueue::Task task)
+{
+    if (jobs_.tryPost(std::move(task), kMostWaitingTasks))
+        return;
+    logError("text recognition: more than %d jobs and cancels would wait; closing", int(kMostWaitingTasks));
+    channel_.close();
 }
 
 /// Also the jobs that wait, which were asked for before the cancel.

@@ -27,6 +27,8 @@ public:
 private:
     void addTaskWithFilePaths(const Job& job);
     void cancelCurrentOCR();
+    /// Hangs up on a peer that has more jobs and cancels waiting than the application ever has.
+    void post(WorkQueue::Task task);
     void runInWorker(const Job& job, const std::stop_token& cancelled);
     void cancelWorker();
 

@@ -212,6 +212,24 @@ TEST_F(Lexio, AWorkerThatDiesTakesTheServiceWithIt)
     EXPECT_FALSE(QFile::exists(output));
 }
 
+// The application sends a job only once the last one has ended. A peer that sends job after job, each with its list of
+// pages, would otherwise have the service hold them all for as long as the first one runs.
+TEST_F(Lexio, APeerThatQueuesJobsWithoutWaitingForThemIsHungUpOn)
+{
+    ServiceProcess service(programPath(lexio::kProgramName), {}, {lexio::kEnvironment});
+    Channel& channel = service.channel();
+    channel.handle(lexio::SKOCRProtocol::kShowMessage, [](lexio::Code, const QString&) {});
+    channel.start();
+    lexio::Job job = jobFor({save(noise(), "noise.jpg")}, Excel);
+    channel.send(lexio::LexioProtocol::kAddTaskWithFilePaths, job);
+    ASSERT_GT(workerOf(service), 0);
+    job.filePaths += QStringList(10'000, path("missing.jpg"));
+    for (int i = 0; i < 20 && channel.isOpen(); ++i)
+        channel.send(lexio::LexioProtocol::kAddTaskWithFilePaths, job);
+    EXPECT_TRUE(waitUntil([&] { return !channel.isOpen(); }, std::chrono::seconds(10)))
+        << "twenty jobs wait behind the first";
+}
+
 // A worker that is stopped when the service is ended, as at a quit, which kills a service that does not end at once,
 // does not stay behind: the service's end wakes it, and it finds that nobody waits for its job.
 TEST_F(Lexio, AStoppedWorkerDoesNotOutliveTheService)
