@@ -159,13 +159,15 @@ public:
             finishCall(id, std::nullopt);
     }
 
-    void finishCall(qint64 id, WireReply reply)
+    /// False when no call of that id waits.
+    bool finishCall(qint64 id, WireReply reply)
     {
         std::unique_lock lock(mutex_);
         const auto call = waitingCalls_.extract(id);
         lock.unlock();
         if (call)
             call.mapped()(std::move(reply));
+        return bool(call);
     }
 
     bool post(const ChannelMessage& message, Delivery delivery = Delivery::InOrder)
@@ -239,12 +241,18 @@ private:
             return false;
         }
 
-        if (message->kind == Kind::Reply || message->kind == Kind::Failure)
-            finishCall(message->id,
-                       message->kind == Kind::Reply ? WireReply(std::move(message->payload)) : std::nullopt);
-        else
+        if (message->kind != Kind::Reply && message->kind != Kind::Failure) {
             queueForHandler(std::move(*message), *decodedBytes);
-        return true;
+            return true;
+        }
+        // Every call gets one reply, so a peer that answers a call that does not wait has lost track of its calls: the
+        // answer that the waiting ones would get may be another's.
+        const qint64 id = message->id;
+        if (finishCall(id, message->kind == Kind::Reply ? WireReply(std::move(message->payload)) : std::nullopt))
+            return true;
+        if (isOpen())
+            logError("channel: the peer answered call %d, which does not wait for an answer; closing", id);
+        return false;
     }
 
     void queueForHandler(ChannelMessage message, qsizetype size)

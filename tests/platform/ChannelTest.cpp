@@ -346,6 +346,29 @@ TEST(Channel, AMessageThatWouldTakeFarMoreMemoryDecodedThanItsSizeClosesTheConne
     EXPECT_FALSE(channel.isOpen());
 }
 
+// Such a peer might answer the call that waits with what another caller asked for, as a page's job with another's.
+TEST(Channel, APeerThatAnswersACallThatDoesNotWaitIsHungUpOn)
+{
+    const auto replyTo = [](int socket, qint64 id) {
+        const QByteArray reply = ChannelMessage{ChannelMessage::Kind::Reply, id, {}, QByteArray("page B")}.encode();
+        ASSERT_EQ(write(socket, reply.constData(), reply.size()), reply.size());
+    };
+    for (const bool isAnsweredTwice : {false, true}) {
+        auto [ours, theirs] = socketPair();
+        Channel channel(std::move(ours));
+        channel.start();
+        auto waiting = std::async(std::launch::async, [&] { return channel.call(kEcho, "page A"); });
+        const std::optional<ChannelMessage> call = nextMessage(theirs.get());
+        ASSERT_TRUE(call);
+        if (isAnsweredTwice)
+            replyTo(theirs.get(), call->id);
+        replyTo(theirs.get(), isAnsweredTwice ? call->id : call->id + 1);
+        ASSERT_EQ(waiting.wait_for(std::chrono::seconds(10)), std::future_status::ready) << isAnsweredTwice;
+        EXPECT_EQ(waiting.get().has_value(), isAnsweredTwice);
+        EXPECT_TRUE(waitUntil([&] { return !channel.isOpen(); })) << isAnsweredTwice;
+    }
+}
+
 TEST(Channel, WritingToAClosedPeerRaisesNoSignal)
 {
     auto [ours, theirs] = socketPair();
