@@ -31,6 +31,16 @@ std::optional<Result> ask(ClientManager& manager, Method<Result(Args...)> method
     return reply;
 }
 
+/// The service answers a page job with its record, of which it changes only the lines and points.
+bool isAnswerTo(const PageParamModel& reply, const PageParamModel& job)
+{
+    const auto ownFields = [](const PageParamModel& record) {
+        return std::tuple(toWire(static_cast<const PageJob&>(record)), record.appType, record.name, record.processMode,
+                          record.colorModel, record.isMultpleRect, record.isCornerWhite, record.curveChanged);
+    };
+    return ownFields(reply) == ownFields(job);
+}
+
 } // namespace
 
 RastraClient& RastraClient::serviceClient()
@@ -75,7 +85,18 @@ void RastraClient::loadLaserConfig(const QString& path, int width, int height)
 
 std::optional<PageParamModel> RastraClient::pageProcessDispatch(const PageParamModel& model)
 {
-    return ask(manager_, rastra::kPageProcessDispatch, model);
+    const auto service = manager_.service();
+    std::optional<PageParamModel> reply = service->call(rastra::kPageProcessDispatch, model);
+    if (!reply) {
+        logError("the image service did not answer %@", rastra::kPageProcessDispatch.name);
+    } else if (!isAnswerTo(*reply, model)) {
+        // Its other answers may be as wrong; the next call starts a new one.
+        logError("the image service answered the job of %@ with that of %@; ending it", model.originalImage,
+                 reply->originalImage);
+        service->close();
+        reply.reset();
+    }
+    return reply;
 }
 
 std::optional<PageParamModel> RastraClient::getCurveImageLaserInfo(const QString& image, const QString& laserFile)

@@ -23,6 +23,7 @@ public:
     /// Returns at once. A service that is started later is given this calibration too.
     void loadLaserConfig(const QString& path, int width, int height);
 
+    /// Nothing also where the reply is the record of another job: the service is then ended.
     [[nodiscard]] std::optional<PageParamModel> pageProcessDispatch(const PageParamModel& model);
     [[nodiscard]] std::optional<PageParamModel> getCurveImageLaserInfo(const QString& image, const QString& laserFile);
     [[nodiscard]] std::optional<PageParamModel> getImageEdgeInfo(const QString& image);

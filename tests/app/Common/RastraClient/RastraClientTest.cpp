@@ -85,5 +85,41 @@ TEST_F(RastraClientTest, ABarcodeReplyIsPostedEvenWhenEmpty)
     EXPECT_TRUE(test::waitUntil([&] { return posted == 1; }));
 }
 
+PageParamModel jobOf(const QString& page)
+{
+    PageParamModel job;
+    job.name = page;
+    job.originalImage = page + ".jpg";
+    job.colorModeOut = page + "_done.jpg";
+    return job;
+}
+
+// The page queue, a batch and the editor may wait on the page service at the same time. A service that has lost track
+// of its calls must not hand a page the record of another, whose files and lines it would then take for its own.
+TEST(RastraClientReplies, APageGetsTheAnswerToItsOwnJobOrNone)
+{
+    struct Case {
+        const char* replies;
+        bool isAnswered;
+    };
+    for (const auto& [replies, isAnswered] : {Case{"lines", true}, Case{"crossed", false}}) {
+        qputenv("SKRIM_TEST_PAGE_REPLIES", replies);
+        RastraClient client(QString::fromStdString(test::buildDirectory() / "tests/misbehaving_rastra"), {}, {});
+        auto left = std::async(std::launch::async, [&] { return client.pageProcessDispatch(jobOf("left")); });
+        auto right = std::async(std::launch::async, [&] { return client.pageProcessDispatch(jobOf("right")); });
+        for (const auto& [page, reply] : {std::pair("left", left.get()), std::pair("right", right.get())}) {
+            ASSERT_EQ(reply.has_value(), isAnswered) << replies << ": " << page;
+            if (reply) {
+                EXPECT_EQ(reply->colorModeOut, jobOf(page).colorModeOut);
+                EXPECT_EQ(reply->middleLine, 1234) << "the lines are the service's";
+            }
+        }
+        const pid_t first = client.manager().pid();
+        EXPECT_EQ(client.dectBlankPage("any.jpg"), RastraClient::kNoReply);
+        EXPECT_EQ(client.manager().pid() != first, !isAnswered) << replies << ": a lost service is replaced";
+    }
+    qunsetenv("SKRIM_TEST_PAGE_REPLIES");
+}
+
 } // namespace
 } // namespace skrim

@@ -1,0 +1,67 @@
+#include "platform/ChannelMessage.h"
+#include "platform/ServiceProcess.h"
+#include "protocol/RastraProtocol.h"
+
+#include <QtEndian>
+#include <sys/socket.h>
+
+/// An image service that answers page jobs as `SKRIM_TEST_PAGE_REPLIES` says: "crossed" holds the first job until a
+/// second comes and then answers each with the other's record, as a service that has lost track of its calls would;
+/// "lines" answers as the real one does, with the lines of the record changed. Any other call fails.
+namespace {
+
+using skrim::ChannelMessage;
+using Kind = ChannelMessage::Kind;
+
+bool readAll(int socket, char* data, qsizetype size)
+{
+    return recv(socket, data, size_t(size), MSG_WAITALL) == size;
+}
+
+std::optional<ChannelMessage> nextMessage(int socket)
+{
+    char length[ChannelMessage::kLengthBytes];
+    if (!readAll(socket, length, sizeof length))
+        return std::nullopt;
+    QByteArray body(qFromBigEndian<quint32>(length), Qt::Uninitialized);
+    return readAll(socket, body.data(), body.size()) ? ChannelMessage::decode(body) : std::nullopt;
+}
+
+void answer(int socket, Kind kind, qint64 id, const QCborValue& payload = {})
+{
+    const QByteArray bytes = ChannelMessage{kind, id, {}, payload}.encode();
+    if (send(socket, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) != bytes.size())
+        std::exit(1);
+}
+
+QCborValue withOtherLines(const QCborValue& wire)
+{
+    skrim::PageParamModel record;
+    if (!skrim::fromWire(wire, record))
+        std::exit(1);
+    record.middleLine = 1234;
+    record.pageRectPoints = {{1, 2}, {30, 2}, {30, 40}, {1, 40}};
+    return skrim::toWire(record);
+}
+
+} // namespace
+
+int main()
+{
+    const skrim::UniqueFd socket = skrim::ServiceProcess::inheritedSocket();
+    const QByteArray replies = qgetenv("SKRIM_TEST_PAGE_REPLIES");
+    std::vector<ChannelMessage> held;
+    while (std::optional<ChannelMessage> message = nextMessage(socket.get())) {
+        if (message->kind != Kind::Call)
+            continue;
+        if (message->name != skrim::rastra::kPageProcessDispatch.name) {
+            answer(socket.get(), Kind::Failure, message->id);
+        } else if (replies == "lines") {
+            answer(socket.get(), Kind::Reply, message->id, withOtherLines(message->payload.toArray().at(0)));
+        } else if (held.push_back(*message); held.size() == 2) {
+            answer(socket.get(), Kind::Reply, held[0].id, held[1].payload.toArray().at(0));
+            answer(socket.get(), Kind::Reply, held[1].id, held[0].payload.toArray().at(0));
+            held.clear();
+        }
+    }
+}
