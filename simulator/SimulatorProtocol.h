@@ -44,6 +44,9 @@ struct BusDevice {
     /// Counts the times that the video driver has let go of the device and bound to it again, as after a USB reset: a
     /// node of an earlier binding finds no device.
     int driverBinding = 0;
+    /// The kernel refuses this user every open of the camera's video node (EACCES), as when the user is not in the
+    /// group that udev gives the node to: what was open stays open.
+    bool videoNodeDenied = false;
 
     static constexpr auto fields()
     {
@@ -59,7 +62,8 @@ struct BusDevice {
                           Field{"metadataNode", &BusDevice::hasMetadataNode},
                           Field{"frameSizeType", &BusDevice::frameSizeType},
                           Field{"videoNodeNumber", &BusDevice::videoNodeNumber},
-                          Field{"driverBinding", &BusDevice::driverBinding}};
+                          Field{"driverBinding", &BusDevice::driverBinding},
+                          Field{"videoNodeDenied", &BusDevice::videoNodeDenied}};
     }
 };
 inline constexpr Method<BusDevice()> kEnumerate{"enumerate"};

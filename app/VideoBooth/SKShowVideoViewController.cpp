@@ -98,6 +98,10 @@ SKShowVideoViewController::SKShowVideoViewController(SKSwitchViewControllerProto
         if (isVisible() && !session_.isReachability())
             showWaiting();
     });
+    connect(&session_, &SKUVCManager::cameraAccessChanged, this, [this] {
+        if (isVisible() && !session_.inStreaming())
+            showWaiting();
+    });
     connect(&focus_, &FocusRun::runningChanged, videoView_, &SKOpenGLView::showAutoFoucsAnimate);
     connect(videoView_, &SKOpenGLView::firstFrame, this, [this] {
         hasPicture_ = true;

@@ -114,7 +114,8 @@ BusDevice Scanner::enumerate()
     BusDevice device{.nodeOpenMs = int(options_.nodeOpenDelay.count()),
                      .webcamPort = options_.webcamPort,
                      .hasMetadataNode = options_.hasMetadataNode,
-                     .frameSizeType = options_.frameSizeType};
+                     .frameSizeType = options_.frameSizeType,
+                     .videoNodeDenied = videoNodeDenied_};
     if (!powered_)
         return device;
     device.address = address_;
@@ -431,6 +432,12 @@ bool Scanner::act(const QString& name, const QStringList& arguments)
         if (arguments.size() != 1 || !isNumber || mode < 0 || mode > 255 || !powered_)
             return false;
         powered_->vendorUnit.setAutoFocusMode(mode);
+        return true;
+    }
+    if (name == "node-access") {
+        if (arguments.size() != 1 || (arguments[0] != "denied" && arguments[0] != "granted"))
+            return false;
+        videoNodeDenied_ = arguments[0] == "denied";
         return true;
     }
     if (!arguments.isEmpty())

@@ -118,6 +118,8 @@ private:
     Clock::time_point boundAt_;
     int driverBinding_ = 0;
     int videoNodeNumber_ = 0;
+    /// `node-access denied`: see `BusDevice::videoNodeDenied`.
+    bool videoNodeDenied_ = false;
     int shotCount_ = 0;
     std::optional<Clock::time_point> turnAt_;
     std::optional<Clock::time_point> leaveAt_;

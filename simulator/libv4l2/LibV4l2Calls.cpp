@@ -847,6 +847,10 @@ int v4l2_open(const char* file, int oflag, ...)
         const BusDevice device = cable.call(kEnumerate).value_or(BusDevice());
         const bool isMetadata =
             device.hasMetadataNode && device.address && device.hasVideoNode && std::strcmp(file, kMetadataPath) == 0;
+        // udev gives both of the camera's nodes to the same group.
+        const QByteArray videoNode = kNodePathStart + QByteArray::number(device.videoNodeNumber);
+        if (device.videoNodeDenied && device.address && device.hasVideoNode && (isMetadata || videoNode == file))
+            return failure(EACCES);
         if (isMetadata || (device.webcamPort && std::strcmp(file, kWebcamPath) == 0)) {
             tellOpened(cable, file);
             return openOtherNode(device, isMetadata);

@@ -34,6 +34,9 @@ WaitingHint waitingHint(const SKUVCManager& session)
         return {.text = localized("未连接扫描仪") + u'\n' + advice, .userMustAct = true};
     if (const QString advice = session.helperRefusalAdvice(); !advice.isEmpty())
         return {.text = localized("未连接扫描仪") + u'\n' + advice, .userMustAct = true};
+    // The scanner is there, but its camera is not this user's to open.
+    if (const QString advice = session.cameraAccessAdvice(); !advice.isEmpty())
+        return {.text = advice, .userMustAct = true};
     if (const QString advice = session.cameraBusyAdvice(); session.isReachability() && !advice.isEmpty())
         return {.text = advice, .userMustAct = true};
     if (session.isReachability() && session.streamStartFailed())

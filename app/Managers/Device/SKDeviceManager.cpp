@@ -8,6 +8,8 @@
 #include <QDeadlineTimer>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 namespace skrim {
 namespace {
 
@@ -73,13 +75,29 @@ QString SKDeviceManager::modelIdOf(const QString& location)
 
 std::optional<CaptureDevice> SKDeviceManager::isVideoDeviceWithVID(int VID, int PID, const QString& MID, int bus)
 {
+    return lookForVideoDevice(VID, PID, MID, bus).camera;
+}
+
+SKDeviceManager::CameraLookup SKDeviceManager::lookForVideoDevice(int VID, int PID, const QString& MID, int bus)
+{
     const UsbPlace device{bus, MID, quint16(VID), quint16(PID)};
-    const QList<CaptureDevice> devices = CaptureDevice::devices();
+    QStringList refused;
+    const QList<CaptureDevice> devices = CaptureDevice::devices("/sys", &refused);
     logDebug("video device: %ld", devices.size());
     for (const CaptureDevice& camera : devices)
         if (isCameraOf(camera.usbPlace(), camera.uniqueID(), device))
-            return camera;
-    return std::nullopt;
+            return {.camera = camera};
+    const auto mayBeIts =
+        std::ranges::find_if(refused, [&](const QString& path) { return mayBeCameraOf(path, device); });
+    return {.refusedNode = mayBeIts == refused.end() ? QString() : *mayBeIts};
+}
+
+bool SKDeviceManager::mayBeCameraOf(const QString& nodePath, const UsbPlace& device, const QString& sysfsRoot)
+{
+    struct stat status {};
+    if (stat(nodePath.toLocal8Bit().constData(), &status) != 0 || !S_ISCHR(status.st_mode))
+        return true;
+    return usbPlaceOfNode(sysfsRoot, status.st_rdev) == device;
 }
 
 bool SKDeviceManager::isCameraOf(const std::optional<UsbPlace>& nodePlace, const QString& busText,
@@ -130,23 +148,29 @@ void SKDeviceManager::lookForCamera(const UsbNotice& notice, int since, QDeadlin
     cameraSearch_.run(
         this,
         // The camera is looked for on the whole port path: the model id text has lost the zero of a port such as 10.
-        [notice] { return isVideoDeviceWithVID(notice.vendorId, notice.productId, notice.modelId, notice.bus); },
-        [this, notice, since, deadline](const std::optional<CaptureDevice>& device) {
-            cameraLookedFor(notice, since, deadline, device);
+        [notice] { return lookForVideoDevice(notice.vendorId, notice.productId, notice.modelId, notice.bus); },
+        [this, notice, since, deadline](const CameraLookup& lookup) {
+            cameraLookedFor(notice, since, deadline, lookup);
         });
 }
 
 void SKDeviceManager::cameraLookedFor(const UsbNotice& notice, int since, QDeadlineTimer deadline,
-                                      const std::optional<CaptureDevice>& device)
+                                      const CameraLookup& lookup)
 {
     // The device went from its port while its camera was looked for.
     if (since != removalsOnPort_.value(notice.modelId))
         return;
-    if (device)
+    if (const std::optional<CaptureDevice>& device = lookup.camera)
         return emit usbVideoAttached(device->localizedName(), notice.productId, notice.vendorId,
                                      modelIdOf(notice.modelId), *device,
                                      UsbPlace{notice.bus, notice.modelId, notice.vendorId, notice.productId});
-    // The system tells of the device before udev has made the node of its camera and let this user open it.
+    // The system tells of the device before udev has made the node of its camera and let this user open it: a node
+    // that refuses at first is no answer yet.
+    if (deadline.hasExpired() && !lookup.refusedNode.isEmpty()) {
+        logWarning("the camera of the device on port %@ may not be opened: %@ refuses this user", notice.modelId,
+                   lookup.refusedNode);
+        return emit usbVideoRefused(lookup.refusedNode);
+    }
     if (deadline.hasExpired())
         return logWarning("the camera of the device on port %@ did not appear", notice.modelId);
     QTimer::singleShot(kCameraNodeLookInterval, this,

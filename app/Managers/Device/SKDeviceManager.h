@@ -36,9 +36,19 @@ public:
     explicit SKDeviceManager(ExpectedIds expected);
     ~SKDeviceManager() override;
 
+    /// What a look for a device's camera found.
+    struct CameraLookup {
+        std::optional<CaptureDevice> camera;
+        /// Without a camera: a node that may be the camera's, and that the kernel did not let this user open.
+        QString refusedNode;
+    };
     /// The camera of the device with these ids on the USB port `MID` ("1.2") of `bus`, or nothing. It opens every video
     /// node of the machine, which wakes each camera: not on the main thread.
     static std::optional<CaptureDevice> isVideoDeviceWithVID(int VID, int PID, const QString& MID, int bus);
+    static CameraLookup lookForVideoDevice(int VID, int PID, const QString& MID, int bus);
+    /// Whether a video node that could not be opened may be the camera of `device`: sysfs places it there, or it is no
+    /// character device of the system, as a stand-in for the driver, of which sysfs can tell nothing.
+    static bool mayBeCameraOf(const QString& nodePath, const UsbPlace& device, const QString& sysfsRoot = "/sys");
     /// Whether a camera's node, which sysfs places at `nodePlace` or does not place, and whose bus text is `busText`,
     /// is that of the USB device at `device`.
     static bool isCameraOf(const std::optional<UsbPlace>& nodePlace, const QString& busText, const UsbPlace& device);
@@ -63,6 +73,10 @@ signals:
     void usbVideoAttached(const QString& name, quint16 productId, quint16 vendorId, const QString& modelId,
                           const skrim::CaptureDevice& device, const skrim::UsbPlace& usbDevice);
     void usbVideoRemoved(const QString& name, quint16 productId, quint16 vendorId, const QString& modelId);
+    /// The expected device is there, but the kernel did not let this user open the node that may be its camera's, to
+    /// the end of the search: the user is not in the group that the node belongs to, or a sandbox keeps the program
+    /// from it.
+    void usbVideoRefused(const QString& nodePath);
 
 private:
     void usbDeviceAttachedNotification(const UsbNotice& notice);
@@ -70,8 +84,7 @@ private:
     /// Looks for the camera of the device of `notice` until it is there, the expected device has gone from its port
     /// once more than `since` times, or `deadline` has passed.
     void lookForCamera(const UsbNotice& notice, int since, QDeadlineTimer deadline);
-    void cameraLookedFor(const UsbNotice& notice, int since, QDeadlineTimer deadline,
-                         const std::optional<CaptureDevice>& device);
+    void cameraLookedFor(const UsbNotice& notice, int since, QDeadlineTimer deadline, const CameraLookup& lookup);
 
     /// On the watch's thread.
     void onEvent(const UsbHotPlug::Event& event);

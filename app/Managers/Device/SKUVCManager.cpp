@@ -227,6 +227,15 @@ QString SKUVCManager::cameraBusyAdvice() const
     return localized("扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。");
 }
 
+QString SKUVCManager::cameraAccessAdvice() const
+{
+    if (refusedCameraNode_.isEmpty())
+        return {};
+    return localized(
+        "扫描仪已连接，但系统不允许当前用户使用它的摄像头（%@）。请让管理员把你加入 video 组，然后注销并重新登录。",
+        refusedCameraNode_);
+}
+
 void SKUVCManager::presenceChanged(bool present)
 {
     if (present) {

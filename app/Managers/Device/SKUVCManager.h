@@ -50,6 +50,9 @@ public:
     /// What the user has to do when the stream of the last open could not be started because another program streams
     /// the system's camera; empty otherwise.
     QString cameraBusyAdvice() const;
+    /// What the user has to do while the kernel does not let this user open the device's camera, which is plugged in;
+    /// empty otherwise.
+    QString cameraAccessAdvice() const;
 
     /// The size to ask for at the next open. After an open, the size that was really asked for.
     QSize streamSize() const { return streamSize_; }
@@ -102,6 +105,8 @@ signals:
     void helperAccessChanged();
     /// `streamStartFailed` has become true.
     void streamStartGaveUp();
+    /// `cameraAccessAdvice` has changed.
+    void cameraAccessChanged();
 
     /// A page was turned, and a pair has been asked for.
     void autoScanTookPhoto();
@@ -154,11 +159,15 @@ private:
         bool isBusy = false;
         /// The camera's node is no longer there.
         bool nodeGone = false;
+        /// The kernel did not let this user open the camera's node.
+        bool isRefused = false;
     };
     /// On the commands' queue: opens the camera and starts the driver's stream, and leaves the session in
     /// `openedCamera_` for the open `ends`.
     OpenedCamera openCamera(const CaptureDevice& camera, QSize size, bool fiftyHertz, int ends);
     void cameraOpened(const OpenedCamera& opened, int ends);
+    /// The node of the device's camera that the kernel does not let this user open, or none.
+    void setRefusedCameraNode(const QString& path);
     /// The camera cannot be streamed: the user is told, as of a start that the helper gave up.
     void systemStreamFailed(bool isBusy = false);
     /// The driver has given up the stream, or delivers nothing, while the camera's node stays.
@@ -198,6 +207,8 @@ private:
     // The system-camera road.
     std::unique_ptr<SKDeviceManager> deviceManager_;
     bool cameraPresent_ = false;
+    /// Of the device that is plugged in: found by the search for its camera, or by the open of its stream.
+    QString refusedCameraNode_;
     std::atomic<bool> isScanBar_ = false;
     std::atomic<int> isScanBarNum_ = 0;
     std::atomic<bool> firstFrame_ = false;

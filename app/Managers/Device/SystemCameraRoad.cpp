@@ -97,10 +97,18 @@ void SKUVCManager::listenToSystemCamera()
             [this](const QString&, quint16, quint16, const QString& modelId, const CaptureDevice& device,
                    const UsbPlace& usbDevice) { usbVideoAttached(device, modelId, usbDevice); });
     connect(deviceManager_.get(), &SKDeviceManager::usbVideoRemoved, this, &SKUVCManager::usbVideoRemoved);
+    connect(deviceManager_.get(), &SKDeviceManager::usbVideoRefused, this, &SKUVCManager::setRefusedCameraNode);
+}
+
+void SKUVCManager::setRefusedCameraNode(const QString& path)
+{
+    if (std::exchange(refusedCameraNode_, path) != path)
+        emit cameraAccessChanged();
 }
 
 void SKUVCManager::usbVideoAttached(const CaptureDevice& device, const QString& modelId, const UsbPlace& usbDevice)
 {
+    setRefusedCameraNode({});
     device_.setCaptureDevice(device);
     device_.setLocationId(modelId);
     device_.setUsbDevice(usbDevice);
@@ -113,6 +121,7 @@ void SKUVCManager::usbVideoAttached(const CaptureDevice& device, const QString& 
 
 void SKUVCManager::usbVideoRemoved()
 {
+    setRefusedCameraNode({});
     device_.setCaptureDevice(std::nullopt);
     device_.disconnectBusProber();
     firstFrame_ = false;
@@ -160,16 +169,20 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
     }
     untaken.reset();
     OpenedCamera opened{.format = getAVCaptureDeviceFormat(camera.formats({size}), size)};
-    // As when the driver has let go of the camera since it was found, or while it was opened.
-    const auto nodeGone = [&camera] {
-        if (CaptureDevice::atPath(camera.path()))
-            return false;
-        logError("the camera's node %@ has gone", camera.path());
-        return true;
+    // As when the driver has let go of the camera since it was found, or while it was opened; or when udev has given
+    // the node to another user's session at the seat, as they switch, so that the opens made before go on alone.
+    const auto lookAtNode = [&camera, &opened] {
+        int openError = 0;
+        if (CaptureDevice::atPath(camera.path(), &openError))
+            return;
+        opened.isRefused = openError == EACCES || openError == EPERM;
+        opened.nodeGone = !opened.isRefused;
+        logError(opened.isRefused ? "the camera's node %@ refuses this user" : "the camera's node %@ has gone",
+                 camera.path());
     };
     if (!opened.format) {
-        opened.nodeGone = nodeGone();
-        if (!opened.nodeGone)
+        lookAtNode();
+        if (!opened.nodeGone && !opened.isRefused)
             logError("the camera offers no format of %dx%d", size.width(), size.height());
         return opened;
     }
@@ -198,7 +211,8 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
     if (!session->open(camera, format, range)) {
         logError("创建设备输入流出错");
         opened.isBusy = session->wasBusy();
-        opened.nodeGone = !opened.isBusy && nodeGone();
+        if (!opened.isBusy)
+            lookAtNode();
         return opened;
     }
     logInfo("active video format: %@", format.description());
@@ -226,6 +240,8 @@ void SKUVCManager::cameraOpened(const OpenedCamera& opened, int ends)
     device_.setCaptureDeviceFormat(opened.format);
     if (opened.nodeGone)
         return cameraNodeGone();
+    const std::optional<CaptureDevice>& camera = device_.captureDevice();
+    setRefusedCameraNode(opened.isRefused && camera ? camera->path() : QString());
     if (!opened.started || !session)
         return systemStreamFailed(opened.isBusy);
     firstFrame_ = false;

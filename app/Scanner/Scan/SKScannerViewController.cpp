@@ -197,6 +197,10 @@ void SKScannerViewController::listenToDevice()
         if (!session_.isReachability())
             showWaiting();
     });
+    connect(&session_, &SKUVCManager::cameraAccessChanged, this, [this] {
+        if (!session_.inStreaming())
+            showWaiting();
+    });
     // Also after a stream that broke off: no frame comes until the user acts.
     connect(&session_, &SKUVCManager::streamStartGaveUp, this, [this] {
         control_.streamEnded();

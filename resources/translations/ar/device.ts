@@ -13,5 +13,6 @@
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>رفض مساعد الجهاز الوصول إلى الماسح الضوئي. شغّل هذا البرنامج في جلسة سطح المكتب المحلية النشطة، وتأكد من أن خدمة polkit قيد التشغيل.</translation></message>
 <message><source>文件类型：</source><translation>نوع الملف:</translation></message>
 <message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。</source><translation>يستخدم برنامج آخر كاميرا الماسح الضوئي. أغلق ذلك البرنامج، ثم افصل كبل USB وأعد توصيله.</translation></message>
+<message><source>扫描仪已连接，但系统不允许当前用户使用它的摄像头（%@）。请让管理员把你加入 video 组，然后注销并重新登录。</source><translation>الماسح الضوئي متصل، لكن النظام لا يسمح لك باستخدام الكاميرا الخاصة به (%@). اطلب من المسؤول إضافتك إلى المجموعة «video»، ثم سجّل الخروج وسجّل الدخول مرة أخرى.</translation></message>
 </context>
 </TS>

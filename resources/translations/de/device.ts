@@ -13,5 +13,6 @@
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>Das Gerätehilfsprogramm hat den Zugriff auf den Scanner verweigert. Starten Sie dieses Programm in der aktiven lokalen Desktopsitzung und prüfen Sie, ob der Dienst polkit läuft.</translation></message>
 <message><source>文件类型：</source><translation>Dateityp:</translation></message>
 <message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。</source><translation>Ein anderes Programm verwendet die Kamera des Scanners. Schließen Sie dieses Programm, ziehen Sie dann das USB-Kabel ab und stecken Sie es wieder ein.</translation></message>
+<message><source>扫描仪已连接，但系统不允许当前用户使用它的摄像头（%@）。请让管理员把你加入 video 组，然后注销并重新登录。</source><translation>Der Scanner ist angeschlossen, aber das System erlaubt Ihnen nicht, seine Kamera zu verwenden (%@). Bitten Sie Ihren Administrator, Sie der Gruppe „video“ hinzuzufügen, und melden Sie sich dann ab und wieder an.</translation></message>
 </context>
 </TS>

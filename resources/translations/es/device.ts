@@ -13,5 +13,6 @@
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>El asistente de dispositivos denegó el acceso al escáner. Ejecute este programa en la sesión de escritorio local activa y compruebe que el servicio polkit está en funcionamiento.</translation></message>
 <message><source>文件类型：</source><translation>Tipo de archivo:</translation></message>
 <message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。</source><translation>Otro programa está usando la cámara del escáner. Cierre ese programa y, a continuación, desconecte el cable USB y vuelva a conectarlo.</translation></message>
+<message><source>扫描仪已连接，但系统不允许当前用户使用它的摄像头（%@）。请让管理员把你加入 video 组，然后注销并重新登录。</source><translation>El escáner está conectado, pero el sistema no le permite usar su cámara (%@). Pida a su administrador que le añada al grupo «video» y, a continuación, cierre la sesión y vuelva a iniciarla.</translation></message>
 </context>
 </TS>

@@ -13,5 +13,6 @@
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>L’assistant de périphérique a refusé l’accès au scanner. Lancez ce programme dans la session de bureau locale active et vérifiez que le service polkit est en cours d’exécution.</translation></message>
 <message><source>文件类型：</source><translation>Type de fichier :</translation></message>
 <message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。</source><translation>Un autre programme utilise la caméra du scanner. Fermez ce programme, puis débranchez le câble USB et rebranchez-le.</translation></message>
+<message><source>扫描仪已连接，但系统不允许当前用户使用它的摄像头（%@）。请让管理员把你加入 video 组，然后注销并重新登录。</source><translation>Le scanner est connecté, mais le système ne vous permet pas d’utiliser sa caméra (%@). Demandez à votre administrateur de vous ajouter au groupe « video », puis fermez votre session et rouvrez-la.</translation></message>
 </context>
 </TS>

@@ -13,5 +13,6 @@
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>L’assistente del dispositivo ha negato l’accesso allo scanner. Avvii questo programma nella sessione desktop locale attiva e controlli che il servizio polkit sia in esecuzione.</translation></message>
 <message><source>文件类型：</source><translation>Tipo di file:</translation></message>
 <message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。</source><translation>Un altro programma sta usando la fotocamera dello scanner. Chiudi quel programma, poi scollega il cavo USB e ricollegalo.</translation></message>
+<message><source>扫描仪已连接，但系统不允许当前用户使用它的摄像头（%@）。请让管理员把你加入 video 组，然后注销并重新登录。</source><translation>Lo scanner è collegato, ma il sistema non ti consente di usarne la fotocamera (%@). Chiedi all’amministratore di aggiungerti al gruppo “video”, poi esci e accedi di nuovo.</translation></message>
 </context>
 </TS>

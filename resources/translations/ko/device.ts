@@ -13,5 +13,6 @@
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>장치 도우미가 스캐너 접근을 거부했습니다. 이 프로그램을 현재 활성화된 로컬 데스크톱 세션에서 실행하고 polkit 서비스가 실행 중인지 확인하십시오.</translation></message>
 <message><source>文件类型：</source><translation>파일 형식:</translation></message>
 <message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。</source><translation>다른 프로그램이 스캐너의 카메라를 사용하고 있습니다. 그 프로그램을 닫은 다음 USB 케이블을 뽑았다가 다시 꽂으십시오.</translation></message>
+<message><source>扫描仪已连接，但系统不允许当前用户使用它的摄像头（%@）。请让管理员把你加入 video 组，然后注销并重新登录。</source><translation>스캐너가 연결되어 있지만 시스템이 현재 사용자에게 스캐너 카메라(%@) 사용을 허용하지 않습니다. 관리자에게 “video” 그룹에 추가해 달라고 요청한 다음 로그아웃했다가 다시 로그인하십시오.</translation></message>
 </context>
 </TS>

@@ -13,5 +13,6 @@
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>O assistente de dispositivo recusou o acesso ao scanner. Execute este programa na sessão local ativa da área de trabalho e verifique se o serviço polkit está em execução.</translation></message>
 <message><source>文件类型：</source><translation>Tipo de arquivo:</translation></message>
 <message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。</source><translation>Outro programa está usando a câmera do scanner. Feche esse programa e, em seguida, desconecte o cabo USB e conecte-o novamente.</translation></message>
+<message><source>扫描仪已连接，但系统不允许当前用户使用它的摄像头（%@）。请让管理员把你加入 video 组，然后注销并重新登录。</source><translation>O scanner está conectado, mas o sistema não permite que você use a câmera dele (%@). Peça ao administrador para adicionar você ao grupo “video” e, em seguida, saia da sessão e entre novamente.</translation></message>
 </context>
 </TS>

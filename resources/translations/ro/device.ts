@@ -13,5 +13,6 @@
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>Asistentul de dispozitiv a refuzat accesul la scaner. Rulați acest program în sesiunea desktop locală activă și verificați dacă serviciul polkit rulează.</translation></message>
 <message><source>文件类型：</source><translation>Tip fișier:</translation></message>
 <message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。</source><translation>Camera scanerului este folosită de alt program. Închideți acel program, apoi deconectați cablul USB și conectați-l din nou.</translation></message>
+<message><source>扫描仪已连接，但系统不允许当前用户使用它的摄像头（%@）。请让管理员把你加入 video 组，然后注销并重新登录。</source><translation>Scanerul este conectat, dar sistemul nu vă permite să folosiți camera lui (%@). Cereți administratorului să vă adauge în grupul „video”, apoi deconectați-vă și conectați-vă din nou.</translation></message>
 </context>
 </TS>

@@ -13,5 +13,6 @@
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>Trình trợ giúp thiết bị đã từ chối truy cập máy quét. Hãy chạy chương trình trong phiên làm việc cục bộ đang hoạt động và kiểm tra xem dịch vụ polkit có đang chạy không.</translation></message>
 <message><source>文件类型：</source><translation>Loại tệp:</translation></message>
 <message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。</source><translation>Một chương trình khác đang dùng camera của máy quét. Hãy đóng chương trình đó, rồi rút cáp USB ra và cắm lại.</translation></message>
+<message><source>扫描仪已连接，但系统不允许当前用户使用它的摄像头（%@）。请让管理员把你加入 video 组，然后注销并重新登录。</source><translation>Máy quét đã được kết nối, nhưng hệ thống không cho phép bạn dùng camera của nó (%@). Hãy nhờ quản trị viên thêm bạn vào nhóm “video”, sau đó đăng xuất và đăng nhập lại.</translation></message>
 </context>
 </TS>

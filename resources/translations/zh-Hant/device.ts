@@ -13,5 +13,6 @@
 <message><source>设备助手拒绝访问扫描仪。请在当前登录的本地桌面会话中运行本程序，并确认 polkit 服务正在运行。</source><translation>裝置協助程式拒絕存取掃描器。請在目前使用中的本機桌面工作階段中執行本程式，並確認 polkit 服務正在執行。</translation></message>
 <message><source>文件类型：</source><translation>檔案類型：</translation></message>
 <message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。</source><translation>掃描器的攝影機正被另一個程式使用。請關閉該程式，然後拔下 USB 線再重新插上。</translation></message>
+<message><source>扫描仪已连接，但系统不允许当前用户使用它的摄像头（%@）。请让管理员把你加入 video 组，然后注销并重新登录。</source><translation>掃描器已連接，但系統不允許目前的使用者使用它的攝影機（%@）。請讓管理員把你加入 video 群組，然後登出並重新登入。</translation></message>
 </context>
 </TS>

@@ -114,12 +114,16 @@ QString CaptureDeviceFormat::description() const
     return formatText("%@ %dx%d", fourCharacterCode(mediaSubtype), dimensions.width(), dimensions.height());
 }
 
-QList<CaptureDevice> CaptureDevice::devices(const QString& sysfsRoot)
+QList<CaptureDevice> CaptureDevice::devices(const QString& sysfsRoot, QStringList* refused)
 {
     QList<CaptureDevice> found;
-    for (const QString& path : videoNodePaths(sysfsRoot))
-        if (std::optional<CaptureDevice> device = atPath(path))
+    for (const QString& path : videoNodePaths(sysfsRoot)) {
+        int openError = 0;
+        if (std::optional<CaptureDevice> device = atPath(path, &openError))
             found += *device;
+        else if (refused && (openError == EACCES || openError == EPERM))
+            *refused += path;
+    }
     return found;
 }
 
@@ -147,9 +151,11 @@ QStringList CaptureDevice::nodeNames(const QString& sysfsRoot)
     return names;
 }
 
-std::optional<CaptureDevice> CaptureDevice::atPath(const QString& path)
+std::optional<CaptureDevice> CaptureDevice::atPath(const QString& path, int* openError)
 {
     const VideoNode node(path);
+    if (openError)
+        *openError = node ? 0 : errno;
     v4l2_capability capability{};
     if (!node || node.ioctl(VIDIOC_QUERYCAP, &capability) != 0)
         return std::nullopt;

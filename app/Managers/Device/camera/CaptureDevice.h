@@ -69,10 +69,12 @@ QStringList videoNodePaths(const QString& sysfsRoot = "/sys");
 /// the node afresh, unless it is kept open.
 class CaptureDevice {
 public:
-    /// The video capture nodes that answer now, of `videoNodePaths`.
-    static QList<CaptureDevice> devices(const QString& sysfsRoot = "/sys");
-    /// The node at `path`, when it is a video capture device that answers.
-    static std::optional<CaptureDevice> atPath(const QString& path);
+    /// The video capture nodes that answer now, of `videoNodePaths`. `refused`, when given, gets the paths of those
+    /// that the kernel did not let this user open (EACCES or EPERM).
+    static QList<CaptureDevice> devices(const QString& sysfsRoot = "/sys", QStringList* refused = nullptr);
+    /// The node at `path`, when it is a video capture device that answers. `openError`, when given, gets the `errno`
+    /// of an open that failed, else 0.
+    static std::optional<CaptureDevice> atPath(const QString& path, int* openError = nullptr);
     /// The names of the video nodes, in the order of their numbers, as the kernel's sysfs mounted at `sysfsRoot` tells
     /// them without opening any, which would wake each camera. A driver names a node as it names its card: what
     /// `localizedName` answers of a camera of the USB video driver. Any thread.

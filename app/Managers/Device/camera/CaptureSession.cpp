@@ -202,9 +202,9 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
     stop();
     // Another program that streams the camera makes the driver answer EBUSY, a USB bus without the room for its
     // stream ENOSPC.
-    wasBusy_ = false;
+    error_ = 0;
     const auto refused = [this](const char* step) {
-        wasBusy_ = errno == EBUSY;
+        error_ = errno;
         logError("the camera refused %@: %@", step, qt_error_string(errno));
         return false;
     };

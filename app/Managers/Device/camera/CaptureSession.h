@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include <atomic>
+#include <cerrno>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -52,7 +53,9 @@ public:
     [[nodiscard]] bool open(const CaptureDevice& device, const CaptureDeviceFormat& format, FrameRateRange range);
     void deliver();
     /// After a start that failed: the driver gives the camera to one program at a time, and another has it.
-    bool wasBusy() const { return wasBusy_; }
+    bool wasBusy() const { return error_ == EBUSY; }
+    /// After a start that failed: the `errno` of the step that the driver refused, or 0 where it refused none.
+    int error() const { return error_; }
     /// Returns once the receiver has run for the last time, and closes the camera. Any thread but the session's.
     void stop();
     bool isRunning() const { return running_; }
@@ -67,7 +70,7 @@ private:
     std::shared_ptr<Stream> stream_;
     std::thread thread_;
     std::atomic<bool> running_ = false;
-    bool wasBusy_ = false;
+    int error_ = 0;
 };
 
 /// The frame in a pixel format of the driver as a `SampleBuffer`; invalid when it cannot be read.

@@ -430,6 +430,43 @@ TEST_F(SystemCameraSession, ACameraThatAnotherProgramStreamsIsToldAsAStartThatFa
     EXPECT_EQ(session->cameraBusyAdvice(), "");
 }
 
+TEST_F(SystemCameraSession, ACameraWhoseNodeTheUserMayNotOpenIsToldAsSuch)
+{
+    QSignalSpy accessChanged(&*session, &SKUVCManager::cameraAccessChanged);
+    const QString advice = localized(
+        "扫描仪已连接，但系统不允许当前用户使用它的摄像头（%@）。请让管理员把你加入 video 组，然后注销并重新登录。",
+        "/dev/video0");
+    // udev has given the node to another user's session at the seat: the opens made before go on, a new one is refused.
+    sim->run("node-access denied");
+    QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(waitUntil([&] { return gaveUp.size() == 1; }, 20s));
+    EXPECT_EQ(session->cameraAccessAdvice(), advice);
+    EXPECT_EQ(session->cameraBusyAdvice(), "");
+    EXPECT_FALSE(view.rendering);
+    EXPECT_EQ(accessChanged.size(), 1);
+
+    // Plugged in while the node refuses this user: the search for its camera ends in the same advice, where it ended
+    // in a scanner that was not there.
+    sim->run("unplug");
+    ASSERT_TRUE(waitUntil([this] { return !session->isReachability(); }));
+    EXPECT_EQ(session->cameraAccessAdvice(), "");
+    sim->run("plug");
+    ASSERT_TRUE(waitUntil([&] { return !session->cameraAccessAdvice().isEmpty(); }, 30s));
+    EXPECT_EQ(session->cameraAccessAdvice(), advice);
+    EXPECT_FALSE(session->isReachability());
+    EXPECT_TRUE(appLog().contains("may not be opened: /dev/video0 refuses this user"));
+
+    // Once the node is the user's, the next plugging in streams into the view.
+    sim->run("node-access granted");
+    sim->run("unplug");
+    ASSERT_TRUE(waitUntil([this] { return session->cameraAccessAdvice().isEmpty(); }));
+    sim->run("plug");
+    ASSERT_TRUE(framesArrive());
+    EXPECT_EQ(session->cameraAccessAdvice(), "");
+    EXPECT_EQ(accessChanged.size(), 4);
+}
+
 TEST_F(SystemCameraSession, ACameraWithoutAFormatOfTheStreamSizeIsToldAsAStartThatFailed)
 {
     QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);

@@ -66,6 +66,32 @@ TEST_F(SystemCameraScanning, UnpluggingShowsTheWaitingViewAndPluggingInStreamsAg
     EXPECT_EQ(app.fileNames(), "image00001.jpg");
 }
 
+TEST_F(SystemCameraScanning, AScannerWhoseCameraTheUserMayNotOpenIsToldAsSuchRatherThanAsMissing)
+{
+    ScanningApp app({.scanner = {.scene = "book"}});
+    app.waitForFrames(3);
+    // As udev leaves the node to a group that the user is not in.
+    app.scanner.run("node-access denied");
+    app.scanner.run("unplug");
+    app.scanner.run("plug");
+    const auto waitingText = [] { return shownTexts(waitForShown("loadingTip")->parentWidget()).join(u' '); };
+    EXPECT_TRUE(waitUntil([&] { return waitingText().contains("does not let you use its camera (/dev/video0)"); },
+                          std::chrono::seconds(30)))
+        << waitingText().toStdString();
+    EXPECT_FALSE(waitingText().contains("No scanner connected"));
+    EXPECT_FALSE(findShown("loadingRing")) << "nothing more is on its way";
+    EXPECT_FALSE(findShown("scanButton")->isEnabled());
+    app.running.screenshot("scanning-system-camera-refused");
+
+    app.scanner.run("node-access granted");
+    app.scanner.run("unplug");
+    app.scanner.run("plug");
+    app.waitUntilReady();
+    app.waitForFrames(3);
+    app.scan();
+    EXPECT_EQ(app.fileNames(), "image00001.jpg");
+}
+
 TEST_F(SystemCameraScanning, AStreamThatBreaksOffComesBackUnaidedAndOneThatBreaksAgainAsksTheUserToReplug)
 {
     ScanningApp app({.scanner = {.scene = "book"}});
