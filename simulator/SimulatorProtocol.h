@@ -47,6 +47,10 @@ struct BusDevice {
     /// The kernel refuses this user every open of the camera's video node (EACCES), as when the user is not in the
     /// group that udev gives the node to: what was open stays open.
     bool videoNodeDenied = false;
+    /// Of the machine: the bytes a second that the USB bus has room for beside its other devices, in millions; 0 for
+    /// as many as a stream asks. A stream that needs more is refused at VIDIOC_STREAMON with ENOSPC, as the host
+    /// controller refuses the driver the bandwidth.
+    int busRoomMBps = 0;
 
     static constexpr auto fields()
     {
@@ -63,7 +67,8 @@ struct BusDevice {
                           Field{"frameSizeType", &BusDevice::frameSizeType},
                           Field{"videoNodeNumber", &BusDevice::videoNodeNumber},
                           Field{"driverBinding", &BusDevice::driverBinding},
-                          Field{"videoNodeDenied", &BusDevice::videoNodeDenied}};
+                          Field{"videoNodeDenied", &BusDevice::videoNodeDenied},
+                          Field{"busRoomMBps", &BusDevice::busRoomMBps}};
     }
 };
 inline constexpr Method<BusDevice()> kEnumerate{"enumerate"};
@@ -157,5 +162,8 @@ inline constexpr Method<bool(QString path, bool onMainThread)> kNodeOpened{"node
 
 /// A VIDIOC_STREAMON of an open of the node that the driver took: logged as `stream on /dev/video0`.
 inline constexpr Method<bool(QString path)> kStreamStarted{"streamStarted"};
+/// A VIDIOC_STREAMON that the bus had no room for: logged as `no room for stream on /dev/video0: NV12 1536x1152 at 15
+/// fps`, with what was asked for.
+inline constexpr Method<bool(QString path, QString stream)> kStreamRefused{"streamRefused"};
 
 } // namespace skrim::sim

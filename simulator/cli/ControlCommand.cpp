@@ -25,7 +25,7 @@ std::string controlUsage()
     return "skrim-sim scene NAME | turn | press | plug | unplug | reset | type N | focus-mode N | kill-helper\n"
            "skrim-sim fault NAME [count=N|always] [skip=N] [selector=N] [ms=N] [on=still|video] | fault none\n"
            "skrim-sim log | clear-log | shots | calibration | firmware | helper-pid\n"
-           "skrim-sim helper-access polkit|own-user | node-access denied|granted\n"
+           "skrim-sim helper-access polkit|own-user | node-access denied|granted | bus-room MBPS\n"
            "    scenes:" +
            scenes + "\n    faults: " + Faults::names().join(u' ').toStdString() + '\n';
 }

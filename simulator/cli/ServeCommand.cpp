@@ -49,6 +49,7 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
                        {"metadata-node", ""},
                        {"frame-sizes", "", "KIND", "discrete"},
                        {"video-node", "", "N", "0"},
+                       {"bus-room", "", "MBPS", "0"},
                        {"child", ""}});
     if (!parser.parse(arguments))
         return std::nullopt;
@@ -75,6 +76,7 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
         .frameSizeType =
             int(QStringList{"discrete", "continuous", "stepwise"}.indexOf(parser.value("frame-sizes"))) + 1,
         .videoNodeNumber = parser.value("video-node").toInt(),
+        .busRoomMBps = parser.value("bus-room").toInt(),
     };
     const bool valid = scanner.deviceType >= 1 && scanner.deviceType <= Scanner::kHighestDeviceType &&
                        sceneNamed(scanner.scene.toStdString()) &&
@@ -86,7 +88,7 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
                        scanner.webcamPort >= 0 && scanner.webcamPort <= 255 && scanner.webcamPort != scanner.port &&
                        scanner.frameSizeType > 0 && scanner.videoNodeNumber >= 0 && scanner.videoNodeNumber <= 255 &&
                        (!scanner.hasMetadataNode || scanner.videoNodeNumber != 1) &&
-                       (!scanner.webcamPort || scanner.videoNodeNumber != 2);
+                       (!scanner.webcamPort || scanner.videoNodeNumber != 2) && scanner.busRoomMBps >= 0;
     if (!valid)
         return std::nullopt;
     return ServeOptions{scanner, parser.isSet("child"), parser.positionalArguments().mid(1)};
@@ -116,6 +118,7 @@ public:
         peer.handle(kDriverRequest, std::bind_front(&Scanner::driverRequest, &scanner_));
         peer.handle(kNodeOpened, std::bind_front(&Scanner::nodeOpened, &scanner_));
         peer.handle(kStreamStarted, std::bind_front(&Scanner::streamStarted, &scanner_));
+        peer.handle(kStreamRefused, std::bind_front(&Scanner::streamRefused, &scanner_));
         peer.handle(kCommand, std::bind_front(&Server::command, this));
         peer.onClosed(std::move(closed));
         peer.start();

@@ -115,7 +115,8 @@ BusDevice Scanner::enumerate()
                      .webcamPort = options_.webcamPort,
                      .hasMetadataNode = options_.hasMetadataNode,
                      .frameSizeType = options_.frameSizeType,
-                     .videoNodeDenied = videoNodeDenied_};
+                     .videoNodeDenied = videoNodeDenied_,
+                     .busRoomMBps = options_.busRoomMBps};
     if (!powered_)
         return device;
     device.address = address_;
@@ -359,6 +360,13 @@ bool Scanner::streamStarted(const QString& path)
     return true;
 }
 
+bool Scanner::streamRefused(const QString& path, const QString& stream)
+{
+    const std::lock_guard lock(mutex_);
+    record("no room for stream on " + path + ": " + stream);
+    return true;
+}
+
 CameraControlReply Scanner::cameraControl(int address, int driverBinding, quint32 control, bool set, int value)
 {
     const std::lock_guard lock(mutex_);
@@ -432,6 +440,14 @@ bool Scanner::act(const QString& name, const QStringList& arguments)
         if (arguments.size() != 1 || !isNumber || mode < 0 || mode > 255 || !powered_)
             return false;
         powered_->vendorUnit.setAutoFocusMode(mode);
+        return true;
+    }
+    if (name == "bus-room") {
+        bool isNumber = false;
+        const int room = arguments.value(0).toInt(&isNumber);
+        if (arguments.size() != 1 || !isNumber || room < 0)
+            return false;
+        options_.busRoomMBps = room;
         return true;
     }
     if (name == "node-access") {

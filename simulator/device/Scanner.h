@@ -44,6 +44,8 @@ struct ScannerOptions {
     /// The number of the camera's video node at first, /dev/videoN: a machine with many capture devices or loopback
     /// nodes numbers a new one high.
     int videoNodeNumber = 0;
+    /// See `BusDevice::busRoomMBps`.
+    int busRoomMBps = 0;
 };
 
 /// The simulated device with its desk, as the host's USB stack and the person at the desk meet it.
@@ -64,6 +66,7 @@ public:
     CameraControlReply cameraControl(int address, int driverBinding, quint32 control, bool set, int value);
     bool nodeOpened(const QString& path, bool onMainThread);
     bool streamStarted(const QString& path);
+    bool streamRefused(const QString& path, const QString& stream);
 
     /// A command of `skrim-sim`.
     CommandResult command(const QStringList& words);

@@ -143,6 +143,7 @@ public:
         unplugWakesDequeue_ = device.unplugWakesDequeue;
         frameSizeType_ = device.frameSizeType;
         openDelay_ = std::chrono::milliseconds(device.nodeOpenMs);
+        busRoomBytesPerSecond_ = double(device.busRoomMBps) * 1e6;
         int ends[2] = {-1, -1};
         if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, ends) == 0) {
             pollable_ = skrim::UniqueFd(ends[0]);
@@ -194,6 +195,9 @@ private:
     int queueBuffer(v4l2_buffer& buffer);
     int dequeueBuffer(v4l2_buffer& buffer);
     int stream(bool on);
+    /// Under the lock: the bytes a second that the stream of the format set asks the bus for, at the interval set, and
+    /// what it is for the log.
+    std::pair<double, QString> busRoomAskedFor() const;
     int queryControl(v4l2_queryctrl& query);
     int queryMenu(v4l2_querymenu& menu);
     int control(v4l2_control& control, bool set);
@@ -240,6 +244,8 @@ private:
     bool unplugWakesDequeue_ = true;
     int frameSizeType_ = V4L2_FRMSIZE_TYPE_DISCRETE;
     std::chrono::milliseconds openDelay_{0};
+    /// 0 for as much as a stream asks.
+    double busRoomBytesPerSecond_ = 0;
     quint32 sequence_ = 0;
     Clock::time_point nextFrameAt_;
     /// Counts the streams, so that the thread of an earlier one leaves a later one alone.
@@ -691,11 +697,19 @@ int Camera::stream(bool on)
         return 0;
     }
     {
-        const std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
         if (buffers_.empty())
             return failure(EINVAL);
         if (streaming_)
             return 0;
+        // The host controller reserves the bus's time for the whole stream when the driver selects the setting of the
+        // streaming interface, which it does here, and refuses it when the bus has no room left.
+        if (const auto [asked, stream] = busRoomAskedFor();
+            busRoomBytesPerSecond_ > 0 && asked > busRoomBytesPerSecond_) {
+            lock.unlock();
+            (void)cable_.call(kStreamRefused, path_, stream);
+            return failure(ENOSPC);
+        }
     }
     (void)cable_.call(kStreamStarted, path_);
     const std::lock_guard lock(mutex_);
@@ -706,6 +720,22 @@ int Camera::stream(bool on)
     streaming_ = true;
     std::thread([self = shared_from_this(), stream = ++streams_] { self->fill(stream); }).detach();
     return 0;
+}
+
+std::pair<double, QString> Camera::busRoomAskedFor() const
+{
+    const double framesPerSecond = double(kIntervalDenominator) / interval_;
+    // A camera asks as much for each frame as an uncompressed frame holds, and for one of MJPEG as its largest may
+    // hold, which is a quarter of its buffer.
+    const double frameBytes = format_.sizeimage / (format_.pixelformat == V4L2_PIX_FMT_MJPEG ? 4.0 : 1.0);
+    QString code;
+    for (int shift = 0; shift < 32; shift += 8)
+        code += QChar(char((format_.pixelformat >> shift) & 0xFF));
+    return {frameBytes * framesPerSecond, QString("%1 %2x%3 at %4 fps")
+                                              .arg(code)
+                                              .arg(format_.width)
+                                              .arg(format_.height)
+                                              .arg(std::lround(framesPerSecond))};
 }
 
 int Camera::queryControl(v4l2_queryctrl& query)

@@ -29,7 +29,7 @@ QStringList argumentsFor(const SimulatorOptions& options)
         line += " --metadata-node";
     line += formatText(" --node-open-delay %d --webcam-port %d --frame-sizes %@ --video-node %d",
                        options.nodeOpenDelayMs, options.webcamPort, options.frameSizes, options.videoNode);
-    line += formatText(" --vendor %x --port %d", options.vendorId, options.port);
+    line += formatText(" --vendor %x --port %d --bus-room %d", options.vendorId, options.port, options.busRoomMBps);
     line += formatText(" --firmware-date %@ --video-node-delay %d", options.firmwareDate, options.videoNodeDelayMs);
     QStringList arguments = line.split(u' ');
     arguments << "--isp" << options.ispVersion;

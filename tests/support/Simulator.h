@@ -48,6 +48,8 @@ struct SimulatorOptions {
     QString frameSizes = "discrete";
     /// The number of the camera's video node, /dev/videoN.
     int videoNode = 0;
+    /// The bytes a second, in millions, that the USB bus has room for beside its other devices; 0 for enough.
+    int busRoomMBps = 0;
 };
 
 /// A still pair, by the sizes and checksums of its page and its laser frame.

@@ -222,9 +222,19 @@ QString SKUVCManager::helperRefusalAdvice() const
 
 QString SKUVCManager::cameraBusyAdvice() const
 {
-    if (!isCameraBusy_ || !streamStartFailed())
+    if (startRefusal_ != StartRefusal::Busy || !streamStartFailed())
         return {};
     return localized("扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。");
+}
+
+QString SKUVCManager::busRoomAdvice() const
+{
+    if (startRefusal_ != StartRefusal::NoBusRoom || !streamStartFailed())
+        return {};
+    return localized(
+        "扫描仪所在的 USB "
+        "接口没有足够的带宽传送画面，通常是因为同一集线器上还有其他摄像头。请把扫描仪直接插到电脑的另一个 USB "
+        "接口上，或拔下其他摄像头，然后重新插上扫描仪。");
 }
 
 QString SKUVCManager::cameraAccessAdvice() const
@@ -310,7 +320,7 @@ void SKUVCManager::endStream(bool keepsPageTurns)
 {
     ++streamEnds_;
     failedStarts_ = 0;
-    isCameraBusy_ = false;
+    startRefusal_ = StartRefusal::None;
     streamRestarted_ = false;
     if (captureSession_)
         stopAVCaptureSession();

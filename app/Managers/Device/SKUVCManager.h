@@ -50,6 +50,9 @@ public:
     /// What the user has to do when the stream of the last open could not be started because another program streams
     /// the system's camera; empty otherwise.
     QString cameraBusyAdvice() const;
+    /// What the user has to do when the stream of the last open could not be started because the USB bus had no room
+    /// for it beside the other devices on it; empty otherwise.
+    QString busRoomAdvice() const;
     /// What the user has to do while the kernel does not let this user open the device's camera, which is plugged in;
     /// empty otherwise.
     QString cameraAccessAdvice() const;
@@ -97,6 +100,11 @@ public:
                                                                        QSize size);
     /// The range whose lowest rate the camera runs at: that with the highest rate.
     static FrameRateRange selectedRangeForFormat(const CaptureDeviceFormat& format);
+    /// The streams of `chosen`'s size to start, one after the other, while the USB bus has no room for them: `chosen`
+    /// at the rate of `selectedRangeForFormat`, then at each of its slower rates, then the same for the first MJPEG
+    /// format of `formats` of that size, unless `chosen` is one.
+    static QList<std::pair<CaptureDeviceFormat, FrameRateRange>> streamsToTry(const QList<CaptureDeviceFormat>& formats,
+                                                                              const CaptureDeviceFormat& chosen);
 
 signals:
     /// True comes once `SKApplication` knows the model. False comes after the stills that the device had sent.
@@ -161,6 +169,8 @@ private:
         bool nodeGone = false;
         /// The kernel did not let this user open the camera's node.
         bool isRefused = false;
+        /// The USB bus had no room for any stream of the size.
+        bool noBusRoom = false;
     };
     /// On the commands' queue: opens the camera and starts the driver's stream, and leaves the session in
     /// `openedCamera_` for the open `ends`.
@@ -168,8 +178,10 @@ private:
     void cameraOpened(const OpenedCamera& opened, int ends);
     /// The node of the device's camera that the kernel does not let this user open, or none.
     void setRefusedCameraNode(const QString& path);
+    /// Why the driver would not start the stream of the system's camera.
+    enum class StartRefusal { None, Busy, NoBusRoom };
     /// The camera cannot be streamed: the user is told, as of a start that the helper gave up.
-    void systemStreamFailed(bool isBusy = false);
+    void systemStreamFailed(StartRefusal why = StartRefusal::None);
     /// The driver has given up the stream, or delivers nothing, while the camera's node stays.
     void systemStreamBroke();
     void stopAVCaptureSession();
@@ -188,8 +200,8 @@ private:
     static constexpr int kStartRequests = 2;
     /// Of the last open.
     int failedStarts_ = 0;
-    /// The last start of the system's camera failed as another program streams it.
-    bool isCameraBusy_ = false;
+    /// Of the last start of the system's camera that failed.
+    StartRefusal startRefusal_ = StartRefusal::None;
     std::atomic<bool> autoScan_ = false;
     std::atomic<bool> streamFrozen_ = false;
     std::atomic<bool> isScreenshot_ = false;

@@ -76,6 +76,29 @@ std::optional<CaptureDeviceFormat> SKUVCManager::getAVCaptureDeviceFormat(const 
     return chosen;
 }
 
+QList<std::pair<CaptureDeviceFormat, FrameRateRange>>
+SKUVCManager::streamsToTry(const QList<CaptureDeviceFormat>& formats, const CaptureDeviceFormat& chosen)
+{
+    // Each of a format's slower rates that the driver lists one by one asks the bus for less room, and a stream of
+    // MJPEG for far less than an uncompressed one of its size. A range of rates is opened at its slowest already.
+    QList<std::pair<CaptureDeviceFormat, FrameRateRange>> streams;
+    const auto addEachRate = [&streams](const CaptureDeviceFormat& format, FrameRateRange first) {
+        streams.append({format, first});
+        QList<FrameRateRange> slower = format.videoSupportedFrameRateRanges;
+        std::ranges::stable_sort(slower, std::ranges::greater(), &FrameRateRange::minFrameRate);
+        for (const FrameRateRange& range : slower)
+            if (range.minFrameRate < streams.back().second.minFrameRate)
+                streams.append({format, range});
+    };
+    addEachRate(chosen, selectedRangeForFormat(chosen));
+    const auto mjpeg = std::ranges::find_if(formats, [&chosen](const CaptureDeviceFormat& format) {
+        return format.mediaSubtype == V4L2_PIX_FMT_MJPEG && format.dimensions == chosen.dimensions;
+    });
+    if (chosen.mediaSubtype != V4L2_PIX_FMT_MJPEG && mjpeg != formats.end())
+        addEachRate(*mjpeg, selectedRangeForFormat(*mjpeg));
+    return streams;
+}
+
 FrameRateRange SKUVCManager::selectedRangeForFormat(const CaptureDeviceFormat& format)
 {
     QList<FrameRateRange> ranges = format.videoSupportedFrameRateRanges;
@@ -168,7 +191,8 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
         untaken = std::exchange(openedCamera_, {}).second;
     }
     untaken.reset();
-    OpenedCamera opened{.format = getAVCaptureDeviceFormat(camera.formats({size}), size)};
+    const QList<CaptureDeviceFormat> formats = camera.formats({size});
+    OpenedCamera opened{.format = getAVCaptureDeviceFormat(formats, size)};
     // As when the driver has let go of the camera since it was found, or while it was opened; or when udev has given
     // the node to another user's session at the seat, as they switch, so that the opens made before go on alone.
     const auto lookAtNode = [&camera, &opened] {
@@ -186,12 +210,6 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
             logError("the camera offers no format of %dx%d", size.width(), size.height());
         return opened;
     }
-    const CaptureDeviceFormat& format = *opened.format;
-    logInfo("will open video format: %@", format.description());
-    const FrameRateRange range = selectedRangeForFormat(format);
-    logDebug("format size = (%d,%d) , real max rate = %f, min rate = %f", format.dimensions.width(),
-             format.dimensions.height(), range.maxFrameRate, range.minFrameRate);
-
     // A node that has gone ends the stream with no word from the hot-plug watch when its device stays; so does a
     // stream that the driver gives up.
     const auto lost = [this, self = QPointer<QObject>(this), ends](int error) {
@@ -206,16 +224,29 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
         });
     };
     // Its frames reach the receiver only once the main thread has taken it.
-    auto session =
-        std::make_shared<CaptureSession>([this](const SampleBuffer& buffer) { captureOutput(buffer); }, lost);
-    if (!session->open(camera, format, range)) {
+    std::shared_ptr<CaptureSession> session;
+    for (const auto& [format, range] : streamsToTry(formats, *opened.format)) {
+        logInfo("will open video format: %@", format.description());
+        logDebug("format size = (%d,%d) , real max rate = %f, min rate = %f", format.dimensions.width(),
+                 format.dimensions.height(), range.maxFrameRate, range.minFrameRate);
+        session = std::make_shared<CaptureSession>([this](const SampleBuffer& buffer) { captureOutput(buffer); }, lost);
+        opened.format = format;
+        if (session->open(camera, format, range))
+            break;
+        opened.noBusRoom = session->error() == ENOSPC;
+        if (!opened.noBusRoom)
+            break;
+        logWarning("the USB bus has no room for the camera's stream of %@ at %.0f frames a second",
+                   format.description(), range.minFrameRate);
+    }
+    if (!session->isRunning()) {
         logError("创建设备输入流出错");
         opened.isBusy = session->wasBusy();
-        if (!opened.isBusy)
+        if (!opened.isBusy && !opened.noBusRoom)
             lookAtNode();
         return opened;
     }
-    logInfo("active video format: %@", format.description());
+    logInfo("active video format: %@", opened.format->description());
     if (!camera.setControl(V4L2_CID_POWER_LINE_FREQUENCY,
                            fiftyHertz ? V4L2_CID_POWER_LINE_FREQUENCY_50HZ : V4L2_CID_POWER_LINE_FREQUENCY_60HZ))
         logWarning("the camera did not take the mains frequency");
@@ -243,7 +274,9 @@ void SKUVCManager::cameraOpened(const OpenedCamera& opened, int ends)
     const std::optional<CaptureDevice>& camera = device_.captureDevice();
     setRefusedCameraNode(opened.isRefused && camera ? camera->path() : QString());
     if (!opened.started || !session)
-        return systemStreamFailed(opened.isBusy);
+        return systemStreamFailed(opened.isBusy      ? StartRefusal::Busy
+                                  : opened.noBusRoom ? StartRefusal::NoBusRoom
+                                                     : StartRefusal::None);
     firstFrame_ = false;
     buffers_ = 0;
     view->setReadBackReceiver([this](const QImage& drawn) { displayedFrame(drawn); });
@@ -251,12 +284,12 @@ void SKUVCManager::cameraOpened(const OpenedCamera& opened, int ends)
     captureSession_->deliver();
 }
 
-void SKUVCManager::systemStreamFailed(bool isBusy)
+void SKUVCManager::systemStreamFailed(StartRefusal why)
 {
-    // Nothing will come until the user acts: the camera is the driver's to give to one program at a time, and the next
-    // plugging in, or open of the screen, tries again.
+    // Nothing will come until the user acts: the camera is the driver's to give to one program at a time, the bus's
+    // room is shared with the other devices on it, and the next plugging in, or open of the screen, tries again.
     failedStarts_ = kStartRequests;
-    isCameraBusy_ = isBusy;
+    startRefusal_ = why;
     emit streamStartGaveUp();
 }
 

@@ -14,5 +14,6 @@
 <message><source>文件类型：</source><translation>Dateityp:</translation></message>
 <message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。</source><translation>Ein anderes Programm verwendet die Kamera des Scanners. Schließen Sie dieses Programm, ziehen Sie dann das USB-Kabel ab und stecken Sie es wieder ein.</translation></message>
 <message><source>扫描仪已连接，但系统不允许当前用户使用它的摄像头（%@）。请让管理员把你加入 video 组，然后注销并重新登录。</source><translation>Der Scanner ist angeschlossen, aber das System erlaubt Ihnen nicht, seine Kamera zu verwenden (%@). Bitten Sie Ihren Administrator, Sie der Gruppe „video“ hinzuzufügen, und melden Sie sich dann ab und wieder an.</translation></message>
+<message><source>扫描仪所在的 USB 接口没有足够的带宽传送画面，通常是因为同一集线器上还有其他摄像头。请把扫描仪直接插到电脑的另一个 USB 接口上，或拔下其他摄像头，然后重新插上扫描仪。</source><translation>Am USB-Anschluss des Scanners reicht die Bandbreite nicht für sein Bild, meist weil eine weitere Kamera am selben Hub hängt. Schließen Sie den Scanner direkt an einen anderen USB-Anschluss des Computers an oder ziehen Sie die andere Kamera ab, und stecken Sie den Scanner dann wieder ein.</translation></message>
 </context>
 </TS>

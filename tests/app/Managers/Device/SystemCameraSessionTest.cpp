@@ -817,6 +817,57 @@ TEST_F(SystemCameraRangedSizes, TheStreamOpensAtTheSizeAskedForWithinTheRange)
     EXPECT_EQ(session->device().captureDeviceFormat()->mediaSubtype, quint32(V4L2_PIX_FMT_NV12));
 }
 
+/// A USB bus with room for so many million bytes a second beside the other devices on it, as a hub that another camera
+/// streams through: the streams that the driver could not start for want of it, and the format of the one it started.
+struct CrowdedBus {
+    int roomMBps = 0;
+    QStringList refused;
+    std::optional<quint32> started;
+};
+
+class SystemCameraCrowdedBus : public SystemCameraSession, public testing::WithParamInterface<CrowdedBus> {
+protected:
+    SimulatorOptions simulatorOptions() override { return {.scene = "book", .busRoomMBps = GetParam().roomMBps}; }
+};
+
+TEST_P(SystemCameraCrowdedBus, ASlowerStreamOfTheSizeIsStartedWhereTheBusHasRoomForItElseTheUserIsToldSo)
+{
+    QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+    session->openDeviceWithOpenGLView(&view, true);
+    if (GetParam().started) {
+        ASSERT_TRUE(framesArrive());
+        EXPECT_EQ(view.last.size, QSize(1536, 1152));
+        EXPECT_EQ(session->device().captureDeviceFormat()->mediaSubtype, *GetParam().started);
+        EXPECT_EQ(streamStarts(), 1);
+    } else {
+        ASSERT_TRUE(waitUntil([&] { return gaveUp.size() == 1; }, 20s));
+        EXPECT_FALSE(view.rendering);
+        EXPECT_EQ(streamStarts(), 0);
+    }
+    EXPECT_EQ(sim->log()
+                  .filter("no room for stream on /dev/video0: ")
+                  .replaceInStrings("no room for stream on /dev/video0: ", ""),
+              GetParam().refused);
+    EXPECT_EQ(session->streamStartFailed(), !GetParam().started);
+    EXPECT_EQ(session->cameraBusyAdvice(), "");
+    EXPECT_EQ(session->busRoomAdvice().isEmpty(), GetParam().started.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, SystemCameraCrowdedBus,
+    testing::Values(CrowdedBus{.roomMBps = 0, .started = V4L2_PIX_FMT_NV12},
+                    CrowdedBus{.roomMBps = 30, .refused = {"NV12 1536x1152 at 15 fps"}, .started = V4L2_PIX_FMT_NV12},
+                    CrowdedBus{
+                        .roomMBps = 10,
+                        .refused = {"NV12 1536x1152 at 15 fps", "NV12 1536x1152 at 10 fps", "MJPG 1536x1152 at 15 fps"},
+                        .started = V4L2_PIX_FMT_MJPEG},
+                    CrowdedBus{.roomMBps = 5,
+                               .refused = {"NV12 1536x1152 at 15 fps", "NV12 1536x1152 at 10 fps",
+                                           "MJPG 1536x1152 at 15 fps", "MJPG 1536x1152 at 10 fps"}}),
+    [](const testing::TestParamInfo<CrowdedBus>& bus) {
+        return bus.param.roomMBps ? "RoomFor" + std::to_string(bus.param.roomMBps) + "MBps" : std::string("Roomy");
+    });
+
 TEST_F(SystemCameraSession, LiveFramesAreReadForBarcodesOnlyWhileAsked)
 {
     QList<QStringList> notices;

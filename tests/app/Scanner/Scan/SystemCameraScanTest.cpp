@@ -92,6 +92,30 @@ TEST_F(SystemCameraScanning, AScannerWhoseCameraTheUserMayNotOpenIsToldAsSuchRat
     EXPECT_EQ(app.fileNames(), "image00001.jpg");
 }
 
+TEST_F(SystemCameraScanning, ABusWithoutRoomForAnyStreamOfTheScannerIsToldAsSuch)
+{
+    ScanningApp app({.scanner = {.scene = "book"}});
+    app.waitForFrames(3);
+    // Room for no stream of the size, even of MJPEG at its slowest, as beside another camera that streams on the hub.
+    app.scanner.run("bus-room 5");
+    app.scanner.run("unplug");
+    app.scanner.run("plug");
+    const auto waitingText = [] { return shownTexts(waitForShown("loadingTip")->parentWidget()).join(u' '); };
+    EXPECT_TRUE(waitUntil([&] { return waitingText().contains("too little bandwidth left for its picture"); }))
+        << waitingText().toStdString();
+    EXPECT_FALSE(waitingText().contains("did not start sending its picture"));
+    EXPECT_FALSE(findShown("loadingRing")) << "nothing more is on its way";
+    EXPECT_FALSE(findShown("scanButton")->isEnabled());
+    app.running.screenshot("scanning-system-camera-no-bus-room");
+
+    // Once the other camera has gone, plugging the scanner in again brings its picture.
+    app.scanner.run("bus-room 0");
+    app.scanner.run("unplug");
+    app.scanner.run("plug");
+    app.waitUntilReady();
+    app.waitForFrames(3);
+}
+
 TEST_F(SystemCameraScanning, AStreamThatBreaksOffComesBackUnaidedAndOneThatBreaksAgainAsksTheUserToReplug)
 {
     ScanningApp app({.scanner = {.scene = "book"}});
