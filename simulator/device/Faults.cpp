@@ -33,6 +33,7 @@ constexpr NamedFault kFaults[] = {
     {"stream-error", {.fault = Fault::StreamError, .onVideo = true}},
     {"stream-stops", {.fault = Fault::StreamStops, .onVideo = true}},
     {"still-bit", {.fault = Fault::StillBit, .onVideo = true}},
+    {"stray-bytes", {.fault = Fault::StrayBytes, .onVideo = true}},
 };
 
 bool applyOption(const QString& option, Faults::Order& order)
@@ -134,6 +135,13 @@ QByteArray withEndlessScans(QByteArray jpeg)
         *std::ranges::min_element(scans, {}, [](const auto& scan) { return scan.second - scan.first; });
     const QByteArray scan = progressive.mid(from, to - from);
     return progressive.left(to) + scan.repeated(kRepeatedBytes / scan.size()) + progressive.mid(to);
+}
+
+QByteArray withStrayBytes(const QByteArray& jpeg)
+{
+    // Fill bytes and a marker's start that leads nowhere before the picture, and the rest of a buffer that the camera
+    // did not clear after it.
+    return QByteArray("\x00\x00\xFF\xFF\x00\x01\xFF", 7) + jpeg + QByteArray(61, '\0') + QByteArray("\xFF\xD9\x00", 3);
 }
 
 } // namespace skrim::sim

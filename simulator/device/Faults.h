@@ -25,6 +25,7 @@ enum class Fault {
     StreamError,
     StreamStops,
     StillBit,
+    StrayBytes,
 };
 
 /// What the device is doing when it asks whether to go wrong.
@@ -62,5 +63,8 @@ private:
 /// For `endless-scans`: a flat progressive picture of the frame's size whose shortest scan comes again and again, a
 /// few bytes each time, up to about a megabyte. A decoder passes over the whole picture for each.
 [[nodiscard]] QByteArray withEndlessScans(QByteArray jpeg);
+/// For `stray-bytes`: the frame with bytes before its start-of-image marker and after its end, as some cameras send
+/// their MJPEG frames.
+[[nodiscard]] QByteArray withStrayBytes(const QByteArray& jpeg);
 
 } // namespace skrim::sim

@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/mman.h>
@@ -68,11 +69,23 @@ SampleBuffer fromNv12(QSize size, const uint8_t* bytes, size_t byteCount)
     return {size, QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(needed))};
 }
 
+/// Where the picture of an MJPEG frame begins: some cameras send bytes before its start-of-image marker (FF D8, and
+/// the FF of the marker after it), which a decoder would take for no picture at all, in every frame.
+const uint8_t* startOfImage(const uint8_t* bytes, size_t byteCount)
+{
+    constexpr std::array<uint8_t, 3> kStart{0xFF, 0xD8, 0xFF};
+    return std::search(bytes, bytes + byteCount, kStart.begin(), kStart.end());
+}
+
 /// JPEG's own YCbCr is full-range BT.601, so a 4:2:0 picture needs only its chroma interleaved. A progressive frame
 /// could repeat its scans without end, each a pass over the picture; the page decoder's guard stops at 500. A frame
 /// is judged as pages are: one that ends early or fails after a warning would be taken with rows never decoded.
-SampleBuffer fromJpeg(QSize size, const uint8_t* bytes, size_t byteCount)
+SampleBuffer fromJpeg(QSize size, const uint8_t* frame, size_t frameBytes)
 {
+    const uint8_t* bytes = startOfImage(frame, frameBytes);
+    const size_t byteCount = frameBytes - size_t(bytes - frame);
+    if (byteCount == 0)
+        return {};
     const std::unique_ptr<void, int (*)(tjhandle)> session(tjInitDecompress(), tjDestroy);
     int width = 0, height = 0, subsampling = 0, colorSpace = 0;
     if (!session ||

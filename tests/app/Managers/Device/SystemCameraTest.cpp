@@ -269,6 +269,24 @@ TEST_F(SystemCamera, StoppingDoesNotWaitForTheNextFrame)
     EXPECT_LT(std::chrono::steady_clock::now() - before, 5s);
 }
 
+// Some cameras send bytes before the picture of each MJPEG frame, and their buffer holds what they did not clear after
+// it: every frame would be dropped, and the picture never come.
+TEST_F(SystemCamera, MjpegFramesWithBytesAroundThePictureArriveWhole)
+{
+    const CaptureDevice camera = onlyCamera();
+    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_MJPEG);
+    sim.run("fault stray-bytes count=always");
+    Frames frames;
+    CaptureSession session(frames.receiver(), frames.lostCall());
+    ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+    const std::vector<SampleBuffer> taken = frames.take(3, 10s);
+    session.stop();
+    ASSERT_GE(taken.size(), 3u);
+    EXPECT_TRUE(taken.back().isValid());
+    const std::array<double, 3> colour = meanColour(taken.back().image());
+    EXPECT_GT(colour[2], colour[0] + 30);
+}
+
 // A faulty camera's frame can repeat its scans until it holds a decoder for seconds; it is dropped like a damaged one.
 TEST_F(SystemCamera, AFrameOfEndlessScansHoldsTheStreamUpNoLonger)
 {
@@ -653,7 +671,8 @@ TEST(SampleBuffers, RefuseFramesTooShortForTheirFormat)
 }
 
 /// A frame is taken as a page is: stray bytes before its end do no harm, but a frame that ends early or whose decoding
-/// fails after a warning would be stored with rows that were never decoded.
+/// fails after a warning would be stored with rows that were never decoded. Some cameras send bytes before the picture
+/// begins too, and a buffer holds what the camera did not clear after it.
 TEST(SampleBuffers, KeepFramesWithStrayBytesButNotThoseCutShortOrFailingAfterAWarning)
 {
     QImage colour(320, 240, QImage::Format_RGB32);
@@ -669,6 +688,10 @@ TEST(SampleBuffers, KeepFramesWithStrayBytesButNotThoseCutShortOrFailingAfterAWa
         const SampleBuffer whole = bufferOf(coded);
         ASSERT_TRUE(whole.isValid()) << picture.format();
         EXPECT_EQ(bufferOf(coded.chopped(2) + QByteArray(64, '\x55') + coded.right(2)).planes, whole.planes);
+        const QByteArray before("\x00\x00\xFF\xFF\x00\x01\xFF\xD8\x00", 9), after(64, '\0');
+        EXPECT_EQ(bufferOf(before + coded + after).planes, whole.planes) << picture.format();
+        EXPECT_FALSE(bufferOf(before + coded.left(coded.size() * 2 / 3) + after).isValid()) << picture.format();
+        EXPECT_FALSE(bufferOf(before + after).isValid());
         EXPECT_FALSE(bufferOf(QByteArray(coded).insert(coded.size() / 2, "\xFF\x54")).isValid()) << picture.format();
         EXPECT_FALSE(bufferOf(coded.left(coded.size() * 2 / 3)).isValid()) << picture.format();
     }
