@@ -10,6 +10,7 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -606,6 +607,23 @@ TEST(CameraNodes, SysfsTellsTheUsbDeviceOfANodeWhoseBusTextIsAnothersToo)
     ASSERT_TRUE(QFile::link("../../../vivid.0", root + "/devices/platform/vivid.0/video4linux/video8/device"));
     ASSERT_TRUE(QFile::link(root + "/devices/platform/vivid.0/video4linux/video8", root + "/dev/char/81:8"));
     EXPECT_EQ(usbPlaceOfNode(root, makedev(81, 8)), std::nullopt);
+}
+
+TEST(CameraNodes, OneThatRefusesTheUserMayBeTheDevicesWhereSysfsPlacesItThereOrCannotTell)
+{
+    const QTemporaryDir sysfs;
+    const QString root = sysfs.path();
+    addCameraNode(root, "1-2", 1, 0, "04fc", "6333");
+    // /dev/null stands for a node of the system, a character device, which sysfs places on the scanner.
+    ASSERT_TRUE(QFile::link(QFileInfo(root + "/dev/char/81:0").symLinkTarget(), root + "/dev/char/1:3"));
+    const UsbPlace scanner{1, "2", 0x04FC, 0x6333};
+    EXPECT_TRUE(SKDeviceManager::mayBeCameraOf("/dev/null", scanner, root));
+    EXPECT_FALSE(SKDeviceManager::mayBeCameraOf("/dev/null", UsbPlace{1, "3", 0x04FC, 0x6333}, root));
+    EXPECT_FALSE(SKDeviceManager::mayBeCameraOf("/dev/null", UsbPlace{1, "2", 0x046D, 0x085E}, root));
+    // One that sysfs places on no USB device is another camera's, or a loopback node.
+    EXPECT_FALSE(SKDeviceManager::mayBeCameraOf("/dev/null", scanner, root + "/absent"));
+    // A stand-in for the driver, such as the simulated camera, has no node in the system at all.
+    EXPECT_TRUE(SKDeviceManager::mayBeCameraOf(root + "/video0", scanner, root));
 }
 
 TEST(CameraNodes, TheirNamesComeFromSysfsInTheOrderOfTheirNumbersWithoutAnOpen)
