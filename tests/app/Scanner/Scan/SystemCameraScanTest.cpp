@@ -66,54 +66,47 @@ TEST_F(SystemCameraScanning, UnpluggingShowsTheWaitingViewAndPluggingInStreamsAg
     EXPECT_EQ(app.fileNames(), "image00001.jpg");
 }
 
-TEST_F(SystemCameraScanning, AScannerWhoseCameraTheUserMayNotOpenIsToldAsSuchRatherThanAsMissing)
+/// A camera that cannot be streamed for a reason that the user can mend is told with that reason, neither as a scanner
+/// that is missing nor as one that sends nothing, and streams once it is mended and the scanner plugged in again.
+TEST_F(SystemCameraScanning, ACameraThatCannotBeStreamedIsToldWithWhatToDo)
 {
+    struct Cause {
+        const char* makes;
+        const char* mends;
+        const char* told;
+        const char* screenshot;
+    };
+    const Cause causes[] = {
+        // As udev leaves the node to a group that the user is not in.
+        {"node-access denied", "node-access granted", "does not let you use its camera (/dev/video0)",
+         "scanning-system-camera-refused"},
+        // Room for no stream of the size, even of MJPEG at its slowest, as beside another camera on the hub.
+        {"bus-room 5", "bus-room 0", "too little bandwidth left for its picture", "scanning-system-camera-no-bus-room"},
+    };
     ScanningApp app({.scanner = {.scene = "book"}});
     app.waitForFrames(3);
-    // As udev leaves the node to a group that the user is not in.
-    app.scanner.run("node-access denied");
-    app.scanner.run("unplug");
-    app.scanner.run("plug");
     const auto waitingText = [] { return shownTexts(waitForShown("loadingTip")->parentWidget()).join(u' '); };
-    EXPECT_TRUE(waitUntil([&] { return waitingText().contains("does not let you use its camera (/dev/video0)"); },
-                          std::chrono::seconds(30)))
-        << waitingText().toStdString();
-    EXPECT_FALSE(waitingText().contains("No scanner connected"));
-    EXPECT_FALSE(findShown("loadingRing")) << "nothing more is on its way";
-    EXPECT_FALSE(findShown("scanButton")->isEnabled());
-    app.running.screenshot("scanning-system-camera-refused");
+    for (const Cause& cause : causes) {
+        SCOPED_TRACE(cause.makes);
+        app.scanner.run(cause.makes);
+        app.scanner.run("unplug");
+        app.scanner.run("plug");
+        EXPECT_TRUE(waitUntil([&] { return waitingText().contains(cause.told); }, std::chrono::seconds(30)))
+            << waitingText().toStdString();
+        for (const char* other : {"No scanner connected", "did not start sending its picture"})
+            EXPECT_FALSE(waitingText().contains(other)) << other;
+        EXPECT_FALSE(findShown("loadingRing")) << "nothing more is on its way";
+        EXPECT_FALSE(findShown("scanButton")->isEnabled());
+        app.running.screenshot(cause.screenshot);
 
-    app.scanner.run("node-access granted");
-    app.scanner.run("unplug");
-    app.scanner.run("plug");
-    app.waitUntilReady();
-    app.waitForFrames(3);
+        app.scanner.run(cause.mends);
+        app.scanner.run("unplug");
+        app.scanner.run("plug");
+        app.waitUntilReady();
+        app.waitForFrames(3);
+    }
     app.scan();
     EXPECT_EQ(app.fileNames(), "image00001.jpg");
-}
-
-TEST_F(SystemCameraScanning, ABusWithoutRoomForAnyStreamOfTheScannerIsToldAsSuch)
-{
-    ScanningApp app({.scanner = {.scene = "book"}});
-    app.waitForFrames(3);
-    // Room for no stream of the size, even of MJPEG at its slowest, as beside another camera that streams on the hub.
-    app.scanner.run("bus-room 5");
-    app.scanner.run("unplug");
-    app.scanner.run("plug");
-    const auto waitingText = [] { return shownTexts(waitForShown("loadingTip")->parentWidget()).join(u' '); };
-    EXPECT_TRUE(waitUntil([&] { return waitingText().contains("too little bandwidth left for its picture"); }))
-        << waitingText().toStdString();
-    EXPECT_FALSE(waitingText().contains("did not start sending its picture"));
-    EXPECT_FALSE(findShown("loadingRing")) << "nothing more is on its way";
-    EXPECT_FALSE(findShown("scanButton")->isEnabled());
-    app.running.screenshot("scanning-system-camera-no-bus-room");
-
-    // Once the other camera has gone, plugging the scanner in again brings its picture.
-    app.scanner.run("bus-room 0");
-    app.scanner.run("unplug");
-    app.scanner.run("plug");
-    app.waitUntilReady();
-    app.waitForFrames(3);
 }
 
 TEST_F(SystemCameraScanning, AStreamThatBreaksOffComesBackUnaidedAndOneThatBreaksAgainAsksTheUserToReplug)
