@@ -388,10 +388,16 @@ bool SKBusProber::skrimDeviceDoFocus(int value)
 
 int SKBusProber::skrim_get_focus_status()
 {
+    // The payload keeps its zero where the read fails.
+    return focusState().value_or(0);
+}
+
+std::optional<int> SKBusProber::focusState()
+{
     customFocus_.ctrlInfo.data = packet({0x7A, 0x21, 0x00, 0x00, 0x00, 0xA7});
-    std::ignore = getCur(customFocus_);
+    const bool moved = getCur(customFocus_).value_or(0) > 0;
     customFocus_.ctrlInfo.absVal = byteAt(customFocus_.ctrlInfo.data, 3);
-    return byteAt(customFocus_.ctrlInfo.data, 4);
+    return moved ? std::optional(byteAt(customFocus_.ctrlInfo.data, 4)) : std::nullopt;
 }
 
 bool SKBusProber::skrimKexGetHardShotStatus()

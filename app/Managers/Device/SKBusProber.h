@@ -78,6 +78,8 @@ public:
     [[nodiscard]] bool skrimDeviceDoFocus(int value);
     /// The focus state of the Kex module (0 when the read fails).
     [[nodiscard]] int skrim_get_focus_status();
+    /// The same, but nothing when the read fails.
+    [[nodiscard]] std::optional<int> focusState();
     /// Shutter poll of the Kex module: a press posts the take-photo notification. True when the read moved bytes.
     bool skrimKexGetHardShotStatus();
     /// False, and nothing sent, when the control could not be read when the camera was opened.

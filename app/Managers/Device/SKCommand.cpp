@@ -359,7 +359,10 @@ void SKCommand::skrim_autoFocus()
 bool SKCommand::skrim_set_focus_mode()
 {
     if (!SKApplication::useDeviceHelper())
-        return exchange([this] { return direct() && direct()->skrimDeviceDoFocus(2); });
+        return exchange([this] {
+            failedFocusReads_ = 0;
+            return direct() && direct()->skrimDeviceDoFocus(2);
+        });
     return set(kKexFocus, packet({0x7A, 0x21, 0x02, 0x00, 0x00, 0xA7}));
 }
 
@@ -370,9 +373,7 @@ bool SKCommand::skrim_get_focus_status()
 
     std::optional<int> state;
     if (!SKApplication::useDeviceHelper()) {
-        // A read that fails counts as focusing here: the state keeps its zero.
-        state =
-            exchange([this] { return direct() ? std::optional(direct()->skrim_get_focus_status()) : std::nullopt; });
+        state = exchange([this] { return readFocusStateDirectly(); });
     } else if (const auto reply = get(kKexFocus, packet({0x7A, 0x21, 0x00, 0x00, 0x00, 0xA7}))) {
         state = byteAt(*reply, 4);
     }
@@ -381,6 +382,25 @@ bool SKCommand::skrim_get_focus_status()
     if (*state == kFocusing)
         startFocus_ = true;
     return *state == kFocusing || (*state == kAtRest && !startFocus_);
+}
+
+std::optional<int> SKCommand::readFocusStateDirectly()
+{
+    if (!direct())
+        return std::nullopt;
+    const std::optional<int> state = direct()->focusState();
+    if (state) {
+        failedFocusReads_ = 0;
+        return state;
+    }
+    // A read that fails counts as focusing here, as a module may be too busy focusing to answer. One that the driver
+    // or the module refuses on and on would hold the capture controls off for good, while the picture goes on.
+    if (++failedFocusReads_ < kFailedFocusReadsOfARun)
+        return 0;
+    logWarning("the camera module has not told its focus state %d times in a row: the focus run is taken as over",
+               failedFocusReads_);
+    failedFocusReads_ = 0;
+    return std::nullopt;
 }
 
 void SKCommand::skrim_setDeviceTimer()

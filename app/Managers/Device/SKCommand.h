@@ -140,6 +140,9 @@ private:
     ControlChannel& channel();
     /// The bus prober, on the system-camera road.
     SKBusProber* direct() const;
+    /// On the commands' queue, on the system-camera road: the focus state, 0 (focusing) for a read that fails, and
+    /// nothing without a bus prober or once `kFailedFocusReadsOfARun` reads in a row have failed.
+    std::optional<int> readFocusStateDirectly();
 
     ControlChannel& channel_;
     std::shared_ptr<SKBusProber> prober_;
@@ -148,6 +151,10 @@ private:
     const std::function<void()> takeNextFrame_;
     const AppType appType_;
     std::atomic<bool> startFocus_ = false;
+    /// Ten seconds of the scanning screen's polls, four of the booth's.
+    static constexpr int kFailedFocusReadsOfARun = 20;
+    /// In a row, of this run; on the commands' queue.
+    int failedFocusReads_ = 0;
     WorkQueue queue_{"device commands"};
 };
 

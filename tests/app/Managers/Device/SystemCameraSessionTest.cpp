@@ -171,6 +171,36 @@ TEST_F(SystemCameraSession, VendorCommandsReachTheExtensionUnitsThroughTheDriver
     EXPECT_EQ(sim->helperPid(), 0);
 }
 
+TEST_F(SystemCameraSession, AFocusRunWhoseStateTheModuleWillNotTellEndsWhileOneOftenUntoldGoesOn)
+{
+    ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }));
+    SKCommand& command = session->command();
+    const auto pollsOfARun = [&](const QString& fault) {
+        command.setStartFocus(false);
+        EXPECT_TRUE(command.skrim_set_focus_mode());
+        // The module refuses the reads of its state, as the driver answers a query that it stalls.
+        sim->run(fault);
+        std::vector<bool> polls;
+        do
+            polls.push_back(command.skrim_get_focus_status());
+        while (polls.back() && polls.size() < 100);
+        sim->run("fault none");
+        return polls;
+    };
+    // Reads that fail count as focusing, as a module may be too busy focusing to answer; the run then ends as the
+    // module tells it over.
+    std::vector<bool> expected(5 + 2, true);
+    expected.push_back(false);
+    EXPECT_EQ(pollsOfARun("fault stall selector=18 count=5"), expected);
+    // One that never answers would keep the capture controls off for good.
+    sim->run("clear-log");
+    expected.assign(19, true);
+    expected.push_back(false);
+    EXPECT_EQ(pollsOfARun("fault stall selector=18 count=always"), expected);
+    EXPECT_EQ(sim->log().filter("XU GET 9/18 6 (stalled)").size(), 20);
+    EXPECT_TRUE(appLog().contains("has not told its focus state 20 times in a row"));
+}
+
 TEST_F(SystemCameraSession, StandardControlsGoThroughTheDriverOrStraightToTheirUnitWithinTheirRanges)
 {
     ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }));
