@@ -61,6 +61,10 @@ SKRenameViewController::SKRenameViewController(SheetContext context, bool isRena
 
     for (SKTextField* field : std::initializer_list<SKTextField*>{prefix_, startIndex_, increment_, digit_})
         connect(field, &SKTextField::textEdited, this, &SKRenameViewController::showExamples);
+    // Scanning goes on behind the sheet, hands-free, and each new page takes the name that was shown first.
+    if (isRename)
+        connect(&SKFileManager::sharedFileManager().imageList(), &DocumentList::changed, this,
+                &SKRenameViewController::showExamples);
     showExamples();
 }
 

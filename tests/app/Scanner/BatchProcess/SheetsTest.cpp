@@ -530,11 +530,16 @@ TEST(Rename, TheExamplesOfTheScanningScreenAreTheNamesOfTheNextScans)
     click("renameButton");
     const auto examples = [] { return waitForShown<QLabel>("examples")->text().split(u'\n'); };
     EXPECT_EQ(examples(), (QStringList{"image00004.jpg", "image00005.jpg", "image00006.jpg", "…"}));
+    // A page that is scanned meanwhile, behind the sheet, takes the first of them.
+    makeFile(folder + "/image00004.jpg", encodeJpeg(drawPage(4, kSize)));
+    DocumentList& list = SKFileManager::sharedFileManager().imageList();
+    list.insert(list.size(), {SKImageModel::initWithPath(folder + "/image00004.jpg")});
+    EXPECT_EQ(examples(), (QStringList{"image00005.jpg", "image00006.jpg", "image00007.jpg", "…"}));
     enterValue("prefix", "scan");
     EXPECT_EQ(examples(), (QStringList{"scan00001.jpg", "scan00002.jpg", "scan00003.jpg", "…"}));
     enterValue("prefix", "image");
     enterValue("increment", "2");
-    EXPECT_EQ(examples(), (QStringList{"image00005.jpg", "image00007.jpg", "image00009.jpg", "…"}));
+    EXPECT_EQ(examples(), (QStringList{"image00006.jpg", "image00008.jpg", "image00010.jpg", "…"}));
 }
 
 TEST(Failures, AnUnreadablePageOrAFullDiskIsReportedAndDamagesNothing)
