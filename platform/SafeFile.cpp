@@ -158,7 +158,10 @@ AtomicFile::AtomicFile(QString path, IfExists ifExists, FileAccess access)
     const bool keepsMode = access == FileAccess::Default && stat(native(path_).c_str(), &old) == 0;
     const mode_t mode = keepsMode ? (old.st_mode & 0666) | 0600 : access == FileAccess::OwnerOnly ? 0600 : 0666;
     status_ = attempt(FileOperation::Create, path_, [&] {
-        file_ = UniqueFd(open(native(temporaryPath_).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+        folder_ = UniqueFd(open(native(folderOf(path_)).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        file_ = folder_ ? UniqueFd(openat(folder_.get(), native(temporaryName()).c_str(),
+                                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode))
+                        : UniqueFd();
         return ownsTemporaryFile_ = bool(file_);
     });
 }
@@ -166,7 +169,25 @@ AtomicFile::AtomicFile(QString path, IfExists ifExists, FileAccess access)
 AtomicFile::~AtomicFile()
 {
     if (ownsTemporaryFile_)
-        unlink(native(temporaryPath_).c_str());
+        unlinkat(folder_.get(), native(temporaryName()).c_str(), 0);
+}
+
+QString AtomicFile::temporaryName() const
+{
+    return QFileInfo(temporaryPath_).fileName();
+}
+
+QString AtomicFile::heldTemporaryPath() const
+{
+    return heldPath(folder_) + u'/' + temporaryName();
+}
+
+QString AtomicFile::folderNow() const
+{
+    struct stat facts {};
+    if (!folder_ || fstat(folder_.get(), &facts) != 0 || facts.st_nlink == 0)
+        return {};
+    return QFileInfo(heldPath(folder_)).symLinkTarget();
 }
 
 Status AtomicFile::write(QByteArrayView bytes)
@@ -190,7 +211,7 @@ Status AtomicFile::flush()
 {
     // By name: a library may have put a file of its own in the temporary one's place.
     if (status_)
-        status_ = attempt(FileOperation::Flush, path_, [&] { return flushByName(temporaryPath_); });
+        status_ = attempt(FileOperation::Flush, path_, [&] { return flushByName(heldTemporaryPath()); });
     file_ = {};
     return status_;
 }
@@ -199,8 +220,9 @@ Status AtomicFile::commitAs(const QString& path, IfExists ifExists, FolderFlush 
 {
     if (!status_)
         return status_;
-    Status named = ifExists == IfExists::Fail ? moveFile(temporaryPath_, path, folderFlush)
-                                              : renameDurably(temporaryPath_, path, ifExists, folderFlush);
+    const QString from = heldTemporaryPath();
+    Status named = ifExists == IfExists::Fail ? moveFile(from, path, folderFlush)
+                                              : renameDurably(from, path, ifExists, folderFlush);
     ownsTemporaryFile_ = !named;
     return named;
 }

@@ -38,6 +38,9 @@ public:
 
     /// For libraries and programs that write by name.
     const QString& temporaryPath() const { return temporaryPath_; }
+    /// Where the target's folder is now, which the user may have moved or renamed while the file was written; empty
+    /// once it has been removed. The temporary file went with it, and is still flushed, named and removed there.
+    QString folderNow() const;
 
     Status write(QByteArrayView bytes);
     Status commit();
@@ -48,9 +51,13 @@ public:
     Status commitAs(const QString& path, IfExists ifExists, FolderFlush folderFlush);
 
 private:
+    QString temporaryName() const;
+    QString heldTemporaryPath() const;
+
     QString path_;
     IfExists ifExists_;
     QString temporaryPath_;
+    UniqueFd folder_;
     UniqueFd file_;
     bool ownsTemporaryFile_ = false;
     Status status_;

@@ -183,6 +183,27 @@ TEST_F(SafeFile, OnlyADeadWritersTemporaryFilesAreStale)
     EXPECT_EQ(names(), QStringList("target.jpg"));
 }
 
+TEST_F(SafeFile, AFileWhoseFolderIsMovedAwayLeavesNothingBehindThere)
+{
+    const QString moved = folder + "/moved";
+    makeFile(folder + "/pages/kept.jpg", "kept");
+    {
+        AtomicFile page(folder + "/pages/page.jpg", IfExists::Fail);
+        ASSERT_TRUE(page.write("half"));
+        ASSERT_TRUE(QDir().rename(folder + "/pages", moved));
+        EXPECT_EQ(page.folderNow(), moved);
+        EXPECT_EQ(page.commit().errorNumber(), ENOENT);
+    }
+    EXPECT_EQ(QDir(moved).entryList(QDir::Files | QDir::Hidden), QStringList("kept.jpg"));
+
+    AtomicFile page(moved + "/page.jpg", IfExists::Fail);
+    ASSERT_TRUE(page.write("whole") && page.flush());
+    ASSERT_TRUE(QDir().rename(moved, folder + "/pages"));
+    ASSERT_TRUE(page.commitAs(page.folderNow() + "/page.jpg", IfExists::Fail, FolderFlush::Now));
+    EXPECT_EQ(QDir(folder + "/pages").entryList(QDir::Files | QDir::Hidden), (QStringList{"kept.jpg", "page.jpg"}));
+    EXPECT_EQ(fileBytes(folder + "/pages/page.jpg"), "whole");
+}
+
 TEST_F(SafeFile, OnlyARegularFileOfAPlausibleSizeIsRead)
 {
     makeFile(source, "page");

@@ -28,8 +28,8 @@ struct MovieWriter::Muxer {
 };
 
 MovieWriter::MovieWriter(const MovieSettings& settings)
-    : settings_(settings), file_(settings.path, IfExists::Replace), muxer_(std::make_unique<Muxer>()),
-      status_(file_.status() ? open() : file_.status())
+    : settings_(settings), path_(settings.path), file_(settings.path, IfExists::Replace),
+      muxer_(std::make_unique<Muxer>()), status_(file_.status() ? open() : file_.status())
 {
 }
 
@@ -78,7 +78,24 @@ Status MovieWriter::finish()
         status_ = statusOf(av_write_trailer(muxer_->file.get()));
     if (status_)
         status_ = statusOf(avio_closep(&muxer_->file->pb));
-    return status_ ? file_.commit() : status_;
+    if (status_)
+        status_ = file_.flush();
+    return status_ ? status_ = commit() : status_;
+}
+
+Status MovieWriter::commit()
+{
+    Status named = file_.commitAs(settings_.path, IfExists::Replace, FolderFlush::Now);
+    const QFileInfo planned(settings_.path);
+    const QString folderNow = file_.folderNow();
+    if (named.errorNumber() != ENOENT || folderNow.isEmpty() || folderNow == planned.absolutePath())
+        return named;
+    // The user moved the folder while the movie was written, and a movie written in place would have gone with it.
+    const QString moved = folderNow + u'/' + planned.fileName();
+    if (const Status there = file_.commitAs(moved, IfExists::Fail, FolderFlush::Now); !there)
+        return named;
+    path_ = moved;
+    return {};
 }
 
 qint64 MovieWriter::bytesWritten() const

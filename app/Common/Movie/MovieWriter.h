@@ -40,6 +40,9 @@ public:
     Status appendSound(const AudioFrame& sound);
     /// Fails after any failed write, and when there is no frame.
     Status finish();
+    /// Where the movie is once finished: the path it was begun at, or the same name in the folder's new place when
+    /// the folder was moved meanwhile.
+    const QString& path() const { return path_; }
 
     qint64 bytesWritten() const;
 
@@ -47,8 +50,10 @@ private:
     struct Muxer;
 
     Status open();
+    Status commit();
 
     const MovieSettings settings_;
+    QString path_;
     AtomicFile file_;
     std::unique_ptr<Muxer> muxer_;
     Status status_;

@@ -138,7 +138,7 @@ void Recorder::finish(Take& take)
 {
     // A recording that is stopped before its first frame has no movie, and nothing has gone wrong.
     const Status finished = take.writer ? take.writer->finish() : Status();
-    const QString path = take.writer && finished ? take.settings.path : QString();
+    const QString path = take.writer && finished ? take.writer->path() : QString();
     take.writer.reset();
     logDebug("video file ending write.....");
     postToMainThread(

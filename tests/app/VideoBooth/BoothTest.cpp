@@ -197,6 +197,21 @@ TEST_F(BoothTest, FailuresAreToldAndListNothing)
     expectWarning("/proc/nowhere");
 }
 
+TEST_F(BoothTest, ARecordingWhoseFolderIsMovedMeanwhileIsSavedWhereTheFolderWent)
+{
+    enterBooth();
+    record(1);
+    const QString folder = SKApplication::sharedApplication().videoSavePath();
+    const QString moved = folder + " (moved)";
+    ASSERT_TRUE(QDir().rename(folder, moved));
+    click("recordButton");
+    const QString path = waitForEntry(1);
+    EXPECT_EQ(QFileInfo(path).absolutePath(), moved);
+    EXPECT_GE(probeMovie(path).videoSeconds, 0.5);
+    EXPECT_EQ(QDir(moved).entryList(QDir::Files | QDir::Hidden), QStringList(QFileInfo(path).fileName()));
+    EXPECT_FALSE(findShown<SKWarningViewController>());
+}
+
 TEST_F(BoothTest, TheDevicesButtonTakesNoPageAndItsControlsReachIt)
 {
     enterBooth();
