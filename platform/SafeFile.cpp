@@ -340,6 +340,11 @@ Status makeFolder(const QString& path, FileAccess access)
     return {};
 }
 
+Status checkWritableFolder(const QString& path)
+{
+    return attempt(FileOperation::Create, path, [&] { return ::access(native(path).c_str(), W_OK | X_OK) == 0; });
+}
+
 Status emptyFolder(const QString& path, const std::function<bool(const QString& entry)>& keep)
 {
     const QFileInfo folder(QDir::cleanPath(path));

@@ -103,6 +103,9 @@ Status moveToTrash(const QString& path);
 
 /// With its parents. `OwnerOnly` also tightens a folder that exists.
 Status makeFolder(const QString& path, FileAccess access = FileAccess::Default);
+/// Whether files may be made in a folder. A failure gives the system's reason, which tells a disk that is read-only
+/// from a folder that the user may not write to.
+Status checkWritableFolder(const QString& path);
 
 /// Removes all that a folder holds, but the entries that `keep` is given by path and answers true for. Symbolic links
 /// are removed, never followed; a folder that is one is refused.

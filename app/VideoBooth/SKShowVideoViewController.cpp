@@ -53,7 +53,7 @@ Status prepareVideoFolder(const QString& folder)
     if (Status made = makeFolder(folder); !made)
         return made;
     removeStaleTemporaryFiles(folder);
-    return QFileInfo(folder).isWritable() ? Status() : Status::failure(folder + ": " + qt_error_string(EACCES));
+    return checkWritableFolder(folder);
 }
 
 /// The newest is the one to look at on coming back to the list.

@@ -8,6 +8,7 @@
 #include "app/Managers/Device/SKCommand.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Scanner/FileList/List/FileListView.h"
+#include "platform/SafeFile.h"
 #include "tests/support/GuiSupport.h"
 #include "tests/support/MovieProbe.h"
 #include "tests/support/RunningApplication.h"
@@ -191,6 +192,15 @@ TEST_F(BoothTest, FailuresAreToldAndListNothing)
     }
     EXPECT_TRUE(deviceGets(kLampOff));
     EXPECT_TRUE(savedFiles().isEmpty());
+
+    // A disk that is read-only says so, not that the user may not write there.
+    const QString folder = SKApplication::sharedApplication().videoSavePath();
+    setFileFaultHook([folder](FileOperation operation, const QString& path) {
+        return operation == FileOperation::Create && path == folder ? EROFS : 0;
+    });
+    click("recordButton");
+    expectWarning(qt_error_string(EROFS));
+    setFileFaultHook({});
 
     setObject("/proc/nowhere", keys::VideoSavePath);
     click("recordButton");
