@@ -239,6 +239,11 @@ void SKScannerViewController::listenToIntake()
         warn(message);
         control_.pairHandled();
     });
+    // On a full disk every later shot fails as well, and its notice would come before the user could reach the switch.
+    connect(&fileManager(), &SKFileManager::failed, this, [this] {
+        if (autoScanButton_->isChecked())
+            setAutoScan(false);
+    });
     connect(&visit_, &ScanVisit::changed, this, &SKScannerViewController::showState);
     connect(&visit_, &ScanVisit::sideChanged, this, &SKScannerViewController::setProcessingMode);
     connect(&visit_, &ScanVisit::keptPageWanted, this, [this] {

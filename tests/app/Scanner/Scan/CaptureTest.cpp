@@ -1,3 +1,4 @@
+#include "app/Common/CustomizeView/SKCheckButton.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
@@ -350,6 +351,28 @@ TEST(Scanning, PagesLostOneAfterAnotherHandsFreeAreAllToldOnOneNotice)
     EXPECT_EQ(shownWarnings().size(), 1);
     click("confirm");
     EXPECT_EQ(app.pageNumbers(), QList({10, 11}));
+}
+
+// On a full disk every later shot fails as well, and its notice would come before the user could reach the switch.
+TEST(Scanning, APageThatCannotBeSavedStopsScanningWhenThePageTurns)
+{
+    ScanningApp app({.scanner = {.scene = "book"}, .method = Method::FacingPages});
+    click("autoScanButton");
+    app.waitForFrames(45);
+    const QString home = appHomeDirectory();
+    setFileFaultHook([&](FileOperation, const QString& path) {
+        return path.endsWith(".jpg") && !path.startsWith(home) ? ENOSPC : 0;
+    });
+    app.scanner.run("turn");
+    auto* warning = waitForShown<SKWarningViewController>();
+    setFileFaultHook({});
+    EXPECT_TRUE(warning->message().contains("could not be saved")) << warning->message().toStdString();
+    EXPECT_FALSE(findShown<SKCheckButton>("autoScanButton")->isChecked());
+
+    app.scanner.run("turn");
+    app.waitForFrames(45);
+    EXPECT_EQ(app.scanner.shots().size(), 1);
+    click("confirm");
 }
 
 // A late laser frame may be given up only once the next shot has been asked for. The helper cannot tell whether it was
