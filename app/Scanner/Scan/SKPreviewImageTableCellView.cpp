@@ -1,5 +1,6 @@
 #include "app/Scanner/Scan/SKPreviewImageTableCellView.h"
 
+#include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Theme/Icons.h"
 #include "app/Common/Theme/Theme.h"
@@ -21,11 +22,30 @@ constexpr int kPulseMs = 1000;
 constexpr qreal kDotRadius = 4;
 constexpr qreal kSpinnerRadius = 16;
 
+constexpr int kWarningIconPx = kIconSize;
+
 QString captionOf(const SKImageModel& entry)
 {
-    if (entry.isProcessing)
-        return localized("处理中…");
-    return entry.state == PageState::Failed ? localized("双击重试") : entry.imageName();
+    return entry.isProcessing ? localized("处理中…") : entry.imageName();
+}
+
+/// On the veiled picture, or also above it where a wide picture leaves too little height, in as many lines as it
+/// takes: the caption below keeps the name that the notice gives.
+void paintRetryHint(QPainter& painter, const QRect& picture, int topmostPx)
+{
+    painter.setFont(font(TextStyle::Caption));
+    QRect room = picture - (QMargins() + kSpacing);
+    const QString hint = keepingPhrasesWhole(localized("双击重试"), painter.fontMetrics(), room.width());
+    const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+    const int hintHeight = painter.fontMetrics().boundingRect(room, flags, hint).height();
+    const int blockHeight = kWarningIconPx + kSpacing + hintHeight;
+    if (blockHeight > room.height())
+        room.setTop(std::max(topmostPx, room.bottom() - blockHeight));
+    const int top = room.top() + std::max(0, room.height() - blockHeight) / 2;
+    paintIcon(painter, Icon::Warning,
+              QRectF(room.center().x() - kWarningIconPx / 2.0, top, kWarningIconPx, kWarningIconPx), kAccent);
+    painter.setPen(kWhite);
+    painter.drawText(QRect(room.left(), top + kWarningIconPx + kSpacing, room.width(), hintHeight), flags, hint);
 }
 
 } // namespace
@@ -75,7 +95,7 @@ void SKPreviewImageTableCellView::paint(QPainter* painter, const QStyleOptionVie
     if (entry->isProcessing)
         paintSpinner(*painter, QRectF(place).center());
     else if (entry->state == PageState::Failed)
-        paintIcon(*painter, Icon::Warning, QRectF(place.center() - QPoint(16, 16), QSize(32, 32)), kAccent);
+        paintRetryHint(*painter, place, room.top());
 
     const QRect caption(room.left(), place.bottom() + kSpacing / 2, room.width(), kIconSize);
     painter->setFont(font(TextStyle::Caption));
