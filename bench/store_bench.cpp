@@ -1,4 +1,5 @@
-// What adding a page to a long list costs the main thread: naming, listing, both journal snapshots and publishing.
+// What adding a page to a long list costs the main thread: naming, listing, both journal snapshots and publishing. And
+// what the flushes that make a page safe from a power cut cost: how many a page takes, and what one takes on this disk.
 
 #include "app/Common/Foundation/AppFolders.h"
 #include "bench/support/Bench.h"
@@ -7,6 +8,11 @@
 #include "tests/support/Sandbox.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <atomic>
 
 using namespace skrim;
 
@@ -41,6 +47,23 @@ double mainThreadMsOf(SKFileManager& store, const std::function<void()>& calls)
     return total;
 }
 
+/// A page's bytes published as the store does, with its flushes, or written and renamed without any.
+double publishMs(const QString& folder, const QByteArray& page, bool flushes)
+{
+    static int count = 0;
+    const QString path = formatText("%@/published%05d.jpg", folder, ++count);
+    return bench::elapsedMs([&] {
+        if (flushes) {
+            if (!writeFile(path, page, IfExists::Fail))
+                std::abort();
+            return;
+        }
+        QFile file(path + ".part");
+        if (!file.open(QIODevice::WriteOnly) || file.write(page) != page.size() || !file.rename(path))
+            std::abort();
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -53,17 +76,58 @@ int main(int argc, char** argv)
     SKFileManager store(test::copyingProcessor);
     store.imageList().setEntries(longList(store.targetFolder().userSelectedDirectory()));
 
-    std::vector<double> times;
+    std::atomic<int> fileFlushes = 0, folderFlushes = 0;
+    setFileFaultHook([&](FileOperation operation, const QString&) {
+        fileFlushes += operation == FileOperation::Flush;
+        folderFlushes += operation == FileOperation::FlushFolder;
+        return 0;
+    });
+    std::vector<double> times, wallTimes;
     for (int i = 0; i < kAddedPages; ++i) {
         const ImageModelPtr page = test::capture(i);
+        QElapsedTimer wall;
+        wall.start();
         times.push_back(mainThreadMsOf(store, [&] {
             store.addNewImageModel(page);
             store.appendingXPCQueueWithModel(page);
         }));
+        wallTimes.push_back(double(wall.nsecsElapsed()) / 1e6);
     }
+    setFileFaultHook({});
     bench::report("store.floor_ms", floorMs);
+    // Of the still and its laser image, the page, and the journals that follow it.
+    bench::report("store.file_flushes_per_page", double(fileFlushes) / kAddedPages);
+    bench::report("store.folder_flushes_per_page", double(folderFlushes) / kAddedPages);
+    // From the capture to both journals on the disk, which hold every page of the list.
+    bench::report("store.page_to_journaled_ms", bench::median(wallTimes));
+    bench::report("store.journal_bytes", double(QFileInfo(appHomeDirectory() + "/after_pro.json").size()));
     bench::report("store.add_page_main_thread_ms", bench::median(times));
     bench::report("store.add_page_main_thread_floors", bench::median(times) / floorMs);
     bench::report("store.insert_before_2000_pages_ms",
                   bench::elapsedMs([&] { store.insertNewImageModel(test::capture(1), 0, false); }));
+
+    // A page of a real still's size, on the disk of the home folder.
+    const std::vector<unsigned char> still = sim::encodeJpeg(sim::renderFrame({}));
+    const QByteArray page(reinterpret_cast<const char*>(still.data()), qsizetype(still.size()));
+    const QString folder = store.targetFolder().userSelectedDirectory();
+    std::vector<double> flushed, unflushed;
+    for (int i = 0; i < kAddedPages; ++i) {
+        flushed.push_back(publishMs(folder, page, true));
+        unflushed.push_back(publishMs(folder, page, false));
+    }
+    bench::report("store.page_bytes", double(page.size()));
+    bench::report("store.publish_page_flushed_ms", bench::median(flushed));
+    bench::report("store.publish_page_unflushed_ms", bench::median(unflushed));
+    bench::report("store.flush_folder_ms", bench::medianMs([&] { std::ignore = flushFolder(folder); }, kAddedPages));
+
+    // A journal of the list's size, as it is replaced twice for each page.
+    const QByteArray journal = readFile(appHomeDirectory() + "/after_pro.json").value_or(QByteArray());
+    flushed.clear();
+    unflushed.clear();
+    for (int i = 0; i < kAddedPages; ++i) {
+        flushed.push_back(publishMs(appHomeDirectory(), journal, true));
+        unflushed.push_back(publishMs(appHomeDirectory(), journal, false));
+    }
+    bench::report("store.publish_journal_flushed_ms", bench::median(flushed));
+    bench::report("store.publish_journal_unflushed_ms", bench::median(unflushed));
 }

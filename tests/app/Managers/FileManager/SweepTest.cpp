@@ -5,6 +5,7 @@
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Managers/FileManager/PageIdentity.h"
 #include "tests/app/Managers/FileManager/Captures.h"
+#include "tests/app/Managers/FileManager/PowerCut.h"
 #include "tests/support/Sandbox.h"
 
 #include <QDirIterator>
@@ -155,6 +156,8 @@ private:
 
 /// "full" fails one operation and every later one that needs space. "homefull" fails every write in the home folder
 /// from one operation on, while the image folder, on another disk or with a block left, still takes small pages.
+/// "cut" kills as "kill" does, and then the power goes: each folder is as it was when it was last flushed. With
+/// "cutpages" and "cuthome", the image folder and the home folder are on disks of their own, and only one loses power.
 class Sweep : public StoreFixture, public testing::WithParamInterface<std::tuple<const char*, int>> {
 protected:
     ~Sweep() override { munmap(&report, sizeof report); }
@@ -171,20 +174,26 @@ protected:
         int status = 0;
         EXPECT_EQ(waitpid(child, &status, 0), child);
         const bool metTheFault = report.operationCount > faultyOperation;
-        EXPECT_EQ(status, metTheFault && fault == "kill" ? SIGKILL : 0) << faultyOperation;
+        EXPECT_EQ(status, metTheFault && kills() ? SIGKILL : 0) << faultyOperation;
+        if (fault.startsWith("cut"))
+            PowerCut::cut(shadow(), fault == "cutpages"  ? QStringList{folder}
+                                    : fault == "cuthome" ? QStringList{appStateDirectory()}
+                                                         : QStringList{folder, appStateDirectory()});
         return metTheFault;
     }
 
     [[noreturn]] void runChild(int faultyOperation)
     {
         {
+            const PowerCut power({folder, appStateDirectory()}, shadow());
             Scenario scenario(folder, report);
             setFileFaultHook([&](FileOperation operation, const QString& path) {
                 if (scenario.isInserting && operation == FileOperation::Rename && path.startsWith(folder))
                     report.promises[5] = Promise::Safe;
                 const int number = report.operationCount++;
-                if (number == faultyOperation && fault == "kill")
+                if (number == faultyOperation && kills())
                     std::raise(SIGKILL);
+                power.see(operation, path);
                 if (fault == "homefull")
                     return number >= faultyOperation && operation == FileOperation::Write &&
                                    path.startsWith(appHomeDirectory())
@@ -238,6 +247,9 @@ protected:
         EXPECT_TRUE(std::ranges::is_sorted(promised, {}, [](int number) { return kPagesInOrder.indexOf(number); }));
     }
 
+    bool kills() const { return fault == "kill" || fault.startsWith("cut"); }
+    static QString shadow() { return QDir::homePath() + "/on-the-disk"; }
+
     const QString fault = std::get<0>(GetParam());
     Report& report =
         *new (mmap(nullptr, sizeof(Report), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Report;
@@ -268,7 +280,9 @@ TEST_P(Sweep, AfterAFaultAtAnyFileOperationEveryPageIsThereOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Store, Sweep, testing::Combine(testing::Values("kill", "fail", "full", "homefull"), testing::Range(0, kSliceCount)),
+    Store, Sweep,
+    testing::Combine(testing::Values("kill", "fail", "full", "homefull", "cut", "cutpages", "cuthome"),
+                     testing::Range(0, kSliceCount)),
     [](const auto& test) { return std::get<0>(test.param) + std::to_string(std::get<1>(test.param)); });
 
 } // namespace
