@@ -326,12 +326,26 @@ Status flushFolder(const QString& folder)
 Status makeFolder(const QString& path, FileAccess access)
 {
     if (!QFileInfo(path).isDir()) {
+        // Each new folder is on the disk only once the folder that holds it is flushed: else a power cut could take a
+        // whole folder of pages, each of them flushed.
+        QStringList holders;
+        for (QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath()); !QFileInfo::exists(folder);) {
+            const QString holder = folderOf(folder);
+            if (holder == folder)
+                break;
+            holders.prepend(holder);
+            folder = holder;
+        }
         Status made = attempt(FileOperation::MakeFolder, path, [&] {
             std::error_code error;
             std::filesystem::create_directories(native(path), error);
             errno = error.value();
             return !error;
         });
+        for (const QString& holder : std::as_const(holders)) {
+            if (made)
+                made = flushFolder(holder);
+        }
         if (!made)
             return made;
     }

@@ -101,7 +101,7 @@ Status flushFolder(const QString& folder);
 Status removeFile(const QString& path);
 Status moveToTrash(const QString& path);
 
-/// With its parents. `OwnerOnly` also tightens a folder that exists.
+/// With its parents, which are on the disk when success is reported. `OwnerOnly` also tightens a folder that exists.
 Status makeFolder(const QString& path, FileAccess access = FileAccess::Default);
 /// Whether files may be made in a folder. A failure gives the system's reason, which tells a disk that is read-only
 /// from a folder that the user may not write to.

@@ -4,6 +4,7 @@
 #include "app/Scanner/FileList/Delete/DeletePages.h"
 #include "platform/SafeFile.h"
 #include "tests/app/Managers/FileManager/Captures.h"
+#include "tests/app/Managers/FileManager/PowerCut.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -1325,6 +1326,57 @@ TEST_F(Restore, AQuitOrRelaunchCutShortAtAnyFileOperationMakesNoPageAgain)
         }
         EXPECT_GT(crashAt, 4);
     }
+}
+
+// The power goes during a quit or a relaunch, at each of its file operations in turn, or soon after it, before the disk
+// has all that was done: of the folders that the run changed since they were last flushed, each is as it was then. The
+// image folder may be on another disk than the home folder, which then keeps what went from it.
+TEST_F(Restore, APowerCutDuringOrAfterAQuitOrRelaunchLeavesEveryPageOfTheFolderThatTheRunMadeOnce)
+{
+    const QString shadow = QDir::homePath() + "/on-the-disk";
+    int cuts = 0;
+    for (const bool isRelaunch : {true, false}) {
+        for (const bool homeToo : {false, true}) {
+            bool metTheCut = true;
+            for (int cutAt = 0; metTheCut && !HasFailure(); ++cutAt, ++cuts) {
+                SCOPED_TRACE(formatText("%@, %@, the power gone at its operation %d",
+                                        isRelaunch ? "a relaunch" : "a quit",
+                                        homeToo ? "both disks cut" : "the image folder's disk cut", cutAt)
+                                 .toStdString());
+                startAfresh();
+                ASSERT_TRUE(emptyFolder(userDirectory()));
+                store->targetFolder().setUserSelectedDirectory({});
+                const PowerCut power({userDirectory(), appStateDirectory()}, shadow);
+                power.watch();
+                scan(capture(1));
+                scan(spread(2));
+                int operations = 0;
+                setFileFaultHook([&](FileOperation operation, const QString& path) {
+                    if (operations++ >= cutAt)
+                        return EIO; // Nothing more reaches either disk.
+                    power.see(operation, path);
+                    return 0;
+                });
+                isRelaunch ? store->deleteJournalsAndUsedStills() : store->deleteAllCache();
+                metTheCut = operations > cutAt;
+                store.reset();
+                setFileFaultHook({});
+                PowerCut::cut(shadow, homeToo ? QStringList{userDirectory(), appStateDirectory()}
+                                              : QStringList{userDirectory()});
+
+                restart();
+                store->loadBeforeTask();
+                waitUntilIdle(*store);
+                QList<int> numbers;
+                for (const QString& run : QDir(userDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+                    numbers += numbersOnPagesIn(userDirectory() + u'/' + run);
+                EXPECT_EQ(numbers, QList<int>({1, 2, 3}));
+                for (const int number : {1, 2, 3})
+                    EXPECT_LE(listed().count(formatText("=%d", number)), 1) << listed().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(cuts, 8);
 }
 
 // The crash comes in the same turn of the event loop as the deletion, before anything else is journaled: the deleted
