@@ -505,7 +505,7 @@ RestoredList RestoredList::recover(TaskJournal& journal)
     RestoredList list{{},
                       newest.flatCropParamEnable,
                       newest.facingCropParamEnable,
-                      journal.foundDamaged() && !journal.foundJournal(),
+                      journal.foundDamaged() && (!journal.foundJournal() || journal.foundOnlyTornJournal()),
                       newest.usedStills};
     std::ranges::transform(newest.files, std::back_inserter(list.entries), SKImageModel::fromStoreModel);
     if (QDir::isAbsolutePath(newest.pageFolder))

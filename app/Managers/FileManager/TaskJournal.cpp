@@ -18,6 +18,64 @@ QByteArray compactJson(const QJsonObject& object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
+/// A page's record twice, as a disk that wrote a block twice leaves it, would list the page twice. The plan names rows
+/// of the list as it was written.
+void dropRepeatedPages(SKBackupListModel& journal)
+{
+    QList<SKImageStoreModel> pages;
+    QList<qsizetype> rowOf;
+    QMultiHash<QString, qsizetype> rowsByFile;
+    for (SKImageStoreModel& page : journal.files) {
+        const QList<qsizetype> sameFile = rowsByFile.values(page.filePath);
+        const auto same = std::ranges::find_if(sameFile, [&](qsizetype row) { return pages[row] == page; });
+        rowOf << (same != sameFile.end() ? *same : pages.size());
+        if (same == sameFile.end()) {
+            rowsByFile.insert(page.filePath, pages.size());
+            pages << std::move(page);
+        }
+    }
+    if (pages.size() < rowOf.size())
+        logWarning("the journal holds %d records of pages twice; each page is listed once",
+                   rowOf.size() - pages.size());
+    journal.files = std::move(pages);
+    const auto moveRow = [&](qsizetype& row) { row = rowOf.value(row, row); };
+    for (MovePass& pass : journal.plan.passes)
+        std::ranges::for_each(pass, moveRow, &FileMove::row);
+    std::ranges::for_each(journal.plan.replacements, moveRow, &PageReplacement::row);
+    std::ranges::for_each(journal.plan.putBacks, moveRow, &FileMove::row);
+}
+
+/// What a torn journal still holds, as a disk that did not keep the order of its writes leaves it: its first line
+/// holds all but the pages, and each page has a line of its own. Nothing when the first line is not whole. The stills
+/// of pages whose records are lost count as not named, so that the restore looks for their pages on the disk.
+std::optional<SKBackupListModel> salvage(const QByteArray& json)
+{
+    const QList<QByteArray> lines = json.split('\n');
+    if (!lines.front().endsWith(",\"files\":["))
+        return std::nullopt;
+    std::optional<SKBackupListModel> journal = SKBackupListModel::parse(lines.front() + "]}");
+    if (!journal || !journal->files.isEmpty())
+        return std::nullopt;
+    for (QByteArray line : lines.sliced(1)) {
+        if (line.endsWith(','))
+            line.chop(1);
+        const QJsonDocument document = QJsonDocument::fromJson(line);
+        if (SKImageStoreModel page; document.isObject() && fromJson(document.object(), page))
+            journal->files << std::move(page);
+    }
+    QSet<QString> named;
+    for (const SKImageStoreModel& page : std::as_const(journal->files))
+        named << QDir::cleanPath(page.originalImagePath) << QDir::cleanPath(page.backImagePath);
+    journal->usedStills.removeIf([&](const QString& still) { return !named.contains(QDir::cleanPath(still)); });
+    // Its rows may no longer be those of the pages that it names: a re-scan would take the place of another page. The
+    // moves look at each file before they move it.
+    if (!journal->plan.replacements.isEmpty())
+        logWarning("a torn journal's re-scans are not put in place; the pages that they were to replace stay");
+    journal->plan.replacements.clear();
+    dropRepeatedPages(*journal);
+    return journal;
+}
+
 } // namespace
 
 std::optional<SKBackupListModel> SKBackupListModel::parse(const QByteArray& json)
@@ -26,6 +84,7 @@ std::optional<SKBackupListModel> SKBackupListModel::parse(const QByteArray& json
     SKBackupListModel journal;
     if (!document.isObject() || !fromJson(document.object(), journal))
         return std::nullopt;
+    dropRepeatedPages(journal);
     return journal;
 }
 
@@ -47,17 +106,27 @@ QString TaskJournal::pathOf(File file) const
 SKBackupListModel TaskJournal::readNewest()
 {
     SKBackupListModel newest;
+    std::optional<SKBackupListModel> salvaged;
     for (const File file : {File::BeforeProcessing, File::AfterProcessing}) {
         const QByteArray json = readFile(pathOf(file)).value_or(QByteArray());
         if (json.isEmpty())
             continue;
         if (std::optional<SKBackupListModel> journal = SKBackupListModel::parse(json); !journal) {
             keepDamagedCopy(pathOf(file), json);
+            if (std::optional<SKBackupListModel> part = salvage(json);
+                part && (!salvaged || part->sequence > salvaged->sequence))
+                salvaged = std::move(part);
         } else {
             sequenceOnDisk_[int(file)] = journal->sequence;
             if (!std::exchange(foundJournal_, true) || journal->sequence > newest.sequence)
                 newest = std::move(*journal);
         }
+    }
+    // A whole journal, though older, knows all that it names; the restore finds on the disk what came since.
+    if (!foundJournal_ && salvaged) {
+        logWarning("the journal is torn; the %d pages whose records are whole are restored", salvaged->files.size());
+        foundJournal_ = foundOnlyTorn_ = true;
+        newest = std::move(*salvaged);
     }
     sequence_ = std::clamp<qint64>(newest.sequence, 0, std::numeric_limits<qint64>::max() / 2);
     return newest;

@@ -101,6 +101,9 @@ public:
     SKBackupListModel readNewest();
     /// After `readNewest`: whether it gave a journal.
     bool foundJournal() const { return foundJournal_; }
+    /// After `readNewest`: whether the journal that it gave is what could be read of a torn one, which may have named
+    /// more pages.
+    bool foundOnlyTornJournal() const { return foundOnlyTorn_; }
     /// After `readNewest`: whether a journal was damaged, and where the damaged ones were copied (empty if nowhere).
     bool foundDamaged() const { return foundDamaged_; }
     const QString& damagedCopies() const { return damagedCopies_; }
@@ -147,6 +150,7 @@ private:
     const QString folder_;
     const QString asideFolder_;
     bool foundJournal_ = false;
+    bool foundOnlyTorn_ = false;
     bool foundDamaged_ = false;
     QString damagedCopies_;
     const QPointer<QObject> self_{this}; ///< Made here, for the journal's thread to post with.

@@ -277,7 +277,7 @@ TEST_F(Restore, DamagedJournalsAreKeptAsideAndTheUserIsToldWhereWhileTheirCaptur
     QHash<QString, QByteArray> damaged;
     for (const char* name : {"before_pro.json", "after_pro.json"}) {
         const QString path = appHomeDirectory() + u'/' + name;
-        damaged[name] = fileBytes(path).chopped(40);
+        damaged[name] = fileBytes(path).first(40); // Of the line that holds all but the pages.
         makeFile(path, damaged[name]);
     }
     const QDir aside(appStateDirectory() + "/damaged-journals");
@@ -1377,6 +1377,121 @@ TEST_F(Restore, APowerCutDuringOrAfterAQuitOrRelaunchLeavesEveryPageOfTheFolderT
         }
     }
     EXPECT_GT(cuts, 8);
+}
+
+/// The files of a folder, to put back as they were.
+QHash<QString, QByteArray> filesIn(const QString& folder)
+{
+    QHash<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        files[name] = fileBytes(folder + u'/' + name);
+    return files;
+}
+
+void putBackFiles(const QString& folder, const QHash<QString, QByteArray>& files)
+{
+    ASSERT_TRUE(emptyFolder(folder));
+    for (const auto& [name, bytes] : files.asKeyValueRange())
+        makeFile(folder + u'/' + name, bytes);
+}
+
+// A journal that the disk left torn, as a power cut does where the file's size reached the disk before its bytes, or
+// its bytes in another order: cut within its first or its last page's record, with a record twice, or with a run of
+// NULs in place of bytes. Whether it is the newer journal or both, the start does not fail, every page that a whole
+// record names comes back, once, and none is made again beside its file.
+TEST_F(Restore, ATornJournalBringsBackEveryPageOnce)
+{
+    scan(recorded(capture(1), folder));
+    scan(recorded(spread(2), folder));
+    scan(recorded(capture(4), folder));
+    store.reset();
+    const QHash<QString, QByteArray> home = filesIn(appHomeDirectory()), pages = filesIn(folder);
+    const auto sequence = [&](const char* name) {
+        return SKBackupListModel::parse(home[name]).value_or(SKBackupListModel()).sequence;
+    };
+    const bool afterIsNewer = sequence("after_pro.json") > sequence("before_pro.json");
+    const QString newer = afterIsNewer ? "after_pro.json" : "before_pro.json";
+    const QString older = afterIsNewer ? "before_pro.json" : "after_pro.json";
+
+    // One record a line, between the line that opens the list and the one that closes it.
+    const auto records = [](const QByteArray& journal) {
+        const qsizetype first = journal.indexOf('\n') + 1, second = journal.indexOf('\n', first) + 1;
+        const qsizetype last = journal.lastIndexOf('\n', journal.lastIndexOf('\n', journal.size() - 2) - 1) + 1;
+        const qsizetype end = journal.indexOf('\n', last) + 1;
+        EXPECT_TRUE(first > 0 && second > first && last >= second && end > last) << journal.toStdString();
+        return std::tuple{first, second, last, end};
+    };
+    // At every byte near the record's ends, where its commas and brackets are, and at every 29th byte between.
+    const auto cutsWithin = [&](bool isLast) {
+        return [&records, isLast](const QByteArray& journal) {
+            const auto [first, second, last, end] = records(journal);
+            const qsizetype from = isLast ? last : first, to = isLast ? end : second;
+            QList<QByteArray> torn;
+            for (qsizetype at = from; at < to; ++at) {
+                if (at - from < 24 || to - at <= 24 || (at - from) % 29 == 0)
+                    torn << journal.first(at);
+            }
+            return torn;
+        };
+    };
+    struct Case {
+        QString what;
+        std::function<QList<QByteArray>(const QByteArray&)> tear;
+        bool keepsARecord = true;
+    };
+    const std::vector<Case> cases{
+        {"cut within the last record", cutsWithin(true)},
+        {"cut within the first record", cutsWithin(false)},
+        {"the first record twice",
+         [&](const QByteArray& journal) {
+             const auto [first, second, last, end] = records(journal);
+             return QList{journal.first(second) + journal.sliced(first)};
+         }},
+        {"the last record twice",
+         [&](const QByteArray& journal) {
+             const auto [first, second, last, end] = records(journal);
+             return QList{journal.first(end) + journal.sliced(last)};
+         }},
+        {"NULs within the last record",
+         [&](const QByteArray& journal) {
+             const auto [first, second, last, end] = records(journal);
+             return QList{journal.first(last + 8) + QByteArray(end - last - 16, '\0') + journal.sliced(end - 8)};
+         }},
+        {"NULs after its end", [](const QByteArray& journal) { return QList{journal + QByteArray(4096, '\0')}; }},
+        {"NULs alone", [](const QByteArray& journal) { return QList{QByteArray(journal.size(), '\0')}; }, false},
+    };
+    int starts = 0;
+    for (const Case& test : cases) {
+        for (const bool both : {false, true}) {
+            const QList<QByteArray> torn = test.tear(home[newer]), olderTorn = test.tear(home[older]);
+            const auto* const result = testing::UnitTest::GetInstance()->current_test_info()->result();
+            const int failedBefore = result->total_part_count();
+            for (qsizetype variant = 0; variant < torn.size() && result->total_part_count() == failedBefore;
+                 ++variant) {
+                SCOPED_TRACE(
+                    formatText("%@%@, variant %d", test.what, both ? ", in both journals" : "", variant).toStdString());
+                putBackFiles(appHomeDirectory(), home);
+                putBackFiles(folder, pages);
+                ASSERT_TRUE(QDir(appStateDirectory() + "/damaged-journals").removeRecursively());
+                makeFile(appHomeDirectory() + u'/' + newer, torn[variant]);
+                if (both)
+                    makeFile(appHomeDirectory() + u'/' + older, olderTorn.value(variant, olderTorn.back()));
+                restore();
+                ++starts;
+                QList<int> numbers;
+                for (const ImageModelPtr& entry : store->imageList().entries())
+                    numbers << numberIn(entry->filePath);
+                std::ranges::sort(numbers);
+                if (test.keepsARecord || !both)
+                    EXPECT_EQ(numbers, QList<int>({1, 2, 3, 4})) << listed().toStdString();
+                else
+                    EXPECT_EQ(std::ranges::adjacent_find(numbers), numbers.end()) << listed().toStdString();
+                EXPECT_EQ(numbersOnPagesIn(folder), QList<int>({1, 2, 3, 4})) << onDisk().toStdString();
+                store.reset();
+            }
+        }
+    }
+    EXPECT_GT(starts, 500);
 }
 
 // The crash comes in the same turn of the event loop as the deletion, before anything else is journaled: the deleted

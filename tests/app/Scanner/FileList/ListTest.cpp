@@ -465,7 +465,8 @@ TEST(FileList, AfterACrashWithDamagedJournalsTheUserIsToldWhereTheyAreAndGetsThe
         EXPECT_TRUE(question->message().contains(appHomeDirectory()));
         app.screenshot("restore-damaged-journals");
         click("confirm");
-        EXPECT_TRUE(waitUntil([&] { return app.list().size() == 1; }));
+        // The imported page whose record is whole, and the capture.
+        EXPECT_TRUE(waitUntil([&] { return app.list().size() == 2; }));
     }
     for (const char* language : {"en", "zh-Hans"}) {
         {
