@@ -28,6 +28,11 @@
 // kill the application is started again, the restore is accepted, and the pages are counted: those shown as scanned,
 // the files on the disk, the entries of the journal and of the list, doubles by name, by content and by the page
 // number printed on them, and those lost.
+//
+// With SKRIM_RELAUNCH_STOP set, no round kills: the application is stopped (SIGSTOP) for 2 to 5 s at a random moment
+// after it was asked to relaunch, while a second program is started on the same state folder, as a user who starts
+// it again from the desktop; it is started once more when the relaunched application scans again. Then the relaunched
+// application settles and its pages are counted.
 using namespace skrim;
 using namespace std::chrono_literals;
 using soak::Child;
@@ -36,6 +41,8 @@ using soak::childrenOf;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+const bool kStops = qEnvironmentVariableIsSet("SKRIM_RELAUNCH_STOP");
 
 /// 20, unless SKRIM_RELAUNCH_ROUNDS asks for another number.
 const int kRounds =
@@ -83,6 +90,8 @@ struct Count {
     int listedWithoutFile = 0;
     int filesUnlisted = 0;
     int servicesLeft = 0;
+    int secondStarts = 0;
+    int secondStartsRefused = 0;
 };
 
 class Round {
@@ -95,7 +104,8 @@ public:
     Count run(int index)
     {
         const int captures = std::uniform_int_distribution(1, 4)(random_);
-        const bool stopsService = random_() % 2 == 0;
+        // A stopped service would hold the pages, and so the relaunch, for as long as it stays stopped.
+        const bool stopsService = random_() % 2 == 0 && !kStops;
         const int killAfterMs = std::uniform_int_distribution(0, kLatestKillMs)(random_);
         static const std::array kCodes{"de", "fr", "ja", "ru", "zh-Hans"};
         const char* language = kCodes[random_() % kCodes.size()];
@@ -117,6 +127,8 @@ public:
         }
         isReady_ = false;
         application->order(QByteArray("language ") + language);
+        if (kStops)
+            return stopAndStartTwice(index, *application, captures, stopped != 0, killAfterMs % 1500);
         const auto killAt = Clock::now() + killAfterMs * 1ms;
         while (Clock::now() < killAt) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(killAt - Clock::now());
@@ -158,6 +170,67 @@ public:
     const std::map<Phase, int>& kills() const { return kills_; }
 
 private:
+    /// The application is stopped `afterMs` after it was asked to relaunch, and a second program is started while it
+    /// is, and again once the relaunched one scans. Both are to end at once, refused.
+    Count stopAndStartTwice(int index, Child& application, int captures, bool stopsService, int afterMs)
+    {
+        // In half of the rounds, once it has begun to start again: its services ending, or its new program starting.
+        const bool whenRelaunched = random_() % 2 == 0;
+        if (whenRelaunched) {
+            waitFor(application, [&] { return phase_ != Phase::Leaving; });
+            afterMs %= 300;
+        }
+        listen(application, afterMs * 1ms);
+        const int stopMs = std::uniform_int_distribution(2000, 5000)(random_);
+        const Phase phase = phase_;
+        ::kill(application.pid(), SIGSTOP);
+        Count count;
+        startSecond(count, stopMs * 1ms);
+        ::kill(application.pid(), SIGCONT);
+        std::fprintf(stderr, "relaunch: round %d, %d capture(s), %s, stopped %d ms after %s for %d ms, %s\n", index,
+                     captures, stopsService ? "an image service stopped" : "no service stopped", afterMs,
+                     whenRelaunched ? "it began to start again" : "the order", stopMs, nameOf(phase));
+        ++kills_[phase];
+        waitFor(application, [&] { return isReady_ && phase_ == Phase::ScanningAgain; });
+        startSecond(count, 10s);
+        isSettled_ = false;
+        waitFor(application, [&] { return isSettled_; });
+        count.journalEntries = journalEntries();
+        application.quit();
+        while (const std::optional<QString> line = application.nextLine(1s))
+            hear(*line);
+        countPages(count);
+        return count;
+    }
+
+    void listen(Child& application, std::chrono::milliseconds during)
+    {
+        const auto until = Clock::now() + during;
+        while (Clock::now() < until) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+            if (const std::optional<QString> line = application.nextLine(std::min(left, 20ms)))
+                hear(*line);
+        }
+    }
+
+    /// A second program on the same state folder, given `during` to end; killed if it has not.
+    void startSecond(Count& count, std::chrono::milliseconds during)
+    {
+        Child second("--application-again", environment_);
+        ++count.secondStarts;
+        bool refused = false;
+        const auto until = Clock::now() + during;
+        while (Clock::now() < until && second.isRunning()) {
+            if (const std::optional<QString> line = second.nextLine(50ms); line && *line == "already running")
+                refused = true;
+        }
+        const bool ended = !second.isRunning();
+        count.secondStartsRefused += refused && ended;
+        if (!refused || !ended)
+            std::fprintf(stderr, "relaunch: a second program %s\n", refused ? "was refused but did not end" : "ran");
+        second.kill();
+    }
+
     /// Starts the application again, accepts the restore and kills it at a random moment after, while it makes the
     /// unfinished pages. Answers how many of its services were left behind.
     int killDuringRestore(int index)
@@ -338,7 +411,8 @@ void drive(std::mt19937& random)
         ++rounds;
         // A relaunch that got as far as ending the list leaves its pages in their folder, unlisted.
         const bool isFaulty = count.doubledByName || count.doubledByContent || count.doubledByNumber || count.lost ||
-                              count.listedWithoutFile || count.servicesLeft || count.journalEntries != count.listed;
+                              count.listedWithoutFile || count.servicesLeft || count.journalEntries != count.listed ||
+                              count.secondStarts != count.secondStartsRefused;
         roundsWithFaults += isFaulty;
         std::fprintf(stderr,
                      "relaunch: round %d: %d shown, %d files, %d listed, %d in the journal; doubled %d by name, %d by "
@@ -357,6 +431,8 @@ void drive(std::mt19937& random)
         total.listedWithoutFile += count.listedWithoutFile;
         total.filesUnlisted += count.filesUnlisted;
         total.servicesLeft += count.servicesLeft;
+        total.secondStarts += count.secondStarts;
+        total.secondStartsRefused += count.secondStartsRefused;
     }
     bench::report("relaunch.rounds", rounds);
     for (const Phase phase : kPhases)
@@ -373,6 +449,10 @@ void drive(std::mt19937& random)
     bench::report("relaunch.files_unlisted", total.filesUnlisted);
     bench::report("relaunch.services_left_behind", total.servicesLeft);
     bench::report("relaunch.rounds_with_a_fault", roundsWithFaults);
+    if (kStops) {
+        bench::report("relaunch.second_starts", total.secondStarts);
+        bench::report("relaunch.second_starts_refused", total.secondStartsRefused);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "bench/soak_application.h"
 
+#include "app/AppDelegate/AppDelegate.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Application/Languages.h"
@@ -292,6 +293,11 @@ int runApplication(int argc, char** argv)
     const bool continues = argc > 1 && argv[1] == std::string_view(kLaterRun);
     returnLargeFreedBuffers(); // As the application's own main does.
     const QApplication application(argc, argv);
+    // As the application's own main: a second instance on the same state folder ends at once.
+    if (!AppDelegate::isOnlyInstance()) {
+        say("already running");
+        return EXIT_FAILURE;
+    }
     // A start after the first keeps the language that the last run chose.
     test::RunningApplication running(
         productFeatures(), {.language = continues ? QString() : QString("en"), .continuesLastRun = continues});

@@ -1,5 +1,6 @@
 #include "app/AppDelegate/AppDelegate.h"
 
+#include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Notifications.h"
 #include "app/Common/Theme/Theme.h"
 #include "app/Managers/Application/SKApplication.h"
@@ -8,10 +9,23 @@
 #include "app/Managers/Network/SKNetwork.h"
 #include "app/Welcome/StartPage.h"
 #include "platform/Log.h"
+#include "platform/UniqueFd.h"
 
 #include <QApplication>
+#include <QFile>
+#include <fcntl.h>
+#include <sys/file.h>
 
 namespace skrim {
+
+bool AppDelegate::isOnlyInstance()
+{
+    // Never released by us: the lock ends with the process, and with a start again in place, whose new program takes
+    // it again.
+    static const UniqueFd lock(open(QFile::encodeName(appStateDirectory() + "/instance.lock").constData(),
+                                    O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    return flock(lock.get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
 
 void AppDelegate::applyLanguageAndTheme()
 {

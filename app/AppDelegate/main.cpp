@@ -9,28 +9,15 @@
 #include "platform/Log.h"
 #include "platform/Memory.h"
 #include "platform/ServiceProcess.h"
-#include "platform/UniqueFd.h"
 
 #include <QApplication>
 #include <QFile>
-
-#include <fcntl.h>
-#include <sys/file.h>
 
 #include <cstring>
 
 using namespace skrim;
 
 namespace {
-
-/// A second instance would empty the first one's home folder when it quits. The lock is never released by us: it ends
-/// with the process, however that ends, and with a relaunch.
-bool isOnlyInstance()
-{
-    static const UniqueFd lock(open(QFile::encodeName(appStateDirectory() + "/instance.lock").constData(),
-                                    O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    return flock(lock.get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
-}
 
 void sayAlreadyRunning()
 {
@@ -72,7 +59,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(applicationVersion());
     QApplication::setDesktopFileName(SKApplication::appBundleID());
     QApplication::setQuitOnLastWindowClosed(false);
-    if (!isOnlyInstance()) {
+    if (!AppDelegate::isOnlyInstance()) {
         sayAlreadyRunning();
         return EXIT_FAILURE;
     }
