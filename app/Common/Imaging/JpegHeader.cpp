@@ -133,6 +133,7 @@ std::optional<JpegHeader> readHeader(QIODevice& input)
             header.bitsPerSample = uchar(body[0]);
             header.size = {wordAt(body, 3), wordAt(body, 1)};
             header.componentCount = uchar(body[5]);
+            header.frameMarker = marker;
             header.hasMultipleScans = isProgressive(marker);
         } else if (marker == Jfif && body.startsWith(kJfifTag) && body.size() >= 12 && body[7] != 0) {
             takeDpi(wordAt(body, 8), wordAt(body, 10), body[7] == 2, header);

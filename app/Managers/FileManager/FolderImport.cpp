@@ -13,6 +13,8 @@
 #include <QSet>
 #include <fcntl.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include <sys/stat.h>
@@ -60,6 +62,15 @@ bool hasEndOfPicture(const QString& path, qint64 scanOffsetBytes)
     return false;
 }
 
+/// Whether the decoder reads pictures coded so: 8 bits a sample, baseline, extended or progressive, of Huffman or
+/// arithmetic coding. It refuses 12-bit samples and lossless or hierarchical coding, which only read as far as the
+/// header, so that the page would be listed and then fail wherever it is shown, processed or exported.
+bool isDecodable(const JpegHeader& header)
+{
+    constexpr std::array kDecodedFrames{0xC0, 0xC1, 0xC2, 0xC9, 0xCA};
+    return header.bitsPerSample == 8 && std::ranges::find(kDecodedFrames, header.frameMarker) != kDecodedFrames.end();
+}
+
 /// The files of a folder whose names are not UTF-8, such as those of older systems and archives: what reaches us of
 /// such a name is not the name, so the listing of a folder passes over the file and no path could open it.
 QList<LeftOutFile> namesOutOfReach(const QString& folder)
@@ -96,6 +107,8 @@ ImportFault importFaultOf(const QString& path)
     if (const std::optional<JpegHeader> header = readJpegHeader(path)) {
         if (qint64(header->size.width()) * header->size.height() > kMaxPixels)
             return ImportFault::TooLarge;
+        if (!isDecodable(*header))
+            return ImportFault::Unsupported;
         return hasEndOfPicture(path, header->scanOffsetBytes) ? ImportFault::None : ImportFault::Damaged;
     }
     QFile bytes(path);
@@ -135,6 +148,8 @@ QString describeImportFault(ImportFault fault)
         return localized("文件名无法读取");
     case ImportFault::NotAllowed:
         return localized("无权读取此文件");
+    case ImportFault::Unsupported:
+        return localized("此类 JPEG 无法读取");
     }
     return {};
 }

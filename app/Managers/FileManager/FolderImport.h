@@ -11,10 +11,10 @@ namespace skrim {
 using ImportProgress = std::function<void(qsizetype count, qsizetype index)>;
 
 /// Why a file cannot become a page.
-enum class ImportFault { None, NotJpeg, NotPicture, Empty, Damaged, TooLarge, UnreadableName, NotAllowed };
+enum class ImportFault { None, NotJpeg, NotPicture, Empty, Damaged, TooLarge, UnreadableName, NotAllowed, Unsupported };
 
-/// Whether the file is a JPEG file whose picture is there to be read: its header can be read, its end has not been cut
-/// off, and it is not larger than a page can be.
+/// Whether the file is a JPEG file whose picture is there to be read: its header can be read, it is coded as the
+/// decoder reads, its end has not been cut off, and it is not larger than a page can be.
 ImportFault importFaultOf(const QString& path);
 inline bool isReadableJpeg(const QString& path)
 {

@@ -22,6 +22,7 @@
 <message><source>文件过大</source><translation>كبير جدًا</translation></message>
 <message><source>文件名无法读取</source><translation>تعذّرت قراءة اسمه</translation></message>
 <message><source>无权读取此文件</source><translation>لا يوجد إذن بالقراءة</translation></message>
+<message><source>此类 JPEG 无法读取</source><translation>نوع من JPEG لا يمكن قراءته</translation></message>
 <message><source>%@：%@</source><translation>‏%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>يمكن استيراد ملفات JPEG فقط.</translation></message>
 <message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>تعذّرت قراءة المجلد %@. تأكد من أنه لا يزال موجودًا ومن أنه يحق لك قراءته.</translation></message>

@@ -22,6 +22,7 @@
 <message><source>文件过大</source><translation>příliš velký</translation></message>
 <message><source>文件名无法读取</source><translation>jeho název nelze přečíst</translation></message>
 <message><source>无权读取此文件</source><translation>chybí oprávnění ke čtení</translation></message>
+<message><source>此类 JPEG 无法读取</source><translation>tento druh JPEG nelze přečíst</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Importovat lze jen soubory JPEG.</translation></message>
 <message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>Složku %@ nelze přečíst. Zkontrolujte, zda stále existuje a zda máte oprávnění ke čtení.</translation></message>

@@ -22,6 +22,7 @@
 <message><source>文件过大</source><translation>zu groß</translation></message>
 <message><source>文件名无法读取</source><translation>Dateiname nicht lesbar</translation></message>
 <message><source>无权读取此文件</source><translation>keine Leseberechtigung</translation></message>
+<message><source>此类 JPEG 无法读取</source><translation>diese Art JPEG kann nicht gelesen werden</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Nur JPEG-Dateien können importiert werden.</translation></message>
 <message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>Der Ordner %@ kann nicht gelesen werden. Prüfen Sie, ob er noch vorhanden ist und ob Sie ihn lesen dürfen.</translation></message>

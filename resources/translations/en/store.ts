@@ -22,6 +22,7 @@
 <message><source>文件过大</source><translation>too large</translation></message>
 <message><source>文件名无法读取</source><translation>its name cannot be read</translation></message>
 <message><source>无权读取此文件</source><translation>you are not allowed to read it</translation></message>
+<message><source>此类 JPEG 无法读取</source><translation>a kind of JPEG that cannot be read</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Only JPEG files can be imported.</translation></message>
 <message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>The folder %@ cannot be read. Check that it is still there and that you may read it.</translation></message>

@@ -22,6 +22,7 @@
 <message><source>文件过大</source><translation>demasiado grande</translation></message>
 <message><source>文件名无法读取</source><translation>su nombre no se puede leer</translation></message>
 <message><source>无权读取此文件</source><translation>sin permiso de lectura</translation></message>
+<message><source>此类 JPEG 无法读取</source><translation>un tipo de JPEG que no se puede leer</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Solo se pueden importar archivos JPEG.</translation></message>
 <message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>No se puede leer la carpeta %@. Compruebe que sigue existiendo y que tiene permiso para leerla.</translation></message>

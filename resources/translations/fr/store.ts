@@ -22,6 +22,7 @@
 <message><source>文件过大</source><translation>trop volumineux</translation></message>
 <message><source>文件名无法读取</source><translation>son nom est illisible</translation></message>
 <message><source>无权读取此文件</source><translation>lecture non autorisée</translation></message>
+<message><source>此类 JPEG 无法读取</source><translation>un type de JPEG illisible</translation></message>
 <message><source>%@：%@</source><translation>%@ : %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Seuls les fichiers JPEG peuvent être importés.</translation></message>
 <message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>Le dossier %@ ne peut pas être lu. Vérifiez qu’il existe toujours et que vous avez le droit de le lire.</translation></message>

@@ -22,6 +22,7 @@
 <message><source>文件过大</source><translation>troppo grande</translation></message>
 <message><source>文件名无法读取</source><translation>il nome non è leggibile</translation></message>
 <message><source>无权读取此文件</source><translation>lettura non consentita</translation></message>
+<message><source>此类 JPEG 无法读取</source><translation>un tipo di JPEG che non si può leggere</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Si possono importare solo file JPEG.</translation></message>
 <message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>Impossibile leggere la cartella %@. Controlli che esista ancora e di avere il permesso di leggerla.</translation></message>

@@ -22,6 +22,7 @@
 <message><source>文件过大</source><translation>大きすぎます</translation></message>
 <message><source>文件名无法读取</source><translation>ファイル名を読み取れません</translation></message>
 <message><source>无权读取此文件</source><translation>読み取る権限がありません</translation></message>
+<message><source>此类 JPEG 无法读取</source><translation>この種類の JPEG は読み取れません</translation></message>
 <message><source>%@：%@</source><translation>%@：%@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>読み込めるのは JPEG ファイルだけです。</translation></message>
 <message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>フォルダー %@ を読み込めません。フォルダーがまだ存在するか、読み取り権限があるかを確認してください。</translation></message>

@@ -22,6 +22,7 @@
 <message><source>文件过大</source><translation>너무 큽니다</translation></message>
 <message><source>文件名无法读取</source><translation>파일 이름을 읽을 수 없습니다</translation></message>
 <message><source>无权读取此文件</source><translation>읽기 권한이 없습니다</translation></message>
+<message><source>此类 JPEG 无法读取</source><translation>읽을 수 없는 종류의 JPEG입니다</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>JPEG 파일만 가져올 수 있습니다.</translation></message>
 <message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>폴더 %@을(를) 읽을 수 없습니다. 폴더가 아직 있는지, 읽기 권한이 있는지 확인하십시오.</translation></message>

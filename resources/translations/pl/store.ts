@@ -22,6 +22,7 @@
 <message><source>文件过大</source><translation>zbyt duży</translation></message>
 <message><source>文件名无法读取</source><translation>nie można odczytać nazwy</translation></message>
 <message><source>无权读取此文件</source><translation>brak uprawnień do odczytu</translation></message>
+<message><source>此类 JPEG 无法读取</source><translation>tego rodzaju JPEG nie można odczytać</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Można importować tylko pliki JPEG.</translation></message>
 <message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>Nie można odczytać folderu %@. Sprawdź, czy nadal istnieje i czy masz uprawnienia do odczytu.</translation></message>

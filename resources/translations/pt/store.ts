@@ -22,6 +22,7 @@
 <message><source>文件过大</source><translation>grande demais</translation></message>
 <message><source>文件名无法读取</source><translation>o nome não pode ser lido</translation></message>
 <message><source>无权读取此文件</source><translation>sem permissão de leitura</translation></message>
+<message><source>此类 JPEG 无法读取</source><translation>um tipo de JPEG que não pode ser lido</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Só é possível importar arquivos JPEG.</translation></message>
 <message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>Não é possível ler a pasta %@. Verifique se ela ainda existe e se você tem permissão para lê-la.</translation></message>

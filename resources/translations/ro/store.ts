@@ -22,6 +22,7 @@
 <message><source>文件过大</source><translation>prea mare</translation></message>
 <message><source>文件名无法读取</source><translation>numele nu poate fi citit</translation></message>
 <message><source>无权读取此文件</source><translation>lipsește permisiunea de citire</translation></message>
+<message><source>此类 JPEG 无法读取</source><translation>un tip de JPEG care nu poate fi citit</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Se pot importa doar fișiere JPEG.</translation></message>
 <message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>Dosarul %@ nu poate fi citit. Verificați dacă mai există și dacă aveți drept de citire.</translation></message>

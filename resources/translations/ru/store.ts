@@ -22,6 +22,7 @@
 <message><source>文件过大</source><translation>слишком большой</translation></message>
 <message><source>文件名无法读取</source><translation>не удаётся прочитать имя файла</translation></message>
 <message><source>无权读取此文件</source><translation>нет прав на чтение</translation></message>
+<message><source>此类 JPEG 无法读取</source><translation>такой JPEG прочитать нельзя</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Импортировать можно только файлы JPEG.</translation></message>
 <message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>Не удаётся прочитать папку %@. Проверьте, что она ещё существует и что у вас есть права на её чтение.</translation></message>

@@ -22,6 +22,7 @@
 <message><source>文件过大</source><translation>quá lớn</translation></message>
 <message><source>文件名无法读取</source><translation>không đọc được tên tệp</translation></message>
 <message><source>无权读取此文件</source><translation>không có quyền đọc</translation></message>
+<message><source>此类 JPEG 无法读取</source><translation>loại JPEG không đọc được</translation></message>
 <message><source>%@：%@</source><translation>%@: %@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>Chỉ có thể nhập tệp JPEG.</translation></message>
 <message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>Không thể đọc thư mục %@. Hãy kiểm tra xem thư mục vẫn còn và bạn có quyền đọc thư mục đó không.</translation></message>

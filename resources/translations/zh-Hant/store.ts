@@ -22,6 +22,7 @@
 <message><source>文件过大</source><translation>檔案過大</translation></message>
 <message><source>文件名无法读取</source><translation>檔名無法讀取</translation></message>
 <message><source>无权读取此文件</source><translation>無權讀取此檔案</translation></message>
+<message><source>此类 JPEG 无法读取</source><translation>此類 JPEG 無法讀取</translation></message>
 <message><source>%@：%@</source><translation>%@：%@</translation></message>
 <message><source>只能导入 JPEG 文件。</source><translation>只能匯入 JPEG 檔案。</translation></message>
 <message><source>无法读取文件夹 %@。请检查它是否仍在，以及您是否有权读取它。</source><translation>無法讀取資料夾 %@。請確認它仍然存在，且您有權限讀取它。</translation></message>

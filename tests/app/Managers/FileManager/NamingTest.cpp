@@ -1,6 +1,7 @@
 #include "tests/app/Managers/FileManager/Captures.h"
 
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "app/Managers/FileManager/FolderImport.h"
 #include "platform/SafeFile.h"
@@ -278,6 +279,20 @@ private:
     __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct held_[2]{};
 };
+
+// Pictures of 12 bits a sample or coded without loss were taken, and then failed wherever the page was shown,
+// processed or exported. What is taken must decode.
+TEST_F(Naming, AJpegThatCannotBeDecodedIsLeftOutAndSaidToBeSo)
+{
+    const QString pictures = SKRIM_SOURCE_DIR "/tests/resources/pictures/";
+    for (const auto& [name, reason] : {std::pair{"12-bit.jpg", "a kind of JPEG that cannot be read"},
+                                       {"lossless.jpg", "a kind of JPEG that cannot be read"},
+                                       {"arithmetic.jpg", ""},
+                                       {"progressive.jpg", ""}}) {
+        EXPECT_EQ(describeImportFault(importFaultOf(pictures + name)), QString(reason)) << name;
+        EXPECT_EQ(loadImage(pictures + name).isNull(), !QString(reason).isEmpty()) << name;
+    }
+}
 
 // It was called "not a picture", which sent the user looking at the file instead of its rights.
 TEST_F(Naming, AFileThatTheUserMayNotReadIsSaidToBeSo)
