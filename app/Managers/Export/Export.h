@@ -35,7 +35,7 @@ struct SourcePage {
 
     static SourcePage read(const QString& path);
     static SourcePage fromData(const QByteArray& bytes);
-    /// The file's ICC profile, if it is one for pixels of this kind.
+    /// The file's ICC profile, if it is whole and one for pixels of this kind.
     QByteArray iccProfile(bool forGrey) const;
 };
 

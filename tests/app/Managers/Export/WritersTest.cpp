@@ -22,6 +22,7 @@ namespace skrim::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using Writers = ExportFixture;
 
 struct Writer {
@@ -318,6 +319,16 @@ TEST_F(Writers, AColourProfileIsKeptOrApplied)
     const QImage png(outFolder + "/a.png");
     EXPECT_TRUE(looks(png, {5, 5}, kColour));
     EXPECT_EQ(png.format(), QImage::Format_ARGB32);
+}
+
+// A profile that lacked segments went into the PDF and the TIFF, whose readers could then not apply it.
+TEST_F(Writers, AColourProfileCutShortIsLeftOut)
+{
+    ASSERT_TRUE(QFile::copy(SKRIM_SOURCE_DIR "/tests/resources/pictures/cut-profile.jpg", path("a.jpg")));
+    for (const Writer& writer : kWriters)
+        ASSERT_TRUE(writer.write({path("a.jpg")}, outFolder).isComplete());
+    EXPECT_THAT(run("tiffinfo", {outFolder + "/a.tiff"}), Not(HasSubstr("ICC Profile")));
+    EXPECT_THAT(run("pdfimages", {"-list", outFolder + "/a.pdf"}), HasSubstr(" rgb "));
 }
 
 /// A JPEG file's segments up to its first scan, which is all that a thread count is worked out from.
