@@ -62,6 +62,17 @@ bool hasEndOfPicture(const QString& path, qint64 scanOffsetBytes)
     return false;
 }
 
+/// Photographs that Qt may have no reader for, as those of phones and of JPEG 2000, told by their first bytes: they are
+/// pictures, though not JPEG ones, even under a JPEG file's name.
+bool isPictureWithoutReader(const QByteArray& head)
+{
+    constexpr QByteArrayView kJpeg2000("\0\0\0\x0CjP  \r\n\x87\n", 12);
+    constexpr QByteArrayView kJpeg2000CodeStream("\xFF\x4F\xFF\x51", 4);
+    static const QList<QByteArray> kHeifBrands{"heic", "heix", "hevc", "heim", "heis", "mif1", "msf1", "avif"};
+    return head.startsWith(kJpeg2000) || head.startsWith(kJpeg2000CodeStream) ||
+           (head.mid(4, 4) == "ftyp" && kHeifBrands.contains(head.mid(8, 4)));
+}
+
 /// Whether the decoder reads pictures coded so: 8 bits a sample, baseline, extended or progressive, of Huffman or
 /// arithmetic coding. It refuses 12-bit samples and lossless or hierarchical coding, which only read as far as the
 /// header, so that the page would be listed and then fail wherever it is shown, processed or exported.
@@ -112,9 +123,12 @@ ImportFault importFaultOf(const QString& path)
         return hasEndOfPicture(path, header->scanOffsetBytes) ? ImportFault::None : ImportFault::Damaged;
     }
     QFile bytes(path);
-    if (bytes.open(QIODevice::ReadOnly) && bytes.peek(2) == "\xFF\xD8")
+    constexpr qint64 kHeadBytes = 12;
+    const QByteArray head = bytes.open(QIODevice::ReadOnly) ? bytes.peek(kHeadBytes) : QByteArray();
+    if (head.startsWith("\xFF\xD8"))
         return ImportFault::Damaged;
-    return QImageReader::imageFormat(path).isEmpty() ? ImportFault::NotPicture : ImportFault::NotJpeg;
+    return isPictureWithoutReader(head) || !QImageReader::imageFormat(path).isEmpty() ? ImportFault::NotJpeg
+                                                                                      : ImportFault::NotPicture;
 }
 
 QString fileIdentity(const QString& path)
