@@ -323,6 +323,13 @@ Status flushFolder(const QString& folder)
     return attempt(FileOperation::FlushFolder, folder, [&] { return flushByName(folder); });
 }
 
+Status makeNewFolder(const QString& path)
+{
+    const Status made =
+        attempt(FileOperation::MakeFolder, path, [&] { return mkdir(native(path).c_str(), 0777) == 0; });
+    return made ? flushFolder(folderOf(path)) : made;
+}
+
 Status makeFolder(const QString& path, FileAccess access)
 {
     if (!QFileInfo(path).isDir()) {

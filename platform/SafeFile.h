@@ -103,6 +103,9 @@ Status moveToTrash(const QString& path);
 
 /// With its parents, which are on the disk when success is reported. `OwnerOnly` also tightens a folder that exists.
 Status makeFolder(const QString& path, FileAccess access = FileAccess::Default);
+/// A folder that was not there: fails with EEXIST when anything is at the path, as another run's folder of the same
+/// name. The folder that holds it must be there; it is flushed.
+Status makeNewFolder(const QString& path);
 /// Whether files may be made in a folder. A failure gives the system's reason, which tells a disk that is read-only
 /// from a folder that the user may not write to.
 Status checkWritableFolder(const QString& path);

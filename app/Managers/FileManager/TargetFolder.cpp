@@ -36,6 +36,26 @@ void storeAsImageFolder(const QString& path)
     }
 }
 
+/// Made here, so that a name that another run's folder holds is seen as taken, whatever the two runs do meanwhile.
+QString newDatedFolder(const QString& images, const QDateTime& now)
+{
+    constexpr int kSecondsTried = 3600;
+    const auto named = [&](int second) {
+        return QDir::cleanPath(images + u'/' + now.addSecs(second).toString("yyyy_MM_dd_HH_mm_ss"));
+    };
+    if (!makeFolder(images))
+        return named(0); // Its failure is told where the folder is set.
+    QString path;
+    for (int second = 0; second < kSecondsTried; ++second) {
+        path = named(second);
+        const Status made = makeNewFolder(path);
+        if (made || made.errorNumber() != EEXIST)
+            return path;
+        logInfo("the folder %@ is another run's already", path);
+    }
+    return path;
+}
+
 } // namespace
 
 QString TargetFolder::userSelectedDirectory()
@@ -43,8 +63,12 @@ QString TargetFolder::userSelectedDirectory()
     if (!path_.isEmpty() && QFileInfo(path_).isDir())
         return path_;
     const QDir images(QDir::home().absoluteFilePath(userDirectory()));
-    const QString dated = QDateTime::currentDateTime().toString("yyyy_MM_dd_HH_mm_ss");
-    QString chosen = QDir::cleanPath(usesImageFolderItself() ? images.path() : images.filePath(dated));
+    if (usesImageFolderItself()) {
+        const QString chosen = QDir::cleanPath(images.path());
+        setUserSelectedDirectory(chosen);
+        return chosen;
+    }
+    const QString chosen = newDatedFolder(images.path(), now_());
     setUserSelectedDirectory(chosen);
     return chosen;
 }

@@ -1,9 +1,11 @@
 #include "tests/app/Managers/FileManager/Captures.h"
 
+#include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "app/Managers/FileManager/FolderImport.h"
+#include "app/Managers/FileManager/TargetFolder.h"
 #include "platform/SafeFile.h"
 
 #include <QDir>
@@ -42,6 +44,42 @@ TEST(SKNameRule, StepsAndReadsNames)
         SKImageModel entry;
         entry.setFilePath(QString("/book/") + last);
         EXPECT_EQ((SKNameRule{.prefix = "s", .startIndex = start}).nextFileNameWithLastModel(entry), next);
+    }
+}
+
+// A run's dated folder with the clock put back onto the second of an earlier run's folder, or of a file in the way: the
+// taken name is passed over for the next second's, and what was there stays as it was.
+TEST_F(Naming, ARunsDatedFolderTakesTheFirstFreeSecond)
+{
+    const QDir images(QDir::home().absoluteFilePath(userDirectory()));
+    const QDateTime earlier(QDate(2026, 3, 1), QTime(9, 30, 0));
+    struct Case {
+        QDateTime clock;
+        QStringList folders, files;
+        QString expected;
+    };
+    const Case cases[] = {
+        {earlier, {}, {}, "2026_03_01_09_30_00"},
+        {earlier, {"2026_03_01_09_30_00"}, {}, "2026_03_01_09_30_01"},
+        {earlier, {"2026_03_01_09_30_00"}, {"2026_03_01_09_30_01"}, "2026_03_01_09_30_02"},
+        {QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)), {"2026_12_31_23_59_59"}, {}, "2027_01_01_00_00_00"},
+    };
+    for (const auto& [clock, folders, files, expected] : cases) {
+        SCOPED_TRACE(expected.toStdString());
+        ASSERT_TRUE(emptyFolder(images.path()));
+        for (const QString& name : folders)
+            makeFile(images.filePath(name + "/image00001.jpg"), name.toUtf8());
+        for (const QString& name : files)
+            makeFile(images.filePath(name), name.toUtf8());
+
+        TargetFolder target([&] { return clock; });
+        EXPECT_EQ(target.userSelectedDirectory(), images.filePath(expected));
+        EXPECT_EQ(target.current(), images.filePath(expected));
+        EXPECT_TRUE(QDir(images.filePath(expected)).isEmpty());
+        for (const QString& name : folders)
+            EXPECT_EQ(fileBytes(images.filePath(name + "/image00001.jpg")), name.toUtf8());
+        for (const QString& name : files)
+            EXPECT_EQ(fileBytes(images.filePath(name)), name.toUtf8());
     }
 }
 

@@ -1,11 +1,13 @@
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Export/SKPDFManager.h"
+#include "app/Managers/FileManager/TargetFolder.h"
 #include "app/Scanner/FileList/Delete/DeletePages.h"
 #include "platform/SafeFile.h"
 #include "tests/app/Managers/FileManager/Captures.h"
 #include "tests/app/Managers/FileManager/PowerCut.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -923,6 +925,45 @@ TEST_F(Restore, APageThatBothJournalsAreBehindIsListedThoughItsStillIsGone)
         EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 5) << qPrintable(onDisk());
         startAfresh();
     }
+}
+
+// The clock is put back onto the second at which an earlier run made its dated folder, and held there, as the stills of
+// both runs are named alike: the next run makes a folder of its own, and a crash before its journals have its last page
+// restores its two pages alone, without the earlier run's pages, whose stills went at that run's end.
+TEST_F(Restore, ARunWithItsClockPutBackOntoAnEarlierRunsSecondRestoresNoneOfThatRunsPages)
+{
+    const QDateTime held(QDate(2026, 3, 1), QTime(9, 30, 0));
+    const QDir images(QDir::home().absoluteFilePath(userDirectory()));
+    const auto dated = [&](int later) { return images.filePath(held.addSecs(later).toString("yyyy_MM_dd_HH_mm_ss")); };
+    const auto files = [](const QString& path) {
+        QStringList hashes;
+        for (const QString& name : QDir(path).entryList(QDir::Files | QDir::Hidden, QDir::Name))
+            hashes << name + u'=' +
+                          QCryptographicHash::hash(fileBytes(path + u'/' + name), QCryptographicHash::Sha256).toHex();
+        return hashes;
+    };
+    store->targetFolder() = TargetFolder([&] { return held; });
+    scan(capture(1));
+    scan(spread(2));
+    ASSERT_EQ(QFileInfo(row(0)->filePath).path(), dated(0));
+    const QStringList earlier = files(dated(0));
+    ASSERT_EQ(earlier.size(), 3);
+    store->deleteAllCache();
+
+    restart();
+    store->targetFolder() = TargetFolder([&] { return held; });
+    scan(capture(5));
+    const QHash<QString, QByteArray> older = journalsNow();
+    scan(capture(6));
+    store.reset();
+    putBack(older);
+
+    restore();
+    EXPECT_EQ(listed(), "image00001=5 image00002=6");
+    for (const ImageModelPtr& entry : store->imageList().entries())
+        EXPECT_EQ(QFileInfo(entry->filePath).path(), dated(1));
+    EXPECT_EQ(files(dated(0)), earlier);
+    EXPECT_EQ(files(dated(1)).size(), 2);
 }
 
 // Both pages of a spread on the disk, and the journal lists only its left one and names its still as used: the right
