@@ -1,6 +1,7 @@
 #include "app/Common/Movie/MovieWriter.h"
 
 #include "app/Common/Movie/MovieTracks.h"
+#include "platform/FormatText.h"
 
 #include <sys/statvfs.h>
 
@@ -83,10 +84,21 @@ Status MovieWriter::finish()
     return status_ ? status_ = commit() : status_;
 }
 
+/// A recording that began before the last one's movie was on the disk may have been given its name, as may one whose
+/// clock was put back onto the second at which another began: neither takes the place of the other.
 Status MovieWriter::commit()
 {
-    Status named = file_.commitAs(settings_.path, IfExists::Replace, FolderFlush::Now);
+    Status named = file_.commitAs(settings_.path, IfExists::Fail, FolderFlush::Now);
     const QFileInfo planned(settings_.path);
+    const QString extension = planned.suffix().isEmpty() ? QString() : u'.' + planned.suffix();
+    const QString stem = settings_.path.chopped(extension.size());
+    for (int number = 2; named.errorNumber() == EEXIST; ++number) {
+        path_ = formatText("%@_%d%@", stem, number, extension);
+        named = file_.commitAs(path_, IfExists::Fail, FolderFlush::Now);
+    }
+    if (named)
+        return named;
+    path_ = settings_.path;
     const QString folderNow = file_.folderNow();
     if (named.errorNumber() != ENOENT || folderNow.isEmpty() || folderNow == planned.absolutePath())
         return named;

@@ -94,7 +94,30 @@ TEST_F(RecorderTest, LengthAndPitchHoldInEveryFormatOfSound)
         EXPECT_NEAR(movie.videoSeconds, 2, 0.1);
         EXPECT_NEAR(movie.soundSeconds, 2, 0.01);
         EXPECT_NEAR(toneHertz(settings.path), 500, 3);
+        ASSERT_TRUE(QFile::remove(settings.path));
     }
+}
+
+// The next recording may begin before the last one's file is on the disk, and so be given its name: as when both begin
+// within a second, or the clock was put back onto the second at which the first began. Neither movie replaces the
+// other, nor a file that is there already, and each recording tells where its own movie is.
+TEST_F(RecorderTest, AMovieNeverReplacesAFileOfItsName)
+{
+    makeFile(folder.filePath("a:movie_2.mp4"), "the user's");
+    FedRecorder first(settings);
+    first.feed(3);
+    FedRecorder second(settings);
+    second.feed(6);
+    first.stop();
+    const auto [firstPath, firstStatus] = first.ending();
+    second.stop();
+    const auto [secondPath, secondStatus] = second.ending();
+    EXPECT_TRUE(firstStatus && secondStatus);
+    EXPECT_EQ(firstPath, settings.path);
+    EXPECT_EQ(secondPath, folder.filePath("a:movie_3.mp4"));
+    EXPECT_EQ(probeMovie(firstPath).frameCount, 3);
+    EXPECT_EQ(probeMovie(secondPath).frameCount, 6);
+    EXPECT_EQ(fileBytes(folder.filePath("a:movie_2.mp4")), "the user's");
 }
 
 TEST_F(RecorderTest, TheStoreReadsSizeAndFirstPictureBack)
