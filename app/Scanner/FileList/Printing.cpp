@@ -18,7 +18,8 @@
 namespace skrim {
 namespace {
 
-/// The pages that the user chose in the dialog, in the order of printing.
+/// The pages that the user chose in the dialog, in the order of printing. A printer that makes copies itself is sent
+/// one; for a file, the copies are its own pages, set after set or each page repeated as the printer collates.
 QStringList chosenPages(const QStringList& paths, const QPrinter& printer)
 {
     const QPageRanges ranges = printer.pageRanges();
@@ -29,7 +30,17 @@ QStringList chosenPages(const QStringList& paths, const QPrinter& printer)
     }
     if (printer.pageOrder() == QPrinter::LastPageFirst)
         std::ranges::reverse(chosen);
-    return chosen;
+    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(printer.copyCount(), 1);
+    QStringList printed;
+    if (printer.collateCopies()) {
+        for (int copy = 0; copy < copies; ++copy)
+            printed << chosen;
+    } else {
+        for (const QString& path : std::as_const(chosen))
+            for (int copy = 0; copy < copies; ++copy)
+                printed << path;
+    }
+    return printed;
 }
 
 /// One page at a time, so that a whole book needs no more memory than a page. Any thread.

@@ -10,6 +10,7 @@
 #include "platform/SafeFile.h"
 #include "tests/app/Scanner/FileList/FileListFixture.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -21,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStandardPaths>
 
 namespace skrim::test {
@@ -223,12 +225,14 @@ TEST(Export, NamesATickedPageThatHasNoFileYet)
     EXPECT_TRUE(QFile::exists(userDirectory() + "/book.pdf"));
 }
 
-/// Answers the numbers of the pages that came out.
-QList<int> printToFile(const QString& name)
+/// Answers the numbers of the pages that came out, after `choose` has filled in the dialog.
+QList<int> printToFile(const QString& name, const std::function<void(QPrintDialog&)>& choose = {})
 {
     const QString path = userDirectory() + "/" + name;
     auto* dialog = waitForShown<QPrintDialog>();
     dialog->findChild<QLineEdit*>("filename")->setText(path + ".pdf");
+    if (choose)
+        choose(*dialog);
     click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
     EXPECT_TRUE(waitUntil([] { return !findShown<QPrintDialog>() && !findShown<SkrimScannerHUD>(); }));
 
@@ -260,6 +264,24 @@ TEST(Print, PrintsTheTickedPagesOrThePreviewedOne)
     click("printerBtn");
     waitForShown<QPrintDialog>()->reject();
     EXPECT_FALSE(app.screen().editorModes().isEditing());
+}
+
+TEST(Print, MakesTheCopiesAskedForInAFile)
+{
+    FileListApp app;
+    app.importPages(3);
+    app.clickCheckBox(0);
+    app.clickCheckBox(2);
+    click("batchPrintButton");
+    const auto twoCopies = [](QPrintDialog& dialog) { dialog.findChild<QSpinBox*>("copies")->setValue(2); };
+    EXPECT_EQ(printToFile("copies", twoCopies), (QList{1, 3, 1, 3}));
+
+    click("batchPrintButton");
+    const auto reversed = [&](QPrintDialog& dialog) {
+        twoCopies(dialog);
+        dialog.findChild<QCheckBox*>("reverse")->setChecked(true);
+    };
+    EXPECT_EQ(printToFile("reversed", reversed), (QList{3, 1, 3, 1}));
 }
 
 class PrintRefusal : public testing::TestWithParam<const char*> {};
