@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace skrim {
 namespace {
@@ -58,7 +59,11 @@ bool paintPages(const QStringList& paths, QPrinter& printer)
             return false;
         painter.drawImage(aspectFit(printedPageSizePt(page.size(), header->metadata.dpi), painter.viewport()), page);
     }
-    return painter.isActive() && painter.end() && printer.printerState() != QPrinter::Error;
+    if (!painter.isActive() || !painter.end() || printer.printerState() == QPrinter::Error)
+        return false;
+    // The print service is handed the job as the painter ends, and a printer that has gone by then loses it unsaid.
+    return printer.outputFormat() != QPrinter::NativeFormat ||
+           QPrinterInfo::availablePrinterNames().contains(printer.printerName());
 }
 
 /// Lives from the dialog until the last page has been handed to the printer.
