@@ -73,6 +73,8 @@ void AppDelegate::startManagers()
     // A clock put back to the second of an earlier run would give new stills the names that the journal has for its.
     session.passOverStills(SKFileManager::sharedFileManager().knownStills());
     connect(&session, &SKUVCManager::stillPairLost, &failures_, &FailureReporter::report);
+    connect(&Notifications::shared(), &Notifications::failureConsequence, &failures_,
+            &FailureReporter::reportConsequence);
     session.startReachability();
     SKNetwork::resendUnconfirmedEmail(this);
 }

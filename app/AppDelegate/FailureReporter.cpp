@@ -15,6 +15,15 @@ void FailureReporter::report(const QString& message)
         showWaiting();
 }
 
+void FailureReporter::reportConsequence(const QString& message)
+{
+    // While the failure waits for the next sheet, it joins it there.
+    if (!waiting_.isEmpty() || !shown_ || !shown_->isVisible())
+        return report(message);
+    if (!shown_->message().contains(message))
+        shown_->setMessage(shown_->message() + "\n\n" + message);
+}
+
 void FailureReporter::showWaiting()
 {
     showing_ = !waiting_.isEmpty();
@@ -24,8 +33,8 @@ void FailureReporter::showWaiting()
     if (waiting_.size() > kMostShown)
         paragraphs << localizedCount("其他错误：%n。未能保存的页面已在列表中标出。", waiting_.size() - kMostShown);
     waiting_.clear();
-    SKWarningViewController::present(&window_,
-                                     {.message = paragraphs.join("\n\n"), .cancel = [this] { showWaiting(); }});
+    shown_ = SKWarningViewController::present(
+        &window_, {.message = paragraphs.join("\n\n"), .cancel = [this] { showWaiting(); }});
 }
 
 } // namespace skrim

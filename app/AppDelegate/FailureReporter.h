@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/Common/CustomizeView/SKWarningViewController.h"
+
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 namespace skrim {
@@ -12,6 +15,8 @@ public:
     explicit FailureReporter(QWidget& window) : window_(window) {}
 
     void report(const QString& message);
+    /// What the failure just told of has made the application change: it is told on the same sheet.
+    void reportConsequence(const QString& message);
 
 private:
     void showWaiting();
@@ -19,6 +24,7 @@ private:
     QWidget& window_;
     QStringList waiting_;
     bool showing_ = false;
+    QPointer<SKWarningViewController> shown_;
 };
 
 } // namespace skrim

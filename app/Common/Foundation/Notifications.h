@@ -40,6 +40,9 @@ signals:
     void webMessage(const skrim::WebNotice& notice);
     /// "FormulaCompleted": the formula panel is to show the account anew.
     void formulaCompleted();
+    /// For the user, whichever screen is shown: what the failure in the background that was just told of has made a
+    /// screen change.
+    void failureConsequence(const QString& message);
 };
 
 } // namespace skrim

@@ -293,6 +293,7 @@ void SKFileManager::finishCapture(const ImageModelPtr& capture, const Status& st
     logError("%@ failed: %@", names.join(", "), status.reason());
     emit failed(withReason(
         localized("%@ 未能保存，拍摄的原图已保留。请检查磁盘空间和文件夹权限，然后重试。", names.join(", ")), status));
+    emit captureNotSaved();
 }
 
 void SKFileManager::retryFailedPages()

@@ -128,6 +128,8 @@ signals:
     void processingCompleted(const skrim::ImageModelPtr& capture, const skrim::Status& status);
     /// For the user: what went wrong, with which page, and what to check.
     void failed(const QString& message);
+    /// Pages of a capture could not be saved, and are kept to be tried again. Right after `failed` tells of them.
+    void captureNotSaved();
 
 private:
     PageNaming naming();

@@ -9,6 +9,7 @@
 #include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Desktop/Desktop.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/Foundation/Notifications.h"
 #include "app/Common/LiveScreen/LiveScreen.h"
 #include "app/Common/Preview/SKOpenGLView.h"
 #include "app/Managers/Application/SKApplication.h"
@@ -240,9 +241,13 @@ void SKScannerViewController::listenToIntake()
         control_.pairHandled();
     });
     // On a full disk every later shot fails as well, and its notice would come before the user could reach the switch.
-    connect(&fileManager(), &SKFileManager::failed, this, [this] {
-        if (autoScanButton_->isChecked())
-            setAutoScan(false);
+    // The user who frees the disk and goes on turning pages is to know that they are no longer taken.
+    connect(&fileManager(), &SKFileManager::captureNotSaved, this, [this] {
+        if (!autoScanButton_->isChecked())
+            return;
+        setAutoScan(false);
+        emit Notifications::shared().failureConsequence(
+            localized("有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。"));
     });
     connect(&visit_, &ScanVisit::changed, this, &SKScannerViewController::showState);
     connect(&visit_, &ScanVisit::sideChanged, this, &SKScannerViewController::setProcessingMode);

@@ -88,5 +88,6 @@
 <message><source>图片处理未完成，请稍候</source><translation>ما زالت بعض الصفحات قيد المعالجة. يُرجى الانتظار قليلًا.</translation></message>
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>اسمح لهذا المستخدم باستخدام الكاميرا (عادةً بإضافته إلى المجموعة «video» ثم تسجيل الدخول من جديد)، ثم أعد تشغيل البرنامج للمتابعة.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
+<message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>تعذّر حفظ صفحة، فأُوقف «المسح عند قلب الصفحة». شغّله من جديد حين يصبح حفظ الصفحات ممكنًا.</translation></message>
 </context>
 </TS>

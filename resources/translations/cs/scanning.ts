@@ -88,5 +88,6 @@ V takových případech zvolte „S prstovými návleky“.</translation></messa
 <message><source>图片处理未完成，请稍候</source><translation>Některé stránky se ještě zpracovávají. Chvíli počkejte.</translation></message>
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Povolte tomuto uživateli používat kameru (obvykle ho přidejte do skupiny „video“ a znovu se přihlaste) a potom program spusťte znovu.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
+<message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>Stránku se nepodařilo uložit, proto bylo vypnuto „Skenovat po otočení stránky“. Až bude možné stránky ukládat, znovu je zapněte.</translation></message>
 </context>
 </TS>

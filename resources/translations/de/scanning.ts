@@ -88,5 +88,6 @@ Wählen Sie in diesen Fällen „Mit Fingerlingen“.</translation></message>
 <message><source>图片处理未完成，请稍候</source><translation>Einige Seiten werden noch verarbeitet. Bitte warten Sie einen Moment.</translation></message>
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Erlauben Sie diesem Benutzer die Kamera (meist, indem Sie ihn zur Gruppe „video“ hinzufügen und sich neu anmelden), und starten Sie das Programm dann neu.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
+<message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>Eine Seite konnte nicht gespeichert werden, daher wurde „Beim Umblättern scannen“ ausgeschaltet. Schalten Sie es wieder ein, sobald sich Seiten speichern lassen.</translation></message>
 </context>
 </TS>

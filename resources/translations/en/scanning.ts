@@ -88,5 +88,6 @@ In those cases, choose “With finger cots”.</translation></message>
 <message><source>图片处理未完成，请稍候</source><translation>Some pages are still being processed. Please wait a moment.</translation></message>
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Allow this user to use the camera (usually by adding them to the “video” group and logging in again), then restart the program to continue.</translation></message>
 <message><source>%@：%ld</source><translation>%@ %ld</translation></message>
+<message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>A page could not be saved, so “Scan when the page turns” has been switched off. Switch it on again once pages can be saved.</translation></message>
 </context>
 </TS>

@@ -88,5 +88,6 @@ En esos casos, elija «Con dediles».</translation></message>
 <message><source>图片处理未完成，请稍候</source><translation>Todavía se están procesando algunas páginas. Espere un momento.</translation></message>
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Permita que este usuario use la cámara (normalmente añadiéndolo al grupo «video» y volviendo a iniciar sesión) y reinicie el programa para continuar.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
+<message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>No se pudo guardar una página, así que se ha desactivado «Escanear al pasar la página». Vuelva a activarlo cuando se puedan guardar las páginas.</translation></message>
 </context>
 </TS>

@@ -88,5 +88,6 @@ Dans ces cas, choisissez « Avec doigtiers ».</translation></message>
 <message><source>图片处理未完成，请稍候</source><translation>Des pages sont encore en cours de traitement. Veuillez patienter.</translation></message>
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Autorisez l’accès à la caméra pour cet utilisateur (en général en l’ajoutant au groupe « video » puis en se reconnectant), puis redémarrez le programme pour continuer.</translation></message>
 <message><source>%@：%ld</source><translation>%@ : %ld</translation></message>
+<message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>Une page n’a pas pu être enregistrée : « Numériser au changement de page » a donc été désactivé. Réactivez-le dès que les pages peuvent être enregistrées.</translation></message>
 </context>
 </TS>

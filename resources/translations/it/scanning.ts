@@ -88,5 +88,6 @@ In questi casi, scelga «Con ditali».</translation></message>
 <message><source>图片处理未完成，请稍候</source><translation>Alcune pagine sono ancora in elaborazione. Attenda un momento.</translation></message>
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Consenta a questo utente di usare la fotocamera (di solito aggiungendolo al gruppo “video” e accedendo di nuovo), poi riavvii il programma per continuare.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
+<message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>Non è stato possibile salvare una pagina, quindi «Scansiona al cambio pagina» è stato disattivato. Riattivalo quando sarà di nuovo possibile salvare le pagine.</translation></message>
 </context>
 </TS>

@@ -88,5 +88,6 @@
 <message><source>图片处理未完成，请稍候</source><translation>処理中のページがあります。しばらくお待ちください。</translation></message>
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>このユーザーにカメラの使用を許可してから（通常は「video」グループに追加して再ログインします）、プログラムを再起動してください。</translation></message>
 <message><source>%@：%ld</source><translation>%@：%ld</translation></message>
+<message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>ページを保存できなかったため、「ページをめくったらスキャン」をオフにしました。ページを保存できるようになったら、もう一度オンにしてください。</translation></message>
 </context>
 </TS>

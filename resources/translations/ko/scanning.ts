@@ -88,5 +88,6 @@
 <message><source>图片处理未完成，请稍候</source><translation>아직 처리 중인 페이지가 있습니다. 잠시 기다려 주십시오.</translation></message>
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>이 사용자가 카메라를 사용할 수 있도록 허용한 다음(보통 “video” 그룹에 추가하고 다시 로그인합니다) 프로그램을 다시 시작하십시오.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
+<message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>페이지를 저장하지 못해 ‘페이지를 넘기면 스캔’을 껐습니다. 페이지를 저장할 수 있게 되면 다시 켜 주세요.</translation></message>
 </context>
 </TS>

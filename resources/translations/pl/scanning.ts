@@ -88,5 +88,6 @@ W takich przypadkach wybierz „W napalcznikach”.</translation></message>
 <message><source>图片处理未完成，请稍候</source><translation>Niektóre strony są jeszcze przetwarzane. Zaczekaj chwilę.</translation></message>
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Zezwól temu użytkownikowi na korzystanie z kamery (zwykle przez dodanie go do grupy „video” i ponowne zalogowanie), a następnie uruchom program ponownie.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
+<message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>Nie udało się zapisać strony, więc wyłączono „Skanuj po przewróceniu kartki”. Włącz je ponownie, gdy strony znów będzie można zapisywać.</translation></message>
 </context>
 </TS>

@@ -88,5 +88,6 @@ Nesses casos, escolha “Com dedeiras”.</translation></message>
 <message><source>图片处理未完成，请稍候</source><translation>Algumas páginas ainda estão sendo processadas. Aguarde um momento.</translation></message>
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Permita que este usuário use a câmera (normalmente adicionando-o ao grupo “video” e entrando novamente) e reinicie o programa para continuar.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
+<message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>Não foi possível guardar uma página, por isso «Digitalizar ao virar a página» foi desligado. Volte a ligá-lo quando for possível guardar as páginas.</translation></message>
 </context>
 </TS>

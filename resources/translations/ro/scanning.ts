@@ -88,5 +88,6 @@
 <message><source>图片处理未完成，请稍候</source><translation>Unele pagini sunt încă în curs de prelucrare. Așteptați puțin.</translation></message>
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Permiteți acestui utilizator să folosească camera (de obicei adăugându-l în grupul „video” și autentificându-vă din nou), apoi reporniți programul pentru a continua.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
+<message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>O pagină nu a putut fi salvată, așa că „Scanează la întoarcerea paginii” a fost oprit. Porniți-l din nou când paginile se pot salva.</translation></message>
 </context>
 </TS>

@@ -88,5 +88,6 @@
 <message><source>图片处理未完成，请稍候</source><translation>Некоторые страницы ещё обрабатываются. Подождите немного.</translation></message>
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Разрешите этому пользователю доступ к камере (обычно нужно добавить его в группу «video» и войти заново), затем перезапустите программу.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
+<message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>Не удалось сохранить страницу, поэтому «Сканировать при перелистывании» выключено. Включите его снова, когда страницы можно будет сохранять.</translation></message>
 </context>
 </TS>

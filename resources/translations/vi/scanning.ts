@@ -88,5 +88,6 @@ Khi đó, hãy chọn “Có đeo bao ngón tay”.</translation></message>
 <message><source>图片处理未完成，请稍候</source><translation>Một số trang vẫn đang được xử lý. Vui lòng đợi một chút.</translation></message>
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>Hãy cho phép người dùng này sử dụng camera (thường là thêm vào nhóm “video” rồi đăng nhập lại), sau đó khởi động lại chương trình để tiếp tục.</translation></message>
 <message><source>%@：%ld</source><translation>%@: %ld</translation></message>
+<message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>Không lưu được một trang nên “Quét khi lật trang” đã được tắt. Hãy bật lại khi có thể lưu trang.</translation></message>
 </context>
 </TS>

@@ -88,5 +88,6 @@
 <message><source>图片处理未完成，请稍候</source><translation>部分頁面仍在處理中，請稍候。</translation></message>
 <message><source>请开启摄像头访问权限后，重启软件继续操作。</source><translation>請開啟攝影機存取權限（通常是將使用者加入「video」群組並重新登入），然後重新啟動軟體以繼續操作。</translation></message>
 <message><source>%@：%ld</source><translation>%@：%ld</translation></message>
+<message><source>有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。</source><translation>有頁面未能儲存，已關閉「翻頁時自動掃描」。頁面能夠儲存後，請重新開啟。</translation></message>
 </context>
 </TS>

@@ -366,13 +366,40 @@ TEST(Scanning, APageThatCannotBeSavedStopsScanningWhenThePageTurns)
     app.scanner.run("turn");
     auto* warning = waitForShown<SKWarningViewController>();
     setFileFaultHook({});
+    // The same notice says that the switch is off, for a user who frees the disk and goes on turning pages.
     EXPECT_TRUE(warning->message().contains("could not be saved")) << warning->message().toStdString();
+    EXPECT_TRUE(
+        warning->message().contains(localized("有页面未能保存，自动检测翻页已关闭。页面能够保存后，请重新打开。")))
+        << warning->message().toStdString();
     EXPECT_FALSE(findShown<SKCheckButton>("autoScanButton")->isChecked());
 
     app.scanner.run("turn");
     app.waitForFrames(45);
     EXPECT_EQ(app.scanner.shots().size(), 1);
     click("confirm");
+    EXPECT_FALSE(findShown<SKWarningViewController>());
+}
+
+// A failure that keeps no page from being saved, such as a recovery record that cannot be written while pages still
+// can, leaves the user scanning hands-free.
+TEST(Scanning, AFailureThatSavesEveryPageKeepsScanningWhenThePageTurns)
+{
+    ScanningApp app({.scanner = {.scene = "book"}, .method = Method::FacingPages});
+    click("autoScanButton");
+    app.waitForFrames(45);
+    const QString home = appHomeDirectory();
+    setFileFaultHook([&](FileOperation, const QString& path) {
+        return path.startsWith(home) && path.endsWith(".json") ? ENOSPC : 0;
+    });
+    app.scanner.run("turn");
+    auto* warning = waitForShown<SKWarningViewController>();
+    EXPECT_TRUE(warning->message().contains("recovery record")) << warning->message().toStdString();
+    EXPECT_TRUE(findShown<SKCheckButton>("autoScanButton")->isChecked());
+    setFileFaultHook({});
+    click("confirm");
+
+    app.scanner.run("turn");
+    EXPECT_TRUE(waitUntil([&] { return app.scanner.shots().size() == 2; }));
 }
 
 // A late laser frame may be given up only once the next shot has been asked for. The helper cannot tell whether it was
