@@ -19,30 +19,22 @@ QByteArray compactJson(const QJsonObject& object)
 }
 
 /// A page's record twice, as a disk that wrote a block twice leaves it, would list the page twice. The plan names rows
-/// of the list as it was written.
+/// of the list as the program wrote it, with each page once, which listing each page once gives back: its rows stay.
 void dropRepeatedPages(SKBackupListModel& journal)
 {
     QList<SKImageStoreModel> pages;
-    QList<qsizetype> rowOf;
     QMultiHash<QString, qsizetype> rowsByFile;
     for (SKImageStoreModel& page : journal.files) {
         const QList<qsizetype> sameFile = rowsByFile.values(page.filePath);
-        const auto same = std::ranges::find_if(sameFile, [&](qsizetype row) { return pages[row] == page; });
-        rowOf << (same != sameFile.end() ? *same : pages.size());
-        if (same == sameFile.end()) {
-            rowsByFile.insert(page.filePath, pages.size());
-            pages << std::move(page);
-        }
+        if (std::ranges::any_of(sameFile, [&](qsizetype row) { return pages[row] == page; }))
+            continue;
+        rowsByFile.insert(page.filePath, pages.size());
+        pages << std::move(page);
     }
-    if (pages.size() < rowOf.size())
+    if (pages.size() < journal.files.size())
         logWarning("the journal holds %d records of pages twice; each page is listed once",
-                   rowOf.size() - pages.size());
+                   journal.files.size() - pages.size());
     journal.files = std::move(pages);
-    const auto moveRow = [&](qsizetype& row) { row = rowOf.value(row, row); };
-    for (MovePass& pass : journal.plan.passes)
-        std::ranges::for_each(pass, moveRow, &FileMove::row);
-    std::ranges::for_each(journal.plan.replacements, moveRow, &PageReplacement::row);
-    std::ranges::for_each(journal.plan.putBacks, moveRow, &FileMove::row);
 }
 
 /// What a torn journal still holds, as a disk that did not keep the order of its writes leaves it: its first line

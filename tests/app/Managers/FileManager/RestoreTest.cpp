@@ -1535,6 +1535,50 @@ TEST_F(Restore, ATornJournalBringsBackEveryPageOnce)
     EXPECT_GT(starts, 500);
 }
 
+// A disk that wrote a block twice repeats a page's record, but the plan's rows are those of the list as the program
+// wrote it: listing the page once gives each row back its page, and the renumbering that the crash cut off is finished.
+TEST_F(Restore, AJournalWithARecordTwiceFinishesItsPlanAsTheWholeOneDoes)
+{
+    for (const int number : {1, 2, 3})
+        scan(capture(number));
+    const QHash<QString, QByteArray> pagesBefore = filesIn(folder);
+    // Once the files move, the journal is held, so that the one on the disk keeps the plan.
+    std::atomic<bool> moving = false;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    setFileFaultHook([&](FileOperation operation, const QString& path) {
+        moving = moving || (operation == FileOperation::Rename && path.startsWith(folder));
+        if (moving && path.startsWith(appHomeDirectory()))
+            released.wait();
+        return 0;
+    });
+    store->insertNewImageModel(capture(7), 0, false);
+    const QByteArray journal = fileBytes(appHomeDirectory() + "/before_pro.json");
+    release.set_value();
+    waitUntilIdle(*store);
+    store.reset();
+    setFileFaultHook({});
+    ASSERT_TRUE(journal.contains("hasFile")) << journal.toStdString();
+    const QHash<QString, QByteArray> home = filesIn(appHomeDirectory());
+
+    // The crash came before the first move: the pages are where they were.
+    const auto restoredFrom = [&](const QByteArray& json) {
+        putBackFiles(appHomeDirectory(), home);
+        putBackFiles(folder, pagesBefore);
+        makeFile(appHomeDirectory() + "/before_pro.json", json);
+        restore();
+        const QString result = listed() + " | " + onDisk();
+        store.reset();
+        return result;
+    };
+    const qsizetype first = journal.indexOf('\n') + 1, second = journal.indexOf('\n', first) + 1;
+    ASSERT_GT(second, first);
+    const QString whole = restoredFrom(journal);
+    EXPECT_EQ(whole, "image00001=7 image00002=1 image00003=2 image00004=3 | "
+                     "image00001=7 image00002=1 image00003=2 image00004=3");
+    EXPECT_EQ(restoredFrom(journal.first(second) + journal.sliced(first)), whole);
+}
+
 // The crash comes in the same turn of the event loop as the deletion, before anything else is journaled: the deleted
 // pages do not come back from their stills, whether they went to the Trash or for good.
 TEST_F(Restore, APageDeletedJustBeforeTheCrashDoesNotComeBackFromItsStill)
