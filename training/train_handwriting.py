@@ -163,10 +163,16 @@ def widened(network, widths):
 class Crops:
     """Draws training crops: print alone, writing alone, and writing beside or over print."""
 
-    def __init__(self, rng, neat_share=NEAT_SHARE, shares=None, held_out=False, by_hand=BY_HAND_SHARE):
+    def __init__(self, rng, neat_share=NEAT_SHARE, shares=None, held_out=False, by_hand=BY_HAND_SHARE,
+                 crop_px=CROP_PX):
         """`held_out` crops are drawn in the fonts and hands that training never sees; `by_hand` of a reader's marks
-        are drawn by hand."""
+        are drawn by hand. Crops are `crop_px` square, drawn from sheets as much larger than `CROP_PX`'s as they are,
+        with the same sizes of type and writing: a larger crop shows more of the page round each pixel."""
         self._rng, self._neat_share, self._held_out, self._by_hand = rng, neat_share, held_out, by_hand
+        self._px, scale = crop_px, crop_px / CROP_PX
+        self._least_side, self._written_side = 420 * scale, int(480 * scale)
+        # As many pixels in a batch as 16 crops of `CROP_PX`.
+        self._batch = max(1, round(16 / scale ** 2))
         self._kinds = {"print": 2.6, "writing": 2, "beside": 2.2, "over": 3.2, "between": 1.2, "room": 1.6,
                        "marked": 3.6}
         shares = {kind: share for kind, share in (shares or {}).items() if share > 0}
@@ -194,14 +200,14 @@ class Crops:
         self._markers = RollingPool(rng, self._new_marker_written, uses=9)
 
     def batch(self):
-        pages = [self.page() for _ in range(16)]
+        pages = [self.page() for _ in range(self._batch)]
         images = learning.as_batch([page.image[..., ::-1] for page, *_ in pages])
         return (images - 127.5) / 127.5, torch.from_numpy(np.stack([classes_of(*page) for page in pages]))
 
     def page(self, kind=None):
         """An annotated crop, of `kind` or of any, the coverage of the reader's marks on it, and whether its writing
         is neat."""
-        rng, size = self._rng, (CROP_PX, CROP_PX)
+        rng, size = self._rng, (self._px, self._px)
         kind = kind or pick_weighted(rng, self._kinds)
         if kind in KIND_SHARES:
             return getattr(self, f"_{kind}_page")()
@@ -232,8 +238,8 @@ class Crops:
             annotated.clear_around(sheet, writing, int(rng.uniform(3, 25)))
         reverse = None
         if rng.random() < 0.2:
-            reverse = self._writing() if kind == "writing" else np.roll(sheet.text, rng.integers(CROP_PX), 0)
-        seal = typeset.rubber_stamp(rng, CROP_PX) if rng.random() < 0.05 else None
+            reverse = self._writing() if kind == "writing" else np.roll(sheet.text, rng.integers(self._px), 0)
+        seal = typeset.rubber_stamp(rng, self._px) if rng.random() < 0.05 else None
         page = annotated.annotated_page(rng, None if kind == "writing" else sheet, em_px, writing, reverse, seal,
                                         rough=not neat or rng.random() < 0.5,
                                         inks=pen.BALLPOINT_INKS if neat else None)
@@ -247,7 +253,7 @@ class Crops:
     def _form_page(self, bare=False):
         """Upright neat writing alone, beside a form's print, or in its blanks; a clean scan. A `bare` form is not
         filled in."""
-        rng, size = self._rng, (CROP_PX, CROP_PX)
+        rng, size = self._rng, (self._px, self._px)
         writing = np.zeros(size, np.uint8) if bare else self._writing(self._upright, tilt_degrees=1.5)
         place = "bare" if bare else pick_weighted(rng, {"alone": 1.2, "beside": 1, "room": 1})
         sheet, em_px = (None, 30) if place == "alone" else self._seen(self._forms, 1.5)
@@ -262,7 +268,7 @@ class Crops:
     def _receipt_page(self, bare=False):
         """A till receipt in worn thermal type, photographed on a creased sheet; at times, unless `bare`, with a few
         written words."""
-        rng, size = self._rng, (CROP_PX, CROP_PX)
+        rng, size = self._rng, (self._px, self._px)
         sheet, em_px = self._seen(self._receipts, 6)
         writing = np.zeros(size, np.uint8)
         if not bare and rng.random() < 0.25:
@@ -270,14 +276,14 @@ class Crops:
                                               int(rng.uniform(5, 30)))
         # A till's type is crisp, however large: the camera's blur is that of smaller print.
         page = annotated.annotated_page(rng, sheet, em_px / 2, writing, rough=True)
-        light = camera.creased_light(rng, size, CROP_PX)
+        light = camera.creased_light(rng, size, self._px)
         page.image = np.clip(page.image * light[..., None], 0, 255).astype(np.uint8)
         return page, np.zeros(size, np.uint8), False
 
     def _head_page(self, bare=False):
         """The top of a book's page with its running head and rule; at times, unless `bare`, with a reader's marks
         on the text."""
-        rng, size = self._rng, (CROP_PX, CROP_PX)
+        rng, size = self._rng, (self._px, self._px)
         sheet, em_px = self._seen(self._heads, 1.5)
         marks = np.zeros(size, np.uint8)
         if not bare and rng.random() < 0.35:
@@ -300,7 +306,7 @@ class Crops:
     def _brush_page(self):
         """Headings and text set in brush and felt-tip faces; on half of them a reader's marks on the print, most of
         them straight, and on two in five words written where the page has room for them."""
-        rng, size = self._rng, (CROP_PX, CROP_PX)
+        rng, size = self._rng, (self._px, self._px)
         sheet, em_px = self._seen(self._brushed, 2)
         writing = marks = np.zeros(size, np.uint8)
         if rng.random() < 0.5:
@@ -319,7 +325,7 @@ class Crops:
     def _felt_page(self):
         """Felt-pen writing, heavy and even, on print in brush and felt-tip faces or in plain ones: words where the
         page has room for them, across the print, or with the print cleared from round them."""
-        rng, size = self._rng, (CROP_PX, CROP_PX)
+        rng, size = self._rng, (self._px, self._px)
         sheet, em_px = self._seen(self._brushed if rng.random() < FELT_ON_BRUSH else self._printed, 2)
         writing = self._writing(self._felt_written)
         place = pick_weighted(rng, {"room": 1.2, "over": 1, "beside": 0.8})
@@ -353,14 +359,14 @@ class Crops:
         page = annotated.annotated_page(rng, sheet, em_px, writing, rough=not felt,
                                         inks=pen.FELT_INKS if felt else None)
         page.image = _as_found(rng, page.image)
-        return page, np.zeros((CROP_PX, CROP_PX), np.uint8), False
+        return page, np.zeros((self._px, self._px), np.uint8), False
 
     def _punct_page(self):
         """Small dark print right beside the type (punctuation, underlined headings and captions, a running head's
         rule and end bar) with writing right beside it: ballpoint, neat on some, or felt pen; some words with the
         print cleared from round them by a pixel or three, words set where the page has room within a few pixels of
         print, or words across it; on some crops a reader's marks on the print as well."""
-        rng, size = self._rng, (CROP_PX, CROP_PX)
+        rng, size = self._rng, (self._px, self._px)
         sheet, em_px = self._seen(self._small_print, 2)
         felt, neat = rng.random() < 0.2, rng.random() < self._neat_share
         neat = neat and not felt
@@ -391,7 +397,7 @@ class Crops:
         most crops, print alone on the others; in grey, and made two-level on most."""
         rng = self._rng
         sheet, em_px = self._seen(self._two_level, 1.5)
-        marks = np.zeros((CROP_PX, CROP_PX), np.uint8)
+        marks = np.zeros((self._px, self._px), np.uint8)
         if rng.random() < TICKED:
             marks = pen.ticks_across(rng, sheet.text, em_px, rng.uniform(0.1, 0.4))
         page = annotated.annotated_page(rng, sheet, em_px, marks, rough=True, inks=pen.BALLPOINT_INKS)
@@ -405,7 +411,7 @@ class Crops:
     def _marker_page(self):
         """Large writing in a broad marker, on plain, ruled or squared paper or beside print in plain or brush faces,
         and on most crops a thinner pen's or a pencil's writing beside it: all of it pen, the marker however heavy."""
-        rng, size = self._rng, (CROP_PX, CROP_PX)
+        rng, size = self._rng, (self._px, self._px)
         writing = self._writing(self._markers)
         if (writing > 0).mean() > 0.05:
             writing = self._some_words(writing)
@@ -429,7 +435,7 @@ class Crops:
     def _print_with_words(self, pool, bare, written_share, least_gap_px):
         """A sheet of `pool` with, on `written_share` of the crops unless `bare`, words written where it has room for
         them, at least `least_gap_px` from its print."""
-        rng, size = self._rng, (CROP_PX, CROP_PX)
+        rng, size = self._rng, (self._px, self._px)
         sheet, em_px = self._seen(pool, 2)
         writing, neat = np.zeros(size, np.uint8), rng.random() < self._neat_share
         if not bare and rng.random() < written_share:
@@ -443,7 +449,7 @@ class Crops:
     def _bracket_page(self, bare=False):
         """Lines of print with brackets, parentheses, braces and boxes left open for answers; unless `bare`, most
         of them written in, the words made to fit."""
-        rng, size = self._rng, (CROP_PX, CROP_PX)
+        rng, size = self._rng, (self._px, self._px)
         sheet, em_px, rooms = self._brackets.take()
         view = self._view(sheet.text, 1.5)
         writing, neat = np.zeros(sheet.text.shape, np.uint8), rng.random() < self._neat_share
@@ -473,7 +479,7 @@ class Crops:
         page = annotated.annotated_page(rng, sheet, em_px, writing, rough=not neat or rng.random() < 0.5,
                                         inks=pen.BALLPOINT_INKS)
         page.image = _as_found(rng, page.image)
-        return page, np.zeros((CROP_PX, CROP_PX), np.uint8), neat
+        return page, np.zeros((self._px, self._px), np.uint8), neat
 
     def _bare_page(self):
         """Print alone, of the plain kind or of the added kinds, with no pen at all."""
@@ -482,20 +488,21 @@ class Crops:
         return self.page("print") if kind == "print" else getattr(self, f"_{kind}_page")(bare=True)
 
     def _new_upright(self):
-        return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 30, 75), self._held_out,
-                                 marks=False, neat=True, upright=True)
+        side = self._written_side
+        return pen.written_sheet(self._rng, side, side, log_uniform(self._rng, 30, 75), self._held_out, marks=False,
+                                 neat=True, upright=True)
 
     def _new_form(self):
         em_px = log_uniform(self._rng, 14, 40)
-        side = int(max(420, em_px * 10))
+        side = int(max(self._least_side, em_px * 10))
         lay_out = typeset.exam_sheet if self._rng.random() < 0.6 else typeset.printed_sheet
         return lay_out(self._rng, side, side, em_px, held_out=self._held_out), em_px
 
     def _square_sheet(self, smallest_em, largest_em, lay_out, *options, **named):
-        """A sheet that `lay_out` sets at an em drawn between the two, on a square of ten ems and at least 420 px,
-        and that em."""
+        """A sheet that `lay_out` sets at an em drawn between the two, on a square of ten ems and at least 420 px
+        (for crops of `CROP_PX`), and that em."""
         em_px = log_uniform(self._rng, smallest_em, largest_em)
-        side = int(max(420, em_px * 10))
+        side = int(max(self._least_side, em_px * 10))
         return lay_out(self._rng, side, side, em_px, self._held_out, *options, **named), em_px
 
     def _new_receipt(self):
@@ -525,48 +532,52 @@ class Crops:
 
     def _new_head(self):
         em_px = log_uniform(self._rng, 14, 40)
-        return typeset.running_head_sheet(self._rng, int(CROP_PX * 1.15), int(max(420, em_px * 14)), em_px,
-                                          held_out=self._held_out), em_px
+        return typeset.running_head_sheet(self._rng, int(self._px * 1.15), int(max(self._least_side, em_px * 14)),
+                                          em_px, held_out=self._held_out), em_px
 
     def _new_printed(self):
         em_px = log_uniform(self._rng, 16, 60) if self._rng.random() < 0.75 else log_uniform(self._rng, 10, 120)
-        side = int(max(420, em_px * 10))
+        side = int(max(self._least_side, em_px * 10))
         lay_out = pick_weighted(self._rng, {typeset.printed_sheet: 6.2, typeset.sheet_of_oddments: 1.6,
                                             typeset.display_sheet: 2.2, typeset.receipt_sheet: 1.6,
                                             typeset.exam_sheet: 1.6})
         return lay_out(self._rng, side, side, em_px, held_out=self._held_out), em_px
 
     def _new_written(self, neat=False):
-        return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 26, 110), self._held_out,
-                                 rough=True, neat=neat)
+        side = self._written_side
+        return pen.written_sheet(self._rng, side, side, log_uniform(self._rng, 26, 110), self._held_out, rough=True,
+                                 neat=neat)
 
     def _new_felt_written(self):
-        return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 34, 130), self._held_out, rough=True,
+        side = self._written_side
+        return pen.written_sheet(self._rng, side, side, log_uniform(self._rng, 34, 130), self._held_out, rough=True,
                                  felt=True)
 
     def _new_marker_written(self):
-        return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 40, 130), self._held_out, rough=True,
+        side = self._written_side
+        return pen.written_sheet(self._rng, side, side, log_uniform(self._rng, 40, 130), self._held_out, rough=True,
                                  marker=True)
 
     def _new_small_written(self, neat=False):
         """Small writing, to squeeze in between printed lines."""
-        return pen.written_sheet(self._rng, 480, 480, log_uniform(self._rng, 14, 45), self._held_out,
-                                 rough=True, neat=neat)
+        side = self._written_side
+        return pen.written_sheet(self._rng, side, side, log_uniform(self._rng, 14, 45), self._held_out, rough=True,
+                                 neat=neat)
 
     def _seen(self, pool, tilt_degrees, with_view=False):
         """A sheet of the pool as the crop sees it, tilted by up to `tilt_degrees`, and the em of its type; `with_view`,
         also the map from the sheet to the crop."""
         sheet, em_px = pool.take()
         view = self._view(sheet.text, tilt_degrees)
-        seen = sheet.warped(view, (CROP_PX, CROP_PX))
+        seen = sheet.warped(view, (self._px, self._px))
         return (seen, em_px, view) if with_view else (seen, em_px)
 
     def _view(self, layer, tilt_degrees):
-        return typeset.random_view(self._rng, layer.shape, CROP_PX, tilt_degrees)
+        return typeset.random_view(self._rng, layer.shape, self._px, tilt_degrees)
 
     def _writing(self, pool=None, tilt_degrees=5):
         writing = (pool or self._written).take()
-        return cv2.warpAffine(writing, self._view(writing, tilt_degrees), (CROP_PX, CROP_PX))
+        return cv2.warpAffine(writing, self._view(writing, tilt_degrees), (self._px, self._px))
 
     def _some_words(self, writing):
         count, words = cv2.connectedComponents(cv2.dilate((writing > 0).astype(np.uint8), np.ones((1, 7), np.uint8)))
@@ -582,7 +593,7 @@ def _as_found(rng, image):
             _, encoded = cv2.imencode(".jpg", soft, (cv2.IMWRITE_JPEG_QUALITY, int(rng.uniform(25, 85))))
             image = cv2.imdecode(encoded, cv2.IMREAD_COLOR)
     elif rng.random() < 0.2:
-        field = smooth_field(rng, image.shape, CROP_PX * rng.uniform(0.5, 2))
+        field = smooth_field(rng, image.shape, min(image.shape[:2]) * rng.uniform(0.5, 2))
         light = 1 - rng.uniform(0.1, 0.45) * np.clip(field * 0.5 + 0.5, 0, 1)
         image = np.clip(image * light[..., None], 0, 255).astype(np.uint8)
     return image
@@ -875,6 +886,9 @@ def main():
         parser.add_argument("--hard-weight", type=float, default=0.0,
                             help=f"weight of the mean loss over the {100 * HARD_SHARE:.0f} %% of the pen's and of the "
                                  "print's pixels scored worst in each batch, added to the loss (0: none)")
+        parser.add_argument("--crop-px", type=int, default=CROP_PX, metavar="PX",
+                            help="side of the training crops, a multiple of 32; batches hold as many pixels as 16 "
+                                 f"crops of {CROP_PX}")
         parser.add_argument("--by-hand-share", type=float, default=BY_HAND_SHARE, metavar="SHARE",
                             help="share of a rough reader's marks drawn by hand, the others straight and even")
         parser.add_argument("--average", type=float, default=0.0,
@@ -894,6 +908,8 @@ def main():
                                  ".kept.pt) into --out, offset anew on the held-out pages")
     options, rng = learning.start(__doc__, steps=8500, add_options=add_options, minutes=True,
                                    shipped="the files")
+    if options.crop_px < 64 or options.crop_px % 32:
+        raise SystemExit("--crop-px takes a multiple of 32 from 64 on")
     if options.shift is not None:
         shift_handwriting(options.out, options.shift)
         return
@@ -919,7 +935,8 @@ def main():
         held_out(network.eval(), "kept")
     else:
         shares = {kind: getattr(options, f"{kind}_share") for kind in KIND_SHARES}
-        learning.fit(network, Crops(rng, options.neat_share, shares, by_hand=options.by_hand_share).batch,
+        crops = Crops(rng, options.neat_share, shares, by_hand=options.by_hand_share, crop_px=options.crop_px)
+        learning.fit(network, crops.batch,
                      functools.partial(loss_of, neat_weight=options.neat_weight, hard_weight=options.hard_weight),
                      options,
                      frozen_norms=options.from_shipped, check=held_out, check_every=options.check_every,
