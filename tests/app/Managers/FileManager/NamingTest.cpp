@@ -500,6 +500,40 @@ TEST_F(Naming, AnImportedFolderIsInNaturalOrderAndKeepsAPageCapturedMeanwhile)
     EXPECT_EQ(listed(), "x9 z=1 x10 z=1 9=1 10=1 a2=1 b9=1 b10=1 image00001=2");
 }
 
+// Blank pages, a page scanned twice on purpose, copies of one form: one picture under many names is as many pages. So
+// are copies of one of our own spreads, which all carry its identity; each left half is linked to one right half.
+TEST_F(Naming, CopiesOfOnePictureAreEachImported)
+{
+    scan(spread(5));
+    const QString copies = folder + "/copies";
+    ASSERT_TRUE(QDir().mkpath(copies));
+    for (const char* name : {"left 1.jpg", "left 2.jpg"})
+        ASSERT_TRUE(QFile::copy(row(0)->filePath, copies + u'/' + name));
+    for (const char* name : {"right 1.jpg", "right 2.jpg"})
+        ASSERT_TRUE(QFile::copy(row(1)->filePath, copies + u'/' + name));
+    const QByteArray blank = numberedJpeg(9);
+    for (int number = 1; number <= 200; ++number)
+        makeFile(copies + QStringLiteral("/blank %1.jpg").arg(number, 3, 10, QChar(u'0')), blank);
+
+    bool done = false;
+    store->importFolder(copies, store.get(), {}, [&] { done = true; });
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_EQ(warnings, QStringList());
+    ASSERT_EQ(store->imageList().size(), 204);
+    QHash<QString, ImageModelPtr> byName;
+    for (const ImageModelPtr& entry : store->imageList().entries())
+        byName.insert(entry->imageName(), entry);
+    EXPECT_EQ(byName.size(), 204);
+    EXPECT_EQ(numberIn(byName.value("blank 200")->filePath), 9);
+    const ImageModelPtr left1 = byName.value("left 1"), left2 = byName.value("left 2");
+    ASSERT_TRUE(left1 && left2 && left1->right() && left2->right());
+    EXPECT_NE(left1->right(), left2->right());
+    for (const ImageModelPtr& left : {left1, left2}) {
+        EXPECT_EQ(left->right()->left(), left);
+        EXPECT_TRUE(left->right()->imageName().startsWith("right "));
+    }
+}
+
 // As when a folder is chosen on the scanning screen and, back on the file list, another one before the first has been
 // read: the list is the folder chosen last, without the pictures of the first.
 TEST_F(Naming, AFolderChosenWhileAnotherIsBeingReadIsTheListAlone)
