@@ -86,28 +86,35 @@ Status MovieWriter::finish()
 
 /// A recording that began before the last one's movie was on the disk may have been given its name, as may one whose
 /// clock was put back onto the second at which another began: neither takes the place of the other.
-Status MovieWriter::commit()
+Status MovieWriter::commitAtFreeName(const QString& path)
 {
-    Status named = file_.commitAs(settings_.path, IfExists::Fail, FolderFlush::Now);
-    const QFileInfo planned(settings_.path);
+    const QFileInfo planned(path);
     const QString extension = planned.suffix().isEmpty() ? QString() : u'.' + planned.suffix();
-    const QString stem = settings_.path.chopped(extension.size());
+    const QString stem = path.chopped(extension.size());
+    path_ = path;
+    Status named = file_.commitAs(path_, IfExists::Fail, FolderFlush::Now);
     for (int number = 2; named.errorNumber() == EEXIST; ++number) {
         path_ = formatText("%@_%d%@", stem, number, extension);
         named = file_.commitAs(path_, IfExists::Fail, FolderFlush::Now);
     }
+    return named;
+}
+
+Status MovieWriter::commit()
+{
+    const Status named = commitAtFreeName(settings_.path);
     if (named)
         return named;
     path_ = settings_.path;
+    const QFileInfo planned(settings_.path);
     const QString folderNow = file_.folderNow();
     if (named.errorNumber() != ENOENT || folderNow.isEmpty() || folderNow == planned.absolutePath())
         return named;
     // The user moved the folder while the movie was written, and a movie written in place would have gone with it.
-    const QString moved = folderNow + u'/' + planned.fileName();
-    if (const Status there = file_.commitAs(moved, IfExists::Fail, FolderFlush::Now); !there)
-        return named;
-    path_ = moved;
-    return {};
+    if (commitAtFreeName(folderNow + u'/' + planned.fileName()))
+        return {};
+    path_ = settings_.path;
+    return named;
 }
 
 qint64 MovieWriter::bytesWritten() const

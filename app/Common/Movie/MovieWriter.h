@@ -41,8 +41,8 @@ public:
     /// Fails after any failed write, and when there is no frame.
     Status finish();
     /// Where the movie is once finished: the path it was begun at, or the same name in the folder's new place when
-    /// the folder was moved meanwhile. A movie never replaces a file: when the name was taken meanwhile, the first
-    /// free one of "<name>_2.mp4", "<name>_3.mp4" and so on.
+    /// the folder was moved meanwhile. A movie never replaces a file: when the name was taken meanwhile, there or in
+    /// the folder's new place, the first free one of "<name>_2.mp4", "<name>_3.mp4" and so on.
     const QString& path() const { return path_; }
 
     qint64 bytesWritten() const;
@@ -52,6 +52,8 @@ private:
 
     Status open();
     Status commit();
+    /// At the path, or at the first free name after it with "_2", "_3" and so on; `path_` is where it went.
+    Status commitAtFreeName(const QString& path);
 
     const MovieSettings settings_;
     QString path_;

@@ -120,6 +120,23 @@ TEST_F(RecorderTest, AMovieNeverReplacesAFileOfItsName)
     EXPECT_EQ(fileBytes(folder.filePath("a:movie_2.mp4")), "the user's");
 }
 
+// The folder moved while the movie was written, to where a file of the movie's name is: the movie was lost.
+TEST_F(RecorderTest, AMovieWhoseFolderMovedNeverReplacesAFileThere)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("run"));
+    settings.path = folder.filePath("run/a:movie.mp4");
+    FedRecorder recorder(settings);
+    recorder.feed(3);
+    ASSERT_TRUE(QDir(folder.path()).rename("run", "moved"));
+    makeFile(folder.filePath("moved/a:movie.mp4"), "the user's");
+    recorder.stop();
+    const auto [path, status] = recorder.ending();
+    EXPECT_TRUE(status) << status.reason().toStdString();
+    EXPECT_EQ(path, folder.filePath("moved/a:movie_2.mp4"));
+    EXPECT_EQ(probeMovie(path).frameCount, 3);
+    EXPECT_EQ(fileBytes(folder.filePath("moved/a:movie.mp4")), "the user's");
+}
+
 TEST_F(RecorderTest, TheStoreReadsSizeAndFirstPictureBack)
 {
     FedRecorder recorder(settings);
