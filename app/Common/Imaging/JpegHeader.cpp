@@ -13,7 +13,7 @@
 namespace skrim {
 namespace {
 
-enum Marker : uchar { Jfif = 0xE0, Exif = 0xE1, Profile = 0xE2, StartOfScan = 0xDA };
+enum Marker : uchar { Jfif = 0xE0, Exif = 0xE1, Profile = 0xE2, StartOfScan = 0xDA, Hierarchical = 0xDE };
 
 constexpr QByteArrayView kStartOfImage("\xFF\xD8", 2);
 constexpr QByteArrayView kJfifTag("JFIF\0", 5);
@@ -135,6 +135,8 @@ std::optional<JpegHeader> readHeader(QIODevice& input)
             header.componentCount = uchar(body[5]);
             header.frameMarker = marker;
             header.hasMultipleScans = isProgressive(marker);
+        } else if (marker == Hierarchical) {
+            header.isHierarchical = true;
         } else if (marker == Jfif && body.startsWith(kJfifTag) && body.size() >= 12 && body[7] != 0) {
             takeDpi(wordAt(body, 8), wordAt(body, 10), body[7] == 2, header);
         } else if (marker == Exif && body.startsWith(kExifTag)) {

@@ -21,7 +21,8 @@ struct JpegHeader {
     QSize size;
     int bitsPerSample = 0;
     int componentCount = 0;
-    int frameMarker = 0; ///< The start-of-frame marker, 0xC0 to 0xCF: how the picture is coded.
+    int frameMarker = 0;         ///< The start-of-frame marker, 0xC0 to 0xCF: how the picture is coded.
+    bool isHierarchical = false; ///< Of frames at several resolutions, whose first frame may be of any coding.
     /// Progressive, or with one scan per component: the decoder holds every coefficient of the picture until the last
     /// scan, where it otherwise holds a row of blocks.
     bool hasMultipleScans = false;

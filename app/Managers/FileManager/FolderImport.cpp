@@ -79,7 +79,8 @@ bool isPictureWithoutReader(const QByteArray& head)
 bool isDecodable(const JpegHeader& header)
 {
     constexpr std::array kDecodedFrames{0xC0, 0xC1, 0xC2, 0xC9, 0xCA};
-    return header.bitsPerSample == 8 && std::ranges::find(kDecodedFrames, header.frameMarker) != kDecodedFrames.end();
+    return header.bitsPerSample == 8 && !header.isHierarchical &&
+           std::ranges::find(kDecodedFrames, header.frameMarker) != kDecodedFrames.end();
 }
 
 /// The files of a folder whose names are not UTF-8, such as those of older systems and archives: what reaches us of

@@ -318,14 +318,15 @@ private:
     __user_cap_data_struct held_[2]{};
 };
 
-// Pictures of 12 bits a sample or coded without loss were taken, and then failed wherever the page was shown,
-// processed or exported: what is taken must decode. A phone's photograph or a JPEG 2000 under a JPEG file's name was
-// said to be no picture at all.
+// Pictures of 12 bits a sample, coded without loss or in hierarchical frames were taken, and then failed wherever the
+// page was shown, processed or exported: what is taken must decode. A phone's photograph or a JPEG 2000 under a JPEG
+// file's name was said to be no picture at all.
 TEST_F(Naming, APictureThatCannotBeReadIsLeftOutWithItsReason)
 {
     const QString pictures = SKRIM_SOURCE_DIR "/tests/resources/pictures/";
     for (const auto& [name, reason] : {std::pair{"12-bit.jpg", "a kind of JPEG that cannot be read"},
                                        {"lossless.jpg", "a kind of JPEG that cannot be read"},
+                                       {"hierarchical.jpg", "a kind of JPEG that cannot be read"},
                                        {"phone-photo.jpg", "not a JPEG picture"},
                                        {"jpeg-2000.jpg", "not a JPEG picture"},
                                        {"arithmetic.jpg", ""},
