@@ -68,11 +68,14 @@ NEAT_SHARE = 0.35
 # with commas, with a pen's short strokes across their words or none: a piece of such a rule looks like a felt pen's
 # stroke, and a comma beside a number like the stroke that marks its digits off; and large writing in a broad marker,
 # its stroke as wide as a heavy face's or wider, on plain, ruled or squared paper or beside print, often with a
-# thinner pen's or a pencil's writing beside it: pen to erase, however much heavier than the rest it is.
+# thinner pen's or a pencil's writing beside it: pen to erase, however much heavier than the rest it is; and straight
+# pen strokes clear of the type, underlines in margins and under blank room or just below a printed line, lines,
+# strike-throughs, bars and arrows, drawn with a ruler or by hand, beside printed rules that stay print: on the
+# other crops every straight line off the type is print, so that only the stroke's look tells a pen's line there.
 KIND_SHARES = ("form", "receipt", "head", "heading", "bracket", "bare", "list", "close", "brush", "felt", "dots",
-               "punct", "ticks", "marker")
+               "punct", "ticks", "marker", "straight")
 # Kinds whose held-out crops are drawn only when a run draws them, so that the runs before them choose as they did.
-_KINDS_IF_DRAWN = ("brush", "felt", "dots", "punct", "ticks", "marker")
+_KINDS_IF_DRAWN = ("brush", "felt", "dots", "punct", "ticks", "marker", "straight")
 _KIND_HELP = ("upright neat writing on forms", "receipts in worn thermal type under a creased sheet's light",
               "tops of book pages with a running head's rule", "headings in heavy brush, script and display faces",
               "brackets and boxes left open for answers, most of them written in", "print alone, with no pen",
@@ -84,7 +87,9 @@ _KIND_HELP = ("upright neat writing on forms", "receipts in worn thermal type un
               "black-and-white scans of print with heavy, broken rules under headings and commas, a pen's short "
               "strokes across its words",
               "large writing in a broad marker, on plain, ruled or squared paper or beside print, thinner writing "
-              "beside it")
+              "beside it",
+              "straight pen strokes clear of the type, underlines, lines, strike-throughs, bars and arrows, beside "
+              "printed rules")
 # The share of `--felt-share`'s crops whose print is set in brush and felt-tip faces (`typeset.brush_sheet`), the
 # others in the plain kinds' faces.
 FELT_ON_BRUSH = 0.5
@@ -99,6 +104,9 @@ TICKED, TWO_LEVEL = 0.7, 0.6
 # The shares of `--marker-share`'s crops set beside print (the others on plain, ruled or squared paper) and with a
 # thinner pen's or a pencil's writing beside the marker's.
 MARKER_ON_PRINT, MARKER_BESIDE_THIN = 0.4, 0.6
+# The shares of `--straight-share`'s crops with one or two printed rules laid beside the pen's straight strokes, of
+# those strokes drawn by hand, and of the crops with some written words besides.
+STRAIGHT_RULED, STRAIGHT_BY_HAND, STRAIGHT_WORDS = 0.6, 0.5, 0.3
 # The features at each of the network's five levels, finest first, and those of a `--wider` one, which has more at the
 # three coarsest, where it tells a hand from type by a word's shape.
 WIDTHS, WIDER = (16, 32, 64, 96, 96), (16, 32, 80, 128, 128)
@@ -431,6 +439,30 @@ class Crops:
         page = annotated.annotated_page(rng, sheet, em_px, writing, inks=pen.FELT_INKS, other=other)
         page.image = _as_found(rng, page.image)
         return page, np.zeros(size, np.uint8), False
+
+    def _straight_page(self):
+        """Straight pen strokes clear of the type (`pen.straight_strokes`) on a page's, a form's or a running head's
+        print, on most crops beside printed rules that stay print, and on some with a few words written in the room
+        left: a pen's line and a press's told apart by the stroke's look alone."""
+        rng = self._rng
+        pool = self._printed if rng.random() < 0.6 else self._forms if rng.random() < 0.5 else self._heads
+        sheet, em_px, view = self._seen(pool, 2, with_view=True)
+        rules = None
+        if rng.random() < STRAIGHT_RULED:
+            before = sheet.pictures.copy()
+            for _ in range(rng.integers(1, 3)):
+                _rule(rng, sheet, view, em_px)
+            rules = (np.abs(sheet.pictures.astype(np.int16) - before).max(2) > 30)
+        printed = (sheet.text > 40) | (sheet.lines > 40) | (sheet.pictures < 200).any(2)
+        marks = pen.straight_strokes(rng, printed, em_px, int(rng.integers(1, 6)), rules, STRAIGHT_BY_HAND)
+        writing = marks
+        if rng.random() < STRAIGHT_WORDS:
+            words = annotated.words_in_room(rng, sheet, self._writing(self._small_written), int(rng.uniform(2, 10)),
+                                            int(rng.uniform(5, 30)))
+            writing = np.maximum(marks, words * (cv2.dilate(marks, np.ones((5, 5), np.uint8)) == 0))
+        page = annotated.annotated_page(rng, sheet, em_px, writing, rough=True)
+        page.image = _as_found(rng, page.image)
+        return page, marks, False
 
     def _print_with_words(self, pool, bare, written_share, least_gap_px):
         """A sheet of `pool` with, on `written_share` of the crops unless `bare`, words written where it has room for

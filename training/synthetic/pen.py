@@ -451,3 +451,73 @@ def _pressed_unevenly(rng, coverage, em_px):
     soft = cv2.resize(cv2.blur(coverage, (5, 5)), (cols, rows), interpolation=cv2.INTER_AREA).astype(np.float32)
     level = 75 + 32 * smooth_field(rng, soft.shape, em_px / 3).clip(-1.6, 1.6)
     return np.clip((soft - level) * 3.5, 0, 255).astype(np.uint8)
+
+
+STRAIGHT_SHARES = {"underline": 3, "under": 2, "line": 2, "strike": 1.5, "arrow": 1.2, "bar": 1, "beside rule": 2.5}
+
+
+def straight_strokes(rng, printed, em_px, count, rules=None, by_hand=0.5):
+    """The 8-bit coverage, at the size of the boolean `printed` (all the print), of up to `count` straight pen
+    strokes that keep clear of the print: underlines and lines across the margins and blank room, underlines just
+    below a printed line, strike-throughs and arrows aslant across empty room, bars down a margin, and lines laid
+    beside and along the printed rules of the boolean `rules`. The share `by_hand` is drawn with no ruler
+    (`_by_hand`), with thin ends and uneven pressure; the others with a ruler, even, or wobbling a little. A stroke
+    is dropped where the crop has no room for it."""
+    rows, cols = printed.shape
+    gap = max(2, int(round(em_px * rng.uniform(0.1, 0.4))))
+    blocked = cv2.dilate(printed.astype(np.uint8), np.ones((2 * gap + 1, 2 * gap + 1), np.uint8)) > 0
+    bottoms = np.argwhere(printed & ~np.vstack([printed[1:], np.zeros((1, cols), bool)]))
+    rule_points = np.argwhere(rules) if rules is not None else np.zeros((0, 2), int)
+    shares = {kind: share for kind, share in STRAIGHT_SHARES.items()
+              if kind != "beside rule" or len(rule_points) > 20}
+    pen_px = float(np.clip(em_px * log_uniform(rng, 0.04, 0.14), 1.1, 12))
+    coverage = np.zeros((rows, cols), np.uint8)
+    for _ in range(count):
+        kind = pick_weighted(rng, shares)
+        width = pen_px * log_uniform(rng, 0.8, 1.3)
+        longest = log_uniform(rng, em_px * 2, max(em_px * 3, 0.95 * min(rows, cols)))
+        # As long as it was meant to be where there is room, shorter where there is less.
+        for attempt in range(30):
+            length = max(em_px * 1.5, longest * 0.94 ** attempt)
+            turn = np.radians(rng.normal(0, 1.5))
+            start = np.array([rng.uniform(0, cols), rng.uniform(0, rows)])
+            if kind == "under" and len(bottoms):
+                y, x = bottoms[rng.integers(len(bottoms))]
+                start = np.array([x - length * rng.uniform(0, 1), y + gap + width + em_px * rng.uniform(0, 0.3)])
+            elif kind == "beside rule":
+                y, x = rule_points[rng.integers(len(rule_points))]
+                near = rule_points[np.abs(rule_points - (y, x)).max(1) < em_px * 3]
+                direction = cv2.fitLine(near[:, ::-1].astype(np.float32), cv2.DIST_L2, 0, 0.01, 0.01)[:2, 0]
+                turn = np.arctan2(direction[1], direction[0]) + np.radians(rng.normal(0, 1))
+                side = np.array([-np.sin(turn), np.cos(turn)]) * rng.choice((-1, 1))
+                start = np.array([x, y]) + side * (gap + width + em_px * rng.uniform(0, 1))
+                start -= np.array([np.cos(turn), np.sin(turn)]) * length * rng.uniform(0, 1)
+            elif kind == "bar":
+                turn += np.pi / 2
+            elif kind in ("strike", "arrow"):
+                turn = rng.uniform(-1, 1) * np.radians(rng.uniform(15, 70)) if kind == "strike" else rng.uniform(0, 7)
+            heading = np.array([np.cos(turn), np.sin(turn)])
+            stroke = np.stack([start, start + heading * length])
+            strokes = [np.vstack([stroke[0] + heading * length * step for step in np.linspace(0, 1, 8)])]
+            if kind == "arrow":
+                head = em_px * rng.uniform(0.3, 0.8)
+                for bend in (1, -1):
+                    angle = turn + np.pi - bend * np.radians(rng.uniform(20, 35))
+                    tip = strokes[0][-1]
+                    strokes.append(np.stack([tip, tip + head * np.array([np.cos(angle), np.sin(angle)])]))
+            drawn = np.zeros((rows * 2, cols * 2), np.uint8)
+            if rng.random() < by_hand:
+                _draw_by_hand(rng, drawn, _by_hand(rng, strokes, em_px), width)
+            else:
+                wobble = em_px * rng.uniform(0, 0.02) if rng.random() < 0.5 else 0.0
+                paths = [((s + rng.normal(0, wobble, s.shape)) * 2 * (1 << _SUBPIXEL_BITS)).astype(np.int32)
+                         for s in strokes]
+                cv2.polylines(drawn, paths, False, 255, max(2, round(width * 2)), cv2.LINE_8, _SUBPIXEL_BITS)
+            halved = cv2.resize(drawn, (cols, rows), interpolation=cv2.INTER_AREA)
+            inside = halved > 0
+            # Mostly on the crop, clear of the print and of the strokes before it.
+            if inside.sum() < 0.5 * length * width or (inside & (blocked | (coverage > 0))).any():
+                continue
+            coverage = np.maximum(coverage, _pressed_unevenly(rng, drawn, em_px) if rng.random() < 0.5 else halved)
+            break
+    return coverage
