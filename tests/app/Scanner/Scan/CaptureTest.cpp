@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
+#include <functional>
 #include <opencv2/imgproc.hpp>
 
 #include <csignal>
@@ -353,19 +354,27 @@ TEST(Scanning, PagesLostOneAfterAnotherHandsFreeAreAllToldOnOneNotice)
     EXPECT_EQ(app.pageNumbers(), QList({10, 11}));
 }
 
+// Scans hands-free and turns a page while writing the files that `fails` names (given the program's home folder) finds
+// the disk full; the hook is gone again once the notice shows, and that notice is returned.
+SKWarningViewController*
+turnAPageHandsFreeWhileFailing(ScanningApp& app, const std::function<bool(const QString&, const QString&)>& fails)
+{
+    click("autoScanButton");
+    app.waitForFrames(45);
+    const QString home = appHomeDirectory();
+    setFileFaultHook([&](FileOperation, const QString& path) { return fails(path, home) ? ENOSPC : 0; });
+    app.scanner.run("turn");
+    auto* warning = waitForShown<SKWarningViewController>();
+    setFileFaultHook({});
+    return warning;
+}
+
 // On a full disk every later shot fails as well, and its notice would come before the user could reach the switch.
 TEST(Scanning, APageThatCannotBeSavedStopsScanningWhenThePageTurns)
 {
     ScanningApp app({.scanner = {.scene = "book"}, .method = Method::FacingPages});
-    click("autoScanButton");
-    app.waitForFrames(45);
-    const QString home = appHomeDirectory();
-    setFileFaultHook([&](FileOperation, const QString& path) {
-        return path.endsWith(".jpg") && !path.startsWith(home) ? ENOSPC : 0;
-    });
-    app.scanner.run("turn");
-    auto* warning = waitForShown<SKWarningViewController>();
-    setFileFaultHook({});
+    auto* warning = turnAPageHandsFreeWhileFailing(
+        app, [](const QString& path, const QString& home) { return path.endsWith(".jpg") && !path.startsWith(home); });
     // The same notice says that the switch is off, for a user who frees the disk and goes on turning pages.
     EXPECT_TRUE(warning->message().contains("could not be saved")) << warning->message().toStdString();
     EXPECT_TRUE(
@@ -385,17 +394,10 @@ TEST(Scanning, APageThatCannotBeSavedStopsScanningWhenThePageTurns)
 TEST(Scanning, AFailureThatSavesEveryPageKeepsScanningWhenThePageTurns)
 {
     ScanningApp app({.scanner = {.scene = "book"}, .method = Method::FacingPages});
-    click("autoScanButton");
-    app.waitForFrames(45);
-    const QString home = appHomeDirectory();
-    setFileFaultHook([&](FileOperation, const QString& path) {
-        return path.startsWith(home) && path.endsWith(".json") ? ENOSPC : 0;
-    });
-    app.scanner.run("turn");
-    auto* warning = waitForShown<SKWarningViewController>();
+    auto* warning = turnAPageHandsFreeWhileFailing(
+        app, [](const QString& path, const QString& home) { return path.startsWith(home) && path.endsWith(".json"); });
     EXPECT_TRUE(warning->message().contains("recovery record")) << warning->message().toStdString();
     EXPECT_TRUE(findShown<SKCheckButton>("autoScanButton")->isChecked());
-    setFileFaultHook({});
     click("confirm");
 
     app.scanner.run("turn");

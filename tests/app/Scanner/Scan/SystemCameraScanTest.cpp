@@ -9,12 +9,36 @@
 #include <QGraphicsEffect>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <string_view>
 
 namespace skrim::test {
 namespace {
 
 /// The scanning screen with app feature 18 on: the system's camera and USB are the simulator's, through the stand-ins
 /// that this program's library path finds first.
+/// The waiting view tells `told`, and neither a picture nor a shot is on its way.
+void expectToldAndNothingOnItsWay(ScanningApp& app, const char* told, const char* screenshot)
+{
+    const auto waitingText = [] { return shownTexts(waitForShown("loadingTip")->parentWidget()).join(u' '); };
+    EXPECT_TRUE(waitUntil([&] { return waitingText().contains(told); }, std::chrono::seconds(30)))
+        << waitingText().toStdString();
+    for (const char* other : {"No scanner connected", "did not start sending its picture"})
+        EXPECT_FALSE(other != std::string_view(told) && waitingText().contains(other)) << other;
+    EXPECT_FALSE(findShown("loadingRing")) << "nothing more is on its way";
+    EXPECT_FALSE(findShown("scanButton")->isEnabled());
+    app.running.screenshot(screenshot);
+}
+
+/// As the advice asks: the fault mended and the scanner plugged in again, the stream and the controls come back.
+void mendAndReplug(ScanningApp& app, const char* mends)
+{
+    app.scanner.run(mends);
+    app.scanner.run("unplug");
+    app.scanner.run("plug");
+    app.waitUntilReady();
+    app.waitForFrames(3);
+}
+
 class SystemCameraScanning : public testing::Test {
 protected:
     SystemCameraScanning() { SKAppTypeFeatures::forceOn({AppFeature::SystemCamera}); }
@@ -85,25 +109,13 @@ TEST_F(SystemCameraScanning, ACameraThatCannotBeStreamedIsToldWithWhatToDo)
     };
     ScanningApp app({.scanner = {.scene = "book"}});
     app.waitForFrames(3);
-    const auto waitingText = [] { return shownTexts(waitForShown("loadingTip")->parentWidget()).join(u' '); };
     for (const Cause& cause : causes) {
         SCOPED_TRACE(cause.makes);
         app.scanner.run(cause.makes);
         app.scanner.run("unplug");
         app.scanner.run("plug");
-        EXPECT_TRUE(waitUntil([&] { return waitingText().contains(cause.told); }, std::chrono::seconds(30)))
-            << waitingText().toStdString();
-        for (const char* other : {"No scanner connected", "did not start sending its picture"})
-            EXPECT_FALSE(waitingText().contains(other)) << other;
-        EXPECT_FALSE(findShown("loadingRing")) << "nothing more is on its way";
-        EXPECT_FALSE(findShown("scanButton")->isEnabled());
-        app.running.screenshot(cause.screenshot);
-
-        app.scanner.run(cause.mends);
-        app.scanner.run("unplug");
-        app.scanner.run("plug");
-        app.waitUntilReady();
-        app.waitForFrames(3);
+        expectToldAndNothingOnItsWay(app, cause.told, cause.screenshot);
+        mendAndReplug(app, cause.mends);
     }
     app.scan();
     EXPECT_EQ(app.fileNames(), "image00001.jpg");
@@ -121,19 +133,8 @@ TEST_F(SystemCameraScanning, AStreamThatBreaksOffComesBackUnaidedAndOneThatBreak
     EXPECT_EQ(app.fileNames(), "image00001.jpg");
 
     app.scanner.run("fault stream-error count=always");
-    const auto waitingText = [] { return shownTexts(waitForShown("loadingTip")->parentWidget()).join(u' '); };
-    EXPECT_TRUE(waitUntil([&] { return waitingText().contains("did not start sending its picture"); }))
-        << waitingText().toStdString();
-    EXPECT_FALSE(findShown("loadingRing")) << "nothing more is on its way";
-    EXPECT_FALSE(findShown("scanButton")->isEnabled());
-    app.running.screenshot("scanning-system-camera-stream-broke-off");
-
-    // As the advice asks: the stream and the controls come back.
-    app.scanner.run("fault none");
-    app.scanner.run("unplug");
-    app.scanner.run("plug");
-    app.waitUntilReady();
-    app.waitForFrames(3);
+    expectToldAndNothingOnItsWay(app, "did not start sending its picture", "scanning-system-camera-stream-broke-off");
+    mendAndReplug(app, "fault none");
     app.scan();
     EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg");
 }
