@@ -21,13 +21,28 @@ void keepFrameBuffers()
     mallopt(M_TRIM_THRESHOLD, 2 * kLargestKeptBytes);
 }
 
+/// The service answers every call with the method's own result, whatever fails in it. A call that finds no such
+/// answer on a channel that is still open was given a failure or a reply of another shape, by a service that cannot be
+/// trusted with the next call either: it is ended as if it had died, so that the caller's word that the service
+/// stopped is true and the next call starts a new one.
+void endUnlessClosed(Channel& service, const char* method)
+{
+    if (!service.isOpen()) {
+        logError("the image service did not answer %@", method);
+        return;
+    }
+    logError("the image service answered %@ with what is no answer to it; ending it", method);
+    service.close();
+}
+
 template <class Result, class... Args>
 std::optional<Result> ask(ClientManager& manager, Method<Result(Args...)> method,
                           const std::type_identity_t<Args>&... arguments)
 {
-    auto reply = manager.service()->call(method, arguments...);
+    const auto service = manager.service();
+    auto reply = service->call(method, arguments...);
     if (!reply)
-        logError("the image service did not answer %@", method.name);
+        endUnlessClosed(*service, method.name);
     return reply;
 }
 
@@ -88,7 +103,7 @@ std::optional<PageParamModel> RastraClient::pageProcessDispatch(const PageParamM
     const auto service = manager_.service();
     std::optional<PageParamModel> reply = service->call(rastra::kPageProcessDispatch, model);
     if (!reply) {
-        logError("the image service did not answer %@", rastra::kPageProcessDispatch.name);
+        endUnlessClosed(*service, rastra::kPageProcessDispatch.name);
     } else if (!isAnswerTo(*reply, model)) {
         // Its other answers may be as wrong; the next call starts a new one.
         logError("the image service answered the job of %@ with that of %@; ending it", model.originalImage,

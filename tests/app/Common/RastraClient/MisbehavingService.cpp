@@ -7,7 +7,8 @@
 
 /// An image service that answers page jobs as `SKRIM_TEST_PAGE_REPLIES` says: "crossed" holds the first job until a
 /// second comes and then answers each with the other's record, as a service that has lost track of its calls would;
-/// "lines" answers as the real one does, with the lines of the record changed. Any other call fails.
+/// "garbled" answers with a number where the record belongs, and "failed" with a failure; "lines" answers as the real
+/// one does, with the lines of the record changed. The blank-page test finds content; any other call fails.
 namespace {
 
 using skrim::ChannelMessage;
@@ -54,8 +55,12 @@ int main()
     while (std::optional<ChannelMessage> message = nextMessage(socket.get())) {
         if (message->kind != Kind::Call)
             continue;
-        if (message->name != skrim::rastra::kPageProcessDispatch.name) {
+        if (message->name == skrim::rastra::kDectBlankPage.name) {
+            answer(socket.get(), Kind::Reply, message->id, skrim::rastra::kPageHasContent);
+        } else if (message->name != skrim::rastra::kPageProcessDispatch.name || replies == "failed") {
             answer(socket.get(), Kind::Failure, message->id);
+        } else if (replies == "garbled") {
+            answer(socket.get(), Kind::Reply, message->id, 7);
         } else if (replies == "lines") {
             answer(socket.get(), Kind::Reply, message->id, withOtherLines(message->payload.toArray().at(0)));
         } else if (held.push_back(*message); held.size() == 2) {

@@ -95,14 +95,16 @@ PageParamModel jobOf(const QString& page)
 }
 
 // The page queue, a batch and the editor may wait on the page service at the same time. A service that has lost track
-// of its calls must not hand a page the record of another, whose files and lines it would then take for its own.
+// of its calls must not hand a page the record of another, whose files and lines it would then take for its own. A page
+// without an answer is told that the service stopped, so one that answered with what is no record is ended too.
 TEST(RastraClientReplies, APageGetsTheAnswerToItsOwnJobOrNone)
 {
     struct Case {
         const char* replies;
         bool isAnswered;
     };
-    for (const auto& [replies, isAnswered] : {Case{"lines", true}, Case{"crossed", false}}) {
+    for (const auto& [replies, isAnswered] :
+         {Case{"lines", true}, Case{"crossed", false}, Case{"garbled", false}, Case{"failed", false}}) {
         qputenv("SKRIM_TEST_PAGE_REPLIES", replies);
         RastraClient client(QString::fromStdString(test::buildDirectory() / "tests/misbehaving_rastra"), {}, {});
         auto left = std::async(std::launch::async, [&] { return client.pageProcessDispatch(jobOf("left")); });
@@ -115,7 +117,7 @@ TEST(RastraClientReplies, APageGetsTheAnswerToItsOwnJobOrNone)
             }
         }
         const pid_t first = client.manager().pid();
-        EXPECT_EQ(client.dectBlankPage("any.jpg"), RastraClient::kNoReply);
+        EXPECT_EQ(client.dectBlankPage("any.jpg"), rastra::kPageHasContent);
         EXPECT_EQ(client.manager().pid() != first, !isAnswered) << replies << ": a lost service is replaced";
     }
     qunsetenv("SKRIM_TEST_PAGE_REPLIES");
