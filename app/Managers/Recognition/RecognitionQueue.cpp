@@ -104,7 +104,11 @@ RecognitionQueue& RecognitionQueue::shared()
     return queue;
 }
 
-RecognitionQueue::RecognitionQueue(TaskList& tasks, Notify notify) : tasks_(tasks), notify_(std::move(notify)) {}
+RecognitionQueue::RecognitionQueue(TaskList& tasks, Notify notify, QString program)
+    : tasks_(tasks), notify_(std::move(notify)),
+      program_(program.isEmpty() ? programPath(lexio::kProgramName) : std::move(program))
+{
+}
 
 RecognitionQueue::~RecognitionQueue()
 {
@@ -203,8 +207,7 @@ void RecognitionQueue::goOn()
 
 void RecognitionQueue::startService()
 {
-    service_ = std::make_unique<ServiceProcess>(programPath(lexio::kProgramName), QStringList(),
-                                                QStringList{lexio::kEnvironment});
+    service_ = std::make_unique<ServiceProcess>(program_, QStringList(), QStringList{lexio::kEnvironment});
     const QPointer<QObject> self(this);
     Channel& channel = service_->channel();
     channel.handle(lexio::SKOCRProtocol::kShowMessage, [this, self](Code code, const QString& message) {
@@ -229,8 +232,16 @@ void RecognitionQueue::stopService()
 
 void RecognitionQueue::showMessage(Code code, const QString& message)
 {
-    if (code == Code::Cancelled)
-        awaitsCancelled_ = false;
+    // The service tells a job's steps in order and takes the next job only after the last one's end, so that whatever
+    // comes before a job's first step, a second end above all, is of the job before it and would end this one early.
+    // A cancel's answer comes once for each cancel, and one that none asked for would cancel the running task.
+    if (code == Code::Cancelled ? !std::exchange(awaitsCancelled_, false)
+                                : executing_ && !executing_->hasBegun && code != Code::Initializing) {
+        logWarning("text recognition: the service told %d, which answers no running task; left out", int(code));
+        return;
+    }
+    if (executing_ && code == Code::Initializing)
+        executing_->hasBegun = true;
     if (executing_) {
         if (code == Code::Ended)
             jobEnded();

@@ -29,7 +29,8 @@ public:
 
     /// The one of the shared list, which notifies the desktop.
     static RecognitionQueue& shared();
-    RecognitionQueue(TaskList& tasks, Notify notify);
+    /// `program` is the service's, the installed one when empty.
+    RecognitionQueue(TaskList& tasks, Notify notify, QString program = {});
     ~RecognitionQueue() override;
 
     TaskPtr appendingOCRQueueWithModels(const ImageModels& pages, const RecognitionRequest& request);
@@ -52,6 +53,9 @@ private:
         QStringList pagesLeftOut;
         QStringList pagesTooLarge;
         QString failure; ///< Why nothing will be written.
+        /// The service has told that it began the job. Until then what it tells, but for a cancel's answer, is the
+        /// end of one before it.
+        bool hasBegun = false;
     };
 
     QString nameNextTask(OcrStorageFormats storageFormat);
@@ -69,6 +73,7 @@ private:
 
     TaskList& tasks_;
     Notify notify_;
+    const QString program_;
     std::deque<Operation> waiting_;
     std::optional<Operation> executing_;
     /// The answer to a cancel is still to come. It may follow the job's own end, and must not hit the next task.

@@ -181,6 +181,20 @@ TEST_F(Recognition, AKilledServiceFailsItsTaskAndTheNextOneStartsAnother)
     EXPECT_EQ(files(), (QStringList{"book.pdf", "next.txt", "page.jpg"}));
 }
 
+// Nothing that the service tells names its job, so what it tells of one that has ended must not end the next.
+TEST_F(Recognition, WhatTheServiceTellsOfAnEndedJobLeavesTheNextOneAlone)
+{
+    RecognitionQueue misbehaving(
+        list, [](const QString&, const QString&) {},
+        QString::fromStdString(test::buildDirectory() / "tests/misbehaving_lexio"));
+    const TaskPtr first = misbehaving.appendingOCRQueueWithModels({page()}, {path("first.txt"), {"eng"}, Text});
+    const TaskPtr second = misbehaving.appendingOCRQueueWithModels({page()}, {path("second.txt"), {"eng"}, Text});
+    ASSERT_TRUE(waitUntil([&] { return misbehaving.unfinishedCount() == 0; }));
+    EXPECT_EQ(first->state, TaskState::Done);
+    EXPECT_EQ(second->state, TaskState::Failed);
+    EXPECT_TRUE(second->taskProgress.contains("second.txt")) << second->taskProgress.toStdString();
+}
+
 TEST_F(Recognition, AQuitIsAnsweredAsSoonAsNothingRuns)
 {
     int answers = 0;
