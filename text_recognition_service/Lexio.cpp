@@ -6,9 +6,12 @@
 #include "text_recognition_service/RecognitionJob.h"
 
 #include <QFileInfo>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
+#include <thread>
 
 namespace skrim::lexio {
 namespace {
@@ -17,6 +20,20 @@ namespace {
 /// no more than one job or answer to a cancel waits here. A peer that sends more would have the service hold every job
 /// it sends, list of pages and all, and is hung up on, as one that sends too much.
 constexpr size_t kMostWaitingTasks = 4;
+
+/// The signal that ended a worker whose channel has closed; 0 where it exited, or is still there after a moment.
+/// It stays to be reaped.
+int signalThatEnded(pid_t worker)
+{
+    constexpr auto kTimeToEnd = std::chrono::milliseconds(300);
+    const auto deadline = std::chrono::steady_clock::now() + kTimeToEnd;
+    siginfo_t ended{};
+    while (waitid(P_PID, id_t(worker), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == 0 &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const bool isSignalled = ended.si_code == CLD_KILLED || ended.si_code == CLD_DUMPED;
+    return ended.si_pid == worker && isSignalled ? ended.si_status : 0;
+}
 
 } // namespace
 
@@ -70,10 +87,12 @@ void Lexio::cancelWorker()
 void Lexio::runInWorker(const Job& job, const std::stop_token& cancelled)
 {
     std::atomic<bool> hasEnded = false;
+    std::atomic<Code> lastCode = Code::Ended;
     auto worker = std::make_unique<ServiceProcess>(programPath(kProgramName), QStringList{kWorkerArgument});
     Channel& link = worker->channel();
-    link.handle(SKOCRProtocol::kShowMessage, [this, &link, &hasEnded](Code code, const QString& message) {
+    link.handle(SKOCRProtocol::kShowMessage, [this, &link, &hasEnded, &lastCode](Code code, const QString& message) {
         channel_.send(SKOCRProtocol::kShowMessage, code, message);
+        lastCode = code;
         if (code == Code::Ended) {
             hasEnded = true;
             link.close();
@@ -95,6 +114,8 @@ void Lexio::runInWorker(const Job& job, const std::stop_token& cancelled)
         worker_ = nullptr;
         wasCancelled = isWorkerCancelled_;
     }
+    const bool abortedWhileLoading =
+        !hasEnded && !wasCancelled && lastCode == Code::Initializing && signalThatEnded(worker->pid()) == SIGABRT;
     worker.reset();
     if (hasEnded)
         return;
@@ -102,6 +123,18 @@ void Lexio::runInWorker(const Job& job, const std::stop_token& cancelled)
         // What it had begun to write, such as the pages it had read so far.
         if (!job.savePath.isEmpty())
             removeStaleTemporaryFiles(QFileInfo(job.savePath).path());
+        return;
+    }
+    if (abortedWhileLoading) {
+        // Between its start and its first page the worker loads the languages, and the engine aborts the process where
+        // a language's file is damaged inside, rather than fail the load. Every job in that language would end so, and
+        // the user is to be told which language to install again, not to try again.
+        logError("text recognition for %@: the worker ended while it loaded %@", job.savePath,
+                 job.languages.join(", "));
+        channel_.send(SKOCRProtocol::kShowMessage, Code::StepFailed,
+                      Failure{Failure::Step::LoadLanguage, job.languages.join(", ")}.message());
+        channel_.send(SKOCRProtocol::kShowMessage, Code::Unloading, kUnloadingText);
+        channel_.send(SKOCRProtocol::kShowMessage, Code::Ended, kEndedText);
         return;
     }
     // As when the service itself dies: the application fails the task, and starts a new service for the next one.

@@ -392,6 +392,32 @@ TEST_F(Lexio, RefusesAJobWithoutLanguagesOrThatWouldWriteOverItsOwnPage)
     }
 }
 
+// The engine aborts where a language's file is damaged inside, and only tells of one that is cut short. Every job in
+// that language would fail as a service that had died, to be tried again.
+TEST_F(Lexio, ALanguageWhoseFileIsDamagedFailsTheJobByName)
+{
+    const QString page = save(printText(kProse));
+    const QByteArray english = fileBytes(lexio::languageFolder() + "/eng.traineddata");
+    ASSERT_FALSE(english.isEmpty());
+    QByteArray damaged = english;
+    for (qsizetype at = 1000; at < damaged.size(); at += 997)
+        damaged[at] = char(damaged[at] ^ 0x5A);
+    ASSERT_TRUE(QDir().mkpath(path("languages")));
+    makeFile(path("languages/eng.traineddata"), english);
+    makeFile(path("languages/cut.traineddata"), english.first(english.size() / 3));
+    makeFile(path("languages/damaged.traineddata"), damaged);
+    const QByteArray installed = qgetenv("TESSDATA_PREFIX");
+    qputenv("TESSDATA_PREFIX", path("languages").toUtf8());
+    for (const QString language : {"cut", "damaged"}) {
+        lexio::Job job = jobFor({page}, Text);
+        job.languages = {language};
+        EXPECT_EQ(runInLexio(job), (QStringList{"1 正在初始化引擎...", "8 LoadLanguage: " + language,
+                                                "5 正在卸载引擎...", "6 后台任务执行完毕！"}));
+        EXPECT_FALSE(QFile::exists(output));
+    }
+    installed.isNull() ? qunsetenv("TESSDATA_PREFIX") : qputenv("TESSDATA_PREFIX", installed);
+}
+
 TEST_F(Lexio, RtfHasFlowingParagraphsAndEscapesItsOwnSigns)
 {
     runInLexio(jobFor({save(printText(kProse)), save(printText({}), "blank.jpg"),
