@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <gmock/gmock.h>
+#include <leptonica/allheaders.h>
 #include <mutex>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -515,6 +516,15 @@ TEST_F(Lexio, APdfKeepsABlackAndWhitePageAsTwoLevelsAndAnyOtherAsJpeg)
         EXPECT_THAT(printed("pdftotext", {output, "-"}), HasSubstr("The river leaves the hills")) << name;
         EXPECT_THAT(printed("pdfimages", {"-list", output}), HasSubstr(encoding)) << name;
     }
+
+    // A GIF of two colours is read as a bit a pixel with a colour table.
+    const lexio::PageImage::Pixels bits(pixRead(qPrintable(path("bits.png"))));
+    ASSERT_TRUE(bits);
+    ASSERT_EQ(pixWrite(qPrintable(path("bits.gif")), bits.get(), IFF_GIF), 0);
+    ASSERT_TRUE(QFile::remove(output));
+    runInLexio(jobFor({path("bits.gif")}, Pdf));
+    EXPECT_THAT(printed("pdftotext", {output, "-"}), HasSubstr("The river leaves the hills"));
+    EXPECT_THAT(printed("pdfimages", {"-list", output}), HasSubstr("ccitt"));
 
     // Taken back out of the document, the picture is the file's pixels.
     runInLexio(jobFor({save(twoLevels, "bits.png")}, Pdf));

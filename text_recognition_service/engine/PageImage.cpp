@@ -128,7 +128,12 @@ std::optional<PageImage> PageImage::read(const QString& path)
     const Pixels decoded = decode(readFile(path).value_or(QByteArray()));
     if (!decoded)
         return std::nullopt;
-    return PageImage(own(pixConvertTo8Or32(decoded.get(), L_CLONE, 0)), isBilevel(decoded.get()));
+    // The conversion leaves a bit a pixel as it is where a colour table gives it, as a GIF of two colours does, and
+    // then fails; the table is taken out first.
+    const Pixels untabled =
+        own(pixGetColormap(decoded.get()) ? pixRemoveColormap(decoded.get(), REMOVE_CMAP_BASED_ON_SRC)
+                                          : pixClone(decoded.get()));
+    return PageImage(own(pixConvertTo8Or32(untabled.get(), L_CLONE, 0)), isBilevel(decoded.get()));
 }
 
 QSize PageImage::sizeOfFile(const QString& path)
