@@ -347,6 +347,55 @@ TEST_F(Lexio, APictureLargerThanAnyPageIsLeftOutBeforeItIsDecoded)
     EXPECT_EQ(lexio::PageImage::sizeOfFile(path("huge.jpg")), QSize(0, 0));
 }
 
+/// The most memory that this process has held, in bytes.
+qint64 peakMemory()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_maxrss) << 10;
+}
+
+/// A white GIF of that size, written by the library, and its frame repeated `frames` times over. Its pixels take a bit
+/// each here, and a byte each in the decoder.
+QByteArray gifOf(int width, int height, int frames)
+{
+    l_uint8* bytes = nullptr;
+    size_t size = 0;
+    {
+        const lexio::PageImage::Pixels white(pixCreate(width, height, 1));
+        if (!white || pixWriteMem(&bytes, &size, white.get(), IFF_GIF) != 0)
+            return {};
+    }
+    QByteArray file(reinterpret_cast<const char*>(bytes), qsizetype(size));
+    lept_free(bytes);
+    // The file's colour table, then its one frame and the end.
+    const qsizetype frame = 13 + (3 << ((file[10] & 0x07) + 1));
+    if (file[frame] != '\x2C' || !file.endsWith('\x3B'))
+        return {};
+    const QByteArray image = file.mid(frame, file.size() - 1 - frame);
+    return file.first(frame) + image.repeated(frames) + '\x3B';
+}
+
+// The library reads a GIF's header by decoding the whole file, every frame of it, a byte a pixel: the first is found
+// too large only once it has been decoded, three times over for a page, and the frames of the second, each within the
+// limit, were all decoded together, though the page is the first.
+TEST_F(Lexio, AGifOfMorePixelsThanAnyPageIsLeftOutFromItsHeader)
+{
+    makeFile(path("large.gif"), gifOf(20000, 20000, 1));
+    makeFile(path("frames.gif"), gifOf(15000, 10000, 2));
+    makeFile(path("small.gif"), gifOf(300, 200, 3));
+    const qint64 before = peakMemory();
+    for (const char* name : {"large.gif", "frames.gif"}) {
+        EXPECT_TRUE(lexio::PageImage::isTooLarge(path(name))) << name;
+        EXPECT_EQ(lexio::PageImage::sizeOfFile(path(name)), QSize(0, 0)) << name;
+        EXPECT_FALSE(lexio::PageImage::read(path(name))) << name;
+    }
+    EXPECT_LT(peakMemory() - before, 100 << 20);
+    EXPECT_EQ(lexio::PageImage::sizeOfFile(path("small.gif")), QSize(300, 200));
+    ASSERT_TRUE(lexio::PageImage::read(path("small.gif")));
+    EXPECT_EQ(lexio::PageImage::read(path("small.gif"))->sizePx(), QSize(300, 200));
+}
+
 // A job that was killed, or whose application was, leaves its hidden files in the folder; the next job that writes
 // there sweeps those whose writer has gone, and no other.
 TEST_F(Lexio, AJobSweepsWhatKilledJobsLeftInItsFolder)

@@ -35,26 +35,96 @@ constexpr qint64 kMostPixels = 200'000'000;
 /// The engine refuses a page with a longer side.
 constexpr int kLongestSidePx = 32767;
 
-QSize headerSizeOf(const QString& path)
+struct Header {
+    QSize size{0, 0};
+    qint64 decodedPixels = 0; ///< Of every picture that the decoder makes of the file.
+};
+
+bool isGif(QByteArrayView file)
 {
-    QSize size(0, 0);
-    pixReadHeader(QFile::encodeName(path).constData(), nullptr, &size.rwidth(), &size.rheight(), nullptr, nullptr,
-                  nullptr);
-    return size;
+    return file.startsWith("GIF87a") || file.startsWith("GIF89a");
+}
+
+/// The library reads a GIF's header by decoding the whole file, every frame of it, so that a file of a few hundred KB
+/// took 3.7 s and 770 MB for 20000 × 20000 pixels before its size was known. The page is the first frame; the blocks
+/// are only stepped over. Nothing where the blocks do not follow one another as they must.
+std::optional<Header> gifHeaderOf(QByteArrayView file)
+{
+    constexpr qsizetype kScreenAt = 6, kImageAt = 13, kColourTableFlag = 0x80, kColourTableSize = 0x07;
+    const auto byteAt = [&](qsizetype at) { return at < file.size() ? int(uchar(file[at])) : -1; };
+    const auto wordAt = [&](qsizetype at) {
+        return byteAt(at) < 0 || byteAt(at + 1) < 0 ? -1 : byteAt(at) | byteAt(at + 1) << 8;
+    };
+    const auto colourTableBytes = [&](qsizetype flagsAt) {
+        return byteAt(flagsAt) & kColourTableFlag ? 3 << ((byteAt(flagsAt) & kColourTableSize) + 1) : 0;
+    };
+    /// Past the sub-blocks that begin there, each its length and its bytes, up to one of no length.
+    const auto pastSubBlocks = [&](qsizetype at) -> qsizetype {
+        while (byteAt(at) > 0)
+            at += 1 + byteAt(at);
+        return byteAt(at) == 0 ? at + 1 : -1;
+    };
+    if (!isGif(file) || wordAt(kScreenAt + 2) < 0)
+        return std::nullopt;
+    Header header;
+    for (qsizetype at = kImageAt + colourTableBytes(kScreenAt + 4); at >= 0;) {
+        switch (byteAt(at)) {
+        case 0x21: // An extension: its label, then its sub-blocks.
+            at = pastSubBlocks(at + 2);
+            break;
+        case 0x2C: { // A frame: where it lies, its size, its flags, a colour table, the code size, the codes.
+            const int width = wordAt(at + 5), height = wordAt(at + 7);
+            if (height < 0)
+                return std::nullopt;
+            if (header.decodedPixels == 0)
+                header.size = {width, height};
+            header.decodedPixels += qint64(width) * height;
+            at = pastSubBlocks(at + 10 + colourTableBytes(at + 9) + 1);
+            break;
+        }
+        case 0x3B: // The end.
+        case -1:   // Cut short: the frames so far are decoded all the same.
+            return header;
+        default:
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+Header headerOf(const QByteArray& file)
+{
+    if (isGif(file))
+        return gifHeaderOf(file).value_or(Header{});
+    Header header;
+    pixReadHeaderMem(reinterpret_cast<const l_uint8*>(file.constData()), size_t(file.size()), nullptr,
+                     &header.size.rwidth(), &header.size.rheight(), nullptr, nullptr, nullptr);
+    header.decodedPixels = qint64(header.size.width()) * header.size.height();
+    return header;
+}
+
+Header headerOfFile(const QString& path)
+{
+    constexpr int kGifSignatureBytes = 6;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && isGif(file.peek(kGifSignatureBytes)))
+        return headerOf(readFile(path).value_or(QByteArray()));
+    Header header;
+    pixReadHeader(QFile::encodeName(path).constData(), nullptr, &header.size.rwidth(), &header.size.rheight(), nullptr,
+                  nullptr, nullptr);
+    header.decodedPixels = qint64(header.size.width()) * header.size.height();
+    return header;
 }
 
 bool announcesTooManyPixels(const QByteArray& file)
 {
-    l_int32 width = 0, height = 0;
-    return pixReadHeaderMem(reinterpret_cast<const l_uint8*>(file.constData()), size_t(file.size()), nullptr, &width,
-                            &height, nullptr, nullptr, nullptr) == 0 &&
-           qint64(width) * height > kMostPixels;
+    return headerOf(file).decodedPixels > kMostPixels;
 }
 
 Pixels decode(const QByteArray& file)
 {
     const auto* bytes = reinterpret_cast<const l_uint8*>(file.constData());
-    if (file.isEmpty() || announcesTooManyPixels(file))
+    if (file.isEmpty() || announcesTooManyPixels(file) || (isGif(file) && !gifHeaderOf(file)))
         return nullptr;
     if (!file.startsWith("\xFF\xD8"))
         return Pixels(pixReadMem(bytes, size_t(file.size())));
@@ -138,13 +208,13 @@ std::optional<PageImage> PageImage::read(const QString& path)
 
 QSize PageImage::sizeOfFile(const QString& path)
 {
-    return isTooLarge(path) ? QSize(0, 0) : headerSizeOf(path);
+    return isTooLarge(path) ? QSize(0, 0) : headerOfFile(path).size;
 }
 
 bool PageImage::isTooLarge(const QString& path)
 {
-    const QSize size = headerSizeOf(path);
-    return qint64(size.width()) * size.height() > kMostPixels || std::max(size.width(), size.height()) > kLongestSidePx;
+    const Header header = headerOfFile(path);
+    return header.decodedPixels > kMostPixels || std::max(header.size.width(), header.size.height()) > kLongestSidePx;
 }
 
 QSize PageImage::sizePx() const
