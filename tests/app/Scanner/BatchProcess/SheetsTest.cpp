@@ -482,6 +482,29 @@ TEST(Rename, NumbersTheTickedPagesAndPassesOverANameThatIsTaken)
     EXPECT_TRUE(app.changedRows().isEmpty());
 }
 
+/// Whoever opens the sheet from the keyboard types the prefix at once, over the one in force, on either screen.
+TEST(Rename, WhatIsTypedFirstReplacesThePrefix)
+{
+    const auto typeOver = [] {
+        QWidget* prefix = waitForShown("prefix");
+        ASSERT_EQ(textOfField("prefix"), "image");
+        for (const Qt::Key key : {Qt::Key_B, Qt::Key_O, Qt::Key_O, Qt::Key_K})
+            pressKey(prefix->window(), key);
+        EXPECT_EQ(textOfField("prefix"), "book");
+        click("cancel");
+    };
+    {
+        BatchApp app(textPages(2));
+        app.openSheet("renameButton");
+        typeOver();
+    }
+    FileListApp app({}, productFeatures());
+    click("scanButton");
+    app.waitForScreen(Screen::Scanner);
+    click("renameButton");
+    typeOver();
+}
+
 /// The names, which read left to right, stand at the start of their box in Arabic as well: at its right.
 TEST(Rename, TheNewNamesStartAtTheRightOfTheirBoxInArabic)
 {
