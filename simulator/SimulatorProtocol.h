@@ -136,12 +136,14 @@ struct CameraFrame {
     int waitMs = 0;
     /// In place of this frame, the stream ends so.
     StreamBreak breaks = StreamBreak::None;
+    /// Its payloads carried no byte of picture: the driver returns the buffer with nothing used.
+    bool isEmpty = false;
 
     static constexpr auto fields()
     {
         return std::tuple{Field{"status", &CameraFrame::status}, Field{"bytes", &CameraFrame::bytes},
                           Field{"still", &CameraFrame::isStill}, Field{"waitMs", &CameraFrame::waitMs},
-                          Field{"breaks", &CameraFrame::breaks}};
+                          Field{"breaks", &CameraFrame::breaks}, Field{"empty", &CameraFrame::isEmpty}};
     }
 };
 inline constexpr Method<CameraFrame(int address, int driverBinding, quint32 pixelFormat, int width, int height)>

@@ -99,6 +99,8 @@ CameraFrame CameraFunction::frame(quint32 pixelFormat, QSize size)
         jpeg = withEndlessScans(jpeg);
     if (pixelFormat == V4L2_PIX_FMT_MJPEG && faults_.strikes(Fault::StrayBytes, {.isVideoFrame = true}))
         jpeg = withStrayBytes(jpeg);
+    if (pixelFormat == V4L2_PIX_FMT_MJPEG && faults_.strikes(Fault::FrameSize, {.isVideoFrame = true}))
+        jpeg = atAnotherSize(jpeg);
     std::optional<QByteArray> converted = convertedFrame(jpeg, pixelFormat, size);
     if (!converted)
         return {.status = LIBUSB_ERROR_INVALID_PARAM};

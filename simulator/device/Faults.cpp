@@ -1,6 +1,7 @@
 #include "simulator/device/Faults.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QImageReader>
 #include <QtEndian>
 #include <opencv2/imgcodecs.hpp>
@@ -34,6 +35,9 @@ constexpr NamedFault kFaults[] = {
     {"stream-stops", {.fault = Fault::StreamStops, .onVideo = true}},
     {"still-bit", {.fault = Fault::StillBit, .onVideo = true}},
     {"stray-bytes", {.fault = Fault::StrayBytes, .onVideo = true}},
+    {"broken-frame", {.fault = Fault::BrokenFrame, .onVideo = true}},
+    {"empty-frame", {.fault = Fault::EmptyFrame, .onVideo = true}},
+    {"frame-size", {.fault = Fault::FrameSize, .onVideo = true}},
 };
 
 bool applyOption(const QString& option, Faults::Order& order)
@@ -142,6 +146,18 @@ QByteArray withStrayBytes(const QByteArray& jpeg)
     // Fill bytes and a marker's start that leads nowhere before the picture, and the rest of a buffer that the camera
     // did not clear after it.
     return QByteArray("\x00\x00\xFF\xFF\x00\x01\xFF", 7) + jpeg + QByteArray(61, '\0') + QByteArray("\xFF\xD9\x00", 3);
+}
+
+QByteArray atAnotherSize(const QByteArray& jpeg)
+{
+    const QImage picture = QImage::fromData(jpeg, "JPEG");
+    if (picture.isNull())
+        return jpeg;
+    const QSize half((picture.width() / 2) & ~1, (picture.height() / 2) & ~1);
+    QByteArray smaller;
+    QBuffer buffer(&smaller);
+    buffer.open(QIODevice::WriteOnly);
+    return picture.scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(&buffer, "JPEG") ? smaller : jpeg;
 }
 
 } // namespace skrim::sim

@@ -26,6 +26,9 @@ enum class Fault {
     StreamStops,
     StillBit,
     StrayBytes,
+    BrokenFrame,
+    EmptyFrame,
+    FrameSize,
 };
 
 /// What the device is doing when it asks whether to go wrong.
@@ -66,5 +69,8 @@ private:
 /// For `stray-bytes`: the frame with bytes before its start-of-image marker and after its end, as some cameras send
 /// their MJPEG frames.
 [[nodiscard]] QByteArray withStrayBytes(const QByteArray& jpeg);
+/// For `frame-size`: the picture at half its size in each direction, as a camera that sends its MJPEG frames at
+/// another size than the one agreed with the driver, which passes them on as they come.
+[[nodiscard]] QByteArray atAnotherSize(const QByteArray& jpeg);
 
 } // namespace skrim::sim

@@ -334,6 +334,15 @@ CameraFrame Scanner::cameraFrame(int address, int driverBinding, quint32 pixelFo
     if (faults_.strikes(Fault::StreamStops, {.isVideoFrame = true}))
         return {.breaks = StreamBreak::Silence};
     CameraFrame frame = powered_->camera.frame(pixelFormat, QSize(width, height));
+    // As uvcvideo hands on a frame whose transfer failed partway, marked as an error with the bytes that came, and one
+    // whose payloads carried no picture with none.
+    if (!frame.isStill && !frame.bytes.isEmpty() && faults_.strikes(Fault::BrokenFrame, {.isVideoFrame = true})) {
+        frame.status = LIBUSB_ERROR_IO;
+        frame.bytes.truncate(frame.bytes.size() / 2);
+    } else if (!frame.isStill && !frame.bytes.isEmpty() && faults_.strikes(Fault::EmptyFrame, {.isVideoFrame = true})) {
+        frame.bytes.clear();
+        frame.isEmpty = true;
+    }
     if (const std::optional<Faults::Order> slow = faults_.strikes(Fault::Slow, {.isVideoFrame = true}))
         frame.waitMs = slow->delayMs;
     if (frame.isStill)

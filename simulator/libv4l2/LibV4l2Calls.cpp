@@ -579,7 +579,7 @@ void Camera::fill(quint64 stream)
             return breakStream(frame.breaks);
         if (frame.waitMs > 0 && changed_.wait_for(lock, std::chrono::milliseconds(frame.waitMs), stopped))
             break;
-        if (frame.bytes.isEmpty() && frame.status == LIBUSB_SUCCESS) {
+        if (frame.bytes.isEmpty() && frame.status == LIBUSB_SUCCESS && !frame.isEmpty) {
             nextFrameAt_ = Clock::now() + kRenderingRetry;
             continue;
         }
@@ -594,11 +594,12 @@ void Camera::fill(quint64 stream)
         std::memcpy(held.own, frame.bytes.constData(), used);
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
-        // A frame that the device did not send whole is returned marked, as the driver returns it.
+        // A frame that the device did not send whole is returned marked, with the bytes that came, as the driver
+        // returns it.
         const quint32 error = frame.status == LIBUSB_SUCCESS ? 0 : V4L2_BUF_FLAG_ERROR;
         held.last = {.index = quint32(&held - buffers_.data()),
                      .type = V4L2_BUF_TYPE_VIDEO_CAPTURE,
-                     .bytesused = error ? 0 : quint32(used),
+                     .bytesused = quint32(used),
                      .flags = V4L2_BUF_FLAG_DONE | V4L2_BUF_FLAG_TIMESTAMP_MONOTONIC | error,
                      .field = V4L2_FIELD_NONE,
                      .timestamp = {now.tv_sec, now.tv_nsec / 1000},

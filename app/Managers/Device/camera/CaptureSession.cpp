@@ -79,25 +79,30 @@ const uint8_t* startOfImage(const uint8_t* bytes, size_t byteCount)
 
 /// JPEG's own YCbCr is full-range BT.601, so a 4:2:0 picture needs only its chroma interleaved. A progressive frame
 /// could repeat its scans without end, each a pass over the picture; the page decoder's guard stops at 500. A frame
-/// is judged as pages are: one that ends early or fails after a warning would be taken with rows never decoded.
-SampleBuffer fromJpeg(QSize size, const uint8_t* frame, size_t frameBytes)
+/// is judged as pages are: one that ends early or fails after a warning would be taken with rows never decoded. A
+/// camera may send its frames at another size than the one agreed with the driver, which passes them on as they
+/// come: such a frame is scaled to the size agreed, which the view, the detection and the stills are made for.
+SampleBuffer fromJpeg(QSize size, const uint8_t* frame, size_t frameBytes, QSize* sentSize)
 {
     const uint8_t* bytes = startOfImage(frame, frameBytes);
     const size_t byteCount = frameBytes - size_t(bytes - frame);
-    if (byteCount == 0)
+    if (byteCount == 0 || size.width() % 2 || size.height() % 2)
         return {};
     const std::unique_ptr<void, int (*)(tjhandle)> session(tjInitDecompress(), tjDestroy);
     int width = 0, height = 0, subsampling = 0, colorSpace = 0;
     if (!session ||
         tjDecompressHeader3(session.get(), bytes, (unsigned long)byteCount, &width, &height, &subsampling,
                             &colorSpace) != 0 ||
-        QSize(width, height) != size || width % 2 || height % 2)
+        width <= 0 || height <= 0)
         return {};
+    const QSize sent(width, height);
+    if (sentSize)
+        *sentSize = sent;
 
-    SampleBuffer buffer{size, QByteArray(qsizetype(width) * height * 3 / 2, Qt::Uninitialized)};
+    SampleBuffer buffer{size, QByteArray(qsizetype(size.width()) * size.height() * 3 / 2, Qt::Uninitialized)};
     auto* luma = reinterpret_cast<uint8_t*>(buffer.planes.data());
-    uint8_t* chroma = luma + qsizetype(width) * height;
-    if (subsampling == TJSAMP_420 && colorSpace == TJCS_YCbCr) {
+    uint8_t* chroma = luma + qsizetype(size.width()) * size.height();
+    if (sent == size && subsampling == TJSAMP_420 && colorSpace == TJCS_YCbCr) {
         std::vector<uint8_t> cb(size_t(width / 2) * (height / 2)), cr(cb.size());
         std::array<unsigned char*, 3> planes{luma, cb.data(), cr.data()};
         std::array strides{width, width / 2, width / 2};
@@ -112,26 +117,31 @@ SampleBuffer fromJpeg(QSize size, const uint8_t* frame, size_t frameBytes)
         return buffer;
     }
 
-    std::vector<uint8_t> rgb(size_t(width) * height * 3);
-    if (!decodedWhole(session.get(), tjDecompress2(session.get(), bytes, (unsigned long)byteCount, rgb.data(), width, 0,
-                                                   height, TJPF_RGB, TJFLAG_LIMITSCANS)))
+    QImage rgb(sent, QImage::Format_RGB888);
+    if (rgb.isNull() ||
+        !decodedWhole(session.get(), tjDecompress2(session.get(), bytes, (unsigned long)byteCount, rgb.bits(), width,
+                                                   int(rgb.bytesPerLine()), height, TJPF_RGB, TJFLAG_LIMITSCANS)))
         return {};
-    for (int row = 0; row < height; ++row)
-        for (int column = 0; column < width; ++column) {
-            const uint8_t* pixel = &rgb[(size_t(row) * width + column) * 3];
-            luma[qsizetype(row) * width + column] =
+    if (sent != size)
+        rgb = rgb.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (int row = 0; row < size.height(); ++row) {
+        const uint8_t* line = rgb.constScanLine(row);
+        for (int column = 0; column < size.width(); ++column) {
+            const uint8_t* pixel = line + column * 3;
+            luma[qsizetype(row) * size.width() + column] =
                 clamped(int(std::lround(0.299 * pixel[0] + 0.587 * pixel[1] + 0.114 * pixel[2])));
         }
-    for (int row = 0; row < height; row += 2)
-        for (int column = 0; column < width; column += 2) {
+    }
+    for (int row = 0; row < size.height(); row += 2)
+        for (int column = 0; column < size.width(); column += 2) {
             double r = 0, g = 0, b = 0;
             for (const auto& [dy, dx] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 1}}) {
-                const uint8_t* pixel = &rgb[(size_t(row + dy) * width + column + dx) * 3];
+                const uint8_t* pixel = rgb.constScanLine(row + dy) + (column + dx) * 3;
                 r += pixel[0] / 4.0;
                 g += pixel[1] / 4.0;
                 b += pixel[2] / 4.0;
             }
-            uint8_t* pair = chroma + qsizetype(row / 2) * width + column;
+            uint8_t* pair = chroma + qsizetype(row / 2) * size.width() + column;
             pair[0] = clamped(int(std::lround(128 - 0.168736 * r - 0.331264 * g + 0.5 * b)));
             pair[1] = clamped(int(std::lround(128 + 0.5 * r - 0.418688 * g - 0.081312 * b)));
         }
@@ -159,8 +169,10 @@ QImage SampleBuffer::image() const
     return picture;
 }
 
-SampleBuffer sampleBufferOf(quint32 pixelFormat, QSize size, const uint8_t* bytes, size_t byteCount)
+SampleBuffer sampleBufferOf(quint32 pixelFormat, QSize size, const uint8_t* bytes, size_t byteCount, QSize* sentSize)
 {
+    if (sentSize)
+        *sentSize = size;
     switch (pixelFormat) {
     case V4L2_PIX_FMT_NV12:
         return fromNv12(size, bytes, byteCount);
@@ -168,7 +180,7 @@ SampleBuffer sampleBufferOf(quint32 pixelFormat, QSize size, const uint8_t* byte
         return fromYuyv(size, bytes, byteCount);
     case V4L2_PIX_FMT_MJPEG:
     case V4L2_PIX_FMT_JPEG:
-        return fromJpeg(size, bytes, byteCount);
+        return fromJpeg(size, bytes, byteCount, sentSize);
     default:
         return {};
     }
@@ -299,8 +311,21 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
             lost_(error);
     };
     using Clock = std::chrono::steady_clock;
+    // Only a frame that could be read counts: a camera whose frames all come marked as errors, empty or damaged shows
+    // no more than one that sends none.
     Clock::time_point frameDueBy = Clock::now() + kStalledStart;
+    quint64 unreadSince = 0;
+    bool sizeTold = false;
+    const auto stalled = [&] {
+        if (unreadSince == 0)
+            logError("the camera has sent no frame for seconds");
+        else
+            logError("the camera has sent %@ frames for seconds, none of which could be read", unreadSince);
+        return ended(ETIMEDOUT);
+    };
     while (!stream->stopping) {
+        if (Clock::now() >= frameDueBy)
+            return stalled();
         std::array waits{pollfd{.fd = node.fd(), .events = POLLIN}, pollfd{.fd = stream->wake.get(), .events = POLLIN}};
         const auto patience = std::chrono::ceil<std::chrono::milliseconds>(frameDueBy - Clock::now()).count();
         const int ready = poll(waits.data(), waits.size(), int(std::max<qint64>(patience, 0)));
@@ -311,10 +336,8 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
         }
         if (stream->stopping || waits[1].revents)
             break;
-        if (ready == 0) {
-            logError("the camera has sent no frame for seconds");
-            return ended(ETIMEDOUT);
-        }
+        if (ready == 0)
+            return stalled();
         // What the video core answers for a node whose device has gone (a hang-up), or a stream that the driver has
         // given up.
         if (waits[0].revents & POLLHUP)
@@ -332,16 +355,23 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
                 continue;
             return ended(errno);
         }
-        frameDueBy = Clock::now() + kStalledStream;
-        if (buffer.index < stream->mappings.size() && !(buffer.flags & V4L2_BUF_FLAG_ERROR)) {
-            SampleBuffer sample =
-                sampleBufferOf(stream->pixelFormat, stream->size,
-                               static_cast<const uint8_t*>(stream->mappings[buffer.index].start), buffer.bytesused);
+        SampleBuffer sample;
+        QSize sentSize;
+        if (buffer.index < stream->mappings.size() && !(buffer.flags & V4L2_BUF_FLAG_ERROR))
+            sample = sampleBufferOf(
+                stream->pixelFormat, stream->size, static_cast<const uint8_t*>(stream->mappings[buffer.index].start),
+                std::min<size_t>(buffer.bytesused, stream->mappings[buffer.index].length), &sentSize);
+        if (sample.isValid()) {
+            frameDueBy = Clock::now() + kStalledStream;
+            unreadSince = 0;
+            if (sentSize != stream->size && !std::exchange(sizeTold, true))
+                logWarning("the camera sends frames of %dx%d in place of the %dx%d agreed; they are scaled to it",
+                           sentSize.width(), sentSize.height(), stream->size.width(), stream->size.height());
             sample.sequence = buffer.sequence;
-            if (sample.isValid())
-                receiver_(sample);
-            else
-                logDebug("-----drop video frame-----");
+            receiver_(sample);
+        } else {
+            ++unreadSince;
+            logDebug("-----drop video frame-----");
         }
         if (!stream->stopping)
             node.ioctl(VIDIOC_QBUF, &buffer);

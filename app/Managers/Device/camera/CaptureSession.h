@@ -73,7 +73,9 @@ private:
     int error_ = 0;
 };
 
-/// The frame in a pixel format of the driver as a `SampleBuffer`; invalid when it cannot be read.
-SampleBuffer sampleBufferOf(quint32 pixelFormat, QSize size, const uint8_t* bytes, size_t byteCount);
+/// The frame in a pixel format of the driver as a `SampleBuffer` of `size`; invalid when it cannot be read. An MJPEG
+/// frame that the camera sent at another size is scaled to it; `sentSize`, when given, gets the size it came at.
+SampleBuffer sampleBufferOf(quint32 pixelFormat, QSize size, const uint8_t* bytes, size_t byteCount,
+                            QSize* sentSize = nullptr);
 
 } // namespace skrim

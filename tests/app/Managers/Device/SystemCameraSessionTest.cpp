@@ -589,6 +589,32 @@ TEST_F(SystemCameraSession, AStreamThatBreaksOffAgainOnceStartedOnceMoreIsToldAs
     EXPECT_FALSE(session->streamStartFailed());
 }
 
+TEST_F(SystemCameraSession, AStreamWhoseFramesCannotBeReadIsToldAsAStartThatFailedAndGivesNoStill)
+{
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+    // Every frame comes marked as an error, with the bytes of it that came, as after transfers that fail partway.
+    sim->run("fault broken-frame count=always");
+    // Those filled before are drawn first.
+    QTest::qWait(1000);
+    const int drawn = view.frames;
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(waitUntil([&] { return gaveUp.size() == 1; }, 60s));
+    EXPECT_TRUE(session->streamStartFailed());
+    EXPECT_FALSE(view.rendering);
+    EXPECT_EQ(view.frames, drawn);
+    EXPECT_TRUE(appLog().contains("none of which could be read"));
+
+    sim->run("fault none");
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    EXPECT_FALSE(session->streamStartFailed());
+    // The photo asked for went with the stream that could not be read.
+    QTest::qWait(2000);
+    EXPECT_TRUE(received.isEmpty());
+}
+
 /// Sees a turn in the frame that it is looking at when asked to, and holds its answer until it is let go.
 struct HeldTurn : FrameDetector {
     QList<QPointF> pagePoints(const VideoFrame&, bool) override { return {}; }

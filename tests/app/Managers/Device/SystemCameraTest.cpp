@@ -288,6 +288,46 @@ TEST_F(SystemCamera, MjpegFramesWithBytesAroundThePictureArriveWhole)
     EXPECT_GT(colour[2], colour[0] + 30);
 }
 
+// A camera that sends its MJPEG frames at another size than the one agreed with the driver, which passes them on as
+// they come: they reach the receiver at the size agreed, which the stills and the view are made for.
+TEST_F(SystemCamera, MjpegFramesOfAnotherSizeArriveAtTheSizeAgreed)
+{
+    const CaptureDevice camera = onlyCamera();
+    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_MJPEG);
+    sim.run("fault frame-size count=always");
+    Frames frames;
+    CaptureSession session(frames.receiver(), frames.lostCall());
+    ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+    const std::vector<SampleBuffer> taken = frames.take(3, 10s);
+    session.stop();
+    ASSERT_GE(taken.size(), 3u);
+    EXPECT_TRUE(taken.back().isValid());
+    EXPECT_EQ(taken.back().size, kSize);
+    const std::array<double, 3> colour = meanColour(taken.back().image());
+    EXPECT_GT(colour[2], colour[0] + 30);
+}
+
+// The driver hands on a frame whose transfer failed partway marked as an error, and one whose payloads carried no
+// picture with no bytes used: a camera that sends nothing else has a stream that sends nothing, and is told as such.
+TEST_F(SystemCamera, AStreamOfFramesThatCannotBeReadEndsAsOneThatSendsNone)
+{
+    const CaptureDevice camera = onlyCamera();
+    for (const quint32 pixelFormat : {V4L2_PIX_FMT_NV12, V4L2_PIX_FMT_MJPEG})
+        for (const char* fault : {"fault broken-frame count=always", "fault empty-frame count=always"}) {
+            const CaptureDeviceFormat format = formatOf(camera, pixelFormat);
+            Frames frames;
+            CaptureSession session(frames.receiver(), frames.lostCall());
+            ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+            ASSERT_FALSE(frames.take(1, 10s).empty()) << fault;
+            sim.run(fault);
+            EXPECT_TRUE(frames.waitUntilLost(20s)) << format.description().toStdString() << ": " << fault;
+            // Those filled before the fault may still have come.
+            EXPECT_LE(frames.take(100, 0ms).size(), 4u) << fault;
+            session.stop();
+            sim.run("fault none");
+        }
+}
+
 // A faulty camera's frame can repeat its scans until it holds a decoder for seconds; it is dropped like a damaged one.
 TEST_F(SystemCamera, AFrameOfEndlessScansHoldsTheStreamUpNoLonger)
 {
