@@ -40,6 +40,8 @@ constexpr auto kRenderingRetry = 20ms;
 constexpr quint32 kIntervalDenominator = 10'000'000;
 /// How long a VIDIOC_DQBUF that the unplugging has left asleep sleeps, so that a program that waits for it ends.
 constexpr auto kForsakenDequeue = 10s;
+/// How long uvcvideo waits for the device's answer to a request to one of its controls.
+constexpr std::chrono::milliseconds kControlTimeout = 5s;
 
 using Clock = std::chrono::steady_clock;
 
@@ -799,8 +801,12 @@ std::optional<QByteArray> Camera::driverRequest(int request, int unit, int selec
                              unit << 8 | kVideoControlInterface,
                              length,
                              isRead ? QByteArray() : data};
-    const BusReply reply =
+    BusReply reply =
         cable_.call(kDriverRequest, address_, binding_, transfer).value_or(BusReply{LIBUSB_ERROR_NO_DEVICE});
+    // The device takes its time over the answer; the driver waits for it as long as its timeout of a control request.
+    std::this_thread::sleep_for(std::min(std::chrono::milliseconds(std::max(reply.waitMs, 0)), kControlTimeout));
+    if (reply.waitMs > kControlTimeout.count())
+        reply = {LIBUSB_ERROR_TIMEOUT};
     const std::lock_guard lock(mutex_);
     if (deviceGone(reply.status)) {
         errno = ENODEV;

@@ -26,6 +26,7 @@ void FocusRun::start()
     command_.run(this, focus, [this](bool isUnderWay) {
         if (!isUnderWay)
             return;
+        ++runs_;
         poll_.start();
         emit runningChanged(true);
         askStatus();
@@ -34,10 +35,13 @@ void FocusRun::start()
 
 void FocusRun::askStatus()
 {
+    if (std::exchange(asking_, true))
+        return;
     command_.run(
         this, [&command = command_] { return command.skrim_get_focus_status(); },
-        [this](bool focusing) {
-            if (!focusing)
+        [this, run = runs_](bool focusing) {
+            asking_ = false;
+            if (!focusing && run == runs_)
                 stop();
         });
 }

@@ -29,6 +29,11 @@ private:
 
     SKCommand& command_;
     QTimer poll_;
+    /// A read of the state is on its way: the next waits for it, as a slow control would have reads pile up on the
+    /// commands' queue, ahead of the shots and the shutter polls, and go on after the run.
+    bool asking_ = false;
+    /// Counts the runs, so that the answer of a read made for an earlier one ends no later one.
+    int runs_ = 0;
 };
 
 } // namespace skrim

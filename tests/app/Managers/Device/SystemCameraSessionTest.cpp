@@ -7,6 +7,7 @@
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "app/Managers/Recording/AudioInput/ERInputVolumeControl.h"
 #include "app/Managers/Recording/SKVideoCapture.h"
+#include "app/Scanner/Scan/Capture/FocusRun.h"
 #include "platform/Log.h"
 #include "tests/app/Managers/Device/SessionFixture.h"
 #include "tests/support/CodePages.h"
@@ -199,6 +200,32 @@ TEST_F(SystemCameraSession, AFocusRunWhoseStateTheModuleWillNotTellEndsWhileOneO
     EXPECT_EQ(pollsOfARun("fault stall selector=18 count=always"), expected);
     EXPECT_EQ(sim->log().filter("XU GET 9/18 6 (stalled)").size(), 20);
     EXPECT_TRUE(appLog().contains("has not told its focus state 20 times in a row"));
+}
+
+/// A camera module that focuses when asked and tells when it has done.
+class SystemCameraKexModule : public SystemCameraSession {
+protected:
+    SimulatorOptions simulatorOptions() override { return {.scene = "book", .ispVersion = "Kex-ISP 3.1"}; }
+};
+
+TEST_F(SystemCameraKexModule, AFocusRunOnASlowControlReadsItsStateOnlyOnceTheLastReadHasAnswered)
+{
+    SKAppTypeFeatures::forceOn({AppFeature::SystemCamera, AppFeature::IspVersion});
+    ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }));
+    // Each read of the state takes the module most of a second, and the run is polled ten times as often: reads that
+    // piled up on the commands' queue would hold up the shots behind them, and go on after the run.
+    sim->run("fault slow selector=18 ms=800 count=always");
+    sim->run("clear-log");
+    FocusRun run(session->command(), 80ms);
+    QSignalSpy changes(&run, &FocusRun::runningChanged);
+    run.start();
+    ASSERT_TRUE(waitUntil([&] { return changes.size() == 2; }, 30s));
+    EXPECT_FALSE(run.isRunning());
+    // The module tells its run over at the fourth read.
+    EXPECT_EQ(sim->log().filter("XU GET 9/18 6").size(), 4);
+    sim->run("clear-log");
+    QTest::qWait(2000);
+    EXPECT_EQ(sim->log().filter("XU GET 9/18").size(), 0);
 }
 
 TEST_F(SystemCameraSession, StandardControlsGoThroughTheDriverOrStraightToTheirUnitWithinTheirRanges)
