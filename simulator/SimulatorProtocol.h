@@ -47,6 +47,9 @@ struct BusDevice {
     /// The kernel refuses this user every open of the camera's video node (EACCES), as when the user is not in the
     /// group that udev gives the node to: what was open stays open.
     bool videoNodeDenied = false;
+    /// Each open of the camera's video node and each call on it fails with EINTR before it is made again, as when a
+    /// signal that the program handles without restarting calls comes during each.
+    bool callsInterrupted = false;
     /// Of the machine: the bytes a second that the USB bus has room for beside its other devices, in millions; 0 for
     /// as many as a stream asks. A stream that needs more is refused at VIDIOC_STREAMON with ENOSPC, as the host
     /// controller refuses the driver the bandwidth.
@@ -68,6 +71,7 @@ struct BusDevice {
                           Field{"videoNodeNumber", &BusDevice::videoNodeNumber},
                           Field{"driverBinding", &BusDevice::driverBinding},
                           Field{"videoNodeDenied", &BusDevice::videoNodeDenied},
+                          Field{"callsInterrupted", &BusDevice::callsInterrupted},
                           Field{"busRoomMBps", &BusDevice::busRoomMBps}};
     }
 };

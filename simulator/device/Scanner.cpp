@@ -116,6 +116,7 @@ BusDevice Scanner::enumerate()
                      .hasMetadataNode = options_.hasMetadataNode,
                      .frameSizeType = options_.frameSizeType,
                      .videoNodeDenied = videoNodeDenied_,
+                     .callsInterrupted = callsInterrupted_,
                      .busRoomMBps = options_.busRoomMBps};
     if (!powered_)
         return device;
@@ -463,6 +464,12 @@ bool Scanner::act(const QString& name, const QStringList& arguments)
         if (arguments.size() != 1 || (arguments[0] != "denied" && arguments[0] != "granted"))
             return false;
         videoNodeDenied_ = arguments[0] == "denied";
+        return true;
+    }
+    if (name == "interrupted-calls") {
+        if (arguments.size() != 1 || (arguments[0] != "on" && arguments[0] != "off"))
+            return false;
+        callsInterrupted_ = arguments[0] == "on";
         return true;
     }
     if (!arguments.isEmpty())

@@ -123,6 +123,8 @@ private:
     int videoNodeNumber_ = 0;
     /// `node-access denied`: see `BusDevice::videoNodeDenied`.
     bool videoNodeDenied_ = false;
+    /// `interrupted-calls on`: see `BusDevice::callsInterrupted`.
+    bool callsInterrupted_ = false;
     int shotCount_ = 0;
     std::optional<Clock::time_point> turnAt_;
     std::optional<Clock::time_point> leaveAt_;

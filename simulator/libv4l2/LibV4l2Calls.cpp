@@ -59,6 +59,14 @@ int failure(int error)
     return -1;
 }
 
+/// Whether a call that a signal may interrupt is interrupted this time: every other one is, so that it is answered
+/// when the program makes it again.
+bool interruptedNow(bool interrupting)
+{
+    thread_local bool interruptedLast = false;
+    return interrupting && !std::exchange(interruptedLast, !interruptedLast);
+}
+
 /// The driver's bus text of a camera on `port` of the root hub of bus 1, where libusb reports the device.
 const char* busTextOf(int port)
 {
@@ -144,6 +152,7 @@ public:
         binding_ = device.driverBinding;
         unplugWakesDequeue_ = device.unplugWakesDequeue;
         frameSizeType_ = device.frameSizeType;
+        callsInterrupted_ = device.callsInterrupted;
         openDelay_ = std::chrono::milliseconds(device.nodeOpenMs);
         busRoomBytesPerSecond_ = double(device.busRoomMBps) * 1e6;
         int ends[2] = {-1, -1};
@@ -224,6 +233,7 @@ private:
     int address_ = 0;
     int binding_ = 0;
     const bool nonBlocking_;
+    bool callsInterrupted_ = false;
     std::optional<UnitControls> units_;
 
     std::mutex mutex_;
@@ -259,6 +269,8 @@ private:
 
 int Camera::ioctl(unsigned long request, void* argument)
 {
+    if (interruptedNow(callsInterrupted_))
+        return failure(EINTR);
     {
         const std::lock_guard lock(mutex_);
         if (gone_)
@@ -888,6 +900,8 @@ int v4l2_open(const char* file, int oflag, ...)
         const QByteArray videoNode = kNodePathStart + QByteArray::number(device.videoNodeNumber);
         if (device.videoNodeDenied && device.address && device.hasVideoNode && (isMetadata || videoNode == file))
             return failure(EACCES);
+        if (device.address && device.hasVideoNode && videoNode == file && interruptedNow(device.callsInterrupted))
+            return failure(EINTR);
         if (isMetadata || (device.webcamPort && std::strcmp(file, kWebcamPath) == 0)) {
             tellOpened(cable, file);
             return openOtherNode(device, isMetadata);
@@ -926,7 +940,8 @@ int v4l2_close(int fd)
         cameras.erase(found);
     }
     int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-    camera->ioctl(VIDIOC_STREAMOFF, &type);
+    while (camera->ioctl(VIDIOC_STREAMOFF, &type) != 0 && errno == EINTR) {
+    }
     camera->dismissPrivileges();
     // Its filling thread may outlive the number, which the process may give to another file.
     camera->setProgramFd(-1);

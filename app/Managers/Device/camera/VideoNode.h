@@ -13,10 +13,8 @@ namespace skrim {
 /// An open video device node, through libv4l2. Closed with the object.
 class VideoNode {
 public:
-    explicit VideoNode(const QString& path, bool nonBlocking = false)
-        : fd_(v4l2_open(path.toLocal8Bit().constData(), O_RDWR | O_CLOEXEC | (nonBlocking ? O_NONBLOCK : 0)))
-    {
-    }
+    /// An open that a signal interrupts, as while the driver powers the camera up, is made again.
+    explicit VideoNode(const QString& path, bool nonBlocking = false) : fd_(opened(path, nonBlocking)) {}
     ~VideoNode()
     {
         if (fd_ >= 0)
@@ -39,6 +37,16 @@ public:
     }
 
 private:
+    static int opened(const QString& path, bool nonBlocking)
+    {
+        const QByteArray name = path.toLocal8Bit();
+        int fd = -1;
+        do
+            fd = v4l2_open(name.constData(), O_RDWR | O_CLOEXEC | (nonBlocking ? O_NONBLOCK : 0));
+        while (fd < 0 && errno == EINTR);
+        return fd;
+    }
+
     const int fd_;
 };
 

@@ -288,6 +288,20 @@ TEST_F(SystemCamera, MjpegFramesWithBytesAroundThePictureArriveWhole)
     EXPECT_GT(colour[2], colour[0] + 30);
 }
 
+// A signal that the program handles, and after which the kernel does not restart the call, interrupts any open or
+// call of the node that waits, as a driver's does while it powers the camera up or asks it for a control.
+TEST_F(SystemCamera, CallsThatASignalInterruptsAreMadeAgain)
+{
+    sim.run("interrupted-calls on");
+    const CaptureDevice camera = onlyCamera();
+    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
+    EXPECT_TRUE(camera.control(V4L2_CID_BRIGHTNESS));
+    Frames frames;
+    CaptureSession session(frames.receiver(), frames.lostCall());
+    ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+    EXPECT_GE(frames.take(3, 10s).size(), 3u);
+}
+
 // A camera that sends its MJPEG frames at another size than the one agreed with the driver, which passes them on as
 // they come: they reach the receiver at the size agreed, which the stills and the view are made for.
 TEST_F(SystemCamera, MjpegFramesOfAnotherSizeArriveAtTheSizeAgreed)
