@@ -150,6 +150,20 @@ struct CameraFrame {
                           Field{"breaks", &CameraFrame::breaks}, Field{"empty", &CameraFrame::isEmpty}};
     }
 };
+/// The frame size of a pixel format that the device agrees to in the driver's probe of a stream: the one asked for,
+/// unless it answers with another frame of its descriptors, which the driver then takes.
+struct ProbedFrame {
+    int width = 0;
+    int height = 0;
+
+    static constexpr auto fields()
+    {
+        return std::tuple{Field{"width", &ProbedFrame::width}, Field{"height", &ProbedFrame::height}};
+    }
+};
+inline constexpr Method<ProbedFrame(int address, int driverBinding, quint32 pixelFormat, int width, int height)>
+    kCameraProbe{"cameraProbe"};
+
 inline constexpr Method<CameraFrame(int address, int driverBinding, quint32 pixelFormat, int width, int height)>
     kCameraFrame{"cameraFrame"};
 

@@ -38,6 +38,7 @@ constexpr NamedFault kFaults[] = {
     {"broken-frame", {.fault = Fault::BrokenFrame, .onVideo = true}},
     {"empty-frame", {.fault = Fault::EmptyFrame, .onVideo = true}},
     {"frame-size", {.fault = Fault::FrameSize, .onVideo = true}},
+    {"probe-size", {.fault = Fault::ProbeSize, .onVideo = true}},
 };
 
 bool applyOption(const QString& option, Faults::Order& order)

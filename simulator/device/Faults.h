@@ -29,6 +29,7 @@ enum class Fault {
     BrokenFrame,
     EmptyFrame,
     FrameSize,
+    ProbeSize,
 };
 
 /// What the device is doing when it asks whether to go wrong.

@@ -356,6 +356,19 @@ CameraFrame Scanner::cameraFrame(int address, int driverBinding, quint32 pixelFo
     return frame;
 }
 
+ProbedFrame Scanner::cameraProbe(int address, int driverBinding, quint32, int width, int height)
+{
+    const std::lock_guard lock(mutex_);
+    const ProbedFrame asked{width, height};
+    const auto frame = std::ranges::find(kFrameSizes, QSize(width, height));
+    if (!cameraAnswersAt(address, driverBinding) || frame == kFrameSizes.end() ||
+        !faults_.strikes(Fault::ProbeSize, {.isVideoFrame = true}))
+        return asked;
+    const QSize other = std::next(frame) == kFrameSizes.end() ? kFrameSizes.front() : *std::next(frame);
+    record(formatText("probe %dx%d answered with %dx%d", width, height, other.width(), other.height()));
+    return {other.width(), other.height()};
+}
+
 bool Scanner::nodeOpened(const QString& path, bool onMainThread)
 {
     const std::lock_guard lock(mutex_);

@@ -63,6 +63,7 @@ public:
     BusReply readEndpoint(int address, int endpoint);
     int changeInterface(int address, InterfaceStep step, int interface, int setting);
     CameraFrame cameraFrame(int address, int driverBinding, quint32 pixelFormat, int width, int height);
+    ProbedFrame cameraProbe(int address, int driverBinding, quint32 pixelFormat, int width, int height);
     CameraControlReply cameraControl(int address, int driverBinding, quint32 control, bool set, int value);
     bool nodeOpened(const QString& path, bool onMainThread);
     bool streamStarted(const QString& path);

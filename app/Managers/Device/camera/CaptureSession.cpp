@@ -69,12 +69,55 @@ SampleBuffer fromNv12(QSize size, const uint8_t* bytes, size_t byteCount)
     return {size, QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(needed))};
 }
 
+bool isReadable(quint32 pixelFormat)
+{
+    return pixelFormat == V4L2_PIX_FMT_NV12 || pixelFormat == V4L2_PIX_FMT_YUYV || pixelFormat == V4L2_PIX_FMT_MJPEG ||
+           pixelFormat == V4L2_PIX_FMT_JPEG;
+}
+
 /// Where the picture of an MJPEG frame begins: some cameras send bytes before its start-of-image marker (FF D8, and
 /// the FF of the marker after it), which a decoder would take for no picture at all, in every frame.
 const uint8_t* startOfImage(const uint8_t* bytes, size_t byteCount)
 {
     constexpr std::array<uint8_t, 3> kStart{0xFF, 0xD8, 0xFF};
     return std::search(bytes, bytes + byteCount, kStart.begin(), kStart.end());
+}
+
+/// An RGB picture as 4:2:0 planes of `size`, even in both directions, to which it is scaled, by the full-range BT.601
+/// matrix of JPEG.
+SampleBuffer fromRgb(QImage rgb, QSize size)
+{
+    if (rgb.isNull() || size.isEmpty() || size.width() % 2 || size.height() % 2)
+        return {};
+    if (rgb.format() != QImage::Format_RGB888)
+        rgb = rgb.convertToFormat(QImage::Format_RGB888);
+    if (rgb.size() != size)
+        rgb = rgb.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    SampleBuffer buffer{size, QByteArray(qsizetype(size.width()) * size.height() * 3 / 2, Qt::Uninitialized)};
+    auto* luma = reinterpret_cast<uint8_t*>(buffer.planes.data());
+    uint8_t* chroma = luma + qsizetype(size.width()) * size.height();
+    for (int row = 0; row < size.height(); ++row) {
+        const uint8_t* line = rgb.constScanLine(row);
+        for (int column = 0; column < size.width(); ++column) {
+            const uint8_t* pixel = line + column * 3;
+            luma[qsizetype(row) * size.width() + column] =
+                clamped(int(std::lround(0.299 * pixel[0] + 0.587 * pixel[1] + 0.114 * pixel[2])));
+        }
+    }
+    for (int row = 0; row < size.height(); row += 2)
+        for (int column = 0; column < size.width(); column += 2) {
+            double r = 0, g = 0, b = 0;
+            for (const auto& [dy, dx] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 1}}) {
+                const uint8_t* pixel = rgb.constScanLine(row + dy) + (column + dx) * 3;
+                r += pixel[0] / 4.0;
+                g += pixel[1] / 4.0;
+                b += pixel[2] / 4.0;
+            }
+            uint8_t* pair = chroma + qsizetype(row / 2) * size.width() + column;
+            pair[0] = clamped(int(std::lround(128 - 0.168736 * r - 0.331264 * g + 0.5 * b)));
+            pair[1] = clamped(int(std::lround(128 + 0.5 * r - 0.418688 * g - 0.081312 * b)));
+        }
+    return buffer;
 }
 
 /// JPEG's own YCbCr is full-range BT.601, so a 4:2:0 picture needs only its chroma interleaved. A progressive frame
@@ -99,10 +142,10 @@ SampleBuffer fromJpeg(QSize size, const uint8_t* frame, size_t frameBytes, QSize
     if (sentSize)
         *sentSize = sent;
 
-    SampleBuffer buffer{size, QByteArray(qsizetype(size.width()) * size.height() * 3 / 2, Qt::Uninitialized)};
-    auto* luma = reinterpret_cast<uint8_t*>(buffer.planes.data());
-    uint8_t* chroma = luma + qsizetype(size.width()) * size.height();
     if (sent == size && subsampling == TJSAMP_420 && colorSpace == TJCS_YCbCr) {
+        SampleBuffer buffer{size, QByteArray(qsizetype(width) * height * 3 / 2, Qt::Uninitialized)};
+        auto* luma = reinterpret_cast<uint8_t*>(buffer.planes.data());
+        uint8_t* chroma = luma + qsizetype(width) * height;
         std::vector<uint8_t> cb(size_t(width / 2) * (height / 2)), cr(cb.size());
         std::array<unsigned char*, 3> planes{luma, cb.data(), cr.data()};
         std::array strides{width, width / 2, width / 2};
@@ -122,30 +165,7 @@ SampleBuffer fromJpeg(QSize size, const uint8_t* frame, size_t frameBytes, QSize
         !decodedWhole(session.get(), tjDecompress2(session.get(), bytes, (unsigned long)byteCount, rgb.bits(), width,
                                                    int(rgb.bytesPerLine()), height, TJPF_RGB, TJFLAG_LIMITSCANS)))
         return {};
-    if (sent != size)
-        rgb = rgb.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    for (int row = 0; row < size.height(); ++row) {
-        const uint8_t* line = rgb.constScanLine(row);
-        for (int column = 0; column < size.width(); ++column) {
-            const uint8_t* pixel = line + column * 3;
-            luma[qsizetype(row) * size.width() + column] =
-                clamped(int(std::lround(0.299 * pixel[0] + 0.587 * pixel[1] + 0.114 * pixel[2])));
-        }
-    }
-    for (int row = 0; row < size.height(); row += 2)
-        for (int column = 0; column < size.width(); column += 2) {
-            double r = 0, g = 0, b = 0;
-            for (const auto& [dy, dx] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 1}}) {
-                const uint8_t* pixel = rgb.constScanLine(row + dy) + (column + dx) * 3;
-                r += pixel[0] / 4.0;
-                g += pixel[1] / 4.0;
-                b += pixel[2] / 4.0;
-            }
-            uint8_t* pair = chroma + qsizetype(row / 2) * size.width() + column;
-            pair[0] = clamped(int(std::lround(128 - 0.168736 * r - 0.331264 * g + 0.5 * b)));
-            pair[1] = clamped(int(std::lround(128 + 0.5 * r - 0.418688 * g - 0.081312 * b)));
-        }
-    return buffer;
+    return fromRgb(rgb, size);
 }
 
 } // namespace
@@ -202,8 +222,11 @@ struct CaptureSession::Stream {
     /// Readable once the session stops.
     UniqueFd wake;
     std::vector<Mapping> mappings;
+    /// As the driver set them.
     quint32 pixelFormat = 0;
     QSize size;
+    /// The size of the format asked for, at which the frames reach the receiver.
+    QSize outputSize;
     std::atomic<bool> stopping = false;
 };
 
@@ -245,11 +268,22 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
     wanted.fmt.pix.field = V4L2_FIELD_NONE;
     if (node.ioctl(VIDIOC_S_FMT, &wanted) != 0)
         return refused("VIDIOC_S_FMT");
-    if (wanted.fmt.pix.pixelformat != format.mediaSubtype ||
-        QSize(int(wanted.fmt.pix.width), int(wanted.fmt.pix.height)) != format.dimensions)
+    // The driver sets the nearest that it can, and uvcvideo what the camera answers when it agrees the stream with it:
+    // the frames of another size are scaled to the one asked for, as the view, the detection and the stills are made
+    // for it, and those of another format that can be read converted.
+    const CaptureDeviceFormat set{wanted.fmt.pix.pixelformat,
+                                  QSize(int(wanted.fmt.pix.width), int(wanted.fmt.pix.height))};
+    if (!isReadable(set.mediaSubtype) || set.dimensions.isEmpty()) {
+        logError("the driver set the camera to %@ in place of %@, which cannot be read", set.description(),
+                 format.description());
         return false;
-    stream->pixelFormat = format.mediaSubtype;
-    stream->size = format.dimensions;
+    }
+    if (set.mediaSubtype != format.mediaSubtype || set.dimensions != format.dimensions)
+        logWarning("the driver set the camera to %@ in place of %@; its frames are scaled to %dx%d", set.description(),
+                   format.description(), format.dimensions.width(), format.dimensions.height());
+    stream->pixelFormat = set.mediaSubtype;
+    stream->size = set.dimensions;
+    stream->outputSize = format.dimensions;
 
     // A camera that cannot be configured runs at the rate it has.
     if (range.numerator) {
@@ -357,16 +391,23 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
         }
         SampleBuffer sample;
         QSize sentSize;
+        // A picture of MJPEG is decoded straight to the size asked for; the frames of the other formats are of the size
+        // that the driver set.
+        const bool isJpeg = stream->pixelFormat == V4L2_PIX_FMT_MJPEG || stream->pixelFormat == V4L2_PIX_FMT_JPEG;
         if (buffer.index < stream->mappings.size() && !(buffer.flags & V4L2_BUF_FLAG_ERROR))
-            sample = sampleBufferOf(
-                stream->pixelFormat, stream->size, static_cast<const uint8_t*>(stream->mappings[buffer.index].start),
-                std::min<size_t>(buffer.bytesused, stream->mappings[buffer.index].length), &sentSize);
+            sample =
+                sampleBufferOf(stream->pixelFormat, isJpeg ? stream->outputSize : stream->size,
+                               static_cast<const uint8_t*>(stream->mappings[buffer.index].start),
+                               std::min<size_t>(buffer.bytesused, stream->mappings[buffer.index].length), &sentSize);
+        if (sample.isValid() && sample.size != stream->outputSize)
+            sample = fromRgb(sample.image(), stream->outputSize);
         if (sample.isValid()) {
             frameDueBy = Clock::now() + kStalledStream;
             unreadSince = 0;
             if (sentSize != stream->size && !std::exchange(sizeTold, true))
-                logWarning("the camera sends frames of %dx%d in place of the %dx%d agreed; they are scaled to it",
-                           sentSize.width(), sentSize.height(), stream->size.width(), stream->size.height());
+                logWarning("the camera sends frames of %dx%d in place of the %dx%d agreed; they are scaled to %dx%d",
+                           sentSize.width(), sentSize.height(), stream->size.width(), stream->size.height(),
+                           stream->outputSize.width(), stream->outputSize.height());
             sample.sequence = buffer.sequence;
             receiver_(sample);
         } else {

@@ -302,6 +302,28 @@ TEST_F(SystemCamera, CallsThatASignalInterruptsAreMadeAgain)
     EXPECT_GE(frames.take(3, 10s).size(), 3u);
 }
 
+// uvcvideo agrees each stream with the device, and takes the frame size that the device answers with, which can be
+// another than the one asked for; the frames come at it.
+TEST_F(SystemCamera, AStreamThatTheDeviceAgreesAtAnotherSizeArrivesAtTheSizeAskedFor)
+{
+    const CaptureDevice camera = onlyCamera();
+    for (const quint32 pixelFormat : {V4L2_PIX_FMT_NV12, V4L2_PIX_FMT_YUYV, V4L2_PIX_FMT_MJPEG}) {
+        const CaptureDeviceFormat format = formatOf(camera, pixelFormat);
+        sim.run("clear-log");
+        sim.run("fault probe-size");
+        Frames frames;
+        CaptureSession session(frames.receiver(), frames.lostCall());
+        ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()))
+            << format.description().toStdString();
+        const std::vector<SampleBuffer> taken = frames.take(2, 10s);
+        session.stop();
+        EXPECT_TRUE(sim.log().contains("probe 1536x1152 answered with 1920x1080"));
+        ASSERT_GE(taken.size(), 2u) << format.description().toStdString();
+        EXPECT_TRUE(taken.back().isValid());
+        EXPECT_EQ(taken.back().size, kSize);
+    }
+}
+
 // A camera that sends its MJPEG frames at another size than the one agreed with the driver, which passes them on as
 // they come: they reach the receiver at the size agreed, which the stills and the view are made for.
 TEST_F(SystemCamera, MjpegFramesOfAnotherSizeArriveAtTheSizeAgreed)
