@@ -132,9 +132,16 @@ TEST_F(SystemCameraScanning, AStreamThatBreaksOffComesBackUnaidedAndOneThatBreak
     app.scan();
     EXPECT_EQ(app.fileNames(), "image00001.jpg");
 
-    app.scanner.run("fault stream-error count=always");
-    expectToldAndNothingOnItsWay(app, "did not start sending its picture", "scanning-system-camera-stream-broke-off");
-    mendAndReplug(app, "fault none");
+    // So does a stream whose frames all come marked as errors, as after transfers that fail partway: the picture
+    // stopped there, without a word.
+    for (const auto& [fault, screenshot] :
+         {std::pair{"fault stream-error count=always", "scanning-system-camera-stream-broke-off"},
+          {"fault broken-frame count=always", "scanning-system-camera-frames-unread"}}) {
+        SCOPED_TRACE(fault);
+        app.scanner.run(fault);
+        expectToldAndNothingOnItsWay(app, "did not start sending its picture", screenshot);
+        mendAndReplug(app, "fault none");
+    }
     app.scan();
     EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg");
 }
