@@ -178,6 +178,16 @@ inline constexpr Method<CameraControlReply(int address, int driverBinding, quint
 
 /// An open of a node that is there, which the driver powers the camera up for: logged as `open /dev/video0`, followed
 /// by ` on the main thread` when the program's main thread made it, whose window stands still meanwhile.
+/// What an open of the camera's node does with the right to configure and stream it, which the driver grants to one
+/// open at a time, of whatever program: asks whether it holds it, takes it unless another holds it, or lets it go.
+enum class StreamingRight {
+    Held,
+    Take,
+    LetGo,
+};
+/// Answers whether the open, which is the connection that asks, holds the right afterwards. The simulator lets go of
+/// the right of a connection that closes, as the kernel of a file handle that its program closes or leaves as it ends.
+inline constexpr Method<bool(int address, int driverBinding, StreamingRight)> kStreamingRight{"streamingRight"};
 inline constexpr Method<bool(QString path, bool onMainThread)> kNodeOpened{"nodeOpened"};
 
 /// A VIDIOC_STREAMON of an open of the node that the driver took: logged as `stream on /dev/video0`.

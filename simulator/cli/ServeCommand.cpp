@@ -16,6 +16,8 @@
 
 #include <csignal>
 #include <iostream>
+#include <map>
+#include <mutex>
 
 namespace skrim::sim {
 namespace {
@@ -121,11 +123,37 @@ public:
         peer.handle(kStreamStarted, std::bind_front(&Scanner::streamStarted, &scanner_));
         peer.handle(kStreamRefused, std::bind_front(&Scanner::streamRefused, &scanner_));
         peer.handle(kCommand, std::bind_front(&Server::command, this));
-        peer.onClosed(std::move(closed));
+        peer.handle(kStreamingRight, [this, holder = &peer](int address, int binding, StreamingRight right) {
+            return streamingRight(holder, {address, binding}, right);
+        });
+        peer.onClosed([this, holder = &peer, closed = std::move(closed)] {
+            {
+                const std::lock_guard lock(rightsMutex_);
+                std::erase_if(rights_, [holder](const auto& right) { return right.second == holder; });
+            }
+            closed();
+        });
         peer.start();
     }
 
 private:
+    bool streamingRight(const Channel* asking, std::pair<int, int> camera, StreamingRight right)
+    {
+        const std::lock_guard lock(rightsMutex_);
+        const auto holder = rights_.find(camera);
+        const bool held = holder != rights_.end() && holder->second == asking;
+        if (right == StreamingRight::LetGo) {
+            if (held)
+                rights_.erase(holder);
+            return false;
+        }
+        if (right == StreamingRight::Take && holder == rights_.end()) {
+            rights_[camera] = asking;
+            return true;
+        }
+        return held;
+    }
+
     CommandResult command(const QStringList& words)
     {
         const pid_t helper = launcher_.helperPid();
@@ -147,6 +175,10 @@ private:
     UniqueFd listener_;
     QSocketNotifier peerWaits_;
     std::vector<std::unique_ptr<Channel>> peers_;
+    /// Of each camera, by its address and the driver's binding to it, the connection of the open that may configure
+    /// and stream it.
+    std::mutex rightsMutex_;
+    std::map<std::pair<int, int>, const Channel*> rights_;
 };
 
 void startProgram(QProcess& process, const QStringList& command)

@@ -127,13 +127,6 @@ void tellOpened(skrim::Channel& cable, const char* path)
     (void)cable.call(kNodeOpened, QString::fromLocal8Bit(path), gettid() == getpid());
 }
 
-class Camera;
-
-/// Of each device, by its address and the driver's binding to it, the open that may configure and stream it, as the
-/// driver grants it to one file handle at a time: any other that tries fails as busy, in this process as in another.
-std::mutex privilegesMutex;
-std::map<std::pair<int, int>, const Camera*> privileged;
-
 /// One open of the camera. Any thread may call; a DQBUF waits without the lock, so others may stop it. While it
 /// streams, a thread of its own fills the queued buffers at the frame rate, as the driver does, and `pollable` is
 /// readable while one is filled: it stands for the node in `poll`, which says POLLHUP once the device has gone, and
@@ -190,11 +183,11 @@ public:
     int ioctl(unsigned long request, void* argument);
     void* map(void* start, size_t length, int protection, int flags, int64_t offset);
     /// Lets the device go to another open.
-    void dismissPrivileges() const;
+    void dismissPrivileges();
 
 private:
     /// Whether this open may configure and stream the device; `acquire` takes the right when no other has it.
-    bool hasPrivileges(bool acquire) const;
+    bool hasPrivileges(bool acquire);
     int queryCapabilities(v4l2_capability& capability);
     int enumerateFormat(v4l2_fmtdesc& description);
     int enumerateSize(v4l2_frmsizeenum& size);
@@ -336,22 +329,17 @@ int Camera::ioctl(unsigned long request, void* argument)
     }
 }
 
-bool Camera::hasPrivileges(bool acquire) const
+// The driver grants the right to one file handle at a time, of whatever program; the simulator keeps it for the
+// connection of each open, and lets it go when the connection closes, as when a program ends.
+bool Camera::hasPrivileges(bool acquire)
 {
-    const std::lock_guard lock(privilegesMutex);
-    const auto holder = privileged.find({address_, binding_});
-    if (holder != privileged.end())
-        return holder->second == this;
-    if (acquire)
-        privileged[{address_, binding_}] = this;
-    return acquire;
+    return cable_.call(kStreamingRight, address_, binding_, acquire ? StreamingRight::Take : StreamingRight::Held)
+        .value_or(false);
 }
 
-void Camera::dismissPrivileges() const
+void Camera::dismissPrivileges()
 {
-    const std::lock_guard lock(privilegesMutex);
-    if (const auto holder = privileged.find({address_, binding_}); holder != privileged.end() && holder->second == this)
-        privileged.erase(holder);
+    (void)cable_.call(kStreamingRight, address_, binding_, StreamingRight::LetGo);
 }
 
 int Camera::queryCapabilities(v4l2_capability& capability)
@@ -444,8 +432,9 @@ int Camera::setFormat(v4l2_format& format, bool apply)
             return failure(EBUSY);
     }
     // uvcvideo agrees the stream with the device, and takes the frame that the device answers with.
-    const ProbedFrame probed = cable_.call(kCameraProbe, address_, binding_, format.fmt.pix.pixelformat,
-                                           int(format.fmt.pix.width), int(format.fmt.pix.height))
+    const ProbedFrame probed = cable_
+                                   .call(kCameraProbe, address_, binding_, format.fmt.pix.pixelformat,
+                                         int(format.fmt.pix.width), int(format.fmt.pix.height))
                                    .value_or(ProbedFrame{int(format.fmt.pix.width), int(format.fmt.pix.height)});
     v4l2_pix_format agreed = format.fmt.pix;
     agreed.width = quint32(probed.width);

@@ -8,6 +8,7 @@
 #include "app/Managers/Recording/AudioInput/ERInputVolumeControl.h"
 #include "app/Managers/Recording/SKVideoCapture.h"
 #include "app/Scanner/Scan/Capture/FocusRun.h"
+#include "platform/Installation.h"
 #include "platform/Log.h"
 #include "tests/app/Managers/Device/SessionFixture.h"
 #include "tests/support/CodePages.h"
@@ -484,6 +485,28 @@ TEST_F(SystemCameraSession, ACameraThatAnotherProgramStreamsIsToldAsAStartThatFa
     session->openDeviceWithOpenGLView(&view, true);
     ASSERT_TRUE(framesArrive());
     EXPECT_FALSE(session->streamStartFailed());
+    EXPECT_EQ(session->cameraBusyAdvice(), "");
+}
+
+TEST_F(SystemCameraSession, ACameraThatAnotherProgramHoldsIsToldAsSuchUntilThatProgramHasEnded)
+{
+    ASSERT_TRUE(session->device().captureDevice());
+    QProcess other;
+    other.start(programPath("skrim-sim-camera-holder"), {session->device().captureDevice()->path()});
+    ASSERT_TRUE(other.waitForReadyRead(10000)) << other.readAllStandardError().toStdString();
+    ASSERT_EQ(other.readAllStandardOutput().trimmed(), "holding");
+
+    QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(waitUntil([&] { return gaveUp.size() == 1; }, 20s));
+    EXPECT_FALSE(view.rendering);
+    EXPECT_FALSE(session->cameraBusyAdvice().isEmpty());
+
+    // Killed, it lets go of nothing itself: the kernel closes what it held open.
+    other.kill();
+    ASSERT_TRUE(other.waitForFinished(10000));
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
     EXPECT_EQ(session->cameraBusyAdvice(), "");
 }
 
