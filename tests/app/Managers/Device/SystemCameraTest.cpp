@@ -271,21 +271,27 @@ TEST_F(SystemCamera, StoppingDoesNotWaitForTheNextFrame)
 }
 
 // Some cameras send bytes before the picture of each MJPEG frame, and their buffer holds what they did not clear after
-// it: every frame would be dropped, and the picture never come.
-TEST_F(SystemCamera, MjpegFramesWithBytesAroundThePictureArriveWhole)
+// it; some send their frames at another size than the one agreed with the driver, which passes them on as they come.
+// Every frame would be dropped, and the picture never come: they reach the receiver whole, at the size agreed, which
+// the stills and the view are made for.
+TEST_F(SystemCamera, MjpegFramesAsSomeCamerasSendThemArriveWholeAtTheSizeAgreed)
 {
     const CaptureDevice camera = onlyCamera();
     const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_MJPEG);
-    sim.run("fault stray-bytes count=always");
-    Frames frames;
-    CaptureSession session(frames.receiver(), frames.lostCall());
-    ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
-    const std::vector<SampleBuffer> taken = frames.take(3, 10s);
-    session.stop();
-    ASSERT_GE(taken.size(), 3u);
-    EXPECT_TRUE(taken.back().isValid());
-    const std::array<double, 3> colour = meanColour(taken.back().image());
-    EXPECT_GT(colour[2], colour[0] + 30);
+    for (const char* fault : {"fault stray-bytes count=always", "fault frame-size count=always"}) {
+        sim.run("fault none");
+        sim.run(fault);
+        Frames frames;
+        CaptureSession session(frames.receiver(), frames.lostCall());
+        ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front())) << fault;
+        const std::vector<SampleBuffer> taken = frames.take(3, 10s);
+        session.stop();
+        ASSERT_GE(taken.size(), 3u) << fault;
+        EXPECT_TRUE(taken.back().isValid()) << fault;
+        EXPECT_EQ(taken.back().size, kSize) << fault;
+        const std::array<double, 3> colour = meanColour(taken.back().image());
+        EXPECT_GT(colour[2], colour[0] + 30) << fault;
+    }
 }
 
 // A signal that the program handles, and after which the kernel does not restart the call, interrupts any open or
@@ -322,25 +328,6 @@ TEST_F(SystemCamera, AStreamThatTheDeviceAgreesAtAnotherSizeArrivesAtTheSizeAske
         EXPECT_TRUE(taken.back().isValid());
         EXPECT_EQ(taken.back().size, kSize);
     }
-}
-
-// A camera that sends its MJPEG frames at another size than the one agreed with the driver, which passes them on as
-// they come: they reach the receiver at the size agreed, which the stills and the view are made for.
-TEST_F(SystemCamera, MjpegFramesOfAnotherSizeArriveAtTheSizeAgreed)
-{
-    const CaptureDevice camera = onlyCamera();
-    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_MJPEG);
-    sim.run("fault frame-size count=always");
-    Frames frames;
-    CaptureSession session(frames.receiver(), frames.lostCall());
-    ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
-    const std::vector<SampleBuffer> taken = frames.take(3, 10s);
-    session.stop();
-    ASSERT_GE(taken.size(), 3u);
-    EXPECT_TRUE(taken.back().isValid());
-    EXPECT_EQ(taken.back().size, kSize);
-    const std::array<double, 3> colour = meanColour(taken.back().image());
-    EXPECT_GT(colour[2], colour[0] + 30);
 }
 
 // The driver hands on a frame whose transfer failed partway marked as an error, and one whose payloads carried no
