@@ -399,8 +399,10 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
                 sampleBufferOf(stream->pixelFormat, isJpeg ? stream->outputSize : stream->size,
                                static_cast<const uint8_t*>(stream->mappings[buffer.index].start),
                                std::min<size_t>(buffer.bytesused, stream->mappings[buffer.index].length), &sentSize);
-        if (sample.isValid() && sample.size != stream->outputSize)
-            sample = fromRgb(sample.image(), stream->outputSize);
+        // The planes are even in both directions: a frame of an odd size loses its last column or row.
+        const QSize evenOutput(stream->outputSize.width() & ~1, stream->outputSize.height() & ~1);
+        if (sample.isValid() && stream->size != stream->outputSize && sample.size != evenOutput)
+            sample = fromRgb(sample.image(), evenOutput);
         if (sample.isValid()) {
             frameDueBy = Clock::now() + kStalledStream;
             unreadSince = 0;
