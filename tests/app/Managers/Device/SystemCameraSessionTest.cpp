@@ -373,6 +373,22 @@ TEST_F(SystemCameraSession, EachTakePhotoGivesAPairNumberedInOrder)
     EXPECT_EQ(received[0].pageCrc, received[0].laserCrc);
 }
 
+TEST_F(SystemCameraSession, EveryCallOfTheRoadThatASignalInterruptsIsMadeAgain)
+{
+    // From the search for the node on, through the camera control's reads, to the stream and its stills.
+    sim->run("interrupted-calls on");
+    sim->run("unplug");
+    ASSERT_TRUE(waitUntil([this] { return !session->isReachability(); }));
+    sim->run("plug");
+    ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }, 20s));
+    EXPECT_EQ(session->command().skrim_get_FW(), "ZN-ISP 2.4.1");
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    session->command().skrim_takePhoto();
+    EXPECT_TRUE(receives(1));
+    EXPECT_FALSE(session->streamStartFailed());
+}
+
 TEST_F(SystemCameraSession, UnpluggingStopsTheStreamAndItResumesUnaidedWhenPluggedBack)
 {
     std::vector<bool> notices;
