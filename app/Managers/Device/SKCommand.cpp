@@ -388,17 +388,24 @@ std::optional<int> SKCommand::readFocusStateDirectly()
 {
     if (!direct())
         return std::nullopt;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point askedAt = Clock::now();
     const std::optional<int> state = direct()->focusState();
     if (state) {
         failedFocusReads_ = 0;
         return state;
     }
     // A read that fails counts as focusing here, as a module may be too busy focusing to answer. One that the driver
-    // or the module refuses on and on would hold the capture controls off for good, while the picture goes on.
-    if (++failedFocusReads_ < kFailedFocusReadsOfARun)
+    // or the module refuses on and on would hold the capture controls off for good, while the picture goes on; so
+    // would one whose every read the driver waits seconds for, before it gives up.
+    if (++failedFocusReads_ == 1)
+        firstFailedFocusRead_ = askedAt;
+    const auto untoldFor = Clock::now() - firstFailedFocusRead_;
+    if (failedFocusReads_ < kFailedFocusReadsOfARun && untoldFor < kFocusUntoldLongest)
         return 0;
-    logWarning("the camera module has not told its focus state %d times in a row: the focus run is taken as over",
-               failedFocusReads_);
+    logWarning("the camera module has not told its focus state %d times in a row, for %d s: the focus run is taken as "
+               "over",
+               failedFocusReads_, std::chrono::duration_cast<std::chrono::seconds>(untoldFor).count());
     failedFocusReads_ = 0;
     return std::nullopt;
 }

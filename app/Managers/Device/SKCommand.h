@@ -141,7 +141,8 @@ private:
     /// The bus prober, on the system-camera road.
     SKBusProber* direct() const;
     /// On the commands' queue, on the system-camera road: the focus state, 0 (focusing) for a read that fails, and
-    /// nothing without a bus prober or once `kFailedFocusReadsOfARun` reads in a row have failed.
+    /// nothing without a bus prober or once `kFailedFocusReadsOfARun` reads in a row have failed, or reads have failed
+    /// in a row for `kFocusUntoldLongest`.
     std::optional<int> readFocusStateDirectly();
 
     ControlChannel& channel_;
@@ -151,10 +152,13 @@ private:
     const std::function<void()> takeNextFrame_;
     const AppType appType_;
     std::atomic<bool> startFocus_ = false;
-    /// Ten seconds of the scanning screen's polls, four of the booth's.
+    /// Ten seconds of the scanning screen's polls, four of the booth's, of reads refused at once.
     static constexpr int kFailedFocusReadsOfARun = 20;
+    /// From the start of the first read of those refused in a row.
+    static constexpr std::chrono::seconds kFocusUntoldLongest{10};
     /// In a row, of this run; on the commands' queue.
     int failedFocusReads_ = 0;
+    std::chrono::steady_clock::time_point firstFailedFocusRead_;
     WorkQueue queue_{"device commands"};
 };
 

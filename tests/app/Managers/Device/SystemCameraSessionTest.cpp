@@ -15,6 +15,7 @@
 #include "tests/support/MovieProbe.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -227,6 +228,25 @@ TEST_F(SystemCameraKexModule, AFocusRunOnASlowControlReadsItsStateOnlyOnceTheLas
     sim->run("clear-log");
     QTest::qWait(2000);
     EXPECT_EQ(sim->log().filter("XU GET 9/18").size(), 0);
+}
+
+TEST_F(SystemCameraKexModule, AFocusRunWhoseStateTheDriverWaitsForInVainEndsAfterTenSeconds)
+{
+    SKAppTypeFeatures::forceOn({AppFeature::SystemCamera, AppFeature::IspVersion});
+    ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }));
+    // The run starts; then the module answers no read of its state, each of which the driver waits 5 s for.
+    sim->run("fault no-answer selector=18 skip=1 count=always");
+    sim->run("clear-log");
+    FocusRun run(session->command());
+    QSignalSpy changes(&run, &FocusRun::runningChanged);
+    QElapsedTimer clock;
+    clock.start();
+    run.start();
+    ASSERT_TRUE(waitUntil([&] { return changes.size() == 2; }, 60s));
+    // Twenty reads would take 100 s, with the capture controls off all the while. The start reads the state once too.
+    EXPECT_LT(clock.elapsed(), 25'000);
+    EXPECT_EQ(sim->log().filter("XU GET 9/18 6 (no answer)").size(), 1 + 2);
+    EXPECT_TRUE(appLog().contains("has not told its focus state 2 times in a row, for 10 s"));
 }
 
 TEST_F(SystemCameraSession, StandardControlsGoThroughTheDriverOrStraightToTheirUnitWithinTheirRanges)
