@@ -2,10 +2,12 @@
 
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/Notifications.h"
+#include "platform/ChannelMessage.h"
 #include "platform/Installation.h"
 #include "platform/Log.h"
 
 #include <cerrno>
+#include <limits>
 #include <malloc.h>
 
 namespace skrim {
@@ -21,18 +23,31 @@ void keepFrameBuffers()
     mallopt(M_TRIM_THRESHOLD, 2 * kLargestKeptBytes);
 }
 
-/// The service answers every call with the method's own result, whatever fails in it. A call that finds no such
-/// answer on a channel that is still open was given a failure or a reply of another shape, by a service that cannot be
-/// trusted with the next call either: it is ended as if it had died, so that the caller's word that the service
-/// stopped is true and the next call starts a new one.
-void endUnlessClosed(Channel& service, const char* method)
+/// The channel refuses to send a request of more than its largest message, such as a frame of too many pixels, and
+/// fails the call at once. Counted with the largest id, so that a request in doubt is taken for one that was refused.
+template <class... Args>
+bool isTooLargeToSend(const char* method, const Args&... arguments)
+{
+    const ChannelMessage request{ChannelMessage::Kind::Call, std::numeric_limits<qint64>::max(), method,
+                                 toWire(std::tuple(arguments...))};
+    return request.encode().size() - ChannelMessage::kLengthBytes > Channel::kMaxMessageBytes;
+}
+
+/// The service answers every call with the method's own result, whatever fails in it. A call without such an answer on
+/// a channel that is still open was given a failure or a reply of another shape, by a service that cannot be trusted
+/// with the next call either: it is ended as if it had died, so that the caller's word that the service stopped is
+/// true and the next call starts a new one. A request that was never sent says nothing of the service, which is kept.
+template <class... Args>
+void endUnlessClosed(Channel& service, const char* method, const Args&... arguments)
 {
     if (!service.isOpen()) {
         logError("the image service did not answer %@", method);
-        return;
+    } else if (isTooLargeToSend(method, arguments...)) {
+        logError("the request of %@ is too large to send to the image service", method);
+    } else {
+        logError("the image service answered %@ with what is no answer to it; ending it", method);
+        service.close();
     }
-    logError("the image service answered %@ with what is no answer to it; ending it", method);
-    service.close();
 }
 
 template <class Result, class... Args>
@@ -42,7 +57,7 @@ std::optional<Result> ask(ClientManager& manager, Method<Result(Args...)> method
     const auto service = manager.service();
     auto reply = service->call(method, arguments...);
     if (!reply)
-        endUnlessClosed(*service, method.name);
+        endUnlessClosed(*service, method.name, arguments...);
     return reply;
 }
 
@@ -103,7 +118,7 @@ std::optional<PageParamModel> RastraClient::pageProcessDispatch(const PageParamM
     const auto service = manager_.service();
     std::optional<PageParamModel> reply = service->call(rastra::kPageProcessDispatch, model);
     if (!reply) {
-        endUnlessClosed(*service, rastra::kPageProcessDispatch.name);
+        endUnlessClosed(*service, rastra::kPageProcessDispatch.name, model);
     } else if (!isAnswerTo(*reply, model)) {
         // Its other answers may be as wrong; the next call starts a new one.
         logError("the image service answered the job of %@ with that of %@; ending it", model.originalImage,

@@ -123,5 +123,25 @@ TEST(RastraClientReplies, APageGetsTheAnswerToItsOwnJobOrNone)
     qunsetenv("SKRIM_TEST_PAGE_REPLIES");
 }
 
+// Any call but a page job that the service answers with a failure ends it as well. A frame too large for the channel
+// never reaches the service, which has done nothing wrong: ending it would start the live service anew for every frame
+// and, with it, fail the other calls that wait on it and lose the frames that a page turn is seen in.
+TEST(RastraClientReplies, OnlyAServiceThatAnsweredWronglyIsEnded)
+{
+    RastraClient client(QString::fromStdString(test::buildDirectory() / "tests/misbehaving_rastra"), {}, {});
+    EXPECT_EQ(client.dectBlankPage("any.jpg"), rastra::kPageHasContent);
+    const pid_t first = client.manager().pid();
+    EXPECT_EQ(client.processByGray("any.jpg", "grey.jpg"), RastraClient::kNoReply);
+    EXPECT_EQ(client.dectBlankPage("any.jpg"), rastra::kPageHasContent);
+    EXPECT_NE(client.manager().pid(), first) << "a service that answered with a failure is replaced";
+
+    ASSERT_TRUE(client.manager2().service()->isOpen());
+    const pid_t live = client.manager2().pid();
+    const QByteArray tooLarge(Channel::kMaxMessageBytes, 'x');
+    EXPECT_FALSE(client.detectSinglePagePoints(tooLarge, 8192, Channel::kMaxMessageBytes / 8192 / 3));
+    EXPECT_TRUE(client.manager2().service()->isOpen());
+    EXPECT_EQ(client.manager2().pid(), live) << "a frame that was never sent ends no service";
+}
+
 } // namespace
 } // namespace skrim
