@@ -574,6 +574,14 @@ TEST_F(Lexio, APdfKeepsABlackAndWhitePageAsTwoLevelsAndAnyOtherAsJpeg)
     runInLexio(jobFor({path("bits.gif")}, Pdf));
     EXPECT_THAT(printed("pdftotext", {output, "-"}), HasSubstr("The river leaves the hills"));
     EXPECT_THAT(printed("pdfimages", {"-list", output}), HasSubstr("ccitt"));
+    // One of two other colours is no black and white page: cut at mid grey, dark red ink on blue paper would be black.
+    PIXCMAP* colours = pixcmapCreate(1);
+    pixcmapAddColor(colours, 60, 60, 200);
+    pixcmapAddColor(colours, 120, 0, 0);
+    ASSERT_EQ(pixSetColormap(bits.get(), colours), 0);
+    ASSERT_EQ(pixWrite(qPrintable(path("colours.gif")), bits.get(), IFF_GIF), 0);
+    runInLexio(jobFor({path("colours.gif")}, Pdf));
+    EXPECT_THAT(printed("pdfimages", {"-list", output}), AllOf(HasSubstr("jpeg"), HasSubstr("rgb")));
 
     // Taken back out of the document, the picture is the file's pixels.
     runInLexio(jobFor({save(twoLevels, "bits.png")}, Pdf));

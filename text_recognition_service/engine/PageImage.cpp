@@ -199,11 +199,12 @@ std::optional<PageImage> PageImage::read(const QString& path)
     if (!decoded)
         return std::nullopt;
     // The conversion leaves a bit a pixel as it is where a colour table gives it, as a GIF of two colours does, and
-    // then fails; the table is taken out first.
+    // then fails; the table is taken out first. Without it the pixels are those of their colours: a bit each only
+    // where these are black and white, which alone are two levels.
     const Pixels untabled =
         own(pixGetColormap(decoded.get()) ? pixRemoveColormap(decoded.get(), REMOVE_CMAP_BASED_ON_SRC)
                                           : pixClone(decoded.get()));
-    return PageImage(own(pixConvertTo8Or32(untabled.get(), L_CLONE, 0)), isBilevel(decoded.get()));
+    return PageImage(own(pixConvertTo8Or32(untabled.get(), L_CLONE, 0)), isBilevel(untabled.get()));
 }
 
 QSize PageImage::sizeOfFile(const QString& path)
