@@ -574,7 +574,7 @@ TEST_F(Lexio, APdfKeepsABlackAndWhitePageAsTwoLevelsAndAnyOtherAsJpeg)
     runInLexio(jobFor({path("bits.gif")}, Pdf));
     EXPECT_THAT(printed("pdftotext", {output, "-"}), HasSubstr("The river leaves the hills"));
     EXPECT_THAT(printed("pdfimages", {"-list", output}), HasSubstr("ccitt"));
-    // One of two other colours is no black and white page: cut at mid grey, dark red ink on blue paper would be black.
+    // One of two other colours is no black and white page: cut at mid grey, one of dark red and blue would be black.
     PIXCMAP* colours = pixcmapCreate(1);
     pixcmapAddColor(colours, 60, 60, 200);
     pixcmapAddColor(colours, 120, 0, 0);
