@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kMaxQuality = 100;
 constexpr int kMaxDpi = 1000;
+/// As far as the settings sheets let a margin go, either way.
+constexpr double kLargestCropMarginPx = 100;
 
 std::optional<int> storedNumber(const QString& key)
 {
@@ -64,9 +66,15 @@ QString storedFolder(const QString& key)
     return storedOrDefault(key, QDir::home().filePath("SkrimImages")).toString();
 }
 
+/// A margin beyond the sheets' range, which only a hand or a damaged file leaves, is taken as far as the range goes:
+/// the sheet would show a number that it cannot take, and one past an int's range has no whole number of pixels.
 QSizeF storedCropMargins(const QString& key)
 {
-    return sizeFromString(storedOrDefault(key, stringFromSize({0, 0})).toString());
+    const QSizeF stored = sizeFromString(storedOrDefault(key, stringFromSize({0, 0})).toString());
+    const auto withinRange = [](double margin) {
+        return std::clamp(margin, -kLargestCropMarginPx, kLargestCropMarginPx);
+    };
+    return {withinRange(stored.width()), withinRange(stored.height())};
 }
 
 void storeCropMargins(const QString& key, QSizeF margins)
@@ -268,7 +276,14 @@ void SKApplication::setSelectDPIIndex(int index)
 
 int SKApplication::DPI() const
 {
-    return DPIItems().value(selectDPIIndex(), storedNumber(keys::DPI).value_or(0));
+    const QList<int> items = DPIItems();
+    if (const int index = selectDPIIndex(); index >= 0 && index < items.size())
+        return items[index];
+    if (!objectForBehaviorKey(keys::DPI).isValid())
+        return 0;
+    // What `setDPI` would have stored in place of a typed DPI that is none, left by a hand or an older build.
+    const int typed = storedNumber(keys::DPI).value_or(0);
+    return typed >= 1 && typed <= kMaxDpi ? typed : defaultDPI();
 }
 
 void SKApplication::setDPI(int dpi)

@@ -189,6 +189,11 @@ TEST_F(SKApplicationTest, ValuesOutOfRangeFallBack)
     EXPECT_EQ(app.DPI(), 1000);
     app.setDPI(1001);
     EXPECT_EQ(app.DPI(), app.defaultDPI());
+    // A typed DPI that an older build or a hand left in the file, as the field could never have stored it.
+    for (const QVariant& stored : {QVariant(5000), QVariant(-300), QVariant("many")}) {
+        setObject(stored, keys::DPI);
+        EXPECT_EQ(app.DPI(), app.defaultDPI()) << stored.toString().toStdString();
+    }
 
     app.setCompositeFormat(CompositeFormat(3));
     app.setCompositeOrientation(CompositeOrientation(2));
@@ -247,6 +252,12 @@ TEST_F(SKApplicationTest, CropMarginsReadBackNegated)
     app.setFlatCropParamValue({100, 50});
     EXPECT_EQ(app.flatCropParamValue(), QSizeF(-100, -50));
     EXPECT_EQ(app.facingCropParamValue(), QSizeF(0, 0));
+
+    // Margins that the sheets could not have stored are taken as far as they reach, and no further.
+    setObject("{-1e12, 50000}", keys::FlatCropParam);
+    EXPECT_EQ(app.flatCropParamValue(), QSizeF(-100, 100));
+    setObject("{-40.6, 7}", keys::FacingCropParam);
+    EXPECT_EQ(app.facingCropParamValue(), QSizeF(-40.6, 7));
 }
 
 TEST_F(SKApplicationTest, StillSizesFollowTheChosenResolution)
