@@ -58,12 +58,13 @@ Code storedCode(const QString& key, Code first, Code last)
     return stored >= first && stored <= last ? stored : first;
 }
 
-/// An empty folder counts as none: the files would land in the root folder.
+/// An empty folder counts as none: the files would land in the root folder. One without its start, which only a hand
+/// leaves, stands in the home folder, as the image folder's does, and not in the folder that the program started in.
 QString storedFolder(const QString& key)
 {
     if (objectForBehaviorKey(key).toString().isEmpty())
         removeObjectForBehaviorKey(key);
-    return storedOrDefault(key, QDir::home().filePath("SkrimImages")).toString();
+    return QDir::home().absoluteFilePath(storedOrDefault(key, QDir::home().filePath("SkrimImages")).toString());
 }
 
 /// A margin beyond the sheets' range, which only a hand or a damaged file leaves, is taken as far as the range goes:

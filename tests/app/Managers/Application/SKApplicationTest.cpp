@@ -245,6 +245,12 @@ TEST_F(SKApplicationTest, AnEmptyRecordingFolderBecomesTheImageFolder)
         EXPECT_EQ(app.screenshotsSavePath(), images);
         EXPECT_EQ(objectForBehaviorKey(keys::VideoSavePath), images);
     }
+    // A folder typed by hand without its start stands in the home folder, as the image folder's does, and not in
+    // whatever folder the application was started from.
+    setObject("Movies", keys::VideoSavePath);
+    setObject(QDir::rootPath() + "shots", keys::ScreenshotsSavePath);
+    EXPECT_EQ(app.videoSavePath(), QDir::home().filePath("Movies"));
+    EXPECT_EQ(app.screenshotsSavePath(), QDir::rootPath() + "shots");
 }
 
 TEST_F(SKApplicationTest, CropMarginsReadBackNegated)
