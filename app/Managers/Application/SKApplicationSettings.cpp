@@ -7,6 +7,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 // The stored settings of SKApplication: their defaults, and the rules that tie them to the connected model.
@@ -254,7 +255,10 @@ void SKApplication::setResolution(int pixelCount)
 
 QSize SKApplication::customResolutionSize() const
 {
-    return sizeFromString(objectForBehaviorKey(keys::CustomResolutionSize).toString()).toSize();
+    // Only a hand leaves a side that no int holds, which has no whole number of pixels, or one below zero.
+    const QSizeF stored = sizeFromString(objectForBehaviorKey(keys::CustomResolutionSize).toString());
+    const auto isSide = [](double side) { return side >= 0 && side <= std::numeric_limits<int>::max(); };
+    return isSide(stored.width()) && isSide(stored.height()) ? stored.toSize() : QSize(0, 0);
 }
 
 void SKApplication::setCustomResolutionSize(QSize size)

@@ -275,6 +275,12 @@ TEST_F(SKApplicationTest, StillSizesFollowTheChosenResolution)
     EXPECT_EQ(SKApplication::computeWidthAndHeight(1000000), QSize(2592, 1944));
     setObject(true, keys::CustomResolution);
     EXPECT_EQ(SKApplication::computeWidthAndHeight(1000000), QSize(1000, 1000));
+    // A typed size that no int holds, or a side below zero, is none.
+    for (const char* stored : {"{1e12, 5}", "{-2000, -500}"}) {
+        setObject(stored, keys::CustomResolutionSize);
+        EXPECT_EQ(app.customResolutionSize(), QSize(0, 0)) << stored;
+    }
+    app.setCustomResolutionSize({1000, 1000});
 
     connectType(kBookScanner);
     app.setResolution(12979200);
