@@ -6,6 +6,7 @@
 #include "app/Managers/Application/Languages.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/FileManager/SKFileManager.h"
+#include "platform/InstanceLock.h"
 #include "platform/Memory.h"
 #include "platform/ServiceProcess.h"
 #include "tests/support/RunningApplication.h"
@@ -181,6 +182,7 @@ private:
         if (qEnvironmentVariableIsSet(kRelaunchInPlace)) {
             // As the application's main does: its services ended, then the program again in this process.
             ServiceProcess::endAll();
+            instance_lock::handOnAtExec();
             const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
             char* arguments[] = {const_cast<char*>(program.constData()), const_cast<char*>(kLaterRun), nullptr};
             execv(program.constData(), arguments);

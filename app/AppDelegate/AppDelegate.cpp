@@ -8,23 +8,16 @@
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Managers/Network/SKNetwork.h"
 #include "app/Welcome/StartPage.h"
+#include "platform/InstanceLock.h"
 #include "platform/Log.h"
-#include "platform/UniqueFd.h"
 
 #include <QApplication>
-#include <QFile>
-#include <fcntl.h>
-#include <sys/file.h>
 
 namespace skrim {
 
 bool AppDelegate::isOnlyInstance()
 {
-    // Never released by us: the lock ends with the process, and with a start again in place, whose new program takes
-    // it again.
-    static const UniqueFd lock(open(QFile::encodeName(appStateDirectory() + "/instance.lock").constData(),
-                                    O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    return flock(lock.get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+    return instance_lock::take(appStateDirectory() + "/instance.lock");
 }
 
 void AppDelegate::applyLanguageAndTheme()

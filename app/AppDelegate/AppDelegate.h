@@ -14,7 +14,8 @@ public:
     /// Sets language and look, which must come before any widget is made.
     static void applyLanguageAndTheme();
     /// Whether this is the only instance on its state folder: a second one would empty the first one's home folder when
-    /// it quits. The first instance holds the answer until its process ends, however it ends, or starts again in place.
+    /// it quits. The first instance holds the answer until its process ends, however it ends, and hands it on to the
+    /// program that it starts again in place.
     static bool isOnlyInstance();
 
     /// Starts looking for the device and shows the window.

@@ -6,6 +6,7 @@
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Device/SKDevice.h"
 #include "platform/Installation.h"
+#include "platform/InstanceLock.h"
 #include "platform/Log.h"
 #include "platform/Memory.h"
 #include "platform/ServiceProcess.h"
@@ -74,6 +75,8 @@ int main(int argc, char** argv)
     if (runUntilQuit()) {
         // The new program would not know the services as its children, and they would stay as zombies.
         ServiceProcess::endAll();
+        // A program started from the desktop meanwhile would take the lock and leave this one to quit as a second.
+        instance_lock::handOnAtExec();
         execv(QFile::encodeName(programPath("SkrimScanner")).constData(), argv);
         logError("cannot start again: %@", std::strerror(errno));
     }

@@ -1,0 +1,72 @@
+#include "platform/InstanceLock.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <charconv>
+
+namespace skrim::instance_lock {
+namespace {
+
+constexpr char kHandedOn[] = "SKRIM_INSTANCE_LOCK_FD";
+
+int heldFd = -1;
+
+/// The descriptor that the program before this one left open on `path`, or -1. The variable comes from outside: only a
+/// descriptor of that very file counts, and it is no longer handed to anything that this program starts.
+int handedOnFd(const QByteArray& path)
+{
+    if (!qEnvironmentVariableIsSet(kHandedOn))
+        return -1;
+    const QByteArray value = qgetenv(kHandedOn);
+    qunsetenv(kHandedOn);
+    int fd = -1;
+    const auto [rest, error] = std::from_chars(value.cbegin(), value.cend(), fd);
+    struct stat handed = {};
+    struct stat named = {};
+    if (error != std::errc() || rest != value.cend() || fd < 0 || fstat(fd, &handed) != 0 ||
+        stat(path.constData(), &named) != 0 || handed.st_dev != named.st_dev || handed.st_ino != named.st_ino)
+        return -1;
+    const int flags = fcntl(fd, F_GETFD);
+    if (flags < 0 || fcntl(fd, F_SETFD, flags | FD_CLOEXEC) != 0)
+        return -1;
+    return fd;
+}
+
+} // namespace
+
+bool take(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    int fd = handedOnFd(name);
+    if (fd < 0)
+        fd = open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return true;
+    // On a descriptor that holds it already, as one handed on does, this succeeds at once.
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        heldFd = fd;
+        return true;
+    }
+    const bool heldElsewhere = errno == EWOULDBLOCK;
+    if (!heldElsewhere)
+        heldFd = fd;
+    else
+        close(fd);
+    return !heldElsewhere;
+}
+
+void handOnAtExec()
+{
+    if (heldFd < 0)
+        return;
+    const int flags = fcntl(heldFd, F_GETFD);
+    if (flags >= 0 && fcntl(heldFd, F_SETFD, flags & ~FD_CLOEXEC) == 0)
+        qputenv(kHandedOn, QByteArray::number(heldFd));
+}
+
+} // namespace skrim::instance_lock

@@ -1,0 +1,72 @@
+#include "platform/InstanceLock.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+using namespace skrim;
+
+namespace {
+
+constexpr const char* kRelaunched = "relaunched";
+
+/// The descriptors of `path` that a program started by this one would be given.
+int inheritable(const char* path)
+{
+    struct stat lock = {};
+    if (stat(path, &lock) != 0)
+        return -1;
+    int count = 0;
+    for (int fd = 0; fd < 1024; ++fd) {
+        const int flags = fcntl(fd, F_GETFD);
+        struct stat file = {};
+        count += flags >= 0 && !(flags & FD_CLOEXEC) && fstat(fd, &file) == 0 && file.st_dev == lock.st_dev &&
+                 file.st_ino == lock.st_ino;
+    }
+    return count;
+}
+
+void say(const char* text, int value)
+{
+    std::printf("%s %d\n", text, value);
+    std::fflush(stdout);
+}
+
+bool waitForLine()
+{
+    char line[16];
+    return std::fgets(line, sizeof line, stdin) != nullptr;
+}
+
+} // namespace
+
+/// `PATH relaunch` takes the lock on PATH and runs itself again in place, as the application relaunches. `PATH
+/// relaunched`, so run or started as such, says that it started, takes the lock once told to (the application builds
+/// its application object first), says what it holds and what it would hand to a program of its own, and ends at the
+/// end of its input.
+int main(int argc, char** argv)
+{
+    if (argc < 3)
+        return 2;
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    if (std::strcmp(argv[2], kRelaunched) != 0) {
+        say("taken", instance_lock::take(path));
+        instance_lock::handOnAtExec();
+        char* again[] = {argv[0], argv[1], const_cast<char*>(kRelaunched), nullptr};
+        execv(argv[0], again);
+        return 1;
+    }
+    say("started", 1);
+    if (!waitForLine())
+        return 1;
+    say("taken", instance_lock::take(path));
+    say("inheritable", inheritable(argv[1]));
+    say("variable", std::getenv("SKRIM_INSTANCE_LOCK_FD") != nullptr);
+    while (waitForLine()) {
+    }
+    return 0;
+}

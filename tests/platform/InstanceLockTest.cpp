@@ -1,0 +1,86 @@
+#include "tests/support/QtSupport.h"
+#include "tests/support/Sandbox.h"
+
+#include <QProcess>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace skrim::test {
+namespace {
+
+class InstanceLockTest : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        peer.kill();
+        peer.waitForFinished();
+    }
+
+    void start(const QStringList& arguments)
+    {
+        peer.start(QString::fromStdString(buildDirectory() / "tests/instance_lock_peer"),
+                   QStringList{path} + arguments);
+    }
+
+    QByteArray nextLine()
+    {
+        while (!peer.canReadLine())
+            if (!peer.waitForReadyRead(10'000))
+                return "(nothing)";
+        return peer.readLine().trimmed();
+    }
+
+    /// Whether a program started meanwhile would find the lock held.
+    bool isHeld() const
+    {
+        const int fd = open(path.toLocal8Bit().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        close(fd);
+        return held;
+    }
+
+    TempDir folder;
+    QString path = QString::fromStdString(folder.file("instance.lock"));
+    QProcess peer;
+};
+
+// Between the exec and the new program's own look at the lock, a program started from the desktop took it before.
+TEST_F(InstanceLockTest, IsHeldThroughTheStartAgainAndNotHandedFurther)
+{
+    start({"relaunch"});
+    EXPECT_EQ(nextLine(), "taken 1");
+    EXPECT_EQ(nextLine(), "started 1");
+    EXPECT_TRUE(isHeld());
+    peer.write("take\n");
+    EXPECT_EQ(nextLine(), "taken 1");
+    EXPECT_EQ(nextLine(), "inheritable 0");
+    EXPECT_EQ(nextLine(), "variable 0");
+    EXPECT_TRUE(isHeld());
+    peer.closeWriteChannel();
+    ASSERT_TRUE(peer.waitForFinished(10'000));
+    EXPECT_FALSE(isHeld());
+}
+
+// The variable comes from the environment, which anyone may set: only the lock itself, held, counts as handed on.
+TEST_F(InstanceLockTest, AVariableThatNamesNoHeldLockIsNotTrusted)
+{
+    const int held = open(path.toLocal8Bit().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    for (const char* value : {"0", "1", "2", "3", "99", "-1", "x", "", "4294967299"}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("SKRIM_INSTANCE_LOCK_FD", value);
+        peer.setProcessEnvironment(environment);
+        start({"relaunched"});
+        EXPECT_EQ(nextLine(), "started 1");
+        peer.write("take\n");
+        EXPECT_EQ(nextLine(), "taken 0") << value;
+        peer.kill();
+        peer.waitForFinished();
+    }
+    close(held);
+}
+
+} // namespace
+} // namespace skrim::test
