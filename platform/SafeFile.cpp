@@ -211,8 +211,16 @@ Status AtomicFile::flush()
 {
     // By name: a library may have put a file of its own in the temporary one's place.
     if (status_)
-        status_ = attempt(FileOperation::Flush, path_, [&] { return flushByName(heldTemporaryPath()); });
-    file_ = {};
+        status_ = attempt(FileOperation::Flush, path_, [&] {
+            if (flushByName(heldTemporaryPath()))
+                return true;
+            // The folder is gone, the temporary file's name with it, as a move to another disk copies and removes
+            // them: the file lives on in what is open here, and is named from that.
+            isNameless_ = errno == ENOENT && file_ && folderNow().isEmpty() && fsync(file_.get()) == 0;
+            return isNameless_;
+        });
+    if (!isNameless_)
+        file_ = {};
     return status_;
 }
 
@@ -220,6 +228,16 @@ Status AtomicFile::commitAs(const QString& path, IfExists ifExists, FolderFlush 
 {
     if (!status_)
         return status_;
+    if (isNameless_) {
+        Status copied = copyFile(heldPath(file_), path, ifExists);
+        if (copied) {
+            // The copy of the unfinished file that such a move left in the folder, under the temporary name.
+            unlink(native(folderOf(path) + u'/' + temporaryName()).c_str());
+            file_ = {};
+            isNameless_ = false;
+        }
+        return copied;
+    }
     const QString from = heldTemporaryPath();
     Status named = ifExists == IfExists::Fail ? moveFile(from, path, folderFlush)
                                               : renameDurably(from, path, ifExists, folderFlush);

@@ -39,7 +39,8 @@ public:
     /// For libraries and programs that write by name.
     const QString& temporaryPath() const { return temporaryPath_; }
     /// Where the target's folder is now, which the user may have moved or renamed while the file was written; empty
-    /// once it has been removed. The temporary file went with it, and is still flushed, named and removed there.
+    /// once it has been removed. The temporary file went with it, and is still flushed, named and removed there; with
+    /// the folder removed, it is flushed and named from what is still open of it.
     QString folderNow() const;
 
     Status write(QByteArrayView bytes);
@@ -60,6 +61,7 @@ private:
     UniqueFd folder_;
     UniqueFd file_;
     bool ownsTemporaryFile_ = false;
+    bool isNameless_ = false; ///< Flushed, with no name left: committed as a copy of `file_`.
     Status status_;
 };
 

@@ -137,6 +137,42 @@ TEST_F(RecorderTest, AMovieWhoseFolderMovedNeverReplacesAFileThere)
     EXPECT_EQ(fileBytes(folder.filePath("moved/a:movie.mp4")), "the user's");
 }
 
+// The folder went to another disk while the movie was written, as a file manager moves it there: copied, the movie's
+// temporary file half-written among the rest, and then removed. The movie, still open, was lost, whether the folder's
+// name was then given to the copy or not.
+TEST_F(RecorderTest, AMovieWhoseFolderWentToAnotherDiskIsKeptWhereTheFolderIsNamed)
+{
+    for (const bool isNamedAgain : {true, false}) {
+        SCOPED_TRACE(isNamedAgain ? "named again" : "gone");
+        const QTemporaryDir otherDisk("/dev/shm/skrim-XXXXXX");
+        if (!otherDisk.isValid())
+            GTEST_SKIP() << "no second file system";
+        const QString run = folder.filePath(isNamedAgain ? "run" : "gone");
+        ASSERT_TRUE(QDir().mkpath(run));
+        settings.path = run + "/a:movie.mp4";
+        FedRecorder recorder(settings);
+        recorder.feed(3);
+        namespace fs = std::filesystem;
+        const fs::path copy = fs::path(otherDisk.path().toStdString()) / "run";
+        fs::copy(run.toStdString(), copy, fs::copy_options::recursive);
+        fs::remove_all(run.toStdString());
+        if (isNamedAgain)
+            fs::create_directory_symlink(copy, run.toStdString());
+        recorder.stop();
+        const auto [path, status] = recorder.ending();
+        if (isNamedAgain) {
+            EXPECT_TRUE(status) << status.reason().toStdString();
+            EXPECT_EQ(path, settings.path);
+            EXPECT_EQ(probeMovie(path).frameCount, 3);
+            EXPECT_EQ(QDir(QString::fromStdString(copy)).entryList(QDir::Files | QDir::Hidden),
+                      QStringList("a:movie.mp4"));
+        } else {
+            EXPECT_FALSE(status);
+            EXPECT_TRUE(path.isEmpty());
+        }
+    }
+}
+
 TEST_F(RecorderTest, TheStoreReadsSizeAndFirstPictureBack)
 {
     FedRecorder recorder(settings);
