@@ -23,6 +23,11 @@ constexpr qint64 kCopyChunkBytes = 1 << 20;
 std::mutex hookMutex;
 FileFaultHook faultHook;
 
+/// Folders that were made but whose holder could not be flushed after it: each is on the disk only once a later make of
+/// it, or of a folder in it, has flushed that holder. A caller may use a folder whose making it was told had failed.
+std::mutex unflushedMutex;
+QStringList unflushedFolders;
+
 Status systemFailure(const QString& path, int errorNumber)
 {
     return Status::failure(path + ": " + qt_error_string(errorNumber), errorNumber);
@@ -341,15 +346,52 @@ Status flushFolder(const QString& folder)
     return attempt(FileOperation::FlushFolder, folder, [&] { return flushByName(folder); });
 }
 
+namespace {
+
+/// Flushes `made` into the folder that holds it, or keeps it to be flushed when it is made again.
+Status flushIntoHolder(const QString& made)
+{
+    Status flushed = flushFolder(folderOf(made));
+    if (!flushed) {
+        const std::scoped_lock lock(unflushedMutex);
+        unflushedFolders << QDir::cleanPath(QFileInfo(made).absoluteFilePath());
+    }
+    return flushed;
+}
+
+/// Flushes the holder of each folder at or above `path` whose earlier flush failed.
+Status flushWhatWasLeftUnflushed(const QString& path)
+{
+    const std::scoped_lock lock(unflushedMutex);
+    if (unflushedFolders.isEmpty())
+        return {};
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (auto folder = unflushedFolders.begin(); folder != unflushedFolders.end();) {
+        if (clean != *folder && !clean.startsWith(*folder + u'/')) {
+            ++folder;
+            continue;
+        }
+        // A folder that has gone since is made again, and flushed then.
+        if (Status flushed = flushFolder(folderOf(*folder)); !flushed && flushed.errorNumber() != ENOENT)
+            return flushed;
+        folder = unflushedFolders.erase(folder);
+    }
+    return {};
+}
+
+} // namespace
+
 Status makeNewFolder(const QString& path)
 {
     const Status made =
         attempt(FileOperation::MakeFolder, path, [&] { return mkdir(native(path).c_str(), 0777) == 0; });
-    return made ? flushFolder(folderOf(path)) : made;
+    return made ? flushIntoHolder(path) : made;
 }
 
 Status makeFolder(const QString& path, FileAccess access)
 {
+    if (Status flushed = flushWhatWasLeftUnflushed(path); !flushed)
+        return flushed;
     if (!QFileInfo(path).isDir()) {
         // Each new folder is on the disk only once the folder that holds it is flushed: else a power cut could take a
         // whole folder of pages, each of them flushed.
@@ -367,10 +409,8 @@ Status makeFolder(const QString& path, FileAccess access)
             errno = error.value();
             return !error;
         });
-        for (const QString& holder : std::as_const(holders)) {
-            if (made)
-                made = flushFolder(holder);
-        }
+        for (qsizetype level = 0; made && level < holders.size(); ++level)
+            made = flushIntoHolder(level + 1 < holders.size() ? holders[level + 1] : path);
         if (!made)
             return made;
     }

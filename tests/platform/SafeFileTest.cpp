@@ -142,6 +142,38 @@ TEST_F(SafeFile, NewFilesAndMovesNeverReplace)
     EXPECT_EQ(names(), (QStringList{"source.jpg", "target.jpg"}));
 }
 
+// A folder whose holder could not be flushed is still there, and its caller may go on using it: the next make of it
+// passed it as made, and a power cut could take it with every page flushed into it.
+TEST_F(SafeFile, AFolderWhoseHolderWasNotFlushedIsFlushedWhenMadeAgain)
+{
+    const std::pair<QString, std::function<Status(const QString&)>> makes[] = {
+        {"new", makeNewFolder},
+        {"with its parents", [](const QString& path) { return makeFolder(path); }},
+    };
+    for (const auto& [name, make] : makes) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(emptyFolder(folder));
+        const QString made = folder + "/run";
+        bool refused = false;
+        QStringList flushed;
+        setFileFaultHook([&](FileOperation operation, const QString& path) {
+            if (operation != FileOperation::FlushFolder)
+                return 0;
+            flushed << path;
+            return std::exchange(refused, true) ? 0 : EIO;
+        });
+        EXPECT_EQ(make(made).errorNumber(), EIO);
+        EXPECT_TRUE(QFileInfo(made).isDir());
+        flushed.clear();
+        EXPECT_TRUE(makeFolder(made + "/pages"));
+        EXPECT_EQ(flushed, QStringList({folder, made}));
+        flushed.clear();
+        EXPECT_TRUE(makeFolder(made + "/pages"));
+        EXPECT_EQ(flushed, QStringList());
+        setFileFaultHook({});
+    }
+}
+
 TEST_F(SafeFile, EmptyingFollowsNoLink)
 {
     makeFile(folder + "/pages/page.jpg", "page");
