@@ -161,7 +161,7 @@ TEST(Quit, FromTheSettingsAsksNothingAndKeepsUnfinishedPages)
     EXPECT_TRUE(homeEntries().contains("waiting_o.jpg"));
 }
 
-TEST(Quit, UnfinishedPagesOutliveARelaunchAndAQuitFromTheWelcomePage)
+TEST(Quit, UnfinishedPagesOutliveTwoRelaunchesAndAQuitFromTheWelcomePage)
 {
     QStringList pages;
     {
@@ -173,6 +173,13 @@ TEST(Quit, UnfinishedPagesOutliveARelaunchAndAQuitFromTheWelcomePage)
         EXPECT_EQ(app.ending(), Ending::Relaunch);
     }
     RunningApplication(bareScreens(), {.continuesLastRun = true}).quit();
+    {
+        // A second change of language soon after the first.
+        RunningApplication again(bareScreens(), {.continuesLastRun = true});
+        SKApplication::sharedApplication().tagAppRelaunch = true;
+        again.quit();
+        EXPECT_EQ(again.ending(), Ending::Relaunch);
+    }
 
     RunningApplication app(bareScreens(), {.continuesLastRun = true});
     app.enter(Screen::FileList);
