@@ -1420,6 +1420,31 @@ TEST_F(Restore, APowerCutDuringOrAfterAQuitOrRelaunchLeavesEveryPageOfTheFolderT
     EXPECT_GT(cuts, 8);
 }
 
+// A relaunch with pages still being made leaves them to the next start, as a crash does; that start may find the folder
+// of pages read-only or full. What it cannot make then is made by the start after, once.
+TEST_F(Restore, PagesThatAStartCannotWriteAreMadeOnceByTheStartAfter)
+{
+    for (const int error : {EROFS, ENOSPC}) {
+        SCOPED_TRACE(qt_error_string(error).toStdString());
+        startAfresh();
+        scan(capture(1));
+        queue(spread(2));
+        queue(capture(4));
+        store.reset();
+        setFileFaultHook([&](FileOperation operation, const QString& path) {
+            return path.startsWith(folder) && operation == FileOperation::Create ? error : 0;
+        });
+        restore();
+        EXPECT_GT(store->unfinishedPageCount(), 0);
+        store.reset();
+        setFileFaultHook({});
+        restore();
+        EXPECT_EQ(numbersOnPagesIn(folder), QList<int>({1, 2, 3, 4})) << onDisk().toStdString();
+        for (const int number : {1, 2, 3, 4})
+            EXPECT_EQ(listed().count(formatText("=%d", number)), 1) << listed().toStdString();
+    }
+}
+
 /// The files of a folder, to put back as they were.
 QHash<QString, QByteArray> filesIn(const QString& folder)
 {
