@@ -1,6 +1,7 @@
 #include "app/AppDelegate/AppDelegate.h"
 
 #include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/Notifications.h"
 #include "app/Common/Theme/Theme.h"
 #include "app/Managers/Application/SKApplication.h"
@@ -10,14 +11,33 @@
 #include "app/Welcome/StartPage.h"
 #include "platform/InstanceLock.h"
 #include "platform/Log.h"
+#include "platform/ServiceProcess.h"
 
 #include <QApplication>
+#include <QFile>
+#include <unistd.h>
+
+#include <cstring>
 
 namespace skrim {
 
 bool AppDelegate::isOnlyInstance()
 {
     return instance_lock::take(appStateDirectory() + "/instance.lock");
+}
+
+void AppDelegate::startAgainInPlace(const QString& program, char** argv)
+{
+    // The new program would not know the services as its children, and they would stay as zombies.
+    ServiceProcess::endAll();
+    // A program started from the desktop meanwhile would take the lock and leave this one to quit as a second.
+    instance_lock::handOnAtExec();
+    execv(QFile::encodeName(program).constData(), argv);
+    // As when the package was removed meanwhile: the user asked for a restart, and the window is gone already.
+    logError("cannot start again: %@", std::strerror(errno));
+    SKApplication::setAppLanguage(SKApplication::appLanguage());
+    postDesktopNotification(SKApplication::appBundleName(), localized("软件未能重新启动，请从桌面再次打开。"))
+        .waitForFinished();
 }
 
 void AppDelegate::applyLanguageAndTheme()

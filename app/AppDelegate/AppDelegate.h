@@ -17,6 +17,9 @@ public:
     /// it quits. The first instance holds the answer until its process ends, however it ends, and hands it on to the
     /// program that it starts again in place.
     static bool isOnlyInstance();
+    /// Runs `program` again in this process, as a change of language asks, its services ended and the instance lock
+    /// handed on. Comes back only where the program cannot be run, once the user has been told on the desktop.
+    static void startAgainInPlace(const QString& program, char** argv);
 
     /// Starts looking for the device and shows the window.
     explicit AppDelegate(Features features);

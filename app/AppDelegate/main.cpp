@@ -6,15 +6,11 @@
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Device/SKDevice.h"
 #include "platform/Installation.h"
-#include "platform/InstanceLock.h"
 #include "platform/Log.h"
 #include "platform/Memory.h"
 #include "platform/ServiceProcess.h"
 
 #include <QApplication>
-#include <QFile>
-
-#include <cstring>
 
 using namespace skrim;
 
@@ -72,13 +68,7 @@ int main(int argc, char** argv)
     logInfo("Software version:%@(%@)", SKApplication::appVersion(), SKApplication::appBuildVersion());
     installCrashHandler();
 
-    if (runUntilQuit()) {
-        // The new program would not know the services as its children, and they would stay as zombies.
-        ServiceProcess::endAll();
-        // A program started from the desktop meanwhile would take the lock and leave this one to quit as a second.
-        instance_lock::handOnAtExec();
-        execv(QFile::encodeName(programPath("SkrimScanner")).constData(), argv);
-        logError("cannot start again: %@", std::strerror(errno));
-    }
+    if (runUntilQuit())
+        AppDelegate::startAgainInPlace(programPath("SkrimScanner"), argv);
     ServiceProcess::endAllAndExit(EXIT_SUCCESS);
 }

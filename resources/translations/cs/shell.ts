@@ -107,6 +107,7 @@
 <message><source>正在卸载引擎...</source><translation>Zastavování rozpoznávání textu…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Ještě %n chyba. Stránky, které se nepodařilo uložit, jsou v seznamu označeny.</numerusform><numerusform>Ještě %n chyby. Stránky, které se nepodařilo uložit, jsou v seznamu označeny.</numerusform><numerusform>Ještě %n chyb. Stránky, které se nepodařilo uložit, jsou v seznamu označeny.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner už běží.</translation></message>
+<message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner se nepodařilo znovu spustit. Spusťte jej znovu z plochy.</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>Operace „%@“ nebyla při ukončení programu dokončena: %n z %@ stránek zůstala beze změny:</numerusform><numerusform>Operace „%@“ nebyla při ukončení programu dokončena: %n z %@ stránek zůstaly beze změny:</numerusform><numerusform>Operace „%@“ nebyla při ukončení programu dokončena: %n z %@ stránek zůstalo beze změny:</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Pokud seznam obnovíte, budou tyto stránky označené, abyste je mohli zpracovat znovu.</translation></message>
 </context>

@@ -107,6 +107,7 @@
 <message><source>正在卸载引擎...</source><translation>Texterkennung wird beendet …</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>%n weiterer Fehler. Seiten, die nicht gespeichert werden konnten, sind in der Liste markiert.</numerusform><numerusform>%n weitere Fehler. Seiten, die nicht gespeichert werden konnten, sind in der Liste markiert.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner läuft bereits.</translation></message>
+<message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner konnte nicht neu gestartet werden. Starten Sie die Anwendung erneut über den Desktop.</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>„%@“ war beim Beenden der Anwendung nicht fertig: %n von %@ Seiten ist unverändert geblieben:</numerusform><numerusform>„%@“ war beim Beenden der Anwendung nicht fertig: %n von %@ Seiten sind unverändert geblieben:</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Wenn Sie die Liste wiederherstellen, werden diese Seiten markiert, damit Sie sie erneut bearbeiten können.</translation></message>
 </context>

@@ -107,6 +107,7 @@
 <message><source>正在卸载引擎...</source><translation>Stopping text recognition…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>%n further failure. Pages that could not be saved are marked in the list.</numerusform><numerusform>%n further failures. Pages that could not be saved are marked in the list.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner is already running.</translation></message>
+<message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner could not start again. Start it again from the desktop.</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>“%@” had not finished when the application ended: %n of its %@ pages is as it was:</numerusform><numerusform>“%@” had not finished when the application ended: %n of its %@ pages are as they were:</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>If you restore the list, these pages will be ticked, ready to be run again.</translation></message>
 </context>

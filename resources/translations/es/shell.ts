@@ -107,6 +107,7 @@
 <message><source>正在卸载引擎...</source><translation>Deteniendo el reconocimiento de texto…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>%n error más. Las páginas que no se pudieron guardar están marcadas en la lista.</numerusform><numerusform>%n errores más. Las páginas que no se pudieron guardar están marcadas en la lista.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner ya se está ejecutando.</translation></message>
+<message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner no se ha podido reiniciar. Ábralo de nuevo desde el escritorio.</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>«%@» no había terminado cuando se cerró la aplicación: %n de sus %@ páginas quedó como estaba:</numerusform><numerusform>«%@» no había terminado cuando se cerró la aplicación: %n de sus %@ páginas quedaron como estaban:</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Si restaura la lista, estas páginas quedarán marcadas, listas para procesarlas de nuevo.</translation></message>
 </context>

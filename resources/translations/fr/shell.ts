@@ -107,6 +107,7 @@
 <message><source>正在卸载引擎...</source><translation>Arrêt de la reconnaissance de texte…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>%n autre échec. Les pages qui n’ont pas pu être enregistrées sont signalées dans la liste.</numerusform><numerusform>%n autres échecs. Les pages qui n’ont pas pu être enregistrées sont signalées dans la liste.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner est déjà en cours d’exécution.</translation></message>
+<message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner n’a pas pu redémarrer. Relancez-le depuis le bureau.</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>« %@ » n’était pas terminé à la fermeture de l’application : %n de ses %@ pages est restée telle quelle :</numerusform><numerusform>« %@ » n’était pas terminé à la fermeture de l’application : %n de ses %@ pages sont restées telles quelles :</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Si vous restaurez la liste, ces pages seront cochées, prêtes à être traitées de nouveau.</translation></message>
 </context>

@@ -107,6 +107,7 @@
 <message><source>正在卸载引擎...</source><translation>Arresto del riconoscimento del testo…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>%n altro errore. Le pagine che non è stato possibile salvare sono segnalate nell’elenco.</numerusform><numerusform>Altri %n errori. Le pagine che non è stato possibile salvare sono segnalate nell’elenco.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner è già in esecuzione.</translation></message>
+<message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Impossibile riavviare Skrim Scanner. Lo avvii di nuovo dal desktop.</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>«%@» non era terminato alla chiusura dell’applicazione: %n delle sue %@ pagine è rimasta com’era:</numerusform><numerusform>«%@» non era terminato alla chiusura dell’applicazione: %n delle sue %@ pagine sono rimaste com’erano:</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Se ripristina l’elenco, queste pagine saranno selezionate, pronte per essere elaborate di nuovo.</translation></message>
 </context>

@@ -107,6 +107,7 @@
 <message><source>正在卸载引擎...</source><translation>文字認識を停止しています…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>ほかに %n 件のエラーがあります。保存できなかったページには一覧で印が付いています。</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner はすでに実行中です。</translation></message>
+<message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner を再起動できませんでした。デスクトップからもう一度起動してください。</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>プログラムの終了時に「%@」は完了していませんでした。%@ ページのうち %n ページは元のままです：</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>一覧を復元すると、これらのページにチェックが入り、もう一度処理できます。</translation></message>
 </context>

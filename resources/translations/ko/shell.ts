@@ -107,6 +107,7 @@
 <message><source>正在卸载引擎...</source><translation>텍스트 인식을 중지하는 중…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>오류가 %n개 더 있습니다. 저장하지 못한 페이지는 목록에 표시되어 있습니다.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner가 이미 실행 중입니다.</translation></message>
+<message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner를 다시 시작하지 못했습니다. 데스크톱에서 다시 실행하십시오.</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>프로그램이 종료될 때 ‘%@’ 작업이 끝나지 않았습니다. %@페이지 중 %n페이지는 원래대로 남아 있습니다:</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>목록을 복원하면 이 페이지들이 선택되어 다시 처리할 수 있습니다.</translation></message>
 </context>

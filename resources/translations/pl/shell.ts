@@ -107,6 +107,7 @@
 <message><source>正在卸载引擎...</source><translation>Zatrzymywanie rozpoznawania tekstu…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Jeszcze %n błąd. Strony, których nie udało się zapisać, są oznaczone na liście.</numerusform><numerusform>Jeszcze %n błędy. Strony, których nie udało się zapisać, są oznaczone na liście.</numerusform><numerusform>Jeszcze %n błędów. Strony, których nie udało się zapisać, są oznaczone na liście.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner jest już uruchomiony.</translation></message>
+<message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Nie udało się ponownie uruchomić Skrim Scanner. Uruchom aplikację ponownie z pulpitu.</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>Operacja „%@” nie została dokończona przed zamknięciem programu: %n z %@ stron pozostała bez zmian:</numerusform><numerusform>Operacja „%@” nie została dokończona przed zamknięciem programu: %n z %@ stron pozostały bez zmian:</numerusform><numerusform>Operacja „%@” nie została dokończona przed zamknięciem programu: %n z %@ stron pozostało bez zmian:</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Jeśli przywrócisz listę, te strony zostaną zaznaczone, aby można je było przetworzyć ponownie.</translation></message>
 </context>

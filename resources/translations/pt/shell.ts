@@ -107,6 +107,7 @@
 <message><source>正在卸载引擎...</source><translation>Parando o reconhecimento de texto…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Mais %n falha. As páginas que não puderam ser salvas estão marcadas na lista.</numerusform><numerusform>Mais %n falhas. As páginas que não puderam ser salvas estão marcadas na lista.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>O Skrim Scanner já está em execução.</translation></message>
+<message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Não foi possível reiniciar o Skrim Scanner. Abra-o novamente pela área de trabalho.</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>“%@” não havia terminado quando o aplicativo foi encerrado: %n de suas %@ páginas ficou como estava:</numerusform><numerusform>“%@” não havia terminado quando o aplicativo foi encerrado: %n de suas %@ páginas ficaram como estavam:</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Se restaurar a lista, essas páginas ficarão marcadas, prontas para serem processadas de novo.</translation></message>
 </context>

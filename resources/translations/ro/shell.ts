@@ -107,6 +107,7 @@
 <message><source>正在卸载引擎...</source><translation>Se oprește recunoașterea textului…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Încă %n eroare. Paginile care nu au putut fi salvate sunt marcate în listă.</numerusform><numerusform>Încă %n erori. Paginile care nu au putut fi salvate sunt marcate în listă.</numerusform><numerusform>Încă %n de erori. Paginile care nu au putut fi salvate sunt marcate în listă.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner rulează deja.</translation></message>
+<message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner nu a putut reporni. Porniți-l din nou de pe desktop.</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>Operația „%@” nu se terminase la închiderea aplicației: %n din %@ pagini a rămas neschimbată:</numerusform><numerusform>Operația „%@” nu se terminase la închiderea aplicației: %n din %@ pagini au rămas neschimbate:</numerusform><numerusform>Operația „%@” nu se terminase la închiderea aplicației: %n din %@ pagini au rămas neschimbate:</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Dacă restaurați lista, aceste pagini vor fi bifate, ca să le puteți prelucra din nou.</translation></message>
 </context>

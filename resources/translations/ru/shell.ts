@@ -107,6 +107,7 @@
 <message><source>正在卸载引擎...</source><translation>Остановка распознавания текста…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Ещё %n ошибка. Страницы, которые не удалось сохранить, отмечены в списке.</numerusform><numerusform>Ещё %n ошибки. Страницы, которые не удалось сохранить, отмечены в списке.</numerusform><numerusform>Ещё %n ошибок. Страницы, которые не удалось сохранить, отмечены в списке.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner уже запущен.</translation></message>
+<message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Не удалось перезапустить Skrim Scanner. Запустите его снова с рабочего стола.</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>Операция «%@» не завершилась при закрытии программы: %n из %@ страниц осталась без изменений:</numerusform><numerusform>Операция «%@» не завершилась при закрытии программы: %n из %@ страниц остались без изменений:</numerusform><numerusform>Операция «%@» не завершилась при закрытии программы: %n из %@ страниц остались без изменений:</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Если восстановить список, эти страницы будут отмечены, чтобы их можно было обработать снова.</translation></message>
 </context>

@@ -107,6 +107,7 @@
 <message><source>正在卸载引擎...</source><translation>Đang dừng nhận dạng văn bản…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>Còn %n lỗi khác. Các trang không lưu được đã được đánh dấu trong danh sách.</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner đã được mở.</translation></message>
+<message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Không thể khởi động lại Skrim Scanner. Hãy mở lại từ màn hình nền.</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>Khi chương trình thoát, “%@” chưa hoàn tất: %n trong số %@ trang vẫn giữ nguyên:</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Nếu khôi phục danh sách, các trang này sẽ được đánh dấu để xử lý lại.</translation></message>
 </context>

@@ -107,6 +107,7 @@
 <message><source>正在卸载引擎...</source><translation>正在停止文字辨識…</translation></message>
 <message numerus="yes"><source>其他错误：%n。未能保存的页面已在列表中标出。</source><translation><numerusform>另有 %n 個錯誤。無法儲存的頁面已在清單中標示。</numerusform></translation></message>
 <message><source>软件已在运行。</source><translation>Skrim Scanner 已在執行中。</translation></message>
+<message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner 未能重新啟動，請從桌面再次開啟。</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>程式結束時，「%@」尚未完成：其 %@ 頁中有 %n 頁保持原樣：</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>還原清單時，這些頁面將被勾選，以便再次處理。</translation></message>
 </context>

@@ -1,10 +1,12 @@
 #include "tests/app/AppDelegate/BareScreens.h"
 
+#include "app/AppDelegate/AppDelegate.h"
 #include "app/AppDelegate/Termination.h"
 #include "app/BaseClass/SKLoadingProgressController.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/Foundation/UserDefaults.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Application/SecretStore.h"
 
@@ -55,31 +57,45 @@ bool ranAloneInAProcessOfItsOwn()
     return true;
 }
 
-/// A desktop secret store on a session bus of its own, of the kind that answers over D-Bus: after a delay, or never.
-/// It must be made before anything in the process has used the session bus.
-class SecretStoreOnItsBus : public QDBusVirtualObject {
+/// A desktop service on a session bus of its own, which answers as `handleMessage` does. It must be made before
+/// anything in the process has used the session bus.
+class ServiceOnItsBus : public QDBusVirtualObject {
 public:
-    SecretStoreOnItsBus()
+    ServiceOnItsBus(const QString& service, const QString& path)
     {
         const QString address = "unix:path=" + QDir::home().filePath("session-bus");
         daemon_.start("dbus-daemon", {"--session", "--nofork", "--address=" + address});
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
+        EXPECT_TRUE(waitUntil([&] {
+            bus_ = QDBusConnection::connectToBus(address, "desktop-service");
+            return bus_.isConnected() || (QDBusConnection::disconnectFromBus("desktop-service"), false);
+        }));
+        EXPECT_TRUE(bus_.registerService(service));
+        EXPECT_TRUE(bus_.registerVirtualObject(path, this));
+    }
+
+    ~ServiceOnItsBus() override
+    {
+        QDBusConnection::disconnectFromBus("desktop-service");
+        daemon_.kill();
+        daemon_.waitForFinished();
+    }
+
+    QString introspect(const QString&) const override { return {}; }
+
+private:
+    QProcess daemon_;
+    QDBusConnection bus_{QString()};
+};
+
+/// A desktop secret store of the kind that answers over D-Bus: after a delay, or never.
+class SecretStoreOnItsBus : public ServiceOnItsBus {
+public:
+    SecretStoreOnItsBus() : ServiceOnItsBus("org.kde.kwalletd5", "/modules/kwalletd5")
+    {
         // The keychain library picks its store by the desktop, and reaches this kind by its bus name.
         qputenv("XDG_CURRENT_DESKTOP", "KDE");
         qputenv("KDE_SESSION_VERSION", "5");
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
-        EXPECT_TRUE(waitUntil([&] {
-            bus_ = QDBusConnection::connectToBus(address, "secret-store");
-            return bus_.isConnected() || (QDBusConnection::disconnectFromBus("secret-store"), false);
-        }));
-        EXPECT_TRUE(bus_.registerService("org.kde.kwalletd5"));
-        EXPECT_TRUE(bus_.registerVirtualObject("/modules/kwalletd5", this));
-    }
-
-    ~SecretStoreOnItsBus() override
-    {
-        QDBusConnection::disconnectFromBus("secret-store");
-        daemon_.kill();
-        daemon_.waitForFinished();
     }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
@@ -101,16 +117,26 @@ public:
         return true;
     }
 
-    QString introspect(const QString&) const override { return {}; }
-
     /// Nothing for a store that never answers.
     std::optional<std::chrono::milliseconds> answerDelay = std::chrono::milliseconds(0);
     /// "key=value", as each write is answered.
     QStringList written;
+};
 
-private:
-    QProcess daemon_;
-    QDBusConnection bus_{QString()};
+/// The desktop's notifications, each kept as "title: text".
+class NotificationsOnItsBus : public ServiceOnItsBus {
+public:
+    NotificationsOnItsBus() : ServiceOnItsBus("org.freedesktop.Notifications", "/org/freedesktop/Notifications") {}
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        if (message.member() == "Notify")
+            shown << message.arguments().value(3).toString() + ": " + message.arguments().value(4).toString();
+        connection.send(message.createReply(uint(shown.size())));
+        return true;
+    }
+
+    QStringList shown;
 };
 
 TEST(Quit, AsksAndThenEmptiesTheHomeFolderButNotThePages)
@@ -240,6 +266,24 @@ TEST(Quit, ARelaunchWithNothingUnfinishedDropsTheJournalsAndTheStillsOfItsPagesS
     app.enter(Screen::FileList);
     EXPECT_FALSE(findShown<SKSheet>());
     EXPECT_FALSE(SKFileManager::sharedFileManager().hasPendingTasks());
+}
+
+// The program that a change of language runs again is gone, as when its package was removed meanwhile: the window had
+// gone, and nothing was said.
+TEST(Quit, ARelaunchThatCannotRunTheProgramSaysSoInTheLanguageChosen)
+{
+    if (ranAloneInAProcessOfItsOwn())
+        return;
+    const NotificationsOnItsBus notifications;
+    storeObject(QStringList("de"), kAppleLanguagesKey); // As the language page leaves it for the relaunch.
+    char program[] = "/no/such/program";
+    char* arguments[] = {program, nullptr};
+    AppDelegate::startAgainInPlace(program, arguments);
+    // Served on this thread, once the call has stopped waiting for its answer.
+    EXPECT_TRUE(waitUntil([&] { return !notifications.shown.isEmpty(); }));
+    EXPECT_EQ(notifications.shown,
+              QStringList("Skrim Scanner: Skrim Scanner konnte nicht neu gestartet werden. Starten Sie die Anwendung "
+                          "erneut über den Desktop."));
 }
 
 TEST(Quit, IsRefusedDuringAFirmwareWriteAndUnderABusyOverlay)
