@@ -11,10 +11,26 @@
 #include "platform/ServiceProcess.h"
 
 #include <QApplication>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace skrim;
 
 namespace {
+
+/// Started with a standard stream closed, as by a launcher that closes them, the program gave its number to the next
+/// thing it opened: the X connection, or the wake-up of an event loop, into which each line of the log then went; the
+/// services, which are given the same three, would give it to a file they write.
+void keepStandardStreamsOpen()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        // The lowest free number, which is this one.
+        if (const int null = open("/dev/null", O_RDWR); null > fd)
+            close(null);
+    }
+}
 
 void sayAlreadyRunning()
 {
@@ -50,6 +66,7 @@ bool runUntilQuit()
 
 int main(int argc, char** argv)
 {
+    keepStandardStreamsOpen();
     returnLargeFreedBuffers();
     const QApplication application(argc, argv);
     QApplication::setApplicationName(SKApplication::appBundleName());

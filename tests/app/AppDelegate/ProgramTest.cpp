@@ -7,6 +7,7 @@
 #include "tests/support/Simulator.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -141,6 +142,18 @@ TEST_F(ProgramTest, TheEndOfTheSessionIsAQuitAndNoCrash)
     EXPECT_FALSE(logText().contains("[ Uncaught Exception ]")) << logText().toStdString();
     EXPECT_FALSE(QFile::exists(SKUncaughtExceptionHandler::reportPath()));
     EXPECT_FALSE(QFile::exists(appHomeDirectory() + "/still.jpg"));
+}
+
+// Started with its standard streams closed, as some launchers start a program: the X connection and the wake-ups of
+// the event loops took their numbers, and each line of the log went into a wake-up.
+TEST_F(ProgramTest, StandardStreamsClosedAtTheStartAreNothingThatTheProgramOpens)
+{
+    program.start("sh", {"-c", R"(exec "$0" <&- >&- 2>&-)", programPath("SkrimScanner")});
+    ASSERT_TRUE(waitUntil([&] { return logText().contains("Software version:"); })) << logText().toStdString();
+    for (const int fd : {0, 1, 2}) {
+        const QString stream = QString("/proc/%1/fd/%2").arg(program.processId()).arg(fd);
+        EXPECT_EQ(QFileInfo(stream).symLinkTarget(), "/dev/null") << fd;
+    }
 }
 
 TEST_F(ProgramTest, ASecondInstanceDoesNotStart)
