@@ -26,13 +26,14 @@ int handedOnFd(const QByteArray& path)
     qunsetenv(kHandedOn);
     int fd = -1;
     const auto [rest, error] = std::from_chars(value.cbegin(), value.cend(), fd);
+    const int flags = error == std::errc() && rest == value.cend() && fd > STDERR_FILENO ? fcntl(fd, F_GETFD) : -1;
+    if (flags < 0 || fcntl(fd, F_SETFD, flags | FD_CLOEXEC) != 0)
+        return -1;
+    // A lock file made anew since, as with the state folder removed, holds nobody's lock.
     struct stat handed = {};
     struct stat named = {};
-    if (error != std::errc() || rest != value.cend() || fd < 0 || fstat(fd, &handed) != 0 ||
-        stat(path.constData(), &named) != 0 || handed.st_dev != named.st_dev || handed.st_ino != named.st_ino)
-        return -1;
-    const int flags = fcntl(fd, F_GETFD);
-    if (flags < 0 || fcntl(fd, F_SETFD, flags | FD_CLOEXEC) != 0)
+    if (fstat(fd, &handed) != 0 || stat(path.constData(), &named) != 0 || handed.st_dev != named.st_dev ||
+        handed.st_ino != named.st_ino)
         return -1;
     return fd;
 }
