@@ -129,6 +129,9 @@ StagedPage stagePage(const SKImageModel& entry, const PageSource& source, int co
     const QImage image = finalPixels(entry, source, metadata);
     if (image.isNull() || entry.filePath.isEmpty())
         return unreadable();
+    // A free angle makes the canvas larger than the page. A file that no reader of ours would decode is a lost page.
+    if (qint64(image.width()) * image.height() > kMaxPixels)
+        return {Status::failure(localized("页面会大于本程序能读取的大小。"))};
 
     metadata.userComment =
         PageIdentity{entry.UUID, entry.scannerImageType, experienceDpiOf(entry), StillName::ofPage(entry)}

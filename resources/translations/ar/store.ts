@@ -20,6 +20,7 @@
 <message><source>文件为空</source><translation>ملف فارغ</translation></message>
 <message><source>已损坏或不完整</source><translation>تالف أو غير مكتمل</translation></message>
 <message><source>文件过大</source><translation>كبير جدًا</translation></message>
+<message><source>页面会大于本程序能读取的大小。</source><translation>ستصبح الصفحة أكبر مما يستطيع هذا البرنامج قراءته.</translation></message>
 <message><source>文件名无法读取</source><translation>تعذّرت قراءة اسمه</translation></message>
 <message><source>无权读取此文件</source><translation>لا يوجد إذن بالقراءة</translation></message>
 <message><source>此类 JPEG 无法读取</source><translation>نوع من JPEG لا يمكن قراءته</translation></message>

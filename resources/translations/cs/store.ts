@@ -20,6 +20,7 @@
 <message><source>文件为空</source><translation>prázdný soubor</translation></message>
 <message><source>已损坏或不完整</source><translation>poškozený nebo neúplný</translation></message>
 <message><source>文件过大</source><translation>příliš velký</translation></message>
+<message><source>页面会大于本程序能读取的大小。</source><translation>Stránka by byla větší, než jakou tento program dokáže přečíst.</translation></message>
 <message><source>文件名无法读取</source><translation>jeho název nelze přečíst</translation></message>
 <message><source>无权读取此文件</source><translation>chybí oprávnění ke čtení</translation></message>
 <message><source>此类 JPEG 无法读取</source><translation>tento druh JPEG nelze přečíst</translation></message>

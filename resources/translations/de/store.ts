@@ -20,6 +20,7 @@
 <message><source>文件为空</source><translation>leere Datei</translation></message>
 <message><source>已损坏或不完整</source><translation>beschädigt oder unvollständig</translation></message>
 <message><source>文件过大</source><translation>zu groß</translation></message>
+<message><source>页面会大于本程序能读取的大小。</source><translation>Die Seite wäre größer, als dieses Programm lesen kann.</translation></message>
 <message><source>文件名无法读取</source><translation>Dateiname nicht lesbar</translation></message>
 <message><source>无权读取此文件</source><translation>keine Leseberechtigung</translation></message>
 <message><source>此类 JPEG 无法读取</source><translation>diese Art JPEG kann nicht gelesen werden</translation></message>

@@ -20,6 +20,7 @@
 <message><source>文件为空</source><translation>empty</translation></message>
 <message><source>已损坏或不完整</source><translation>damaged or incomplete</translation></message>
 <message><source>文件过大</source><translation>too large</translation></message>
+<message><source>页面会大于本程序能读取的大小。</source><translation>The page would be larger than this program can read.</translation></message>
 <message><source>文件名无法读取</source><translation>its name cannot be read</translation></message>
 <message><source>无权读取此文件</source><translation>you are not allowed to read it</translation></message>
 <message><source>此类 JPEG 无法读取</source><translation>a kind of JPEG that cannot be read</translation></message>

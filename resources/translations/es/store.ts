@@ -20,6 +20,7 @@
 <message><source>文件为空</source><translation>archivo vacío</translation></message>
 <message><source>已损坏或不完整</source><translation>dañado o incompleto</translation></message>
 <message><source>文件过大</source><translation>demasiado grande</translation></message>
+<message><source>页面会大于本程序能读取的大小。</source><translation>La página sería más grande de lo que este programa puede leer.</translation></message>
 <message><source>文件名无法读取</source><translation>su nombre no se puede leer</translation></message>
 <message><source>无权读取此文件</source><translation>sin permiso de lectura</translation></message>
 <message><source>此类 JPEG 无法读取</source><translation>un tipo de JPEG que no se puede leer</translation></message>

@@ -20,6 +20,7 @@
 <message><source>文件为空</source><translation>fichier vide</translation></message>
 <message><source>已损坏或不完整</source><translation>endommagé ou incomplet</translation></message>
 <message><source>文件过大</source><translation>trop volumineux</translation></message>
+<message><source>页面会大于本程序能读取的大小。</source><translation>La page serait plus grande que ce que ce programme peut lire.</translation></message>
 <message><source>文件名无法读取</source><translation>son nom est illisible</translation></message>
 <message><source>无权读取此文件</source><translation>lecture non autorisée</translation></message>
 <message><source>此类 JPEG 无法读取</source><translation>un type de JPEG illisible</translation></message>

@@ -20,6 +20,7 @@
 <message><source>文件为空</source><translation>file vuoto</translation></message>
 <message><source>已损坏或不完整</source><translation>danneggiato o incompleto</translation></message>
 <message><source>文件过大</source><translation>troppo grande</translation></message>
+<message><source>页面会大于本程序能读取的大小。</source><translation>La pagina sarebbe più grande di quanto questo programma possa leggere.</translation></message>
 <message><source>文件名无法读取</source><translation>il nome non è leggibile</translation></message>
 <message><source>无权读取此文件</source><translation>lettura non consentita</translation></message>
 <message><source>此类 JPEG 无法读取</source><translation>un tipo di JPEG che non si può leggere</translation></message>

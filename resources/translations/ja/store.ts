@@ -20,6 +20,7 @@
 <message><source>文件为空</source><translation>空のファイルです</translation></message>
 <message><source>已损坏或不完整</source><translation>破損しているか不完全です</translation></message>
 <message><source>文件过大</source><translation>大きすぎます</translation></message>
+<message><source>页面会大于本程序能读取的大小。</source><translation>ページがこのプログラムで読み込める大きさを超えてしまいます。</translation></message>
 <message><source>文件名无法读取</source><translation>ファイル名を読み取れません</translation></message>
 <message><source>无权读取此文件</source><translation>読み取る権限がありません</translation></message>
 <message><source>此类 JPEG 无法读取</source><translation>この種類の JPEG は読み取れません</translation></message>

@@ -20,6 +20,7 @@
 <message><source>文件为空</source><translation>빈 파일입니다</translation></message>
 <message><source>已损坏或不完整</source><translation>손상되었거나 불완전합니다</translation></message>
 <message><source>文件过大</source><translation>너무 큽니다</translation></message>
+<message><source>页面会大于本程序能读取的大小。</source><translation>페이지가 이 프로그램이 읽을 수 있는 크기보다 커집니다.</translation></message>
 <message><source>文件名无法读取</source><translation>파일 이름을 읽을 수 없습니다</translation></message>
 <message><source>无权读取此文件</source><translation>읽기 권한이 없습니다</translation></message>
 <message><source>此类 JPEG 无法读取</source><translation>읽을 수 없는 종류의 JPEG입니다</translation></message>

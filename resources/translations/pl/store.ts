@@ -20,6 +20,7 @@
 <message><source>文件为空</source><translation>pusty plik</translation></message>
 <message><source>已损坏或不完整</source><translation>uszkodzony lub niekompletny</translation></message>
 <message><source>文件过大</source><translation>zbyt duży</translation></message>
+<message><source>页面会大于本程序能读取的大小。</source><translation>Strona byłaby większa, niż ten program potrafi odczytać.</translation></message>
 <message><source>文件名无法读取</source><translation>nie można odczytać nazwy</translation></message>
 <message><source>无权读取此文件</source><translation>brak uprawnień do odczytu</translation></message>
 <message><source>此类 JPEG 无法读取</source><translation>tego rodzaju JPEG nie można odczytać</translation></message>

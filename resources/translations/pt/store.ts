@@ -20,6 +20,7 @@
 <message><source>文件为空</source><translation>arquivo vazio</translation></message>
 <message><source>已损坏或不完整</source><translation>danificado ou incompleto</translation></message>
 <message><source>文件过大</source><translation>grande demais</translation></message>
+<message><source>页面会大于本程序能读取的大小。</source><translation>A página ficaria maior do que este programa consegue ler.</translation></message>
 <message><source>文件名无法读取</source><translation>o nome não pode ser lido</translation></message>
 <message><source>无权读取此文件</source><translation>sem permissão de leitura</translation></message>
 <message><source>此类 JPEG 无法读取</source><translation>um tipo de JPEG que não pode ser lido</translation></message>

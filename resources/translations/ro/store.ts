@@ -20,6 +20,7 @@
 <message><source>文件为空</source><translation>fișier gol</translation></message>
 <message><source>已损坏或不完整</source><translation>deteriorat sau incomplet</translation></message>
 <message><source>文件过大</source><translation>prea mare</translation></message>
+<message><source>页面会大于本程序能读取的大小。</source><translation>Pagina ar fi mai mare decât poate citi acest program.</translation></message>
 <message><source>文件名无法读取</source><translation>numele nu poate fi citit</translation></message>
 <message><source>无权读取此文件</source><translation>lipsește permisiunea de citire</translation></message>
 <message><source>此类 JPEG 无法读取</source><translation>un tip de JPEG care nu poate fi citit</translation></message>

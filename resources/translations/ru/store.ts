@@ -20,6 +20,7 @@
 <message><source>文件为空</source><translation>пустой файл</translation></message>
 <message><source>已损坏或不完整</source><translation>повреждён или записан не полностью</translation></message>
 <message><source>文件过大</source><translation>слишком большой</translation></message>
+<message><source>页面会大于本程序能读取的大小。</source><translation>Страница стала бы больше, чем может прочитать эта программа.</translation></message>
 <message><source>文件名无法读取</source><translation>не удаётся прочитать имя файла</translation></message>
 <message><source>无权读取此文件</source><translation>нет прав на чтение</translation></message>
 <message><source>此类 JPEG 无法读取</source><translation>такой JPEG прочитать нельзя</translation></message>

@@ -20,6 +20,7 @@
 <message><source>文件为空</source><translation>tệp trống</translation></message>
 <message><source>已损坏或不完整</source><translation>bị hỏng hoặc không đầy đủ</translation></message>
 <message><source>文件过大</source><translation>quá lớn</translation></message>
+<message><source>页面会大于本程序能读取的大小。</source><translation>Trang sẽ lớn hơn mức chương trình này có thể đọc.</translation></message>
 <message><source>文件名无法读取</source><translation>không đọc được tên tệp</translation></message>
 <message><source>无权读取此文件</source><translation>không có quyền đọc</translation></message>
 <message><source>此类 JPEG 无法读取</source><translation>loại JPEG không đọc được</translation></message>

@@ -20,6 +20,7 @@
 <message><source>文件为空</source><translation>檔案是空的</translation></message>
 <message><source>已损坏或不完整</source><translation>已損毀或不完整</translation></message>
 <message><source>文件过大</source><translation>檔案過大</translation></message>
+<message><source>页面会大于本程序能读取的大小。</source><translation>頁面會大於本程式能讀取的大小。</translation></message>
 <message><source>文件名无法读取</source><translation>檔名無法讀取</translation></message>
 <message><source>无权读取此文件</source><translation>無權讀取此檔案</translation></message>
 <message><source>此类 JPEG 无法读取</source><translation>此類 JPEG 無法讀取</translation></message>

@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <random>
@@ -197,6 +198,40 @@ TEST_F(Editor, ASelectionIsCopiedMovedAndDeleted)
     EXPECT_TRUE(isNear(markerIn(app.saved()).center(), {600, 1400}, 2 * kMouseErrorPx));
 }
 
+// Pages of another kind or size than a scan's go through every edit that keeps pixels.
+TEST(EditorPages, GreyTinyAndThinPagesAreTurnedCutAndMovedWhole)
+{
+    const QImage grey = markedPage(1).convertToFormat(QImage::Format_Grayscale8);
+    QImage dot(1, 1, QImage::Format_RGB32);
+    dot.fill(Qt::black);
+    QImage thin(1, 40, QImage::Format_RGB32);
+    thin.fill(Qt::black);
+    for (const QImage& page : {grey, dot, thin}) {
+        SCOPED_TRACE(testing::Message() << page.size().width() << "x" << page.size().height());
+        EditorApp app;
+        app.import({page});
+        ASSERT_EQ(app.preview().image().size(), page.size());
+        app.press("rotateBtn");
+        typeInto(waitForShown<QLineEdit>("angleInput"), "30");
+        app.waitUntilAtRest();
+        const QImage turned = app.preview().image();
+        EXPECT_EQ(turned.size(), rotateImage(page, 30).size());
+        app.expectConfirmWrites(turned, 4);
+        EXPECT_EQ(app.list().size(), 1);
+
+        app.press("rotateBtn");
+        app.press("leftRotateButton");
+        app.expectConfirmWrites(app.preview().image(), 4);
+
+        const QImage before = app.preview().image();
+        app.press("clipBtn");
+        app.dragOnPage({0, 0}, {before.width() / 2.0, before.height() / 2.0});
+        app.press("editorConfirm");
+        EXPECT_EQ(app.saved().size(), before.size());
+        EXPECT_EQ(app.list().size(), 1);
+    }
+}
+
 TEST_F(Editor, QualityAlwaysStartsFromThePresentFile)
 {
     app.press("qualityBtn");
@@ -211,6 +246,59 @@ TEST_F(Editor, QualityAlwaysStartsFromThePresentFile)
     EXPECT_NEAR(qGray(shown().pixel(20, 20)), paper * 0.8, 2);
     EXPECT_TRUE(isNear(shownMarker(), {320, 900}, 2));
     app.expectConfirmWrites(shown());
+}
+
+// What takes the page's place from outside while it is edited is neither read nor lost, and the list keeps its pages.
+TEST(EditorOnSaving, ASaveOverWhatTookThePagesPlaceNeitherHangsNorLosesIt)
+{
+    enum class Outside { Fifo, Folder, Removed };
+    for (const Outside outside : {Outside::Fifo, Outside::Folder, Outside::Removed}) {
+        SCOPED_TRACE(int(outside));
+        EditorApp app;
+        app.import({markedPage(1), markedPage(2)});
+        const QString path = app.entry()->filePath;
+        app.press("rotateBtn");
+        app.press("leftRotateButton");
+        const QImage turned = app.preview().image();
+        ASSERT_TRUE(QFile::remove(path));
+        if (outside == Outside::Fifo) {
+            ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        } else if (outside == Outside::Folder) {
+            ASSERT_TRUE(QDir().mkdir(path));
+        }
+        findShown<QAbstractButton>("editorConfirm")->click();
+        ASSERT_TRUE(waitUntil([&] { return !findShown("editorConfirm") || findShown<SKWarningViewController>(); }));
+        const QFileInfo info(path);
+        if (findShown<SKWarningViewController>()) {
+            app.dismissWarning();
+            EXPECT_FALSE(info.isFile()) << "what stood there stays";
+            EXPECT_TRUE(findShown("editorConfirm")) << "the edit stays";
+        } else {
+            EXPECT_LT(difference(loadImage(path), turned), kJpegError);
+        }
+        app.waitUntilAtRest();
+        EXPECT_EQ(app.list().size(), 2);
+    }
+}
+
+// A free angle makes the canvas larger than the page: one larger than any page that can be read is not written, and the
+// edit stays for another angle.
+TEST(EditorOnSaving, AFreeAngleThatWouldMakeAPageTooLargeToReadIsRefused)
+{
+    QImage page(15000, 7000, QImage::Format_Grayscale8);
+    page.fill(200);
+    EditorApp app;
+    app.import({page});
+    ASSERT_EQ(app.preview().image().size(), page.size());
+    const QByteArray original = app.bytes();
+    app.press("rotateBtn");
+    typeInto(waitForShown<QLineEdit>("angleInput"), "45");
+    app.waitUntilAtRest();
+    app.press("editorConfirm");
+    EXPECT_TRUE(app.dismissWarning().contains("larger than this program can read"));
+    EXPECT_TRUE(app.bytes() == original);
+    EXPECT_TRUE(findShown("angleInput"));
+    EXPECT_EQ(app.list().size(), 1);
 }
 
 TEST(QualityPanel, StepsStopAtFiveEitherWayAndAPressAtALimitIsStillSent)
