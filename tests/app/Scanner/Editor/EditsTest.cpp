@@ -17,9 +17,12 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNativeGestureEvent>
 #include <QPainter>
+#include <QPointingDevice>
 #include <QProcess>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -151,6 +154,48 @@ TEST_F(Editor, CropBlanksOrCutsWhatLiesOutsideTheBox)
     const QPoint corner = markerIn(second).topLeft() - markerIn(cut).topLeft();
     EXPECT_TRUE(isNear(corner, {200, 200}));
     EXPECT_EQ(std::pair(app.entry()->DPIWidth, app.entry()->UUID), std::pair(240, QString("page-1")));
+}
+
+// The box keeps its pixels of the page through zooming, far in or far out, by the wheel or by a pinch.
+TEST_F(Editor, ACropBoxDrawnOnAZoomedPageCutsThePixelsItCovers)
+{
+    const auto zoomBy = [this](int steps, bool pinch) {
+        for (int step = 0; step < std::abs(steps); ++step) {
+            const QPointF at = app.preview().rect().center();
+            if (pinch) {
+                QNativeGestureEvent gesture(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2, at, at,
+                                            app.preview().mapToGlobal(at), steps > 0 ? 0.1 : -0.1, {}, {});
+                QApplication::sendEvent(&app.preview(), &gesture);
+            } else {
+                QWheelEvent wheel(at, app.preview().mapToGlobal(at), {}, {0, steps > 0 ? 120 : -120}, {}, {},
+                                  Qt::NoScrollPhase, false);
+                QApplication::sendEvent(&app.preview(), &wheel);
+            }
+        }
+        app.waitUntilAtRest();
+    };
+    for (const auto& [steps, pinch] : {std::pair{6, false}, {-12, true}, {3, true}}) {
+        SCOPED_TRACE(steps);
+        showRow(steps < 0 ? 1 : 0);
+        app.press("clipBtn");
+        app.press("cropType102");
+        const int fitted = app.preview().pictureRect().width();
+        zoomBy(steps, pinch);
+        const QRect frame = app.preview().pictureRect();
+        EXPECT_EQ(frame.width() > fitted, steps > 0) << "zoomed";
+        const QRectF seen = QRectF(frame & app.preview().rect()).translated(-frame.topLeft());
+        const double pixelsPerPoint = double(shown().width()) / frame.width();
+        const QRectF box(seen.topLeft() + QPointF(seen.width() * 0.3, seen.height() * 0.3), seen.size() * 0.3);
+        app.dragOnPage(box.topLeft() * pixelsPerPoint, box.bottomRight() * pixelsPerPoint);
+        const QSize expected = (box.size() * pixelsPerPoint).toSize();
+        // Zooming after the box is drawn changes nothing of what it covers.
+        zoomBy(-steps / 2, !pinch);
+        app.press("editorConfirm");
+        EXPECT_TRUE(isNear({app.saved().width(), app.saved().height()}, {expected.width(), expected.height()},
+                           int(pixelsPerPoint) + kMouseErrorPx));
+        app.press("resetBtn");
+        app.press("confirm");
+    }
 }
 
 TEST_F(Editor, ASaveInTheMiddleOfADragWritesTheBoxOnShow)
