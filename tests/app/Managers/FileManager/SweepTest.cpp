@@ -1,8 +1,9 @@
-// A child process scans, inserts, renames, re-scans, deletes and imports until its nth file operation kills it or
-// fails. The test then restores the list from what was left on the disk, for every n.
+// A child process scans, inserts, renames, re-scans, deletes, imports and edits until its nth file operation kills it
+// or fails. The test then restores the list from what was left on the disk, for every n.
 
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/UserDefaults.h"
+#include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/FileManager/PageIdentity.h"
 #include "tests/app/Managers/FileManager/Captures.h"
 #include "tests/app/Managers/FileManager/PowerCut.h"
@@ -72,6 +73,7 @@ public:
         take(capture(9), {9}, [&](const ImageModelPtr& entry) { store_.addNewImageModel(entry); });
         waitUntilIdle(store_);
         importAt(1, {11, 12});
+        cutAway(0);
     }
 
     /// From its first rename in the folder, the insert's capture is journaled.
@@ -140,6 +142,18 @@ private:
         if (waitUntil([&] { return done; }) && journaled() && !failed)
             say(Promise::Safe, numbers);
         QObject::disconnect(connection);
+    }
+
+    /// An edit of the editor's kind: the page's file is replaced by a smaller picture of the same page.
+    void cutAway(qsizetype index)
+    {
+        const ImageModelPtr page = row(index);
+        const QImage picture = loadImage(page->filePath);
+        std::optional<Status> saved;
+        store_.editing().saveModel(page, PageSource{.image = picture.copy(0, 0, picture.width() / 2, picture.height())},
+                                   &store_, [&](const Status& status) { saved = status; });
+        ASSERT_TRUE(waitUntil([&] { return saved.has_value(); }));
+        EXPECT_EQ(loadImage(page->filePath).width(), *saved ? picture.width() / 2 : picture.width());
     }
 
     void remove(qsizetype index, int number)

@@ -546,6 +546,35 @@ TEST(EditorOnLeaving, AnUnsavedEditIsAskedAboutOnceWhenAKeyOfTheListMovesThePage
     }
 }
 
+// A double-click on another row, the habit of file browsers, asks about an unsaved edit once and moves once.
+TEST(EditorOnLeaving, ADoubleClickOnAnotherRowAsksOnce)
+{
+    for (const bool save : {true, false}) {
+        SCOPED_TRACE(save);
+        EditorApp app;
+        app.import({markedPage(1), markedPage(2), markedPage(3)});
+        const QString page = app.entry()->filePath;
+        const QByteArray original = fileBytes(page);
+        app.press("rotateBtn");
+        app.press("turnRoundRotateButton");
+        const QImage turned = app.preview().image();
+        auto* view = waitForShown<FileListView>();
+        const QModelIndex row = view->model()->index(2, 0);
+        const QPoint point = view->viewport()->mapTo(view->window(), view->visualRect(row).center());
+        QTest::mouseDClick(view->window()->windowHandle(), Qt::LeftButton, {}, point);
+        EXPECT_EQ(waitForShown<SKWarningViewController>()->message(), "Save the changes to this page?");
+        app.press(save ? "confirm" : "cancel");
+        app.waitUntilAtRest();
+        EXPECT_FALSE(findShown<SKWarningViewController>()) << "asked once";
+        EXPECT_EQ(app.list().previewRow, 2);
+        EXPECT_EQ(app.list().size(), 3);
+        if (save)
+            EXPECT_LT(difference(loadImage(page), turned), kJpegError);
+        else
+            EXPECT_TRUE(fileBytes(page) == original);
+    }
+}
+
 // Quitting by the window asks the editor's own question first, and then the quit's; the end of the session, where
 // nobody can answer, saves the edit as "Save" would.
 TEST(EditorAtQuit, AnUnsavedEditIsAskedAboutOrAtTheEndOfTheSessionSaved)
