@@ -128,6 +128,20 @@ TEST_F(Editor, ConfirmingAtOnceWaitsForTheLastTurn)
     EXPECT_TRUE(isNear(markerIn(app.saved()).center(), {900, 1280}, 2));
 }
 
+// Many quick turns add up to what they come to, to the pixel.
+TEST_F(Editor, ManyTurnsComeToTheirSum)
+{
+    const QImage page = shown();
+    app.press("rotateBtn");
+    for (int turn = 0; turn < 41; ++turn)
+        findShown<QAbstractButton>(turn % 3 == 0 ? "rightRotateButton" : "leftRotateButton")->click();
+    app.waitUntilAtRest();
+    // 27 turns to the left and 14 to the right: 13 to the left, which is one.
+    const QImage turned = rotateImage(page, 90);
+    EXPECT_EQ(shown(), turned);
+    app.expectConfirmWrites(turned);
+}
+
 TEST_F(Editor, CropBlanksOrCutsWhatLiesOutsideTheBox)
 {
     const QImage page = shown();
