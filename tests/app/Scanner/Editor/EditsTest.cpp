@@ -531,10 +531,12 @@ std::tuple<QString, QByteArray, QImage> turnRoundWithoutSaving(EditorApp& app)
     return {page, original, app.preview().image()};
 }
 
-// The keys that move the page on show from the list ask about an unsaved edit as a click on another row does, once.
+// The keys that move the page on show from the list ask about an unsaved edit as a click on another row does, once,
+// and so does a double-click on another row, the habit of file browsers. Qt::Key_unknown stands for the double-click.
 TEST(EditorOnLeaving, AnUnsavedEditIsAskedAboutOnceWhenAKeyOfTheListMovesThePage)
 {
-    const std::tuple<Qt::Key, const char*, qsizetype> moves[] = {{Qt::Key_End, "", 2}, {Qt::Key_I, "i", 1}};
+    const std::tuple<Qt::Key, const char*, qsizetype> moves[] = {
+        {Qt::Key_End, "", 2}, {Qt::Key_I, "i", 1}, {Qt::Key_unknown, "double-click", 2}};
     for (const auto& [key, text, row] : moves) {
         for (const bool save : {true, false}) {
             SCOPED_TRACE(testing::Message() << text << row << save);
@@ -547,7 +549,13 @@ TEST(EditorOnLeaving, AnUnsavedEditIsAskedAboutOnceWhenAKeyOfTheListMovesThePage
             const QImage turned = app.preview().image();
             auto* rows = findShown<FileListView>();
             rows->setFocus();
-            QTest::keyClick(rows, key, Qt::NoModifier);
+            if (key == Qt::Key_unknown) {
+                const QRect target = rows->visualRect(rows->model()->index(int(row), 0));
+                QTest::mouseDClick(rows->window()->windowHandle(), Qt::LeftButton, {},
+                                   rows->viewport()->mapTo(rows->window(), target.center()));
+            } else {
+                QTest::keyClick(rows, key, Qt::NoModifier);
+            }
             EXPECT_EQ(waitForShown<SKWarningViewController>()->message(), "Save the changes to this page?");
             app.press(save ? "confirm" : "cancel");
             EXPECT_FALSE(findShown<SKWarningViewController>()) << "asked once";
@@ -557,35 +565,6 @@ TEST(EditorOnLeaving, AnUnsavedEditIsAskedAboutOnceWhenAKeyOfTheListMovesThePage
             else
                 EXPECT_TRUE(fileBytes(page) == original);
         }
-    }
-}
-
-// A double-click on another row, the habit of file browsers, asks about an unsaved edit once and moves once.
-TEST(EditorOnLeaving, ADoubleClickOnAnotherRowAsksOnce)
-{
-    for (const bool save : {true, false}) {
-        SCOPED_TRACE(save);
-        EditorApp app;
-        app.import({markedPage(1), markedPage(2), markedPage(3)});
-        const QString page = app.entry()->filePath;
-        const QByteArray original = fileBytes(page);
-        app.press("rotateBtn");
-        app.press("turnRoundRotateButton");
-        const QImage turned = app.preview().image();
-        auto* view = waitForShown<FileListView>();
-        const QModelIndex row = view->model()->index(2, 0);
-        const QPoint point = view->viewport()->mapTo(view->window(), view->visualRect(row).center());
-        QTest::mouseDClick(view->window()->windowHandle(), Qt::LeftButton, {}, point);
-        EXPECT_EQ(waitForShown<SKWarningViewController>()->message(), "Save the changes to this page?");
-        app.press(save ? "confirm" : "cancel");
-        app.waitUntilAtRest();
-        EXPECT_FALSE(findShown<SKWarningViewController>()) << "asked once";
-        EXPECT_EQ(app.list().previewRow, 2);
-        EXPECT_EQ(app.list().size(), 3);
-        if (save)
-            EXPECT_LT(difference(loadImage(page), turned), kJpegError);
-        else
-            EXPECT_TRUE(fileBytes(page) == original);
     }
 }
 
