@@ -1,0 +1,429 @@
+#include "bench/sitting_application.h"
+
+#include "bench/soak_application.h"
+
+#include "app/AppDelegate/AppDelegate.h"
+#include "app/Common/CustomizeView/SKSheet.h"
+#include "app/Common/CustomizeView/SKWarningViewController.h"
+#include "app/Managers/Application/SKApplication.h"
+#include "app/Managers/Export/SKTIFF.h"
+#include "app/Managers/FileManager/SKFileManager.h"
+#include "app/Managers/Recognition/RecognitionQueue.h"
+#include "app/Scanner/Scan/Sheets/SKSelectSavePageViewController.h"
+#include "platform/Memory.h"
+#include "simulator/scene/Pages.h"
+#include "tests/app/Managers/FileManager/PowerCut.h"
+#include "tests/app/Scanner/FileList/FileListFixture.h"
+#include "tests/support/RunningApplication.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSocketNotifier>
+#include <opencv2/imgcodecs.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <stdexcept>
+#include <string_view>
+#include <unistd.h>
+
+// The sitting's application: it runs in a child process of the sitting, so that it can be killed like any program. It
+// does what it is ordered through its screens, as a user would, and answers with the page numbers printed on what it
+// lists.
+using namespace std::chrono_literals;
+
+namespace skrim::sitting {
+namespace {
+
+constexpr int kStillPixels = 2592 * 1944;
+constexpr char kFirstRun[] = "--sitting";
+constexpr char kAcceptingRun[] = "--sitting-again";
+constexpr char kDecliningRun[] = "--sitting-decline";
+constexpr auto kLongestCapture = 90s;
+
+void say(const QString& line)
+{
+    std::fputs((soak::kMark + line + '\n').toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+QList<int> numbersIn(const QString& text)
+{
+    QList<int> numbers;
+    for (const QString& digits : text.split(QRegularExpression(R"(\D+)"), Qt::SkipEmptyParts))
+        numbers << digits.toInt();
+    return numbers;
+}
+
+SKFileManager& store()
+{
+    return SKFileManager::sharedFileManager();
+}
+
+void require(const std::function<bool()>& condition, const char* what, std::chrono::milliseconds wait = 30s)
+{
+    if (!test::waitUntil(condition, wait))
+        throw std::runtime_error(std::string("waited in vain for ") + what);
+}
+
+QString stateFolder()
+{
+    return qEnvironmentVariable("XDG_STATE_HOME") + "/com.skrim.scanner";
+}
+
+QString imageFolder()
+{
+    return QDir::home().filePath("SkrimImages");
+}
+
+QString shadowFolder()
+{
+    return QDir::home().filePath(".power-cut");
+}
+
+/// The number printed on each file, read once for each version of it.
+class PrintedNumbers {
+public:
+    int of(const QString& path)
+    {
+        const QFileInfo info(path);
+        const QString key = QString("%1 %2 %3").arg(path).arg(info.size()).arg(info.lastModified().toMSecsSinceEpoch());
+        if (const auto known = numbers_.find(key); known != numbers_.end())
+            return known->second;
+        const cv::Mat page = cv::imread(path.toStdString());
+        const int number = page.empty() ? 0 : sim::readPageNumber(page).value_or(0);
+        if (info.exists())
+            numbers_[key] = number;
+        return number;
+    }
+
+private:
+    std::map<QString, int> numbers_;
+};
+
+class Driver : public QObject {
+public:
+    explicit Driver(test::RunningApplication& running) : running_(running)
+    {
+        connect(&input_, &QSocketNotifier::activated, this, &Driver::readOrders);
+    }
+
+private:
+    void readOrders()
+    {
+        char bytes[4096];
+        const ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
+        if (got <= 0) {
+            input_.setEnabled(false);
+            orders_.push_back("quit");
+        }
+        buffer_.append(bytes, got > 0 ? got : 0);
+        for (qsizetype end; (end = buffer_.indexOf('\n')) >= 0; buffer_.remove(0, end + 1))
+            orders_.push_back(QString::fromUtf8(buffer_.left(end)).trimmed());
+        if (busy_)
+            return;
+        busy_ = true;
+        while (!orders_.empty()) {
+            const QString order = orders_.front();
+            orders_.pop_front();
+            try {
+                obey(order.split(u' ', Qt::SkipEmptyParts));
+            } catch (const std::exception& error) {
+                say(QString("trouble ") + order + ": " + error.what());
+            }
+            say("done " + order);
+        }
+        busy_ = false;
+    }
+
+    void obey(const QStringList& words)
+    {
+        if (words.isEmpty())
+            return;
+        const QString& verb = words[0];
+        if (verb == "capture") {
+            enterScanning();
+            for (int shot = 0; shot < words.value(1, "1").toInt(); ++shot)
+                capture();
+        } else if (verb == "rescan" || verb == "insert") {
+            scanFromRow(words.value(1).toInt(), verb == "rescan" ? "rescanButton" : "insertButton");
+        } else if (verb == "delete") {
+            deleteRow(words.value(1).toInt());
+        } else if (verb == "rule") {
+            changeRule(words.value(1));
+        } else if (verb == "list") {
+            tellList();
+        } else if (verb == "watch-power") {
+            // From here on, what a power cut would leave of the folders is kept aside for the sitting to put back.
+            const test::PowerCut power({imageFolder(), stateFolder()}, shadowFolder());
+            power.watch();
+        } else if (verb == "export") {
+            exportBook(words.value(1), words.value(2));
+        } else if (verb == "quit") {
+            tellList();
+            running_.quit();
+            std::_Exit(EXIT_SUCCESS); // Like the application itself: a worker may still wait for a service.
+        } else {
+            throw std::runtime_error("no such order");
+        }
+    }
+
+    void answerSheets()
+    {
+        if (auto* keeping = test::findShown<SKSelectSavePageViewController>()) {
+            say("sheet which page to keep");
+            test::pressKey(keeping, Qt::Key_Return);
+        }
+        if (auto* sheet = test::findShown<SKWarningViewController>()) {
+            say("sheet " + sheet->message().simplified());
+            test::click(test::findShown("confirm") ? "confirm" : "cancel");
+        }
+        // The notice over the window that a recognised document was written.
+        if (auto* done = test::findShown<SKHandleCompleteViewController>()) {
+            say("sheet " + done->msg().simplified());
+            test::pressKey(done, Qt::Key_Escape);
+        }
+    }
+
+    /// The page is turned before each capture, as the user turns it and then presses the button. A shot asked for
+    /// from then on shows the turned page.
+    static void turnThePage()
+    {
+        const QString simulator = QCoreApplication::applicationDirPath() + "/../bin/skrim-sim";
+        if (QProcess::execute(simulator, {"turn"}) != 0)
+            throw std::runtime_error("the page did not turn");
+    }
+
+    bool isOn(Screen screen) const
+    {
+        const SKMainViewController* content = running_.window().mainViewController();
+        return content && content->currentScreen() == screen && !test::findShown("transition");
+    }
+
+    static QList<int> counters()
+    {
+        auto* label = test::findShown<QLabel>("counters");
+        return label ? numbersIn(label->text()) : QList<int>();
+    }
+
+    void waitUntilReady()
+    {
+        require(
+            [this] {
+                answerSheets();
+                const QWidget* button = test::findShown("scanButton");
+                return isOn(Screen::Scanner) && button && button->isEnabled();
+            },
+            "the capture controls", kLongestCapture);
+    }
+
+    void enterScanning()
+    {
+        if (isOn(Screen::Scanner))
+            return waitUntilReady();
+        leaveScanning();
+        test::click("scanButton");
+        waitUntilReady();
+    }
+
+    /// Back, which waits for the shots asked for and the pages in the queue, and commits a re-scan.
+    void leaveScanning()
+    {
+        QElapsedTimer sinceBack;
+        require(
+            [&] {
+                answerSheets();
+                if (isOn(Screen::FileList) && !test::findShown<SKSheet>())
+                    return true;
+                if (isOn(Screen::Scanner) && (!sinceBack.isValid() || sinceBack.hasExpired(2000))) {
+                    sinceBack.start();
+                    test::click("backButton");
+                }
+                return false;
+            },
+            "the file list", kLongestCapture);
+    }
+
+    /// The capture button, as a user presses it once the page has turned: waits until the visit has counted the
+    /// capture and finished it, and tells the numbers printed on its pages.
+    void capture()
+    {
+        waitUntilReady();
+        const QList<int> before = counters();
+        if (before.size() < 2)
+            throw std::runtime_error("no counters");
+        QSet<QString> listed;
+        for (const ImageModelPtr& entry : store().imageList().entries())
+            listed << entry->filePath;
+        turnThePage();
+        test::click("scanButton");
+        bool shownTold = false;
+        require(
+            [&] {
+                answerSheets();
+                const QList<int> now = counters();
+                if (!shownTold && now.size() >= 2 && now[0] > before[0]) {
+                    say("shown");
+                    shownTold = true;
+                }
+                return now.size() >= 2 && now[0] > before[0] && now[0] == now[1] && store().isIdle();
+            },
+            "the capture's pages", kLongestCapture);
+        QStringList numbers;
+        for (const ImageModelPtr& entry : store().imageList().entries())
+            if (!listed.contains(entry->filePath))
+                numbers << QString::number(printed_.of(entry->filePath));
+        say("captured " + numbers.join(u' '));
+    }
+
+    void scanFromRow(int row, const char* button)
+    {
+        leaveScanning();
+        test::FileListApp::clickRow(row);
+        require([&] { return store().imageList().previewRow == row; }, "the row on show");
+        test::click(button);
+        if (test::findShown<SKSheet>())
+            test::click("confirm");
+        waitUntilReady();
+        capture();
+        leaveScanning();
+    }
+
+    void deleteRow(int row)
+    {
+        leaveScanning();
+        const qsizetype before = store().imageList().size();
+        test::FileListApp::clickRow(row);
+        require([&] { return store().imageList().previewRow == row; }, "the row on show");
+        test::click("deleteButton");
+        test::click("confirm");
+        require([&] { return store().imageList().size() == before - 1 && store().isIdle(); }, "the page to go");
+    }
+
+    void changeRule(const QString& prefix)
+    {
+        enterScanning();
+        test::click("renameButton");
+        QWidget* field = test::waitForShown("prefix");
+        test::typeInto(field, prefix);
+        test::pressKey(field, Qt::Key_Return);
+        if (test::findShown("confirm"))
+            test::click("confirm");
+        require([] { return !test::findShown("prefix"); }, "the naming sheet to close");
+    }
+
+    /// Each listed page by its path and the number printed on it, once the store has nothing left to do.
+    void tellList()
+    {
+        require([] { return store().isIdle(); }, "the store to settle", kLongestCapture);
+        QStringList paths, numbers;
+        for (const ImageModelPtr& entry : store().imageList().entries()) {
+            paths << entry->filePath;
+            numbers << QString::number(printed_.of(entry->filePath));
+        }
+        say("listed " + paths.join(u' '));
+        say("numbers " + numbers.join(u' '));
+    }
+
+    /// The whole list, in its order, as the export sheets hand it to the writers.
+    void exportBook(const QString& kind, const QString& path)
+    {
+        leaveScanning();
+        QStringList files;
+        for (const ImageModelPtr& entry : store().imageList().entries())
+            files << entry->filePath;
+        ExportResult result;
+        if (kind == "pdf") {
+            return exportPdfBySheet(path);
+        } else if (kind == "tiff") {
+            result = SKTIFF::writeTIFFWithFileInputPaths(files, path, {.compressMode = TiffCompression::Jpeg});
+        } else if (kind == "searchable" || kind == "text") {
+            const TaskPtr task = RecognitionQueue::shared().appendingOCRQueueWithModels(
+                store().imageList().entries(),
+                {path, {"eng"}, kind == "text" ? OcrStorageFormat::Text : OcrStorageFormat::Pdf});
+            require([&] { return task->hasEnded(); }, "the recognition", 60min);
+            say(QString("exported %1 state %2 %3").arg(kind).arg(int(task->state)).arg(task->savePath));
+            return;
+        } else {
+            throw std::runtime_error("no such export");
+        }
+        say(QString("exported %1 written %2 left out %3 failed %4")
+                .arg(kind)
+                .arg(result.writtenPages)
+                .arg(result.unreadablePages.size())
+                .arg(result.failures.size()));
+    }
+
+    /// Through the file list and its sheets, as a user does: every page ticked, the PDF sheet, and on its page-order
+    /// sheet the first page moved to the end.
+    void exportPdfBySheet(const QString& path)
+    {
+        for (int tries = 0; store().imageList().selectedCount() != store().imageList().size() && tries < 2; ++tries)
+            test::click("allSelectButton");
+        test::click("PDFButton");
+        auto* order = test::waitForShown<QAbstractButton>("showSort");
+        if (!order->isChecked())
+            test::click(order);
+        test::click("confirm");
+        test::click(test::waitForShown("sort4Button"));
+        test::click("confirm");
+        auto* name = test::waitForShown<QFileDialog>()->findChild<QLineEdit*>("fileNameEdit");
+        name->setText(path);
+        test::pressKey(name, Qt::Key_Return);
+        require([] { return test::findShown<SKHandleCompleteViewController>() != nullptr; }, "the PDF", 60min);
+        auto* done = test::findShown<SKHandleCompleteViewController>();
+        say("exported pdf " + done->msg().simplified());
+        test::pressKey(done, Qt::Key_Escape);
+        require([] { return !test::findShown<SKSheet>(); }, "the PDF sheet to close");
+    }
+
+    test::RunningApplication& running_;
+    QSocketNotifier input_{STDIN_FILENO, QSocketNotifier::Read};
+    QByteArray buffer_;
+    std::deque<QString> orders_;
+    bool busy_ = false;
+    PrintedNumbers printed_;
+};
+
+} // namespace
+
+bool isApplicationMode(int argc, char** argv)
+{
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    return mode == kFirstRun || mode == kAcceptingRun || mode == kDecliningRun;
+}
+
+int runApplication(int argc, char** argv)
+{
+    const std::string_view mode = argv[1];
+    const bool continues = mode != kFirstRun;
+    returnLargeFreedBuffers(); // As the application's own main does.
+    const QApplication application(argc, argv);
+    if (!AppDelegate::isOnlyInstance()) {
+        say("already running");
+        return EXIT_FAILURE;
+    }
+    test::RunningApplication running(productFeatures(), {.language = "en", .continuesLastRun = continues});
+    running.waitForScanner();
+    SKApplication::sharedApplication().setResolution(kStillPixels);
+    SKApplication::sharedApplication().setImageProcessingMethod(SKImageProcessingMethod::FacingPages);
+    running.enter(Screen::FileList);
+    if (test::waitUntil([] { return test::findShown<SKWarningViewController>() != nullptr; }, 3s)) {
+        say("asked " + test::findShown<SKWarningViewController>()->message().simplified());
+        test::click(mode == kDecliningRun ? "cancel" : "confirm");
+    }
+    say("ready");
+    Driver driver(running);
+    QApplication::exec();
+    std::_Exit(EXIT_SUCCESS);
+}
+
+} // namespace skrim::sitting

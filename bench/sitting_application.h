@@ -1,0 +1,13 @@
+#pragma once
+
+namespace skrim::sitting {
+
+/// Whether the program was started as the application under test: "--sitting" for a first start, "--sitting-again"
+/// to start on what the last run left and accept the restore, "--sitting-decline" to decline it.
+bool isApplicationMode(int argc, char** argv);
+
+/// Runs the application on the simulated scanner, doing what the sitting orders on standard input, one order a line,
+/// and answering each on standard output, after the soak's mark.
+int runApplication(int argc, char** argv);
+
+} // namespace skrim::sitting

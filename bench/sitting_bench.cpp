@@ -1,0 +1,712 @@
+#include "bench/sitting_application.h"
+#include "bench/soak_child.h"
+#include "bench/support/Bench.h"
+#include "simulator/scene/Pages.h"
+#include "tests/app/Managers/FileManager/PowerCut.h"
+#include "tests/support/QtSupport.h"
+#include "tests/support/Simulator.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <opencv2/imgcodecs.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <set>
+#include <unistd.h>
+
+// A book scanned in one sitting by the capture button, with the laser lines flattening its spreads: pages scanned
+// again, deleted and inserted between others mid-book, the naming rule changed, the application killed with SIGKILL
+// during a burst of captures and during an edit, and once the machine's power cut, each time started again and the
+// restore accepted. Then the whole book is exported as PDF, searchable PDF, multi-page TIFF and text, each checked page
+// by page against the list; and at last a restore is declined, and what it offered must not come back.
+//
+// After every step the pages are counted: those listed and the numbers printed on them, set against what the step
+// should have made of the list before; the files, the journal's entries, and doubles by name, content and number. The
+// memory and open files of the application and its services are sampled after each step.
+using namespace skrim;
+using namespace std::chrono_literals;
+using soak::Child;
+using soak::childrenOf;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Numbers = QList<int>;
+
+/// 300 spreads, unless SKRIM_SITTING_SPREADS asks for a shorter sitting.
+const int kSpreads =
+    qEnvironmentVariableIsSet("SKRIM_SITTING_SPREADS") ? qEnvironmentVariableIntValue("SKRIM_SITTING_SPREADS") : 300;
+constexpr auto kLongestOrder = 40min;
+
+QString stateFolder()
+{
+    return qEnvironmentVariable("XDG_STATE_HOME") + "/com.skrim.scanner";
+}
+
+QString imageFolder()
+{
+    return QDir::home().filePath("SkrimImages");
+}
+
+Numbers numbersOf(const QString& words)
+{
+    Numbers numbers;
+    for (const QString& word : words.split(u' ', Qt::SkipEmptyParts))
+        numbers << word.toInt();
+    return numbers;
+}
+
+QString textOf(const Numbers& numbers)
+{
+    QStringList words;
+    for (const int number : numbers)
+        words << QString::number(number);
+    return words.join(u' ');
+}
+
+int numberOn(const cv::Mat& page)
+{
+    return page.empty() ? 0 : sim::readPageNumber(page).value_or(0);
+}
+
+struct Usage {
+    double firstMb = -1, lastMb = 0, mostMb = 0;
+    int firstFiles = -1, lastFiles = 0, mostFiles = 0;
+};
+
+/// What each start of the application and each of its services used, by program.
+class Watch {
+public:
+    void sample(pid_t application, int run)
+    {
+        see(QString("application, run %1").arg(run), application);
+        std::map<QString, int> seen;
+        for (const auto& [service, command] : childrenOf(application))
+            see(QString("%1 %2, run %3").arg(command).arg(++seen[command]).arg(run), service);
+        // The device helper outlives the application's starts, and is started again only after it dies.
+        for (const pid_t helper : helpers())
+            see(QString("helper %1").arg(helper), helper);
+    }
+
+    /// Those of this sitting's simulator, which runs in a child process of this one.
+    static std::vector<pid_t> helpers()
+    {
+        const auto parentOf = [](pid_t process) {
+            const QByteArray stat = test::fileBytes(QString("/proc/%1/stat").arg(process));
+            return pid_t(stat.mid(stat.lastIndexOf(')') + 2).split(' ').value(1).toInt());
+        };
+        std::vector<pid_t> found;
+        for (const QString& name : QDir("/proc").entryList(QDir::Dirs)) {
+            const pid_t process = pid_t(name.toInt());
+            const QString command =
+                QString::fromUtf8(test::fileBytes("/proc/" + name + "/cmdline")).section(u'\0', 0, 0);
+            if (process > 0 && command.endsWith("/skrim-sim-helper") && parentOf(parentOf(process)) == getpid())
+                found.push_back(process);
+        }
+        return found;
+    }
+
+    void report() const
+    {
+        for (const auto& [name, usage] : usages_)
+            std::fprintf(stderr,
+                         "sitting: %s: %.0f MB at first, %.0f at last, %.0f at most; %d open files at first, "
+                         "%d at last, %d at most\n",
+                         qPrintable(name), usage.firstMb, usage.lastMb, usage.mostMb, usage.firstFiles, usage.lastFiles,
+                         usage.mostFiles);
+    }
+
+    /// The most that one program grew from its first sample to its last.
+    std::pair<double, int> mostGrowth() const
+    {
+        double mb = 0;
+        int files = 0;
+        for (const auto& [name, usage] : usages_) {
+            mb = std::max(mb, usage.lastMb - usage.firstMb);
+            files = std::max(files, usage.lastFiles - usage.firstFiles);
+        }
+        return {mb, files};
+    }
+
+private:
+    void see(const QString& name, pid_t process)
+    {
+        const double mb = bench::residentMb(process);
+        const int files = openFiles(process);
+        if (mb <= 0 || files < 0)
+            return;
+        Usage& usage = usages_[name];
+        if (usage.firstMb < 0) {
+            usage.firstMb = mb;
+            usage.firstFiles = files;
+        }
+        usage.lastMb = mb;
+        usage.lastFiles = files;
+        usage.mostMb = std::max(usage.mostMb, mb);
+        usage.mostFiles = std::max(usage.mostFiles, files);
+    }
+
+    static int openFiles(pid_t process)
+    {
+        const QDir folder(QString("/proc/%1/fd").arg(process));
+        return folder.exists() ? int(folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size())
+                               : -1;
+    }
+
+    std::map<QString, Usage> usages_;
+};
+
+/// What the counts found wrong, over the whole sitting.
+struct Faults {
+    int lost = 0;
+    int unexpected = 0;
+    int doubledByName = 0;
+    int doubledByContent = 0;
+    int doubledByNumber = 0;
+    int outOfOrder = 0;
+    int unreadable = 0;
+    int listedWithoutFile = 0;
+    int journalMismatches = 0;
+    int declinedBack = 0;
+    int steps = 0;
+    int stepsWithAFault = 0;
+};
+
+class Sitting {
+public:
+    Sitting(test::Simulator& scanner, std::mt19937& random)
+        : scanner_(scanner), random_(random), environment_(QProcessEnvironment::systemEnvironment())
+    {
+    }
+
+    void run()
+    {
+        start("--sitting");
+        const int killInBurstAt = kSpreads / 4, killInEditAt = kSpreads / 2, cutAt = kSpreads * 3 / 4;
+        const int ruleAt = kSpreads * 2 / 5;
+        int nextEditAt = 8;
+        bool killedInBurst = false, killedInEdit = false, cut = false, ruleChanged = false;
+        while (captures_ < kSpreads) {
+            if (!killedInBurst && captures_ >= killInBurstAt) {
+                killedInBurst = true;
+                killDuringBurst(false);
+            } else if (!killedInEdit && captures_ >= killInEditAt) {
+                killedInEdit = true;
+                killDuring(drawEdit(), int(1.2 * editMs_.mean()), false);
+            } else if (!cut && captures_ >= cutAt) {
+                cut = true;
+                order("watch-power");
+                captureBurst(3);
+                killDuringBurst(true);
+            } else if (!ruleChanged && captures_ >= ruleAt) {
+                ruleChanged = true;
+                order("rule book");
+                checkList("a new naming rule", model_);
+            } else if (captures_ >= nextEditAt) {
+                nextEditAt += std::uniform_int_distribution(6, 14)(random_);
+                edit(drawEdit());
+            } else {
+                captureBurst(std::min(kSpreads - captures_, std::uniform_int_distribution(2, 10)(random_)));
+            }
+        }
+        checkEverything("the end of the book");
+        exportAll();
+        declineAndStartAgain();
+        application_->quit();
+        application_.reset();
+    }
+
+    void report() const
+    {
+        watch_.report();
+        bench::report("sitting.captures", captures_);
+        bench::report("sitting.pages_listed", int(model_.size()));
+        bench::report("sitting.edits", edits_);
+        bench::report("sitting.kills", kills_);
+        bench::report("sitting.power_cuts", cuts_);
+        bench::report("sitting.steps", faults_.steps);
+        bench::report("sitting.steps_with_a_fault", faults_.stepsWithAFault);
+        bench::report("sitting.pages_lost", faults_.lost);
+        bench::report("sitting.pages_unexpected", faults_.unexpected);
+        bench::report("sitting.doubled_by_name", faults_.doubledByName);
+        bench::report("sitting.doubled_by_content", faults_.doubledByContent);
+        bench::report("sitting.doubled_by_page_number", faults_.doubledByNumber);
+        bench::report("sitting.out_of_order", faults_.outOfOrder);
+        bench::report("sitting.unreadable", faults_.unreadable);
+        bench::report("sitting.listed_without_a_file", faults_.listedWithoutFile);
+        bench::report("sitting.journal_mismatches", faults_.journalMismatches);
+        bench::report("sitting.declined_pages_back", faults_.declinedBack);
+        for (const auto& [kind, faults] : exportFaults_)
+            bench::report("sitting.export_faults_" + kind, faults);
+        const auto [mb, files] = watch_.mostGrowth();
+        bench::report("sitting.most_growth_mb", mb);
+        bench::report("sitting.most_growth_open_files", files);
+    }
+
+private:
+    // Talking to the application
+
+    void start(const char* mode)
+    {
+        ++run_;
+        asked_.clear();
+        application_ = std::make_unique<Child>(mode, environment_);
+        await([&](const QString& line) { return line == "ready"; }, "the application to start");
+        watch_.sample(application_->pid(), run_);
+    }
+
+    /// Each line that the application says until `until` holds for one, or it has ended.
+    QStringList await(const std::function<bool(const QString&)>& until, const char* what)
+    {
+        QStringList heard;
+        const auto giveUp = Clock::now() + kLongestOrder;
+        while (Clock::now() < giveUp) {
+            const std::optional<QString> line = application_->nextLine(500ms);
+            if (!line) {
+                if (!application_->isRunning())
+                    break;
+                continue;
+            }
+            hear(*line);
+            heard << *line;
+            if (until(*line))
+                return heard;
+        }
+        throw std::runtime_error(std::string("waited in vain for ") + what);
+    }
+
+    void hear(const QString& line)
+    {
+        if (line.startsWith("listed "))
+            listed_ = line.mid(7).split(u' ', Qt::SkipEmptyParts);
+        else if (line == "listed")
+            listed_.clear();
+        else if (line.startsWith("numbers"))
+            shown_ = numbersOf(line.mid(7));
+        else if (line.startsWith("asked "))
+            asked_ << line.mid(6);
+        if (line.startsWith("trouble ") || line.startsWith("sheet ") || line.startsWith("asked ") ||
+            line.startsWith("exported "))
+            std::fprintf(stderr, "sitting: after %d captures the application says: %s\n", captures_, qPrintable(line));
+    }
+
+    QStringList order(const QString& command)
+    {
+        application_->order(command.toUtf8());
+        const QStringList heard = await([&](const QString& line) { return line == "done " + command; }, "an order");
+        watch_.sample(application_->pid(), run_);
+        if (captures_ >= nextTraceAt_) {
+            nextTraceAt_ = captures_ + 25;
+            QStringList programs{QString("application %1 MB").arg(bench::residentMb(application_->pid()), 0, 'f', 0)};
+            for (const auto& [service, command] : childrenOf(application_->pid()))
+                programs << QString("%1 %2 MB").arg(command).arg(bench::residentMb(service), 0, 'f', 0);
+            std::fprintf(stderr, "sitting: after %d captures: %s\n", captures_, qPrintable(programs.join(", ")));
+        }
+        return heard;
+    }
+
+    static Numbers capturedIn(const QStringList& heard)
+    {
+        Numbers numbers;
+        for (const QString& line : heard)
+            if (line.startsWith("captured"))
+                numbers << numbersOf(line.mid(8));
+        return numbers;
+    }
+
+    // Steps
+
+    void captureBurst(int count)
+    {
+        const Numbers before = model_;
+        const auto began = Clock::now();
+        const Numbers captured = capturedIn(order(QString("capture %1").arg(count)));
+        captureMs_.add(std::chrono::duration<double, std::milli>(Clock::now() - began).count() / count);
+        captures_ += count;
+        knowPairs(captured);
+        checkList(QString("a burst of %1 captures").arg(count).toUtf8(), before + captured);
+    }
+
+    void knowPairs(const Numbers& captured)
+    {
+        for (qsizetype at = 0; at + 1 < captured.size(); at += 2)
+            leftPages_.insert(captured[at]);
+    }
+
+    /// A re-scan of a spread, a page deleted, or a spread inserted before a page, at a random place of the book.
+    QString drawEdit()
+    {
+        const int kind = int(random_() % 3);
+        if (kind == 0) {
+            std::vector<int> spreads;
+            for (qsizetype row = 0; row + 1 < model_.size(); ++row)
+                if (leftPages_.contains(model_[row]) && model_[row + 1] == model_[row] + 1)
+                    spreads.push_back(int(row));
+            if (!spreads.empty())
+                return QString("rescan %1").arg(spreads[random_() % spreads.size()]);
+        }
+        const int row = int(random_() % std::max<qsizetype>(1, model_.size()));
+        return QString(kind == 1 ? "delete %1" : "insert %1").arg(row);
+    }
+
+    /// What the list should be once the edit is done, given the pages that it listed.
+    Numbers afterEdit(const QString& edit, const Numbers& listed) const
+    {
+        const QStringList words = edit.split(u' ');
+        const int row = words[1].toInt();
+        Numbers expected = model_;
+        if (words[0] == "delete") {
+            expected.removeAt(row);
+        } else {
+            const Numbers made = listed.mid(row, 2);
+            if (words[0] == "rescan")
+                expected.remove(row, 2);
+            for (qsizetype at = made.size() - 1; at >= 0; --at)
+                expected.insert(row, made[at]);
+        }
+        return expected;
+    }
+
+    void edit(const QString& command)
+    {
+        ++edits_;
+        const auto began = Clock::now();
+        order(command);
+        editMs_.add(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+        if (!command.startsWith("delete"))
+            ++captures_;
+        const Numbers listed = listNow();
+        const Numbers expected = afterEdit(command, listed);
+        if (!command.startsWith("delete"))
+            knowPairs(listed.mid(command.section(u' ', 1, 1).toInt(), 2));
+        checkAgainst(command.toUtf8(), listed, expected);
+    }
+
+    /// A burst of captures, killed anywhere in it.
+    void killDuringBurst(bool cutsPower)
+    {
+        const int count = std::uniform_int_distribution(6, 12)(random_);
+        killDuring(QString("capture %1").arg(count), int(count * captureMs_.mean()), cutsPower);
+    }
+
+    /// The order is given and the application killed at a random moment within `latestMs`, or once it has answered;
+    /// with `cutsPower` the folders are then put back as the last flush of each left them. Started again, and the
+    /// restore accepted.
+    void killDuring(const QString& command, int latestMs, bool cutsPower)
+    {
+        const Numbers before = model_;
+        const int afterMs = std::uniform_int_distribution(0, latestMs)(random_);
+        application_->order(command.toUtf8());
+        QStringList heard;
+        const auto killAt = Clock::now() + afterMs * 1ms;
+        bool done = false;
+        while (Clock::now() < killAt && !done) {
+            if (const std::optional<QString> line = application_->nextLine(20ms)) {
+                hear(*line);
+                heard << *line;
+                done = *line == "done " + command;
+            }
+        }
+        const int shown = int(heard.count("shown"));
+        const Numbers captured = capturedIn(heard);
+        application_->kill();
+        application_.reset();
+        ++kills_;
+        if (cutsPower) {
+            test::PowerCut::cut(QDir::home().filePath(".power-cut"), {imageFolder(), stateFolder()});
+            ++cuts_;
+        }
+        std::fprintf(stderr, "sitting: %s after %d ms of \"%s\": %d capture(s) shown, %d told as made%s\n",
+                     cutsPower ? "the power cut" : "killed", afterMs, qPrintable(command), shown,
+                     int(captured.size() / 2), done ? ", the order done" : "");
+        start("--sitting-again");
+        const Numbers listed = listNow();
+        const QByteArray step =
+            QString("restored after %1 during \"%2\"").arg(cutsPower ? "a power cut" : "a kill", command).toUtf8();
+        if (command.startsWith("capture")) {
+            // Every capture shown as scanned is there; any later one that the journal took may be too.
+            const Numbers made = listed.mid(before.size());
+            const int spreads = int(made.size() / 2);
+            captures_ += spreads;
+            knowPairs(made);
+            const bool enough = spreads >= shown;
+            if (!enough) {
+                std::fprintf(stderr, "sitting: %d capture(s) shown but %d restored <- fault\n", shown, spreads);
+                faults_.lost += 2 * (shown - spreads);
+            }
+            checkAgainst(step, listed, before + made, !enough);
+        } else {
+            // All or nothing of the edit.
+            ++edits_;
+            const Numbers done = afterEdit(command, listed);
+            const bool isDone = listed != before;
+            if (isDone && !command.startsWith("delete")) {
+                ++captures_;
+                knowPairs(listed.mid(command.section(u' ', 1, 1).toInt(), 2));
+            }
+            checkAgainst(step, listed, isDone ? done : before);
+        }
+        checkEverything(step);
+    }
+
+    Numbers listNow()
+    {
+        order("list");
+        return shown_;
+    }
+
+    void checkList(const QByteArray& step, const Numbers& expected) { checkAgainst(step, listNow(), expected); }
+
+    /// Sets the list against what it should be, and counts the pages lost, unexpected, doubled and unreadable.
+    void checkAgainst(const QByteArray& step, const Numbers& listed, const Numbers& expected, bool faulty = false)
+    {
+        ++faults_.steps;
+        const Faults before = faults_;
+        const std::multiset<int> should(expected.begin(), expected.end()), is(listed.begin(), listed.end());
+        std::set<int> once;
+        for (const int number : listed) {
+            faults_.unreadable += number == 0;
+            faults_.doubledByNumber += number > 0 && !once.insert(number).second;
+            faults_.declinedBack += declined_.contains(number);
+        }
+        for (const int number : should)
+            faults_.lost += !is.contains(number);
+        for (const int number : is)
+            faults_.unexpected += !should.contains(number);
+        // Beyond pages lost or added, the order.
+        faults_.outOfOrder += listed != expected && listed.size() == expected.size() && should == is;
+        std::set<QString> names;
+        for (const QString& path : listed_) {
+            faults_.doubledByName += !names.insert(path).second;
+            faults_.listedWithoutFile += !QFileInfo::exists(path);
+        }
+        const bool isFaulty = faulty || std::memcmp(&before, &faults_, sizeof before) != 0;
+        faults_.stepsWithAFault += isFaulty;
+        std::fprintf(stderr, "sitting: %s: %lld listed%s\n", step.constData(), qlonglong(listed.size()),
+                     isFaulty ? " <- fault" : "");
+        if (isFaulty)
+            std::fprintf(stderr, "sitting:   listed   %s\nsitting:   expected %s\n", qPrintable(textOf(listed)),
+                         qPrintable(textOf(expected)));
+        model_ = listed;
+    }
+
+    /// Besides the list: the files of the image folder, their contents, and the journal.
+    void checkEverything(const QByteArray& step)
+    {
+        QStringList files;
+        QDirIterator found(imageFolder(), QDir::Files, QDirIterator::Subdirectories);
+        while (found.hasNext()) {
+            const QString file = found.next();
+            if (!QFileInfo(file).isSymLink())
+                files << file;
+        }
+        std::set<QByteArray> hashes;
+        int doubled = 0;
+        for (const QString& file : files)
+            doubled += !hashes.insert(QCryptographicHash::hash(test::fileBytes(file), QCryptographicHash::Sha1)).second;
+        faults_.doubledByContent += doubled;
+        const std::set<QString> listed(listed_.begin(), listed_.end());
+        int unlisted = 0;
+        for (const QString& file : files)
+            unlisted += !listed.contains(file);
+        const int entries = journalEntries();
+        faults_.journalMismatches += entries >= 0 && entries != listed_.size();
+        std::fprintf(stderr,
+                     "sitting: %s: %lld files, %d of them unlisted, %d doubled by content; %d entries in the journal "
+                     "for %lld listed\n",
+                     step.constData(), qlonglong(files.size()), unlisted, doubled, entries, qlonglong(listed_.size()));
+    }
+
+    /// The entries of the newer journal; -1 where there is none.
+    static int journalEntries()
+    {
+        int entries = -1;
+        qint64 newest = -1;
+        for (const char* name : {"/home/before_pro.json", "/home/after_pro.json"}) {
+            const QJsonObject journal = QJsonDocument::fromJson(test::fileBytes(stateFolder() + name)).object();
+            if (!journal.isEmpty() && journal["sequence"].toInteger() > newest) {
+                newest = journal["sequence"].toInteger();
+                entries = int(journal["files"].toArray().size());
+            }
+        }
+        return entries;
+    }
+
+    // Exports
+
+    void exportAll()
+    {
+        const QString folder = QDir::home().filePath("exports");
+        QDir().mkpath(folder);
+        for (const char* kind : {"pdf", "tiff", "searchable", "text"}) {
+            const QString path = folder + "/book-" + kind +
+                                 (kind == QString("tiff")  ? ".tif"
+                                  : kind == QString("pdf") ? ".pdf"
+                                                           : "");
+            const QStringList heard = order(QString("export %1 %2").arg(kind, path));
+            QString written = path;
+            for (const QString& line : heard)
+                if (line.startsWith("exported ") && line.section(u' ', 3, 3) != "" && kind != QString("pdf") &&
+                    kind != QString("tiff"))
+                    written = line.section(u' ', 4);
+            // The PDF's page-order sheet moved the first page to the end.
+            checkExport(kind, written, kind == QString("pdf") ? model_.mid(1) + model_.mid(0, 1) : model_);
+        }
+    }
+
+    void checkExport(const std::string& kind, const QString& path, const Numbers& expected)
+    {
+        Numbers pages;
+        if (kind == "tiff") {
+            for (int index = 0;; ++index) {
+                std::vector<cv::Mat> one;
+                if (!cv::imreadmulti(path.toStdString(), one, index, 1) || one.empty())
+                    break;
+                pages << numberOn(one[0]);
+            }
+        } else if (kind == "text") {
+            pages = numbersInText(QString::fromUtf8(test::fileBytes(path)));
+        } else {
+            pages = numbersInPdf(path);
+        }
+        // Page by page against the list. Recognition may miss a number; a page whose number it did not read is
+        // told, and a fault only in the exports of pictures.
+        std::set<int> once;
+        int twice = 0, wrong = 0, unread = 0;
+        for (qsizetype at = 0; at < pages.size(); ++at) {
+            unread += pages[at] == 0;
+            wrong += pages[at] != 0 && pages[at] != expected.value(at);
+            twice += pages[at] > 0 && !once.insert(pages[at]).second;
+        }
+        const int extraOrMissing = int(std::abs(pages.size() - expected.size()));
+        const int faults = extraOrMissing + wrong + twice + (kind == "text" ? 0 : unread);
+        exportFaults_[kind] = faults;
+        std::fprintf(
+            stderr,
+            "sitting: the %s export holds %lld pages for %lld listed: %d in another page's place, %d twice, %d "
+            "whose number was not read%s\n",
+            kind.c_str(), qlonglong(pages.size()), qlonglong(expected.size()), wrong, twice, unread,
+            faults ? " <- fault" : "");
+        if (faults)
+            std::fprintf(stderr, "sitting:   exported %s\n", qPrintable(textOf(pages)));
+    }
+
+    /// The number printed on each page's picture, page by page.
+    static Numbers numbersInPdf(const QString& path)
+    {
+        const QTemporaryDir pictures;
+        QProcess extract;
+        extract.start("pdfimages", {"-all", "-p", path, pictures.path() + "/page"});
+        extract.waitForFinished(-1);
+        // One picture a page: "page-PPP-NNN.ext".
+        std::map<int, QString> byPage;
+        for (const QString& name : QDir(pictures.path()).entryList(QDir::Files, QDir::Name))
+            byPage.try_emplace(name.section(u'-', 1, 1).toInt(), pictures.path() + u'/' + name);
+        Numbers numbers;
+        for (const auto& [page, file] : byPage)
+            numbers << numberOn(cv::imread(file.toStdString()));
+        return numbers;
+    }
+
+    /// The pages' numbers as recognised, page by page (a form feed begins each page after the first): the last
+    /// line of a page that holds a number alone is its foot. 0 for a page where none was recognised.
+    static Numbers numbersInText(const QString& text)
+    {
+        Numbers numbers;
+        static const QRegularExpression alone(R"(^\s*(\d{1,4})\s*$)", QRegularExpression::MultilineOption);
+        for (const QString& page : text.split(u'\f')) {
+            int number = 0;
+            for (const QRegularExpressionMatch& match : alone.globalMatch(page))
+                number = match.captured(1).toInt();
+            numbers << number;
+        }
+        return numbers;
+    }
+
+    // The declined restore
+
+    /// Killed during a burst, started again and the restore declined: the list that it offered is not shown, and
+    /// the start after that neither offers it nor lists it.
+    void declineAndStartAgain()
+    {
+        application_->order("capture 4");
+        await([](const QString& line) { return line.startsWith("captured") || line.startsWith("done "); }, "a capture");
+        application_->kill();
+        ++kills_;
+        for (const int number : model_)
+            declined_.insert(number);
+        start("--sitting-decline");
+        const bool wasAsked = !asked_.isEmpty();
+        const Numbers afterDecline = listNow();
+        std::fprintf(stderr, "sitting: the restore %s declined; %lld pages listed after it\n",
+                     wasAsked ? "was offered and" : "was not offered, so not", qlonglong(afterDecline.size()));
+        for (const int number : afterDecline)
+            declined_.erase(number);
+        model_ = afterDecline;
+        checkAgainst("the declined restore", afterDecline, {});
+        captureBurst(2);
+        // Killed again: what the restore offers now is the pages scanned since, and none of those declined.
+        application_->kill();
+        ++kills_;
+        start("--sitting-again");
+        checkList("a restore after the declined one", model_);
+        checkEverything("a restore after the declined one");
+    }
+
+    test::Simulator& scanner_;
+    std::mt19937& random_;
+    QProcessEnvironment environment_;
+    std::unique_ptr<Child> application_;
+    int run_ = 0;
+    int nextTraceAt_ = 0;
+    QStringList asked_;
+    QStringList listed_;
+    Numbers shown_;
+    /// The numbers printed on the listed pages, in their order, as the last step left them.
+    Numbers model_;
+    std::set<int> leftPages_;
+    std::set<int> declined_;
+    int captures_ = 0, edits_ = 0, kills_ = 0, cuts_ = 0;
+    /// How long a capture and an edit have taken, so that a kill falls within one.
+    struct Mean {
+        double sum = 0;
+        int count = 0;
+        void add(double value) { sum += value, ++count; }
+        double mean() const { return count ? sum / count : 3000; }
+    };
+    Mean captureMs_, editMs_;
+    Faults faults_;
+    std::map<std::string, int> exportFaults_;
+    Watch watch_;
+};
+
+void drive(std::mt19937& random)
+{
+    test::Simulator scanner({.scene = "book"});
+    Sitting sitting(scanner, random);
+    try {
+        sitting.run();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "sitting: stopped: %s\n", error.what());
+    }
+    sitting.report();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (sitting::isApplicationMode(argc, argv))
+        return sitting::runApplication(argc, argv);
+    return soak::runDriver(argc, argv, "SKRIM_SITTING_SEED", "sitting", drive);
+}
