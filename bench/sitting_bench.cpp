@@ -47,6 +47,8 @@ using Numbers = QList<int>;
 const int kSpreads =
     qEnvironmentVariableIsSet("SKRIM_SITTING_SPREADS") ? qEnvironmentVariableIntValue("SKRIM_SITTING_SPREADS") : 300;
 constexpr auto kLongestOrder = 40min;
+/// The kind of edit that the kill falls in: "rescan", "delete" or "insert" in SKRIM_SITTING_KILLED_EDIT, or any.
+const QString kKilledEdit = qEnvironmentVariable("SKRIM_SITTING_KILLED_EDIT");
 
 QString stateFolder()
 {
@@ -79,9 +81,13 @@ int numberOn(const cv::Mat& page)
     return page.empty() ? 0 : sim::readPageNumber(page).value_or(0);
 }
 
+/// Samples after which a program counts as warmed up: its caches filled, its pools started.
+constexpr int kWarmSamples = 5;
+
 struct Usage {
-    double firstMb = -1, lastMb = 0, mostMb = 0;
-    int firstFiles = -1, lastFiles = 0, mostFiles = 0;
+    double firstMb = -1, lastMb = 0, mostMb = 0, warmMb = -1;
+    int firstFiles = -1, lastFiles = 0, mostFiles = 0, warmFiles = -1;
+    int samples = 0;
 };
 
 /// What each start of the application and each of its services used, by program.
@@ -120,20 +126,22 @@ public:
     {
         for (const auto& [name, usage] : usages_)
             std::fprintf(stderr,
-                         "sitting: %s: %.0f MB at first, %.0f at last, %.0f at most; %d open files at first, "
-                         "%d at last, %d at most\n",
-                         qPrintable(name), usage.firstMb, usage.lastMb, usage.mostMb, usage.firstFiles, usage.lastFiles,
-                         usage.mostFiles);
+                         "sitting: %s: %d samples; %.0f MB at first, %.0f warmed up, %.0f at last, %.0f at most; %d "
+                         "open files at first, %d warmed up, %d at last, %d at most\n",
+                         qPrintable(name), usage.samples, usage.firstMb, usage.warmMb, usage.lastMb, usage.mostMb,
+                         usage.firstFiles, usage.warmFiles, usage.lastFiles, usage.mostFiles);
     }
 
-    /// The most that one program grew from its first sample to its last.
+    /// The most that one program grew from its warmed-up sample to its last.
     std::pair<double, int> mostGrowth() const
     {
         double mb = 0;
         int files = 0;
         for (const auto& [name, usage] : usages_) {
-            mb = std::max(mb, usage.lastMb - usage.firstMb);
-            files = std::max(files, usage.lastFiles - usage.firstFiles);
+            if (usage.warmMb < 0)
+                continue;
+            mb = std::max(mb, usage.lastMb - usage.warmMb);
+            files = std::max(files, usage.lastFiles - usage.warmFiles);
         }
         return {mb, files};
     }
@@ -149,6 +157,10 @@ private:
         if (usage.firstMb < 0) {
             usage.firstMb = mb;
             usage.firstFiles = files;
+        }
+        if (++usage.samples == kWarmSamples) {
+            usage.warmMb = mb;
+            usage.warmFiles = files;
         }
         usage.lastMb = mb;
         usage.lastFiles = files;
@@ -192,23 +204,27 @@ public:
     void run()
     {
         start("--sitting");
-        const int killInBurstAt = kSpreads / 4, killInEditAt = kSpreads / 2, cutAt = kSpreads * 3 / 4;
-        const int ruleAt = kSpreads * 2 / 5;
+        // By the pages listed: a book of twice as many pages as spreads, whatever the edits took away.
+        const qsizetype pages = 2 * qsizetype(kSpreads);
+        const qsizetype killInBurstAt = pages / 4, killInEditAt = pages / 2, cutAt = pages * 3 / 4,
+                        ruleAt = pages * 2 / 5;
         int nextEditAt = 8;
         bool killedInBurst = false, killedInEdit = false, cut = false, ruleChanged = false;
-        while (captures_ < kSpreads) {
-            if (!killedInBurst && captures_ >= killInBurstAt) {
+        while (model_.size() < pages) {
+            const qsizetype listed = model_.size();
+            if (!killedInBurst && listed >= killInBurstAt) {
                 killedInBurst = true;
                 killDuringBurst(false);
-            } else if (!killedInEdit && captures_ >= killInEditAt) {
+            } else if (!killedInEdit && listed >= killInEditAt) {
                 killedInEdit = true;
-                killDuring(drawEdit(), int(1.2 * editMs_.mean()), false);
-            } else if (!cut && captures_ >= cutAt) {
+                const QString edit = drawEdit(kKilledEdit);
+                killDuring(edit, int(1.2 * editMs_[edit.section(u' ', 0, 0)].mean()), false);
+            } else if (!cut && listed >= cutAt) {
                 cut = true;
                 order("watch-power");
                 captureBurst(3);
                 killDuringBurst(true);
-            } else if (!ruleChanged && captures_ >= ruleAt) {
+            } else if (!ruleChanged && listed >= ruleAt) {
                 ruleChanged = true;
                 order("rule book");
                 checkList("a new naming rule", model_);
@@ -216,7 +232,8 @@ public:
                 nextEditAt += std::uniform_int_distribution(6, 14)(random_);
                 edit(drawEdit());
             } else {
-                captureBurst(std::min(kSpreads - captures_, std::uniform_int_distribution(2, 10)(random_)));
+                const int left = int((pages - listed + 1) / 2);
+                captureBurst(std::min(left, std::uniform_int_distribution(2, 10)(random_)));
             }
         }
         checkEverything("the end of the book");
@@ -249,8 +266,8 @@ public:
         for (const auto& [kind, faults] : exportFaults_)
             bench::report("sitting.export_faults_" + kind, faults);
         const auto [mb, files] = watch_.mostGrowth();
-        bench::report("sitting.most_growth_mb", mb);
-        bench::report("sitting.most_growth_open_files", files);
+        bench::report("sitting.most_growth_once_warm_mb", mb);
+        bench::report("sitting.most_growth_once_warm_open_files", files);
     }
 
 private:
@@ -343,10 +360,13 @@ private:
             leftPages_.insert(captured[at]);
     }
 
-    /// A re-scan of a spread, a page deleted, or a spread inserted before a page, at a random place of the book.
-    QString drawEdit()
+    /// A re-scan of a spread, a page deleted, or a spread inserted before a page, at a random place of the book; of
+    /// the kind that `only` names, if any.
+    QString drawEdit(const QString& only = {})
     {
-        const int kind = int(random_() % 3);
+        static const QStringList kKinds{"rescan", "delete", "insert"};
+        const int drawn = int(random_() % 3);
+        const int kind = kKinds.contains(only) ? int(kKinds.indexOf(only)) : drawn;
         if (kind == 0) {
             std::vector<int> spreads;
             for (qsizetype row = 0; row + 1 < model_.size(); ++row)
@@ -382,7 +402,8 @@ private:
         ++edits_;
         const auto began = Clock::now();
         order(command);
-        editMs_.add(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+        editMs_[command.section(u' ', 0, 0)].add(
+            std::chrono::duration<double, std::milli>(Clock::now() - began).count());
         if (!command.startsWith("delete"))
             ++captures_;
         const Numbers listed = listNow();
@@ -684,7 +705,8 @@ private:
         void add(double value) { sum += value, ++count; }
         double mean() const { return count ? sum / count : 3000; }
     };
-    Mean captureMs_, editMs_;
+    Mean captureMs_;
+    std::map<QString, Mean> editMs_;
     Faults faults_;
     std::map<std::string, int> exportFaults_;
     Watch watch_;
