@@ -236,7 +236,6 @@ public:
                 captureBurst(std::min(left, std::uniform_int_distribution(2, 10)(random_)));
             }
         }
-        checkEverything("the end of the book");
         exportAll();
         declineAndStartAgain();
         application_->quit();
@@ -477,7 +476,6 @@ private:
             }
             checkAgainst(step, listed, isDone ? done : before);
         }
-        checkEverything(step);
     }
 
     Numbers listNow()
@@ -493,6 +491,7 @@ private:
     {
         ++faults_.steps;
         const Faults before = faults_;
+        checkEverything(step);
         const std::multiset<int> should(expected.begin(), expected.end()), is(listed.begin(), listed.end());
         std::set<int> once;
         for (const int number : listed) {
@@ -681,7 +680,6 @@ private:
         ++kills_;
         start("--sitting-again");
         checkList("a restore after the declined one", model_);
-        checkEverything("a restore after the declined one");
     }
 
     test::Simulator& scanner_;
