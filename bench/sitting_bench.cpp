@@ -49,6 +49,8 @@ const int kSpreads =
 constexpr auto kLongestOrder = 40min;
 /// The kind of edit that the kill falls in: "rescan", "delete" or "insert" in SKRIM_SITTING_KILLED_EDIT, or any.
 const QString kKilledEdit = qEnvironmentVariable("SKRIM_SITTING_KILLED_EDIT");
+/// Kills in edits, spread over the second quarter of the book: 1, unless SKRIM_SITTING_EDIT_KILLS asks for more.
+const int kEditKills = std::max(1, qEnvironmentVariableIntValue("SKRIM_SITTING_EDIT_KILLS"));
 
 QString stateFolder()
 {
@@ -209,14 +211,15 @@ public:
         const qsizetype killInBurstAt = pages / 4, killInEditAt = pages / 2, cutAt = pages * 3 / 4,
                         ruleAt = pages * 2 / 5;
         int nextEditAt = 8;
-        bool killedInBurst = false, killedInEdit = false, cut = false, ruleChanged = false;
+        bool killedInBurst = false, cut = false, ruleChanged = false;
+        int editKills = 0;
         while (model_.size() < pages) {
             const qsizetype listed = model_.size();
             if (!killedInBurst && listed >= killInBurstAt) {
                 killedInBurst = true;
                 killDuringBurst(false);
-            } else if (!killedInEdit && listed >= killInEditAt) {
-                killedInEdit = true;
+            } else if (editKills < kEditKills && listed >= killInEditAt + editKills * pages / 4 / kEditKills) {
+                ++editKills;
                 const QString edit = drawEdit(kKilledEdit);
                 killDuring(edit, int(1.2 * editMs_[edit.section(u' ', 0, 0)].mean()), false);
             } else if (!cut && listed >= cutAt) {
