@@ -43,25 +43,14 @@ using namespace std::chrono_literals;
 namespace skrim::sitting {
 namespace {
 
+using soak::numbersIn;
+using soak::say;
+
 constexpr int kStillPixels = 2592 * 1944;
 constexpr char kFirstRun[] = "--sitting";
 constexpr char kAcceptingRun[] = "--sitting-again";
 constexpr char kDecliningRun[] = "--sitting-decline";
 constexpr auto kLongestCapture = 90s;
-
-void say(const QString& line)
-{
-    std::fputs((soak::kMark + line + '\n').toUtf8().constData(), stdout);
-    std::fflush(stdout);
-}
-
-QList<int> numbersIn(const QString& text)
-{
-    QList<int> numbers;
-    for (const QString& digits : text.split(QRegularExpression(R"(\D+)"), Qt::SkipEmptyParts))
-        numbers << digits.toInt();
-    return numbers;
-}
 
 SKFileManager& store()
 {

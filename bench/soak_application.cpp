@@ -34,13 +34,6 @@
 using namespace std::chrono_literals;
 
 namespace skrim::soak {
-namespace {
-
-constexpr int kStillPixels = 2592 * 1944;
-constexpr char kFirstRun[] = "--application";
-constexpr char kLaterRun[] = "--application-again";
-/// A wait of the main thread for longer than this is told, with its length, as is each that is the longest yet.
-constexpr auto kToldHold = 100ms;
 
 void say(const QString& line)
 {
@@ -55,6 +48,14 @@ QList<int> numbersIn(const QString& text)
         numbers << digits.toInt();
     return numbers;
 }
+
+namespace {
+
+constexpr int kStillPixels = 2592 * 1944;
+constexpr char kFirstRun[] = "--application";
+constexpr char kLaterRun[] = "--application-again";
+/// A wait of the main thread for longer than this is told, with its length, as is each that is the longest yet.
+constexpr auto kToldHold = 100ms;
 
 SKFileManager& store()
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+
 namespace skrim::soak {
 
 /// What the application says to the soak begins with this.
@@ -8,6 +11,12 @@ inline constexpr char kMark[] = "soak: ";
 /// Set in the environment, a change of language starts the program again in its own process, as the application does;
 /// else the process ends, for the soak to start it again.
 inline constexpr char kRelaunchInPlace[] = "SKRIM_SOAK_RELAUNCH_IN_PLACE";
+
+/// Says a line to the bench that drives the application, after the mark, on standard output.
+void say(const QString& line);
+
+/// The numbers in a text, in their order: "3/4" gives 3 and 4.
+QList<int> numbersIn(const QString& text);
 
 /// Whether the program was started as the application under test: with "--application", or "--application-again" to
 /// start it on the settings and list that the last run left.
