@@ -71,11 +71,15 @@ NEAT_SHARE = 0.35
 # thinner pen's or a pencil's writing beside it: pen to erase, however much heavier than the rest it is; and straight
 # pen strokes clear of the type, underlines in margins and under blank room or just below a printed line, lines,
 # strike-throughs, bars and arrows, drawn with a ruler or by hand, beside printed rules that stay print: on the
-# other crops every straight line off the type is print, so that only the stroke's look tells a pen's line there.
+# other crops every straight line off the type is print, so that only the stroke's look tells a pen's line there; and
+# straight pen strokes that touch and cross the type, underlines just under a printed line, strike-throughs through
+# its words, ticks, crosses and rings over them, in black and dark-blue ballpoint most of all, beside printed rules,
+# a form's lines and running heads that stay print: a straight, even stroke under or through the type is not a
+# reader's mark by its place alone, nor print by its look alone.
 KIND_SHARES = ("form", "receipt", "head", "heading", "bracket", "bare", "list", "close", "brush", "felt", "dots",
-               "punct", "ticks", "marker", "straight")
+               "punct", "ticks", "marker", "straight", "across")
 # Kinds whose held-out crops are drawn only when a run draws them, so that the runs before them choose as they did.
-_KINDS_IF_DRAWN = ("brush", "felt", "dots", "punct", "ticks", "marker", "straight")
+_KINDS_IF_DRAWN = ("brush", "felt", "dots", "punct", "ticks", "marker", "straight", "across")
 _KIND_HELP = ("upright neat writing on forms", "receipts in worn thermal type under a creased sheet's light",
               "tops of book pages with a running head's rule", "headings in heavy brush, script and display faces",
               "brackets and boxes left open for answers, most of them written in", "print alone, with no pen",
@@ -89,7 +93,9 @@ _KIND_HELP = ("upright neat writing on forms", "receipts in worn thermal type un
               "large writing in a broad marker, on plain, ruled or squared paper or beside print, thinner writing "
               "beside it",
               "straight pen strokes clear of the type, underlines, lines, strike-throughs, bars and arrows, beside "
-              "printed rules")
+              "printed rules",
+              "straight pen strokes under and through the type, ticks, crosses and rings over it, most in black or "
+              "dark-blue ballpoint, beside printed rules")
 # The share of `--felt-share`'s crops whose print is set in brush and felt-tip faces (`typeset.brush_sheet`), the
 # others in the plain kinds' faces.
 FELT_ON_BRUSH = 0.5
@@ -107,6 +113,10 @@ MARKER_ON_PRINT, MARKER_BESIDE_THIN = 0.4, 0.6
 # The shares of `--straight-share`'s crops with one or two printed rules laid beside the pen's straight strokes, of
 # those strokes drawn by hand, and of the crops with some written words besides.
 STRAIGHT_RULED, STRAIGHT_BY_HAND, STRAIGHT_WORDS = 0.6, 0.5, 0.3
+# The shares of `--across-share`'s crops whose pen is black or dark-blue ballpoint (the others in the rough pen's
+# inks and pencil), and with straight strokes clear of the type as well, in the same pen; and of their strokes drawn
+# by hand, the others with a ruler.
+ACROSS_DARK, ACROSS_CLEAR, ACROSS_BY_HAND = 0.75, 0.5, 0.4
 # The features at each of the network's five levels, finest first, and those of a `--wider` one, which has more at the
 # three coarsest, where it tells a hand from type by a word's shape.
 WIDTHS, WIDER = (16, 32, 64, 96, 96), (16, 32, 80, 128, 128)
@@ -461,6 +471,31 @@ class Crops:
                                             int(rng.uniform(5, 30)))
             writing = np.maximum(marks, words * (cv2.dilate(marks, np.ones((5, 5), np.uint8)) == 0))
         page = annotated.annotated_page(rng, sheet, em_px, writing, rough=True)
+        page.image = _as_found(rng, page.image)
+        return page, marks, False
+
+    def _across_page(self):
+        """Straight pen strokes that touch and cross the type (`pen.straight_across`) on a page's, a form's or a
+        running head's print, on most crops beside printed rules that stay print, on half with straight strokes clear
+        of the type as well; in black or dark-blue ballpoint on most: a pen's line and a press's told apart by the
+        ink's look, not by where the line lies."""
+        rng = self._rng
+        pool = self._printed if rng.random() < 0.6 else self._forms if rng.random() < 0.5 else self._heads
+        sheet, em_px, view = self._seen(pool, 2, with_view=True)
+        rules = None
+        if rng.random() < STRAIGHT_RULED:
+            before = sheet.pictures.copy()
+            for _ in range(rng.integers(1, 3)):
+                _rule(rng, sheet, view, em_px)
+            rules = (np.abs(sheet.pictures.astype(np.int16) - before).max(2) > 30)
+        marks = pen.straight_across(rng, sheet.text, em_px, int(rng.integers(1, 7)), ACROSS_BY_HAND)
+        if rng.random() < ACROSS_CLEAR:
+            printed = (sheet.text > 40) | (sheet.lines > 40) | (sheet.pictures < 200).any(2) | (marks > 0)
+            marks = np.maximum(marks, pen.straight_strokes(rng, printed, em_px, int(rng.integers(1, 4)), rules,
+                                                           ACROSS_BY_HAND))
+        dark = rng.random() < ACROSS_DARK
+        page = annotated.annotated_page(rng, sheet, em_px, marks, rough=True,
+                                        inks=pen.BALLPOINT_INKS if dark else None)
         page.image = _as_found(rng, page.image)
         return page, marks, False
 

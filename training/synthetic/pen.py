@@ -521,3 +521,70 @@ def straight_strokes(rng, printed, em_px, count, rules=None, by_hand=0.5):
             coverage = np.maximum(coverage, _pressed_unevenly(rng, drawn, em_px) if rng.random() < 0.5 else halved)
             break
     return coverage
+
+
+ACROSS_SHARES = {"under": 3, "through": 3, "under word": 1.2, "through word": 1.2, "tick": 0.8, "cross": 0.5,
+                 "ring": 0.8}
+
+
+def _printed_lines(printed, em_px):
+    """The printed lines of the 8-bit `printed`, each a list of its words' boxes (x, y, w, h) from left to right:
+    words whose middles lie within a third of an em of each other's, as the type runs nearly level."""
+    lines = []
+    for box in sorted(_word_boxes(printed, em_px), key=lambda box: box[1] + box[3] / 2):
+        middle = box[1] + box[3] / 2
+        if lines and abs(lines[-1][-1][1] + lines[-1][-1][3] / 2 - middle) < em_px / 3:
+            lines[-1].append(box)
+        else:
+            lines.append([box])
+    return [sorted(line) for line in lines]
+
+
+def straight_across(rng, printed, em_px, count, by_hand=0.4):
+    """The 8-bit coverage, at the size of the 8-bit `printed`, of up to `count` straight pen strokes that touch and
+    cross the type: underlines just under a printed line or a run of its words, touching their descenders or a pixel
+    or two below them, strike-throughs through such a run or one word, and ticks, crosses and rings drawn over
+    words. The share `by_hand` is drawn with no ruler (`_by_hand`), thinner at the ends and pressed unevenly; the
+    others with a ruler, as even as print's rules, which is what a pen's line must be told from by its look alone."""
+    rows, cols = printed.shape
+    lines = [line for line in _printed_lines(printed, em_px) if line]
+    coverage = np.zeros((rows * 2, cols * 2), np.uint8)
+    if not lines:
+        return coverage[::2, ::2]
+    pen_px = float(np.clip(em_px * log_uniform(rng, 0.04, 0.13), 1.1, 12))
+    for _ in range(count):
+        kind, line = pick_weighted(rng, ACROSS_SHARES), lines[rng.integers(len(lines))]
+        first = int(rng.integers(len(line)))
+        last = first if "word" in kind or kind in ("tick", "cross", "ring") else int(rng.integers(first, len(line)))
+        (x0, y0, _, h0), (x1, y1, w1, h1) = line[first], line[last]
+        left, right = x0 - em_px * rng.uniform(-0.1, 0.4), x1 + w1 + em_px * rng.uniform(-0.1, 0.4)
+        if kind.startswith("under"):
+            # Just under the line's lowest ink, or touching it.
+            drop = em_px * rng.uniform(-0.08, 0.15)
+            ends = [(left, y0 + h0 + drop), (right, y1 + h1 + drop)]
+            strokes = [np.array(ends)]
+        elif kind.startswith("through"):
+            at = rng.uniform(0.35, 0.7)
+            strokes = [np.array([(left, y0 + h0 * at), (right, y1 + h1 * at)])]
+        elif kind == "tick":
+            size = max(h1, em_px * 0.5) * rng.uniform(0.6, 1.2)
+            foot = np.array([x1 + w1 * rng.uniform(0.2, 0.8), y1 + h1 * rng.uniform(0.5, 1.0)])
+            strokes = [np.array([foot + (-size * 0.4, -size * 0.4), foot, foot + (size * 0.7, -size * 1.1)])]
+        elif kind == "cross":
+            strokes = [np.array([(x1, y1), (x1 + w1, y1 + h1)]), np.array([(x1, y1 + h1), (x1 + w1, y1)])]
+        else:
+            # Round the word, but tight enough to run over its ends and its tallest letters.
+            angles = np.linspace(0, 2 * np.pi * rng.uniform(1.02, 1.12), 40) + rng.uniform(0, 7)
+            half = np.array([w1 / 2 * rng.uniform(0.85, 1.1), h1 / 2 * rng.uniform(0.7, 1.05)])
+            strokes = [np.stack([np.cos(angles), np.sin(angles)], 1) * half + (x1 + w1 / 2, y1 + h1 / 2)]
+        strokes = [np.vstack([a + (b - a) * step for a, b in zip(stroke[:-1], stroke[1:])
+                              for step in np.linspace(0, 1, 6)[:-1]] + [stroke[-1:]]) for stroke in strokes]
+        width = pen_px * log_uniform(rng, 0.8, 1.3)
+        if rng.random() < by_hand:
+            _draw_by_hand(rng, coverage, _by_hand(rng, strokes, em_px), width)
+        else:
+            paths = [(stroke * 2 * (1 << _SUBPIXEL_BITS)).astype(np.int32) for stroke in strokes]
+            cv2.polylines(coverage, paths, False, 255, max(2, round(width * 2)), cv2.LINE_8, _SUBPIXEL_BITS)
+    if rng.random() < 0.3:
+        return _pressed_unevenly(rng, coverage, em_px)
+    return cv2.resize(coverage, (cols, rows), interpolation=cv2.INTER_AREA)
