@@ -246,7 +246,7 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
             lookAtNode();
         return opened;
     }
-    logInfo("active video format: %@", opened.format->description());
+    logInfo("active video format: %@", session->activeFormat().description());
     if (!camera.setControl(V4L2_CID_POWER_LINE_FREQUENCY,
                            fiftyHertz ? V4L2_CID_POWER_LINE_FREQUENCY_50HZ : V4L2_CID_POWER_LINE_FREQUENCY_60HZ))
         logWarning("the camera did not take the mains frequency");

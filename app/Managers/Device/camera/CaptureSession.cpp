@@ -281,6 +281,7 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
     if (set.mediaSubtype != format.mediaSubtype || set.dimensions != format.dimensions)
         logWarning("the driver set the camera to %@ in place of %@; its frames are scaled to %dx%d", set.description(),
                    format.description(), format.dimensions.width(), format.dimensions.height());
+    activeFormat_ = set;
     stream->pixelFormat = set.mediaSubtype;
     stream->size = set.dimensions;
     stream->outputSize = format.dimensions;

@@ -59,6 +59,9 @@ public:
     /// Returns once the receiver has run for the last time, and closes the camera. Any thread but the session's.
     void stop();
     bool isRunning() const { return running_; }
+    /// After an open: the format that the driver set, in which the camera streams; its frames reach the receiver at
+    /// the size asked for.
+    const CaptureDeviceFormat& activeFormat() const { return activeFormat_; }
 
 private:
     struct Stream;
@@ -71,6 +74,7 @@ private:
     std::thread thread_;
     std::atomic<bool> running_ = false;
     int error_ = 0;
+    CaptureDeviceFormat activeFormat_;
 };
 
 /// The frame in a pixel format of the driver as a `SampleBuffer` of `size`; invalid when it cannot be read. An MJPEG

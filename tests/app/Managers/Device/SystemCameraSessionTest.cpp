@@ -393,6 +393,18 @@ TEST_F(SystemCameraSession, EachTakePhotoGivesAPairNumberedInOrder)
     EXPECT_EQ(received[0].pageCrc, received[0].laserCrc);
 }
 
+TEST_F(SystemCameraSession, ACameraThatTheDriverSetsToAnotherSizeStreamsAtTheSizeAskedForAndTellsItsOwn)
+{
+    // The camera answers the driver's probe of the stream with a size of its own, which the driver takes.
+    sim->run("fault probe-size");
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    EXPECT_EQ(view.last.size, QSize(1536, 1152));
+    const QString told = appLog();
+    EXPECT_TRUE(told.contains("will open video format: NV12 1536x1152"));
+    EXPECT_TRUE(told.contains("active video format: NV12 1920x1080")) << "the log tells the format that streams";
+}
+
 TEST_F(SystemCameraSession, EveryCallOfTheRoadThatASignalInterruptsIsMadeAgain)
 {
     // From the search for the node on, through the camera control's reads, to the stream and its stills.
