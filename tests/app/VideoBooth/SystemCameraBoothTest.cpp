@@ -9,6 +9,7 @@
 #include <QLabel>
 
 namespace skrim::test {
+using namespace std::chrono_literals;
 namespace {
 
 /// The booth with app feature 18 on: the system's camera and USB are the simulator's, through the stand-ins that this
@@ -63,6 +64,32 @@ TEST_F(SystemCameraBooth, ARecordingWhoseStreamBreaksOffForGoodEndsAndIsKept)
     const ProbedMovie movie = probeMovie(movies.entries().last()->filePath);
     EXPECT_GT(movie.frameCount, 0) << "what was recorded is kept whole";
     EXPECT_GE(movie.videoSeconds, 2.5);
+}
+
+TEST_F(SystemCameraBooth, ARecordingGoesOnThroughAStreamWhoseFramesCouldNotBeReadForAWhile)
+{
+    enterBooth();
+    click("recordButton");
+    ASSERT_TRUE(waitUntil([] { return findShown<QLabel>("timeAndSize")->text() >= "( 00:00:01"; }));
+
+    // Every frame comes marked as an error until the stream is started once more.
+    scanner->run("clear-log");
+    scanner->run("fault broken-frame count=always");
+    ASSERT_TRUE(waitUntil([this] { return !scanner->log().filter("stream on").isEmpty(); }, 30s));
+    scanner->run("fault none");
+    const QString toldAtRestart = findShown<QLabel>("timeAndSize")->text();
+    ASSERT_TRUE(waitUntil([&] { return findShown<QLabel>("timeAndSize")->text() > toldAtRestart; }, 10s))
+        << "the recording goes on";
+    EXPECT_TRUE(findShown("recordingLamp"));
+    EXPECT_FALSE(SKUVCManager::sharedUVCManager().streamStartFailed());
+    EXPECT_EQ(findShown("loadingView"), nullptr);
+
+    click("recordButton");
+    const DocumentList& movies = SKFileManager::sharedFileManager().videoAndImageList();
+    ASSERT_TRUE(waitUntil([&] { return movies.size() == 1; }));
+    const ProbedMovie movie = probeMovie(movies.entries().last()->filePath);
+    EXPECT_GT(movie.frameCount, 0);
+    EXPECT_GE(movie.videoSeconds, 6.0) << "the time without a picture is kept";
 }
 
 } // namespace
