@@ -202,9 +202,11 @@ void SKScannerViewController::listenToDevice()
         if (!session_.inStreaming())
             showWaiting();
     });
-    // Also after a stream that broke off: no frame comes until the user acts.
+    // Also after a stream that broke off: no frame comes until the user acts, and a recording ends there, as at an
+    // unplug, rather than run on without a picture with its button off.
     connect(&session_, &SKUVCManager::streamStartGaveUp, this, [this] {
         control_.streamEnded();
+        recording_->stop();
         showWaiting();
     });
     connect(&session_, &SKUVCManager::autoScanFellBehind, this, [this](const QString& message) { warn(message); });

@@ -5,8 +5,10 @@
 #include "app/Scanner/Scan/Barcode/SKBarView.h"
 #include "tests/app/Scanner/Scan/ScanningApp.h"
 #include "tests/support/CodePages.h"
+#include "tests/support/MovieProbe.h"
 
 #include <QGraphicsEffect>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <string_view>
@@ -144,6 +146,30 @@ TEST_F(SystemCameraScanning, AStreamThatBreaksOffComesBackUnaidedAndOneThatBreak
     }
     app.scan();
     EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg");
+}
+
+TEST_F(SystemCameraScanning, ARecordingWhoseStreamBreaksOffForGoodEndsAndIsKept)
+{
+    SKAppTypeFeatures::forceOn({AppFeature::SystemCamera, AppFeature::LiveRecording});
+    ScanningApp app({.scanner = {.scene = "book"}});
+    app.waitForFrames(3);
+    ASSERT_TRUE(waitUntil([] { return findShown("startButton")->isEnabled(); }));
+    click("startButton");
+    ASSERT_TRUE(waitUntil([] { return findShown<QLabel>("timeAndSize")->text() >= "( 00:00:01"; }));
+
+    // Started once more, and broken again at once: nothing comes until the user unplugs the scanner.
+    app.scanner.run("fault stream-error count=always");
+    ASSERT_TRUE(waitUntil([] { return SKUVCManager::sharedUVCManager().streamStartFailed(); }));
+    ASSERT_TRUE(waitUntil([&] { return app.entries().size() == 1; }))
+        << "the recording goes on without a picture, with its button off";
+    EXPECT_TRUE(app.entries().first()->filePath.endsWith(".mp4"));
+    EXPECT_GT(probeMovie(app.entries().first()->filePath).videoSeconds, 0.5) << "what was recorded is kept whole";
+    // The stream that the end of the recording starts at the scanning size breaks off the same way, and the user is
+    // asked to replug the scanner.
+    const auto waitingText = [] { return shownTexts(waitForShown("loadingTip")->parentWidget()).join(u' '); };
+    EXPECT_TRUE(waitUntil([&] { return waitingText().contains("did not start sending its picture"); },
+                          std::chrono::seconds(30)));
+    EXPECT_FALSE(findShown("scanButton")->isEnabled());
 }
 
 TEST_F(SystemCameraScanning, APageTurnSeenInTheDrawnPictureGivesAPage)
