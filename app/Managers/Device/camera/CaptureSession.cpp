@@ -23,6 +23,10 @@ constexpr quint32 kBufferCount = 4;
 /// frame, as it sets its exposure.
 constexpr auto kStalledStream = std::chrono::seconds(5);
 constexpr auto kStalledStart = std::chrono::seconds(10);
+/// Times the pixels agreed, of an MJPEG frame that the camera sends at another size. A frame damaged on its way can
+/// claim any size in its header, up to 65535 x 65535, and the decoder would fill a picture of that size with what it
+/// lacks, gigabytes of it.
+constexpr qint64 kMostPixelsSent = 16;
 
 struct Mapping {
     void* start = MAP_FAILED;
@@ -136,7 +140,7 @@ SampleBuffer fromJpeg(QSize size, const uint8_t* frame, size_t frameBytes, QSize
     if (!session ||
         tjDecompressHeader3(session.get(), bytes, (unsigned long)byteCount, &width, &height, &subsampling,
                             &colorSpace) != 0 ||
-        width <= 0 || height <= 0)
+        width <= 0 || height <= 0 || qint64(width) * height > qint64(size.width()) * size.height() * kMostPixelsSent)
         return {};
     const QSize sent(width, height);
     if (sentSize)

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <libusb-1.0/libusb.h>
 #include <linux/videodev2.h>
+#include <sys/resource.h>
 
 #include <condition_variable>
 #include <sys/sysmacros.h>
@@ -776,6 +777,31 @@ TEST(SampleBuffers, KeepFramesWithStrayBytesButNotThoseCutShortOrFailingAfterAWa
         EXPECT_FALSE(bufferOf(QByteArray(coded).insert(coded.size() / 2, "\xFF\x54")).isValid()) << picture.format();
         EXPECT_FALSE(bufferOf(coded.left(coded.size() * 2 / 3)).isValid()) << picture.format();
     }
+}
+
+/// A frame damaged on its way can claim any size in its header, up to 65535 x 65535, and the decoder fills what it
+/// lacks: it is dropped, not decoded into a picture of gigabytes.
+TEST(SampleBuffers, DropMjpegFramesWhoseHeaderClaimsAFarGreaterSize)
+{
+    QImage picture(320, 240, QImage::Format_RGB32);
+    picture.fill(qRgb(40, 90, 200));
+    QByteArray coded = encodeJpeg(picture, 0.5);
+    const qsizetype frameHeader = coded.indexOf("\xFF\xC0");
+    ASSERT_GT(frameHeader, 0);
+    for (const auto& [at, value] : {std::pair{frameHeader + 5, 12000}, {frameHeader + 7, 16000}}) {
+        coded[at] = char(value >> 8);
+        coded[at + 1] = char(value & 0xFF);
+    }
+    const auto peakKiB = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    };
+    const long before = peakKiB();
+    EXPECT_FALSE(
+        sampleBufferOf(V4L2_PIX_FMT_MJPEG, picture.size(), reinterpret_cast<const uint8_t*>(coded.data()), coded.size())
+            .isValid());
+    EXPECT_LT(peakKiB() - before, 100 * 1024) << "a picture of 16000 x 12000 is 550 MB";
 }
 
 /// The tables of a JPEG of the standard Huffman tables left out, as many UVC cameras send their MJPEG frames.
