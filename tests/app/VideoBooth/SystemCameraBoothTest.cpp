@@ -89,7 +89,9 @@ TEST_F(SystemCameraBooth, ARecordingGoesOnThroughAStreamWhoseFramesCouldNotBeRea
     ASSERT_TRUE(waitUntil([&] { return movies.size() == 1; }));
     const ProbedMovie movie = probeMovie(movies.entries().last()->filePath);
     EXPECT_GT(movie.frameCount, 0);
-    EXPECT_GE(movie.videoSeconds, 6.0) << "the time without a picture is kept";
+    // A second before the fault and five without a readable frame: a movie that dropped the gap would hold about two.
+    // The second shown may be reached a little before a full second of frames, so the bound leaves one out.
+    EXPECT_GE(movie.videoSeconds, 5.0) << "the time without a picture is kept";
 }
 
 } // namespace
