@@ -98,13 +98,7 @@ def main():
     options = parser.parse_args()
     cv2.setNumThreads(1)
     torch.set_num_threads(4)
-    kept = torch.load(options.weights) if options.weights else None
-    network = train_handwriting.segmenter_for(kept["state"]) if kept else train_handwriting.read_model(options.models)
-    if kept:
-        network.load_state_dict(kept["state"])
-        with torch.no_grad():
-            network.scores.bias[train_handwriting.HANDWRITING] += kept["offset"]
-    network.eval()
+    network = train_handwriting.network_to_measure(options.weights, options.models)
     recording, rng = Recording(), np.random.default_rng(options.seed)
     pixels = []  # per page: (labels of the page, margins at the pen, per-pixel label arrays, margins at the print)
     for _ in range(options.count):

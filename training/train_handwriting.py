@@ -455,14 +455,7 @@ class Crops:
         print, on most crops beside printed rules that stay print, and on some with a few words written in the room
         left: a pen's line and a press's told apart by the stroke's look alone."""
         rng = self._rng
-        pool = self._printed if rng.random() < 0.6 else self._forms if rng.random() < 0.5 else self._heads
-        sheet, em_px, view = self._seen(pool, 2, with_view=True)
-        rules = None
-        if rng.random() < STRAIGHT_RULED:
-            before = sheet.pictures.copy()
-            for _ in range(rng.integers(1, 3)):
-                _rule(rng, sheet, view, em_px)
-            rules = (np.abs(sheet.pictures.astype(np.int16) - before).max(2) > 30)
+        sheet, em_px, rules = self._ruled_print()
         printed = (sheet.text > 40) | (sheet.lines > 40) | (sheet.pictures < 200).any(2)
         marks = pen.straight_strokes(rng, printed, em_px, int(rng.integers(1, 6)), rules, STRAIGHT_BY_HAND)
         writing = marks
@@ -474,11 +467,9 @@ class Crops:
         page.image = _as_found(rng, page.image)
         return page, marks, False
 
-    def _across_page(self):
-        """Straight pen strokes that touch and cross the type (`pen.straight_across`) on a page's, a form's or a
-        running head's print, on most crops beside printed rules that stay print, on half with straight strokes clear
-        of the type as well; in black or dark-blue ballpoint on most: a pen's line and a press's told apart by the
-        ink's look, not by where the line lies."""
+    def _ruled_print(self):
+        """A page's, a form's or a running head's print as the straight-stroke kinds draw on it, with printed rules
+        added on most, and the mask of those rules (None without)."""
         rng = self._rng
         pool = self._printed if rng.random() < 0.6 else self._forms if rng.random() < 0.5 else self._heads
         sheet, em_px, view = self._seen(pool, 2, with_view=True)
@@ -488,6 +479,15 @@ class Crops:
             for _ in range(rng.integers(1, 3)):
                 _rule(rng, sheet, view, em_px)
             rules = (np.abs(sheet.pictures.astype(np.int16) - before).max(2) > 30)
+        return sheet, em_px, rules
+
+    def _across_page(self):
+        """Straight pen strokes that touch and cross the type (`pen.straight_across`) on a page's, a form's or a
+        running head's print, on most crops beside printed rules that stay print, on half with straight strokes clear
+        of the type as well; in black or dark-blue ballpoint on most: a pen's line and a press's told apart by the
+        ink's look, not by where the line lies."""
+        rng = self._rng
+        sheet, em_px, rules = self._ruled_print()
         marks = pen.straight_across(rng, sheet.text, em_px, int(rng.integers(1, 7)), ACROSS_BY_HAND)
         if rng.random() < ACROSS_CLEAR:
             printed = (sheet.text > 40) | (sheet.lines > 40) | (sheet.pictures < 200).any(2) | (marks > 0)
@@ -909,6 +909,19 @@ def read_model(folder, deeper=False):
     narrow = {tensor.name: tensor.dims for tensor in graph.initializer if tensor.name.startswith("narrow.")}
     widths = tuple(narrow[f"narrow.{index}.weight"][0] for index in (3, 2, 1, 0)) + (narrow["narrow.0.weight"][1],)
     return learning.with_exported_weights(Segmenter(deeper, widths), graph)
+
+
+def network_to_measure(weights, models):
+    """The network as a measure scores it: a run's kept weights (`weights`, a .kept.pt file) with their handwriting
+    offset, or else the model files in `models`; ready to evaluate."""
+    kept = torch.load(weights) if weights else None
+    network = segmenter_for(kept["state"]) if kept else read_model(models)
+    if kept:
+        network.load_state_dict(kept["state"])
+        with torch.no_grad():
+            network.scores.bias[HANDWRITING] += kept["offset"]
+    network.eval()
+    return network
 
 
 def shift_handwriting(folder, amount):
