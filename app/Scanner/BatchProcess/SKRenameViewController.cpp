@@ -66,9 +66,6 @@ SKRenameViewController::SKRenameViewController(SheetContext context, bool isRena
         connect(&SKFileManager::sharedFileManager().imageList(), &DocumentList::changed, this,
                 &SKRenameViewController::showExamples);
     showExamples();
-    // The sheet is opened to type a prefix: what is typed first goes there, over the one that was in force.
-    prefix_->setFocus();
-    prefix_->selectAll();
 }
 
 std::optional<SKNameRule> SKRenameViewController::rule() const

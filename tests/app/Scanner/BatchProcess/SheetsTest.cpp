@@ -482,27 +482,26 @@ TEST(Rename, NumbersTheTickedPagesAndPassesOverANameThatIsTaken)
     EXPECT_TRUE(app.changedRows().isEmpty());
 }
 
-/// Whoever opens the sheet from the keyboard types the prefix at once, over the one in force, on either screen.
-TEST(Rename, WhatIsTypedFirstReplacesThePrefix)
+/// The sheet opens with no field being edited, so that a Return at once confirms the rule shown, on either screen.
+TEST(Rename, AReturnAsTheSheetOpensConfirmsTheRuleShown)
 {
-    const auto typeOver = [] {
-        QWidget* prefix = waitForShown("prefix");
-        ASSERT_EQ(textOfField("prefix"), "image");
-        for (const Qt::Key key : {Qt::Key_B, Qt::Key_O, Qt::Key_O, Qt::Key_K})
-            pressKey(prefix->window(), key);
-        EXPECT_EQ(textOfField("prefix"), "book");
-        click("cancel");
-    };
     {
         BatchApp app(textPages(2));
-        app.openSheet("renameButton");
-        typeOver();
+        const QStringList before = filesIn(app.folder);
+        pressKey(app.openSheet("renameButton"), Qt::Key_Return);
+        EXPECT_FALSE(app.finish().isEmpty());
+        EXPECT_NE(filesIn(app.folder), before);
+        EXPECT_EQ(app.list().size(), 2);
     }
     FileListApp app({}, productFeatures());
+    SKApplication::sharedApplication().nameRule.reset();
     click("scanButton");
     app.waitForScreen(Screen::Scanner);
     click("renameButton");
-    typeOver();
+    pressKey(waitForShown("prefix")->window(), Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([] { return !findShown("prefix"); }));
+    ASSERT_TRUE(SKApplication::sharedApplication().nameRule);
+    EXPECT_EQ(SKApplication::sharedApplication().nameRule->prefix, "image");
 }
 
 /// The names, which read left to right, stand at the start of their box in Arabic as well: at its right.
