@@ -70,4 +70,13 @@ void handOnAtExec()
         qputenv(kHandedOn, QByteArray::number(heldFd));
 }
 
+void keepAfterFailedExec()
+{
+    qunsetenv(kHandedOn);
+    if (heldFd < 0)
+        return;
+    if (const int flags = fcntl(heldFd, F_GETFD); flags >= 0)
+        fcntl(heldFd, F_SETFD, flags | FD_CLOEXEC);
+}
+
 } // namespace skrim::instance_lock

@@ -14,4 +14,7 @@ bool take(const QString& path);
 /// Keeps the lock that `take` holds open through the next exec, and tells the new program where it is.
 void handOnAtExec();
 
+/// Undoes `handOnAtExec` once the exec has failed: the process goes on, and what it starts is given neither.
+void keepAfterFailedExec();
+
 } // namespace skrim::instance_lock

@@ -35,6 +35,7 @@ void AppDelegate::startAgainInPlace(const QString& program, char** argv)
     execv(QFile::encodeName(program).constData(), argv);
     // As when the package was removed meanwhile: the user asked for a restart, and the window is gone already.
     logError("cannot start again: %@", std::strerror(errno));
+    instance_lock::keepAfterFailedExec();
     SKApplication::setAppLanguage(SKApplication::appLanguage());
     postDesktopNotification(SKApplication::appBundleName(), localized("软件未能重新启动，请从桌面再次打开。"))
         .waitForFinished();

@@ -13,6 +13,7 @@ using namespace skrim;
 namespace {
 
 constexpr const char* kRelaunched = "relaunched";
+constexpr const char* kUnrunnable = "unrunnable";
 
 /// The descriptors of `path` that a program started by this one would be given.
 int inheritable(const char* path)
@@ -47,12 +48,26 @@ bool waitForLine()
 /// `PATH relaunch` takes the lock on PATH and runs itself again in place, as the application relaunches. `PATH
 /// relaunched`, so run or started as such, says that it started, takes the lock once told to (the application builds
 /// its application object first), says what it holds and what it would hand to a program of its own, and ends at the
-/// end of its input.
+/// end of its input. `PATH unrunnable` takes the lock, fails to run a program that is not there and says what it holds
+/// and would hand on then, as the application does before it says that it could not start again.
 int main(int argc, char** argv)
 {
     if (argc < 3)
         return 2;
     const QString path = QString::fromLocal8Bit(argv[1]);
+    if (std::strcmp(argv[2], kUnrunnable) == 0) {
+        say("taken", instance_lock::take(path));
+        instance_lock::handOnAtExec();
+        char missing[] = "/no/such/program";
+        char* again[] = {missing, nullptr};
+        execv(missing, again);
+        instance_lock::keepAfterFailedExec();
+        say("inheritable", inheritable(argv[1]));
+        say("variable", std::getenv("SKRIM_INSTANCE_LOCK_FD") != nullptr);
+        while (waitForLine()) {
+        }
+        return 0;
+    }
     if (std::strcmp(argv[2], kRelaunched) != 0) {
         say("taken", instance_lock::take(path));
         instance_lock::handOnAtExec();

@@ -41,6 +41,17 @@ protected:
         return held;
     }
 
+    /// The peer, having said what it holds, holds the lock until it ends and would give it to nothing that it starts.
+    void expectHeldUntilTheEndAndNotHandedFurther()
+    {
+        EXPECT_EQ(nextLine(), "inheritable 0");
+        EXPECT_EQ(nextLine(), "variable 0");
+        EXPECT_TRUE(isHeld());
+        peer.closeWriteChannel();
+        ASSERT_TRUE(peer.waitForFinished(10'000));
+        EXPECT_FALSE(isHeld());
+    }
+
     TempDir folder;
     QString path = QString::fromStdString(folder.file("instance.lock"));
     QProcess peer;
@@ -55,12 +66,16 @@ TEST_F(InstanceLockTest, IsHeldThroughTheStartAgainAndNotHandedFurther)
     EXPECT_TRUE(isHeld());
     peer.write("take\n");
     EXPECT_EQ(nextLine(), "taken 1");
-    EXPECT_EQ(nextLine(), "inheritable 0");
-    EXPECT_EQ(nextLine(), "variable 0");
-    EXPECT_TRUE(isHeld());
-    peer.closeWriteChannel();
-    ASSERT_TRUE(peer.waitForFinished(10'000));
-    EXPECT_FALSE(isHeld());
+    expectHeldUntilTheEndAndNotHandedFurther();
+}
+
+// The exec failed, as with the program removed meanwhile: the process goes on to say so on the desktop, and anything
+// that it starts then would be given the lock, and one that outlived it would keep the user from starting again.
+TEST_F(InstanceLockTest, IsKeptFromWhatTheProgramStartsWhenItCouldNotStartAgain)
+{
+    start({"unrunnable"});
+    EXPECT_EQ(nextLine(), "taken 1");
+    expectHeldUntilTheEndAndNotHandedFurther();
 }
 
 // The variable comes from the environment, which anyone may set: only the lock itself, held, counts as handed on.
@@ -68,7 +83,10 @@ TEST_F(InstanceLockTest, AVariableThatNamesNoHeldLockIsNotTrusted)
 {
     const int held = open(path.toLocal8Bit().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     ASSERT_EQ(flock(held, LOCK_EX), 0);
-    for (const char* value : {"0", "1", "2", "3", "99", "-1", "x", "", "4294967299"}) {
+    // The lock file itself, opened anew and given to the peer: not the descriptor that holds the lock.
+    const int given = open(path.toLocal8Bit().constData(), O_RDWR);
+    const QByteArray givenNumber = QByteArray::number(given);
+    for (const char* value : {"0", "1", "2", "3", "99", "-1", "x", "", "4294967299", givenNumber.constData()}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("SKRIM_INSTANCE_LOCK_FD", value);
         peer.setProcessEnvironment(environment);
@@ -79,6 +97,7 @@ TEST_F(InstanceLockTest, AVariableThatNamesNoHeldLockIsNotTrusted)
         peer.kill();
         peer.waitForFinished();
     }
+    close(given);
     close(held);
 }
 
