@@ -173,6 +173,37 @@ TEST_F(RecorderTest, AMovieWhoseFolderWentToAnotherDiskIsKeptWhereTheFolderIsNam
     }
 }
 
+// The copy to the movie's name there fills that disk: the recording fails as not saved, and no part takes its name.
+TEST_F(RecorderTest, AMovieCopiedOntoAFullDiskIsNotSavedAndLeavesNoPartUnderItsName)
+{
+    const QTemporaryDir otherDisk("/dev/shm/skrim-XXXXXX");
+    if (!otherDisk.isValid())
+        GTEST_SKIP() << "no second file system";
+    const QString run = folder.filePath("run");
+    ASSERT_TRUE(QDir().mkpath(run));
+    settings.path = run + "/a:movie.mp4";
+    FedRecorder recorder(settings);
+    recorder.feed(3);
+    namespace fs = std::filesystem;
+    const fs::path copy = fs::path(otherDisk.path().toStdString()) / "run";
+    fs::copy(run.toStdString(), copy, fs::copy_options::recursive);
+    fs::remove_all(run.toStdString());
+    fs::create_directory_symlink(copy, run.toStdString());
+    // Once the movie is flushed, what is written is the copy.
+    bool flushed = false;
+    setFileFaultHook([&](FileOperation operation, const QString&) {
+        flushed = flushed || operation == FileOperation::Flush;
+        return flushed && operation == FileOperation::Write ? ENOSPC : 0;
+    });
+    recorder.stop();
+    const auto [path, status] = recorder.ending();
+    setFileFaultHook({});
+    EXPECT_FALSE(status);
+    EXPECT_EQ(status.errorNumber(), ENOSPC);
+    EXPECT_TRUE(path.isEmpty());
+    EXPECT_FALSE(fs::exists(copy / "a:movie.mp4"));
+}
+
 TEST_F(RecorderTest, TheStoreReadsSizeAndFirstPictureBack)
 {
     FedRecorder recorder(settings);
