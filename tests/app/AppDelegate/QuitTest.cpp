@@ -276,9 +276,12 @@ TEST(Quit, ARelaunchThatCannotRunTheProgramSaysSoInTheLanguageChosen)
         return;
     const NotificationsOnItsBus notifications;
     storeObject(QStringList("de"), kAppleLanguagesKey); // As the language page leaves it for the relaunch.
+    ASSERT_TRUE(AppDelegate::isOnlyInstance());
     char program[] = "/no/such/program";
     char* arguments[] = {program, nullptr};
     AppDelegate::startAgainInPlace(program, arguments);
+    // Nothing that the process starts from now on, to say so or otherwise, is handed the lock.
+    EXPECT_FALSE(qEnvironmentVariableIsSet("SKRIM_INSTANCE_LOCK_FD"));
     // Served on this thread, once the call has stopped waiting for its answer.
     EXPECT_TRUE(waitUntil([&] { return !notifications.shown.isEmpty(); }));
     EXPECT_EQ(notifications.shown,
