@@ -174,6 +174,20 @@ TEST_F(SafeFile, AFolderWhoseHolderWasNotFlushedIsFlushedWhenMadeAgain)
     }
 }
 
+// The folder left unflushed, and the folder that held it, were removed since, as a user deletes a run's folder: a make
+// of it again must not fail on the flush of a folder that is no longer there.
+TEST_F(SafeFile, AFolderLeftUnflushedAndRemovedSinceIsMadeAgain)
+{
+    ASSERT_TRUE(makeFolder(folder + "/day"));
+    setFileFaultHook(
+        [](FileOperation operation, const QString&) { return operation == FileOperation::FlushFolder ? EIO : 0; });
+    EXPECT_EQ(makeNewFolder(folder + "/day/run").errorNumber(), EIO);
+    setFileFaultHook({});
+    ASSERT_TRUE(QDir(folder + "/day").removeRecursively());
+    EXPECT_TRUE(makeFolder(folder + "/day/run/pages"));
+    EXPECT_TRUE(QFileInfo(folder + "/day/run/pages").isDir());
+}
+
 TEST_F(SafeFile, EmptyingFollowsNoLink)
 {
     makeFile(folder + "/pages/page.jpg", "page");
