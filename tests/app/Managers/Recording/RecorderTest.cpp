@@ -139,15 +139,21 @@ TEST_F(RecorderTest, AMovieWhoseFolderMovedNeverReplacesAFileThere)
 
 // The folder went to another disk while the movie was written, as a file manager moves it there: copied, the movie's
 // temporary file half-written among the rest, and then removed. The movie, still open, was lost, whether the folder's
-// name was then given to the copy or not.
+// name was then given to the copy or not. A copy to the movie's name that fills that disk leaves no part under it.
 TEST_F(RecorderTest, AMovieWhoseFolderWentToAnotherDiskIsKeptWhereTheFolderIsNamed)
 {
-    for (const bool isNamedAgain : {true, false}) {
-        SCOPED_TRACE(isNamedAgain ? "named again" : "gone");
+    struct Case {
+        const char* name;
+        bool isNamedAgain;
+        int copyError;
+    };
+    for (const auto [name, isNamedAgain, copyError] :
+         {Case{"named again", true, 0}, Case{"gone", false, 0}, Case{"onto a full disk", true, ENOSPC}}) {
+        SCOPED_TRACE(name);
         const QTemporaryDir otherDisk("/dev/shm/skrim-XXXXXX");
         if (!otherDisk.isValid())
             GTEST_SKIP() << "no second file system";
-        const QString run = folder.filePath(isNamedAgain ? "run" : "gone");
+        const QString run = folder.filePath(name);
         ASSERT_TRUE(QDir().mkpath(run));
         settings.path = run + "/a:movie.mp4";
         FedRecorder recorder(settings);
@@ -158,9 +164,16 @@ TEST_F(RecorderTest, AMovieWhoseFolderWentToAnotherDiskIsKeptWhereTheFolderIsNam
         fs::remove_all(run.toStdString());
         if (isNamedAgain)
             fs::create_directory_symlink(copy, run.toStdString());
+        // Once the movie is flushed, what is written is the copy.
+        bool flushed = false;
+        setFileFaultHook([&](FileOperation operation, const QString&) {
+            flushed = flushed || operation == FileOperation::Flush;
+            return flushed && operation == FileOperation::Write ? copyError : 0;
+        });
         recorder.stop();
         const auto [path, status] = recorder.ending();
-        if (isNamedAgain) {
+        setFileFaultHook({});
+        if (isNamedAgain && copyError == 0) {
             EXPECT_TRUE(status) << status.reason().toStdString();
             EXPECT_EQ(path, settings.path);
             EXPECT_EQ(probeMovie(path).frameCount, 3);
@@ -169,39 +182,12 @@ TEST_F(RecorderTest, AMovieWhoseFolderWentToAnotherDiskIsKeptWhereTheFolderIsNam
         } else {
             EXPECT_FALSE(status);
             EXPECT_TRUE(path.isEmpty());
+            EXPECT_FALSE(fs::exists(copy / "a:movie.mp4"));
+        }
+        if (copyError != 0) {
+            EXPECT_EQ(status.errorNumber(), copyError);
         }
     }
-}
-
-// The copy to the movie's name there fills that disk: the recording fails as not saved, and no part takes its name.
-TEST_F(RecorderTest, AMovieCopiedOntoAFullDiskIsNotSavedAndLeavesNoPartUnderItsName)
-{
-    const QTemporaryDir otherDisk("/dev/shm/skrim-XXXXXX");
-    if (!otherDisk.isValid())
-        GTEST_SKIP() << "no second file system";
-    const QString run = folder.filePath("run");
-    ASSERT_TRUE(QDir().mkpath(run));
-    settings.path = run + "/a:movie.mp4";
-    FedRecorder recorder(settings);
-    recorder.feed(3);
-    namespace fs = std::filesystem;
-    const fs::path copy = fs::path(otherDisk.path().toStdString()) / "run";
-    fs::copy(run.toStdString(), copy, fs::copy_options::recursive);
-    fs::remove_all(run.toStdString());
-    fs::create_directory_symlink(copy, run.toStdString());
-    // Once the movie is flushed, what is written is the copy.
-    bool flushed = false;
-    setFileFaultHook([&](FileOperation operation, const QString&) {
-        flushed = flushed || operation == FileOperation::Flush;
-        return flushed && operation == FileOperation::Write ? ENOSPC : 0;
-    });
-    recorder.stop();
-    const auto [path, status] = recorder.ending();
-    setFileFaultHook({});
-    EXPECT_FALSE(status);
-    EXPECT_EQ(status.errorNumber(), ENOSPC);
-    EXPECT_TRUE(path.isEmpty());
-    EXPECT_FALSE(fs::exists(copy / "a:movie.mp4"));
 }
 
 TEST_F(RecorderTest, TheStoreReadsSizeAndFirstPictureBack)
