@@ -93,10 +93,7 @@ void SKUVCManager::listenToHelper()
 
 void SKUVCManager::listenToFrames()
 {
-    const auto received = [this](const QByteArray& jpeg) {
-        if (isTakePhoto_.exchange(false))
-            stills_.write(jpeg, jpeg, StillPairWriter::Source::Stream);
-    };
+    const auto received = [this](const QByteArray& jpeg) { takeWantedStill([&jpeg] { return jpeg; }); };
     connect(&frames_, &FramePipeline::received, this, received, Qt::DirectConnection);
     connect(&frames_, &FramePipeline::decoded, this, &SKUVCManager::displayDecodedFrame);
     connect(&detection_, &LiveDetection::pagePointsFound, this, &SKUVCManager::showPagePoints);
@@ -330,13 +327,43 @@ void SKUVCManager::endStream(bool keepsPageTurns)
         // The screens tell a shot that the stream's end kept from coming as missing, and the user scans that page
         // again; the next stream's first frame, of whatever is on the desk by then, is no shot. A request still on the
         // commands' queue is dropped there.
-        isTakePhoto_ = false;
-        command_.post([this] { isTakePhoto_ = false; });
+        dropWantedStill();
+        command_.post([this] { dropWantedStill(); });
     }
     inStreaming_ = false;
     tempFrame_.clear();
     if (const std::shared_ptr<LiveView> view = view_.lock())
         view->stopRender();
+}
+
+void SKUVCManager::takeWantedStill(const std::function<QByteArray()>& jpegOfFrame)
+{
+    if (!isTakePhoto_)
+        return;
+    // Held while the still is handed in, so that a withdrawal of the shot comes either before the still is taken, or
+    // after it has been handed in and so before its pair is announced.
+    const std::lock_guard lock(takePhotoMutex_);
+    if (!isTakePhoto_.exchange(false))
+        return;
+    const QByteArray jpeg = jpegOfFrame();
+    stills_.write(jpeg, jpeg, StillPairWriter::Source::Stream);
+}
+
+void SKUVCManager::dropWantedStill()
+{
+    const std::lock_guard lock(takePhotoMutex_);
+    isTakePhoto_ = false;
+}
+
+void SKUVCManager::withdrawShots(std::function<void()> then)
+{
+    // A screen that has told a shot as missing has the page scanned again: a frame that comes later, as the first of a
+    // stream started again after a break, is no shot. A request still on the commands' queue is dropped there.
+    dropWantedStill();
+    command_.post([this, then = std::move(then)] {
+        dropWantedStill();
+        stills_.afterWaitingPairs(then);
+    });
 }
 
 void SKUVCManager::stopStreaming()

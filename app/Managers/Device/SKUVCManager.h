@@ -11,6 +11,8 @@
 #include "app/Managers/Device/camera/CaptureSession.h"
 #include "app/Managers/Device/camera/FramePipeline.h"
 
+#include <mutex>
+
 namespace skrim {
 
 /// The hub of the live camera: it connects the device, runs its stream into a view, and announces its stills.
@@ -72,6 +74,10 @@ public:
     bool streamStartFailed() const { return failedStarts_ >= kStartRequests; }
     void stopStreamingWhenSleep();
     void retryVideoStream();
+
+    /// The screen has given up the shots asked for so far: a frame not yet made the still of one is not made so any
+    /// more. `then` runs on the main thread once the stills taken before have been announced.
+    void withdrawShots(std::function<void()> then);
 
     /// Brings the device's still size in line with the chosen resolution. A change of that setting calls it.
     void updateDeviceResolution();
@@ -148,6 +154,9 @@ private:
     /// A stream started again at once into the same view keeps the page turns that are still being looked for: each
     /// takes the page from the frames that follow.
     void endStream(bool keepsPageTurns = false);
+    /// Makes the frame the still of the shot asked for, when one is wanted; `jpegOfFrame` runs only then. Any thread.
+    void takeWantedStill(const std::function<QByteArray()>& jpegOfFrame);
+    void dropWantedStill();
     void startVideoStreamCallback(int code);
     void displayDecodedFrame(const VideoFrame& frame);
     void showPagePoints(QList<QPointF> points, QSize frameSize);
@@ -205,6 +214,8 @@ private:
     std::atomic<bool> autoScan_ = false;
     std::atomic<bool> streamFrozen_ = false;
     std::atomic<bool> isScreenshot_ = false;
+    /// A withdrawal of the shot waits while a frame is made its still.
+    std::mutex takePhotoMutex_;
     std::atomic<bool> isTakePhoto_ = false;
     QByteArray tempFrame_;
 

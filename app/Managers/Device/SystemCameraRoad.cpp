@@ -328,10 +328,7 @@ void SKUVCManager::captureOutput(const SampleBuffer& buffer)
                 view->startRenderWithInterval(kRenderFramesPerSecond);
         });
     }
-    if (isTakePhoto_.exchange(false)) {
-        const QByteArray jpeg = jpegOf(buffer.image());
-        stills_.write(jpeg, jpeg, StillPairWriter::Source::Stream);
-    }
+    takeWantedStill([&buffer] { return jpegOf(buffer.image()); });
     if (isScreenshot_.exchange(false))
         postToMainThread(self, [this, picture = buffer.image()] { emit finishScreenShot(picture); });
     // Every second buffer is drawn, read back and looked at.

@@ -6,6 +6,7 @@
 #include "platform/Installation.h"
 #include "platform/Log.h"
 
+#include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -36,7 +37,7 @@ void sendImageProfile(SKCommand& command)
     command.skrim_switch_iq(app().imageColorMode() == SKImageColorMode::Picture && app().supportPictureMode());
 }
 
-CaptureControl::CaptureControl(SKUVCManager& session) : command_(session.command()), focus_(command_)
+CaptureControl::CaptureControl(SKUVCManager& session) : session_(session), command_(session.command()), focus_(command_)
 {
     for (QTimer* timer : {&warmUp_, &coolDown_, &shotLimit_})
         timer->setSingleShot(true);
@@ -118,6 +119,7 @@ void CaptureControl::pendingReceviedPictures(bool pending)
     // The device's own button sends pairs that nobody asked for.
     askedShots_ = std::max(0, askedShots_ - 1);
     ++arrivedPairs_;
+    ++pairsArrived_;
     update();
 }
 
@@ -149,12 +151,35 @@ void CaptureControl::pairHandled()
 
 void CaptureControl::giveUpAskedShots()
 {
-    const int missed = std::exchange(askedShots_, 0);
+    if (isGivingUp_) {
+        givesUpAgain_ = true;
+        return;
+    }
+    if (askedShots_ == 0)
+        return update();
+    // A shot told as missing is scanned again: its still must not come after that as well, as the first frame of a
+    // stream started again after a break can. The session takes none for it from then on, and a still that it took
+    // before is counted as come, not told.
+    isGivingUp_ = true;
+    session_.withdrawShots([self = QPointer(this), asked = askedShots_, arrivedBefore = pairsArrived_] {
+        if (self)
+            self->tellMissedShots(asked, arrivedBefore);
+    });
+}
+
+void CaptureControl::tellMissedShots(int asked, int arrivedBefore)
+{
+    isGivingUp_ = false;
+    // Those asked for since are not given up with these.
+    const int missed = std::max(0, asked - (pairsArrived_ - arrivedBefore));
+    askedShots_ = std::max(0, askedShots_ - missed);
     if (missed > 0) {
         logWarning("%d shots were asked for and never came", missed);
         toldMissing_ += missed;
         emit shotMissed();
     }
+    if (std::exchange(givesUpAgain_, false))
+        return giveUpAskedShots();
     update();
 }
 

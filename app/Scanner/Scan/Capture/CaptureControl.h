@@ -49,11 +49,13 @@ private:
     void pendingReceviedPictures(bool pending);
     void giveUpLostShot(helper::ShotLoss why);
     void giveUpAskedShots();
+    void tellMissedShots(int asked, int arrivedBefore);
     void loadBuzzerStatus();
     void playShutterSoundSoon();
     void update();
     void pollShutter();
 
+    SKUVCManager& session_;
     SKCommand& command_;
     FocusRun focus_;
     QTimer warmUp_;
@@ -72,6 +74,11 @@ private:
     /// Asked shots that the time limit has told of as missing, of which the helper may yet tell.
     int toldMissing_ = 0;
     int arrivedPairs_ = 0;
+    /// Pairs that have arrived in all, to tell those that came while asked shots were being given up.
+    int pairsArrived_ = 0;
+    /// The session is withdrawing the asked shots; a second give-up meanwhile follows it.
+    bool isGivingUp_ = false;
+    bool givesUpAgain_ = false;
 };
 
 } // namespace skrim

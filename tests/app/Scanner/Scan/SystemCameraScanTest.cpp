@@ -1,4 +1,5 @@
 #include "app/Common/CustomizeView/SKCheckButton.h"
+#include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Preview/SKOpenGLView.h"
 #include "app/Managers/Device/SKUVCManager.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <string_view>
 
 namespace skrim::test {
@@ -146,6 +148,32 @@ TEST_F(SystemCameraScanning, AStreamThatBreaksOffComesBackUnaidedAndOneThatBreak
     }
     app.scan();
     EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg");
+}
+
+TEST_F(SystemCameraScanning, AShotToldAsMissingIsNotSavedWhenTheStreamStartedAgainSendsItsFirstFrame)
+{
+    // The driver powers the camera up at each open of its node, as for the stream started again after a break.
+    ScanningApp app({.scanner = {.scene = "book", .nodeOpenDelayMs = 2500}});
+    app.waitForFrames(3);
+    // The frames turn unreadable as the shot is asked for: the stall is seen 5 s on, the node's open takes its time,
+    // and the stream started again has 10 s for its first frame, which it sends only once the shot has been told of.
+    app.scanner.run("fault broken-frame count=always");
+    // Those filled before come first.
+    QTest::qWait(1000);
+    click("scanButton");
+    EXPECT_TRUE(waitUntil(
+        [] {
+            auto* warning = findShown<SKWarningViewController>();
+            return warning && warning->message().contains("never arrived");
+        },
+        std::chrono::seconds(30)));
+    app.scanner.run("fault none");
+    app.waitForFrames(3);
+    EXPECT_FALSE(findShown("loadingView")) << "the stream started again goes on";
+    // The user scans the page told as missing once more, and it is there once.
+    click("confirm");
+    app.scan();
+    EXPECT_EQ(app.fileNames(), "image00001.jpg");
 }
 
 TEST_F(SystemCameraScanning, ARecordingWhoseStreamBreaksOffForGoodEndsAndIsKept)
