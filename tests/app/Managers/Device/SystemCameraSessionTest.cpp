@@ -7,6 +7,7 @@
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "app/Managers/Recording/AudioInput/ERInputVolumeControl.h"
 #include "app/Managers/Recording/SKVideoCapture.h"
+#include "app/Scanner/Scan/Capture/CaptureControl.h"
 #include "app/Scanner/Scan/Capture/FocusRun.h"
 #include "platform/Installation.h"
 #include "platform/Log.h"
@@ -780,6 +781,44 @@ TEST_F(SystemCameraSession, APageTurnSeenAsTheStreamBreaksOffIsTakenFromTheStrea
     ASSERT_TRUE(waitUntil([&] { return shown.frames > before; }, 20s));
     turn.release();
     EXPECT_TRUE(waitUntil([this] { return received.size() == 1; }, 20s)) << "the page is lost without a word";
+}
+
+/// The stream started again after a break opens the camera's node, which a driver that powers the camera up first
+/// takes its time over.
+class SystemCameraSlowOpen : public SystemCameraSession {
+protected:
+    SimulatorOptions simulatorOptions() override { return {.scene = "book", .nodeOpenDelayMs = 2500}; }
+};
+
+TEST_F(SystemCameraSlowOpen, AShotAskedHandsFreeAndToldAsMissingIsNotTakenFromTheStreamStartedAgain)
+{
+    auto detector = std::make_unique<HeldTurn>();
+    HeldTurn& turn = *detector;
+    session.reset();
+    startSession(std::move(detector));
+    const auto letGo = qScopeGuard([&] { turn.release(); });
+    ASSERT_TRUE(waitUntil([this] { return session->isReachability(); }));
+    CaptureControl control(*session);
+    QSignalSpy missed(&control, &CaptureControl::shotMissed);
+    ReadBackView shown;
+    session->openDeviceWithOpenGLView(&shown, true);
+    ASSERT_TRUE(waitUntil([&] { return shown.frames >= 2; }, 20s));
+    session->setAutoScan(true);
+
+    // The page comes to rest after a turn as the frames turn unreadable: the stall is seen 5 s on, the node's open
+    // takes its time, and the stream started again sends its first frame only once the shot has been told of.
+    turn.seeATurn();
+    ASSERT_TRUE(waitUntil([&] { return turn.isHolding(); }));
+    sim->run("fault broken-frame count=always");
+    QTest::qWait(1000);
+    turn.release();
+    ASSERT_TRUE(waitUntil([&] { return missed.size() == 1; }, 30s));
+    sim->run("fault none");
+    const int before = shown.frames;
+    ASSERT_TRUE(waitUntil([&] { return shown.frames > before + 2; }, 20s)) << "the stream started again goes on";
+    QTest::qWait(1000);
+    EXPECT_TRUE(received.isEmpty()) << "the page told as missing is scanned again";
+    EXPECT_FALSE(control.awaitsShot());
 }
 
 /// On Linux the system tells of a new USB device before udev has made the video node of its camera and let the user
