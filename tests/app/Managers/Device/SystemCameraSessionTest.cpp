@@ -78,6 +78,20 @@ protected:
     /// The driver's streams started since the simulator's log was cleared.
     qsizetype streamStarts() { return sim->log().filter(QRegularExpression("^stream on /dev/video")).size(); }
 
+    /// Starts the session afresh on `detector`, and streams hands-free into `shown` once frames reach it.
+    [[nodiscard]] bool restartHandsFree(std::unique_ptr<FrameDetector> detector, RecordingView& shown)
+    {
+        session.reset();
+        startSession(std::move(detector));
+        if (!waitUntil([this] { return session->isReachability(); }))
+            return false;
+        session->openDeviceWithOpenGLView(&shown, true);
+        if (!waitUntil([&] { return shown.frames >= 2; }, 20s))
+            return false;
+        session->setAutoScan(true);
+        return true;
+    }
+
     /// New frames reach the view.
     [[nodiscard]] bool framesArrive()
     {
@@ -762,14 +776,9 @@ TEST_F(SystemCameraSession, APageTurnSeenAsTheStreamBreaksOffIsTakenFromTheStrea
 {
     auto detector = std::make_unique<HeldTurn>();
     HeldTurn& turn = *detector;
-    session.reset();
-    startSession(std::move(detector));
     const auto letGo = qScopeGuard([&] { turn.release(); });
-    ASSERT_TRUE(waitUntil([this] { return session->isReachability(); }));
     ReadBackView shown;
-    session->openDeviceWithOpenGLView(&shown, true);
-    ASSERT_TRUE(waitUntil([&] { return shown.frames >= 2; }, 20s));
-    session->setAutoScan(true);
+    ASSERT_TRUE(restartHandsFree(std::move(detector), shown));
 
     // Hands-free, the page at rest after a turn is seen in a frame just before the driver gives the stream up.
     turn.seeATurn();
@@ -794,16 +803,11 @@ TEST_F(SystemCameraSlowOpen, AShotAskedHandsFreeAndToldAsMissingIsNotTakenFromTh
 {
     auto detector = std::make_unique<HeldTurn>();
     HeldTurn& turn = *detector;
-    session.reset();
-    startSession(std::move(detector));
     const auto letGo = qScopeGuard([&] { turn.release(); });
-    ASSERT_TRUE(waitUntil([this] { return session->isReachability(); }));
+    ReadBackView shown;
+    ASSERT_TRUE(restartHandsFree(std::move(detector), shown));
     CaptureControl control(*session);
     QSignalSpy missed(&control, &CaptureControl::shotMissed);
-    ReadBackView shown;
-    session->openDeviceWithOpenGLView(&shown, true);
-    ASSERT_TRUE(waitUntil([&] { return shown.frames >= 2; }, 20s));
-    session->setAutoScan(true);
 
     // The page comes to rest after a turn as the frames turn unreadable: the stall is seen 5 s on, the node's open
     // takes its time, and the stream started again sends its first frame only once the shot has been told of.
