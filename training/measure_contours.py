@@ -142,7 +142,8 @@ def main():
                                     lit_slope_share=options.lit_slope,
                                     narrow_crease_share=options.narrow_crease,
                                     sharpened_share=options.sharpened,
-                                    narrow_strip_share=options.narrow_strip)
+                                    narrow_strip_share=options.narrow_strip,
+                                    gutter_curl_share=options.gutter_curl)
         photo = cv2.resize(spread.image, photo_size, interpolation=cv2.INTER_LINEAR)
         truth = enlarged_lines(spread.lines, factor)
         path = folder / f"spread{index:02}.jpg"

@@ -95,12 +95,13 @@ class Scenes:
 
     def __init__(self, rng, steep_share=0.0, one_page_share=0.0, things_share=0.0, thick_share=0.0, seed=None,
                  pale_block_share=0.0, one_sided_gutter_share=0.0, lit_slope_share=0.0, narrow_crease_share=0.0,
-                 sharpened_share=0.0, narrow_strip_share=0.0):
+                 sharpened_share=0.0, narrow_strip_share=0.0, gutter_curl_share=0.0):
         self._rng, self._steep_share, self._things_share, self._thick_share = rng, steep_share, things_share, \
             thick_share
         self._pale_block_share, self._one_sided_gutter_share = pale_block_share, one_sided_gutter_share
         self._lit_slope_share, self._narrow_crease_share = lit_slope_share, narrow_crease_share
         self._sharpened_share, self._narrow_strip_share = sharpened_share, narrow_strip_share
+        self._gutter_curl_share = gutter_curl_share
         self._seed, self._drawer = seed, 0
         # One-page frames are drawn as a kind of close-up.
         self._close_up_share = max(CLOSE_UP_SHARE, one_page_share + OTHER_CLOSE_UP_SHARE) if one_page_share else \
@@ -132,7 +133,8 @@ class Scenes:
                                   lit_slope_share=self._lit_slope_share,
                                   narrow_crease_share=self._narrow_crease_share,
                                   sharpened_share=self._sharpened_share,
-                                  narrow_strip_share=self._narrow_strip_share), size
+                                  narrow_strip_share=self._narrow_strip_share,
+                                  gutter_curl_share=self._gutter_curl_share), size
 
     def batch(self, count=8):
         drawer = learning.drawer_number()
@@ -228,7 +230,8 @@ def main():
         scenes = Scenes(rng, options.steep, options.one_page, options.things, options.thick,
                         pale_block_share=options.pale_block, one_sided_gutter_share=options.one_sided_gutter,
                         lit_slope_share=options.lit_slope, narrow_crease_share=options.narrow_crease,
-                        sharpened_share=options.sharpened, narrow_strip_share=options.narrow_strip)
+                        sharpened_share=options.sharpened, narrow_strip_share=options.narrow_strip,
+                        gutter_curl_share=options.gutter_curl)
         options.out.mkdir(parents=True, exist_ok=True)
         for index in range(options.samples):
             began = time.monotonic()
@@ -246,7 +249,7 @@ def main():
     else:
         scenes = Scenes(rng, options.steep, options.one_page, options.things, options.thick, options.seed,
                         options.pale_block, options.one_sided_gutter, options.lit_slope, options.narrow_crease,
-                        options.sharpened, options.narrow_strip)
+                        options.sharpened, options.narrow_strip, options.gutter_curl)
         keep = Snapshots(options.checkpoint) if options.keep_every and options.checkpoint else None
         learning.fit(network, scenes.batch, loss_of, options, frozen_norms=options.from_shipped,
                      drawers=options.drawers, check=keep, check_every=options.keep_every,

@@ -39,8 +39,11 @@ class _Book:
     """The surfaces of an open book in its own frame: X to the right from the spine, Y down the page, Z upward."""
 
     def __init__(self, rng, steep_share=0.0, thick_share=0.0, pale_block_share=0.0, one_sided_gutter_share=0.0,
-                 lit_slope=False, narrow_crease=False):
+                 lit_slope=False, narrow_crease=False, gutter_curl=False):
         self.height = 1.0
+        # Whether the tops and bottoms curl into the gutter far more steeply than the page's middle, the block's
+        # faces show there and the camera is held by hand (see `_curl_into_gutter`).
+        self.gutter_curl = gutter_curl
         width = self.height / rng.uniform(1.2, 1.65)
         rise = rng.uniform(8, 75) if rng.random() < 0.85 else rng.uniform(0, 8)
         if lit_slope:
@@ -60,8 +63,10 @@ class _Book:
                     # The page's top or bottom curls steeply into the gutter and flattens soon after.
                     end_rise, end_tau = rng.uniform(50, 85), log_uniform(rng, 0.03, 0.12)
                 ends.append(_profile(rng, length, end_rise, droop, end_tau))
+            if gutter_curl:
+                ends = self._curl_into_gutter(rng, length, own_rise, droop, tau)
             self.pages.append((side, ends))
-        outer_z = [min(ends[0][2][-1], ends[1][2][-1]) for _, ends in self.pages]
+        outer_z = [min(end[2][-1] for end in ends) for _, ends in self.pages]
         self.desk_z = min(0, *outer_z) - rng.uniform(0.005, 0.08)
         self.cover_margin = rng.uniform(0.006, 0.05) if rng.random() < 0.75 else 0
         # A thick block of sheets whose edges fan out below the top sheet, seen from above as a band of page edges
@@ -70,9 +75,18 @@ class _Book:
         if thick_share and rng.random() < thick_share:
             self.desk_z -= rng.uniform(0.02, 0.1)
             self.fan, self.stack_contrast = rng.uniform(0.005, 0.04), (0.08, 0.3)
+        face_fan = None
+        if gutter_curl:
+            # A thick block whose top and bottom faces fan out, so that by the curled tops and bottoms the sheets
+            # under the top one show as a band of page edges beyond its edge.
+            self.desk_z -= rng.uniform(0.02, 0.08)
+            self.fan, self.stack_contrast = rng.uniform(0.005, 0.03), (0.08, 0.3)
+            face_fan = rng.uniform(0.004, 0.02)
         # How far the top and bottom faces of the block fan out, against the outer face's `fan`; the block's
         # brightness against the paper's and under the light; the darkening of the pages in the gutter.
         self.face_fan, self.stack_shade, self.gutter = self.fan / 2, (0.75, 0.97), (0.05, 0.6)
+        if face_fan is not None:
+            self.face_fan = face_fan
         self.stack_light = (0.6, 1.0)
         if pale_block_share and rng.random() < pale_block_share:
             # A thick book photographed close up under a lamp: the sheets under the top one step out at the outer
@@ -109,17 +123,40 @@ class _Book:
             self.broad_shade = (rng.uniform(0, 0.12), log_uniform(rng, 0.05, 0.3))
             self.crease_shade = (rng.uniform(0.25, 0.85), log_uniform(rng, 0.002, 0.012))
 
+    def _curl_into_gutter(self, rng, length, rise, droop, tau):
+        """The cross-sections of a page whose top and bottom both curl steeply into the gutter and flatten soon after,
+        while its middle rises as gently as the page's own curl: the top's, the bottom's and the middle's. How far
+        from each end the curl reaches down the page (`self.curl_reach`, a share of its height) is drawn per book."""
+        self.curl_reach = log_uniform(rng, 0.04, 0.25)
+        ends = [_profile(rng, length, rng.uniform(55, 88), droop, log_uniform(rng, 0.02, 0.1)) for _ in range(2)]
+        return ends + [_profile(rng, length, min(rise, rng.uniform(0, 35)), droop, tau)]
+
+    def _weights(self, ends, v):
+        """How much each cross-section counts at height share v: the top's and the bottom's, in turn, and the middle's
+        where the page has one."""
+        if len(ends) == 2:
+            return [1 - v, v]
+        top, bottom = np.exp(-v / self.curl_reach), np.exp(-(1 - v) / self.curl_reach)
+        middle = np.clip(1 - top - bottom, 0, None)
+        total = top + bottom + middle
+        return [top / total, bottom / total, middle / total]
+
     def page_points(self, page, u, v):
         """(X, Y, Z) of page points at arc share u and height share v, and the slope angle there."""
         side, ends = page
-        top, bottom = ends
-        pieces = [np.interp(u, top[0], top[i]) * (1 - v) + np.interp(u, bottom[0], bottom[i]) * v for i in (1, 2, 3)]
+        weights = self._weights(ends, v)
+        if len(ends) == 2:
+            top, bottom = ends
+            pieces = [np.interp(u, top[0], top[i]) * weights[0] + np.interp(u, bottom[0], bottom[i]) * weights[1]
+                      for i in (1, 2, 3)]
+        else:
+            pieces = [sum(np.interp(u, end[0], end[i]) * w for end, w in zip(ends, weights)) for i in (1, 2, 3)]
         x, z, angle = pieces
         return np.stack([side * x, v * self.height, z], -1), angle
 
     def outer_x(self, page, v):
         side, ends = page
-        return side * (ends[0][1][-1] * (1 - v) + ends[1][1][-1] * v)
+        return side * sum(end[1][-1] * w for end, w in zip(ends, self._weights(ends, v)))
 
     def lines(self):
         """The seven lines in the book's frame, each a list of 3-D points."""
@@ -127,9 +164,11 @@ class _Book:
         u = np.linspace(0, 1, 80)
         ends = np.array([0.0, 1.0])
         edge = lambda page, v, reverse: self.page_points(page, u[::-1] if reverse else u, np.full_like(u, v))[0]
+        # A page curled at its ends only bows at its outer side: that side is followed down the page.
+        down = np.linspace(0, 1, 41) if self.gutter_curl else ends
         return [edge(left, 0, True), edge(right, 0, False), edge(left, 1, True), edge(right, 1, False),
-                self.page_points(left, np.ones(2), ends)[0], self.page_points(right, np.zeros(2), ends)[0],
-                self.page_points(right, np.ones(2), ends)[0]]
+                self.page_points(left, np.ones_like(down), down)[0], self.page_points(right, np.zeros(2), ends)[0],
+                self.page_points(right, np.ones_like(down), down)[0]]
 
 
 class _Camera:
@@ -142,9 +181,14 @@ class _Camera:
         tilt = rng.normal(0, 14) if rng.random() < 0.7 else rng.uniform(-38, 38)
         roll = rng.normal(0, 7) if rng.random() < 0.6 else rng.uniform(-20, 20)
         pan = rng.normal(0, 6)
+        self.distance = log_uniform(rng, 1.6, 8)
+        if book.gutter_curl:
+            # Held by hand over the book: close, tilted steeply from below or above it, turned and panned.
+            tilt = pick(rng, (-1, 1)) * rng.uniform(15, 45)
+            roll, pan = rng.normal(0, 10), rng.normal(0, 10)
+            self.distance = log_uniform(rng, 1.15, 2.5)
         self.rotation = (_rotation(2, np.radians(roll)) @ _rotation(0, np.radians(tilt)) @
                          _rotation(1, np.radians(pan)))
-        self.distance = log_uniform(rng, 1.6, 8)
         self.centre = np.array([0, book.height / 2, 0])
         # Scale and place so that the book (with its cover) fills a share of the picture.
         corners = []
@@ -558,6 +602,10 @@ def add_drawing_options(parser, one_page_of="the pictures"):
     parser.add_argument("--narrow-strip", type=float, default=0.0, metavar="SHARE",
                         help="share of the one-page frames whose other page shows only as a narrow strip between the "
                              "spine and the picture's side, the page kept whole bright up to the spine")
+    parser.add_argument("--gutter-curl", type=float, default=0.0, metavar="SHARE",
+                        help="share of the books whose pages' tops and bottoms both curl steeply into the gutter while "
+                             "their middles rise gently, with the block's faces showing there as bands of page edges, "
+                             "photographed close by a hand-held camera, steeply tilted and turned")
     parser.add_argument("--sharpened", type=float, default=0.0, metavar="SHARE",
                         help="share of the pictures as a phone gives them: crisp, sharpened by unsharp masks with "
                              "their halos and amplified noise, then JPEG")
@@ -566,7 +614,7 @@ def add_drawing_options(parser, one_page_of="the pictures"):
 def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_share=0.0, steep_share=0.0,
                one_page_share=0.0, things_share=0.0, thick_share=0.0, pale_block_share=0.0,
                one_sided_gutter_share=0.0, lit_slope_share=0.0, narrow_crease_share=0.0, sharpened_share=0.0,
-               narrow_strip_share=0.0):
+               narrow_strip_share=0.0, gutter_curl_share=0.0):
     """A photograph of an open book, `size` = (columns, rows), or of a scene without one. `held_out` draws the
     background from kinds that training never sees; `steep_share` of the pages' tops and bottoms curl steeply into
     the gutter; `one_page_share` of the close-ups (`close_up_share`) frame one page as a phone does; `things_share`
@@ -577,7 +625,9 @@ def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_shar
     `lit_slope_share` of them pages rising steeply from the spine and a gutter lit so from a lamp beyond the spine,
     on the slope of the page that a one-page frame keeps whole; `narrow_crease_share` of them both pages bright up
     to a narrow dark crease; `sharpened_share` of the pictures come crisp and sharpened, as from a phone;
-    `narrow_strip_share` of the one-page frames show the other page as a narrow strip only, with a faint gutter."""
+    `narrow_strip_share` of the one-page frames show the other page as a narrow strip only, with a faint gutter;
+    `gutter_curl_share` of the books have tops and bottoms curling steeply into the gutter above gently curled
+    middles, the block's faces showing there, under a hand-held camera's steep perspective."""
     cols, rows = size
     picture = _background(rng, (rows, cols), held_out)
     if things_share and not held_out and rng.random() < things_share:
@@ -589,7 +639,9 @@ def book_photo(rng, pages, size, held_out=False, empty_share=0.05, close_up_shar
         return Spread(_photographed(rng, picture.clip(0, 255), 2.0, sharpened_share), None)
     lit_slope = bool(lit_slope_share) and rng.random() < lit_slope_share
     narrow_crease = not lit_slope and bool(narrow_crease_share) and rng.random() < narrow_crease_share
-    book = _Book(rng, steep_share, thick_share, pale_block_share, one_sided_gutter_share, lit_slope, narrow_crease)
+    gutter_curl = bool(gutter_curl_share) and rng.random() < gutter_curl_share
+    book = _Book(rng, steep_share, thick_share, pale_block_share, one_sided_gutter_share, lit_slope, narrow_crease,
+                 gutter_curl)
     cam = _Camera(rng, book, size, close_up_share, one_page_share, narrow_strip_share)
     if (lit_slope or narrow_crease) and cam.kept_side is not None:
         book.lit_side = cam.kept_side
