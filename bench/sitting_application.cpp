@@ -46,7 +46,6 @@ namespace {
 using soak::numbersIn;
 using soak::say;
 
-constexpr int kStillPixels = 2592 * 1944;
 constexpr char kFirstRun[] = "--sitting";
 constexpr char kAcceptingRun[] = "--sitting-again";
 constexpr char kDecliningRun[] = "--sitting-decline";
@@ -401,14 +400,7 @@ int runApplication(int argc, char** argv)
         return EXIT_FAILURE;
     }
     test::RunningApplication running(productFeatures(), {.language = "en", .continuesLastRun = continues});
-    running.waitForScanner();
-    SKApplication::sharedApplication().setResolution(kStillPixels);
-    SKApplication::sharedApplication().setImageProcessingMethod(SKImageProcessingMethod::FacingPages);
-    running.enter(Screen::FileList);
-    if (test::waitUntil([] { return test::findShown<SKWarningViewController>() != nullptr; }, 3s)) {
-        say("asked " + test::findShown<SKWarningViewController>()->message().simplified());
-        test::click(mode == kDecliningRun ? "cancel" : "confirm");
-    }
+    soak::startOnTheFileList(running, mode != kDecliningRun);
     say("ready");
     Driver driver(running);
     QApplication::exec();

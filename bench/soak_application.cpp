@@ -62,18 +62,6 @@ SKFileManager& store()
     return SKFileManager::sharedFileManager();
 }
 
-void startApplication(test::RunningApplication& running)
-{
-    running.waitForScanner();
-    SKApplication::sharedApplication().setResolution(kStillPixels);
-    SKApplication::sharedApplication().setImageProcessingMethod(SKImageProcessingMethod::FacingPages);
-    running.enter(Screen::FileList);
-    if (test::waitUntil([] { return test::findShown<SKWarningViewController>() != nullptr; }, 3s)) {
-        say("asked " + test::findShown<SKWarningViewController>()->message().simplified());
-        test::click("confirm"); // Restores the list.
-    }
-}
-
 /// Keeps the application on the scanning screen with automatic capture on, and tells each capture that the screen
 /// counts as scanned, by the names of its pages.
 class Driver : public QObject {
@@ -285,6 +273,18 @@ private:
 
 } // namespace
 
+void startOnTheFileList(test::RunningApplication& running, bool restores)
+{
+    running.waitForScanner();
+    SKApplication::sharedApplication().setResolution(kStillPixels);
+    SKApplication::sharedApplication().setImageProcessingMethod(SKImageProcessingMethod::FacingPages);
+    running.enter(Screen::FileList);
+    if (test::waitUntil([] { return test::findShown<SKWarningViewController>() != nullptr; }, 3s)) {
+        say("asked " + test::findShown<SKWarningViewController>()->message().simplified());
+        test::click(restores ? "confirm" : "cancel");
+    }
+}
+
 bool isApplicationMode(int argc, char** argv)
 {
     const std::string_view mode = argc > 1 ? argv[1] : "";
@@ -304,7 +304,7 @@ int runApplication(int argc, char** argv)
     // A start after the first keeps the language that the last run chose.
     test::RunningApplication running(
         productFeatures(), {.language = continues ? QString() : QString("en"), .continuesLastRun = continues});
-    startApplication(running);
+    startOnTheFileList(running);
     Driver driver(running);
     QApplication::exec();
     std::_Exit(EXIT_SUCCESS); // Like the application itself: a worker may still wait for a service.

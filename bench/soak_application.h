@@ -3,6 +3,10 @@
 #include <QList>
 #include <QString>
 
+namespace skrim::test {
+class RunningApplication;
+}
+
 namespace skrim::soak {
 
 /// What the application says to the soak begins with this.
@@ -21,6 +25,10 @@ QList<int> numbersIn(const QString& text);
 /// Whether the program was started as the application under test: with "--application", or "--application-again" to
 /// start it on the settings and list that the last run left.
 bool isApplicationMode(int argc, char** argv);
+
+/// Brings the application that `running` started to the file list, at the soak's still size and with spreads, once the
+/// scanner is there; a restore it offers is accepted, or declined when `restores` is false.
+void startOnTheFileList(test::RunningApplication& running, bool restores = true);
 
 /// Runs the application on the simulated scanner, scanning hands-free until it is killed.
 int runApplication(int argc, char** argv);
