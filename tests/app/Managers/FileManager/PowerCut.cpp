@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -37,10 +40,14 @@ ino_t inodeOf(const QString& path)
     return lstat(QFile::encodeName(path).constData(), &facts) == 0 ? facts.st_ino : 0;
 }
 
+/// An entry that the program removes while its folder's picture is taken, from another of its threads, was not there
+/// by the time the picture was: it is left out, as it would be from a flush a moment later.
 void link(const QString& from, const QString& to)
 {
-    EXPECT_EQ(::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()), 0)
-        << from.toStdString() << " -> " << to.toStdString() << ": " << strerror(errno);
+    const int linked = ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData());
+    if (linked != 0 && errno == ENOENT && !QFileInfo::exists(from))
+        return;
+    EXPECT_EQ(linked, 0) << from.toStdString() << " -> " << to.toStdString() << ": " << strerror(errno);
 }
 
 /// The folder's entries as they are now count as on the disk.

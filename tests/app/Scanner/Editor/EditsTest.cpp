@@ -272,9 +272,13 @@ TEST(EditorPages, GreyTinyAndThinPagesAreTurnedCutAndMovedWhole)
         ASSERT_EQ(app.preview().image().size(), page.size());
         app.press("rotateBtn");
         typeInto(waitForShown<QLineEdit>("angleInput"), "30");
-        app.waitUntilAtRest();
+        // The field turns the page as it is typed into, by 3 degrees first; under load the turn by 30 may not have
+        // begun when the screen is at rest after that one.
+        EXPECT_TRUE(waitUntil([&] {
+            app.waitUntilAtRest();
+            return app.preview().image().size() == rotateImage(page, 30).size();
+        })) << "turned by 3 degrees only";
         const QImage turned = app.preview().image();
-        EXPECT_EQ(turned.size(), rotateImage(page, 30).size());
         app.expectConfirmWrites(turned, 4);
         EXPECT_EQ(app.list().size(), 1);
 
