@@ -28,6 +28,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace skrim::test {
 namespace {
@@ -823,6 +824,27 @@ TEST_F(SystemCameraSlowOpen, AShotAskedHandsFreeAndToldAsMissingIsNotTakenFromTh
     QTest::qWait(1000);
     EXPECT_TRUE(received.isEmpty()) << "the page told as missing is scanned again";
     EXPECT_FALSE(control.awaitsShot());
+}
+
+TEST_F(SystemCameraSession, AStillTakenJustBeforeTheScreenGivesItsShotUpIsKeptAndNotToldAsMissing)
+{
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    CaptureControl control(*session);
+    QSignalSpy missed(&control, &CaptureControl::shotMissed);
+    control.streamStarted();
+    ASSERT_TRUE(waitUntil([&] { return control.canCapture(); }, 20s));
+
+    // The still is taken and written while the screen is busy, and the stream ends before its pair is announced.
+    control.takePhoto();
+    std::this_thread::sleep_for(3s);
+    control.streamEnded();
+    ASSERT_TRUE(receives(1));
+    control.pairHandled();
+    EXPECT_TRUE(waitUntil([&] { return !control.awaitsShot(); }));
+    QTest::qWait(500);
+    EXPECT_TRUE(missed.isEmpty()) << "the page saved would be scanned again";
+    EXPECT_EQ(received.size(), 1);
 }
 
 /// On Linux the system tells of a new USB device before udev has made the video node of its camera and let the user
