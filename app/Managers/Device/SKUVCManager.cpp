@@ -351,17 +351,21 @@ void SKUVCManager::takeWantedStill(const std::function<QByteArray()>& jpegOfFram
 
 void SKUVCManager::dropWantedStill()
 {
-    const std::lock_guard lock(takePhotoMutex_);
+    // Never waits for a frame being made a still, which the main thread must not: that still was taken before.
     isTakePhoto_ = false;
 }
 
 void SKUVCManager::withdrawShots(std::function<void()> then)
 {
     // A screen that has told a shot as missing has the page scanned again: a frame that comes later, as the first of a
-    // stream started again after a break, is no shot. A request still on the commands' queue is dropped there.
+    // stream started again after a break, is no shot. A request still on the commands' queue is dropped there, where
+    // the wait for a still being handed in puts its pair before the answer.
     dropWantedStill();
     command_.post([this, then = std::move(then)] {
-        dropWantedStill();
+        {
+            const std::lock_guard lock(takePhotoMutex_);
+            isTakePhoto_ = false;
+        }
         stills_.afterWaitingPairs(then);
     });
 }

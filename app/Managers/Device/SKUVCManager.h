@@ -214,7 +214,7 @@ private:
     std::atomic<bool> autoScan_ = false;
     std::atomic<bool> streamFrozen_ = false;
     std::atomic<bool> isScreenshot_ = false;
-    /// A withdrawal of the shot waits while a frame is made its still.
+    /// A withdrawal of the shot waits on the commands' queue while a frame is made its still.
     std::mutex takePhotoMutex_;
     std::atomic<bool> isTakePhoto_ = false;
     QByteArray tempFrame_;
