@@ -6,9 +6,7 @@
 #include "tests/support/Sandbox.h"
 #include "tests/support/Simulator.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -78,16 +76,11 @@ QString stateFolder()
 }
 
 /// What one round found at its end.
-struct Count {
+struct Count : soak::PageFaults {
     int shown = 0;
     int files = 0;
     int listed = 0;
     int journalEntries = 0; ///< -1 when there are journals and none could be read.
-    int doubledByName = 0;
-    int doubledByContent = 0;
-    int doubledByNumber = 0;
-    int lost = 0;
-    int listedWithoutFile = 0;
     int filesUnlisted = 0;
     int servicesLeft = 0;
     int secondStarts = 0;
@@ -340,18 +333,10 @@ private:
 
     void countPages(Count& count) const
     {
-        QStringList files;
-        QDirIterator found(QDir::home().filePath("SkrimImages"), QDir::Files, QDirIterator::Subdirectories);
-        while (found.hasNext()) {
-            const QString file = found.next();
-            if (!QFileInfo(file).isSymLink())
-                files << file;
-        }
-        std::set<QByteArray> hashes;
+        const QStringList files = soak::filesUnder(QDir::home().filePath("SkrimImages"));
+        count.doubledByContent += soak::doubledByContent(files);
         std::set<int> numbers;
         for (const QString& file : files) {
-            const QByteArray bytes = test::fileBytes(file);
-            count.doubledByContent += !hashes.insert(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1)).second;
             const cv::Mat page = cv::imread(file.toStdString());
             const int number = page.empty() ? 0 : sim::readPageNumber(page).value_or(0);
             count.doubledByNumber += number > 0 && !numbers.insert(number).second;

@@ -6,9 +6,7 @@
 #include "tests/support/QtSupport.h"
 #include "tests/support/Simulator.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -181,15 +179,10 @@ private:
 };
 
 /// What the counts found wrong, over the whole sitting.
-struct Faults {
-    int lost = 0;
+struct Faults : soak::PageFaults {
     int unexpected = 0;
-    int doubledByName = 0;
-    int doubledByContent = 0;
-    int doubledByNumber = 0;
     int outOfOrder = 0;
     int unreadable = 0;
-    int listedWithoutFile = 0;
     int journalMismatches = 0;
     int declinedBack = 0;
     int steps = 0;
@@ -526,17 +519,8 @@ private:
     /// Besides the list: the files of the image folder, their contents, and the journal.
     void checkEverything(const QByteArray& step)
     {
-        QStringList files;
-        QDirIterator found(imageFolder(), QDir::Files, QDirIterator::Subdirectories);
-        while (found.hasNext()) {
-            const QString file = found.next();
-            if (!QFileInfo(file).isSymLink())
-                files << file;
-        }
-        std::set<QByteArray> hashes;
-        int doubled = 0;
-        for (const QString& file : files)
-            doubled += !hashes.insert(QCryptographicHash::hash(test::fileBytes(file), QCryptographicHash::Sha1)).second;
+        const QStringList files = soak::filesUnder(imageFolder());
+        const int doubled = soak::doubledByContent(files);
         faults_.doubledByContent += doubled;
         const std::set<QString> listed(listed_.begin(), listed_.end());
         int unlisted = 0;

@@ -5,12 +5,16 @@
 #include "tests/support/Sandbox.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <set>
 #include <stdexcept>
 
 namespace skrim::soak {
@@ -37,6 +41,27 @@ int runDriver(int argc, char** argv, const char* seedVariable, const char* area,
     std::mt19937 random(seedOf(seedVariable, area));
     drive(random);
     return 0;
+}
+
+QStringList filesUnder(const QString& folder)
+{
+    QStringList files;
+    QDirIterator found(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QString file = found.next();
+        if (!QFileInfo(file).isSymLink())
+            files << file;
+    }
+    return files;
+}
+
+int doubledByContent(const QStringList& files)
+{
+    std::set<QByteArray> hashes;
+    int doubled = 0;
+    for (const QString& file : files)
+        doubled += !hashes.insert(QCryptographicHash::hash(test::fileBytes(file), QCryptographicHash::Sha1)).second;
+    return doubled;
 }
 
 std::vector<std::pair<pid_t, QString>> childrenOf(pid_t parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QStringList>
 
 #include <chrono>
 #include <functional>
@@ -20,6 +21,21 @@ unsigned seedOf(const char* variable, const char* area);
 /// the draws of the seed that `seedVariable` names.
 int runDriver(int argc, char** argv, const char* seedVariable, const char* area,
               const std::function<void(std::mt19937&)>& drive);
+
+/// What a bench that drives the application counts wrong among the pages that it lists and that are on the disk.
+struct PageFaults {
+    int lost = 0;
+    int doubledByName = 0;
+    int doubledByContent = 0;
+    int doubledByNumber = 0;
+    int listedWithoutFile = 0;
+};
+
+/// The files under `folder` and its folders, links left out: the pages that a bench counts on the disk.
+QStringList filesUnder(const QString& folder);
+
+/// How many of `files` hold the same bytes as one before them.
+int doubledByContent(const QStringList& files);
 
 /// The services that a process started, by their program's name.
 std::vector<std::pair<pid_t, QString>> childrenOf(pid_t parent);
