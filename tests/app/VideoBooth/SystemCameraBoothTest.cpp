@@ -89,9 +89,9 @@ TEST_F(SystemCameraBooth, ARecordingGoesOnThroughAStreamWhoseFramesCouldNotBeRea
     ASSERT_TRUE(waitUntil([&] { return movies.size() == 1; }));
     const ProbedMovie movie = probeMovie(movies.entries().last()->filePath);
     EXPECT_GT(movie.frameCount, 0);
-    // A second before the fault and five without a readable frame: a movie that dropped the gap would hold about two.
-    // The second shown may be reached a little before a full second of frames, so the bound leaves one out.
-    EXPECT_GE(movie.videoSeconds, 5.0) << "the time without a picture is kept";
+    // The clock shows whole seconds rounded, so "00:00:01" stands from half a second of movie on: at least half a
+    // second before the fault and five without a readable frame. A movie that dropped the gap would hold about two.
+    EXPECT_GE(movie.videoSeconds, 5.5) << "the time without a picture is kept";
 }
 
 } // namespace
