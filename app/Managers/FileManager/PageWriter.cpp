@@ -75,7 +75,10 @@ QImage redraw(const SKImageModel& entry, const PageSource& source, JpegMetadata&
     if (image.isNull())
         return {};
     // An edit that went through another file keeps what the page's own had.
-    if (const std::optional<JpegHeader> header = readJpegHeader(source.fromPath ? entry.filePath : path)) {
+    const QString metadataPath = !source.metadataFile.isEmpty() ? source.metadataFile
+                                 : source.fromPath              ? entry.filePath
+                                                                : path;
+    if (const std::optional<JpegHeader> header = readJpegHeader(metadataPath)) {
         metadata = header->metadata;
         if (isGrey(entry) || header->componentCount != 3)
             metadata.profileSegments.clear();

@@ -17,6 +17,9 @@ struct PageSource {
     QImage image;
     /// Otherwise they are read from this file; by default the entry's own with `fromPath`, else its work file.
     QString file;
+    /// The file whose metadata (EXIF, colour profile) the page keeps, where the pixels come from a file that the image
+    /// service made of it; by default the entry's own with `fromPath`, else the file of the pixels.
+    QString metadataFile;
     /// The pixels have been a page before: they keep their size and get the fixed quality of edits.
     bool fromPath = false;
     /// The edit found nothing to change: the page's file is not written again, so it loses nothing to encoding.

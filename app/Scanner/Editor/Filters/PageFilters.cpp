@@ -74,7 +74,8 @@ PageEditing::PageMaker colorModeChange(ColorChoice choice)
         takeUnfilteredDpi(copy);
         const QString input = copy.unfilteredPath();
         const std::optional<int> answer = filterColors(copy, stampType, input, output->path());
-        source = {.file = answer ? output->path() : input};
+        // The service's file holds the pixels alone.
+        source = {.file = answer ? output->path() : input, .metadataFile = input};
         return statusOfAnswer(answer.value_or(rastra::kDone), input);
     };
 }

@@ -50,12 +50,12 @@ QRect inkedRect(const QImage& image)
     return inked;
 }
 
-BatchApp::BatchApp(const QList<QImage>& pages, const ApplicationOptions& options)
+BatchApp::BatchApp(const QList<QImage>& pages, const ApplicationOptions& options, const JpegMetadata& metadata)
     : FileListApp(options), folder(userDirectory() + "/book")
 {
     for (qsizetype i = 0; i < pages.size(); ++i) {
         const bool repeats = i > 0 && pages[i].cacheKey() == pages[i - 1].cacheKey();
-        bytes_ << (repeats ? QByteArray(bytes_.back()) : encodeJpeg(pages[i], 0.9, {.dpi = {300, 300}}));
+        bytes_ << (repeats ? QByteArray(bytes_.back()) : encodeJpeg(pages[i], 0.9, metadata));
         makeFile(folder + QString("/image%1.jpg").arg(i + 1), bytes_.back());
     }
     importFolder(folder);

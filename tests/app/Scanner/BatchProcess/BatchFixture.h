@@ -16,7 +16,9 @@ QRect inkedRect(const QImage& image);
 /// The file list over given pages, all ticked.
 class BatchApp : public FileListApp {
 public:
-    explicit BatchApp(const QList<QImage>& pages, const ApplicationOptions& options = {});
+    /// The pages' files carry `metadata`.
+    explicit BatchApp(const QList<QImage>& pages, const ApplicationOptions& options = {},
+                      const JpegMetadata& metadata = {.dpi = {300, 300}});
 
     /// Makes the two rows from this one on the left and the right page of a spread.
     void makePair(int row);

@@ -15,7 +15,9 @@
 #include "tests/app/Scanner/BatchProcess/BatchFixture.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QCheckBox>
+#include <QColorSpace>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -204,6 +206,33 @@ TEST(Filters, ColourAndQualityArePreviewedThenApplied)
     app.apply();
     EXPECT_EQ(numberOfPage(app.page(4)), 5) << "the colours are back";
     EXPECT_EQ(app.changedRows(), (QList{0, 1, 2, 3, 4}));
+}
+
+// A mode that the image service filters wrote the page back without the profile of the file it came from, so that its
+// colours shifted in every reader that honours profiles.
+TEST(Filters, AColourPageKeepsItsProfileThroughEveryMode)
+{
+    QImage wide(8, 8, QImage::Format_RGB32);
+    wide.setColorSpace(QColorSpace::ProPhotoRgb);
+    QBuffer encoded;
+    ASSERT_TRUE(wide.save(&encoded, "JPEG"));
+    const JpegMetadata metadata{.dpi = {300, 300},
+                                .profileSegments = parseJpegHeader(encoded.data())->metadata.profileSegments};
+    ASSERT_FALSE(metadata.profileSegments.isEmpty());
+    BatchApp app(textPages(1), {}, metadata);
+    const auto profileOfPage = [&] { return readJpegHeader(app.list().at(0)->filePath)->metadata.profileSegments; };
+    ASSERT_EQ(profileOfPage(), metadata.profileSegments);
+
+    for (const QString mode : {"104", "105", "106", "107", "101"}) {
+        app.openSheet("batchColorButton");
+        click("panelColorMode" + mode);
+        app.apply();
+        EXPECT_EQ(profileOfPage(), metadata.profileSegments) << mode.toStdString();
+    }
+    app.openSheet("batchColorButton");
+    click("panelColorMode103");
+    app.apply();
+    EXPECT_TRUE(profileOfPage().isEmpty()) << "a profile of colours does not describe a grey page";
 }
 
 constexpr QRect kScribble(250, 1380, 700, 160);
