@@ -56,19 +56,24 @@ PageLayout layOut(QSize sizePx, QSizeF dpi, QSizeF paperPt)
 PdfPicture pictureOf(const QString& path, int level, JpegMetadata& metadata)
 {
     const QByteArray bytes = readFile(path).value_or(QByteArray());
+    // The profile goes into the picture's colour space, where readers look for it, and not into its data as well.
+    const auto withoutProfile = [](JpegMetadata kept) {
+        kept.profileSegments.clear();
+        return kept;
+    };
     if (!bytes.startsWith("\xFF\xD8")) {
         const SourcePage source = SourcePage::fromData(bytes);
         metadata = source.metadata;
         const bool isGrey = source.image.format() == QImage::Format_Grayscale8;
-        return {encodeJpeg(source.image, qualityAtLevel(level), source.metadata), source.image.size(), isGrey,
-                source.iccProfile(isGrey)};
+        return {encodeJpeg(source.image, qualityAtLevel(level), withoutProfile(source.metadata)), source.image.size(),
+                isGrey, source.iccProfile(isGrey)};
     }
     thread_local JpegReencoder reencoder;
     const JpegHeader header = parseJpegHeader(bytes).value_or(JpegHeader());
     const SourcePage source{.metadata = header.metadata};
     metadata = header.metadata;
     const bool isGrey = header.componentCount == 1;
-    return {reencoder.reencode(bytes, qualityAtLevel(level), header.metadata), header.size, isGrey,
+    return {reencoder.reencode(bytes, qualityAtLevel(level), withoutProfile(header.metadata)), header.size, isGrey,
             source.iccProfile(isGrey)};
 }
 

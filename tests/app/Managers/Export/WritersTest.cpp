@@ -315,6 +315,8 @@ TEST_F(Writers, AColourProfileIsKeptOrApplied)
         ASSERT_TRUE(writer.write({path("a.jpg")}, outFolder).isComplete());
 
     EXPECT_TRUE(looks(renderPdf(outFolder + "/a.pdf"), {5, 5}, kColour));
+    EXPECT_THAT(run("pdfimages", {"-list", outFolder + "/a.pdf"}), HasSubstr(" icc "));
+    EXPECT_FALSE(fileBytes(outFolder + "/a.pdf").contains("ICC_PROFILE")) << "the picture holds the profile again";
     EXPECT_THAT(run("tiffinfo", {outFolder + "/a.tiff"}), HasSubstr("ICC Profile"));
     const QImage png(outFolder + "/a.png");
     EXPECT_TRUE(looks(png, {5, 5}, kColour));
