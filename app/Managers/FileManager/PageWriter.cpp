@@ -67,6 +67,18 @@ QImage scaled(const QImage& image, double scale)
     return image.scaled(length(image.width()), length(image.height()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+/// What of a file's metadata stays with the page's pixels. A profile stays only where it can describe them.
+JpegMetadata keptMetadata(const SKImageModel& entry, const QString& path)
+{
+    const std::optional<JpegHeader> header = readJpegHeader(path);
+    if (!header)
+        return {};
+    JpegMetadata metadata = header->metadata;
+    if (isGrey(entry) || header->componentCount != 3)
+        metadata.profileSegments.clear();
+    return metadata;
+}
+
 /// The pixels of a source file, and what of its metadata stays with them.
 QImage redraw(const SKImageModel& entry, const PageSource& source, JpegMetadata& metadata)
 {
@@ -78,19 +90,21 @@ QImage redraw(const SKImageModel& entry, const PageSource& source, JpegMetadata&
     const QString metadataPath = !source.metadataFile.isEmpty() ? source.metadataFile
                                  : source.fromPath              ? entry.filePath
                                                                 : path;
-    if (const std::optional<JpegHeader> header = readJpegHeader(metadataPath)) {
-        metadata = header->metadata;
-        if (isGrey(entry) || header->componentCount != 3)
-            metadata.profileSegments.clear();
-    }
+    metadata = keptMetadata(entry, metadataPath);
     return scaled(image, source.fromPath ? 1 : scaleToResolution(entry));
 }
 
 QImage finalPixels(const SKImageModel& entry, const PageSource& source, JpegMetadata& metadata)
 {
     QImage image = source.image.isNull() ? redraw(entry, source, metadata) : source.image;
+    // Given pixels are those of the page's file, edited: they take its colours' profile, and nothing else of it.
+    if (!source.image.isNull())
+        metadata.profileSegments =
+            keptMetadata(entry, source.metadataFile.isEmpty() ? entry.filePath : source.metadataFile).profileSegments;
     if (isGrey(entry) || source.image.isNull())
         image.convertTo(isGrey(entry) ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    if (image.format() == QImage::Format_Grayscale8)
+        metadata.profileSegments.clear();
     return image;
 }
 

@@ -2,6 +2,7 @@
 #include "app/Managers/FileManager/PageIdentity.h"
 #include "tests/app/Managers/FileManager/Captures.h"
 
+#include <QColorSpace>
 #include <QProcess>
 
 namespace skrim::test {
@@ -86,6 +87,28 @@ TEST_F(Writer, AnImportedPageKeepsItsExifItsDpiAndItsCreationDate)
     EXPECT_EQ(page->level, 0);
     EXPECT_EQ(page->creationDate, created);
     EXPECT_EQ(SKImageModel::initWithPath(path)->UUID, plainComment.left(35));
+}
+
+// A crop, a cut or any other edit that hands over its pixels wrote the page without the profile of its file, so that
+// an imported photograph's colours shifted in every reader that honours profiles, the exports among them.
+TEST_F(Writer, AnEditedPictureKeepsThePagesColourProfileWhereItFitsThePixels)
+{
+    const QString path = folder + "/photo.jpg";
+    QImage wide(32, 24, QImage::Format_RGB32);
+    wide.fill(QColor(200, 80, 60));
+    wide.setColorSpace(QColorSpace::SRgb);
+    wide.convertToColorSpace(QColorSpace::ProPhotoRgb);
+    ASSERT_TRUE(wide.save(path, "JPEG"));
+    const QByteArray profile = readJpegHeader(path)->metadata.profileSegments;
+    ASSERT_FALSE(profile.isEmpty());
+    const ImageModelPtr page = SKImageModel::initWithPath(path);
+
+    ASSERT_TRUE(save(page, {.image = loadImage(path).copy(0, 0, 16, 12)}));
+    EXPECT_EQ(readJpegHeader(path)->size, QSize(16, 12));
+    EXPECT_EQ(readJpegHeader(path)->metadata.profileSegments, profile);
+    ASSERT_TRUE(save(page, {.image = loadImage(path).convertToFormat(QImage::Format_Grayscale8)}));
+    EXPECT_EQ(readJpegHeader(path)->componentCount, 1);
+    EXPECT_TRUE(readJpegHeader(path)->metadata.profileSegments.isEmpty()) << "a profile of colours on grey pixels";
 }
 
 TEST_F(Writer, TheQualitySettingGovernsOnlyAPageMadeFromItsWorkFile)
