@@ -25,6 +25,9 @@ constexpr qsizetype kMaxSegmentBytes = 0xFFFF - 2;
 /// being written, has no picture to be found, and would be looked through a byte at a time.
 constexpr qint64 kMaxPaddingBytes = 1 << 20;
 constexpr double kCentimetresPerInch = 2.54;
+constexpr qsizetype kIccColourSpaceOffset = 16;
+constexpr qsizetype kIccSignatureOffset = 36;
+constexpr qsizetype kIccHeaderBytes = 128;
 
 using ExifOwner = std::unique_ptr<ExifData, decltype(&exif_data_unref)>;
 
@@ -244,6 +247,17 @@ QByteArray iccProfileOf(const JpegMetadata& metadata)
         start += length;
     }
     return profile;
+}
+
+QByteArray iccProfileFor(const JpegMetadata& metadata, bool forGrey)
+{
+    const QByteArray profile = iccProfileOf(metadata);
+    // A profile of which some segments are missing, whose readers would fail to apply it or refuse the file, is one
+    // that the profile's own header says is longer.
+    if (profile.size() < kIccHeaderBytes || profile.mid(kIccSignatureOffset, 4) != "acsp" ||
+        qFromBigEndian<quint32>(profile.constData()) > quint32(profile.size()))
+        return {};
+    return profile.mid(kIccColourSpaceOffset, 4) == (forGrey ? "GRAY" : "RGB ") ? profile : QByteArray();
 }
 
 QByteArray withJpegMetadata(const QByteArray& jpeg, const JpegMetadata& metadata)

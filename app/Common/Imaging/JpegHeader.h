@@ -40,6 +40,8 @@ std::optional<JpegHeader> parseJpegHeader(const QByteArray& jpeg);
 
 /// The ICC profile itself, out of its segments; empty when there is none.
 QByteArray iccProfileOf(const JpegMetadata& metadata);
+/// The profile, if it is whole and one for pixels of this kind, grey or RGB; empty otherwise.
+QByteArray iccProfileFor(const JpegMetadata& metadata, bool forGrey);
 
 /// A JPEG straight from the encoder, with this metadata put in front.
 QByteArray withJpegMetadata(const QByteArray& jpeg, const JpegMetadata& metadata);

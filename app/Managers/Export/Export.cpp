@@ -8,16 +8,12 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QThread>
-#include <QtEndian>
 
 namespace skrim {
 namespace {
 
 constexpr qint64 kDecodedBudgetBytes = 512 << 20;
 constexpr int kDecodedBytesPerPixel = 4;
-constexpr qsizetype kIccColourSpaceOffset = 16;
-constexpr qsizetype kIccSignatureOffset = 36;
-constexpr qsizetype kIccHeaderBytes = 128;
 
 /// More than a page encoded anew at the highest level takes, even a noisy photograph's.
 constexpr int kEncodedBytesPerPixel = 1;
@@ -72,13 +68,7 @@ SourcePage SourcePage::fromData(const QByteArray& bytes)
 
 QByteArray SourcePage::iccProfile(bool forGrey) const
 {
-    const QByteArray profile = iccProfileOf(metadata);
-    // A profile of which some segments are missing, whose readers would fail to apply it or refuse the file, is one
-    // that the profile's own header says is longer.
-    if (profile.size() < kIccHeaderBytes || profile.mid(kIccSignatureOffset, 4) != "acsp" ||
-        qFromBigEndian<quint32>(profile.constData()) > quint32(profile.size()))
-        return {};
-    return profile.mid(kIccColourSpaceOffset, 4) == (forGrey ? "GRAY" : "RGB ") ? profile : QByteArray();
+    return iccProfileFor(metadata, forGrey);
 }
 
 int exportThreadCount(const QStringList& pages, PageDecoding decoding)

@@ -67,20 +67,20 @@ QImage scaled(const QImage& image, double scale)
     return image.scaled(length(image.width()), length(image.height()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-/// What of a file's metadata stays with the page's pixels. A profile stays only where it can describe them.
-JpegMetadata keptMetadata(const SKImageModel& entry, const QString& path)
+/// A file's metadata, and the number of components of its pixels.
+struct FileMetadata {
+    JpegMetadata metadata;
+    int componentCount = 0;
+};
+
+FileMetadata metadataOf(const QString& path)
 {
     const std::optional<JpegHeader> header = readJpegHeader(path);
-    if (!header)
-        return {};
-    JpegMetadata metadata = header->metadata;
-    if (isGrey(entry) || header->componentCount != 3)
-        metadata.profileSegments.clear();
-    return metadata;
+    return header ? FileMetadata{header->metadata, header->componentCount} : FileMetadata();
 }
 
 /// The pixels of a source file, and what of its metadata stays with them.
-QImage redraw(const SKImageModel& entry, const PageSource& source, JpegMetadata& metadata)
+QImage redraw(const SKImageModel& entry, const PageSource& source, FileMetadata& metadata)
 {
     const QString path = !source.file.isEmpty() ? source.file : source.fromPath ? entry.filePath : entry.workPath;
     const QImage image = loadImage(path);
@@ -90,21 +90,26 @@ QImage redraw(const SKImageModel& entry, const PageSource& source, JpegMetadata&
     const QString metadataPath = !source.metadataFile.isEmpty() ? source.metadataFile
                                  : source.fromPath              ? entry.filePath
                                                                 : path;
-    metadata = keptMetadata(entry, metadataPath);
+    metadata = metadataOf(metadataPath);
     return scaled(image, source.fromPath ? 1 : scaleToResolution(entry));
 }
 
 QImage finalPixels(const SKImageModel& entry, const PageSource& source, JpegMetadata& metadata)
 {
-    QImage image = source.image.isNull() ? redraw(entry, source, metadata) : source.image;
+    FileMetadata kept;
+    QImage image = source.image.isNull() ? redraw(entry, source, kept) : source.image;
     // Given pixels are those of the page's file, edited: they take its colours' profile, and nothing else of it.
-    if (!source.image.isNull())
-        metadata.profileSegments =
-            keptMetadata(entry, source.metadataFile.isEmpty() ? entry.filePath : source.metadataFile).profileSegments;
+    if (!source.image.isNull()) {
+        kept = metadataOf(source.metadataFile.isEmpty() ? entry.filePath : source.metadataFile);
+        kept.metadata = {.profileSegments = kept.metadata.profileSegments};
+    }
     if (isGrey(entry) || source.image.isNull())
         image.convertTo(isGrey(entry) ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
-    if (image.format() == QImage::Format_Grayscale8)
-        metadata.profileSegments.clear();
+    // A profile stays only where it describes the pixels as they are written: of their kind, from a file of that kind.
+    const bool isGreyPixels = image.format() == QImage::Format_Grayscale8;
+    if (kept.componentCount != (isGreyPixels ? 1 : 3) || iccProfileFor(kept.metadata, isGreyPixels).isEmpty())
+        kept.metadata.profileSegments.clear();
+    metadata = kept.metadata;
     return image;
 }
 

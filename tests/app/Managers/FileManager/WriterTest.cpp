@@ -3,6 +3,7 @@
 #include "tests/app/Managers/FileManager/Captures.h"
 
 #include <QColorSpace>
+#include <QFile>
 #include <QProcess>
 
 namespace skrim::test {
@@ -109,6 +110,26 @@ TEST_F(Writer, AnEditedPictureKeepsThePagesColourProfileWhereItFitsThePixels)
     ASSERT_TRUE(save(page, {.image = loadImage(path).convertToFormat(QImage::Format_Grayscale8)}));
     EXPECT_EQ(readJpegHeader(path)->componentCount, 1);
     EXPECT_TRUE(readJpegHeader(path)->metadata.profileSegments.isEmpty()) << "a profile of colours on grey pixels";
+}
+
+// A grey page lost its grey profile whenever it was written again, so that its tones shifted.
+TEST_F(Writer, AGreyPageKeepsItsGreyProfile)
+{
+    const QString path = folder + "/grey.jpg";
+    ASSERT_TRUE(QFile::copy(SKRIM_SOURCE_DIR "/tests/resources/pictures/grey-profile.jpg", path));
+    const QByteArray profile = readJpegHeader(path)->metadata.profileSegments;
+    ASSERT_FALSE(profile.isEmpty());
+    const ImageModelPtr page = SKImageModel::initWithPath(path);
+    page->imageColorMode = SKImageColorMode::Gray;
+
+    ASSERT_TRUE(save(page, {.fromPath = true}));
+    EXPECT_EQ(readJpegHeader(path)->metadata.profileSegments, profile);
+    ASSERT_TRUE(save(page, {.image = loadImage(path).copy(0, 0, 16, 12)}));
+    EXPECT_EQ(readJpegHeader(path)->metadata.profileSegments, profile);
+    page->imageColorMode = SKImageColorMode::Color;
+    ASSERT_TRUE(save(page, {.fromPath = true}));
+    EXPECT_EQ(readJpegHeader(path)->componentCount, 3);
+    EXPECT_TRUE(readJpegHeader(path)->metadata.profileSegments.isEmpty()) << "a grey profile on colour pixels";
 }
 
 TEST_F(Writer, TheQualitySettingGovernsOnlyAPageMadeFromItsWorkFile)
