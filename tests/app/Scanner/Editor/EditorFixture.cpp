@@ -122,6 +122,14 @@ void EditorApp::waitUntilAtRest()
     EXPECT_TRUE(waitUntil([&] { return isAtRest() && (QCoreApplication::processEvents(), isAtRest()); }));
 }
 
+bool EditorApp::waitForShownSize(QSize size)
+{
+    return waitUntil([&] {
+        waitUntilAtRest();
+        return preview().image().size() == size;
+    });
+}
+
 void EditorApp::press(const QString& objectName)
 {
     click(objectName);

@@ -30,6 +30,10 @@ public:
     ImageModelPtr scan(const sim::Scene& scene, ImageCutType cutType = ImageCutType::LeftPageFirst);
 
     void waitUntilAtRest();
+    /// Waits until the page on show has this size and the screen is at rest. A field turns the page as each figure is
+    /// typed, and under load the turn by a whole number may begin only after the screen was at rest from its first
+    /// figure's.
+    [[nodiscard]] bool waitForShownSize(QSize size);
     void press(const QString& objectName);
     /// Closes the warning that comes, and answers its text.
     QString dismissWarning();

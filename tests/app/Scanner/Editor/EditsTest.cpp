@@ -97,22 +97,22 @@ TEST_F(Editor, FreeAnglesAreAnticlockwiseAndDoNotAddUp)
                 typeInto(field, typed);
                 EXPECT_EQ(field->text(), kept);
             }
-            // A letter typed into the middle leaves what is turned by, as a number would be read in it.
+            // A letter typed into the middle leaves what is turned by, as a number would be read in it. The page is
+            // taken once the turns typed above have come, the last by nothing.
+            app.waitUntilAtRest();
             const QImage page = shown();
             typeInto(field, "12");
             pressKey(field, Qt::Key_Home);
             pressKey(field, Qt::Key_Right);
             typeText(field, "e");
-            app.waitUntilAtRest();
+            EXPECT_TRUE(app.waitForShownSize(rotateImage(page, 1).size()));
             EXPECT_EQ(field->text(), "1");
-            EXPECT_EQ(shown().size(), rotateImage(page, 1).size());
             typeInto(field, "30");
             app.press("angleInputPlus");
         }
         typeInto(field, "30");
-        app.waitUntilAtRest();
         // (-300, -480) from the middle, turned by 30 degrees, on a canvas of 1839 x 1985.
-        EXPECT_EQ(shown().size(), QSize(1839, 1985));
+        EXPECT_TRUE(app.waitForShownSize({1839, 1985}));
         EXPECT_TRUE(isNear(shownMarker(), {420, 727}, 2));
         EXPECT_EQ(shown().pixelColor(5, 5), QColor(Qt::white));
         app.expectConfirmWrites(shown());
@@ -272,12 +272,7 @@ TEST(EditorPages, GreyTinyAndThinPagesAreTurnedCutAndMovedWhole)
         ASSERT_EQ(app.preview().image().size(), page.size());
         app.press("rotateBtn");
         typeInto(waitForShown<QLineEdit>("angleInput"), "30");
-        // The field turns the page as it is typed into, by 3 degrees first; under load the turn by 30 may not have
-        // begun when the screen is at rest after that one.
-        EXPECT_TRUE(waitUntil([&] {
-            app.waitUntilAtRest();
-            return app.preview().image().size() == rotateImage(page, 30).size();
-        })) << "turned by 3 degrees only";
+        EXPECT_TRUE(app.waitForShownSize(rotateImage(page, 30).size())) << "turned by 3 degrees only";
         const QImage turned = app.preview().image();
         app.expectConfirmWrites(turned, 4);
         EXPECT_EQ(app.list().size(), 1);
