@@ -241,11 +241,17 @@ int RastraClient::pageTurningDetectorWorkWithBGRAData(const QByteArray& bgra, in
 
 void RastraClient::decodeBarWithRBG(const QByteArray& rgb, int width, int height)
 {
-    const auto post = [](const std::optional<QStringList>& texts) {
-        if (texts)
+    const auto service = manager2_.service();
+    // Nobody waits for the answer, so a service that fails it is ended here, as a blocking call would end it. The
+    // channel is not kept alive for the answer: it may be the last share of a service that has ended meanwhile.
+    const auto post = [channel = std::weak_ptr(service), rgb, width, height](const std::optional<QStringList>& texts) {
+        if (texts) {
             emit Notifications::shared().decodeBar(*texts);
+        } else if (const auto failed = channel.lock()) {
+            endUnlessClosed(*failed, rastra::kDecodeBarWithRBG.name, rgb, width, height);
+        }
     };
-    manager2_.service()->callAsync(rastra::kDecodeBarWithRBG, post, rgb, width, height);
+    service->callAsync(rastra::kDecodeBarWithRBG, post, rgb, width, height);
 }
 
 Status serviceStopped()

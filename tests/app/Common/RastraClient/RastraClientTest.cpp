@@ -123,9 +123,10 @@ TEST(RastraClientReplies, APageGetsTheAnswerToItsOwnJobOrNone)
     qunsetenv("SKRIM_TEST_PAGE_REPLIES");
 }
 
-// Any call but a page job that the service answers with a failure ends it as well. A frame too large for the channel
-// never reaches the service, which has done nothing wrong: ending it would start the live service anew for every frame
-// and, with it, fail the other calls that wait on it and lose the frames that a page turn is seen in.
+// Any call but a page job that the service answers with a failure ends it as well, the barcodes' too, which nobody
+// waits for. A frame too large for the channel never reaches the service, which has done nothing wrong: ending it would
+// start the live service anew for every frame and, with it, fail the other calls that wait on it and lose the frames
+// that a page turn is seen in.
 TEST(RastraClientReplies, OnlyAServiceThatAnsweredWronglyIsEnded)
 {
     RastraClient client(QString::fromStdString(test::buildDirectory() / "tests/misbehaving_rastra"), {}, {});
@@ -134,6 +135,14 @@ TEST(RastraClientReplies, OnlyAServiceThatAnsweredWronglyIsEnded)
     EXPECT_EQ(client.processByGray("any.jpg", "grey.jpg"), RastraClient::kNoReply);
     EXPECT_EQ(client.dectBlankPage("any.jpg"), rastra::kPageHasContent);
     EXPECT_NE(client.manager().pid(), first) << "a service that answered with a failure is replaced";
+
+    const auto liveService = client.manager2().service();
+    QObject listener;
+    bool posted = false;
+    QObject::connect(&Notifications::shared(), &Notifications::decodeBar, &listener, [&] { posted = true; });
+    client.decodeBarWithRBG("rgb", 1, 1);
+    EXPECT_TRUE(test::waitUntil([&] { return !liveService->isOpen(); })) << "nobody waits for a barcode's answer";
+    EXPECT_FALSE(posted);
 
     ASSERT_TRUE(client.manager2().service()->isOpen());
     const pid_t live = client.manager2().pid();
