@@ -18,6 +18,7 @@ int main()
         channel.send(kCounted, 0);
         return pause();
     });
+    channel.handle(kBytesOf, [](int size) { return QByteArray(size, 'x'); });
     channel.handle(kThrow, []() -> int { throw std::runtime_error("as asked"); });
     channel.start();
     channel.waitUntilClosed();

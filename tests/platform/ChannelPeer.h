@@ -9,6 +9,7 @@ constexpr Method<QByteArray(QByteArray)> kEcho{"echo"};
 constexpr Method<int(int)> kCountTo{"countTo"};
 constexpr Method<int()> kHang{"hang"};
 constexpr Method<int()> kThrow{"throw"};
+constexpr Method<QByteArray(int)> kBytesOf{"bytesOf"};
 constexpr Notice<int> kCounted{"counted"};
 
 } // namespace skrim::test

@@ -82,6 +82,8 @@ TEST_F(ChannelToProcess, TwoStillsPassButAnOversizedCallOnlyFails)
     EXPECT_EQ(channel.call(kEcho, stills), stills);
     EXPECT_FALSE(channel.call(kEcho, QByteArray(Channel::kMaxMessageBytes, 'x')));
     EXPECT_TRUE(channel.isOpen());
+    EXPECT_FALSE(channel.call(kBytesOf, int(Channel::kMaxMessageBytes))) << "a reply too large to send fails its call";
+    EXPECT_EQ(channel.call(kEcho, "afterwards"), "afterwards");
 }
 
 TEST_F(ChannelToProcess, AKilledPeerFailsEveryCall)
