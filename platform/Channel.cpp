@@ -151,6 +151,12 @@ public:
         changed_.wait(lock, [this] { return handlingEnded_; });
     }
 
+    bool waitUntilClosed(std::chrono::steady_clock::time_point deadline)
+    {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_until(lock, deadline, [this] { return handlingEnded_; });
+    }
+
     void call(const QString& name, const QCborValue& arguments, Done done)
     {
         qint64 id = 0;
@@ -422,6 +428,11 @@ void Channel::close()
 void Channel::waitUntilClosed()
 {
     link_->waitUntilClosed();
+}
+
+bool Channel::waitUntilClosed(std::chrono::milliseconds within)
+{
+    return link_->waitUntilClosed(std::chrono::steady_clock::now() + within);
 }
 
 } // namespace skrim

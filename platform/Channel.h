@@ -3,6 +3,7 @@
 #include "platform/UniqueFd.h"
 #include "platform/Wire.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -102,6 +103,8 @@ public:
 
     /// Returns once the channel has closed and its handlers have run: the main loop of a service.
     void waitUntilClosed();
+    /// The same, but for no longer than `within`, on the steady clock. False where the channel is still open by then.
+    [[nodiscard]] bool waitUntilClosed(std::chrono::milliseconds within);
 
     // The untyped forms, for tools. `arguments` is an array.
     using WireReply = std::optional<QCborValue>;

@@ -35,6 +35,10 @@ int signalThatEnded(pid_t worker)
     return ended.si_pid == worker && isSignalled ? ended.si_status : 0;
 }
 
+/// A worker leaves at once when it is cancelled before it writes its document. One that has not left by then is
+/// stopped, or too busy to read its channel, and the cancel's answer, and every job after it, would wait for it.
+constexpr auto kTimeToLeave = std::chrono::seconds(2);
+
 } // namespace
 
 Lexio::Lexio(UniqueFd socket) : channel_(std::move(socket))
@@ -80,24 +84,43 @@ void Lexio::cancelWorker()
 {
     const std::scoped_lock lock(mutex_);
     std::exchange(cancel_, {}).request_stop();
-    if (worker_ && !std::exchange(isWorkerCancelled_, true))
+    if (worker_ && !std::exchange(isWorkerCancelled_, true)) {
+        workerCancelledAt_ = std::chrono::steady_clock::now();
         worker_->channel().send(LexioProtocol::kCancelCurrentOCR);
+    }
+}
+
+/// Once the worker has told that it writes its document, the cancel waits for the job's end.
+void Lexio::waitForWorker(ServiceProcess& worker, const std::atomic<bool>& isWriting)
+{
+    while (!worker.channel().waitUntilClosed(std::chrono::milliseconds(kTimeToLeave) / 4)) {
+        const std::scoped_lock lock(mutex_);
+        if (isWorkerCancelled_ && !isWriting && std::chrono::steady_clock::now() - workerCancelledAt_ > kTimeToLeave) {
+            logError("text recognition: the worker %d has not left within %d s of its cancel; killing it", worker.pid(),
+                     int(std::chrono::seconds(kTimeToLeave).count()));
+            kill(worker.pid(), SIGKILL);
+        }
+    }
 }
 
 void Lexio::runInWorker(const Job& job, const std::stop_token& cancelled)
 {
     std::atomic<bool> hasEnded = false;
+    std::atomic<bool> isWriting = false;
     std::atomic<Code> lastCode = Code::Ended;
     auto worker = std::make_unique<ServiceProcess>(programPath(kProgramName), QStringList{kWorkerArgument});
     Channel& link = worker->channel();
-    link.handle(SKOCRProtocol::kShowMessage, [this, &link, &hasEnded, &lastCode](Code code, const QString& message) {
-        channel_.send(SKOCRProtocol::kShowMessage, code, message);
-        lastCode = code;
-        if (code == Code::Ended) {
-            hasEnded = true;
-            link.close();
-        }
-    });
+    link.handle(SKOCRProtocol::kShowMessage,
+                [this, &link, &hasEnded, &isWriting, &lastCode](Code code, const QString& message) {
+                    channel_.send(SKOCRProtocol::kShowMessage, code, message);
+                    lastCode = code;
+                    if (code == Code::Exporting || code == Code::Ended)
+                        isWriting = true;
+                    if (code == Code::Ended) {
+                        hasEnded = true;
+                        link.close();
+                    }
+                });
     link.start();
     {
         const std::scoped_lock lock(mutex_);
@@ -107,7 +130,7 @@ void Lexio::runInWorker(const Job& job, const std::stop_token& cancelled)
         isWorkerCancelled_ = false;
     }
     link.send(LexioProtocol::kAddTaskWithFilePaths, job);
-    link.waitUntilClosed();
+    waitForWorker(*worker, isWriting);
     bool wasCancelled = false;
     {
         const std::scoped_lock lock(mutex_);

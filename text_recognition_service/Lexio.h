@@ -4,6 +4,8 @@
 #include "platform/WorkQueue.h"
 #include "protocol/LexioProtocol.h"
 
+#include <atomic>
+#include <chrono>
 #include <mutex>
 #include <stop_token>
 
@@ -31,12 +33,14 @@ private:
     void post(WorkQueue::Task task);
     void runInWorker(const Job& job, const std::stop_token& cancelled);
     void cancelWorker();
+    void waitForWorker(ServiceProcess& worker, const std::atomic<bool>& isWriting);
 
     Channel channel_;
     std::mutex mutex_;
     std::stop_source cancel_;          ///< Of the jobs posted since the last cancel.
     ServiceProcess* worker_ = nullptr; ///< Of the running job.
     bool isWorkerCancelled_ = false;
+    std::chrono::steady_clock::time_point workerCancelledAt_;
     WorkQueue jobs_{"job"};
 };
 

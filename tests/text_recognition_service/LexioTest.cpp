@@ -133,35 +133,65 @@ TEST_F(Lexio, APageThatIsNoFileIsLeftOutAndTheCancelAfterItIsAnswered)
 
 // The engine looks for a cancel only while it reads words. Finding the lines of a page of noise, as the rows of a
 // table, took it over half a minute, and the cancel waited for that; on larger pages it waited longer.
+/// The worker process that the service has started for its job; 0 when none comes.
+pid_t workerOf(const ServiceProcess& service)
+{
+    // Of whichever thread started it.
+    const QString threads = QStringLiteral("/proc/%1/task").arg(service.pid());
+    pid_t worker = 0;
+    (void)waitUntil([&] {
+        for (const QString& thread : QDir(threads).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            worker = std::max(worker, fileBytes(threads + u'/' + thread + "/children").trimmed().toInt());
+        return worker > 0;
+    });
+    return worker;
+}
+
+// Also where the worker is stopped when the cancel comes, and never reads it: the answer, and every job after it, would
+// wait for it to be continued.
 TEST_F(Lexio, ACancelIsAnsweredWhileTheEngineFindsTheLinesAndTheServiceTakesTheNextJob)
 {
-    lexio::Job next = jobFor({save(printText(kProse))}, Text);
-    next.savePath = path("next.txt");
+    for (const bool isWorkerStopped : {false, true}) {
+        SCOPED_TRACE(isWorkerStopped ? "stopped" : "at work");
+        lexio::Job next = jobFor({save(printText(kProse))}, Text);
+        next.savePath = path("next.txt");
+        QFile::remove(next.savePath);
 
-    std::mutex mutex;
-    QStringList messages;
-    bool isCancelSent = false;
-    ServiceProcess service(programPath(lexio::kProgramName), {}, {lexio::kEnvironment});
-    Channel& channel = service.channel();
-    channel.handle(lexio::SKOCRProtocol::kShowMessage, [&](lexio::Code code, const QString& message) {
-        const std::scoped_lock lock(mutex);
-        messages << formatText("%d %@", code, message);
-        if (code == lexio::Code::Recognizing && !std::exchange(isCancelSent, true))
-            channel.send(lexio::LexioProtocol::kCancelCurrentOCR);
-    });
-    const auto received = [&](const QString& message) {
-        const std::scoped_lock lock(mutex);
-        return messages.contains(message);
-    };
-    channel.start();
-    channel.send(lexio::LexioProtocol::kAddTaskWithFilePaths, jobFor({save(noise(), "noise.jpg")}, Excel));
-    EXPECT_TRUE(waitUntil([&] { return received("7 取消"); }, std::chrono::seconds(10)));
-    channel.send(lexio::LexioProtocol::kAddTaskWithFilePaths, next);
-    ASSERT_TRUE(waitUntil([&] { return received("6 后台任务执行完毕！"); }, std::chrono::minutes(3)));
-    EXPECT_FALSE(QFile::exists(output));
-    EXPECT_EQ(fileBytes(next.savePath).simplified(), kProse.toUtf8());
-    EXPECT_EQ(QDir(QString::fromStdString(folder.path())).entryList(QDir::Hidden | QDir::Files, QDir::Name),
-              (QStringList{"next.txt", "noise.jpg", "page.jpg"}));
+        std::mutex mutex;
+        QStringList messages;
+        std::atomic<bool> isAtWork = false;
+        ServiceProcess service(programPath(lexio::kProgramName), {}, {lexio::kEnvironment});
+        Channel& channel = service.channel();
+        channel.handle(lexio::SKOCRProtocol::kShowMessage, [&](lexio::Code code, const QString& message) {
+            const std::scoped_lock lock(mutex);
+            messages << formatText("%d %@", code, message);
+            isAtWork = isAtWork || code == lexio::Code::Recognizing;
+        });
+        const auto received = [&](const QString& message) {
+            const std::scoped_lock lock(mutex);
+            return messages.contains(message);
+        };
+        channel.start();
+        channel.send(lexio::LexioProtocol::kAddTaskWithFilePaths, jobFor({save(noise(), "noise.jpg")}, Excel));
+        const pid_t worker = workerOf(service);
+        ASSERT_GT(worker, 0);
+        ASSERT_TRUE(waitUntil([&] { return bool(isAtWork); }));
+        if (isWorkerStopped) {
+            ASSERT_EQ(kill(worker, SIGSTOP), 0);
+        }
+        channel.send(lexio::LexioProtocol::kCancelCurrentOCR);
+        EXPECT_TRUE(waitUntil([&] { return received("7 取消"); }, std::chrono::seconds(10)));
+        const bool isGone = waitUntil([worker] { return hasEnded(worker); }, std::chrono::seconds(5));
+        EXPECT_TRUE(isGone);
+        if (!isGone)
+            kill(worker, SIGKILL);
+        channel.send(lexio::LexioProtocol::kAddTaskWithFilePaths, next);
+        ASSERT_TRUE(waitUntil([&] { return received("6 后台任务执行完毕！"); }, std::chrono::minutes(3)));
+        EXPECT_FALSE(QFile::exists(output));
+        EXPECT_EQ(fileBytes(next.savePath).simplified(), kProse.toUtf8());
+        EXPECT_EQ(QDir(QString::fromStdString(folder.path())).entryList(QDir::Hidden | QDir::Files, QDir::Name),
+                  (QStringList{"next.txt", "noise.jpg", "page.jpg"}));
+    }
 }
 
 // A cancel that comes once the document is being written lets the job finish; where the document then cannot be
@@ -182,20 +212,6 @@ TEST_F(Lexio, ACancelWhileTheDocumentFailsToBeWrittenIsAnswered)
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_EQ(messages.last(), "7 取消");
     EXPECT_TRUE(QFileInfo(output + "/kept").isDir());
-}
-
-/// The worker process that the service has started for its job; 0 when none comes.
-pid_t workerOf(const ServiceProcess& service)
-{
-    // Of whichever thread started it.
-    const QString threads = QStringLiteral("/proc/%1/task").arg(service.pid());
-    pid_t worker = 0;
-    (void)waitUntil([&] {
-        for (const QString& thread : QDir(threads).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            worker = std::max(worker, fileBytes(threads + u'/' + thread + "/children").trimmed().toInt());
-        return worker > 0;
-    });
-    return worker;
 }
 
 // The application learns of a worker's death as of the service's: it fails the task and starts a new service.
