@@ -11,6 +11,7 @@
 #include "platform/WorkQueue.h"
 
 #include <QFileInfo>
+#include <QTimer>
 
 #include <bit>
 
@@ -162,8 +163,24 @@ void RecognitionQueue::cancelCurrentOCR()
 
 void RecognitionQueue::sendCancel()
 {
-    if (!std::exchange(awaitsCancelled_, true))
-        service_->channel().send(lexio::LexioProtocol::kCancelCurrentOCR);
+    if (std::exchange(awaitsCancelled_, true))
+        return;
+    service_->channel().send(lexio::LexioProtocol::kCancelCurrentOCR);
+    QTimer::singleShot(cancelAnswerLimit, this, [this, cancel = ++cancelsSent_] { endUnansweredCancel(cancel); });
+}
+
+void RecognitionQueue::endUnansweredCancel(int cancel)
+{
+    if (!awaitsCancelled_ || cancel != cancelsSent_ || !service_)
+        return;
+    const bool isWriting = executing_ && (executing_->task->state == TaskState::Exporting ||
+                                          executing_->task->state == TaskState::Unloading);
+    if (isWriting)
+        return;
+    logError("OCR错误：%@", formatText("the service (%d) has not answered a cancel within %d s; ending it",
+                                       service_->pid(), int(cancelAnswerLimit.count() / 1000)));
+    // Its end cancels the task, as that of a service that dies while a cancel waits.
+    service_->channel().close();
 }
 
 void RecognitionQueue::cancelAllOCRWithCloseApp(std::function<void()> stopped)

@@ -45,6 +45,10 @@ public:
     /// 0 while there is no service.
     pid_t servicePid() const;
 
+    /// The service answers a cancel within moments unless its job writes its document, which the cancel then waits
+    /// for. One that has not answered by then is stopped or hung, and is ended, its task cancelled.
+    std::chrono::milliseconds cancelAnswerLimit = std::chrono::seconds(10);
+
 private:
     struct Operation {
         TaskPtr task;
@@ -61,6 +65,7 @@ private:
     QString nameNextTask(OcrStorageFormats storageFormat);
     void cancelTask(const SKOCRListModel* task);
     void sendCancel();
+    void endUnansweredCancel(int cancel);
     void goOn();
     void startService();
     void stopService();
@@ -78,6 +83,7 @@ private:
     std::optional<Operation> executing_;
     /// The answer to a cancel is still to come. It may follow the job's own end, and must not hit the next task.
     bool awaitsCancelled_ = false;
+    int cancelsSent_ = 0;
     std::function<void()> stopped_;
     std::unique_ptr<ServiceProcess> service_;
 };

@@ -155,6 +155,25 @@ TEST_F(Recognition, CancelledTasksLeaveNothingAndTheNextOneRuns)
     EXPECT_EQ(notices.size(), 1);
 }
 
+// A service that is stopped would answer the cancel, and start the next task, only once it is continued.
+TEST_F(Recognition, AServiceThatDoesNotAnswerACancelIsEndedAndTheNextTaskRuns)
+{
+    queue.cancelAnswerLimit = std::chrono::seconds(2);
+    makeFile(path("book.pdf"), "older");
+    const TaskPtr running = startLongTask("book.pdf");
+    const TaskPtr next = add("next.txt", {page()});
+    const pid_t stopped = queue.servicePid();
+    ASSERT_TRUE(stopChild(stopped));
+    running->cancel();
+    waitUntilIdle();
+    EXPECT_EQ(running->state, TaskState::Cancelled);
+    EXPECT_EQ(next->state, TaskState::Done);
+    EXPECT_NE(queue.servicePid(), stopped);
+    EXPECT_TRUE(waitUntil([stopped] { return hasEnded(stopped); }));
+    EXPECT_EQ(fileBytes(path("book.pdf")), "older");
+    EXPECT_EQ(files(), (QStringList{"book.pdf", "next.txt", "page.jpg"}));
+}
+
 TEST_F(Recognition, ACancelThatComesTooLateHitsNeitherTask)
 {
     const TaskPtr first = add("first.txt", {page()});
