@@ -27,6 +27,8 @@ using namespace std::chrono_literals;
 
 constexpr int kInheritedFd = 3;
 constexpr auto kTimeToEnd = 300ms;
+/// What a killed process takes at most to end, on a loaded machine.
+constexpr auto kTimeToDie = 2s;
 
 /// The null-terminated array of C strings that `execve` takes.
 class CStrings {
@@ -158,11 +160,20 @@ pid_t spawn(const QStringList& command, const QStringList& environment, int sock
     return 0;
 }
 
-/// Waits for a child whose channel is closed; one that is still there at the deadline is killed.
+/// Waits for a child whose channel is closed; one that is still there at the deadline is killed. One that the system
+/// holds even then, as while it waits on a disk that does not answer, is left behind: waiting for it would hold up
+/// whoever ends it, a quit or a relaunch for good. It ends once the disk answers, and init reaps it once this process
+/// has gone.
 void reap(pid_t pid, std::chrono::steady_clock::time_point deadline)
 {
     while (waitpid(pid, nullptr, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline)
+        const auto now = std::chrono::steady_clock::now();
+        if (now > deadline + kTimeToDie) {
+            logError("the service %d has not ended %d s after it was killed; it is left behind", pid,
+                     int(std::chrono::duration_cast<std::chrono::seconds>(kTimeToDie).count()));
+            return;
+        }
+        if (now > deadline)
             kill(pid, SIGKILL);
         std::this_thread::sleep_for(2ms);
     }

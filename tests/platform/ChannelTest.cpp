@@ -12,6 +12,7 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
@@ -221,6 +222,38 @@ TEST(Channel, ACrashLeavesNoStoppedServiceBehind)
 
 /// The death that wakes a service is that of the thread that started it: a worker that ends wakes the running service,
 /// which goes on serving, and the death of the program still wakes it later.
+// A service that waits on a disk that does not answer cannot be killed until it does, and cannot be reaped: a quit or a
+// relaunch that waited for it would never end. Here a tracer that never waits for the service holds its end back.
+TEST(Channel, AServiceThatTheSystemHoldsAfterItsKillIsLeftBehind)
+{
+    auto peer = std::make_unique<ServiceProcess>(QString::fromStdString(buildDirectory() / "tests/channel_peer"));
+    const pid_t service = peer->pid();
+    const pid_t tracer = fork();
+    if (tracer == 0) {
+        if (ptrace(PTRACE_SEIZE, service, nullptr, nullptr) != 0)
+            _exit(1);
+        // Long enough to fail the test, and no longer, where the service is waited for.
+        sleep(20);
+        _exit(0);
+    }
+    const auto isTraced = [service, tracer] {
+        const QByteArray status = fileBytes(QStringLiteral("/proc/%1/status").arg(service));
+        return status.contains(QStringLiteral("TracerPid:\t%1\n").arg(tracer).toUtf8());
+    };
+    if (!waitUntil([&] { return isTraced() || hasEnded(tracer); }, std::chrono::seconds(5)) || !isTraced()) {
+        kill(tracer, SIGKILL);
+        waitpid(tracer, nullptr, 0);
+        GTEST_SKIP() << "this process may not trace another";
+    }
+    const auto began = std::chrono::steady_clock::now();
+    peer.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
+    kill(tracer, SIGKILL);
+    waitpid(tracer, nullptr, 0);
+    EXPECT_EQ(waitpid(service, nullptr, 0), service)
+        << "the service was killed, and is reaped once the tracer has gone";
+}
+
 TEST(Channel, AServiceOutlivesTheThreadThatStartedIt)
 {
     const auto [program, service] = runProgram(
