@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 namespace skrim::lexio {
@@ -90,15 +91,26 @@ void Lexio::cancelWorker()
     }
 }
 
-/// Once the worker has told that it writes its document, the cancel waits for the job's end.
+/// Once the worker has told that it writes its document, the cancel waits for the job's end. A worker that the system
+/// holds even once it is killed, as one that waits on a disk that does not answer, keeps its end of the channel open,
+/// and is given up.
 void Lexio::waitForWorker(ServiceProcess& worker, const std::atomic<bool>& isWriting)
 {
+    std::optional<std::chrono::steady_clock::time_point> killedAt;
     while (!worker.channel().waitUntilClosed(std::chrono::milliseconds(kTimeToLeave) / 4)) {
         const std::scoped_lock lock(mutex_);
-        if (isWorkerCancelled_ && !isWriting && std::chrono::steady_clock::now() - workerCancelledAt_ > kTimeToLeave) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!isWorkerCancelled_ || isWriting || now - workerCancelledAt_ < kTimeToLeave)
+            continue;
+        if (!killedAt) {
             logError("text recognition: the worker %d has not left within %d s of its cancel; killing it", worker.pid(),
                      int(std::chrono::seconds(kTimeToLeave).count()));
             kill(worker.pid(), SIGKILL);
+            killedAt = now;
+        } else if (now - *killedAt > kTimeToLeave) {
+            logError("text recognition: the worker %d holds its channel although it was killed; leaving it",
+                     worker.pid());
+            worker.channel().close();
         }
     }
 }

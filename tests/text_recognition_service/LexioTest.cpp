@@ -14,6 +14,8 @@
 #include <mutex>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -131,8 +133,6 @@ TEST_F(Lexio, APageThatIsNoFileIsLeftOutAndTheCancelAfterItIsAnswered)
     EXPECT_EQ(fileBytes(output).simplified(), kProse.toUtf8()); // As the cancelled job found it.
 }
 
-// The engine looks for a cancel only while it reads words. Finding the lines of a page of noise, as the rows of a
-// table, took it over half a minute, and the cancel waited for that; on larger pages it waited longer.
 /// The worker process that the service has started for its job; 0 when none comes.
 pid_t workerOf(const ServiceProcess& service)
 {
@@ -147,12 +147,24 @@ pid_t workerOf(const ServiceProcess& service)
     return worker;
 }
 
+/// A copy of another process's descriptor, as the system holds one for a process that it has not let go.
+UniqueFd copyOfDescriptor(pid_t process, int descriptor)
+{
+    const UniqueFd handle(int(syscall(SYS_pidfd_open, process, 0)));
+    return handle ? UniqueFd(int(syscall(SYS_pidfd_getfd, handle.get(), descriptor, 0))) : UniqueFd();
+}
+
+// The engine looks for a cancel only while it reads words. Finding the lines of a page of noise, as the rows of a
+// table, took it over half a minute, and the cancel waited for that; on larger pages it waited longer.
 // Also where the worker is stopped when the cancel comes, and never reads it: the answer, and every job after it, would
-// wait for it to be continued.
+// wait for it to be continued. A worker that waits on a disk that does not answer is not let go even once it is killed,
+// and its end of the channel stays open.
 TEST_F(Lexio, ACancelIsAnsweredWhileTheEngineFindsTheLinesAndTheServiceTakesTheNextJob)
 {
-    for (const bool isWorkerStopped : {false, true}) {
-        SCOPED_TRACE(isWorkerStopped ? "stopped" : "at work");
+    enum class Worker { AtWork, Stopped, Held };
+    for (const Worker kind : {Worker::AtWork, Worker::Stopped, Worker::Held}) {
+        SCOPED_TRACE(int(kind));
+        const bool isWorkerStopped = kind != Worker::AtWork;
         lexio::Job next = jobFor({save(printText(kProse))}, Text);
         next.savePath = path("next.txt");
         QFile::remove(next.savePath);
@@ -178,6 +190,12 @@ TEST_F(Lexio, ACancelIsAnsweredWhileTheEngineFindsTheLinesAndTheServiceTakesTheN
         ASSERT_TRUE(waitUntil([&] { return bool(isAtWork); }));
         if (isWorkerStopped) {
             ASSERT_EQ(kill(worker, SIGSTOP), 0);
+        }
+        constexpr int kWorkersChannel = 3;
+        const UniqueFd held = kind == Worker::Held ? copyOfDescriptor(worker, kWorkersChannel) : UniqueFd();
+        if (kind == Worker::Held && !held) {
+            kill(worker, SIGKILL);
+            GTEST_SKIP() << "this process may not take another's descriptor";
         }
         channel.send(lexio::LexioProtocol::kCancelCurrentOCR);
         EXPECT_TRUE(waitUntil([&] { return received("7 取消"); }, std::chrono::seconds(10)));
