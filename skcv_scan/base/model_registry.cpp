@@ -3,10 +3,12 @@
 #include "skcv_scan/base/entry_point.h"
 #include "skcv_scan/base/params.h"
 
+#include <fcntl.h>
 #include <glog/logging.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 
@@ -55,13 +57,33 @@ Bytes model_key()
     return {key.begin(), key.end()};
 }
 
+bool is_regular_model_file(const std::string& path)
+{
+    std::error_code unknown;
+    return std::filesystem::is_regular_file(path, unknown);
+}
+
 Bytes read_plain_model_file(const std::string& path)
 {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    Bytes content(error ? 0 : size);
-    std::ifstream file(path, std::ios::binary);
-    if (content.empty() || !file.read(reinterpret_cast<char*>(content.data()), std::ssize(content)))
+    // Opened without waiting for a writer, and read only once it is seen to be a regular file.
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat facts {};
+    Bytes content;
+    if (file >= 0 && fstat(file, &facts) == 0 && S_ISREG(facts.st_mode)) {
+        content.resize(std::size_t(facts.st_size));
+        std::size_t filled = 0;
+        while (filled < content.size()) {
+            const ssize_t count = TEMP_FAILURE_RETRY(read(file, content.data() + filled, content.size() - filled));
+            if (count <= 0)
+                break;
+            filled += std::size_t(count);
+        }
+        if (filled < content.size())
+            content.clear();
+    }
+    if (file >= 0)
+        close(file);
+    if (content.empty())
         throw SKCV_Exception(cv::Error::StsObjectNotFound, "cannot read model file " + path, "read_plain_model_file",
                              path, 0);
     return content;
@@ -84,6 +106,11 @@ cv::dnn::Net read_plain_network(const std::string& model_path, const std::string
     const Bytes model = read_plain_model_file(model_path);
     if (is_onnx(model))
         return cv::dnn::readNetFromONNX(model);
+    // A graph whose configuration is missing is read without it, as OpenCV reads it.
+    std::error_code unknown;
+    if (config_path.size() > 1 && std::filesystem::exists(config_path, unknown) && !is_regular_model_file(config_path))
+        throw SKCV_Exception(cv::Error::StsObjectNotFound, "cannot read model file " + config_path,
+                             "read_plain_network", config_path, 0);
     return cv::dnn::readNetFromTensorflow(model_path, config_path.size() > 1 ? config_path : std::string());
 }
 

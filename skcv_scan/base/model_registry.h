@@ -19,7 +19,12 @@ inline constexpr const char* kModelKeyParam = "_model_key_s_";
 /// The value of that parameter; by default the key of the shipped files.
 [[nodiscard]] Bytes model_key();
 
-/// The whole of a model file. Throws `SKCV_Exception`, naming the file, if it cannot be read or is empty.
+/// Whether `path` names a regular file, behind any symbolic links. A model, a template or a library read from anything
+/// else, such as a FIFO that nobody writes, would hold up its reader for good.
+[[nodiscard]] bool is_regular_model_file(const std::string& path);
+
+/// The whole of a model file. Throws `SKCV_Exception`, naming the file, if it cannot be read, is empty or is no regular
+/// file.
 [[nodiscard]] Bytes read_plain_model_file(const std::string& path);
 /// The same, deciphered with `model_key()`.
 [[nodiscard]] Bytes read_model_file(const std::string& path);

@@ -1,6 +1,7 @@
 #include "skcv_scan/classify/blank_page_model.h"
 
 #include "skcv_scan/base/model_paths.h"
+#include "skcv_scan/base/model_registry.h"
 
 #include <glog/logging.h>
 
@@ -17,7 +18,8 @@ tobrask::BlankPageDetector blank_page_detector;
 void load_blank_page_model()
 {
     std::ostringstream text;
-    text << std::ifstream(model_path(ModelSlot::BlankPageSvm)).rdbuf();
+    if (is_regular_model_file(model_path(ModelSlot::BlankPageSvm)))
+        text << std::ifstream(model_path(ModelSlot::BlankPageSvm)).rdbuf();
     if (text.view().empty()) {
         LOG(ERROR) << "blank page model empty ";
         return;

@@ -2,6 +2,7 @@
 
 #include "skcv_scan/base/entry_point.h"
 #include "skcv_scan/base/model_paths.h"
+#include "skcv_scan/base/model_registry.h"
 
 #include <glog/logging.h>
 #include <opencv2/imgcodecs.hpp>
@@ -76,7 +77,7 @@ int remove_light_by_template(const cv::Mat& src, cv::Mat& dst, const char* templ
 {
     constexpr float kTemplateShare = 0.7f;
     constexpr float kDarkest = 20;
-    cv::Mat light = cv::imread(template_path, cv::IMREAD_GRAYSCALE);
+    cv::Mat light = is_regular_model_file(template_path) ? cv::imread(template_path, cv::IMREAD_GRAYSCALE) : cv::Mat();
     if (light.empty()) {
         LOG(ERROR) << "avg_light.m model not found!";
         // The file stands where OpenCV's error names its source, so that the library's message names it, as it names

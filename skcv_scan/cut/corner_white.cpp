@@ -2,6 +2,7 @@
 
 #include "skcv_scan/base/entry_point.h"
 #include "skcv_scan/base/model_paths.h"
+#include "skcv_scan/base/model_registry.h"
 #include "skcv_scan/cut/page_detectors.h"
 
 #include <glog/logging.h>
@@ -88,7 +89,8 @@ void set_corner_white(cv::Mat& page)
 
 void whiten_corners_by_template(cv::Mat& page)
 {
-    cv::Mat marks = cv::imread(model_path(ModelSlot::CornerTemplate), cv::IMREAD_GRAYSCALE);
+    const std::string& path = model_path(ModelSlot::CornerTemplate);
+    cv::Mat marks = is_regular_model_file(path) ? cv::imread(path, cv::IMREAD_GRAYSCALE) : cv::Mat();
     if (marks.empty()) {
         google::LogMessage("skcv_cut", 319, google::GLOG_ERROR).stream() << "corner_templ.m model not found!";
         return;

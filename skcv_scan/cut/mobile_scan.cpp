@@ -2,6 +2,7 @@
 
 #include "skcv_scan/base/SKCV_Exception.h"
 #include "skcv_scan/base/model_paths.h"
+#include "skcv_scan/base/model_registry.h"
 
 #include <dlfcn.h>
 #include <glog/logging.h>
@@ -78,7 +79,7 @@ void* get_mobile_scan_alg()
         return library.alg;
 
     const std::string& path = model_path(ModelSlot::MobileScanLibrary);
-    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = is_regular_model_file(path) ? dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL) : nullptr;
     if (!handle) {
         google::LogMessage(kLogTag, 1653, google::GLOG_ERROR).stream() << "load " << path << " failed";
         return nullptr;

@@ -3,12 +3,18 @@
 #include "skcv_scan/base/img_io.h"
 #include "skcv_scan/base/model_paths.h"
 #include "skcv_scan/base/model_registry.h"
+#include "skcv_scan/classify/blank_page_model.h"
 #include "tests/skcv_scan/failures.h"
 #include "tests/support/Sandbox.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <future>
 #include <numeric>
 
 namespace skcv {
@@ -193,6 +199,39 @@ TEST(Files, AFailedWriteIsReported)
     for (const char* name : {"no/such/folder.jpg", "full.bmp"})
         EXPECT_EQ(failure_of([&] { write_image_file(folder.file(name), cv::Mat::zeros(4, 4, CV_8UC3)); }).code, -2)
             << name;
+}
+
+/// Runs `read`; a reader that still waits after a while is released by a writer of the FIFO and fails the test.
+template <class Read>
+auto readWithin(const std::string& fifo, Read read)
+{
+    auto reading = std::async(std::launch::async, read);
+    if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the reader waits for a writer of " << fifo;
+        close(open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    return reading.get();
+}
+
+// A FIFO that nobody writes or a device in a model's place holds up no reader, which would otherwise keep the service
+// from ever answering: each is a model that cannot be read.
+TEST(Files, AModelThatIsNoRegularFileCannotBeRead)
+{
+    const TempDir folder;
+    const std::string fifo = folder.file("skcv0001_02.xml");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder.file("zero.bin"));
+    for (const std::string& path : {fifo, folder.file("zero.bin")}) {
+        const SKCV_Exception failure =
+            readWithin(fifo, [&] { return failure_of([&] { return read_plain_model_file(path); }); });
+        EXPECT_NE(failure.message.find(path), std::string::npos) << failure.message;
+    }
+
+    const auto shipped = model_paths;
+    set_model_directory(folder.path());
+    release_blank_page_model();
+    EXPECT_FALSE(readWithin(fifo, [] { return loaded_blank_page_detector().is_loaded(); }));
+    model_paths = shipped;
 }
 
 } // namespace
