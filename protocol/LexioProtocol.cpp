@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include <array>
+#include <filesystem>
 
 namespace skrim::lexio {
 namespace {
@@ -34,8 +35,12 @@ QString languageFolder()
 QStringList installedLanguages()
 {
     QStringList languages;
-    for (const QFileInfo& file : QDir(languageFolder()).entryInfoList({"*.traineddata"}, QDir::Files, QDir::Name))
-        languages << file.completeBaseName();
+    for (const QFileInfo& file : QDir(languageFolder()).entryInfoList({"*.traineddata"}, QDir::Files, QDir::Name)) {
+        // The listing keeps a link to a FIFO or a device, which the engine would wait on, or read, for good.
+        std::error_code unknown;
+        if (std::filesystem::is_regular_file(QFile::encodeName(file.filePath()).toStdString(), unknown))
+            languages << file.completeBaseName();
+    }
     languages.removeOne(kOrientationData);
     return languages;
 }

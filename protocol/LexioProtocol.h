@@ -84,7 +84,7 @@ struct Failure {
 
 /// Where the engine's language files lie: TESSDATA_PREFIX, or else where the distribution installs them.
 QString languageFolder();
-/// The engine's names of the languages that can be read: "eng", "chi_sim".
+/// The engine's names of the languages that can be read: "eng", "chi_sim". Only regular files are languages.
 QStringList installedLanguages();
 /// No language, but the file that tells which way up a page is.
 inline constexpr char kOrientationData[] = "osd";

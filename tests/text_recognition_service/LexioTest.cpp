@@ -478,7 +478,7 @@ TEST_F(Lexio, RefusesAJobWithoutLanguagesOrThatWouldWriteOverItsOwnPage)
 
 // The engine aborts where a language's file is damaged inside, and only tells of one that is cut short. Every job in
 // that language would fail as a service that had died, to be tried again.
-TEST_F(Lexio, ALanguageWhoseFileIsDamagedFailsTheJobByName)
+TEST_F(Lexio, ALanguageWhoseFileIsDamagedOrNoFileFailsTheJobByName)
 {
     const QString page = save(printText(kProse));
     const QByteArray english = fileBytes(lexio::languageFolder() + "/eng.traineddata");
@@ -490,9 +490,14 @@ TEST_F(Lexio, ALanguageWhoseFileIsDamagedFailsTheJobByName)
     makeFile(path("languages/eng.traineddata"), english);
     makeFile(path("languages/cut.traineddata"), english.first(english.size() / 3));
     makeFile(path("languages/damaged.traineddata"), damaged);
+    // Links to what no engine can read to its end, or would wait on for a writer.
+    ASSERT_EQ(mkfifo(qPrintable(path("fifo")), 0600), 0);
+    ASSERT_TRUE(QFile::link(path("fifo"), path("languages/fifo.traineddata")));
+    ASSERT_TRUE(QFile::link("/dev/zero", path("languages/zero.traineddata")));
     const QByteArray installed = qgetenv("TESSDATA_PREFIX");
     qputenv("TESSDATA_PREFIX", path("languages").toUtf8());
-    for (const QString language : {"cut", "damaged"}) {
+    EXPECT_EQ(lexio::installedLanguages(), (QStringList{"cut", "damaged", "eng"}));
+    for (const QString language : {"cut", "damaged", "fifo", "zero"}) {
         lexio::Job job = jobFor({page}, Text);
         job.languages = {language};
         EXPECT_EQ(runInLexio(job), (QStringList{"1 正在初始化引擎...", "8 LoadLanguage: " + language,
