@@ -494,6 +494,7 @@ TEST_F(Lexio, ALanguageWhoseFileIsDamagedOrNoFileFailsTheJobByName)
     ASSERT_EQ(mkfifo(qPrintable(path("fifo")), 0600), 0);
     ASSERT_TRUE(QFile::link(path("fifo"), path("languages/fifo.traineddata")));
     ASSERT_TRUE(QFile::link("/dev/zero", path("languages/zero.traineddata")));
+    ASSERT_TRUE(QFile::link(path("fifo"), path("languages/osd.traineddata")));
     const QByteArray installed = qgetenv("TESSDATA_PREFIX");
     qputenv("TESSDATA_PREFIX", path("languages").toUtf8());
     EXPECT_EQ(lexio::installedLanguages(), (QStringList{"cut", "damaged", "eng"}));
@@ -504,6 +505,13 @@ TEST_F(Lexio, ALanguageWhoseFileIsDamagedOrNoFileFailsTheJobByName)
                                                 "5 正在卸载引擎...", "6 后台任务执行完毕！"}));
         EXPECT_FALSE(QFile::exists(output));
     }
+    // The orientation's data is read only to turn pages upright.
+    lexio::Job turned = jobFor({page}, Text);
+    turned.processingMethod = lexio::TurnUpright;
+    const QStringList messages = runInLexio(turned);
+    EXPECT_TRUE(messages.contains("8 LoadLanguage: osd")) << messages.join(", ").toStdString();
+    EXPECT_EQ(messages.value(messages.size() - 1), "6 后台任务执行完毕！");
+    EXPECT_FALSE(QFile::exists(output));
     installed.isNull() ? qunsetenv("TESSDATA_PREFIX") : qputenv("TESSDATA_PREFIX", installed);
 }
 

@@ -4,6 +4,8 @@
 #include "text_recognition_service/engine/PageImage.h"
 
 #include <QFile>
+
+#include <filesystem>
 #include <tesseract/baseapi.h>
 #include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
@@ -21,6 +23,13 @@ constexpr float kSureOrientationConfidence = 15;
 
 std::unique_ptr<TessBaseAPI> load(const QStringList& languages)
 {
+    // The engine would wait for good on a link to a FIFO that nobody writes, or read a device for as long.
+    for (const QString& language : languages) {
+        std::error_code unknown;
+        const QString file = languageFolder() + u'/' + language + ".traineddata";
+        if (!std::filesystem::is_regular_file(QFile::encodeName(file).toStdString(), unknown))
+            throw MissingLanguage(language.toStdString());
+    }
     auto api = std::make_unique<TessBaseAPI>();
     std::vector<std::string> loaded;
     if (api->Init(QFile::encodeName(languageFolder()).constData(), languages.join(u'+').toUtf8().constData()) == 0)
