@@ -58,28 +58,43 @@ int exportJpegQuality()
 
 /// The export's processor time over that of one decode and one encode of each of its pages on one thread, at the
 /// export's quality: the least that an export which encodes every page anew can take. `pages` repeats each file
-/// `times` times.
+/// `times` times. The floor goes over the same pages as the export, and the two take turns, each round starting with
+/// the other one, so that the figure is the median of ratios taken within a few seconds: what the machine's load, its
+/// caches and its clock do over minutes moves both sides of each ratio alike.
 void reportAgainstCodecFloor(const std::string& name, const QStringList& files, int times, const QString& pdf)
 {
-    const int quality = exportJpegQuality();
-    double floorMs = 0;
+    constexpr int kRounds = 7;
+    std::vector<QByteArray> contents;
+    std::vector<std::span<const unsigned char>> floorPages;
     QStringList pages;
-    for (const QString& file : files) {
-        const QByteArray bytes = readFile(file).value_or(QByteArray());
-        floorMs +=
-            times * bench::floorCpuMs({reinterpret_cast<const uchar*>(bytes.data()), size_t(bytes.size())}, quality);
-        for (int time = 0; time < times; ++time)
-            pages << file;
+    for (const QString& file : files)
+        contents.push_back(readFile(file).value_or(QByteArray()));
+    for (size_t file = 0; file < contents.size(); ++file) {
+        for (int time = 0; time < times; ++time) {
+            floorPages.emplace_back(reinterpret_cast<const uchar*>(contents[file].data()),
+                                    size_t(contents[file].size()));
+            pages << files[qsizetype(file)];
+        }
     }
+    bench::CodecFloor floor(std::move(floorPages), exportJpegQuality());
     const auto exportPages = [&] {
         if (!SKPDFManager::createPDFWithImages(pages, pdf, {}).isComplete())
             std::exit(1);
     };
     exportPages();
-    std::vector<double> cpuMs;
-    for (int run = 0; run < kWrappingRuns; ++run)
-        cpuMs.push_back(processorMsOf(exportPages));
-    bench::report("export." + name + "cpu_to_codec_floor", bench::median(cpuMs) / floorMs);
+    std::vector<double> ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        double floorMs = 0, exportMs = 0;
+        if (round % 2 == 0) {
+            floorMs = floor.cpuMs();
+            exportMs = processorMsOf(exportPages);
+        } else {
+            exportMs = processorMsOf(exportPages);
+            floorMs = floor.cpuMs();
+        }
+        ratios.push_back(exportMs / floorMs);
+    }
+    bench::report("export." + name + "cpu_to_codec_floor", bench::median(ratios));
 }
 
 /// The photographs below the folder that SKRIM_SAMPLES names, if any.

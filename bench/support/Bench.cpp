@@ -93,35 +93,52 @@ double floorMs(std::span<const unsigned char> jpeg)
     return medianMs([&] { decodeAndEncode(jpeg); });
 }
 
-double floorCpuMs(std::span<const unsigned char> jpeg, int quality)
+CodecFloor::CodecFloor(std::vector<std::span<const unsigned char>> pages, int quality)
+    : pages_(std::move(pages)), quality_(quality), codec_(tjInitTransform())
 {
-    const std::unique_ptr<void, decltype(&tjDestroy)> codec(tjInitTransform(), tjDestroy);
-    const auto [width, height] = sizeOf(codec.get(), jpeg);
-    std::vector<unsigned char> pixels(size_t(width) * height * 3);
-    const unsigned long capacity = tjBufSize(width, height, TJSAMP_420);
-    const std::unique_ptr<unsigned char, decltype(&tjFree)> encoded(tjAlloc(int(capacity)), tjFree);
-    const auto decodeAndEncodeInKeptBuffers = [&] {
-        check(tjDecompress2(codec.get(), jpeg.data(), jpeg.size(), pixels.data(), width, 0, height, TJPF_BGR, 0));
-        unsigned char* output = encoded.get();
-        unsigned long size = capacity;
-        check(tjCompress2(codec.get(), pixels.data(), width, 0, height, TJPF_BGR, &output, &size, TJSAMP_420, quality,
+    if (codec_ == nullptr)
+        throw std::runtime_error(tjGetErrorStr());
+    size_t pixels = 0;
+    for (const std::span<const unsigned char> page : pages_) {
+        const auto [width, height] = sizeOf(codec_, page);
+        pixels = std::max(pixels, size_t(width) * height);
+        capacity_ = std::max(capacity_, tjBufSize(width, height, TJSAMP_420));
+    }
+    pixels_.resize(pixels * 3);
+    encoded_ = tjAlloc(int(capacity_));
+    if (encoded_ == nullptr)
+        throw std::runtime_error("no memory for the encoded page");
+    pass();
+}
+
+CodecFloor::~CodecFloor()
+{
+    tjFree(encoded_);
+    tjDestroy(codec_);
+}
+
+void CodecFloor::pass()
+{
+    for (const std::span<const unsigned char> page : pages_) {
+        const auto [width, height] = sizeOf(codec_, page);
+        check(tjDecompress2(codec_, page.data(), page.size(), pixels_.data(), width, 0, height, TJPF_BGR, 0));
+        unsigned char* output = encoded_;
+        unsigned long size = capacity_;
+        check(tjCompress2(codec_, pixels_.data(), width, 0, height, TJPF_BGR, &output, &size, TJSAMP_420, quality_,
                           TJFLAG_NOREALLOC));
-    };
+    }
+}
+
+double CodecFloor::cpuMs()
+{
     const auto threadMs = [] {
         timespec now{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
         return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
     };
-    // Once before the timed runs, so that none of them pays for the buffers' first touch.
-    decodeAndEncodeInKeptBuffers();
-    constexpr int kRuns = 5;
-    std::vector<double> times(kRuns);
-    std::ranges::generate(times, [&] {
-        const double before = threadMs();
-        decodeAndEncodeInKeptBuffers();
-        return threadMs() - before;
-    });
-    return median(std::move(times));
+    const double before = threadMs();
+    pass();
+    return threadMs() - before;
 }
 
 double cpuMs(pid_t process)

@@ -24,10 +24,32 @@ double medianMs(const std::function<void()>& work, int runs = 5);
 /// The floor that times are compared with: one decode plus one encode of this JPEG, on one thread.
 double floorMs(std::span<const unsigned char> jpeg);
 
-/// The least processor time of the calling thread, which a loaded machine changes less than the wall time, that one
-/// decode and one encode at libjpeg's `quality` take: the buffers are those of the run before, as a writer of many
-/// pages keeps them, so that no run pays for fresh pages of memory.
-double floorCpuMs(std::span<const unsigned char> jpeg, int quality);
+/// One decode and one encode of each of a writer's pages at libjpeg's `quality`, on the calling thread, in buffers kept
+/// from page to page, as a writer of many pages keeps them, so that no page pays for fresh pages of memory: the least
+/// that a writer which encodes every page anew can take.
+class CodecFloor {
+public:
+    /// The pages' bytes must outlive the floor. Makes one pass over them, so that no timed pass pays for the buffers'
+    /// first touch.
+    CodecFloor(std::vector<std::span<const unsigned char>> pages, int quality);
+    CodecFloor(const CodecFloor&) = delete;
+    CodecFloor& operator=(const CodecFloor&) = delete;
+    ~CodecFloor();
+
+    /// The processor time of the calling thread, which a loaded machine changes less than the wall time, for one pass
+    /// over all the pages.
+    double cpuMs();
+
+private:
+    void pass();
+
+    std::vector<std::span<const unsigned char>> pages_;
+    int quality_;
+    void* codec_;
+    std::vector<unsigned char> pixels_;
+    unsigned char* encoded_ = nullptr;
+    unsigned long capacity_ = 0;
+};
 
 /// The processor time that a process (0 is this one) has had so far, all its threads together, ended ones included.
 double cpuMs(pid_t process = 0);
