@@ -54,6 +54,12 @@ struct BusDevice {
     /// as many as a stream asks. A stream that needs more is refused at VIDIOC_STREAMON with ENOSPC, as the host
     /// controller refuses the driver the bandwidth.
     int busRoomMBps = 0;
+    /// The most buffers that VIDIOC_REQBUFS gives, as the video core gives fewer than asked when the memory for them
+    /// runs short; 0 for its own limit.
+    int mostBuffers = 0;
+    /// How many milliseconds apart the camera sends its frames at its largest size, the one rate that it lists there,
+    /// as a camera whose largest frames fill the bus for seconds; 0 for the rates of the other sizes.
+    int largestSizeIntervalMs = 0;
 
     static constexpr auto fields()
     {
@@ -72,7 +78,9 @@ struct BusDevice {
                           Field{"driverBinding", &BusDevice::driverBinding},
                           Field{"videoNodeDenied", &BusDevice::videoNodeDenied},
                           Field{"callsInterrupted", &BusDevice::callsInterrupted},
-                          Field{"busRoomMBps", &BusDevice::busRoomMBps}};
+                          Field{"busRoomMBps", &BusDevice::busRoomMBps},
+                          Field{"mostBuffers", &BusDevice::mostBuffers},
+                          Field{"largestSizeIntervalMs", &BusDevice::largestSizeIntervalMs}};
     }
 };
 inline constexpr Method<BusDevice()> kEnumerate{"enumerate"};

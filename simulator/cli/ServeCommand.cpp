@@ -52,6 +52,8 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
                        {"frame-sizes", "", "KIND", "discrete"},
                        {"video-node", "", "N", "0"},
                        {"bus-room", "", "MBPS", "0"},
+                       {"buffers", "", "N", "0"},
+                       {"largest-size-interval", "", "MS", "0"},
                        {"child", ""}});
     if (!parser.parse(arguments))
         return std::nullopt;
@@ -79,18 +81,21 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
             int(QStringList{"discrete", "continuous", "stepwise"}.indexOf(parser.value("frame-sizes"))) + 1,
         .videoNodeNumber = parser.value("video-node").toInt(),
         .busRoomMBps = parser.value("bus-room").toInt(),
+        .mostBuffers = parser.value("buffers").toInt(),
+        .largestSizeIntervalMs = parser.value("largest-size-interval").toInt(),
     };
-    const bool valid = scanner.deviceType >= 1 && scanner.deviceType <= Scanner::kHighestDeviceType &&
-                       sceneNamed(scanner.scene.toStdString()) &&
-                       (scanner.calibrationVersion == 1 || scanner.calibrationVersion == 2) &&
-                       parser.isSet("still-size") != scanner.stillSize.isEmpty() && scanner.vendorId > 0 &&
-                       scanner.vendorId <= 0xFFFF && scanner.port >= 1 && scanner.port <= 255 &&
-                       scanner.firmwareDate.isValid() && scanner.ispVersion.toUtf8().size() <= 62 &&
-                       scanner.videoNodeDelay.count() >= 0 && scanner.nodeOpenDelay.count() >= 0 &&
-                       scanner.webcamPort >= 0 && scanner.webcamPort <= 255 && scanner.webcamPort != scanner.port &&
-                       scanner.frameSizeType > 0 && scanner.videoNodeNumber >= 0 && scanner.videoNodeNumber <= 255 &&
-                       (!scanner.hasMetadataNode || scanner.videoNodeNumber != 1) &&
-                       (!scanner.webcamPort || scanner.videoNodeNumber != 2) && scanner.busRoomMBps >= 0;
+    const bool valid =
+        scanner.deviceType >= 1 && scanner.deviceType <= Scanner::kHighestDeviceType &&
+        sceneNamed(scanner.scene.toStdString()) &&
+        (scanner.calibrationVersion == 1 || scanner.calibrationVersion == 2) &&
+        parser.isSet("still-size") != scanner.stillSize.isEmpty() && scanner.vendorId > 0 &&
+        scanner.vendorId <= 0xFFFF && scanner.port >= 1 && scanner.port <= 255 && scanner.firmwareDate.isValid() &&
+        scanner.ispVersion.toUtf8().size() <= 62 && scanner.videoNodeDelay.count() >= 0 &&
+        scanner.nodeOpenDelay.count() >= 0 && scanner.webcamPort >= 0 && scanner.webcamPort <= 255 &&
+        scanner.webcamPort != scanner.port && scanner.frameSizeType > 0 && scanner.videoNodeNumber >= 0 &&
+        scanner.videoNodeNumber <= 255 && (!scanner.hasMetadataNode || scanner.videoNodeNumber != 1) &&
+        (!scanner.webcamPort || scanner.videoNodeNumber != 2) && scanner.busRoomMBps >= 0 && scanner.mostBuffers >= 0 &&
+        scanner.largestSizeIntervalMs >= 0 && scanner.largestSizeIntervalMs <= 60'000;
     if (!valid)
         return std::nullopt;
     return ServeOptions{scanner, parser.isSet("child"), parser.positionalArguments().mid(1)};

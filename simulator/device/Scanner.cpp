@@ -117,7 +117,9 @@ BusDevice Scanner::enumerate()
                      .frameSizeType = options_.frameSizeType,
                      .videoNodeDenied = videoNodeDenied_,
                      .callsInterrupted = callsInterrupted_,
-                     .busRoomMBps = options_.busRoomMBps};
+                     .busRoomMBps = options_.busRoomMBps,
+                     .mostBuffers = options_.mostBuffers,
+                     .largestSizeIntervalMs = options_.largestSizeIntervalMs};
     if (!powered_)
         return device;
     device.address = address_;

@@ -46,6 +46,10 @@ struct ScannerOptions {
     int videoNodeNumber = 0;
     /// See `BusDevice::busRoomMBps`.
     int busRoomMBps = 0;
+    /// See `BusDevice::mostBuffers`.
+    int mostBuffers = 0;
+    /// See `BusDevice::largestSizeIntervalMs`.
+    int largestSizeIntervalMs = 0;
 };
 
 /// The simulated device with its desk, as the host's USB stack and the person at the desk meet it.

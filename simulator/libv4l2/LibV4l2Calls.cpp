@@ -148,6 +148,8 @@ public:
         callsInterrupted_ = device.callsInterrupted;
         openDelay_ = std::chrono::milliseconds(device.nodeOpenMs);
         busRoomBytesPerSecond_ = double(device.busRoomMBps) * 1e6;
+        mostBuffers_ = device.mostBuffers > 0 ? quint32(device.mostBuffers) : kMaxBuffers;
+        largestSizeInterval_ = quint32(device.largestSizeIntervalMs) * (kIntervalDenominator / 1000);
         int ends[2] = {-1, -1};
         if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, ends) == 0) {
             pollable_ = skrim::UniqueFd(ends[0]);
@@ -202,6 +204,11 @@ private:
     /// Under the lock: the bytes a second that the stream of the format set asks the bus for, at the interval set, and
     /// what it is for the log.
     std::pair<double, QString> busRoomAskedFor() const;
+    /// Under the lock: the interval at which the camera sends its frames, in units of `kIntervalDenominator`: the one
+    /// of its largest size, where it lists one of its own, else the one set.
+    quint32 frameInterval() const;
+    /// The one interval that the camera lists at `size`, or 0 where it lists those of every size.
+    quint32 ownIntervalAt(QSize size) const;
     int queryControl(v4l2_queryctrl& query);
     int queryMenu(v4l2_querymenu& menu);
     int control(v4l2_control& control, bool set);
@@ -251,6 +258,9 @@ private:
     std::chrono::milliseconds openDelay_{0};
     /// 0 for as much as a stream asks.
     double busRoomBytesPerSecond_ = 0;
+    quint32 mostBuffers_ = kMaxBuffers;
+    /// Of the frames of the largest size, which the camera lists alone there; 0 where it lists the rates of the others.
+    quint32 largestSizeInterval_ = 0;
     quint32 sequence_ = 0;
     Clock::time_point nextFrameAt_;
     /// Counts the streams, so that the thread of an earlier one leaves a later one alone.
@@ -412,11 +422,29 @@ int Camera::enumerateInterval(v4l2_frmivalenum& interval)
             {frameSizeType_ == V4L2_FRMSIZE_TYPE_CONTINUOUS ? 1 : slowest - fastest, kIntervalDenominator}};
         return 0;
     }
+    if (const quint32 own = ownIntervalAt(QSize(int(interval.width), int(interval.height)))) {
+        if (interval.index != 0)
+            return failure(EINVAL);
+        interval.type = V4L2_FRMIVAL_TYPE_DISCRETE;
+        interval.discrete = {own, kIntervalDenominator};
+        return 0;
+    }
     if (interval.index >= kFrameIntervals.size())
         return failure(EINVAL);
     interval.type = V4L2_FRMIVAL_TYPE_DISCRETE;
     interval.discrete = {kFrameIntervals[interval.index], kIntervalDenominator};
     return 0;
+}
+
+quint32 Camera::ownIntervalAt(QSize size) const
+{
+    return frameSizeType_ == V4L2_FRMSIZE_TYPE_DISCRETE && size == kFrameSizes.back() ? largestSizeInterval_ : 0;
+}
+
+quint32 Camera::frameInterval() const
+{
+    const quint32 own = ownIntervalAt(QSize(int(format_.width), int(format_.height)));
+    return own ? own : interval_;
 }
 
 int Camera::setFormat(v4l2_format& format, bool apply)
@@ -461,7 +489,8 @@ int Camera::streamParameters(v4l2_streamparm& parameters, bool apply)
                         : *std::ranges::min_element(kFrameIntervals, {},
                                                     [wish](quint32 interval) { return std::abs(interval - wish); });
     }
-    parameters.parm.capture = {.capability = V4L2_CAP_TIMEPERFRAME, .timeperframe = {interval_, kIntervalDenominator}};
+    parameters.parm.capture = {.capability = V4L2_CAP_TIMEPERFRAME,
+                               .timeperframe = {frameInterval(), kIntervalDenominator}};
     return 0;
 }
 
@@ -473,7 +502,8 @@ int Camera::requestBuffers(v4l2_requestbuffers& request)
     if (streaming_)
         return failure(EBUSY);
     freeBuffers();
-    request.count = std::min(request.count, kMaxBuffers);
+    // The video core gives fewer buffers than asked where the memory for them runs short.
+    request.count = std::min(request.count, mostBuffers_);
     if (request.count == 0)
         dismissPrivileges();
     for (quint32 index = 0; index < request.count; ++index) {
@@ -599,7 +629,7 @@ void Camera::fill(quint64 stream)
             nextFrameAt_ = Clock::now() + kRenderingRetry;
             continue;
         }
-        nextFrameAt_ = std::max(nextFrameAt_ + std::chrono::microseconds(interval_ / 10), Clock::now());
+        nextFrameAt_ = std::max(nextFrameAt_ + std::chrono::microseconds(frameInterval() / 10), Clock::now());
         if (queue_.empty())
             continue;
 
@@ -741,7 +771,7 @@ int Camera::stream(bool on)
 
 std::pair<double, QString> Camera::busRoomAskedFor() const
 {
-    const double framesPerSecond = double(kIntervalDenominator) / interval_;
+    const double framesPerSecond = double(kIntervalDenominator) / frameInterval();
     // A camera asks as much for each frame as an uncompressed frame holds, and for one of MJPEG as its largest may
     // hold, which is a quarter of its buffer.
     const double frameBytes = format_.sizeimage / (format_.pixelformat == V4L2_PIX_FMT_MJPEG ? 4.0 : 1.0);

@@ -50,6 +50,11 @@ struct SimulatorOptions {
     int videoNode = 0;
     /// The bytes a second, in millions, that the USB bus has room for beside its other devices; 0 for enough.
     int busRoomMBps = 0;
+    /// The most buffers that the driver gives a program; 0 for as many as it asks, up to 8.
+    int mostBuffers = 0;
+    /// The camera sends its frames of its largest size so many milliseconds apart, the one rate it lists for it; 0 for
+    /// the rates of the other sizes.
+    int largestSizeIntervalMs = 0;
 };
 
 /// A still pair, by the sizes and checksums of its page and its laser frame.

@@ -23,6 +23,10 @@ constexpr quint32 kBufferCount = 4;
 /// frame, as it sets its exposure.
 constexpr auto kStalledStream = std::chrono::seconds(5);
 constexpr auto kStalledStart = std::chrono::seconds(10);
+/// Frame intervals without a frame that can be read, of a camera that sends its frames seconds apart, as some do at
+/// their largest size, where they fill the bus: uvcvideo drops a frame whose transfer failed, and one may come marked
+/// as an error, so that twice the interval can pass between two that come whole.
+constexpr int kStalledIntervals = 3;
 /// Times the pixels agreed, of an MJPEG frame that the camera sends at another size. A frame damaged on its way can
 /// claim any size in its header, up to 65535 x 65535, and the decoder would fill a picture of that size with what it
 /// lacks, gigabytes of it.
@@ -231,6 +235,8 @@ struct CaptureSession::Stream {
     QSize size;
     /// The size of the format asked for, at which the frames reach the receiver.
     QSize outputSize;
+    /// Between two frames, as the driver set it; zero where it did not tell.
+    std::chrono::microseconds frameInterval{0};
     std::atomic<bool> stopping = false;
 };
 
@@ -290,11 +296,16 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
     stream->size = set.dimensions;
     stream->outputSize = format.dimensions;
 
-    // A camera that cannot be configured runs at the rate it has.
-    if (range.numerator) {
-        v4l2_streamparm parameters{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE};
-        parameters.parm.capture.timeperframe = {range.numerator, range.denominator};
-        node.ioctl(VIDIOC_S_PARM, &parameters);
+    // A camera that cannot be configured runs at the rate it has. The driver answers the rate that it set, the nearest
+    // that the camera has.
+    v4l2_streamparm parameters{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE};
+    parameters.parm.capture.timeperframe = {range.numerator, range.denominator};
+    if ((range.numerator && node.ioctl(VIDIOC_S_PARM, &parameters) == 0) ||
+        node.ioctl(VIDIOC_G_PARM, &parameters) == 0) {
+        const v4l2_fract perFrame = parameters.parm.capture.timeperframe;
+        if (perFrame.denominator)
+            stream->frameInterval =
+                std::chrono::microseconds(qint64(perFrame.numerator) * 1'000'000 / perFrame.denominator);
     }
 
     v4l2_requestbuffers request{.count = kBufferCount, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
@@ -350,9 +361,11 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
             lost_(error);
     };
     using Clock = std::chrono::steady_clock;
+    const auto slowest = std::chrono::duration_cast<Clock::duration>(stream->frameInterval * kStalledIntervals);
+    const Clock::duration stalledStream = std::max<Clock::duration>(kStalledStream, slowest);
     // Only a frame that could be read counts: a camera whose frames all come marked as errors, empty or damaged shows
     // no more than one that sends none.
-    Clock::time_point frameDueBy = Clock::now() + kStalledStart;
+    Clock::time_point frameDueBy = Clock::now() + std::max<Clock::duration>(kStalledStart, slowest);
     quint64 unreadSince = 0;
     bool sizeTold = false;
     const auto stalled = [&] {
@@ -409,7 +422,7 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
         if (sample.isValid() && stream->size != stream->outputSize && sample.size != evenOutput)
             sample = fromRgb(sample.image(), evenOutput);
         if (sample.isValid()) {
-            frameDueBy = Clock::now() + kStalledStream;
+            frameDueBy = Clock::now() + stalledStream;
             unreadSince = 0;
             if (sentSize != stream->size && !std::exchange(sizeTold, true))
                 logWarning("the camera sends frames of %dx%d in place of the %dx%d agreed; they are scaled to %dx%d",

@@ -352,6 +352,49 @@ TEST_F(SystemCamera, AStreamOfFramesThatCannotBeReadEndsAsOneThatSendsNone)
         }
 }
 
+// A camera whose largest frames fill the bus for seconds sends them seconds apart, at the one rate that it lists for
+// that size. A frame lost on the way leaves twice that without one, which is no stream given up.
+TEST(SystemCameraSlowFrames, AStreamOfFramesSecondsApartOutlastsOneLostOnTheWay)
+{
+    Simulator sim({.scene = "book", .largestSizeIntervalMs = 3000});
+    const CaptureDevice camera = onlyCamera();
+    const QList<CaptureDeviceFormat> formats = camera.formats();
+    const auto largest = std::ranges::find_if(formats, [](const CaptureDeviceFormat& format) {
+        return format.mediaSubtype == V4L2_PIX_FMT_NV12 && format.dimensions == QSize(3072, 1728);
+    });
+    ASSERT_NE(largest, formats.end());
+    ASSERT_EQ(largest->videoSupportedFrameRateRanges.size(), 1);
+    Frames frames;
+    CaptureSession session(frames.receiver(), frames.lostCall());
+    ASSERT_TRUE(session.start(camera, *largest, largest->videoSupportedFrameRateRanges.front()));
+    ASSERT_FALSE(frames.take(1, 15s).empty());
+    sim.run("fault broken-frame");
+    EXPECT_FALSE(frames.waitUntilLost(8s));
+    EXPECT_FALSE(frames.take(1, 5s).empty());
+    EXPECT_TRUE(session.isRunning());
+}
+
+// The video core gives fewer buffers than asked where the memory for them runs short: one or two carry the stream.
+TEST(SystemCameraBuffers, FewerThanAskedForCarryTheStream)
+{
+    for (const int mostBuffers : {1, 2}) {
+        SCOPED_TRACE(mostBuffers);
+        Simulator sim({.scene = "book", .mostBuffers = mostBuffers});
+        const CaptureDevice camera = onlyCamera();
+        for (const quint32 pixelFormat : {V4L2_PIX_FMT_NV12, V4L2_PIX_FMT_MJPEG}) {
+            const CaptureDeviceFormat format = formatOf(camera, pixelFormat);
+            Frames frames;
+            CaptureSession session(frames.receiver(), frames.lostCall());
+            ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+            const std::vector<SampleBuffer> taken = frames.take(6, 10s);
+            ASSERT_GE(taken.size(), 6u) << format.description().toStdString();
+            EXPECT_TRUE(taken.back().isValid());
+            EXPECT_GT(taken.back().sequence, taken.front().sequence);
+            session.stop();
+        }
+    }
+}
+
 // A faulty camera's frame can repeat its scans until it holds a decoder for seconds; it is dropped like a damaged one.
 TEST_F(SystemCamera, AFrameOfEndlessScansHoldsTheStreamUpNoLonger)
 {
