@@ -175,6 +175,12 @@ inline constexpr Method<ProbedFrame(int address, int driverBinding, quint32 pixe
 inline constexpr Method<CameraFrame(int address, int driverBinding, quint32 pixelFormat, int width, int height)>
     kCameraFrame{"cameraFrame"};
 
+/// A call of a program on the camera's node, by the number of its ioctl (`_IOC_NR`), or `kMapCall` for the mmap of a
+/// buffer, which the video core answers with ENODEV once the driver has let go of the device: whether the node's
+/// device is still there. The device may be unplugged just as the call is made.
+inline constexpr Method<bool(int address, int driverBinding, int call)> kDriverCall{"driverCall"};
+inline constexpr int kMapCall = 256;
+
 /// A request on the video-control interface that the video driver makes, which holds that interface: for the query of
 /// an extension unit and for a control that a program has mapped. The driver's checks have been made.
 inline constexpr Method<BusReply(int address, int driverBinding, ControlTransfer)> kDriverRequest{"driverRequest"};

@@ -122,6 +122,7 @@ public:
         peer.handle(kInterface, std::bind_front(&Scanner::changeInterface, &scanner_));
         peer.handle(kCameraFrame, std::bind_front(&Scanner::cameraFrame, &scanner_));
         peer.handle(kCameraProbe, std::bind_front(&Scanner::cameraProbe, &scanner_));
+        peer.handle(kDriverCall, std::bind_front(&Scanner::driverCall, &scanner_));
         peer.handle(kCameraControl, std::bind_front(&Scanner::cameraControl, &scanner_));
         peer.handle(kDriverRequest, std::bind_front(&Scanner::driverRequest, &scanner_));
         peer.handle(kNodeOpened, std::bind_front(&Scanner::nodeOpened, &scanner_));

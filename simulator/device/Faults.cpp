@@ -39,6 +39,7 @@ constexpr NamedFault kFaults[] = {
     {"empty-frame", {.fault = Fault::EmptyFrame, .onVideo = true}},
     {"frame-size", {.fault = Fault::FrameSize, .onVideo = true}},
     {"probe-size", {.fault = Fault::ProbeSize, .onVideo = true}},
+    {"unplug-at-call", {.fault = Fault::UnplugAtCall, .onVideo = true}},
 };
 
 bool applyOption(const QString& option, Faults::Order& order)

@@ -30,6 +30,7 @@ enum class Fault {
     EmptyFrame,
     FrameSize,
     ProbeSize,
+    UnplugAtCall,
 };
 
 /// What the device is doing when it asks whether to go wrong.

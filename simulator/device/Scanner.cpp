@@ -371,6 +371,17 @@ ProbedFrame Scanner::cameraProbe(int address, int driverBinding, quint32, int wi
     return {other.width(), other.height()};
 }
 
+bool Scanner::driverCall(int address, int driverBinding, int call)
+{
+    const std::lock_guard lock(mutex_);
+    if (cameraAnswersAt(address, driverBinding) &&
+        faults_.strikes(Fault::UnplugAtCall, {.selector = call, .isVideoFrame = true})) {
+        record(formatText("unplug at call %d", call));
+        unplug();
+    }
+    return cameraAnswersAt(address, driverBinding);
+}
+
 bool Scanner::nodeOpened(const QString& path, bool onMainThread)
 {
     const std::lock_guard lock(mutex_);

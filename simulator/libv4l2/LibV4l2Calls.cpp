@@ -227,6 +227,9 @@ private:
     void markFilled(bool filled);
     void freeBuffers();
     bool deviceGone(int status);
+    /// Whether the device has gone, as the video core finds before it answers any call on the node: the call is
+    /// `kDriverCall`'s.
+    bool goneAtCall(int call);
 
     skrim::Channel cable_;
     const QString path_;
@@ -274,11 +277,8 @@ int Camera::ioctl(unsigned long request, void* argument)
 {
     if (interruptedNow(callsInterrupted_))
         return failure(EINTR);
-    {
-        const std::lock_guard lock(mutex_);
-        if (gone_)
-            return failure(ENODEV);
-    }
+    if (goneAtCall(int(_IOC_NR(request))))
+        return failure(ENODEV);
     // Configuring takes the device for this open, if no other open holds it; streaming needs it held by this one.
     const bool configures = request == VIDIOC_S_FMT || request == VIDIOC_S_PARM || request == VIDIOC_REQBUFS;
     const bool streams = request == VIDIOC_QUERYBUF || request == VIDIOC_QBUF || request == VIDIOC_DQBUF ||
@@ -537,6 +537,10 @@ void Camera::freeBuffers()
 
 void* Camera::map(void* start, size_t length, int protection, int flags, int64_t offset)
 {
+    if (goneAtCall(kMapCall)) {
+        errno = ENODEV;
+        return MAP_FAILED;
+    }
     const std::lock_guard lock(mutex_);
     for (quint32 index = 0; index < buffers_.size(); ++index)
         if (offsetOf(index) == offset && length <= buffers_[index].length)
@@ -875,6 +879,18 @@ bool Camera::deviceGone(int status)
             shutdown(filled_.get(), SHUT_RDWR);
     }
     return gone_;
+}
+
+bool Camera::goneAtCall(int call)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        if (gone_)
+            return true;
+    }
+    const bool bound = cable_.call(kDriverCall, address_, binding_, call).value_or(false);
+    const std::lock_guard lock(mutex_);
+    return deviceGone(bound ? LIBUSB_SUCCESS : LIBUSB_ERROR_NO_DEVICE);
 }
 
 std::mutex camerasMutex;

@@ -314,13 +314,15 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
     for (quint32 index = 0; index < request.count; ++index) {
         v4l2_buffer buffer{.index = index, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
         if (node.ioctl(VIDIOC_QUERYBUF, &buffer) != 0)
-            return false;
+            return refused("VIDIOC_QUERYBUF");
         Mapping& mapping = stream->mappings.emplace_back();
         mapping.length = buffer.length;
         mapping.start =
             v4l2_mmap(nullptr, buffer.length, PROT_READ | PROT_WRITE, MAP_SHARED, node.fd(), buffer.m.offset);
-        if (mapping.start == MAP_FAILED || node.ioctl(VIDIOC_QBUF, &buffer) != 0)
-            return false;
+        if (mapping.start == MAP_FAILED)
+            return refused("mmap");
+        if (node.ioctl(VIDIOC_QBUF, &buffer) != 0)
+            return refused("VIDIOC_QBUF");
     }
     int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     if (node.ioctl(VIDIOC_STREAMON, &type) != 0)

@@ -9,8 +9,10 @@
 #include "app/Managers/Recording/SKVideoCapture.h"
 #include "app/Scanner/Scan/Capture/CaptureControl.h"
 #include "app/Scanner/Scan/Capture/FocusRun.h"
+#include "platform/FormatText.h"
 #include "platform/Installation.h"
 #include "platform/Log.h"
+#include "simulator/SimulatorProtocol.h"
 #include "tests/app/Managers/Device/SessionFixture.h"
 #include "tests/support/CodePages.h"
 #include "tests/support/MovieProbe.h"
@@ -460,6 +462,48 @@ TEST_F(SystemCameraSession, UnpluggingStopsTheStreamAndItResumesUnaidedWhenPlugg
     ASSERT_TRUE(waitUntil([this] { return session->isReachability(); }, 10s));
     QTest::qWait(300);
     EXPECT_FALSE(view.rendering);
+}
+
+// Unplugged in the middle of any call of the stream, its start's or a frame's, the video core answers it with ENODEV:
+// the device is told as gone, not as a camera that cannot be streamed, the step of a start named in the log, and the
+// stream resumes when it is plugged back.
+TEST_F(SystemCameraSession, UnpluggedDuringAnyCallOfTheStreamItIsToldAsGoneAndResumesWhenBack)
+{
+    std::vector<bool> notices;
+    QObject::connect(&*session, &SKUVCManager::deviceReachability, [&](bool present) { notices.push_back(present); });
+    QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    // By the number of the ioctl, or the mmap of a buffer's.
+    for (const auto& [call, step] : {std::pair{9, "VIDIOC_QUERYBUF"},
+                                     {skrim::sim::kMapCall, "mmap"},
+                                     {15, "VIDIOC_QBUF"},
+                                     {18, "VIDIOC_STREAMON"},
+                                     {17, ""}}) {
+        SCOPED_TRACE(call);
+        const bool ofTheStart = *step != 0;
+        if (ofTheStart) {
+            sim->run("unplug");
+            ASSERT_TRUE(waitUntil([this] { return !session->isReachability(); }, 10s));
+        }
+        notices.clear();
+        sim->run(formatText("fault unplug-at-call selector=%d", call));
+        if (ofTheStart)
+            sim->run("plug");
+        ASSERT_TRUE(waitUntil([&] { return notices.size() == (ofTheStart ? 2u : 1u) && !notices.back(); }, 20s));
+        EXPECT_TRUE(sim->log().contains(formatText("unplug at call %d", call)));
+        EXPECT_FALSE(view.rendering);
+        if (ofTheStart) {
+            EXPECT_TRUE(appLog().contains(formatText("the camera refused %s: No such device", step))) << step;
+        }
+        sim->run("fault none");
+        sim->run("plug");
+        ASSERT_TRUE(waitUntil([this] { return view.rendering; }, 20s));
+        ASSERT_TRUE(framesArrive());
+        EXPECT_EQ(notices.back(), true);
+    }
+    EXPECT_EQ(gaveUp.size(), 0);
+    EXPECT_FALSE(session->streamStartFailed());
 }
 
 // The screen tells a shot that the stream's end kept from coming as missing, and the user scans that page again: the
