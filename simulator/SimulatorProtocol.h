@@ -60,6 +60,9 @@ struct BusDevice {
     /// How many milliseconds apart the camera sends its frames at its largest size, the one rate that it lists there,
     /// as a camera whose largest frames fill the bus for seconds; 0 for the rates of the other sizes.
     int largestSizeIntervalMs = 0;
+    /// The first frames of each stream that come dark, as from a camera that sets its exposure anew at each start; of
+    /// the uncompressed formats alone.
+    int warmUpFrames = 0;
 
     static constexpr auto fields()
     {
@@ -80,7 +83,8 @@ struct BusDevice {
                           Field{"callsInterrupted", &BusDevice::callsInterrupted},
                           Field{"busRoomMBps", &BusDevice::busRoomMBps},
                           Field{"mostBuffers", &BusDevice::mostBuffers},
-                          Field{"largestSizeIntervalMs", &BusDevice::largestSizeIntervalMs}};
+                          Field{"largestSizeIntervalMs", &BusDevice::largestSizeIntervalMs},
+                          Field{"warmUpFrames", &BusDevice::warmUpFrames}};
     }
 };
 inline constexpr Method<BusDevice()> kEnumerate{"enumerate"};

@@ -54,6 +54,7 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
                        {"bus-room", "", "MBPS", "0"},
                        {"buffers", "", "N", "0"},
                        {"largest-size-interval", "", "MS", "0"},
+                       {"warm-up-frames", "", "N", "0"},
                        {"child", ""}});
     if (!parser.parse(arguments))
         return std::nullopt;
@@ -83,6 +84,7 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
         .busRoomMBps = parser.value("bus-room").toInt(),
         .mostBuffers = parser.value("buffers").toInt(),
         .largestSizeIntervalMs = parser.value("largest-size-interval").toInt(),
+        .warmUpFrames = parser.value("warm-up-frames").toInt(),
     };
     const bool valid =
         scanner.deviceType >= 1 && scanner.deviceType <= Scanner::kHighestDeviceType &&
@@ -95,7 +97,7 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
         scanner.webcamPort != scanner.port && scanner.frameSizeType > 0 && scanner.videoNodeNumber >= 0 &&
         scanner.videoNodeNumber <= 255 && (!scanner.hasMetadataNode || scanner.videoNodeNumber != 1) &&
         (!scanner.webcamPort || scanner.videoNodeNumber != 2) && scanner.busRoomMBps >= 0 && scanner.mostBuffers >= 0 &&
-        scanner.largestSizeIntervalMs >= 0 && scanner.largestSizeIntervalMs <= 60'000;
+        scanner.largestSizeIntervalMs >= 0 && scanner.warmUpFrames >= 0 && scanner.largestSizeIntervalMs <= 60'000;
     if (!valid)
         return std::nullopt;
     return ServeOptions{scanner, parser.isSet("child"), parser.positionalArguments().mid(1)};

@@ -119,7 +119,8 @@ BusDevice Scanner::enumerate()
                      .callsInterrupted = callsInterrupted_,
                      .busRoomMBps = options_.busRoomMBps,
                      .mostBuffers = options_.mostBuffers,
-                     .largestSizeIntervalMs = options_.largestSizeIntervalMs};
+                     .largestSizeIntervalMs = options_.largestSizeIntervalMs,
+                     .warmUpFrames = options_.warmUpFrames};
     if (!powered_)
         return device;
     device.address = address_;

@@ -50,6 +50,8 @@ struct ScannerOptions {
     int mostBuffers = 0;
     /// See `BusDevice::largestSizeIntervalMs`.
     int largestSizeIntervalMs = 0;
+    /// See `BusDevice::warmUpFrames`.
+    int warmUpFrames = 0;
 };
 
 /// The simulated device with its desk, as the host's USB stack and the person at the desk meet it.

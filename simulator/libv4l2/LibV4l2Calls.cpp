@@ -101,6 +101,18 @@ struct OtherNode {
     }
 };
 
+/// Darkens the picture of an uncompressed frame to the black of its luma, as the first frames of a camera that sets
+/// its exposure at the start of a stream: every luma byte of YUYV, the luma plane of NV12.
+void darken(uint8_t* bytes, size_t used, const v4l2_pix_format& format)
+{
+    constexpr uint8_t kBlack = 16;
+    if (format.pixelformat == V4L2_PIX_FMT_YUYV)
+        for (size_t index = 0; index < used; index += 2)
+            bytes[index] = kBlack;
+    else if (format.pixelformat == V4L2_PIX_FMT_NV12)
+        std::memset(bytes, kBlack, std::min<size_t>(used, size_t(format.width) * format.height));
+}
+
 /// The offset that `v4l2_mmap` takes for a buffer: its index in pages.
 off_t offsetOf(quint32 index)
 {
@@ -150,6 +162,7 @@ public:
         busRoomBytesPerSecond_ = double(device.busRoomMBps) * 1e6;
         mostBuffers_ = device.mostBuffers > 0 ? quint32(device.mostBuffers) : kMaxBuffers;
         largestSizeInterval_ = quint32(device.largestSizeIntervalMs) * (kIntervalDenominator / 1000);
+        warmUpFrames_ = quint32(device.warmUpFrames);
         int ends[2] = {-1, -1};
         if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, ends) == 0) {
             pollable_ = skrim::UniqueFd(ends[0]);
@@ -264,6 +277,8 @@ private:
     quint32 mostBuffers_ = kMaxBuffers;
     /// Of the frames of the largest size, which the camera lists alone there; 0 where it lists the rates of the others.
     quint32 largestSizeInterval_ = 0;
+    /// The first frames of each stream that come dark.
+    quint32 warmUpFrames_ = 0;
     quint32 sequence_ = 0;
     Clock::time_point nextFrameAt_;
     /// Counts the streams, so that the thread of an earlier one leaves a later one alone.
@@ -642,6 +657,8 @@ void Camera::fill(quint64 stream)
         held.queued = false;
         const size_t used = std::min(size_t(frame.bytes.size()), held.length);
         std::memcpy(held.own, frame.bytes.constData(), used);
+        if (sequence_ < warmUpFrames_)
+            darken(static_cast<uint8_t*>(held.own), used, format);
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         // A frame that the device did not send whole is returned marked, with the bytes that came, as the driver

@@ -30,7 +30,8 @@ QStringList argumentsFor(const SimulatorOptions& options)
     line += formatText(" --node-open-delay %d --webcam-port %d --frame-sizes %@ --video-node %d",
                        options.nodeOpenDelayMs, options.webcamPort, options.frameSizes, options.videoNode);
     line += formatText(" --vendor %x --port %d --bus-room %d", options.vendorId, options.port, options.busRoomMBps);
-    line += formatText(" --buffers %d --largest-size-interval %d", options.mostBuffers, options.largestSizeIntervalMs);
+    line += formatText(" --buffers %d --largest-size-interval %d --warm-up-frames %d", options.mostBuffers,
+                       options.largestSizeIntervalMs, options.warmUpFrames);
     line += formatText(" --firmware-date %@ --video-node-delay %d", options.firmwareDate, options.videoNodeDelayMs);
     QStringList arguments = line.split(u' ');
     arguments << "--isp" << options.ispVersion;

@@ -55,6 +55,8 @@ struct SimulatorOptions {
     /// The camera sends its frames of its largest size so many milliseconds apart, the one rate it lists for it; 0 for
     /// the rates of the other sizes.
     int largestSizeIntervalMs = 0;
+    /// The first frames of each stream of the system's camera come dark, as it sets its exposure anew at each start.
+    int warmUpFrames = 0;
 };
 
 /// A still pair, by the sizes and checksums of its page and its laser frame.

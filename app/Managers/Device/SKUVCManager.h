@@ -239,6 +239,8 @@ private:
     bool streamRestarted_ = false;
     /// Buffers since the session opened; every second one is drawn.
     std::atomic<quint64> buffers_ = 0;
+    /// The first buffer of the session that may be a still.
+    std::atomic<quint64> stillsFromBuffer_ = 0;
     const std::unique_ptr<SKLocking> sampleMutex_ = SKLockCreate();
     std::optional<VideoFrame> newestSample_;
     WorkQueue barcodeQueue_{"live barcodes"};

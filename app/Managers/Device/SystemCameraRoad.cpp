@@ -19,6 +19,9 @@ constexpr int kRenderFramesPerSecond = 15;
 /// Ten seconds of frames at the rates of the scanners' cameras: a stream started again after a break that has run so
 /// long is as good as a new one.
 constexpr quint64 kBuffersOfAGoodRestart = 150;
+/// Of a stream started again after a break, that give no still: the camera sets its exposure anew at each start, and
+/// the helper's road passes over the first three frames of each stream.
+constexpr quint64 kWarmUpBuffers = 3;
 
 SKApplication& app()
 {
@@ -279,6 +282,9 @@ void SKUVCManager::cameraOpened(const OpenedCamera& opened, int ends)
                                                      : StartRefusal::None);
     firstFrame_ = false;
     buffers_ = 0;
+    // A shot asked for during the restart, or kept over it, is of the page that the user saw before it; the stream of a
+    // new open shows its picture first.
+    stillsFromBuffer_ = streamRestarted_ ? kWarmUpBuffers : 0;
     view->setReadBackReceiver([this](const QImage& drawn) { displayedFrame(drawn); });
     captureSession_ = std::move(session);
     captureSession_->deliver();
@@ -328,7 +334,8 @@ void SKUVCManager::captureOutput(const SampleBuffer& buffer)
                 view->startRenderWithInterval(kRenderFramesPerSecond);
         });
     }
-    takeWantedStill([&buffer] { return jpegOf(buffer.image()); });
+    if (buffers_ >= stillsFromBuffer_)
+        takeWantedStill([&buffer] { return jpegOf(buffer.image()); });
     if (isScreenshot_.exchange(false))
         postToMainThread(self, [this, picture = buffer.image()] { emit finishScreenShot(picture); });
     // Every second buffer is drawn, read back and looked at.
