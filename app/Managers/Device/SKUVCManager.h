@@ -194,8 +194,8 @@ private:
     /// The driver has given up the stream, or delivers nothing, while the camera's node stays.
     void systemStreamBroke();
     void stopAVCaptureSession();
-    /// On "videoOutputQueue".
-    void captureOutput(const SampleBuffer& buffer);
+    /// On "videoOutputQueue", for the stream that the open `ends` started: the main thread counts the ends meanwhile.
+    void captureOutput(const SampleBuffer& buffer, int ends);
     void displayNewestSample();
     void displayedFrame(const QImage& drawn);
 

@@ -232,7 +232,8 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
         logInfo("will open video format: %@", format.description());
         logDebug("format size = (%d,%d) , real max rate = %f, min rate = %f", format.dimensions.width(),
                  format.dimensions.height(), range.maxFrameRate, range.minFrameRate);
-        session = std::make_shared<CaptureSession>([this](const SampleBuffer& buffer) { captureOutput(buffer); }, lost);
+        session = std::make_shared<CaptureSession>(
+            [this, ends](const SampleBuffer& buffer) { captureOutput(buffer, ends); }, lost);
         opened.format = format;
         if (session->open(camera, format, range))
             break;
@@ -321,11 +322,11 @@ void SKUVCManager::stopAVCaptureSession()
     newestSample_.reset();
 }
 
-void SKUVCManager::captureOutput(const SampleBuffer& buffer)
+void SKUVCManager::captureOutput(const SampleBuffer& buffer, int ends)
 {
     const QPointer<QObject> self(this);
     if (!firstFrame_.exchange(true)) {
-        postToMainThread(self, [this, ends = streamEnds_] {
+        postToMainThread(self, [this, ends] {
             if (ends != streamEnds_)
                 return;
             inStreaming_ = true;
