@@ -754,8 +754,14 @@ TEST_F(SystemCameraSession, AStreamWhoseFramesCannotBeReadIsToldAsAStartThatFail
     QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
     // Every frame comes marked as an error, with the bytes of it that came, as after transfers that fail partway.
     sim->run("fault broken-frame count=always");
-    // Those filled before are drawn first.
-    QTest::qWait(1000);
+    // Those filled before are drawn first, which a checked build on a busy machine takes more than a second over.
+    ASSERT_TRUE(waitUntil(
+        [this] {
+            const int before = view.frames;
+            QTest::qWait(1000);
+            return view.frames == before;
+        },
+        30s));
     const int drawn = view.frames;
     session->command().skrim_takePhoto();
     ASSERT_TRUE(waitUntil([&] { return gaveUp.size() == 1; }, 60s));
