@@ -63,6 +63,9 @@ struct BusDevice {
     /// The first frames of each stream that come dark, as from a camera that sets its exposure anew at each start; of
     /// the uncompressed formats alone.
     int warmUpFrames = 0;
+    /// Each of the camera's formats lists sizes of its own: YUYV the largest alone, MJPEG the others, as a camera whose
+    /// large frames come uncompressed. Otherwise MJPEG, YUYV and NV12 come in every size.
+    bool formatsBySize = false;
 
     static constexpr auto fields()
     {
@@ -84,7 +87,8 @@ struct BusDevice {
                           Field{"busRoomMBps", &BusDevice::busRoomMBps},
                           Field{"mostBuffers", &BusDevice::mostBuffers},
                           Field{"largestSizeIntervalMs", &BusDevice::largestSizeIntervalMs},
-                          Field{"warmUpFrames", &BusDevice::warmUpFrames}};
+                          Field{"warmUpFrames", &BusDevice::warmUpFrames},
+                          Field{"formatsBySize", &BusDevice::formatsBySize}};
     }
 };
 inline constexpr Method<BusDevice()> kEnumerate{"enumerate"};

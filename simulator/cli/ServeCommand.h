@@ -10,7 +10,8 @@ inline constexpr std::string_view kServeUsage =
     "                [--firmware-date YYYY.MM.DD] [--isp TEXT] [--video-node N] [--video-node-delay MS]\n"
     "                [--node-open-delay MS] [--dequeue-sleeps-through-unplug] [--webcam-port N] [--metadata-node]\n"
     "                [--frame-sizes discrete|continuous|stepwise] [--bus-room MBPS] [--buffers N]\n"
-    "                [--largest-size-interval MS] [--warm-up-frames N] [--child]\n"
+    "                [--largest-size-interval MS] [--warm-up-frames N]\n"
+    "                [--formats-by-size] [--child]\n"
     "                [-- PROGRAM [ARGUMENT...]]\n";
 
 /// Runs the simulated scanner and its helper until a signal comes, or until PROGRAM, which is started on that helper,

@@ -35,7 +35,8 @@ inline constexpr std::array kCameraControls{
     CameraControlRange{V4L2_CID_FOCUS_AUTO, "Focus, Automatic Continuous", 0, 1, 1, 1, V4L2_CTRL_TYPE_BOOLEAN},
 };
 
-/// The pixel formats of the camera, in the driver's order. Each comes in every frame size of the descriptors.
+/// The pixel formats of the camera, in the driver's order. Each comes in every frame size of the descriptors, unless
+/// the video driver is told to list them by size (see `BusDevice::formatsBySize`).
 inline constexpr std::array<quint32, 3> kCameraPixelFormats{V4L2_PIX_FMT_MJPEG, V4L2_PIX_FMT_YUYV, V4L2_PIX_FMT_NV12};
 
 /// The scanner's camera as the video driver streams it: the desk in the format asked for, a still after the take-photo

@@ -120,7 +120,8 @@ BusDevice Scanner::enumerate()
                      .busRoomMBps = options_.busRoomMBps,
                      .mostBuffers = options_.mostBuffers,
                      .largestSizeIntervalMs = options_.largestSizeIntervalMs,
-                     .warmUpFrames = options_.warmUpFrames};
+                     .warmUpFrames = options_.warmUpFrames,
+                     .formatsBySize = options_.formatsBySize};
     if (!powered_)
         return device;
     device.address = address_;

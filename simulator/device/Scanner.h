@@ -52,6 +52,8 @@ struct ScannerOptions {
     int largestSizeIntervalMs = 0;
     /// See `BusDevice::warmUpFrames`.
     int warmUpFrames = 0;
+    /// See `BusDevice::formatsBySize`.
+    bool formatsBySize = false;
 };
 
 /// The simulated device with its desk, as the host's USB stack and the person at the desk meet it.

@@ -16,11 +16,12 @@ namespace {
 constexpr v4l2_frmsize_stepwise kSizeRange{320, 3072, 8, 240, 1728, 8};
 constexpr v4l2_frmsize_stepwise kContinuousSizeRange{320, 3072, 1, 240, 1728, 1};
 
-/// The size that the driver makes of a wish: the nearest in area of those it has, or of a range the wish within it.
-QSize fittedSize(QSize wish, int frameSizeType)
+/// The size that the driver makes of a wish: the nearest in area of those of the format, or of a range the wish within
+/// it.
+QSize fittedSize(QSize wish, quint32 pixelFormat, const Lineup& lineup)
 {
-    if (frameSizeType != V4L2_FRMSIZE_TYPE_DISCRETE) {
-        const v4l2_frmsize_stepwise& range = sizeRangeOf(frameSizeType);
+    if (lineup.frameSizeType != V4L2_FRMSIZE_TYPE_DISCRETE) {
+        const v4l2_frmsize_stepwise& range = sizeRangeOf(lineup.frameSizeType);
         const auto onStep = [](int length, quint32 least, quint32 most, quint32 step) {
             const quint32 within = std::clamp(quint32(std::max(length, 0)), least, most);
             return int(least + (within - least) / step * step);
@@ -29,8 +30,9 @@ QSize fittedSize(QSize wish, int frameSizeType)
                 onStep(wish.height(), range.min_height, range.max_height, range.step_height)};
     }
     const qint64 area = qint64(wish.width()) * wish.height();
-    QSize size = kFrameSizes[0];
-    for (const QSize candidate : kFrameSizes)
+    const QList<QSize> sizes = discreteSizesOf(pixelFormat, lineup);
+    QSize size = sizes.front();
+    for (const QSize candidate : sizes)
         if (std::abs(qint64(candidate.width()) * candidate.height() - area) <
             std::abs(qint64(size.width()) * size.height() - area))
             size = candidate;
@@ -44,11 +46,31 @@ const v4l2_frmsize_stepwise& sizeRangeOf(int frameSizeType)
     return frameSizeType == V4L2_FRMSIZE_TYPE_CONTINUOUS ? kContinuousSizeRange : kSizeRange;
 }
 
-bool hasSize(QSize size, int frameSizeType)
+QList<quint32> formatsOf(const Lineup& lineup)
 {
-    if (frameSizeType == V4L2_FRMSIZE_TYPE_DISCRETE)
-        return std::ranges::find(kFrameSizes, size) != kFrameSizes.end();
-    const v4l2_frmsize_stepwise& range = sizeRangeOf(frameSizeType);
+    if (lineup.formatsBySize)
+        return {V4L2_PIX_FMT_MJPEG, V4L2_PIX_FMT_YUYV};
+    return QList<quint32>(kCameraPixelFormats.begin(), kCameraPixelFormats.end());
+}
+
+bool hasFormat(quint32 pixelFormat, const Lineup& lineup)
+{
+    return formatsOf(lineup).contains(pixelFormat);
+}
+
+QList<QSize> discreteSizesOf(quint32 pixelFormat, const Lineup& lineup)
+{
+    const QList<QSize> all(kFrameSizes.begin(), kFrameSizes.end());
+    if (!lineup.formatsBySize)
+        return all;
+    return pixelFormat == V4L2_PIX_FMT_YUYV ? all.mid(all.size() - 1) : all.first(all.size() - 1);
+}
+
+bool hasSize(QSize size, quint32 pixelFormat, const Lineup& lineup)
+{
+    if (lineup.frameSizeType == V4L2_FRMSIZE_TYPE_DISCRETE)
+        return discreteSizesOf(pixelFormat, lineup).contains(size);
+    const v4l2_frmsize_stepwise& range = sizeRangeOf(lineup.frameSizeType);
     const auto within = [](int length, quint32 least, quint32 most, quint32 step) {
         return length >= int(least) && length <= int(most) && (quint32(length) - least) % step == 0;
     };
@@ -56,17 +78,12 @@ bool hasSize(QSize size, int frameSizeType)
            within(size.height(), range.min_height, range.max_height, range.step_height);
 }
 
-bool hasFormat(quint32 pixelFormat)
-{
-    return std::ranges::find(kCameraPixelFormats, pixelFormat) != kCameraPixelFormats.end();
-}
-
 /// What the driver makes of a wish: the format when the camera has it, else MJPEG; the size as `fittedSize`.
-v4l2_pix_format fitted(v4l2_pix_format wish, int frameSizeType)
+v4l2_pix_format fitted(v4l2_pix_format wish, const Lineup& lineup)
 {
     v4l2_pix_format format{};
-    format.pixelformat = hasFormat(wish.pixelformat) ? wish.pixelformat : V4L2_PIX_FMT_MJPEG;
-    const QSize size = fittedSize(QSize(int(wish.width), int(wish.height)), frameSizeType);
+    format.pixelformat = hasFormat(wish.pixelformat, lineup) ? wish.pixelformat : V4L2_PIX_FMT_MJPEG;
+    const QSize size = fittedSize(QSize(int(wish.width), int(wish.height)), format.pixelformat, lineup);
     format.width = size.width();
     format.height = size.height();
     format.field = V4L2_FIELD_NONE;

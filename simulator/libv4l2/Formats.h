@@ -3,6 +3,7 @@
 // What the simulated camera's driver offers of formats and frame sizes, and what it makes of a program's wish, as
 // VIDIOC_S_FMT, VIDIOC_TRY_FMT and the enumerations answer.
 
+#include <QList>
 #include <QSize>
 
 #include <linux/videodev2.h>
@@ -13,13 +14,25 @@ namespace skrim::sim {
 /// it, on its step.
 const v4l2_frmsize_stepwise& sizeRangeOf(int frameSizeType);
 
-/// Whether the camera gives frames of `size`, its sizes being of `frameSizeType` (V4L2_FRMSIZE_TYPE_*).
-bool hasSize(QSize size, int frameSizeType);
+/// What a camera lists: its sizes one by one or as a range (V4L2_FRMSIZE_TYPE_*), and whether each of its formats has
+/// sizes of its own, YUYV the largest alone and MJPEG the others, as a camera whose large frames come uncompressed.
+/// Otherwise each format has every size.
+struct Lineup {
+    int frameSizeType = V4L2_FRMSIZE_TYPE_DISCRETE;
+    bool formatsBySize = false;
+};
 
-bool hasFormat(quint32 pixelFormat);
+/// In the driver's order.
+QList<quint32> formatsOf(const Lineup& lineup);
+bool hasFormat(quint32 pixelFormat, const Lineup& lineup);
+/// The sizes of a format whose sizes are listed one by one, in the driver's order.
+QList<QSize> discreteSizesOf(quint32 pixelFormat, const Lineup& lineup);
+
+/// Whether the camera gives frames of `size` in the format.
+bool hasSize(QSize size, quint32 pixelFormat, const Lineup& lineup);
 
 /// What the driver makes of a wish: the format when the camera has it, else MJPEG; the size the nearest in area of
-/// those it has, or of a range the wish brought within it.
-v4l2_pix_format fitted(v4l2_pix_format wish, int frameSizeType);
+/// those of that format, or of a range the wish brought within it.
+v4l2_pix_format fitted(v4l2_pix_format wish, const Lineup& lineup);
 
 } // namespace skrim::sim

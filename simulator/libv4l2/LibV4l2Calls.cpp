@@ -156,7 +156,7 @@ public:
         address_ = device.hasVideoNode && node == path ? device.address : 0;
         binding_ = device.driverBinding;
         unplugWakesDequeue_ = device.unplugWakesDequeue;
-        frameSizeType_ = device.frameSizeType;
+        lineup_ = {device.frameSizeType, device.formatsBySize};
         callsInterrupted_ = device.callsInterrupted;
         openDelay_ = std::chrono::milliseconds(device.nodeOpenMs);
         busRoomBytesPerSecond_ = double(device.busRoomMBps) * 1e6;
@@ -178,7 +178,7 @@ public:
         format_.pixelformat = V4L2_PIX_FMT_MJPEG;
         format_.width = kFrameSizes[0].width();
         format_.height = kFrameSizes[0].height();
-        format_ = fitted(format_, frameSizeType_);
+        format_ = fitted(format_, lineup_);
     }
 
     ~Camera()
@@ -270,7 +270,7 @@ private:
     bool programFdInError_ = false;
     /// Whether a DQBUF that waits when the device goes wakes, or sleeps on as Linux 6.1's driver can leave it.
     bool unplugWakesDequeue_ = true;
-    int frameSizeType_ = V4L2_FRMSIZE_TYPE_DISCRETE;
+    Lineup lineup_;
     std::chrono::milliseconds openDelay_{0};
     /// 0 for as much as a stream asks.
     double busRoomBytesPerSecond_ = 0;
@@ -386,11 +386,12 @@ int Camera::queryCapabilities(v4l2_capability& capability)
 
 int Camera::enumerateFormat(v4l2_fmtdesc& description)
 {
-    if (description.type != V4L2_BUF_TYPE_VIDEO_CAPTURE || description.index >= kCameraPixelFormats.size())
+    const QList<quint32> formats = formatsOf(lineup_);
+    if (description.type != V4L2_BUF_TYPE_VIDEO_CAPTURE || description.index >= quint32(formats.size()))
         return failure(EINVAL);
     const quint32 index = description.index;
     description = {.index = index, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE};
-    description.pixelformat = kCameraPixelFormats[index];
+    description.pixelformat = formats[index];
     const char* name = "YUYV 4:2:2";
     if (description.pixelformat == V4L2_PIX_FMT_MJPEG) {
         description.flags = V4L2_FMT_FLAG_COMPRESSED;
@@ -404,37 +405,39 @@ int Camera::enumerateFormat(v4l2_fmtdesc& description)
 
 int Camera::enumerateSize(v4l2_frmsizeenum& size)
 {
-    if (!hasFormat(size.pixel_format))
+    if (!hasFormat(size.pixel_format, lineup_))
         return failure(EINVAL);
     // A range is one entry, at index 0.
-    if (frameSizeType_ != V4L2_FRMSIZE_TYPE_DISCRETE) {
+    if (lineup_.frameSizeType != V4L2_FRMSIZE_TYPE_DISCRETE) {
         if (size.index != 0)
             return failure(EINVAL);
-        size.type = quint32(frameSizeType_);
-        size.stepwise = sizeRangeOf(frameSizeType_);
+        size.type = quint32(lineup_.frameSizeType);
+        size.stepwise = sizeRangeOf(lineup_.frameSizeType);
         return 0;
     }
-    if (size.index >= kFrameSizes.size())
+    const QList<QSize> sizes = discreteSizesOf(size.pixel_format, lineup_);
+    if (size.index >= quint32(sizes.size()))
         return failure(EINVAL);
     size.type = V4L2_FRMSIZE_TYPE_DISCRETE;
-    size.discrete = {quint32(kFrameSizes[size.index].width()), quint32(kFrameSizes[size.index].height())};
+    size.discrete = {quint32(sizes[size.index].width()), quint32(sizes[size.index].height())};
     return 0;
 }
 
 int Camera::enumerateInterval(v4l2_frmivalenum& interval)
 {
-    if (!hasFormat(interval.pixel_format) || !hasSize(QSize(int(interval.width), int(interval.height)), frameSizeType_))
+    if (!hasFormat(interval.pixel_format, lineup_) ||
+        !hasSize(QSize(int(interval.width), int(interval.height)), interval.pixel_format, lineup_))
         return failure(EINVAL);
     // A camera of ranged sizes gives its rates as a range too, from the fastest to the slowest.
-    if (frameSizeType_ != V4L2_FRMSIZE_TYPE_DISCRETE) {
+    if (lineup_.frameSizeType != V4L2_FRMSIZE_TYPE_DISCRETE) {
         if (interval.index != 0)
             return failure(EINVAL);
         const auto [fastest, slowest] = std::ranges::minmax(kFrameIntervals);
-        interval.type = quint32(frameSizeType_);
+        interval.type = quint32(lineup_.frameSizeType);
         interval.stepwise = {
             {fastest, kIntervalDenominator},
             {slowest, kIntervalDenominator},
-            {frameSizeType_ == V4L2_FRMSIZE_TYPE_CONTINUOUS ? 1 : slowest - fastest, kIntervalDenominator}};
+            {lineup_.frameSizeType == V4L2_FRMSIZE_TYPE_CONTINUOUS ? 1 : slowest - fastest, kIntervalDenominator}};
         return 0;
     }
     if (const quint32 own = ownIntervalAt(QSize(int(interval.width), int(interval.height)))) {
@@ -453,7 +456,7 @@ int Camera::enumerateInterval(v4l2_frmivalenum& interval)
 
 quint32 Camera::ownIntervalAt(QSize size) const
 {
-    return frameSizeType_ == V4L2_FRMSIZE_TYPE_DISCRETE && size == kFrameSizes.back() ? largestSizeInterval_ : 0;
+    return lineup_.frameSizeType == V4L2_FRMSIZE_TYPE_DISCRETE && size == kFrameSizes.back() ? largestSizeInterval_ : 0;
 }
 
 quint32 Camera::frameInterval() const
@@ -466,7 +469,7 @@ int Camera::setFormat(v4l2_format& format, bool apply)
 {
     if (format.type != V4L2_BUF_TYPE_VIDEO_CAPTURE)
         return failure(EINVAL);
-    format.fmt.pix = fitted(format.fmt.pix, frameSizeType_);
+    format.fmt.pix = fitted(format.fmt.pix, lineup_);
     if (!apply)
         return 0;
     {
@@ -482,7 +485,7 @@ int Camera::setFormat(v4l2_format& format, bool apply)
     v4l2_pix_format agreed = format.fmt.pix;
     agreed.width = quint32(probed.width);
     agreed.height = quint32(probed.height);
-    format.fmt.pix = fitted(agreed, frameSizeType_);
+    format.fmt.pix = fitted(agreed, lineup_);
     const std::lock_guard lock(mutex_);
     if (!buffers_.empty())
         return failure(EBUSY);
@@ -499,7 +502,7 @@ int Camera::streamParameters(v4l2_streamparm& parameters, bool apply)
     if (apply && perFrame.denominator > 0) {
         const double wish = double(perFrame.numerator) * kIntervalDenominator / perFrame.denominator;
         const auto [fastest, slowest] = std::ranges::minmax(kFrameIntervals);
-        interval_ = frameSizeType_ != V4L2_FRMSIZE_TYPE_DISCRETE
+        interval_ = lineup_.frameSizeType != V4L2_FRMSIZE_TYPE_DISCRETE
                         ? quint32(std::clamp(std::lround(wish), long(fastest), long(slowest)))
                         : *std::ranges::min_element(kFrameIntervals, {},
                                                     [wish](quint32 interval) { return std::abs(interval - wish); });

@@ -27,6 +27,8 @@ QStringList argumentsFor(const SimulatorOptions& options)
         line += " --dequeue-sleeps-through-unplug";
     if (options.metadataNode)
         line += " --metadata-node";
+    if (options.formatsBySize)
+        line += " --formats-by-size";
     line += formatText(" --node-open-delay %d --webcam-port %d --frame-sizes %@ --video-node %d",
                        options.nodeOpenDelayMs, options.webcamPort, options.frameSizes, options.videoNode);
     line += formatText(" --vendor %x --port %d --bus-room %d", options.vendorId, options.port, options.busRoomMBps);

@@ -57,6 +57,8 @@ struct SimulatorOptions {
     int largestSizeIntervalMs = 0;
     /// The first frames of each stream of the system's camera come dark, as it sets its exposure anew at each start.
     int warmUpFrames = 0;
+    /// The camera lists YUYV alone at its largest size and MJPEG alone at the others.
+    bool formatsBySize = false;
 };
 
 /// A still pair, by the sizes and checksums of its page and its laser frame.

@@ -1173,6 +1173,39 @@ INSTANTIATE_TEST_SUITE_P(
         return bus.param.roomMBps ? "RoomFor" + std::to_string(bus.param.roomMBps) + "MBps" : std::string("Roomy");
     });
 
+/// A camera whose formats list sizes of their own, YUYV its largest alone and MJPEG the others, on a bus that has no
+/// room for the largest uncompressed.
+class SystemCameraFormatsBySize : public SystemCameraSession {
+protected:
+    SimulatorOptions simulatorOptions() override { return {.scene = "book", .busRoomMBps = 60, .formatsBySize = true}; }
+};
+
+TEST_F(SystemCameraFormatsBySize, EachSizeStreamsInAFormatThatHasItOrTheUserIsToldThatTheBusHasNoRoomForIt)
+{
+    for (const auto& [size, streams] : {std::pair{QSize(1536, 1152), "MJPG 1536x1152"},
+                                        {QSize(3072, 1728), ""},
+                                        {QSize(1920, 1080), "MJPG 1920x1080"}}) {
+        SCOPED_TRACE(size.width());
+        QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+        session->stopStreaming();
+        session->setStreamSize(size);
+        session->openDeviceWithOpenGLView(&view, true);
+        if (!*streams) {
+            // Uncompressed at its rates, and with no MJPEG of the size to fall back on: the size stays, as the stills
+            // are taken from the frames.
+            ASSERT_TRUE(waitUntil([&] { return gaveUp.size() == 1; }, 20s));
+            EXPECT_FALSE(session->busRoomAdvice().isEmpty());
+            EXPECT_FALSE(view.rendering);
+            EXPECT_TRUE(sim->log().contains("no room for stream on /dev/video0: YUYV 3072x1728 at 10 fps"));
+            continue;
+        }
+        ASSERT_TRUE(framesArrive());
+        EXPECT_TRUE(appLog().contains(QString("active video format: ") + streams));
+        EXPECT_EQ(view.last.size, size);
+        EXPECT_TRUE(session->busRoomAdvice().isEmpty());
+    }
+}
+
 TEST_F(SystemCameraSession, LiveFramesAreReadForBarcodesOnlyWhileAsked)
 {
     QList<QStringList> notices;
