@@ -28,6 +28,13 @@ QString captureRecordPathOf(const QString& prefixName)
     return formatText("%@/%@_c.json", appHomeDirectory(), prefixName);
 }
 
+/// Anything under the name takes it, a link whose target is gone too: the pair is written only where nothing is.
+bool isTaken(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.exists() || file.isSymLink();
+}
+
 Status writePair(const QString& prefixName, const QByteArray& page, const QByteArray& laser)
 {
     if (Status status = writeFile(originalPathOf(prefixName), page, IfExists::Fail); !status)
@@ -73,9 +80,8 @@ QString StillPairWriter::nextFreePrefixName()
 {
     for (;; ++receivedCount_) {
         QString name = formatText("%@_%d", prefix_, receivedCount_);
-        if (!namedOriginals_.contains(QDir::cleanPath(originalPathOf(name))) &&
-            !QFileInfo::exists(originalPathOf(name)) && !QFileInfo::exists(laserPathOf(name)) &&
-            !QFileInfo(captureRecordPathOf(name)).isSymLink() && !QFileInfo::exists(captureRecordPathOf(name)))
+        if (!namedOriginals_.contains(QDir::cleanPath(originalPathOf(name))) && !isTaken(originalPathOf(name)) &&
+            !isTaken(laserPathOf(name)) && !isTaken(captureRecordPathOf(name)))
             return name;
     }
 }

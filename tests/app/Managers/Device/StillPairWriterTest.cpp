@@ -24,15 +24,23 @@ TEST(StillPairWriter, PassesOverANameThatAnEarlierPairLeftAnythingUnderOrThatAJo
         makeFile(prefix + "_1_l.jpg", "laser");
         makeFile(prefix + "_2_c.json", "[]");
         named << prefix + "_3_o.jpg" << prefix + "_4_o.jpg";
+        ASSERT_TRUE(QFile::link(prefix + "_gone", prefix + "_5_o.jpg"));
+        ASSERT_TRUE(QFile::link(prefix + "_gone", prefix + "_6_l.jpg"));
     }
     StillPairWriter writer;
     writer.passOver(named);
-    QString written;
+    QStringList written;
+    int failed = 0;
     QObject::connect(&writer, &StillPairWriter::written,
-                     [&](const QString&, const QString&, const QString& name) { written = name; });
+                     [&](const QString&, const QString&, const QString& name) { written << name; });
+    QObject::connect(&writer, &StillPairWriter::failed, [&] { ++failed; });
     writer.write("page", "laser", StillPairWriter::Source::Device);
-    ASSERT_TRUE(waitUntil([&] { return !written.isEmpty(); }));
-    EXPECT_TRUE(written.endsWith("_5")) << written.toStdString();
+    writer.write("page", "laser", StillPairWriter::Source::Device);
+    ASSERT_TRUE(waitUntil([&] { return written.size() + failed == 2; }));
+    EXPECT_EQ(failed, 0);
+    ASSERT_EQ(written.size(), 2);
+    EXPECT_TRUE(written[0].endsWith("_7")) << written[0].toStdString();
+    EXPECT_TRUE(written[1].endsWith("_8")) << written[1].toStdString();
 }
 
 } // namespace
