@@ -101,6 +101,10 @@ SKBackupListModel TaskJournal::readNewest()
     std::optional<SKBackupListModel> salvaged;
     for (const File file : {File::BeforeProcessing, File::AfterProcessing}) {
         const QByteArray json = readFile(pathOf(file)).value_or(QByteArray());
+        // What is there and can never be read as a journal: a FIFO, a device, a folder or a file larger than any. It
+        // goes aside whole, as it cannot be copied, and leaves its place to the next journal.
+        if (const QFileInfo entry(pathOf(file)); entry.exists() && (!entry.isFile() || entry.size() > kMaxReadBytes))
+            keepDamagedCopy(pathOf(file), std::nullopt);
         if (json.isEmpty())
             continue;
         if (std::optional<SKBackupListModel> journal = SKBackupListModel::parse(json); !journal) {
@@ -124,7 +128,7 @@ SKBackupListModel TaskJournal::readNewest()
     return newest;
 }
 
-void TaskJournal::keepDamagedCopy(const QString& path, const QByteArray& json)
+void TaskJournal::keepDamagedCopy(const QString& path, const std::optional<QByteArray>& json)
 {
     const bool isFirst = !std::exchange(foundDamaged_, true);
     if (isFirst && !asideFolder_.isEmpty()) {
@@ -136,9 +140,11 @@ void TaskJournal::keepDamagedCopy(const QString& path, const QByteArray& json)
     const QString copy = damagedCopies_ + u'/' + QFileInfo(path).fileName();
     Status kept = damagedCopies_.isEmpty() ? Status::failure("nowhere to keep it") : makeFolder(damagedCopies_);
     if (kept)
-        kept = writeFile(copy, json, IfExists::Fail);
+        kept = json ? writeFile(copy, *json, IfExists::Fail) : moveFile(path, copy);
     if (kept) {
-        logError("the journal %@ is damaged; it was copied to %@", path, copy);
+        logError(json ? "the journal %@ is damaged; it was copied to %@"
+                      : "the journal %@ cannot be read; it was moved to %@",
+                 path, copy);
     } else {
         logError("the journal %@ is damaged, and could not be copied: %@", path, kept.reason());
         if (isFirst)

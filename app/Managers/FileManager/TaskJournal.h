@@ -93,7 +93,8 @@ public:
         AfterProcessing,  ///< "after_pro.json": when a page is done.
     };
 
-    /// A journal found damaged is copied into a new folder inside `asideFolder`, since the next write replaces it.
+    /// A journal found damaged is copied into a new folder inside `asideFolder`, since the next write replaces it; what
+    /// cannot be read in a journal's place is moved there.
     explicit TaskJournal(QString folder, QString asideFolder = {});
     ~TaskJournal() override;
 
@@ -145,7 +146,8 @@ private:
     Status write(SKBackupListModel snapshot, File file);
     QByteArray serialize(SKBackupListModel snapshot);
 
-    void keepDamagedCopy(const QString& path, const QByteArray& json);
+    /// `json` is what was read of it; without it, the journal is moved aside.
+    void keepDamagedCopy(const QString& path, const std::optional<QByteArray>& json);
 
     const QString folder_;
     const QString asideFolder_;

@@ -1303,6 +1303,70 @@ TEST_F(Restore, StillsThatCannotBeReadAreNamedWithWhyAndNotOfferedWhileTheOthers
     EXPECT_EQ(store->takeUnreadableStillsNotice(), QString());
 }
 
+// Something that cannot be read in place of both journals: a FIFO that no one writes to, an endless device, a folder
+// and a file larger than any journal. The start goes on as with damaged journals, whose row comes first: the pages come
+// back once from the disk, what was there is kept aside and the user told where, and the next journal takes its place.
+TEST_F(Restore, WhatIsNoJournalInTheJournalsPlaceHoldsNothingUpAndTheNextJournalTakesItsPlace)
+{
+    const std::function<void(const QString&)> replacements[] = {
+        [](const QString& path) { makeFile(path, "{\"files\": ["); },
+        [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+        [](const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); },
+        [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path + "/inside")); },
+        [](const QString& path) {
+            QFile huge(path);
+            ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(kMaxReadBytes + 1));
+        },
+    };
+    const QDir aside(appStateDirectory() + "/damaged-journals");
+    int first = 0;
+    for (const auto& replace : replacements) {
+        // Stills of their own: this process has used those of the case before.
+        first += 5;
+        const auto pages = [&](int count) {
+            QStringList pages;
+            for (int page = 1; page <= count; ++page)
+                pages << formatText("image%05d=%d", page, first + page);
+            return pages.join(u' ');
+        };
+        startAfresh();
+        ASSERT_TRUE(QDir(aside).removeRecursively());
+        scan(capture(first + 1));
+        scan(capture(first + 2));
+        store.reset();
+        for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
+            const QString path = appHomeDirectory() + name;
+            ASSERT_TRUE(QFile::remove(path));
+            replace(path);
+        }
+        restore();
+        EXPECT_EQ(listed(), pages(2));
+        const QStringList kept = aside.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        ASSERT_EQ(kept.size(), 1);
+        const QString notice = store->takeLostListNotice();
+        EXPECT_TRUE(notice.contains(aside.filePath(kept[0]))) << notice.toStdString();
+        for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
+            const QFileInfo copy(aside.filePath(kept[0]) + name);
+            EXPECT_TRUE(copy.exists() || copy.isSymLink()) << copy.filePath().toStdString();
+        }
+        warnings.clear();
+        scan(capture(first + 3));
+        store.reset();
+        SKBackupListModel newest;
+        for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
+            const QString path = appHomeDirectory() + name;
+            EXPECT_TRUE(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink()) << name;
+            const SKBackupListModel journal = SKBackupListModel::parse(fileBytes(path)).value_or(SKBackupListModel());
+            if (journal.sequence > newest.sequence)
+                newest = journal;
+        }
+        EXPECT_EQ(newest.files.size(), 3);
+        restore();
+        EXPECT_EQ(listed(), pages(3));
+        EXPECT_EQ(warnings, QStringList());
+    }
+}
+
 TEST_F(Restore, DiscardedStillsGoWhereDeletedPagesGoAndAreNotOfferedAgain)
 {
     scan(capture(1));
