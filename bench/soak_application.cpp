@@ -171,7 +171,7 @@ private:
         if (qEnvironmentVariableIsSet(kRelaunchInPlace)) {
             // As the application's main does: its services ended, then the program again in this process.
             ServiceProcess::endAll();
-            instance_lock::handOnAtExec();
+            instance_lock::handOnAtExec(QCoreApplication::applicationFilePath());
             const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
             char* arguments[] = {const_cast<char*>(program.constData()), const_cast<char*>(kLaterRun), nullptr};
             execv(program.constData(), arguments);

@@ -38,6 +38,14 @@ int handedOnFd(const QByteArray& path)
     return fd;
 }
 
+bool isThisProgram(const QString& program)
+{
+    struct stat running = {};
+    struct stat next = {};
+    return stat("/proc/self/exe", &running) == 0 && stat(QFile::encodeName(program).constData(), &next) == 0 &&
+           running.st_dev == next.st_dev && running.st_ino == next.st_ino;
+}
+
 } // namespace
 
 bool take(const QString& path)
@@ -61,9 +69,9 @@ bool take(const QString& path)
     return !heldElsewhere;
 }
 
-void handOnAtExec()
+void handOnAtExec(const QString& program)
 {
-    if (heldFd < 0)
+    if (heldFd < 0 || !isThisProgram(program))
         return;
     const int flags = fcntl(heldFd, F_GETFD);
     if (flags >= 0 && fcntl(heldFd, F_SETFD, flags & ~FD_CLOEXEC) == 0)

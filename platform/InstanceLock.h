@@ -11,8 +11,11 @@ namespace skrim::instance_lock {
 /// cannot be made on that folder at all answers true, as nothing else could hold it either.
 bool take(const QString& path);
 
-/// Keeps the lock that `take` holds open through the next exec, and tells the new program where it is.
-void handOnAtExec();
+/// Keeps the lock that `take` holds open through the next exec of `program`, and tells the new program where it is;
+/// only where `program` is the very file that this process runs. Another file at its path, as a package upgrade leaves
+/// it, may be a build that looks for no lock handed on: it would find the lock held, and quit as a second program. So
+/// it is given none and takes the lock itself, once this process has let it go at the exec.
+void handOnAtExec(const QString& program);
 
 /// Undoes `handOnAtExec` once the exec has failed: the process goes on, and what it starts is given neither.
 void keepAfterFailedExec();

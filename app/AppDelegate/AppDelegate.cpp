@@ -31,7 +31,7 @@ void AppDelegate::startAgainInPlace(const QString& program, char** argv)
     // The new program would not know the services as its children, and they would stay as zombies.
     ServiceProcess::endAll();
     // A program started from the desktop meanwhile would take the lock and leave this one to quit as a second.
-    instance_lock::handOnAtExec();
+    instance_lock::handOnAtExec(program);
     execv(QFile::encodeName(program).constData(), argv);
     // As when the package was removed meanwhile: the user asked for a restart, and the window is gone already.
     logError("cannot start again: %@", std::strerror(errno));

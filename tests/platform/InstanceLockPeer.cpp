@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kRelaunched = "relaunched";
 constexpr const char* kUnrunnable = "unrunnable";
+constexpr const char* kOlder = "older";
 
 /// The descriptors of `path` that a program started by this one would be given.
 int inheritable(const char* path)
@@ -49,7 +50,9 @@ bool waitForLine()
 /// relaunched`, so run or started as such, says that it started, takes the lock once told to (the application builds
 /// its application object first), says what it holds and what it would hand to a program of its own, and ends at the
 /// end of its input. `PATH unrunnable` takes the lock, fails to run a program that is not there and says what it holds
-/// and would hand on then, as the application does before it says that it could not start again.
+/// and would hand on then, as the application does before it says that it could not start again. `PATH relaunch
+/// PROGRAM` runs PROGRAM in its place, as after a package upgrade, as `PATH older`: a build that looks for no lock
+/// handed on, which says that it started and takes the lock at once.
 int main(int argc, char** argv)
 {
     if (argc < 3)
@@ -57,7 +60,7 @@ int main(int argc, char** argv)
     const QString path = QString::fromLocal8Bit(argv[1]);
     if (std::strcmp(argv[2], kUnrunnable) == 0) {
         say("taken", instance_lock::take(path));
-        instance_lock::handOnAtExec();
+        instance_lock::handOnAtExec("/no/such/program");
         char missing[] = "/no/such/program";
         char* again[] = {missing, nullptr};
         execv(missing, again);
@@ -68,11 +71,21 @@ int main(int argc, char** argv)
         }
         return 0;
     }
-    if (std::strcmp(argv[2], kRelaunched) != 0) {
+    if (std::strcmp(argv[2], kOlder) == 0) {
+        say("started", 1);
+        unsetenv("SKRIM_INSTANCE_LOCK_FD");
         say("taken", instance_lock::take(path));
-        instance_lock::handOnAtExec();
-        char* again[] = {argv[0], argv[1], const_cast<char*>(kRelaunched), nullptr};
-        execv(argv[0], again);
+        while (waitForLine()) {
+        }
+        return 0;
+    }
+    if (std::strcmp(argv[2], kRelaunched) != 0) {
+        // After an upgrade, the program at the path is another file, and here one that knows no lock handed on.
+        char* const program = argc > 3 ? argv[3] : argv[0];
+        say("taken", instance_lock::take(path));
+        instance_lock::handOnAtExec(QString::fromLocal8Bit(program));
+        char* again[] = {program, argv[1], const_cast<char*>(argc > 3 ? kOlder : kRelaunched), nullptr};
+        execv(program, again);
         return 1;
     }
     say("started", 1);

@@ -1,6 +1,7 @@
 #include "tests/support/QtSupport.h"
 #include "tests/support/Sandbox.h"
 
+#include <QFile>
 #include <QProcess>
 
 #include <fcntl.h>
@@ -67,6 +68,21 @@ TEST_F(InstanceLockTest, IsHeldThroughTheStartAgainAndNotHandedFurther)
     peer.write("take\n");
     EXPECT_EQ(nextLine(), "taken 1");
     expectHeldUntilTheEndAndNotHandedFurther();
+}
+
+// A package upgrade replaced the program since it started, by a build that may not look for a lock handed on, as one
+// from before the hand-over does not: it would find the lock held and quit as a second program, and the user, who only
+// changed the language, would be left with none. The lock is let go at the exec instead, for it to take.
+TEST_F(InstanceLockTest, AProgramReplacedSinceTheStartTakesTheLockItselfAfterTheStartAgain)
+{
+    const QString replaced = QString::fromStdString(folder.file("SkrimScanner"));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(buildDirectory() / "tests/instance_lock_peer"), replaced));
+    ASSERT_TRUE(QFile::setPermissions(replaced, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    start({"relaunch", replaced});
+    EXPECT_EQ(nextLine(), "taken 1");
+    EXPECT_EQ(nextLine(), "started 1");
+    EXPECT_EQ(nextLine(), "taken 1");
+    EXPECT_TRUE(isHeld());
 }
 
 // The exec failed, as with the program removed meanwhile: the process goes on to say so on the desktop, and anything
