@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -155,6 +156,8 @@ private:
             power.watch();
         } else if (verb == "export") {
             exportBook(words.value(1), words.value(2));
+        } else if (verb == "language") {
+            changeLanguage(words.value(1));
         } else if (verb == "quit") {
             tellList();
             running_.quit();
@@ -222,13 +225,16 @@ private:
         waitUntilReady();
     }
 
-    /// Back, which waits for the shots asked for and the pages in the queue, and commits a re-scan.
-    void leaveScanning()
+    /// Back, which waits for the shots asked for and the pages in the queue, and commits a re-scan; `meanwhile` looks
+    /// at the screen while it waits.
+    void leaveScanning(const std::function<void()>& meanwhile = {})
     {
         QElapsedTimer sinceBack;
         require(
             [&] {
                 answerSheets();
+                if (meanwhile)
+                    meanwhile();
                 if (isOn(Screen::FileList) && !test::findShown<SKSheet>())
                     return true;
                 if (isOn(Screen::Scanner) && (!sinceBack.isValid() || sinceBack.hasExpired(2000))) {
@@ -283,6 +289,28 @@ private:
         waitUntilReady();
         capture();
         leaveScanning();
+    }
+
+    /// The capture button, and Back at once while the shot is still being made; then the language page and the
+    /// restart that it asks for, in this process, as the application does. Says "shown" if the screen counted the
+    /// capture before it was left.
+    void changeLanguage(const QString& code)
+    {
+        enterScanning();
+        const QList<int> before = counters();
+        if (before.size() < 2)
+            throw std::runtime_error("no counters");
+        turnThePage();
+        test::click("scanButton");
+        bool shownTold = false;
+        leaveScanning([&] {
+            const QList<int> now = counters();
+            if (!shownTold && now.size() >= 2 && now[0] > before[0]) {
+                say("shown");
+                shownTold = true;
+            }
+        });
+        soak::relaunchIn(running_, code, kAcceptingRun);
     }
 
     void deleteRow(int row)
@@ -399,7 +427,9 @@ int runApplication(int argc, char** argv)
         say("already running");
         return EXIT_FAILURE;
     }
-    test::RunningApplication running(productFeatures(), {.language = "en", .continuesLastRun = continues});
+    // A start after the first keeps the language that the last run chose.
+    test::RunningApplication running(
+        productFeatures(), {.language = continues ? QString() : QString("en"), .continuesLastRun = continues});
     soak::startOnTheFileList(running, mode != kDecliningRun);
     say("ready");
     Driver driver(running);

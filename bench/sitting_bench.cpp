@@ -28,6 +28,11 @@
 // restore accepted. Then the whole book is exported as PDF, searchable PDF, multi-page TIFF and text, each checked page
 // by page against the list; and at last a restore is declined, and what it offered must not come back.
 //
+// With SKRIM_SITTING_RELAUNCHES set to a number, the language is changed that many times at random points of the book,
+// each time just as a capture is made, and the application starts again in its own process, as the language page asks;
+// after the first, one relaunch in two is cut short by SIGKILL at a random moment, and the application started again
+// with the restore accepted. The restart clears the list and leaves its pages in their folders, where they are counted.
+//
 // After every step the pages are counted: those listed and the numbers printed on them, set against what the step
 // should have made of the list before; the files, the journal's entries, and doubles by name, content and number. The
 // memory and open files of the application and its services are sampled after each step.
@@ -49,6 +54,12 @@ constexpr auto kLongestOrder = 40min;
 const QString kKilledEdit = qEnvironmentVariable("SKRIM_SITTING_KILLED_EDIT");
 /// Kills in edits, spread over the second quarter of the book: 1, unless SKRIM_SITTING_EDIT_KILLS asks for more.
 const int kEditKills = std::max(1, qEnvironmentVariableIntValue("SKRIM_SITTING_EDIT_KILLS"));
+/// Changes of language, each with the restart that it asks for: none, unless SKRIM_SITTING_RELAUNCHES asks for some.
+const int kRelaunches = std::max(0, qEnvironmentVariableIntValue("SKRIM_SITTING_RELAUNCHES"));
+/// Edits wait for a list of this many pages, as after a relaunch has cleared it.
+constexpr qsizetype kFewestToEdit = 4;
+/// The languages that the relaunches go through in turn, back to English at the end.
+const QStringList kLanguages{"de", "ja", "ar", "fr", "zh-Hans", "en"};
 
 QString stateFolder()
 {
@@ -206,12 +217,24 @@ public:
         int nextEditAt = 8;
         bool killedInBurst = false, cut = false, ruleChanged = false;
         int editKills = 0;
-        while (model_.size() < pages) {
-            const qsizetype listed = model_.size();
-            if (!killedInBurst && listed >= killInBurstAt) {
+        std::vector<qsizetype> relaunchAt;
+        for (int relaunch = 0; relaunch < kRelaunches; ++relaunch)
+            relaunchAt.push_back(std::uniform_int_distribution<qsizetype>(pages / 10, pages * 9 / 10)(random_));
+        std::ranges::sort(relaunchAt);
+        int capturesAtRelaunch = 0;
+        // A relaunch clears the list, as the language page says; the pages it held count on, in their folders.
+        while (model_.size() + setAside_ < pages) {
+            const qsizetype listed = model_.size() + setAside_;
+            // A few captures between two relaunches, whose points a short book may draw close together.
+            if (size_t(relaunches_) < relaunchAt.size() && listed >= relaunchAt[relaunches_] &&
+                captures_ >= capturesAtRelaunch + 4) {
+                relaunch(relaunches_ > 0 && random_() % 2 == 0);
+                capturesAtRelaunch = captures_;
+            } else if (!killedInBurst && listed >= killInBurstAt) {
                 killedInBurst = true;
                 killDuringBurst(false);
-            } else if (editKills < kEditKills && listed >= killInEditAt + editKills * pages / 4 / kEditKills) {
+            } else if (editKills < kEditKills && listed >= killInEditAt + editKills * pages / 4 / kEditKills &&
+                       model_.size() >= kFewestToEdit) {
                 ++editKills;
                 const QString edit = drawEdit(kKilledEdit);
                 killDuring(edit, int(1.2 * editMs_[edit.section(u' ', 0, 0)].mean()), false);
@@ -224,7 +247,7 @@ public:
                 ruleChanged = true;
                 order("rule book");
                 checkList("a new naming rule", model_);
-            } else if (captures_ >= nextEditAt) {
+            } else if (captures_ >= nextEditAt && model_.size() >= kFewestToEdit) {
                 nextEditAt += std::uniform_int_distribution(6, 14)(random_);
                 edit(drawEdit());
             } else {
@@ -243,9 +266,17 @@ public:
         watch_.report();
         bench::report("sitting.captures", captures_);
         bench::report("sitting.pages_listed", int(model_.size()));
+        if (kRelaunches > 0)
+            bench::report("sitting.pages_let_go_by_relaunches", int(setAside_));
         bench::report("sitting.edits", edits_);
         bench::report("sitting.kills", kills_);
         bench::report("sitting.power_cuts", cuts_);
+        if (kRelaunches > 0) {
+            bench::report("sitting.relaunches", relaunches_);
+            bench::report("sitting.relaunches_killed", relaunchesKilled_);
+            bench::report("sitting.relaunch_ms", relaunchMs_.mean());
+            bench::report("sitting.captures_at_a_relaunch_not_made", atRelaunchNotMade_);
+        }
         bench::report("sitting.steps", faults_.steps);
         bench::report("sitting.steps_with_a_fault", faults_.stepsWithAFault);
         bench::report("sitting.pages_lost", faults_.lost);
@@ -474,6 +505,100 @@ private:
         }
     }
 
+    /// The language changed just as a capture is made, and the restart in place that it asks for; with `kills`, cut
+    /// short by SIGKILL at a random moment of it, and started again with the restore accepted.
+    void relaunch(bool kills)
+    {
+        const Numbers before = model_;
+        const QStringList listedBefore = listed_;
+        const QStringList filesBefore = soak::filesUnder(imageFolder());
+        const QString command = "language " + kLanguages[relaunches_++ % kLanguages.size()];
+        const int latestMs = int(1.2 * relaunchMs_.mean(8000));
+        const int afterMs = kills ? std::uniform_int_distribution(0, latestMs)(random_) : 0;
+        const auto began = Clock::now();
+        application_->order(command.toUtf8());
+        QStringList heard;
+        bool ready = false;
+        if (kills) {
+            const auto killAt = began + afterMs * 1ms;
+            while (Clock::now() < killAt && !ready) {
+                if (const std::optional<QString> line = application_->nextLine(20ms)) {
+                    hear(*line);
+                    heard << *line;
+                    ready = *line == "ready";
+                }
+            }
+        }
+        if (kills && !ready) {
+            application_->kill();
+            application_.reset();
+            ++kills_;
+            ++relaunchesKilled_;
+            std::fprintf(stderr, "sitting: killed after %d ms of \"%s\", %s\n", afterMs, qPrintable(command),
+                         heard.contains("relaunch") ? "once it had started again" : "before it started again");
+            start("--sitting-again");
+        } else {
+            ++run_;
+            if (!ready)
+                heard << await([](const QString& line) { return line == "ready"; }, "the relaunched application");
+            if (!kills)
+                relaunchMs_.add(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+            watch_.sample(application_->pid(), run_);
+        }
+        const Numbers listed = listNow();
+        const int shown = int(heard.count("shown"));
+        const QByteArray step =
+            QString("relaunched by \"%1\"%2").arg(command, kills && !ready ? " and killed" : "").toUtf8();
+        if (!before.isEmpty() && listed.mid(0, before.size()) == before) {
+            // Killed before the list was let go: the restore brings it back, with what came since.
+            // The capture shown as scanned is there; one that the screen had not yet counted may be too.
+            const Numbers made = listed.mid(before.size());
+            const int spreads = int(made.size() / 2);
+            captures_ += spreads;
+            knowPairs(made);
+            atRelaunchNotMade_ += !kills && spreads == 0;
+            const bool enough = spreads >= shown;
+            if (!enough) {
+                std::fprintf(stderr, "sitting: %d capture(s) shown but %d restored <- fault\n", shown, spreads);
+                faults_.lost += 2 * (shown - spreads);
+            }
+            checkAgainst(step, listed, before + made, !enough || spreads > 1);
+            return;
+        }
+        // The list was let go, its pages kept in their folders; what it lists now is what the restore offered of
+        // the capture in flight.
+        const std::set<QString> known(filesBefore.begin(), filesBefore.end());
+        Numbers made;
+        for (const QString& file : soak::filesUnder(imageFolder()))
+            if (!known.contains(file))
+                made << numberOn(cv::imread(file.toStdString()));
+        std::ranges::sort(made);
+        int gone = 0;
+        for (const QString& path : listedBefore)
+            gone += !QFileInfo::exists(path);
+        int again = 0;
+        for (const int number : made)
+            again += before.contains(number);
+        int unexpected = 0;
+        for (const int number : listed)
+            unexpected += !made.contains(number);
+        const int spreads = int(made.size() / 2);
+        captures_ += spreads;
+        knowPairs(listed);
+        atRelaunchNotMade_ += !kills && spreads == 0;
+        const int lost = gone + 2 * std::max(0, shown - spreads);
+        faults_.lost += lost;
+        faults_.doubledByNumber += again;
+        faults_.unexpected += unexpected;
+        setAside_ += before.size() + made.size() - listed.size();
+        std::fprintf(stderr,
+                     "sitting: %s: the list let go of %lld pages, %d of whose files are gone; %lld new files, with "
+                     "%s, %d of them of pages before%s\n",
+                     step.constData(), qlonglong(before.size()), gone, qlonglong(made.size()), qPrintable(textOf(made)),
+                     again, lost + again + unexpected ? " <- fault" : "");
+        checkAgainst(step, listed, listed, lost + again + unexpected > 0 || spreads > 1);
+    }
+
     Numbers listNow()
     {
         order("list");
@@ -682,15 +807,19 @@ private:
     Numbers model_;
     std::set<int> leftPages_;
     std::set<int> declined_;
-    int captures_ = 0, edits_ = 0, kills_ = 0, cuts_ = 0;
+    /// The pages that relaunches took off the list, left in their folders.
+    qsizetype setAside_ = 0;
+    int captures_ = 0, edits_ = 0, kills_ = 0, cuts_ = 0, relaunches_ = 0, relaunchesKilled_ = 0;
+    int atRelaunchNotMade_ = 0;
     /// How long a capture and an edit have taken, so that a kill falls within one.
     struct Mean {
         double sum = 0;
         int count = 0;
         void add(double value) { sum += value, ++count; }
-        double mean() const { return count ? sum / count : 3000; }
+        double mean(double unknown = 3000) const { return count ? sum / count : unknown; }
     };
     Mean captureMs_;
+    Mean relaunchMs_;
     std::map<QString, Mean> editMs_;
     Faults faults_;
     std::map<std::string, int> exportFaults_;

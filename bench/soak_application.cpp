@@ -141,8 +141,6 @@ private:
     /// As a user does: back to the list, the language page, the language, and the restart that it asks for.
     void changeLanguage(const QString& code)
     {
-        const QList<Language>& languages = offeredLanguages();
-        const auto index = std::ranges::find(languages, code, &Language::code) - languages.begin();
         // Back is refused while pages are being made, and waits for a shot that was asked for; meanwhile the book
         // goes on turning itself, and its captures are told.
         QElapsedTimer sinceBack;
@@ -161,24 +159,7 @@ private:
         };
         if (!test::waitUntil(leave, 120s))
             throw std::runtime_error("the scanning screen was not left");
-        test::click("settingButton");
-        test::click("languagePage");
-        test::click(test::waitForShown<QRadioButton>(QString("language%1").arg(index)));
-        test::pressKey(test::waitForShown<SKWarningViewController>(), Qt::Key_Return);
-        if (!test::waitUntil([this] { return running_.ending() == test::RunningApplication::Ending::Relaunch; }, 60s))
-            throw std::runtime_error("the change of language did not restart the application");
-        say("relaunch");
-        if (qEnvironmentVariableIsSet(kRelaunchInPlace)) {
-            // As the application's main does: its services ended, then the program again in this process.
-            ServiceProcess::endAll();
-            instance_lock::handOnAtExec(QCoreApplication::applicationFilePath());
-            const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
-            char* arguments[] = {const_cast<char*>(program.constData()), const_cast<char*>(kLaterRun), nullptr};
-            execv(program.constData(), arguments);
-            say(QString("trouble cannot start again: ") + std::strerror(errno));
-        }
-        // As the application itself starts again: in place, whatever its workers were doing.
-        std::_Exit(EXIT_SUCCESS);
+        relaunchIn(running_, code, qEnvironmentVariableIsSet(kRelaunchInPlace) ? kLaterRun : nullptr);
     }
 
     bool isOnFileList() const
@@ -272,6 +253,32 @@ private:
 };
 
 } // namespace
+
+void relaunchIn(test::RunningApplication& running, const QString& code, const char* mode)
+{
+    const QList<Language>& languages = offeredLanguages();
+    const auto index = std::ranges::find(languages, code, &Language::code) - languages.begin();
+    if (index == languages.size())
+        throw std::runtime_error("no such language");
+    test::click("settingButton");
+    test::click("languagePage");
+    test::click(test::waitForShown<QRadioButton>(QString("language%1").arg(index)));
+    test::pressKey(test::waitForShown<SKWarningViewController>(), Qt::Key_Return);
+    if (!test::waitUntil([&] { return running.ending() == test::RunningApplication::Ending::Relaunch; }, 60s))
+        throw std::runtime_error("the change of language did not restart the application");
+    say("relaunch");
+    if (mode) {
+        // As the application's main does: its services ended, then the program again in this process.
+        ServiceProcess::endAll();
+        instance_lock::handOnAtExec(QCoreApplication::applicationFilePath());
+        const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+        char* arguments[] = {const_cast<char*>(program.constData()), const_cast<char*>(mode), nullptr};
+        execv(program.constData(), arguments);
+        say(QString("trouble cannot start again: ") + std::strerror(errno));
+    }
+    // As the application itself starts again: in place, whatever its workers were doing.
+    std::_Exit(EXIT_SUCCESS);
+}
 
 void startOnTheFileList(test::RunningApplication& running, bool restores)
 {

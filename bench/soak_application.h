@@ -26,6 +26,11 @@ QList<int> numbersIn(const QString& text);
 /// start it on the settings and list that the last run left.
 bool isApplicationMode(int argc, char** argv);
 
+/// From the file list, as a user does: the language page, the language of `code`, and the restart that it asks for.
+/// Then, as the application's main does, the program again in this process with `mode`; without one, the process ends
+/// for the bench to start it again. Returns only by throwing, where the change did not restart the application.
+[[noreturn]] void relaunchIn(test::RunningApplication& running, const QString& code, const char* mode);
+
 /// Brings the application that `running` started to the file list, at the soak's still size and with spreads, once the
 /// scanner is there; a restore it offers is accepted, or declined when `restores` is false.
 void startOnTheFileList(test::RunningApplication& running, bool restores = true);
