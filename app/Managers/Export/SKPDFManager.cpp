@@ -56,25 +56,29 @@ PageLayout layOut(QSize sizePx, QSizeF dpi, QSizeF paperPt)
 PdfPicture pictureOf(const QString& path, int level, JpegMetadata& metadata)
 {
     const QByteArray bytes = readFile(path).value_or(QByteArray());
-    // The profile goes into the picture's colour space, where readers look for it, and not into its data as well.
-    const auto withoutProfile = [](JpegMetadata kept) {
-        kept.profileSegments.clear();
+    // The picture's data carries what its file held, but a profile only where it fits the pixels as they are encoded
+    // anew: inks become RGB, and a profile cut short or of the other kind describes nothing in them.
+    const auto fitting = [](JpegMetadata kept, const QByteArray& profile) {
+        if (profile.isEmpty())
+            kept.profileSegments.clear();
         return kept;
     };
     if (!bytes.startsWith("\xFF\xD8")) {
         const SourcePage source = SourcePage::fromData(bytes);
         metadata = source.metadata;
         const bool isGrey = source.image.format() == QImage::Format_Grayscale8;
-        return {encodeJpeg(source.image, qualityAtLevel(level), withoutProfile(source.metadata)), source.image.size(),
-                isGrey, source.iccProfile(isGrey)};
+        const QByteArray profile = source.iccProfile(isGrey);
+        return {encodeJpeg(source.image, qualityAtLevel(level), fitting(source.metadata, profile)), source.image.size(),
+                isGrey, profile};
     }
     thread_local JpegReencoder reencoder;
     const JpegHeader header = parseJpegHeader(bytes).value_or(JpegHeader());
     const SourcePage source{.metadata = header.metadata};
     metadata = header.metadata;
     const bool isGrey = header.componentCount == 1;
-    return {reencoder.reencode(bytes, qualityAtLevel(level), withoutProfile(header.metadata)), header.size, isGrey,
-            source.iccProfile(isGrey)};
+    const QByteArray profile = source.iccProfile(isGrey);
+    return {reencoder.reencode(bytes, qualityAtLevel(level), fitting(header.metadata, profile)), header.size, isGrey,
+            profile};
 }
 
 std::optional<PdfPage> makePage(const QString& path, const PdfExportOptions& options)

@@ -10,6 +10,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QThread>
+#include <QtEndian>
 #include <sys/resource.h>
 #include <turbojpeg.h>
 
@@ -316,7 +317,8 @@ TEST_F(Writers, AColourProfileIsKeptOrApplied)
 
     EXPECT_TRUE(looks(renderPdf(outFolder + "/a.pdf"), {5, 5}, kColour));
     EXPECT_THAT(run("pdfimages", {"-list", outFolder + "/a.pdf"}), HasSubstr(" icc "));
-    EXPECT_FALSE(fileBytes(outFolder + "/a.pdf").contains("ICC_PROFILE")) << "the picture holds the profile again";
+    // The picture's data is the page encoded anew with what its file held, as a picture taken out of it shows.
+    EXPECT_EQ(fileBytes(outFolder + "/a.pdf").count(readJpegHeader(path("a.jpg"))->metadata.profileSegments), 1);
     EXPECT_THAT(run("tiffinfo", {outFolder + "/a.tiff"}), HasSubstr("ICC Profile"));
     const QImage png(outFolder + "/a.png");
     EXPECT_TRUE(looks(png, {5, 5}, kColour));
@@ -331,6 +333,48 @@ TEST_F(Writers, AColourProfileCutShortIsLeftOut)
         ASSERT_TRUE(writer.write({path("a.jpg")}, outFolder).isComplete());
     EXPECT_THAT(run("tiffinfo", {outFolder + "/a.tiff"}), Not(HasSubstr("ICC Profile")));
     EXPECT_THAT(run("pdfimages", {"-list", outFolder + "/a.pdf"}), HasSubstr(" rgb "));
+}
+
+/// A profile's header alone, for pixels of `colourSpace`, with its length as the header says.
+QByteArray profileHeader(const QByteArray& colourSpace)
+{
+    QByteArray profile(132, '\0');
+    qToBigEndian<quint32>(quint32(profile.size()), profile.data());
+    profile.replace(16, 4, colourSpace);
+    profile.replace(36, 4, "acsp");
+    return profile;
+}
+
+/// `jpeg` with `profile` in one segment after its start.
+QByteArray withProfileSegment(const QByteArray& jpeg, const QByteArray& profile)
+{
+    const QByteArray body = QByteArray("ICC_PROFILE\0\1\1", 14) + profile;
+    return jpeg.first(2) + "\xFF\xE2" + char((body.size() + 2) >> 8) + char((body.size() + 2) & 0xFF) + body +
+           jpeg.sliced(2);
+}
+
+// The picture in a PDF is the page encoded anew in RGB or grey: a profile of inks, or one of grey on colours, went into
+// its data with it, where a reader of the picture taken out of the document would apply it to pixels it cannot fit.
+TEST_F(Writers, AProfileThatDoesNotFitThePicturesPixelsStaysOutOfItsData)
+{
+    const std::vector<uchar> inks(64 * 64 * 4, 0x40);
+    const std::unique_ptr<void, decltype(&tjDestroy)> codec(tjInitCompress(), tjDestroy);
+    uchar* encoded = nullptr;
+    unsigned long size = 0;
+    ASSERT_EQ(tjCompress2(codec.get(), inks.data(), 64, 0, 64, TJPF_CMYK, &encoded, &size, TJSAMP_444, 90, 0), 0);
+    const QByteArray ofInks(reinterpret_cast<const char*>(encoded), qsizetype(size));
+    tjFree(encoded);
+    const std::pair<const char*, QByteArray> pages[] = {
+        {"inks", withProfileSegment(ofInks, profileHeader("CMYK"))},
+        {"grey on colours", withProfileSegment(encodeJpeg(noise(QImage::Format_RGB32)), profileHeader("GRAY"))},
+        {"cut short", fileBytes(SKRIM_SOURCE_DIR "/tests/resources/pictures/cut-profile.jpg")}};
+    for (const auto& [name, page] : pages) {
+        makeFile(path("a.jpg"), page);
+        ASSERT_FALSE(readJpegHeader(path("a.jpg"))->metadata.profileSegments.isEmpty()) << name;
+        ASSERT_TRUE(SKPDFManager::createPDFWithImages({path("a.jpg")}, outFolder + "/a.pdf", {}).isComplete());
+        EXPECT_FALSE(fileBytes(outFolder + "/a.pdf").contains("ICC_PROFILE")) << name;
+        EXPECT_THAT(run("pdfimages", {"-list", outFolder + "/a.pdf"}), HasSubstr(" rgb ")) << name;
+    }
 }
 
 /// A JPEG file's segments up to its first scan, which is all that a thread count is worked out from.
