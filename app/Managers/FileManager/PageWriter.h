@@ -18,7 +18,8 @@ struct PageSource {
     /// Otherwise they are read from this file; by default the entry's own with `fromPath`, else its work file.
     QString file;
     /// The file whose metadata (EXIF, colour profile) the page keeps, where the pixels come from a file that the image
-    /// service made of it; by default the entry's own with `fromPath`, else the file of the pixels.
+    /// service made of it; by default the entry's own with `fromPath`, else the file of the pixels. Given pixels keep
+    /// only its profile, by default that of the entry's own file.
     QString metadataFile;
     /// The pixels have been a page before: they keep their size and get the fixed quality of edits.
     bool fromPath = false;

@@ -82,7 +82,8 @@ void ColorTool::saveChanges(SaveDone done)
     const auto make = [choice = *shown_, image = context().preview.image()](SKImageModel& copy, PageSource& source) {
         choice.applyTo(copy);
         takeUnfilteredDpi(copy);
-        source.image = image;
+        // The pixels were filtered from the page before its colour mode, and take its profile where it fits them.
+        source = {.image = image, .metadataFile = copy.unfilteredPath()};
         return Status();
     };
     const PageEditing::Done finish = whileSaving([this, done = std::move(done)](bool saved) {

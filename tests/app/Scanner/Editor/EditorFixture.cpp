@@ -71,12 +71,12 @@ QImage pageWithCodes(const QStringList& texts)
     return page;
 }
 
-void EditorApp::import(const QList<QImage>& pages)
+void EditorApp::import(const QList<QImage>& pages, const QByteArray& profileSegments)
 {
     const QString folder = userDirectory() + "/book";
     for (int index = 0; index < pages.size(); ++index) {
         const PageIdentity identity{QString("page-%1").arg(index), SKScannerImageType::Single, 330};
-        JpegMetadata metadata{.dpi = {240, 240}};
+        JpegMetadata metadata{.dpi = {240, 240}, .profileSegments = profileSegments};
         metadata.userComment = identity.toUserComment();
         makeFile(folder + QString("/image%1.jpg").arg(index + 1), encodeJpeg(pages[index], 0.9, metadata));
     }

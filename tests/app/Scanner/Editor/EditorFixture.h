@@ -25,7 +25,8 @@ class EditorApp : public FileListApp {
 public:
     using FileListApp::FileListApp;
 
-    void import(const QList<QImage>& pages);
+    /// The pages' files carry the colour profile of `profileSegments`.
+    void import(const QList<QImage>& pages, const QByteArray& profileSegments = {});
     /// Captures a scene through the store and the real service, and previews its first page.
     ImageModelPtr scan(const sim::Scene& scene, ImageCutType cutType = ImageCutType::LeftPageFirst);
 

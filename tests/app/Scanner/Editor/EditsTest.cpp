@@ -14,7 +14,9 @@
 #include "tests/app/Scanner/Editor/EditorFixture.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QClipboard>
+#include <QColorSpace>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNativeGestureEvent>
@@ -431,6 +433,29 @@ TEST_F(Editor, TheColourPanelSaysThatEarlierEditsAreUndoneOnlyWhereTheyAre)
         EXPECT_EQ(app.saved().size(), QSize(1600, 1200)) << turn;
     }
     EXPECT_TRUE(isNear(markerIn(app.saved()).center(), {320, 900}, 2));
+}
+
+// The colour panel saves the pixels that it showed, filtered from the page before its colour mode, with the profile of
+// the page's file as it stood: a page that had gone grey had lost it, so that its colours shifted on the way back.
+TEST(EditorColours, APageBackInColourHasItsProfileAgain)
+{
+    QImage wide(8, 8, QImage::Format_RGB32);
+    wide.setColorSpace(QColorSpace::ProPhotoRgb);
+    QBuffer encoded;
+    ASSERT_TRUE(wide.save(&encoded, "JPEG"));
+    const QByteArray profile = parseJpegHeader(encoded.data())->metadata.profileSegments;
+    ASSERT_FALSE(profile.isEmpty());
+    EditorApp app;
+    app.import({markedPage()}, profile);
+    const auto profileOfPage = [&] { return readJpegHeader(app.entry()->filePath)->metadata.profileSegments; };
+    ASSERT_EQ(profileOfPage(), profile);
+
+    for (const auto& [mode, isKept] : {std::pair{"panelColorMode103", false}, {"panelColorMode101", true}}) {
+        app.press("colorBtn");
+        app.press(mode);
+        app.expectConfirmWrites(app.preview().image());
+        EXPECT_EQ(profileOfPage() == profile, isKept) << mode;
+    }
 }
 
 TEST_F(Editor, CancelWritesNothing)
