@@ -9,6 +9,8 @@
 #include <libexif/exif-data.h>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace skrim {
 namespace {
@@ -239,12 +241,27 @@ std::optional<JpegHeader> parseJpegHeader(const QByteArray& jpeg)
 QByteArray iccProfileOf(const JpegMetadata& metadata)
 {
     constexpr qsizetype kHeadBytes = 4 + kProfileTag.size() + 2; // Marker, length, tag, and "part n of m".
-    const QByteArray& segments = metadata.profileSegments;
-    QByteArray profile;
+    const QByteArrayView segments(metadata.profileSegments);
+    // As a reader takes them: in the order of their numbers, and none at all where one is missing or doubled, or the
+    // segments do not agree on how many they are.
+    std::vector<std::optional<QByteArrayView>> pieces;
     for (qsizetype start = 0; start + kHeadBytes <= segments.size();) {
-        const qsizetype length = 2 + wordAt(segments, start + 2);
-        profile += segments.mid(start, length).mid(kHeadBytes);
+        const qsizetype length =
+            std::min<qsizetype>(2 + wordAt(metadata.profileSegments, start + 2), segments.size() - start);
+        const int number = uchar(segments[start + kHeadBytes - 2]);
+        const qsizetype count = uchar(segments[start + kHeadBytes - 1]);
+        if (start == 0)
+            pieces.resize(count);
+        if (count != qsizetype(pieces.size()) || number < 1 || number > count || pieces[number - 1])
+            return {};
+        pieces[number - 1] = segments.sliced(start + kHeadBytes, std::max(length - kHeadBytes, qsizetype(0)));
         start += length;
+    }
+    QByteArray profile;
+    for (const std::optional<QByteArrayView>& piece : pieces) {
+        if (!piece)
+            return {};
+        profile += *piece;
     }
     return profile;
 }

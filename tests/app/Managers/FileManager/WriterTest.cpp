@@ -5,6 +5,7 @@
 #include <QColorSpace>
 #include <QFile>
 #include <QProcess>
+#include <QtEndian>
 
 namespace skrim::test {
 namespace {
@@ -130,6 +131,56 @@ TEST_F(Writer, AGreyPageKeepsItsGreyProfile)
     ASSERT_TRUE(save(page, {.fromPath = true}));
     EXPECT_EQ(readJpegHeader(path)->componentCount, 3);
     EXPECT_TRUE(readJpegHeader(path)->metadata.profileSegments.isEmpty()) << "a grey profile on colour pixels";
+}
+
+/// `profile` in segments of at most `pieceBytes` each, numbered in order, and put in the file in the order of `pieces`.
+QByteArray profileSegments(const QByteArray& profile, qsizetype pieceBytes, const QList<int>& pieces)
+{
+    const qsizetype count = (profile.size() + pieceBytes - 1) / pieceBytes;
+    QByteArray segments;
+    for (const int piece : pieces) {
+        const QByteArray body = QByteArray("ICC_PROFILE\0", 12) + char(piece + 1) + char(count) +
+                                profile.mid(piece * pieceBytes, pieceBytes);
+        segments += QByteArray("\xFF\xE2", 2) + char((body.size() + 2) >> 8) + char((body.size() + 2) & 0xFF) + body;
+    }
+    return segments;
+}
+
+// A profile may take several segments, which a reader puts in the order of their numbers: one whose segments stood in
+// another order was dropped at a rewrite as if it were damaged, so that the page's colours shifted; and one whose
+// missing segment was made up for by another one twice was kept, though what it held was no longer the profile.
+TEST_F(Writer, AProfileOfSeveralSegmentsStaysWholeOrGoes)
+{
+    const QByteArray small = QColorSpace(QColorSpace::ProPhotoRgb).iccProfile();
+    ASSERT_GT(small.size(), 360);
+    ASSERT_LE(small.size(), 480);
+    // A large profile says that it is as long as all that it holds.
+    QByteArray large = small + QByteArray(300'000, '\0');
+    qToBigEndian<quint32>(quint32(large.size()), large.data());
+    const struct {
+        const char* name;
+        QByteArray segments;
+        QByteArray kept; ///< The profile that the page keeps.
+    } cases[] = {
+        {"in order", profileSegments(small, 120, {0, 1, 2, 3}), small},
+        {"in another order", profileSegments(small, 120, {2, 0, 3, 1}), small},
+        {"one missing", profileSegments(small, 120, {0, 1, 3}), {}},
+        {"one twice in its place", profileSegments(small, 120, {0, 1, 1, 3}), {}},
+        {"large", profileSegments(large, 65'000, {0, 1, 2, 3, 4}), large},
+        {"the last of a large one missing", profileSegments(large, 65'000, {0, 1, 2, 3}), {}},
+    };
+    const QString path = folder + "/photo.jpg";
+    QImage pixels(64, 48, QImage::Format_RGB32);
+    pixels.fill(QColor(200, 80, 60));
+    for (const auto& [name, segments, kept] : cases) {
+        makeFile(path, encodeJpeg(pixels, 0.9, {.profileSegments = segments}));
+        ASSERT_EQ(readJpegHeader(path)->metadata.profileSegments, segments) << name;
+        const ImageModelPtr page = SKImageModel::initWithPath(path);
+        ASSERT_TRUE(save(page, {.fromPath = true})) << name;
+        const JpegMetadata written = readJpegHeader(path)->metadata;
+        EXPECT_EQ(written.profileSegments, kept.isEmpty() ? QByteArray() : segments) << name;
+        EXPECT_TRUE(iccProfileFor(written, false) == kept) << name;
+    }
 }
 
 TEST_F(Writer, TheQualitySettingGovernsOnlyAPageMadeFromItsWorkFile)
