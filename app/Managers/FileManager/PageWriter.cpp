@@ -87,10 +87,12 @@ QImage redraw(const SKImageModel& entry, const PageSource& source, FileMetadata&
     if (image.isNull())
         return {};
     // An edit that went through another file keeps what the page's own had.
-    const QString metadataPath = !source.metadataFile.isEmpty() ? source.metadataFile
-                                 : source.fromPath              ? entry.filePath
-                                                                : path;
-    metadata = metadataOf(metadataPath);
+    metadata = metadataOf(source.fromPath ? entry.filePath : path);
+    if (!source.profileFile.isEmpty()) {
+        const FileMetadata profiled = metadataOf(source.profileFile);
+        metadata.metadata.profileSegments = profiled.metadata.profileSegments;
+        metadata.componentCount = profiled.componentCount;
+    }
     return scaled(image, source.fromPath ? 1 : scaleToResolution(entry));
 }
 
@@ -100,7 +102,7 @@ QImage finalPixels(const SKImageModel& entry, const PageSource& source, JpegMeta
     QImage image = source.image.isNull() ? redraw(entry, source, kept) : source.image;
     // Given pixels are those of the page's file, edited: they take its colours' profile, and nothing else of it.
     if (!source.image.isNull()) {
-        kept = metadataOf(source.metadataFile.isEmpty() ? entry.filePath : source.metadataFile);
+        kept = metadataOf(source.profileFile.isEmpty() ? entry.filePath : source.profileFile);
         kept.metadata = {.profileSegments = kept.metadata.profileSegments};
     }
     if (isGrey(entry) || source.image.isNull())

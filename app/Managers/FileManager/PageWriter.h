@@ -17,10 +17,10 @@ struct PageSource {
     QImage image;
     /// Otherwise they are read from this file; by default the entry's own with `fromPath`, else its work file.
     QString file;
-    /// The file whose metadata (EXIF, colour profile) the page keeps, where the pixels come from a file that the image
-    /// service made of it; by default the entry's own with `fromPath`, else the file of the pixels. Given pixels keep
-    /// only its profile, by default that of the entry's own file.
-    QString metadataFile;
+    /// The file whose colour profile the page keeps, where its pixels were filtered from that file into one that holds
+    /// the pixels alone; by default the file whose other metadata it keeps: the entry's own with `fromPath` or given
+    /// pixels, else the file of the pixels.
+    QString profileFile;
     /// The pixels have been a page before: they keep their size and get the fixed quality of edits.
     bool fromPath = false;
     /// The edit found nothing to change: the page's file is not written again, so it loses nothing to encoding.

@@ -83,7 +83,7 @@ void ColorTool::saveChanges(SaveDone done)
         choice.applyTo(copy);
         takeUnfilteredDpi(copy);
         // The pixels were filtered from the page before its colour mode, and take its profile where it fits them.
-        source = {.image = image, .metadataFile = copy.unfilteredPath()};
+        source = {.image = image, .profileFile = copy.unfilteredPath()};
         return Status();
     };
     const PageEditing::Done finish = whileSaving([this, done = std::move(done)](bool saved) {

@@ -74,8 +74,8 @@ PageEditing::PageMaker colorModeChange(ColorChoice choice)
         takeUnfilteredDpi(copy);
         const QString input = copy.unfilteredPath();
         const std::optional<int> answer = filterColors(copy, stampType, input, output->path());
-        // The service's file holds the pixels alone.
-        source = {.file = answer ? output->path() : input, .metadataFile = input};
+        // The service's file holds the pixels alone; they keep the profile of the page they were filtered from.
+        source = {.file = answer ? output->path() : input, .profileFile = input};
         return statusOfAnswer(answer.value_or(rastra::kDone), input);
     };
 }

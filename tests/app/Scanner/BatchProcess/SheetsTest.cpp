@@ -15,12 +15,14 @@
 #include "tests/app/Scanner/BatchProcess/BatchFixture.h"
 
 #include <QAbstractButton>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QColorSpace>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTest>
@@ -209,30 +211,37 @@ TEST(Filters, ColourAndQualityArePreviewedThenApplied)
 }
 
 // A mode that the image service filters wrote the page back without the profile of the file it came from, so that its
-// colours shifted in every reader that honours profiles.
+// colours shifted in every reader that honours profiles. The rest of what that file held beside its pixels stays
+// behind, as with any page made from a file of the service, unless the mode leaves the pixels as they were.
 TEST(Filters, AColourPageKeepsItsProfileThroughEveryMode)
 {
     QImage wide(8, 8, QImage::Format_RGB32);
     wide.setColorSpace(QColorSpace::ProPhotoRgb);
-    QBuffer encoded;
-    ASSERT_TRUE(wide.save(&encoded, "JPEG"));
-    const JpegMetadata metadata{.dpi = {300, 300},
-                                .profileSegments = parseJpegHeader(encoded.data())->metadata.profileSegments};
+    const QString camera = QDir::tempPath() + "/camera-" + QString::number(QCoreApplication::applicationPid()) + ".jpg";
+    ASSERT_TRUE(wide.save(camera, "JPEG"));
+    ASSERT_EQ(QProcess::execute("exiftool", {"-q", "-overwrite_original", "-Make=Acme", camera}), 0);
+    JpegMetadata metadata = readJpegHeader(camera)->metadata;
+    QFile::remove(camera);
+    metadata.dpi = {300, 300};
     ASSERT_FALSE(metadata.profileSegments.isEmpty());
+    ASSERT_TRUE(metadata.exif.contains("Acme"));
     BatchApp app(textPages(1), {}, metadata);
-    const auto profileOfPage = [&] { return readJpegHeader(app.list().at(0)->filePath)->metadata.profileSegments; };
-    ASSERT_EQ(profileOfPage(), metadata.profileSegments);
+    const auto pageMetadata = [&] { return readJpegHeader(app.list().at(0)->filePath)->metadata; };
+    ASSERT_EQ(pageMetadata().profileSegments, metadata.profileSegments);
 
-    for (const QString mode : {"104", "105", "106", "107", "101"}) {
+    // Colour leaves an imported page's pixels as they were.
+    for (const auto& [mode, keepsExif] :
+         {std::pair{"104", false}, {"105", false}, {"106", false}, {"107", false}, {"101", true}}) {
         app.openSheet("batchColorButton");
-        click("panelColorMode" + mode);
+        click(QString("panelColorMode") + mode);
         app.apply();
-        EXPECT_EQ(profileOfPage(), metadata.profileSegments) << mode.toStdString();
+        EXPECT_EQ(pageMetadata().profileSegments, metadata.profileSegments) << mode;
+        EXPECT_EQ(pageMetadata().exif.contains("Acme"), keepsExif) << mode;
     }
     app.openSheet("batchColorButton");
     click("panelColorMode103");
     app.apply();
-    EXPECT_TRUE(profileOfPage().isEmpty()) << "a profile of colours does not describe a grey page";
+    EXPECT_TRUE(pageMetadata().profileSegments.isEmpty()) << "a profile of colours does not describe a grey page";
 }
 
 constexpr QRect kScribble(250, 1380, 700, 160);
