@@ -3,6 +3,7 @@
 #include "app/Common/Theme/Theme.h"
 
 #include <QPainter>
+#include <QTextOption>
 
 #include <span>
 
@@ -141,7 +142,10 @@ void SKMarkingBoxInfo::drawTargetSize(QPainter& painter, const QString& text, co
     label.moveBottomLeft(labelRoom(boxRect, area).bottomLeft());
     paintBox(painter, label, withAlpha(Qt::black, 0.3), Qt::transparent, 2);
     painter.setPen(kWhite);
-    painter.drawText(label, Qt::AlignCenter, text);
+    // The label lies on the picture, which no language mirrors, and gives width by height left to right in each.
+    QTextOption leftToRight(Qt::AlignCenter);
+    leftToRight.setTextDirection(Qt::LeftToRight);
+    painter.drawText(label, text, leftToRight);
 }
 
 void SKMarkingBoxInfo::drawRectCloseButton(QPainter& painter) const

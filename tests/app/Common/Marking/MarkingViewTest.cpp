@@ -118,5 +118,21 @@ TEST(MarkingView, TheEditedBoxIsNamedAndBoxesCanBeClosed)
     EXPECT_EQ(formulas.deletedAll.size(), 1) << "also when there was no box";
 }
 
+/// The size label lies over the picture, which a right-to-left language does not mirror, and reads width by height
+/// as it does in every language: laid out right to left it read "2000*1200" for a box 1200 pixels wide.
+TEST(MarkingView, TheSizeLabelReadsWidthByHeightInARightToLeftLanguage)
+{
+    Overlay view(MarkingStyle::Plain);
+    view.showTargetSize = true;
+    view.setSelectedAreaBasedDestSize({500, 500, 1200, 2000}, 0);
+    const QImage leftToRight = view.grab().toImage();
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const QImage rightToLeft = view.grab().toImage();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    EXPECT_EQ(leftToRight, rightToLeft);
+    view.showTargetSize = false;
+    EXPECT_NE(view.grab().toImage(), leftToRight) << "the label is drawn";
+}
+
 } // namespace
 } // namespace skrim
