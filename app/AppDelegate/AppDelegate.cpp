@@ -3,6 +3,7 @@
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/Notifications.h"
+#include "app/Common/Foundation/UserDefaults.h"
 #include "app/Common/Theme/Theme.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Device/SKUVCManager.h"
@@ -60,6 +61,9 @@ AppDelegate::AppDelegate(Features features)
     followDesktop();
     startManagers();
     window_.show();
+    // The language and the image folder may be among the settings that the defaults replaced.
+    if (const QString reset = takeSettingsResetNotice(); !reset.isEmpty())
+        failures_.report(reset);
 }
 
 void AppDelegate::followDesktop()

@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <functional>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 namespace skrim {
 namespace {
@@ -51,6 +53,17 @@ public:
         return failure_;
     }
 
+    /// A file that could not be read, and was put aside for the defaults.
+    struct PutAside {
+        QString keptAs; ///< Empty where it could not be kept, and stays in its place.
+    };
+
+    std::optional<PutAside> takePutAside()
+    {
+        const std::scoped_lock lock(mutex_);
+        return std::exchange(putAside_, std::nullopt);
+    }
+
     void forget()
     {
         const std::scoped_lock lock(mutex_);
@@ -62,15 +75,22 @@ private:
 
     /// Puts the file aside under the first name beside it that is free: every bad start keeps its own, since the first
     /// may hold settings that no later file has.
-    static Status keepAside(const std::function<Status(const QString& aside)>& put)
+    /// Answers where it went, or why it could not be kept.
+    Status keepAside(const std::function<Status(const QString& aside)>& put)
     {
         constexpr int kMostKept = 1000;
         Status kept;
         for (int number = 1; number <= kMostKept; ++number) {
-            kept = put(path() + ".damaged" + (number == 1 ? QString() : "-" + QString::number(number)));
+            const QString aside = path() + ".damaged" + (number == 1 ? QString() : "-" + QString::number(number));
+            kept = put(aside);
+            if (kept) {
+                putAside_ = PutAside{aside};
+                return kept;
+            }
             if (kept.errorNumber() != EEXIST)
                 break;
         }
+        putAside_ = PutAside{};
         return kept;
     }
 
@@ -98,6 +118,8 @@ private:
     std::optional<QJsonObject> values_;
     /// Why the file lacks changes that `values_` has; empty while it has them all.
     QString failure_;
+    /// Since it was last told.
+    std::optional<PutAside> putAside_;
 };
 
 } // namespace
@@ -136,6 +158,17 @@ void removeObjectForBehaviorKey(const QString& key)
 QString settingsFailure()
 {
     return SettingsFile::shared().failure();
+}
+
+QString takeSettingsResetNotice()
+{
+    const auto aside = SettingsFile::shared().takePutAside();
+    if (!aside)
+        return {};
+    const QString reset = localized(
+        "设置文件无法读取，所有设置已恢复为默认值。请在“扫描文件”页面右上角的“设置”中检查页面文件夹和其他选项。");
+    return aside->keptAs.isEmpty() ? reset
+                                   : reset + u'\n' + localized("原来的文件已保留为 %@。", leftToRight(aside->keptAs));
 }
 
 void clearAllUserDefaultsData()

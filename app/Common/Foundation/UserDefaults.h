@@ -25,6 +25,10 @@ void removeObjectForBehaviorKey(const QString& key);
 /// Why the file lacks the last changes, which are kept until the next one that can be written; empty when it has them.
 QString settingsFailure();
 
+/// Once, what the user is to be told of a settings file that could not be read, and was put aside for the defaults;
+/// empty when it was read, or this was told already. In the interface language.
+QString takeSettingsResetNotice();
+
 /// Removes all but the language, and records the running version.
 void clearAllUserDefaultsData();
 

@@ -110,5 +110,7 @@
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>تعذّرت إعادة تشغيل ⁦Skrim Scanner⁩. شغّله مرة أخرى من سطح المكتب.</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>لم تكتمل عملية «%@» عند إغلاق التطبيق: لم تبقَ أي صفحة من أصل %@ كما كانت:</numerusform><numerusform>لم تكتمل عملية «%@» عند إغلاق التطبيق: بقيت صفحة واحدة من أصل %@ كما كانت:</numerusform><numerusform>لم تكتمل عملية «%@» عند إغلاق التطبيق: بقيت صفحتان من أصل %@ كما كانتا:</numerusform><numerusform>لم تكتمل عملية «%@» عند إغلاق التطبيق: بقيت %n صفحات من أصل %@ كما كانت:</numerusform><numerusform>لم تكتمل عملية «%@» عند إغلاق التطبيق: بقيت %n صفحة من أصل %@ كما كانت:</numerusform><numerusform>لم تكتمل عملية «%@» عند إغلاق التطبيق: بقيت %n صفحة من أصل %@ كما كانت:</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>إذا استعدت القائمة، فستُحدَّد هذه الصفحات لتتمكن من معالجتها مرة أخرى.</translation></message>
+<message><source>设置文件无法读取，所有设置已恢复为默认值。请在“扫描文件”页面右上角的“设置”中检查页面文件夹和其他选项。</source><translation>تعذّرت قراءة ملف الإعدادات، فعادت كل الإعدادات إلى قيمها الافتراضية. راجع مجلد الصفحات وخياراتك الأخرى في الإعدادات، أعلى يسار شاشة الصفحات.</translation></message>
+<message><source>原来的文件已保留为 %@。</source><translation>حُفظ الملف القديم باسم %@.</translation></message>
 </context>
 </TS>

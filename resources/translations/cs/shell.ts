@@ -110,5 +110,7 @@
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner se nepodařilo znovu spustit. Spusťte jej znovu z plochy.</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>Operace „%@“ nebyla při ukončení programu dokončena: %n z %@ stránek zůstala beze změny:</numerusform><numerusform>Operace „%@“ nebyla při ukončení programu dokončena: %n z %@ stránek zůstaly beze změny:</numerusform><numerusform>Operace „%@“ nebyla při ukončení programu dokončena: %n z %@ stránek zůstalo beze změny:</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Pokud seznam obnovíte, budou tyto stránky označené, abyste je mohli zpracovat znovu.</translation></message>
+<message><source>设置文件无法读取，所有设置已恢复为默认值。请在“扫描文件”页面右上角的“设置”中检查页面文件夹和其他选项。</source><translation>Soubor s nastavením nebylo možné přečíst, proto se všechna nastavení vrátila na výchozí hodnoty. Zkontrolujte složku pro stránky a další volby v části Nastavení vpravo nahoře na obrazovce Stránky.</translation></message>
+<message><source>原来的文件已保留为 %@。</source><translation>Původní soubor je uložen jako %@.</translation></message>
 </context>
 </TS>

@@ -110,5 +110,7 @@
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner konnte nicht neu gestartet werden. Starten Sie die Anwendung erneut über den Desktop.</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>„%@“ war beim Beenden der Anwendung nicht fertig: %n von %@ Seiten ist unverändert geblieben:</numerusform><numerusform>„%@“ war beim Beenden der Anwendung nicht fertig: %n von %@ Seiten sind unverändert geblieben:</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Wenn Sie die Liste wiederherstellen, werden diese Seiten markiert, damit Sie sie erneut bearbeiten können.</translation></message>
+<message><source>设置文件无法读取，所有设置已恢复为默认值。请在“扫描文件”页面右上角的“设置”中检查页面文件夹和其他选项。</source><translation>Die Einstellungsdatei konnte nicht gelesen werden, daher gelten wieder alle Standardwerte. Prüfen Sie den Ordner für Seiten und Ihre übrigen Einstellungen unter Einstellungen (oben rechts auf dem Bildschirm „Seiten“).</translation></message>
+<message><source>原来的文件已保留为 %@。</source><translation>Die alte Datei wurde als %@ aufbewahrt.</translation></message>
 </context>
 </TS>

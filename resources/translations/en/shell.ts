@@ -110,5 +110,7 @@
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner could not start again. Start it again from the desktop.</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>“%@” had not finished when the application ended: %n of its %@ pages is as it was:</numerusform><numerusform>“%@” had not finished when the application ended: %n of its %@ pages are as they were:</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>If you restore the list, these pages will be ticked, ready to be run again.</translation></message>
+<message><source>设置文件无法读取，所有设置已恢复为默认值。请在“扫描文件”页面右上角的“设置”中检查页面文件夹和其他选项。</source><translation>The settings file could not be read, so every setting is back at its default. Check the folder for pages and your other choices in Settings, at the top right of the Pages screen.</translation></message>
+<message><source>原来的文件已保留为 %@。</source><translation>The old file is kept as %@.</translation></message>
 </context>
 </TS>

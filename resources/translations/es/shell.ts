@@ -110,5 +110,7 @@
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner no se ha podido reiniciar. Ábralo de nuevo desde el escritorio.</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>«%@» no había terminado cuando se cerró la aplicación: %n de sus %@ páginas quedó como estaba:</numerusform><numerusform>«%@» no había terminado cuando se cerró la aplicación: %n de sus %@ páginas quedaron como estaban:</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Si restaura la lista, estas páginas quedarán marcadas, listas para procesarlas de nuevo.</translation></message>
+<message><source>设置文件无法读取，所有设置已恢复为默认值。请在“扫描文件”页面右上角的“设置”中检查页面文件夹和其他选项。</source><translation>No se pudo leer el archivo de configuración, así que todos los ajustes han vuelto a sus valores predeterminados. Revise la carpeta de páginas y sus demás opciones en Configuración, arriba a la derecha de la pantalla Páginas.</translation></message>
+<message><source>原来的文件已保留为 %@。</source><translation>El archivo anterior se conserva como %@.</translation></message>
 </context>
 </TS>

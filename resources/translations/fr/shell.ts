@@ -110,5 +110,7 @@
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner n’a pas pu redémarrer. Relancez-le depuis le bureau.</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>« %@ » n’était pas terminé à la fermeture de l’application : %n de ses %@ pages est restée telle quelle :</numerusform><numerusform>« %@ » n’était pas terminé à la fermeture de l’application : %n de ses %@ pages sont restées telles quelles :</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Si vous restaurez la liste, ces pages seront cochées, prêtes à être traitées de nouveau.</translation></message>
+<message><source>设置文件无法读取，所有设置已恢复为默认值。请在“扫描文件”页面右上角的“设置”中检查页面文件夹和其他选项。</source><translation>Le fichier des paramètres n’a pas pu être lu : tous les paramètres ont repris leur valeur par défaut. Vérifiez le dossier des pages et vos autres choix dans Paramètres, en haut à droite de l’écran Pages.</translation></message>
+<message><source>原来的文件已保留为 %@。</source><translation>L’ancien fichier est conservé sous le nom %@.</translation></message>
 </context>
 </TS>

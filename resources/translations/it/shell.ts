@@ -110,5 +110,7 @@
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Impossibile riavviare Skrim Scanner. Lo avvii di nuovo dal desktop.</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>«%@» non era terminato alla chiusura dell’applicazione: %n delle sue %@ pagine è rimasta com’era:</numerusform><numerusform>«%@» non era terminato alla chiusura dell’applicazione: %n delle sue %@ pagine sono rimaste com’erano:</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Se ripristina l’elenco, queste pagine saranno selezionate, pronte per essere elaborate di nuovo.</translation></message>
+<message><source>设置文件无法读取，所有设置已恢复为默认值。请在“扫描文件”页面右上角的“设置”中检查页面文件夹和其他选项。</source><translation>Non è stato possibile leggere il file delle impostazioni, quindi tutte le impostazioni sono tornate ai valori predefiniti. Controlla la cartella delle pagine e le altre scelte in Impostazioni, in alto a destra nella schermata Pagine.</translation></message>
+<message><source>原来的文件已保留为 %@。</source><translation>Il vecchio file è conservato come %@.</translation></message>
 </context>
 </TS>

@@ -110,5 +110,7 @@
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner を再起動できませんでした。デスクトップからもう一度起動してください。</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>プログラムの終了時に「%@」は完了していませんでした。%@ ページのうち %n ページは元のままです：</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>一覧を復元すると、これらのページにチェックが入り、もう一度処理できます。</translation></message>
+<message><source>设置文件无法读取，所有设置已恢复为默认值。请在“扫描文件”页面右上角的“设置”中检查页面文件夹和其他选项。</source><translation>設定ファイルを読み込めなかったため、すべての設定が既定値に戻りました。［ページ］画面右上の［設定］で、ページの保存先フォルダーとその他の設定を確認してください。</translation></message>
+<message><source>原来的文件已保留为 %@。</source><translation>元のファイルは %@ として保存されています。</translation></message>
 </context>
 </TS>

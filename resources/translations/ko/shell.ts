@@ -110,5 +110,7 @@
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner를 다시 시작하지 못했습니다. 데스크톱에서 다시 실행하십시오.</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>프로그램이 종료될 때 ‘%@’ 작업이 끝나지 않았습니다. %@페이지 중 %n페이지는 원래대로 남아 있습니다:</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>목록을 복원하면 이 페이지들이 선택되어 다시 처리할 수 있습니다.</translation></message>
+<message><source>设置文件无法读取，所有设置已恢复为默认值。请在“扫描文件”页面右上角的“设置”中检查页面文件夹和其他选项。</source><translation>설정 파일을 읽을 수 없어 모든 설정이 기본값으로 돌아갔습니다. [페이지] 화면 오른쪽 위의 설정에서 페이지 폴더와 다른 선택 사항을 확인하세요.</translation></message>
+<message><source>原来的文件已保留为 %@。</source><translation>이전 파일은 %@(으)로 보관되어 있습니다.</translation></message>
 </context>
 </TS>

@@ -110,5 +110,7 @@
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Nie udało się ponownie uruchomić Skrim Scanner. Uruchom aplikację ponownie z pulpitu.</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>Operacja „%@” nie została dokończona przed zamknięciem programu: %n z %@ stron pozostała bez zmian:</numerusform><numerusform>Operacja „%@” nie została dokończona przed zamknięciem programu: %n z %@ stron pozostały bez zmian:</numerusform><numerusform>Operacja „%@” nie została dokończona przed zamknięciem programu: %n z %@ stron pozostało bez zmian:</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Jeśli przywrócisz listę, te strony zostaną zaznaczone, aby można je było przetworzyć ponownie.</translation></message>
+<message><source>设置文件无法读取，所有设置已恢复为默认值。请在“扫描文件”页面右上角的“设置”中检查页面文件夹和其他选项。</source><translation>Nie udało się odczytać pliku ustawień, więc wszystkie ustawienia wróciły do wartości domyślnych. Sprawdź folder stron i inne opcje w sekcji „Ustawienia” (w prawym górnym rogu ekranu Strony).</translation></message>
+<message><source>原来的文件已保留为 %@。</source><translation>Poprzedni plik zachowano jako %@.</translation></message>
 </context>
 </TS>

@@ -110,5 +110,7 @@
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Não foi possível reiniciar o Skrim Scanner. Abra-o novamente pela área de trabalho.</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>“%@” não havia terminado quando o aplicativo foi encerrado: %n de suas %@ páginas ficou como estava:</numerusform><numerusform>“%@” não havia terminado quando o aplicativo foi encerrado: %n de suas %@ páginas ficaram como estavam:</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Se restaurar a lista, essas páginas ficarão marcadas, prontas para serem processadas de novo.</translation></message>
+<message><source>设置文件无法读取，所有设置已恢复为默认值。请在“扫描文件”页面右上角的“设置”中检查页面文件夹和其他选项。</source><translation>Não foi possível ler o arquivo de configurações, então todas as configurações voltaram ao padrão. Verifique a pasta das páginas e suas outras opções em Configurações, no canto superior direito da tela Páginas.</translation></message>
+<message><source>原来的文件已保留为 %@。</source><translation>O arquivo antigo foi guardado como %@.</translation></message>
 </context>
 </TS>

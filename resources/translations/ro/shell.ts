@@ -110,5 +110,7 @@
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner nu a putut reporni. Porniți-l din nou de pe desktop.</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>Operația „%@” nu se terminase la închiderea aplicației: %n din %@ pagini a rămas neschimbată:</numerusform><numerusform>Operația „%@” nu se terminase la închiderea aplicației: %n din %@ pagini au rămas neschimbate:</numerusform><numerusform>Operația „%@” nu se terminase la închiderea aplicației: %n din %@ pagini au rămas neschimbate:</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Dacă restaurați lista, aceste pagini vor fi bifate, ca să le puteți prelucra din nou.</translation></message>
+<message><source>设置文件无法读取，所有设置已恢复为默认值。请在“扫描文件”页面右上角的“设置”中检查页面文件夹和其他选项。</source><translation>Fișierul de setări nu a putut fi citit, așa că toate setările au revenit la valorile implicite. Verificați dosarul paginilor și celelalte opțiuni în Setări, în colțul din dreapta sus al ecranului Pagini.</translation></message>
+<message><source>原来的文件已保留为 %@。</source><translation>Fișierul vechi este păstrat ca %@.</translation></message>
 </context>
 </TS>

@@ -110,5 +110,7 @@
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Không thể khởi động lại Skrim Scanner. Hãy mở lại từ màn hình nền.</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>Khi chương trình thoát, “%@” chưa hoàn tất: %n trong số %@ trang vẫn giữ nguyên:</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>Nếu khôi phục danh sách, các trang này sẽ được đánh dấu để xử lý lại.</translation></message>
+<message><source>设置文件无法读取，所有设置已恢复为默认值。请在“扫描文件”页面右上角的“设置”中检查页面文件夹和其他选项。</source><translation>Không đọc được tệp cài đặt nên mọi cài đặt đã trở về mặc định. Hãy kiểm tra thư mục lưu trang và các lựa chọn khác trong Cài đặt, ở góc trên bên phải màn hình Trang quét.</translation></message>
+<message><source>原来的文件已保留为 %@。</source><translation>Tệp cũ được giữ lại với tên %@.</translation></message>
 </context>
 </TS>

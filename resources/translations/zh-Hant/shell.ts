@@ -110,5 +110,7 @@
 <message><source>软件未能重新启动，请从桌面再次打开。</source><translation>Skrim Scanner 未能重新啟動，請從桌面再次開啟。</translation></message>
 <message numerus="yes"><source>程序退出时，“%@”尚未完成：其 %@ 页中有 %n 页保持原样：</source><translation><numerusform>程式結束時，「%@」尚未完成：其 %@ 頁中有 %n 頁保持原樣：</numerusform></translation></message>
 <message><source>恢复列表时，这些页面将被勾选，以便再次处理。</source><translation>還原清單時，這些頁面將被勾選，以便再次處理。</translation></message>
+<message><source>设置文件无法读取，所有设置已恢复为默认值。请在“扫描文件”页面右上角的“设置”中检查页面文件夹和其他选项。</source><translation>無法讀取設定檔，所有設定已恢復為預設值。請在「頁面」畫面右上角的「設定」中檢查頁面資料夾和其他選項。</translation></message>
+<message><source>原来的文件已保留为 %@。</source><translation>原來的檔案已保留為 %@。</translation></message>
 </context>
 </TS>

@@ -310,6 +310,25 @@ TEST(Window, FailuresGatherInsteadOfPilingUp)
     EXPECT_FALSE(findShown<SKSheet>());
 }
 
+/// The defaults take the place of a settings file that cannot be read, and of the image folder and language in it: the
+/// user is told so once, and where the old file was kept.
+TEST(Window, ASettingsFileThatCouldNotBeReadIsToldOnceWithWhereItWasKept)
+{
+    const QString path = appConfigDirectory() + "/settings.json";
+    makeFile(path, "{\"UserDirectory\": \"/media/");
+    {
+        RunningApplication app(bareScreens(), {.continuesLastRun = true});
+        const QString text = warningText();
+        EXPECT_TRUE(text.contains("could not be read") && text.contains(path + ".damaged")) << text.toStdString();
+        click("confirm");
+        EXPECT_FALSE(findShown<SKSheet>());
+        app.quit();
+    }
+    RunningApplication again(bareScreens(), {.continuesLastRun = true});
+    EXPECT_FALSE(findShown<SKSheet>()) << "the file of the defaults reads";
+    QFile::remove(path + ".damaged");
+}
+
 class PagingSheet : public SKModalViewController {
 public:
     explicit PagingSheet(SheetContext context) : SKModalViewController("Paging", std::move(context)) {}

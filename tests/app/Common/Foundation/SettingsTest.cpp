@@ -40,12 +40,20 @@ TEST(Settings, SurviveARestartInAPrivateFile)
 
 TEST(Settings, ADamagedFileIsKeptAside)
 {
+    ASSERT_TRUE(setAppLanguage("en"));
     const QString path = appConfigDirectory() + "/settings.json";
+    QFile::remove(path);
+    reloadUserDefaults();
+    EXPECT_FALSE(objectForBehaviorKey("DPI").isValid());
+    EXPECT_EQ(takeSettingsResetNotice(), "") << "a first start has no file to read";
     makeFile(path, "{\"DPI\": 3");
     reloadUserDefaults();
     setObject(200, "DPI");
     EXPECT_EQ(objectForBehaviorKey("DPI"), 200);
     EXPECT_EQ(fileBytes(path + ".damaged"), "{\"DPI\": 3");
+    const QString notice = takeSettingsResetNotice();
+    EXPECT_TRUE(notice.contains("back at its default") && notice.contains(path + ".damaged")) << notice.toStdString();
+    EXPECT_EQ(takeSettingsResetNotice(), "") << "once";
 
     // Every later bad start keeps its file beside those before: the first may hold settings that no later one has.
     makeFile(path, "{\"DPI\": 4");
