@@ -116,6 +116,17 @@ void SKBasePanelView::showEvent(QShowEvent* event)
     fadeIn(*this, kFadeMs);
 }
 
+void SKBasePanelView::focusFirstControl()
+{
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+        if (isAncestorOf(widget) && widget->focusPolicy() & Qt::TabFocus && widget->isVisibleTo(this) &&
+            widget->isEnabled()) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 bool SKBasePanelView::takeKey(QKeyEvent* event)
 {
     const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

@@ -32,6 +32,8 @@ public:
     /// Escape cancels and Return confirms, as in a sheet, from wherever in the screen they were pressed: Return on one
     /// of the panel's buttons presses that one, and in a text field it is the field's. False for a key not taken.
     bool takeKey(QKeyEvent* event);
+    /// Gives the keyboard to the first control of the column, or else to Cancel.
+    void focusFirstControl();
 
 protected:
     void showEvent(QShowEvent*) override;

@@ -9,6 +9,7 @@
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Scanner/Account/AccountArea.h"
+#include "app/Scanner/Editor/SKBasePanelView.h"
 #include "app/Scanner/FileList/ActionColumn.h"
 #include "app/Scanner/FileList/EditorToolBar.h"
 #include "app/Scanner/FileList/List/FileListPane.h"
@@ -118,6 +119,7 @@ void SKFileListViewController::connectPreview()
     connect(&model.list(), &DocumentList::entryChanged, this, &SKFileListViewController::followEntry);
     connect(&modes_, &EditorModeSwitch::entryKept, &model, &SKFileListViewModel::markPreviewed);
     connect(&modes_, &EditorModeSwitch::panelChanged, actions_, &ActionColumn::showEditorPanel);
+    connect(&modes_, &EditorModeSwitch::panelChanged, this, &SKFileListViewController::passKeyboardToPanel);
     connect(&modes_, &EditorModeSwitch::modeChanged, pane_,
             [this] { pane_->view()->setMayChangeList(!modes_.isEditing()); });
 }
@@ -259,6 +261,20 @@ void SKFileListViewController::batchPrintAction(SKButton* sender)
         modes_.configImagePreview(SKImageEditorMode::Preview, true);
         sender->setChecked(false);
     });
+}
+
+/// A tool chosen from the keyboard hands it on to its panel, which Tab would reach only past the list and the top
+/// bar; the panel gives it back as it goes, or the keyboard would reach nothing.
+void SKFileListViewController::passKeyboardToPanel(QWidget* panel)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (auto* sidePanel = qobject_cast<SKBasePanelView*>(panel)) {
+        keyboardTool_ = toolBar_->isAncestorOf(focused) ? focused : nullptr;
+        if (keyboardTool_)
+            sidePanel->focusFirstControl();
+    } else if (!panel && keyboardTool_ && (!focused || actions_->isAncestorOf(focused))) {
+        keyboardTool_->setFocus(Qt::TabFocusReason);
+    }
 }
 
 } // namespace skrim

@@ -4,6 +4,8 @@
 #include "app/Scanner/FileList/FileImport.h"
 #include "app/Scanner/FileList/Preview/EditorModeSwitch.h"
 
+#include <QPointer>
+
 namespace skrim {
 
 class ActionColumn;
@@ -44,6 +46,7 @@ private:
     void beginScanFromRow(ScanMode mode);
     void showScannerViewController();
     void batchPrintAction(SKButton* sender);
+    void passKeyboardToPanel(QWidget* panel);
 
     SKPreviewView* previewView_;
     EditorModeSwitch modes_;
@@ -53,6 +56,8 @@ private:
     FileImport import_;
     bool isOnShow_ = false;
     bool listChanged_ = false;
+    /// The tool that gave the keyboard to the panel on show.
+    QPointer<QWidget> keyboardTool_;
 };
 
 } // namespace skrim

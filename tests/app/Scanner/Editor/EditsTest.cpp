@@ -513,6 +513,34 @@ TEST_F(Editor, EscapeCancelsAndReturnConfirmsAPanelAsInASheet)
     EXPECT_LT(difference(app.saved(), turned), kJpegError);
 }
 
+/// A tool chosen from the keyboard gives it to its panel, whose controls Tab reached only past the list and the top
+/// bar, and gets it back as the panel closes: it was left with nothing.
+TEST_F(Editor, APanelOpenedFromTheKeyboardTakesItAndGivesItBackToItsTool)
+{
+    const auto focused = [] { return QApplication::focusWidget(); };
+    for (const char* tool : {"rotateBtn", "qualityBtn", "colorBtn"}) {
+        QWidget* button = waitForShown(tool);
+        button->setFocus(Qt::TabFocusReason);
+        pressKey(button, Qt::Key_Space);
+        app.waitUntilAtRest();
+        EXPECT_TRUE(waitForShown("editorPanel")->isAncestorOf(focused())) << tool;
+        pressKey(focused(), Qt::Key_Escape);
+        app.waitUntilAtRest();
+        EXPECT_FALSE(findShown("editorCancel"));
+        EXPECT_EQ(focused(), button) << tool;
+    }
+    // The first control of the turns is a turn, which Space presses.
+    QWidget* button = waitForShown("rotateBtn");
+    button->setFocus(Qt::TabFocusReason);
+    pressKey(button, Qt::Key_Space);
+    app.waitUntilAtRest();
+    const QSize upright = shown().size();
+    pressKey(focused(), Qt::Key_Space);
+    app.waitUntilAtRest();
+    EXPECT_EQ(shown().size(), upright.transposed());
+    app.press("editorCancel");
+}
+
 TEST_F(Editor, ConfirmingNoChangeKeepsTheEditsSavedBefore)
 {
     saveTurn("leftRotateButton");
