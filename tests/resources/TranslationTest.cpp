@@ -291,6 +291,19 @@ TEST(Translations, NoQuestionAsksWithTheWordOfItsCancelButton)
     }
 }
 
+/// In Arabic a number keeps the degree sign after it, as "96 DPI" keeps its order: the sign, which has no direction of
+/// its own, took the side of the text around it, and "تدوير 180°" read "°180" on the rotate panel. Isolated from left
+/// to right, it reads as the number that it is.
+TEST(Translations, InArabicADegreeSignStaysAfterItsNumber)
+{
+    static const QRegularExpression isolated(QString::fromUtf16(u"\u2066[^\u2069]*\u2069")),
+        degrees(QString::fromUtf8(R"(\d\s*°)"));
+    for (const auto& [key, message] : cataloguesOf("ar").messages.asKeyValueRange()) {
+        for (QString form : message.forms)
+            EXPECT_FALSE(form.remove(isolated).contains(degrees)) << form.toStdString();
+    }
+}
+
 /// A word that a glossary keeps for one thing stands for nothing else: Arabic مسح is to scan, so the texts about
 /// deleting, clearing and erasing say حذف, تفريغ or محو, and Japanese speaks of a page's 画質, never of its 品質.
 TEST(Translations, AWordThatTheGlossaryKeepsForOneThingMeansNothingElse)

@@ -9,11 +9,11 @@
 <message numerus="yes"><source>以下页面（共 %n 页）未能检查。请检查文件是否可读：</source><translation><numerusform>لا توجد صفحات تعذّر فحصها.</numerusform><numerusform>تعذّر فحص صفحة واحدة. تأكد من أن ملفها قابل للقراءة:</numerusform><numerusform>تعذّر فحص صفحتين. تأكد من أن ملفيهما قابلان للقراءة:</numerusform><numerusform>تعذّر فحص %n صفحات. تأكد من أن الملفات قابلة للقراءة:</numerusform><numerusform>تعذّر فحص %n صفحة. تأكد من أن الملفات قابلة للقراءة:</numerusform><numerusform>تعذّر فحص %n صفحة. تأكد من أن الملفات قابلة للقراءة:</numerusform></translation></message>
 <message numerus="yes"><source>图像处理服务意外退出。以下页面（共 %n 页）未能检查。服务会自动重新启动，请对这些页面再检查一次：</source><translation><numerusform>توقفت خدمة معالجة الصور بشكل غير متوقع. لا توجد صفحات تعذّر فحصها. ستبدأ الخدمة من جديد تلقائيًا:</numerusform><numerusform>توقفت خدمة معالجة الصور بشكل غير متوقع. تعذّر فحص صفحة واحدة. ستبدأ الخدمة من جديد تلقائيًا، فافحص هذه الصفحة مرة أخرى:</numerusform><numerusform>توقفت خدمة معالجة الصور بشكل غير متوقع. تعذّر فحص صفحتين. ستبدأ الخدمة من جديد تلقائيًا، فافحص هاتين الصفحتين مرة أخرى:</numerusform><numerusform>توقفت خدمة معالجة الصور بشكل غير متوقع. تعذّر فحص %n صفحات. ستبدأ الخدمة من جديد تلقائيًا، فافحص هذه الصفحات مرة أخرى:</numerusform><numerusform>توقفت خدمة معالجة الصور بشكل غير متوقع. تعذّر فحص %n صفحة. ستبدأ الخدمة من جديد تلقائيًا، فافحص هذه الصفحات مرة أخرى:</numerusform><numerusform>توقفت خدمة معالجة الصور بشكل غير متوقع. تعذّر فحص %n صفحة. ستبدأ الخدمة من جديد تلقائيًا، فافحص هذه الصفحات مرة أخرى:</numerusform></translation></message>
 <message><source>无法预览此页</source><translation>تعذّر إنشاء معاينة</translation></message>
-<message><source>向左转 90°</source><translation>90° إلى اليسار</translation></message>
-<message><source>向右转 90°</source><translation>90° إلى اليمين</translation></message>
+<message><source>向左转 90°</source><translation>⁦90°⁩ إلى اليسار</translation></message>
+<message><source>向右转 90°</source><translation>⁦90°⁩ إلى اليمين</translation></message>
 <message><source>上下镜像</source><translation>قلب رأسي</translation></message>
 <message><source>左右镜像</source><translation>قلب أفقي</translation></message>
-<message><source>转 180°</source><translation>180°</translation></message>
+<message><source>转 180°</source><translation>⁦180°⁩</translation></message>
 <message><source>批量旋转已完成</source><translation>تم تدوير الصفحات.</translation></message>
 <message><source>批量手写擦除已完成</source><translation>تم محو الكتابة اليدوية.</translation></message>
 <message><source>同时把纸张变白</source><translation>تبييض الورق أيضًا</translation></message>

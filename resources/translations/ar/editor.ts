@@ -37,7 +37,7 @@
 <message><source>拖动选框可移动所选内容，拖动控制点可缩放。原来的位置将变为白色。</source><translation>اسحب الإطار لنقل ما بداخله، أو اسحب مقبضًا لتغيير حجمه. يصبح مكانه القديم أبيض.</translation></message>
 <message><source>复制与删除</source><translation>نسخ وحذف</translation></message>
 <message><source>按 Ctrl+C 复制所选内容，按 Delete 将其删除。</source><translation>اضغط Ctrl+C لنسخ التحديد، أو Delete لحذفه.</translation></message>
-<message><source>旋转 180°</source><translation>تدوير 180°</translation></message>
+<message><source>旋转 180°</source><translation>تدوير ⁦180°⁩</translation></message>
 <message><source>水平翻转</source><translation>قلب أفقي</translation></message>
 <message><source>垂直翻转</source><translation>قلب رأسي</translation></message>
 <message><source>角度（°）</source><translation>الزاوية (°)</translation></message>
