@@ -18,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <system_error>
 #include <thread>
 
 namespace skrim {
@@ -160,10 +161,20 @@ pid_t spawn(const QStringList& command, const QStringList& environment, int sock
     return 0;
 }
 
+/// A child that was left behind is reaped whenever it ends, so that it stays no zombie for as long as this process
+/// runs, as a service that the application starts again and again would leave one each time.
+void reapOnceEnded(pid_t pid)
+{
+    try {
+        std::thread([pid] { TEMP_FAILURE_RETRY(waitpid(pid, nullptr, 0)); }).detach();
+    } catch (const std::system_error& error) {
+        logError("the service %d cannot be waited for: %@", pid, QString::fromLocal8Bit(error.what()));
+    }
+}
+
 /// Waits for a child whose channel is closed; one that is still there at the deadline is killed. One that the system
 /// holds even then, as while it waits on a disk that does not answer, is left behind: waiting for it would hold up
-/// whoever ends it, a quit or a relaunch for good. It ends once the disk answers, and init reaps it once this process
-/// has gone.
+/// whoever ends it, a quit or a relaunch for good. It ends once the disk answers, and is reaped then.
 void reap(pid_t pid, std::chrono::steady_clock::time_point deadline)
 {
     while (waitpid(pid, nullptr, WNOHANG) == 0) {
@@ -171,6 +182,7 @@ void reap(pid_t pid, std::chrono::steady_clock::time_point deadline)
         if (now > deadline + kTimeToDie) {
             logError("the service %d has not ended %d s after it was killed; it is left behind", pid,
                      int(std::chrono::duration_cast<std::chrono::seconds>(kTimeToDie).count()));
+            reapOnceEnded(pid);
             return;
         }
         if (now > deadline)

@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstddef>
 #include <cstring>
@@ -220,8 +221,6 @@ TEST(Channel, ACrashLeavesNoStoppedServiceBehind)
     }
 }
 
-/// The death that wakes a service is that of the thread that started it: a worker that ends wakes the running service,
-/// which goes on serving, and the death of the program still wakes it later.
 // A service that waits on a disk that does not answer cannot be killed until it does, and cannot be reaped: a quit or a
 // relaunch that waited for it would never end. Here a tracer that never waits for the service holds its end back.
 TEST(Channel, AServiceThatTheSystemHoldsAfterItsKillIsLeftBehind)
@@ -250,10 +249,13 @@ TEST(Channel, AServiceThatTheSystemHoldsAfterItsKillIsLeftBehind)
     EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
     kill(tracer, SIGKILL);
     waitpid(tracer, nullptr, 0);
-    EXPECT_EQ(waitpid(service, nullptr, 0), service)
-        << "the service was killed, and is reaped once the tracer has gone";
+    // It was killed, and ends once the tracer has gone: then it is reaped, and left as no zombie while we run.
+    EXPECT_TRUE(waitUntil([service] { return kill(service, 0) != 0 && errno == ESRCH; }, std::chrono::seconds(5)))
+        << "the service is still there, or a zombie";
 }
 
+/// The death that wakes a service is that of the thread that started it: a worker that ends wakes the running service,
+/// which goes on serving, and the death of the program still wakes it later.
 TEST(Channel, AServiceOutlivesTheThreadThatStartedIt)
 {
     const auto [program, service] = runProgram(
