@@ -488,6 +488,8 @@ TEST_F(Lexio, ALanguageWhoseFileIsDamagedOrNoFileFailsTheJobByName)
         damaged[at] = char(damaged[at] ^ 0x5A);
     ASSERT_TRUE(QDir().mkpath(path("languages")));
     makeFile(path("languages/eng.traineddata"), english);
+    // As a language installed elsewhere and linked here, which is one.
+    ASSERT_TRUE(QFile::link(path("languages/eng.traineddata"), path("languages/linked.traineddata")));
     makeFile(path("languages/cut.traineddata"), english.first(english.size() / 3));
     makeFile(path("languages/damaged.traineddata"), damaged);
     // Links to what no engine can read to its end, or would wait on for a writer.
@@ -497,7 +499,7 @@ TEST_F(Lexio, ALanguageWhoseFileIsDamagedOrNoFileFailsTheJobByName)
     ASSERT_TRUE(QFile::link(path("fifo"), path("languages/osd.traineddata")));
     const QByteArray installed = qgetenv("TESSDATA_PREFIX");
     qputenv("TESSDATA_PREFIX", path("languages").toUtf8());
-    EXPECT_EQ(lexio::installedLanguages(), (QStringList{"cut", "damaged", "eng"}));
+    EXPECT_EQ(lexio::installedLanguages(), (QStringList{"cut", "damaged", "eng", "linked"}));
     for (const QString language : {"cut", "damaged", "fifo", "zero"}) {
         lexio::Job job = jobFor({page}, Text);
         job.languages = {language};
@@ -505,6 +507,12 @@ TEST_F(Lexio, ALanguageWhoseFileIsDamagedOrNoFileFailsTheJobByName)
                                                 "5 正在卸载引擎...", "6 后台任务执行完毕！"}));
         EXPECT_FALSE(QFile::exists(output));
     }
+    lexio::Job linked = jobFor({page}, Text);
+    linked.languages = {"linked"};
+    const QStringList read = runInLexio(linked);
+    EXPECT_FALSE(read.join(u'\n').contains("8 ")) << read.join(", ").toStdString();
+    EXPECT_EQ(fileBytes(output).simplified(), kProse.toUtf8());
+    QFile::remove(output);
     // The orientation's data is read only to turn pages upright.
     lexio::Job turned = jobFor({page}, Text);
     turned.processingMethod = lexio::TurnUpright;

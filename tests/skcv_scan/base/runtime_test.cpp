@@ -226,6 +226,10 @@ TEST(Files, AModelThatIsNoRegularFileCannotBeRead)
             readWithin(fifo, [&] { return failure_of([&] { return read_plain_model_file(path); }); });
         EXPECT_NE(failure.message.find(path), std::string::npos) << failure.message;
     }
+    // A model installed elsewhere and linked here is one.
+    std::ofstream(folder.file("model.bin"), std::ios::binary) << "weights";
+    std::filesystem::create_symlink(folder.file("model.bin"), folder.file("linked.bin"));
+    EXPECT_EQ(read_plain_model_file(folder.file("linked.bin")), (Bytes{'w', 'e', 'i', 'g', 'h', 't', 's'}));
 
     const auto shipped = model_paths;
     set_model_directory(folder.path());
