@@ -213,6 +213,10 @@ void RecognitionQueue::goOn()
         stopService();
         std::exchange(stopped_, {})();
     } else if (!waiting_.empty()) {
+        // A service whose channel has closed, as one that ended right after its job or whose cancel went unanswered,
+        // would never take the task, which would then fail with it: its end, still to be handled, is handled here.
+        if (service_ && !service_->channel().isOpen())
+            service_.reset();
         if (!service_)
             startService();
         executing_ = std::move(waiting_.front());

@@ -214,6 +214,27 @@ TEST_F(Recognition, WhatTheServiceTellsOfAnEndedJobLeavesTheNextOneAlone)
     EXPECT_TRUE(second->taskProgress.contains("second.txt")) << second->taskProgress.toStdString();
 }
 
+// A service that ends right after its job, as one that is killed then or whose cancel went unanswered, is not sent the
+// next task while its end is still to be handled: that task would fail without having been tried.
+TEST_F(Recognition, TheTaskAfterAServiceThatEndedAfterItsJobGetsAServiceOfItsOwn)
+{
+    qputenv("SKRIM_TEST_LEXIO_LEAVES", "1");
+    RecognitionQueue leaving(
+        list, [](const QString&, const QString&) {},
+        QString::fromStdString(test::buildDirectory() / "tests/misbehaving_lexio"));
+    const TaskPtr first = leaving.appendingOCRQueueWithModels({page()}, {path("first.txt"), {"eng"}, Text});
+    const TaskPtr second = leaving.appendingOCRQueueWithModels({page()}, {path("second.txt"), {"eng"}, Text});
+    // The main thread is busy while the service tells the end and leaves.
+    QObject::connect(&list, &TaskList::OCRProcessing, [&](const TaskPtr& task) {
+        if (task == first && task->state == TaskState::Unloading)
+            QThread::msleep(1000);
+    });
+    ASSERT_TRUE(waitUntil([&] { return leaving.unfinishedCount() == 0; }));
+    qunsetenv("SKRIM_TEST_LEXIO_LEAVES");
+    EXPECT_EQ(first->state, TaskState::Done);
+    EXPECT_EQ(second->state, TaskState::Done) << second->taskProgress.toStdString();
+}
+
 TEST_F(Recognition, AQuitIsAnsweredAsSoonAsNothingRuns)
 {
     int answers = 0;
