@@ -13,11 +13,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <sstream>
 #include <system_error>
 #include <thread>
 
@@ -243,6 +247,28 @@ void ServiceProcess::endAll()
     for (ServiceProcess* service : all.services)
         reap(service->pid_, deadline);
     all.services.clear();
+}
+
+void ServiceProcess::reapInherited()
+{
+    std::error_code unknown;
+    for (auto entry = std::filesystem::directory_iterator("/proc", unknown);
+         entry != std::filesystem::directory_iterator(); entry.increment(unknown)) {
+        const std::string name = entry->path().filename().string();
+        if (name.empty() || !std::isdigit(static_cast<unsigned char>(name.front())))
+            continue;
+        // "pid (name) state ppid ...", where the name may hold anything.
+        std::ifstream file(entry->path() / "stat");
+        const std::string stat{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        const std::size_t nameEnd = stat.rfind(')');
+        if (nameEnd == std::string::npos)
+            continue;
+        std::istringstream fields(stat.substr(nameEnd + 1));
+        char state = 0;
+        pid_t parent = 0;
+        if (fields >> state >> parent && parent == getpid())
+            reapOnceEnded(pid_t(std::stol(name)));
+    }
 }
 
 void ServiceProcess::endAllAndExit(int status)

@@ -26,6 +26,11 @@ public:
     /// running one as its destructor would, all within the time that one has, and starts none from then on.
     static void endAll();
 
+    /// In a program that an exec has started in the place of its earlier self: reaps, once each ends, the children
+    /// that it inherited, such as the services that `endAll` left behind, which it never started and would never wait
+    /// for. Before any service is started.
+    static void reapInherited();
+
     /// Ends the program with `status`: its services first, as `endAll` ends them, so that none is left behind, stopped
     /// or too busy to notice; then the process, without destroying the statics, which a worker that was waiting for a
     /// service may still use once it wakes.

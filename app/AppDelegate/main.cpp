@@ -67,6 +67,8 @@ bool runUntilQuit()
 int main(int argc, char** argv)
 {
     keepStandardStreamsOpen();
+    // Started again in place of itself, the program inherits the services that its earlier self had to leave behind.
+    ServiceProcess::reapInherited();
     returnLargeFreedBuffers();
     const QApplication application(argc, argv);
     QApplication::setApplicationName(SKApplication::appBundleName());

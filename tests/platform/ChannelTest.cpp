@@ -128,6 +128,20 @@ TEST(Channel, ARelaunchLeavesNoServiceUnreaped)
     EXPECT_EQ(relaunching.exitCode(), 0);
 }
 
+/// One that the system held after its kill is left behind by the exec, and the new program reaps it once it ends.
+TEST(Channel, ARelaunchReapsTheServiceThatItsEarlierSelfLeftBehind)
+{
+    QProcess relaunching;
+    relaunching.start(QString::fromStdString(buildDirectory() / "tests/relaunch_peer"),
+                      {QString::fromStdString(buildDirectory() / "tests/channel_peer"), "held"});
+    ASSERT_TRUE(relaunching.waitForFinished(30'000));
+    const QByteArray told = relaunching.readAllStandardOutput();
+    if (told == "not held\n")
+        GTEST_SKIP() << "this process may not trace another";
+    EXPECT_EQ(told, "services 1\nchildren left 0\n");
+    EXPECT_EQ(relaunching.exitCode(), 0);
+}
+
 /// A program in a child process of its own, which starts a service, gets it ready and tells its pid, 0 where it could
 /// not get it ready, and then ends as `end` ends it.
 struct ProgramWithService {
