@@ -141,9 +141,9 @@ void tellOpened(skrim::Channel& cable, const char* path)
 
 /// One open of the camera. Any thread may call; a DQBUF waits without the lock, so others may stop it. While it
 /// streams, a thread of its own fills the queued buffers at the frame rate, as the driver does, and `pollable` is
-/// readable while one is filled: it stands for the node in `poll`, which says POLLHUP once the device has gone, and
-/// POLLERR while the stream's queue is in error. The thread keeps the open alive, and a stop does not wait for the
-/// frame that it is fetching, as the driver's does not.
+/// readable while one is filled: it stands for the node in `poll`, which says POLLERR and POLLHUP once the device has
+/// gone, and POLLERR alone while the stream's queue is in error. The thread keeps the open alive, and a stop does not
+/// wait for the frame that it is fetching, as the driver's does not.
 class Camera : public std::enable_shared_from_this<Camera> {
 public:
     /// The device that is plugged in now, when its camera's node is at `path`; else `address` is 0.
@@ -894,9 +894,13 @@ bool Camera::deviceGone(int status)
     if (status == LIBUSB_ERROR_NO_DEVICE && !std::exchange(gone_, true)) {
         changed_.notify_all();
         pollError(false);
-        // As the video core answers a poll of a node whose device has gone.
-        if (filled_)
-            shutdown(filled_.get(), SHUT_RDWR);
+        // As the video core answers a poll of a node whose device has gone, POLLERR with POLLHUP: an end closed with
+        // a byte unread resets the connection, whose other end the program polls.
+        if (filled_) {
+            const char byte = 0;
+            (void)!send(pollable_.get(), &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            filled_ = skrim::UniqueFd();
+        }
     }
     return gone_;
 }

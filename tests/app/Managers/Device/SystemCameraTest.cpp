@@ -19,10 +19,15 @@
 
 #include <gtest/gtest.h>
 #include <libusb-1.0/libusb.h>
+#include <libv4l2.h>
 #include <linux/videodev2.h>
+#include <poll.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 
 #include <condition_variable>
+#include <fcntl.h>
+#include <functional>
 #include <sys/sysmacros.h>
 
 namespace skrim::test {
@@ -252,6 +257,67 @@ TEST(SystemCameraUnplug, EndsTheStreamPromptlyAndTheCameraStreamsAgainWhenBack)
         ASSERT_TRUE(resumed.start(again, format, format.videoSupportedFrameRateRanges.front()));
         EXPECT_FALSE(later.take(1, 10s).empty());
     }
+}
+
+// Once the device has gone, the video core answers every call on the node with ENODEV, mmap too, and a poll with
+// POLLERR and POLLHUP; the buffers mapped before stay the program's until it unmaps them, and the node closes. The
+// simulated driver learns of the unplug at its next call or frame, where the kernel's is told at once.
+TEST(SystemCameraUnplug, TheNodeAnswersAsTheVideoCoreDoesOnceTheDeviceHasGone)
+{
+    Simulator sim({.scene = "book"});
+    const CaptureDevice camera = onlyCamera();
+    const QByteArray path = camera.path().toLocal8Bit();
+    const int fd = v4l2_open(path.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    v4l2_format format{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE};
+    const CaptureDeviceFormat nv12 = formatOf(camera, V4L2_PIX_FMT_NV12);
+    format.fmt.pix.pixelformat = nv12.mediaSubtype;
+    format.fmt.pix.width = quint32(nv12.dimensions.width());
+    format.fmt.pix.height = quint32(nv12.dimensions.height());
+    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_S_FMT, &format), 0);
+    v4l2_requestbuffers request{.count = 2, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
+    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_REQBUFS, &request), 0);
+    ASSERT_GE(request.count, 1u);
+    v4l2_buffer buffer{.index = 0, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
+    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_QUERYBUF, &buffer), 0);
+    void* mapped = v4l2_mmap(nullptr, buffer.length, PROT_READ | PROT_WRITE, MAP_SHARED, fd, buffer.m.offset);
+    ASSERT_NE(mapped, MAP_FAILED);
+    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_QBUF, &buffer), 0);
+    int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    ASSERT_EQ(v4l2_ioctl(fd, VIDIOC_STREAMON, &type), 0);
+    pollfd wait{.fd = fd, .events = POLLIN};
+    ASSERT_EQ(poll(&wait, 1, 10'000), 1);
+    ASSERT_TRUE(wait.revents & POLLIN);
+
+    sim.run("unplug");
+    v4l2_capability capability{};
+    v4l2_buffer dequeued{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
+    const std::pair<const char*, std::function<int()>> calls[] = {
+        {"VIDIOC_QUERYCAP", [&] { return v4l2_ioctl(fd, VIDIOC_QUERYCAP, &capability); }},
+        {"VIDIOC_G_FMT", [&] { return v4l2_ioctl(fd, VIDIOC_G_FMT, &format); }},
+        {"VIDIOC_QUERYBUF", [&] { return v4l2_ioctl(fd, VIDIOC_QUERYBUF, &buffer); }},
+        {"VIDIOC_DQBUF", [&] { return v4l2_ioctl(fd, VIDIOC_DQBUF, &dequeued); }},
+        {"VIDIOC_QBUF", [&] { return v4l2_ioctl(fd, VIDIOC_QBUF, &buffer); }},
+        {"VIDIOC_STREAMOFF", [&] { return v4l2_ioctl(fd, VIDIOC_STREAMOFF, &type); }},
+        {"mmap",
+         [&] {
+             void* again = v4l2_mmap(nullptr, buffer.length, PROT_READ, MAP_SHARED, fd, buffer.m.offset);
+             return again == MAP_FAILED ? -1 : (v4l2_munmap(again, buffer.length), 0);
+         }},
+    };
+    for (const auto& [name, call] : calls) {
+        errno = 0;
+        EXPECT_EQ(call(), -1) << name;
+        EXPECT_EQ(errno, ENODEV) << name;
+    }
+    wait.revents = 0;
+    ASSERT_EQ(poll(&wait, 1, 0), 1);
+    EXPECT_EQ(wait.revents & (POLLERR | POLLHUP), POLLERR | POLLHUP);
+    volatile uint8_t* const last = static_cast<uint8_t*>(mapped) + buffer.length - 1;
+    *last = 0x5a;
+    EXPECT_EQ(*last, 0x5a);
+    EXPECT_EQ(v4l2_munmap(mapped, buffer.length), 0);
+    EXPECT_EQ(v4l2_close(fd), 0);
 }
 
 TEST_F(SystemCamera, StoppingDoesNotWaitForTheNextFrame)
