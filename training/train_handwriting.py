@@ -117,6 +117,10 @@ STRAIGHT_RULED, STRAIGHT_BY_HAND, STRAIGHT_WORDS = 0.6, 0.5, 0.3
 # inks and pencil), and with straight strokes clear of the type as well, in the same pen; and of their strokes drawn
 # by hand, the others with a ruler.
 ACROSS_DARK, ACROSS_CLEAR, ACROSS_BY_HAND = 0.75, 0.5, 0.4
+# The kinds of printed rule that `--across-rules` lays right by the type of `--across-share`'s crops, and their
+# shares: a running head's rule under a line, a form's answer line after a line's words or a rule under them, a
+# frame round a form's field, and a table's lines between its rows and down between its columns.
+RULES_BY_TYPE = {"head": 0.35, "answer": 0.25, "frame": 0.15, "table": 0.25}
 # The features at each of the network's five levels, finest first, and those of a `--wider` one, which has more at the
 # three coarsest, where it tells a hand from type by a word's shape.
 WIDTHS, WIDER = (16, 32, 64, 96, 96), (16, 32, 80, 128, 128)
@@ -182,11 +186,14 @@ class Crops:
     """Draws training crops: print alone, writing alone, and writing beside or over print."""
 
     def __init__(self, rng, neat_share=NEAT_SHARE, shares=None, held_out=False, by_hand=BY_HAND_SHARE,
-                 crop_px=CROP_PX):
+                 crop_px=CROP_PX, across_apart=False, across_rules=0.0):
         """`held_out` crops are drawn in the fonts and hands that training never sees; `by_hand` of a reader's marks
         are drawn by hand. Crops are `crop_px` square, drawn from sheets as much larger than `CROP_PX`'s as they are,
-        with the same sizes of type and writing: a larger crop shows more of the page round each pixel."""
+        with the same sizes of type and writing: a larger crop shows more of the page round each pixel. The straight
+        strokes across the type keep to the words they are meant for if `across_apart` (`pen.straight_across`), and
+        `across_rules` of their crops have printed rules right by the type (`_rules_by_type`)."""
         self._rng, self._neat_share, self._held_out, self._by_hand = rng, neat_share, held_out, by_hand
+        self._across_apart, self._across_rules = across_apart, across_rules
         self._px, scale = crop_px, crop_px / CROP_PX
         self._least_side, self._written_side = 420 * scale, int(480 * scale)
         # As many pixels in a batch as 16 crops of `CROP_PX`.
@@ -455,7 +462,7 @@ class Crops:
         print, on most crops beside printed rules that stay print, and on some with a few words written in the room
         left: a pen's line and a press's told apart by the stroke's look alone."""
         rng = self._rng
-        sheet, em_px, rules = self._ruled_print()
+        sheet, em_px, rules = self._ruled_print()[:3]
         printed = (sheet.text > 40) | (sheet.lines > 40) | (sheet.pictures < 200).any(2)
         marks = pen.straight_strokes(rng, printed, em_px, int(rng.integers(1, 6)), rules, STRAIGHT_BY_HAND)
         writing = marks
@@ -469,7 +476,7 @@ class Crops:
 
     def _ruled_print(self):
         """A page's, a form's or a running head's print as the straight-stroke kinds draw on it, with printed rules
-        added on most, and the mask of those rules (None without)."""
+        added on most, the mask of those rules (None without) and the map from the sheet to the crop."""
         rng = self._rng
         pool = self._printed if rng.random() < 0.6 else self._forms if rng.random() < 0.5 else self._heads
         sheet, em_px, view = self._seen(pool, 2, with_view=True)
@@ -479,20 +486,24 @@ class Crops:
             for _ in range(rng.integers(1, 3)):
                 _rule(rng, sheet, view, em_px)
             rules = (np.abs(sheet.pictures.astype(np.int16) - before).max(2) > 30)
-        return sheet, em_px, rules
+        return sheet, em_px, rules, view
 
     def _across_page(self):
         """Straight pen strokes that touch and cross the type (`pen.straight_across`) on a page's, a form's or a
         running head's print, on most crops beside printed rules that stay print, on half with straight strokes clear
         of the type as well; in black or dark-blue ballpoint on most: a pen's line and a press's told apart by the
-        ink's look, not by where the line lies."""
+        ink's look, not by where the line lies. With `across_rules`, printed rules lie right by the type beside
+        them, as a running head's, a form's and a table's do."""
         rng = self._rng
-        sheet, em_px, rules = self._ruled_print()
-        marks = pen.straight_across(rng, sheet.text, em_px, int(rng.integers(1, 7)), ACROSS_BY_HAND)
+        sheet, em_px, rules, view = self._ruled_print()
+        marks = pen.straight_across(rng, sheet.text, em_px, int(rng.integers(1, 7)), ACROSS_BY_HAND,
+                                    self._across_apart)
         if rng.random() < ACROSS_CLEAR:
             printed = (sheet.text > 40) | (sheet.lines > 40) | (sheet.pictures < 200).any(2) | (marks > 0)
             marks = np.maximum(marks, pen.straight_strokes(rng, printed, em_px, int(rng.integers(1, 4)), rules,
                                                            ACROSS_BY_HAND))
+        if self._across_rules and rng.random() < self._across_rules:
+            _rules_by_type(rng, sheet, view, em_px, marks, self._across_apart)
         dark = rng.random() < ACROSS_DARK
         page = annotated.annotated_page(rng, sheet, em_px, marks, rough=True,
                                         inks=pen.BALLPOINT_INKS if dark else None)
@@ -741,6 +752,78 @@ def _rule(rng, sheet, view, em_px):
     sheet.pictures[:] = np.clip(sheet.pictures * (1 - ink) + colour * ink, 0, 255).astype(np.uint8)
 
 
+def _rules_by_type(rng, sheet, view, em_px, marks, apart):
+    """One to three printed rules, of the kinds of `RULES_BY_TYPE`, drawn right by the type of `sheet` as print:
+    a running head's thin rule under a line and across the text block, at times doubled or ending in a short bar; a
+    form's answer line from a line's last word to the block's end, or a rule just under its words; a frame round a
+    run of its words, as a form's field; a table's rules between two to five lines and down between their words.
+    They run along the type (the sheet's rows through `view`), and none comes within two pixels of the pen's
+    `marks` or runs through more than a little of the type, so that a pen's line and a press's lie side by side."""
+    rows, cols = sheet.lines.shape
+    lines = [line for line in pen._printed_lines(sheet.text, em_px, apart) if line]
+    if not lines:
+        return
+    slope = view[1, 0] / view[0, 0]
+    keep_off = cv2.dilate((marks > 0).astype(np.uint8), np.ones((5, 5), np.uint8)) > 0
+    letters = sheet.text > 60
+    left = min(line[0][0] for line in lines)
+    right = max(line[-1][0] + line[-1][2] for line in lines)
+
+    def foot(box):
+        # Where the foot of the box's ink, which the box holds with an eighth of an em round it, meets the crop's
+        # left edge along the type.
+        return box[1] + box[3] - em_px * 0.125 - slope * box[0]
+
+    def level(x0, x1, y, ink, width):
+        # A rule from x0 to x1 through (x0, y) along the type.
+        ends = np.array([(x0, y), (x1, y + slope * (x1 - x0))])
+        cv2.polylines(ink, [(ends * 16).astype(np.int32)], False, 255, width, cv2.LINE_8, 4)
+
+    for _ in range(rng.integers(1, 4)):
+        kind, at = pick_weighted(rng, RULES_BY_TYPE), int(rng.integers(len(lines)))
+        line, ink = lines[at], np.zeros((rows, cols), np.uint8)
+        width = max(1, round(em_px * log_uniform(rng, 0.025, 0.1)))
+        below = max(foot(box) for box in line)
+        if kind == "head":
+            y = below + em_px * rng.uniform(0.1, 0.45)
+            typeset._head_rule(rng, ink, em_px, y + slope * left, left, right, 0.5)
+            ink = cv2.warpAffine(ink, np.float32([[1, 0, 0], [slope, 1, -slope * left]]), (cols, rows),
+                                 flags=cv2.INTER_NEAREST)
+        elif kind == "answer":
+            if rng.random() < 0.5:
+                start = line[-1][0] + line[-1][2] + em_px * rng.uniform(0, 0.6)
+                level(start, right, below - em_px * rng.uniform(0, 0.25) + slope * start, ink, width)
+            else:
+                start = line[0][0] - em_px * rng.uniform(0, 1)
+                level(start, right, below + em_px * rng.uniform(0.05, 0.35) + slope * start, ink, width)
+        elif kind == "frame":
+            first = int(rng.integers(len(line)))
+            last = int(rng.integers(first, len(line)))
+            margin = em_px * rng.uniform(0.05, 0.3)
+            x0, x1 = line[first][0] - margin, line[last][0] + line[last][2] + margin
+            top = min(box[1] - slope * box[0] for box in line[first:last + 1]) - margin
+            bottom = max(foot(box) for box in line[first:last + 1]) + em_px * 0.125 + margin
+            corners = np.array([(x0, top + slope * x0), (x1, top + slope * x1), (x1, bottom + slope * x1),
+                                (x0, bottom + slope * x0)])
+            cv2.polylines(ink, [(corners * 16).astype(np.int32)], True, 255, width, cv2.LINE_8, 4)
+        else:
+            run = lines[at:at + int(rng.integers(2, 6))]
+            feet = [max(foot(box) for box in row) + em_px * 0.125 for row in run]
+            heads = [min(box[1] - slope * box[0] for box in row) for row in run]
+            gaps = [heads[0] - em_px * 0.15] + [(foot + head) / 2 for foot, head in zip(feet, heads[1:])] + \
+                [feet[-1] + em_px * 0.15]
+            for y in gaps:
+                level(left, right, y + slope * left, ink, width)
+            # Down between the words of the first row, where no row of the run has ink.
+            for x in {int(box[0] + em_px * 0.05) for box in run[0][1:] if rng.random() < 0.5}:
+                top, bottom = int(max(0, gaps[0] + slope * x)), int(min(rows, gaps[-1] + slope * x))
+                if 0 < x < cols - 1 and top < bottom and not letters[top:bottom, x - 1:x + 2].any():
+                    cv2.line(ink, (x, top), (x, bottom), 255, width)
+        if (keep_off & (ink > 0)).any() or (letters & (ink > 0)).sum() > 0.05 * max(1, (ink > 0).sum()):
+            continue
+        sheet.lines[:] = np.maximum(sheet.lines, ink)
+
+
 def neat_page(rng, side=1024):
     """A drawn page of held-out fonts with a block of neat ballpoint writing beside the print, in a held-out hand."""
     em_px = log_uniform(rng, 20, 56)
@@ -755,7 +838,8 @@ def neat_page(rng, side=1024):
 class HeldOut:
     """Drawn pages of a generator seed that training never uses, in the held-out fonts and hands, `neat_count`
     pages of neat ballpoint beside print (`neat_page`) of the next seed, and `kind_count` crops of each of the kinds
-    that a run may add (`kinds`, of `KIND_SHARES`) of the seed after that. Each check finds the handwriting score's offset that
+    that a run may add (`kinds`, of `KIND_SHARES`; those of `--across-share` drawn as `across_apart` and `across_rules`
+    say) of the seed after that. Each check finds the handwriting score's offset that
     erases no more than `print_loss` of the first pages' print, and the shares of all the pen, of the black writing
     beside print and of the neat pages' writing that it erases, and of each added kind's print. The weights that
     erase most of all the pen so far, among those that erase no less of the black writing beside print, nor of the
@@ -766,7 +850,7 @@ class HeldOut:
     that weights which keep more print by taking a heavy pen for it are not kept."""
 
     def __init__(self, seed, count, print_loss, keep=None, keep_checked=False, neat_count=0, kind_count=0,
-                 kinds=KIND_SHARES, pen_kinds=()):
+                 kinds=KIND_SHARES, pen_kinds=(), across_apart=False, across_rules=0.0):
         rng, self._print_loss, self._pages, self._keep = np.random.default_rng(seed), print_loss, [], keep
         self._pen_kinds = tuple(pen_kinds)
         self._keep_checked = keep_checked
@@ -790,7 +874,9 @@ class HeldOut:
         for _ in range(neat_count):
             page = neat_page(rng)
             self._neat_pages.append((page.image[..., ::-1].copy(), measure.handwriting_truth(page)[1]))
-        crops, self._kind_pages = Crops(np.random.default_rng(seed + 2), held_out=True), []
+        crops = Crops(np.random.default_rng(seed + 2), held_out=True, across_apart=across_apart,
+                      across_rules=across_rules)
+        self._kind_pages = []
         for kind in kinds if kind_count else ():
             for _ in range(kind_count):
                 page = crops.page(kind)[0]
@@ -961,6 +1047,12 @@ def main():
         for kind, what in zip(KIND_SHARES, _KIND_HELP):
             parser.add_argument(f"--{kind}-share", type=float, default=0.0, metavar="SHARE",
                                 help=f"share of all crops that are {what}")
+        parser.add_argument("--across-apart", action="store_true",
+                            help="--across-share's strokes meant for a word or a run of words keep to them where "
+                                 "a line's words are set close (without, such a line is one box)")
+        parser.add_argument("--across-rules", type=float, default=0.0, metavar="SHARE",
+                            help="share of --across-share's crops with printed rules right by the type: a running "
+                                 "head's, a form's lines and frames, a table's lines")
         parser.add_argument("--neat-weight", type=float, default=1.0,
                             help="how much more the neat ballpoint's writing weighs in the loss")
         parser.add_argument("--hard-weight", type=float, default=0.0,
@@ -1006,8 +1098,8 @@ def main():
     if any(kind not in kinds for kind in pen_kinds):
         raise SystemExit(f"--pen-floor-kinds takes kinds that the run draws: {', '.join(kinds)}")
     held_out = HeldOut(options.held_out_seed, options.held_out, options.print_loss, keep, options.keep_checked,
-                       options.neat_held_out, options.kinds_held_out, kinds,
-                       pen_kinds) if options.held_out else None
+                       options.neat_held_out, options.kinds_held_out, kinds, pen_kinds, options.across_apart,
+                       options.across_rules) if options.held_out else None
     if options.export_kept:
         state = torch.load(options.export_kept)["state"]
         network = segmenter_for(state)
@@ -1015,7 +1107,8 @@ def main():
         held_out(network.eval(), "kept")
     else:
         shares = {kind: getattr(options, f"{kind}_share") for kind in KIND_SHARES}
-        crops = Crops(rng, options.neat_share, shares, by_hand=options.by_hand_share, crop_px=options.crop_px)
+        crops = Crops(rng, options.neat_share, shares, by_hand=options.by_hand_share, crop_px=options.crop_px,
+                      across_apart=options.across_apart, across_rules=options.across_rules)
         learning.fit(network, crops.batch,
                      functools.partial(loss_of, neat_weight=options.neat_weight, hard_weight=options.hard_weight),
                      options,

@@ -338,13 +338,61 @@ def _reader_mark(rng, box, em_px, shares):
             for s in strokes]
 
 
-def _word_boxes(printed, em_px):
+def _word_boxes(printed, em_px, apart=False):
     """The boxes (x, y, w, h) of the printed words of the 8-bit `printed`: its letters joined a little across and
-    less along, and what is neither too narrow nor taller than a few lines."""
-    joined = cv2.dilate((printed > 60).astype(np.uint8), np.ones((max(3, int(em_px * 0.25)), max(3, int(em_px * 0.6))),
-                                                                 np.uint8))
-    boxes = cv2.connectedComponentsWithStats(joined)[2]
-    return [box for box in boxes[1:, :4].tolist() if box[2] > em_px * 0.4 and box[3] < em_px * 3]
+    less along, and what is neither too narrow nor taller than a few lines. Joined so, the words of a line set
+    with narrow spaces run into one box; `apart` parts each box again at its words' spaces (`_words_apart`)."""
+    ink = printed > 60
+    high, wide = max(3, int(em_px * 0.25)), max(3, int(em_px * 0.6))
+    joined = cv2.dilate(ink.astype(np.uint8), np.ones((high, wide), np.uint8))
+    labels, boxes = cv2.connectedComponentsWithStats(joined)[1:3]
+    found = [(label, box) for label, box in enumerate(boxes[1:, :4].tolist(), 1)
+             if box[2] > em_px * 0.4 and box[3] < em_px * 3]
+    if not apart:
+        return [box for _, box in found]
+    return [word for label, box in found for word in _words_apart(ink, labels, label, box, em_px, high // 2)
+            if word[2] > em_px * 0.4]
+
+
+def _words_apart(ink, labels, label, box, em_px, pad_px):
+    """The boxes (x, y, w, h) of the ink joined as `label` of `labels` in `box`, parted at the spaces between its
+    words (`_space_px`), so that a word set with wide letter spaces stays whole and a line set with narrow word
+    spaces parts; each part's
+    ink boxed with `pad_px` round it, as the joined box is. The columns run along the type's slant, upright or
+    sloped as an italic's, whichever leaves most of them blank, so that an italic's ascenders and descenders do
+    not bridge its spaces."""
+    x, y, w, h = box
+    part = ink[y:y + h, x:x + w] & (labels[y:y + h, x:x + w] == label)
+    rows, cols = np.nonzero(part)
+    if not cols.size:
+        return []
+    sloped = max((np.round(cols + slope * (rows - h / 2)).astype(int) for slope in (0, 0.1, 0.2, 0.3)),
+                 key=lambda along: np.ptp(along) + 1 - np.unique(along).size)
+    inked = np.unique(sloped)
+    gaps = [(start + 1, end) for start, end in zip(inked[:-1], inked[1:]) if end - start > 1]
+    widths = np.array([end - start for start, end in gaps])
+    least = _space_px(widths, em_px)
+    cuts = [start for start, end in gaps if end - start >= least]
+    words = []
+    for part in np.split(np.argsort(sloped, kind="stable"), np.searchsorted(np.sort(sloped), cuts)):
+        left, top = x + cols[part].min(), y + rows[part].min()
+        words.append([left - pad_px, top - pad_px, x + cols[part].max() + 1 - left + 2 * pad_px,
+                      y + rows[part].max() + 1 - top + 2 * pad_px])
+    return words
+
+
+def _space_px(widths, em_px):
+    """The least width of a space between words among the widths of the blank runs between a line's letters: the
+    wider of the two groups that they fall in, where it is nearly twice as wide as the other and a tenth of an em
+    or more; else half an em, the spaces of a face whose letters all stand as far apart."""
+    widths = np.sort(widths)
+    split = [(sum(part.size * (part.mean() - widths.mean()) ** 2 for part in (widths[:at], widths[at:])), at)
+             for at in range(1, widths.size)]
+    if split:
+        at = max(split)[1]
+        if widths[at:].mean() >= 1.8 * widths[:at].mean() and widths[at] >= em_px * 0.1:
+            return widths[at]
+    return em_px * 0.5
 
 
 def reader_marks(rng, printed, em_px, share, shares=MARK_SHARES, rough=False, by_hand=0.75):
@@ -527,11 +575,12 @@ ACROSS_SHARES = {"under": 3, "through": 3, "under word": 1.2, "through word": 1.
                  "ring": 0.8}
 
 
-def _printed_lines(printed, em_px):
+def _printed_lines(printed, em_px, apart=False):
     """The printed lines of the 8-bit `printed`, each a list of its words' boxes (x, y, w, h) from left to right:
-    words whose middles lie within a third of an em of each other's, as the type runs nearly level."""
+    words whose middles lie within a third of an em of each other's, as the type runs nearly level; with `apart`,
+    the words parted at their spaces (`_word_boxes`)."""
     lines = []
-    for box in sorted(_word_boxes(printed, em_px), key=lambda box: box[1] + box[3] / 2):
+    for box in sorted(_word_boxes(printed, em_px, apart), key=lambda box: box[1] + box[3] / 2):
         middle = box[1] + box[3] / 2
         if lines and abs(lines[-1][-1][1] + lines[-1][-1][3] / 2 - middle) < em_px / 3:
             lines[-1].append(box)
@@ -540,14 +589,16 @@ def _printed_lines(printed, em_px):
     return [sorted(line) for line in lines]
 
 
-def straight_across(rng, printed, em_px, count, by_hand=0.4):
+def straight_across(rng, printed, em_px, count, by_hand=0.4, apart=False):
     """The 8-bit coverage, at the size of the 8-bit `printed`, of up to `count` straight pen strokes that touch and
     cross the type: underlines just under a printed line or a run of its words, touching their descenders or a pixel
     or two below them, strike-throughs through such a run or one word, and ticks, crosses and rings drawn over
     words. The share `by_hand` is drawn with no ruler (`_by_hand`), thinner at the ends and pressed unevenly; the
-    others with a ruler, as even as print's rules, which is what a pen's line must be told from by its look alone."""
+    others with a ruler, as even as print's rules, which is what a pen's line must be told from by its look alone.
+    With `apart`, a stroke meant for a word or a run of words keeps to them where the line's words are set close
+    (`_word_boxes`); without, such a line is one box, and a stroke for one of its words spans it."""
     rows, cols = printed.shape
-    lines = [line for line in _printed_lines(printed, em_px) if line]
+    lines = [line for line in _printed_lines(printed, em_px, apart) if line]
     coverage = np.zeros((rows * 2, cols * 2), np.uint8)
     if not lines:
         return coverage[::2, ::2]
