@@ -82,19 +82,10 @@ void reportAgainstCodecFloor(const std::string& name, const QStringList& files, 
             std::exit(1);
     };
     exportPages();
-    std::vector<double> ratios;
-    for (int round = 0; round < kRounds; ++round) {
-        double floorMs = 0, exportMs = 0;
-        if (round % 2 == 0) {
-            floorMs = floor.cpuMs();
-            exportMs = processorMsOf(exportPages);
-        } else {
-            exportMs = processorMsOf(exportPages);
-            floorMs = floor.cpuMs();
-        }
-        ratios.push_back(exportMs / floorMs);
-    }
-    bench::report("export." + name + "cpu_to_codec_floor", bench::median(ratios));
+    bench::report("export." + name + "cpu_to_codec_floor",
+                  bench::inTurns(
+                      kRounds, [&] { return processorMsOf(exportPages); }, [&] { return floor.cpuMs(); })
+                      .ratio);
 }
 
 /// The photographs below the folder that SKRIM_SAMPLES names, if any.

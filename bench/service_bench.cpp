@@ -40,26 +40,26 @@ void process(RastraClient& client, const PageParamModel& job)
         throw std::runtime_error("the page job failed");
 }
 
-/// Floor and job take turns, so that both meet the same load.
+/// Floor and job take turns, so that both meet the same load; the figure is the median of the rounds' ratios.
 void reportAgainstFloor(const std::string& name, RastraClient& client, const PageParamModel& job)
 {
     const QByteArray still = readFile(job.originalImage).value();
     process(client, job);
-    std::vector<double> floors, times;
-    for (int run = 0; run < kTimedRuns; ++run) {
-        floors.push_back(bench::floorMs({reinterpret_cast<const uchar*>(still.data()), size_t(still.size())}));
-        times.push_back(bench::elapsedMs([&] { process(client, job); }));
-    }
-    report("service." + name + "_floor_ms", bench::median(floors));
-    report("service." + name + "_ms", bench::median(times));
-    report("service." + name + "_floors", bench::median(times) / bench::median(floors));
+    const bench::Turns turns = bench::inTurns(
+        kTimedRuns, [&] { return bench::elapsedMs([&] { process(client, job); }); },
+        [&] {
+            return bench::floorMs({reinterpret_cast<const uchar*>(still.data()), size_t(still.size())});
+        });
+    report("service." + name + "_floor_ms", turns.against);
+    report("service." + name + "_ms", turns.measured);
+    report("service." + name + "_floors", turns.ratio);
 }
 
 /// The processor time of a spread on all the cores that the service may use, against its processor time on one. The
 /// elapsed time on one core would count the other work that shares that core, and flatter the figure under load. The
-/// two services take turns, a spread each, so that both meet the same load as it comes and goes; and since on a busy
-/// machine the processor time of one spread on one core may differ from the next by two fifths, both are medians of
-/// more spreads than the times above.
+/// two services take turns, a spread each, so that both meet the same load as it comes and goes, and the figure is the
+/// median of the turns' ratios; since on a busy machine the processor time of one spread on one core may differ from
+/// the next by two fifths, there are more turns than the times above have.
 void reportProcessorToOneCore(RastraClient& client, const PageParamModel& spread, const std::filesystem::path& folder,
                               const QString& laserData)
 {
@@ -74,19 +74,23 @@ void reportProcessorToOneCore(RastraClient& client, const PageParamModel& spread
     }
     // The service on all cores has been idle meanwhile, long enough to give memory back.
     process(client, spread);
-    std::vector<double> times, oneCoreProcessorTimes, processorTimes;
-    for (int turn = 0; turn < kTurns; ++turn) {
-        const double processorBefore = bench::cpuMs(client.manager().pid());
-        process(client, spread);
-        processorTimes.push_back(bench::cpuMs(client.manager().pid()) - processorBefore);
-        const double before = bench::cpuMs(alone->manager().pid());
-        times.push_back(bench::elapsedMs([&] { process(*alone, spread); }));
-        oneCoreProcessorTimes.push_back(bench::cpuMs(alone->manager().pid()) - before);
-    }
-    report("service.spread_one_core_ms", bench::median(times));
-    report("service.spread_one_core_cpu_ms", bench::median(oneCoreProcessorTimes));
-    report("service.spread_cpu_ms", bench::median(processorTimes));
-    report("service.spread_cpu_to_one_core", bench::median(processorTimes) / bench::median(oneCoreProcessorTimes));
+    const auto processorMsOf = [&](RastraClient& service) {
+        const double before = bench::cpuMs(service.manager().pid());
+        process(service, spread);
+        return bench::cpuMs(service.manager().pid()) - before;
+    };
+    std::vector<double> oneCoreTimes;
+    const bench::Turns turns = bench::inTurns(
+        kTurns, [&] { return processorMsOf(client); },
+        [&] {
+            double ms = 0;
+            oneCoreTimes.push_back(bench::elapsedMs([&] { ms = processorMsOf(*alone); }));
+            return ms;
+        });
+    report("service.spread_one_core_ms", bench::median(oneCoreTimes));
+    report("service.spread_one_core_cpu_ms", turns.against);
+    report("service.spread_cpu_ms", turns.measured);
+    report("service.spread_cpu_to_one_core", turns.ratio);
 }
 
 /// The service's processor time while it waits for the next job, its pools warm from the jobs before: a worker that

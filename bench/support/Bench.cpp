@@ -93,6 +93,25 @@ double floorMs(std::span<const unsigned char> jpeg)
     return medianMs([&] { decodeAndEncode(jpeg); });
 }
 
+Turns inTurns(int rounds, const std::function<double()>& measured, const std::function<double()>& against)
+{
+    std::vector<double> measures, againsts, ratios;
+    for (int round = 0; round < rounds; ++round) {
+        double one = 0, other = 0;
+        if (round % 2 == 0) {
+            other = against();
+            one = measured();
+        } else {
+            one = measured();
+            other = against();
+        }
+        measures.push_back(one);
+        againsts.push_back(other);
+        ratios.push_back(one / other);
+    }
+    return {median(std::move(measures)), median(std::move(againsts)), median(std::move(ratios))};
+}
+
 CodecFloor::CodecFloor(std::vector<std::span<const unsigned char>> pages, int quality)
     : pages_(std::move(pages)), quality_(quality), codec_(tjInitTransform())
 {

@@ -24,6 +24,19 @@ double medianMs(const std::function<void()>& work, int runs = 5);
 /// The floor that times are compared with: one decode plus one encode of this JPEG, on one thread.
 double floorMs(std::span<const unsigned char> jpeg);
 
+/// What two measures gave when taken in turns: the median of each side and the median of the rounds' ratios of the
+/// first side to the second.
+struct Turns {
+    double measured = 0;
+    double against = 0;
+    double ratio = 0;
+};
+
+/// Takes `measured` and what it is measured `against` in turns, one of each a round, every other round starting with
+/// `measured`, so that each ratio comes from a few seconds: what the machine's load, its caches and its clock do over
+/// minutes moves both sides of it alike, and neither side always has the round's first or second place.
+Turns inTurns(int rounds, const std::function<double()>& measured, const std::function<double()>& against);
+
 /// One decode and one encode of each of a writer's pages at libjpeg's `quality`, on the calling thread, in buffers kept
 /// from page to page, as a writer of many pages keeps them, so that no page pays for fresh pages of memory: the least
 /// that a writer which encodes every page anew can take.
