@@ -59,11 +59,13 @@ int main(int argc, char** argv)
         return 2;
     const QString path = QString::fromLocal8Bit(argv[1]);
     if (std::strcmp(argv[2], kUnrunnable) == 0) {
+        // The very file that runs, as the relaunch finds it, but no longer runnable: the lock is handed on, and the
+        // exec fails all the same.
         say("taken", instance_lock::take(path));
-        instance_lock::handOnAtExec("/no/such/program");
-        char missing[] = "/no/such/program";
-        char* again[] = {missing, nullptr};
-        execv(missing, again);
+        chmod(argv[0], S_IRUSR | S_IWUSR);
+        instance_lock::handOnAtExec(QString::fromLocal8Bit(argv[0]));
+        char* again[] = {argv[0], nullptr};
+        execv(argv[0], again);
         instance_lock::keepAfterFailedExec();
         say("inheritable", inheritable(argv[1]));
         say("variable", std::getenv("SKRIM_INSTANCE_LOCK_FD") != nullptr);

@@ -19,10 +19,20 @@ protected:
         peer.waitForFinished();
     }
 
-    void start(const QStringList& arguments)
+    void start(const QStringList& arguments, const QString& program = {})
     {
-        peer.start(QString::fromStdString(buildDirectory() / "tests/instance_lock_peer"),
-                   QStringList{path} + arguments);
+        peer.start(program.isEmpty() ? peerProgram() : program, QStringList{path} + arguments);
+    }
+
+    static QString peerProgram() { return QString::fromStdString(buildDirectory() / "tests/instance_lock_peer"); }
+
+    /// A copy of the peer in the sandbox, which a test may change.
+    QString peerCopy()
+    {
+        const QString copy = QString::fromStdString(folder.file("SkrimScanner"));
+        EXPECT_TRUE(QFile::copy(peerProgram(), copy));
+        EXPECT_TRUE(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        return copy;
     }
 
     QByteArray nextLine()
@@ -75,21 +85,19 @@ TEST_F(InstanceLockTest, IsHeldThroughTheStartAgainAndNotHandedFurther)
 // changed the language, would be left with none. The lock is let go at the exec instead, for it to take.
 TEST_F(InstanceLockTest, AProgramReplacedSinceTheStartTakesTheLockItselfAfterTheStartAgain)
 {
-    const QString replaced = QString::fromStdString(folder.file("SkrimScanner"));
-    ASSERT_TRUE(QFile::copy(QString::fromStdString(buildDirectory() / "tests/instance_lock_peer"), replaced));
-    ASSERT_TRUE(QFile::setPermissions(replaced, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    start({"relaunch", replaced});
+    start({"relaunch", peerCopy()});
     EXPECT_EQ(nextLine(), "taken 1");
     EXPECT_EQ(nextLine(), "started 1");
     EXPECT_EQ(nextLine(), "taken 1");
     EXPECT_TRUE(isHeld());
 }
 
-// The exec failed, as with the program removed meanwhile: the process goes on to say so on the desktop, and anything
-// that it starts then would be given the lock, and one that outlived it would keep the user from starting again.
+// The exec failed, as with the program made unrunnable meanwhile: the process goes on to say so on the desktop, and
+// anything that it starts then would be given the lock, and one that outlived it would keep the user from starting
+// again.
 TEST_F(InstanceLockTest, IsKeptFromWhatTheProgramStartsWhenItCouldNotStartAgain)
 {
-    start({"unrunnable"});
+    start({"unrunnable"}, peerCopy());
     EXPECT_EQ(nextLine(), "taken 1");
     expectHeldUntilTheEndAndNotHandedFurther();
 }
