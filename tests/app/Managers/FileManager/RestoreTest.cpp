@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <sys/stat.h>
@@ -1364,6 +1365,58 @@ TEST_F(Restore, WhatIsNoJournalInTheJournalsPlaceHoldsNothingUpAndTheNextJournal
         restore();
         EXPECT_EQ(listed(), pages(3));
         EXPECT_EQ(warnings, QStringList());
+    }
+}
+
+// What stands in a journal's place cannot always be moved aside: no folder can be made where the damaged journals go,
+// or they go to another disk, where a folder cannot be moved to. Nothing of it is lost, and the pages come back.
+TEST_F(Restore, WhatIsNoJournalAndCannotBeMovedAsideIsKeptAndThePagesComeBack)
+{
+    const QString aside = appStateDirectory() + "/damaged-journals";
+    char elsewhereName[] = "/dev/shm/skrim-aside-XXXXXX";
+    const QString elsewhere = QString::fromLocal8Bit(mkdtemp(elsewhereName));
+    const auto removeElsewhere = qScopeGuard([&] { QDir(elsewhere).removeRecursively(); });
+    struct stat here = {};
+    struct stat there = {};
+    const bool otherDisk = !elsewhere.isEmpty() &&
+                           stat(QFile::encodeName(appStateDirectory()).constData(), &here) == 0 &&
+                           stat(QFile::encodeName(elsewhere).constData(), &there) == 0 && here.st_dev != there.st_dev;
+    const std::function<void()> asides[] = {
+        [&] { makeFile(aside, "not a folder"); },
+        [&] {
+            if (otherDisk) {
+                ASSERT_TRUE(QFile::link(elsewhere, aside));
+            }
+        },
+    };
+    int first = 0;
+    for (const auto& makeAside : asides) {
+        first += 5;
+        startAfresh();
+        if (const QFileInfo there(aside); there.isSymLink() || there.isFile())
+            ASSERT_TRUE(QFile::remove(aside));
+        else
+            ASSERT_TRUE(QDir(aside).removeRecursively());
+        makeAside();
+        scan(capture(first + 1));
+        scan(capture(first + 2));
+        store.reset();
+        for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
+            const QString path = appHomeDirectory() + name;
+            ASSERT_TRUE(QFile::remove(path));
+            makeFile(path + "/inside", "the user's");
+        }
+        restore();
+        EXPECT_EQ(listed(), formatText("image00001=%d image00002=%d", first + 1, first + 2));
+        for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
+            const QString kept = QDir(aside).entryList(QDir::Dirs | QDir::NoDotAndDotDot).value(0);
+            EXPECT_TRUE(fileBytes(appHomeDirectory() + name + "/inside") == "the user's" ||
+                        fileBytes(aside + u'/' + kept + name + "/inside") == "the user's")
+                << name;
+        }
+        for (const char* name : {"/before_pro.json", "/after_pro.json"})
+            ASSERT_TRUE(QDir(appHomeDirectory() + name).removeRecursively());
+        warnings.clear();
     }
 }
 
