@@ -103,6 +103,19 @@ protected:
         waitUntilIdle(*store);
     }
 
+    /// Scans the captures `first` + 1 and + 2, then crashes with what `replace` makes in place of both journals.
+    void crashWithTwoPagesAndJournalsReplaced(int first, const std::function<void(const QString&)>& replace)
+    {
+        scan(capture(first + 1));
+        scan(capture(first + 2));
+        store.reset();
+        for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
+            const QString path = appHomeDirectory() + name;
+            ASSERT_TRUE(QFile::remove(path));
+            replace(path);
+        }
+    }
+
     /// Scans a page, then what `since` scans, and crashes with both journals a step behind all of that: as they were
     /// after the first page.
     void crashWithJournalsBehind(const std::function<void()>& since)
@@ -1332,14 +1345,7 @@ TEST_F(Restore, WhatIsNoJournalInTheJournalsPlaceHoldsNothingUpAndTheNextJournal
         };
         startAfresh();
         ASSERT_TRUE(QDir(aside).removeRecursively());
-        scan(capture(first + 1));
-        scan(capture(first + 2));
-        store.reset();
-        for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
-            const QString path = appHomeDirectory() + name;
-            ASSERT_TRUE(QFile::remove(path));
-            replace(path);
-        }
+        crashWithTwoPagesAndJournalsReplaced(first, replace);
         restore();
         EXPECT_EQ(listed(), pages(2));
         const QStringList kept = aside.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -1398,14 +1404,8 @@ TEST_F(Restore, WhatIsNoJournalAndCannotBeMovedAsideIsKeptAndThePagesComeBack)
         else
             ASSERT_TRUE(QDir(aside).removeRecursively());
         makeAside();
-        scan(capture(first + 1));
-        scan(capture(first + 2));
-        store.reset();
-        for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
-            const QString path = appHomeDirectory() + name;
-            ASSERT_TRUE(QFile::remove(path));
-            makeFile(path + "/inside", "the user's");
-        }
+        crashWithTwoPagesAndJournalsReplaced(first,
+                                             [](const QString& path) { makeFile(path + "/inside", "the user's"); });
         restore();
         EXPECT_EQ(listed(), formatText("image00001=%d image00002=%d", first + 1, first + 2));
         for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
