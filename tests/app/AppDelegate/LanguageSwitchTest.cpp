@@ -1,10 +1,12 @@
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/Application/Languages.h"
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Managers/Recognition/TaskList.h"
 #include "app/Setting/SKSettingViewController.h"
+#include "tests/app/Scanner/FileList/FileListFixture.h"
 #include "tests/app/Scanner/Scan/ScanningApp.h"
 #include "tests/support/RunningApplication.h"
 #include "tests/support/Simulator.h"
@@ -13,6 +15,7 @@
 #include <QDirIterator>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QXmlStreamReader>
 
@@ -190,6 +193,51 @@ TEST(LanguageSwitch, ARestartAfterScanningOffersNothingToRestore)
         EXPECT_EQ(pageFiles(), pages);
         chooseLanguage(app, languageIndex(code));
     }
+}
+
+// A restart asked while a folder of pictures is still being read into the list leaves that folder as it was, makes
+// no page of its own, and is a clean quit: the next start offers nothing, lists nothing and reads the folder no more.
+TEST(LanguageSwitch, ARestartDuringTheImportOfAFolderLeavesItAndImportsNothingAfter)
+{
+    QTemporaryDir book;
+    QList<QByteArray> pictures;
+    for (int number = 1; number <= 30; ++number)
+        pictures << encodeJpeg(drawPage(number, {600, 800}), 0.9, {.dpi = {300, 300}});
+    for (int index = 0; index < 900; ++index)
+        makeFile(book.filePath(formatText("image%03d.jpg", index + 1)), pictures[index % pictures.size()]);
+    const auto folderFiles = [&book] {
+        QStringList files;
+        for (const QFileInfo& file : QDir(book.path()).entryInfoList(QDir::Files | QDir::Hidden))
+            files << formatText("%@ %d", file.fileName(), file.size());
+        return files;
+    };
+    const QStringList before = folderFiles();
+    {
+        FileListApp app;
+        click("inputFileButton");
+        chooseInOpenPanel({book.path()});
+        auto* progress = waitForShown<QWidget>("importProgress");
+        click("settingButton");
+        click("languagePage");
+        click(waitForShown<QRadioButton>(formatText("language%d", languageIndex("de"))));
+        auto* question = waitForShown<SKWarningViewController>();
+        // Else this would be a restart after the import.
+        ASSERT_TRUE(progress->isVisible());
+        pressKey(question, Qt::Key_Return);
+        ASSERT_TRUE(waitUntil([&app] { return app.ending() == RunningApplication::Ending::Relaunch; }));
+        EXPECT_TRUE(pageFiles().isEmpty()) << pageFiles().join('\n').toStdString();
+    }
+    RunningApplication app(productFeatures(), {.language = {}, .continuesLastRun = true});
+    app.enter(Screen::FileList);
+    const auto* notice = findShown<SKWarningViewController>();
+    EXPECT_FALSE(notice) << notice->message().toStdString();
+    SKFileManager& store = SKFileManager::sharedFileManager();
+    EXPECT_FALSE(store.hasPendingTasks());
+    // What was left of the import must not come into the new start's list.
+    EXPECT_FALSE(waitUntil([&store] { return store.imageList().size() > 0; }, std::chrono::seconds(2)));
+    EXPECT_EQ(store.imageList().size(), 0);
+    EXPECT_TRUE(pageFiles().isEmpty()) << pageFiles().join('\n').toStdString();
+    EXPECT_EQ(folderFiles(), before);
 }
 
 // The restart ends the recognition service, and with it a task under way: the question must say so before it is too
