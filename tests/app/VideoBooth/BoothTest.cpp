@@ -1,6 +1,7 @@
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/CustomizeView/SkrimScannerHUD.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/Foundation/Notifications.h"
 #include "app/Common/Foundation/UserDefaults.h"
 #include "app/Common/Preview/SKOpenGLView.h"
 #include "app/Managers/Application/SKApplication.h"
@@ -171,6 +172,23 @@ TEST_F(BoothTest, UnpluggingAndQuittingKeepWhatWasRecorded)
     app->quit();
     ASSERT_EQ(savedFiles().size(), 2);
     EXPECT_FALSE(probeMovie(QDir::home().filePath("SkrimImages/" + savedFiles().last())).sound.isEmpty());
+}
+
+// The restart that a change of language asks for ends a recording under way as a quit does: the movie is whole, under
+// its name, and no hidden part of it is left behind.
+TEST_F(BoothTest, ARestartDuringARecordingKeepsTheMovieWhole)
+{
+    enterBooth();
+    record(2);
+    SKApplication::sharedApplication().tagAppRelaunch = true;
+    emit Notifications::shared().terminateRequested();
+    ASSERT_TRUE(waitUntil([this] { return app->ending() != RunningApplication::Ending::None; }));
+    EXPECT_EQ(app->ending(), RunningApplication::Ending::Relaunch);
+    const QStringList files = savedFiles();
+    ASSERT_EQ(files.size(), 1) << files.join(' ').toStdString();
+    EXPECT_FALSE(files[0].startsWith('.'));
+    EXPECT_GE(probeMovie(QDir(SKApplication::sharedApplication().videoSavePath()).filePath(files[0])).videoSeconds,
+              1.5);
 }
 
 TEST_F(BoothTest, FailuresAreToldAndListNothing)
