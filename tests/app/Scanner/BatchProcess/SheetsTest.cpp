@@ -1,6 +1,7 @@
 #include "app/Common/CustomizeView/SKPopUpButton.h"
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/Foundation/Notifications.h"
 #include "app/Common/RastraClient/RastraClient.h"
 #include "app/Common/Theme/Theme.h"
 #include "app/Managers/Application/Languages.h"
@@ -208,6 +209,27 @@ TEST(Filters, ColourAndQualityArePreviewedThenApplied)
     app.apply();
     EXPECT_EQ(numberOfPage(app.page(4)), 5) << "the colours are back";
     EXPECT_EQ(app.changedRows(), (QList{0, 1, 2, 3, 4}));
+}
+
+// A restart asked while a colour mode runs over the ticked pages is refused, as a quit is, rather than cut the run
+// short: every page is still turned, under its own name, and the application stays.
+TEST(Filters, ARestartAskedDuringAColourModeIsRefusedAndCutsNothing)
+{
+    BatchApp app(textPages(24));
+    const QStringList before = QDir(app.folder).entryList(QDir::Files | QDir::Hidden);
+    app.openSheet("batchColorButton");
+    click("panelColorMode103");
+    shownPreview();
+    click("confirm");
+    SKApplication::sharedApplication().tagAppRelaunch = true;
+    emit Notifications::shared().terminateRequested();
+    EXPECT_FALSE(SKApplication::sharedApplication().tagAppRelaunch);
+    EXPECT_EQ(app.finish(), "24/24");
+    EXPECT_EQ(app.ending(), RunningApplication::Ending::None);
+    EXPECT_EQ(app.changedRows().size(), 24);
+    EXPECT_EQ(QDir(app.folder).entryList(QDir::Files | QDir::Hidden), before);
+    for (int row = 0; row < app.list().size(); ++row)
+        EXPECT_EQ(app.page(row).format(), QImage::Format_Grayscale8) << row;
 }
 
 // A mode that the image service filters wrote the page back without the profile of the file it came from, so that its
