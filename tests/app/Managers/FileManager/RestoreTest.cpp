@@ -1887,5 +1887,126 @@ TEST_F(Restore, AFailureOfAPageThatIsBeingDeletedIsNotTold)
     }
 }
 
+// From its second page on, no journal can be written for good: a folder stands in the journal's place and cannot be
+// moved aside, the home folder's disk is full, or it turns read-only. Whatever ends the run then (a crash, one while
+// the last page is being made, a quit, a relaunch, a power cut after a crash or a quit), each page that the user was
+// told was taken is, once the next start has made what it offers, on the disk once, and listed at most once.
+TEST_F(Restore, PagesToldAsTakenWhileNoJournalCanBeWrittenAreKeptOnce)
+{
+    const QString shadow = QDir::homePath() + "/on-the-disk";
+    const QString aside = appStateDirectory() + "/damaged-journals";
+    const auto inHome = [](const QString& path) {
+        return path.startsWith(appStateDirectory()) && !path.contains("settings");
+    };
+    struct Case {
+        const char* name;
+        std::function<int(FileOperation, const QString&)> fault; // From the second page on.
+    };
+    const Case cases[] = {
+        {"a folder in the journal's place", {}},
+        {"a full home folder",
+         [&](FileOperation operation, const QString& path) {
+             return inHome(path) && operation != FileOperation::Remove && operation != FileOperation::Flush &&
+                            operation != FileOperation::FlushFolder
+                        ? ENOSPC
+                        : 0;
+         }},
+        {"a read-only home folder", [&](FileOperation, const QString& path) { return inHome(path) ? EROFS : 0; }},
+    };
+    enum End { CrashWhileMaking, Crash, Quit, Relaunch, PowerCutAfterCrash, PowerCutAfterQuit };
+    const char* const endNames[] = {"a crash while the last page is made",
+                                    "a crash",
+                                    "a quit",
+                                    "a relaunch",
+                                    "a power cut after a crash",
+                                    "a power cut after a quit"};
+    for (const Case& kind : cases) {
+        for (const End end : {CrashWhileMaking, Crash, Quit, Relaunch, PowerCutAfterCrash, PowerCutAfterQuit}) {
+            SCOPED_TRACE(formatText("%@, ended by %@", QString::fromUtf8(kind.name), QString::fromUtf8(endNames[end]))
+                             .toStdString());
+            startAfresh();
+            ASSERT_TRUE(emptyFolder(userDirectory()));
+            for (const char* name : {"/before_pro.json", "/after_pro.json"})
+                QDir(appHomeDirectory() + name).removeRecursively();
+            QFile::remove(aside);
+            QDir(aside).removeRecursively();
+            const bool cut = end == PowerCutAfterCrash || end == PowerCutAfterQuit;
+            const PowerCut power({userDirectory(), appStateDirectory()}, shadow);
+            const auto watch = [&](FileOperation operation, const QString& path) {
+                if (cut)
+                    power.see(operation, path);
+            };
+            setFileFaultHook([&](FileOperation operation, const QString& path) {
+                watch(operation, path);
+                return 0;
+            });
+            int told = 0;
+            QObject context;
+            const auto take = [&](const ImageModelPtr& capture, bool untilMade = true) {
+                queue(capture);
+                const int before = told;
+                store->whenJournaled(&context, [&] { ++told; });
+                if (untilMade)
+                    waitUntilIdle(*store);
+                else
+                    ASSERT_TRUE(waitUntil([&] { return told > before; }));
+            };
+            // Their stills and capture records are written before the journal's writes fail.
+            const auto captured = [&](int number) {
+                return recorded(capture(number), store->targetFolder().userSelectedDirectory());
+            };
+            take(captured(1));
+            const ImageModelPtr second = captured(2);
+            const ImageModelPtr third = captured(3);
+            if (!kind.fault) {
+                makeFile(aside, "not a folder");
+                for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
+                    const QString path = appHomeDirectory() + name;
+                    ASSERT_TRUE(QFile::remove(path));
+                    makeFile(path + "/inside", "the user's");
+                }
+            }
+            setFileFaultHook([&](FileOperation operation, const QString& path) {
+                const int error = kind.fault ? kind.fault(operation, path) : 0;
+                if (error == 0)
+                    watch(operation, path);
+                return error;
+            });
+            take(second);
+            take(third, end != CrashWhileMaking);
+            if (end == Quit || end == PowerCutAfterQuit)
+                store->deleteAllCache();
+            else if (end == Relaunch)
+                store->deleteJournalsAndUsedStills();
+            store.reset();
+            setFileFaultHook({});
+            if (cut)
+                PowerCut::cut(shadow, {userDirectory(), appStateDirectory()});
+
+            restore();
+            // A page made again would go into a new folder of the image folder.
+            QList<int> kept = numbersOnPagesIn(folder);
+            for (const QString& run : QDir(userDirectory()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+                kept += numbersOnPagesIn(userDirectory() + u'/' + run);
+            const QStringList list = listed().split(u' ', Qt::SkipEmptyParts);
+            EXPECT_EQ(told, 3);
+            for (int number = 1; number <= told; ++number) {
+                const QString suffix = formatText("=%d", number);
+                EXPECT_EQ(std::ranges::count(kept, number), 1)
+                    << number << " on the disk: " << onDisk().toStdString() << " listed: " << listed().toStdString();
+                EXPECT_LE(std::ranges::count_if(list, [&](const QString& entry) { return entry.endsWith(suffix); }), 1)
+                    << listed().toStdString();
+            }
+            for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
+                if (QFileInfo(appHomeDirectory() + name).isDir()) {
+                    ASSERT_TRUE(QDir(appHomeDirectory() + name).removeRecursively());
+                }
+            }
+            QFile::remove(aside);
+            warnings.clear();
+        }
+    }
+}
+
 } // namespace
 } // namespace skrim::test
