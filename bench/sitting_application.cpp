@@ -2,7 +2,6 @@
 
 #include "bench/soak_application.h"
 
-#include "app/AppDelegate/AppDelegate.h"
 #include "app/Common/CustomizeView/SKSheet.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Managers/Application/SKApplication.h"
@@ -10,7 +9,6 @@
 #include "app/Managers/FileManager/SKFileManager.h"
 #include "app/Managers/Recognition/RecognitionQueue.h"
 #include "app/Scanner/Scan/Sheets/SKSelectSavePageViewController.h"
-#include "platform/Memory.h"
 #include "simulator/scene/Pages.h"
 #include "tests/app/Managers/FileManager/PowerCut.h"
 #include "tests/app/Scanner/FileList/FileListFixture.h"
@@ -420,21 +418,12 @@ bool isApplicationMode(int argc, char** argv)
 int runApplication(int argc, char** argv)
 {
     const std::string_view mode = argv[1];
-    const bool continues = mode != kFirstRun;
-    returnLargeFreedBuffers(); // As the application's own main does.
-    const QApplication application(argc, argv);
-    if (!AppDelegate::isOnlyInstance()) {
-        say("already running");
-        return EXIT_FAILURE;
-    }
-    // A start after the first keeps the language that the last run chose.
-    test::RunningApplication running(
-        productFeatures(), {.language = continues ? QString() : QString("en"), .continuesLastRun = continues});
-    soak::startOnTheFileList(running, mode != kDecliningRun);
-    say("ready");
-    Driver driver(running);
-    QApplication::exec();
-    std::_Exit(EXIT_SUCCESS);
+    return soak::runOnTheFileList(argc, argv, mode != kFirstRun, mode != kDecliningRun,
+                                  [](test::RunningApplication& running) {
+                                      say("ready");
+                                      Driver driver(running);
+                                      QApplication::exec();
+                                  });
 }
 
 } // namespace skrim::sitting

@@ -298,23 +298,29 @@ bool isApplicationMode(int argc, char** argv)
     return mode == kFirstRun || mode == kLaterRun;
 }
 
-int runApplication(int argc, char** argv)
+int runOnTheFileList(int& argc, char** argv, bool continues, bool restores,
+                     const std::function<void(test::RunningApplication&)>& drive)
 {
-    const bool continues = argc > 1 && argv[1] == std::string_view(kLaterRun);
     returnLargeFreedBuffers(); // As the application's own main does.
     const QApplication application(argc, argv);
-    // As the application's own main: a second instance on the same state folder ends at once.
     if (!AppDelegate::isOnlyInstance()) {
         say("already running");
         return EXIT_FAILURE;
     }
-    // A start after the first keeps the language that the last run chose.
     test::RunningApplication running(
         productFeatures(), {.language = continues ? QString() : QString("en"), .continuesLastRun = continues});
-    startOnTheFileList(running);
-    Driver driver(running);
-    QApplication::exec();
+    startOnTheFileList(running, restores);
+    drive(running);
     std::_Exit(EXIT_SUCCESS); // Like the application itself: a worker may still wait for a service.
+}
+
+int runApplication(int argc, char** argv)
+{
+    const bool continues = argc > 1 && argv[1] == std::string_view(kLaterRun);
+    return runOnTheFileList(argc, argv, continues, true, [](test::RunningApplication& running) {
+        Driver driver(running);
+        QApplication::exec();
+    });
 }
 
 } // namespace skrim::soak

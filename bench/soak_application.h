@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace skrim::test {
 class RunningApplication;
 }
@@ -34,6 +36,12 @@ bool isApplicationMode(int argc, char** argv);
 /// Brings the application that `running` started to the file list, at the soak's still size and with spreads, once the
 /// scanner is there; a restore it offers is accepted, or declined when `restores` is false.
 void startOnTheFileList(test::RunningApplication& running, bool restores = true);
+
+/// Starts the application as its own main does, up to the file list (`startOnTheFileList`): a second instance on the
+/// same state folder says "already running" and returns a failure at once. A start that `continues` the last run keeps
+/// the language that it chose and its list; the first is in English. Then `drive` runs, which does not return.
+int runOnTheFileList(int& argc, char** argv, bool continues, bool restores,
+                     const std::function<void(test::RunningApplication&)>& drive);
 
 /// Runs the application on the simulated scanner, scanning hands-free until it is killed.
 int runApplication(int argc, char** argv);
