@@ -2,9 +2,10 @@
 
 #include <QByteArrayView>
 
+#include <algorithm>
 #include <cstring>
 
-/// How many scans a JPEG may hold before its decoding is refused. Pure; any thread.
+/// How many scans a JPEG may hold, and how few bytes, before its decoding is refused. Pure; any thread.
 namespace skrim {
 
 /// A progressive JPEG can repeat a scan without end, a few bytes each, and each repeat costs the decoder a pass over
@@ -26,6 +27,55 @@ inline bool hasTooManyJpegScans(QByteArrayView bytes)
         if (marker[1] == '\xDA' && ++scans > kMaxJpegScans)
             return true;
         at = marker + 1;
+    }
+    return false;
+}
+
+/// Whether the coded data of a Huffman-coded JPEG is too short for the size that its frame announces, so that nearly
+/// all of its pixels would be made up. Every block of a picture is coded in some scan, each at least one bit for its
+/// DC coefficient, and every unit of the frame (the blocks that share one position) holds at least one block of each
+/// component: so the bytes from the first scan on hold at least a bit for each unit. A file of a few hundred bytes
+/// can announce 14000 × 14000 pixels, which the decoder fills in, some 600 MB of them, and each step then works on.
+/// Arithmetic coding, which can take less than a bit a block, is not judged; nor is anything that is not a JPEG.
+inline bool isTooShortForItsFrame(QByteArrayView bytes)
+{
+    const auto byteAt = [&](qsizetype at) { return at < bytes.size() ? int(uchar(bytes[at])) : -1; };
+    const auto wordAt = [&](qsizetype at) {
+        return byteAt(at) < 0 || byteAt(at + 1) < 0 ? -1 : byteAt(at) << 8 | byteAt(at + 1);
+    };
+    if (byteAt(0) != 0xFF || byteAt(1) != 0xD8)
+        return false;
+    qint64 units = 0;
+    for (qsizetype at = 2; byteAt(at) == 0xFF;) {
+        const int marker = byteAt(at + 1);
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        const int length = wordAt(at + 2);
+        if (length < 2)
+            return false;
+        // Frames coded by Huffman tables: C0 to C3 and C5 to C7 (C4 holds tables, C8 is reserved, C9 on arithmetic).
+        if (marker >= 0xC0 && marker <= 0xC7 && marker != 0xC4) {
+            const int height = wordAt(at + 5), width = wordAt(at + 7), components = byteAt(at + 9);
+            int widest = 1, tallest = 1;
+            for (int component = 0; component < components; ++component) {
+                const int sampling = byteAt(at + 11 + 3 * component);
+                widest = std::max(widest, sampling >> 4);
+                tallest = std::max(tallest, sampling & 0x0F);
+            }
+            if (height <= 0 || width <= 0 || components <= 0)
+                return false;
+            const auto unitsAlong = [](int pixels, int factor) {
+                return (qint64(pixels) + 8 * factor - 1) / (8 * factor);
+            };
+            units = unitsAlong(width, widest) * unitsAlong(height, tallest);
+        } else if (marker >= 0xC8 && marker <= 0xCF && marker != 0xCC) {
+            return false;
+        } else if (marker == 0xDA) {
+            return units > 0 && 8 * qint64(bytes.size() - at) < units;
+        }
+        at += 2 + length;
     }
     return false;
 }

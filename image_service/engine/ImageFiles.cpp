@@ -137,13 +137,19 @@ std::optional<std::vector<uchar>> encodedJpeg(const cv::Mat& image, Encoding enc
 
 cv::Mat decode(const QString& path, const QByteArray& bytes, Channels channels, Decoding decoding = Decoding::InBands)
 {
-    if (const cv::Size size = announcedSize(bytes); double(size.width) * size.height > rastra::kMaxPicturePixels)
+    const cv::Size size = announcedSize(bytes);
+    if (double(size.width) * size.height > rastra::kMaxPicturePixels)
         fail(QStringLiteral("a picture of %1 × %2 pixels is larger than any page: %3")
                  .arg(size.width)
                  .arg(size.height)
                  .arg(path));
     if (bytes.startsWith("\xFF\xD8") && hasTooManyJpegScans(bytes))
         fail(QStringLiteral("a JPEG of more than %1 scans, which no page has: %2").arg(kMaxJpegScans).arg(path));
+    if (isTooShortForItsFrame(bytes))
+        fail(QStringLiteral("a JPEG whose data is too short for its %1 × %2 pixels: %3")
+                 .arg(size.width)
+                 .arg(size.height)
+                 .arg(path));
     cv::Mat image;
     if (!bytes.isEmpty() && !isTruncatedJpeg(bytes)) {
         image = decodedJpeg(bytes, channels, decoding);

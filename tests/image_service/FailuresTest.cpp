@@ -139,21 +139,43 @@ QByteArray runLengthBomb()
 }
 
 // The limit holds for every format that the service reads, not only for those whose header it looks at itself.
+/// A JPEG of 100 × 100 pixels whose frame announces 14000 × 14000, within the limit: the decoder makes up the rest.
+QByteArray announcingMoreThanItHolds()
+{
+    std::vector<uchar> small;
+    EXPECT_TRUE(cv::imencode(".jpg", cv::Mat(100, 100, CV_8UC3, cv::Scalar(40, 120, 200)), small));
+    QByteArray bytes(reinterpret_cast<const char*>(small.data()), qsizetype(small.size()));
+    const qsizetype frame = bytes.indexOf("\xFF\xC0");
+    EXPECT_GT(frame, 0);
+    return bytes.replace(frame + 5, 4, QByteArray("\x36\xB0\x36\xB0", 4));
+}
+
 TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
 {
     makeFile(path("bomb.bmp"), runLengthBomb());
+    makeFile(path("short.jpg"), announcingMoreThanItHolds());
     // Every method once on a small page first: what the service sets up on first use (some 50 MB) is not the bomb's.
     for (const Call& call : callsOn(good, path("warm.jpg")))
         call.failed();
     const qint64 before = peakMemoryOf(servicePid());
     ASSERT_GT(before, 0);
     const QString out = path("out.jpg");
-    for (const Call& call : callsOn(path("bomb.bmp"), out)) {
-        EXPECT_TRUE(call.failed()) << call.name;
-        EXPECT_FALSE(QFile::exists(out)) << call.name;
+    for (const char* bomb : {"bomb.bmp", "short.jpg"}) {
+        for (const Call& call : callsOn(path(bomb), out)) {
+            EXPECT_TRUE(call.failed()) << call.name << " of " << bomb;
+            EXPECT_FALSE(QFile::exists(out)) << call.name << " of " << bomb;
+        }
     }
-    // Decoded, it would take 675 MB.
+    // Decoded, the bitmap would take 675 MB and the JPEG 590 MB, and each step some more: 3 GB for erasing the ink.
     EXPECT_LT(peakMemoryOf(servicePid()) - before, 100 << 20);
+
+    // White, progressive and grey, as few bytes as an encoder writes for a picture: two bits a block.
+    std::vector<uchar> white;
+    ASSERT_TRUE(
+        cv::imencode(".jpg", cv::Mat(4000, 4000, CV_8UC1, cv::Scalar(255)), white, {cv::IMWRITE_JPEG_PROGRESSIVE, 1}));
+    makeFile(path("white.jpg"), QByteArray(reinterpret_cast<const char*>(white.data()), qsizetype(white.size())));
+    EXPECT_EQ(ask(kProcessByGray, path("white.jpg"), out), kDone);
+    EXPECT_EQ(load(out).size(), cv::Size(4000, 4000));
 }
 
 /// Whether the service answers a request within a minute, which it does in a moment unless it is held up. If it is,

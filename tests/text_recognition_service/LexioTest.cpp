@@ -368,12 +368,21 @@ TEST_F(Lexio, APictureLargerThanAnyPageIsLeftOutBeforeItIsDecoded)
     makeFile(path("huge.jpg"), huge);
     QImage tall(1, 65000, QImage::Format_Grayscale8);
     tall.fill(200);
-    const QStringList messages = runInLexio(jobFor(
-        {first, path("huge.jpg"), save(tall, "tall.png"), save(tall.transformed(QTransform().rotate(90)), "wide.png")},
-        Text));
+    // Within the limit, but its data could not hold a thousandth of that: the rest would be made up, 2 GB and 6 s of
+    // it, and read as the page. It is a damaged file.
+    QImage small(100, 100, QImage::Format_RGB32);
+    small.fill(Qt::white);
+    QByteArray short14000 = fileBytes(save(small, "short.jpg"));
+    short14000.replace(short14000.indexOf("\xFF\xC0") + 5, 4, QByteArray("\x36\xB0\x36\xB0", 4));
+    makeFile(path("short.jpg"), short14000);
+    const QStringList messages =
+        runInLexio(jobFor({first, path("huge.jpg"), save(tall, "tall.png"),
+                           save(tall.transformed(QTransform().rotate(90)), "wide.png"), path("short.jpg")},
+                          Text));
     EXPECT_THAT(messages.join('\n').toStdString(),
-                HasSubstr("\n8 PageTooLarge: huge.jpg\n3 正在进行OCR识别... 50%\n8 PageTooLarge: tall.png\n3 "
-                          "正在进行OCR识别... 75%\n8 PageTooLarge: wide.png\n"));
+                HasSubstr("\n8 PageTooLarge: huge.jpg\n3 正在进行OCR识别... 40%\n8 PageTooLarge: tall.png\n3 "
+                          "正在进行OCR识别... 60%\n8 PageTooLarge: wide.png\n3 正在进行OCR识别... 80%\n8 ReadPage: "
+                          "short.jpg\n"));
     EXPECT_EQ(messages.last(), "6 后台任务执行完毕！");
     EXPECT_EQ(fileBytes(output).simplified(), kProse.toUtf8());
     // Nor do its pixels count where a job reckons how many pages it can read at once: among eight others, it made the

@@ -128,7 +128,7 @@ Pixels decode(const QByteArray& file)
         return nullptr;
     if (!file.startsWith("\xFF\xD8"))
         return Pixels(pixReadMem(bytes, size_t(file.size())));
-    if (hasTooManyJpegScans(file))
+    if (hasTooManyJpegScans(file) || isTooShortForItsFrame(file))
         return nullptr;
     // Cameras' stray bytes draw a warning and do no harm; a file that ends early would be a page that is half grey.
     int warnings = 0;
