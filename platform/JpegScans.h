@@ -37,8 +37,11 @@ inline bool hasTooManyJpegScans(QByteArrayView bytes)
 /// component: so the bytes from the first scan on hold at least a bit for each unit. A file of a few hundred bytes
 /// can announce 14000 × 14000 pixels, which the decoder fills in, some 600 MB of them, and each step then works on.
 /// Arithmetic coding, which can take less than a bit a block, is not judged; nor is anything that is not a JPEG.
-inline bool isTooShortForItsFrame(QByteArrayView bytes)
+/// `start` is the file up to its first scan at least, `fileBytes` its whole size; a file whose segments before its
+/// first scan go beyond `start` is not judged either.
+inline bool isTooShortForItsFrame(QByteArrayView start, qint64 fileBytes)
 {
+    const QByteArrayView bytes = start;
     const auto byteAt = [&](qsizetype at) { return at < bytes.size() ? int(uchar(bytes[at])) : -1; };
     const auto wordAt = [&](qsizetype at) {
         return byteAt(at) < 0 || byteAt(at + 1) < 0 ? -1 : byteAt(at) << 8 | byteAt(at + 1);
@@ -73,11 +76,16 @@ inline bool isTooShortForItsFrame(QByteArrayView bytes)
         } else if (marker >= 0xC8 && marker <= 0xCF && marker != 0xCC) {
             return false;
         } else if (marker == 0xDA) {
-            return units > 0 && 8 * qint64(bytes.size() - at) < units;
+            return units > 0 && 8 * (fileBytes - at) < units;
         }
         at += 2 + length;
     }
     return false;
+}
+
+inline bool isTooShortForItsFrame(QByteArrayView bytes)
+{
+    return isTooShortForItsFrame(bytes, bytes.size());
 }
 
 } // namespace skrim

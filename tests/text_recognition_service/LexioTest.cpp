@@ -388,6 +388,7 @@ TEST_F(Lexio, APictureLargerThanAnyPageIsLeftOutBeforeItIsDecoded)
     // Nor do its pixels count where a job reckons how many pages it can read at once: among eight others, it made the
     // job read them one at a time.
     EXPECT_EQ(lexio::PageImage::sizeOfFile(path("huge.jpg")), QSize(0, 0));
+    EXPECT_EQ(lexio::PageImage::sizeOfFile(path("short.jpg")), QSize(0, 0));
 }
 
 /// The most memory that this process has held, in bytes.

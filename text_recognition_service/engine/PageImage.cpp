@@ -92,6 +92,11 @@ std::optional<Header> gifHeaderOf(QByteArrayView file)
     return std::nullopt;
 }
 
+bool isBeyondTheLimits(const Header& header)
+{
+    return header.decodedPixels > kMostPixels || std::max(header.size.width(), header.size.height()) > kLongestSidePx;
+}
+
 Header headerOf(const QByteArray& file)
 {
     if (isGif(file))
@@ -106,6 +111,8 @@ Header headerOf(const QByteArray& file)
 Header headerOfFile(const QString& path)
 {
     constexpr int kGifSignatureBytes = 6;
+    // Room for the segments before a JPEG's first scan: its EXIF, thumbnail and colour profile.
+    constexpr qint64 kJpegHeaderBytes = 1 << 20;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly) && isGif(file.peek(kGifSignatureBytes)))
         return headerOf(readFile(path).value_or(QByteArray()));
@@ -113,6 +120,9 @@ Header headerOfFile(const QString& path)
     pixReadHeader(QFile::encodeName(path).constData(), nullptr, &header.size.rwidth(), &header.size.rheight(), nullptr,
                   nullptr, nullptr);
     header.decodedPixels = qint64(header.size.width()) * header.size.height();
+    // A page within the limits that will not be decoded, being too short for them, counts for nothing.
+    if (!isBeyondTheLimits(header) && file.isOpen() && isTooShortForItsFrame(file.peek(kJpegHeaderBytes), file.size()))
+        return {};
     return header;
 }
 
@@ -214,8 +224,7 @@ QSize PageImage::sizeOfFile(const QString& path)
 
 bool PageImage::isTooLarge(const QString& path)
 {
-    const Header header = headerOfFile(path);
-    return header.decodedPixels > kMostPixels || std::max(header.size.width(), header.size.height()) > kLongestSidePx;
+    return isBeyondTheLimits(headerOfFile(path));
 }
 
 QSize PageImage::sizePx() const
