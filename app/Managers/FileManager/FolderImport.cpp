@@ -3,6 +3,7 @@
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
+#include "platform/JpegScans.h"
 #include "platform/Log.h"
 #include "platform/SafeFile.h"
 
@@ -83,6 +84,13 @@ bool isDecodable(const JpegHeader& header)
            std::ranges::find(kDecodedFrames, header.frameMarker) != kDecodedFrames.end();
 }
 
+/// Whether the picture's data could not hold its size, so that every reader refuses it, having made up the rest.
+bool holdsTooLittleForItsFrame(const QString& path, const JpegHeader& header)
+{
+    QFile bytes(path);
+    return bytes.open(QIODevice::ReadOnly) && isTooShortForItsFrame(bytes.read(header.scanOffsetBytes), bytes.size());
+}
+
 /// The files of a folder whose names are not UTF-8, such as those of older systems and archives: what reaches us of
 /// such a name is not the name, so the listing of a folder passes over the file and no path could open it.
 QList<LeftOutFile> namesOutOfReach(const QString& folder)
@@ -121,7 +129,9 @@ ImportFault importFaultOf(const QString& path)
             return ImportFault::TooLarge;
         if (!isDecodable(*header))
             return ImportFault::Unsupported;
-        return hasEndOfPicture(path, header->scanOffsetBytes) ? ImportFault::None : ImportFault::Damaged;
+        return hasEndOfPicture(path, header->scanOffsetBytes) && !holdsTooLittleForItsFrame(path, *header)
+                   ? ImportFault::None
+                   : ImportFault::Damaged;
     }
     QFile bytes(path);
     constexpr qint64 kHeadBytes = 12;

@@ -336,6 +336,15 @@ TEST_F(Naming, APictureThatCannotBeReadIsLeftOutWithItsReason)
             EXPECT_EQ(loadImage(pictures + name).isNull(), !QString(reason).isEmpty()) << name;
         }
     }
+    // 100 × 100 pixels whose frame announces 14000 × 14000, within every limit: the rest could only be made up.
+    QImage small(100, 100, QImage::Format_RGB32);
+    small.fill(Qt::white);
+    const QString shortPicture = folder + "/short.jpg";
+    QByteArray bytes = encodeJpeg(small);
+    bytes.replace(bytes.indexOf("\xFF\xC0") + 5, 4, QByteArray("\x36\xB0\x36\xB0", 4));
+    makeFile(shortPicture, bytes);
+    EXPECT_EQ(describeImportFault(importFaultOf(shortPicture)), "damaged or incomplete");
+    EXPECT_TRUE(loadImage(shortPicture).isNull());
 }
 
 // It was called "not a picture", which sent the user looking at the file instead of its rights.
