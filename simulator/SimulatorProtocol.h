@@ -66,6 +66,9 @@ struct BusDevice {
     /// Each of the camera's formats lists sizes of its own: YUYV the largest alone, MJPEG the others, as a camera whose
     /// large frames come uncompressed. Otherwise MJPEG, YUYV and NV12 come in every size.
     bool formatsBySize = false;
+    /// The bytes that the driver leaves after each line of an uncompressed frame, as a driver that aligns its lines in
+    /// memory does: `bytesperline` is that much more than the line's own bytes, and `sizeimage` holds the lines so.
+    int linePadding = 0;
 
     static constexpr auto fields()
     {
@@ -88,7 +91,8 @@ struct BusDevice {
                           Field{"mostBuffers", &BusDevice::mostBuffers},
                           Field{"largestSizeIntervalMs", &BusDevice::largestSizeIntervalMs},
                           Field{"warmUpFrames", &BusDevice::warmUpFrames},
-                          Field{"formatsBySize", &BusDevice::formatsBySize}};
+                          Field{"formatsBySize", &BusDevice::formatsBySize},
+                          Field{"linePadding", &BusDevice::linePadding}};
     }
 };
 inline constexpr Method<BusDevice()> kEnumerate{"enumerate"};

@@ -57,6 +57,7 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
                        {"largest-size-interval", "", "MS", "0"},
                        {"warm-up-frames", "", "N", "0"},
                        {"formats-by-size", ""},
+                       {"line-padding", "", "BYTES", "0"},
                        {"child", ""}});
     if (!parser.parse(arguments))
         return std::nullopt;
@@ -88,21 +89,22 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
         .largestSizeIntervalMs = parser.value("largest-size-interval").toInt(),
         .warmUpFrames = parser.value("warm-up-frames").toInt(),
         .formatsBySize = parser.isSet("formats-by-size"),
+        .linePadding = parser.value("line-padding").toInt(),
     };
-    const bool valid = scanner.deviceType >= 1 && scanner.deviceType <= Scanner::kHighestDeviceType &&
-                       sceneNamed(scanner.scene.toStdString()) &&
-                       (scanner.calibrationVersion == 1 || scanner.calibrationVersion == 2) &&
-                       parser.isSet("still-size") != scanner.stillSize.isEmpty() && scanner.vendorId > 0 &&
-                       scanner.vendorId <= 0xFFFF && scanner.port >= 1 && scanner.port <= 255 &&
-                       scanner.firmwareDate.isValid() && scanner.ispVersion.toUtf8().size() <= 62 &&
-                       scanner.videoNodeDelay.count() >= 0 && scanner.nodeOpenDelay.count() >= 0 &&
-                       scanner.webcamPort >= 0 && scanner.webcamPort <= 255 && scanner.webcamPort != scanner.port &&
-                       scanner.frameSizeType > 0 && scanner.videoNodeNumber >= 0 && scanner.videoNodeNumber <= 255 &&
-                       (!scanner.hasMetadataNode || scanner.videoNodeNumber != 1) &&
-                       (!scanner.webcamPort || scanner.videoNodeNumber != 2) && scanner.busRoomMBps >= 0 &&
-                       scanner.mostBuffers >= 0 && scanner.largestSizeIntervalMs >= 0 && scanner.warmUpFrames >= 0 &&
-                       (!scanner.formatsBySize || scanner.frameSizeType == V4L2_FRMSIZE_TYPE_DISCRETE) &&
-                       scanner.largestSizeIntervalMs <= 60'000;
+    const bool valid =
+        scanner.deviceType >= 1 && scanner.deviceType <= Scanner::kHighestDeviceType &&
+        sceneNamed(scanner.scene.toStdString()) &&
+        (scanner.calibrationVersion == 1 || scanner.calibrationVersion == 2) &&
+        parser.isSet("still-size") != scanner.stillSize.isEmpty() && scanner.vendorId > 0 &&
+        scanner.vendorId <= 0xFFFF && scanner.port >= 1 && scanner.port <= 255 && scanner.firmwareDate.isValid() &&
+        scanner.ispVersion.toUtf8().size() <= 62 && scanner.videoNodeDelay.count() >= 0 &&
+        scanner.nodeOpenDelay.count() >= 0 && scanner.webcamPort >= 0 && scanner.webcamPort <= 255 &&
+        scanner.webcamPort != scanner.port && scanner.frameSizeType > 0 && scanner.videoNodeNumber >= 0 &&
+        scanner.videoNodeNumber <= 255 && (!scanner.hasMetadataNode || scanner.videoNodeNumber != 1) &&
+        (!scanner.webcamPort || scanner.videoNodeNumber != 2) && scanner.busRoomMBps >= 0 && scanner.mostBuffers >= 0 &&
+        scanner.largestSizeIntervalMs >= 0 && scanner.warmUpFrames >= 0 &&
+        (!scanner.formatsBySize || scanner.frameSizeType == V4L2_FRMSIZE_TYPE_DISCRETE) &&
+        scanner.largestSizeIntervalMs <= 60'000 && scanner.linePadding >= 0 && scanner.linePadding <= 4096;
     if (!valid)
         return std::nullopt;
     return ServeOptions{scanner, parser.isSet("child"), parser.positionalArguments().mid(1)};

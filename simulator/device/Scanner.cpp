@@ -121,7 +121,8 @@ BusDevice Scanner::enumerate()
                      .mostBuffers = options_.mostBuffers,
                      .largestSizeIntervalMs = options_.largestSizeIntervalMs,
                      .warmUpFrames = options_.warmUpFrames,
-                     .formatsBySize = options_.formatsBySize};
+                     .formatsBySize = options_.formatsBySize,
+                     .linePadding = options_.linePadding};
     if (!powered_)
         return device;
     device.address = address_;

@@ -54,6 +54,8 @@ struct ScannerOptions {
     int warmUpFrames = 0;
     /// See `BusDevice::formatsBySize`.
     bool formatsBySize = false;
+    /// See `BusDevice::linePadding`.
+    int linePadding = 0;
 };
 
 /// The simulated device with its desk, as the host's USB stack and the person at the desk meet it.

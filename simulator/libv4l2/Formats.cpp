@@ -5,8 +5,11 @@
 #include "simulator/device/CameraFunction.h"
 #include "simulator/device/Descriptors.h"
 
+#include <QByteArray>
+
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace skrim::sim {
 
@@ -89,19 +92,36 @@ v4l2_pix_format fitted(v4l2_pix_format wish, const Lineup& lineup)
     format.field = V4L2_FIELD_NONE;
     format.colorspace = V4L2_COLORSPACE_SRGB;
     const quint32 pixels = format.width * format.height;
+    const quint32 padding = quint32(lineup.linePadding);
     switch (format.pixelformat) {
     case V4L2_PIX_FMT_YUYV:
-        format.bytesperline = format.width * 2;
-        format.sizeimage = pixels * 2;
+        format.bytesperline = format.width * 2 + padding;
+        format.sizeimage = format.bytesperline * format.height;
         break;
     case V4L2_PIX_FMT_NV12:
-        format.bytesperline = format.width;
-        format.sizeimage = pixels * 3 / 2;
+        format.bytesperline = format.width + padding;
+        format.sizeimage = format.bytesperline * format.height * 3 / 2;
         break;
     default:
         format.sizeimage = pixels * 2;
     }
     return format;
+}
+
+QByteArray laidOut(const QByteArray& packed, const v4l2_pix_format& format)
+{
+    const qsizetype line = format.pixelformat == V4L2_PIX_FMT_YUYV   ? qsizetype(format.width) * 2
+                           : format.pixelformat == V4L2_PIX_FMT_NV12 ? qsizetype(format.width)
+                                                                     : 0;
+    const qsizetype stride = qsizetype(format.bytesperline);
+    if (line == 0 || stride <= line)
+        return packed;
+    const qsizetype lines = packed.size() / line;
+    // What the driver leaves between the lines is what the buffer held before.
+    QByteArray out(lines * stride, '\x5A');
+    for (qsizetype row = 0; row < lines; ++row)
+        std::memcpy(out.data() + row * stride, packed.constData() + row * line, size_t(line));
+    return out;
 }
 
 } // namespace skrim::sim

@@ -20,6 +20,8 @@ const v4l2_frmsize_stepwise& sizeRangeOf(int frameSizeType);
 struct Lineup {
     int frameSizeType = V4L2_FRMSIZE_TYPE_DISCRETE;
     bool formatsBySize = false;
+    /// The bytes that the driver leaves after each line of an uncompressed frame.
+    int linePadding = 0;
 };
 
 /// In the driver's order.
@@ -32,7 +34,11 @@ QList<QSize> discreteSizesOf(quint32 pixelFormat, const Lineup& lineup);
 bool hasSize(QSize size, quint32 pixelFormat, const Lineup& lineup);
 
 /// What the driver makes of a wish: the format when the camera has it, else MJPEG; the size the nearest in area of
-/// those of that format, or of a range the wish brought within it.
+/// those of that format, or of a range the wish brought within it; the lines of an uncompressed one padded.
 v4l2_pix_format fitted(v4l2_pix_format wish, const Lineup& lineup);
+
+/// A frame of an uncompressed format, its lines one after another, as the driver lays it in its buffer: each line
+/// `bytesperline` from the last. A frame cut short keeps the lines that came whole.
+QByteArray laidOut(const QByteArray& packed, const v4l2_pix_format& format);
 
 } // namespace skrim::sim

@@ -156,7 +156,7 @@ public:
         address_ = device.hasVideoNode && node == path ? device.address : 0;
         binding_ = device.driverBinding;
         unplugWakesDequeue_ = device.unplugWakesDequeue;
-        lineup_ = {device.frameSizeType, device.formatsBySize};
+        lineup_ = {device.frameSizeType, device.formatsBySize, device.linePadding};
         callsInterrupted_ = device.callsInterrupted;
         openDelay_ = std::chrono::milliseconds(device.nodeOpenMs);
         busRoomBytesPerSecond_ = double(device.busRoomMBps) * 1e6;
@@ -658,10 +658,12 @@ void Camera::fill(quint64 stream)
         Buffer& held = buffers_[queue_.front()];
         queue_.pop_front();
         held.queued = false;
-        const size_t used = std::min(size_t(frame.bytes.size()), held.length);
-        std::memcpy(held.own, frame.bytes.constData(), used);
+        QByteArray bytes = frame.bytes;
         if (sequence_ < warmUpFrames_)
-            darken(static_cast<uint8_t*>(held.own), used, format);
+            darken(reinterpret_cast<uint8_t*>(bytes.data()), size_t(bytes.size()), format);
+        bytes = laidOut(bytes, format);
+        const size_t used = std::min(size_t(bytes.size()), held.length);
+        std::memcpy(held.own, bytes.constData(), used);
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         // A frame that the device did not send whole is returned marked, with the bytes that came, as the driver

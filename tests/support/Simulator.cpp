@@ -34,7 +34,8 @@ QStringList argumentsFor(const SimulatorOptions& options)
     line += formatText(" --vendor %x --port %d --bus-room %d", options.vendorId, options.port, options.busRoomMBps);
     line += formatText(" --buffers %d --largest-size-interval %d --warm-up-frames %d", options.mostBuffers,
                        options.largestSizeIntervalMs, options.warmUpFrames);
-    line += formatText(" --firmware-date %@ --video-node-delay %d", options.firmwareDate, options.videoNodeDelayMs);
+    line += formatText(" --firmware-date %@ --video-node-delay %d --line-padding %d", options.firmwareDate,
+                       options.videoNodeDelayMs, options.linePadding);
     QStringList arguments = line.split(u' ');
     arguments << "--isp" << options.ispVersion;
     for (const QString& picture : options.pictures)

@@ -59,6 +59,8 @@ struct SimulatorOptions {
     int warmUpFrames = 0;
     /// The camera lists YUYV alone at its largest size and MJPEG alone at the others.
     bool formatsBySize = false;
+    /// The bytes that the camera's driver leaves after each line of an uncompressed frame, as one that aligns them.
+    int linePadding = 0;
 };
 
 /// A still pair, by the sizes and checksums of its page and its laser frame.

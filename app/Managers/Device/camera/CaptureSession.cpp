@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cstring>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/mman.h>
@@ -42,15 +43,24 @@ uint8_t clamped(int value)
     return uint8_t(std::clamp(value, 0, 255));
 }
 
-SampleBuffer fromYuyv(QSize size, const uint8_t* bytes, size_t byteCount)
+/// The bytes from one line of a frame to the next: what the driver told, where that holds a line of `lineBytes`,
+/// else the line alone, as a driver that tells none packs its lines.
+size_t strideOf(size_t bytesPerLine, size_t lineBytes)
+{
+    return std::max(bytesPerLine, lineBytes);
+}
+
+SampleBuffer fromYuyv(QSize size, const uint8_t* bytes, size_t byteCount, size_t bytesPerLine)
 {
     const int width = size.width() & ~1, height = size.height() & ~1;
-    if (byteCount < size_t(size.width()) * size.height() * 2)
+    const size_t line = size_t(size.width()) * 2;
+    const size_t stride = strideOf(bytesPerLine, line);
+    // The last line needs no padding after it.
+    if (size.isEmpty() || byteCount < stride * (size.height() - 1) + line)
         return {};
     SampleBuffer buffer{{width, height}, QByteArray(qsizetype(width) * height * 3 / 2, Qt::Uninitialized)};
     auto* luma = reinterpret_cast<uint8_t*>(buffer.planes.data());
     uint8_t* chroma = luma + qsizetype(width) * height;
-    const qsizetype stride = qsizetype(size.width()) * 2;
     for (int row = 0; row < height; row += 2) {
         const uint8_t* top = bytes + row * stride;
         const uint8_t* bottom = top + stride;
@@ -69,12 +79,20 @@ SampleBuffer fromYuyv(QSize size, const uint8_t* bytes, size_t byteCount)
     return buffer;
 }
 
-SampleBuffer fromNv12(QSize size, const uint8_t* bytes, size_t byteCount)
+/// The chroma plane follows the luma plane's lines, at the same stride.
+SampleBuffer fromNv12(QSize size, const uint8_t* bytes, size_t byteCount, size_t bytesPerLine)
 {
-    const size_t needed = size_t(size.width()) * size.height() * 3 / 2;
-    if (size.width() % 2 || size.height() % 2 || byteCount < needed)
+    const size_t line = size_t(size.width());
+    const size_t stride = strideOf(bytesPerLine, line);
+    const size_t lines = size_t(size.height()) * 3 / 2;
+    if (size.isEmpty() || size.width() % 2 || size.height() % 2 || byteCount < stride * (lines - 1) + line)
         return {};
-    return {size, QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(needed))};
+    if (stride == line)
+        return {size, QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(line * lines))};
+    SampleBuffer buffer{size, QByteArray(qsizetype(line * lines), Qt::Uninitialized)};
+    for (size_t row = 0; row < lines; ++row)
+        std::memcpy(buffer.planes.data() + row * line, bytes + row * stride, line);
+    return buffer;
 }
 
 bool isReadable(quint32 pixelFormat)
@@ -197,15 +215,16 @@ QImage SampleBuffer::image() const
     return picture;
 }
 
-SampleBuffer sampleBufferOf(quint32 pixelFormat, QSize size, const uint8_t* bytes, size_t byteCount, QSize* sentSize)
+SampleBuffer sampleBufferOf(quint32 pixelFormat, QSize size, const uint8_t* bytes, size_t byteCount, QSize* sentSize,
+                            size_t bytesPerLine)
 {
     if (sentSize)
         *sentSize = size;
     switch (pixelFormat) {
     case V4L2_PIX_FMT_NV12:
-        return fromNv12(size, bytes, byteCount);
+        return fromNv12(size, bytes, byteCount, bytesPerLine);
     case V4L2_PIX_FMT_YUYV:
-        return fromYuyv(size, bytes, byteCount);
+        return fromYuyv(size, bytes, byteCount, bytesPerLine);
     case V4L2_PIX_FMT_MJPEG:
     case V4L2_PIX_FMT_JPEG:
         return fromJpeg(size, bytes, byteCount, sentSize);
@@ -233,6 +252,8 @@ struct CaptureSession::Stream {
     /// As the driver set them.
     quint32 pixelFormat = 0;
     QSize size;
+    /// Of an uncompressed frame, with what the driver leaves after each line; 0 where it told none.
+    size_t bytesPerLine = 0;
     /// The size of the format asked for, at which the frames reach the receiver.
     QSize outputSize;
     /// Between two frames, as the driver set it; zero where it did not tell.
@@ -294,6 +315,7 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
     activeFormat_ = set;
     stream->pixelFormat = set.mediaSubtype;
     stream->size = set.dimensions;
+    stream->bytesPerLine = wanted.fmt.pix.bytesperline;
     stream->outputSize = format.dimensions;
 
     // A camera that cannot be configured runs at the rate it has. The driver answers the rate that it set, the nearest
@@ -415,10 +437,10 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
         // that the driver set.
         const bool isJpeg = stream->pixelFormat == V4L2_PIX_FMT_MJPEG || stream->pixelFormat == V4L2_PIX_FMT_JPEG;
         if (buffer.index < stream->mappings.size() && !(buffer.flags & V4L2_BUF_FLAG_ERROR))
-            sample =
-                sampleBufferOf(stream->pixelFormat, isJpeg ? stream->outputSize : stream->size,
-                               static_cast<const uint8_t*>(stream->mappings[buffer.index].start),
-                               std::min<size_t>(buffer.bytesused, stream->mappings[buffer.index].length), &sentSize);
+            sample = sampleBufferOf(stream->pixelFormat, isJpeg ? stream->outputSize : stream->size,
+                                    static_cast<const uint8_t*>(stream->mappings[buffer.index].start),
+                                    std::min<size_t>(buffer.bytesused, stream->mappings[buffer.index].length),
+                                    &sentSize, stream->bytesPerLine);
         // The planes are even in both directions: a frame of an odd size loses its last column or row.
         const QSize evenOutput(stream->outputSize.width() & ~1, stream->outputSize.height() & ~1);
         if (sample.isValid() && stream->size != stream->outputSize && sample.size != evenOutput)

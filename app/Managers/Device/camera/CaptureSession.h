@@ -78,8 +78,10 @@ private:
 };
 
 /// The frame in a pixel format of the driver as a `SampleBuffer` of `size`; invalid when it cannot be read. An MJPEG
-/// frame that the camera sent at another size is scaled to it; `sentSize`, when given, gets the size it came at.
+/// frame that the camera sent at another size is scaled to it; `sentSize`, when given, gets the size it came at. The
+/// lines of an uncompressed frame are `bytesPerLine` apart, as the driver tells it in the format that it set: a driver
+/// may leave bytes after each line to align them; 0, or less than a line, for lines packed one after another.
 SampleBuffer sampleBufferOf(quint32 pixelFormat, QSize size, const uint8_t* bytes, size_t byteCount,
-                            QSize* sentSize = nullptr);
+                            QSize* sentSize = nullptr, size_t bytesPerLine = 0);
 
 } // namespace skrim

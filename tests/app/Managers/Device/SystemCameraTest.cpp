@@ -154,7 +154,9 @@ TEST(SystemCameraSizes, ARangeOffersTheSizesAskedForThatItHoldsWithItsRates)
     }
 }
 
-TEST_F(SystemCamera, EachFormatGivesTheSamePictureAsBiPlanarFrames)
+/// Streams the only camera in each of its formats at the test's size, and checks that each gives the picture of MJPEG:
+/// blue stays blue, where chroma out of place turns it brown, and lines out of place shear the page.
+void expectEachFormatGivesTheSamePicture()
 {
     const CaptureDevice camera = onlyCamera();
     std::map<quint32, std::array<double, 3>> colours;
@@ -172,11 +174,24 @@ TEST_F(SystemCamera, EachFormatGivesTheSamePictureAsBiPlanarFrames)
         EXPECT_LT(taken[0].sequence, taken[2].sequence);
         colours[pixelFormat] = meanColour(taken.back().image());
     }
-    // Blue stays blue: chroma out of place turns it brown.
     EXPECT_GT(colours[V4L2_PIX_FMT_MJPEG][2], colours[V4L2_PIX_FMT_MJPEG][0] + 30);
     for (const quint32 pixelFormat : {V4L2_PIX_FMT_YUYV, V4L2_PIX_FMT_NV12})
         for (int channel = 0; channel < 3; ++channel)
-            EXPECT_NEAR(colours[pixelFormat][channel], colours[V4L2_PIX_FMT_MJPEG][channel], 3) << channel;
+            EXPECT_NEAR(colours[pixelFormat][channel], colours[V4L2_PIX_FMT_MJPEG][channel], 3)
+                << pixelFormat << " " << channel;
+}
+
+TEST_F(SystemCamera, EachFormatGivesTheSamePictureAsBiPlanarFrames)
+{
+    expectEachFormatGivesTheSamePicture();
+}
+
+// A driver may leave bytes after each line of an uncompressed frame, to align the lines in memory, and tells the length
+// of a line with its padding in `bytesperline`: the lines are read at that stride, not packed one after another.
+TEST(SystemCameraLinePadding, FramesWhoseLinesTheDriverPadsGiveTheSamePicture)
+{
+    Simulator sim({.scene = "book", .linePadding = 64});
+    expectEachFormatGivesTheSamePicture();
 }
 
 TEST_F(SystemCamera, ControlsReachTheDeviceWithinTheirRanges)
@@ -859,6 +874,11 @@ TEST(SampleBuffers, RefuseFramesTooShortForTheirFormat)
     for (const quint32 pixelFormat : {V4L2_PIX_FMT_MJPEG, V4L2_PIX_FMT_YUYV, V4L2_PIX_FMT_NV12, V4L2_PIX_FMT_RGB24})
         EXPECT_FALSE(sampleBufferOf(pixelFormat, QSize(16, 16), data, bytes.size()).isValid()) << pixelFormat;
     EXPECT_TRUE(sampleBufferOf(V4L2_PIX_FMT_NV12, QSize(8, 8), data, bytes.size()).isValid());
+    // Lines that the driver pads need the room of their padding, all but the last.
+    EXPECT_FALSE(sampleBufferOf(V4L2_PIX_FMT_NV12, QSize(8, 8), data, bytes.size(), nullptr, 16).isValid());
+    EXPECT_TRUE(sampleBufferOf(V4L2_PIX_FMT_NV12, QSize(8, 4), data, bytes.size(), nullptr, 16).isValid());
+    EXPECT_FALSE(sampleBufferOf(V4L2_PIX_FMT_YUYV, QSize(4, 8), data, bytes.size(), nullptr, 16).isValid());
+    EXPECT_TRUE(sampleBufferOf(V4L2_PIX_FMT_YUYV, QSize(4, 6), data, bytes.size(), nullptr, 16).isValid());
 }
 
 /// A frame is taken as a page is: stray bytes before its end do no harm, but a frame that ends early or whose decoding
