@@ -188,9 +188,10 @@ inline constexpr Method<CameraFrame(int address, int driverBinding, quint32 pixe
     kCameraFrame{"cameraFrame"};
 
 /// A call of a program on the camera's node, by the number of its ioctl (`_IOC_NR`), or `kMapCall` for the mmap of a
-/// buffer, which the video core answers with ENODEV once the driver has let go of the device: whether the node's
-/// device is still there. The device may be unplugged just as the call is made.
-inline constexpr Method<bool(int address, int driverBinding, int call)> kDriverCall{"driverCall"};
+/// buffer, which the video core answers with ENODEV once the driver has let go of the device: the `errno` that it is
+/// answered with before the driver looks at it, ENODEV where the node's device has gone, else 0, or the error of a
+/// fault. The device may be unplugged just as the call is made.
+inline constexpr Method<int(int address, int driverBinding, int call)> kDriverCall{"driverCall"};
 inline constexpr int kMapCall = 256;
 
 /// A request on the video-control interface that the video driver makes, which holds that interface: for the query of

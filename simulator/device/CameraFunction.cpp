@@ -101,6 +101,8 @@ CameraFrame CameraFunction::frame(quint32 pixelFormat, QSize size)
         jpeg = withStrayBytes(jpeg);
     if (pixelFormat == V4L2_PIX_FMT_MJPEG && faults_.strikes(Fault::FrameSize, {.isVideoFrame = true}))
         jpeg = atAnotherSize(jpeg);
+    if (pixelFormat == V4L2_PIX_FMT_MJPEG && faults_.strikes(Fault::NoHuffmanTables, {.isVideoFrame = true}))
+        jpeg = withoutHuffmanTables(jpeg);
     std::optional<QByteArray> converted = convertedFrame(jpeg, pixelFormat, size);
     if (!converted)
         return {.status = LIBUSB_ERROR_INVALID_PARAM};

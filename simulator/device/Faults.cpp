@@ -6,6 +6,8 @@
 #include <QtEndian>
 #include <opencv2/imgcodecs.hpp>
 
+#include <cerrno>
+
 namespace skrim::sim {
 namespace {
 
@@ -40,6 +42,14 @@ constexpr NamedFault kFaults[] = {
     {"frame-size", {.fault = Fault::FrameSize, .onVideo = true}},
     {"probe-size", {.fault = Fault::ProbeSize, .onVideo = true}},
     {"unplug-at-call", {.fault = Fault::UnplugAtCall, .onVideo = true}},
+    {"call-error", {.fault = Fault::CallError, .onVideo = true, .error = EIO}},
+    {"cut-frame", {.fault = Fault::CutFrame, .onVideo = true}},
+    {"no-huffman-tables", {.fault = Fault::NoHuffmanTables, .onVideo = true}},
+};
+
+constexpr std::pair<const char*, int> kErrors[] = {
+    {"EAGAIN", EAGAIN}, {"EBUSY", EBUSY}, {"EINVAL", EINVAL},       {"EIO", EIO},
+    {"ENOTTY", ENOTTY}, {"EPIPE", EPIPE}, {"ETIMEDOUT", ETIMEDOUT},
 };
 
 bool applyOption(const QString& option, Faults::Order& order)
@@ -50,6 +60,14 @@ bool applyOption(const QString& option, Faults::Order& order)
     }
     if (option == "on=video" || option == "on=still") {
         order.onVideo = option == "on=video";
+        return true;
+    }
+    if (option.startsWith("errno=")) {
+        const auto* error =
+            std::ranges::find_if(kErrors, [&](const auto& named) { return option.mid(6) == named.first; });
+        if (error == std::end(kErrors))
+            return false;
+        order.error = error->second;
         return true;
     }
     const QHash<QString, int*> numbers{
@@ -148,6 +166,24 @@ QByteArray withStrayBytes(const QByteArray& jpeg)
     // Fill bytes and a marker's start that leads nowhere before the picture, and the rest of a buffer that the camera
     // did not clear after it.
     return QByteArray("\x00\x00\xFF\xFF\x00\x01\xFF", 7) + jpeg + QByteArray(61, '\0') + QByteArray("\xFF\xD9\x00", 3);
+}
+
+QByteArray withoutHuffmanTables(const QByteArray& jpeg)
+{
+    // The segments before the first scan, each a marker and its length, all but the tables'.
+    QByteArray kept = jpeg.left(2);
+    for (qsizetype at = 2; at + 4 <= jpeg.size();) {
+        const auto marker = uchar(jpeg[at + 1]);
+        if (jpeg[at] != '\xFF')
+            return jpeg;
+        if (marker == 0xDA)
+            return kept + jpeg.mid(at);
+        const qsizetype length = qFromBigEndian<quint16>(jpeg.constData() + at + 2) + 2;
+        if (marker != 0xC4)
+            kept += jpeg.mid(at, length);
+        at += length;
+    }
+    return jpeg;
 }
 
 QByteArray atAnotherSize(const QByteArray& jpeg)

@@ -31,6 +31,9 @@ enum class Fault {
     FrameSize,
     ProbeSize,
     UnplugAtCall,
+    CallError,
+    CutFrame,
+    NoHuffmanTables,
 };
 
 /// What the device is doing when it asks whether to go wrong.
@@ -51,9 +54,12 @@ public:
         int selector = 0;
         int delayMs = 100;
         bool onVideo = false;
+        /// The `errno` that a call is answered with.
+        int error = 0;
     };
 
-    /// Takes "NAME [count=N|always] [skip=N] [selector=N] [ms=N] [on=still|video]", or "none" to drop all.
+    /// Takes "NAME [count=N|always] [skip=N] [selector=N] [ms=N] [on=still|video] [errno=NAME]", or "none" to drop
+    /// all. The errors are EAGAIN, EBUSY, EINVAL, EIO, ENOTTY, EPIPE and ETIMEDOUT.
     [[nodiscard]] bool order(const QStringList& words);
 
     /// Counts an occasion, and gives the order that strikes it.
@@ -71,6 +77,9 @@ private:
 /// For `stray-bytes`: the frame with bytes before its start-of-image marker and after its end, as some cameras send
 /// their MJPEG frames.
 [[nodiscard]] QByteArray withStrayBytes(const QByteArray& jpeg);
+/// For `no-huffman-tables`: the frame without its Huffman tables, as many cameras send their MJPEG frames, which
+/// leave out the standard tables that a decoder of such frames takes in their place.
+[[nodiscard]] QByteArray withoutHuffmanTables(const QByteArray& jpeg);
 /// For `frame-size`: the picture at half its size in each direction, as a camera that sends its MJPEG frames at
 /// another size than the one agreed with the driver, which passes them on as they come.
 [[nodiscard]] QByteArray atAnotherSize(const QByteArray& jpeg);

@@ -5,6 +5,8 @@
 
 #include <libusb-1.0/libusb.h>
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 
 namespace skrim::sim {
@@ -348,6 +350,12 @@ CameraFrame Scanner::cameraFrame(int address, int driverBinding, quint32 pixelFo
     } else if (!frame.isStill && !frame.bytes.isEmpty() && faults_.strikes(Fault::EmptyFrame, {.isVideoFrame = true})) {
         frame.bytes.clear();
         frame.isEmpty = true;
+    } else if (!frame.isStill && !frame.bytes.isEmpty() && faults_.strikes(Fault::CutFrame, {.isVideoFrame = true})) {
+        // The driver cannot know where a compressed frame ends, and hands it on as it came; an uncompressed one
+        // short of its size it marks as an error.
+        frame.bytes.truncate(frame.bytes.size() * 2 / 3);
+        if (pixelFormat != V4L2_PIX_FMT_MJPEG)
+            frame.status = LIBUSB_ERROR_IO;
     }
     if (const std::optional<Faults::Order> slow = faults_.strikes(Fault::Slow, {.isVideoFrame = true}))
         frame.waitMs = slow->delayMs;
@@ -374,7 +382,7 @@ ProbedFrame Scanner::cameraProbe(int address, int driverBinding, quint32, int wi
     return {other.width(), other.height()};
 }
 
-bool Scanner::driverCall(int address, int driverBinding, int call)
+int Scanner::driverCall(int address, int driverBinding, int call)
 {
     const std::lock_guard lock(mutex_);
     if (cameraAnswersAt(address, driverBinding) &&
@@ -382,7 +390,14 @@ bool Scanner::driverCall(int address, int driverBinding, int call)
         record(formatText("unplug at call %d", call));
         unplug();
     }
-    return cameraAnswersAt(address, driverBinding);
+    if (!cameraAnswersAt(address, driverBinding))
+        return ENODEV;
+    const std::optional<Faults::Order> failed =
+        faults_.strikes(Fault::CallError, {.selector = call, .isVideoFrame = true});
+    if (!failed)
+        return 0;
+    record(formatText("call %d failed: %@", call, std::strerror(failed->error)));
+    return failed->error;
 }
 
 bool Scanner::nodeOpened(const QString& path, bool onMainThread)

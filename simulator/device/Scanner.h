@@ -74,7 +74,7 @@ public:
     int changeInterface(int address, InterfaceStep step, int interface, int setting);
     CameraFrame cameraFrame(int address, int driverBinding, quint32 pixelFormat, int width, int height);
     ProbedFrame cameraProbe(int address, int driverBinding, quint32 pixelFormat, int width, int height);
-    bool driverCall(int address, int driverBinding, int call);
+    int driverCall(int address, int driverBinding, int call);
     CameraControlReply cameraControl(int address, int driverBinding, quint32 control, bool set, int value);
     bool nodeOpened(const QString& path, bool onMainThread);
     bool streamStarted(const QString& path);

@@ -240,9 +240,9 @@ private:
     void markFilled(bool filled);
     void freeBuffers();
     bool deviceGone(int status);
-    /// Whether the device has gone, as the video core finds before it answers any call on the node: the call is
-    /// `kDriverCall`'s.
-    bool goneAtCall(int call);
+    /// ENODEV where the device has gone, as the video core finds before it answers any call on the node, or the error
+    /// that a fault answers the call with, else 0: the call is `kDriverCall`'s.
+    int callError(int call);
 
     skrim::Channel cable_;
     const QString path_;
@@ -292,8 +292,8 @@ int Camera::ioctl(unsigned long request, void* argument)
 {
     if (interruptedNow(callsInterrupted_))
         return failure(EINTR);
-    if (goneAtCall(int(_IOC_NR(request))))
-        return failure(ENODEV);
+    if (const int error = callError(int(_IOC_NR(request))))
+        return failure(error);
     // Configuring takes the device for this open, if no other open holds it; streaming needs it held by this one.
     const bool configures = request == VIDIOC_S_FMT || request == VIDIOC_S_PARM || request == VIDIOC_REQBUFS;
     const bool streams = request == VIDIOC_QUERYBUF || request == VIDIOC_QBUF || request == VIDIOC_DQBUF ||
@@ -555,8 +555,8 @@ void Camera::freeBuffers()
 
 void* Camera::map(void* start, size_t length, int protection, int flags, int64_t offset)
 {
-    if (goneAtCall(kMapCall)) {
-        errno = ENODEV;
+    if (const int error = callError(kMapCall)) {
+        errno = error;
         return MAP_FAILED;
     }
     const std::lock_guard lock(mutex_);
@@ -907,16 +907,16 @@ bool Camera::deviceGone(int status)
     return gone_;
 }
 
-bool Camera::goneAtCall(int call)
+int Camera::callError(int call)
 {
     {
         const std::lock_guard lock(mutex_);
         if (gone_)
-            return true;
+            return ENODEV;
     }
-    const bool bound = cable_.call(kDriverCall, address_, binding_, call).value_or(false);
+    const int error = cable_.call(kDriverCall, address_, binding_, call).value_or(ENODEV);
     const std::lock_guard lock(mutex_);
-    return deviceGone(bound ? LIBUSB_SUCCESS : LIBUSB_ERROR_NO_DEVICE);
+    return deviceGone(error == ENODEV ? LIBUSB_ERROR_NO_DEVICE : LIBUSB_SUCCESS) ? ENODEV : error;
 }
 
 std::mutex camerasMutex;

@@ -353,14 +353,15 @@ TEST_F(SystemCamera, StoppingDoesNotWaitForTheNextFrame)
 }
 
 // Some cameras send bytes before the picture of each MJPEG frame, and their buffer holds what they did not clear after
-// it; some send their frames at another size than the one agreed with the driver, which passes them on as they come.
-// Every frame would be dropped, and the picture never come: they reach the receiver whole, at the size agreed, which
-// the stills and the view are made for.
+// it; some send their frames at another size than the one agreed with the driver, which passes them on as they come;
+// many leave out the standard Huffman tables. Every frame would be dropped, and the picture never come: they reach the
+// receiver whole, at the size agreed, which the stills and the view are made for.
 TEST_F(SystemCamera, MjpegFramesAsSomeCamerasSendThemArriveWholeAtTheSizeAgreed)
 {
     const CaptureDevice camera = onlyCamera();
     const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_MJPEG);
-    for (const char* fault : {"fault stray-bytes count=always", "fault frame-size count=always"}) {
+    for (const char* fault :
+         {"fault stray-bytes count=always", "fault frame-size count=always", "fault no-huffman-tables count=always"}) {
         sim.run("fault none");
         sim.run(fault);
         Frames frames;
@@ -390,6 +391,26 @@ TEST_F(SystemCamera, CallsThatASignalInterruptsAreMadeAgain)
     EXPECT_GE(frames.take(3, 10s).size(), 3u);
 }
 
+// A poll may say that a frame is there, and the dequeue find none after all, as when the video core's queue changed in
+// between: the next poll waits for the next frame, and the stream goes on.
+TEST_F(SystemCamera, ADequeueThatFindsNoFrameAfterThePollSaidOneWasThereWaitsForTheNext)
+{
+    const CaptureDevice camera = onlyCamera();
+    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_MJPEG);
+    Frames frames;
+    CaptureSession session(frames.receiver(), frames.lostCall());
+    ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+    ASSERT_FALSE(frames.take(1, 10s).empty());
+    sim.run("clear-log");
+    sim.run(formatText("fault call-error selector=%d errno=EAGAIN count=6", _IOC_NR(VIDIOC_DQBUF)));
+    const std::vector<SampleBuffer> taken = frames.take(8, 10s);
+    EXPECT_GE(sim.log().filter("failed: Resource temporarily unavailable").size(), 6);
+    ASSERT_GE(taken.size(), 8u);
+    EXPECT_LT(taken.front().sequence, taken.back().sequence);
+    EXPECT_TRUE(session.isRunning());
+    EXPECT_FALSE(frames.waitUntilLost(0ms));
+}
+
 // uvcvideo agrees each stream with the device, and takes the frame size that the device answers with, which can be
 // another than the one asked for; the frames come at it.
 TEST_F(SystemCamera, AStreamThatTheDeviceAgreesAtAnotherSizeArrivesAtTheSizeAskedFor)
@@ -412,13 +433,15 @@ TEST_F(SystemCamera, AStreamThatTheDeviceAgreesAtAnotherSizeArrivesAtTheSizeAske
     }
 }
 
-// The driver hands on a frame whose transfer failed partway marked as an error, and one whose payloads carried no
-// picture with no bytes used: a camera that sends nothing else has a stream that sends nothing, and is told as such.
+// The driver hands on a frame whose transfer failed partway marked as an error, one whose payloads carried no picture
+// with no bytes used, and a compressed frame cut short as it came, unmarked, as it cannot know where one ends: a camera
+// that sends nothing else has a stream that sends nothing, and is told as such.
 TEST_F(SystemCamera, AStreamOfFramesThatCannotBeReadEndsAsOneThatSendsNone)
 {
     const CaptureDevice camera = onlyCamera();
     for (const quint32 pixelFormat : {V4L2_PIX_FMT_NV12, V4L2_PIX_FMT_MJPEG})
-        for (const char* fault : {"fault broken-frame count=always", "fault empty-frame count=always"}) {
+        for (const char* fault :
+             {"fault broken-frame count=always", "fault empty-frame count=always", "fault cut-frame count=always"}) {
             const CaptureDeviceFormat format = formatOf(camera, pixelFormat);
             Frames frames;
             CaptureSession session(frames.receiver(), frames.lostCall());
