@@ -331,6 +331,50 @@ TEST_F(SystemCameraSession, StandardControlsGoThroughTheDriverOrStraightToTheirU
     EXPECT_TRUE(log.filter("SET 5/").isEmpty());
 }
 
+// A camera busy streaming may refuse a control for a moment: uvcvideo answers EBUSY where it says that it is not ready,
+// and EIO where it stalls the request. The controls read as the device connects stay the camera's for as long as it
+// is plugged in, and the mains frequency set at each open keeps the picture free of the lamps' flicker: each is asked
+// again. One that the driver lacks is not.
+TEST_F(SystemCameraSession, AControlThatTheCameraRefusesForAMomentIsAskedAgain)
+{
+    const auto reconnected = [this](const QString& fault) {
+        sim->run("unplug");
+        if (!waitUntil([this] { return session->device().busProber() == nullptr; }, 10s))
+            return false;
+        sim->run("fault none");
+        sim->run(fault);
+        sim->run("plug");
+        return waitUntil([this] { return session->device().busProber() != nullptr; }, 20s);
+    };
+    for (const auto& [call, error] : {std::pair{VIDIOC_G_CTRL, "EIO"}, {VIDIOC_QUERYCTRL, "EBUSY"}}) {
+        SCOPED_TRACE(_IOC_NR(call));
+        ASSERT_TRUE(reconnected(formatText("fault call-error selector=%d errno=%@ count=2", _IOC_NR(call), error)));
+        std::vector<bool> supported;
+        session->command().post([&, prober = session->device().busProber()] {
+            supported = {prober->autoExposureModeSupported(), prober->autoExposurePrioritySupported(),
+                         prober->exposureTimeSupported()};
+        });
+        session->command().waitUntilIdle();
+        EXPECT_EQ(supported, (std::vector<bool>{true, true, true}));
+    }
+    ASSERT_TRUE(
+        reconnected(formatText("fault call-error selector=%d errno=EINVAL count=always", _IOC_NR(VIDIOC_QUERYCTRL))));
+    bool exposureSupported = true;
+    session->command().post(
+        [&, prober = session->device().busProber()] { exposureSupported = prober->exposureTimeSupported(); });
+    session->command().waitUntilIdle();
+    EXPECT_FALSE(exposureSupported);
+
+    sim->run("fault none");
+    session->stopStreaming();
+    session->command().waitUntilIdle();
+    sim->run("clear-log");
+    sim->run(formatText("fault call-error selector=%d errno=EIO", _IOC_NR(VIDIOC_S_CTRL)));
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    EXPECT_TRUE(waitUntil([&] { return !sim->log().filter("CTRL Power Line Frequency").isEmpty(); }));
+}
+
 TEST_F(SystemCameraSession, TheExtensionUnitAnswersTheFocusQueriesAndTheTerminalsVersionStaysOutOfReach)
 {
     ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }));
