@@ -134,7 +134,13 @@ public:
         peer.handle(kDriverCall, std::bind_front(&Scanner::driverCall, &scanner_));
         peer.handle(kCameraControl, std::bind_front(&Scanner::cameraControl, &scanner_));
         peer.handle(kDriverRequest, std::bind_front(&Scanner::driverRequest, &scanner_));
-        peer.handle(kNodeOpened, std::bind_front(&Scanner::nodeOpened, &scanner_));
+        peer.handle(kNodeOpened, [this, holder = &peer](const QString& path, bool onMainThread) {
+            {
+                const std::lock_guard lock(rightsMutex_);
+                openedNodes_[holder] = path;
+            }
+            return scanner_.nodeOpened(path, onMainThread);
+        });
         peer.handle(kStreamStarted, std::bind_front(&Scanner::streamStarted, &scanner_));
         peer.handle(kStreamRefused, std::bind_front(&Scanner::streamRefused, &scanner_));
         peer.handle(kCommand, std::bind_front(&Server::command, this));
@@ -142,10 +148,18 @@ public:
             return streamingRight(holder, {address, binding}, right);
         });
         peer.onClosed([this, holder = &peer, closed = std::move(closed)] {
+            std::optional<QString> node;
             {
                 const std::lock_guard lock(rightsMutex_);
                 std::erase_if(rights_, [holder](const auto& right) { return right.second == holder; });
+                if (const auto opened = openedNodes_.find(holder); opened != openedNodes_.end()) {
+                    node = opened->second;
+                    openedNodes_.erase(opened);
+                }
             }
+            // A program that closes the node, or ends, lets go of its number.
+            if (node)
+                scanner_.nodeClosed(*node);
             closed();
         });
         peer.start();
@@ -194,6 +208,8 @@ private:
     /// and stream it.
     std::mutex rightsMutex_;
     std::map<std::pair<int, int>, const Channel*> rights_;
+    /// The node that each connection of an open has open.
+    std::map<const Channel*, QString> openedNodes_;
 };
 
 void startProgram(QProcess& process, const QStringList& command)

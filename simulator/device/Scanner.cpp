@@ -184,6 +184,15 @@ void Scanner::plug()
     ++address_;
     pluggedAt_ = Clock::now();
     record("plug");
+    // The new node takes the lowest number that is free, from the first that the machine leaves its cameras: a node of
+    // the device that went keeps its number while a program holds it open.
+    const int before = videoNodeNumber_;
+    videoNodeNumber_ = options_.videoNodeNumber;
+    while (heldNodes_.contains(videoNodeNumber_) || (options_.hasMetadataNode && videoNodeNumber_ == 1) ||
+           (options_.webcamPort && videoNodeNumber_ == 2))
+        ++videoNodeNumber_;
+    if (videoNodeNumber_ != before)
+        record(formatText("plug: the camera comes at /dev/video%d", videoNodeNumber_));
 }
 
 void Scanner::unplug()
@@ -404,7 +413,19 @@ bool Scanner::nodeOpened(const QString& path, bool onMainThread)
 {
     const std::lock_guard lock(mutex_);
     record("open " + path + (onMainThread ? " on the main thread" : ""));
+    bool isNumber = false;
+    if (const int number = path.mid(10).toInt(&isNumber); isNumber && path.startsWith("/dev/video"))
+        ++heldNodes_[number];
     return true;
+}
+
+void Scanner::nodeClosed(const QString& path)
+{
+    const std::lock_guard lock(mutex_);
+    bool isNumber = false;
+    const int number = path.mid(10).toInt(&isNumber);
+    if (const auto held = heldNodes_.find(number); isNumber && held != heldNodes_.end() && --held->second <= 0)
+        heldNodes_.erase(held);
 }
 
 bool Scanner::streamStarted(const QString& path)

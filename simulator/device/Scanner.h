@@ -77,6 +77,8 @@ public:
     int driverCall(int address, int driverBinding, int call);
     CameraControlReply cameraControl(int address, int driverBinding, quint32 control, bool set, int value);
     bool nodeOpened(const QString& path, bool onMainThread);
+    /// Of an open that `nodeOpened` told of, as the program closes it or ends.
+    void nodeClosed(const QString& path);
     bool streamStarted(const QString& path);
     bool streamRefused(const QString& path, const QString& stream);
 
@@ -133,6 +135,9 @@ private:
     Clock::time_point boundAt_;
     int driverBinding_ = 0;
     int videoNodeNumber_ = 0;
+    /// The opens of each node number that programs hold: the kernel gives the number of a node whose device has gone
+    /// to a new one only once the last is closed.
+    std::map<int, int> heldNodes_;
     /// `node-access denied`: see `BusDevice::videoNodeDenied`.
     bool videoNodeDenied_ = false;
     /// `interrupted-calls on`: see `BusDevice::callsInterrupted`.

@@ -611,6 +611,37 @@ TEST_F(SystemCameraSession, ADriverThatLetsGoOfTheCameraIsTakenAsItsRemovalAndTh
     EXPECT_FALSE(session->streamStartFailed());
 }
 
+// A program that held the camera's node open as the scanner was pulled out keeps its number, as the kernel frees it
+// only at the last close: plugged in again, the camera comes at the next number, is found there and streams, while the
+// other program's open of the old node answers as one whose device has gone.
+TEST_F(SystemCameraSession, ACameraPluggedInAgainWhileAnotherProgramHoldsItsOldNodeStreamsAtItsNewNumber)
+{
+    ASSERT_TRUE(session->device().captureDevice());
+    ASSERT_EQ(session->device().captureDevice()->path(), "/dev/video0");
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    session->stopStreaming();
+    session->command().waitUntilIdle();
+    QProcess other;
+    other.start(programPath("skrim-sim-camera-holder"), {"/dev/video0"});
+    ASSERT_TRUE(other.waitForReadyRead(10000)) << other.readAllStandardError().toStdString();
+    const auto closeOther = qScopeGuard([&] {
+        other.closeWriteChannel();
+        other.waitForFinished(10000);
+    });
+    session->openDeviceWithOpenGLView(&view, true);
+
+    sim->run("unplug");
+    ASSERT_TRUE(waitUntil([this] { return !session->isReachability(); }, 10s));
+    sim->run("plug");
+    ASSERT_TRUE(waitUntil([this] { return session->isReachability(); }, 20s));
+    EXPECT_TRUE(sim->log().contains("plug: the camera comes at /dev/video1"));
+    ASSERT_TRUE(framesArrive());
+    EXPECT_EQ(session->device().captureDevice()->path(), "/dev/video1");
+    EXPECT_FALSE(session->streamStartFailed());
+    EXPECT_EQ(session->cameraBusyAdvice(), "");
+}
+
 TEST_F(SystemCameraSession, ACameraThatAnotherProgramStreamsIsToldAsAStartThatFailed)
 {
     // The driver lets one open at a time configure and stream the camera: the other's setting of the format is busy.
