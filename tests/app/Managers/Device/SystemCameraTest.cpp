@@ -391,6 +391,23 @@ TEST_F(SystemCamera, CallsThatASignalInterruptsAreMadeAgain)
     EXPECT_GE(frames.take(3, 10s).size(), 3u);
 }
 
+// A driver that cannot set the frame rate refuses VIDIOC_S_PARM and VIDIOC_G_PARM, and the camera sends at a rate of
+// its own: the stream runs at it.
+TEST_F(SystemCamera, ACameraWhoseDriverCannotSetItsRateStreamsAtItsOwn)
+{
+    for (const unsigned long call : {VIDIOC_S_PARM, VIDIOC_G_PARM})
+        sim.run(formatText("fault call-error selector=%d errno=ENOTTY count=always", _IOC_NR(call)));
+    const CaptureDevice camera = onlyCamera();
+    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
+    Frames frames;
+    CaptureSession session(frames.receiver(), frames.lostCall());
+    ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+    EXPECT_GE(frames.take(3, 10s).size(), 3u);
+    EXPECT_TRUE(session.isRunning());
+    for (const unsigned long call : {VIDIOC_S_PARM, VIDIOC_G_PARM})
+        EXPECT_TRUE(sim.log().contains(formatText("call %d failed: Inappropriate ioctl for device", _IOC_NR(call))));
+}
+
 // A poll may say that a frame is there, and the dequeue find none after all, as when the video core's queue changed in
 // between: the next poll waits for the next frame, and the stream goes on.
 TEST_F(SystemCamera, ADequeueThatFindsNoFrameAfterThePollSaidOneWasThereWaitsForTheNext)
