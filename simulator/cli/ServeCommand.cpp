@@ -58,6 +58,7 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
                        {"warm-up-frames", "", "N", "0"},
                        {"formats-by-size", ""},
                        {"line-padding", "", "BYTES", "0"},
+                       {"mjpeg-422", ""},
                        {"child", ""}});
     if (!parser.parse(arguments))
         return std::nullopt;
@@ -90,6 +91,7 @@ std::optional<ServeOptions> readOptions(const QStringList& arguments)
         .warmUpFrames = parser.value("warm-up-frames").toInt(),
         .formatsBySize = parser.isSet("formats-by-size"),
         .linePadding = parser.value("line-padding").toInt(),
+        .mjpeg422 = parser.isSet("mjpeg-422"),
     };
     const bool valid =
         scanner.deviceType >= 1 && scanner.deviceType <= Scanner::kHighestDeviceType &&

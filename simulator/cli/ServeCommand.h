@@ -11,7 +11,7 @@ inline constexpr std::string_view kServeUsage =
     "                [--node-open-delay MS] [--dequeue-sleeps-through-unplug] [--webcam-port N] [--metadata-node]\n"
     "                [--frame-sizes discrete|continuous|stepwise] [--bus-room MBPS] [--buffers N]\n"
     "                [--largest-size-interval MS] [--warm-up-frames N]\n"
-    "                [--formats-by-size] [--line-padding BYTES] [--child]\n"
+    "                [--formats-by-size] [--line-padding BYTES] [--mjpeg-422] [--child]\n"
     "                [-- PROGRAM [ARGUMENT...]]\n";
 
 /// Runs the simulated scanner and its helper until a signal comes, or until PROGRAM, which is started on that helper,

@@ -2,6 +2,10 @@
 
 #include <QImage>
 #include <libusb-1.0/libusb.h>
+#include <turbojpeg.h>
+
+#include <memory>
+#include <vector>
 
 namespace skrim::sim {
 namespace {
@@ -9,6 +13,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kStreamingTimeout = 1s;
+constexpr int kMjpegQuality = 90;
 
 /// Full-range BT.601, as JPEG has it.
 struct YCbCr {
@@ -25,6 +30,29 @@ YCbCr toYCbCr(const uint8_t* rgb)
     const double r = rgb[0], g = rgb[1], b = rgb[2];
     return {clamped(0.299 * r + 0.587 * g + 0.114 * b), clamped(128 - 0.168736 * r - 0.331264 * g + 0.5 * b),
             clamped(128 + 0.5 * r - 0.418688 * g - 0.081312 * b)};
+}
+
+/// The picture coded anew with half its chroma across and all of it down.
+QByteArray as422(const QByteArray& jpeg)
+{
+    const std::unique_ptr<void, int (*)(tjhandle)> decoder(tjInitDecompress(), tjDestroy),
+        encoder(tjInitCompress(), tjDestroy);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(jpeg.constData());
+    int width = 0, height = 0, subsampling = 0, colorSpace = 0;
+    if (!decoder || !encoder ||
+        tjDecompressHeader3(decoder.get(), bytes, (unsigned long)jpeg.size(), &width, &height, &subsampling,
+                            &colorSpace) != 0)
+        return jpeg;
+    std::vector<unsigned char> rgb(size_t(width) * height * 3);
+    if (tjDecompress2(decoder.get(), bytes, (unsigned long)jpeg.size(), rgb.data(), width, 0, height, TJPF_RGB, 0) != 0)
+        return jpeg;
+    unsigned char* coded = nullptr;
+    unsigned long codedBytes = 0;
+    const bool encoded = tjCompress2(encoder.get(), rgb.data(), width, 0, height, TJPF_RGB, &coded, &codedBytes,
+                                     TJSAMP_422, kMjpegQuality, 0) == 0;
+    const QByteArray result = encoded ? QByteArray(reinterpret_cast<const char*>(coded), qsizetype(codedBytes)) : jpeg;
+    tjFree(coded);
+    return result;
 }
 
 } // namespace
@@ -78,7 +106,8 @@ std::optional<QByteArray> convertedFrame(const QByteArray& jpeg, quint32 pixelFo
     return frame;
 }
 
-CameraFunction::CameraFunction(DeskCamera& camera, Faults& faults) : camera_(camera), faults_(faults)
+CameraFunction::CameraFunction(DeskCamera& camera, Faults& faults, bool mjpeg422)
+    : camera_(camera), faults_(faults), mjpeg422_(mjpeg422)
 {
     for (const CameraControlRange& range : kCameraControls)
         values_[range.id] = range.defaultValue;
@@ -95,6 +124,8 @@ CameraFrame CameraFunction::frame(quint32 pixelFormat, QSize size)
         pendingStill_.reset();
     if (jpeg.isEmpty())
         return {};
+    if (pixelFormat == V4L2_PIX_FMT_MJPEG && mjpeg422_)
+        jpeg = as422(jpeg);
     if (pixelFormat == V4L2_PIX_FMT_MJPEG && faults_.strikes(Fault::EndlessScans, {.isVideoFrame = !isStill}))
         jpeg = withEndlessScans(jpeg);
     if (pixelFormat == V4L2_PIX_FMT_MJPEG && faults_.strikes(Fault::StrayBytes, {.isVideoFrame = true}))

@@ -43,7 +43,8 @@ inline constexpr std::array<quint32, 3> kCameraPixelFormats{V4L2_PIX_FMT_MJPEG, 
 /// request, and the controls. Forgotten when the plug is pulled. Used by one thread at a time.
 class CameraFunction {
 public:
-    CameraFunction(DeskCamera& camera, Faults& faults);
+    /// `mjpeg422`: see `ScannerOptions::mjpeg422`.
+    CameraFunction(DeskCamera& camera, Faults& faults, bool mjpeg422 = false);
 
     CameraFrame frame(quint32 pixelFormat, QSize size);
     /// Nothing for a control that the camera does not have, or a value outside its range.
@@ -59,6 +60,7 @@ private:
 
     DeskCamera& camera_;
     Faults& faults_;
+    const bool mjpeg422_;
     std::map<quint32, int> values_;
     Clock::time_point lastFrameAt_;
     bool stillWanted_ = false;

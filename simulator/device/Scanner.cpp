@@ -93,7 +93,7 @@ Scanner::Powered::Powered(Scanner& scanner)
                   .video = video,
                   .takePhoto = [&scanner] { scanner.takePhoto(); },
                   .restart = [&scanner] { scanner.leaveAt_ = Clock::now() + kPauseBeforeRestart; }}),
-      camera(scanner.camera_, scanner.faults_)
+      camera(scanner.camera_, scanner.faults_, scanner.options_.mjpeg422)
 {
 }
 

@@ -56,6 +56,9 @@ struct ScannerOptions {
     bool formatsBySize = false;
     /// See `BusDevice::linePadding`.
     int linePadding = 0;
+    /// The system camera's MJPEG frames keep half the chroma across and all of it down (4:2:2), as most cameras send
+    /// them, in place of half each way.
+    bool mjpeg422 = false;
 };
 
 /// The simulated device with its desk, as the host's USB stack and the person at the desk meet it.

@@ -29,6 +29,8 @@ QStringList argumentsFor(const SimulatorOptions& options)
         line += " --metadata-node";
     if (options.formatsBySize)
         line += " --formats-by-size";
+    if (options.mjpeg422)
+        line += " --mjpeg-422";
     line += formatText(" --node-open-delay %d --webcam-port %d --frame-sizes %@ --video-node %d",
                        options.nodeOpenDelayMs, options.webcamPort, options.frameSizes, options.videoNode);
     line += formatText(" --vendor %x --port %d --bus-room %d", options.vendorId, options.port, options.busRoomMBps);

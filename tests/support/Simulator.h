@@ -61,6 +61,8 @@ struct SimulatorOptions {
     bool formatsBySize = false;
     /// The bytes that the camera's driver leaves after each line of an uncompressed frame, as one that aligns them.
     int linePadding = 0;
+    /// The camera's MJPEG frames keep half the chroma across and all of it down (4:2:2), as most cameras send them.
+    bool mjpeg422 = false;
 };
 
 /// A still pair, by the sizes and checksums of its page and its laser frame.

@@ -194,6 +194,13 @@ TEST(SystemCameraLinePadding, FramesWhoseLinesTheDriverPadsGiveTheSamePicture)
     expectEachFormatGivesTheSamePicture();
 }
 
+// Most cameras send their MJPEG frames with half the chroma across and all of it down (4:2:2).
+TEST(SystemCameraMjpeg422, FramesOfHalfTheChromaAcrossGiveTheSamePicture)
+{
+    Simulator sim({.scene = "book", .mjpeg422 = true});
+    expectEachFormatGivesTheSamePicture();
+}
+
 TEST_F(SystemCamera, ControlsReachTheDeviceWithinTheirRanges)
 {
     const CaptureDevice camera = onlyCamera();
