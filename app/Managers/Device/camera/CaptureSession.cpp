@@ -168,20 +168,39 @@ SampleBuffer fromJpeg(QSize size, const uint8_t* frame, size_t frameBytes, QSize
     if (sentSize)
         *sentSize = sent;
 
-    if (sent == size && subsampling == TJSAMP_420 && colorSpace == TJCS_YCbCr) {
+    // Most cameras keep half the chroma across and all of it down (4:2:2): a chroma plane of any whole share of the
+    // picture's is averaged to 4:2:0, without the way through RGB, which takes three times as long.
+    const bool planar = subsampling == TJSAMP_420 || subsampling == TJSAMP_422 || subsampling == TJSAMP_440 ||
+                        subsampling == TJSAMP_444;
+    if (sent == size && planar && colorSpace == TJCS_YCbCr) {
         SampleBuffer buffer{size, QByteArray(qsizetype(width) * height * 3 / 2, Qt::Uninitialized)};
         auto* luma = reinterpret_cast<uint8_t*>(buffer.planes.data());
         uint8_t* chroma = luma + qsizetype(width) * height;
-        std::vector<uint8_t> cb(size_t(width / 2) * (height / 2)), cr(cb.size());
+        const int chromaWidth = tjPlaneWidth(1, width, subsampling),
+                  chromaHeight = tjPlaneHeight(1, height, subsampling);
+        std::vector<uint8_t> cb(size_t(chromaWidth) * chromaHeight), cr(cb.size());
         std::array<unsigned char*, 3> planes{luma, cb.data(), cr.data()};
-        std::array strides{width, width / 2, width / 2};
+        std::array strides{width, chromaWidth, chromaWidth};
         if (!decodedWhole(session.get(),
                           tjDecompressToYUVPlanes(session.get(), bytes, (unsigned long)byteCount, planes.data(), width,
                                                   strides.data(), height, TJFLAG_LIMITSCANS)))
             return {};
-        for (size_t index = 0; index < cb.size(); ++index) {
-            chroma[2 * index] = cb[index];
-            chroma[2 * index + 1] = cr[index];
+        // Chroma samples to a 2 × 2 block of pixels, across and down.
+        const int across = chromaWidth / (width / 2), down = chromaHeight / (height / 2);
+        const int share = across * down;
+        for (int row = 0; row < height / 2; ++row) {
+            uint8_t* pairs = chroma + qsizetype(row) * width;
+            for (int column = 0; column < width / 2; ++column) {
+                int blue = 0, red = 0;
+                for (int dy = 0; dy < down; ++dy)
+                    for (int dx = 0; dx < across; ++dx) {
+                        const size_t at = size_t(row * down + dy) * chromaWidth + size_t(column * across + dx);
+                        blue += cb[at];
+                        red += cr[at];
+                    }
+                pairs[2 * column] = uint8_t((blue + share / 2) / share);
+                pairs[2 * column + 1] = uint8_t((red + share / 2) / share);
+            }
         }
         return buffer;
     }

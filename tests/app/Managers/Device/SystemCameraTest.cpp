@@ -24,6 +24,7 @@
 #include <poll.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <turbojpeg.h>
 
 #include <condition_variable>
 #include <fcntl.h>
@@ -952,6 +953,37 @@ TEST(SampleBuffers, KeepFramesWithStrayBytesButNotThoseCutShortOrFailingAfterAWa
         EXPECT_FALSE(bufferOf(before + after).isValid());
         EXPECT_FALSE(bufferOf(QByteArray(coded).insert(coded.size() / 2, "\xFF\x54")).isValid()) << picture.format();
         EXPECT_FALSE(bufferOf(coded.left(coded.size() * 2 / 3)).isValid()) << picture.format();
+    }
+}
+
+/// Cameras keep more chroma than 4:2:0, most half across and all of it down: it is averaged to the planes' 4:2:0 in
+/// its place, as a picture coded so gives.
+TEST(SampleBuffers, TakeMjpegFramesOfMoreChromaAveragedToTheirPlanes)
+{
+    QImage picture(320, 240, QImage::Format_RGB888);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 255 / 320, y * 255 / 240, 255 - x * 255 / 320));
+    const auto coded = [&](int subsampling) {
+        const std::unique_ptr<void, int (*)(tjhandle)> encoder(tjInitCompress(), tjDestroy);
+        unsigned char* bytes = nullptr;
+        unsigned long size = 0;
+        tjCompress2(encoder.get(), picture.constBits(), picture.width(), int(picture.bytesPerLine()), picture.height(),
+                    TJPF_RGB, &bytes, &size, subsampling, 95, 0);
+        const SampleBuffer buffer = sampleBufferOf(V4L2_PIX_FMT_MJPEG, picture.size(), bytes, size);
+        tjFree(bytes);
+        return buffer;
+    };
+    const SampleBuffer quarter = coded(TJSAMP_420);
+    ASSERT_TRUE(quarter.isValid());
+    for (const int subsampling : {TJSAMP_422, TJSAMP_440, TJSAMP_444}) {
+        const SampleBuffer more = coded(subsampling);
+        ASSERT_TRUE(more.isValid()) << subsampling;
+        ASSERT_EQ(more.size, picture.size());
+        double difference = 0;
+        for (qsizetype index = 0; index < more.planes.size(); ++index)
+            difference += std::abs(int(uint8_t(more.planes[index])) - int(uint8_t(quarter.planes[index])));
+        EXPECT_LT(difference / double(more.planes.size()), 1.5) << subsampling;
     }
 }
 
