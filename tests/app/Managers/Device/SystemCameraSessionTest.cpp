@@ -692,6 +692,33 @@ TEST_F(SystemCameraSession, ACameraThatTheDriverCallsBusyAtAnyStepOfItsStartIsTo
     }
 }
 
+// A camera that refuses a step of its start for another cause, as one that stalls the driver's probe of the stream at
+// the setting of the format, or a host controller that fails to select the stream's setting at its start, is told as
+// a start that failed, with the step and its error in the log, and not as one used by another program.
+TEST_F(SystemCameraSession, ACameraThatRefusesAStepOfItsStartIsToldAsAStartThatFailed)
+{
+    for (const auto& [call, error, told] :
+         {std::tuple{VIDIOC_S_FMT, "ETIMEDOUT", "the camera refused VIDIOC_S_FMT: Connection timed out"},
+          {VIDIOC_REQBUFS, "EIO", "the camera refused VIDIOC_REQBUFS: Input/output error"},
+          {VIDIOC_QBUF, "EINVAL", "the camera refused VIDIOC_QBUF: Invalid argument"},
+          {VIDIOC_STREAMON, "EPIPE", "the camera refused VIDIOC_STREAMON: Broken pipe"}}) {
+        SCOPED_TRACE(told);
+        session->stopStreaming();
+        session->command().waitUntilIdle();
+        sim->run(formatText("fault call-error selector=%d errno=%@", _IOC_NR(call), error));
+        QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+        session->openDeviceWithOpenGLView(&view, true);
+        ASSERT_TRUE(waitUntil([&] { return gaveUp.size() == 1; }, 20s));
+        EXPECT_TRUE(session->streamStartFailed());
+        EXPECT_EQ(session->cameraBusyAdvice(), "");
+        EXPECT_EQ(session->busRoomAdvice(), "");
+        EXPECT_TRUE(appLog().contains(told));
+        session->openDeviceWithOpenGLView(&view, true);
+        ASSERT_TRUE(framesArrive());
+        EXPECT_FALSE(session->streamStartFailed());
+    }
+}
+
 TEST_F(SystemCameraSession, ACameraThatAnotherProgramHoldsIsToldAsSuchUntilThatProgramHasEnded)
 {
     ASSERT_TRUE(session->device().captureDevice());
