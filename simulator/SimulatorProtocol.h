@@ -170,15 +170,17 @@ struct CameraFrame {
                           Field{"breaks", &CameraFrame::breaks}, Field{"empty", &CameraFrame::isEmpty}};
     }
 };
-/// The frame size of a pixel format that the device agrees to in the driver's probe of a stream: the one asked for,
-/// unless it answers with another frame of its descriptors, which the driver then takes.
+/// The frame size and pixel format that the device agrees to in the driver's probe of a stream: those asked for,
+/// unless it answers with another frame or format of its descriptors, which the driver then takes.
 struct ProbedFrame {
     int width = 0;
     int height = 0;
+    quint32 pixelFormat = 0;
 
     static constexpr auto fields()
     {
-        return std::tuple{Field{"width", &ProbedFrame::width}, Field{"height", &ProbedFrame::height}};
+        return std::tuple{Field{"width", &ProbedFrame::width}, Field{"height", &ProbedFrame::height},
+                          Field{"pixelFormat", &ProbedFrame::pixelFormat}};
     }
 };
 inline constexpr Method<ProbedFrame(int address, int driverBinding, quint32 pixelFormat, int width, int height)>

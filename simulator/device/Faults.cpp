@@ -41,6 +41,7 @@ constexpr NamedFault kFaults[] = {
     {"empty-frame", {.fault = Fault::EmptyFrame, .onVideo = true}},
     {"frame-size", {.fault = Fault::FrameSize, .onVideo = true}},
     {"probe-size", {.fault = Fault::ProbeSize, .onVideo = true}},
+    {"probe-format", {.fault = Fault::ProbeFormat, .onVideo = true}},
     {"unplug-at-call", {.fault = Fault::UnplugAtCall, .onVideo = true}},
     {"call-error", {.fault = Fault::CallError, .onVideo = true, .error = EIO}},
     {"cut-frame", {.fault = Fault::CutFrame, .onVideo = true}},

@@ -34,6 +34,7 @@ enum class Fault {
     CallError,
     CutFrame,
     NoHuffmanTables,
+    ProbeFormat,
 };
 
 /// What the device is doing when it asks whether to go wrong.

@@ -378,17 +378,28 @@ CameraFrame Scanner::cameraFrame(int address, int driverBinding, quint32 pixelFo
     return frame;
 }
 
-ProbedFrame Scanner::cameraProbe(int address, int driverBinding, quint32, int width, int height)
+ProbedFrame Scanner::cameraProbe(int address, int driverBinding, quint32 pixelFormat, int width, int height)
 {
     const std::lock_guard lock(mutex_);
-    const ProbedFrame asked{width, height};
-    const auto frame = std::ranges::find(kFrameSizes, QSize(width, height));
-    if (!cameraAnswersAt(address, driverBinding) || frame == kFrameSizes.end() ||
-        !faults_.strikes(Fault::ProbeSize, {.isVideoFrame = true}))
-        return asked;
-    const QSize other = std::next(frame) == kFrameSizes.end() ? kFrameSizes.front() : *std::next(frame);
-    record(formatText("probe %dx%d answered with %dx%d", width, height, other.width(), other.height()));
-    return {other.width(), other.height()};
+    ProbedFrame probed{width, height, pixelFormat};
+    if (!cameraAnswersAt(address, driverBinding))
+        return probed;
+    if (const auto frame = std::ranges::find(kFrameSizes, QSize(width, height));
+        frame != kFrameSizes.end() && faults_.strikes(Fault::ProbeSize, {.isVideoFrame = true})) {
+        const QSize other = std::next(frame) == kFrameSizes.end() ? kFrameSizes.front() : *std::next(frame);
+        record(formatText("probe %dx%d answered with %dx%d", width, height, other.width(), other.height()));
+        probed.width = other.width();
+        probed.height = other.height();
+    }
+    // uvcvideo takes the format of the descriptors whose index the device answers with.
+    if (const auto format = std::ranges::find(kCameraPixelFormats, pixelFormat);
+        format != kCameraPixelFormats.end() && faults_.strikes(Fault::ProbeFormat, {.isVideoFrame = true})) {
+        probed.pixelFormat =
+            std::next(format) == kCameraPixelFormats.end() ? kCameraPixelFormats.front() : *std::next(format);
+        const auto code = [](quint32 fourCc) { return QString::fromLatin1(reinterpret_cast<const char*>(&fourCc), 4); };
+        record(formatText("probe of %@ answered with %@", code(pixelFormat), code(probed.pixelFormat)));
+    }
+    return probed;
 }
 
 int Scanner::driverCall(int address, int driverBinding, int call)

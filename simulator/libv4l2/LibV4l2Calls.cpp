@@ -478,13 +478,15 @@ int Camera::setFormat(v4l2_format& format, bool apply)
             return failure(EBUSY);
     }
     // uvcvideo agrees the stream with the device, and takes the frame that the device answers with.
-    const ProbedFrame probed = cable_
-                                   .call(kCameraProbe, address_, binding_, format.fmt.pix.pixelformat,
-                                         int(format.fmt.pix.width), int(format.fmt.pix.height))
-                                   .value_or(ProbedFrame{int(format.fmt.pix.width), int(format.fmt.pix.height)});
+    const ProbedFrame probed =
+        cable_
+            .call(kCameraProbe, address_, binding_, format.fmt.pix.pixelformat, int(format.fmt.pix.width),
+                  int(format.fmt.pix.height))
+            .value_or(ProbedFrame{int(format.fmt.pix.width), int(format.fmt.pix.height), format.fmt.pix.pixelformat});
     v4l2_pix_format agreed = format.fmt.pix;
     agreed.width = quint32(probed.width);
     agreed.height = quint32(probed.height);
+    agreed.pixelformat = probed.pixelFormat;
     format.fmt.pix = fitted(agreed, lineup_);
     const std::lock_guard lock(mutex_);
     if (!buffers_.empty())

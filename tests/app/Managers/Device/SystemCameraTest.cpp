@@ -436,26 +436,34 @@ TEST_F(SystemCamera, ADequeueThatFindsNoFrameAfterThePollSaidOneWasThereWaitsFor
     EXPECT_FALSE(frames.waitUntilLost(0ms));
 }
 
-// uvcvideo agrees each stream with the device, and takes the frame size that the device answers with, which can be
-// another than the one asked for; the frames come at it.
-TEST_F(SystemCamera, AStreamThatTheDeviceAgreesAtAnotherSizeArrivesAtTheSizeAskedFor)
+// uvcvideo agrees each stream with the device, and takes the frame size and the format that the device answers with,
+// which can be others than those asked for; the frames come in them.
+TEST_F(SystemCamera, AStreamThatTheDeviceAgreesAtAnotherSizeOrFormatArrivesAtTheSizeAskedFor)
 {
     const CaptureDevice camera = onlyCamera();
-    for (const quint32 pixelFormat : {V4L2_PIX_FMT_NV12, V4L2_PIX_FMT_YUYV, V4L2_PIX_FMT_MJPEG}) {
-        const CaptureDeviceFormat format = formatOf(camera, pixelFormat);
-        sim.run("clear-log");
-        sim.run("fault probe-size");
-        Frames frames;
-        CaptureSession session(frames.receiver(), frames.lostCall());
-        ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()))
-            << format.description().toStdString();
-        const std::vector<SampleBuffer> taken = frames.take(2, 10s);
-        session.stop();
-        EXPECT_TRUE(sim.log().contains("probe 1536x1152 answered with 1920x1080"));
-        ASSERT_GE(taken.size(), 2u) << format.description().toStdString();
-        EXPECT_TRUE(taken.back().isValid());
-        EXPECT_EQ(taken.back().size, kSize);
-    }
+    for (const quint32 pixelFormat : {V4L2_PIX_FMT_NV12, V4L2_PIX_FMT_YUYV, V4L2_PIX_FMT_MJPEG})
+        for (const bool otherSize : {true, false}) {
+            const CaptureDeviceFormat format = formatOf(camera, pixelFormat);
+            SCOPED_TRACE(format.description().toStdString() + (otherSize ? " at another size" : " in another format"));
+            sim.run("clear-log");
+            sim.run(otherSize ? "fault probe-size" : "fault probe-format");
+            Frames frames;
+            CaptureSession session(frames.receiver(), frames.lostCall());
+            ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+            const std::vector<SampleBuffer> taken = frames.take(2, 10s);
+            session.stop();
+            EXPECT_EQ(sim.log().filter("answered with").size(), 1);
+            EXPECT_EQ(session.activeFormat().mediaSubtype == pixelFormat, otherSize);
+            EXPECT_EQ(session.activeFormat().dimensions, otherSize ? QSize(1920, 1080) : kSize);
+            ASSERT_GE(taken.size(), 2u);
+            EXPECT_TRUE(taken.back().isValid());
+            EXPECT_EQ(taken.back().size, kSize);
+            // A frame of another format is converted: blue stays blue. One of another size frames the desk otherwise.
+            if (!otherSize) {
+                const std::array<double, 3> colour = meanColour(taken.back().image());
+                EXPECT_GT(colour[2], colour[0] + 30);
+            }
+        }
 }
 
 // The driver hands on a frame whose transfer failed partway marked as an error, one whose payloads carried no picture
