@@ -105,8 +105,9 @@ TEST_F(SystemCameraScanning, ACameraThatCannotBeStreamedIsToldWithWhatToDo)
         const char* screenshot;
     };
     const Cause causes[] = {
-        // As udev leaves the node to a group that the user is not in.
-        {"node-access denied", "node-access granted", "does not let you use its camera (/dev/video0)",
+        // As udev leaves the node to a group that the user is not in. The camera plugged in again takes the first
+        // free node, which is another while the screen still holds the one of the camera unplugged.
+        {"node-access denied", "node-access granted", "does not let you use its camera (/dev/video",
          "scanning-system-camera-refused"},
         // Room for no stream of the size, even of MJPEG at its slowest, as beside another camera on the hub.
         {"bus-room 5", "bus-room 0", "too little bandwidth left for its picture", "scanning-system-camera-no-bus-room"},
