@@ -97,10 +97,14 @@ std::optional<PdfPage> makePage(const QString& path, const PdfExportOptions& opt
 ExportResult SKPDFManager::createPDFWithImages(const QStringList& images, const QString& savePath,
                                                const PdfExportOptions& options, const ExportProgress& progress)
 {
+    if (images.isEmpty() || savePath.isEmpty())
+        return {};
     if (options.outputMethod == OutputMethod::OneFile) {
         removeStaleTemporaryFiles(QFileInfo(savePath).path());
         return PDFWithImages(images, savePath, options, progress);
     }
+    if (options.outputMethod != OutputMethod::FilePerPage)
+        return {};
     const auto writeOne = [&](const QString& image, const QString& output) {
         return PDFWithImages({image}, output, options);
     };
@@ -159,9 +163,13 @@ QImage SKPDFManager::getPreviewWithImageData(const QByteArray& imageData, PaperO
 
 QSizeF SKPDFManager::calculateSize(QSizeF content, QSizeF backgroundSize)
 {
-    if (content.isNull())
+    const double w = content.width(), h = content.height();
+    const double W = backgroundSize.width(), H = backgroundSize.height();
+    if (w == 0 && h == 0)
         return {0, 0};
-    const QSizeF fitted = content.scaled(backgroundSize, Qt::KeepAspectRatio);
+    // A relatively wider background is filled in height; a tie fills the width. A content of one empty side stays
+    // empty on that side.
+    const QSizeF fitted = W / H > w / h ? QSizeF(w * H / h, H) : QSizeF(W, h * W / w);
     return {std::ceil(fitted.width()), std::ceil(fitted.height())};
 }
 

@@ -21,7 +21,8 @@ class SKPDFManager {
 public:
     SKPDFManager() = delete;
 
-    /// `savePath` is the document, or the folder for a document per page.
+    /// `savePath` is the document, or the folder for a document per page. Without pages or a path, or with an output
+    /// method of neither kind, nothing is written or told.
     static ExportResult createPDFWithImages(const QStringList& images, const QString& savePath,
                                             const PdfExportOptions& options, const ExportProgress& progress = {});
 

@@ -80,6 +80,42 @@ TEST_F(PdfExport, CentresThePictureOnThePaperAsThePreviewShows)
     }
 }
 
+TEST(PdfLayout, FillsTheHeightOfARelativelyWiderPaperAndOtherwiseItsWidth)
+{
+    const struct {
+        QSizeF content, paper, fitted;
+    } cases[] = {
+        {{842, 596}, {595, 842}, {595, 422}},     // Rounded up.
+        {{300, 600}, {595, 842}, {421, 842}},     // The paper is relatively wider.
+        {{595, 842}, {595, 842}, {595, 842}},     // A tie fills the width.
+        {{100, 100}, {1000, 2000}, {1000, 1000}}, // Scaled up as well as down.
+        {{0, 0}, {595, 842}, {0, 0}},
+        {{0, 50}, {595, 842}, {0, 842}}, // An empty side stays empty.
+        {{50, 0}, {595, 842}, {595, 0}},
+    };
+    for (const auto& [content, paper, fitted] : cases)
+        EXPECT_EQ(SKPDFManager::calculateSize(content, paper), fitted) << content.width() << " x " << content.height();
+}
+
+TEST_F(PdfExport, WritesNothingWithoutPagesADestinationOrAKnownOutputMethod)
+{
+    const QString page = makePage("page.jpg", filled(Qt::red));
+    qsizetype reports = 0;
+    const auto counted = [&](qsizetype) { ++reports; };
+    for (const auto& [pages, target, method] : {std::tuple(QStringList(), pdf, OutputMethod::OneFile),
+                                                std::tuple(QStringList(), outFolder, OutputMethod::FilePerPage),
+                                                std::tuple(QStringList{page}, QString(), OutputMethod::OneFile),
+                                                std::tuple(QStringList{page}, QString(), OutputMethod::FilePerPage),
+                                                std::tuple(QStringList{page}, outFolder, OutputMethod(2)),
+                                                std::tuple(QStringList{page}, outFolder, OutputMethod(-1))}) {
+        const ExportResult result = SKPDFManager::createPDFWithImages(pages, target, {.outputMethod = method}, counted);
+        EXPECT_EQ(result.writtenPages, 0) << int(method);
+        EXPECT_TRUE(result.failures.isEmpty()) << int(method) << " " << result.failures.join(", ").toStdString();
+    }
+    EXPECT_EQ(reports, 0);
+    EXPECT_TRUE(QDir(outFolder).entryList({"*.pdf"}, QDir::Files).isEmpty());
+}
+
 TEST_F(PdfExport, EncodesAtTheLevelWithinTheEncodersRange)
 {
     // Stored at libjpeg's 92, finer than any level up to 100 asks for.
