@@ -52,6 +52,18 @@ TEST(PageRecords, GivenCornersFindTheirPlaceWhateverTheirOrder)
         lines.rectPoints = order;
         EXPECT_EQ(lineModeExtractSKCVRect4P(lines), expected) << order.first().x();
     }
+    // Where a point lies level with the centre, a place by quadrant would leave a corner at the picture's origin and
+    // cut a page out of the desk; the corners then go round the centre instead.
+    const std::pair<PointList, skcv::PageCorners> level[] = {
+        {{{500, 100}, {900, 500}, {500, 900}, {100, 500}}, {{500, 100}, {100, 500}, {900, 500}, {500, 900}}},
+        {{{100, 100}, {900, 400}, {800, 700}, {0, 400}}, {{100, 100}, {0, 400}, {900, 400}, {800, 700}}},
+    };
+    for (const auto& [points, corners] : level) {
+        SkrimLineModel lines;
+        lines.rectPoints = points;
+        EXPECT_EQ(lineModeExtractSKCVRect4P(lines), corners) << points.first().x();
+    }
+
     SkrimLineModel tooFew;
     tooFew.rectPoints = {topLeft, topRight, bottomRight};
     EXPECT_EQ(lineModeExtractSKCVRect4P(tooFew), std::nullopt);
