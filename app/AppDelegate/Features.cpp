@@ -45,7 +45,11 @@ Features productFeatures()
     features.sheets["SKTIFFViewController"] = sheetKind<SKTIFFViewController>();
     features.recognition = {
         .unfinishedCount = [] { return RecognitionQueue::shared().unfinishedCount(); },
-        .cancelAll = [](auto stopped) { RecognitionQueue::shared().cancelAllOCRWithCloseApp(std::move(stopped)); }};
+        .cancelAll = [](auto stopped) { RecognitionQueue::shared().cancelAllOCRWithCloseApp(std::move(stopped)); },
+        .followChanges =
+            [](QObject* receiver, std::function<void()> changed) {
+                QObject::connect(&TaskList::shared(), &TaskList::OCRProcessing, receiver, std::move(changed));
+            }};
     features.sendEmail = sendSurveyEmail;
     return features;
 }

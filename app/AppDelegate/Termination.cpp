@@ -133,11 +133,21 @@ void Termination::ask()
         quitAfterRecognition();
     };
     state_ = State::Asking;
-    SKWarningViewController::present(&window_, {.message = question(recognition_.unfinishedCount(), unfinishedPages),
-                                                .warningType = WarningType::Question,
-                                                .confirm = confirm,
-                                                .cancel = [this] { state_ = State::Running; },
-                                                .confirmTitle = localized("退出")});
+    SKWarningViewController* asked = SKWarningViewController::present(
+        &window_, {.message = question(recognition_.unfinishedCount(), unfinishedPages),
+                   .warningType = WarningType::Question,
+                   .confirm = confirm,
+                   .cancel = [this] { state_ = State::Running; },
+                   .confirmTitle = localized("退出")});
+    // Tasks end and pages are made while the question stands: it would go on counting a task whose notice of its end
+    // lies over it. What the user agrees to give up is still reckoned by the pages first named, so a page that comes
+    // later is kept whatever the question says by then.
+    const auto retell = [this, asked] {
+        asked->setMessage(question(recognition_.unfinishedCount(), store().unfinishedPageCount()));
+    };
+    recognition_.followChanges(asked, retell);
+    connect(&store().imageList(), &DocumentList::changed, asked, retell);
+    connect(&store().imageList(), &DocumentList::entryChanged, asked, retell);
 }
 
 /// Where nobody is asked, the edit is kept as "Save" would keep it, which is what the user would choose; a save that

@@ -17,6 +17,8 @@ struct BackgroundRecognition {
     std::function<void(std::function<void()> stopped)> cancelAll;
     /// After this, the application quits without that call.
     std::chrono::milliseconds stopLimit = std::chrono::seconds(10);
+    /// Calls `changed` whenever a task has come or changed its state, for as long as `receiver` lives.
+    std::function<void(QObject* receiver, std::function<void()> changed)> followChanges = [](QObject*, auto) {};
 };
 
 /// Decides whether the application may quit, asks where it has to, and cleans up on the way out. A page that is not

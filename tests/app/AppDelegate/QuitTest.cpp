@@ -176,6 +176,34 @@ TEST(Quit, KeepsAPageThatArrivedWhileTheQuestionStood)
     EXPECT_TRUE(homeEntries().contains("late_o.jpg") && homeEntries().contains("before_pro.json"));
 }
 
+TEST(Quit, TheQuestionCountsOnlyWhatIsStillUnfinished)
+{
+    int tasks = 1;
+    std::function<void()> tasksChanged;
+    Features features = bareScreens();
+    features.recognition.unfinishedCount = [&tasks] { return tasks; };
+    features.recognition.cancelAll = [](auto stopped) { stopped(); };
+    features.recognition.followChanges = [&tasksChanged](QObject*, auto changed) { tasksChanged = changed; };
+    RunningApplication app(features);
+    app.enter(Screen::FileList);
+    const ImageModelPtr page = addUnfinishedPage("waiting");
+    app.window().close();
+    EXPECT_TRUE(question().contains("Text recognition: 1 task unfinished")) << question().toStdString();
+    EXPECT_TRUE(question().contains("1 page has not been processed yet")) << question().toStdString();
+
+    // The task ends, and its notice lies over the question.
+    tasks = 0;
+    ASSERT_TRUE(tasksChanged);
+    tasksChanged();
+    EXPECT_FALSE(question().contains("Text recognition")) << question().toStdString();
+    SKFileManager::sharedFileManager().appendingXPCQueueWithModel(page);
+    EXPECT_TRUE(waitUntil([] { return !question().contains("not been processed"); })) << question().toStdString();
+    EXPECT_EQ(question(), "Quit now? The page list and its working copies will be cleared. Saved pages stay in their "
+                          "folder.");
+    click("confirm");
+    EXPECT_TRUE(waitUntil([&app] { return app.ending() == Ending::Quit; }));
+}
+
 TEST(Quit, FromTheSettingsAsksNothingAndKeepsUnfinishedPages)
 {
     RunningApplication app(bareScreens());
