@@ -175,10 +175,12 @@ void SKSheet::giveKeysToTopmost()
 {
     if (!isVisible())
         return;
+    // The last modal one lies over this sheet when it is a dialog of this sheet's own, or another sheet over the same
+    // window, as a task's notice over the quit question: the toolkit blocks every earlier one that shares the window.
     QWidget* topmost = this;
     QWidget* modal = QApplication::activeModalWidget();
     for (const QWidget* below = modal; below; below = below->parentWidget())
-        if (below == this)
+        if (below == this || (parentWidget() && below == parentWidget()->window()))
             topmost = modal;
     if (topmost->isVisible() && !topmost->isActiveWindow())
         topmost->activateWindow();
