@@ -6,14 +6,19 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QWindow>
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -22,6 +27,26 @@ namespace skrim {
 namespace {
 
 const QString kFileManagerService = "org.freedesktop.FileManager1";
+const QString kNotificationsService = "org.freedesktop.Notifications";
+const QString kNotificationsPath = "/org/freedesktop/Notifications";
+const QString kNotificationsInterface = "org.freedesktop.Notifications";
+const QString kDefaultAction = "default";
+
+/// The main window, out of the dock if need be, and the sheet over it, which takes the keys.
+void bringApplicationForward()
+{
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    const auto main = std::ranges::find_if(windows, [](const QWindow* window) {
+        return window->isVisible() && window->type() == Qt::Window && !window->transientParent();
+    });
+    if (main == windows.end())
+        return;
+    (*main)->setWindowStates((*main)->windowStates() & ~Qt::WindowMinimized);
+    (*main)->raise();
+    QWindow* front = QGuiApplication::modalWindow() ? QGuiApplication::modalWindow() : *main;
+    front->raise();
+    front->requestActivate();
+}
 
 /// The pipe's end for the handler, which may run on any thread.
 std::atomic<int> sessionEndPipe{-1};
@@ -37,18 +62,59 @@ void writeSignalToPipe(int number)
 
 } // namespace
 
-QDBusPendingCall postDesktopNotification(const QString& title, const QString& text)
+QDBusPendingCall postDesktopNotification(const QString& title, const QString& text, const QString& showTitle)
 {
     constexpr int kReplyTimeoutMs = 2000;
     constexpr uint kReplacesNone = 0;
     constexpr int kDesktopsOwnDuration = -1;
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        "org.freedesktop.Notifications", "/org/freedesktop/Notifications", "org.freedesktop.Notifications", "Notify");
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kNotificationsService, kNotificationsPath, kNotificationsInterface, "Notify");
     const QVariantMap hints{{"sound-name", "dialog-information"}};
+    // The default action is the one that a click on the notification itself gives.
+    const QStringList actions = showTitle.isEmpty() ? QStringList() : QStringList{kDefaultAction, showTitle};
     // The text may hold a file's name, and servers read markup in it.
     call << QCoreApplication::applicationName() << kReplacesNone << QString("scanner") << title << text.toHtmlEscaped()
-         << QStringList() << hints << kDesktopsOwnDuration;
-    return QDBusConnection::sessionBus().asyncCall(call, kReplyTimeoutMs);
+         << actions << hints << kDesktopsOwnDuration;
+    const QDBusPendingCall reply = QDBusConnection::sessionBus().asyncCall(call, kReplyTimeoutMs);
+    if (!actions.isEmpty()) {
+        NotificationClicks& clicks = NotificationClicks::shared();
+        auto* watcher = new QDBusPendingCallWatcher(reply, &clicks);
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &clicks, [&clicks, watcher] {
+            const QDBusPendingReply<uint> id = *watcher;
+            if (id.isValid())
+                clicks.follow(id.value());
+            watcher->deleteLater();
+        });
+    }
+    return reply;
+}
+
+NotificationClicks& NotificationClicks::shared()
+{
+    static NotificationClicks clicks;
+    return clicks;
+}
+
+NotificationClicks::NotificationClicks()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.connect(kNotificationsService, kNotificationsPath, kNotificationsInterface, "ActionInvoked", this,
+                SLOT(actionInvoked(uint, QString)));
+    bus.connect(kNotificationsService, kNotificationsPath, kNotificationsInterface, "NotificationClosed", this,
+                SLOT(notificationClosed(uint)));
+}
+
+void NotificationClicks::actionInvoked(uint notificationId, const QString& action)
+{
+    // The service tells every program of every click, and the numbers are its own.
+    if (action != kDefaultAction || !followed_.contains(notificationId))
+        return;
+    bringApplicationForward();
+}
+
+void NotificationClicks::notificationClosed(uint notificationId)
+{
+    followed_.remove(notificationId);
 }
 
 bool hasFileManager()

@@ -4,6 +4,7 @@
 
 #include <QDBusPendingCall>
 #include <QObject>
+#include <QSet>
 
 #include <csignal>
 #include <functional>
@@ -12,9 +13,31 @@
 /// manager, whose caller hears of it. Main thread.
 namespace skrim {
 
-/// Shows a notification, whether or not the application is in front. Only a program that is about to end needs to wait
-/// for the result.
-QDBusPendingCall postDesktopNotification(const QString& title, const QString& text);
+/// Shows a notification, whether or not the application is in front. With `showTitle`, it has a button of that title,
+/// which, as a click on the notification itself, brings the application's window to the front; a program that is about
+/// to end has none. Only such a program needs to wait for the result.
+QDBusPendingCall postDesktopNotification(const QString& title, const QString& text, const QString& showTitle = {});
+
+/// Brings the application's window to the front, with whatever sheet lies over it, when the desktop tells that one of
+/// its notifications with a button was clicked. One for the process, made by the first of them. Main thread.
+class NotificationClicks : public QObject {
+    Q_OBJECT
+
+public:
+    static NotificationClicks& shared();
+
+    /// The desktop's number for a notification that brings the application forward.
+    void follow(uint notificationId) { followed_.insert(notificationId); }
+
+private slots:
+    void actionInvoked(uint notificationId, const QString& action);
+    void notificationClosed(uint notificationId);
+
+private:
+    NotificationClicks();
+
+    QSet<uint> followed_;
+};
 
 /// Runs, with the path that was to be shown, when no file manager could be found for it.
 using Unopened = std::function<void(const QString& path)>;

@@ -101,7 +101,9 @@ void followRenamings(lexio::Job& job, const ImageModels& pages)
 
 RecognitionQueue& RecognitionQueue::shared()
 {
-    static RecognitionQueue queue(TaskList::shared(), postDesktopNotification);
+    static RecognitionQueue queue(TaskList::shared(), [](const QString& title, const QString& text) {
+        postDesktopNotification(title, text, localized("显示"));
+    });
     return queue;
 }
 

@@ -52,5 +52,6 @@
 <message><source>校正倾斜的文字</source><translation>تقويم النص المائل</translation></message>
 <message><source>识别前处理</source><translation>المعالجة قبل التعرف</translation></message>
 <message><source>文件夹：%@</source><translation>المجلد: %@</translation></message>
+<message><source>显示</source><translation>عرض</translation></message>
 </context>
 </TS>

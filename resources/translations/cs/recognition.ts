@@ -52,5 +52,6 @@
 <message><source>校正倾斜的文字</source><translation>Narovnat šikmý text</translation></message>
 <message><source>识别前处理</source><translation>Před rozpoznáním</translation></message>
 <message><source>文件夹：%@</source><translation>Složka: %@</translation></message>
+<message><source>显示</source><translation>Zobrazit</translation></message>
 </context>
 </TS>

@@ -52,5 +52,6 @@
 <message><source>校正倾斜的文字</source><translation>Schrägen Text gerade ausrichten</translation></message>
 <message><source>识别前处理</source><translation>Vor der Erkennung</translation></message>
 <message><source>文件夹：%@</source><translation>Ordner: %@</translation></message>
+<message><source>显示</source><translation>Anzeigen</translation></message>
 </context>
 </TS>

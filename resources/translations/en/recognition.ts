@@ -52,5 +52,6 @@
 <message><source>校正倾斜的文字</source><translation>Straighten slanting text</translation></message>
 <message><source>识别前处理</source><translation>Before recognition</translation></message>
 <message><source>文件夹：%@</source><translation>Folder: %@</translation></message>
+<message><source>显示</source><translation>Show</translation></message>
 </context>
 </TS>

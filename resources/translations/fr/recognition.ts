@@ -52,5 +52,6 @@
 <message><source>校正倾斜的文字</source><translation>Redresser le texte incliné</translation></message>
 <message><source>识别前处理</source><translation>Avant la reconnaissance</translation></message>
 <message><source>文件夹：%@</source><translation>Dossier : %@</translation></message>
+<message><source>显示</source><translation>Afficher</translation></message>
 </context>
 </TS>

@@ -52,5 +52,6 @@
 <message><source>校正倾斜的文字</source><translation>Raddrizza il testo inclinato</translation></message>
 <message><source>识别前处理</source><translation>Prima del riconoscimento</translation></message>
 <message><source>文件夹：%@</source><translation>Cartella: %@</translation></message>
+<message><source>显示</source><translation>Mostra</translation></message>
 </context>
 </TS>

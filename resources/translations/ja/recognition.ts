@@ -52,5 +52,6 @@
 <message><source>校正倾斜的文字</source><translation>傾いた文字をまっすぐにする</translation></message>
 <message><source>识别前处理</source><translation>認識前の処理</translation></message>
 <message><source>文件夹：%@</source><translation>フォルダー：%@</translation></message>
+<message><source>显示</source><translation>表示</translation></message>
 </context>
 </TS>

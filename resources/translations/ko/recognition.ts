@@ -52,5 +52,6 @@
 <message><source>校正倾斜的文字</source><translation>기울어진 텍스트 바로잡기</translation></message>
 <message><source>识别前处理</source><translation>인식 전 처리</translation></message>
 <message><source>文件夹：%@</source><translation>폴더: %@</translation></message>
+<message><source>显示</source><translation>보기</translation></message>
 </context>
 </TS>

@@ -52,5 +52,6 @@
 <message><source>校正倾斜的文字</source><translation>Prostuj pochylony tekst</translation></message>
 <message><source>识别前处理</source><translation>Przed rozpoznawaniem</translation></message>
 <message><source>文件夹：%@</source><translation>Folder: %@</translation></message>
+<message><source>显示</source><translation>Pokaż</translation></message>
 </context>
 </TS>

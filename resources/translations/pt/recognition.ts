@@ -52,5 +52,6 @@
 <message><source>校正倾斜的文字</source><translation>Endireitar texto inclinado</translation></message>
 <message><source>识别前处理</source><translation>Antes do reconhecimento</translation></message>
 <message><source>文件夹：%@</source><translation>Pasta: %@</translation></message>
+<message><source>显示</source><translation>Mostrar</translation></message>
 </context>
 </TS>

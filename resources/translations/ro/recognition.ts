@@ -52,5 +52,6 @@
 <message><source>校正倾斜的文字</source><translation>Îndreaptă textul înclinat</translation></message>
 <message><source>识别前处理</source><translation>Înainte de recunoaștere</translation></message>
 <message><source>文件夹：%@</source><translation>Dosar: %@</translation></message>
+<message><source>显示</source><translation>Afișează</translation></message>
 </context>
 </TS>

@@ -52,5 +52,6 @@
 <message><source>校正倾斜的文字</source><translation>Устранять наклон текста</translation></message>
 <message><source>识别前处理</source><translation>Перед распознаванием</translation></message>
 <message><source>文件夹：%@</source><translation>Папка: %@</translation></message>
+<message><source>显示</source><translation>Показать</translation></message>
 </context>
 </TS>

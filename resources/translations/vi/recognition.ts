@@ -52,5 +52,6 @@
 <message><source>校正倾斜的文字</source><translation>Chỉnh thẳng chữ bị nghiêng</translation></message>
 <message><source>识别前处理</source><translation>Trước khi nhận dạng</translation></message>
 <message><source>文件夹：%@</source><translation>Thư mục: %@</translation></message>
+<message><source>显示</source><translation>Hiển thị</translation></message>
 </context>
 </TS>

@@ -52,5 +52,6 @@
 <message><source>校正倾斜的文字</source><translation>校正傾斜的文字</translation></message>
 <message><source>识别前处理</source><translation>辨識前處理</translation></message>
 <message><source>文件夹：%@</source><translation>資料夾：%@</translation></message>
+<message><source>显示</source><translation>顯示</translation></message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "tests/app/AppDelegate/BareScreens.h"
+#include "tests/app/AppDelegate/SessionBus.h"
 
 #include "app/AppDelegate/AppDelegate.h"
 #include "app/AppDelegate/Termination.h"
@@ -38,56 +39,6 @@ QString question()
     return waitForShown<SKWarningViewController>()->message();
 }
 
-/// Whether the running test had to be run again in a process of its own, and was, failing when it failed there. A
-/// process connects to its session bus once, at the first use, and the accessibility bridge already uses it when the
-/// first label is given a text.
-bool ranAloneInAProcessOfItsOwn()
-{
-    const testing::UnitTest& tests = *testing::UnitTest::GetInstance();
-    if (tests.test_to_run_count() == 1)
-        return false;
-    const testing::TestInfo& test = *tests.current_test_info();
-    QProcess alone;
-    alone.setProcessChannelMode(QProcess::MergedChannels);
-    alone.start(QCoreApplication::applicationFilePath(),
-                {formatText("--gtest_filter=%s.%s", test.test_suite_name(), test.name())});
-    constexpr int kLimitMs = 120'000;
-    EXPECT_TRUE(alone.waitForFinished(kLimitMs));
-    EXPECT_TRUE(alone.exitStatus() == QProcess::NormalExit && alone.exitCode() == 0) << alone.readAll().toStdString();
-    return true;
-}
-
-/// A desktop service on a session bus of its own, which answers as `handleMessage` does. It must be made before
-/// anything in the process has used the session bus.
-class ServiceOnItsBus : public QDBusVirtualObject {
-public:
-    ServiceOnItsBus(const QString& service, const QString& path)
-    {
-        const QString address = "unix:path=" + QDir::home().filePath("session-bus");
-        daemon_.start("dbus-daemon", {"--session", "--nofork", "--address=" + address});
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
-        EXPECT_TRUE(waitUntil([&] {
-            bus_ = QDBusConnection::connectToBus(address, "desktop-service");
-            return bus_.isConnected() || (QDBusConnection::disconnectFromBus("desktop-service"), false);
-        }));
-        EXPECT_TRUE(bus_.registerService(service));
-        EXPECT_TRUE(bus_.registerVirtualObject(path, this));
-    }
-
-    ~ServiceOnItsBus() override
-    {
-        QDBusConnection::disconnectFromBus("desktop-service");
-        daemon_.kill();
-        daemon_.waitForFinished();
-    }
-
-    QString introspect(const QString&) const override { return {}; }
-
-private:
-    QProcess daemon_;
-    QDBusConnection bus_{QString()};
-};
-
 /// A desktop secret store of the kind that answers over D-Bus: after a delay, or never.
 class SecretStoreOnItsBus : public ServiceOnItsBus {
 public:
@@ -121,22 +72,6 @@ public:
     std::optional<std::chrono::milliseconds> answerDelay = std::chrono::milliseconds(0);
     /// "key=value", as each write is answered.
     QStringList written;
-};
-
-/// The desktop's notifications, each kept as "title: text".
-class NotificationsOnItsBus : public ServiceOnItsBus {
-public:
-    NotificationsOnItsBus() : ServiceOnItsBus("org.freedesktop.Notifications", "/org/freedesktop/Notifications") {}
-
-    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
-    {
-        if (message.member() == "Notify")
-            shown << message.arguments().value(3).toString() + ": " + message.arguments().value(4).toString();
-        connection.send(message.createReply(uint(shown.size())));
-        return true;
-    }
-
-    QStringList shown;
 };
 
 TEST(Quit, AsksAndThenEmptiesTheHomeFolderButNotThePages)

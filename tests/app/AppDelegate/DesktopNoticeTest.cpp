@@ -1,0 +1,47 @@
+#include "tests/app/AppDelegate/BareScreens.h"
+#include "tests/app/AppDelegate/SessionBus.h"
+
+#include "app/BaseClass/Window/SKMainWindowController.h"
+#include "app/Common/Desktop/Desktop.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+namespace skrim::test {
+namespace {
+
+bool hasKeys(const QWidget* widget)
+{
+    return widget && QGuiApplication::focusWindow() == widget->windowHandle();
+}
+
+// A task that ends while the user works in another program says so on the desktop; a click on that notice brings the
+// window back, as the button that it offers does.
+TEST(DesktopNotice, AClickOnTheNoticeOfAFinishedTaskBringsTheWindowForward)
+{
+    if (ranAloneInAProcessOfItsOwn())
+        return;
+    const NotificationsOnItsBus notifications;
+    RunningApplication app(bareScreens());
+    app.enter(Screen::FileList);
+    QWidget otherProgram;
+    otherProgram.setWindowTitle("Another program");
+    otherProgram.show();
+    ASSERT_TRUE(waitUntil([&] { return otherProgram.windowHandle()->isExposed(); }));
+
+    // The notice of a program that is about to end offers no button, which would have nothing to bring forward.
+    postDesktopNotification("Skrim Scanner", "The application could not start again.");
+    postDesktopNotification("Done", "Plain text, task 1", "Show");
+    ASSERT_TRUE(waitUntil([&] { return notifications.shown.size() == 2; }));
+    EXPECT_EQ(notifications.actions, (QList<QStringList>{{}, {"default", "Show"}}));
+
+    otherProgram.activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return hasKeys(&otherProgram); }));
+    // A click on the notice that offered nothing, then on the other.
+    notifications.click(1, "default");
+    notifications.click(2, "default");
+    EXPECT_TRUE(waitUntil([&] { return hasKeys(&app.window()); }));
+}
+
+} // namespace
+} // namespace skrim::test
