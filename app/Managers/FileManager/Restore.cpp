@@ -219,13 +219,19 @@ bool isPageOfPair(const QString& page)
 
 /// For each still of a run that the journal names stills of, which the journal does not name and which is gone, the
 /// pages of the entries' folders that were made of it and that no entry has: the journal was behind them, and the still
-/// went since. A page of another run, whose still went at that run's normal end, is not one of them.
+/// went since. Such a still was taken after every still of its run that the journal names, and so has a higher count.
+/// A page of another run, whose still went at that run's normal end, is not one of them; nor is one of a run whose last
+/// capture, on its way as the run ended, was restored into this one: its other pages were let go with its list.
 QHash<QString, QStringList> pagesOfGoneStills(const ImageModels& entries, const QSet<QString>& named)
 {
-    QSet<QString> runs, listed, folders;
+    QHash<QString, qint64> lastNamedCount;
+    QSet<QString> listed, folders;
     for (const QString& still : named) {
-        if (still.endsWith(kOriginalSuffix))
-            runs << runOfStill(QFileInfo(still).fileName()).name;
+        if (!still.endsWith(kOriginalSuffix))
+            continue;
+        const StillRun run = runOfStill(QFileInfo(still).fileName());
+        if (!lastNamedCount.contains(run.name) || lastNamedCount[run.name] < run.count)
+            lastNamedCount[run.name] = run.count;
     }
     for (const ImageModelPtr& entry : entries) {
         if (entry->filePath.isEmpty())
@@ -243,9 +249,11 @@ QHash<QString, QStringList> pagesOfGoneStills(const ImageModels& entries, const 
                 continue;
             for (const StillName& name : PageIdentity::ofFile(page).value_or(PageIdentity()).stills) {
                 const QString still = QDir::cleanPath(home.filePath(name.name));
-                const bool isOfNamedRun = QFileInfo(name.name).fileName() == name.name &&
-                                          name.name.endsWith(kOriginalSuffix) &&
-                                          runs.contains(runOfStill(name.name).name);
+                const bool isOriginal =
+                    QFileInfo(name.name).fileName() == name.name && name.name.endsWith(kOriginalSuffix);
+                const StillRun run = isOriginal ? runOfStill(name.name) : StillRun();
+                const bool isOfNamedRun =
+                    isOriginal && lastNamedCount.contains(run.name) && run.count > lastNamedCount.value(run.name);
                 if (isOfNamedRun && !named.contains(still) && !QFileInfo::exists(still) &&
                     !QFileInfo(still).isSymLink()) {
                     logWarning("the page %@ was made of the still pair %@, which is gone", page, name.name);

@@ -79,6 +79,16 @@ ImageModelPtr recorded(const ImageModelPtr& capture, const QString& pageFolder =
     return capture;
 }
 
+/// A capture whose still is named as the scanner names the `count`th still of the run that began at `second`.
+ImageModelPtr stillOfRun(const QDateTime& second, int count, int number)
+{
+    const QString prefix = formatText("skrim_%@_%d", second.toString("yyyyMMddHHmmss"), count);
+    const QString still = appHomeDirectory() + u'/' + prefix + "_o.jpg";
+    makeFile(still, numberedJpeg(number));
+    return SKImageModel::initWithFiles(still, still, prefix, SKImageProcessingMethod::FlatSinglePage,
+                                       SKImageColorMode::Color, ImageCutType::LeftPageFirst);
+}
+
 /// The journals as they are now, to be put back after the crash: they are then a step behind what came since.
 QHash<QString, QByteArray> journalsNow()
 {
@@ -978,6 +988,34 @@ TEST_F(Restore, ARunWithItsClockPutBackOntoAnEarlierRunsSecondRestoresNoneOfThat
         EXPECT_EQ(QFileInfo(entry->filePath).path(), dated(1));
     EXPECT_EQ(files(dated(0)), earlier);
     EXPECT_EQ(files(dated(1)).size(), 2);
+}
+
+// A change of language restarts the application, or it quits, while a capture is still on its way, with the book in a
+// folder of the user's own: the next start puts that capture's page beside the others, and the next scans follow it.
+// A crash then restores the new run's pages alone: the earlier run's others were let go with its list, and their
+// stills went.
+TEST_F(Restore, AfterARelaunchOrQuitWithACaptureOnItsWayACrashRestoresNoneOfTheEarlierRunsOtherPages)
+{
+    const QDateTime earlier(QDate(2026, 3, 1), QTime(9, 30, 0));
+    for (const bool isRelaunch : {true, false}) {
+        SCOPED_TRACE(isRelaunch ? "a relaunch" : "a quit");
+        for (const int count : {0, 1, 2})
+            scan(stillOfRun(earlier, count, count + 1));
+        recorded(stillOfRun(earlier, 3, 4), folder);
+        isRelaunch ? store->deleteJournalsAndUsedStills() : store->deleteAllCache();
+        restart();
+        store->loadBeforeTask();
+        waitUntilIdle(*store);
+        ASSERT_EQ(listed(), "image00004=4");
+        scan(stillOfRun(earlier.addSecs(600), 0, 5));
+        scan(stillOfRun(earlier.addSecs(600), 1, 6));
+        store.reset();
+
+        restore();
+        EXPECT_EQ(listed(), "image00004=4 image00005=5 image00006=6");
+        EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=3 image00004=4 image00005=5 image00006=6");
+        startAfresh();
+    }
 }
 
 // Both pages of a spread on the disk, and the journal lists only its left one and names its still as used: the right
