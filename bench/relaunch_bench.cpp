@@ -6,6 +6,7 @@
 #include "tests/support/Sandbox.h"
 #include "tests/support/Simulator.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -31,6 +32,10 @@
 // after it was asked to relaunch, while a second program is started on the same state folder, as a user who starts
 // it again from the desktop; it is started once more when the relaunched application scans again. Then the relaunched
 // application settles and its pages are counted.
+//
+// With SKRIM_RELAUNCH_FOLDER set, the book is scanned into a folder of the user's own, imported empty at the first
+// start and again at each start that restores no list: "outside" the image folder, "beside" it with a name that begins
+// with its own, or on another "disk" (the memory's). Its pages are counted with those of the image folder.
 using namespace skrim;
 using namespace std::chrono_literals;
 using soak::Child;
@@ -68,6 +73,21 @@ const char* nameOf(Phase phase)
         return "once_started_again";
     }
     return "";
+}
+
+/// Where the pages of the book go: the image folder, or the folder that SKRIM_RELAUNCH_FOLDER asks for.
+QString bookFolder()
+{
+    const QString where = qEnvironmentVariable("SKRIM_RELAUNCH_FOLDER");
+    if (where == "outside")
+        return QDir::home().filePath("Documents/Book");
+    if (where == "beside")
+        return QDir::home().filePath("SkrimImages-Book");
+    if (where == "disk")
+        return QString("/dev/shm/skrim-relaunch-%1/Book").arg(QCoreApplication::applicationPid());
+    if (!where.isEmpty())
+        throw std::runtime_error("SKRIM_RELAUNCH_FOLDER is outside, beside or disk");
+    return {};
 }
 
 QString stateFolder()
@@ -274,7 +294,7 @@ private:
             if (phase_ == Phase::Relaunched)
                 phase_ = Phase::RestoreOffered;
             std::fprintf(stderr, "relaunch: %s\n", qPrintable(line));
-        } else if (line.startsWith("trouble ") || line.startsWith("sheet ")) {
+        } else if (line.startsWith("trouble ") || line.startsWith("sheet ") || line.startsWith("chose ")) {
             std::fprintf(stderr, "relaunch: the application says: %s\n", qPrintable(line));
         }
     }
@@ -333,7 +353,9 @@ private:
 
     void countPages(Count& count) const
     {
-        const QStringList files = soak::filesUnder(QDir::home().filePath("SkrimImages"));
+        QStringList files = soak::filesUnder(QDir::home().filePath("SkrimImages"));
+        if (!bookFolder().isEmpty())
+            files += soak::filesUnder(bookFolder());
         count.doubledByContent += soak::doubledByContent(files);
         std::set<int> numbers;
         for (const QString& file : files) {
@@ -375,6 +397,10 @@ void forgetEverything()
     for (const QString& folder : {QDir::home().filePath("SkrimImages"), stateFolder(),
                                   qEnvironmentVariable("XDG_CONFIG_HOME") + "/com.skrim.scanner"})
         QDir(folder).removeRecursively();
+    if (const QString book = bookFolder(); !book.isEmpty()) {
+        QDir(book).removeRecursively();
+        QDir().mkpath(book);
+    }
 }
 
 void drive(std::mt19937& random)
@@ -383,6 +409,8 @@ void drive(std::mt19937& random)
     // With the scanner's socket, which the simulator has just set.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(soak::kRelaunchInPlace, "1");
+    if (const QString book = bookFolder(); !book.isEmpty())
+        environment.insert(soak::kBookFolder, book);
 
     Count total;
     std::map<Phase, int> kills;
@@ -438,6 +466,8 @@ void drive(std::mt19937& random)
         bench::report("relaunch.second_starts", total.secondStarts);
         bench::report("relaunch.second_starts_refused", total.secondStartsRefused);
     }
+    if (const QString book = bookFolder(); book.startsWith("/dev/shm/"))
+        QDir(QFileInfo(book).path()).removeRecursively();
 }
 
 } // namespace

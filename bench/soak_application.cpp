@@ -252,6 +252,19 @@ private:
     bool busy_ = false;
 };
 
+/// The folder of `kBookFolder`, imported as the scanning screen's import does, unless a restore has given the list.
+void chooseBookFolder()
+{
+    const QString folder = qEnvironmentVariable(kBookFolder);
+    if (folder.isEmpty() || store().imageList().size() > 0)
+        return;
+    bool imported = false;
+    store().importFolder(folder, qApp, {}, [&imported] { imported = true; });
+    if (!test::waitUntil([&imported] { return imported; }, 60s))
+        throw std::runtime_error("the book's folder was not imported");
+    say(QString("chose %1, %2 pages in it").arg(folder).arg(store().imageList().size()));
+}
+
 } // namespace
 
 void relaunchIn(test::RunningApplication& running, const QString& code, const char* mode)
@@ -318,6 +331,7 @@ int runApplication(int argc, char** argv)
 {
     const bool continues = argc > 1 && argv[1] == std::string_view(kLaterRun);
     return runOnTheFileList(argc, argv, continues, true, [](test::RunningApplication& running) {
+        chooseBookFolder();
         Driver driver(running);
         QApplication::exec();
     });

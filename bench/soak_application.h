@@ -18,6 +18,10 @@ inline constexpr char kMark[] = "soak: ";
 /// else the process ends, for the soak to start it again.
 inline constexpr char kRelaunchInPlace[] = "SKRIM_SOAK_RELAUNCH_IN_PLACE";
 
+/// Set in the environment to a folder, the book is scanned into that folder of the user's own, chosen by importing it
+/// as a user does; a start that restores no list chooses it again, as the user who goes on with the book.
+inline constexpr char kBookFolder[] = "SKRIM_SOAK_BOOK_FOLDER";
+
 /// Says a line to the bench that drives the application, after the mark, on standard output.
 void say(const QString& line);
 
