@@ -993,12 +993,13 @@ TEST_F(Restore, ARunWithItsClockPutBackOntoAnEarlierRunsSecondRestoresNoneOfThat
 // A change of language restarts the application, or it quits, while a capture is still on its way, with the book in a
 // folder of the user's own: the next start puts that capture's page beside the others, and the next scans follow it.
 // A crash then restores the new run's pages alone: the earlier run's others were let go with its list, and their
-// stills went.
+// stills went. So it does with the clock held, as the new run's stills take the names of the earlier run's.
 TEST_F(Restore, AfterARelaunchOrQuitWithACaptureOnItsWayACrashRestoresNoneOfTheEarlierRunsOtherPages)
 {
     const QDateTime earlier(QDate(2026, 3, 1), QTime(9, 30, 0));
-    for (const bool isRelaunch : {true, false}) {
-        SCOPED_TRACE(isRelaunch ? "a relaunch" : "a quit");
+    for (const auto& [isRelaunch, secondsLater] : {std::pair(true, 600), std::pair(false, 600), std::pair(true, 0)}) {
+        SCOPED_TRACE(formatText("%@, the next run %d s later", isRelaunch ? "a relaunch" : "a quit", secondsLater)
+                         .toStdString());
         for (const int count : {0, 1, 2})
             scan(stillOfRun(earlier, count, count + 1));
         recorded(stillOfRun(earlier, 3, 4), folder);
@@ -1007,8 +1008,8 @@ TEST_F(Restore, AfterARelaunchOrQuitWithACaptureOnItsWayACrashRestoresNoneOfTheE
         store->loadBeforeTask();
         waitUntilIdle(*store);
         ASSERT_EQ(listed(), "image00004=4");
-        scan(stillOfRun(earlier.addSecs(600), 0, 5));
-        scan(stillOfRun(earlier.addSecs(600), 1, 6));
+        scan(stillOfRun(earlier.addSecs(secondsLater), 0, 5));
+        scan(stillOfRun(earlier.addSecs(secondsLater), 1, 6));
         store.reset();
 
         restore();
