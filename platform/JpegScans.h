@@ -36,7 +36,10 @@ inline bool hasTooManyJpegScans(QByteArrayView bytes)
 /// DC coefficient, and every unit of the frame (the blocks that share one position) holds at least one block of each
 /// component: so the bytes from the first scan on hold at least a bit for each unit. A file of a few hundred bytes
 /// can announce 14000 × 14000 pixels, which the decoder fills in, some 600 MB of them, and each step then works on.
-/// Arithmetic coding, which can take less than a bit a block, is not judged; nor is anything that is not a JPEG.
+/// The bound has nothing to spare: a blank grey page coded in one scan of its blocks' first values, as a progressive
+/// file cut after that scan is, takes a bit a block and a few hundred bytes more, and still holds the whole page.
+/// Arithmetic coding, which wrote such a page of 200 million pixels in 127 bytes, is not judged; nor is anything that
+/// is not a JPEG.
 /// `start` is the file up to its first scan at least, `fileBytes` its whole size; a file whose segments before its
 /// first scan go beyond `start` is not judged either.
 inline bool isTooShortForItsFrame(QByteArrayView start, qint64 fileBytes)

@@ -169,13 +169,22 @@ TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
     // Decoded, the bitmap would take 675 MB and the JPEG 590 MB, and each step some more: 3 GB for erasing the ink.
     EXPECT_LT(peakMemoryOf(servicePid()) - before, 100 << 20);
 
-    // White, progressive and grey, as few bytes as an encoder writes for a picture: two bits a block.
-    std::vector<uchar> white;
+    // A white grey page, progressive, takes two bits a block. Its first scan alone, the coarse value of every block,
+    // holds the whole of a blank page in a bit a block and a few hundred bytes more: the bound itself.
+    std::vector<uchar> coded;
     ASSERT_TRUE(
-        cv::imencode(".jpg", cv::Mat(4000, 4000, CV_8UC1, cv::Scalar(255)), white, {cv::IMWRITE_JPEG_PROGRESSIVE, 1}));
-    makeFile(path("white.jpg"), QByteArray(reinterpret_cast<const char*>(white.data()), qsizetype(white.size())));
-    EXPECT_EQ(ask(kProcessByGray, path("white.jpg"), out), kDone);
-    EXPECT_EQ(load(out).size(), cv::Size(4000, 4000));
+        cv::imencode(".jpg", cv::Mat(4000, 4000, CV_8UC1, cv::Scalar(255)), coded, {cv::IMWRITE_JPEG_PROGRESSIVE, 1}));
+    const QByteArray white(reinterpret_cast<const char*>(coded.data()), qsizetype(coded.size()));
+    const QByteArray firstScan = white.first(white.indexOf("\xFF\xDA", white.indexOf("\xFF\xDA") + 2)) + "\xFF\xD9";
+    std::vector<cv::Mat> pages;
+    for (const auto& [name, bytes] : {std::pair{"white.jpg", white}, {"first-scan.jpg", firstScan}}) {
+        makeFile(path(name), bytes);
+        EXPECT_EQ(ask(kProcessByGray, path(name), out), kDone) << name;
+        pages.push_back(load(out));
+        EXPECT_EQ(pages.back().size(), cv::Size(4000, 4000)) << name;
+        QFile::remove(out);
+    }
+    EXPECT_EQ(cv::norm(pages[0], pages[1], cv::NORM_INF), 0);
 }
 
 /// Whether the service answers a request within a minute, which it does in a moment unless it is held up. If it is,
