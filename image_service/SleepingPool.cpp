@@ -39,12 +39,18 @@ public:
             return;
         Loop loop{tasks, body, data};
         loop.unfinished = tasks;
+        // The caller takes its stripe first and wakes one worker if any is left; a worker wakes the next only if
+        // stripes are left once it has taken its own (`serve`), so that a loop wakes no more workers than it can keep
+        // busy. Waking all at once woke every worker for every loop, to take the lock one after another and, for a
+        // loop of a few stripes, mostly to find none left.
+        const int first = loop.take();
         {
             const std::scoped_lock lock(mutex_);
             open_.push_back(&loop);
         }
-        wake_.notify_all();
-        work(loop, loop.take());
+        if (loop.hasStripesLeft())
+            wake_.notify_one();
+        work(loop, first);
         std::unique_lock lock(mutex_);
         // Workers take a loop's first stripe under the lock, so once it is out of the list no worker reaches it anew.
         std::erase(open_, &loop);
@@ -74,6 +80,9 @@ private:
             const int task = next.fetch_add(1, std::memory_order_relaxed);
             return task < tasks ? task : -1;
         }
+
+        /// Whether a stripe is still to be taken: then another worker can help.
+        bool hasStripesLeft() const { return next.load(std::memory_order_relaxed) < tasks; }
     };
 
     /// Runs `task` and the stripes after it. Each next stripe is taken before the one run is counted as finished:
@@ -116,12 +125,16 @@ private:
         for (;;) {
             Loop* loop = nullptr;
             int task = -1;
+            bool leftOver = false;
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [&] { return stop.stop_requested() || takeOpen(loop, task); });
                 if (stop.stop_requested() && task < 0)
                     return;
+                leftOver = loop->hasStripesLeft();
             }
+            if (leftOver)
+                wake_.notify_one();
             work(*loop, task);
         }
     }

@@ -7,12 +7,16 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <random>
 #include <stdexcept>
 #include <thread>
 #include <tuple>
 #include <vector>
+
+#include <unistd.h>
 
 namespace skrim {
 namespace {
@@ -174,6 +178,40 @@ TEST_F(SleepingPoolTest, HandsAFailedStripeToTheCallerAndGoesOn)
             sum += i;
     });
     EXPECT_EQ(sum, 4950);
+}
+
+/// The times that the threads other than this one went to sleep: the pool's workers'.
+long workersGoneToSleep()
+{
+    long switches = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        if (task.path().filename() == std::to_string(gettid()))
+            continue;
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("voluntary_ctxt_switches:"))
+                switches += std::stol(line.substr(line.find(':') + 1));
+        }
+    }
+    return switches;
+}
+
+TEST_F(SleepingPoolTest, WakesNoMoreWorkersThanALoopCanUse)
+{
+    // A loop of two stripes has room for one worker beside its caller. Waking every worker for each loop woke the
+    // others for nothing: each took the lock, found no stripe and went back to sleep.
+    constexpr int kLoops = 200;
+    const auto loops = [] {
+        for (int loop = 0; loop < kLoops; ++loop) {
+            cv::parallel_for_(cv::Range(0, 2), [](const cv::Range&) {});
+            std::this_thread::sleep_for(1ms);
+        }
+    };
+    loops();
+    const long before = workersGoneToSleep();
+    loops();
+    // One worker woken a loop, against the three that all were.
+    EXPECT_LT(workersGoneToSleep() - before, 2 * kLoops);
 }
 
 TEST_F(SleepingPoolTest, WorkersDoNotLookForWorkBetweenLoops)
