@@ -9,12 +9,13 @@
 
 namespace {
 
-/// OpenCV's pool threads for a service that may use these cores: all of them up to four, and four beyond. A page job
-/// runs a few branches side by side and many short parallel loops; on TBB, whose idle workers look for work after every
-/// loop, each worker past four cost more processor time than the time it saved. The size was measured there.
+/// OpenCV's pool threads for a service that may use these cores, the callers among them: all of them up to three, and
+/// three beyond. A page job runs a few branches side by side and many short parallel loops, and the more cores work on
+/// a spread at once, the more processor time each step takes as its images move between their caches: a fourth thread
+/// saved some tenth of a floor of a spread's time for 2 to 3 % more of its processor time.
 int poolThreadsFor(int cores)
 {
-    constexpr int kAllCoresUpTo = 4;
+    constexpr int kAllCoresUpTo = 3;
     return std::min(cores, kAllCoresUpTo);
 }
 
