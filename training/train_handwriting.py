@@ -133,9 +133,11 @@ class Segmenter(learning.UNet):
     """A U-Net whose three scores come at half the input's resolution, with `widths` features at its five levels. A
     `deeper` one has residual blocks at each level below that, two at the two coarsest, to see more of a letter's
     surroundings and tell type from a hand by more of its shape; they add about a quarter to the time that erasing
-    takes."""
+    takes. One `deeper_up` has a residual block after the convolution of each level on the way up, the scores' own
+    included, where a stroke's own shape from the way down meets what the coarser levels saw round it: the strokes
+    that a network leaves are whole ones taken for print, not the rims of the ones it erases."""
 
-    def __init__(self, deeper=False, widths=WIDTHS):
+    def __init__(self, deeper=False, widths=WIDTHS, deeper_up=False):
         super().__init__()
 
         def more(width, count):
@@ -150,21 +152,33 @@ class Segmenter(learning.UNet):
         widths = widths[::-1]
         self.narrow = nn.ModuleList(nn.Conv2d(wide, slim, 1) for wide, slim in zip(widths, widths[1:]))
         self.up = nn.ModuleList(conv(width, width) for width in widths[1:])
+        if deeper_up:
+            # Appended to each level's own layers, so that the names of the weights it had stay as they were.
+            for up, width in zip(self.up, widths[1:]):
+                up.append(learning.Residual(width))
         self.scores = nn.Conv2d(first, 3, 1)
+
+
+def _depths(names):
+    """Whether the weights of these names have the residual blocks of a `deeper` and of a `deeper_up` network."""
+    return (any(name.startswith("down.") and ".body." in name for name in names),
+            any(name.startswith("up.") and ".body." in name for name in names))
 
 
 def segmenter_for(state):
     """A `Segmenter` of the depth and widths whose weights `state` holds."""
     narrow = [state[f"narrow.{index}.weight"].shape for index in range(4)]
     widths = (narrow[3][0], narrow[2][0], narrow[1][0], narrow[0][0], narrow[0][1])
-    return Segmenter(any(".body." in name for name in state), tuple(int(width) for width in widths))
+    deeper, deeper_up = _depths(state)
+    return Segmenter(deeper, tuple(int(width) for width in widths), deeper_up)
 
 
 def widened(network, widths):
     """A `Segmenter` of the larger `widths` that computes what `network` does. Each layer keeps the weights it had
     between the old features, and the new features take no part in the old ones: their weights into those start at
     zero, while their own weights start as a new network's do, so that they learn from the first steps."""
-    wide = Segmenter(any(isinstance(module, learning.Residual) for module in network.modules()), widths)
+    deeper, deeper_up = _depths(network.state_dict())
+    wide = Segmenter(deeper, widths, deeper_up)
     state = wide.state_dict()
     for name, old in network.state_dict().items():
         new = state[name]
@@ -986,15 +1000,15 @@ def deciphered(secret):
     return plain[:len(plain) - secret[0]]
 
 
-def read_model(folder, deeper=False):
-    """The weights of the two files that `write_model` writes, as a state of `Segmenter`. A `deeper` network that they
-    lack the residual blocks of computes what they do."""
+def read_model(folder, deeper=False, deeper_up=False):
+    """The weights of the two files that `write_model` writes, as a state of `Segmenter`. A `deeper` or `deeper_up`
+    network that they lack the residual blocks of computes what they do."""
     plain = b"".join(deciphered((folder / name).read_bytes()) for name in ("skcv0008_01.bin", "skcv0008_02.bin"))
     graph = onnx.load_from_string(plain).graph
-    deeper = deeper or any(".body." in tensor.name for tensor in graph.initializer)
+    had_down, had_up = _depths([tensor.name for tensor in graph.initializer])
     narrow = {tensor.name: tensor.dims for tensor in graph.initializer if tensor.name.startswith("narrow.")}
     widths = tuple(narrow[f"narrow.{index}.weight"][0] for index in (3, 2, 1, 0)) + (narrow["narrow.0.weight"][1],)
-    return learning.with_exported_weights(Segmenter(deeper, widths), graph)
+    return learning.with_exported_weights(Segmenter(deeper or had_down, widths, deeper_up or had_up), graph)
 
 
 def network_to_measure(weights, models):
@@ -1072,6 +1086,9 @@ def main():
         parser.add_argument("--deeper", action="store_true",
                             help="residual blocks at each level below the scores', two at the two coarsest (with "
                                  "--from-shipped, each starting as if it were not there)")
+        parser.add_argument("--deeper-up", action="store_true",
+                            help="a residual block after the convolution of each level on the way up (with "
+                                 "--from-shipped, each starting as if it were not there)")
         parser.add_argument("--wider", action="store_true",
                             help=f"{WIDER} features at the five levels instead of {WIDTHS} (with --from-shipped, "
                                  "the new ones starting as if they were not there)")
@@ -1087,11 +1104,11 @@ def main():
         return
     widths = WIDER if options.wider else WIDTHS
     if options.from_shipped:
-        network = read_model(options.out, options.deeper)
+        network = read_model(options.out, options.deeper, options.deeper_up)
         if options.wider:
             network = widened(network, widths)
     else:
-        network = Segmenter(options.deeper, widths)
+        network = Segmenter(options.deeper, widths, options.deeper_up)
     keep = options.checkpoint.with_suffix(".kept.pt") if options.checkpoint else None
     kinds = tuple(kind for kind in KIND_SHARES if kind not in _KINDS_IF_DRAWN or getattr(options, f"{kind}_share"))
     pen_kinds = [kind for kind in options.pen_floor_kinds.split(",") if kind]
