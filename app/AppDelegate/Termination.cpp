@@ -128,8 +128,10 @@ void Termination::ask()
 {
     const qsizetype unfinishedPages = store().unfinishedPageCount();
     const auto confirm = [this, announced = unfinishedListedPages()](bool) {
-        // Scanning and processing go on while the question stands, so the count alone would miss a new page.
-        pagesGivenUp_ = hasUnfinishedPageBesides(announced) ? 0 : store().unfinishedPageCount();
+        // Scanning and processing go on while the question stands and until the recognition service has stopped, so
+        // the count alone would miss a page that came meanwhile in place of one that has been written.
+        pagesGivenUp_ = store().unfinishedPageCount();
+        announcedPages_ = announced;
         quitAfterRecognition();
     };
     state_ = State::Asking;
@@ -210,8 +212,8 @@ void Termination::applicationWillTerminate()
 
 void Termination::cleanUp()
 {
-    // More than were given up: nothing was asked, or a page has come since the question.
-    const bool keepsPages = store().unfinishedPageCount() > pagesGivenUp_;
+    // More than were given up, or one that was not named: nothing was asked, or a page has come since the question.
+    const bool keepsPages = store().unfinishedPageCount() > pagesGivenUp_ || hasUnfinishedPageBesides(announcedPages_);
     if (keepsPages)
         logInfo("%d unfinished pages are kept for the next start", store().unfinishedPageCount());
 

@@ -5,10 +5,12 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 namespace skrim {
 
 class SKMainWindowController;
+struct SKImageModel;
 
 /// What quitting needs to know of text recognition. Main thread.
 struct BackgroundRecognition {
@@ -65,6 +67,8 @@ private:
     State state_ = State::Running;
     /// How many unfinished pages the user has agreed to give up.
     qsizetype pagesGivenUp_ = 0;
+    /// The unfinished pages of the list that the question named; any other is kept.
+    QList<std::shared_ptr<SKImageModel>> announcedPages_;
     bool isSessionEndPending_ = false;
     bool hasSessionEnded_ = false;
     /// Tells the time limit of a save from that of an earlier one, which failed.

@@ -111,6 +111,29 @@ TEST(Quit, KeepsAPageThatArrivedWhileTheQuestionStood)
     EXPECT_TRUE(homeEntries().contains("late_o.jpg") && homeEntries().contains("before_pro.json"));
 }
 
+TEST(Quit, KeepsAPageThatArrivedAfterTheAnswerWhileRecognitionStopped)
+{
+    std::function<void()> stopped;
+    Features features = bareScreens();
+    features.recognition.unfinishedCount = [] { return 1; };
+    features.recognition.cancelAll = [&stopped](auto callback) { stopped = callback; };
+    features.recognition.stopLimit = std::chrono::hours(1);
+    RunningApplication app(features);
+    app.enter(Screen::FileList);
+    const ImageModelPtr announced = addUnfinishedPage("announced");
+    app.window().close();
+    EXPECT_TRUE(question().contains("1 page has not been processed yet")) << question().toStdString();
+    click("confirm");
+    ASSERT_TRUE(stopped);
+    // The scanner goes on until the service has stopped: one page for another, and the count stays what was given up.
+    SKFileManager::sharedFileManager().appendingXPCQueueWithModel(announced);
+    ASSERT_TRUE(waitUntil([&announced] { return !announced->isUnfinished(); }));
+    addUnfinishedPage("late");
+    stopped();
+    ASSERT_TRUE(waitUntil([&app] { return app.ending() == Ending::Quit; }));
+    EXPECT_TRUE(homeEntries().contains("late_o.jpg") && homeEntries().contains("before_pro.json"));
+}
+
 TEST(Quit, TheQuestionCountsOnlyWhatIsStillUnfinished)
 {
     int tasks = 1;
