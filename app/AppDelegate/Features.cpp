@@ -47,8 +47,8 @@ Features productFeatures()
         .unfinishedCount = [] { return RecognitionQueue::shared().unfinishedCount(); },
         .cancelAll = [](auto stopped) { RecognitionQueue::shared().cancelAllOCRWithCloseApp(std::move(stopped)); },
         .followChanges =
-            [](QObject* receiver, std::function<void()> changed) {
-                QObject::connect(&TaskList::shared(), &TaskList::OCRProcessing, receiver, std::move(changed));
+            [](QObject* receiver, auto changed) {
+                RecognitionQueue::shared().followUnfinished(receiver, std::move(changed));
             }};
     features.sendEmail = sendSurveyEmail;
     return features;

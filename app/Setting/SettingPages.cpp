@@ -100,12 +100,15 @@ void addLanguage(QVBoxLayout* column)
             app().tagAppRelaunch = true;
             emit Notifications::shared().terminateRequested();
         };
-        SKWarningViewController::present(group,
-                                         {.message = relaunchQuestion(RecognitionQueue::shared().unfinishedCount()),
-                                          .warningType = WarningType::Question,
-                                          .confirm = relaunch,
-                                          .cancel = [group, current] { group->setCurrent(current); },
-                                          .confirmTitle = localized("立即重启")});
+        SKWarningViewController* asked = SKWarningViewController::present(
+            group, {.message = relaunchQuestion(RecognitionQueue::shared().unfinishedCount()),
+                    .warningType = WarningType::Question,
+                    .confirm = relaunch,
+                    .cancel = [group, current] { group->setCurrent(current); },
+                    .confirmTitle = localized("立即重启")});
+        // A task that ends while the question stands is no longer given up by the restart.
+        RecognitionQueue::shared().followUnfinished(
+            asked, [asked] { asked->setMessage(relaunchQuestion(RecognitionQueue::shared().unfinishedCount())); });
     });
 }
 

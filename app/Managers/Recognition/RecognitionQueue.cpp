@@ -201,6 +201,11 @@ int RecognitionQueue::unfinishedCount() const
     }));
 }
 
+void RecognitionQueue::followUnfinished(QObject* receiver, std::function<void()> changed) const
+{
+    connect(&tasks_, &TaskList::OCRProcessing, receiver, std::move(changed));
+}
+
 pid_t RecognitionQueue::servicePid() const
 {
     return service_ ? service_->pid() : 0;

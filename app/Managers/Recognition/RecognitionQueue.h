@@ -41,6 +41,9 @@ public:
     void cancelAllOCRWithCloseApp(std::function<void()> stopped);
     /// Of all tasks of the list, those that quitting would give up.
     int unfinishedCount() const;
+    /// Calls `changed` whenever a task has come or changed its state, and so the count above may have, for as long as
+    /// `receiver` lives: for a question that names what would be given up.
+    void followUnfinished(QObject* receiver, std::function<void()> changed) const;
 
     /// 0 while there is no service.
     pid_t servicePid() const;

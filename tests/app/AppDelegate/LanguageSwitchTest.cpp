@@ -261,6 +261,29 @@ TEST(LanguageSwitch, TheQuestionNamesTheRecognitionTasksThatTheRestartGivesUp)
         << question.toStdString();
 }
 
+TEST(LanguageSwitch, TheQuestionCountsAgainAsTheTasksEnd)
+{
+    const auto task = std::make_shared<SKOCRListModel>();
+    task->state = TaskState::Recognizing;
+    task->cancel = [task] { task->state = TaskState::Cancelled; };
+    TaskList::shared().add(task);
+    RunningApplication app(productFeatures(), {.language = "en"});
+    app.enter(Screen::FileList);
+    click("settingButton");
+    click("languagePage");
+    click(waitForShown<QRadioButton>(formatText("language%d", languageIndex("de"))));
+    auto* question = waitForShown<SKWarningViewController>();
+    EXPECT_TRUE(question->message().endsWith("Text recognition: 1 task unfinished"))
+        << question->message().toStdString();
+
+    // The task ends while the question stands: the restart gives nothing up any more.
+    task->state = TaskState::Cancelled;
+    TaskList::shared().changed(task);
+    EXPECT_TRUE(question->message().contains("page list")) << question->message().toStdString();
+    EXPECT_FALSE(question->message().contains("background")) << question->message().toStdString();
+    click("cancel");
+}
+
 TEST(LanguageSwitch, ThroughTheLanguagePageEveryShownTextTurnsIntoEachLanguage)
 {
     const QList<Language>& languages = offeredLanguages();
