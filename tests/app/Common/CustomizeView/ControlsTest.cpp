@@ -1098,6 +1098,32 @@ TEST_F(ControlsTest, TheKeysGoOnToADialogOverASheetWhenTheSheetIsClicked)
     EXPECT_TRUE(sheet && sheet->isVisible());
 }
 
+TEST_F(ControlsTest, TheKeysStayWithASheetWhenASheetOverAnotherWindowHasComeSince)
+{
+    const QPointer question = new SKSheet("Quit", &window);
+    question->open();
+    QWidget other;
+    other.resize(300, 200);
+    other.show();
+    const QPointer elsewhere = new SKSheet("Elsewhere", &other);
+    elsewhere->open();
+    const auto hasKeys = [](const QWidget* widget) {
+        return widget && QGuiApplication::focusWindow() == widget->windowHandle();
+    };
+    ASSERT_TRUE(waitUntil([&] { return hasKeys(elsewhere); }));
+    // A click on the window behind the first sheet, and one on the sheet itself: the later sheet blocks neither.
+    for (QWidget* clicked : {static_cast<QWidget*>(&window), static_cast<QWidget*>(question)}) {
+        clicked->activateWindow();
+        ASSERT_TRUE(waitUntil([&] { return hasKeys(question); })) << clicked->windowTitle().toStdString();
+        QTest::qWait(50);
+        EXPECT_TRUE(hasKeys(question)) << clicked->windowTitle().toStdString();
+    }
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return question.isNull(); }));
+    EXPECT_TRUE(elsewhere && elsewhere->isVisible());
+    elsewhere->close();
+}
+
 TEST_F(ControlsTest, ABusySheetNeitherClosesNorConfirms)
 {
     const QPointer sheet = new SKSheet("Work", &window);
