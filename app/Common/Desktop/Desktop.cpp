@@ -31,6 +31,7 @@ const QString kNotificationsService = "org.freedesktop.Notifications";
 const QString kNotificationsPath = "/org/freedesktop/Notifications";
 const QString kNotificationsInterface = "org.freedesktop.Notifications";
 const QString kDefaultAction = "default";
+const QString kShowAction = "show";
 
 /// The main window, out of the dock if need be, and the sheet over it, which takes the keys.
 void bringApplicationForward()
@@ -70,8 +71,10 @@ QDBusPendingCall postDesktopNotification(const QString& title, const QString& te
     QDBusMessage call =
         QDBusMessage::createMethodCall(kNotificationsService, kNotificationsPath, kNotificationsInterface, "Notify");
     const QVariantMap hints{{"sound-name", "dialog-information"}};
-    // The default action is the one that a click on the notification itself gives.
-    const QStringList actions = showTitle.isEmpty() ? QStringList() : QStringList{kDefaultAction, showTitle};
+    // The default action is the one that a click on the notification itself gives, and the servers draw no button for
+    // it: the button is an action of its own, which does the same.
+    const QStringList actions =
+        showTitle.isEmpty() ? QStringList() : QStringList{kDefaultAction, showTitle, kShowAction, showTitle};
     // The text may hold a file's name, and servers read markup in it.
     call << QCoreApplication::applicationName() << kReplacesNone << QString("scanner") << title << text.toHtmlEscaped()
          << actions << hints << kDesktopsOwnDuration;
@@ -107,7 +110,7 @@ NotificationClicks::NotificationClicks()
 void NotificationClicks::actionInvoked(uint notificationId, const QString& action)
 {
     // The service tells every program of every click, and the numbers are its own.
-    if (action != kDefaultAction || !followed_.contains(notificationId))
+    if ((action != kDefaultAction && action != kShowAction) || !followed_.contains(notificationId))
         return;
     bringApplicationForward();
 }

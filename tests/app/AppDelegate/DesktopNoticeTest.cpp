@@ -33,14 +33,17 @@ TEST(DesktopNotice, AClickOnTheNoticeOfAFinishedTaskBringsTheWindowForward)
     postDesktopNotification("Skrim Scanner", "The application could not start again.");
     postDesktopNotification("Done", "Plain text, task 1", "Show");
     ASSERT_TRUE(waitUntil([&] { return notifications.shown.size() == 2; }));
-    EXPECT_EQ(notifications.actions, (QList<QStringList>{{}, {"default", "Show"}}));
+    EXPECT_EQ(notifications.actions, (QList<QStringList>{{}, {"default", "Show", "show", "Show"}}));
 
-    otherProgram.activateWindow();
-    ASSERT_TRUE(waitUntil([&] { return hasKeys(&otherProgram); }));
-    // A click on the notice that offered nothing, then on the other.
-    notifications.click(1, "default");
-    notifications.click(2, "default");
-    EXPECT_TRUE(waitUntil([&] { return hasKeys(&app.window()); }));
+    // A click on the notice that offered nothing, then on the other: on the notice itself, and on its button, which
+    // the servers draw for an action other than the default one only.
+    for (const QString action : {"default", "show"}) {
+        otherProgram.activateWindow();
+        ASSERT_TRUE(waitUntil([&] { return hasKeys(&otherProgram); }));
+        notifications.click(1, action);
+        notifications.click(2, action);
+        EXPECT_TRUE(waitUntil([&] { return hasKeys(&app.window()); })) << action.toStdString();
+    }
 }
 
 } // namespace
