@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <limits>
+
 namespace skrim {
 namespace {
 
@@ -71,7 +73,20 @@ void StillPairWriter::passOver(const QSet<QString>& namedOriginals)
     QSet<QString> cleaned;
     for (const QString& original : namedOriginals)
         cleaned << QDir::cleanPath(original);
-    queue_.post([this, cleaned = std::move(cleaned)]() mutable { namedOriginals_ = std::move(cleaned); });
+    queue_.post([this, cleaned = std::move(cleaned)]() mutable {
+        namedOriginals_ = std::move(cleaned);
+        // Counts only grow under a name, and a restore tells a still that the journal was behind from one of an earlier
+        // run under the same name by its count being above those that the journal names: so the next pairs follow.
+        const QString head = QDir::cleanPath(appHomeDirectory() + u'/' + prefix_) + u'_';
+        for (const QString& original : std::as_const(namedOriginals_)) {
+            if (!original.startsWith(head) || !original.endsWith("_o.jpg"))
+                continue;
+            bool isCount = false;
+            const int count = original.sliced(head.size()).chopped(6).toInt(&isCount);
+            if (isCount && count >= receivedCount_ && count < std::numeric_limits<int>::max())
+                receivedCount_ = count + 1;
+        }
+    });
 }
 
 /// The prefix repeats when the clock is put back, and an earlier run's stills may not have become pages yet, or may be

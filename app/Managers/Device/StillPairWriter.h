@@ -24,7 +24,7 @@ public:
 
     /// Original stills that a journal names, whose files may be gone, as those of a restore that was declined: after a
     /// crash, a new pair under such a name would be taken for the one given up, and not offered. The pairs handed in
-    /// from now on take none of them.
+    /// from now on take none of them, and under this writer's name follow the highest count among them.
     void passOver(const QSet<QString>& namedOriginals);
 
 signals:

@@ -43,5 +43,30 @@ TEST(StillPairWriter, PassesOverANameThatAnEarlierPairLeftAnythingUnderOrThatAJo
     EXPECT_TRUE(written[1].endsWith("_8")) << written[1].toStdString();
 }
 
+// The clock held since a relaunch whose capture on its way was restored: the journal names that capture's still, of the
+// earlier run under the same name, and the earlier run's other stills are gone with its list. The new pairs follow that
+// still rather than take the gone ones' names: a restore would leave a page behind the journal for one of the earlier
+// run, its count being below the one that the journal names.
+TEST(StillPairWriter, FollowsTheHighestCountThatAJournalNamesUnderItsName)
+{
+    ASSERT_TRUE(emptyFolder(appHomeDirectory()));
+    const QDateTime now = QDateTime::currentDateTime();
+    QSet<QString> named;
+    for (const QDateTime& second : {now, now.addSecs(1)})
+        named << appHomeDirectory() + "/skrim_" + second.toString("yyyyMMddHHmmss") + "_3_o.jpg";
+    named << appHomeDirectory() + "/skrim_" + now.addSecs(-60).toString("yyyyMMddHHmmss") + "_40_o.jpg";
+    StillPairWriter writer;
+    writer.passOver(named);
+    QStringList written;
+    QObject::connect(&writer, &StillPairWriter::written,
+                     [&](const QString&, const QString&, const QString& name) { written << name; });
+    QObject::connect(&writer, &StillPairWriter::failed, [&] { written << "failed"; });
+    writer.write("page", "laser", StillPairWriter::Source::Device);
+    writer.write("page", "laser", StillPairWriter::Source::Device);
+    ASSERT_TRUE(waitUntil([&] { return written.size() == 2; }));
+    EXPECT_TRUE(written[0].endsWith("_4")) << written[0].toStdString();
+    EXPECT_TRUE(written[1].endsWith("_5")) << written[1].toStdString();
+}
+
 } // namespace
 } // namespace skrim::test

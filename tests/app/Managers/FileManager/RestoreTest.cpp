@@ -993,12 +993,25 @@ TEST_F(Restore, ARunWithItsClockPutBackOntoAnEarlierRunsSecondRestoresNoneOfThat
 // A change of language restarts the application, or it quits, while a capture is still on its way, with the book in a
 // folder of the user's own: the next start puts that capture's page beside the others, and the next scans follow it.
 // A crash then restores the new run's pages alone: the earlier run's others were let go with its list, and their
-// stills went. So it does with the clock held, as the new run's stills take the names of the earlier run's.
+// stills went. So it does with the clock held, as the new run's stills take the names of the earlier run's, and with
+// the journal behind the new run's pages, whose stills went too: with the clock held, the new run's counts follow the
+// one that the journal names, as the scanner gives them.
 TEST_F(Restore, AfterARelaunchOrQuitWithACaptureOnItsWayACrashRestoresNoneOfTheEarlierRunsOtherPages)
 {
     const QDateTime earlier(QDate(2026, 3, 1), QTime(9, 30, 0));
-    for (const auto& [isRelaunch, secondsLater] : {std::pair(true, 600), std::pair(false, 600), std::pair(true, 0)}) {
-        SCOPED_TRACE(formatText("%@, the next run %d s later", isRelaunch ? "a relaunch" : "a quit", secondsLater)
+    struct Case {
+        bool isRelaunch;
+        int secondsLater;
+        int firstCount;           ///< Of the new run's stills.
+        int journaled;            ///< Of the new run's two pages, as many as the journal has.
+        bool isStillGone = false; ///< Of each page that the journal is behind.
+    };
+    for (const auto& [isRelaunch, secondsLater, firstCount, journaled, isStillGone] :
+         {Case{true, 600, 0, 2}, Case{false, 600, 0, 2}, Case{true, 0, 0, 2}, Case{true, 0, 4, 1}, Case{false, 0, 4, 0},
+          Case{true, 600, 0, 1}, Case{false, 600, 0, 0}, Case{true, 0, 4, 1, true}, Case{true, 600, 0, 1, true}}) {
+        SCOPED_TRACE(formatText("%@, the next run %d s later from the count %d, %d of its pages journaled%@",
+                                isRelaunch ? "a relaunch" : "a quit", secondsLater, firstCount, journaled,
+                                isStillGone ? ", the others' stills gone" : "")
                          .toStdString());
         for (const int count : {0, 1, 2})
             scan(stillOfRun(earlier, count, count + 1));
@@ -1008,9 +1021,19 @@ TEST_F(Restore, AfterARelaunchOrQuitWithACaptureOnItsWayACrashRestoresNoneOfTheE
         store->loadBeforeTask();
         waitUntilIdle(*store);
         ASSERT_EQ(listed(), "image00004=4");
-        scan(stillOfRun(earlier.addSecs(secondsLater), 0, 5));
-        scan(stillOfRun(earlier.addSecs(secondsLater), 1, 6));
+        QHash<QString, QByteArray> behind = journalsNow();
+        for (const int page : {0, 1}) {
+            scan(stillOfRun(earlier.addSecs(secondsLater), firstCount + page, page + 5));
+            if (page < journaled)
+                behind = journalsNow();
+        }
         store.reset();
+        putBack(behind);
+        for (int page = journaled; isStillGone && page < 2; ++page) {
+            ASSERT_TRUE(
+                QFile::remove(formatText("%@/skrim_%@_%d_o.jpg", appHomeDirectory(),
+                                         earlier.addSecs(secondsLater).toString("yyyyMMddHHmmss"), firstCount + page)));
+        }
 
         restore();
         EXPECT_EQ(listed(), "image00004=4 image00005=5 image00006=6");
