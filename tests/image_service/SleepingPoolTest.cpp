@@ -2,6 +2,7 @@
 #include "skcv_scan/base/parallel.h"
 
 #include <gtest/gtest.h>
+#include <opencv2/core/parallel/parallel_backend.hpp>
 #include <opencv2/core/utility.hpp>
 
 #include <atomic>
@@ -87,6 +88,27 @@ TEST_F(SleepingPoolTest, ServesLoopsOfSeveralThreadsAtOnce)
     branch();
     other.join();
     EXPECT_EQ(met, 4);
+}
+
+TEST_F(SleepingPoolTest, WakesAWorkerForEveryStripeOfLoopsOfSeveralThreads)
+{
+    // Again and again, two branches open a loop of three stripes and one of two at once, every stripe waiting for the
+    // four others: each of the three workers must be woken for one of them, whichever loop woke it.
+    constexpr int kRounds = 300;
+    std::vector<std::atomic<int>> arrived(kRounds);
+    std::atomic<bool> stalled = false;
+    const auto branch = [&](int stripes) {
+        for (int round = 0; round < kRounds && !stalled; ++round) {
+            skcv::parallel_for_each(stripes, [&](int) {
+                if (!meet(arrived[size_t(round)], 5))
+                    stalled = true;
+            });
+        }
+    };
+    std::jthread other(branch, 2);
+    branch(3);
+    other.join();
+    EXPECT_FALSE(stalled);
 }
 
 TEST_F(SleepingPoolTest, RunsLoopsThatStripesStartAndOpenCvsInsideOurs)
@@ -212,6 +234,79 @@ TEST_F(SleepingPoolTest, WakesNoMoreWorkersThanALoopCanUse)
     loops();
     // One worker woken a loop, against the three that all were.
     EXPECT_LT(workersGoneToSleep() - before, 2 * kLoops);
+}
+
+TEST_F(SleepingPoolTest, LoopsOfManyBranchesAtOnceRunEveryStripeOnceAndLeaveNoneWaiting)
+{
+    // The branches of jobs open small loops at once, some inside others, some that throw, now and then a large one.
+    // A loop's first stripe is its caller's, and there it waits until every other stripe has started, which only the
+    // workers can do: a loop whose stripes are left while every worker sleeps keeps its caller waiting in vain.
+    constexpr int kBranches = 6;
+    constexpr int kLoops = 400;
+    std::atomic<int> miscounted = 0;
+    std::atomic<int> leftWaiting = 0;
+    std::atomic<int> unreported = 0;
+    const auto branch = [&](unsigned seed) {
+        std::mt19937 random(seed);
+        for (int loop = 0; loop < kLoops && leftWaiting == 0; ++loop) {
+            const int kind = std::uniform_int_distribution(0, 9)(random);
+            const int count = kind == 0 ? 2000 : std::uniform_int_distribution(1, 6)(random);
+            const bool nested = kind == 1;
+            const bool throws = kind == 2;
+            std::vector<std::atomic<int>> runs(static_cast<size_t>(count));
+            std::atomic<int> innerRuns = 0;
+            std::atomic<int> started = 0;
+            const auto body = [&](const cv::Range& range) {
+                for (int i = range.start; i < range.end; ++i) {
+                    ++runs[size_t(i)];
+                    if (i > 0)
+                        ++started;
+                    if (nested)
+                        skcv::parallel_for_each(3, [&](int) { ++innerRuns; });
+                    if (throws && i == count - 1)
+                        throw std::runtime_error("last stripe");
+                    if (i == 0 && count > 1 && count < 100) {
+                        const auto deadline = std::chrono::steady_clock::now() + 10s;
+                        while (started < count - 1 && std::chrono::steady_clock::now() < deadline)
+                            std::this_thread::yield();
+                        leftWaiting += started < count - 1;
+                    }
+                }
+            };
+            bool thrown = false;
+            try {
+                skcv::parallel_for(cv::Range(0, count), body, count);
+            } catch (const std::runtime_error&) {
+                thrown = true;
+            }
+            unreported += thrown != throws;
+            for (const auto& run : runs)
+                miscounted += run != 1;
+            if (nested)
+                miscounted += innerRuns != 3 * count;
+        }
+    };
+    std::vector<std::jthread> branches;
+    for (int seed = 1; seed <= kBranches; ++seed)
+        branches.emplace_back(branch, unsigned(seed));
+    branches.clear();
+    EXPECT_EQ(miscounted, 0);
+    EXPECT_EQ(leftWaiting, 0);
+    EXPECT_EQ(unreported, 0);
+}
+
+TEST(SleepingPoolLifetime, EndsWithItsWorkersAsleepOrJustWoken)
+{
+    for (int round = 0; round < 200; ++round) {
+        std::shared_ptr<cv::parallel::ParallelForAPI> pool = makeSleepingPool(1 + round % 4);
+        std::atomic<int> runs = 0;
+        if (round % 2 == 0) {
+            pool->parallel_for(
+                5, [](int start, int end, void* data) { *static_cast<std::atomic<int>*>(data) += end - start; }, &runs);
+        }
+        pool.reset();
+        EXPECT_EQ(runs, round % 2 == 0 ? 5 : 0);
+    }
 }
 
 TEST_F(SleepingPoolTest, WorkersDoNotLookForWorkBetweenLoops)
