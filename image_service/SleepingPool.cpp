@@ -40,9 +40,9 @@ public:
         Loop loop{tasks, body, data};
         loop.unfinished = tasks;
         // The caller takes its stripe first and wakes one worker if any is left; a worker wakes the next only if
-        // stripes are left once it has taken its own (`serve`), so that a loop wakes no more workers than it can keep
-        // busy. Waking all at once woke every worker for every loop, to take the lock one after another and, for a
-        // loop of a few stripes, mostly to find none left.
+        // stripes are left in an open loop once it has taken its own (`serve`), so that a loop wakes no more workers
+        // than it can keep busy. Waking all at once woke every worker for every loop, to take the lock one after
+        // another and, for a loop of a few stripes, mostly to find none left.
         const int first = loop.take();
         {
             const std::scoped_lock lock(mutex_);
@@ -106,6 +106,12 @@ private:
         }
     }
 
+    /// Under the lock: whether any open loop has a stripe left.
+    bool anyStripesLeft() const
+    {
+        return std::ranges::any_of(open_, [](const Loop* loop) { return loop->hasStripesLeft(); });
+    }
+
     /// Under the lock: a stripe of the oldest loop that has one left, dropping the loops that have none.
     bool takeOpen(Loop*& loop, int& task)
     {
@@ -131,7 +137,10 @@ private:
                 wake_.wait(lock, [&] { return stop.stop_requested() || takeOpen(loop, task); });
                 if (stop.stop_requested() && task < 0)
                     return;
-                leftOver = loop->hasStripesLeft();
+                // Any open loop, not only this one: a worker woken for one loop may take its stripe from an older
+                // one, and the loop whose wake-up went that way would have its stripes wait for a worker that nobody
+                // wakes while its caller waits in a stripe of its own.
+                leftOver = anyStripesLeft();
             }
             if (leftOver)
                 wake_.notify_one();
