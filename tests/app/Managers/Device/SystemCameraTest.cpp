@@ -195,10 +195,45 @@ TEST(SystemCameraLinePadding, FramesWhoseLinesTheDriverPadsGiveTheSamePicture)
     expectEachFormatGivesTheSamePicture();
 }
 
-// Most cameras send their MJPEG frames with half the chroma across and all of it down (4:2:2).
+/// The chroma share of the first MJPEG frame that the camera's node gives at `format`, read straight from the node.
+std::optional<int> subsamplingOfAFrame(const CaptureDevice& camera, const CaptureDeviceFormat& format)
+{
+    const QByteArray path = camera.path().toLocal8Bit();
+    const int fd = v4l2_open(path.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::optional<int> subsampling;
+    v4l2_format set{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE};
+    set.fmt.pix.pixelformat = format.mediaSubtype;
+    set.fmt.pix.width = quint32(format.dimensions.width());
+    set.fmt.pix.height = quint32(format.dimensions.height());
+    v4l2_requestbuffers request{.count = 1, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
+    v4l2_buffer buffer{.index = 0, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
+    int type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    void* mapped = MAP_FAILED;
+    if (v4l2_ioctl(fd, VIDIOC_S_FMT, &set) == 0 && v4l2_ioctl(fd, VIDIOC_REQBUFS, &request) == 0 &&
+        v4l2_ioctl(fd, VIDIOC_QUERYBUF, &buffer) == 0 &&
+        (mapped = v4l2_mmap(nullptr, buffer.length, PROT_READ, MAP_SHARED, fd, buffer.m.offset)) != MAP_FAILED &&
+        v4l2_ioctl(fd, VIDIOC_QBUF, &buffer) == 0 && v4l2_ioctl(fd, VIDIOC_STREAMON, &type) == 0 &&
+        v4l2_ioctl(fd, VIDIOC_DQBUF, &buffer) == 0) {
+        const std::unique_ptr<void, int (*)(tjhandle)> decoder(tjInitDecompress(), tjDestroy);
+        int width = 0, height = 0, share = 0, colorSpace = 0;
+        if (tjDecompressHeader3(decoder.get(), static_cast<unsigned char*>(mapped), buffer.bytesused, &width, &height,
+                                &share, &colorSpace) == 0)
+            subsampling = share;
+    }
+    if (mapped != MAP_FAILED)
+        v4l2_munmap(mapped, buffer.length);
+    v4l2_close(fd);
+    return subsampling;
+}
+
+// Most cameras send their MJPEG frames with half the chroma across and all of it down (4:2:2). The simulated camera's
+// frames are looked at first: a picture that comes as 4:2:0 would give the same colours, and tell nothing.
 TEST(SystemCameraMjpeg422, FramesOfHalfTheChromaAcrossGiveTheSamePicture)
 {
     Simulator sim({.scene = "book", .mjpeg422 = true});
+    ASSERT_EQ(subsamplingOfAFrame(onlyCamera(), formatOf(onlyCamera(), V4L2_PIX_FMT_MJPEG)), TJSAMP_422);
     expectEachFormatGivesTheSamePicture();
 }
 
