@@ -205,13 +205,15 @@ private:
     HelperLauncher launcher_;
     UniqueFd listener_;
     QSocketNotifier peerWaits_;
-    std::vector<std::unique_ptr<Channel>> peers_;
     /// Of each camera, by its address and the driver's binding to it, the connection of the open that may configure
     /// and stream it.
     std::mutex rightsMutex_;
     std::map<std::pair<int, int>, const Channel*> rights_;
     /// The node that each connection of an open has open.
     std::map<const Channel*, QString> openedNodes_;
+    /// Last, so that they go first: each one's threads, which the rights and the nodes above serve to the end, are
+    /// joined as it goes.
+    std::vector<std::unique_ptr<Channel>> peers_;
 };
 
 void startProgram(QProcess& process, const QStringList& command)
