@@ -346,6 +346,9 @@ TEST_F(SystemCameraSession, AControlThatTheCameraRefusesForAMomentIsAskedAgain)
         sim->run("plug");
         return waitUntil([this] { return session->device().busProber() != nullptr; }, 20s);
     };
+    // The camera connected as the session began is probed first: unplugged before, its probe would end after the
+    // unplugging was waited for, and its controls, read from a camera gone, be taken for those of the one plugged in.
+    ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }));
     for (const auto& [call, error] : {std::pair{VIDIOC_G_CTRL, "EIO"}, {VIDIOC_QUERYCTRL, "EBUSY"}}) {
         SCOPED_TRACE(_IOC_NR(call));
         ASSERT_TRUE(reconnected(formatText("fault call-error selector=%d errno=%@ count=2", _IOC_NR(call), error)));
