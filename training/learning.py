@@ -40,6 +40,7 @@ def start(description, steps, add_options=None, minutes=False, drawers=0, shippe
     parser.add_argument("--rate", type=float, default=4e-3, help="highest learning rate")
     parser.add_argument("--threads", type=int, default=1, help="threads that learn; one more process draws")
     options = parser.parse_args()
+    options.started = time.monotonic()
     cv2.setNumThreads(1)
     torch.set_num_threads(options.threads)
     torch.manual_seed(options.seed)
@@ -129,6 +130,29 @@ class Batches(torch.utils.data.IterableDataset):
             yield self._next_batch()
 
 
+class Segments(torch.utils.data.IterableDataset):
+    """Batches from `drawer(segment)`, a new drawer for each run of `length` steps, from the segment that begins
+    after `done` steps: a run resumed at the start of a segment draws what an unbroken one draws."""
+
+    def __init__(self, drawer, length, done):
+        self._drawer, self._length, self._done = drawer, length, done
+
+    def __iter__(self):
+        done, next_batch = self._done, None
+        while True:
+            if next_batch is None or done % self._length == 0:
+                next_batch = self._drawer(done // self._length)
+            yield next_batch()
+            done += 1
+
+
+def _saved_atomically(state, path):
+    """Writes `state` beside `path` and moves it there, so that a run stopped while saving leaves the last one whole."""
+    part = path.with_name(path.name + ".part")
+    torch.save(state, part)
+    part.replace(path)
+
+
 def _learning(network, frozen_norms):
     network.train()
     if frozen_norms:
@@ -137,7 +161,8 @@ def _learning(network, frozen_norms):
                 module.eval()
 
 
-def fit(network, next_batch, loss_of, options, frozen_norms=False, drawers=1, check=None, check_every=0, average=0.0):
+def fit(network, next_batch, loss_of, options, frozen_norms=False, drawers=1, check=None, check_every=0, average=0.0,
+        drawer=None):
     """Minimises `loss_of(output, target)` for `options.steps` steps or, when `options` has `minutes`, until so many
     minutes have passed, the learning rate falling towards whichever comes first. `drawers` more processes draw each
     (input, target) from `next_batch()`; with more than one, `next_batch` must tell them apart (`drawer_number`), or
@@ -145,23 +170,48 @@ def fit(network, next_batch, loss_of, options, frozen_norms=False, drawers=1, ch
     With `frozen_norms` the batch norms keep their statistics and learn only their scale and shift. `check(network,
     step)` sees the network, in inference mode, before the first step, every `check_every` steps and after the last;
     with `average` it also sees a running average of the weights, `average` of it kept at every step (`step` then
-    ends in " averaged"). The average needs frozen norms, whose statistics it cannot average."""
-    if options.checkpoint and options.checkpoint.exists():
-        network.load_state_dict(torch.load(options.checkpoint))
+    ends in " averaged"). The average needs frozen norms, whose statistics it cannot average.
+    With `options.resume` the run can be stopped and gone on with: every `options.save_every` steps
+    `options.checkpoint` takes the weights, the optimiser's state, the step, the minutes trained, the average and
+    `check.state()`, and a run that finds the file goes on from there, its rate planned over the whole run. The
+    batches then come from `drawer(segment)`, a new one for each run of `options.save_every` steps, in place of
+    `next_batch`. Such a run returns False, leaving its last checkpoint, once the next segment would end more than
+    `options.leave_after` minutes after the process began (`options.started`), or at step `options.leave_at`; True
+    when it has run its course."""
+    resume = getattr(options, "resume", False)
+    saved = torch.load(options.checkpoint) if options.checkpoint and options.checkpoint.exists() else None
+    if saved is not None and not resume:
+        network.load_state_dict(saved)
+        saved = None
+    if saved is not None:
+        network.load_state_dict(saved["network"])
     network.to(memory_format=torch.channels_last)
-    if check:
+    if check and saved is None:
         check(network.eval(), 0)
+    elif check:
+        check.restore(saved["check"])
     _learning(network, frozen_norms)
     averaged = copy.deepcopy(network) if average else None
     optimiser = torch.optim.AdamW(network.parameters(), options.rate, weight_decay=0.02)
+    done, trained = 0, 0.0
+    if saved is not None:
+        optimiser.load_state_dict(saved["optimiser"])
+        if averaged:
+            averaged.load_state_dict(saved["averaged"])
+        done, trained = saved["step"], saved["seconds"]
+        print(f"going on after step {done}, {trained / 60:.1f} minutes trained", flush=True)
     began, losses = time.monotonic(), []
-    batches = torch.utils.data.DataLoader(Batches(next_batch), batch_size=None, num_workers=drawers,
-                                          prefetch_factor=8)
+    if resume:
+        batches = Segments(drawer, options.save_every, done)
+    else:
+        batches = Batches(next_batch)
+    batches = torch.utils.data.DataLoader(batches, batch_size=None, num_workers=drawers, prefetch_factor=8)
     minutes = getattr(options, "minutes", 0)
-    for step, (images, target) in zip(range(1, options.steps + 1), batches):
+    segment_began, longest_segment = began, 0.0
+    for step, (images, target) in zip(range(done + 1, options.steps + 1), batches):
         progress = step / options.steps
         if minutes:
-            progress = max(progress, (time.monotonic() - began) / 60 / minutes)
+            progress = max(progress, (trained + time.monotonic() - began) / 60 / minutes)
         last = progress >= 1 or step == options.steps
         optimiser.param_groups[0]["lr"] = options.rate * min(progress / 0.03, 1, (1.005 - progress) / 0.6)
         # Three times as fast on processors that have 16-bit arithmetic.
@@ -179,7 +229,7 @@ def fit(network, next_batch, loss_of, options, frozen_norms=False, drawers=1, ch
         losses.append(loss.item())
         if step % 100 == 0 or last:
             print(f"step {step}: loss {np.mean(losses[-100:]):.4f}, {time.monotonic() - began:.0f} s", flush=True)
-            if options.checkpoint:
+            if options.checkpoint and not resume:
                 torch.save(network.state_dict(), options.checkpoint)
         if check and (last or check_every and step % check_every == 0):
             check(network.eval(), step)
@@ -188,7 +238,21 @@ def fit(network, next_batch, loss_of, options, frozen_norms=False, drawers=1, ch
                 check(averaged.eval(), f"{step} averaged")
         if last:
             break
+        if resume and step % options.save_every == 0:
+            now = time.monotonic()
+            _saved_atomically({"network": network.state_dict(), "optimiser": optimiser.state_dict(),
+                               "averaged": averaged.state_dict() if averaged else None, "step": step,
+                               "seconds": trained + now - began, "check": check.state() if check else None},
+                              options.checkpoint)
+            longest_segment, segment_began = max(longest_segment, now - segment_began), now
+            leave_after = getattr(options, "leave_after", 0)
+            if step == getattr(options, "leave_at", 0) or (
+                    leave_after and now - options.started + longest_segment > leave_after * 60):
+                print(f"saved step {step} and left; the same command goes on from it", flush=True)
+                network.to(memory_format=torch.contiguous_format).eval()
+                return False
     network.to(memory_format=torch.contiguous_format).eval()
+    return True
 
 
 def drawer_number():

@@ -898,6 +898,15 @@ class HeldOut:
         self.best, self.best_step, self.best_offset, self.best_gone = None, None, 0.0, -1.0
         self.floors = None
 
+    def state(self):
+        """What the choice has seen so far, for `restore` in a run that goes on."""
+        return {"best": self.best, "best_step": self.best_step, "best_offset": self.best_offset,
+                "best_gone": self.best_gone, "floors": self.floors}
+
+    def restore(self, state):
+        for name, value in state.items():
+            setattr(self, name, value)
+
     def margins(self, network):
         """The handwriting score above the larger of the others, as the library sees it, at the print, the pen and
         the black writing beside print."""
@@ -1092,6 +1101,18 @@ def main():
         parser.add_argument("--wider", action="store_true",
                             help=f"{WIDER} features at the five levels instead of {WIDTHS} (with --from-shipped, "
                                  "the new ones starting as if they were not there)")
+        parser.add_argument("--resume", action="store_true",
+                            help="with --checkpoint FILE, keep in it all that the run needs to go on (the optimiser, "
+                                 "the step, the minutes trained, the average, the choice so far) and go on from it "
+                                 "if it is there, the rate planned over the whole run; the crops are drawn anew from "
+                                 "the seed and the segment at every segment of --save-every steps")
+        parser.add_argument("--save-every", type=int, default=500, metavar="STEPS",
+                            help="with --resume, steps between checkpoints")
+        parser.add_argument("--leave-after", type=float, default=0.0, metavar="MINUTES",
+                            help="with --resume, leave at the last checkpoint before so many minutes of this "
+                                 "process have passed, to go on later with the same command (0: run to the end)")
+        parser.add_argument("--leave-at", type=int, default=0, metavar="STEP",
+                            help="with --resume, leave at this step's checkpoint (0: none)")
         parser.add_argument("--export-kept", type=Path, metavar="FILE",
                             help="train nothing, but write the weights that a run kept into FILE (its checkpoint's "
                                  ".kept.pt) into --out, offset anew on the held-out pages")
@@ -1102,6 +1123,8 @@ def main():
     if options.shift is not None:
         shift_handwriting(options.out, options.shift)
         return
+    if options.resume and not options.checkpoint:
+        raise SystemExit("--resume needs --checkpoint")
     widths = WIDER if options.wider else WIDTHS
     if options.from_shipped:
         network = read_model(options.out, options.deeper, options.deeper_up)
@@ -1124,13 +1147,18 @@ def main():
         held_out(network.eval(), "kept")
     else:
         shares = {kind: getattr(options, f"{kind}_share") for kind in KIND_SHARES}
-        crops = Crops(rng, options.neat_share, shares, by_hand=options.by_hand_share, crop_px=options.crop_px,
-                      across_apart=options.across_apart, across_rules=options.across_rules)
-        learning.fit(network, crops.batch,
-                     functools.partial(loss_of, neat_weight=options.neat_weight, hard_weight=options.hard_weight),
-                     options,
-                     frozen_norms=options.from_shipped, check=held_out, check_every=options.check_every,
-                     average=options.average if options.from_shipped else 0.0)
+        def crops_of(rng):
+            return Crops(rng, options.neat_share, shares, by_hand=options.by_hand_share, crop_px=options.crop_px,
+                         across_apart=options.across_apart, across_rules=options.across_rules)
+
+        ran_out = learning.fit(
+            network, None if options.resume else crops_of(rng).batch,
+            functools.partial(loss_of, neat_weight=options.neat_weight, hard_weight=options.hard_weight), options,
+            frozen_norms=options.from_shipped, check=held_out, check_every=options.check_every,
+            average=options.average if options.from_shipped else 0.0,
+            drawer=lambda segment: crops_of(np.random.default_rng([options.seed, segment])).batch)
+        if not ran_out:
+            return
     if held_out:
         network.load_state_dict(held_out.best)
         with torch.no_grad():
