@@ -904,8 +904,12 @@ class HeldOut:
                 "best_gone": self.best_gone, "floors": self.floors}
 
     def restore(self, state):
+        """Goes on with the choice that `state` holds. The file `keep` takes its kept weights again: a check after
+        the checkpoint, which the run now does anew, may have written others into it."""
         for name, value in state.items():
             setattr(self, name, value)
+        if self._keep and self.best is not None:
+            torch.save({"state": self.best, "step": self.best_step, "offset": self.best_offset}, self._keep)
 
     def margins(self, network):
         """The handwriting score above the larger of the others, as the library sees it, at the print, the pen and
