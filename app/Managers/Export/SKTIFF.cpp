@@ -253,6 +253,8 @@ ExportResult SKTIFF::writeTIFFWithFileInputPaths(const QStringList& inputPaths, 
         removeStaleTemporaryFiles(QFileInfo(outputPath).path());
         return writeOneFile(inputPaths, outputPath, options, progress);
     }
+    if (options.outputMethod != OutputMethod::FilePerPage)
+        return {};
     const auto writeOne = [&](const QString& page, const QString& output) {
         return writeOneFile({page}, output, options, {});
     };

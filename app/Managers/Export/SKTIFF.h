@@ -24,7 +24,8 @@ class SKTIFF {
 public:
     SKTIFF() = delete;
 
-    /// `outputPath` is the file, or the folder for a file per page. A file that would pass 4 GiB is a BigTIFF.
+    /// `outputPath` is the file, or the folder for a file per page; another output method writes nothing. A file that
+    /// would pass 4 GiB is a BigTIFF.
     static ExportResult writeTIFFWithFileInputPaths(const QStringList& inputPaths, const QString& outputPath,
                                                     const TiffExportOptions& options,
                                                     const ExportProgress& progress = {});

@@ -196,6 +196,23 @@ TEST_F(Writers, PagesOfOneNameGetFilesOfTheirOwn)
     EXPECT_TRUE(looks(QImage(outFolder + "/a (2).bmp"), {5, 5}, Qt::blue));
 }
 
+TEST_F(Writers, APdfOrTiffOfAnUnknownOutputMethodIsNotWritten)
+{
+    const QStringList pages{makePage("a.jpg", filled(Qt::red))};
+    qsizetype reports = 0;
+    for (const QString extension : {"pdf", "tiff"}) {
+        for (const OutputMethod method : {OutputMethod(2), OutputMethod(-1)}) {
+            SCOPED_TRACE(extension.toStdString() + " " + std::to_string(int(method)));
+            const ExportResult result =
+                Writer{extension, method}.write(pages, outFolder, [&](qsizetype) { ++reports; });
+            EXPECT_EQ(result.writtenPages, 0);
+            EXPECT_EQ(result.failures, QStringList());
+            EXPECT_EQ(written(), QStringList());
+        }
+    }
+    EXPECT_EQ(reports, 0);
+}
+
 TEST_F(Writers, TiffHasTheChosenCompressionAndColour)
 {
     constexpr QColor kPaper(240, 220, 170);
