@@ -12,6 +12,9 @@ using Object = QPDFObjectHandle;
 constexpr double kPointsPerInch = 72;
 /// Every letter of the text layer is half as wide as the font is large; /DW below says the same.
 constexpr double kLetterWidth = 0.5;
+/// In font sizes. Readers part words whose letters lie more than 0.03 apart, and one that takes them in the order that
+/// they are written only where they lie more than 0.15 apart.
+constexpr double kLeastGapBetweenWords = 0.2;
 
 /// Says that the codes of the text layer are UTF-16. A range may differ only in its last byte.
 std::string unicodeMap()
@@ -85,13 +88,29 @@ double baselineUnder(const Word& word, const QLineF& baseline)
     return baseline.y1() + (word.boxPx.center().x() - baseline.x1()) * baseline.dy() / baseline.dx();
 }
 
-/// Stretched to the word's box. The space keeps viewers from joining words that stand close.
+/// Where the word's letters end: at its box's right edge, or, where the next word on the line comes closer than
+/// that, as far short of it as readers need to part the two; they go by the gap between letters, not by the spaces
+/// that the layer holds. The engine's box of a word now and then reaches over the next ones. Never within the box's
+/// first quarter.
+double lettersEndPx(const Word& word, const TextLine& line)
+{
+    const double leftPx = word.boxPx.left();
+    const double boxEndPx = leftPx + std::max(word.boxPx.width(), 1);
+    double endPx = boxEndPx;
+    for (const Word& other : line.words) {
+        if (other.boxPx.left() > leftPx)
+            endPx = std::min(endPx, other.boxPx.left() - kLeastGapBetweenWords * line.fontSizePx);
+    }
+    return std::max(endPx, leftPx + (boxEndPx - leftPx) / 4);
+}
+
+/// Stretched over the word's box. The space is what other readers part words by.
 QByteArray placeWord(const Word& word, const TextLine& line)
 {
     QString shown = word.text;
     if (shown.isRightToLeft()) // A PDF holds letters as they stand on the page.
         std::ranges::reverse(shown);
-    const double widthScale = std::max(word.boxPx.width(), 1) / (kLetterWidth * double(shown.size()));
+    const double widthScale = (lettersEndPx(word, line) - word.boxPx.left()) / (kLetterWidth * double(shown.size()));
     return numbers(
                {widthScale, 0, 0, -line.fontSizePx, double(word.boxPx.left()), baselineUnder(word, line.baselinePx)}) +
            "Tm " + hexString(shown + u' ') + " Tj\n";

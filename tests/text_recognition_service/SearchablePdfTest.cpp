@@ -1,0 +1,86 @@
+#include "tests/support/Sandbox.h"
+#include "tests/text_recognition_service/RecognitionSupport.h"
+#include "text_recognition_service/output/DocumentWriter.h"
+
+#include <QBuffer>
+#include <QRegularExpression>
+#include <gmock/gmock.h>
+
+namespace skrim::lexio {
+namespace {
+
+constexpr double kDpi = 300;
+constexpr double kPointsPerPixel = 72 / kDpi;
+constexpr int kFontSizePx = 40;
+
+/// The words of a line as a reader takes them apart, with the span of each along the line in the page's pixels.
+struct WordSpan {
+    QString text;
+    double leftPx, rightPx;
+};
+
+QList<WordSpan> wordSpans(const QString& pdf)
+{
+    static const QRegularExpression word(R"x(xMin="(.*?)" yMin=".*?" xMax="(.*?)" yMax=".*?">(.*?)</word>)x");
+    QList<WordSpan> spans;
+    for (const QRegularExpressionMatch& match : word.globalMatch(test::outputOf("pdftotext", {"-bbox", pdf, "-"})))
+        spans << WordSpan{match.captured(3), match.captured(1).toDouble() / kPointsPerPixel,
+                          match.captured(2).toDouble() / kPointsPerPixel};
+    return spans;
+}
+
+// Words that stand close, as in a tight line of a poor scan, have boxes that touch or overlap; readers part two words
+// only where a gap lies between their letters, whatever they are told of spaces.
+TEST(SearchablePdf, WordsWhoseBoxesTouchAreReadApartAndStayInTheirBoxes)
+{
+    const struct {
+        const char* text;
+        QRect boxPx;
+    } words[] = {
+        {"chair", {100, 60, 150, 40}},
+        {"of", {262, 60, 48, 40}},   // Clear of the word before it, by 0.3 of the font size.
+        {"the", {310, 60, 150, 40}}, // Touching it, and reaching over the next, as the engine's boxes now and then do.
+        {"only", {378, 60, 90, 40}}, // Overlapping the one before.
+        {"a", {471, 60, 22, 40}},    // Close to it.
+        {"weir", {494, 60, 80, 40}}, // Closer still.
+    };
+    TextLine line{.baselinePx = QLineF(0, 100, 700, 100), .fontSizePx = kFontSizePx};
+    for (const auto& [text, boxPx] : words)
+        line.words << Word{text, boxPx};
+
+    QImage white(700, 200, QImage::Format_Grayscale8);
+    white.fill(Qt::white);
+    QBuffer jpeg;
+    ASSERT_TRUE(jpeg.open(QIODevice::WriteOnly) && white.save(&jpeg, "JPG"));
+    const test::TempDir folder;
+    const QString pdf = QString::fromStdString(folder.file("line.pdf"));
+    const std::unique_ptr<DocumentWriter> writer = makeSearchablePdfWriter(pdf, false, {});
+    writer->addPage({.paragraphs = {Paragraph{{line}}},
+                     .picture = {.data = jpeg.data(), .sizePx = white.size(), .isGrey = true},
+                     .dpi = kDpi});
+    ASSERT_TRUE(writer->commit());
+
+    const std::string read = "chair of the only a weir";
+    for (const QStringList& mode : {QStringList(), {"-layout"}, {"-raw"}})
+        EXPECT_EQ(test::outputOf("pdftotext", QStringList(mode) << pdf << "-").simplified().toStdString(), read)
+            << mode.join("").toStdString();
+    EXPECT_EQ(test::outputOf("mutool", {"draw", "-q", "-F", "txt", pdf}).simplified().toStdString(), read);
+
+    const QList<WordSpan> spans = wordSpans(pdf);
+    ASSERT_EQ(spans.size(), std::ssize(words));
+    constexpr double kSlackPx = 0.5;
+    for (qsizetype i = 0; i < spans.size(); ++i) {
+        const QRect boxPx = words[i].boxPx;
+        SCOPED_TRACE(words[i].text);
+        EXPECT_EQ(spans[i].text, words[i].text);
+        EXPECT_NEAR(spans[i].leftPx, boxPx.left(), kSlackPx);
+        EXPECT_LE(spans[i].rightPx, boxPx.left() + boxPx.width() + kSlackPx);
+        // The letters take at least a quarter of the box, and all of it where the next word stands clear.
+        EXPECT_GE(spans[i].rightPx, boxPx.left() + boxPx.width() / 4.0);
+    }
+    EXPECT_NEAR(spans[0].rightPx, 250, kSlackPx);
+    EXPECT_NEAR(spans[5].rightPx, 574, kSlackPx);
+}
+
+} // namespace
+} // namespace skrim::lexio
