@@ -47,9 +47,13 @@ struct BusDevice {
     /// The kernel refuses this user every open of the camera's video node (EACCES), as when the user is not in the
     /// group that udev gives the node to: what was open stays open.
     bool videoNodeDenied = false;
-    /// Each open of the camera's video node and each call on it fails with EINTR before it is made again, as when a
-    /// signal that the program handles without restarting calls comes during each.
-    bool callsInterrupted = false;
+    /// Each open of the camera's video node and each call on it fails with EINTR so many times in a row before it is
+    /// answered, as when a signal that the program handles without restarting calls comes during each; 0 for none.
+    int callsInterrupted = 0;
+    /// The frame interval that VIDIOC_G_PARM and VIDIOC_S_PARM tell, `numerator / denominator` seconds, whatever the
+    /// camera sends at, as a faulty driver may; a negative numerator for the one set.
+    int toldIntervalNumerator = -1;
+    int toldIntervalDenominator = 1;
     /// Of the machine: the bytes a second that the USB bus has room for beside its other devices, in millions; 0 for
     /// as many as a stream asks. A stream that needs more is refused at VIDIOC_STREAMON with ENOSPC, as the host
     /// controller refuses the driver the bandwidth.
@@ -87,6 +91,8 @@ struct BusDevice {
                           Field{"driverBinding", &BusDevice::driverBinding},
                           Field{"videoNodeDenied", &BusDevice::videoNodeDenied},
                           Field{"callsInterrupted", &BusDevice::callsInterrupted},
+                          Field{"toldIntervalNumerator", &BusDevice::toldIntervalNumerator},
+                          Field{"toldIntervalDenominator", &BusDevice::toldIntervalDenominator},
                           Field{"busRoomMBps", &BusDevice::busRoomMBps},
                           Field{"mostBuffers", &BusDevice::mostBuffers},
                           Field{"largestSizeIntervalMs", &BusDevice::largestSizeIntervalMs},
@@ -193,8 +199,21 @@ inline constexpr Method<CameraFrame(int address, int driverBinding, quint32 pixe
 /// buffer, which the video core answers with ENODEV once the driver has let go of the device: the `errno` that it is
 /// answered with before the driver looks at it, ENODEV where the node's device has gone, else 0, or the error of a
 /// fault. The device may be unplugged just as the call is made.
-inline constexpr Method<int(int address, int driverBinding, int call)> kDriverCall{"driverCall"};
+/// With it, how many milliseconds the driver takes before it answers, as one that waits for the camera in vain.
+using DriverCallReply = std::tuple<int, int>;
+inline constexpr Method<DriverCallReply(int address, int driverBinding, int call)> kDriverCall{"driverCall"};
 inline constexpr int kMapCall = 256;
+
+/// What a VIDIOC_DQBUF hands the program in place of the next buffer filled, as a faulty driver might.
+enum class HandedBuffer {
+    /// The next one filled.
+    Filled,
+    /// The one that it handed last, again, as it was, with its bytes and its sequence number.
+    Again,
+    /// A number beyond those of the buffers that it gave, while the one filled goes back to its queue.
+    Foreign,
+};
+inline constexpr Method<HandedBuffer(int address, int driverBinding)> kHandedBuffer{"handedBuffer"};
 
 /// A request on the video-control interface that the video driver makes, which holds that interface: for the query of
 /// an extension unit and for a control that a program has mapped. The driver's checks have been made.

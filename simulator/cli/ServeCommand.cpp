@@ -134,6 +134,7 @@ public:
         peer.handle(kCameraFrame, std::bind_front(&Scanner::cameraFrame, &scanner_));
         peer.handle(kCameraProbe, std::bind_front(&Scanner::cameraProbe, &scanner_));
         peer.handle(kDriverCall, std::bind_front(&Scanner::driverCall, &scanner_));
+        peer.handle(kHandedBuffer, std::bind_front(&Scanner::handedBuffer, &scanner_));
         peer.handle(kCameraControl, std::bind_front(&Scanner::cameraControl, &scanner_));
         peer.handle(kDriverRequest, std::bind_front(&Scanner::driverRequest, &scanner_));
         peer.handle(kNodeOpened, [this, holder = &peer](const QString& path, bool onMainThread) {

@@ -43,9 +43,11 @@ constexpr NamedFault kFaults[] = {
     {"probe-size", {.fault = Fault::ProbeSize, .onVideo = true}},
     {"probe-format", {.fault = Fault::ProbeFormat, .onVideo = true}},
     {"unplug-at-call", {.fault = Fault::UnplugAtCall, .onVideo = true}},
-    {"call-error", {.fault = Fault::CallError, .onVideo = true, .error = EIO}},
+    {"call-error", {.fault = Fault::CallError, .delayMs = 0, .onVideo = true, .error = EIO}},
     {"cut-frame", {.fault = Fault::CutFrame, .onVideo = true}},
     {"no-huffman-tables", {.fault = Fault::NoHuffmanTables, .onVideo = true}},
+    {"repeated-buffer", {.fault = Fault::RepeatedBuffer, .onVideo = true}},
+    {"foreign-buffer", {.fault = Fault::ForeignBuffer, .onVideo = true}},
 };
 
 constexpr std::pair<const char*, int> kErrors[] = {

@@ -35,6 +35,8 @@ enum class Fault {
     CutFrame,
     NoHuffmanTables,
     ProbeFormat,
+    RepeatedBuffer,
+    ForeignBuffer,
 };
 
 /// What the device is doing when it asks whether to go wrong.

@@ -119,6 +119,8 @@ BusDevice Scanner::enumerate()
                      .frameSizeType = options_.frameSizeType,
                      .videoNodeDenied = videoNodeDenied_,
                      .callsInterrupted = callsInterrupted_,
+                     .toldIntervalNumerator = toldInterval_.first,
+                     .toldIntervalDenominator = toldInterval_.second,
                      .busRoomMBps = options_.busRoomMBps,
                      .mostBuffers = options_.mostBuffers,
                      .largestSizeIntervalMs = options_.largestSizeIntervalMs,
@@ -402,7 +404,7 @@ ProbedFrame Scanner::cameraProbe(int address, int driverBinding, quint32 pixelFo
     return probed;
 }
 
-int Scanner::driverCall(int address, int driverBinding, int call)
+DriverCallReply Scanner::driverCall(int address, int driverBinding, int call)
 {
     const std::lock_guard lock(mutex_);
     if (cameraAnswersAt(address, driverBinding) &&
@@ -411,13 +413,29 @@ int Scanner::driverCall(int address, int driverBinding, int call)
         unplug();
     }
     if (!cameraAnswersAt(address, driverBinding))
-        return ENODEV;
+        return {ENODEV, 0};
     const std::optional<Faults::Order> failed =
         faults_.strikes(Fault::CallError, {.selector = call, .isVideoFrame = true});
     if (!failed)
-        return 0;
+        return {0, 0};
     record(formatText("call %d failed: %@", call, std::strerror(failed->error)));
-    return failed->error;
+    return {failed->error, failed->delayMs};
+}
+
+HandedBuffer Scanner::handedBuffer(int address, int driverBinding)
+{
+    const std::lock_guard lock(mutex_);
+    if (!cameraAnswersAt(address, driverBinding))
+        return HandedBuffer::Filled;
+    if (faults_.strikes(Fault::RepeatedBuffer, {.isVideoFrame = true})) {
+        record("buffer handed again");
+        return HandedBuffer::Again;
+    }
+    if (faults_.strikes(Fault::ForeignBuffer, {.isVideoFrame = true})) {
+        record("foreign buffer handed");
+        return HandedBuffer::Foreign;
+    }
+    return HandedBuffer::Filled;
 }
 
 bool Scanner::nodeOpened(const QString& path, bool onMainThread)
@@ -543,9 +561,28 @@ bool Scanner::act(const QString& name, const QStringList& arguments)
         return true;
     }
     if (name == "interrupted-calls") {
-        if (arguments.size() != 1 || (arguments[0] != "on" && arguments[0] != "off"))
+        bool isNumber = false;
+        const int inARow = arguments.value(0) == "on"    ? 1
+                           : arguments.value(0) == "off" ? 0
+                                                         : arguments.value(0).toInt(&isNumber);
+        if (arguments.size() != 1 || (!isNumber && arguments[0] != "on" && arguments[0] != "off") || inARow < 0)
             return false;
-        callsInterrupted_ = arguments[0] == "on";
+        callsInterrupted_ = inARow;
+        return true;
+    }
+    if (name == "told-interval") {
+        const QStringList fraction = arguments.value(0).split(u'/');
+        bool isNumerator = false, isDenominator = false;
+        const int numerator = fraction.value(0).toInt(&isNumerator),
+                  denominator = fraction.value(1).toInt(&isDenominator);
+        if (arguments == QStringList{"off"}) {
+            toldInterval_ = {-1, 1};
+            return true;
+        }
+        if (arguments.size() != 1 || fraction.size() != 2 || !isNumerator || !isDenominator || numerator < 0 ||
+            denominator < 0)
+            return false;
+        toldInterval_ = {numerator, denominator};
         return true;
     }
     if (!arguments.isEmpty())

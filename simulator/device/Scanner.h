@@ -77,7 +77,8 @@ public:
     int changeInterface(int address, InterfaceStep step, int interface, int setting);
     CameraFrame cameraFrame(int address, int driverBinding, quint32 pixelFormat, int width, int height);
     ProbedFrame cameraProbe(int address, int driverBinding, quint32 pixelFormat, int width, int height);
-    int driverCall(int address, int driverBinding, int call);
+    DriverCallReply driverCall(int address, int driverBinding, int call);
+    HandedBuffer handedBuffer(int address, int driverBinding);
     CameraControlReply cameraControl(int address, int driverBinding, quint32 control, bool set, int value);
     bool nodeOpened(const QString& path, bool onMainThread);
     /// Of an open that `nodeOpened` told of, as the program closes it or ends.
@@ -143,8 +144,10 @@ private:
     std::map<int, int> heldNodes_;
     /// `node-access denied`: see `BusDevice::videoNodeDenied`.
     bool videoNodeDenied_ = false;
-    /// `interrupted-calls on`: see `BusDevice::callsInterrupted`.
-    bool callsInterrupted_ = false;
+    /// `interrupted-calls on` or `N`: see `BusDevice::callsInterrupted`.
+    int callsInterrupted_ = 0;
+    /// `told-interval N/D`: see `BusDevice::toldIntervalNumerator`.
+    std::pair<int, int> toldInterval_{-1, 1};
     int shotCount_ = 0;
     std::optional<Clock::time_point> turnAt_;
     std::optional<Clock::time_point> leaveAt_;

@@ -59,12 +59,17 @@ int failure(int error)
     return -1;
 }
 
-/// Whether a call that a signal may interrupt is interrupted this time: every other one is, so that it is answered
-/// when the program makes it again.
-bool interruptedNow(bool interrupting)
+/// Whether a call that a signal may interrupt is interrupted this time: each is, `inARow` times, and then answered
+/// when the program makes it once more.
+bool interruptedNow(int inARow)
 {
-    thread_local bool interruptedLast = false;
-    return interrupting && !std::exchange(interruptedLast, !interruptedLast);
+    thread_local int interrupted = 0;
+    if (interrupted < inARow) {
+        ++interrupted;
+        return true;
+    }
+    interrupted = 0;
+    return false;
 }
 
 /// The driver's bus text of a camera on `port` of the root hub of bus 1, where libusb reports the device.
@@ -158,6 +163,9 @@ public:
         unplugWakesDequeue_ = device.unplugWakesDequeue;
         lineup_ = {device.frameSizeType, device.formatsBySize, device.linePadding};
         callsInterrupted_ = device.callsInterrupted;
+        tellsInterval_ = device.toldIntervalNumerator >= 0;
+        toldInterval_ = {quint32(std::max(device.toldIntervalNumerator, 0)),
+                         quint32(std::max(device.toldIntervalDenominator, 0))};
         openDelay_ = std::chrono::milliseconds(device.nodeOpenMs);
         busRoomBytesPerSecond_ = double(device.busRoomMBps) * 1e6;
         mostBuffers_ = device.mostBuffers > 0 ? quint32(device.mostBuffers) : kMaxBuffers;
@@ -249,7 +257,10 @@ private:
     int address_ = 0;
     int binding_ = 0;
     const bool nonBlocking_;
-    bool callsInterrupted_ = false;
+    int callsInterrupted_ = 0;
+    /// What VIDIOC_G_PARM tells: see `BusDevice::toldIntervalNumerator`.
+    v4l2_fract toldInterval_{};
+    bool tellsInterval_ = false;
     std::optional<UnitControls> units_;
 
     std::mutex mutex_;
@@ -261,6 +272,8 @@ private:
     std::deque<quint32> queue_;
     /// Filled, waiting to be dequeued.
     std::deque<quint32> done_;
+    /// The index of the buffer that the program dequeued last.
+    quint32 lastHanded_ = kMaxBuffers;
     bool streaming_ = false;
     bool gone_ = false;
     /// The stream's queue is in error, as the video core's after a failure of the driver, until the stream stops.
@@ -511,6 +524,8 @@ int Camera::streamParameters(v4l2_streamparm& parameters, bool apply)
     }
     parameters.parm.capture = {.capability = V4L2_CAP_TIMEPERFRAME,
                                .timeperframe = {frameInterval(), kIntervalDenominator}};
+    if (tellsInterval_)
+        parameters.parm.capture.timeperframe = toldInterval_;
     return 0;
 }
 
@@ -619,10 +634,32 @@ int Camera::dequeueBuffer(v4l2_buffer& buffer)
         return failure(EIO);
     if (!streaming_ || done_.empty())
         return failure(gone_ ? ENODEV : EINVAL);
+    // Only the program dequeues, so the buffer filled stays there meanwhile.
+    lock.unlock();
+    const HandedBuffer handed = cable_.call(kHandedBuffer, address_, binding_).value_or(HandedBuffer::Filled);
+    lock.lock();
+    if (!streaming_ || done_.empty())
+        return failure(gone_ ? ENODEV : EINVAL);
+    if (handed == HandedBuffer::Again && lastHanded_ < buffers_.size()) {
+        // Taken out of its queue once more, unfilled.
+        Buffer& again = buffers_[lastHanded_];
+        if (std::exchange(again.queued, false))
+            std::erase(queue_, lastHanded_);
+        buffer = again.last;
+        return 0;
+    }
     Buffer& held = buffers_[done_.front()];
     done_.pop_front();
     markFilled(!done_.empty());
     buffer = held.last;
+    if (handed == HandedBuffer::Foreign) {
+        // The driver fills it again, and the program gets a number that it never mapped.
+        held.queued = true;
+        queue_.push_back(held.last.index);
+        buffer.index = quint32(buffers_.size()) + 3;
+        return 0;
+    }
+    lastHanded_ = held.last.index;
     return 0;
 }
 
@@ -792,6 +829,7 @@ int Camera::stream(bool on)
         return 0;
     nextFrameAt_ = Clock::now();
     sequence_ = 0;
+    lastHanded_ = kMaxBuffers;
     streaming_ = true;
     std::thread([self = shared_from_this(), stream = ++streams_] { self->fill(stream); }).detach();
     return 0;
@@ -916,7 +954,10 @@ int Camera::callError(int call)
         if (gone_)
             return ENODEV;
     }
-    const int error = cable_.call(kDriverCall, address_, binding_, call).value_or(ENODEV);
+    const auto [error, waitMs] =
+        cable_.call(kDriverCall, address_, binding_, call).value_or(DriverCallReply{ENODEV, 0});
+    // The driver waited for the camera's answer in vain.
+    std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
     const std::lock_guard lock(mutex_);
     return deviceGone(error == ENODEV ? LIBUSB_ERROR_NO_DEVICE : LIBUSB_SUCCESS) ? ENODEV : error;
 }

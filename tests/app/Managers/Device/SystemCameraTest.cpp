@@ -421,17 +421,22 @@ TEST_F(SystemCamera, MjpegFramesAsSomeCamerasSendThemArriveWholeAtTheSizeAgreed)
 }
 
 // A signal that the program handles, and after which the kernel does not restart the call, interrupts any open or
-// call of the node that waits, as a driver's does while it powers the camera up or asks it for a control.
+// call of the node that waits, as a driver's does while it powers the camera up or asks it for a control; signals
+// that come one after another interrupt the same call again and again.
 TEST_F(SystemCamera, CallsThatASignalInterruptsAreMadeAgain)
 {
-    sim.run("interrupted-calls on");
-    const CaptureDevice camera = onlyCamera();
-    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
-    EXPECT_TRUE(camera.control(V4L2_CID_BRIGHTNESS));
-    Frames frames;
-    CaptureSession session(frames.receiver(), frames.lostCall());
-    ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
-    EXPECT_GE(frames.take(3, 10s).size(), 3u);
+    for (const char* inARow : {"on", "4"}) {
+        SCOPED_TRACE(inARow);
+        sim.run(formatText("interrupted-calls %@", inARow));
+        const CaptureDevice camera = onlyCamera();
+        const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
+        EXPECT_TRUE(camera.control(V4L2_CID_BRIGHTNESS));
+        Frames frames;
+        CaptureSession session(frames.receiver(), frames.lostCall());
+        ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+        EXPECT_GE(frames.take(3, 10s).size(), 3u);
+        EXPECT_FALSE(frames.waitUntilLost(0ms));
+    }
 }
 
 // A driver that cannot set the frame rate refuses VIDIOC_S_PARM and VIDIOC_G_PARM, and the camera sends at a rate of
