@@ -12,33 +12,9 @@
 #include <sys/sysmacros.h>
 
 #include <cstring>
-#include <thread>
 
 namespace skrim {
 namespace {
-
-/// Of a control request that the camera refused for a moment.
-constexpr int kControlTries = 3;
-constexpr auto kControlRetryPause = std::chrono::milliseconds(30);
-
-/// A control request, made again where the camera refused it for a moment, as one busy streaming may: uvcvideo answers
-/// EBUSY where the camera says that it is not ready, and EIO or EPIPE where it stalls the request. A control that the
-/// driver lacks (EINVAL, ENOTTY), a value out of range (ERANGE), or a camera that did not answer within the driver's
-/// own wait of seconds (ETIMEDOUT) is not asked again. Each try starts from what the caller asked.
-template <class Argument>
-int controlRequest(const VideoNode& node, unsigned long request, Argument& argument)
-{
-    const Argument asked = argument;
-    int result = node.ioctl(request, &argument);
-    for (int tried = 1; result != 0 && tried < kControlTries; ++tried) {
-        if (errno != EBUSY && errno != EIO && errno != EPIPE && errno != EAGAIN)
-            break;
-        std::this_thread::sleep_for(kControlRetryPause);
-        argument = asked;
-        result = node.ioctl(request, &argument);
-    }
-    return result;
-}
 
 /// Looked at whether or not sysfs lists them: a stand-in for the driver, as the simulated scanner is, has nodes that
 /// sysfs does not know.
@@ -244,14 +220,14 @@ bool CaptureDevice::setControl(quint32 id, int value) const
 {
     const std::shared_ptr<const VideoNode> node = this->node();
     v4l2_control control{id, value};
-    return *node && controlRequest(*node, VIDIOC_S_CTRL, control) == 0;
+    return *node && askedAgainIfRefusedForAMoment(*node, VIDIOC_S_CTRL, control) == 0;
 }
 
 std::optional<int> CaptureDevice::control(quint32 id) const
 {
     const std::shared_ptr<const VideoNode> node = this->node();
     v4l2_control control{id, 0};
-    if (!*node || controlRequest(*node, VIDIOC_G_CTRL, control) != 0)
+    if (!*node || askedAgainIfRefusedForAMoment(*node, VIDIOC_G_CTRL, control) != 0)
         return std::nullopt;
     return control.value;
 }
@@ -265,7 +241,8 @@ std::optional<ControlRange> CaptureDevice::controlRange(quint32 id) const
 {
     const std::shared_ptr<const VideoNode> node = this->node();
     v4l2_queryctrl query{.id = id};
-    if (!*node || controlRequest(*node, VIDIOC_QUERYCTRL, query) != 0 || (query.flags & V4L2_CTRL_FLAG_DISABLED))
+    if (!*node || askedAgainIfRefusedForAMoment(*node, VIDIOC_QUERYCTRL, query) != 0 ||
+        (query.flags & V4L2_CTRL_FLAG_DISABLED))
         return std::nullopt;
     return ControlRange{query.minimum, query.maximum, query.default_value};
 }

@@ -316,7 +316,8 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
     wanted.fmt.pix.width = quint32(format.dimensions.width());
     wanted.fmt.pix.height = quint32(format.dimensions.height());
     wanted.fmt.pix.field = V4L2_FIELD_NONE;
-    if (node.ioctl(VIDIOC_S_FMT, &wanted) != 0)
+    // The driver agrees the stream with the camera here, which may refuse or stall its probe for a moment.
+    if (askedAgainIfRefusedForAMoment(node, VIDIOC_S_FMT, wanted) != 0)
         return refused("VIDIOC_S_FMT");
     // The driver sets the nearest that it can, and uvcvideo what the camera answers when it agrees the stream with it:
     // the frames of another size are scaled to the one asked for, as the view, the detection and the stills are made

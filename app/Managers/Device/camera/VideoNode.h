@@ -6,7 +6,9 @@
 #include <linux/videodev2.h>
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
+#include <thread>
 
 namespace skrim {
 
@@ -49,5 +51,30 @@ private:
 
     const int fd_;
 };
+
+/// A request that the camera refused for a moment, made again twice, 30 ms apart, each time from what the caller asked:
+/// uvcvideo answers EBUSY where the camera says that it is not ready, and EIO or EPIPE where it stalls the request or
+/// fails to answer it whole. A request that the driver lacks (EINVAL, ENOTTY), a value out of range (ERANGE), or one
+/// that the driver waited for in vain, for longer than a moment, up to its own time-out of seconds, is not asked again.
+template <class Argument>
+int askedAgainIfRefusedForAMoment(const VideoNode& node, unsigned long request, Argument& argument)
+{
+    constexpr int kTries = 3;
+    constexpr auto kPause = std::chrono::milliseconds(30);
+    constexpr auto kMoment = std::chrono::seconds(1);
+    const Argument asked = argument;
+    for (int tried = 1;; ++tried) {
+        const auto started = std::chrono::steady_clock::now();
+        const int result = node.ioctl(request, &argument);
+        const int error = errno;
+        if (result == 0 || tried == kTries || std::chrono::steady_clock::now() - started > kMoment ||
+            (error != EBUSY && error != EIO && error != EPIPE && error != EAGAIN)) {
+            errno = error;
+            return result;
+        }
+        std::this_thread::sleep_for(kPause);
+        argument = asked;
+    }
+}
 
 } // namespace skrim

@@ -674,8 +674,9 @@ TEST_F(SystemCameraSession, ACameraThatAnotherProgramStreamsIsToldAsAStartThatFa
     EXPECT_EQ(session->cameraBusyAdvice(), "");
 }
 
-// The driver answers EBUSY at whichever step another open holds the camera: the setting of the format, the request of
-// buffers or the start of the stream. Each is told so, and the next open streams once it has let go.
+// The driver answers EBUSY at whichever step another open holds the camera: the setting of the format, which is asked
+// again as a camera may refuse its probe for a moment, the request of buffers or the start of the stream. Each is told
+// so, and the next open streams once it has let go.
 TEST_F(SystemCameraSession, ACameraThatTheDriverCallsBusyAtAnyStepOfItsStartIsToldAsUsedByAnotherProgram)
 {
     const QString busy = localized("扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。");
@@ -683,7 +684,8 @@ TEST_F(SystemCameraSession, ACameraThatTheDriverCallsBusyAtAnyStepOfItsStartIsTo
         SCOPED_TRACE(_IOC_NR(call));
         session->stopStreaming();
         session->command().waitUntilIdle();
-        sim->run(formatText("fault call-error selector=%d errno=EBUSY", _IOC_NR(call)));
+        sim->run(formatText("fault call-error selector=%d errno=EBUSY count=%d", _IOC_NR(call),
+                            call == VIDIOC_S_FMT ? 3 : 1));
         QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
         session->openDeviceWithOpenGLView(&view, true);
         ASSERT_TRUE(waitUntil([&] { return gaveUp.size() == 1; }, 20s));

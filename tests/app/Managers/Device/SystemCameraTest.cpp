@@ -439,6 +439,35 @@ TEST_F(SystemCamera, CallsThatASignalInterruptsAreMadeAgain)
     }
 }
 
+// uvcvideo agrees the stream with the camera at VIDIOC_S_FMT, and answers EIO where the camera stalls or cuts short
+// its probe, EBUSY where the camera is held: a refusal of a moment is asked again, one that lasts fails the start with
+// its error, and one that the driver waited for in vain, for seconds, is not asked again.
+TEST_F(SystemCamera, AProbeRefusedForAMomentIsAskedAgain)
+{
+    const CaptureDevice camera = onlyCamera();
+    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
+    const int setFormat = _IOC_NR(VIDIOC_S_FMT);
+    for (const auto& [error, number, fault, starts, refusals] : {std::tuple{"EIO", EIO, "count=2", true, 2},
+                                                                 {"EBUSY", EBUSY, "count=2", true, 2},
+                                                                 {"EIO", EIO, "count=always", false, 3},
+                                                                 {"EBUSY", EBUSY, "count=always", false, 3},
+                                                                 {"EIO", EIO, "count=always ms=1500", false, 1}}) {
+        SCOPED_TRACE(formatText("%@ %@", error, fault).toStdString());
+        sim.run("clear-log");
+        sim.run(formatText("fault call-error selector=%d errno=%@ %@", setFormat, error, fault));
+        Frames frames;
+        CaptureSession session(frames.receiver(), frames.lostCall());
+        EXPECT_EQ(session.start(camera, format, format.videoSupportedFrameRateRanges.front()), starts);
+        EXPECT_EQ(sim.log().filter(formatText("call %d failed", setFormat)).size(), refusals);
+        if (starts)
+            EXPECT_FALSE(frames.take(2, 10s).empty());
+        else
+            EXPECT_EQ(session.error(), number);
+        session.stop();
+        sim.run("fault none");
+    }
+}
+
 // A driver that cannot set the frame rate refuses VIDIOC_S_PARM and VIDIOC_G_PARM, and the camera sends at a rate of
 // its own: the stream runs at it.
 TEST_F(SystemCamera, ACameraWhoseDriverCannotSetItsRateStreamsAtItsOwn)
