@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -32,6 +33,23 @@ constexpr int kStalledIntervals = 3;
 /// claim any size in its header, up to 65535 x 65535, and the decoder would fill a picture of that size with what it
 /// lacks, gigabytes of it.
 constexpr qint64 kMostPixelsSent = 16;
+
+/// Of a format whose rates the driver does not list: a camera that sends its frames further apart shows no live
+/// picture that a user would wait for.
+constexpr auto kLongestUnlistedInterval = std::chrono::seconds(5);
+
+/// The longest interval between two frames that a driver may set for `format`: that of its slowest rate listed. A
+/// driver that answers a longer one, as one that tells 1000 s a frame, tells no rate of the camera's, and would have
+/// the stream watched for a frame for ever.
+std::chrono::microseconds longestInterval(const CaptureDeviceFormat& format)
+{
+    double seconds = 0;
+    for (const FrameRateRange& range : format.videoSupportedFrameRateRanges)
+        seconds = std::max(seconds, range.maxFrameDuration());
+    if (seconds <= 0)
+        return kLongestUnlistedInterval;
+    return std::chrono::microseconds(qint64(std::ceil(seconds * 1e6)));
+}
 
 struct Mapping {
     void* start = MAP_FAILED;
@@ -347,7 +365,8 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
         const v4l2_fract perFrame = parameters.parm.capture.timeperframe;
         if (perFrame.denominator)
             stream->frameInterval =
-                std::chrono::microseconds(qint64(perFrame.numerator) * 1'000'000 / perFrame.denominator);
+                std::min(std::chrono::microseconds(qint64(perFrame.numerator) * 1'000'000 / perFrame.denominator),
+                         longestInterval(format));
     }
 
     v4l2_requestbuffers request{.count = kBufferCount, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};

@@ -468,6 +468,31 @@ TEST_F(SystemCamera, AProbeRefusedForAMomentIsAskedAgain)
     }
 }
 
+// A driver may tell a frame interval that the camera has not, as 1/0, 0/1, 1000 s or 10 µs: the stream is still
+// watched for frames as at the rates that the camera lists, neither for ever nor for no time at all.
+TEST_F(SystemCamera, AFrameIntervalThatTheDriverTellsAmissBoundsNotTheWatchForFrames)
+{
+    const CaptureDevice camera = onlyCamera();
+    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
+    for (const char* told : {"1/0", "0/1", "1000/1", "1/100000"}) {
+        SCOPED_TRACE(told);
+        sim.run(formatText("told-interval %@", told));
+        Frames frames;
+        CaptureSession session(frames.receiver(), frames.lostCall());
+        ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+        ASSERT_GE(frames.take(3, 10s).size(), 3u);
+        EXPECT_FALSE(frames.waitUntilLost(0ms));
+        sim.run("fault stream-stops");
+        const auto stopped = std::chrono::steady_clock::now();
+        EXPECT_TRUE(frames.waitUntilLost(12s));
+        const auto waited = std::chrono::steady_clock::now() - stopped;
+        EXPECT_GT(waited, 4s);
+        EXPECT_LT(waited, 8s);
+        session.stop();
+        sim.run("fault none");
+    }
+}
+
 // A driver that cannot set the frame rate refuses VIDIOC_S_PARM and VIDIOC_G_PARM, and the camera sends at a rate of
 // its own: the stream runs at it.
 TEST_F(SystemCamera, ACameraWhoseDriverCannotSetItsRateStreamsAtItsOwn)
