@@ -431,6 +431,10 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
     Clock::time_point frameDueBy = Clock::now() + std::max<Clock::duration>(kStalledStart, slowest);
     quint64 unreadSince = 0;
     bool sizeTold = false;
+    // The sequence of the last frame handed on, and whether the driver counts its frames.
+    quint32 lastSequence = 0;
+    bool counted = false;
+    bool repeatTold = false;
     const auto stalled = [&] {
         if (unreadSince == 0)
             logError("the camera has sent no frame for seconds");
@@ -470,12 +474,27 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
                 continue;
             return ended(errno);
         }
+        // A buffer that this session did not map is none to read, nor to queue again.
+        if (buffer.index >= stream->mappings.size()) {
+            ++unreadSince;
+            logWarning("the driver handed back buffer %@ of the %@ that it gave", buffer.index,
+                       stream->mappings.size());
+            continue;
+        }
+        // The driver counts the frames of a stream, those that it dropped too: one that comes again, or an earlier
+        // one after a later, holds a picture shown before, which a still would double. A driver that counts none
+        // gives 0 to each.
+        const bool seenBefore = counted && buffer.sequence <= lastSequence;
+        counted = counted || buffer.sequence > 0;
+        const quint32 before = std::exchange(lastSequence, seenBefore ? lastSequence : buffer.sequence);
         SampleBuffer sample;
         QSize sentSize;
         // A picture of MJPEG is decoded straight to the size asked for; the frames of the other formats are of the size
         // that the driver set.
         const bool isJpeg = stream->pixelFormat == V4L2_PIX_FMT_MJPEG || stream->pixelFormat == V4L2_PIX_FMT_JPEG;
-        if (buffer.index < stream->mappings.size() && !(buffer.flags & V4L2_BUF_FLAG_ERROR))
+        if (seenBefore && !std::exchange(repeatTold, true))
+            logWarning("the driver hands frame %@ after frame %@; such frames are dropped", buffer.sequence, before);
+        if (!seenBefore && !(buffer.flags & V4L2_BUF_FLAG_ERROR))
             sample = sampleBufferOf(stream->pixelFormat, isJpeg ? stream->outputSize : stream->size,
                                     static_cast<const uint8_t*>(stream->mappings[buffer.index].start),
                                     std::min<size_t>(buffer.bytesused, stream->mappings[buffer.index].length),
@@ -497,8 +516,13 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
             ++unreadSince;
             logDebug("-----drop video frame-----");
         }
-        if (!stream->stopping)
-            node.ioctl(VIDIOC_QBUF, &buffer);
+        // A buffer left out of the queue is one fewer for the driver to fill, and the last one the end of the
+        // frames: the stream that cannot have it back is started again at once, rather than once it has stalled.
+        if (!stream->stopping && askedAgainIfRefusedForAMoment(node, VIDIOC_QBUF, buffer) != 0) {
+            const int error = errno;
+            logError("the driver did not take back buffer %@: %@", buffer.index, qt_error_string(error));
+            return ended(error);
+        }
     }
 }
 

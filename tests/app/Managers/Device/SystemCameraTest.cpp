@@ -493,6 +493,58 @@ TEST_F(SystemCamera, AFrameIntervalThatTheDriverTellsAmissBoundsNotTheWatchForFr
     }
 }
 
+// The driver may refuse a buffer back for a moment: asked again, it carries the stream on, where the camera has only
+// one. One that it will not take is no buffer for the camera to fill, and the stream ends at once, to be started again,
+// rather than once it has stalled.
+TEST(SystemCameraBuffers, OneThatTheDriverRefusesBackIsAskedAgainElseTheStreamEndsAtOnce)
+{
+    Simulator sim({.scene = "book", .mostBuffers = 1});
+    const CaptureDevice camera = onlyCamera();
+    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_MJPEG);
+    const int queue = _IOC_NR(VIDIOC_QBUF);
+    for (const auto& [fault, ends] : {std::pair{"count=1", false}, {"count=3", true}}) {
+        SCOPED_TRACE(fault);
+        Frames frames;
+        CaptureSession session(frames.receiver(), frames.lostCall());
+        ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+        ASSERT_FALSE(frames.take(1, 10s).empty());
+        sim.run(formatText("fault call-error selector=%d errno=EIO %@", queue, fault));
+        if (ends) {
+            EXPECT_TRUE(frames.waitUntilLost(2s));
+        } else {
+            frames.take(100, 0ms);
+            EXPECT_GE(frames.take(3, 3s).size(), 3u);
+            EXPECT_FALSE(frames.waitUntilLost(0ms));
+        }
+        session.stop();
+        sim.run("fault none");
+    }
+}
+
+// A faulty driver may hand a buffer again that it handed before, its picture and its sequence number as they were, or
+// a number beyond those of the buffers that it gave: neither is a frame, and the stream goes on with the next.
+TEST_F(SystemCamera, BuffersHandedAgainOrNeverGivenAreNoFrames)
+{
+    const CaptureDevice camera = onlyCamera();
+    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
+    for (const char* fault : {"fault repeated-buffer skip=2 count=3", "fault foreign-buffer skip=2 count=3"}) {
+        SCOPED_TRACE(fault);
+        Frames frames;
+        CaptureSession session(frames.receiver(), frames.lostCall());
+        ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+        sim.run("clear-log");
+        sim.run(fault);
+        const std::vector<SampleBuffer> taken = frames.take(10, 10s);
+        ASSERT_GE(taken.size(), 10u);
+        EXPECT_EQ(sim.log().filter(QRegularExpression("^(buffer handed again|foreign buffer handed)$")).size(), 3);
+        for (size_t index = 1; index < taken.size(); ++index)
+            EXPECT_GT(taken[index].sequence, taken[index - 1].sequence) << index;
+        EXPECT_FALSE(frames.waitUntilLost(0ms));
+        session.stop();
+        sim.run("fault none");
+    }
+}
+
 // A driver that cannot set the frame rate refuses VIDIOC_S_PARM and VIDIOC_G_PARM, and the camera sends at a rate of
 // its own: the stream runs at it.
 TEST_F(SystemCamera, ACameraWhoseDriverCannotSetItsRateStreamsAtItsOwn)
