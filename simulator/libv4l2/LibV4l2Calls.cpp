@@ -670,9 +670,13 @@ void Camera::fill(quint64 stream)
     while (!stopped()) {
         if (changed_.wait_until(lock, nextFrameAt_, stopped))
             break;
-        changed_.wait(lock, [&] { return stopped() || !queue_.empty(); });
-        if (stopped())
-            break;
+        // The camera sends at its rate whether or not a buffer waits: the driver drops a frame that finds none queued,
+        // and counts it, as uvcvideo counts each frame that it sees.
+        if (queue_.empty()) {
+            ++sequence_;
+            nextFrameAt_ = std::max(nextFrameAt_ + std::chrono::microseconds(frameInterval() / 10), Clock::now());
+            continue;
+        }
 
         const v4l2_pix_format format = format_;
         lock.unlock();
@@ -691,8 +695,10 @@ void Camera::fill(quint64 stream)
             continue;
         }
         nextFrameAt_ = std::max(nextFrameAt_ + std::chrono::microseconds(frameInterval() / 10), Clock::now());
-        if (queue_.empty())
+        if (queue_.empty()) {
+            ++sequence_;
             continue;
+        }
 
         Buffer& held = buffers_[queue_.front()];
         queue_.pop_front();

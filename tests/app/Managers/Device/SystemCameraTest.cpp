@@ -521,6 +521,28 @@ TEST(SystemCameraBuffers, OneThatTheDriverRefusesBackIsAskedAgainElseTheStreamEn
     }
 }
 
+// A frame that finds no buffer queued is dropped by the driver, which counts it all the same: the sequence numbers of
+// a receiver slower than the camera jump, and each frame that comes is one.
+TEST(SystemCameraBuffers, FramesDroppedByTheDriverLeaveTheOthersToCome)
+{
+    Simulator sim({.scene = "book", .mostBuffers = 1});
+    const CaptureDevice camera = onlyCamera();
+    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
+    Frames frames;
+    const CaptureSession::Receiver taken = frames.receiver();
+    CaptureSession session(
+        [&taken](const SampleBuffer& frame) {
+            taken(frame);
+            std::this_thread::sleep_for(200ms);
+        },
+        frames.lostCall());
+    ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+    const std::vector<SampleBuffer> came = frames.take(6, 10s);
+    ASSERT_GE(came.size(), 6u);
+    EXPECT_GT(came.back().sequence - came.front().sequence, came.size());
+    EXPECT_FALSE(frames.waitUntilLost(0ms));
+}
+
 // A faulty driver may hand a buffer again that it handed before, its picture and its sequence number as they were, or
 // a number beyond those of the buffers that it gave: neither is a frame, and the stream goes on with the next.
 TEST_F(SystemCamera, BuffersHandedAgainOrNeverGivenAreNoFrames)
