@@ -806,16 +806,18 @@ TEST_F(SystemCameraSession, AStreamThatTheDriverGivesUpWhileTheCameraStaysIsStar
     QObject::connect(&*session, &SKUVCManager::deviceReachability, [&](bool present) { notices.push_back(present); });
     QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
     // As uvcvideo gives up a stream whose USB transfer failed, or whose camera stalled: its queue in error, so that a
-    // poll says POLLERR, or without a word, its buffers waiting on.
-    for (const char* fault : {"fault stream-error", "fault stream-stops"}) {
+    // poll says POLLERR, or without a word, its buffers waiting on. A buffer that the driver will not take back would
+    // leave the camera fewer to fill.
+    const QString refusedBack = formatText("fault call-error selector=%d errno=EIO count=3", _IOC_NR(VIDIOC_QBUF));
+    for (const QString& fault : {QString("fault stream-error"), QString("fault stream-stops"), refusedBack}) {
         session->openDeviceWithOpenGLView(&view, true);
-        ASSERT_TRUE(framesArrive()) << fault;
+        ASSERT_TRUE(framesArrive()) << fault.toStdString();
         sim->run("clear-log");
         sim->run(fault);
-        ASSERT_TRUE(waitUntil([this] { return streamStarts() == 1; }, 20s)) << fault;
-        ASSERT_TRUE(framesArrive()) << fault;
-        EXPECT_EQ(streamStarts(), 1) << fault;
-        EXPECT_TRUE(view.rendering) << fault;
+        ASSERT_TRUE(waitUntil([this] { return streamStarts() == 1; }, 20s)) << fault.toStdString();
+        ASSERT_TRUE(framesArrive()) << fault.toStdString();
+        EXPECT_EQ(streamStarts(), 1) << fault.toStdString();
+        EXPECT_TRUE(view.rendering) << fault.toStdString();
     }
     EXPECT_EQ(gaveUp.size(), 0);
     EXPECT_FALSE(session->streamStartFailed());
