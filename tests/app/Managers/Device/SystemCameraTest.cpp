@@ -94,6 +94,16 @@ CaptureDeviceFormat formatOf(const CaptureDevice& camera, quint32 pixelFormat)
     throw std::runtime_error("no such format");
 }
 
+/// A session of `format` at its first rate, started, whose frames and end `frames` takes.
+std::unique_ptr<CaptureSession> startedSession(Frames& frames, const CaptureDevice& camera,
+                                               const CaptureDeviceFormat& format)
+{
+    auto session = std::make_unique<CaptureSession>(frames.receiver(), frames.lostCall());
+    if (!session->start(camera, format, format.videoSupportedFrameRateRanges.front()))
+        throw std::runtime_error("the camera did not start");
+    return session;
+}
+
 /// Of the estuary picture on the right-hand page of the book: blue water under a blue sky.
 std::array<double, 3> meanColour(const QImage& picture)
 {
@@ -478,8 +488,7 @@ TEST_F(SystemCamera, AFrameIntervalThatTheDriverTellsAmissBoundsNotTheWatchForFr
         SCOPED_TRACE(told);
         sim.run(formatText("told-interval %@", told));
         Frames frames;
-        CaptureSession session(frames.receiver(), frames.lostCall());
-        ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+        const std::unique_ptr<CaptureSession> session = startedSession(frames, camera, format);
         ASSERT_GE(frames.take(3, 10s).size(), 3u);
         EXPECT_FALSE(frames.waitUntilLost(0ms));
         sim.run("fault stream-stops");
@@ -488,25 +497,29 @@ TEST_F(SystemCamera, AFrameIntervalThatTheDriverTellsAmissBoundsNotTheWatchForFr
         const auto waited = std::chrono::steady_clock::now() - stopped;
         EXPECT_GT(waited, 4s);
         EXPECT_LT(waited, 8s);
-        session.stop();
+        session->stop();
         sim.run("fault none");
     }
 }
 
+/// A camera whose driver gives one buffer alone, as the video core does where the memory for more runs short.
+class SystemCameraOneBuffer : public testing::Test {
+protected:
+    Simulator sim{{.scene = "book", .mostBuffers = 1}};
+    const CaptureDevice camera = onlyCamera();
+};
+
 // The driver may refuse a buffer back for a moment: asked again, it carries the stream on, where the camera has only
 // one. One that it will not take is no buffer for the camera to fill, and the stream ends at once, to be started again,
 // rather than once it has stalled.
-TEST(SystemCameraBuffers, OneThatTheDriverRefusesBackIsAskedAgainElseTheStreamEndsAtOnce)
+TEST_F(SystemCameraOneBuffer, OneThatTheDriverRefusesBackIsAskedAgainElseTheStreamEndsAtOnce)
 {
-    Simulator sim({.scene = "book", .mostBuffers = 1});
-    const CaptureDevice camera = onlyCamera();
     const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_MJPEG);
     const int queue = _IOC_NR(VIDIOC_QBUF);
     for (const auto& [fault, ends] : {std::pair{"count=1", false}, {"count=3", true}}) {
         SCOPED_TRACE(fault);
         Frames frames;
-        CaptureSession session(frames.receiver(), frames.lostCall());
-        ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+        const std::unique_ptr<CaptureSession> session = startedSession(frames, camera, format);
         ASSERT_FALSE(frames.take(1, 10s).empty());
         sim.run(formatText("fault call-error selector=%d errno=EIO %@", queue, fault));
         if (ends) {
@@ -516,17 +529,15 @@ TEST(SystemCameraBuffers, OneThatTheDriverRefusesBackIsAskedAgainElseTheStreamEn
             EXPECT_GE(frames.take(3, 3s).size(), 3u);
             EXPECT_FALSE(frames.waitUntilLost(0ms));
         }
-        session.stop();
+        session->stop();
         sim.run("fault none");
     }
 }
 
 // A frame that finds no buffer queued is dropped by the driver, which counts it all the same: the sequence numbers of
 // a receiver slower than the camera jump, and each frame that comes is one.
-TEST(SystemCameraBuffers, FramesDroppedByTheDriverLeaveTheOthersToCome)
+TEST_F(SystemCameraOneBuffer, FramesDroppedByTheDriverLeaveTheOthersToCome)
 {
-    Simulator sim({.scene = "book", .mostBuffers = 1});
-    const CaptureDevice camera = onlyCamera();
     const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
     Frames frames;
     const CaptureSession::Receiver taken = frames.receiver();
@@ -552,8 +563,7 @@ TEST_F(SystemCamera, BuffersHandedAgainOrNeverGivenAreNoFrames)
     for (const char* fault : {"fault repeated-buffer skip=2 count=3", "fault foreign-buffer skip=2 count=3"}) {
         SCOPED_TRACE(fault);
         Frames frames;
-        CaptureSession session(frames.receiver(), frames.lostCall());
-        ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+        const std::unique_ptr<CaptureSession> session = startedSession(frames, camera, format);
         sim.run("clear-log");
         sim.run(fault);
         const std::vector<SampleBuffer> taken = frames.take(10, 10s);
@@ -562,7 +572,7 @@ TEST_F(SystemCamera, BuffersHandedAgainOrNeverGivenAreNoFrames)
         for (size_t index = 1; index < taken.size(); ++index)
             EXPECT_GT(taken[index].sequence, taken[index - 1].sequence) << index;
         EXPECT_FALSE(frames.waitUntilLost(0ms));
-        session.stop();
+        session->stop();
         sim.run("fault none");
     }
 }
