@@ -472,8 +472,9 @@ TEST_F(SystemCameraSession, ACameraThatTheDriverSetsToAnotherSizeStreamsAtTheSiz
 
 TEST_F(SystemCameraSession, EveryCallOfTheRoadThatASignalInterruptsIsMadeAgain)
 {
-    // From the search for the node on, through the camera control's reads, to the stream and its stills.
-    sim->run("interrupted-calls on");
+    // From the search for the node on, through the camera control's reads, to the stream and its stills; signals that
+    // come one after another interrupt a call again and again.
+    sim->run("interrupted-calls 3");
     sim->run("unplug");
     ASSERT_TRUE(waitUntil([this] { return !session->isReachability(); }));
     sim->run("plug");
