@@ -477,7 +477,7 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
         // A buffer that this session did not map is none to read, nor to queue again.
         if (buffer.index >= stream->mappings.size()) {
             ++unreadSince;
-            logWarning("the driver handed back buffer %@ of the %@ that it gave", buffer.index,
+            logWarning("the driver handed buffer %@, beyond the %@ that it gave", buffer.index,
                        stream->mappings.size());
             continue;
         }
