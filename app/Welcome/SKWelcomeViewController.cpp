@@ -73,4 +73,12 @@ SKWelcomeViewController::SKWelcomeViewController(const QList<Screen>& screens)
     QTimer::singleShot(0, this, loadFontList);
 }
 
+void SKWelcomeViewController::showEvent(QShowEvent* event)
+{
+    StartPage::showEvent(event);
+    // The window would give the keys to the first entry as it comes to the front, where no ring shows them until a
+    // Tab, which then moved them on to the second: the page keeps them until a Tab gives them to an entry.
+    setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace skrim

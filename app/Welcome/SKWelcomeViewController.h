@@ -14,6 +14,9 @@ public:
 
 signals:
     void screenChosen(skrim::Screen screen);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace skrim

@@ -79,6 +79,21 @@ TEST(Window, ReturnOpensTheEntryOfTheWelcomePageThatHasTheKeyboard)
     app.waitForScreen(Screen::VideoList);
 }
 
+// Nothing on the welcome page shows a ring before the first Tab, so nothing there has the keys: that Tab gives them to
+// the first entry, and a Return before it opens nothing unseen.
+TEST(Window, TheFirstTabOnTheWelcomePageReachesItsFirstEntry)
+{
+    RunningApplication app(productFeatures());
+    app.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
+    auto* scanner = waitForShown<SKButton>("goToScanner");
+    EXPECT_FALSE(qobject_cast<SKButton*>(QApplication::focusWidget()));
+    QTest::keyClick(app.window().windowHandle(), Qt::Key_Tab);
+    EXPECT_TRUE(scanner->hasFocus() && app.window().testAttribute(Qt::WA_KeyboardFocusChange));
+    pressKey(scanner, Qt::Key_Return);
+    app.waitForScreen(Screen::FileList);
+}
+
 /// Japanese wraps between its phrases, as Japanese readers expect: the last kana of a word never stand alone on a line.
 TEST(Window, JapaneseTextBreaksBetweenPhrases)
 {
