@@ -1,4 +1,5 @@
 #include "app/AppDelegate/AppDelegate.h"
+#include "app/Common/Desktop/Desktop.h"
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Preview/SKMetalRenderManager.h"
@@ -87,7 +88,11 @@ int main(int argc, char** argv)
     logInfo("Software version:%@(%@)", SKApplication::appVersion(), SKApplication::appBuildVersion());
     installCrashHandler();
 
-    if (runUntilQuit())
+    const bool relaunch = runUntilQuit();
+    // A task that ended just before the quit is still told of.
+    for (QDBusPendingCall& notification : postWaitingDesktopNotifications())
+        notification.waitForFinished();
+    if (relaunch)
         AppDelegate::startAgainInPlace(programPath("SkrimScanner"), argv);
     ServiceProcess::endAllAndExit(EXIT_SUCCESS);
 }

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -22,6 +23,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <list>
 
 namespace skrim {
 namespace {
@@ -47,6 +49,20 @@ void bringApplicationForward()
     QWindow* front = QGuiApplication::modalWindow() ? QGuiApplication::modalWindow() : *main;
     front->raise();
     front->requestActivate();
+}
+
+struct WaitingNotification {
+    QTimer* timer; ///< Shows it; a child of the application.
+    QString title;
+    QString text;
+    QString showTitle;
+};
+
+/// In the order posted.
+std::list<WaitingNotification>& waitingNotifications()
+{
+    static std::list<WaitingNotification> waiting;
+    return waiting;
 }
 
 /// The pipe's end for the handler, which may run on any thread.
@@ -90,6 +106,34 @@ QDBusPendingCall postDesktopNotification(const QString& title, const QString& te
         });
     }
     return reply;
+}
+
+void postDesktopNotificationSoon(const QString& title, const QString& text, const QString& showTitle)
+{
+    constexpr auto kDelay = std::chrono::seconds(1);
+    auto* timer = new QTimer(qApp);
+    timer->setSingleShot(true);
+    // A coarse timer may fire a twentieth early.
+    timer->setTimerType(Qt::PreciseTimer);
+    waitingNotifications().push_back({timer, title, text, showTitle});
+    QObject::connect(timer, &QTimer::timeout, timer, [timer] {
+        std::list<WaitingNotification>& waiting = waitingNotifications();
+        const auto notification = std::ranges::find(waiting, timer, &WaitingNotification::timer);
+        postDesktopNotification(notification->title, notification->text, notification->showTitle);
+        waiting.erase(notification);
+        timer->deleteLater();
+    });
+    timer->start(kDelay);
+}
+
+QList<QDBusPendingCall> postWaitingDesktopNotifications()
+{
+    QList<QDBusPendingCall> calls;
+    for (const WaitingNotification& notification : std::exchange(waitingNotifications(), {})) {
+        delete notification.timer;
+        calls << postDesktopNotification(notification.title, notification.text);
+    }
+    return calls;
 }
 
 NotificationClicks& NotificationClicks::shared()

@@ -18,6 +18,13 @@ namespace skrim {
 /// to end has none. Only such a program needs to wait for the result.
 QDBusPendingCall postDesktopNotification(const QString& title, const QString& text, const QString& showTitle = {});
 
+/// Shows the notification a second from now, as the notice of something that has just ended in the window, which has
+/// shown the end by then. Each is shown, however many come within that second.
+void postDesktopNotificationSoon(const QString& title, const QString& text, const QString& showTitle);
+/// For a program about to end: shows at once, without their buttons, the notifications still to come, and answers
+/// their calls, to be waited for.
+QList<QDBusPendingCall> postWaitingDesktopNotifications();
+
 /// Brings the application's window to the front, with whatever sheet lies over it, when the desktop tells that one of
 /// its notifications with a button was clicked. One for the process, made by the first of them. Main thread.
 class NotificationClicks : public QObject {

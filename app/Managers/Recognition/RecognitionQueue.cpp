@@ -102,7 +102,7 @@ void followRenamings(lexio::Job& job, const ImageModels& pages)
 RecognitionQueue& RecognitionQueue::shared()
 {
     static RecognitionQueue queue(TaskList::shared(), [](const QString& title, const QString& text) {
-        postDesktopNotification(title, text, localized("显示"));
+        postDesktopNotificationSoon(title, text, localized("显示"));
     });
     return queue;
 }

@@ -4,6 +4,7 @@
 #include "app/BaseClass/Window/SKMainWindowController.h"
 #include "app/Common/Desktop/Desktop.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -44,6 +45,33 @@ TEST(DesktopNotice, AClickOnTheNoticeOfAFinishedTaskBringsTheWindowForward)
         notifications.click(2, action);
         EXPECT_TRUE(waitUntil([&] { return hasKeys(&app.window()); })) << action.toStdString();
     }
+}
+
+// A task's notice comes a second after its end, and so does that of a task that ends within that second; a program that
+// ends meanwhile shows at once what was still to come, with no button that would have nothing to bring forward.
+TEST(DesktopNotice, ANoticeOfAnEndComesASecondLaterOrAtOnceWhenTheProgramEnds)
+{
+    if (ranAloneInAProcessOfItsOwn())
+        return;
+    const NotificationsOnItsBus notifications;
+    QElapsedTimer sinceTheEnd;
+    sinceTheEnd.start();
+    postDesktopNotificationSoon("Done", "task 1", "Show");
+    postDesktopNotificationSoon("Failed", "task 2", "Show");
+    ASSERT_TRUE(waitUntil([&] { return notifications.shown.size() == 2; }));
+    EXPECT_GE(sinceTheEnd.elapsed(), 1000);
+    EXPECT_EQ(notifications.shown, (QStringList{"Done: task 1", "Failed: task 2"}));
+    EXPECT_EQ(notifications.actions.last(), (QStringList{"default", "Show", "show", "Show"}));
+    EXPECT_TRUE(postWaitingDesktopNotifications().isEmpty());
+
+    postDesktopNotificationSoon("Done", "task 3", "Show");
+    sinceTheEnd.restart();
+    EXPECT_EQ(postWaitingDesktopNotifications().size(), 1);
+    ASSERT_TRUE(waitUntil([&] { return notifications.shown.size() == 3; }));
+    EXPECT_LT(sinceTheEnd.elapsed(), 1000);
+    EXPECT_EQ(notifications.shown.last(), "Done: task 3");
+    EXPECT_EQ(notifications.actions.last(), QStringList());
+    EXPECT_TRUE(postWaitingDesktopNotifications().isEmpty());
 }
 
 } // namespace
