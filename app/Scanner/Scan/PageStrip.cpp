@@ -97,6 +97,8 @@ void PageStrip::paintEvent(QPaintEvent* event)
     const QRect box = viewport()->rect() - (QMargins() + 2 * theme::kSpacing);
     painter.drawText(box, int(Qt::AlignCenter) | Qt::TextWordWrap,
                      keepingPhrasesWhole(localized("扫描的页面将显示在这里"), painter.fontMetrics(), box.width()));
+    // With no page to frame as the current one, the strip itself shows that Tab has given it the keys.
+    theme::paintFocusRing(painter, this, viewport()->rect());
 }
 
 } // namespace skrim

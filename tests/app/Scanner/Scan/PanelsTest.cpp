@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QListView>
 #include <QTest>
 
 namespace skrim::test {
@@ -60,6 +61,25 @@ TEST(ScanningPanels, FitTheWindowInBothLanguages)
         app.running.resize({1920, 1080});
         app.running.screenshot("scanning");
     }
+}
+
+// Tab reaches the strip of this visit's pages before the first is scanned: the strip shows that it has the keys, as the
+// current page's frame does once there are pages.
+TEST(ScanningPanels, TheEmptyStripShowsItsRingWhenTabGivesItTheKeys)
+{
+    ScanningApp app;
+    app.running.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.running.window()));
+    auto* strip = findShown<QListView>("previewTableView");
+    const auto edgeLightness = [&] {
+        const QImage painted = strip->grab().toImage();
+        return painted.pixelColor(1, painted.height() / 2).lightness();
+    };
+    EXPECT_LT(edgeLightness(), 128);
+    for (int tab = 0; tab < 3 && !strip->hasFocus(); ++tab)
+        QTest::keyClick(app.running.window().windowHandle(), Qt::Key_Tab);
+    ASSERT_TRUE(strip->hasFocus());
+    EXPECT_TRUE(waitUntil([&] { return edgeLightness() > 200; }));
 }
 
 TEST(ScanningPanels, FollowTheModelAndReachTheDevice)
