@@ -9,6 +9,7 @@
 
 #include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 
 namespace skrim {
@@ -166,6 +167,16 @@ void FileListView::focusInEvent(QFocusEvent* event)
 {
     QListView::focusInEvent(event);
     viewport()->update();
+}
+
+void FileListView::paintEvent(QPaintEvent* event)
+{
+    QListView::paintEvent(event);
+    if (!model_.list().isEmpty())
+        return;
+    // With no page on show to ring, the list shows round itself that it has the keyboard.
+    QPainter painter(viewport());
+    theme::paintFocusRing(painter, this, viewport()->rect());
 }
 
 void FileListView::focusOutEvent(QFocusEvent* event)

@@ -236,6 +236,24 @@ TEST(FileList, TheListThatHasTheKeyboardRingsThePageOnShow)
     EXPECT_FALSE(ringed()) << "the ring goes with the keyboard";
 }
 
+// With no page to ring, the empty list that Tab reaches shows the ring round itself: the keyboard is there at the
+// screen's start, and the first Tab would otherwise seem to have come from nowhere.
+TEST(FileList, AnEmptyListThatHasTheKeyboardShowsTheRingRoundItself)
+{
+    FileListApp app;
+    app.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
+    auto* rows = findShown<FileListView>();
+    const auto ringed = [&] {
+        const QImage shown = rows->viewport()->grab().toImage();
+        return shown.pixelColor(shown.width() / 2, 1) == theme::kChosenText;
+    };
+    ASSERT_TRUE(tabRoundTo(rows));
+    EXPECT_TRUE(ringed());
+    pressKey(rows, Qt::Key_Tab);
+    EXPECT_FALSE(ringed()) << "the ring goes with the keyboard";
+}
+
 // The line under the name and the details give one size, to the same hundredth: a cut figure read as rounded misleads.
 TEST(FileList, TheRowAndItsDetailsGiveTheSameFileSize)
 {
