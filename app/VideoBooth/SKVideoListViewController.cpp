@@ -33,7 +33,7 @@ SKVideoListViewController::SKVideoListViewController(SKSwitchViewControllerProto
                                                            Transition::SlideLeft);
     });
     pane_->setMainButton(boothButton);
-    setFocusProxy(pane_->view());
+    setFocusTarget(pane_->view());
 
     auto* middle = new QVBoxLayout;
     middle->addWidget(makeToolBar());

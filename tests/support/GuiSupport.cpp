@@ -218,6 +218,22 @@ bool tabRoundTo(QWidget* widget)
     return QApplication::focusWidget() == widget;
 }
 
+QSet<QString> buttonsThatTabMisses(const QWidget& window)
+{
+    QSet<QString> buttons;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && button->isEnabled() && button->focusPolicy() & Qt::TabFocus)
+            buttons.insert(button->objectName());
+    }
+    QSet<QString> reached;
+    for (qsizetype step = 0; step <= buttons.size() * 2 && reached != buttons; ++step) {
+        pressKey(QApplication::focusWidget(), Qt::Key_Tab);
+        if (qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
+            reached.insert(QApplication::focusWidget()->objectName());
+    }
+    return buttons - reached;
+}
+
 void typeText(QWidget* field, const QString& text)
 {
     for (const QChar character : text) {

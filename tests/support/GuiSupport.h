@@ -54,6 +54,10 @@ void pressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {}
 /// when it never does.
 [[nodiscard]] bool tabRoundTo(QWidget* widget);
 
+/// The object names of the buttons of the window that can take the keyboard by Tab, but which Tab, pressed from the
+/// widget that has the keyboard, does not reach in as many presses as there are such buttons, twice over.
+QSet<QString> buttonsThatTabMisses(const QWidget& window);
+
 /// Types the text into the widget, where it has the keyboard: letters of any script.
 void typeText(QWidget* field, const QString& text);
 

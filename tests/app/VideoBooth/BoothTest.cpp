@@ -15,11 +15,13 @@
 #include "tests/support/RunningApplication.h"
 #include "tests/support/Simulator.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSlider>
+#include <QTest>
 
 namespace skrim::test {
 namespace {
@@ -323,6 +325,19 @@ TEST_F(BoothTest, TickedScreenshotsAreExportedAsPdfWithoutTheMovies)
     waitForShown<SKHandleCompleteViewController>();
     EXPECT_EQ(waitForShown<QLabel>("progressPage")->text(), "1/1");
     EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
+}
+
+// As on the page list, Tab reaches every button of the list of recordings, those laid out before the list among them.
+TEST_F(BoothTest, TabReachesEveryButtonOfTheListOfRecordings)
+{
+    app.emplace(productFeatures());
+    app->waitForScanner();
+    app->enter(Screen::VideoList);
+    app->window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app->window()));
+    ASSERT_EQ(QApplication::focusWidget(), findShown<FileListView>()) << "the screen gives the keyboard to its list";
+    EXPECT_TRUE(findShown("videoPdfButton") && findShown("videoDeleteButton"));
+    EXPECT_EQ(buttonsThatTabMisses(app->window()), QSet<QString>{});
 }
 
 TEST_F(BoothTest, ScreenshotsAndMoviesAreListed)

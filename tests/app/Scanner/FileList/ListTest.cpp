@@ -111,19 +111,8 @@ TEST(FileList, TabReachesEveryButtonOfTheScreen)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
     ASSERT_EQ(QApplication::focusWidget(), findShown<FileListView>()) << "the screen gives the keyboard to its list";
 
-    QSet<QString> buttons;
-    for (const QAbstractButton* button : app.window().findChildren<QAbstractButton*>()) {
-        if (button->isVisible() && button->isEnabled() && button->focusPolicy() & Qt::TabFocus)
-            buttons.insert(button->objectName());
-    }
-    EXPECT_TRUE(buttons.contains("batchColorButton") && buttons.contains("PDFButton") && buttons.contains("rotateBtn"));
-    QSet<QString> reached;
-    for (qsizetype step = 0; step <= buttons.size() * 2 && reached != buttons; ++step) {
-        pressKey(QApplication::focusWidget(), Qt::Key_Tab);
-        if (qobject_cast<QAbstractButton*>(QApplication::focusWidget()))
-            reached.insert(QApplication::focusWidget()->objectName());
-    }
-    EXPECT_EQ(buttons - reached, QSet<QString>{});
+    EXPECT_TRUE(findShown("batchColorButton") && findShown("PDFButton") && findShown("rotateBtn"));
+    EXPECT_EQ(buttonsThatTabMisses(app.window()), QSet<QString>{});
 }
 
 TEST(FileList, AClickDropsThePagesWhoseFilesHaveVanished)
