@@ -25,6 +25,7 @@
 
 #include <QBoxLayout>
 #include <QFileInfo>
+#include <QKeyEvent>
 
 namespace skrim {
 
@@ -44,6 +45,7 @@ SKFileListViewController::SKFileListViewController(SKSwitchViewControllerProtoco
     // A focus proxy among the screen's own children takes the buttons laid out before it out of the tab chain.
     setFocusTarget(pane_->view());
     pane_->leaveArrowKeysTo(actions_->editorPanel());
+    pane_->view()->installEventFilter(this);
     pane_->leaveArrowKeysTo(toolBar_->imageDisplayOption());
 
     connect(actions_, &ActionColumn::sheetRequested, this,
@@ -171,6 +173,15 @@ void SKFileListViewController::keyPressEvent(QKeyEvent* event)
 {
     if (!actions_->takeKey(event))
         SKBaseViewController::keyPressEvent(event);
+}
+
+bool SKFileListViewController::eventFilter(QObject* watched, QEvent* event)
+{
+    // An open panel takes Escape before the list, which clears its ticks with it.
+    if (watched == pane_->view() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        return actions_->takeKey(static_cast<QKeyEvent*>(event));
+    return SKBaseViewController::eventFilter(watched, event);
 }
 
 void SKFileListViewController::resizeEvent(QResizeEvent*)

@@ -33,6 +33,7 @@ protected:
     void resizeEvent(QResizeEvent*) override;
     /// Escape and Return from the preview or the list reach the editor's panel.
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layOut();

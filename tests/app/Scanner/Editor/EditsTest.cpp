@@ -513,6 +513,26 @@ TEST_F(Editor, EscapeCancelsAndReturnConfirmsAPanelAsInASheet)
     EXPECT_LT(difference(app.saved(), turned), kJpegError);
 }
 
+// Escape leaves a panel opened with the mouse, which leaves the keyboard in the list, before it clears the ticks: the
+// list took it first, so that the pages ticked for a batch were lost to a key that meant to leave the panel.
+TEST_F(Editor, EscapeLeavesAPanelBeforeItClearsTheTicks)
+{
+    app.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
+    auto* rows = findShown<FileListView>();
+    app.clickCheckBox(0);
+    app.clickCheckBox(1);
+    rows->setFocus();
+    app.press("rotateBtn");
+    ASSERT_TRUE(rows->hasFocus());
+    pressKey(rows, Qt::Key_Escape);
+    app.waitUntilAtRest();
+    EXPECT_FALSE(findShown("editorCancel"));
+    EXPECT_EQ(app.tickedRows(), (QList<int>{0, 1}));
+    pressKey(rows, Qt::Key_Escape);
+    EXPECT_EQ(app.tickedRows(), QList<int>{}) << "without a panel, Escape clears the ticks";
+}
+
 /// A tool chosen from the keyboard gives it to its panel, whose controls Tab reached only past the list and the top
 /// bar, and gets it back as the panel closes: it was left with nothing.
 TEST_F(Editor, APanelOpenedFromTheKeyboardTakesItAndGivesItBackToItsTool)
