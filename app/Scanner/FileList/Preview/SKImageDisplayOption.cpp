@@ -4,6 +4,7 @@
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Theme/Theme.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -60,12 +61,17 @@ void SKImageDisplayOption::present(const QWidget* button, PreviewMode previewMod
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     show();
     raise();
+    if (QWidget* focused = QApplication::focusWidget(); focused != this)
+        keyboardBefore_ = focused;
     setFocus();
     unfoldTo(1);
 }
 
 void SKImageDisplayOption::dismissOptions(bool animated)
 {
+    // Hidden with the keyboard, they would hand it on to the next control of the screen.
+    if (keyboardBefore_ && (hasFocus() || isAncestorOf(QApplication::focusWidget())))
+        keyboardBefore_->setFocus(Qt::PopupFocusReason);
     if (animated) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         return unfoldTo(0);

@@ -2,6 +2,7 @@
 
 #include "app/Managers/Application/Modes.h"
 
+#include <QPointer>
 #include <QVariantAnimation>
 #include <QWidget>
 
@@ -40,6 +41,8 @@ private:
     SKButton* oneToOne_;
     qreal unfolded_ = 0;
     QVariantAnimation unfolding_;
+    /// What had the keyboard as the options opened, which they take.
+    QPointer<QWidget> keyboardBefore_;
 };
 
 } // namespace skrim

@@ -1,9 +1,12 @@
 #include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Imaging/JpegCodec.h"
+#include "app/Scanner/FileList/List/FileListView.h"
 #include "app/Scanner/FileList/Preview/SKImageDisplayOption.h"
 #include "tests/app/Scanner/FileList/FileListFixture.h"
 
+#include <QApplication>
+#include <QTest>
 #include <QWheelEvent>
 #include <sys/stat.h>
 
@@ -165,6 +168,30 @@ TEST(DisplayOptions, OfferTheModesThatAreNotInForce)
         EXPECT_EQ(!options->findChild<QWidget*>("fitOption")->isHidden(), fit) << int(inForce);
         EXPECT_EQ(!options->findChild<QWidget*>("oneToOneOption")->isHidden(), oneToOne) << int(inForce);
         options->dismissOptions(false);
+    }
+}
+
+// The display options give the keyboard back to where it was as they fold away, by Escape or by a choice: it went on to
+// the next control of the screen, a batch button that a Space then opened.
+TEST(DisplayOptions, GiveTheKeyboardBackAsTheyClose)
+{
+    FileListApp app;
+    app.importPages(2);
+    app.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
+    QWidget* before = QApplication::focusWidget();
+    ASSERT_EQ(before, findShown<FileListView>());
+    for (const bool byEscape : {true, false}) {
+        click("previewBtn");
+        auto* options = waitForShown<SKImageDisplayOption>();
+        const QWidget* choice = waitForShown("oneToOneOption");
+        ASSERT_TRUE(waitUntil([choice] { return choice->visibleRegion().boundingRect() == choice->rect(); }));
+        if (byEscape)
+            pressKey(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            click("oneToOneOption");
+        EXPECT_TRUE(waitUntil([options] { return options->isHidden(); }));
+        EXPECT_EQ(QApplication::focusWidget(), before) << (byEscape ? "Escape" : "a choice");
     }
 }
 
