@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <gmock/gmock.h>
 
+#include <span>
+
 namespace skrim::lexio {
 namespace {
 
@@ -29,14 +31,44 @@ QList<WordSpan> wordSpans(const QString& pdf)
     return spans;
 }
 
+struct PlacedWord {
+    const char* text;
+    QRect boxPx;
+};
+
+/// A searchable PDF of one line on a white page of 700 × 1000 pixels.
+QString writeLine(const test::TempDir& folder, const QLineF& baselinePx, std::span<const PlacedWord> words)
+{
+    TextLine line{.baselinePx = baselinePx, .fontSizePx = kFontSizePx};
+    for (const auto& [text, boxPx] : words)
+        line.words << Word{text, boxPx};
+    QImage white(700, 1000, QImage::Format_Grayscale8);
+    white.fill(Qt::white);
+    QBuffer jpeg;
+    EXPECT_TRUE(jpeg.open(QIODevice::WriteOnly) && white.save(&jpeg, "JPG"));
+    const QString pdf = QString::fromStdString(folder.file("line.pdf"));
+    const std::unique_ptr<DocumentWriter> writer = makeSearchablePdfWriter(pdf, false, {});
+    writer->addPage({.paragraphs = {Paragraph{{line}}},
+                     .picture = {.data = jpeg.data(), .sizePx = white.size(), .isGrey = true},
+                     .dpi = kDpi});
+    EXPECT_TRUE(writer->commit());
+    return pdf;
+}
+
+/// What each reader makes of the page, its lines run together.
+void expectReadByAll(const QString& pdf, const std::string& read)
+{
+    for (const QStringList& mode : {QStringList(), {"-layout"}, {"-raw"}})
+        EXPECT_EQ(test::outputOf("pdftotext", QStringList(mode) << pdf << "-").simplified().toStdString(), read)
+            << mode.join("").toStdString();
+    EXPECT_EQ(test::outputOf("mutool", {"draw", "-q", "-F", "txt", pdf}).simplified().toStdString(), read);
+}
+
 // Words that stand close, as in a tight line of a poor scan, have boxes that touch or overlap; readers part two words
 // only where a gap lies between their letters, whatever they are told of spaces.
 TEST(SearchablePdf, WordsWhoseBoxesTouchAreReadApartAndStayInTheirBoxes)
 {
-    const struct {
-        const char* text;
-        QRect boxPx;
-    } words[] = {
+    const PlacedWord words[] = {
         {"chair", {100, 60, 150, 40}},
         {"of", {262, 60, 48, 40}},   // Clear of the word before it, by 0.3 of the font size.
         {"the", {310, 60, 150, 40}}, // Touching it, and reaching over the next, as the engine's boxes now and then do.
@@ -44,27 +76,9 @@ TEST(SearchablePdf, WordsWhoseBoxesTouchAreReadApartAndStayInTheirBoxes)
         {"a", {471, 60, 22, 40}},    // Close to it.
         {"weir", {494, 60, 80, 40}}, // Closer still.
     };
-    TextLine line{.baselinePx = QLineF(0, 100, 700, 100), .fontSizePx = kFontSizePx};
-    for (const auto& [text, boxPx] : words)
-        line.words << Word{text, boxPx};
-
-    QImage white(700, 200, QImage::Format_Grayscale8);
-    white.fill(Qt::white);
-    QBuffer jpeg;
-    ASSERT_TRUE(jpeg.open(QIODevice::WriteOnly) && white.save(&jpeg, "JPG"));
     const test::TempDir folder;
-    const QString pdf = QString::fromStdString(folder.file("line.pdf"));
-    const std::unique_ptr<DocumentWriter> writer = makeSearchablePdfWriter(pdf, false, {});
-    writer->addPage({.paragraphs = {Paragraph{{line}}},
-                     .picture = {.data = jpeg.data(), .sizePx = white.size(), .isGrey = true},
-                     .dpi = kDpi});
-    ASSERT_TRUE(writer->commit());
-
-    const std::string read = "chair of the only a weir";
-    for (const QStringList& mode : {QStringList(), {"-layout"}, {"-raw"}})
-        EXPECT_EQ(test::outputOf("pdftotext", QStringList(mode) << pdf << "-").simplified().toStdString(), read)
-            << mode.join("").toStdString();
-    EXPECT_EQ(test::outputOf("mutool", {"draw", "-q", "-F", "txt", pdf}).simplified().toStdString(), read);
+    const QString pdf = writeLine(folder, QLineF(0, 100, 700, 100), words);
+    expectReadByAll(pdf, "chair of the only a weir");
 
     const QList<WordSpan> spans = wordSpans(pdf);
     ASSERT_EQ(spans.size(), std::ssize(words));
@@ -80,6 +94,28 @@ TEST(SearchablePdf, WordsWhoseBoxesTouchAreReadApartAndStayInTheirBoxes)
     }
     EXPECT_NEAR(spans[0].rightPx, 250, kSlackPx);
     EXPECT_NEAR(spans[5].rightPx, 574, kSlackPx);
+}
+
+// In a line that runs down the page, as on a book's spine, each word stands at the foot of its own box, so the words
+// below one another, though their boxes overlap across the line, leave its letters the whole box.
+TEST(SearchablePdf, WordsOfALineDownThePageFillTheirBoxes)
+{
+    const PlacedWord words[] = {
+        {"alpha", {600, 100, 40, 200}},
+        {"beta", {602, 320, 38, 160}},
+        {"gamma", {601, 500, 39, 200}},
+        {"delta", {603, 720, 37, 150}},
+    };
+    const test::TempDir folder;
+    const QString pdf = writeLine(folder, QLineF(620, 100, 620, 900), words);
+    expectReadByAll(pdf, "alpha beta gamma delta");
+
+    const QList<WordSpan> spans = wordSpans(pdf);
+    ASSERT_EQ(spans.size(), std::ssize(words));
+    for (qsizetype i = 0; i < spans.size(); ++i) {
+        SCOPED_TRACE(words[i].text);
+        EXPECT_NEAR(spans[i].rightPx, words[i].boxPx.left() + words[i].boxPx.width(), 0.5);
+    }
 }
 
 } // namespace

@@ -81,9 +81,16 @@ QByteArray hexString(const QString& text)
     return '<' + hex + '>';
 }
 
+/// A line that runs down the page, as on a book's spine, has its words below one another, each standing at the foot
+/// of its own box; the others stand side by side on the line's baseline.
+bool runsDownThePage(const QLineF& baseline)
+{
+    return std::abs(baseline.dx()) <= std::abs(baseline.dy());
+}
+
 double baselineUnder(const Word& word, const QLineF& baseline)
 {
-    if (std::abs(baseline.dx()) <= std::abs(baseline.dy()))
+    if (runsDownThePage(baseline))
         return word.boxPx.bottom();
     return baseline.y1() + (word.boxPx.center().x() - baseline.x1()) * baseline.dy() / baseline.dx();
 }
@@ -91,12 +98,14 @@ double baselineUnder(const Word& word, const QLineF& baseline)
 /// Where the word's letters end: at its box's right edge, or, where the next word on the line comes closer than
 /// that, as far short of it as readers need to part the two; they go by the gap between letters, not by the spaces
 /// that the layer holds. The engine's box of a word now and then reaches over the next ones. Never within the box's
-/// first quarter.
+/// first quarter; and in a line down the page, whose next word stands below, always at the box's edge.
 double lettersEndPx(const Word& word, const TextLine& line)
 {
     const double leftPx = word.boxPx.left();
     const double boxEndPx = leftPx + std::max(word.boxPx.width(), 1);
     double endPx = boxEndPx;
+    if (runsDownThePage(line.baselinePx))
+        return endPx;
     for (const Word& other : line.words) {
         if (other.boxPx.left() > leftPx)
             endPx = std::min(endPx, other.boxPx.left() - kLeastGapBetweenWords * line.fontSizePx);
