@@ -36,13 +36,13 @@ struct PlacedWord {
     QRect boxPx;
 };
 
-/// A searchable PDF of one line on a white page of 700 × 1000 pixels.
+/// A searchable PDF of one line on a white page of 1000 × 1000 pixels.
 QString writeLine(const test::TempDir& folder, const QLineF& baselinePx, std::span<const PlacedWord> words)
 {
     TextLine line{.baselinePx = baselinePx, .fontSizePx = kFontSizePx};
     for (const auto& [text, boxPx] : words)
         line.words << Word{text, boxPx};
-    QImage white(700, 1000, QImage::Format_Grayscale8);
+    QImage white(1000, 1000, QImage::Format_Grayscale8);
     white.fill(Qt::white);
     QBuffer jpeg;
     EXPECT_TRUE(jpeg.open(QIODevice::WriteOnly) && white.save(&jpeg, "JPG"));
@@ -75,10 +75,15 @@ TEST(SearchablePdf, WordsWhoseBoxesTouchAreReadApartAndStayInTheirBoxes)
         {"only", {378, 60, 90, 40}}, // Overlapping the one before.
         {"a", {471, 60, 22, 40}},    // Close to it.
         {"weir", {494, 60, 80, 40}}, // Closer still.
+        {"committee", {600, 60, 200, 40}},
+        {"on", {641, 60, 60, 40}}, // Within the first quarter of the box before it, which is read apart by the overlap.
+        {"board", {710, 60, 100, 40}},
+        {"to", {830, 60, 15, 40}},
+        {"go", {840, 60, 50, 40}}, // As far inside a narrow box, whose overlap is too small to tell.
     };
     const test::TempDir folder;
-    const QString pdf = writeLine(folder, QLineF(0, 100, 700, 100), words);
-    expectReadByAll(pdf, "chair of the only a weir");
+    const QString pdf = writeLine(folder, QLineF(0, 100, 1000, 100), words);
+    expectReadByAll(pdf, "chair of the only a weir committee on board to go");
 
     const QList<WordSpan> spans = wordSpans(pdf);
     ASSERT_EQ(spans.size(), std::ssize(words));
@@ -89,11 +94,13 @@ TEST(SearchablePdf, WordsWhoseBoxesTouchAreReadApartAndStayInTheirBoxes)
         EXPECT_EQ(spans[i].text, words[i].text);
         EXPECT_NEAR(spans[i].leftPx, boxPx.left(), kSlackPx);
         EXPECT_LE(spans[i].rightPx, boxPx.left() + boxPx.width() + kSlackPx);
-        // The letters take at least a quarter of the box, and all of it where the next word stands clear.
-        EXPECT_GE(spans[i].rightPx, boxPx.left() + boxPx.width() / 4.0);
+        // The letters take at least a quarter of the box, and all of it where the next word stands clear or begins
+        // within that quarter.
+        EXPECT_GE(spans[i].rightPx, boxPx.left() + boxPx.width() / 4.0 - kSlackPx);
     }
     EXPECT_NEAR(spans[0].rightPx, 250, kSlackPx);
     EXPECT_NEAR(spans[5].rightPx, 574, kSlackPx);
+    EXPECT_NEAR(spans[6].rightPx, 800, kSlackPx);
 }
 
 // In a line that runs down the page, as on a book's spine, each word stands at the foot of its own box, so the words

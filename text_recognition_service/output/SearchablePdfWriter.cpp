@@ -3,6 +3,7 @@
 #include <qpdf/QPDF.hh>
 
 #include <cmath>
+#include <limits>
 
 namespace skrim::lexio {
 namespace {
@@ -15,6 +16,8 @@ constexpr double kLetterWidth = 0.5;
 /// In font sizes. Readers part words whose letters lie more than 0.03 apart, and one that takes them in the order that
 /// they are written only where they lie more than 0.15 apart.
 constexpr double kLeastGapBetweenWords = 0.2;
+/// In font sizes. Readers take a word apart from the one before it where it begins this far inside that one's letters.
+constexpr double kLeastOverlapBetweenWords = 0.5;
 
 /// Says that the codes of the text layer are UTF-16. A range may differ only in its last byte.
 std::string unicodeMap()
@@ -98,19 +101,28 @@ double baselineUnder(const Word& word, const QLineF& baseline)
 /// Where the word's letters end: at its box's right edge, or, where the next word on the line comes closer than
 /// that, as far short of it as readers need to part the two; they go by the gap between letters, not by the spaces
 /// that the layer holds. The engine's box of a word now and then reaches over the next ones. Never within the box's
-/// first quarter; and in a line down the page, whose next word stands below, always at the box's edge.
+/// first quarter, where letters would be squeezed so tight that readers split them or run them into the next word.
+/// Where that word begins so far inside the box, the letters fill the box, whose overlap parts the two if it is wide
+/// enough; they end at the quarter only where that leaves a gap before the next word and the box, being narrow,
+/// reaches too little over it. In a line down the page, whose next word stands below, always at the box's edge.
 double lettersEndPx(const Word& word, const TextLine& line)
 {
     const double leftPx = word.boxPx.left();
     const double boxEndPx = leftPx + std::max(word.boxPx.width(), 1);
-    double endPx = boxEndPx;
     if (runsDownThePage(line.baselinePx))
-        return endPx;
+        return boxEndPx;
+    double nextLeftPx = std::numeric_limits<double>::infinity();
     for (const Word& other : line.words) {
         if (other.boxPx.left() > leftPx)
-            endPx = std::min(endPx, other.boxPx.left() - kLeastGapBetweenWords * line.fontSizePx);
+            nextLeftPx = std::min(nextLeftPx, double(other.boxPx.left()));
     }
-    return std::max(endPx, leftPx + (boxEndPx - leftPx) / 4);
+    const double gapPx = kLeastGapBetweenWords * line.fontSizePx;
+    const double quarterPx = leftPx + (boxEndPx - leftPx) / 4;
+    if (nextLeftPx - gapPx >= quarterPx)
+        return std::min(boxEndPx, nextLeftPx - gapPx);
+    const bool quarterLeavesGap = nextLeftPx - quarterPx >= gapPx / 4;
+    const bool overlapParts = boxEndPx - nextLeftPx >= kLeastOverlapBetweenWords * line.fontSizePx;
+    return quarterLeavesGap && !overlapParts ? quarterPx : boxEndPx;
 }
 
 /// Stretched over the word's box. The space is what other readers part words by.
