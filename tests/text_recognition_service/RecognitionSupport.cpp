@@ -33,8 +33,11 @@ QString outputOf(const QString& program, const QStringList& arguments)
     QProcess process;
     process.setEnvironment(QProcess::systemEnvironment() << lexio::kEnvironment);
     process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(-1) && process.exitCode() == 0)
-        << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+    // The packages hold every program that the tests read their files with, so a missing one fails, saying so.
+    EXPECT_TRUE(process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        << program.toStdString() << ": "
+        << (process.error() == QProcess::UnknownError ? QString() : process.errorString() + u' ').toStdString()
+        << process.readAllStandardError().toStdString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
