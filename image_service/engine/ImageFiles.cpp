@@ -3,6 +3,7 @@
 #include "image_service/engine/Attempt.h"
 #include "image_service/engine/JpegBands.h"
 #include "platform/JpegScans.h"
+#include "platform/JpegVerdict.h"
 #include "platform/SafeFile.h"
 #include "protocol/RastraProtocol.h"
 
@@ -67,6 +68,9 @@ cv::Size announcedSize(const QByteArray& bytes)
 
 using TurboJpeg = std::unique_ptr<void, decltype(&tjDestroy)>;
 
+/// A JPEG that breaks off before the end of its picture.
+struct DamagedPicture {};
+
 /// A plain grey or colour JPEG straight from libjpeg-turbo, which OpenCV calls too but then swaps the colours of every
 /// row itself; empty for any other file and for one that needs the decoder's patience (a warning, a damaged scan), so
 /// that OpenCV's reading of it stays as it was.
@@ -94,10 +98,14 @@ cv::Mat decodedJpeg(const QByteArray& bytes, Channels channels, Decoding decodin
         }
     }
     cv::Mat image(height, width, grey ? CV_8UC1 : CV_8UC3);
-    if (tjDecompress2(codec.get(), data, bytes.size(), image.data, width, int(image.step), height,
-                      grey ? TJPF_GRAY : TJPF_BGR, 0) != 0)
-        return {};
-    return image;
+    const int status = tjDecompress2(codec.get(), data, bytes.size(), image.data, width, int(image.step), height,
+                                     grey ? TJPF_GRAY : TJPF_BGR, 0);
+    if (status == 0)
+        return image;
+    // Where the data ran out, the decoder made up the rest of the picture: the application's reader refuses it.
+    if (tjGetErrorCode(codec.get()) == TJERR_WARNING && !decodedWhole(codec.get(), status, data, size_t(bytes.size())))
+        throw DamagedPicture();
+    return {};
 }
 
 /// The bytes that OpenCV's encoder writes for these pixels at its default quality, without its copy of every row.
@@ -152,7 +160,11 @@ cv::Mat decode(const QString& path, const QByteArray& bytes, Channels channels, 
                  .arg(path));
     cv::Mat image;
     if (!bytes.isEmpty() && !isTruncatedJpeg(bytes)) {
-        image = decodedJpeg(bytes, channels, decoding);
+        try {
+            image = decodedJpeg(bytes, channels, decoding);
+        } catch (const DamagedPicture&) {
+            fail("a JPEG that breaks off before the end of its picture: " + path);
+        }
         // The application shows pixels as stored, so an edit must not turn an imported photograph by its EXIF tag.
         const int colours = channels == Channels::AlwaysThree ? cv::IMREAD_COLOR : cv::IMREAD_ANYCOLOR;
         if (image.empty())

@@ -148,27 +148,33 @@ TEST_F(EngineHelpers, JpegsEncodedInBandsHoldTheBytesOfOneEncoder)
     EXPECT_FALSE(encodedJpegInBands(cv::Mat(65501, 8, CV_8UC1, cv::Scalar(9)), 95, 4)); // taller than a file can say
 }
 
-TEST_F(EngineHelpers, ProgressiveAndDamagedJpegsReadAsOpenCvReadsThem)
+// A JPEG that needs the decoder's patience is read as OpenCV reads it, unless its data runs out before its picture
+// does, as the application's reader finds it: there the decoder made up the rest.
+TEST_F(EngineHelpers, ProgressiveJpegsAndStrayBytesReadAsOpenCvReadsThemButNotADataSegmentCutShort)
 {
     cv::Mat noise(64, 48, CV_8UC3);
     cv::randu(noise, 0, 256);
     std::vector<uchar> progressive;
     ASSERT_TRUE(cv::imencode(".jpg", noise, progressive, {cv::IMWRITE_JPEG_PROGRESSIVE, 1}));
-    std::vector<uchar> damaged;
-    ASSERT_TRUE(cv::imencode(".jpg", noise, damaged));
-    // A run of bytes in the scan that the decoder must step over; the end marker stays.
-    std::fill(damaged.end() - 600, damaged.end() - 500, uchar(0xFF));
-    for (const std::vector<uchar>& bytes : {progressive, damaged}) {
+    std::vector<uchar> stray;
+    ASSERT_TRUE(cv::imencode(".jpg", noise, stray));
+    stray.insert(stray.end() - 2, 16, uchar(0x55));
+    // A run of bytes in the scan that the decoder takes for a marker, where the data of the scan ends; the end marker
+    // stays.
+    std::vector<uchar> cut = stray;
+    std::fill(cut.end() - 600, cut.end() - 500, uchar(0xFF));
+    for (const auto& [bytes, isRead] : {std::pair{progressive, true}, {stray, true}, {cut, false}}) {
         const QString file = path("odd.jpg");
         QFile out(file);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
         out.close();
-        const cv::Mat byOpenCv = cv::imdecode(bytes, cv::IMREAD_COLOR | cv::IMREAD_IGNORE_ORIENTATION);
-        if (byOpenCv.empty()) {
+        if (!isRead) {
             EXPECT_THROW(std::ignore = readImage(file), std::runtime_error);
             continue;
         }
+        const cv::Mat byOpenCv = cv::imdecode(bytes, cv::IMREAD_COLOR | cv::IMREAD_IGNORE_ORIENTATION);
+        ASSERT_FALSE(byOpenCv.empty());
         EXPECT_EQ(cv::norm(readImage(file), byOpenCv, cv::NORM_INF), 0);
     }
 }

@@ -105,6 +105,36 @@ TEST_F(Failures, UnreadableInputsLeaveTheOutputAlone)
     }
 }
 
+// A JPEG whose data runs out before its picture does is damaged, as the application's reader finds it: the decoder
+// filled in the rows after, and every request worked on that page and wrote it as its result. Stray bytes before the
+// end do no harm. With restart markers, as cameras write, the decoder first warns that it must find the next one, and
+// only then that the data ran out.
+TEST_F(Failures, AJpegWhoseDataEndsEarlyIsDamagedAsTheApplicationFindsIt)
+{
+    cv::Mat photo(600, 800, CV_8UC3);
+    cv::randu(photo, cv::Scalar::all(0), cv::Scalar::all(256));
+    const QString page = path("page.jpg"), out = path("out.jpg");
+    for (const int restartInterval : {0, 4}) {
+        std::vector<uchar> coded;
+        ASSERT_TRUE(cv::imencode(".jpg", photo, coded, {cv::IMWRITE_JPEG_RST_INTERVAL, restartInterval}));
+        for (const auto& [name, bytes, isWhole] :
+             damagedAndStrayCopies(QByteArray(reinterpret_cast<const char*>(coded.data()), qsizetype(coded.size())))) {
+            SCOPED_TRACE(std::string("a JPEG ") + name + (restartInterval ? " with restart markers" : ""));
+            makeFile(page, bytes);
+            makeFile(out, "an earlier result");
+            if (isWhole) {
+                EXPECT_EQ(ask(kProcessByGray, page, out), kDone);
+                EXPECT_EQ(load(out).size(), photo.size());
+                continue;
+            }
+            for (const Call& call : callsOn(page, out)) {
+                EXPECT_TRUE(call.failed()) << call.name;
+                EXPECT_EQ(fileBytes(out), "an earlier result") << call.name;
+            }
+        }
+    }
+}
+
 /// The most memory that the service has held, in bytes.
 qint64 peakMemoryOf(pid_t pid)
 {

@@ -162,6 +162,25 @@ QByteArray withRepeatedScan(const QByteArray& progressiveJpeg, int times)
     return progressiveJpeg.left(third) + scan.repeated(times) + progressiveJpeg.mid(third);
 }
 
+QList<JpegCopy> damagedAndStrayCopies(const QByteArray& baselineJpeg)
+{
+    const qsizetype scan = baselineJpeg.indexOf("\xFF\xDA"), frame = baselineJpeg.indexOf("\xFF\xC0");
+    EXPECT_TRUE(scan > 0 && frame > 0 && baselineJpeg.endsWith("\xFF\xD9")) << "not a baseline JPEG";
+    if (scan <= 0 || frame <= 0)
+        return {};
+    const QByteArray end("\xFF\xD9", 2);
+    const QByteArray data = baselineJpeg.mid(scan).chopped(2);
+    QByteArray taller = baselineJpeg;
+    const int height = uchar(taller[frame + 5]) << 8 | uchar(taller[frame + 6]);
+    taller[frame + 5] = char(3 * height >> 8);
+    taller[frame + 6] = char(3 * height & 0xFF);
+    return {{"whole", baselineJpeg, true},
+            {"stray bytes before its end", baselineJpeg.chopped(2) + QByteArray(16, '\x55') + end, true},
+            {"cut at half", baselineJpeg.first(scan) + data.first(data.size() / 2) + end, false},
+            {"a few rows short", baselineJpeg.first(scan) + data.first(data.size() * 99 / 100) + end, false},
+            {"announcing three times its height", taller, false}};
+}
+
 namespace {
 
 double msOf(clockid_t clock)

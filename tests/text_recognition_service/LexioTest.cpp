@@ -391,6 +391,20 @@ TEST_F(Lexio, APictureLargerThanAnyPageIsLeftOutBeforeItIsDecoded)
     EXPECT_EQ(lexio::PageImage::sizeOfFile(path("short.jpg")), QSize(0, 0));
 }
 
+// A JPEG whose data runs out before its picture does is damaged, as the application's reader finds it: the decoder
+// filled in the rows after, and the engine read them. Stray bytes before the end do no harm.
+TEST_F(Lexio, AJpegWhoseDataEndsEarlyIsDamagedAsTheApplicationFindsIt)
+{
+    for (const auto& [name, bytes, isWhole] : damagedAndStrayCopies(fileBytes(save(printText(kProse))))) {
+        makeFile(path("copy.jpg"), bytes);
+        const std::optional<lexio::PageImage> read = lexio::PageImage::read(path("copy.jpg"));
+        ASSERT_EQ(bool(read), isWhole) << "a JPEG " << name;
+        if (read) {
+            EXPECT_EQ(read->sizePx(), printText(kProse).size()) << "a JPEG " << name;
+        }
+    }
+}
+
 /// The most memory that this process has held, in bytes.
 qint64 peakMemory()
 {

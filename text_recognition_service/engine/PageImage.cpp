@@ -1,9 +1,11 @@
 #include "text_recognition_service/engine/PageImage.h"
 
 #include "platform/JpegScans.h"
+#include "platform/JpegVerdict.h"
 
 #include <QFile>
 #include <leptonica/allheaders.h>
+#include <turbojpeg.h>
 
 namespace skrim::lexio {
 namespace {
@@ -131,6 +133,21 @@ bool announcesTooManyPixels(const QByteArray& file)
     return headerOf(file).decodedPixels > kMostPixels;
 }
 
+/// Whether the decoder finds the whole picture in a grey or colour JPEG, as the application's reader does, which
+/// refuses a page whose data runs out before its last rows: the decoder fills those in. Inks are left to the library,
+/// as the application leaves them to Qt.
+bool decodesWholeUnlessInks(const QByteArray& file)
+{
+    const std::unique_ptr<void, decltype(&tjDestroy)> codec(tjInitDecompress(), tjDestroy);
+    int width = 0, height = 0, subsampling = 0, colourSpace = 0;
+    const bool inks =
+        codec &&
+        tjDecompressHeader3(codec.get(), reinterpret_cast<const unsigned char*>(file.constData()),
+                            (unsigned long)file.size(), &width, &height, &subsampling, &colourSpace) == 0 &&
+        (colourSpace == TJCS_CMYK || colourSpace == TJCS_YCCK);
+    return inks || decodesWhole(file.constData(), size_t(file.size()));
+}
+
 Pixels decode(const QByteArray& file)
 {
     const auto* bytes = reinterpret_cast<const l_uint8*>(file.constData());
@@ -138,7 +155,7 @@ Pixels decode(const QByteArray& file)
         return nullptr;
     if (!file.startsWith("\xFF\xD8"))
         return Pixels(pixReadMem(bytes, size_t(file.size())));
-    if (hasTooManyJpegScans(file) || isTooShortForItsFrame(file))
+    if (hasTooManyJpegScans(file) || isTooShortForItsFrame(file) || !decodesWholeUnlessInks(file))
         return nullptr;
     // Cameras' stray bytes draw a warning and do no harm; a file that ends early would be a page that is half grey.
     int warnings = 0;

@@ -1,6 +1,7 @@
 #include "app/Common/Imaging/JpegCodec.h"
 
 #include "platform/JpegScans.h"
+#include "platform/JpegVerdict.h"
 #include "platform/SafeFile.h"
 
 #include <QImageReader>
@@ -44,25 +45,6 @@ QSize decodedSize(QSize full, QSize wanted)
     return full;
 }
 
-/// Whether `text` is one of libjpeg's warnings, from its own table: the text up to the first of its values.
-bool isWarningText(const QByteArray& text)
-{
-    static const std::vector<QByteArray> warnings = [] {
-        jpeg_error_mgr errors{};
-        jpeg_std_error(&errors);
-        std::vector<QByteArray> starts;
-        for (const int code : {JWRN_ADOBE_XFORM, JWRN_BOGUS_PROGRESSION, JWRN_EXTRANEOUS_DATA, JWRN_HIT_MARKER,
-                               JWRN_HUFF_BAD_CODE, JWRN_JFIF_MAJOR, JWRN_JPEG_EOF, JWRN_MUST_RESYNC,
-                               JWRN_NOT_SEQUENTIAL, JWRN_TOO_MUCH_DATA, JWRN_ARITH_BAD_CODE, JWRN_BOGUS_ICC}) {
-            const QByteArray message(errors.jpeg_message_table[code]);
-            const qsizetype value = message.indexOf('%');
-            starts.push_back(value < 0 ? message : message.left(value));
-        }
-        return starts;
-    }();
-    return std::ranges::any_of(warnings, [&](const QByteArray& start) { return text.startsWith(start); });
-}
-
 QImage inOurFormat(QImage image, QSize size)
 {
     if (image.isNull())
@@ -97,7 +79,7 @@ bool decodeInto(const QByteArray& jpeg, const JpegHeader& header, QSize wanted, 
     const int status = tjDecompress2(codec.get(), reinterpret_cast<const uchar*>(jpeg.constData()), jpeg.size(),
                                      image.bits(), image.width(), int(image.bytesPerLine()), image.height(),
                                      grey ? TJPF_GRAY : kRgb32, TJFLAG_LIMITSCANS);
-    return decodedWhole(codec.get(), status);
+    return decodedWhole(codec.get(), status, jpeg.constData(), size_t(jpeg.size()));
 }
 
 /// Encodes into `*bytes` of `*size` bytes, which the codec replaces with a larger buffer when it must, unless `flags`
@@ -142,8 +124,7 @@ struct BandCodec {
     unsigned long outputCapacity = 0;
     bool hasDecoder = false;
     bool hasEncoder = false;
-    int decoderWarnings = 0;
-    bool endsEarly = false; ///< The decoder's first warning: the file ends before its picture does.
+    bool endsEarly = false; ///< The decoder warned that the file ends before its picture does.
     bool encoderWarned = false;
 };
 
@@ -157,15 +138,11 @@ void onBandError(j_common_ptr common)
     std::longjmp(bandCodecOf(common).failed, 1);
 }
 
-/// As TurboJPEG's decoder judges a file: by its first warning (see `decodedWhole`).
+/// As `decodedWhole` judges a file: by any warning that its data ran out.
 void onDecoderMessage(j_common_ptr common, int level)
 {
-    BandCodec& codec = bandCodecOf(common);
-    if (level >= 0 || codec.decoderWarnings++ > 0)
-        return;
-    char text[JMSG_LENGTH_MAX] = {};
-    (*common->err->format_message)(common, text);
-    codec.endsEarly = QByteArray(text).toLower().contains("premature end");
+    if (level < 0 && isEarlyEndWarning(common->err->msg_code))
+        bandCodecOf(common).endsEarly = true;
 }
 
 /// A warning of TurboJPEG's encoder fails it.
@@ -207,17 +184,6 @@ bool guarded(BandCodec& codec, Body&& body)
 }
 
 } // namespace
-
-/// Cameras' stray bytes draw a warning and do no harm; a file that ends early would be a page that is half grey.
-/// TurboJPEG also calls a failure a warning when a warning came before it, and then its text is the failure's: the
-/// rows after it were never decoded.
-bool decodedWhole(void* decoder, int status)
-{
-    if (status == 0)
-        return true;
-    const QByteArray text(tjGetErrorStr2(decoder));
-    return tjGetErrorCode(decoder) == TJERR_WARNING && isWarningText(text) && !text.toLower().contains("premature end");
-}
 
 int libjpegQuality(double quality)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Common/Imaging/JpegHeader.h"
+#include "platform/JpegVerdict.h"
 
 #include <QImage>
 
@@ -22,10 +23,6 @@ int libjpegQuality(double quality);
 /// `Format_Grayscale8` or `Format_RGB32`; null when the data is not a whole picture. With `fitting`, the picture is
 /// reduced to fit into that size, which is much quicker than decoding it whole.
 QImage decodeJpeg(const QByteArray& jpeg, QSize fitting = {});
-
-/// Whether a TurboJPEG decoder (`tjhandle`) that returned `status` left the whole picture: when it succeeded, or when
-/// it only warned of stray bytes a camera leaves, not of an early end nor of a failure that followed its warning.
-bool decodedWhole(void* decoder, int status);
 
 /// The same from data that may also be of any other kind that Qt reads, or from such a file.
 QImage decodeImage(const QByteArray& bytes, QSize fitting = {});

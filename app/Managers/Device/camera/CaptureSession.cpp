@@ -201,7 +201,8 @@ SampleBuffer fromJpeg(QSize size, const uint8_t* frame, size_t frameBytes, QSize
         std::array strides{width, chromaWidth, chromaWidth};
         if (!decodedWhole(session.get(),
                           tjDecompressToYUVPlanes(session.get(), bytes, (unsigned long)byteCount, planes.data(), width,
-                                                  strides.data(), height, TJFLAG_LIMITSCANS)))
+                                                  strides.data(), height, TJFLAG_LIMITSCANS),
+                          bytes, size_t(byteCount)))
             return {};
         // Chroma samples to a 2 × 2 block of pixels, across and down.
         const int across = chromaWidth / (width / 2), down = chromaHeight / (height / 2);
@@ -224,9 +225,10 @@ SampleBuffer fromJpeg(QSize size, const uint8_t* frame, size_t frameBytes, QSize
     }
 
     QImage rgb(sent, QImage::Format_RGB888);
-    if (rgb.isNull() ||
-        !decodedWhole(session.get(), tjDecompress2(session.get(), bytes, (unsigned long)byteCount, rgb.bits(), width,
-                                                   int(rgb.bytesPerLine()), height, TJPF_RGB, TJFLAG_LIMITSCANS)))
+    if (rgb.isNull() || !decodedWhole(session.get(),
+                                      tjDecompress2(session.get(), bytes, (unsigned long)byteCount, rgb.bits(), width,
+                                                    int(rgb.bytesPerLine()), height, TJPF_RGB, TJFLAG_LIMITSCANS),
+                                      bytes, size_t(byteCount)))
         return {};
     return fromRgb(rgb, size);
 }

@@ -143,6 +143,9 @@ TEST_F(Writers, ReadStrayBytesBeforeAMarkerAsNoDamageButNotAFailureAfterAWarning
     ASSERT_FALSE(whole.isNull());
     EXPECT_EQ(decodeJpeg(coded.chopped(2) + QByteArray(64, '\x55') + coded.right(2)), whole);
     EXPECT_TRUE(decodeJpeg(QByteArray(coded).insert(coded.size() / 2, "\xFF\x54")).isNull());
+    // The services judge these copies by the same rule.
+    for (const auto& [name, bytes, isWhole] : damagedAndStrayCopies(coded))
+        EXPECT_EQ(decodeJpeg(bytes).isNull(), !isWhole) << "a JPEG " << name;
 }
 
 TEST_F(Writers, ReplaceAFileOnlyWithAWholeOne)
