@@ -4,6 +4,7 @@
 #include "image_service/engine/JpegBands.h"
 #include "platform/JpegScans.h"
 #include "platform/JpegVerdict.h"
+#include "platform/PngChunks.h"
 #include "platform/SafeFile.h"
 #include "protocol/RastraProtocol.h"
 
@@ -167,9 +168,11 @@ cv::Mat decode(const QString& path, const QByteArray& bytes, Channels channels, 
         }
         // The application shows pixels as stored, so an edit must not turn an imported photograph by its EXIF tag.
         const int colours = channels == Channels::AlwaysThree ? cv::IMREAD_COLOR : cv::IMREAD_ANYCOLOR;
-        if (image.empty())
-            image = cv::imdecode(cv::_InputArray(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size())),
+        if (image.empty()) {
+            const QByteArray pixels = withoutPngText(bytes);
+            image = cv::imdecode(cv::_InputArray(reinterpret_cast<const uchar*>(pixels.data()), int(pixels.size())),
                                  colours | cv::IMREAD_IGNORE_ORIENTATION);
+        }
     }
     if (image.empty())
         fail("not an image, or a damaged one: " + path);

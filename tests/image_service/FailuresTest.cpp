@@ -217,6 +217,25 @@ TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
     EXPECT_EQ(cv::norm(pages[0], pages[1], cv::NORM_INF), 0);
 }
 
+// A PNG's text chunks hold nothing of the picture, and the decoder inflated every one of them: 300 of 7 MB each, in a
+// file of 2 MB, took it 12 s and 2.2 GB before it came to the pixels.
+TEST_F(Failures, APngIsReadWithoutInflatingItsText)
+{
+    cv::Mat page(300, 400, CV_8UC1);
+    cv::randu(page, cv::Scalar::all(0), cv::Scalar::all(256));
+    std::vector<uchar> png;
+    ASSERT_TRUE(cv::imencode(".png", page, png));
+    makeFile(path("texts.png"),
+             withTextChunks(QByteArray(reinterpret_cast<const char*>(png.data()), qsizetype(png.size())), 40, 7 << 20));
+    makeFile(path("plain.png"), QByteArray(reinterpret_cast<const char*>(png.data()), qsizetype(png.size())));
+    ASSERT_EQ(ask(kImageRotate, path("plain.png"), 90, Flip::None, path("rotated.png")), kDone);
+    const qint64 before = peakMemoryOf(servicePid());
+    ASSERT_GT(before, 0);
+    ASSERT_EQ(ask(kImageRotate, path("texts.png"), 90, Flip::None, path("out.png")), kDone);
+    EXPECT_EQ(cv::norm(load(path("out.png")), load(path("rotated.png")), cv::NORM_INF), 0);
+    EXPECT_LT(peakMemoryOf(servicePid()) - before, 100 << 20);
+}
+
 /// Whether the service answers a request within a minute, which it does in a moment unless it is held up. If it is,
 /// the FIFO is given ends of file until it answers, so that the test can end.
 bool answersAtOnce(Channel& service, const QString& fifo)

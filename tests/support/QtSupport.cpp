@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -179,6 +180,36 @@ QList<JpegCopy> damagedAndStrayCopies(const QByteArray& baselineJpeg)
             {"cut at half", baselineJpeg.first(scan) + data.first(data.size() / 2) + end, false},
             {"a few rows short", baselineJpeg.first(scan) + data.first(data.size() * 99 / 100) + end, false},
             {"announcing three times its height", taller, false}};
+}
+
+namespace {
+
+quint32 crc32Of(QByteArrayView bytes)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= uchar(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+    }
+    return ~crc;
+}
+
+} // namespace
+
+QByteArray withTextChunks(const QByteArray& png, int chunks, int inflatedBytes)
+{
+    constexpr qsizetype kPastHeader = 8 + 12 + 13; // The signature and the header chunk.
+    // What qCompress gives is the length and then a zlib stream, as the chunk holds it.
+    const QByteArray text = "Comment" + QByteArray(2, '\0') + qCompress(QByteArray(inflatedBytes, 'A'), 9).mid(4);
+    QByteArray chunk(4, '\0');
+    qToBigEndian(quint32(text.size()), chunk.data());
+    chunk += "zTXt" + text;
+    QByteArray crc(4, '\0');
+    qToBigEndian(crc32Of(QByteArrayView(chunk).sliced(4)), crc.data());
+    chunk += crc;
+    EXPECT_TRUE(png.startsWith("\x89PNG") && png.mid(12, 4) == "IHDR") << "not a PNG";
+    return png.first(kPastHeader) + chunk.repeated(chunks) + png.mid(kPastHeader);
 }
 
 namespace {

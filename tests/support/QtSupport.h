@@ -55,6 +55,10 @@ struct JpegCopy {
 };
 QList<JpegCopy> damagedAndStrayCopies(const QByteArray& baselineJpeg);
 
+/// The PNG with `chunks` compressed text chunks before its pixels, each of which inflates to `inflatedBytes`: they hold
+/// nothing of the picture, and a decoder that keeps them inflates them all.
+QByteArray withTextChunks(const QByteArray& png, int chunks, int inflatedBytes);
+
 /// The processor time that the calling thread, or the whole process, has used, in ms. Unlike the time on the clock, a
 /// loaded machine does not lengthen it.
 double threadCpuMs();

@@ -454,6 +454,19 @@ TEST_F(Lexio, AGifOfMorePixelsThanAnyPageIsLeftOutFromItsHeader)
     EXPECT_EQ(lexio::PageImage::read(path("small.gif"))->sizePx(), QSize(300, 200));
 }
 
+// A PNG's text chunks hold nothing of the picture, and the library inflated every one of them: 300 of 7 MB each, in
+// a file of 2 MB, took it 12 s and 2.2 GB before it came to the pixels.
+TEST_F(Lexio, APngIsReadWithoutInflatingItsText)
+{
+    const QImage page = printText(kProse);
+    makeFile(path("texts.png"), withTextChunks(fileBytes(save(page, "page.png")), 40, 7 << 20));
+    const qint64 before = peakMemory();
+    const std::optional<lexio::PageImage> read = lexio::PageImage::read(path("texts.png"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->sizePx(), page.size());
+    EXPECT_LT(peakMemory() - before, 100 << 20);
+}
+
 // A job that was killed, or whose application was, leaves its hidden files in the folder; the next job that writes
 // there sweeps those whose writer has gone, and no other.
 TEST_F(Lexio, AJobSweepsWhatKilledJobsLeftInItsFolder)

@@ -2,6 +2,7 @@
 
 #include "platform/JpegScans.h"
 #include "platform/JpegVerdict.h"
+#include "platform/PngChunks.h"
 
 #include <QFile>
 #include <leptonica/allheaders.h>
@@ -153,8 +154,10 @@ Pixels decode(const QByteArray& file)
     const auto* bytes = reinterpret_cast<const l_uint8*>(file.constData());
     if (file.isEmpty() || announcesTooManyPixels(file) || (isGif(file) && !gifHeaderOf(file)))
         return nullptr;
-    if (!file.startsWith("\xFF\xD8"))
-        return Pixels(pixReadMem(bytes, size_t(file.size())));
+    if (!file.startsWith("\xFF\xD8")) {
+        const QByteArray pixels = withoutPngText(file);
+        return Pixels(pixReadMem(reinterpret_cast<const l_uint8*>(pixels.constData()), size_t(pixels.size())));
+    }
     if (hasTooManyJpegScans(file) || isTooShortForItsFrame(file) || !decodesWholeUnlessInks(file))
         return nullptr;
     // Cameras' stray bytes draw a warning and do no harm; a file that ends early would be a page that is half grey.

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtEndian>
+
+/// What of a PNG file reaches a decoder of its pixels. Pure; any thread.
+namespace skrim {
+
+/// The PNG without its text chunks, which hold nothing of the picture: a compressed one is inflated as the file is
+/// read, up to 8 MB each and a thousand of them, so that a file of 2 MB held 300 of 7 MB, which took a decoder 12 s
+/// and 2.2 GB before it came to the pixels. Anything that is not a PNG, and a PNG without text, comes back as it is;
+/// from a chunk whose length goes beyond the file on, the bytes are kept as they are, for the decoder to judge.
+inline QByteArray withoutPngText(const QByteArray& bytes)
+{
+    constexpr QByteArrayView kSignature("\x89PNG\r\n\x1A\n", 8);
+    constexpr qsizetype kFrameBytes = 12; // Its length, its type and, after its data, its checksum.
+    if (!bytes.startsWith(kSignature))
+        return bytes;
+    const auto isText = [&](qsizetype at) {
+        const QByteArrayView type(bytes.constData() + at + 4, 4);
+        return type == "tEXt" || type == "zTXt" || type == "iTXt";
+    };
+    QByteArray kept;
+    qsizetype copiedTo = 0;
+    for (qsizetype at = kSignature.size(); at + kFrameBytes <= bytes.size();) {
+        const qint64 length = qFromBigEndian<quint32>(bytes.constData() + at);
+        if (length > bytes.size() - at - kFrameBytes)
+            break;
+        const qsizetype next = at + kFrameBytes + qsizetype(length);
+        if (isText(at)) {
+            kept.append(bytes.constData() + copiedTo, at - copiedTo);
+            copiedTo = next;
+        }
+        at = next;
+    }
+    if (copiedTo == 0)
+        return bytes;
+    return kept.append(bytes.constData() + copiedTo, bytes.size() - copiedTo);
+}
+
+} // namespace skrim
