@@ -73,8 +73,8 @@ using TurboJpeg = std::unique_ptr<void, decltype(&tjDestroy)>;
 struct DamagedPicture {};
 
 /// A plain grey or colour JPEG straight from libjpeg-turbo, which OpenCV calls too but then swaps the colours of every
-/// row itself; empty for any other file and for one that needs the decoder's patience (a warning, a damaged scan), so
-/// that OpenCV's reading of it stays as it was.
+/// row itself; empty for any other file and for one that the decoder fails on, so that OpenCV's reading of it stays as
+/// it was.
 cv::Mat decodedJpeg(const QByteArray& bytes, Channels channels, Decoding decoding)
 {
     if (!bytes.startsWith("\xFF\xD8"))
@@ -103,10 +103,13 @@ cv::Mat decodedJpeg(const QByteArray& bytes, Channels channels, Decoding decodin
                                      grey ? TJPF_GRAY : TJPF_BGR, 0);
     if (status == 0)
         return image;
-    // Where the data ran out, the decoder made up the rest of the picture: the application's reader refuses it.
-    if (tjGetErrorCode(codec.get()) == TJERR_WARNING && !decodedWhole(codec.get(), status, data, size_t(bytes.size())))
+    if (tjGetErrorCode(codec.get()) != TJERR_WARNING)
+        return {};
+    // Where the data ran out, the decoder made up the rest of the picture: the application's reader refuses it. Any
+    // other warning, as of stray bytes, leaves the pixels that OpenCV's reading would give, once more at the same cost.
+    if (!decodedWhole(codec.get(), status, data, size_t(bytes.size())))
         throw DamagedPicture();
-    return {};
+    return image;
 }
 
 /// The bytes that OpenCV's encoder writes for these pixels at its default quality, without its copy of every row.
