@@ -195,7 +195,53 @@ quint32 crc32Of(QByteArrayView bytes)
     return ~crc;
 }
 
+/// The JPEG with an EXIF header after its start that gives these resolutions, in this unit (2 inches, 3 centimetres),
+/// each a fraction of that denominator.
+QByteArray withExifDensity(const QByteArray& jpeg, quint32 resolution, quint32 denominator, quint16 unit)
+{
+    QByteArray tiff("II*\0\x08\0\0\0", 8);
+    const auto put = [&](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            tiff += char(value >> (8 * i) & 0xFF);
+    };
+    constexpr quint32 kFractionsAt = 8 + 2 + 3 * 12 + 4;
+    put(3, 2);
+    for (const quint16 tag : {282, 283}) { // The resolutions across and down, as fractions after the directory.
+        put(tag, 2);
+        put(5, 2);
+        put(1, 4);
+        put(kFractionsAt + (tag - 282) * 8, 4);
+    }
+    put(296, 2); // The unit, a short.
+    put(3, 2);
+    put(1, 4);
+    put(unit, 4);
+    put(0, 4);
+    for (int fraction = 0; fraction < 2; ++fraction) {
+        put(resolution, 4);
+        put(denominator, 4);
+    }
+    const QByteArray body = QByteArray("Exif\0\0", 6) + tiff;
+    const QByteArray segment =
+        QByteArray("\xFF\xE1", 2) + char((body.size() + 2) >> 8) + char((body.size() + 2) & 0xFF);
+    return jpeg.first(2) + segment + body + jpeg.mid(2);
+}
+
 } // namespace
+
+QList<JpegDensityCase> densityCases(const QByteArray& jpegOf200Dpi)
+{
+    QByteArray noUnit = jpegOf200Dpi;
+    const qsizetype jfif = noUnit.indexOf(QByteArray("JFIF\0", 5));
+    EXPECT_GT(jfif, 0) << "no JFIF header";
+    if (jfif > 0)
+        noUnit[jfif + 7] = '\0';
+    return {{"JFIF alone", jpegOf200Dpi, 200},
+            {"EXIF before JFIF", withExifDensity(jpegOf200Dpi, 300, 1, 2), 300},
+            {"EXIF and a JFIF header without a unit", withExifDensity(noUnit, 300, 1, 2), 300},
+            {"EXIF per centimetre", withExifDensity(jpegOf200Dpi, 1000, 10, 3), 254},
+            {"EXIF of no density", withExifDensity(jpegOf200Dpi, 300, 0, 2), 200}};
+}
 
 QByteArray withTextChunks(const QByteArray& png, int chunks, int inflatedBytes)
 {

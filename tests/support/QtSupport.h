@@ -59,6 +59,15 @@ QList<JpegCopy> damagedAndStrayCopies(const QByteArray& baselineJpeg);
 /// nothing of the picture, and a decoder that keeps them inflates them all.
 QByteArray withTextChunks(const QByteArray& png, int chunks, int inflatedBytes);
 
+/// A JPEG of 200 dpi in its JFIF header and copies of it with an EXIF header, as cameras write one, each with the
+/// density that a reader of pages takes from it: the EXIF's before the JFIF header's, where it names one.
+struct JpegDensityCase {
+    const char* name;
+    QByteArray bytes;
+    int dpi;
+};
+QList<JpegDensityCase> densityCases(const QByteArray& jpegOf200Dpi);
+
 /// The processor time that the calling thread, or the whole process, has used, in ms. Unlike the time on the clock, a
 /// loaded machine does not lengthen it.
 double threadCpuMs();

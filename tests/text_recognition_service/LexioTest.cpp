@@ -454,6 +454,21 @@ TEST_F(Lexio, AGifOfMorePixelsThanAnyPageIsLeftOutFromItsHeader)
     EXPECT_EQ(lexio::PageImage::read(path("small.gif"))->sizePx(), QSize(300, 200));
 }
 
+// A page's density is its EXIF's, as cameras write it, before its JFIF header's, as the application's reader takes it;
+// the library took the JFIF header's alone, so that the page had another size in a searchable PDF than in the export.
+TEST_F(Lexio, AJpegsDensityIsTakenAsTheApplicationTakesIt)
+{
+    QImage page = printText("The second page");
+    page.setDotsPerMeterX(qRound(200 / 0.0254));
+    page.setDotsPerMeterY(qRound(200 / 0.0254));
+    for (const auto& [name, bytes, dpi] : densityCases(fileBytes(save(page)))) {
+        makeFile(path("dense.jpg"), bytes);
+        const std::optional<lexio::PageImage> read = lexio::PageImage::read(path("dense.jpg"));
+        ASSERT_TRUE(read) << name;
+        EXPECT_EQ(read->dpi(), dpi) << name;
+    }
+}
+
 // A PNG's text chunks hold nothing of the picture, and the library inflated every one of them: 300 of 7 MB each, in
 // a file of 2 MB, took it 12 s and 2.2 GB before it came to the pixels.
 TEST_F(Lexio, APngIsReadWithoutInflatingItsText)

@@ -1,5 +1,6 @@
 #include "text_recognition_service/engine/PageImage.h"
 
+#include "platform/JpegDensity.h"
 #include "platform/JpegScans.h"
 #include "platform/JpegVerdict.h"
 #include "platform/PngChunks.h"
@@ -225,9 +226,16 @@ void PageImage::Release::operator()(Pix* pix) const
 
 std::optional<PageImage> PageImage::read(const QString& path)
 {
-    const Pixels decoded = decode(readFile(path).value_or(QByteArray()));
+    const QByteArray file = readFile(path).value_or(QByteArray());
+    const Pixels decoded = decode(file);
     if (!decoded)
         return std::nullopt;
+    // The library takes a JPEG's density from its JFIF header alone, where the application's reader takes its EXIF's
+    // first, as a camera writes it: the page would have another size in a searchable PDF than in the PDF export.
+    if (file.startsWith("\xFF\xD8")) {
+        if (const std::optional<QSize> dpi = jpegDotsPerInch(file))
+            pixSetResolution(decoded.get(), dpi->width(), dpi->height());
+    }
     // The conversion leaves a bit a pixel as it is where a colour table gives it, as a GIF of two colours does, and
     // then fails; the table is taken out first. Without it the pixels are those of their colours: a bit each only
     // where these are black and white, which alone are two levels.

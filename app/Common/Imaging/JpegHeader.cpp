@@ -1,5 +1,7 @@
 #include "app/Common/Imaging/JpegHeader.h"
 
+#include "platform/ExifNumbers.h"
+#include "platform/JpegDensity.h"
 #include "platform/SafeFile.h"
 
 #include <QBuffer>
@@ -26,12 +28,9 @@ constexpr qsizetype kMaxSegmentBytes = 0xFFFF - 2;
 /// Far more than cameras put between segments. A file that goes on so long without one, such as one that is still
 /// being written, has no picture to be found, and would be looked through a byte at a time.
 constexpr qint64 kMaxPaddingBytes = 1 << 20;
-constexpr double kCentimetresPerInch = 2.54;
 constexpr qsizetype kIccColourSpaceOffset = 16;
 constexpr qsizetype kIccSignatureOffset = 36;
 constexpr qsizetype kIccHeaderBytes = 128;
-
-using ExifOwner = std::unique_ptr<ExifData, decltype(&exif_data_unref)>;
 
 int wordAt(const QByteArray& bytes, qsizetype offset)
 {
@@ -58,44 +57,16 @@ bool isProgressive(int marker)
     return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
 }
 
-ExifOwner loadExif(const QByteArray& body)
+void takeDpi(std::optional<QSize> dpi, JpegHeader& header)
 {
-    ExifOwner data(exif_data_new(), exif_data_unref);
-    // Left on, these would add and drop entries.
-    exif_data_unset_option(data.get(), EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
-    exif_data_unset_option(data.get(), EXIF_DATA_OPTION_IGNORE_UNKNOWN_TAGS);
-    if (!body.isEmpty())
-        exif_data_load_data(data.get(), reinterpret_cast<const uchar*>(body.constData()), uint(body.size()));
-    return data;
-}
-
-/// A short or a fraction of the main directory; 0 when absent.
-double exifNumber(ExifData& data, ExifTag tag)
-{
-    const ExifEntry* entry = exif_content_get_entry(data.ifd[EXIF_IFD_0], tag);
-    const ExifByteOrder order = exif_data_get_byte_order(&data);
-    if (entry && entry->format == EXIF_FORMAT_SHORT && entry->size >= 2)
-        return exif_get_short(entry->data, order);
-    if (!entry || entry->format != EXIF_FORMAT_RATIONAL || entry->size < 8)
-        return 0;
-    const ExifRational fraction = exif_get_rational(entry->data, order);
-    return fraction.denominator ? double(fraction.numerator) / fraction.denominator : 0;
-}
-
-void takeDpi(double x, double y, bool perCentimetre, JpegHeader& header)
-{
-    const auto dpi = [&](double density) {
-        return qRound(std::min(density * (perCentimetre ? kCentimetresPerInch : 1), double(0xFFFF)));
-    };
-    if (dpi(x) > 0 && dpi(y) > 0)
-        header.metadata.dpi = {dpi(x), dpi(y)};
+    if (dpi)
+        header.metadata.dpi = *dpi;
 }
 
 void takeExif(JpegHeader& header)
 {
     const ExifOwner data = loadExif(header.metadata.exif);
-    takeDpi(exifNumber(*data, EXIF_TAG_X_RESOLUTION), exifNumber(*data, EXIF_TAG_Y_RESOLUTION),
-            exifNumber(*data, EXIF_TAG_RESOLUTION_UNIT) == 3, header);
+    takeDpi(exifDotsPerInch(header.metadata.exif), header);
     if (const double orientation = exifNumber(*data, EXIF_TAG_ORIENTATION); orientation >= 1 && orientation <= 8)
         header.orientation = int(orientation);
 
@@ -143,7 +114,7 @@ std::optional<JpegHeader> readHeader(QIODevice& input)
         } else if (marker == Hierarchical) {
             header.isHierarchical = true;
         } else if (marker == Jfif && body.startsWith(kJfifTag) && body.size() >= 12 && body[7] != 0) {
-            takeDpi(wordAt(body, 8), wordAt(body, 10), body[7] == 2, header);
+            takeDpi(dotsPerInch(wordAt(body, 8), wordAt(body, 10), body[7] == 2), header);
         } else if (marker == Exif && body.startsWith(kExifTag)) {
             header.metadata.exif = body;
         } else if (marker == Profile && body.startsWith(kProfileTag)) {

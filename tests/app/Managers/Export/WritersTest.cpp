@@ -148,6 +148,22 @@ TEST_F(Writers, ReadStrayBytesBeforeAMarkerAsNoDamageButNotAFailureAfterAWarning
         EXPECT_EQ(decodeJpeg(bytes).isNull(), !isWhole) << "a JPEG " << name;
 }
 
+// Text recognition takes the same densities from these.
+TEST_F(Writers, AJpegsDensityIsItsExifsBeforeItsJfifHeaders)
+{
+    QImage page(64, 48, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    page.setDotsPerMeterX(qRound(200 / 0.0254));
+    page.setDotsPerMeterY(qRound(200 / 0.0254));
+    QBuffer jfif;
+    ASSERT_TRUE(jfif.open(QIODevice::WriteOnly) && page.save(&jfif, "JPEG"));
+    for (const auto& [name, bytes, dpi] : densityCases(jfif.data())) {
+        const std::optional<JpegHeader> header = parseJpegHeader(bytes);
+        ASSERT_TRUE(header) << name;
+        EXPECT_EQ(header->metadata.dpi, QSize(dpi, dpi)) << name;
+    }
+}
+
 TEST_F(Writers, ReplaceAFileOnlyWithAWholeOne)
 {
     const QStringList pages{makePage("a.jpg", filled(Qt::red))};
