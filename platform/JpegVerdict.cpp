@@ -47,6 +47,18 @@ bool isWarningText(const char* text)
     return std::ranges::any_of(warningTexts(), [&](const std::string& start) { return startsWith(text, start); });
 }
 
+/// Whether `text` is the warning of stray bytes before the end-of-image marker, as cameras leave them: the decoder
+/// warns of them only once every scan has been decoded, so that, when it is the first warning, nothing ran out before.
+bool isStrayBytesBeforeTheEnd(const char* text)
+{
+    constexpr unsigned kEndOfImage = 0xD9;
+    jpeg_error_mgr errors{};
+    jpeg_std_error(&errors);
+    unsigned count = 0, marker = 0;
+    return std::sscanf(text, errors.jpeg_message_table[JWRN_EXTRANEOUS_DATA], &count, &marker) == 2 &&
+           marker == kEndOfImage;
+}
+
 bool isEarlyEndText(const char* text)
 {
     jpeg_error_mgr errors{};
@@ -128,7 +140,7 @@ bool decodedWhole(void* decoder, int status, const void* bytes, std::size_t size
         return true;
     const char* text = tjGetErrorStr2(decoder);
     return tjGetErrorCode(decoder) == TJERR_WARNING && isWarningText(text) && !isEarlyEndText(text) &&
-           decodesWhole(bytes, size);
+           (isStrayBytesBeforeTheEnd(text) || decodesWhole(bytes, size));
 }
 
 } // namespace skrim
