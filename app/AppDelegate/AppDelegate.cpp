@@ -90,6 +90,8 @@ void AppDelegate::startManagers()
     SKUVCManager& session = SKUVCManager::sharedUVCManager();
     // A clock put back to the second of an earlier run would give new stills the names that the journal has for its.
     session.passOverStills(SKFileManager::sharedFileManager().knownStills());
+    // The journal names this run's stills as such before it names any one of them.
+    SKFileManager::sharedFileManager().setStillRun(session.stillRun());
     connect(&session, &SKUVCManager::stillPairLost, &failures_, &FailureReporter::report);
     connect(&Notifications::shared(), &Notifications::failureConsequence, &failures_,
             &FailureReporter::reportConsequence);

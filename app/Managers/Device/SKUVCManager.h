@@ -36,6 +36,8 @@ public:
     void startReachability();
     /// Original stills that the store's journal names: no still pair of this run is given the name of one.
     void passOverStills(const QSet<QString>& namedOriginals) { stills_.passOver(namedOriginals); }
+    /// The name that the still pairs of this run take before their counts.
+    const QString& stillRun() const { return stills_.runName(); }
     /// The same for a device with these ids. While one is connected this only remembers them.
     void connectingDevice(int VID, int PID);
     /// The product id to connect. A device of type 132 whose camera calls itself a QK90 is one of type 153.

@@ -27,6 +27,9 @@ public:
     /// from now on take none of them, and under this writer's name follow the highest count among them.
     void passOver(const QSet<QString>& namedOriginals);
 
+    /// The name that its pairs take before their counts, "skrim_<second it was made>". Any thread.
+    const QString& runName() const { return prefix_; }
+
 signals:
     /// Each is followed by either `written` or `failed`.
     void pending();

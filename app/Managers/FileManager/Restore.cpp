@@ -217,14 +217,18 @@ bool isPageOfPair(const QString& page)
     return type == SKScannerImageType::LeftPage || type == SKScannerImageType::RightPage;
 }
 
-/// For each still of a run that the journal names stills of, which the journal does not name and which is gone, the
-/// pages of the entries' folders that were made of it and that no entry has: the journal was behind them, and the still
-/// went since. Such a still was taken after every still of its run that the journal names, and so has a higher count.
-/// A page of another run, whose still went at that run's normal end, is not one of them; nor is one of a run whose last
-/// capture, on its way as the run ended, was restored into this one: its other pages were let go with its list.
-QHash<QString, QStringList> pagesOfGoneStills(const ImageModels& entries, const QSet<QString>& named)
+/// For each still of a run that the journal names stills of, or of the run that wrote it, which the journal does not
+/// name and which is gone, the pages of the entries' folders that were made of it and that no entry has: the journal
+/// was behind them, and the still went since. Such a still was taken after every still of its run that the journal
+/// names, and so has a higher count. A page of another run, whose still went at that run's normal end, is not one of
+/// them; nor is one of a run whose last capture, on its way as the run ended, was restored into this one: its other
+/// pages were let go with its list.
+QHash<QString, QStringList> pagesOfGoneStills(const ImageModels& entries, const QSet<QString>& named,
+                                              const QString& stillRun)
 {
     QHash<QString, qint64> lastNamedCount;
+    if (!stillRun.isEmpty())
+        lastNamedCount.insert(stillRun, -1);
     QSet<QString> listed, folders;
     for (const QString& still : named) {
         if (!still.endsWith(kOriginalSuffix))
@@ -301,7 +305,7 @@ QList<StillLeftBehind> stillsLeftBehind(RestoredList& list, bool isJournalRead)
         unnamed.isEmpty() ? QHash<QString, QStringList>() : pagesOfStills(unnamed, pageFolders(list, unnamed));
     if (isJournalRead) {
         // Their pages go in their stills' places as well: what cannot be made of the stills is named to the user.
-        const QHash<QString, QStringList> ofGoneStills = pagesOfGoneStills(list.entries, named);
+        const QHash<QString, QStringList> ofGoneStills = pagesOfGoneStills(list.entries, named, list.stillRun);
         for (const auto& [still, files] : ofGoneStills.asKeyValueRange()) {
             pages.insert(still, files);
             unnamed << QFileInfo(still);
@@ -518,6 +522,7 @@ RestoredList RestoredList::recover(TaskJournal& journal)
     std::ranges::transform(newest.files, std::back_inserter(list.entries), SKImageModel::fromStoreModel);
     if (QDir::isAbsolutePath(newest.pageFolder))
         list.pageFolder = QDir::cleanPath(newest.pageFolder);
+    list.stillRun = newest.stillRun;
 
     if (!newest.plan.isEmpty())
         finishPlan(list.entries, newest.plan,
@@ -553,6 +558,7 @@ RestoredList RestoredList::recover(TaskJournal& journal)
 SKBackupListModel RestoredList::snapshot(const FilePlan& plan) const
 {
     SKBackupListModel journal{0, flatCropParamEnable, facingCropParamEnable, plan, {}, usedStills, pageFolder};
+    journal.stillRun = stillRun;
     journal.files.reserve(entries.size());
     for (const ImageModelPtr& entry : entries)
         journal.files.append(*entry);

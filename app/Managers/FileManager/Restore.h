@@ -28,6 +28,8 @@ struct RestoredList {
     /// The folder that new pages went into when the journal was written, which pages of stills that it does not name
     /// may be in: the user may have chosen it, empty, before the journal fell behind.
     QString pageFolder;
+    /// The name of the stills of the run that wrote the journal, which is the newest run of its list.
+    QString stillRun;
     /// Of the run's last page, as the journal or its file has it.
     CaptureDpi dpiOfRun;
     /// Still pairs that no journal named but that no page can be made of, and why. `usedStills` names them too, so

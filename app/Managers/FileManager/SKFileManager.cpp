@@ -126,6 +126,7 @@ SKBackupListModel SKFileManager::snapshot(const FilePlan& plan) const
                       settings.facingCropParamEnable || restorable_.facingCropParamEnable, false,
                       std::move(usedStills)};
     list.pageFolder = targetFolder_.current().isEmpty() ? restorable_.pageFolder : targetFolder_.current();
+    list.stillRun = stillRun_;
     return list.snapshot(plan);
 }
 

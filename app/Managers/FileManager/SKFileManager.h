@@ -121,6 +121,9 @@ public:
     /// The original stills that the journal names, of this run and the earlier ones whose journals it carries on,
     /// those whose files are gone too. Main thread.
     const QSet<QString>& knownStills() const { return knownStills_; }
+    /// The name that this run's stills take before their counts, as the writer of still pairs gives it. The journal
+    /// carries it, so that a restore knows this run's stills though the journal names none of them.
+    void setStillRun(const QString& name) { stillRun_ = name; }
 
 signals:
     void processing(const skrim::ImageModelPtr& capture);
@@ -160,6 +163,7 @@ private:
     /// The original stills of every entry that this run has listed, offered or re-scanned, and those that the earlier
     /// runs used up. Journaled, so that a restore never offers them again.
     QSet<QString> knownStills_;
+    QString stillRun_;
     bool isLostListToBeTold_ = false;
     QList<LeftOutFile> unreadableStills_;
     QStringList lostPages_;

@@ -65,6 +65,10 @@ struct SKBackupListModel {
     QStringList usedStills;
     /// The folder that new pages went into; empty while there was none, and in journals of earlier versions.
     QString pageFolder;
+    /// The name that the stills of the run that wrote the journal take before their counts, as "skrim_<second>": a
+    /// page of such a still that the journal does not name came after it, though it names no still of that run yet.
+    /// Empty in journals of earlier versions.
+    QString stillRun;
 
     static constexpr auto fields()
     {
@@ -75,7 +79,8 @@ struct SKBackupListModel {
                           Field{"plan", &R::plan},
                           Field{"files", &R::files},
                           Field{"usedStills", &R::usedStills},
-                          Field{"pageFolder", &R::pageFolder}};
+                          Field{"pageFolder", &R::pageFolder},
+                          Field{"stillRun", &R::stillRun}};
     }
 
     /// Nothing when the text is not a journal.
