@@ -120,7 +120,8 @@ TEST(Scanning, EachShotKeepsItsEntriesBesideItsStillsForARestoreThatNoJournalHel
 
 /// A still whose files are gone, as those of a restore that was declined, keeps its name in the journal. A clock put
 /// back to the second of that run would give a new still the same name, and after a crash before the journal has it,
-/// the restore would take it for the one given up and not offer it: no still of a later start takes such a name.
+/// the restore would take it for the one given up and not offer it: no still of a later start takes such a name. The
+/// journal names the run that wrote it by its stills' name.
 TEST(Scanning, NoStillTakesANameThatTheJournalGivesToAStillThatIsGone)
 {
     QString given;
@@ -134,6 +135,9 @@ TEST(Scanning, NoStillTakesANameThatTheJournalGivesToAStillThatIsGone)
     for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
         QJsonObject journal = QJsonDocument::fromJson(fileBytes(appHomeDirectory() + name)).object();
         ASSERT_TRUE(journal.contains("usedStills")) << name;
+        // The run is named before any still of it is, for the pages of its stills that the journal may be behind.
+        const QString run = journal["stillRun"].toString();
+        EXPECT_TRUE(!run.isEmpty() && QFileInfo(given).fileName().startsWith(run + "_1_")) << name;
         journal["usedStills"] = journal["usedStills"].toArray() + given;
         makeFile(appHomeDirectory() + name, QJsonDocument(journal).toJson());
     }
