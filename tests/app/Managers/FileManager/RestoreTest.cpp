@@ -995,8 +995,8 @@ TEST_F(Restore, ARunWithItsClockPutBackOntoAnEarlierRunsSecondRestoresNoneOfThat
 // A crash then restores the new run's pages alone: the earlier run's others were let go with its list, and their
 // stills went. So it does with the clock held, as the new run's stills take the names of the earlier run's, and with
 // the journal behind the new run's pages, whose stills went too: with the clock held, the new run's counts follow the
-// one that the journal names, as the scanner gives them; with the clock going on, the journal names the new run's
-// stills by the name that they take, though it names none of them.
+// one that the journal names, as the scanner gives them; with the clock going on, or put back an hour, the journal
+// names the new run's stills by the name that they take, though it names none of them.
 TEST_F(Restore, AfterARelaunchOrQuitWithACaptureOnItsWayACrashRestoresNoneOfTheEarlierRunsOtherPages)
 {
     const QDateTime earlier(QDate(2026, 3, 1), QTime(9, 30, 0));
@@ -1010,7 +1010,8 @@ TEST_F(Restore, AfterARelaunchOrQuitWithACaptureOnItsWayACrashRestoresNoneOfTheE
     for (const auto& [isRelaunch, secondsLater, firstCount, journaled, isStillGone] :
          {Case{true, 600, 0, 2}, Case{false, 600, 0, 2}, Case{true, 0, 0, 2}, Case{true, 0, 4, 1}, Case{false, 0, 4, 0},
           Case{true, 600, 0, 1}, Case{false, 600, 0, 0}, Case{true, 0, 4, 1, true}, Case{true, 600, 0, 1, true},
-          Case{true, 600, 0, 0, true}, Case{false, 600, 0, 0, true}, Case{true, 0, 4, 0, true}}) {
+          Case{true, 600, 0, 0, true}, Case{false, 600, 0, 0, true}, Case{true, 0, 4, 0, true},
+          Case{true, -3600, 0, 0, true}, Case{false, -3600, 0, 1, true}, Case{true, -3600, 0, 2}}) {
         SCOPED_TRACE(formatText("%@, the next run %d s later from the count %d, %d of its pages journaled%@",
                                 isRelaunch ? "a relaunch" : "a quit", secondsLater, firstCount, journaled,
                                 isStillGone ? ", the others' stills gone" : "")
