@@ -33,6 +33,14 @@
 // it again from the desktop; it is started once more when the relaunched application scans again. Then the relaunched
 // application settles and its pages are counted.
 //
+// With SKRIM_RELAUNCH_AT_EXEC set, each kill falls within 400 ms of the application's word that it starts again, as
+// its services end and its program is run again in the same process, and the start after it is always killed too, at a
+// random moment of its restore.
+//
+// With SKRIM_RELAUNCH_TWICE set, no round kills: the relaunched application is asked to change the language again as
+// soon as it has accepted the restore of the capture that was on its way, or is ready without one, and the third start
+// settles and is counted.
+//
 // With SKRIM_RELAUNCH_FOLDER set, the book is scanned into a folder of the user's own, imported empty at the first
 // start and again at each start that restores no list: "outside" the image folder, "beside" it with a name that begins
 // with its own, or on another "disk" (the memory's). Its pages are counted with those of the image folder.
@@ -46,6 +54,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const bool kStops = qEnvironmentVariableIsSet("SKRIM_RELAUNCH_STOP");
+const bool kAtExec = qEnvironmentVariableIsSet("SKRIM_RELAUNCH_AT_EXEC");
+const bool kTwice = qEnvironmentVariableIsSet("SKRIM_RELAUNCH_TWICE");
+/// From the word that it starts again to the kill, with SKRIM_RELAUNCH_AT_EXEC.
+constexpr int kLatestExecKillMs = 400;
 
 /// 20, unless SKRIM_RELAUNCH_ROUNDS asks for another number.
 const int kRounds =
@@ -118,10 +130,11 @@ public:
     {
         const int captures = std::uniform_int_distribution(1, 4)(random_);
         // A stopped service would hold the pages, and so the relaunch, for as long as it stays stopped.
-        const bool stopsService = random_() % 2 == 0 && !kStops;
-        const int killAfterMs = std::uniform_int_distribution(0, kLatestKillMs)(random_);
+        const bool stopsService = random_() % 2 == 0 && !kStops && !kAtExec && !kTwice;
+        const int killAfterMs = std::uniform_int_distribution(0, kAtExec ? kLatestExecKillMs : kLatestKillMs)(random_);
         static const std::array kCodes{"de", "fr", "ja", "ru", "zh-Hans"};
-        const char* language = kCodes[random_() % kCodes.size()];
+        const std::size_t first = random_() % kCodes.size();
+        const char* language = kCodes[first];
 
         auto application = std::make_unique<Child>("--application", environment_);
         waitFor(*application, [&] { return isReady_; });
@@ -142,12 +155,12 @@ public:
         application->order(QByteArray("language ") + language);
         if (kStops)
             return stopAndStartTwice(index, *application, captures, stopped != 0, killAfterMs % 1500);
-        const auto killAt = Clock::now() + killAfterMs * 1ms;
-        while (Clock::now() < killAt) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(killAt - Clock::now());
-            if (const std::optional<QString> line = application->nextLine(std::min(left, 20ms)))
-                hear(*line);
-        }
+        if (kTwice)
+            return relaunchAgain(index, *application, captures,
+                                 kCodes[(first + 1 + random_() % (kCodes.size() - 1)) % kCodes.size()]);
+        if (kAtExec)
+            waitFor(*application, [&] { return phase_ != Phase::Leaving; });
+        listen(*application, killAfterMs * 1ms);
         std::vector<std::pair<pid_t, QString>> services = childrenOf(application->pid());
         if (stopped && std::ranges::find(services, stopped, &std::pair<pid_t, QString>::first) == services.end())
             services.emplace_back(stopped, "Rastra2");
@@ -157,13 +170,13 @@ public:
         Count count;
         count.servicesLeft = servicesLeftBehind(services);
         std::fprintf(stderr,
-                     "relaunch: round %d, %d capture(s), %s, to %s, killed after %d ms, %s; %d service(s) left\n",
+                     "relaunch: round %d, %d capture(s), %s, to %s, killed %d ms after %s, %s; %d service(s) left\n",
                      index, captures, stopped ? "an image service stopped" : "no service stopped", language,
-                     killAfterMs, nameOf(phase), count.servicesLeft);
+                     killAfterMs, kAtExec ? "it said it starts again" : "the order", nameOf(phase), count.servicesLeft);
         ++kills_[phase];
 
         // In some rounds the start after it is killed too, while it makes the pages that it restores.
-        if (random_() % 2 == 0)
+        if (kAtExec || random_() % 2 == 0)
             count.servicesLeft += killDuringRestore(index);
 
         // Started again, as the user does, and the restore accepted.
@@ -208,6 +221,32 @@ private:
         startSecond(count, 10s);
         isSettled_ = false;
         waitFor(application, [&] { return isSettled_; });
+        count.journalEntries = journalEntries();
+        application.quit();
+        while (const std::optional<QString> line = application.nextLine(1s))
+            hear(*line);
+        countPages(count);
+        return count;
+    }
+
+    /// Once relaunched, the application is asked to change the language again as soon as it has accepted the restore or
+    /// is ready without one; the third start settles and is counted.
+    Count relaunchAgain(int index, Child& application, int captures, const char* second)
+    {
+        waitFor(application, [&] { return phase_ != Phase::Leaving; });
+        isAsked_ = false;
+        waitFor(application, [&] { return isAsked_ || isReady_; });
+        const bool wasAsked = isAsked_;
+        isReady_ = false;
+        phase_ = Phase::Leaving;
+        application.order(QByteArray("language ") + second);
+        waitFor(application, [&] { return phase_ != Phase::Leaving; });
+        std::fprintf(stderr, "relaunch: round %d, %d capture(s), relaunched again to %s %s\n", index, captures, second,
+                     wasAsked ? "once the restore was accepted" : "once ready without a restore");
+        waitFor(application, [&] { return isReady_ && phase_ == Phase::ScanningAgain; });
+        isSettled_ = false;
+        waitFor(application, [&] { return isSettled_; });
+        Count count;
         count.journalEntries = journalEntries();
         application.quit();
         while (const std::optional<QString> line = application.nextLine(1s))
