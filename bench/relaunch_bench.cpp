@@ -41,6 +41,9 @@
 // soon as it has accepted the restore of the capture that was on its way, or is ready without one, and the third start
 // settles and is counted.
 //
+// With SKRIM_RELAUNCH_CLOCK_BACK set, the wall clock of the application and its services is put back an hour as it
+// starts again, or at the kill if that comes first, and stays so for the starts after it (through faketime).
+//
 // With SKRIM_RELAUNCH_FOLDER set, the book is scanned into a folder of the user's own, imported empty at the first
 // start and again at each start that restores no list: "outside" the image folder, "beside" it with a name that begins
 // with its own, or on another "disk" (the memory's). Its pages are counted with those of the image folder.
@@ -56,6 +59,8 @@ using Clock = std::chrono::steady_clock;
 const bool kStops = qEnvironmentVariableIsSet("SKRIM_RELAUNCH_STOP");
 const bool kAtExec = qEnvironmentVariableIsSet("SKRIM_RELAUNCH_AT_EXEC");
 const bool kTwice = qEnvironmentVariableIsSet("SKRIM_RELAUNCH_TWICE");
+const bool kClockBack = qEnvironmentVariableIsSet("SKRIM_RELAUNCH_CLOCK_BACK");
+constexpr long kClockBackSeconds = 3600;
 /// From the word that it starts again to the kill, with SKRIM_RELAUNCH_AT_EXEC.
 constexpr int kLatestExecKillMs = 400;
 
@@ -121,9 +126,12 @@ struct Count : soak::PageFaults {
 
 class Round {
 public:
-    Round(test::Simulator& scanner, std::mt19937& random, QProcessEnvironment environment)
-        : scanner_(scanner), random_(random), environment_(std::move(environment))
+    /// `clock`, where there is one, is put back as the application starts again.
+    Round(test::Simulator& scanner, std::mt19937& random, QProcessEnvironment environment, const soak::FakeClock* clock)
+        : scanner_(scanner), random_(random), environment_(std::move(environment)), clock_(clock)
     {
+        if (clock_)
+            clock_->setOffset(0);
     }
 
     Count run(int index)
@@ -167,6 +175,7 @@ public:
         const Phase phase = phase_;
         application->kill();
         application.reset();
+        putClockBack();
         Count count;
         count.servicesLeft = servicesLeftBehind(services);
         std::fprintf(stderr,
@@ -328,6 +337,7 @@ private:
             listed_ = line.mid(7).split(u' ', Qt::SkipEmptyParts);
         } else if (line == "relaunch") {
             phase_ = Phase::Relaunched;
+            putClockBack();
         } else if (line.startsWith("asked ")) {
             isAsked_ = true;
             if (phase_ == Phase::Relaunched)
@@ -418,9 +428,19 @@ private:
         count.listed = int(listed_.size());
     }
 
+    void putClockBack()
+    {
+        if (clock_ && !std::exchange(isClockBack_, true)) {
+            clock_->setOffset(-kClockBackSeconds);
+            std::fprintf(stderr, "relaunch: the clock is put back %ld s\n", kClockBackSeconds);
+        }
+    }
+
     test::Simulator& scanner_;
     std::mt19937& random_;
     QProcessEnvironment environment_;
+    const soak::FakeClock* clock_;
+    bool isClockBack_ = false;
     bool isReady_ = false;
     bool isSettled_ = false;
     bool isAsked_ = false;
@@ -450,13 +470,16 @@ void drive(std::mt19937& random)
     environment.insert(soak::kRelaunchInPlace, "1");
     if (const QString book = bookFolder(); !book.isEmpty())
         environment.insert(soak::kBookFolder, book);
+    const soak::FakeClock clock;
+    if (kClockBack && !clock.fakeIn(environment))
+        throw std::runtime_error("without faketime the clock cannot be put back");
 
     Count total;
     std::map<Phase, int> kills;
     int rounds = 0, roundsWithFaults = 0;
     for (int index = 1; index <= kRounds; ++index) {
         forgetEverything();
-        Round round(scanner, random, environment);
+        Round round(scanner, random, environment, kClockBack ? &clock : nullptr);
         const Count count = round.run(index);
         for (const auto& [phase, times] : round.kills())
             kills[phase] += times;

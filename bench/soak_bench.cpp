@@ -259,7 +259,7 @@ private:
         case Blow::StepClockBack: // Mostly by a little, as when the time is set right; now and then by days.
             clockOffsetSeconds_ -= random_() % 4 ? std::uniform_int_distribution(1, 900)(random_)
                                                  : std::uniform_int_distribution(1, 3)(random_) * 86400;
-            setClockOffset();
+            clock_.setOffset(clockOffsetSeconds_);
             break;
         case Blow::ChangeLanguage: {
             static const std::array kCodes{"de", "fr", "ja", "ru", "en"};
@@ -271,22 +271,9 @@ private:
     }
 
 public:
-    /// The application and every program that it starts see a wall clock that the soak can put back; their steady
-    /// clocks go on as before, as when a clock is set. False when the library that fakes it is missing.
-    bool fakeTheClock()
-    {
-        QProcess probe;
-        probe.start("faketime", {"-m", "-f", "+0", "printenv", "LD_PRELOAD"});
-        if (!probe.waitForFinished() || probe.exitCode() != 0)
-            return false;
-        setClockOffset();
-        environment_.insert("LD_PRELOAD", QString::fromUtf8(probe.readAllStandardOutput()).trimmed());
-        environment_.insert("FAKETIME_TIMESTAMP_FILE", clockFile_);
-        environment_.insert("FAKETIME_CACHE_DURATION", "1");
-        environment_.insert("FAKETIME_DONT_FAKE_MONOTONIC", "1");
-        environment_.insert("DONT_FAKE_MONOTONIC", "1");
-        return true;
-    }
+    /// The application and every program that it starts see a wall clock that the soak can put back. False when the
+    /// library that fakes it is missing.
+    bool fakeTheClock() { return clock_.fakeIn(environment_); }
 
     /// Every pair that the device sent, as its number and the number printed on its first page.
     std::vector<std::pair<int, int>> sentShots()
@@ -323,14 +310,6 @@ private:
         if (QFile::link("/dev/zero", endless))
             planted_ << endless;
         std::fprintf(stderr, "soak: planted %s\n", qPrintable(planted_.mid(planted_.size() - 2).join(u' ')));
-    }
-
-    void setClockOffset() const
-    {
-        QFile file(clockFile_);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(QByteArray::number(clockOffsetSeconds_).prepend(clockOffsetSeconds_ < 0 ? "" : "+") + '\n') < 0)
-            throw std::runtime_error("the clock cannot be set");
     }
 
     void sample()
@@ -432,7 +411,7 @@ private:
     int shownBeforeRelaunch_ = 0;
     std::vector<std::pair<int, int>> sent_;
     QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
-    const QString clockFile_ = QDir::home().filePath(".clock-offset");
+    const soak::FakeClock clock_;
     QStringList planted_;
     long clockOffsetSeconds_ = 0;
     std::vector<QStringList> shown_;

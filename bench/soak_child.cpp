@@ -43,6 +43,31 @@ int runDriver(int argc, char** argv, const char* seedVariable, const char* area,
     return 0;
 }
 
+FakeClock::FakeClock() : file_(QDir::home().filePath(".clock-offset")) {}
+
+bool FakeClock::fakeIn(QProcessEnvironment& environment) const
+{
+    QProcess probe;
+    probe.start("faketime", {"-m", "-f", "+0", "printenv", "LD_PRELOAD"});
+    if (!probe.waitForFinished() || probe.exitCode() != 0)
+        return false;
+    setOffset(0);
+    environment.insert("LD_PRELOAD", QString::fromUtf8(probe.readAllStandardOutput()).trimmed());
+    environment.insert("FAKETIME_TIMESTAMP_FILE", file_);
+    environment.insert("FAKETIME_CACHE_DURATION", "1");
+    environment.insert("FAKETIME_DONT_FAKE_MONOTONIC", "1");
+    environment.insert("DONT_FAKE_MONOTONIC", "1");
+    return true;
+}
+
+void FakeClock::setOffset(long seconds) const
+{
+    QFile file(file_);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(QByteArray::number(qint64(seconds)).prepend(seconds < 0 ? "" : "+") + '\n') < 0)
+        throw std::runtime_error("the clock cannot be set");
+}
+
 QStringList filesUnder(const QString& folder)
 {
     QStringList files;

@@ -40,6 +40,21 @@ int doubledByContent(const QStringList& files);
 /// The services that a process started, by their program's name.
 std::vector<std::pair<pid_t, QString>> childrenOf(pid_t parent);
 
+/// The wall clock of the programs that the bench starts, which it can set, through the library that fakes it; their
+/// steady clocks go on as before, as when a clock is set.
+class FakeClock {
+public:
+    FakeClock();
+
+    /// Into the environment that the programs are started with. False, changing nothing, without the library.
+    bool fakeIn(QProcessEnvironment& environment) const;
+    /// Seconds from the true time: a negative number puts the clock back.
+    void setOffset(long seconds) const;
+
+private:
+    const QString file_;
+};
+
 /// The application under test, in a child process of the bench: the bench's own program, started with `mode`, which
 /// runs `runApplication`. Killed when it goes.
 class Child {
