@@ -192,13 +192,7 @@ public:
         isReady_ = false;
         application = std::make_unique<Child>("--application-again", environment_);
         waitFor(*application, [&] { return isReady_; });
-        isSettled_ = false;
-        waitFor(*application, [&] { return isSettled_; });
-        count.journalEntries = journalEntries();
-        application->quit();
-        while (const std::optional<QString> line = application->nextLine(1s))
-            hear(*line);
-        countPages(count);
+        settleAndCount(*application, count);
         return count;
     }
 
@@ -228,13 +222,7 @@ private:
         ++kills_[phase];
         waitFor(application, [&] { return isReady_ && phase_ == Phase::ScanningAgain; });
         startSecond(count, 10s);
-        isSettled_ = false;
-        waitFor(application, [&] { return isSettled_; });
-        count.journalEntries = journalEntries();
-        application.quit();
-        while (const std::optional<QString> line = application.nextLine(1s))
-            hear(*line);
-        countPages(count);
+        settleAndCount(application, count);
         return count;
     }
 
@@ -253,15 +241,22 @@ private:
         std::fprintf(stderr, "relaunch: round %d, %d capture(s), relaunched again to %s %s\n", index, captures, second,
                      wasAsked ? "once the restore was accepted" : "once ready without a restore");
         waitFor(application, [&] { return isReady_ && phase_ == Phase::ScanningAgain; });
+        Count count;
+        settleAndCount(application, count);
+        return count;
+    }
+
+    /// Once the application has settled, its journal's entries; then it quits, telling its list, and its pages are
+    /// counted.
+    void settleAndCount(Child& application, Count& count)
+    {
         isSettled_ = false;
         waitFor(application, [&] { return isSettled_; });
-        Count count;
         count.journalEntries = journalEntries();
         application.quit();
         while (const std::optional<QString> line = application.nextLine(1s))
             hear(*line);
         countPages(count);
-        return count;
     }
 
     void listen(Child& application, std::chrono::milliseconds during)
