@@ -1,5 +1,7 @@
 // A child process scans, inserts, renames, re-scans, deletes, imports and edits until its nth file operation kills it
-// or fails. The test then restores the list from what was left on the disk, for every n.
+// or fails. The test then restores the list from what was left on the disk, for every n. Another child starts again
+// as a change of language asks, with a capture on its way, and restores that capture and scans on in its new start
+// until its nth file operation from the relaunch on.
 
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/UserDefaults.h"
@@ -20,6 +22,8 @@ namespace {
 
 /// Every page of the scenario and the one scanned after the restore, in the order of the list.
 const QList<int> kPagesInOrder{5, 11, 12, 1, 7, 2, 8, 3, 9, 20};
+/// The same of the relaunch's. Its first two pages are let go with its list, unless it ended before the journals went.
+const QList<int> kPagesInOrderAfterARelaunch{1, 2, 3, 4, 5, 20};
 
 /// The time goes into waiting for threads, so each fault is swept in several tests that can run side by side.
 constexpr int kSliceCount = 4;
@@ -48,11 +52,9 @@ const auto* const kHomeInMemory = testing::AddGlobalTestEnvironment(new HomeInMe
 
 class Scenario {
 public:
-    Scenario(const QString& folder, Report& report) : report_(report)
+    Scenario(const QString& folder, Report& report) : report_(report), folder_(folder)
     {
-        QObject::connect(&store_, &SKFileManager::failed, [this](const QString& message) {
-            journalFailed_ = journalFailed_ || message.contains("_pro.json") || message.contains("/home:");
-        });
+        watchJournal(store_);
         store_.targetFolder().setUserSelectedDirectory(folder);
     }
 
@@ -76,6 +78,41 @@ public:
         cutAway(0);
     }
 
+    /// Two pages, a third on its way as the language is changed, and then in the new start, whose file operations
+    /// `armFaults` lets the faults reach, that capture restored and two pages more.
+    void runRelaunch(const std::function<void()>& armFaults)
+    {
+        for (const int number : {1, 2})
+            take(capture(number), {number}, [&](const ImageModelPtr& entry) { store_.addNewImageModel(entry); });
+        waitUntilIdle(store_);
+        // Shown as taken, and kept for the next start, though the store was not given it.
+        QList<SKImageStoreModel> onItsWay{*capture(3)};
+        ASSERT_TRUE(writeCaptureRecord(onItsWay, QDir::cleanPath(folder_)));
+        armFaults();
+        store_.deleteJournalsAndUsedStills();
+        // A relaunch that could not remove the used stills keeps the journals, and the list comes back.
+        if (!QFileInfo::exists(appHomeDirectory() + "/before_pro.json") &&
+            !QFileInfo::exists(appHomeDirectory() + "/after_pro.json"))
+            say(Promise::Gone, {1, 2});
+
+        SKFileManager again(copyingProcessor);
+        watchJournal(again);
+        again.targetFolder().setUserSelectedDirectory(folder_);
+        again.loadBeforeTask();
+        waitUntilIdle(again);
+        if (journaled(again))
+            say(Promise::Safe, {3});
+        for (const int number : {4, 5}) {
+            say(Promise::Maybe, {number});
+            const ImageModelPtr entry = capture(number);
+            again.addNewImageModel(entry);
+            again.appendingXPCQueueWithModel(entry);
+            if (journaled(again))
+                say(Promise::Safe, {number});
+        }
+        waitUntilIdle(again);
+    }
+
     /// From its first rename in the folder, the insert's capture is journaled.
     bool isInserting = false;
 
@@ -89,11 +126,19 @@ private:
     ImageModelPtr row(qsizetype index) { return store_.imageList().at(index); }
 
     /// False when the user has been warned that the journal is not being kept.
-    bool journaled()
+    bool journaled() { return journaled(store_); }
+    bool journaled(SKFileManager& store)
     {
         bool written = false;
-        store_.whenJournaled(&store_, [&] { written = true; });
+        store.whenJournaled(&store, [&] { written = true; });
         return waitUntil([&] { return written; }) && !journalFailed_;
+    }
+
+    void watchJournal(SKFileManager& store)
+    {
+        QObject::connect(&store, &SKFileManager::failed, [this](const QString& message) {
+            journalFailed_ = journalFailed_ || message.contains("_pro.json") || message.contains("/home:");
+        });
     }
 
     void take(const ImageModelPtr& entry, const QList<int>& numbers,
@@ -164,6 +209,7 @@ private:
     }
 
     Report& report_;
+    const QString folder_;
     bool journalFailed_ = false;
     SKFileManager store_{copyingProcessor};
 };
@@ -201,9 +247,14 @@ protected:
         {
             const PowerCut power({folder, appStateDirectory()}, shadow());
             Scenario scenario(folder, report);
+            bool isArmed = !relaunches;
             setFileFaultHook([&](FileOperation operation, const QString& path) {
                 if (scenario.isInserting && operation == FileOperation::Rename && path.startsWith(folder))
                     report.promises[5] = Promise::Safe;
+                if (!isArmed) {
+                    power.see(operation, path);
+                    return 0;
+                }
                 const int number = report.operationCount++;
                 if (number == faultyOperation && kills())
                     std::raise(SIGKILL);
@@ -216,7 +267,7 @@ protected:
                 const bool staysFull = fault == "full" && number > faultyOperation && operation == FileOperation::Write;
                 return number == faultyOperation || staysFull ? ENOSPC : 0;
             });
-            scenario.run();
+            relaunches ? scenario.runRelaunch([&] { isArmed = true; }) : scenario.run();
         }
         _exit(HasFailure());
     }
@@ -227,7 +278,8 @@ protected:
         QList<int> numbers;
         for (const ImageModelPtr& entry : store->imageList().entries()) {
             numbers << numberIn(entry->filePath);
-            if (entry->isImported) // From a picture of its own, without a still.
+            // From a picture of its own, without a still; or of a still that a relaunch removed before the journals.
+            if (entry->isImported || !QFileInfo::exists(entry->originalImagePath))
                 continue;
             EXPECT_EQ(numbers.back(), numberIn(entry->originalImagePath) + entry->isRightHalf());
             EXPECT_EQ(PageIdentity::ofFile(entry->filePath).value_or(PageIdentity()).UUID, entry->UUID);
@@ -235,7 +287,7 @@ protected:
         return numbers;
     }
 
-    void expectEveryPageOnceAndInOrder()
+    void expectEveryPageOnceAndInOrder(const QList<int>& order)
     {
         const QString files = onDisk() + u' ';
         SCOPED_TRACE(formatText("listed: %@, on the disk: %@", listed(), files).toStdString());
@@ -258,13 +310,32 @@ protected:
         }
         QList<int> promised = numbers;
         promised.removeIf([&](int number) { return number != 20 && report.promises[size_t(number)] != Promise::Safe; });
-        EXPECT_TRUE(std::ranges::is_sorted(promised, {}, [](int number) { return kPagesInOrder.indexOf(number); }));
+        EXPECT_TRUE(std::ranges::is_sorted(promised, {}, [&](int number) { return order.indexOf(number); }));
+    }
+
+    /// Restores as the next start does, scans a page, and checks what is listed and on the disk.
+    void restoreAndCheck(const QList<int>& order)
+    {
+        restart();
+        store->targetFolder().setUserSelectedDirectory(folder);
+        store->loadBeforeTask();
+        waitUntilIdle(*store);
+        scan(capture(20));
+
+        expectEveryPageOnceAndInOrder(order);
+        for (const QString& place : {folder, appHomeDirectory()}) {
+            QDirIterator files(place, {"*_temp", ".skrim-tmp*"}, QDir::Files | QDir::Hidden,
+                               QDirIterator::Subdirectories);
+            EXPECT_FALSE(files.hasNext()) << files.next().toStdString();
+        }
     }
 
     bool kills() const { return fault == "kill" || fault.startsWith("cut"); }
     static QString shadow() { return QDir::homePath() + "/on-the-disk"; }
 
     const QString fault = std::get<0>(GetParam());
+    /// Whether the child starts again as a change of language asks.
+    bool relaunches = false;
     Report& report =
         *new (mmap(nullptr, sizeof(Report), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Report;
 };
@@ -277,20 +348,32 @@ TEST_P(Sweep, AfterAFaultAtAnyFileOperationEveryPageIsThereOnce)
     int faultyOperation = std::get<1>(GetParam());
     for (; !HasFailure() && runScenario(faultyOperation); faultyOperation += kSliceCount) {
         SCOPED_TRACE(faultyOperation);
-        restart();
-        store->targetFolder().setUserSelectedDirectory(folder);
-        store->loadBeforeTask();
-        waitUntilIdle(*store);
-        scan(capture(20));
-
-        expectEveryPageOnceAndInOrder();
-        for (const QString& place : {folder, appHomeDirectory()}) {
-            QDirIterator files(place, {"*_temp", ".skrim-tmp*"}, QDir::Files | QDir::Hidden,
-                               QDirIterator::Subdirectories);
-            EXPECT_FALSE(files.hasNext()) << files.next().toStdString();
-        }
+        restoreAndCheck(kPagesInOrder);
     }
     EXPECT_GT(faultyOperation, 50);
+}
+
+// The pages listed before the relaunch stay in their folder, each once, and unlisted once the relaunch has let its list
+// go; the capture on its way and the pages after it come back once each.
+TEST_P(Sweep, AfterARelaunchWithACaptureOnItsWayAFaultAtAnyFileOperationOfTheNextStartLosesAndDoublesNothing)
+{
+    setObject(QDir::homePath(), kUserDirectoryKey);
+    scan(spread(1));
+    relaunches = true;
+    int faultyOperation = std::get<1>(GetParam());
+    for (; !HasFailure() && runScenario(faultyOperation); faultyOperation += kSliceCount) {
+        SCOPED_TRACE(faultyOperation);
+        // A power cut can take back the removal of the journals, which nothing flushed.
+        for (const int number : {1, 2}) {
+            if (fault.startsWith("cut") && report.promises[size_t(number)] == Promise::Gone)
+                report.promises[size_t(number)] = Promise::Maybe;
+        }
+        restoreAndCheck(kPagesInOrderAfterARelaunch);
+        const QString files = onDisk() + u' ';
+        for (const int number : {1, 2})
+            EXPECT_EQ(files.count(formatText("=%d ", number)), 1) << number << ": " << files.toStdString();
+    }
+    EXPECT_GT(faultyOperation, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(
