@@ -45,7 +45,10 @@ endif()
 
 if(SKRIM_SANITIZE STREQUAL thread)
     add_library(tsan_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/ThreadSanitizerDefaults.cpp)
-    link_libraries(tsan_defaults)
+    add_library(tsan_clone OBJECT ${CMAKE_CURRENT_LIST_DIR}/ThreadSanitizerClone.cpp)
+    link_libraries(tsan_defaults "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:tsan_clone>")
+    # The program's clone must be the one that Qt's process start calls.
+    add_link_options(-Wl,--export-dynamic-symbol=clone)
 elseif(SKRIM_SANITIZE MATCHES address)
     add_library(asan_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/AddressSanitizerDefaults.cpp)
     link_libraries(asan_defaults)
