@@ -28,27 +28,6 @@ QString fourCharacterCode(quint32 code)
     return text;
 }
 
-QList<FrameRateRange> frameRateRanges(const VideoNode& node, quint32 pixelFormat, QSize size)
-{
-    QList<FrameRateRange> ranges;
-    v4l2_frmivalenum interval{
-        .pixel_format = pixelFormat, .width = quint32(size.width()), .height = quint32(size.height())};
-    for (; node.ioctl(VIDIOC_ENUM_FRAMEINTERVALS, &interval) == 0; ++interval.index) {
-        // A stepwise or continuous range is taken at its two ends.
-        const v4l2_fract slowest =
-            interval.type == V4L2_FRMIVAL_TYPE_DISCRETE ? interval.discrete : interval.stepwise.max;
-        const v4l2_fract fastest =
-            interval.type == V4L2_FRMIVAL_TYPE_DISCRETE ? interval.discrete : interval.stepwise.min;
-        if (!slowest.numerator || !fastest.numerator)
-            continue;
-        ranges += {double(slowest.denominator) / slowest.numerator, double(fastest.denominator) / fastest.numerator,
-                   slowest.numerator, slowest.denominator};
-        if (interval.type != V4L2_FRMIVAL_TYPE_DISCRETE)
-            break;
-    }
-    return ranges;
-}
-
 /// Whether a stepwise or continuous range of frame sizes has `size`: within its ends, and a whole number of steps from
 /// the smallest. A continuous range's steps are of one pixel.
 bool holds(const v4l2_frmsize_stepwise& range, QSize size)
@@ -86,6 +65,27 @@ QList<int> listedVideoNodes(const QString& sysfsRoot)
 }
 
 } // namespace
+
+QList<FrameRateRange> frameRateRanges(const VideoNode& node, quint32 pixelFormat, QSize size)
+{
+    QList<FrameRateRange> ranges;
+    v4l2_frmivalenum interval{
+        .pixel_format = pixelFormat, .width = quint32(size.width()), .height = quint32(size.height())};
+    for (; node.ioctl(VIDIOC_ENUM_FRAMEINTERVALS, &interval) == 0; ++interval.index) {
+        // A stepwise or continuous range is taken at its two ends.
+        const v4l2_fract slowest =
+            interval.type == V4L2_FRMIVAL_TYPE_DISCRETE ? interval.discrete : interval.stepwise.max;
+        const v4l2_fract fastest =
+            interval.type == V4L2_FRMIVAL_TYPE_DISCRETE ? interval.discrete : interval.stepwise.min;
+        if (!slowest.numerator || !fastest.numerator)
+            continue;
+        ranges += {double(slowest.denominator) / slowest.numerator, double(fastest.denominator) / fastest.numerator,
+                   slowest.numerator, slowest.denominator};
+        if (interval.type != V4L2_FRMIVAL_TYPE_DISCRETE)
+            break;
+    }
+    return ranges;
+}
 
 std::optional<UsbPlace> usbPlaceOfNode(const QString& sysfsRoot, dev_t device)
 {

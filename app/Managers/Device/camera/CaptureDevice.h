@@ -45,6 +45,10 @@ struct ControlRange {
     int defaultValue = 0;
 };
 
+/// The rates that the driver lists for `pixelFormat` at `size`, as `CaptureDevice::formats` gives them, asked of an
+/// open node.
+QList<FrameRateRange> frameRateRanges(const VideoNode& node, quint32 pixelFormat, QSize size);
+
 /// A USB device as the kernel places it: on its bus, at the ports from the root hub down, with its ids.
 struct UsbPlace {
     int bus = 0;

@@ -38,13 +38,13 @@ constexpr qint64 kMostPixelsSent = 16;
 /// picture that a user would wait for.
 constexpr auto kLongestUnlistedInterval = std::chrono::seconds(5);
 
-/// The longest interval between two frames that a driver may set for `format`: that of its slowest rate listed. A
-/// driver that answers a longer one, as one that tells 1000 s a frame, tells no rate of the camera's, and would have
-/// the stream watched for a frame for ever.
-std::chrono::microseconds longestInterval(const CaptureDeviceFormat& format)
+/// The longest interval between two frames that a driver may set for a format of these rates: that of its slowest
+/// rate listed. A driver that answers a longer one, as one that tells 1000 s a frame, tells no rate of the camera's,
+/// and would have the stream watched for a frame for ever.
+std::chrono::microseconds longestInterval(const QList<FrameRateRange>& rates)
 {
     double seconds = 0;
-    for (const FrameRateRange& range : format.videoSupportedFrameRateRanges)
+    for (const FrameRateRange& range : rates)
         seconds = std::max(seconds, range.maxFrameDuration());
     if (seconds <= 0)
         return kLongestUnlistedInterval;
@@ -349,7 +349,8 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
                  format.description());
         return false;
     }
-    if (set.mediaSubtype != format.mediaSubtype || set.dimensions != format.dimensions)
+    const bool asAsked = set.mediaSubtype == format.mediaSubtype && set.dimensions == format.dimensions;
+    if (!asAsked)
         logWarning("the driver set the camera to %@ in place of %@; its frames are scaled to %dx%d", set.description(),
                    format.description(), format.dimensions.width(), format.dimensions.height());
     activeFormat_ = set;
@@ -365,10 +366,13 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
     if ((range.numerator && node.ioctl(VIDIOC_S_PARM, &parameters) == 0) ||
         node.ioctl(VIDIOC_G_PARM, &parameters) == 0) {
         const v4l2_fract perFrame = parameters.parm.capture.timeperframe;
+        // The rates are those of the format that the driver set: the camera may have answered with a larger size,
+        // which it sends seconds apart.
         if (perFrame.denominator)
             stream->frameInterval =
                 std::min(std::chrono::microseconds(qint64(perFrame.numerator) * 1'000'000 / perFrame.denominator),
-                         longestInterval(format));
+                         longestInterval(asAsked ? format.videoSupportedFrameRateRanges
+                                                 : frameRateRanges(node, set.mediaSubtype, set.dimensions)));
     }
 
     v4l2_requestbuffers request{.count = kBufferCount, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};

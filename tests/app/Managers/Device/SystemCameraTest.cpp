@@ -668,25 +668,33 @@ TEST_F(SystemCamera, AStreamOfFramesThatCannotBeReadEndsAsOneThatSendsNone)
 }
 
 // A camera whose largest frames fill the bus for seconds sends them seconds apart, at the one rate that it lists for
-// that size. A frame lost on the way leaves twice that without one, which is no stream given up.
+// that size, and may answer the probe of a smaller size with that one. A frame lost on the way leaves twice that
+// without one, which is no stream given up.
 TEST(SystemCameraSlowFrames, AStreamOfFramesSecondsApartOutlastsOneLostOnTheWay)
 {
     Simulator sim({.scene = "book", .largestSizeIntervalMs = 3000});
     const CaptureDevice camera = onlyCamera();
     const QList<CaptureDeviceFormat> formats = camera.formats();
-    const auto largest = std::ranges::find_if(formats, [](const CaptureDeviceFormat& format) {
-        return format.mediaSubtype == V4L2_PIX_FMT_NV12 && format.dimensions == QSize(3072, 1728);
-    });
-    ASSERT_NE(largest, formats.end());
-    ASSERT_EQ(largest->videoSupportedFrameRateRanges.size(), 1);
-    Frames frames;
-    CaptureSession session(frames.receiver(), frames.lostCall());
-    ASSERT_TRUE(session.start(camera, *largest, largest->videoSupportedFrameRateRanges.front()));
-    ASSERT_FALSE(frames.take(1, 15s).empty());
-    sim.run("fault broken-frame");
-    EXPECT_FALSE(frames.waitUntilLost(8s));
-    EXPECT_FALSE(frames.take(1, 5s).empty());
-    EXPECT_TRUE(session.isRunning());
+    for (const QSize asked : {QSize(3072, 1728), QSize(1600, 1200)}) {
+        SCOPED_TRACE(formatText("%dx%d", asked.width(), asked.height()).toStdString());
+        const auto format = std::ranges::find_if(formats, [asked](const CaptureDeviceFormat& format) {
+            return format.mediaSubtype == V4L2_PIX_FMT_NV12 && format.dimensions == asked;
+        });
+        ASSERT_NE(format, formats.end());
+        if (asked != QSize(3072, 1728))
+            sim.run("fault probe-size");
+        Frames frames;
+        CaptureSession session(frames.receiver(), frames.lostCall());
+        ASSERT_TRUE(session.start(camera, *format, format->videoSupportedFrameRateRanges.front()));
+        ASSERT_EQ(session.activeFormat().dimensions, QSize(3072, 1728));
+        ASSERT_FALSE(frames.take(1, 15s).empty());
+        sim.run("fault broken-frame");
+        EXPECT_FALSE(frames.waitUntilLost(8s));
+        EXPECT_FALSE(frames.take(1, 5s).empty());
+        EXPECT_TRUE(session.isRunning());
+        session.stop();
+        sim.run("fault none");
+    }
 }
 
 // The video core gives fewer buffers than asked where the memory for them runs short: one or two carry the stream.
