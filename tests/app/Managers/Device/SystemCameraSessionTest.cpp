@@ -921,29 +921,37 @@ protected:
 
 // The helper's road passes over the first three frames of a stream. A shot asked for while the stream is started again
 // after a break, and a shot kept over it, come before the user has seen a frame of that stream: its first would be a
-// dark page.
+// dark page. A break that the driver's refusal to take a buffer back makes is one like another: one shot, one pair.
 TEST_F(SystemCameraWarmUp, AShotAskedWhileTheStreamIsStartedAgainIsTakenOnceTheCameraHasSetItsExposure)
 {
     QStringList originals;
     QObject::connect(&*session, &SKUVCManager::receivedPairFiles,
                      [&](const QString& original, const QString&, const QString&) { originals << original; });
-    session->openDeviceWithOpenGLView(&view, true);
-    ASSERT_TRUE(framesArrive());
-    sim->run("clear-log");
-    sim->run("fault stream-error");
-    // The node's open takes its time.
-    ASSERT_TRUE(waitUntil([] { return appLog().contains("it is started again"); }, 20s));
-    session->command().skrim_takePhoto();
-    ASSERT_TRUE(waitUntil([&] { return originals.size() == 1; }, 20s));
-    EXPECT_EQ(streamStarts(), 1);
-    const QImage still(originals.front());
-    ASSERT_FALSE(still.isNull());
-    double grey = 0;
-    for (int row = still.height() / 4; row < still.height() * 3 / 4; row += 8)
-        for (int column = still.width() / 4; column < still.width() * 3 / 4; column += 8)
-            grey += qGray(still.pixel(column, row));
-    grey /= (still.height() / 16) * (still.width() / 16);
-    EXPECT_GT(grey, 60) << "a dark frame of the camera's warm-up";
+    const QString refusedBack = formatText("fault call-error selector=%d errno=EIO count=3", _IOC_NR(VIDIOC_QBUF));
+    for (const QString& fault : {QString("fault stream-error"), refusedBack}) {
+        SCOPED_TRACE(fault.toStdString());
+        originals.clear();
+        session->openDeviceWithOpenGLView(&view, true);
+        ASSERT_TRUE(framesArrive());
+        sim->run("clear-log");
+        const qsizetype restarts = appLog().count("it is started again");
+        sim->run(fault);
+        // The node's open takes its time.
+        ASSERT_TRUE(waitUntil([&] { return appLog().count("it is started again") > restarts; }, 20s));
+        session->command().skrim_takePhoto();
+        ASSERT_TRUE(waitUntil([&] { return originals.size() == 1; }, 20s));
+        EXPECT_EQ(streamStarts(), 1);
+        const QImage still(originals.front());
+        ASSERT_FALSE(still.isNull());
+        double grey = 0;
+        for (int row = still.height() / 4; row < still.height() * 3 / 4; row += 8)
+            for (int column = still.width() / 4; column < still.width() * 3 / 4; column += 8)
+                grey += qGray(still.pixel(column, row));
+        grey /= (still.height() / 16) * (still.width() / 16);
+        EXPECT_GT(grey, 60) << "a dark frame of the camera's warm-up";
+        ASSERT_TRUE(framesArrive());
+        EXPECT_EQ(originals.size(), 1);
+    }
 }
 
 /// Sees a turn in the frame that it is looking at when asked to, and holds its answer until it is let go.
