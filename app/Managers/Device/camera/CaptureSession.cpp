@@ -480,12 +480,44 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
                 continue;
             return ended(errno);
         }
+        // A buffer left out of the queue is one fewer for the driver to fill, and the last one the end of the
+        // frames: the stream that cannot have it back is started again at once, rather than once it has stalled.
+        // 0, or the `errno` of the refusal.
+        const auto queueAgain = [&](v4l2_buffer& done) {
+            if (stream->stopping || askedAgainIfRefusedForAMoment(node, VIDIOC_QBUF, done) == 0)
+                return 0;
+            const int error = errno;
+            logError("the driver did not take back buffer %@: %@", done.index, qt_error_string(error));
+            return error;
+        };
         // A buffer that this session did not map is none to read, nor to queue again.
-        if (buffer.index >= stream->mappings.size()) {
+        const auto isForeign = [&](const v4l2_buffer& done) {
+            if (done.index < stream->mappings.size())
+                return false;
+            logWarning("the driver handed buffer %@, beyond the %@ that it gave", done.index, stream->mappings.size());
+            return true;
+        };
+        if (isForeign(buffer)) {
             ++unreadSince;
-            logWarning("the driver handed buffer %@, beyond the %@ that it gave", buffer.index,
-                       stream->mappings.size());
             continue;
+        }
+        // Late frames are discarded: of those that waited in the driver while the receiver was busy, the newest is
+        // read, and the others go back to it at once. Read one by one, they would come ever later after a still or a
+        // slow decode, and a still asked for then would be of a page of a while before.
+        for (v4l2_buffer newer{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
+             !stream->stopping && node.ioctl(VIDIOC_DQBUF, &newer) == 0;
+             newer = {.type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP}) {
+            // The one held, handed again, is neither read nor queued twice.
+            if (isForeign(newer) || newer.index == buffer.index)
+                continue;
+            const bool later = !(newer.flags & V4L2_BUF_FLAG_ERROR) &&
+                               (newer.sequence > buffer.sequence || (newer.sequence == 0 && buffer.sequence == 0));
+            v4l2_buffer& passed = later ? buffer : newer;
+            logDebug("-----drop video frame-----");
+            if (const int error = queueAgain(passed))
+                return ended(error);
+            if (later)
+                buffer = newer;
         }
         // The driver counts the frames of a stream, those that it dropped too: one that comes again, or an earlier
         // one after a later, holds a picture shown before, which a still would double. A driver that counts none
@@ -517,18 +549,17 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
                            sentSize.width(), sentSize.height(), stream->size.width(), stream->size.height(),
                            stream->outputSize.width(), stream->outputSize.height());
             sample.sequence = buffer.sequence;
-            receiver_(sample);
         } else {
             ++unreadSince;
             logDebug("-----drop video frame-----");
         }
-        // A buffer left out of the queue is one fewer for the driver to fill, and the last one the end of the
-        // frames: the stream that cannot have it back is started again at once, rather than once it has stalled.
-        if (!stream->stopping && askedAgainIfRefusedForAMoment(node, VIDIOC_QBUF, buffer) != 0) {
-            const int error = errno;
-            logError("the driver did not take back buffer %@: %@", buffer.index, qt_error_string(error));
-            return ended(error);
-        }
+        // The frame's planes are its own: the driver fills its buffer again while the receiver works, so that a
+        // newer frame waits once it is done.
+        const int refused = queueAgain(buffer);
+        if (sample.isValid())
+            receiver_(sample);
+        if (refused)
+            return ended(refused);
     }
 }
 

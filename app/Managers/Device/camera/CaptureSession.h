@@ -30,8 +30,8 @@ struct SampleBuffer {
 };
 
 /// Streams a camera in one format into a receiver, converting each frame to a `SampleBuffer`, until it is stopped or
-/// the camera goes. The receiver runs on the session's own thread, "videoOutputQueue", and a frame that arrives while
-/// it is busy waits in the driver, which drops the late ones.
+/// the camera goes. The receiver runs on the session's own thread, "videoOutputQueue"; of the frames that arrive while
+/// it is busy, the driver keeps as many as it has buffers for, and the newest of them comes next.
 class CaptureSession {
 public:
     using Receiver = std::function<void(const SampleBuffer&)>;

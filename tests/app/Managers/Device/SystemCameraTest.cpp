@@ -554,6 +554,30 @@ TEST_F(SystemCameraOneBuffer, FramesDroppedByTheDriverLeaveTheOthersToCome)
     EXPECT_FALSE(frames.waitUntilLost(0ms));
 }
 
+// Late frames are discarded: a receiver slower than the camera, as one that decodes large frames on a busy machine,
+// gets the newest of the frames that waited in the driver meanwhile, not the oldest, which would come ever later, a
+// still asked for then being of a page of a while before.
+TEST_F(SystemCamera, AReceiverSlowerThanTheCameraGetsTheNewestFrameThatWaited)
+{
+    const CaptureDevice camera = onlyCamera();
+    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
+    Frames frames;
+    const CaptureSession::Receiver taken = frames.receiver();
+    CaptureSession session(
+        [&taken](const SampleBuffer& frame) {
+            taken(frame);
+            std::this_thread::sleep_for(400ms);
+        },
+        frames.lostCall());
+    ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+    const std::vector<SampleBuffer> came = frames.take(4, 10s);
+    ASSERT_GE(came.size(), 4u);
+    // At 15 frames a second, six come while the receiver works, and the driver has buffers for three or four of them.
+    for (size_t index = 1; index < came.size(); ++index)
+        EXPECT_GE(came[index].sequence - came[index - 1].sequence, 3u) << index;
+    EXPECT_FALSE(frames.waitUntilLost(0ms));
+}
+
 // A faulty driver may hand a buffer again that it handed before, its picture and its sequence number as they were, or
 // a number beyond those of the buffers that it gave: neither is a frame, and the stream goes on with the next.
 TEST_F(SystemCamera, BuffersHandedAgainOrNeverGivenAreNoFrames)
