@@ -504,8 +504,13 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
         // Late frames are discarded: of those that waited in the driver while the receiver was busy, the newest is
         // read, and the others go back to it at once. Read one by one, they would come ever later after a still or a
         // slow decode, and a still asked for then would be of a page of a while before.
+        const auto frameWaits = [&] {
+            pollfd wait{.fd = node.fd(), .events = POLLIN};
+            return !stream->stopping && poll(&wait, 1, 0) == 1 && (wait.revents & POLLIN) &&
+                   !(wait.revents & (POLLERR | POLLHUP | POLLNVAL));
+        };
         for (v4l2_buffer newer{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
-             !stream->stopping && node.ioctl(VIDIOC_DQBUF, &newer) == 0;
+             frameWaits() && node.ioctl(VIDIOC_DQBUF, &newer) == 0;
              newer = {.type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP}) {
             // The one held, handed again, is neither read nor queued twice.
             if (isForeign(newer) || newer.index == buffer.index)

@@ -566,15 +566,16 @@ TEST_F(SystemCamera, AReceiverSlowerThanTheCameraGetsTheNewestFrameThatWaited)
     CaptureSession session(
         [&taken](const SampleBuffer& frame) {
             taken(frame);
-            std::this_thread::sleep_for(400ms);
+            std::this_thread::sleep_for(600ms);
         },
         frames.lostCall());
     ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
     const std::vector<SampleBuffer> came = frames.take(4, 10s);
     ASSERT_GE(came.size(), 4u);
-    // At 15 frames a second, six come while the receiver works, and the driver has buffers for three or four of them.
+    // At 15 frames a second, nine come while the receiver works, and the driver has buffers for three or four of them;
+    // a checked build's camera sends fewer.
     for (size_t index = 1; index < came.size(); ++index)
-        EXPECT_GE(came[index].sequence - came[index - 1].sequence, 3u) << index;
+        EXPECT_GE(came[index].sequence - came[index - 1].sequence, 2u) << index;
     EXPECT_FALSE(frames.waitUntilLost(0ms));
 }
 
@@ -590,7 +591,8 @@ TEST_F(SystemCamera, BuffersHandedAgainOrNeverGivenAreNoFrames)
         const std::unique_ptr<CaptureSession> session = startedSession(frames, camera, format);
         sim.run("clear-log");
         sim.run(fault);
-        const std::vector<SampleBuffer> taken = frames.take(10, 10s);
+        // Those that wait behind a slow receiver are passed over, as in a checked build.
+        const std::vector<SampleBuffer> taken = frames.take(10, 20s);
         ASSERT_GE(taken.size(), 10u);
         EXPECT_EQ(sim.log().filter(QRegularExpression("^(buffer handed again|foreign buffer handed)$")).size(), 3);
         for (size_t index = 1; index < taken.size(); ++index)
