@@ -94,11 +94,19 @@ CaptureDeviceFormat formatOf(const CaptureDevice& camera, quint32 pixelFormat)
     throw std::runtime_error("no such format");
 }
 
-/// A session of `format` at its first rate, started, whose frames and end `frames` takes.
+/// A session of `format` at its first rate, started, whose frames and end `frames` takes; its receiver takes `perFrame`
+/// over each, as a slow one would.
 std::unique_ptr<CaptureSession> startedSession(Frames& frames, const CaptureDevice& camera,
-                                               const CaptureDeviceFormat& format)
+                                               const CaptureDeviceFormat& format,
+                                               std::chrono::milliseconds perFrame = 0ms)
 {
-    auto session = std::make_unique<CaptureSession>(frames.receiver(), frames.lostCall());
+    auto session = std::make_unique<CaptureSession>(
+        [taken = frames.receiver(), perFrame](const SampleBuffer& frame) {
+            taken(frame);
+            if (perFrame > 0ms)
+                std::this_thread::sleep_for(perFrame);
+        },
+        frames.lostCall());
     if (!session->start(camera, format, format.videoSupportedFrameRateRanges.front()))
         throw std::runtime_error("the camera did not start");
     return session;
@@ -540,14 +548,7 @@ TEST_F(SystemCameraOneBuffer, FramesDroppedByTheDriverLeaveTheOthersToCome)
 {
     const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
     Frames frames;
-    const CaptureSession::Receiver taken = frames.receiver();
-    CaptureSession session(
-        [&taken](const SampleBuffer& frame) {
-            taken(frame);
-            std::this_thread::sleep_for(200ms);
-        },
-        frames.lostCall());
-    ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+    const std::unique_ptr<CaptureSession> session = startedSession(frames, camera, format, 200ms);
     const std::vector<SampleBuffer> came = frames.take(6, 10s);
     ASSERT_GE(came.size(), 6u);
     EXPECT_GT(came.back().sequence - came.front().sequence, came.size());
@@ -562,14 +563,7 @@ TEST_F(SystemCamera, AReceiverSlowerThanTheCameraGetsTheNewestFrameThatWaited)
     const CaptureDevice camera = onlyCamera();
     const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
     Frames frames;
-    const CaptureSession::Receiver taken = frames.receiver();
-    CaptureSession session(
-        [&taken](const SampleBuffer& frame) {
-            taken(frame);
-            std::this_thread::sleep_for(600ms);
-        },
-        frames.lostCall());
-    ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+    const std::unique_ptr<CaptureSession> session = startedSession(frames, camera, format, 600ms);
     const std::vector<SampleBuffer> came = frames.take(4, 10s);
     ASSERT_GE(came.size(), 4u);
     // At 15 frames a second, nine come while the receiver works, and the driver has buffers for three or four of them;
