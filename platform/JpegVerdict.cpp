@@ -47,8 +47,27 @@ bool isWarningText(const char* text)
     return std::ranges::any_of(warningTexts(), [&](const std::string& start) { return startsWith(text, start); });
 }
 
+/// Whether the bytes hold a define-restart-interval marker. Coded data follows each 0xFF with 0 or a restart marker, so
+/// one found elsewhere than in a header's data is that marker; one in a header's data only costs a check too many.
+bool hasRestartInterval(const void* bytes, std::size_t size)
+{
+    const auto* at = static_cast<const unsigned char*>(bytes);
+    const unsigned char* const end = at + size;
+    while (end - at >= 2) {
+        const auto* marker = static_cast<const unsigned char*>(std::memchr(at, 0xFF, size_t(end - at - 1)));
+        if (!marker)
+            return false;
+        if (marker[1] == 0xDD)
+            return true;
+        at = marker + 1;
+    }
+    return false;
+}
+
 /// Whether `text` is the warning of stray bytes before the end-of-image marker, as cameras leave them: the decoder
 /// warns of them only once every scan has been decoded, so that, when it is the first warning, nothing ran out before.
+/// Not so with restart intervals: the unused bytes of an interval count as stray where the decoder looks for the next
+/// restart marker, so that a file cut after one and ended with its marker warns of them first and of its end after.
 bool isStrayBytesBeforeTheEnd(const char* text)
 {
     constexpr unsigned kEndOfImage = 0xD9;
@@ -140,7 +159,7 @@ bool decodedWhole(void* decoder, int status, const void* bytes, std::size_t size
         return true;
     const char* text = tjGetErrorStr2(decoder);
     return tjGetErrorCode(decoder) == TJERR_WARNING && isWarningText(text) && !isEarlyEndText(text) &&
-           (isStrayBytesBeforeTheEnd(text) || decodesWhole(bytes, size));
+           ((isStrayBytesBeforeTheEnd(text) && !hasRestartInterval(bytes, size)) || decodesWhole(bytes, size));
 }
 
 } // namespace skrim

@@ -19,7 +19,8 @@ bool decodesWhole(const void* bytes, std::size_t size);
 
 /// The same, for a TurboJPEG decoder (`tjhandle`) that returned `status` for these bytes. It keeps the text of its
 /// first warning alone, and a resync at a restart marker can come before the end of the data, so a decoding that
-/// warned of anything else than stray bytes before the end-of-image marker is judged again by `decodesWhole`.
+/// warned of anything else than stray bytes before the end-of-image marker, or of those in a file with restart
+/// intervals, is judged again by `decodesWhole`.
 bool decodedWhole(void* decoder, int status, const void* bytes, std::size_t size);
 
 } // namespace skrim
