@@ -82,8 +82,14 @@ cv::Mat decodedJpeg(const QByteArray& bytes, Channels channels, Decoding decodin
     const TurboJpeg codec(tjInitDecompress(), tjDestroy);
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     int width = 0, height = 0, subsampling = 0, colourSpace = 0;
-    if (!codec || tjDecompressHeader3(codec.get(), data, bytes.size(), &width, &height, &subsampling, &colourSpace) ||
-        colourSpace == TJCS_CMYK || colourSpace == TJCS_YCCK)
+    if (!codec)
+        return {};
+    // Stray bytes before a marker of the header draw a warning that leaves the header read: the decoding judges them,
+    // as OpenCV's reading, which fills in a picture whose data runs out, would not.
+    if (tjDecompressHeader3(codec.get(), data, bytes.size(), &width, &height, &subsampling, &colourSpace) != 0 &&
+        (tjGetErrorCode(codec.get()) != TJERR_WARNING || width <= 0 || height <= 0))
+        return {};
+    if (colourSpace == TJCS_CMYK || colourSpace == TJCS_YCCK)
         return {};
     const bool grey = colourSpace == TJCS_GRAY && channels != Channels::AlwaysThree;
     // A still is decoded first of all, with only its laser image beside it, and one thread takes some 38 ms for 16

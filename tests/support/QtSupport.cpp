@@ -175,9 +175,12 @@ QList<JpegCopy> damagedAndStrayCopies(const QByteArray& baselineJpeg)
     const int height = uchar(taller[frame + 5]) << 8 | uchar(taller[frame + 6]);
     taller[frame + 5] = char(3 * height >> 8);
     taller[frame + 6] = char(3 * height & 0xFF);
+    const QByteArray strayBeforeScan = baselineJpeg.first(scan) + QByteArray(3, '\x55');
     return {{"whole", baselineJpeg, true},
             {"stray bytes before its end", baselineJpeg.chopped(2) + QByteArray(16, '\x55') + end, true},
+            {"stray bytes before its scan", strayBeforeScan + data + end, true},
             {"cut at half", baselineJpeg.first(scan) + data.first(data.size() / 2) + end, false},
+            {"stray bytes before its scan, cut at half", strayBeforeScan + data.first(data.size() / 2) + end, false},
             {"a few rows short", baselineJpeg.first(scan) + data.first(data.size() * 99 / 100) + end, false},
             {"announcing three times its height", taller, false}};
 }

@@ -45,9 +45,9 @@ void makeFile(const QString& path, const QByteArray& bytes);
 QByteArray withRepeatedScan(const QByteArray& progressiveJpeg, int times);
 
 /// A JPEG and copies of it as damage and cameras leave them, each with its end marker: `isWhole` where every reader
-/// of pages takes it, as with stray bytes before its end, and not where its data runs out before its picture does
-/// (cut at half, a few rows short of its end, or its frame announcing three times its height), which a decoder would
-/// fill in.
+/// of pages takes it, as with stray bytes before its end or its scan, and not where its data runs out before its
+/// picture does (cut at half, a few rows short of its end, or its frame announcing three times its height), which a
+/// decoder would fill in.
 struct JpegCopy {
     const char* name;
     QByteArray bytes;
