@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <utility>
+
 namespace skrim {
 namespace {
 
@@ -76,9 +78,19 @@ SKWelcomeViewController::SKWelcomeViewController(const QList<Screen>& screens)
 void SKWelcomeViewController::showEvent(QShowEvent* event)
 {
     StartPage::showEvent(event);
+    // The window gives the keys back to the entry that had them as it comes back.
+    if (std::exchange(hiddenWithTheWindow_, false) || event->spontaneous())
+        return;
     // The window would give the keys to the first entry as it comes to the front, where no ring shows them until a
     // Tab, which then moved them on to the second: the page keeps them until a Tab gives them to an entry.
     setFocus(Qt::OtherFocusReason);
+}
+
+void SKWelcomeViewController::hideEvent(QHideEvent* event)
+{
+    StartPage::hideEvent(event);
+    // A window that hides is no longer visible as its pages are told; a page that gives way to another is.
+    hiddenWithTheWindow_ = !event->spontaneous() && !window()->isVisible();
 }
 
 } // namespace skrim

@@ -17,6 +17,11 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    /// The page went with its window as that hid, and comes back with it.
+    bool hiddenWithTheWindow_ = false;
 };
 
 } // namespace skrim

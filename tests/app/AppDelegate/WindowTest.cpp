@@ -94,6 +94,24 @@ TEST(Window, TheFirstTabOnTheWelcomePageReachesItsFirstEntry)
     app.waitForScreen(Screen::FileList);
 }
 
+// The entry that Tab gave the keys to keeps them as the window is hidden and shown again, as it is minimised and
+// brought back: the page took them back as it showed, and the next Tab went to the first entry again.
+TEST(Window, TheWelcomePageEntryWithTheKeysKeepsThemAsTheWindowComesBack)
+{
+    RunningApplication app(productFeatures());
+    app.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
+    auto* booth = waitForShown<SKButton>("goToVideoBooth");
+    QTest::keyClick(app.window().windowHandle(), Qt::Key_Tab);
+    QTest::keyClick(app.window().windowHandle(), Qt::Key_Tab);
+    ASSERT_TRUE(booth->hasFocus());
+    app.window().hide();
+    app.window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&app.window()));
+    // The window gives the keys to that child of its own as it is activated.
+    EXPECT_EQ(app.window().focusWidget(), booth);
+}
+
 /// Japanese wraps between its phrases, as Japanese readers expect: the last kana of a word never stand alone on a line.
 TEST(Window, JapaneseTextBreaksBetweenPhrases)
 {
