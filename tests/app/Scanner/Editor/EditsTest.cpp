@@ -533,6 +533,26 @@ TEST_F(Editor, EscapeLeavesAPanelBeforeItClearsTheTicks)
     EXPECT_EQ(app.tickedRows(), QList<int>{}) << "without a panel, Escape clears the ticks";
 }
 
+// A sheet over an open panel takes Escape for itself: the panel under it and the ticks stay.
+TEST_F(Editor, EscapeOnASheetOverAPanelLeavesOnlyTheSheet)
+{
+    app.window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
+    auto* rows = findShown<FileListView>();
+    app.clickCheckBox(0);
+    rows->setFocus();
+    app.press("rotateBtn");
+    app.waitUntilAtRest();
+    ASSERT_TRUE(findShown("editorCancel"));
+    auto* sheet = SKWarningViewController::present(&app.window(), {.message = "over the panel"});
+    ASSERT_TRUE(waitUntil([sheet] { return sheet->isActiveWindow(); }));
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return !findShown<SKWarningViewController>(); }));
+    app.waitUntilAtRest();
+    EXPECT_TRUE(findShown("editorCancel"));
+    EXPECT_EQ(app.tickedRows(), QList<int>{0});
+}
+
 /// A tool chosen from the keyboard gives it to its panel, whose controls Tab reached only past the list and the top
 /// bar, and gets it back as the panel closes: it was left with nothing.
 TEST_F(Editor, APanelOpenedFromTheKeyboardTakesItAndGivesItBackToItsTool)
