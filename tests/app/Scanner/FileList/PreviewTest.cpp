@@ -10,6 +10,8 @@
 #include <QWheelEvent>
 #include <sys/stat.h>
 
+#include <string_view>
+
 namespace skrim::test {
 namespace {
 
@@ -171,8 +173,8 @@ TEST(DisplayOptions, OfferTheModesThatAreNotInForce)
     }
 }
 
-// The display options give the keyboard back to where it was as they fold away, by Escape or by a choice: it went on to
-// the next control of the screen, a batch button that a Space then opened.
+// The display options give the keyboard back to where it was as they fold away, by Escape, by a choice or by a click
+// outside them: it went on to the next control of the screen, a batch button that a Space then opened.
 TEST(DisplayOptions, GiveTheKeyboardBackAsTheyClose)
 {
     FileListApp app;
@@ -181,17 +183,19 @@ TEST(DisplayOptions, GiveTheKeyboardBackAsTheyClose)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
     QWidget* before = QApplication::focusWidget();
     ASSERT_EQ(before, findShown<FileListView>());
-    for (const bool byEscape : {true, false}) {
+    for (const char* closing : {"Escape", "a click outside", "a choice"}) {
         click("previewBtn");
         auto* options = waitForShown<SKImageDisplayOption>();
         const QWidget* choice = waitForShown("oneToOneOption");
         ASSERT_TRUE(waitUntil([choice] { return choice->visibleRegion().boundingRect() == choice->rect(); }));
-        if (byEscape)
+        if (closing == std::string_view("Escape"))
             pressKey(QApplication::focusWidget(), Qt::Key_Escape);
-        else
+        else if (closing == std::string_view("a choice"))
             click("oneToOneOption");
-        EXPECT_TRUE(waitUntil([options] { return options->isHidden(); }));
-        EXPECT_EQ(QApplication::focusWidget(), before) << (byEscape ? "Escape" : "a choice");
+        else
+            QTest::mouseClick(options, Qt::LeftButton, {}, options->rect().bottomRight() - QPoint(20, 20));
+        EXPECT_TRUE(waitUntil([options] { return options->isHidden(); })) << closing;
+        EXPECT_EQ(QApplication::focusWidget(), before) << closing;
     }
 }
 
