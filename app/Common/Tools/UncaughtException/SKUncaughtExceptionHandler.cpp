@@ -16,6 +16,8 @@
 #include <execinfo.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
 
 #include <array>
 #include <atomic>
@@ -23,6 +25,7 @@
 #include <csignal>
 #include <cstring>
 #include <list>
+#include <span>
 
 namespace skrim {
 namespace {
@@ -72,12 +75,49 @@ QByteArray makeReport(const QString& firmwareVersion)
 
 // From here to `handleCrash`, nothing allocates or takes a lock.
 
+/// In one call where the kernel takes it whole, so that a line another thread logs meanwhile comes before or after
+/// the texts and not between them (appends to a file are not interleaved within one call).
+void put(int file, std::span<const std::string_view> texts)
+{
+    std::array<iovec, 16> pieces;
+    size_t count = 0;
+    for (const std::string_view text : texts) {
+        if (!text.empty() && count < pieces.size())
+            pieces[count++] = {const_cast<char*>(text.data()), text.size()};
+    }
+    for (iovec* next = pieces.data(); count > 0;) {
+        ssize_t written = writev(file, next, int(count));
+        if (written <= 0)
+            return;
+        for (; count > 0 && size_t(written) >= next->iov_len; --count, ++next)
+            written -= ssize_t(next->iov_len);
+        if (count > 0) {
+            next->iov_base = static_cast<char*>(next->iov_base) + written;
+            next->iov_len -= size_t(written);
+        }
+    }
+}
+
 void put(int file, std::initializer_list<std::string_view> texts)
 {
-    for (std::string_view text : texts) {
-        for (ssize_t written = 0; !text.empty() && (written = write(file, text.data(), text.size())) > 0;)
-            text.remove_prefix(size_t(written));
-    }
+    put(file, std::span(texts.begin(), texts.size()));
+}
+
+/// The backtrace goes through a pipe made beforehand into a buffer, to be written with the rest of the entry.
+std::array<int, 2> backtracePipe = {-1, -1};
+std::array<char, 64 * 1024> backtraceText;
+
+std::string_view backtraceOfThisThread()
+{
+    if (backtracePipe[1] < 0)
+        return {};
+    std::array<void*, kMaxFrames> frames;
+    backtrace_symbols_fd(frames.data(), backtrace(frames.data(), kMaxFrames), backtracePipe[1]);
+    size_t size = 0;
+    for (ssize_t got = 0; size < backtraceText.size() &&
+                          (got = read(backtracePipe[0], &backtraceText[size], backtraceText.size() - size)) > 0;)
+        size += size_t(got);
+    return {backtraceText.data(), size};
 }
 
 using ShortText = std::array<char, 64>;
@@ -110,13 +150,29 @@ void writeLogEntry(const Prepared& facts, std::string_view name, std::string_vie
     const UniqueFd log(open(facts.logPath.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
     const ShortText stamp = localTimeText(facts.utcOffsetSeconds, ' ');
     const ShortText time = localTimeText(facts.utcOffsetSeconds, '.');
+    const std::string_view frames = backtraceOfThisThread();
+    const std::array<std::string_view, 11> entry = {stamp.data(),
+                                                    " | ERROR | \n[ Uncaught Exception ]\n\nName: ",
+                                                    name,
+                                                    ", \n\nReason: ",
+                                                    reason,
+                                                    facts.textBeforeTime,
+                                                    time.data(),
+                                                    facts.textAfterTime,
+                                                    frames,
+                                                    symbols,
+                                                    "[ Fe Symbols End ]\n\n\n"};
     // The console comes second: nobody may be reading it.
     for (const int file : {log.get(), STDERR_FILENO}) {
-        put(file, {stamp.data(), " | ERROR | \n[ Uncaught Exception ]\n\nName: ", name, ", \n\nReason: ", reason,
-                   facts.textBeforeTime, time.data(), facts.textAfterTime});
-        std::array<void*, kMaxFrames> frames;
-        backtrace_symbols_fd(frames.data(), backtrace(frames.data(), kMaxFrames), file);
-        put(file, {symbols, "[ Fe Symbols End ]\n\n\n"});
+        if (!frames.empty()) {
+            put(file, entry);
+            continue;
+        }
+        // Without the pipe the backtrace is written straight after the entry's head.
+        put(file, std::span(entry).first(8));
+        std::array<void*, kMaxFrames> stack;
+        backtrace_symbols_fd(stack.data(), backtrace(stack.data(), kMaxFrames), file);
+        put(file, std::span(entry).last(2));
     }
     put(log.get(), {stamp.data(), " | INFO | 💔崩溃啦💔  呼出问题反馈程序!\n"});
 }
@@ -194,6 +250,8 @@ void SKUncaughtExceptionHandler::install()
     // The first backtrace loads a library, and a stack that has overflowed has no room for the handler.
     void* frame = nullptr;
     backtrace(&frame, 1);
+    if (pipe2(backtracePipe.data(), O_CLOEXEC | O_NONBLOCK) != 0)
+        backtracePipe = {-1, -1};
     static std::array<char, kHandlerStackBytes> handlerStack;
     const stack_t stack = {.ss_sp = handlerStack.data(), .ss_flags = 0, .ss_size = handlerStack.size()};
     sigaltstack(&stack, nullptr);
