@@ -48,10 +48,13 @@ protected:
         program.waitForFinished();
     }
 
+    /// Callers stop on its failure: a signal sent to the process id of a program not running would go to the test's
+    /// own process group.
     void startAndWaitFor(const QString& logged)
     {
         program.start(programPath("SkrimScanner"), {});
         ASSERT_TRUE(waitUntil([&] { return logText().contains(logged); })) << logText().toStdString();
+        ASSERT_GT(program.processId(), 0);
     }
 
     QProcess program;
@@ -65,7 +68,7 @@ TEST_F(ProgramTest, ACrashLeavesTheLogEntryAndTheReportAndTheNextStartOffersTheR
     }
     {
         const Simulator scanner;
-        startAndWaitFor("Device: SK0065");
+        ASSERT_NO_FATAL_FAILURE(startAndWaitFor("Device: SK0065"));
         kill(pid_t(program.processId()), SIGPIPE);
         kill(pid_t(program.processId()), SIGSEGV);
         ASSERT_TRUE(program.waitForFinished(60000));
@@ -73,7 +76,7 @@ TEST_F(ProgramTest, ACrashLeavesTheLogEntryAndTheReportAndTheNextStartOffersTheR
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 1);
     EXPECT_EQ(logText().count(" | ERROR | \n[ Uncaught Exception ]"), 1);
-    EXPECT_TRUE(logText().contains("Reason: Signal SIGSEGV was raised!\n"));
+    EXPECT_TRUE(logText().contains("Reason: Signal SIGSEGV was raised!\n")) << logText().toStdString();
     EXPECT_TRUE(
         logText().contains(QRegularExpression(R"(Date/Time: \d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} [+-]\d{4}\n)")));
     const QString symbols = logText().section("[ Fe Symbols Start ]", 1).section("[ Fe Symbols End ]", 0, 0);
@@ -131,7 +134,7 @@ TEST_F(ProgramTest, TheEndOfTheSessionIsAQuitAndNoCrash)
 {
     {
         const Simulator scanner;
-        startAndWaitFor("Device: SK0065");
+        ASSERT_NO_FATAL_FAILURE(startAndWaitFor("Device: SK0065"));
         makeFile(appHomeDirectory() + "/still.jpg", "still");
         kill(pid_t(program.processId()), SIGTERM);
         kill(pid_t(program.processId()), SIGHUP);
@@ -158,7 +161,7 @@ TEST_F(ProgramTest, StandardStreamsClosedAtTheStartAreNothingThatTheProgramOpens
 
 TEST_F(ProgramTest, ASecondInstanceDoesNotStart)
 {
-    startAndWaitFor("Software version:");
+    ASSERT_NO_FATAL_FAILURE(startAndWaitFor("Software version:"));
     EXPECT_TRUE(logText().contains("Software version:" + applicationVersion() + "(")) << logText().toStdString();
     makeFile(appHomeDirectory() + "/still.jpg", "still");
     QProcess second;
