@@ -768,11 +768,13 @@ TEST_F(SystemCameraSession, ACameraWhoseNodeTheUserMayNotOpenIsToldAsSuch)
     sim->run("unplug");
     ASSERT_TRUE(waitUntil([this] { return !session->isReachability(); }));
     EXPECT_EQ(session->cameraAccessAdvice(), "");
+    // The camera plugged in again takes the first free node, another while the one unplugged is still held open.
     sim->run("plug");
     ASSERT_TRUE(waitUntil([&] { return !session->cameraAccessAdvice().isEmpty(); }, 30s));
-    EXPECT_EQ(session->cameraAccessAdvice(), advice);
+    const QString node = QRegularExpression(R"(/dev/video\d+)").match(session->cameraAccessAdvice()).captured();
+    EXPECT_EQ(session->cameraAccessAdvice(), QString(advice).replace("/dev/video0", node));
     EXPECT_FALSE(session->isReachability());
-    EXPECT_TRUE(appLog().contains("may not be opened: /dev/video0 refuses this user"));
+    EXPECT_TRUE(appLog().contains("may not be opened: " + node + " refuses this user"));
 
     // Once the node is the user's, the next plugging in streams into the view.
     sim->run("node-access granted");
