@@ -9,6 +9,9 @@
 #include <QJsonObject>
 
 #include <future>
+#include <tuple>
+#include <type_traits>
+#include <unordered_map>
 
 namespace skrim {
 namespace {
@@ -18,17 +21,42 @@ QByteArray compactJson(const QJsonObject& object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
+/// A hash of the record's texts, whole numbers, flags and times, each of which the record's == compares exactly: two
+/// equal records have the same one. Rectangles, points and other records are compared within one hash alone.
+size_t hashOfRecord(const SKImageStoreModel& page)
+{
+    size_t seed = 0;
+    std::apply(
+        [&](const auto&... field) {
+            const auto add = [&](const auto& value) {
+                using Value = std::remove_cvref_t<decltype(value)>;
+                if constexpr (std::is_same_v<Value, QString> || std::is_integral_v<Value>)
+                    seed = qHashMulti(seed, value);
+                else if constexpr (std::is_enum_v<Value>)
+                    seed = qHashMulti(seed, std::underlying_type_t<Value>(value));
+                else if constexpr (std::is_same_v<Value, QDateTime>)
+                    seed = qHashMulti(seed, value.isValid() ? value.toMSecsSinceEpoch() : -1);
+            };
+            (add(page.*field.member), ...);
+        },
+        SKImageStoreModel::fields());
+    return seed;
+}
+
 /// A page's record twice, as a disk that wrote a block twice leaves it, would list the page twice. The plan names rows
 /// of the list as the program wrote it, with each page once, which listing each page once gives back: its rows stay.
+/// Records are looked up by their hash, so that a journal of many records of one file is read in linear time.
 void dropRepeatedPages(SKBackupListModel& journal)
 {
     QList<SKImageStoreModel> pages;
-    QMultiHash<QString, qsizetype> rowsByFile;
+    std::unordered_multimap<size_t, qsizetype> rowsByHash;
+    rowsByHash.reserve(size_t(journal.files.size()));
     for (SKImageStoreModel& page : journal.files) {
-        const QList<qsizetype> sameFile = rowsByFile.values(page.filePath);
-        if (std::ranges::any_of(sameFile, [&](qsizetype row) { return pages[row] == page; }))
+        const size_t hash = hashOfRecord(page);
+        const auto [first, last] = rowsByHash.equal_range(hash);
+        if (std::any_of(first, last, [&](const auto& row) { return pages[row.second] == page; }))
             continue;
-        rowsByFile.insert(page.filePath, pages.size());
+        rowsByHash.emplace(hash, pages.size());
         pages << std::move(page);
     }
     if (pages.size() < journal.files.size())

@@ -2,6 +2,7 @@
 #include "app/Common/Foundation/Localization.h"
 #include "app/Managers/Export/SKPDFManager.h"
 #include "app/Managers/FileManager/TargetFolder.h"
+#include "app/Managers/FileManager/TaskJournal.h"
 #include "app/Scanner/FileList/Delete/DeletePages.h"
 #include "platform/SafeFile.h"
 #include "tests/app/Managers/FileManager/Captures.h"
@@ -10,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -2074,5 +2076,34 @@ TEST_F(Restore, PagesToldAsTakenWhileNoJournalCanBeWrittenAreKeptOnce)
     }
 }
 
+// A journal that a faulty disk or a foreign writer filled with a great many different records of one page, and with
+// each of them twice. Dropping the repeated ones takes time that grows with their count, not with its square, so that
+// the start ends: each different record is kept once.
+TEST_F(Restore, AJournalOfManyDifferentRecordsOfOnePageIsReadInLittleTime)
+{
+    scan(capture(1));
+    store.reset();
+    constexpr int kRecords = 100'000;
+    const QString path = appHomeDirectory() + "/before_pro.json";
+    QJsonObject journal = QJsonDocument::fromJson(fileBytes(path)).object();
+    const QJsonObject first = journal.value("files").toArray().first().toObject();
+    QJsonArray files;
+    for (int record = 0; record < kRecords; ++record) {
+        QJsonObject page = first;
+        page.insert("colorProfileName", QString::number(record));
+        files.append(page);
+        files.append(page);
+    }
+    journal.insert("files", files);
+
+    QElapsedTimer timer;
+    timer.start();
+    const std::optional<SKBackupListModel> read =
+        SKBackupListModel::parse(QJsonDocument(journal).toJson(QJsonDocument::Compact));
+    EXPECT_LT(timer.elapsed(), 30'000) << "the journal is read";
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->files.size(), kRecords) << "each different record is kept once";
+    EXPECT_EQ(read->files[7].colorProfileName, "7") << "in the order of the journal";
+}
 } // namespace
 } // namespace skrim::test
