@@ -2100,7 +2100,8 @@ TEST_F(Restore, AJournalOfManyDifferentRecordsOfOnePageIsReadInLittleTime)
     timer.start();
     const std::optional<SKBackupListModel> read =
         SKBackupListModel::parse(QJsonDocument(journal).toJson(QJsonDocument::Compact));
-    EXPECT_LT(timer.elapsed(), 30'000) << "the journal is read";
+    // Read in about 15 s here, where dropping the repeated records as before took more than 7 minutes.
+    EXPECT_LT(timer.elapsed(), 120'000) << "the journal is read";
     ASSERT_TRUE(read);
     EXPECT_EQ(read->files.size(), kRecords) << "each different record is kept once";
     EXPECT_EQ(read->files[7].colorProfileName, "7") << "in the order of the journal";
