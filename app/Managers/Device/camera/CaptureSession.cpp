@@ -336,34 +336,50 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
     wanted.fmt.pix.width = quint32(format.dimensions.width());
     wanted.fmt.pix.height = quint32(format.dimensions.height());
     wanted.fmt.pix.field = V4L2_FIELD_NONE;
-    // The driver agrees the stream with the camera here, which may refuse or stall its probe for a moment.
-    if (askedAgainIfRefusedForAMoment(node, VIDIOC_S_FMT, wanted) != 0)
-        return refused("VIDIOC_S_FMT");
+    // The driver agrees the stream with the camera here, which may refuse or stall its probe for a moment. A camera
+    // that cannot be configured streams in the format that the driver has, as it runs at the rate that it has, where
+    // that can be read; one that another program holds is left to it, and a node that has gone tells nothing more.
+    // `refusal` is the `errno` of a setting refused for good, else 0.
+    int refusal = 0;
+    if (askedAgainIfRefusedForAMoment(node, VIDIOC_S_FMT, wanted) != 0) {
+        refusal = errno;
+        wanted = {.type = V4L2_BUF_TYPE_VIDEO_CAPTURE};
+        if (refusal == EBUSY || refusal == ENODEV || node.ioctl(VIDIOC_G_FMT, &wanted) != 0) {
+            errno = refusal;
+            return refused("VIDIOC_S_FMT");
+        }
+        logWarning("the camera refused VIDIOC_S_FMT: %@; the format that it has is taken", qt_error_string(refusal));
+    }
+    const bool configured = refusal == 0;
     // The driver sets the nearest that it can, and uvcvideo what the camera answers when it agrees the stream with it:
     // the frames of another size are scaled to the one asked for, as the view, the detection and the stills are made
     // for it, and those of another format that can be read converted.
     const CaptureDeviceFormat set{wanted.fmt.pix.pixelformat,
                                   QSize(int(wanted.fmt.pix.width), int(wanted.fmt.pix.height))};
     if (!isReadable(set.mediaSubtype) || set.dimensions.isEmpty()) {
-        logError("the driver set the camera to %@ in place of %@, which cannot be read", set.description(),
-                 format.description());
+        logError(configured ? "the driver set the camera to %@ in place of %@, which cannot be read"
+                            : "the camera has %@ in place of %@, which cannot be read",
+                 set.description(), format.description());
+        error_ = refusal;
         return false;
     }
     const bool asAsked = set.mediaSubtype == format.mediaSubtype && set.dimensions == format.dimensions;
     if (!asAsked)
-        logWarning("the driver set the camera to %@ in place of %@; its frames are scaled to %dx%d", set.description(),
-                   format.description(), format.dimensions.width(), format.dimensions.height());
+        logWarning(configured ? "the driver set the camera to %@ in place of %@; its frames are scaled to %dx%d"
+                              : "the camera has %@ in place of %@; its frames are scaled to %dx%d",
+                   set.description(), format.description(), format.dimensions.width(), format.dimensions.height());
     activeFormat_ = set;
     stream->pixelFormat = set.mediaSubtype;
     stream->size = set.dimensions;
     stream->bytesPerLine = wanted.fmt.pix.bytesperline;
     stream->outputSize = format.dimensions;
 
-    // A camera that cannot be configured runs at the rate it has. The driver answers the rate that it set, the nearest
-    // that the camera has.
+    // A camera that cannot be configured runs at the rate it has, as does one whose format could not be set: the rate
+    // asked for is one of the format asked for. The driver answers the rate that it set, the nearest that the camera
+    // has.
     v4l2_streamparm parameters{.type = V4L2_BUF_TYPE_VIDEO_CAPTURE};
     parameters.parm.capture.timeperframe = {range.numerator, range.denominator};
-    if ((range.numerator && node.ioctl(VIDIOC_S_PARM, &parameters) == 0) ||
+    if ((configured && range.numerator && node.ioctl(VIDIOC_S_PARM, &parameters) == 0) ||
         node.ioctl(VIDIOC_G_PARM, &parameters) == 0) {
         const v4l2_fract perFrame = parameters.parm.capture.timeperframe;
         // The rates are those of the format that the driver set: the camera may have answered with a larger size,

@@ -699,8 +699,9 @@ TEST_F(SystemCameraSession, ACameraThatTheDriverCallsBusyAtAnyStepOfItsStartIsTo
 }
 
 // A camera that refuses a step of its start for another cause, as one that stalls the driver's probe of the stream at
-// the setting of the format, or a host controller that fails to select the stream's setting at its start, is told as
-// a start that failed, with the step and its error in the log, and not as one used by another program.
+// the setting of the format while its driver cannot tell the format that it has, or a host controller that fails to
+// select the stream's setting at its start, is told as a start that failed, with the step and its error in the log,
+// and not as one used by another program.
 TEST_F(SystemCameraSession, ACameraThatRefusesAStepOfItsStartIsToldAsAStartThatFailed)
 {
     for (const auto& [call, error, told] :
@@ -712,6 +713,8 @@ TEST_F(SystemCameraSession, ACameraThatRefusesAStepOfItsStartIsToldAsAStartThatF
         session->stopStreaming();
         session->command().waitUntilIdle();
         sim->run(formatText("fault call-error selector=%d errno=%@", _IOC_NR(call), error));
+        if (call == VIDIOC_S_FMT)
+            sim->run(formatText("fault call-error selector=%d errno=EINVAL", _IOC_NR(VIDIOC_G_FMT)));
         QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
         session->openDeviceWithOpenGLView(&view, true);
         ASSERT_TRUE(waitUntil([&] { return gaveUp.size() == 1; }, 20s));
@@ -723,6 +726,26 @@ TEST_F(SystemCameraSession, ACameraThatRefusesAStepOfItsStartIsToldAsAStartThatF
         ASSERT_TRUE(framesArrive());
         EXPECT_FALSE(session->streamStartFailed());
     }
+}
+
+// A camera whose format cannot be set, as one that stalls every probe of the stream, streams in the format that its
+// driver has, here MJPEG where NV12 was asked: its frames reach the view at the stream's size, and its stills are
+// taken from them.
+TEST_F(SystemCameraSession, ACameraWhoseFormatCannotBeSetStreamsInTheFormatThatItHas)
+{
+    sim->run(formatText("fault call-error selector=%d errno=EIO count=always", _IOC_NR(VIDIOC_S_FMT)));
+    QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    EXPECT_EQ(view.last.size, QSize(1536, 1152));
+    EXPECT_EQ(gaveUp.size(), 0);
+    EXPECT_FALSE(session->streamStartFailed());
+    const QString told = appLog();
+    EXPECT_TRUE(told.contains("will open video format: NV12 1536x1152"));
+    EXPECT_TRUE(told.contains("active video format: MJPG 1536x1152")) << told.toStdString();
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(receives(1));
+    EXPECT_GT(received[0].pageBytes, 0);
 }
 
 TEST_F(SystemCameraSession, ACameraThatAnotherProgramHoldsIsToldAsSuchUntilThatProgramHasEnded)

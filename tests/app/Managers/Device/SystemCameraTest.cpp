@@ -458,8 +458,9 @@ TEST_F(SystemCamera, CallsThatASignalInterruptsAreMadeAgain)
 }
 
 // uvcvideo agrees the stream with the camera at VIDIOC_S_FMT, and answers EIO where the camera stalls or cuts short
-// its probe, EBUSY where the camera is held: a refusal of a moment is asked again, one that lasts fails the start with
-// its error, and one that the driver waited for in vain, for seconds, is not asked again.
+// its probe, EBUSY where the camera is held: a refusal of a moment is asked again, and one that the driver waited for
+// in vain, for seconds, is not. A camera held by another open fails the start with EBUSY; one that refuses for good
+// for another cause streams in the format that it has.
 TEST_F(SystemCamera, AProbeRefusedForAMomentIsAskedAgain)
 {
     const CaptureDevice camera = onlyCamera();
@@ -467,9 +468,9 @@ TEST_F(SystemCamera, AProbeRefusedForAMomentIsAskedAgain)
     const int setFormat = _IOC_NR(VIDIOC_S_FMT);
     for (const auto& [error, number, fault, starts, refusals] : {std::tuple{"EIO", EIO, "count=2", true, 2},
                                                                  {"EBUSY", EBUSY, "count=2", true, 2},
-                                                                 {"EIO", EIO, "count=always", false, 3},
+                                                                 {"EIO", EIO, "count=always", true, 3},
                                                                  {"EBUSY", EBUSY, "count=always", false, 3},
-                                                                 {"EIO", EIO, "count=always ms=1500", false, 1}}) {
+                                                                 {"EIO", EIO, "count=always ms=1500", true, 1}}) {
         SCOPED_TRACE(formatText("%@ %@", error, fault).toStdString());
         sim.run("clear-log");
         sim.run(formatText("fault call-error selector=%d errno=%@ %@", setFormat, error, fault));
@@ -481,6 +482,47 @@ TEST_F(SystemCamera, AProbeRefusedForAMomentIsAskedAgain)
             EXPECT_FALSE(frames.take(2, 10s).empty());
         else
             EXPECT_EQ(session.error(), number);
+        session.stop();
+        sim.run("fault none");
+    }
+}
+
+// A camera whose format cannot be set, as one that stalls every probe of the stream or times it out, streams in the
+// format that the driver has, its frames read in it and scaled to the size asked for: here the simulated driver's MJPEG
+// of 1536x1152, where NV12 of 1920x1080 was asked. Where the driver cannot even tell that format, the start fails with
+// the refusal's error.
+TEST_F(SystemCamera, ACameraWhoseFormatCannotBeSetStreamsInTheOneThatItHas)
+{
+    const CaptureDevice camera = onlyCamera();
+    const QList<CaptureDeviceFormat> formats = camera.formats();
+    const auto format = std::ranges::find_if(formats, [](const CaptureDeviceFormat& format) {
+        return format.mediaSubtype == V4L2_PIX_FMT_NV12 && format.dimensions == QSize(1920, 1080);
+    });
+    ASSERT_NE(format, formats.end());
+    const int setFormat = _IOC_NR(VIDIOC_S_FMT);
+    for (const auto& [error, number, formatTold] :
+         {std::tuple{"EIO", EIO, true}, {"ETIMEDOUT", ETIMEDOUT, true}, {"EPIPE", EPIPE, false}}) {
+        SCOPED_TRACE(formatText("%@, format told: %@", error, formatTold).toStdString());
+        sim.run(formatText("fault call-error selector=%d errno=%@ count=always", setFormat, error));
+        if (!formatTold)
+            sim.run(formatText("fault call-error selector=%d errno=EIO", _IOC_NR(VIDIOC_G_FMT)));
+        Frames frames;
+        CaptureSession session(frames.receiver(), frames.lostCall());
+        EXPECT_EQ(session.start(camera, *format, format->videoSupportedFrameRateRanges.front()), formatTold);
+        if (formatTold) {
+            EXPECT_EQ(session.activeFormat().mediaSubtype, quint32(V4L2_PIX_FMT_MJPEG));
+            EXPECT_EQ(session.activeFormat().dimensions, kSize);
+            const std::vector<SampleBuffer> taken = frames.take(2, 10s);
+            ASSERT_GE(taken.size(), 2u);
+            EXPECT_TRUE(taken.back().isValid());
+            EXPECT_EQ(taken.back().size, QSize(1920, 1080));
+            const std::array<double, 3> colour = meanColour(taken.back().image());
+            EXPECT_GT(colour[2], colour[0] + 30);
+            EXPECT_FALSE(frames.waitUntilLost(0ms));
+        } else {
+            EXPECT_FALSE(session.isRunning());
+            EXPECT_EQ(session.error(), number);
+        }
         session.stop();
         sim.run("fault none");
     }
