@@ -19,9 +19,11 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -746,6 +748,41 @@ TEST_F(SystemCameraSession, ACameraWhoseFormatCannotBeSetStreamsInTheFormatThatI
     session->command().skrim_takePhoto();
     ASSERT_TRUE(receives(1));
     EXPECT_GT(received[0].pageBytes, 0);
+}
+
+// Such a camera, at another size than the stream's, streams at the stream's size: its stills keep that size, one pair
+// to each take-photo, and after it is plugged in again it streams and pairs as before.
+TEST_F(SystemCameraSession, ACameraWhoseFormatCannotBeSetKeepsTheStreamSizeForItsStillsAcrossAReplug)
+{
+    QStringList pages;
+    QObject::connect(&*session, &SKUVCManager::receivedPairFiles,
+                     [&](const QString& page, const QString& laser) { pages << page << laser; });
+    sim->run(formatText("fault call-error selector=%d errno=EIO count=always", _IOC_NR(VIDIOC_S_FMT)));
+    session->setStreamSize({1920, 1080});
+    for (int plugged = 0; plugged < 2; ++plugged) {
+        SCOPED_TRACE(plugged);
+        // Plugged in again, the stream opens again into the view remembered.
+        if (plugged) {
+            sim->run("unplug");
+            ASSERT_TRUE(waitUntil([this] { return !session->isReachability(); }, 10s));
+            sim->run("plug");
+            ASSERT_TRUE(waitUntil([this] { return session->isReachability(); }, 20s));
+        } else {
+            session->openDeviceWithOpenGLView(&view, true);
+        }
+        ASSERT_TRUE(framesArrive());
+        EXPECT_EQ(view.last.size, QSize(1920, 1080));
+        EXPECT_FALSE(session->streamStartFailed());
+        session->command().skrim_takePhoto();
+        ASSERT_TRUE(receives(plugged + 1));
+        QTest::qWait(300);
+        EXPECT_EQ(received.size(), plugged + 1);
+    }
+    EXPECT_EQ(appLog().count("active video format: MJPG 1536x1152"), 2);
+    ASSERT_EQ(pages.size(), 4);
+    EXPECT_EQ(QSet<QString>(pages.begin(), pages.end()).size(), 4);
+    for (const QString& path : pages)
+        EXPECT_EQ(QImage(path).size(), QSize(1920, 1080)) << path.toStdString();
 }
 
 TEST_F(SystemCameraSession, ACameraThatAnotherProgramHoldsIsToldAsSuchUntilThatProgramHasEnded)

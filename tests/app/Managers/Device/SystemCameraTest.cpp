@@ -528,17 +528,30 @@ TEST_F(SystemCamera, ACameraWhoseFormatCannotBeSetStreamsInTheOneThatItHas)
     }
 }
 
-// A driver may tell a frame interval that the camera has not, as 1/0, 0/1, 1000 s or 10 µs: the stream is still
-// watched for frames as at the rates that the camera lists, neither for ever nor for no time at all.
+// A driver may tell a frame interval that the camera has not, as 1/0, 0/1, 0/0, 1000 s or 10 µs, or tell none: the
+// stream is still watched for frames as at the rates that the camera lists, neither for ever nor for no time at all.
+// So is that of a camera whose format cannot be set, which runs at the rate that it has, in the format that it has.
 TEST_F(SystemCamera, AFrameIntervalThatTheDriverTellsAmissBoundsNotTheWatchForFrames)
 {
     const CaptureDevice camera = onlyCamera();
     const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
-    for (const char* told : {"1/0", "0/1", "1000/1", "1/100000"}) {
-        SCOPED_TRACE(told);
-        sim.run(formatText("told-interval %@", told));
+    for (const auto& [told, formatSet] : {std::pair{"1/0", true},
+                                          {"0/1", true},
+                                          {"1000/1", true},
+                                          {"1/100000", true},
+                                          {"none", false},
+                                          {"0/0", false},
+                                          {"1000/1", false}}) {
+        SCOPED_TRACE(formatText("%@, format set: %@", told, formatSet).toStdString());
+        if (QByteArray(told) == "none")
+            sim.run(formatText("fault call-error selector=%d errno=EINVAL count=always", _IOC_NR(VIDIOC_G_PARM)));
+        else
+            sim.run(formatText("told-interval %@", told));
+        if (!formatSet)
+            sim.run(formatText("fault call-error selector=%d errno=EIO count=always", _IOC_NR(VIDIOC_S_FMT)));
         Frames frames;
         const std::unique_ptr<CaptureSession> session = startedSession(frames, camera, format);
+        EXPECT_EQ(session->activeFormat().mediaSubtype, formatSet ? format.mediaSubtype : V4L2_PIX_FMT_MJPEG);
         ASSERT_GE(frames.take(3, 10s).size(), 3u);
         EXPECT_FALSE(frames.waitUntilLost(0ms));
         sim.run("fault stream-stops");
@@ -549,6 +562,7 @@ TEST_F(SystemCamera, AFrameIntervalThatTheDriverTellsAmissBoundsNotTheWatchForFr
         EXPECT_LT(waited, 8s);
         session->stop();
         sim.run("fault none");
+        sim.run("told-interval off");
     }
 }
 
