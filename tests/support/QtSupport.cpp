@@ -52,9 +52,6 @@ bool stopChild(pid_t child)
     return reported == child && WIFSTOPPED(status);
 }
 
-namespace {
-
-/// The processes that `parent` has started and not yet reaped, in the order they came.
 std::vector<pid_t> childrenOf(pid_t parent)
 {
     std::vector<pid_t> children;
@@ -68,6 +65,8 @@ std::vector<pid_t> childrenOf(pid_t parent)
     }
     return children;
 }
+
+namespace {
 
 bool hasStopped(pid_t process)
 {
@@ -103,6 +102,12 @@ bool runsAProgramOfItsOwn(pid_t child)
 }
 
 } // namespace
+
+bool stopChildWithItsOwn(pid_t child)
+{
+    const std::vector<pid_t> own = childrenOf(child);
+    return std::ranges::all_of(own, stopOther) && stopChild(child);
+}
 
 bool aCrashEndsTheHelper(const std::function<void()>& startHelper, bool isStopped,
                          const std::function<bool(pid_t)>& isChildReady)

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <vector>
 
 void PrintTo(const QString& text, std::ostream* out);
 void PrintTo(const QByteArray& bytes, std::ostream* out);
@@ -22,6 +23,13 @@ namespace skrim::test {
 /// Stops a child of this process with SIGSTOP and returns once every thread of it has stopped: `kill` returns
 /// before that, and until then the child may still take and answer what it is sent. False if it could not be stopped.
 [[nodiscard]] bool stopChild(pid_t child);
+
+/// The processes that `parent` has started and not yet reaped, in the order they came.
+std::vector<pid_t> childrenOf(pid_t parent);
+
+/// Stops the processes that the child has started, then the child, as a whole service stands still: a service stopped
+/// alone would leave its own workers to go on with the job it was given, and to finish it unseen.
+[[nodiscard]] bool stopChildWithItsOwn(pid_t child);
 
 /// Whether the process has ended, or ended and waits to be reaped by whoever has taken it as an orphan, which may be
 /// never.

@@ -155,7 +155,9 @@ TEST_F(Recognition, CancelledTasksLeaveNothingAndTheNextOneRuns)
     EXPECT_EQ(notices.size(), 1);
 }
 
-// A service that is stopped would answer the cancel, and start the next task, only once it is continued.
+// A service that is stopped would answer the cancel, and start the next task, only once it is continued. Its worker
+// is stopped with it, as otherwise it would never hear of the cancel and could write the whole book before the service
+// is ended; once it is, the worker leaves without writing.
 TEST_F(Recognition, AServiceThatDoesNotAnswerACancelIsEndedAndTheNextTaskRuns)
 {
     queue.cancelAnswerLimit = std::chrono::seconds(2);
@@ -163,13 +165,16 @@ TEST_F(Recognition, AServiceThatDoesNotAnswerACancelIsEndedAndTheNextTaskRuns)
     const TaskPtr running = startLongTask("book.pdf");
     const TaskPtr next = add("next.txt", {page()});
     const pid_t stopped = queue.servicePid();
-    ASSERT_TRUE(stopChild(stopped));
+    const std::vector<pid_t> workers = childrenOf(stopped);
+    ASSERT_EQ(workers.size(), 1U);
+    ASSERT_TRUE(stopChildWithItsOwn(stopped));
     running->cancel();
     waitUntilIdle();
     EXPECT_EQ(running->state, TaskState::Cancelled);
     EXPECT_EQ(next->state, TaskState::Done);
     EXPECT_NE(queue.servicePid(), stopped);
     EXPECT_TRUE(waitUntil([stopped] { return hasEnded(stopped); }));
+    EXPECT_TRUE(waitUntil([&] { return hasEnded(workers.front()); }));
     EXPECT_EQ(fileBytes(path("book.pdf")), "older");
     EXPECT_EQ(files(), (QStringList{"book.pdf", "next.txt", "page.jpg"}));
 }
