@@ -125,5 +125,33 @@ TEST(SearchablePdf, WordsOfALineDownThePageFillTheirBoxes)
     }
 }
 
+// A letter beyond the first 65,536, as mathematical letters and the rarer Chinese characters are, is two units of
+// UTF-16, which readers would take for two broken letters; and a word written right to left keeps its pairs whole.
+TEST(SearchablePdf, LettersBeyondTheFirstPlaneAreReadAsTheyAre)
+{
+    const PlacedWord words[] = {
+        {"\U0001D400\U0001D401c", {100, 60, 150, 40}},
+        {"\U0002000B\u5B57", {300, 60, 100, 40}},
+        {"\u05E9\u05DC\u05D5\u05DD", {450, 60, 120, 40}},
+        {"\U0001E900\U0001E901\U0001E902", {600, 60, 30, 40}},
+        {"plain", {700, 60, 150, 40}},
+    };
+    const test::TempDir folder;
+    const QString pdf = writeLine(folder, QLineF(0, 100, 1000, 100), words);
+    const QList<WordSpan> spans = wordSpans(pdf);
+    ASSERT_EQ(spans.size(), std::ssize(words));
+    for (qsizetype i = 0; i < spans.size(); ++i) {
+        SCOPED_TRACE(words[i].text);
+        // The boxes' reader gives the letters in the order that they stand on the page.
+        QList<uint> letters = QString::fromUtf8(words[i].text).toUcs4();
+        if (QString::fromUtf8(words[i].text).isRightToLeft())
+            std::ranges::reverse(letters);
+        EXPECT_EQ(spans[i].text,
+                  QString::fromUcs4(reinterpret_cast<const char32_t*>(letters.constData()), letters.size()));
+        // Each letter is one code: the letters fill their box, no more.
+        EXPECT_NEAR(spans[i].rightPx, words[i].boxPx.left() + words[i].boxPx.width(), 0.5);
+    }
+}
+
 } // namespace
 } // namespace skrim::lexio

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 
 namespace skrim::lexio {
 namespace {
@@ -19,22 +20,69 @@ constexpr double kLeastGapBetweenWords = 0.2;
 /// In font sizes. Readers take a word apart from the one before it where it begins this far inside that one's letters.
 constexpr double kLeastOverlapBetweenWords = 0.5;
 
-/// Says that the codes of the text layer are UTF-16. A range may differ only in its last byte.
-std::string unicodeMap()
-{
-    constexpr int kRangesPerBlock = 64;
-    QByteArray map = "/CIDInit /ProcSet findresource begin 12 dict begin begincmap\n"
-                     "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
-                     "/CMapName /Adobe-Identity-UCS def /CMapType 2 def\n"
-                     "1 begincodespacerange <0000> <FFFF> endcodespacerange\n";
-    for (int block = 0; block < 256; block += kRangesPerBlock) {
-        map += QByteArray::number(kRangesPerBlock) + " beginbfrange\n";
-        for (int high = block; high < block + kRangesPerBlock; ++high)
-            map += QString::asprintf("<%02X00> <%02XFF> <%02X00>\n", high, high, high).toLatin1();
-        map += "endbfrange\n";
+/// The codes of the text layer are UTF-16 units, one a letter. A letter beyond the first 65,536 would take two, which
+/// readers take for two letters that are none: each one that a document holds is given a code of its own among the
+/// 2,048 that UTF-16 keeps for those halves, which no letter has. Beyond that many, one stands for U+FFFD.
+class TextCodes {
+public:
+    QByteArray hexString(const QList<uint>& letters)
+    {
+        QByteArray hex;
+        for (const uint letter : letters)
+            hex += QByteArray::number(codeOf(letter), 16).rightJustified(4, '0');
+        return '<' + hex + '>';
     }
-    return (map + "endcmap CMapName currentdict /CMap defineresource pop end end\n").toStdString();
-}
+
+    /// Says what letter each code stands for. A range may differ only in its last byte, and a block holds at most 100.
+    std::string unicodeMap() const
+    {
+        constexpr qsizetype kMostPerBlock = 100;
+        QList<QByteArray> ranges;
+        for (uint high = 0; high < 256; ++high) {
+            if (high < kFirstCode >> 8 || high > kLastCode >> 8)
+                ranges << QString::asprintf("<%02X00> <%02XFF> <%02X00>\n", high, high, high).toLatin1();
+        }
+        QList<QByteArray> letters;
+        for (const auto& [letter, code] : codes_) {
+            const char32_t one[] = {letter};
+            QByteArray units;
+            for (const QChar unit : QString::fromUcs4(one, 1))
+                units += QByteArray::number(unit.unicode(), 16).rightJustified(4, '0');
+            letters << QString::asprintf("<%04X> <", code).toLatin1() + units.toUpper() + ">\n";
+        }
+        QByteArray map = "/CIDInit /ProcSet findresource begin 12 dict begin begincmap\n"
+                         "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                         "/CMapName /Adobe-Identity-UCS def /CMapType 2 def\n"
+                         "1 begincodespacerange <0000> <FFFF> endcodespacerange\n";
+        for (const auto& [lines, kind] : {std::pair{&ranges, "bfrange"}, {&letters, "bfchar"}}) {
+            for (qsizetype first = 0; first < lines->size(); first += kMostPerBlock) {
+                const QList<QByteArray> block = lines->mid(first, kMostPerBlock);
+                map += QByteArray::number(block.size()) + " begin" + kind + "\n" + block.join() + "end" + kind + "\n";
+            }
+        }
+        return (map + "endcmap CMapName currentdict /CMap defineresource pop end end\n").toStdString();
+    }
+
+private:
+    static constexpr uint kFirstCode = 0xD800;
+    static constexpr uint kLastCode = 0xDFFF;
+    static constexpr uint kReplacement = 0xFFFD;
+
+    uint codeOf(uint letter)
+    {
+        if (letter <= 0xFFFF)
+            return (letter >= kFirstCode && letter <= kLastCode) ? kReplacement : letter;
+        if (const auto known = codes_.find(char32_t(letter)); known != codes_.end())
+            return known->second;
+        if (codes_.size() > kLastCode - kFirstCode)
+            return kReplacement;
+        const uint code = kFirstCode + uint(codes_.size());
+        codes_.emplace(char32_t(letter), code);
+        return code;
+    }
+
+    std::map<char32_t, uint> codes_;
+};
 
 /// Sends every code to the one empty glyph.
 std::string glyphMap()
@@ -47,7 +95,8 @@ std::string glyphMap()
 
 /// A font for all scripts, since it is never drawn. Its program is the glyphless one that comes with the engine's
 /// languages; without that the text is still found, and PDF/A asks for no program where text is invisible.
-Object makeInvisibleFont(QPDF& pdf)
+/// Its map of codes to letters, `unicodes`, is written once the document's letters are known.
+Object makeInvisibleFont(QPDF& pdf, const Object& unicodes)
 {
     Object descriptor = Object::parse("<< /Type /FontDescriptor /FontName /GlyphLessFont /Flags 5 /ItalicAngle 0"
                                       " /FontBBox [0 -200 500 800] /Ascent 800 /Descent -200 /CapHeight 800"
@@ -64,7 +113,7 @@ Object makeInvisibleFont(QPDF& pdf)
 
     Object font = Object::parse("<< /Type /Font /Subtype /Type0 /BaseFont /GlyphLessFont /Encoding /Identity-H >>");
     font.replaceKey("/DescendantFonts", Object::newArray({pdf.makeIndirectObject(glyphs)}));
-    font.replaceKey("/ToUnicode", pdf.newStream(unicodeMap()));
+    font.replaceKey("/ToUnicode", unicodes);
     return pdf.makeIndirectObject(font);
 }
 
@@ -74,14 +123,6 @@ QByteArray numbers(std::initializer_list<double> values)
     for (const double value : values)
         text += QByteArray::number(value, 'f', 5) + ' ';
     return text;
-}
-
-QByteArray hexString(const QString& text)
-{
-    QByteArray hex;
-    for (const QChar letter : text)
-        hex += QByteArray::number(letter.unicode(), 16).rightJustified(4, '0');
-    return '<' + hex + '>';
 }
 
 /// A line that runs down the page, as on a book's spine, has its words below one another, each standing at the foot
@@ -126,19 +167,19 @@ double lettersEndPx(const Word& word, const TextLine& line)
 }
 
 /// Stretched over the word's box. The space is what other readers part words by.
-QByteArray placeWord(const Word& word, const TextLine& line)
+QByteArray placeWord(const Word& word, const TextLine& line, TextCodes& codes)
 {
-    QString shown = word.text;
-    if (shown.isRightToLeft()) // A PDF holds letters as they stand on the page.
+    QList<uint> shown = word.text.toUcs4();
+    if (word.text.isRightToLeft()) // A PDF holds letters as they stand on the page.
         std::ranges::reverse(shown);
     const double widthScale = (lettersEndPx(word, line) - word.boxPx.left()) / (kLetterWidth * double(shown.size()));
     return numbers(
                {widthScale, 0, 0, -line.fontSizePx, double(word.boxPx.left()), baselineUnder(word, line.baselinePx)}) +
-           "Tm " + hexString(shown + u' ') + " Tj\n";
+           "Tm " + codes.hexString(shown << uint(u' ')) + " Tj\n";
 }
 
 /// Written in the picture's own pixels.
-QByteArray textLayer(const RecognizedPage& page, const QRectF& pictureRectPt)
+QByteArray textLayer(const RecognizedPage& page, const QRectF& pictureRectPt, TextCodes& codes)
 {
     const QSize sizePx = page.picture.sizePx;
     QByteArray layer = "q " +
@@ -148,7 +189,7 @@ QByteArray textLayer(const RecognizedPage& page, const QRectF& pictureRectPt)
     for (const Paragraph& paragraph : page.paragraphs) {
         for (const TextLine& line : paragraph.lines) {
             for (const Word& word : line.words)
-                layer += placeWord(word, line);
+                layer += placeWord(word, line, codes);
         }
     }
     return layer + "ET Q\n";
@@ -157,13 +198,18 @@ QByteArray textLayer(const RecognizedPage& page, const QRectF& pictureRectPt)
 class SearchablePdfWriter : public DocumentWriter {
 public:
     SearchablePdfWriter(const QString& path, bool pdfA, QSize paperPt)
-        : document_(path, {.pdfA = pdfA}), paperPt_(paperPt)
+        : document_(path, {.pdfA = pdfA}), unicodes_(document_.objects().newStream()), paperPt_(paperPt)
     {
-        document_.addResource("/Font", "/F1", makeInvisibleFont(document_.objects()));
+        document_.addResource("/Font", "/F1", makeInvisibleFont(document_.objects(), unicodes_));
     }
 
     Status status() const override { return document_.status(); }
-    Status commit() override { return document_.commit(); }
+
+    Status commit() override
+    {
+        unicodes_.replaceStreamData(codes_.unicodeMap(), Object::newNull(), Object::newNull());
+        return document_.commit();
+    }
 
     void addPage(const RecognizedPage& page) override
     {
@@ -172,7 +218,7 @@ public:
         const QSizeF sizePt = paperFor(ownPt);
         QRectF pictureRectPt({}, ownPt.scaled(sizePt, Qt::KeepAspectRatio));
         pictureRectPt.moveCenter(QRectF({}, sizePt).center());
-        document_.addPage({sizePt, page.picture, pictureRectPt, textLayer(page, pictureRectPt)});
+        document_.addPage({sizePt, page.picture, pictureRectPt, textLayer(page, pictureRectPt, codes_)});
     }
 
 private:
@@ -184,6 +230,8 @@ private:
     }
 
     PdfDocument document_;
+    TextCodes codes_;
+    Object unicodes_;
     QSizeF paperPt_;
 };
 
