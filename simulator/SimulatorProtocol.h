@@ -54,6 +54,10 @@ struct BusDevice {
     /// camera sends at, as a faulty driver may; a negative numerator for the one set.
     int toldIntervalNumerator = -1;
     int toldIntervalDenominator = 1;
+    /// What VIDIOC_G_FMT tells of the format, and VIDIOC_S_FMT answers, whatever the driver set and the camera sends,
+    /// as a faulty or unusual driver may: "format=FOURCC", "size=WxH", "field=N" (V4L2_FIELD_*), "bytesperline=N",
+    /// each in place of what the driver set; empty for what it set.
+    QStringList toldFormat;
     /// Of the machine: the bytes a second that the USB bus has room for beside its other devices, in millions; 0 for
     /// as many as a stream asks. A stream that needs more is refused at VIDIOC_STREAMON with ENOSPC, as the host
     /// controller refuses the driver the bandwidth.
@@ -93,6 +97,7 @@ struct BusDevice {
                           Field{"callsInterrupted", &BusDevice::callsInterrupted},
                           Field{"toldIntervalNumerator", &BusDevice::toldIntervalNumerator},
                           Field{"toldIntervalDenominator", &BusDevice::toldIntervalDenominator},
+                          Field{"toldFormat", &BusDevice::toldFormat},
                           Field{"busRoomMBps", &BusDevice::busRoomMBps},
                           Field{"mostBuffers", &BusDevice::mostBuffers},
                           Field{"largestSizeIntervalMs", &BusDevice::largestSizeIntervalMs},

@@ -26,7 +26,7 @@ std::string controlUsage()
            "skrim-sim fault NAME [count=N|always] [skip=N] [selector=N] [ms=N] [on=still|video] | fault none\n"
            "skrim-sim log | clear-log | shots | calibration | firmware | helper-pid\n"
            "skrim-sim helper-access polkit|own-user | node-access denied|granted | bus-room MBPS\n"
-           "skrim-sim interrupted-calls on|off|N | told-interval N/D|off\n"
+           "skrim-sim interrupted-calls on|off|N | told-interval N/D|off | told-format OPTION...|off\n"
            "    scenes:" +
            scenes + "\n    faults: " + Faults::names().join(u' ').toStdString() + '\n';
 }

@@ -3,6 +3,8 @@
 #include "platform/FormatText.h"
 #include "simulator/scene/Calibration.h"
 
+#include <QRegularExpression>
+
 #include <libusb-1.0/libusb.h>
 
 #include <cerrno>
@@ -121,6 +123,7 @@ BusDevice Scanner::enumerate()
                      .callsInterrupted = callsInterrupted_,
                      .toldIntervalNumerator = toldInterval_.first,
                      .toldIntervalDenominator = toldInterval_.second,
+                     .toldFormat = toldFormat_,
                      .busRoomMBps = options_.busRoomMBps,
                      .mostBuffers = options_.mostBuffers,
                      .largestSizeIntervalMs = options_.largestSizeIntervalMs,
@@ -583,6 +586,18 @@ bool Scanner::act(const QString& name, const QStringList& arguments)
             denominator < 0)
             return false;
         toldInterval_ = {numerator, denominator};
+        return true;
+    }
+    if (name == "told-format") {
+        if (arguments == QStringList{"off"}) {
+            toldFormat_.clear();
+            return true;
+        }
+        static const QRegularExpression option(R"(^(format=[0-9A-Z]{4}|size=\d+x\d+|field=\d+|bytesperline=\d+)$)");
+        if (arguments.isEmpty() ||
+            !std::ranges::all_of(arguments, [](const QString& told) { return option.match(told).hasMatch(); }))
+            return false;
+        toldFormat_ = arguments;
         return true;
     }
     if (!arguments.isEmpty())

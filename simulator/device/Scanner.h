@@ -148,6 +148,8 @@ private:
     int callsInterrupted_ = 0;
     /// `told-interval N/D`: see `BusDevice::toldIntervalNumerator`.
     std::pair<int, int> toldInterval_{-1, 1};
+    /// `told-format OPTION…`: see `BusDevice::toldFormat`.
+    QStringList toldFormat_;
     int shotCount_ = 0;
     std::optional<Clock::time_point> turnAt_;
     std::optional<Clock::time_point> leaveAt_;

@@ -20,6 +20,7 @@
 #include <deque>
 #include <fcntl.h>
 #include <map>
+#include <optional>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -71,6 +72,43 @@ bool interruptedNow(int inARow)
     interrupted = 0;
     return false;
 }
+
+/// What a faulty or unusual driver tells of the format in place of what it set: see `BusDevice::toldFormat`.
+struct ToldFormat {
+    std::optional<quint32> pixelFormat;
+    std::optional<QSize> size;
+    std::optional<quint32> field;
+    std::optional<quint32> bytesPerLine;
+
+    static ToldFormat of(const QStringList& options)
+    {
+        ToldFormat told;
+        for (const QString& option : options) {
+            const QString name = option.section(u'=', 0, 0), value = option.section(u'=', 1);
+            if (name == "format" && value.size() == 4)
+                told.pixelFormat =
+                    v4l2_fourcc(value[0].toLatin1(), value[1].toLatin1(), value[2].toLatin1(), value[3].toLatin1());
+            else if (name == "size")
+                told.size = QSize(value.section(u'x', 0, 0).toInt(), value.section(u'x', 1).toInt());
+            else if (name == "field")
+                told.field = value.toUInt();
+            else if (name == "bytesperline")
+                told.bytesPerLine = value.toUInt();
+        }
+        return told;
+    }
+
+    void tell(v4l2_pix_format& format) const
+    {
+        format.pixelformat = pixelFormat.value_or(format.pixelformat);
+        if (size) {
+            format.width = quint32(size->width());
+            format.height = quint32(size->height());
+        }
+        format.field = field.value_or(format.field);
+        format.bytesperline = bytesPerLine.value_or(format.bytesperline);
+    }
+};
 
 /// The driver's bus text of a camera on `port` of the root hub of bus 1, where libusb reports the device.
 const char* busTextOf(int port)
@@ -164,6 +202,7 @@ public:
         lineup_ = {device.frameSizeType, device.formatsBySize, device.linePadding};
         callsInterrupted_ = device.callsInterrupted;
         tellsInterval_ = device.toldIntervalNumerator >= 0;
+        toldFormat_ = ToldFormat::of(device.toldFormat);
         toldInterval_ = {quint32(std::max(device.toldIntervalNumerator, 0)),
                          quint32(std::max(device.toldIntervalDenominator, 0))};
         openDelay_ = std::chrono::milliseconds(device.nodeOpenMs);
@@ -261,6 +300,8 @@ private:
     /// What VIDIOC_G_PARM tells: see `BusDevice::toldIntervalNumerator`.
     v4l2_fract toldInterval_{};
     bool tellsInterval_ = false;
+    /// What VIDIOC_G_FMT and VIDIOC_S_FMT tell in place of what the driver set, `format_`, in which the camera sends.
+    ToldFormat toldFormat_;
     std::optional<UnitControls> units_;
 
     std::mutex mutex_;
@@ -331,9 +372,13 @@ int Camera::ioctl(unsigned long request, void* argument)
                 return failure(EINVAL);
             const std::lock_guard lock(mutex_);
             format.fmt.pix = format_;
+            toldFormat_.tell(format.fmt.pix);
             return 0;
         }
-        return setFormat(format, request == VIDIOC_S_FMT);
+        const int result = setFormat(format, request == VIDIOC_S_FMT);
+        if (result == 0)
+            toldFormat_.tell(format.fmt.pix);
+        return result;
     }
     case VIDIOC_G_PARM:
     case VIDIOC_S_PARM:

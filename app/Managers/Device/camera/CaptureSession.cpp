@@ -119,6 +119,15 @@ bool isReadable(quint32 pixelFormat)
            pixelFormat == V4L2_PIX_FMT_JPEG;
 }
 
+/// Whether a buffer of this field order holds a whole picture, its lines in order from the top: a progressive frame, or
+/// the two fields of an interlaced one line by line. One field alone in each buffer, or both one after the other, would
+/// be read as a picture squashed, or as two of them; a driver that tells no order at all sends whole frames.
+bool isWholePicture(quint32 field)
+{
+    return field == V4L2_FIELD_NONE || field == V4L2_FIELD_ANY || field == V4L2_FIELD_INTERLACED ||
+           field == V4L2_FIELD_INTERLACED_TB || field == V4L2_FIELD_INTERLACED_BT;
+}
+
 /// Where the picture of an MJPEG frame begins: some cameras send bytes before its start-of-image marker (FF D8, and
 /// the FF of the marker after it), which a decoder would take for no picture at all, in every frame.
 const uint8_t* startOfImage(const uint8_t* bytes, size_t byteCount)
@@ -360,6 +369,12 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
         logError(configured ? "the driver set the camera to %@ in place of %@, which cannot be read"
                             : "the camera has %@ in place of %@, which cannot be read",
                  set.description(), format.description());
+        error_ = refusal;
+        return false;
+    }
+    if (!isWholePicture(wanted.fmt.pix.field)) {
+        logError("the camera sends %@ in fields (field order %@), which cannot be read as whole pictures",
+                 set.description(), wanted.fmt.pix.field);
         error_ = refusal;
         return false;
     }

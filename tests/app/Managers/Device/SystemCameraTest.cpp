@@ -720,6 +720,52 @@ TEST_F(SystemCamera, AStreamThatTheDeviceAgreesAtAnotherSizeOrFormatArrivesAtThe
         }
 }
 
+// What the driver tells of the format it set, or of the one it has where the format cannot be set, is what the frames
+// are read by. A frame of one field, or of two one after the other, would be taken for a whole picture squashed, and is
+// refused at the start, as a size of nothing or a format that cannot be read is; two fields line by line are a whole
+// picture, as is a frame of a driver that tells no order. Lines told wider than the buffers hold are read in none of
+// the frames, nor beyond a buffer, and the stream ends as one that sends none.
+TEST_F(SystemCamera, AFormatThatTheDriverTellsIsReadAsItTellsItOrRefused)
+{
+    const CaptureDevice camera = onlyCamera();
+    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
+    enum Outcome { Refused, Streams, SendsNone };
+    for (const auto& [told, formatSet, outcome] : {std::tuple{"field=7", true, Refused},
+                                                   {"field=5", true, Refused},
+                                                   {"field=2", true, Refused},
+                                                   {"field=7", false, Refused},
+                                                   {"field=4", true, Streams},
+                                                   {"field=0", true, Streams},
+                                                   {"size=0x0", false, Refused},
+                                                   {"format=GREY", false, Refused},
+                                                   {"format=H264", true, Refused},
+                                                   {"bytesperline=4096", true, SendsNone}}) {
+        SCOPED_TRACE(formatText("%@, format set: %@", told, formatSet).toStdString());
+        sim.run(formatText("told-format %@", told));
+        if (!formatSet)
+            sim.run(formatText("fault call-error selector=%d errno=EIO count=always", _IOC_NR(VIDIOC_S_FMT)));
+        Frames frames;
+        CaptureSession session(frames.receiver(), frames.lostCall());
+        EXPECT_EQ(session.start(camera, format, format.videoSupportedFrameRateRanges.front()), outcome != Refused);
+        if (outcome == Refused) {
+            EXPECT_FALSE(session.isRunning());
+            EXPECT_EQ(session.error(), formatSet ? 0 : EIO);
+        } else if (outcome == Streams) {
+            const std::vector<SampleBuffer> taken = frames.take(2, 10s);
+            ASSERT_GE(taken.size(), 2u);
+            EXPECT_EQ(taken.back().size, kSize);
+            const std::array<double, 3> colour = meanColour(taken.back().image());
+            EXPECT_GT(colour[2], colour[0] + 30);
+        } else {
+            EXPECT_TRUE(frames.waitUntilLost(15s));
+            EXPECT_TRUE(frames.take(1, 0ms).empty());
+        }
+        session.stop();
+        sim.run("fault none");
+        sim.run("told-format off");
+    }
+}
+
 // The driver hands on a frame whose transfer failed partway marked as an error, one whose payloads carried no picture
 // with no bytes used, and a compressed frame cut short as it came, unmarked, as it cannot know where one ends: a camera
 // that sends nothing else has a stream that sends nothing, and is told as such.
