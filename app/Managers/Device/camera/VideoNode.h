@@ -15,7 +15,8 @@ namespace skrim {
 /// An open video device node, through libv4l2. Closed with the object.
 class VideoNode {
 public:
-    /// An open that a signal interrupts, as while the driver powers the camera up, is made again.
+    /// An open that a signal interrupts, as while the driver powers the camera up, is made again, up to
+    /// `kMostInterruptions` times in a row.
     explicit VideoNode(const QString& path, bool nonBlocking = false) : fd_(opened(path, nonBlocking)) {}
     ~VideoNode()
     {
@@ -28,13 +29,19 @@ public:
     explicit operator bool() const { return fd_ >= 0; }
     int fd() const { return fd_; }
 
-    /// 0, or -1 with `errno`. An interrupted call is made again.
+    /// A signal interrupts a call of the driver only where it sleeps, and each one at most once: so many in a row are
+    /// signals that do not stop coming, as from a timer far faster than any that a program sets, which would hold the
+    /// thread for ever. The call then fails with EINTR.
+    static constexpr int kMostInterruptions = 100;
+
+    /// 0, or -1 with `errno`. An interrupted call is made again, up to `kMostInterruptions` times in a row.
     int ioctl(unsigned long request, void* argument) const
     {
         int result = 0;
+        int interrupted = 0;
         do
             result = v4l2_ioctl(fd_, request, argument);
-        while (result < 0 && errno == EINTR);
+        while (result < 0 && errno == EINTR && ++interrupted < kMostInterruptions);
         return result;
     }
 
@@ -43,9 +50,10 @@ private:
     {
         const QByteArray name = path.toLocal8Bit();
         int fd = -1;
+        int interrupted = 0;
         do
             fd = v4l2_open(name.constData(), O_RDWR | O_CLOEXEC | (nonBlocking ? O_NONBLOCK : 0));
-        while (fd < 0 && errno == EINTR);
+        while (fd < 0 && errno == EINTR && ++interrupted < kMostInterruptions);
         return fd;
     }
 

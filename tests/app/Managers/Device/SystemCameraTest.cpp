@@ -457,6 +457,28 @@ TEST_F(SystemCamera, CallsThatASignalInterruptsAreMadeAgain)
     }
 }
 
+// Signals that never stop coming, each interrupting the call made again, hold the thread that makes it no longer than
+// a hundred of them: the open, or the call, fails with EINTR, and the camera answers again once they stop.
+TEST_F(SystemCamera, CallsInterruptedWithoutEndFailInTime)
+{
+    const CaptureDevice camera = onlyCamera();
+    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
+    sim.run("interrupted-calls 100000000");
+    QElapsedTimer timer;
+    timer.start();
+    int openError = 0;
+    EXPECT_FALSE(CaptureDevice::atPath(camera.path(), &openError));
+    EXPECT_EQ(openError, EINTR);
+    Frames frames;
+    CaptureSession session(frames.receiver(), frames.lostCall());
+    EXPECT_FALSE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+    EXPECT_EQ(session.error(), EINTR);
+    EXPECT_LT(timer.elapsed(), 2000);
+    sim.run("interrupted-calls off");
+    ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+    EXPECT_FALSE(frames.take(2, 10s).empty());
+}
+
 // uvcvideo agrees the stream with the camera at VIDIOC_S_FMT, and answers EIO where the camera stalls or cuts short
 // its probe, EBUSY where the camera is held: a refusal of a moment is asked again, and one that the driver waited for
 // in vain, for seconds, is not. A camera held by another open fails the start with EBUSY; one that refuses for good
