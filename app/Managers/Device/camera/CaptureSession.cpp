@@ -454,9 +454,13 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
 {
     prctl(PR_SET_NAME, "videoOutputQueue");
     const VideoNode& node = stream->node;
+    // A stop asked while a call was on its way, as a buffer asked back again, ends the stream as a stop, whatever the
+    // driver answered the call.
     const auto ended = [&](int error) {
-        logError("video stream ended: %@", qt_error_string(error));
         running_ = false;
+        if (stream->stopping)
+            return;
+        logError("video stream ended: %@", qt_error_string(error));
         if (lost_)
             lost_(error);
     };
@@ -515,7 +519,7 @@ void CaptureSession::run(std::shared_ptr<Stream> stream)
         // frames: the stream that cannot have it back is started again at once, rather than once it has stalled.
         // 0, or the `errno` of the refusal.
         const auto queueAgain = [&](v4l2_buffer& done) {
-            if (stream->stopping || askedAgainIfRefusedForAMoment(node, VIDIOC_QBUF, done) == 0)
+            if (stream->stopping || askedAgainIfRefusedForAMoment(node, VIDIOC_QBUF, done) == 0 || stream->stopping)
                 return 0;
             const int error = errno;
             logError("the driver did not take back buffer %@: %@", done.index, qt_error_string(error));

@@ -620,6 +620,22 @@ TEST_F(SystemCameraOneBuffer, OneThatTheDriverRefusesBackIsAskedAgainElseTheStre
     }
 }
 
+// A stop asked while the driver refuses a buffer back, and the buffer is asked again, is a stop: the stream is not told
+// as lost, whatever the driver answers last.
+TEST_F(SystemCameraOneBuffer, AStopWhileABufferIsAskedBackIsNoStreamLost)
+{
+    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_MJPEG);
+    Frames frames;
+    const std::unique_ptr<CaptureSession> session = startedSession(frames, camera, format);
+    ASSERT_FALSE(frames.take(1, 10s).empty());
+    sim.run("clear-log");
+    sim.run(formatText("fault call-error selector=%d errno=EIO ms=300 count=always", _IOC_NR(VIDIOC_QBUF)));
+    ASSERT_TRUE(waitUntil([&] { return !sim.log().filter("call 15 failed").isEmpty(); }, 5s));
+    session->stop();
+    EXPECT_FALSE(frames.waitUntilLost(500ms));
+    EXPECT_FALSE(session->isRunning());
+}
+
 // A frame that finds no buffer queued is dropped by the driver, which counts it all the same: the sequence numbers of
 // a receiver slower than the camera jump, and each frame that comes is one.
 TEST_F(SystemCameraOneBuffer, FramesDroppedByTheDriverLeaveTheOthersToCome)
