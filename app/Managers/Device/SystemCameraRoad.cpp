@@ -12,6 +12,8 @@
 
 #include <linux/videodev2.h>
 
+#include <cmath>
+
 namespace skrim {
 namespace {
 
@@ -226,9 +228,20 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
                 systemStreamBroke();
         });
     };
-    // Its frames reach the receiver only once the main thread has taken it.
+    // Its frames reach the receiver only once the main thread has taken it. The driver may set another stream than
+    // the one asked, as the camera answers its probe: one that the bus had no room for is not asked again, and a camera
+    // whose format cannot be set has no other stream to try.
     std::shared_ptr<CaptureSession> session;
+    QList<std::pair<CaptureDeviceFormat, double>> withoutRoom;
+    const auto refusedBefore = [&withoutRoom](const CaptureDeviceFormat& format, const FrameRateRange& range) {
+        return std::ranges::any_of(withoutRoom, [&](const auto& refused) {
+            return refused.first.mediaSubtype == format.mediaSubtype && refused.first.dimensions == format.dimensions &&
+                   std::abs(refused.second - range.maxFrameDuration()) <= 0.01 * refused.second;
+        });
+    };
     for (const auto& [format, range] : streamsToTry(formats, *opened.format)) {
+        if (session && refusedBefore(format, range))
+            continue;
         logInfo("will open video format: %@", format.description());
         logDebug("format size = (%d,%d) , real max rate = %f, min rate = %f", format.dimensions.width(),
                  format.dimensions.height(), range.maxFrameRate, range.minFrameRate);
@@ -241,7 +254,11 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
         if (!opened.noBusRoom)
             break;
         logWarning("the USB bus has no room for the camera's stream of %@ at %.0f frames a second",
-                   format.description(), range.minFrameRate);
+                   session->activeFormat().description(),
+                   session->activeFrameDuration() > 0 ? 1 / session->activeFrameDuration() : range.minFrameRate);
+        if (!session->formatWasSet())
+            break;
+        withoutRoom.append({session->activeFormat(), session->activeFrameDuration()});
     }
     if (!session->isRunning()) {
         logError("创建设备输入流出错");

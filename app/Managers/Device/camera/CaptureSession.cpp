@@ -330,6 +330,9 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
     // Another program that streams the camera makes the driver answer EBUSY, a USB bus without the room for its
     // stream ENOSPC.
     error_ = 0;
+    activeFormat_ = {};
+    activeFrameDuration_ = 0;
+    formatWasSet_ = false;
     const auto refused = [this](const char* step) {
         error_ = errno;
         logError("the camera refused %@: %@", step, qt_error_string(errno));
@@ -360,6 +363,7 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
         logWarning("the camera refused VIDIOC_S_FMT: %@; the format that it has is taken", qt_error_string(refusal));
     }
     const bool configured = refusal == 0;
+    formatWasSet_ = configured;
     // The driver sets the nearest that it can, and uvcvideo what the camera answers when it agrees the stream with it:
     // the frames of another size are scaled to the one asked for, as the view, the detection and the stills are made
     // for it, and those of another format that can be read converted.
@@ -399,11 +403,13 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
         const v4l2_fract perFrame = parameters.parm.capture.timeperframe;
         // The rates are those of the format that the driver set: the camera may have answered with a larger size,
         // which it sends seconds apart.
-        if (perFrame.denominator)
+        if (perFrame.denominator) {
+            activeFrameDuration_ = double(perFrame.numerator) / perFrame.denominator;
             stream->frameInterval =
                 std::min(std::chrono::microseconds(qint64(perFrame.numerator) * 1'000'000 / perFrame.denominator),
                          longestInterval(asAsked ? format.videoSupportedFrameRateRanges
                                                  : frameRateRanges(node, set.mediaSubtype, set.dimensions)));
+        }
     }
 
     v4l2_requestbuffers request{.count = kBufferCount, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};

@@ -62,6 +62,11 @@ public:
     /// After an open: the format that the driver set, in which the camera streams; its frames reach the receiver at
     /// the size asked for.
     const CaptureDeviceFormat& activeFormat() const { return activeFormat_; }
+    /// After an open: the seconds between two frames that the driver set, as it tells them; 0 where it told none.
+    double activeFrameDuration() const { return activeFrameDuration_; }
+    /// After an open: whether the driver took a format, as asked or otherwise, rather than refusing to set any, so
+    /// that the camera streams in the one that it has whatever is asked.
+    bool formatWasSet() const { return formatWasSet_; }
 
 private:
     struct Stream;
@@ -75,6 +80,8 @@ private:
     std::atomic<bool> running_ = false;
     int error_ = 0;
     CaptureDeviceFormat activeFormat_;
+    double activeFrameDuration_ = 0;
+    bool formatWasSet_ = false;
 };
 
 /// The frame in a pixel format of the driver as a `SampleBuffer` of `size`; invalid when it cannot be read. An MJPEG

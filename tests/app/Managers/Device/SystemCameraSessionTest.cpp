@@ -1329,6 +1329,9 @@ struct CrowdedBus {
     int roomMBps = 0;
     QStringList refused;
     std::optional<quint32> started;
+    /// Of the camera, ordered before the open; and what they make of the test's name.
+    QStringList faults;
+    std::string named;
 };
 
 class SystemCameraCrowdedBus : public SystemCameraSession, public testing::WithParamInterface<CrowdedBus> {
@@ -1339,6 +1342,8 @@ protected:
 TEST_P(SystemCameraCrowdedBus, ASlowerStreamOfTheSizeIsStartedWhereTheBusHasRoomForItElseTheUserIsToldSo)
 {
     QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+    for (const QString& fault : GetParam().faults)
+        sim->run(fault);
     session->openDeviceWithOpenGLView(&view, true);
     if (GetParam().started) {
         ASSERT_TRUE(framesArrive());
@@ -1361,17 +1366,30 @@ TEST_P(SystemCameraCrowdedBus, ASlowerStreamOfTheSizeIsStartedWhereTheBusHasRoom
 
 INSTANTIATE_TEST_SUITE_P(
     Rooms, SystemCameraCrowdedBus,
-    testing::Values(CrowdedBus{.roomMBps = 0, .started = V4L2_PIX_FMT_NV12},
-                    CrowdedBus{.roomMBps = 30, .refused = {"NV12 1536x1152 at 15 fps"}, .started = V4L2_PIX_FMT_NV12},
-                    CrowdedBus{
-                        .roomMBps = 10,
-                        .refused = {"NV12 1536x1152 at 15 fps", "NV12 1536x1152 at 10 fps", "MJPG 1536x1152 at 15 fps"},
-                        .started = V4L2_PIX_FMT_MJPEG},
-                    CrowdedBus{.roomMBps = 5,
-                               .refused = {"NV12 1536x1152 at 15 fps", "NV12 1536x1152 at 10 fps",
-                                           "MJPG 1536x1152 at 15 fps", "MJPG 1536x1152 at 10 fps"}}),
+    testing::Values(
+        CrowdedBus{.roomMBps = 0, .started = V4L2_PIX_FMT_NV12},
+        CrowdedBus{.roomMBps = 30, .refused = {"NV12 1536x1152 at 15 fps"}, .started = V4L2_PIX_FMT_NV12},
+        CrowdedBus{.roomMBps = 10,
+                   .refused = {"NV12 1536x1152 at 15 fps", "NV12 1536x1152 at 10 fps", "MJPG 1536x1152 at 15 fps"},
+                   .started = V4L2_PIX_FMT_MJPEG},
+        CrowdedBus{.roomMBps = 5,
+                   .refused = {"NV12 1536x1152 at 15 fps", "NV12 1536x1152 at 10 fps", "MJPG 1536x1152 at 15 fps",
+                               "MJPG 1536x1152 at 10 fps"}},
+        // The camera answers the probe of its first stream with MJPEG, which is not asked for again.
+        CrowdedBus{.roomMBps = 10,
+                   .refused = {"MJPG 1536x1152 at 15 fps", "NV12 1536x1152 at 10 fps"},
+                   .started = V4L2_PIX_FMT_MJPEG,
+                   .faults = {"fault probe-format"},
+                   .named = "ProbeAnsweredWithMjpeg"},
+        // Its format cannot be set: each stream asked would be the one that it has.
+        CrowdedBus{.roomMBps = 5,
+                   .refused = {"MJPG 1536x1152 at 15 fps"},
+                   .faults = {formatText("fault call-error selector=%d errno=EIO count=always", _IOC_NR(VIDIOC_S_FMT))},
+                   .named = "FormatCannotBeSet"}),
     [](const testing::TestParamInfo<CrowdedBus>& bus) {
-        return bus.param.roomMBps ? "RoomFor" + std::to_string(bus.param.roomMBps) + "MBps" : std::string("Roomy");
+        const std::string room =
+            bus.param.roomMBps ? "RoomFor" + std::to_string(bus.param.roomMBps) + "MBps" : std::string("Roomy");
+        return bus.param.named.empty() ? room : room + bus.param.named;
     });
 
 /// A camera whose formats list sizes of their own, YUYV its largest alone and MJPEG the others, on a bus that has no
