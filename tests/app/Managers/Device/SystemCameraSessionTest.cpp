@@ -581,6 +581,36 @@ TEST_F(SystemCameraSession, APhotoAskedForAsTheDeviceGoesIsNotTakenFromTheNextSt
     EXPECT_TRUE(receives(1));
 }
 
+// A camera pulled out and another plugged in at once, while a still is asked for: the still is not taken from the other
+// camera's stream, nor twice, and one asked for then is taken once. The kernel gives the other the next node, as the
+// old one is still open.
+TEST_F(SystemCameraSession, APhotoAskedForAsTheCameraIsSwappedAtOnceIsNotTakenFromTheOther)
+{
+    QStringList pages;
+    QObject::connect(&*session, &SKUVCManager::receivedPairFiles,
+                     [&](const QString& page, const QString&) { pages << page; });
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    sim->run("fault slow ms=3000 on=video count=always");
+    QTest::qWait(500);
+    session->command().skrim_takePhoto();
+    session->command().waitUntilIdle();
+    sim->run("unplug");
+    sim->run("fault none");
+    sim->run("plug");
+    ASSERT_TRUE(waitUntil([this] { return session->isReachability() && view.rendering; }, 20s));
+    ASSERT_TRUE(framesArrive());
+    EXPECT_EQ(session->device().captureDevice()->path(), "/dev/video1");
+    QTest::qWait(500);
+    EXPECT_EQ(received.size(), 0);
+
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(receives(1));
+    QTest::qWait(500);
+    EXPECT_EQ(received.size(), 1);
+    EXPECT_EQ(pages.size(), 1);
+}
+
 TEST_F(SystemCameraSession, ADriverThatLetsGoOfTheCameraIsTakenAsItsRemovalAndTheNewNodeStreams)
 {
     std::vector<bool> notices;
