@@ -1366,6 +1366,29 @@ TEST(SampleBuffers, DropMjpegFramesWhoseHeaderClaimsAFarGreaterSize)
     EXPECT_LT(peakKiB() - before, 100 * 1024) << "a picture of 16000 x 12000 is 550 MB";
 }
 
+// A whole picture of another size than the stream's, larger, of odd sides, of another shape or of one pixel, is the
+// stream's frame at the stream's size, its colour kept.
+TEST(SampleBuffers, TakeMjpegFramesOfAnotherSizeAtTheStreamsSize)
+{
+    const QSize stream(320, 240);
+    for (const QSize sent : {QSize(640, 480), QSize(161, 121), QSize(320, 60), QSize(1, 1), QSize(1279, 959)}) {
+        SCOPED_TRACE(formatText("%dx%d", sent.width(), sent.height()).toStdString());
+        QImage picture(sent, QImage::Format_RGB32);
+        picture.fill(qRgb(40, 90, 200));
+        const QByteArray coded = encodeJpeg(picture, 0.9);
+        QSize told;
+        const SampleBuffer frame = sampleBufferOf(V4L2_PIX_FMT_MJPEG, stream,
+                                                  reinterpret_cast<const uint8_t*>(coded.data()), coded.size(), &told);
+        ASSERT_TRUE(frame.isValid());
+        EXPECT_EQ(frame.size, stream);
+        EXPECT_EQ(told, sent);
+        const QRgb centre = frame.image().pixel(stream.width() / 2, stream.height() / 2);
+        EXPECT_NEAR(qRed(centre), 40, 8);
+        EXPECT_NEAR(qGreen(centre), 90, 8);
+        EXPECT_NEAR(qBlue(centre), 200, 8);
+    }
+}
+
 /// The tables of a JPEG of the standard Huffman tables left out, as many UVC cameras send their MJPEG frames.
 QByteArray withoutHuffmanTables(const QByteArray& jpeg)
 {
