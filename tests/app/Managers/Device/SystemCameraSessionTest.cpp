@@ -460,6 +460,32 @@ TEST_F(SystemCameraSession, EachTakePhotoGivesAPairNumberedInOrder)
     EXPECT_EQ(received[0].pageCrc, received[0].laserCrc);
 }
 
+// Frames with no bytes used, marked as errors or cut short, as a shot is asked, are no still: the shot is taken once,
+// whole, from the first frame that can be read after them.
+TEST_F(SystemCameraSession, AShotAskedAsFramesComeThatCannotBeReadIsTakenOnceFromTheNextWholeFrame)
+{
+    QStringList pages;
+    QObject::connect(&*session, &SKUVCManager::receivedPairFiles,
+                     [&](const QString& page, const QString&) { pages << page; });
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    for (const char* fault : {"fault empty-frame count=4", "fault broken-frame count=4", "fault cut-frame count=4"}) {
+        SCOPED_TRACE(fault);
+        const qsizetype before = received.size();
+        sim->run(fault);
+        session->command().skrim_takePhoto();
+        ASSERT_TRUE(receives(before + 1));
+        QTest::qWait(500);
+        EXPECT_EQ(received.size(), before + 1);
+        ASSERT_EQ(pages.size(), before + 1);
+        const QImage page(pages.back());
+        EXPECT_EQ(page.size(), QSize(1536, 1152));
+        const QRgb corner = page.pixel(page.width() - 8, page.height() - 8);
+        EXPECT_GT(qGray(corner), 0) << "a frame's rows never filled come out black";
+        sim->run("fault none");
+    }
+}
+
 TEST_F(SystemCameraSession, ACameraThatTheDriverSetsToAnotherSizeStreamsAtTheSizeAskedForAndTellsItsOwn)
 {
     // The camera answers the driver's probe of the stream with a size of its own, which the driver takes.
