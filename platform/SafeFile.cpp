@@ -424,6 +424,20 @@ Status checkWritableFolder(const QString& path)
     return attempt(FileOperation::Create, path, [&] { return ::access(native(path).c_str(), W_OK | X_OK) == 0; });
 }
 
+Status checkFileTarget(const QString& path)
+{
+    struct stat facts {};
+    if (!path.isEmpty() && lstat(native(path).c_str(), &facts) == 0 && !S_ISREG(facts.st_mode) &&
+        !S_ISLNK(facts.st_mode)) {
+        // A folder fails the rename at the end, after all the work; a FIFO or a device would go, and a file be in its
+        // place.
+        return S_ISDIR(facts.st_mode) ? systemFailure(path, EISDIR)
+                                      : Status::failure(path + QStringLiteral(": not a regular file"), EINVAL);
+    }
+    // The temporary file is made where the file is to be, and removed again.
+    return AtomicFile(path, IfExists::Replace).status();
+}
+
 Status emptyFolder(const QString& path, const std::function<bool(const QString& entry)>& keep)
 {
     const QFileInfo folder(QDir::cleanPath(path));

@@ -23,7 +23,8 @@ constexpr qint64 kEngineBytesPerPixel = 16;
 
 /// What no peer may ask: an engine without a language reads nothing, and a document in a page's place destroys it.
 /// Only installed languages are named: the engine takes an empty name for its default, which it then breaks on, and
-/// any other name for a path.
+/// any other name for a path. A document that cannot be made where it is to go, as where a folder has its name, fails
+/// as its writing would, but before a book has been read for it.
 std::optional<Failure> refusalOf(const Job& job)
 {
     if (job.languages.isEmpty())
@@ -39,6 +40,8 @@ std::optional<Failure> refusalOf(const Job& job)
         if (std::filesystem::equivalent(QFile::encodeName(page).toStdString(), output, unknown))
             return Failure{Step::Export, QFileInfo(job.savePath).fileName()};
     }
+    if (const Status target = job.savePath.isEmpty() ? Status() : checkFileTarget(job.savePath); !target)
+        return Failure{Step::Export, target.reason()};
     return std::nullopt;
 }
 

@@ -250,6 +250,35 @@ TEST_F(SafeFile, AFileWhoseFolderIsMovedAwayLeavesNothingBehindThere)
     EXPECT_EQ(fileBytes(folder + "/pages/page.jpg"), "whole");
 }
 
+// What a writer judges before its work: the file can take the place of nothing, of a file or of a link, which is
+// replaced and not followed, in a folder that takes a file. The look leaves nothing behind.
+TEST_F(SafeFile, AFileCanBeWrittenInThePlaceOfAFileOrALinkAlone)
+{
+    makeFile(source, "page");
+    ASSERT_TRUE(QFile::link("/dev/zero", folder + "/link.pdf"));
+    ASSERT_EQ(mkfifo(qPrintable(folder + "/fifo.pdf"), 0600), 0);
+    ASSERT_TRUE(QDir().mkdir(folder + "/folder.pdf"));
+    const std::vector<std::pair<QString, int>> cases{
+        {target, 0},
+        {source, 0},
+        {folder + "/link.pdf", 0},
+        {folder + "/fifo.pdf", EINVAL},
+        {"/dev/zero", EINVAL},
+        {folder + "/folder.pdf", EISDIR},
+        {source + "/a.pdf", ENOTDIR},
+        {folder + "/no/a.pdf", ENOENT},
+    };
+    for (const auto& [path, error] : cases) {
+        const Status status = checkFileTarget(path);
+        EXPECT_EQ(status.errorNumber(), error) << path.toStdString() << ": " << status.reason().toStdString();
+        EXPECT_TRUE(status || status.reason().startsWith(path + ": ")) << status.reason().toStdString();
+    }
+    EXPECT_EQ(names(), (QStringList{"folder.pdf", "link.pdf", "source.jpg"}));
+    struct stat fifo {};
+    EXPECT_TRUE(lstat(qPrintable(folder + "/fifo.pdf"), &fifo) == 0 && S_ISFIFO(fifo.st_mode));
+    EXPECT_EQ(fileBytes(source), "page");
+}
+
 TEST_F(SafeFile, OnlyARegularFileOfAPlausibleSizeIsRead)
 {
     makeFile(source, "page");

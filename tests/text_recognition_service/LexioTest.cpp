@@ -218,10 +218,12 @@ TEST_F(Lexio, ACancelIsAnsweredWhileTheEngineFindsTheLinesAndTheServiceTakesTheN
 TEST_F(Lexio, ACancelWhileTheDocumentFailsToBeWrittenIsAnswered)
 {
     const QString page = save(printText(kProse));
-    ASSERT_TRUE(QDir().mkpath(output + "/kept"));
     const QStringList messages = runInLexio(
         jobFor(QStringList(12, page), Excel),
-        [](Channel& service, lexio::Code code, const QString&) {
+        [this](Channel& service, lexio::Code code, const QString&) {
+            // Once the job has begun, which refuses a folder in its document's place.
+            if (code == lexio::Code::Recognizing)
+                QDir().mkpath(output + "/kept");
             if (code == lexio::Code::Exporting)
                 service.send(lexio::LexioProtocol::kCancelCurrentOCR);
         },
@@ -499,7 +501,7 @@ TEST_F(Lexio, AJobSweepsWhatKilledJobsLeftInItsFolder)
     EXPECT_TRUE(QFile::exists(running));
 }
 
-TEST_F(Lexio, RefusesAJobWithoutLanguagesOrThatWouldWriteOverItsOwnPage)
+TEST_F(Lexio, RefusesAJobWithoutLanguagesOrThatWouldWriteOverItsOwnPageOrIntoNoFile)
 {
     const QString page = save(printText("The second page"));
     const QByteArray before = fileBytes(page);
@@ -526,6 +528,19 @@ TEST_F(Lexio, RefusesAJobWithoutLanguagesOrThatWouldWriteOverItsOwnPage)
                                                 "6 后台任务执行完毕！"}));
         EXPECT_EQ(fileBytes(page), before);
     }
+
+    // Where the document cannot be, the book is not read for it first.
+    ASSERT_TRUE(QDir().mkpath(path("folder.txt")));
+    ASSERT_EQ(mkfifo(qPrintable(path("fifo.txt")), 0600), 0);
+    for (const QString& savePath : {path("folder.txt"), path("fifo.txt"), path("page.jpg/book.txt")}) {
+        job = jobFor({page}, Text);
+        job.savePath = savePath;
+        const QStringList messages = runInLexio(job);
+        ASSERT_EQ(messages.size(), 4) << messages.join(", ").toStdString();
+        EXPECT_TRUE(messages[1].startsWith("8 Export: " + savePath + ": ")) << messages[1].toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(path("folder.txt")).isDir());
+    EXPECT_FALSE(QFileInfo(path("fifo.txt")).isFile());
 }
 
 // The engine aborts where a language's file is damaged inside, and only tells of one that is cut short. Every job in

@@ -11,6 +11,8 @@
 /// What the PDF, TIFF and picture writers share. They block, so call them on a worker; they keep no state.
 /// Each file that they write is whole or absent, and takes the place of one of the same name.
 /// Before writing into a folder, they remove the hidden temporary files that an export cut short there left behind.
+/// A target where the file cannot be made, as a folder in its place or a folder of a file per page that is none, fails
+/// before any page is read.
 namespace skrim {
 
 enum class OutputMethod { OneFile = 0, FilePerPage = 1 };

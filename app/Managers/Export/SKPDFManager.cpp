@@ -100,6 +100,8 @@ ExportResult SKPDFManager::createPDFWithImages(const QStringList& images, const 
     if (images.isEmpty() || savePath.isEmpty())
         return {};
     if (options.outputMethod == OutputMethod::OneFile) {
+        if (const Status target = checkFileTarget(savePath); !target)
+            return {.failures = {target.reason()}};
         removeStaleTemporaryFiles(QFileInfo(savePath).path());
         return PDFWithImages(images, savePath, options, progress);
     }

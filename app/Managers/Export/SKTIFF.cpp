@@ -250,6 +250,8 @@ ExportResult SKTIFF::writeTIFFWithFileInputPaths(const QStringList& inputPaths, 
                                                  const TiffExportOptions& options, const ExportProgress& progress)
 {
     if (options.outputMethod == OutputMethod::OneFile) {
+        if (const Status target = checkFileTarget(outputPath); !target)
+            return {.failures = {target.reason()}};
         removeStaleTemporaryFiles(QFileInfo(outputPath).path());
         return writeOneFile(inputPaths, outputPath, options, progress);
     }

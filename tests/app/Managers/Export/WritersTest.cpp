@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QtEndian>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <turbojpeg.h>
 
 #include <csignal>
@@ -467,6 +468,41 @@ TEST_F(Writers, ThreadsAreCountedByWhatEachHoldsForTheLargestPage)
     // A page larger than any that is decoded is left out, and takes no thread's share.
     for (const PageDecoding decoding : {PageDecoding::Whole, PageDecoding::InBands})
         EXPECT_EQ(threadsFor(jpegHead({60000, 60000}, 3, 0xC0, 3), decoding), cores);
+}
+
+// A book of 600 pages was read and encoded whole before the rename into a folder of the document's name failed.
+TEST_F(Writers, ATargetWhereNoFileCanBeMadeIsRefusedBeforeAnyPageIsRead)
+{
+    const QStringList pages = redGreenBlue();
+    ASSERT_EQ(mkfifo(qPrintable(path("fifo")), 0600), 0);
+    for (const Writer& writer : kWriters) {
+        const bool isOneFile = writer.method == OutputMethod::OneFile;
+        const QString file = outFolder + "/a." + writer.extension;
+        // In the place of the file, or of the folder of a file per page.
+        const QStringList targets = isOneFile ? QStringList{"folder", "fifo"}
+                                              : QStringList{path("fifo"), "/dev/zero", pages[0], path("absent")};
+        for (const QString& target : targets) {
+            SCOPED_TRACE(writer.extension.toStdString() + (isOneFile ? " in one file at a " : " into ") +
+                         target.toStdString());
+            ASSERT_TRUE(emptyFolder(outFolder));
+            if (target == "folder") {
+                ASSERT_TRUE(QDir().mkpath(file));
+            } else if (target == "fifo") {
+                ASSERT_EQ(mkfifo(qPrintable(file), 0600), 0);
+            }
+            qsizetype reports = 0;
+            const ExportResult result =
+                writer.write(pages, isOneFile ? outFolder : target, [&](qsizetype) { ++reports; });
+            EXPECT_EQ(reports, 0);
+            EXPECT_EQ(result.writtenPages, 0);
+            ASSERT_EQ(result.failures.size(), 1);
+            EXPECT_THAT(result.failures[0].toStdString(),
+                        HasSubstr((isOneFile ? file + ": " : target + "/a.").toStdString()));
+            EXPECT_FALSE(QFileInfo(isOneFile ? file : target).isFile() && target != pages[0]);
+            EXPECT_EQ(written(), QStringList());
+        }
+    }
+    EXPECT_FALSE(QFileInfo(path("fifo")).isFile());
 }
 
 } // namespace
