@@ -637,6 +637,21 @@ TEST(Failures, AnUnreadablePageOrAFullDiskIsReportedAndDamagesNothing)
         click("confirm");
         EXPECT_EQ(fileBytes(broken), "no picture");
     }
+    // Put in the page's place after its import: the service must not wait for a writer or read for good, and the
+    // batch's result must not take its place.
+    for (const QString what : {"FIFO", "link to /dev/zero"}) {
+        ASSERT_TRUE(QFile::remove(broken));
+        ASSERT_TRUE(what == "FIFO" ? mkfifo(QFile::encodeName(broken).constData(), 0600) == 0
+                                   : QFile::link("/dev/zero", broken));
+        app.openSheet("batchColorButton");
+        click("confirm");
+        const QString warning = waitForShown<SKWarningViewController>()->message();
+        EXPECT_TRUE(warning.startsWith("1 page could not") && warning.endsWith("image3.jpg")) << warning.toStdString();
+        click("confirm");
+        EXPECT_FALSE(QFileInfo(broken).isFile() && !QFileInfo(broken).isSymLink()) << what.toStdString();
+    }
+    ASSERT_TRUE(QFile::remove(broken));
+    makeFile(broken, "no picture");
     EXPECT_EQ(app.page(5).size(), kSize.transposed());
 
     app.clickCheckBox(2);
