@@ -15,6 +15,10 @@ bool isEarlyEndWarning(int code);
 /// data ran out. Stray bytes that a camera leaves before a marker, a warning too, do no harm. The picture is decoded at
 /// an eighth of its size, for which the decoder goes through all of its coded data all the same, and one of more scans
 /// than `kMaxJpegScans` is not decoded.
+/// An arithmetic-coded picture whose data is cut short draws no warning, and is taken as whole: its decoder reads the
+/// end of the data, marker or not, as zeros, as the coder ends every picture. Where the data runs out tells nothing
+/// either: of 4000 × 4000 grey pixels, a blank page reaches its end marker after its first row, a whole page whose
+/// lower half is white after row 2001, and that page cut at three quarters of its bytes after row 1497.
 bool decodesWhole(const void* bytes, std::size_t size);
 
 /// The same, for a TurboJPEG decoder (`tjhandle`) that returned `status` for these bytes. It keeps the text of its
