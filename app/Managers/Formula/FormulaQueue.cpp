@@ -8,6 +8,7 @@
 #include "app/Managers/Network/SKNetwork.h"
 #include "app/Managers/Recognition/StateText.h"
 #include "platform/Log.h"
+#include "platform/SafeFile.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -60,6 +61,11 @@ void FormulaQueue::startNext()
     running_ = std::move(waiting_.front());
     waiting_.pop_front();
     context_ = std::make_unique<QObject>();
+    // Every image goes to the server, and is counted against the account, before the document is made.
+    if (const Status target = checkFileTarget(running_->task->savePath); !target) {
+        logError("%@ was not made: %@", running_->task->savePath, target.reason());
+        return end(TaskState::Failed, true);
+    }
     showProgress(1);
     sendImage();
 }

@@ -157,6 +157,21 @@ TEST_F(Formulas, AFailedConversionIsAFailureAndSparesTheOlderDocument)
     EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
+// Every image went to the server, and counted against the account, before the document failed at the end.
+TEST_F(Formulas, ADocumentThatCannotBeMadeWhereItIsToGoFailsBeforeAnImageIsSent)
+{
+    const QString folder = appWorkDirectory() + "/folder.docx";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const TaskPtr task =
+        queue.appendingFormulaQueueWithModels({"a", "b"}, folder, [this](bool made) { completions << made; });
+    ASSERT_TRUE(waitUntil([&] { return task->hasEnded(); }));
+    EXPECT_EQ(task->state, TaskState::Failed);
+    EXPECT_EQ(server.requests(kFormulaPath).size(), 0);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(run({"x"})->state, TaskState::Done) << "the next task runs";
+    EXPECT_EQ(completions, (QList{false, true}));
+}
+
 TEST_F(Formulas, MegabytesOfFormulasFailWithinHalfAGigabyte)
 {
     const QString formula = QString("x+").repeated(950'000) + "x";
