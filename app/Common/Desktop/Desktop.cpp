@@ -79,32 +79,34 @@ void writeSignalToPipe(int number)
 
 } // namespace
 
-QDBusPendingCall postDesktopNotification(const QString& title, const QString& text, const QString& showTitle)
+namespace {
+
+QDBusPendingCall notify(uint replacesId, const QString& title, const QString& text, const QStringList& actions,
+                        const QVariantMap& hints)
 {
     constexpr int kReplyTimeoutMs = 2000;
-    constexpr uint kReplacesNone = 0;
     constexpr int kDesktopsOwnDuration = -1;
     QDBusMessage call =
         QDBusMessage::createMethodCall(kNotificationsService, kNotificationsPath, kNotificationsInterface, "Notify");
-    const QVariantMap hints{{"sound-name", "dialog-information"}};
+    // The text may hold a file's name, and servers read markup in it.
+    call << QCoreApplication::applicationName() << replacesId << QString("scanner") << title << text.toHtmlEscaped()
+         << actions << hints << kDesktopsOwnDuration;
+    return QDBusConnection::sessionBus().asyncCall(call, kReplyTimeoutMs);
+}
+
+} // namespace
+
+QDBusPendingCall postDesktopNotification(const QString& title, const QString& text, const QString& showTitle)
+{
+    constexpr uint kReplacesNone = 0;
     // The default action is the one that a click on the notification itself gives, and the servers draw no button for
     // it: the button is an action of its own, which does the same.
     const QStringList actions =
         showTitle.isEmpty() ? QStringList() : QStringList{kDefaultAction, showTitle, kShowAction, showTitle};
-    // The text may hold a file's name, and servers read markup in it.
-    call << QCoreApplication::applicationName() << kReplacesNone << QString("scanner") << title << text.toHtmlEscaped()
-         << actions << hints << kDesktopsOwnDuration;
-    const QDBusPendingCall reply = QDBusConnection::sessionBus().asyncCall(call, kReplyTimeoutMs);
-    if (!actions.isEmpty()) {
-        NotificationClicks& clicks = NotificationClicks::shared();
-        auto* watcher = new QDBusPendingCallWatcher(reply, &clicks);
-        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &clicks, [&clicks, watcher] {
-            const QDBusPendingReply<uint> id = *watcher;
-            if (id.isValid())
-                clicks.follow(id.value());
-            watcher->deleteLater();
-        });
-    }
+    const QDBusPendingCall reply =
+        notify(kReplacesNone, title, text, actions, {{"sound-name", QString("dialog-information")}});
+    if (!actions.isEmpty())
+        NotificationClicks::shared().follow(reply, title, text);
     return reply;
 }
 
@@ -129,6 +131,8 @@ void postDesktopNotificationSoon(const QString& title, const QString& text, cons
 QList<QDBusPendingCall> postWaitingDesktopNotifications()
 {
     QList<QDBusPendingCall> calls;
+    if (NotificationClicks::made)
+        calls = NotificationClicks::shared().takeButtonsOff();
     for (const WaitingNotification& notification : std::exchange(waitingNotifications(), {})) {
         delete notification.timer;
         calls << postDesktopNotification(notification.title, notification.text);
@@ -136,14 +140,52 @@ QList<QDBusPendingCall> postWaitingDesktopNotifications()
     return calls;
 }
 
+bool NotificationClicks::made = false;
+
 NotificationClicks& NotificationClicks::shared()
 {
     static NotificationClicks clicks;
     return clicks;
 }
 
+void NotificationClicks::follow(const QDBusPendingCall& posted, const QString& title, const QString& text)
+{
+    const int serial = ++lastSerial_;
+    pending_.emplace(serial, Pending{posted, title, text});
+    auto* watcher = new QDBusPendingCallWatcher(posted, this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, serial] {
+        if (auto pending = pending_.extract(serial))
+            takeAnswer(pending.mapped());
+        watcher->deleteLater();
+    });
+}
+
+void NotificationClicks::takeAnswer(const Pending& pending)
+{
+    const QDBusPendingReply<uint> id = pending.call;
+    if (id.isValid())
+        followed_.insert(id.value(), {pending.title, pending.text});
+}
+
+QList<QDBusPendingCall> NotificationClicks::takeButtonsOff()
+{
+    // The event loop has ended: the answers still to come are waited for here.
+    for (auto& [_, pending] : std::exchange(pending_, {})) {
+        pending.call.waitForFinished();
+        takeAnswer(pending);
+    }
+    // The same notice, in its place and without a sound, keeps what it told; only the button goes, which would bring
+    // forward a window that is no more.
+    QList<QDBusPendingCall> calls;
+    const QHash<uint, std::pair<QString, QString>> onShow = std::exchange(followed_, {});
+    for (const auto& [id, notice] : onShow.asKeyValueRange())
+        calls << notify(id, notice.first, notice.second, {}, {{"suppress-sound", true}});
+    return calls;
+}
+
 NotificationClicks::NotificationClicks()
 {
+    made = true;
     QDBusConnection bus = QDBusConnection::sessionBus();
     bus.connect(kNotificationsService, kNotificationsPath, kNotificationsInterface, "ActionInvoked", this,
                 SLOT(actionInvoked(uint, QString)));

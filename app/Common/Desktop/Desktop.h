@@ -3,11 +3,14 @@
 #include "platform/UniqueFd.h"
 
 #include <QDBusPendingCall>
+#include <QHash>
 #include <QObject>
-#include <QSet>
+#include <QString>
 
 #include <csignal>
 #include <functional>
+#include <map>
+#include <utility>
 
 /// What the application needs of the desktop session. Where a service is missing, nothing happens, but for the file
 /// manager, whose caller hears of it. Main thread.
@@ -21,8 +24,9 @@ QDBusPendingCall postDesktopNotification(const QString& title, const QString& te
 /// Shows the notification a second from now, as the notice of something that has just ended in the window, which has
 /// shown the end by then. Each is shown, however many come within that second.
 void postDesktopNotificationSoon(const QString& title, const QString& text, const QString& showTitle);
-/// For a program about to end: shows at once, without their buttons, the notifications still to come, and answers
-/// their calls, to be waited for.
+/// For a program about to end: shows at once, without their buttons, the notifications still to come, takes the button
+/// off those on show, which would have no window to bring forward once the program has ended, and answers their calls,
+/// to be waited for.
 QList<QDBusPendingCall> postWaitingDesktopNotifications();
 
 /// Brings the application's window to the front, with whatever sheet lies over it, when the desktop tells that one of
@@ -33,8 +37,14 @@ class NotificationClicks : public QObject {
 public:
     static NotificationClicks& shared();
 
-    /// The desktop's number for a notification that brings the application forward.
-    void follow(uint notificationId) { followed_.insert(notificationId); }
+    /// A notification just posted that brings the application forward, followed by the number that the desktop answers.
+    void follow(const QDBusPendingCall& posted, const QString& title, const QString& text);
+    /// Shows each notification still on show again in its place, with its title and text but without its button, and
+    /// forgets it. The answers of the desktop to notifications just posted are waited for first.
+    QList<QDBusPendingCall> takeButtonsOff();
+
+    /// Whether the one of the process has been made.
+    static bool made;
 
 private slots:
     void actionInvoked(uint notificationId, const QString& action);
@@ -43,7 +53,18 @@ private slots:
 private:
     NotificationClicks();
 
-    QSet<uint> followed_;
+    struct Pending {
+        QDBusPendingCall call;
+        QString title;
+        QString text;
+    };
+
+    void takeAnswer(const Pending& pending);
+
+    int lastSerial_ = 0;
+    std::map<int, Pending> pending_;
+    /// By the desktop's number, the title and text of each notification on show with its button.
+    QHash<uint, std::pair<QString, QString>> followed_;
 };
 
 /// Runs, with the path that was to be shown, when no file manager could be found for it.

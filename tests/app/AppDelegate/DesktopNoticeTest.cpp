@@ -6,7 +6,10 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QTest>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace skrim::test {
 namespace {
@@ -62,6 +65,9 @@ TEST(DesktopNotice, ANoticeOfAnEndComesASecondLaterOrAtOnceWhenTheProgramEnds)
     EXPECT_GE(sinceTheEnd.elapsed(), 1000);
     EXPECT_EQ(notifications.shown, (QStringList{"Done: task 1", "Failed: task 2"}));
     EXPECT_EQ(notifications.actions.last(), (QStringList{"default", "Show", "show", "Show"}));
+    notifications.close(1);
+    notifications.close(2);
+    QTest::qWait(200);
     EXPECT_TRUE(postWaitingDesktopNotifications().isEmpty());
 
     postDesktopNotificationSoon("Done", "task 3", "Show");
@@ -71,6 +77,36 @@ TEST(DesktopNotice, ANoticeOfAnEndComesASecondLaterOrAtOnceWhenTheProgramEnds)
     EXPECT_LT(sinceTheEnd.elapsed(), 1000);
     EXPECT_EQ(notifications.shown.last(), "Done: task 3");
     EXPECT_EQ(notifications.actions.last(), QStringList());
+    EXPECT_TRUE(postWaitingDesktopNotifications().isEmpty());
+}
+
+// A notice still on show when the program ends keeps what it says but loses its button, which would bring forward a
+// window that is no more: it is shown again in its own place, without the button. One that the desktop has closed is
+// left alone, and so is one that has no button.
+TEST(DesktopNotice, ANoticeOnShowLosesItsButtonWhenTheProgramEnds)
+{
+    if (ranAloneInAProcessOfItsOwn())
+        return;
+    const NotificationsOnItsBus notifications;
+    postDesktopNotification("Done", "task 1", "Show");
+    postDesktopNotification("Done", "task 2", "Show");
+    postDesktopNotification("Skrim Scanner", "No button");
+    postDesktopNotification("Failed", "task 3", "Show");
+    ASSERT_TRUE(waitUntil([&] { return notifications.shown.size() == 4; }));
+    notifications.close(2);
+    // The desktop's answers and its word of the closed notice come before the program ends.
+    QTest::qWait(200);
+
+    // The fake desktop answers on this thread, so the calls' answers are waited for by the event loop here.
+    EXPECT_EQ(postWaitingDesktopNotifications().size(), 2);
+    ASSERT_TRUE(waitUntil([&] { return notifications.shown.size() == 6; }));
+    QStringList again = notifications.shown.mid(4);
+    again.sort();
+    EXPECT_EQ(again, (QStringList{"Done: task 1", "Failed: task 3"}));
+    QList<uint> places = notifications.replaces.mid(4);
+    std::ranges::sort(places);
+    EXPECT_EQ(places, (QList<uint>{1, 4}));
+    EXPECT_EQ(notifications.actions.mid(4), (QList<QStringList>{{}, {}}));
     EXPECT_TRUE(postWaitingDesktopNotifications().isEmpty());
 }
 

@@ -68,19 +68,32 @@ private:
     QDBusConnection bus_{QString()};
 };
 
-/// The desktop's notifications, each kept as "title: text", and the buttons that each offers.
+/// The desktop's notifications, each kept as "title: text", the buttons that each offers, and the number of the one
+/// that each takes the place of, or 0.
 class NotificationsOnItsBus : public ServiceOnItsBus {
 public:
     NotificationsOnItsBus() : ServiceOnItsBus("org.freedesktop.Notifications", "/org/freedesktop/Notifications") {}
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
     {
+        uint id = 0;
         if (message.member() == "Notify") {
             shown << message.arguments().value(3).toString() + ": " + message.arguments().value(4).toString();
             actions << message.arguments().value(5).toStringList();
+            replaces << message.arguments().value(1).toUInt();
+            id = replaces.last() == 0 ? uint(shown.size()) : replaces.last();
         }
-        connection.send(message.createReply(uint(shown.size())));
+        connection.send(message.createReply(id));
         return true;
+    }
+
+    /// As the desktop tells every program that a notification went, by a click, its time or a hand.
+    void close(uint notificationId) const
+    {
+        QDBusMessage signal = QDBusMessage::createSignal("/org/freedesktop/Notifications",
+                                                         "org.freedesktop.Notifications", "NotificationClosed");
+        signal << notificationId << uint(2);
+        bus().send(signal);
     }
 
     /// As the desktop tells every program of a click on a notification, numbered from 1 in the order shown.
@@ -94,6 +107,7 @@ public:
 
     QStringList shown;
     QList<QStringList> actions;
+    QList<uint> replaces;
 };
 
 } // namespace skrim::test
