@@ -1,5 +1,7 @@
 #include "tests/support/RunningApplication.h"
 
+#include "app/Common/CustomizeView/SKButton.h"
+#include "app/Common/CustomizeView/SKPopUpButton.h"
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/UserDefaults.h"
@@ -14,7 +16,9 @@
 
 #include <QAbstractAnimation>
 #include <QDir>
+#include <QHelpEvent>
 #include <QRegularExpression>
+#include <QToolTip>
 
 namespace skrim::test {
 namespace {
@@ -120,6 +124,29 @@ QImage RunningApplication::screenshot(const QString& name)
     if (!language.startsWith("zh") && language != "ja")
         expectNoChinese(window());
     return picture;
+}
+
+QStringList expectCutTextsWholeInTips(const QWidget* root)
+{
+    QStringList cut;
+    const auto check = [&](QWidget* control, bool whole, const QString& text) {
+        if (!control->isVisible() || whole || text.isEmpty())
+            return;
+        cut << control->objectName() + ": " + text;
+        const QPoint middle = control->rect().center();
+        QHelpEvent asked(QEvent::ToolTip, middle, control->mapToGlobal(middle));
+        QApplication::sendEvent(control, &asked);
+        EXPECT_TRUE(QToolTip::isVisible() && QToolTip::text().contains(text))
+            << control->objectName().toStdString() << ": " << text.toStdString() << " has the tip "
+            << QToolTip::text().toStdString();
+        QToolTip::hideText();
+    };
+    // A sheet is a child of the window that it lies over.
+    for (SKButton* button : root->findChildren<SKButton*>())
+        check(button, button->showsWholeText(), button->text());
+    for (SKPopUpButton* list : root->findChildren<SKPopUpButton*>())
+        check(list, list->showsWholeText(), list->currentText());
+    return cut;
 }
 
 void RunningApplication::quit()

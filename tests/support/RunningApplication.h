@@ -53,4 +53,8 @@ private:
     Ending ending_ = Ending::None;
 };
 
+/// The texts of the shown buttons and pop-up buttons in `root`, and so in the sheets over it, that are cut at their
+/// present size, each as "objectName: text". Fails the test for each whose tool tip does not show it whole.
+QStringList expectCutTextsWholeInTips(const QWidget* root);
+
 } // namespace skrim::test

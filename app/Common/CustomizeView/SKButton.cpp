@@ -151,7 +151,11 @@ void SKButton::setIdEnabled(bool enabled)
 
 bool SKButton::event(QEvent* event)
 {
-    return takenWhileSoftDisabled(idEnabled_, event) || QAbstractButton::event(event);
+    if (takenWhileSoftDisabled(idEnabled_, event))
+        return true;
+    if (event->type() == QEvent::ToolTip && !showsWholeText() && showWholeTextTip(event, this, toolTip(), text()))
+        return true;
+    return QAbstractButton::event(event);
 }
 
 int SKButton::inlineWidth() const

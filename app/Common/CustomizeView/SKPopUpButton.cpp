@@ -1,5 +1,6 @@
 #include "app/Common/CustomizeView/SKPopUpButton.h"
 
+#include "app/Common/CustomizeView/Views.h"
 #include "app/Common/Theme/Theme.h"
 
 #include <QAbstractItemView>
@@ -79,6 +80,24 @@ int SKPopUpButton::titleLeft() const
     return kInsetPx + (hasPicture ? kIconSize + kSpacing : 0);
 }
 
+QRect SKPopUpButton::titleBox() const
+{
+    return rect().adjusted(titleLeft(), 0, -kArrowRoomPx, 0);
+}
+
+bool SKPopUpButton::showsWholeText() const
+{
+    return fontMetrics().horizontalAdvance(currentText()) <= titleBox().width();
+}
+
+bool SKPopUpButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && !showsWholeText() &&
+        showWholeTextTip(event, this, toolTip(), currentText()))
+        return true;
+    return QComboBox::event(event);
+}
+
 QSize SKPopUpButton::sizeHint() const
 {
     int widest = 0;
@@ -124,10 +143,9 @@ void SKPopUpButton::paintEvent(QPaintEvent*)
         paintIcon(painter, glyph_, pictureBox, textColor(this));
     else
         itemIcon(currentIndex()).paint(&painter, pictureBox);
-    const QRect titleBox = rect().adjusted(titleLeft(), 0, -kArrowRoomPx, 0);
     painter.setPen(textColor(this));
-    painter.drawText(titleBox, Qt::AlignVCenter,
-                     fontMetrics().elidedText(currentText(), Qt::ElideRight, titleBox.width()));
+    painter.drawText(titleBox(), Qt::AlignVCenter,
+                     fontMetrics().elidedText(currentText(), Qt::ElideRight, titleBox().width()));
     paintIcon(painter, Icon::Expand, QRect(width() - kIconSize - kSpacing, 0, kIconSize, height()), textColor(this));
     paintFocusRing(painter, this);
 }

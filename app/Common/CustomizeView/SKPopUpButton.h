@@ -21,13 +21,18 @@ public:
     /// The list drops below the button, or rises above it where the window ends there, and stays inside the window. It
     /// is wide enough for its titles even when the button is not.
     void showPopup() override;
+    /// Whether the chosen item's title is shown whole at the button's present size. Where it is not, the tool tip
+    /// shows it whole.
+    bool showsWholeText() const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
     int titleLeft() const;
+    QRect titleBox() const;
 
     Icon glyph_ = Icon::None;
 };

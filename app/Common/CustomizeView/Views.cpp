@@ -2,11 +2,13 @@
 
 #include <QBoxLayout>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTextBoundaryFinder>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -184,6 +186,15 @@ QString keepingPhrasesWhole(const QString& text, const QFontMetrics& metrics, in
     }
     addPhrase(text.size());
     return joined;
+}
+
+bool showWholeTextTip(QEvent* event, QWidget* control, const QString& tip, const QString& whole)
+{
+    if (event->type() != QEvent::ToolTip || whole.isEmpty())
+        return false;
+    const QString shown = tip.contains(whole) ? tip : whole.contains(tip) ? whole : whole + u'\n' + tip;
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), shown, control);
+    return true;
 }
 
 QWidget* makeDivider(Qt::Orientation orientation)

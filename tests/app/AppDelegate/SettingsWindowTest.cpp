@@ -5,6 +5,7 @@
 #include "app/Common/CustomizeView/SKWarningViewController.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/UserDefaults.h"
+#include "app/Managers/Application/Languages.h"
 #include "app/Managers/Application/SKApplication.h"
 #include "app/Managers/Network/SKNetwork.h"
 #include "app/Setting/SKSettingViewController.h"
@@ -22,6 +23,8 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QTextLayout>
+
+#include <iostream>
 
 namespace skrim::test {
 namespace {
@@ -359,6 +362,28 @@ TEST(SettingsWindow, EveryPageFitsTheSmallestWindowInShortAndLongLanguages)
                 }
             }
         }
+    }
+}
+
+// Below the sizes that the screens are laid out for, the start pages and the settings scroll, and a text may be cut
+// where the window has no room for it; its tool tip then shows it whole, in every language.
+TEST(SettingsWindow, EveryTextCutBelowTheSmallestWindowIsWholeInItsTip)
+{
+    const Simulator scanner;
+    for (const Language& language : offeredLanguages()) {
+        RunningApplication app(bareScreens(), {.language = language.code, .windowSize = {1024, 640}});
+        app.waitForScanner();
+        app.resize({1024, 640});
+        app.screenshot("welcome-small");
+        QStringList cut = expectCutTextsWholeInTips(&app.window());
+        openSettings(app);
+        for (const QString& page : listedPages()) {
+            click(page);
+            app.screenshot("settings-small-" + page);
+            cut << expectCutTextsWholeInTips(&app.window());
+        }
+        if (!cut.isEmpty())
+            std::cout << language.code.toStdString() << " cut: " << cut.join(" | ").toStdString() << '\n';
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/Common/LiveScreen/SKExposurePopUpButton.h"
+#include "app/Managers/Application/Languages.h"
 #include "app/Scanner/Scan/Barcode/SKBarView.h"
 #include "app/Scanner/Scan/SKScannerViewController.h"
 #include "app/Scanner/Scan/Sheets/CropMarginGroup.h"
@@ -8,6 +9,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
+
+#include <iostream>
 
 namespace skrim::test {
 namespace {
@@ -60,6 +63,20 @@ TEST(ScanningPanels, FitTheWindowInBothLanguages)
         click("cancel");
         app.running.resize({1920, 1080});
         app.running.screenshot("scanning");
+    }
+}
+
+// Below the sizes that the screen is laid out for, a control's text may be cut where the window has no room for it; its
+// tool tip then shows it whole, in every language: the exposure button read "Belich…" in German, with a tip of
+// "Belichtung" alone.
+TEST(ScanningPanels, EveryTextCutBelowTheSmallestWindowIsWholeInItsTip)
+{
+    for (const Language& language : offeredLanguages()) {
+        ScanningApp app({.application = {.language = language.code, .windowSize = {1024, 640}}});
+        app.running.screenshot("scanning-small");
+        const QStringList cut = expectCutTextsWholeInTips(&app.running.window());
+        if (!cut.isEmpty())
+            std::cout << language.code.toStdString() << " cut: " << cut.join(" | ").toStdString() << '\n';
     }
 }
 
