@@ -224,7 +224,7 @@ std::optional<int> SKRadioGroup::current() const
     return std::nullopt;
 }
 
-void RadioArrowKeys::add(SKRadioButton* radio)
+void RadioArrowKeys::add(QAbstractButton* radio)
 {
     inOrder_ << radio;
     radio->installEventFilter(this);
@@ -237,7 +237,7 @@ bool RadioArrowKeys::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & ~Qt::KeypadModifier)
         return false;
-    auto* from = static_cast<SKRadioButton*>(watched);
+    auto* from = static_cast<QAbstractButton*>(watched);
     const int forward = from->isRightToLeft() ? -1 : 1;
     int steps = 0;
     switch (key->key()) {
@@ -260,13 +260,14 @@ bool RadioArrowKeys::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-void RadioArrowKeys::step(SKRadioButton* from, int steps)
+void RadioArrowKeys::step(QAbstractButton* from, int steps)
 {
     const qsizetype count = inOrder_.size();
     const qsizetype start = inOrder_.indexOf(from);
     for (qsizetype i = 1; i < count; ++i) {
-        SKRadioButton* next = inOrder_[((start + steps * i) % count + count) % count];
-        if (next->isHidden() || !next->isEnabled() || !next->idEnabled())
+        QAbstractButton* next = inOrder_[((start + steps * i) % count + count) % count];
+        const auto* radio = qobject_cast<const SKRadioButton*>(next);
+        if (next->isHidden() || !next->isEnabled() || (radio && !radio->idEnabled()))
             continue;
         next->setFocus(Qt::TabFocusReason);
         if (!next->isChecked())

@@ -101,7 +101,7 @@ using SKRadioWrapButton = SKRadioButton;
 
 /// The arrow keys of radio buttons that belong together: they move the choice to the next button that can be chosen,
 /// and from the last back to the first, as on every desktop. For buttons laid out apart, as in a grid, where an
-/// `SKRadioGroup` does not fit. Main thread.
+/// `SKRadioGroup` does not fit, or for other buttons that each choose one of several. Main thread.
 class RadioArrowKeys : public QObject {
     Q_OBJECT
 
@@ -109,16 +109,16 @@ public:
     explicit RadioArrowKeys(QObject* parent) : QObject(parent) {}
 
     /// In the order in which Down moves the choice.
-    void add(SKRadioButton* radio);
+    void add(QAbstractButton* radio);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     /// Gives the focus to the button `steps` away from `from` that can be chosen, and chooses it.
-    void step(SKRadioButton* from, int steps);
+    void step(QAbstractButton* from, int steps);
 
-    QList<SKRadioButton*> inOrder_;
+    QList<QAbstractButton*> inOrder_;
 };
 
 /// A list of radio buttons of which at most one is on. Each has a number, usually an enumerator. The arrow keys move

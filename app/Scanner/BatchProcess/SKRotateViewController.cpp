@@ -1,5 +1,6 @@
 #include "app/Scanner/BatchProcess/SKRotateViewController.h"
 
+#include "app/Common/CustomizeView/SKCheckButton.h"
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Imaging/AspectFit.h"
 #include "app/Common/Imaging/JpegCodec.h"
@@ -60,11 +61,14 @@ SKRotateViewController::SKRotateViewController(SheetContext context)
 {
     auto* row = new QHBoxLayout;
     row->setSpacing(theme::kSpacing * 3 / 2);
+    // The arrow keys move the choice along the row, as in every other choice of one of several.
+    auto* arrowKeys = new RadioArrowKeys(this);
     for (const Choice& choice : kChoices) {
         auto* button = new PictureChoice(choice.objectName, kChoiceSize);
         button->setTitle(localized(choice.title));
         connect(button, &PictureChoice::clicked, this, [this, &choice] { rotateAction(choice.degree); });
         row->addWidget(button, 0, Qt::AlignTop); // A title may take two lines.
+        arrowKeys->add(button);
         choices_ << button;
     }
     optionsLayout()->addLayout(row);

@@ -92,6 +92,33 @@ TEST(Rotate, TurnsAndMirrorsTheTickedPages)
     EXPECT_EQ(app.changedRows(), (QList{0, 1, 2, 3, 4}));
 }
 
+// The arrow keys move the choice along the row, from the last back to the first, and Return applies the choice that
+// they reached: they did nothing, so that a user who moved to the right and pressed Return turned the pages left.
+TEST(Rotate, TheArrowKeysMoveTheChoiceThatReturnApplies)
+{
+    BatchApp app(QList<QImage>(1, drawMap(kSize)));
+    app.openSheet("batchRotateButton");
+    auto* first = waitForShown<PictureChoice>("turnLeft");
+    first->setFocus(Qt::TabFocusReason);
+    const auto chosen = [] {
+        QStringList names;
+        for (const auto* choice : findShown<SKSheet>()->findChildren<PictureChoice*>())
+            if (choice->isChecked())
+                names << choice->objectName();
+        return names;
+    };
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(chosen(), QStringList{"turnHalf"});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(chosen(), QStringList{"turnRight"});
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "turnRight");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    BatchApp::finish();
+    EXPECT_EQ(app.page(0).size(), QSize(800, 600));
+    EXPECT_TRUE(comesFrom(app.page(0), {0, 0}, kSize, {0, 799}));
+}
+
 TEST(BlankPages, ExactlyTheBlankOnesAreOfferedAndTheTickedGoToTheTrash)
 {
     const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/files";
