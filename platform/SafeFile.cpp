@@ -115,21 +115,30 @@ std::optional<qulonglong> startOfProcess(pid_t process)
     return isNumber ? std::optional(start) : std::nullopt;
 }
 
-/// Named by the writer, as ".skrim-tmp-<process>-<random>-<start of the process>.<extension>"; the start is left out
-/// where the system does not say it.
+/// Of the program that this process runs now: a process that starts its program again keeps its number and its start,
+/// and what its program wrote before is left by a writer that no longer runs.
+const QString& programOfProcess()
+{
+    static const QString program = QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, u'0');
+    return program;
+}
+
+/// Named by the writer, as ".skrim-tmp-<process>-<random>-<start of the process>-<program>.<extension>"; the start and
+/// the program are left out where the system does not say the start.
 QString temporaryPathFor(const QString& path)
 {
     const QFileInfo target(path);
     const QString extension = target.suffix().isEmpty() ? QString() : u'.' + target.suffix().left(16);
     const std::optional<qulonglong> start = startOfProcess(getpid());
     return formatText("%@/%@%d-%08x%@%@", target.absolutePath(), QString(kTemporaryPrefix), getpid(),
-                      QRandomGenerator::system()->generate(), start ? u'-' + QString::number(*start, 16) : QString(),
+                      QRandomGenerator::system()->generate(),
+                      start ? formatText("-%@-%@", QString::number(*start, 16), programOfProcess()) : QString(),
                       extension);
 }
 
 /// Whether the process that wrote a temporary file of that name may still be at it. One that has the writer's number
-/// but started at another time is a later one; a name without a start, as an older version wrote, has the number
-/// alone to go by.
+/// but started at another time is a later one, and this process is no longer at what its program wrote before it
+/// started it again; a name without a start, as an older version wrote, has the number alone to go by.
 bool writerMayRun(const QString& name)
 {
     const QStringList parts = name.mid(kTemporaryPrefix.size()).section(u'.', 0, 0).split(u'-');
@@ -141,6 +150,11 @@ bool writerMayRun(const QString& name)
     bool hasStart = false;
     const qulonglong start = parts.value(2).toULongLong(&hasStart, 16);
     const std::optional<qulonglong> startNow = hasStart ? startOfProcess(writer) : std::nullopt;
+    if (startNow && *startNow == start && writer == getpid()) {
+        // This process, before it started its program again, as a relaunch does: a name without the program is of an
+        // earlier version's, which had no other way to name it.
+        return parts.value(3) == programOfProcess();
+    }
     return !startNow || *startNow == start;
 }
 

@@ -224,6 +224,13 @@ TEST_F(SafeFile, OnlyADeadWritersTemporaryFilesAreStale)
     // Its writer had the number that this process has now, but started a tick after the boot.
     makeFile(folder + formatText("/.skrim-tmp-%d-0-1.jpg", getpid()), "half");
     AtomicFile inProgress(target, IfExists::Fail);
+    // This process wrote it before it started its program again, as a relaunch does, under this or an earlier version.
+    const QString ownName = QFileInfo(inProgress.temporaryPath()).fileName();
+    const QString beforeRelaunch = ownName.section(u'-', 0, -2) + "-0000000f.jpg";
+    const QString ofEarlierVersion = ownName.section(u'-', 0, -2) + ".jpg";
+    ASSERT_NE(beforeRelaunch, ownName);
+    makeFile(folder + u'/' + beforeRelaunch, "half");
+    makeFile(folder + u'/' + ofEarlierVersion, "half");
     removeStaleTemporaryFiles(folder);
     EXPECT_TRUE(inProgress.commit());
     EXPECT_EQ(names(), QStringList("target.jpg"));
