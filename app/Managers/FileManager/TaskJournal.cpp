@@ -46,22 +46,48 @@ size_t hashOfRecord(const SKImageStoreModel& page)
 /// A page's record twice, as a disk that wrote a block twice leaves it, would list the page twice. The plan names rows
 /// of the list as the program wrote it, with each page once, which listing each page once gives back: its rows stay.
 /// Records are looked up by their hash, so that a journal of many records of one file is read in linear time.
+///
+/// Outside a plan of moves, the program gives each listed page a file of its own, so different records of one file are
+/// not of its writing either, and would list the page as many times: of those, the one that comes last in the journal,
+/// as the program writes it last, takes the place of the first. Its rows are no longer sure to be the plan's, whose
+/// re-scans then stay out as in a torn journal. While files move, a page may still have the name that its file is to
+/// leave to another, and the plan gives each entry its own file as it ends.
 void dropRepeatedPages(SKBackupListModel& journal)
 {
+    const bool isEachFileOnePage = journal.plan.passes.isEmpty() && journal.plan.putBacks.isEmpty();
     QList<SKImageStoreModel> pages;
     std::unordered_multimap<size_t, qsizetype> rowsByHash;
     rowsByHash.reserve(size_t(journal.files.size()));
+    QHash<QString, qsizetype> rowsByFile;
+    qsizetype otherRecordsOfAFile = 0;
     for (SKImageStoreModel& page : journal.files) {
         const size_t hash = hashOfRecord(page);
         const auto [first, last] = rowsByHash.equal_range(hash);
         if (std::any_of(first, last, [&](const auto& row) { return pages[row.second] == page; }))
             continue;
+        // A capture that has no name yet has no file either.
+        const QString file = page.filePath.isEmpty() || !isEachFileOnePage ? QString() : QDir::cleanPath(page.filePath);
+        if (const auto listed = rowsByFile.constFind(file); !file.isEmpty() && listed != rowsByFile.cend()) {
+            rowsByHash.emplace(hash, *listed);
+            pages[*listed] = std::move(page);
+            ++otherRecordsOfAFile;
+            continue;
+        }
         rowsByHash.emplace(hash, pages.size());
+        if (!file.isEmpty())
+            rowsByFile.insert(file, pages.size());
         pages << std::move(page);
     }
-    if (pages.size() < journal.files.size())
-        logWarning("the journal holds %d records of pages twice; each page is listed once",
-                   journal.files.size() - pages.size());
+    if (const qsizetype repeated = journal.files.size() - pages.size() - otherRecordsOfAFile; repeated > 0)
+        logWarning("the journal holds %d records of pages twice; each page is listed once", repeated);
+    if (otherRecordsOfAFile > 0) {
+        logWarning("the journal holds %d other records of files that it lists; each file is listed once, as its last "
+                   "record has it",
+                   otherRecordsOfAFile);
+        if (!journal.plan.replacements.isEmpty())
+            logWarning("the journal's re-scans are not put in place; the pages that they were to replace stay");
+        journal.plan.replacements.clear();
+    }
     journal.files = std::move(pages);
 }
 

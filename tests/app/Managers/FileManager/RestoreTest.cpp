@@ -2078,7 +2078,7 @@ TEST_F(Restore, PagesToldAsTakenWhileNoJournalCanBeWrittenAreKeptOnce)
 
 // A journal that a faulty disk or a foreign writer filled with a great many different records of one page, and with
 // each of them twice. Dropping the repeated ones takes time that grows with their count, not with its square, so that
-// the start ends: each different record is kept once.
+// the start ends; and the page is listed once, as the last of its records has it.
 TEST_F(Restore, AJournalOfManyDifferentRecordsOfOnePageIsReadInLittleTime)
 {
     scan(capture(1));
@@ -2103,8 +2103,39 @@ TEST_F(Restore, AJournalOfManyDifferentRecordsOfOnePageIsReadInLittleTime)
     // Read in about 15 s here, where dropping the repeated records as before took more than 7 minutes.
     EXPECT_LT(timer.elapsed(), 120'000) << "the journal is read";
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->files.size(), kRecords) << "each different record is kept once";
-    EXPECT_EQ(read->files[7].colorProfileName, "7") << "in the order of the journal";
+    ASSERT_EQ(read->files.size(), 1) << "one file is one page";
+    EXPECT_EQ(read->files[0].colorProfileName, QString::number(kRecords - 1));
+}
+
+// A journal that holds other records of a file that it lists, as no version writes one: the file is one page, listed
+// once in the place of its first record, as its last record has it. A record that is there twice counts once, and
+// captures that have no file yet are each listed.
+TEST_F(Restore, AFileThatAJournalHasSeveralRecordsOfIsListedOnce)
+{
+    scan(capture(1));
+    scan(capture(2));
+    scan(capture(3));
+    store.reset();
+    for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
+        QJsonObject journal = QJsonDocument::fromJson(fileBytes(appHomeDirectory() + name)).object();
+        QJsonArray files = journal["files"].toArray();
+        ASSERT_EQ(files.size(), 3);
+        QJsonObject second = files[1].toObject();
+        for (const char* barName : {"first", "second", "last"}) {
+            second["barName"] = barName;
+            files.append(second);
+            files.append(second);
+        }
+        journal["files"] = files;
+        makeFile(appHomeDirectory() + name, QJsonDocument(journal).toJson());
+    }
+
+    restore();
+    EXPECT_EQ(store->backupUnfinishedCount(), 0);
+    EXPECT_EQ(listed(), "image00001=1 image00002=2 image00003=3");
+    EXPECT_EQ(row(1)->barName, "last");
+    scan(capture(4));
+    EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=3 image00004=4");
 }
 } // namespace
 } // namespace skrim::test
