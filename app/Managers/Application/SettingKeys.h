@@ -38,6 +38,8 @@ inline constexpr QLatin1StringView DeviceHelperVersion("DeviceHelperVersion");
 inline constexpr QLatin1StringView DeviceHelperIntallError("DeviceHelperIntallError");
 inline constexpr QLatin1StringView CheckMetalGPURender("CheckMetalGPURender");
 inline constexpr QLatin1StringView SupportMTL("SupportMTL");
+/// The latest second, "yyyyMMddHHmmss", at which a run of still pairs began under the plain name of its second.
+inline constexpr QLatin1StringView LatestStillRun("LatestStillRun");
 /// Nothing in the application writes these two; a user may, to let the bus probe rescan on its own or wake a
 /// suspended device to read it.
 inline constexpr QLatin1StringView BusProbeAutoRefresh("BusProbeAutoRefresh");

@@ -1,12 +1,16 @@
 #include "app/Managers/Device/StillPairWriter.h"
 
 #include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/UserDefaults.h"
+#include "app/Managers/Application/SettingKeys.h"
 #include "platform/Log.h"
 #include "platform/SafeFile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <limits>
 
@@ -49,9 +53,42 @@ Status writePair(const QString& prefixName, const QByteArray& page, const QByteA
     return status;
 }
 
+/// Whether nothing in the home folder is under the name of a run, as its stills or their records would be.
+bool isFreeRunName(const QString& name)
+{
+    return QDir(appHomeDirectory()).entryList({name + "_*"}, QDir::AllEntries | QDir::Hidden | QDir::System).isEmpty();
+}
+
+/// The name of a run that begins at `start`. An earlier run's stills are gone with its list, but its pages still name
+/// them: a run under the same name would have them taken for its own, which a journal was behind, and restored into its
+/// list. So a run takes the plain name of its second only when that second is later than that of every earlier run
+/// that did, and otherwise one with a word of its own.
+QString runNameAt(const QDateTime& start)
+{
+    static const QRegularExpression kSecond("^\\d{14}$");
+    const QString second = start.toString("yyyyMMddHHmmss");
+    const QString plain = "skrim_" + second;
+    const QString latest = objectForBehaviorKey(keys::LatestStillRun).toString();
+    if (kSecond.match(second).hasMatch() &&
+        (latest.isEmpty() || (kSecond.match(latest).hasMatch() && second > latest)) && isFreeRunName(plain)) {
+        storeObject(second, keys::LatestStillRun);
+        return plain;
+    }
+    constexpr QLatin1StringView kLetters("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    for (;;) {
+        QString word;
+        for (int letter = 0; letter < 8; ++letter)
+            word += kLetters[QRandomGenerator::system()->bounded(int(kLetters.size()))];
+        if (QString name = formatText("%@_%@", plain, word); isFreeRunName(name)) {
+            logInfo("the stills of this run are named %@: the clock is not past the start of an earlier run", name);
+            return name;
+        }
+    }
+}
+
 } // namespace
 
-StillPairWriter::StillPairWriter() : prefix_("skrim_" + QDateTime::currentDateTime().toString("yyyyMMddHHmmss")) {}
+StillPairWriter::StillPairWriter(const std::function<QDateTime()>& clock) : prefix_(runNameAt(clock())) {}
 
 StillPairWriter::~StillPairWriter()
 {

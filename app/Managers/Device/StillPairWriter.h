@@ -13,7 +13,8 @@ class StillPairWriter : public QObject {
 public:
     enum class Source { Device, Stream };
 
-    StillPairWriter();
+    /// `clock` gives the time at which the run begins.
+    explicit StillPairWriter(const std::function<QDateTime()>& clock = &QDateTime::currentDateTime);
     /// Finishes the pairs that wait.
     ~StillPairWriter() override;
 
@@ -27,7 +28,9 @@ public:
     /// from now on take none of them, and under this writer's name follow the highest count among them.
     void passOver(const QSet<QString>& namedOriginals);
 
-    /// The name that its pairs take before their counts, "skrim_<second it was made>". Any thread.
+    /// The name that its pairs take before their counts, "skrim_<second it was made>", and no earlier run's: with the
+    /// clock put back or held onto the second of an earlier run, a word of its own follows, "skrim_<second>_<word>".
+    /// Any thread.
     const QString& runName() const { return prefix_; }
 
 signals:

@@ -248,7 +248,7 @@ TEST_F(Session, AnUnwrittenStillIsReportedAndLeavesNothing)
 
     setFileFaultHook({});
     EXPECT_TRUE(captures());
-    EXPECT_EQ(QDir(appHomeDirectory()).entryList({"skrim_??????????????_0_[ol].jpg"}).size(), 2);
+    EXPECT_EQ(QDir(appHomeDirectory()).entryList({"skrim_??????????????*_0_[ol].jpg"}).size(), 2);
 }
 
 class EachPairing : public SessionFixture, public testing::WithParamInterface<int> {

@@ -1,11 +1,14 @@
 #include "app/Managers/Device/StillPairWriter.h"
 #include "app/Common/Foundation/AppFolders.h"
+#include "app/Common/Foundation/UserDefaults.h"
+#include "app/Managers/Application/SettingKeys.h"
 #include "platform/SafeFile.h"
 #include "tests/support/QtSupport.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace skrim::test {
 namespace {
@@ -17,9 +20,11 @@ TEST(StillPairWriter, PassesOverANameThatAnEarlierPairLeftAnythingUnderOrThatAJo
 {
     ASSERT_TRUE(emptyFolder(appHomeDirectory()));
     const QDateTime now = QDateTime::currentDateTime();
+    StillPairWriter writer;
     QSet<QString> named;
-    for (const QDateTime& second : {now, now.addSecs(1), now.addSecs(2)}) {
-        const QString prefix = appHomeDirectory() + "/skrim_" + second.toString("yyyyMMddHHmmss");
+    for (const QString& run : {writer.runName(), "skrim_" + now.addSecs(1).toString("yyyyMMddHHmmss"),
+                               "skrim_" + now.addSecs(2).toString("yyyyMMddHHmmss")}) {
+        const QString prefix = appHomeDirectory() + u'/' + run;
         makeFile(prefix + "_0_o.jpg", "original");
         makeFile(prefix + "_1_l.jpg", "laser");
         makeFile(prefix + "_2_c.json", "[]");
@@ -27,7 +32,6 @@ TEST(StillPairWriter, PassesOverANameThatAnEarlierPairLeftAnythingUnderOrThatAJo
         ASSERT_TRUE(QFile::link(prefix + "_gone", prefix + "_5_o.jpg"));
         ASSERT_TRUE(QFile::link(prefix + "_gone", prefix + "_6_l.jpg"));
     }
-    StillPairWriter writer;
     writer.passOver(named);
     QStringList written;
     int failed = 0;
@@ -51,11 +55,11 @@ TEST(StillPairWriter, FollowsTheHighestCountThatAJournalNamesUnderItsName)
 {
     ASSERT_TRUE(emptyFolder(appHomeDirectory()));
     const QDateTime now = QDateTime::currentDateTime();
-    QSet<QString> named;
-    for (const QDateTime& second : {now, now.addSecs(1)})
-        named << appHomeDirectory() + "/skrim_" + second.toString("yyyyMMddHHmmss") + "_3_o.jpg";
-    named << appHomeDirectory() + "/skrim_" + now.addSecs(-60).toString("yyyyMMddHHmmss") + "_40_o.jpg";
     StillPairWriter writer;
+    const QSet<QString> named{appHomeDirectory() + u'/' + writer.runName() + "_3_o.jpg",
+                              appHomeDirectory() + "/skrim_" + now.addSecs(1).toString("yyyyMMddHHmmss") + "_3_o.jpg",
+                              appHomeDirectory() + "/skrim_" + now.addSecs(-60).toString("yyyyMMddHHmmss") +
+                                  "_40_o.jpg"};
     writer.passOver(named);
     QStringList written;
     QObject::connect(&writer, &StillPairWriter::written,
@@ -66,6 +70,33 @@ TEST(StillPairWriter, FollowsTheHighestCountThatAJournalNamesUnderItsName)
     ASSERT_TRUE(waitUntil([&] { return written.size() == 2; }));
     EXPECT_TRUE(written[0].endsWith("_4")) << written[0].toStdString();
     EXPECT_TRUE(written[1].endsWith("_5")) << written[1].toStdString();
+}
+
+// An earlier run's stills are gone with its list, but its pages still name them. With the clock put back or held onto
+// the second at which an earlier run began, a run takes a name of its own, as it does where anything in the home folder
+// is under its plain name and the settings are gone; past every earlier run's second, it takes the plain name again.
+TEST(StillPairWriter, ARunTakesNoEarlierRunsName)
+{
+    ASSERT_TRUE(emptyFolder(appHomeDirectory()));
+    removeObjectForBehaviorKey(keys::LatestStillRun);
+    const QDateTime start(QDate(2026, 3, 1), QTime(9, 30, 0));
+    const auto runAt = [](const QDateTime& second) { return StillPairWriter([=] { return second; }).runName(); };
+    EXPECT_EQ(runAt(start), "skrim_20260301093000");
+    const QRegularExpression ownWord("^skrim_(\\d{14})_[A-Z0-9]{8}$");
+    QSet<QString> names{"skrim_20260301093000"};
+    for (const int later : {0, 0, -3600, -1}) {
+        const QString name = runAt(start.addSecs(later));
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(ownWord.match(name).captured(1), start.addSecs(later).toString("yyyyMMddHHmmss"));
+        EXPECT_FALSE(names.contains(name));
+        names << name;
+    }
+    EXPECT_EQ(runAt(start.addSecs(1)), "skrim_20260301093001");
+
+    removeObjectForBehaviorKey(keys::LatestStillRun);
+    makeFile(appHomeDirectory() + "/skrim_20260301100000_0_c.json", "[]");
+    EXPECT_TRUE(ownWord.match(runAt(start.addSecs(1800))).hasMatch());
+    EXPECT_EQ(runAt(start.addSecs(1801)), "skrim_20260301100001");
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/Foundation/UserDefaults.h"
+#include "app/Managers/Application/SettingKeys.h"
+#include "app/Managers/Device/StillPairWriter.h"
 #include "app/Managers/Export/SKPDFManager.h"
 #include "app/Managers/FileManager/TargetFolder.h"
 #include "app/Managers/FileManager/TaskJournal.h"
@@ -1046,6 +1049,46 @@ TEST_F(Restore, AfterARelaunchOrQuitWithACaptureOnItsWayACrashRestoresNoneOfTheE
         EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=3 image00004=4 image00005=5 image00006=6");
         startAfresh();
     }
+}
+
+// A book in a folder of the user's own, a change of language that restarts the application with nothing unfinished,
+// the book's folder chosen again, and the clock put back onto the second at which the earlier run began: the stills of
+// the new run are named by the scanner as its own, and a crash restores its pages alone. Under the earlier run's name,
+// the earlier pages, whose stills went with their list, were taken for pages of the new run's that its journal was
+// behind.
+TEST_F(Restore, ARunWithItsClockPutBackOntoAnEarlierRunsStartAfterARelaunchRestoresNoneOfThatRunsPages)
+{
+    removeObjectForBehaviorKey(keys::LatestStillRun);
+    const QDateTime start(QDate(2026, 3, 1), QTime(9, 30, 0));
+    const auto scanFrom = [&](StillPairWriter& stills, int number) {
+        QString original, prefix;
+        QObject::connect(&stills, &StillPairWriter::written,
+                         [&](const QString& path, const QString&, const QString& name) {
+                             original = path;
+                             prefix = name;
+                         });
+        stills.write(numberedJpeg(number), numberedJpeg(number), StillPairWriter::Source::Device);
+        ASSERT_TRUE(waitUntil([&] { return !original.isEmpty(); }));
+        scan(SKImageModel::initWithFiles(original, original, prefix, SKImageProcessingMethod::FlatSinglePage,
+                                         SKImageColorMode::Color, ImageCutType::LeftPageFirst));
+    };
+    {
+        StillPairWriter earlier([&] { return start; });
+        store->setStillRun(earlier.runName());
+        for (const int number : {1, 2, 3})
+            scanFrom(earlier, number);
+    }
+    store->deleteJournalsAndUsedStills();
+    restart();
+    store->targetFolder().setUserSelectedDirectory(folder); // The user goes on with the book.
+    StillPairWriter stills([&] { return start; });
+    store->setStillRun(stills.runName());
+    scanFrom(stills, 4);
+    store.reset();
+
+    restore();
+    EXPECT_EQ(listed(), "image00004=4");
+    EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=3 image00004=4");
 }
 
 // Both pages of a spread on the disk, and the journal lists only its left one and names its still as used: the right
