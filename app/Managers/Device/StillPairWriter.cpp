@@ -119,8 +119,8 @@ void StillPairWriter::passOver(const QSet<QString>& namedOriginals)
             if (!original.startsWith(head) || !original.endsWith("_o.jpg"))
                 continue;
             bool isCount = false;
-            const int count = original.sliced(head.size()).chopped(6).toInt(&isCount);
-            if (isCount && count >= receivedCount_ && count < std::numeric_limits<int>::max())
+            const qint64 count = original.sliced(head.size()).chopped(6).toLongLong(&isCount);
+            if (isCount && count >= receivedCount_ && count < std::numeric_limits<qint64>::max() / 2)
                 receivedCount_ = count + 1;
         }
     });

@@ -46,7 +46,7 @@ private:
 
     const QPointer<QObject> self_{this};
     const QString prefix_;
-    int receivedCount_ = 0;
+    qint64 receivedCount_ = 0;     ///< A journal may name counts at the end of the 32-bit numbers.
     QSet<QString> namedOriginals_; ///< The queue's thread alone uses it.
     WorkQueue queue_{"still pairs"};
 };

@@ -72,6 +72,23 @@ TEST(StillPairWriter, FollowsTheHighestCountThatAJournalNamesUnderItsName)
     EXPECT_TRUE(written[1].endsWith("_5")) << written[1].toStdString();
 }
 
+// A journal that names a count at the end of the 32-bit numbers under the run's name: the counts go on above it, as a
+// restore orders them, and never turn negative, which a restore would not read as a count.
+TEST(StillPairWriter, CountsGoOnPastTheLargest32BitNumber)
+{
+    ASSERT_TRUE(emptyFolder(appHomeDirectory()));
+    StillPairWriter writer;
+    writer.passOver({appHomeDirectory() + u'/' + writer.runName() + "_2147483646_o.jpg"});
+    QStringList written;
+    QObject::connect(&writer, &StillPairWriter::written,
+                     [&](const QString&, const QString&, const QString& name) { written << name; });
+    QObject::connect(&writer, &StillPairWriter::failed, [&] { written << "failed"; });
+    for (int pair = 0; pair < 2; ++pair)
+        writer.write("page", "laser", StillPairWriter::Source::Device);
+    ASSERT_TRUE(waitUntil([&] { return written.size() == 2; }));
+    EXPECT_EQ(written, (QStringList{writer.runName() + "_2147483647", writer.runName() + "_2147483648"}));
+}
+
 // An earlier run's stills are gone with its list, but its pages still name them. With the clock put back or held onto
 // the second at which an earlier run began, a run takes a name of its own, as it does where anything in the home folder
 // is under its plain name and the settings are gone; past every earlier run's second, it takes the plain name again.
