@@ -1850,6 +1850,40 @@ TEST_F(Restore, APageDeletedJustBeforeTheCrashDoesNotComeBackFromItsStill)
     }
 }
 
+// A page deleted to the Trash, which the user puts back from there after a crash, or after the relaunch that a change
+// of language asks for: it is not listed again, and stays once on the disk; the next scans take other names.
+TEST_F(Restore, APageDeletedToTheTrashAndPutBackFromThereIsNotListedAgain)
+{
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/files";
+    for (const bool isRelaunch : {false, true}) {
+        SCOPED_TRACE(isRelaunch ? "after a relaunch" : "after a crash");
+        scan(capture(1));
+        scan(capture(2));
+        scan(capture(3));
+        const QString deleted = row(1)->filePath;
+        ASSERT_TRUE(store->deleteImageModel(row(1), true));
+        waitUntilIdle(*store);
+        if (isRelaunch) {
+            store->deleteJournalsAndUsedStills();
+            restart();
+            store->targetFolder().setUserSelectedDirectory(folder);
+        }
+        ASSERT_TRUE(QFile::rename(trash + u'/' + QFileInfo(deleted).fileName(), deleted));
+        if (isRelaunch) {
+            scan(capture(4));
+            store.reset();
+        }
+        restore();
+        EXPECT_EQ(listed(), isRelaunch ? "image00004=4" : "image00001=1 image00003=3");
+        scan(capture(5));
+        EXPECT_EQ(listed(), isRelaunch ? "image00004=4 image00005=5" : "image00001=1 image00003=3 image00004=5");
+        EXPECT_EQ(onDisk(), isRelaunch ? "image00001=1 image00002=2 image00003=3 image00004=4 image00005=5"
+                                       : "image00001=1 image00002=2 image00003=3 image00004=5");
+        ASSERT_TRUE(QDir(QFileInfo(trash).path()).removeRecursively());
+        startAfresh();
+    }
+}
+
 // The deletion of ticked pages removes their files off the main thread, and unlists them a turn later: a crash in
 // between does not bring them back from their stills.
 TEST_F(Restore, PagesDeletedInABatchDoNotComeBackAfterACrashBeforeTheyLeaveTheList)
