@@ -62,6 +62,20 @@ bool isOfSeries(const SKNameRule& listed, const SKNameRule& series)
     return listed.isSameRule(series) && (listed.digit == series.digit || outgrown);
 }
 
+/// A series whose counter ran past the largest that a name can take goes on under a prefix of its own: the series'
+/// prefix, then for each time that it ran out the counter that did not fit, of 19 digits, and "_".
+bool continuesSeries(const SKNameRule& listed, const SKNameRule& series)
+{
+    if (!listed.prefix.startsWith(series.prefix) || !listed.prefix.endsWith(u'_') || listed.prefix == series.prefix ||
+        listed.extension != series.extension)
+        return false;
+    constexpr qsizetype kRunOutDigits = 19;
+    const QStringView counters = QStringView(listed.prefix).sliced(series.prefix.size()).chopped(1);
+    return std::ranges::all_of(counters.split(u'_'), [](QStringView counter) {
+        return counter.size() == kRunOutDigits && std::ranges::all_of(counter, [](QChar c) { return c.isDigit(); });
+    });
+}
+
 /// One step lower, if the numbering has a gap there.
 SKNameRule ruleBefore(const ImageModelPtr& entry, const ImageModelPtr& predecessor)
 {
@@ -118,6 +132,9 @@ Placement PageNaming::added(qsizetype count, const SKNameRule* chosenRule) const
     SKNameRule rule = *chosenRule;
     for (qsizetype row = list_.size() - 1; row >= 0; --row) {
         const std::optional<SKNameRule>& listed = list_[row]->nameRule;
+        // Behind the pages of the series that its counter ran into, not among them.
+        if (listed && continuesSeries(*listed, rule))
+            return at(row + 1, ruleAfter(list_[row]));
         if (listed && isOfSeries(*listed, rule)) {
             rule.nextFileNameWithLastModel(*list_[row]);
             return at(row + 1, rule);
@@ -153,7 +170,9 @@ Placement PageNaming::inserted(qsizetype count, qsizetype index, bool append) co
     const SKNameRule rule = forPages(append ? ruleAfter(anchor) : ruleBefore(anchor, list_.value(index - 1)));
     const qsizetype row = append ? index + 1 : index;
     ImageModels run;
-    for (qsizetype next = row; next < list_.size() && list_[next]->nameRule && rule.isSameRule(*list_[next]->nameRule);
+    for (qsizetype next = row;
+         next < list_.size() && list_[next]->nameRule &&
+         (rule.isSameRule(*list_[next]->nameRule) || continuesSeries(*list_[next]->nameRule, rule));
          ++next)
         run << list_[next];
 

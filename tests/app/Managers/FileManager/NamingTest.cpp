@@ -180,6 +180,43 @@ TEST_F(Naming, InsertingRenumbersTheRestOfTheSeries)
     }
 }
 
+// A counter that runs past the largest one that a name can take goes on in a series of its own, whose prefix is the
+// rule's with the last counter: the next scans go on at the end of the book, and an insertion moves that series up
+// with the rest, so that the names stay in the order of the pages. Scans went in after the last page of the rule's own
+// series, before those of the new series, and an insertion gave the new series' first name again, out of order.
+TEST_F(Naming, ACounterThatRunsPastTheLargestNameKeepsThePagesInOrder)
+{
+    struct Case {
+        const char* start;
+        const char* scanned;
+        const char* inserted;
+    };
+    const Case cases[] = {
+        {"999999999999999998",
+         "p999999999999999998=1 p999999999999999999=2 p1000000000000000000=3 p1000000000000000000_1=4 "
+         "p1000000000000000000_2=5",
+         "p999999999999999998=1 p999999999999999999=7 p1000000000000000000_1=2 p1000000000000000000_2=3 "
+         "p1000000000000000000_3=4 p1000000000000000000_4=5"},
+        {"99999999999999999998",
+         "p99999999999999999998=1 p1000000000000000000_1=2 p1000000000000000000_2=3 p1000000000000000000_3=4 "
+         "p1000000000000000000_4=5",
+         "p99999999999999999998=1 p1000000000000000000_1=7 p1000000000000000000_2=2 p1000000000000000000_3=3 "
+         "p1000000000000000000_4=4 p1000000000000000000_5=5"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.start);
+        ASSERT_TRUE(emptyFolder(folder));
+        store->imageList().setEntries({});
+        chooseRule({.prefix = "p", .startIndex = test.start, .increment = "1", .digit = "5"});
+        for (const int number : {1, 2, 3, 4, 5})
+            scan(capture(number));
+        EXPECT_EQ(listed(), test.scanned);
+        insert(capture(7), 1, false);
+        EXPECT_EQ(listed(), test.inserted);
+        EXPECT_EQ(onDisk().split(u' ').size(), 6);
+    }
+}
+
 TEST_F(Naming, APageThatIsBeingProcessedLandsUnderItsNewName)
 {
     std::atomic<bool> begun = false;
