@@ -441,8 +441,12 @@ Status checkWritableFolder(const QString& path)
 Status checkFileTarget(const QString& path)
 {
     struct stat facts {};
-    if (!path.isEmpty() && lstat(native(path).c_str(), &facts) == 0 && !S_ISREG(facts.st_mode) &&
-        !S_ISLNK(facts.st_mode)) {
+    const int looked = path.isEmpty() ? ENOENT : lstat(native(path).c_str(), &facts) == 0 ? 0 : errno;
+    const bool exists = looked == 0;
+    // The temporary file's name is short: only the rename at the end would find the file's too long.
+    if (looked == ENAMETOOLONG)
+        return systemFailure(path, looked);
+    if (exists && !S_ISREG(facts.st_mode) && !S_ISLNK(facts.st_mode)) {
         // A folder fails the rename at the end, after all the work; a FIFO or a device would go, and a file be in its
         // place.
         return S_ISDIR(facts.st_mode) ? systemFailure(path, EISDIR)

@@ -113,7 +113,8 @@ Status makeNewFolder(const QString& path);
 Status checkWritableFolder(const QString& path);
 /// For a writer whose file is long in the making, before the work: whether a file can be made at `path` in the place
 /// of what stands there, which is to be nothing, a regular file or a link (replaced, not followed), and not a folder,
-/// a FIFO or a device. Whether its folder takes a file is tried by making one there, which is removed.
+/// a FIFO or a device, under a name that its disk takes. Whether its folder takes a file is tried by making one there,
+/// which is removed.
 Status checkFileTarget(const QString& path);
 
 /// Removes all that a folder holds, but the entries that `keep` is given by path and answers true for. Symbolic links

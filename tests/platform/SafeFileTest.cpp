@@ -274,6 +274,8 @@ TEST_F(SafeFile, AFileCanBeWrittenInThePlaceOfAFileOrALinkAlone)
         {folder + "/folder.pdf", EISDIR},
         {source + "/a.pdf", ENOTDIR},
         {folder + "/no/a.pdf", ENOENT},
+        // The temporary file's name is short, and only the rename at the end would find it too long.
+        {folder + "/" + QString(252, u'a') + ".pdf", ENAMETOOLONG},
     };
     for (const auto& [path, error] : cases) {
         const Status status = checkFileTarget(path);

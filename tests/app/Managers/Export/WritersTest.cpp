@@ -505,5 +505,17 @@ TEST_F(Writers, ATargetWhereNoFileCanBeMadeIsRefusedBeforeAnyPageIsRead)
     EXPECT_FALSE(QFileInfo(path("fifo")).isFile());
 }
 
+// What fails one page is no failure of the folder: a name that fits as a JPEG's is one letter too long as a TIFF's.
+TEST_F(Writers, AFileOfAPageThatCannotBeMadeLeavesTheOthersToBeWritten)
+{
+    const QStringList pages = {makePage(QString(251, u'a') + ".jpg", filled(Qt::red)), redGreenBlue()[1]};
+    const ExportResult result =
+        SKTIFF::writeTIFFWithFileInputPaths(pages, outFolder, {.outputMethod = OutputMethod::FilePerPage});
+    EXPECT_EQ(result.writtenPages, 1);
+    ASSERT_EQ(result.failures.size(), 1);
+    EXPECT_THAT(result.failures[0].toStdString(), HasSubstr(qt_error_string(ENAMETOOLONG).toStdString()));
+    EXPECT_EQ(written(), QStringList{"b.tiff"});
+}
+
 } // namespace
 } // namespace skrim::test
