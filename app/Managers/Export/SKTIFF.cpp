@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <tiffio.h>
 
+#include <atomic>
+
 namespace skrim {
 namespace {
 
@@ -19,6 +21,7 @@ constexpr uint16_t kJpegChromaBlackWhite = 128;
 constexpr int kWhiteFromGrey = 128;
 /// Compressing is done by one thread, which two decoders keep busy.
 constexpr int kMostDecoders = 2;
+constexpr QLatin1String kFileFailed("tiff destination finalize error.");
 
 /// One bit per pixel, set for black.
 QImage thresholded(const QImage& grey)
@@ -240,7 +243,7 @@ ExportResult writeOneFile(const QStringList& pages, const QString& path, const T
     if (result.writtenPages > 0)
         logDebug("tiff destination finalize success.");
     else
-        logError("tiff destination finalize error.");
+        logError(kFileFailed);
     return result;
 }
 
@@ -250,17 +253,25 @@ ExportResult SKTIFF::writeTIFFWithFileInputPaths(const QStringList& inputPaths, 
                                                  const TiffExportOptions& options, const ExportProgress& progress)
 {
     if (options.outputMethod == OutputMethod::OneFile) {
-        if (const Status target = checkFileTarget(outputPath); !target)
+        if (const Status target = checkFileTarget(outputPath); !target) {
+            logError(kFileFailed);
             return {.failures = {target.reason()}};
+        }
         removeStaleTemporaryFiles(QFileInfo(outputPath).path());
         return writeOneFile(inputPaths, outputPath, options, progress);
     }
     if (options.outputMethod != OutputMethod::FilePerPage)
         return {};
+    std::atomic<qsizetype> begun = 0;
     const auto writeOne = [&](const QString& page, const QString& output) {
+        ++begun;
         return writeOneFile({page}, output, options, {});
     };
-    return exportFilePerPage(inputPaths, outputPath, "tiff", writeOne, progress);
+    ExportResult result = exportFilePerPage(inputPaths, outputPath, "tiff", writeOne, progress);
+    // A folder where no file can be made fails the export before any file is begun.
+    if (begun == 0 && !result.failures.isEmpty())
+        logError(kFileFailed);
+    return result;
 }
 
 } // namespace skrim

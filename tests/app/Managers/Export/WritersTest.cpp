@@ -2,6 +2,7 @@
 #include "app/Managers/Export/ImageExport.h"
 #include "app/Managers/Export/SKPDFManager.h"
 #include "app/Managers/Export/SKTIFF.h"
+#include "platform/Log.h"
 #include "tests/app/Managers/Export/ExportFixture.h"
 
 #include <QBuffer>
@@ -475,6 +476,10 @@ TEST_F(Writers, ATargetWhereNoFileCanBeMadeIsRefusedBeforeAnyPageIsRead)
 {
     const QStringList pages = redGreenBlue();
     ASSERT_EQ(mkfifo(qPrintable(path("fifo")), 0600), 0);
+    startLogFile(path("log.txt"));
+    const auto tiffFailuresLogged = [this] {
+        return fileBytes(path("log.txt")).count("tiff destination finalize error.");
+    };
     for (const Writer& writer : kWriters) {
         const bool isOneFile = writer.method == OutputMethod::OneFile;
         const QString file = outFolder + "/a." + writer.extension;
@@ -491,8 +496,11 @@ TEST_F(Writers, ATargetWhereNoFileCanBeMadeIsRefusedBeforeAnyPageIsRead)
                 ASSERT_EQ(mkfifo(qPrintable(file), 0600), 0);
             }
             qsizetype reports = 0;
+            const qsizetype logged = tiffFailuresLogged();
             const ExportResult result =
                 writer.write(pages, isOneFile ? outFolder : target, [&](qsizetype) { ++reports; });
+            // As of any TIFF file that fails, whose log support reads.
+            EXPECT_EQ(tiffFailuresLogged() - logged, writer.extension == "tiff" ? 1 : 0);
             EXPECT_EQ(reports, 0);
             EXPECT_EQ(result.writtenPages, 0);
             ASSERT_EQ(result.failures.size(), 1);
