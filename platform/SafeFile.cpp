@@ -64,6 +64,18 @@ bool flushByName(const QString& path)
     return file && (fsync(file.get()) == 0 || errno == EINVAL);
 }
 
+/// Flushes the folder that holds `file`. One that may be written but not read, as where others drop files, cannot be
+/// opened to be flushed: its disk is flushed through the file instead.
+bool flushHolderOf(const QString& file)
+{
+    if (flushByName(folderOf(file)))
+        return true;
+    if (errno != EACCES)
+        return false;
+    const UniqueFd written(open(native(file).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    return written && syncfs(written.get()) == 0;
+}
+
 bool renameWithoutReplacing(const std::string& from, const std::string& to)
 {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
@@ -91,7 +103,7 @@ Status renameDurably(const QString& from, const QString& to, IfExists ifExists, 
     });
     if (!renamed || folderFlush == FolderFlush::Later)
         return renamed;
-    Status flushed = flushFolder(folderOf(to));
+    Status flushed = attempt(FileOperation::FlushFolder, folderOf(to), [&] { return flushHolderOf(to); });
     // A caller that is told of a failure will try again, and must not find the name taken by its own first try.
     if (!flushed && ifExists == IfExists::Fail && !renameWithoutReplacing(native(to), native(from)))
         logError("cannot take back %@", to);

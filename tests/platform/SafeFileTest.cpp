@@ -5,7 +5,10 @@
 #include "tests/support/Sandbox.h"
 
 #include <QDir>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <future>
 #include <thread>
@@ -286,6 +289,40 @@ TEST_F(SafeFile, AFileCanBeWrittenInThePlaceOfAFileOrALinkAlone)
     struct stat fifo {};
     EXPECT_TRUE(lstat(qPrintable(folder + "/fifo.pdf"), &fifo) == 0 && S_ISFIFO(fifo.st_mode));
     EXPECT_EQ(fileBytes(source), "page");
+}
+
+// A folder that others may drop files into but not list, as an export's destination may be: the file was written, and
+// then said not to be, as its folder could not be opened to be flushed.
+TEST_F(SafeFile, AFileIsWrittenIntoAFolderThatMayNotBeListed)
+{
+    const QString drop = folder + "/drop";
+    ASSERT_TRUE(QDir().mkdir(drop));
+    ASSERT_EQ(chmod(qPrintable(folder), 0711), 0);
+    ASSERT_EQ(chmod(qPrintable(drop), 0733), 0);
+    makeFile(drop + "/old.pdf", "old");
+    ASSERT_EQ(chmod(qPrintable(drop + "/old.pdf"), 0666), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // One who is not the folder's owner; one who may read every folder would not be kept out.
+        const bool isRoot = geteuid() == 0;
+        if (isRoot &&
+            (setgroups(0, nullptr) != 0 || setresgid(65534, 65534, 65534) != 0 || setresuid(65534, 65534, 65534) != 0))
+            _exit(100);
+        if (!isRoot && chmod(qPrintable(drop), 0333) != 0)
+            _exit(101);
+        const Status made = writeFile(drop + "/new.pdf", "new", IfExists::Fail);
+        const Status replaced = writeFile(drop + "/old.pdf", "whole", IfExists::Replace);
+        _exit(made.errorNumber() != 0 ? 1 : replaced.errorNumber() != 0 ? 2 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_EQ(chmod(qPrintable(drop), 0755), 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(fileBytes(drop + "/new.pdf"), "new");
+    EXPECT_EQ(fileBytes(drop + "/old.pdf"), "whole");
+    EXPECT_EQ(QDir(drop).entryList(QDir::Files | QDir::Hidden), (QStringList{"new.pdf", "old.pdf"}));
 }
 
 TEST_F(SafeFile, OnlyARegularFileOfAPlausibleSizeIsRead)
