@@ -110,11 +110,12 @@ ExportResult exportFilePerPage(const QStringList& pages, const QString& folder, 
     ExportResult all;
     if (folder.isEmpty())
         return all;
+    // First, as they may be what leaves no room.
+    removeStaleTemporaryFiles(folder);
     const QStringList outputs = outputPathsInFolder(pages, folder, extension);
     // A folder that is none, or where nothing can be made, fails every page alike: once, before any is read.
     if (const Status made = AtomicFile(outputs.value(0), IfExists::Replace).status(); !made && !pages.isEmpty())
         return {.failures = {made.reason()}};
-    removeStaleTemporaryFiles(folder);
     produceInOrder(
         pages.size(), exportThreadCount(pages, decoding),
         [&](qsizetype index) { return writeOne(pages[index], outputs[index]); },

@@ -100,9 +100,9 @@ ExportResult SKPDFManager::createPDFWithImages(const QStringList& images, const 
     if (images.isEmpty() || savePath.isEmpty())
         return {};
     if (options.outputMethod == OutputMethod::OneFile) {
+        removeStaleTemporaryFiles(QFileInfo(savePath).path());
         if (const Status target = checkFileTarget(savePath); !target)
             return {.failures = {target.reason()}};
-        removeStaleTemporaryFiles(QFileInfo(savePath).path());
         return PDFWithImages(images, savePath, options, progress);
     }
     if (options.outputMethod != OutputMethod::FilePerPage)

@@ -253,11 +253,11 @@ ExportResult SKTIFF::writeTIFFWithFileInputPaths(const QStringList& inputPaths, 
                                                  const TiffExportOptions& options, const ExportProgress& progress)
 {
     if (options.outputMethod == OutputMethod::OneFile) {
+        removeStaleTemporaryFiles(QFileInfo(outputPath).path());
         if (const Status target = checkFileTarget(outputPath); !target) {
             logError(kFileFailed);
             return {.failures = {target.reason()}};
         }
-        removeStaleTemporaryFiles(QFileInfo(outputPath).path());
         return writeOneFile(inputPaths, outputPath, options, progress);
     }
     if (options.outputMethod != OutputMethod::FilePerPage)

@@ -200,9 +200,15 @@ TEST_F(Writers, SweepWhatAnExportCutShortByACrashLeftInTheFolder)
         SCOPED_TRACE(writer.extension.toStdString());
         ASSERT_TRUE(emptyFolder(outFolder));
         // Named by the process that wrote them, which runs no more.
-        makeFile(outFolder + "/.skrim-tmp-2000000000-0." + writer.extension, QByteArray(4096, 'x'));
+        const QString left = outFolder + "/.skrim-tmp-2000000000-0." + writer.extension;
+        makeFile(left, QByteArray(4096, 'x'));
         makeFile(outFolder + "/.skrim-tmp-2000000000-1." + writer.extension, {});
+        // They may be what fills the disk, so that not even an empty file is made beside them.
+        setFileFaultHook([&](FileOperation operation, const QString&) {
+            return operation == FileOperation::Create && QFileInfo::exists(left) ? ENOSPC : 0;
+        });
         EXPECT_TRUE(writer.write(pages, outFolder).isComplete());
+        setFileFaultHook({});
         EXPECT_EQ(written(), QStringList("a." + writer.extension));
     }
 }
