@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <optional>
 #include <thread>
 
 namespace skrim {
@@ -15,8 +16,8 @@ namespace skrim {
 /// An open video device node, through libv4l2. Closed with the object.
 class VideoNode {
 public:
-    /// An open that a signal interrupts, as while the driver powers the camera up, is made again, up to
-    /// `kMostInterruptions` times in a row.
+    /// An open that a signal interrupts, as while the driver powers the camera up, is made again, for as long as
+    /// `madeAgainIfInterrupted` lets it.
     explicit VideoNode(const QString& path, bool nonBlocking = false) : fd_(opened(path, nonBlocking)) {}
     ~VideoNode()
     {
@@ -29,32 +30,44 @@ public:
     explicit operator bool() const { return fd_ >= 0; }
     int fd() const { return fd_; }
 
-    /// A signal interrupts a call of the driver only where it sleeps, and each one at most once: so many in a row are
-    /// signals that do not stop coming, as from a timer far faster than any that a program sets, which would hold the
-    /// thread for ever. The call then fails with EINTR.
-    static constexpr int kMostInterruptions = 100;
+    /// A signal interrupts a call of the driver only where it sleeps, each one once, and how many come meanwhile is the
+    /// program's: a profiler's timer of a thousand a second interrupts a wait of a second a thousand times. The driver
+    /// sleeps for as long as it waits for the camera, uvcvideo up to 5 s for an answer, or for another call to it that
+    /// does: signals that go on interrupting a call for longer do not stop coming, and would hold the thread for ever.
+    static constexpr std::chrono::seconds kLongestInterruption{5};
 
-    /// 0, or -1 with `errno`. An interrupted call is made again, up to `kMostInterruptions` times in a row.
+    /// 0, or -1 with `errno`. An interrupted call is made again, as `madeAgainIfInterrupted` says.
     int ioctl(unsigned long request, void* argument) const
     {
-        int result = 0;
-        int interrupted = 0;
-        do
-            result = v4l2_ioctl(fd_, request, argument);
-        while (result < 0 && errno == EINTR && ++interrupted < kMostInterruptions);
-        return result;
+        return madeAgainIfInterrupted([&] { return v4l2_ioctl(fd_, request, argument); });
     }
 
 private:
+    /// `call` made again while a signal interrupts it, until the interruptions have gone on for longer than
+    /// `kLongestInterruption`; then it fails with EINTR.
+    template <class Call>
+    static int madeAgainIfInterrupted(const Call& call)
+    {
+        std::optional<std::chrono::steady_clock::time_point> firstInterrupted;
+        for (;;) {
+            const int result = call();
+            if (result >= 0 || errno != EINTR)
+                return result;
+            const auto now = std::chrono::steady_clock::now();
+            if (!firstInterrupted)
+                firstInterrupted = now;
+            else if (now - *firstInterrupted > kLongestInterruption) {
+                errno = EINTR;
+                return result;
+            }
+        }
+    }
+
     static int opened(const QString& path, bool nonBlocking)
     {
         const QByteArray name = path.toLocal8Bit();
-        int fd = -1;
-        int interrupted = 0;
-        do
-            fd = v4l2_open(name.constData(), O_RDWR | O_CLOEXEC | (nonBlocking ? O_NONBLOCK : 0));
-        while (fd < 0 && errno == EINTR && ++interrupted < kMostInterruptions);
-        return fd;
+        return madeAgainIfInterrupted(
+            [&] { return v4l2_open(name.constData(), O_RDWR | O_CLOEXEC | (nonBlocking ? O_NONBLOCK : 0)); });
     }
 
     const int fd_;

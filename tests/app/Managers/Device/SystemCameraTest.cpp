@@ -4,6 +4,7 @@
 #include "app/Managers/Device/SKDeviceManager.h"
 #include "app/Managers/Device/SKUSBReachability.h"
 #include "app/Managers/Device/camera/CaptureSession.h"
+#include "app/Managers/Device/camera/VideoNode.h"
 #include "platform/FormatText.h"
 #include "tests/support/QtSupport.h"
 #include "tests/support/Simulator.h"
@@ -440,10 +441,11 @@ TEST_F(SystemCamera, MjpegFramesAsSomeCamerasSendThemArriveWholeAtTheSizeAgreed)
 
 // A signal that the program handles, and after which the kernel does not restart the call, interrupts any open or
 // call of the node that waits, as a driver's does while it powers the camera up or asks it for a control; signals
-// that come one after another interrupt the same call again and again.
+// that come one after another interrupt the same call again and again: a profiler's timer of a thousand a second does
+// so two hundred times in a wait of a fifth of a second.
 TEST_F(SystemCamera, CallsThatASignalInterruptsAreMadeAgain)
 {
-    for (const char* inARow : {"on", "4"}) {
+    for (const char* inARow : {"on", "4", "200"}) {
         SCOPED_TRACE(inARow);
         sim.run(formatText("interrupted-calls %@", inARow));
         const CaptureDevice camera = onlyCamera();
@@ -458,7 +460,8 @@ TEST_F(SystemCamera, CallsThatASignalInterruptsAreMadeAgain)
 }
 
 // Signals that never stop coming, each interrupting the call made again, hold the thread that makes it no longer than
-// a hundred of them: the open, or the call, fails with EINTR, and the camera answers again once they stop.
+// the driver would wait for the camera: the open, or the call, fails with EINTR, and the camera answers again once
+// they stop.
 TEST_F(SystemCamera, CallsInterruptedWithoutEndFailInTime)
 {
     const CaptureDevice camera = onlyCamera();
@@ -473,7 +476,8 @@ TEST_F(SystemCamera, CallsInterruptedWithoutEndFailInTime)
     CaptureSession session(frames.receiver(), frames.lostCall());
     EXPECT_FALSE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
     EXPECT_EQ(session.error(), EINTR);
-    EXPECT_LT(timer.elapsed(), 2000);
+    const auto bound = std::chrono::milliseconds(VideoNode::kLongestInterruption).count();
+    EXPECT_LT(timer.elapsed(), 2 * bound + 2000);
     sim.run("interrupted-calls off");
     ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
     EXPECT_FALSE(frames.take(2, 10s).empty());
