@@ -119,13 +119,16 @@ bool isReadable(quint32 pixelFormat)
            pixelFormat == V4L2_PIX_FMT_JPEG;
 }
 
-/// Whether a buffer of this field order holds a whole picture, its lines in order from the top: a progressive frame, or
-/// the two fields of an interlaced one line by line. One field alone in each buffer, or both one after the other, would
-/// be read as a picture squashed, or as two of them; a driver that tells no order at all sends whole frames.
+/// Whether a buffer of this field order holds a whole picture, its lines in order from the top, of the size that the
+/// driver tells: a progressive frame, the two fields of an interlaced one line by line, or one field alone, whose
+/// height the driver tells as that of the field (TOP, BOTTOM, ALTERNATE), scaled to the size asked for as any picture
+/// of another size. Both fields one after the other would be read as two pictures, one above the other. A driver that
+/// tells no order at all sends whole frames.
 bool isWholePicture(quint32 field)
 {
     return field == V4L2_FIELD_NONE || field == V4L2_FIELD_ANY || field == V4L2_FIELD_INTERLACED ||
-           field == V4L2_FIELD_INTERLACED_TB || field == V4L2_FIELD_INTERLACED_BT;
+           field == V4L2_FIELD_INTERLACED_TB || field == V4L2_FIELD_INTERLACED_BT || field == V4L2_FIELD_TOP ||
+           field == V4L2_FIELD_BOTTOM || field == V4L2_FIELD_ALTERNATE;
 }
 
 /// Where the picture of an MJPEG frame begins: some cameras send bytes before its start-of-image marker (FF D8, and
@@ -377,7 +380,7 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
         return false;
     }
     if (!isWholePicture(wanted.fmt.pix.field)) {
-        logError("the camera sends %@ in fields (field order %@), which cannot be read as whole pictures",
+        logError("the camera sends %@ in fields one after the other (field order %@), which cannot be read as pictures",
                  set.description(), wanted.fmt.pix.field);
         error_ = refusal;
         return false;

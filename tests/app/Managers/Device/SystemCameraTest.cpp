@@ -763,26 +763,34 @@ TEST_F(SystemCamera, AStreamThatTheDeviceAgreesAtAnotherSizeOrFormatArrivesAtThe
 }
 
 // What the driver tells of the format it set, or of the one it has where the format cannot be set, is what the frames
-// are read by. A frame of one field, or of two one after the other, would be taken for a whole picture squashed, and is
+// are read by. A buffer of two fields one after the other would be taken for two pictures one above the other, and is
 // refused at the start, as a size of nothing or a format that cannot be read is; two fields line by line are a whole
-// picture, as is a frame of a driver that tells no order. Lines told wider than the buffers hold are read in none of
-// the frames, nor beyond a buffer, and the stream ends as one that sends none.
+// picture, as is a frame of a driver that tells no order, and one field alone, of the height that the driver tells as
+// the field's, comes at the size asked for. Lines told wider than the buffers hold are read in none of the frames, nor
+// beyond a buffer, and the stream ends as one that sends none.
 TEST_F(SystemCamera, AFormatThatTheDriverTellsIsReadAsItTellsItOrRefused)
 {
     const CaptureDevice camera = onlyCamera();
-    const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_NV12);
     enum Outcome { Refused, Streams, SendsNone };
-    for (const auto& [told, formatSet, outcome] : {std::tuple{"field=7", true, Refused},
-                                                   {"field=5", true, Refused},
-                                                   {"field=2", true, Refused},
-                                                   {"field=7", false, Refused},
-                                                   {"field=4", true, Streams},
-                                                   {"field=0", true, Streams},
-                                                   {"size=0x0", false, Refused},
-                                                   {"format=GREY", false, Refused},
-                                                   {"format=H264", true, Refused},
-                                                   {"bytesperline=4096", true, SendsNone}}) {
-        SCOPED_TRACE(formatText("%@, format set: %@", told, formatSet).toStdString());
+    constexpr quint32 kNv12 = V4L2_PIX_FMT_NV12, kYuyv = V4L2_PIX_FMT_YUYV;
+    for (const auto& [told, pixelFormat, formatSet, outcome] : {std::tuple{"field=5", kNv12, true, Refused},
+                                                                {"field=6", kYuyv, true, Refused},
+                                                                {"field=5", kNv12, false, Refused},
+                                                                {"field=7 size=1536x576", kYuyv, true, Streams},
+                                                                {"field=2 size=1536x576", kYuyv, true, Streams},
+                                                                {"field=3 size=1536x576", kYuyv, false, Streams},
+                                                                {"field=7", kNv12, true, Streams},
+                                                                {"field=4", kNv12, true, Streams},
+                                                                {"field=0", kNv12, true, Streams},
+                                                                {"field=10", kNv12, true, Refused},
+                                                                {"size=0x0", kNv12, false, Refused},
+                                                                {"format=GREY", kNv12, false, Refused},
+                                                                {"format=H264", kNv12, true, Refused},
+                                                                {"bytesperline=4096", kNv12, true, SendsNone}}) {
+        SCOPED_TRACE(formatText("%@ of %@, format set: %@", told, CaptureDeviceFormat{pixelFormat, kSize}.description(),
+                                formatSet)
+                         .toStdString());
+        const CaptureDeviceFormat format = formatOf(camera, pixelFormat);
         sim.run(formatText("told-format %@", told));
         if (!formatSet)
             sim.run(formatText("fault call-error selector=%d errno=EIO count=always", _IOC_NR(VIDIOC_S_FMT)));
@@ -796,8 +804,11 @@ TEST_F(SystemCamera, AFormatThatTheDriverTellsIsReadAsItTellsItOrRefused)
             const std::vector<SampleBuffer> taken = frames.take(2, 10s);
             ASSERT_GE(taken.size(), 2u);
             EXPECT_EQ(taken.back().size, kSize);
+            // The simulated camera sends its whole frames whatever the driver tells: of a field, the top of the page.
             const std::array<double, 3> colour = meanColour(taken.back().image());
-            EXPECT_GT(colour[2], colour[0] + 30);
+            if (!QString(told).contains("size=")) {
+                EXPECT_GT(colour[2], colour[0] + 30);
+            }
         } else {
             EXPECT_TRUE(frames.waitUntilLost(15s));
             EXPECT_TRUE(frames.take(1, 0ms).empty());
