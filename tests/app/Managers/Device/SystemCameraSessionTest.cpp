@@ -31,8 +31,12 @@
 #include <linux/videodev2.h>
 
 #include <condition_variable>
+#include <csignal>
 #include <mutex>
+#include <random>
+#include <sys/syscall.h>
 #include <thread>
+#include <unistd.h>
 
 namespace skrim::test {
 namespace {
@@ -1590,6 +1594,63 @@ TEST_F(SystemCameraSession, SleepAndWakeLeaveTheCamerasStreamToItsDriver)
     // The helper, which the simulator starts when it is called, is not asked to stop or start a stream of its own.
     EXPECT_EQ(sim->helperPid(), 0);
     EXPECT_TRUE(sim->log().filter("commit").isEmpty()) << sim->log().join('\n').toStdString();
+}
+
+// Signals that the program handles without restarting calls, as a profiler's timer does, sent at random to its threads
+// and most to the stream's, interrupt whatever waits: the stream goes on, and each shot is one pair.
+TEST_F(SystemCameraSession, SignalsAtRandomLeaveTheStreamGoingAndEachShotOnePair)
+{
+    struct sigaction handled {};
+    handled.sa_handler = [](int) {};
+    ASSERT_EQ(sigaction(SIGUSR2, &handled, nullptr), 0);
+    // A signal sent last may still wait for its thread to run: ignored, it is dropped, where the default would end
+    // the tests.
+    const auto ignored = qScopeGuard([] { signal(SIGUSR2, SIG_IGN); });
+    std::atomic<bool> sending = true;
+    std::atomic<int> sent = 0;
+    std::thread sender([&] {
+        std::mt19937 random(7);
+        const pid_t self = getpid();
+        while (sending) {
+            QList<pid_t> threads, stream;
+            for (const QFileInfo& task : QDir("/proc/self/task").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                const pid_t thread = task.fileName().toInt();
+                if (thread == gettid())
+                    continue;
+                threads << thread;
+                QFile name(task.filePath() + "/comm");
+                if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "videoOutputQueue")
+                    stream << thread;
+            }
+            const QList<pid_t>& among = !stream.isEmpty() && random() % 2 ? stream : threads;
+            if (!among.isEmpty() && syscall(SYS_tgkill, self, among[int(random() % among.size())], SIGUSR2) == 0)
+                ++sent;
+            std::this_thread::sleep_for(std::chrono::microseconds(200 + random() % 2000));
+        }
+    });
+    const auto joined = qScopeGuard([&] {
+        sending = false;
+        sender.join();
+    });
+    QStringList prefixes;
+    QObject::connect(&*session, &SKUVCManager::receivedPairFiles,
+                     [&](const QString&, const QString&, const QString& prefix) { prefixes << prefix; });
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    constexpr int kShots = 12;
+    for (int shot = 0; shot < kShots; ++shot) {
+        session->command().skrim_takePhoto();
+        ASSERT_TRUE(receives(shot + 1)) << shot;
+        QTest::qWait(int(50 + shot * 37 % 200));
+    }
+    QTest::qWait(500);
+    EXPECT_EQ(received.size(), kShots);
+    EXPECT_EQ(QSet<QString>(prefixes.begin(), prefixes.end()).size(), kShots);
+    for (const Shot& shot : received)
+        EXPECT_GT(shot.pageBytes, 0);
+    EXPECT_TRUE(framesArrive());
+    EXPECT_FALSE(session->streamStartFailed());
+    EXPECT_GT(sent, 100);
 }
 
 TEST_F(SystemCameraSession, OpenStreamStillAndStopAHundredTimes)
