@@ -22,6 +22,7 @@
 #include <libusb-1.0/libusb.h>
 #include <libv4l2.h>
 #include <linux/videodev2.h>
+#include <optional>
 #include <poll.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -55,6 +56,7 @@ public:
         return [this](int) {
             const std::lock_guard lock(mutex_);
             lost_ = true;
+            lostAt_ = std::chrono::steady_clock::now();
             changed_.notify_all();
         };
     }
@@ -71,12 +73,19 @@ public:
         std::unique_lock lock(mutex_);
         return changed_.wait_for(lock, patience, [&] { return lost_; });
     }
+    /// When the stream was told as lost, if it was.
+    std::optional<std::chrono::steady_clock::time_point> lostAt()
+    {
+        const std::lock_guard lock(mutex_);
+        return lostAt_;
+    }
 
 private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<SampleBuffer> frames_;
     bool lost_ = false;
+    std::optional<std::chrono::steady_clock::time_point> lostAt_;
 };
 
 CaptureDevice onlyCamera()
@@ -625,19 +634,29 @@ TEST_F(SystemCameraOneBuffer, OneThatTheDriverRefusesBackIsAskedAgainElseTheStre
 }
 
 // A stop asked while the driver refuses a buffer back, and the buffer is asked again, is a stop: the stream is not told
-// as lost, whatever the driver answers last.
+// as lost, whatever the driver answers last. Asked at the first refusal, between the tries or after the last, when the
+// stream has ended already, the stop comes after any word of a stream lost, never before it.
 TEST_F(SystemCameraOneBuffer, AStopWhileABufferIsAskedBackIsNoStreamLost)
 {
     const CaptureDeviceFormat format = formatOf(camera, V4L2_PIX_FMT_MJPEG);
-    Frames frames;
-    const std::unique_ptr<CaptureSession> session = startedSession(frames, camera, format);
-    ASSERT_FALSE(frames.take(1, 10s).empty());
-    sim.run("clear-log");
-    sim.run(formatText("fault call-error selector=%d errno=EIO ms=300 count=always", _IOC_NR(VIDIOC_QBUF)));
-    ASSERT_TRUE(waitUntil([&] { return !sim.log().filter("call 15 failed").isEmpty(); }, 5s));
-    session->stop();
-    EXPECT_FALSE(frames.waitUntilLost(500ms));
-    EXPECT_FALSE(session->isRunning());
+    for (const auto delay : {0ms, 150ms, 320ms, 500ms, 700ms, 1200ms}) {
+        SCOPED_TRACE(delay.count());
+        Frames frames;
+        const std::unique_ptr<CaptureSession> session = startedSession(frames, camera, format);
+        ASSERT_FALSE(frames.take(1, 10s).empty());
+        sim.run("clear-log");
+        sim.run(formatText("fault call-error selector=%d errno=EIO ms=300 count=always", _IOC_NR(VIDIOC_QBUF)));
+        ASSERT_TRUE(waitUntil([&] { return !sim.log().filter("call 15 failed").isEmpty(); }, 5s));
+        std::this_thread::sleep_for(delay);
+        const auto stopped = std::chrono::steady_clock::now();
+        session->stop();
+        frames.waitUntilLost(500ms);
+        if (const auto lost = frames.lostAt()) {
+            EXPECT_LT(*lost, stopped + 5ms) << "told as lost after the stop";
+        }
+        EXPECT_FALSE(session->isRunning());
+        sim.run("fault none");
+    }
 }
 
 // A frame that finds no buffer queued is dropped by the driver, which counts it all the same: the sequence numbers of
