@@ -1452,6 +1452,41 @@ INSTANTIATE_TEST_SUITE_P(
         return bus.param.named.empty() ? room : room + bus.param.named;
     });
 
+/// A bus that has room for no stream of the camera's, whose node takes a while to open, as the camera powers up.
+class SystemCameraCrowdedBusSlowNode : public SystemCameraSession {
+protected:
+    SimulatorOptions simulatorOptions() override { return {.scene = "book", .nodeOpenDelayMs = 300, .busRoomMBps = 5}; }
+};
+
+// The scanner pulled out while the slower streams are being tried, and plugged in again once the other camera has
+// gone from its hub: the streams tried for the camera that went tell nothing, and the new one starts at the fastest,
+// each shot one pair.
+TEST_F(SystemCameraCrowdedBusSlowNode, AReplugWhileTheSlowerStreamsAreTriedStartsTheStreamOfTheNewArrival)
+{
+    QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+    sim->run("clear-log");
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(waitUntil([&] { return !sim->log().filter("no room for stream").isEmpty(); }, 20s));
+    sim->run("unplug");
+    ASSERT_TRUE(waitUntil([this] { return !session->isReachability(); }));
+    sim->run("bus-room 0");
+    sim->run("plug");
+    ASSERT_TRUE(waitUntil([this] { return session->isReachability(); }, 20s));
+    ASSERT_TRUE(framesArrive());
+    EXPECT_EQ(session->device().captureDeviceFormat()->mediaSubtype, V4L2_PIX_FMT_NV12);
+    QTest::qWait(2000);
+    EXPECT_EQ(gaveUp.size(), 0);
+    EXPECT_FALSE(session->streamStartFailed());
+    EXPECT_EQ(session->busRoomAdvice(), "");
+    for (int shot = 0; shot < 3; ++shot) {
+        session->command().skrim_takePhoto();
+        ASSERT_TRUE(receives(shot + 1));
+    }
+    QTest::qWait(500);
+    EXPECT_EQ(received.size(), 3);
+    EXPECT_TRUE(framesArrive());
+}
+
 /// A camera whose formats list sizes of their own, YUYV its largest alone and MJPEG the others, on a bus that has no
 /// room for the largest uncompressed.
 class SystemCameraFormatsBySize : public SystemCameraSession {
