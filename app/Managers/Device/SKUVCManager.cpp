@@ -234,6 +234,14 @@ QString SKUVCManager::busRoomAdvice() const
         "接口上，或拔下其他摄像头，然后重新插上扫描仪。");
 }
 
+QString SKUVCManager::cameraFormatAdvice() const
+{
+    if (startRefusal_ != StartRefusal::CannotBeRead || !streamStartFailed())
+        return {};
+    return localized(
+        "扫描仪的摄像头不能以本程序可以读取的格式传送所需尺寸的画面，重新插拔或重启扫描仪都无法改变。请联系技术支持。");
+}
+
 QString SKUVCManager::cameraAccessAdvice() const
 {
     if (refusedCameraNode_.isEmpty())

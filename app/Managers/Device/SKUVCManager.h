@@ -57,6 +57,9 @@ public:
     /// What the user has to do when the stream of the last open could not be started because the USB bus had no room
     /// for it beside the other devices on it; empty otherwise.
     QString busRoomAdvice() const;
+    /// Why there is no picture when the stream of the last open could not be started because the camera sends none of
+    /// the size in a way that can be read, which no replug changes; empty otherwise.
+    QString cameraFormatAdvice() const;
     /// What the user has to do while the kernel does not let this user open the device's camera, which is plugged in;
     /// empty otherwise.
     QString cameraAccessAdvice() const;
@@ -182,6 +185,8 @@ private:
         bool isRefused = false;
         /// The USB bus had no room for any stream of the size.
         bool noBusRoom = false;
+        /// The camera has no stream of the size that can be read.
+        bool cannotBeRead = false;
     };
     /// On the commands' queue: opens the camera and starts the driver's stream, and leaves the session in
     /// `openedCamera_` for the open `ends`.
@@ -190,7 +195,7 @@ private:
     /// The node of the device's camera that the kernel does not let this user open, or none.
     void setRefusedCameraNode(const QString& path);
     /// Why the driver would not start the stream of the system's camera.
-    enum class StartRefusal { None, Busy, NoBusRoom };
+    enum class StartRefusal { None, Busy, NoBusRoom, CannotBeRead };
     /// The camera cannot be streamed: the user is told, as of a start that the helper gave up.
     void systemStreamFailed(StartRefusal why = StartRefusal::None);
     /// The driver has given up the stream, or delivers nothing, while the camera's node stays.

@@ -211,7 +211,8 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
     };
     if (!opened.format) {
         lookAtNode();
-        if (!opened.nodeGone && !opened.isRefused)
+        opened.cannotBeRead = !opened.nodeGone && !opened.isRefused;
+        if (opened.cannotBeRead)
             logError("the camera offers no format of %dx%d", size.width(), size.height());
         return opened;
     }
@@ -263,6 +264,7 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
     if (!session->isRunning()) {
         logError("创建设备输入流出错");
         opened.isBusy = session->wasBusy();
+        opened.cannotBeRead = session->cannotBeRead();
         if (!opened.isBusy && !opened.noBusRoom)
             lookAtNode();
         return opened;
@@ -295,9 +297,10 @@ void SKUVCManager::cameraOpened(const OpenedCamera& opened, int ends)
     const std::optional<CaptureDevice>& camera = device_.captureDevice();
     setRefusedCameraNode(opened.isRefused && camera ? camera->path() : QString());
     if (!opened.started || !session)
-        return systemStreamFailed(opened.isBusy      ? StartRefusal::Busy
-                                  : opened.noBusRoom ? StartRefusal::NoBusRoom
-                                                     : StartRefusal::None);
+        return systemStreamFailed(opened.isBusy         ? StartRefusal::Busy
+                                  : opened.noBusRoom    ? StartRefusal::NoBusRoom
+                                  : opened.cannotBeRead ? StartRefusal::CannotBeRead
+                                                        : StartRefusal::None);
     firstFrame_ = false;
     buffers_ = 0;
     // A shot asked for during the restart, or kept over it, is of the page that the user saw before it; the stream of a

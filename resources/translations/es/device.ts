@@ -15,5 +15,6 @@
 <message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。</source><translation>Otro programa está usando la cámara del escáner. Cierre ese programa y, a continuación, desconecte el cable USB y vuelva a conectarlo.</translation></message>
 <message><source>扫描仪已连接，但系统不允许当前用户使用它的摄像头（%@）。请让管理员把你加入 video 组，然后注销并重新登录。</source><translation>El escáner está conectado, pero el sistema no le permite usar su cámara (%@). Pida a su administrador que le añada al grupo «video» y, a continuación, cierre la sesión y vuelva a iniciarla.</translation></message>
 <message><source>扫描仪所在的 USB 接口没有足够的带宽传送画面，通常是因为同一集线器上还有其他摄像头。请把扫描仪直接插到电脑的另一个 USB 接口上，或拔下其他摄像头，然后重新插上扫描仪。</source><translation>El puerto USB del escáner no tiene ancho de banda suficiente para transmitir su imagen, normalmente porque hay otra cámara en el mismo concentrador. Conecte el escáner directamente a otro puerto USB del equipo o desconecte la otra cámara y, a continuación, vuelva a conectar el escáner.</translation></message>
+<message><source>扫描仪的摄像头不能以本程序可以读取的格式传送所需尺寸的画面，重新插拔或重启扫描仪都无法改变。请联系技术支持。</source><translation>La cámara del escáner no puede enviar una imagen del tamaño necesario en un formato que este programa pueda leer; desconectarla o apagar y encender el escáner no lo cambiará. Póngase en contacto con el soporte técnico.</translation></message>
 </context>
 </TS>

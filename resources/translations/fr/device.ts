@@ -15,5 +15,6 @@
 <message><source>扫描仪的摄像头正被另一个程序使用。请关闭该程序，然后拔下 USB 线再重新插上。</source><translation>Un autre programme utilise la caméra du scanner. Fermez ce programme, puis débranchez le câble USB et rebranchez-le.</translation></message>
 <message><source>扫描仪已连接，但系统不允许当前用户使用它的摄像头（%@）。请让管理员把你加入 video 组，然后注销并重新登录。</source><translation>Le scanner est connecté, mais le système ne vous permet pas d’utiliser sa caméra (%@). Demandez à votre administrateur de vous ajouter au groupe « video », puis fermez votre session et rouvrez-la.</translation></message>
 <message><source>扫描仪所在的 USB 接口没有足够的带宽传送画面，通常是因为同一集线器上还有其他摄像头。请把扫描仪直接插到电脑的另一个 USB 接口上，或拔下其他摄像头，然后重新插上扫描仪。</source><translation>Le port USB du scanner n’a plus assez de bande passante pour transmettre son image, en général parce qu’une autre caméra est branchée sur le même concentrateur. Branchez le scanner directement sur un autre port USB de l’ordinateur, ou débranchez l’autre caméra, puis rebranchez le scanner.</translation></message>
+<message><source>扫描仪的摄像头不能以本程序可以读取的格式传送所需尺寸的画面，重新插拔或重启扫描仪都无法改变。请联系技术支持。</source><translation>La caméra du scanner ne peut pas envoyer d’image de la taille voulue dans un format que ce programme sait lire ; débrancher le scanner ou l’éteindre et le rallumer n’y changera rien. Veuillez contacter l’assistance.</translation></message>
 </context>
 </TS>

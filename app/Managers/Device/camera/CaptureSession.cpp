@@ -333,6 +333,7 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
     // Another program that streams the camera makes the driver answer EBUSY, a USB bus without the room for its
     // stream ENOSPC.
     error_ = 0;
+    cannotBeRead_ = false;
     activeFormat_ = {};
     activeFrameDuration_ = 0;
     formatWasSet_ = false;
@@ -377,12 +378,14 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
                             : "the camera has %@ in place of %@, which cannot be read",
                  set.description(), format.description());
         error_ = refusal;
+        cannotBeRead_ = true;
         return false;
     }
     if (!isWholePicture(wanted.fmt.pix.field)) {
         logError("the camera sends %@ in fields one after the other (field order %@), which cannot be read as pictures",
                  set.description(), wanted.fmt.pix.field);
         error_ = refusal;
+        cannotBeRead_ = true;
         return false;
     }
     const bool asAsked = set.mediaSubtype == format.mediaSubtype && set.dimensions == format.dimensions;

@@ -56,6 +56,8 @@ public:
     bool wasBusy() const { return error_ == EBUSY; }
     /// After a start that failed: the `errno` of the step that the driver refused, or 0 where it refused none.
     int error() const { return error_; }
+    /// After a start that failed: the driver set, or the camera has, a format whose frames cannot be read.
+    bool cannotBeRead() const { return cannotBeRead_; }
     /// Returns once the receiver has run for the last time, and closes the camera. Any thread but the session's.
     void stop();
     bool isRunning() const { return running_; }
@@ -79,6 +81,7 @@ private:
     std::thread thread_;
     std::atomic<bool> running_ = false;
     int error_ = 0;
+    bool cannotBeRead_ = false;
     CaptureDeviceFormat activeFormat_;
     double activeFrameDuration_ = 0;
     bool formatWasSet_ = false;

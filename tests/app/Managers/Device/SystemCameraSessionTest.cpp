@@ -1,6 +1,7 @@
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Foundation/Notifications.h"
 #include "app/Common/Foundation/UserDefaults.h"
+#include "app/Common/LiveScreen/LiveScreen.h"
 #include "app/Managers/Device/BusProbe/BusProber.h"
 #include "app/Managers/Device/SKBusProber.h"
 #include "app/Managers/Device/camera/CaptureSession.h"
@@ -921,6 +922,37 @@ TEST_F(SystemCameraSession, ACameraWithoutAFormatOfTheStreamSizeIsToldAsAStartTh
     session->openDeviceWithOpenGLView(&view, true);
     ASSERT_TRUE(framesArrive());
     EXPECT_FALSE(session->streamStartFailed());
+}
+
+// A camera that sends its stream in a way that cannot be read, both fields one after the other or a format that the
+// program does not read, or that has no format of the size, is no stalled start: unplugging it, or switching it off and
+// on, brings no picture, and the user is told why there is none.
+TEST_F(SystemCameraSession, ACameraWhoseStreamCannotBeReadIsToldAsSuchAndNotAsAStalledStart)
+{
+    for (const auto& [told, size] :
+         {std::pair{"field=5", QSize(1536, 1152)}, {"format=H264", QSize(1536, 1152)}, {"", QSize(1234, 567)}}) {
+        SCOPED_TRACE(told);
+        QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+        if (*told)
+            sim->run(formatText("told-format %@", told));
+        session->setStreamSize(size);
+        session->openDeviceWithOpenGLView(&view, true);
+        ASSERT_TRUE(waitUntil([&] { return gaveUp.size() == 1; }, 20s));
+        EXPECT_TRUE(session->streamStartFailed());
+        const WaitingHint hint = waitingHint(*session);
+        EXPECT_TRUE(hint.userMustAct);
+        EXPECT_NE(hint.text, localized("扫描仪没有开始传送画面。请拔下 USB "
+                                       "线，稍等几秒后重新插上。如果仍然没有画面，请关闭扫描仪的电源再打开。"));
+        EXPECT_FALSE(session->cameraFormatAdvice().isEmpty());
+        EXPECT_EQ(hint.text, session->cameraFormatAdvice());
+        EXPECT_EQ(session->busRoomAdvice(), "");
+        EXPECT_EQ(session->cameraBusyAdvice(), "");
+        session->stopStreaming();
+        sim->run("told-format off");
+    }
+    session->setStreamSize(session->device().defaultVideoSize());
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
 }
 
 TEST_F(SystemCameraSession, AStreamThatTheDriverGivesUpWhileTheCameraStaysIsStartedOnceMore)
