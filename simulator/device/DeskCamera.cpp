@@ -11,8 +11,11 @@ constexpr size_t kCachedRenderings = 8;
 /// At rest the frames differ only by their noise.
 constexpr int kRestFrames = 2;
 /// One for each frame. The system camera's road shows the detector every second frame, and a busy host leaves frames
-/// out, so a turn lasts four times the six moving frames that the detector must see.
+/// out, so a turn lasts four times the six moving frames that the detector must see; one that draws a few frames a
+/// second sees it only slowed.
 constexpr int kMotionSteps = 24;
+/// Of the camera's fastest rate, 15 frames a second.
+constexpr std::chrono::microseconds kFastestFrameInterval(66'667);
 constexpr int kPreviewQuality = 80;
 constexpr int kStillQuality = 90;
 /// With room for the comment that marks a shot, below the 16 MiB that a host accepts.
@@ -84,10 +87,11 @@ bool DeskCamera::setPictures(const QStringList& files)
     return true;
 }
 
-void DeskCamera::turn()
+void DeskCamera::turn(int slowness)
 {
     ++turns_;
     turnToShow_ = true;
+    motionFrameGap_ = slowness > 1 ? slowness * kFastestFrameInterval : std::chrono::steady_clock::duration();
 }
 
 QByteArray DeskCamera::nextPreviewFrame(QSize size)
@@ -106,8 +110,16 @@ QByteArray DeskCamera::nextPreviewFrame(QSize size)
             motionToShow_ = motion->pictures;
     }
 
-    if (!motionToShow_.isEmpty())
+    if (!motionToShow_.isEmpty()) {
+        // A slowed turn sends no frame until its next one is due.
+        if (motionFrameGap_ > std::chrono::steady_clock::duration()) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now < nextMotionAt_)
+                return {};
+            nextMotionAt_ = now + motionFrameGap_;
+        }
         return motionToShow_.takeFirst();
+    }
     return shownRest_ ? shownRest_->pictures[frameCount_++ % kRestFrames] : QByteArray();
 }
 

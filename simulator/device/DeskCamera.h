@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <chrono>
 
 namespace skrim::sim {
 
@@ -25,8 +26,10 @@ public:
     /// Image files to show in place of the first numbered pages of every scene. False when one cannot be read.
     [[nodiscard]] bool setPictures(const QStringList& files);
 
-    /// Stills show the next page from now on. The preview shows the motion as soon as that is rendered.
-    void turn();
+    /// Stills show the next page from now on. The preview shows the motion as soon as that is rendered, each of its
+    /// frames at least `slowness` frames of the camera's fastest rate after the one before, as a slower turn seen by a
+    /// slower camera would be.
+    void turn(int slowness = 1);
 
     /// The next frame of the live picture; empty while the first one is being rendered.
     QByteArray nextPreviewFrame(QSize size);
@@ -63,6 +66,8 @@ private:
     int turns_ = 0;
 
     bool turnToShow_ = false;
+    std::chrono::steady_clock::duration motionFrameGap_{};
+    std::chrono::steady_clock::time_point nextMotionAt_;
     std::shared_ptr<const Rendering> shownRest_;
     QSize shownSize_;
     QList<QByteArray> motionToShow_;

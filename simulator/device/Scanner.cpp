@@ -600,12 +600,23 @@ bool Scanner::act(const QString& name, const QStringList& arguments)
         toldFormat_ = arguments;
         return true;
     }
+    if (name == "turn") {
+        // Slowed for a host that draws few of the camera's frames, which would see too little of a turn at its pace.
+        constexpr int kSlowestTurn = 30;
+        bool isNumber = true;
+        int slowness = 1;
+        if (!arguments.isEmpty())
+            slowness =
+                arguments.size() == 1 && arguments[0].startsWith("slow=") ? arguments[0].mid(5).toInt(&isNumber) : 0;
+        if (!isNumber || slowness < 1 || slowness > kSlowestTurn)
+            return false;
+        camera_.turn(slowness);
+        return true;
+    }
     if (!arguments.isEmpty())
         return false;
 
-    if (name == "turn") {
-        camera_.turn();
-    } else if (name == "press") {
+    if (name == "press") {
         record("press");
         // The helper's stream carries the pair that the armed button makes the device send; through the system's
         // driver the host finds the press by polling, and asks for the still.

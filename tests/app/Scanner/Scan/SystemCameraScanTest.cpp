@@ -4,16 +4,21 @@
 #include "app/Managers/Device/SKUVCManager.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "app/Scanner/Scan/Barcode/SKBarView.h"
+#include "platform/FormatText.h"
 #include "tests/app/Scanner/Scan/ScanningApp.h"
 #include "tests/support/CodePages.h"
 #include "tests/support/MovieProbe.h"
 
+#include <QElapsedTimer>
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <string_view>
+
+#include <algorithm>
+#include <cmath>
 
 namespace skrim::test {
 namespace {
@@ -41,6 +46,21 @@ void mendAndReplug(ScanningApp& app, const char* mends)
     app.scanner.run("plug");
     app.waitUntilReady();
     app.waitForFrames(3);
+}
+
+/// Waits for `frames` to be drawn, and tells how many times slower than the simulated camera's own a turn must then be
+/// for the screen to see it. The screen draws at most every second of the camera's 15 frames a second, and its detector
+/// must see six moving frames of a turn's 24; a busy host draws a few a second, and of a turn at the camera's pace it
+/// would draw too few to tell it, and rightly miss it. Its frames sent as much further apart as the screen lagged
+/// behind every second frame, the turn is drawn in as many frames as on a host that keeps up.
+int turnSlownessOnceDrawn(ScanningApp& app, int frames)
+{
+    constexpr double kCameraFramesPerSecond = 15;
+    QElapsedTimer clock;
+    clock.start();
+    app.waitForFrames(frames);
+    const double drawnPerSecond = frames * 1000.0 / double(std::max<qint64>(clock.elapsed(), 1));
+    return std::clamp(int(std::ceil(kCameraFramesPerSecond / 2 / drawnPerSecond)), 1, 30);
 }
 
 class SystemCameraScanning : public testing::Test {
@@ -205,10 +225,10 @@ TEST_F(SystemCameraScanning, APageTurnSeenInTheDrawnPictureGivesAPage)
 {
     ScanningApp app({.scanner = {.scene = "book"}});
     click("autoScanButton");
-    app.waitForFrames(45);
+    const int slowness = turnSlownessOnceDrawn(app, 45);
     EXPECT_TRUE(app.entries().isEmpty());
     for (int turn = 1; turn <= 2; ++turn) {
-        app.scanner.run("turn");
+        app.scanner.run(formatText("turn slow=%d", slowness));
         app.waitForCaptures(turn);
     }
     EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg");
@@ -266,8 +286,7 @@ TEST_F(SystemCameraScanning, TheScreenReachesTheCameraModuleThroughItsDriverAlon
     app.waitUntilReady();
     click("autoScanButton");
     ASSERT_TRUE(findShown<SKCheckButton>("autoScanButton")->isChecked());
-    app.waitForFrames(45);
-    app.scanner.run("turn");
+    app.scanner.run(formatText("turn slow=%d", turnSlownessOnceDrawn(app, 45)));
     ASSERT_NO_THROW(app.waitForCaptures(3)) << "by a turn: " << app.counters().toStdString();
     EXPECT_EQ(app.fileNames(), "image00001.jpg image00002.jpg image00003.jpg");
     app.running.screenshot("scanning-system-camera-kex");
