@@ -9,6 +9,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSocketNotifier>
@@ -81,17 +82,21 @@ void writeSignalToPipe(int number)
 
 namespace {
 
-QDBusPendingCall notify(uint replacesId, const QString& title, const QString& text, const QStringList& actions,
-                        const QVariantMap& hints)
+constexpr int kReplyTimeoutMs = 2000;
+/// How long a program that is ending waits for the desktop's answers, at most: the quit and the start again wait for
+/// it, and a service that answers at all does so at once.
+constexpr int kAnswerAtTheEndMs = 500;
+
+/// `service` is the well-known name, or the unique one of the service that showed the notification to be replaced.
+QDBusPendingCall notify(const QString& service, uint replacesId, const QString& title, const QString& text,
+                        const QStringList& actions, const QVariantMap& hints, int timeoutMs = kReplyTimeoutMs)
 {
-    constexpr int kReplyTimeoutMs = 2000;
     constexpr int kDesktopsOwnDuration = -1;
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(kNotificationsService, kNotificationsPath, kNotificationsInterface, "Notify");
+    QDBusMessage call = QDBusMessage::createMethodCall(service, kNotificationsPath, kNotificationsInterface, "Notify");
     // The text may hold a file's name, and servers read markup in it.
     call << QCoreApplication::applicationName() << replacesId << QString("scanner") << title << text.toHtmlEscaped()
          << actions << hints << kDesktopsOwnDuration;
-    return QDBusConnection::sessionBus().asyncCall(call, kReplyTimeoutMs);
+    return QDBusConnection::sessionBus().asyncCall(call, timeoutMs);
 }
 
 } // namespace
@@ -103,8 +108,8 @@ QDBusPendingCall postDesktopNotification(const QString& title, const QString& te
     // it: the button is an action of its own, which does the same.
     const QStringList actions =
         showTitle.isEmpty() ? QStringList() : QStringList{kDefaultAction, showTitle, kShowAction, showTitle};
-    const QDBusPendingCall reply =
-        notify(kReplacesNone, title, text, actions, {{"sound-name", QString("dialog-information")}});
+    const QDBusPendingCall reply = notify(kNotificationsService, kReplacesNone, title, text, actions,
+                                          {{"sound-name", QString("dialog-information")}});
     if (!actions.isEmpty())
         NotificationClicks::shared().follow(reply, title, text);
     return reply;
@@ -131,12 +136,14 @@ void postDesktopNotificationSoon(const QString& title, const QString& text, cons
 QList<QDBusPendingCall> postWaitingDesktopNotifications()
 {
     QList<QDBusPendingCall> calls;
-    if (NotificationClicks::made)
-        calls = NotificationClicks::shared().takeButtonsOff();
+    // Before the wait for the desktop's answers, in which their timers would fire.
     for (const WaitingNotification& notification : std::exchange(waitingNotifications(), {})) {
         delete notification.timer;
-        calls << postDesktopNotification(notification.title, notification.text);
+        calls << notify(kNotificationsService, 0, notification.title, notification.text, {},
+                        {{"sound-name", QString("dialog-information")}}, kAnswerAtTheEndMs);
     }
+    if (NotificationClicks::made)
+        calls << NotificationClicks::shared().takeButtonsOff();
     return calls;
 }
 
@@ -164,22 +171,58 @@ void NotificationClicks::takeAnswer(const Pending& pending)
 {
     const QDBusPendingReply<uint> id = pending.call;
     if (id.isValid())
-        followed_.insert(id.value(), {pending.title, pending.text});
+        followed_.insert(id.value(), {pending.title, pending.text, id.reply().service()});
 }
 
 QList<QDBusPendingCall> NotificationClicks::takeButtonsOff()
 {
-    // The event loop has ended: the answers still to come are waited for here.
-    for (auto& [_, pending] : std::exchange(pending_, {})) {
-        pending.call.waitForFinished();
-        takeAnswer(pending);
+    // The event loop has ended. The answers still to come are waited for a moment, and each service that shows one of
+    // these notices is asked once more: its word of a notice closed meanwhile comes before its answer.
+    QList<QDBusPendingCall> answers;
+    for (const auto& [_, pending] : pending_)
+        answers << pending.call;
+    QHash<QString, QDBusPendingCall> asked;
+    for (const OnShow& notice : std::as_const(followed_)) {
+        if (asked.contains(notice.service))
+            continue;
+        const QDBusPendingCall call = QDBusConnection::sessionBus().asyncCall(
+            QDBusMessage::createMethodCall(notice.service, kNotificationsPath, kNotificationsInterface,
+                                           "GetServerInformation"),
+            kAnswerAtTheEndMs);
+        asked.insert(notice.service, call);
+        answers << call;
     }
+    if (!answers.isEmpty()) {
+        QEventLoop waiting;
+        QTimer::singleShot(kAnswerAtTheEndMs, &waiting, &QEventLoop::quit);
+        qsizetype unanswered = answers.size();
+        for (const QDBusPendingCall& answer : std::as_const(answers)) {
+            auto* watcher = new QDBusPendingCallWatcher(answer, &waiting);
+            connect(watcher, &QDBusPendingCallWatcher::finished, &waiting, [&] {
+                if (--unanswered == 0)
+                    waiting.quit();
+            });
+        }
+        // Each answer's own watcher and the desktop's words before it are taken here too, in their order.
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    // A notice whose number has not come keeps its button.
+    pending_.clear();
     // The same notice, in its place and without a sound, keeps what it told; only the button goes, which would bring
-    // forward a window that is no more.
+    // forward a window that is no more. It goes to the service that showed it, by its own name on the bus: where that
+    // has ended, its notices have gone with it, and one started in its place would show them anew.
+    // A service that has not answered now would not answer that either, and the quit would wait for it again.
+    const auto answered = [&asked](const QString& service) {
+        const auto call = asked.constFind(service);
+        return call == asked.cend() || (call->isFinished() && !call->isError());
+    };
     QList<QDBusPendingCall> calls;
-    const QHash<uint, std::pair<QString, QString>> onShow = std::exchange(followed_, {});
+    const QHash<uint, OnShow> onShow = std::exchange(followed_, {});
     for (const auto& [id, notice] : onShow.asKeyValueRange())
-        calls << notify(id, notice.first, notice.second, {}, {{"suppress-sound", true}});
+        if (answered(notice.service))
+            calls << notify(notice.service, id, notice.title, notice.text, {}, {{"suppress-sound", true}},
+                            kAnswerAtTheEndMs);
     return calls;
 }
 

@@ -40,7 +40,8 @@ public:
     /// A notification just posted that brings the application forward, followed by the number that the desktop answers.
     void follow(const QDBusPendingCall& posted, const QString& title, const QString& text);
     /// Shows each notification still on show again in its place, with its title and text but without its button, and
-    /// forgets it. The answers of the desktop to notifications just posted are waited for first.
+    /// forgets it. The answers of the desktop to notifications just posted, and its word of those closed meanwhile, are
+    /// waited for first, a moment at most.
     QList<QDBusPendingCall> takeButtonsOff();
 
     /// Whether the one of the process has been made.
@@ -63,8 +64,15 @@ private:
 
     int lastSerial_ = 0;
     std::map<int, Pending> pending_;
-    /// By the desktop's number, the title and text of each notification on show with its button.
-    QHash<uint, std::pair<QString, QString>> followed_;
+    struct OnShow {
+        QString title;
+        QString text;
+        /// The unique name on the bus of the service that shows it.
+        QString service;
+    };
+
+    /// By the desktop's number, each notification on show with its button.
+    QHash<uint, OnShow> followed_;
 };
 
 /// Runs, with the path that was to be shown, when no file manager could be found for it.

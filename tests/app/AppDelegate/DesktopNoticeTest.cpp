@@ -110,5 +110,53 @@ TEST(DesktopNotice, ANoticeOnShowLosesItsButtonWhenTheProgramEnds)
     EXPECT_TRUE(postWaitingDesktopNotifications().isEmpty());
 }
 
+// What the desktop no longer shows is not shown again at the end: a notice that the user closed a moment before, whose
+// word is still on its way, or those of a notification service that has ended and been started again since.
+TEST(DesktopNotice, ANoticeClosedOrGoneIsNotShownAgainWhenTheProgramEnds)
+{
+    if (ranAloneInAProcessOfItsOwn())
+        return;
+    NotificationsOnItsBus notifications;
+    postDesktopNotification("Done", "task 1", "Show");
+    postDesktopNotification("Done", "task 2", "Show");
+    ASSERT_TRUE(waitUntil([&] { return notifications.shown.size() == 2; }));
+    QTest::qWait(200);
+    notifications.close(2);
+    EXPECT_EQ(postWaitingDesktopNotifications().size(), 1);
+    ASSERT_TRUE(waitUntil([&] { return notifications.shown.size() >= 3; }));
+    QTest::qWait(100);
+    EXPECT_EQ(notifications.shown.mid(2), QStringList{"Done: task 1"});
+    EXPECT_EQ(notifications.replaces.mid(2), QList<uint>{1});
+
+    postDesktopNotification("Done", "task 3", "Show");
+    ASSERT_TRUE(waitUntil([&] { return notifications.shown.size() == 4; }));
+    QTest::qWait(200);
+    notifications.restart();
+    for (QDBusPendingCall& call : postWaitingDesktopNotifications())
+        call.waitForFinished();
+    QTest::qWait(200);
+    EXPECT_EQ(notifications.shown.size(), 4) << notifications.shown.last().toStdString();
+}
+
+// A notification service that has stopped answering holds the end of the program, or its start again, a moment only.
+TEST(DesktopNotice, TheEndWaitsAMomentAtMostForADesktopThatHangs)
+{
+    if (ranAloneInAProcessOfItsOwn())
+        return;
+    NotificationsOnItsBus notifications;
+    postDesktopNotification("Done", "task 1", "Show");
+    ASSERT_TRUE(waitUntil([&] { return notifications.shown.size() == 1; }));
+    QTest::qWait(200);
+    notifications.hung = true;
+    postDesktopNotification("Done", "task 2", "Show");
+    postDesktopNotificationSoon("Done", "task 3", "Show");
+
+    QElapsedTimer ending;
+    ending.start();
+    for (QDBusPendingCall& call : postWaitingDesktopNotifications())
+        call.waitForFinished();
+    EXPECT_LT(ending.elapsed(), 800);
+}
+
 } // namespace
 } // namespace skrim::test

@@ -44,8 +44,8 @@ public:
         daemon_.start("dbus-daemon", {"--session", "--nofork", "--address=" + address});
         qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
         EXPECT_TRUE(waitUntil([&] {
-            bus_ = QDBusConnection::connectToBus(address, "desktop-service");
-            return bus_.isConnected() || (QDBusConnection::disconnectFromBus("desktop-service"), false);
+            bus_ = QDBusConnection::connectToBus(address, connectionName_);
+            return bus_.isConnected() || (QDBusConnection::disconnectFromBus(connectionName_), false);
         }));
         EXPECT_TRUE(bus_.registerService(service));
         EXPECT_TRUE(bus_.registerVirtualObject(path, this));
@@ -53,18 +53,32 @@ public:
 
     ~ServiceOnItsBus() override
     {
-        QDBusConnection::disconnectFromBus("desktop-service");
+        QDBusConnection::disconnectFromBus(connectionName_);
         daemon_.kill();
         daemon_.waitForFinished();
     }
 
     QString introspect(const QString&) const override { return {}; }
 
+    /// As a service that ends and is started again: what it had on show goes with it, and the new one has its own
+    /// name on the bus.
+    void restart(const QString& service, const QString& path)
+    {
+        const QString address = QString::fromUtf8(qgetenv("DBUS_SESSION_BUS_ADDRESS"));
+        QDBusConnection::disconnectFromBus(connectionName_);
+        connectionName_ += "-again";
+        bus_ = QDBusConnection::connectToBus(address, connectionName_);
+        // The bus lets go of the name once it has seen the old connection end.
+        EXPECT_TRUE(waitUntil([&] { return bus_.registerService(service); }));
+        EXPECT_TRUE(bus_.registerVirtualObject(path, this));
+    }
+
 protected:
     const QDBusConnection& bus() const { return bus_; }
 
 private:
     QProcess daemon_;
+    QString connectionName_ = "desktop-service";
     QDBusConnection bus_{QString()};
 };
 
@@ -76,6 +90,8 @@ public:
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
     {
+        if (hung)
+            return true;
         uint id = 0;
         if (message.member() == "Notify") {
             shown << message.arguments().value(3).toString() + ": " + message.arguments().value(4).toString();
@@ -105,9 +121,13 @@ public:
         bus().send(signal);
     }
 
+    void restart() { ServiceOnItsBus::restart("org.freedesktop.Notifications", "/org/freedesktop/Notifications"); }
+
     QStringList shown;
     QList<QStringList> actions;
     QList<uint> replaces;
+    /// Takes every call and answers none, as a service that hangs.
+    bool hung = false;
 };
 
 } // namespace skrim::test
