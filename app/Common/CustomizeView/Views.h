@@ -36,11 +36,11 @@ QString withPathsOnNewLines(const QString& text);
 /// the text is for showing only.
 QString keepingPhrasesWhole(const QString& text, const QFontMetrics& metrics, int widthPx);
 
-/// A line of one pixel between two areas.
 /// Answers a tool-tip event of a control whose text `whole` is cut at its present size by showing the whole text, with
 /// the control's own tip `tip` where that says more. Whether the event was taken.
 bool showWholeTextTip(QEvent* event, QWidget* control, const QString& tip, const QString& whole);
 
+/// A line of one pixel between two areas.
 QWidget* makeDivider(Qt::Orientation orientation = Qt::Horizontal);
 
 /// A filled area; see `theme::setBackground`.
