@@ -8,12 +8,14 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -192,20 +194,17 @@ QList<QDBusPendingCall> NotificationClicks::takeButtonsOff()
         asked.insert(notice.service, call);
         answers << call;
     }
+    // Only posted events are taken meanwhile, among them the watchers of the answers and the desktop's words before
+    // them, in their order: no timer, socket or input of the program that is ending.
+    constexpr QEventLoop::ProcessEventsFlags kPostedOnly =
+        QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers;
     if (!answers.isEmpty()) {
-        QEventLoop waiting;
-        QTimer::singleShot(kAnswerAtTheEndMs, &waiting, &QEventLoop::quit);
-        qsizetype unanswered = answers.size();
-        for (const QDBusPendingCall& answer : std::as_const(answers)) {
-            auto* watcher = new QDBusPendingCallWatcher(answer, &waiting);
-            connect(watcher, &QDBusPendingCallWatcher::finished, &waiting, [&] {
-                if (--unanswered == 0)
-                    waiting.quit();
-            });
+        const QDeadlineTimer deadline(kAnswerAtTheEndMs);
+        while (!std::ranges::all_of(answers, &QDBusPendingCall::isFinished) && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(kPostedOnly);
+            QThread::msleep(1);
         }
-        // Each answer's own watcher and the desktop's words before it are taken here too, in their order.
-        waiting.exec(QEventLoop::ExcludeUserInputEvents);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::processEvents(kPostedOnly);
     }
     // A notice whose number has not come keeps its button.
     pending_.clear();

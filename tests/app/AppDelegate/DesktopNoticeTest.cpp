@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -151,11 +152,16 @@ TEST(DesktopNotice, TheEndWaitsAMomentAtMostForADesktopThatHangs)
     postDesktopNotification("Done", "task 2", "Show");
     postDesktopNotificationSoon("Done", "task 3", "Show");
 
+    // Nothing else of the program runs while the desktop is waited for.
+    bool timerFired = false;
+    QTimer::singleShot(1, [&timerFired] { timerFired = true; });
+
     QElapsedTimer ending;
     ending.start();
     for (QDBusPendingCall& call : postWaitingDesktopNotifications())
         call.waitForFinished();
     EXPECT_LT(ending.elapsed(), 800);
+    EXPECT_FALSE(timerFired);
 }
 
 } // namespace
