@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,7 +27,8 @@
 // in the same process, and during the new start's restore; in some rounds with an image service stopped. After each
 // kill the application is started again, the restore is accepted, and the pages are counted: those shown as scanned,
 // the files on the disk, the entries of the journal and of the list, doubles by name, by content and by the page
-// number printed on them, and those lost.
+// number printed on them, and those lost; and, before its quit, the hidden temporary files left in the folders of pages
+// and the home folder, which its start sweeps.
 //
 // With SKRIM_RELAUNCH_STOP set, no round kills: the application is stopped (SIGSTOP) for 2 to 5 s at a random moment
 // after it was asked to relaunch, while a second program is started on the same state folder, as a user who starts
@@ -119,6 +121,7 @@ struct Count : soak::PageFaults {
     int listed = 0;
     int journalEntries = 0; ///< -1 when there are journals and none could be read.
     int filesUnlisted = 0;
+    int temporaryLeft = 0; ///< Hidden files of writers that no longer write, once the application has settled.
     int servicesLeft = 0;
     int secondStarts = 0;
     int secondStartsRefused = 0;
@@ -253,6 +256,8 @@ private:
         isSettled_ = false;
         waitFor(application, [&] { return isSettled_; });
         count.journalEntries = journalEntries();
+        // Before the quit, which takes this process's own with it.
+        count.temporaryLeft = temporaryFilesLeft();
         application.quit();
         while (const std::optional<QString> line = application.nextLine(1s))
             hear(*line);
@@ -395,6 +400,22 @@ private:
         return isThere && newest < 0 ? -1 : entries;
     }
 
+    /// What writers left in the folders of pages and the home folder: the start sweeps those of writers that ended,
+    /// and those that this process's program wrote before a relaunch ran it again.
+    static int temporaryFilesLeft()
+    {
+        QStringList folders{QDir::home().filePath("SkrimImages"), stateFolder() + "/home"};
+        if (!bookFolder().isEmpty())
+            folders << bookFolder();
+        int left = 0;
+        for (const QString& folder : folders) {
+            QDirIterator found(folder, {".skrim-tmp-*"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            for (; found.hasNext(); found.next())
+                ++left;
+        }
+        return left;
+    }
+
     void countPages(Count& count) const
     {
         QStringList files = soak::filesUnder(QDir::home().filePath("SkrimImages"));
@@ -481,15 +502,16 @@ void drive(std::mt19937& random)
         ++rounds;
         // A relaunch that got as far as ending the list leaves its pages in their folder, unlisted.
         const bool isFaulty = count.doubledByName || count.doubledByContent || count.doubledByNumber || count.lost ||
-                              count.listedWithoutFile || count.servicesLeft || count.journalEntries != count.listed ||
-                              count.secondStarts != count.secondStartsRefused;
+                              count.listedWithoutFile || count.servicesLeft || count.temporaryLeft ||
+                              count.journalEntries != count.listed || count.secondStarts != count.secondStartsRefused;
         roundsWithFaults += isFaulty;
-        std::fprintf(stderr,
-                     "relaunch: round %d: %d shown, %d files, %d listed, %d in the journal; doubled %d by name, %d by "
-                     "content, %d by number; %d lost, %d listed without a file, %d files unlisted%s\n",
-                     index, count.shown, count.files, count.listed, count.journalEntries, count.doubledByName,
-                     count.doubledByContent, count.doubledByNumber, count.lost, count.listedWithoutFile,
-                     count.filesUnlisted, isFaulty ? " <- fault" : "");
+        std::fprintf(
+            stderr,
+            "relaunch: round %d: %d shown, %d files, %d listed, %d in the journal; doubled %d by name, %d by "
+            "content, %d by number; %d lost, %d listed without a file, %d files unlisted, %d temporary files left%s\n",
+            index, count.shown, count.files, count.listed, count.journalEntries, count.doubledByName,
+            count.doubledByContent, count.doubledByNumber, count.lost, count.listedWithoutFile, count.filesUnlisted,
+            count.temporaryLeft, isFaulty ? " <- fault" : "");
         total.shown += count.shown;
         total.files += count.files;
         total.listed += count.listed;
@@ -500,6 +522,7 @@ void drive(std::mt19937& random)
         total.lost += count.lost;
         total.listedWithoutFile += count.listedWithoutFile;
         total.filesUnlisted += count.filesUnlisted;
+        total.temporaryLeft += count.temporaryLeft;
         total.servicesLeft += count.servicesLeft;
         total.secondStarts += count.secondStarts;
         total.secondStartsRefused += count.secondStartsRefused;
@@ -517,6 +540,7 @@ void drive(std::mt19937& random)
     bench::report("relaunch.pages_lost", total.lost);
     bench::report("relaunch.listed_without_a_file", total.listedWithoutFile);
     bench::report("relaunch.files_unlisted", total.filesUnlisted);
+    bench::report("relaunch.temporary_files_left", total.temporaryLeft);
     bench::report("relaunch.services_left_behind", total.servicesLeft);
     bench::report("relaunch.rounds_with_a_fault", roundsWithFaults);
     if (kStops) {
