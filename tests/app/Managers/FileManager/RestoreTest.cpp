@@ -2214,5 +2214,33 @@ TEST_F(Restore, AFileThatAJournalHasSeveralRecordsOfIsListedOnce)
     scan(capture(4));
     EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=3 image00004=4");
 }
+
+// Pages are one by their files, not by the names of their files: a page of another folder under the name of a listed
+// one is a page of its own, and stays listed beside it.
+TEST_F(Restore, PagesOfOneNameInTwoFoldersAreEachListed)
+{
+    scan(capture(1));
+    scan(capture(2));
+    scan(capture(3));
+    store.reset();
+    const QString other = QDir::cleanPath(folder + "/../other book");
+    ASSERT_TRUE(QDir().mkpath(other));
+    makeFile(other + "/image00002.jpg", numberedJpeg(9));
+    for (const char* name : {"/before_pro.json", "/after_pro.json"}) {
+        QJsonObject journal = QJsonDocument::fromJson(fileBytes(appHomeDirectory() + name)).object();
+        QJsonArray files = journal["files"].toArray();
+        ASSERT_EQ(files.size(), 3);
+        QJsonObject elsewhere = files[1].toObject();
+        elsewhere["filePath"] = other + "/image00002.jpg";
+        elsewhere["UUID"] = "another page";
+        files.insert(2, elsewhere);
+        journal["files"] = files;
+        makeFile(appHomeDirectory() + name, QJsonDocument(journal).toJson());
+    }
+
+    restore();
+    EXPECT_EQ(listed(), "image00001=1 image00002=2 image00002=9 image00003=3");
+    EXPECT_EQ(onDisk(), "image00001=1 image00002=2 image00003=3");
+}
 } // namespace
 } // namespace skrim::test
