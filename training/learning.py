@@ -2,6 +2,7 @@
 
 import argparse
 import copy
+import gc
 import io
 import time
 from pathlib import Path
@@ -141,6 +142,10 @@ class Segments(torch.utils.data.IterableDataset):
         done, next_batch = self._done, None
         while True:
             if next_batch is None or done % self._length == 0:
+                # A drawer and its pools of drawn pages hold one another, so the one before would wait for the
+                # collector's rare full pass, a segment's pools at a time: a drawing process grew to 18 GB so.
+                next_batch = None
+                gc.collect()
                 next_batch = self._drawer(done // self._length)
             yield next_batch()
             done += 1
