@@ -5,7 +5,10 @@
 #include <QBuffer>
 #include <QRegularExpression>
 #include <gmock/gmock.h>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
 
+#include <set>
 #include <span>
 
 namespace skrim::lexio {
@@ -36,21 +39,25 @@ struct PlacedWord {
     QRect boxPx;
 };
 
+/// A white page of 1000 × 1000 pixels.
+PdfPicture whitePage()
+{
+    QImage white(1000, 1000, QImage::Format_Grayscale8);
+    white.fill(Qt::white);
+    QBuffer jpeg;
+    EXPECT_TRUE(jpeg.open(QIODevice::WriteOnly) && white.save(&jpeg, "JPG"));
+    return {.data = jpeg.data(), .sizePx = white.size(), .isGrey = true};
+}
+
 /// A searchable PDF of one line on a white page of 1000 × 1000 pixels.
 QString writeLine(const test::TempDir& folder, const QLineF& baselinePx, std::span<const PlacedWord> words)
 {
     TextLine line{.baselinePx = baselinePx, .fontSizePx = kFontSizePx};
     for (const auto& [text, boxPx] : words)
         line.words << Word{text, boxPx};
-    QImage white(1000, 1000, QImage::Format_Grayscale8);
-    white.fill(Qt::white);
-    QBuffer jpeg;
-    EXPECT_TRUE(jpeg.open(QIODevice::WriteOnly) && white.save(&jpeg, "JPG"));
     const QString pdf = QString::fromStdString(folder.file("line.pdf"));
     const std::unique_ptr<DocumentWriter> writer = makeSearchablePdfWriter(pdf, false, {});
-    writer->addPage({.paragraphs = {Paragraph{{line}}},
-                     .picture = {.data = jpeg.data(), .sizePx = white.size(), .isGrey = true},
-                     .dpi = kDpi});
+    writer->addPage({.paragraphs = {Paragraph{{line}}}, .picture = whitePage(), .dpi = kDpi});
     EXPECT_TRUE(writer->commit());
     return pdf;
 }
@@ -151,6 +158,72 @@ TEST(SearchablePdf, LettersBeyondTheFirstPlaneAreReadAsTheyAre)
         // Each letter is one code: the letters fill their box, no more.
         EXPECT_NEAR(spans[i].rightPx, words[i].boxPx.left() + words[i].boxPx.width(), 0.5);
     }
+}
+
+// A book's pages share one map of codes to letters, and it holds every letter beyond the first 65,536 that they hold,
+// as far as there are codes for them: past the 2,048th such letter the others stand for U+FFFD, and take no code that
+// a letter of the first 65,536 has. Readers take the map's blocks only as they are written.
+TEST(SearchablePdf, ABookSharesOneMapOfItsLettersBeyondTheFirstPlane)
+{
+    constexpr int kPages = 3, kWordsPerPage = 28, kLettersPerWord = 25, kCodes = 2048;
+    const auto letterOf = [](int index) { return char32_t(0x20000 + index); };
+    const test::TempDir folder;
+    const QString pdf = QString::fromStdString(folder.file("book.pdf"));
+    const std::unique_ptr<DocumentWriter> writer = makeSearchablePdfWriter(pdf, false, {});
+    QList<uint> expected;
+    for (int pageIndex = 0; pageIndex < kPages; ++pageIndex) {
+        QList<int> firsts;
+        for (int word = 0; word < kWordsPerPage; ++word)
+            firsts << (pageIndex * kWordsPerPage + word) * kLettersPerWord;
+        if (pageIndex == kPages - 1)
+            firsts << 0; // Letters of the first page, read again on the last.
+        TextLine line{.baselinePx = QLineF(0, 100, 1000, 100), .fontSizePx = 10};
+        for (qsizetype word = 0; word < firsts.size(); ++word) {
+            QString text;
+            for (int index = firsts[word]; index < firsts[word] + kLettersPerWord; ++index) {
+                const char32_t letter = letterOf(index);
+                text += QString::fromUcs4(&letter, 1);
+                expected << (index < kCodes ? uint(letter) : 0xFFFDU);
+            }
+            line.words << Word{text, QRect(int(word) * 34, 60, 30, 40)};
+        }
+        writer->addPage({.paragraphs = {Paragraph{{line}}}, .picture = whitePage(), .dpi = kDpi});
+    }
+    ASSERT_TRUE(writer->commit());
+
+    for (const QStringList& reader :
+         {QStringList{"pdftotext", "-raw", pdf, "-"}, QStringList{"mutool", "draw", "-q", "-F", "txt", pdf}}) {
+        QList<uint> read = test::outputOf(reader.front(), reader.mid(1)).toUcs4();
+        read.removeIf([](uint letter) { return letter <= 0xFFFF && letter != 0xFFFD; });
+        EXPECT_EQ(read, expected) << reader.front().toStdString();
+    }
+
+    QPDF file;
+    file.processFile(QFile::encodeName(pdf).constData());
+    std::set<QPDFObjGen> maps;
+    for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(file).getAllPages())
+        maps.insert(
+            page.getObjectHandle().getKey("/Resources").getKey("/Font").getKey("/F1").getKey("/ToUnicode").getObjGen());
+    ASSERT_EQ(maps.size(), 1U);
+    const std::shared_ptr<Buffer> data = file.getObject(*maps.begin()).getStreamData();
+    const QByteArray map(reinterpret_cast<const char*>(data->getBuffer()), qsizetype(data->getSize()));
+    static const QRegularExpression block(R"((\d+) begin(bfrange|bfchar)\n(.*?)end\2\n)",
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression code("^<([0-9A-F]{4})>");
+    qsizetype ownCodes = 0;
+    for (const QRegularExpressionMatch& match : block.globalMatch(QString::fromLatin1(map))) {
+        const QStringList entries = match.captured(3).split('\n', Qt::SkipEmptyParts);
+        EXPECT_LE(entries.size(), 100);
+        EXPECT_EQ(match.captured(1).toInt(), entries.size());
+        for (const QString& entry : entries) {
+            const QRegularExpressionMatch first = code.match(entry);
+            ASSERT_TRUE(first.hasMatch()) << entry.toStdString();
+            const bool isOwn = first.captured(1).toUInt(nullptr, 16) >> 11 == 0xD800 >> 11;
+            EXPECT_EQ(isOwn, match.captured(2) == "bfchar") << entry.toStdString();
+            ownCodes += isOwn;
+        }
+    }
+    EXPECT_EQ(ownCodes, kCodes);
 }
 
 } // namespace
