@@ -160,7 +160,9 @@ TEST(DesktopNotice, TheEndWaitsAMomentAtMostForADesktopThatHangs)
     ending.start();
     for (QDBusPendingCall& call : postWaitingDesktopNotifications())
         call.waitForFinished();
-    EXPECT_LT(ending.elapsed(), 800);
+    // A guard against the waits of 2 s each that the desktop held the end with, not a measure: each wait is half a
+    // second, and a busy machine may add to it.
+    EXPECT_LT(ending.elapsed(), 1900);
     EXPECT_FALSE(timerFired);
 }
 

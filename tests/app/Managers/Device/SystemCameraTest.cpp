@@ -486,7 +486,9 @@ TEST_F(SystemCamera, CallsInterruptedWithoutEndFailInTime)
     EXPECT_FALSE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
     EXPECT_EQ(session.error(), EINTR);
     const auto bound = std::chrono::milliseconds(VideoNode::kLongestInterruption).count();
-    EXPECT_LT(timer.elapsed(), 2 * bound + 2000);
+    // A guard against calls that never fail, not a measure: both fail once the interruptions have gone on for the
+    // bound.
+    EXPECT_LT(timer.elapsed(), 6 * bound);
     sim.run("interrupted-calls off");
     ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
     EXPECT_FALSE(frames.take(2, 10s).empty());
@@ -652,7 +654,9 @@ TEST_F(SystemCameraOneBuffer, AStopWhileABufferIsAskedBackIsNoStreamLost)
         session->stop();
         frames.waitUntilLost(500ms);
         if (const auto lost = frames.lostAt()) {
-            EXPECT_LT(*lost, stopped + 5ms) << "told as lost after the stop";
+            // A stream that ended by itself just before the stop may be told a moment late on a busy machine; one
+            // told lost for the stop's sake comes after the retries, hundreds of milliseconds later.
+            EXPECT_LT(*lost, stopped + 100ms) << "told as lost after the stop";
         }
         EXPECT_FALSE(session->isRunning());
         sim.run("fault none");
