@@ -56,8 +56,13 @@ struct BusDevice {
     int toldIntervalDenominator = 1;
     /// What VIDIOC_G_FMT tells of the format, and VIDIOC_S_FMT answers, whatever the driver set and the camera sends,
     /// as a faulty or unusual driver may: "format=FOURCC", "size=WxH", "field=N" (V4L2_FIELD_*), "bytesperline=N",
-    /// each in place of what the driver set; empty for what it set.
+    /// "sizeimage=N", each in place of what the driver set; empty for what it set. The buffers are as long as the
+    /// `sizeimage` told, as the video core makes them of the size that the driver tells.
     QStringList toldFormat;
+    /// What the driver lists amiss, as a faulty one may: "no-formats", VIDIOC_ENUM_FMT lists none; "zero-steps", the
+    /// ranges of frame sizes and intervals have steps of 0; "inverted-controls", VIDIOC_QUERYCTRL answers each
+    /// control's minimum above its maximum, the two swapped, with a step of 0.
+    QStringList driverQuirks;
     /// Of the machine: the bytes a second that the USB bus has room for beside its other devices, in millions; 0 for
     /// as many as a stream asks. A stream that needs more is refused at VIDIOC_STREAMON with ENOSPC, as the host
     /// controller refuses the driver the bandwidth.
@@ -98,6 +103,7 @@ struct BusDevice {
                           Field{"toldIntervalNumerator", &BusDevice::toldIntervalNumerator},
                           Field{"toldIntervalDenominator", &BusDevice::toldIntervalDenominator},
                           Field{"toldFormat", &BusDevice::toldFormat},
+                          Field{"driverQuirks", &BusDevice::driverQuirks},
                           Field{"busRoomMBps", &BusDevice::busRoomMBps},
                           Field{"mostBuffers", &BusDevice::mostBuffers},
                           Field{"largestSizeIntervalMs", &BusDevice::largestSizeIntervalMs},
@@ -173,12 +179,15 @@ struct CameraFrame {
     StreamBreak breaks = StreamBreak::None;
     /// Its payloads carried no byte of picture: the driver returns the buffer with nothing used.
     bool isEmpty = false;
+    /// The driver tells more bytes used than its buffer holds, as a faulty one may.
+    bool toldOverlong = false;
 
     static constexpr auto fields()
     {
-        return std::tuple{Field{"status", &CameraFrame::status}, Field{"bytes", &CameraFrame::bytes},
-                          Field{"still", &CameraFrame::isStill}, Field{"waitMs", &CameraFrame::waitMs},
-                          Field{"breaks", &CameraFrame::breaks}, Field{"empty", &CameraFrame::isEmpty}};
+        return std::tuple{Field{"status", &CameraFrame::status},        Field{"bytes", &CameraFrame::bytes},
+                          Field{"still", &CameraFrame::isStill},        Field{"waitMs", &CameraFrame::waitMs},
+                          Field{"breaks", &CameraFrame::breaks},        Field{"empty", &CameraFrame::isEmpty},
+                          Field{"overlong", &CameraFrame::toldOverlong}};
     }
 };
 /// The frame size and pixel format that the device agrees to in the driver's probe of a stream: those asked for,

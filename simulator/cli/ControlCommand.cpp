@@ -28,6 +28,7 @@ std::string controlUsage()
            "skrim-sim log | clear-log | shots | calibration | firmware | helper-pid\n"
            "skrim-sim helper-access polkit|own-user | node-access denied|granted | bus-room MBPS\n"
            "skrim-sim interrupted-calls on|off|N | told-interval N/D|off | told-format OPTION...|off\n"
+           "skrim-sim driver-quirks no-formats|zero-steps|inverted-controls...|off\n"
            "    scenes:" +
            scenes + "\n    faults: " + Faults::names().join(u' ').toStdString() + '\n';
 }

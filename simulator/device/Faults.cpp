@@ -48,6 +48,9 @@ constexpr NamedFault kFaults[] = {
     {"no-huffman-tables", {.fault = Fault::NoHuffmanTables, .onVideo = true}},
     {"repeated-buffer", {.fault = Fault::RepeatedBuffer, .onVideo = true}},
     {"foreign-buffer", {.fault = Fault::ForeignBuffer, .onVideo = true}},
+    {"not-jpeg", {.fault = Fault::NotJpeg, .onVideo = true}},
+    {"overlong-frame", {.fault = Fault::OverlongFrame, .onVideo = true}},
+    {"replug-at-call", {.fault = Fault::ReplugAtCall, .onVideo = true}},
 };
 
 constexpr std::pair<const char*, int> kErrors[] = {

@@ -37,6 +37,9 @@ enum class Fault {
     ProbeFormat,
     RepeatedBuffer,
     ForeignBuffer,
+    NotJpeg,
+    OverlongFrame,
+    ReplugAtCall,
 };
 
 /// What the device is doing when it asks whether to go wrong.

@@ -124,6 +124,7 @@ BusDevice Scanner::enumerate()
                      .toldIntervalNumerator = toldInterval_.first,
                      .toldIntervalDenominator = toldInterval_.second,
                      .toldFormat = toldFormat_,
+                     .driverQuirks = driverQuirks_,
                      .busRoomMBps = options_.busRoomMBps,
                      .mostBuffers = options_.mostBuffers,
                      .largestSizeIntervalMs = options_.largestSizeIntervalMs,
@@ -371,6 +372,13 @@ CameraFrame Scanner::cameraFrame(int address, int driverBinding, quint32 pixelFo
         if (pixelFormat != V4L2_PIX_FMT_MJPEG)
             frame.status = LIBUSB_ERROR_IO;
     }
+    // As a camera that sends something else under the name of MJPEG: bytes of no picture, without a start-of-image
+    // marker.
+    if (!frame.isStill && !frame.bytes.isEmpty() && pixelFormat == V4L2_PIX_FMT_MJPEG &&
+        faults_.strikes(Fault::NotJpeg, {.isVideoFrame = true}))
+        frame.bytes.fill('\x55');
+    if (!frame.isStill && !frame.bytes.isEmpty() && faults_.strikes(Fault::OverlongFrame, {.isVideoFrame = true}))
+        frame.toldOverlong = true;
     if (const std::optional<Faults::Order> slow = faults_.strikes(Fault::Slow, {.isVideoFrame = true}))
         frame.waitMs = slow->delayMs;
     if (frame.isStill)
@@ -414,6 +422,14 @@ DriverCallReply Scanner::driverCall(int address, int driverBinding, int call)
         faults_.strikes(Fault::UnplugAtCall, {.selector = call, .isVideoFrame = true})) {
         record(formatText("unplug at call %d", call));
         unplug();
+    } else if (cameraAnswersAt(address, driverBinding) &&
+               faults_.strikes(Fault::ReplugAtCall, {.selector = call, .isVideoFrame = true})) {
+        // Plugged back while the program still holds the node that went, in the call: its camera comes at the next
+        // number. The call itself finds the device gone.
+        record(formatText("replug at call %d", call));
+        unplug();
+        plug();
+        return {ENODEV, 0};
     }
     if (!cameraAnswersAt(address, driverBinding))
         return {ENODEV, 0};
@@ -593,11 +609,24 @@ bool Scanner::act(const QString& name, const QStringList& arguments)
             toldFormat_.clear();
             return true;
         }
-        static const QRegularExpression option(R"(^(format=[0-9A-Z]{4}|size=\d+x\d+|field=\d+|bytesperline=\d+)$)");
+        static const QRegularExpression option(
+            R"(^(format=[0-9A-Z]{4}|size=\d+x\d+|field=\d+|bytesperline=\d+|sizeimage=\d+)$)");
         if (arguments.isEmpty() ||
             !std::ranges::all_of(arguments, [](const QString& told) { return option.match(told).hasMatch(); }))
             return false;
         toldFormat_ = arguments;
+        return true;
+    }
+    if (name == "driver-quirks") {
+        static const QStringList kQuirks{"no-formats", "zero-steps", "inverted-controls"};
+        if (arguments == QStringList{"off"}) {
+            driverQuirks_.clear();
+            return true;
+        }
+        if (arguments.isEmpty() ||
+            !std::ranges::all_of(arguments, [](const QString& quirk) { return kQuirks.contains(quirk); }))
+            return false;
+        driverQuirks_ = arguments;
         return true;
     }
     if (name == "turn") {

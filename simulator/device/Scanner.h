@@ -150,6 +150,8 @@ private:
     std::pair<int, int> toldInterval_{-1, 1};
     /// `told-format OPTION…`: see `BusDevice::toldFormat`.
     QStringList toldFormat_;
+    /// `driver-quirks NAME…`: see `BusDevice::driverQuirks`.
+    QStringList driverQuirks_;
     int shotCount_ = 0;
     std::optional<Clock::time_point> turnAt_;
     std::optional<Clock::time_point> leaveAt_;

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
+#include <limits>
 #include <map>
 #include <optional>
 #include <sys/socket.h>
@@ -79,6 +80,7 @@ struct ToldFormat {
     std::optional<QSize> size;
     std::optional<quint32> field;
     std::optional<quint32> bytesPerLine;
+    std::optional<quint32> sizeImage;
 
     static ToldFormat of(const QStringList& options)
     {
@@ -94,6 +96,8 @@ struct ToldFormat {
                 told.field = value.toUInt();
             else if (name == "bytesperline")
                 told.bytesPerLine = value.toUInt();
+            else if (name == "sizeimage")
+                told.sizeImage = value.toUInt();
         }
         return told;
     }
@@ -107,6 +111,7 @@ struct ToldFormat {
         }
         format.field = field.value_or(format.field);
         format.bytesperline = bytesPerLine.value_or(format.bytesperline);
+        format.sizeimage = sizeImage.value_or(format.sizeimage);
     }
 };
 
@@ -203,6 +208,9 @@ public:
         callsInterrupted_ = device.callsInterrupted;
         tellsInterval_ = device.toldIntervalNumerator >= 0;
         toldFormat_ = ToldFormat::of(device.toldFormat);
+        listsNoFormats_ = device.driverQuirks.contains("no-formats");
+        tellsZeroSteps_ = device.driverQuirks.contains("zero-steps");
+        invertsControls_ = device.driverQuirks.contains("inverted-controls");
         toldInterval_ = {quint32(std::max(device.toldIntervalNumerator, 0)),
                          quint32(std::max(device.toldIntervalDenominator, 0))};
         openDelay_ = std::chrono::milliseconds(device.nodeOpenMs);
@@ -270,6 +278,8 @@ private:
     /// The one interval that the camera lists at `size`, or 0 where it lists those of every size.
     quint32 ownIntervalAt(QSize size) const;
     int queryControl(v4l2_queryctrl& query);
+    /// Its limits as the camera has them.
+    int queryControlAsItIs(v4l2_queryctrl& query);
     int queryMenu(v4l2_querymenu& menu);
     int control(v4l2_control& control, bool set);
     /// The bytes that a request to the device moved, or nothing with `errno` set.
@@ -302,6 +312,10 @@ private:
     bool tellsInterval_ = false;
     /// What VIDIOC_G_FMT and VIDIOC_S_FMT tell in place of what the driver set, `format_`, in which the camera sends.
     ToldFormat toldFormat_;
+    /// What it lists amiss: see `BusDevice::driverQuirks`.
+    bool listsNoFormats_ = false;
+    bool tellsZeroSteps_ = false;
+    bool invertsControls_ = false;
     std::optional<UnitControls> units_;
 
     std::mutex mutex_;
@@ -444,7 +458,7 @@ int Camera::queryCapabilities(v4l2_capability& capability)
 
 int Camera::enumerateFormat(v4l2_fmtdesc& description)
 {
-    const QList<quint32> formats = formatsOf(lineup_);
+    const QList<quint32> formats = listsNoFormats_ ? QList<quint32>() : formatsOf(lineup_);
     if (description.type != V4L2_BUF_TYPE_VIDEO_CAPTURE || description.index >= quint32(formats.size()))
         return failure(EINVAL);
     const quint32 index = description.index;
@@ -471,6 +485,8 @@ int Camera::enumerateSize(v4l2_frmsizeenum& size)
             return failure(EINVAL);
         size.type = quint32(lineup_.frameSizeType);
         size.stepwise = sizeRangeOf(lineup_.frameSizeType);
+        if (tellsZeroSteps_)
+            size.stepwise.step_width = size.stepwise.step_height = 0;
         return 0;
     }
     const QList<QSize> sizes = discreteSizesOf(size.pixel_format, lineup_);
@@ -496,6 +512,8 @@ int Camera::enumerateInterval(v4l2_frmivalenum& interval)
             {fastest, kIntervalDenominator},
             {slowest, kIntervalDenominator},
             {lineup_.frameSizeType == V4L2_FRMSIZE_TYPE_CONTINUOUS ? 1 : slowest - fastest, kIntervalDenominator}};
+        if (tellsZeroSteps_)
+            interval.stepwise.step.numerator = 0;
         return 0;
     }
     if (const quint32 own = ownIntervalAt(QSize(int(interval.width), int(interval.height)))) {
@@ -588,7 +606,8 @@ int Camera::requestBuffers(v4l2_requestbuffers& request)
         dismissPrivileges();
     for (quint32 index = 0; index < request.count; ++index) {
         Buffer& buffer = buffers_.emplace_back();
-        buffer.length = format_.sizeimage;
+        // The video core makes them as long as the driver tells its frames to be.
+        buffer.length = toldFormat_.sizeImage.value_or(format_.sizeimage);
         buffer.memory = memfd_create("frame", MFD_CLOEXEC);
         if (buffer.memory < 0 || ftruncate(buffer.memory, off_t(buffer.length)) != 0 ||
             (buffer.own = mmap(nullptr, buffer.length, PROT_READ | PROT_WRITE, MAP_SHARED, buffer.memory, 0)) ==
@@ -754,14 +773,16 @@ void Camera::fill(quint64 stream)
         bytes = laidOut(bytes, format);
         const size_t used = std::min(size_t(bytes.size()), held.length);
         std::memcpy(held.own, bytes.constData(), used);
+        // uvcvideo marks a frame that overflows its buffer as an error, with the bytes that fitted.
+        const bool overflows = size_t(bytes.size()) > held.length;
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         // A frame that the device did not send whole is returned marked, with the bytes that came, as the driver
         // returns it.
-        const quint32 error = frame.status == LIBUSB_SUCCESS ? 0 : V4L2_BUF_FLAG_ERROR;
+        const quint32 error = frame.status == LIBUSB_SUCCESS && !overflows ? 0 : V4L2_BUF_FLAG_ERROR;
         held.last = {.index = quint32(&held - buffers_.data()),
                      .type = V4L2_BUF_TYPE_VIDEO_CAPTURE,
-                     .bytesused = quint32(used),
+                     .bytesused = frame.toldOverlong ? std::numeric_limits<quint32>::max() : quint32(used),
                      .flags = V4L2_BUF_FLAG_DONE | V4L2_BUF_FLAG_TIMESTAMP_MONOTONIC | error,
                      .field = V4L2_FIELD_NONE,
                      .timestamp = {now.tv_sec, now.tv_nsec / 1000},
@@ -903,6 +924,16 @@ std::pair<double, QString> Camera::busRoomAskedFor() const
 }
 
 int Camera::queryControl(v4l2_queryctrl& query)
+{
+    const int result = queryControlAsItIs(query);
+    if (result == 0 && invertsControls_) {
+        std::swap(query.minimum, query.maximum);
+        query.step = 0;
+    }
+    return result;
+}
+
+int Camera::queryControlAsItIs(v4l2_queryctrl& query)
 {
     if (const std::optional<MappedControl> mapped = units_->mapped(query.id))
         return units_->queryMapped(*mapped, query);

@@ -642,6 +642,39 @@ TEST_F(SystemCameraSession, APhotoAskedForAsTheCameraIsSwappedAtOnceIsNotTakenFr
     EXPECT_EQ(pages.size(), 1);
 }
 
+// Pulled out during a dequeue and plugged back at once, while this program still holds the node that went, the camera
+// comes at the next number: it is found there and streams. A still asked for before it went is not taken from the new
+// stream, and one asked for then is one pair.
+TEST_F(SystemCameraSession, ACameraRepluggedDuringADequeueStreamsAtItsNewNumberAndEachShotIsOnePair)
+{
+    std::vector<bool> notices;
+    QObject::connect(&*session, &SKUVCManager::deviceReachability, [&](bool present) { notices.push_back(present); });
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    ASSERT_EQ(session->device().captureDevice()->path(), "/dev/video0");
+    // The frames come seconds apart, so that the camera goes at the dequeue of the one after the request.
+    sim->run("fault slow ms=3000 on=video count=always");
+    QTest::qWait(500);
+    session->command().skrim_takePhoto();
+    session->command().waitUntilIdle();
+    sim->run(formatText("fault replug-at-call selector=%d", _IOC_NR(VIDIOC_DQBUF)));
+    ASSERT_TRUE(waitUntil([this] { return sim->log().contains("replug at call 17"); }, 20s));
+    sim->run("fault none");
+    ASSERT_TRUE(waitUntil([&] { return notices.size() >= 2 && view.rendering; }, 20s));
+    ASSERT_TRUE(framesArrive());
+    EXPECT_EQ(notices, (std::vector<bool>{false, true}));
+    EXPECT_EQ(session->device().captureDevice()->path(), "/dev/video1");
+    EXPECT_TRUE(sim->log().contains("plug: the camera comes at /dev/video1"));
+    QTest::qWait(500);
+    EXPECT_EQ(received.size(), 0);
+
+    session->command().skrim_takePhoto();
+    ASSERT_TRUE(receives(1));
+    QTest::qWait(500);
+    EXPECT_EQ(received.size(), 1);
+    EXPECT_FALSE(session->streamStartFailed());
+}
+
 TEST_F(SystemCameraSession, ADriverThatLetsGoOfTheCameraIsTakenAsItsRemovalAndTheNewNodeStreams)
 {
     std::vector<bool> notices;
@@ -925,16 +958,18 @@ TEST_F(SystemCameraSession, ACameraWithoutAFormatOfTheStreamSizeIsToldAsAStartTh
 }
 
 // A camera that sends its stream in a way that cannot be read, both fields one after the other or a format that the
-// program does not read, or that has no format of the size, is no stalled start: unplugging it, or switching it off and
-// on, brings no picture, and the user is told why there is none.
+// program does not read, or that has no format of the size, or lists none at all, is no stalled start: unplugging it,
+// or switching it off and on, brings no picture, and the user is told why there is none.
 TEST_F(SystemCameraSession, ACameraWhoseStreamCannotBeReadIsToldAsSuchAndNotAsAStalledStart)
 {
-    for (const auto& [told, size] :
-         {std::pair{"field=5", QSize(1536, 1152)}, {"format=H264", QSize(1536, 1152)}, {"", QSize(1234, 567)}}) {
+    for (const auto& [told, size] : {std::pair{"told-format field=5", QSize(1536, 1152)},
+                                     {"told-format format=H264", QSize(1536, 1152)},
+                                     {"driver-quirks no-formats", QSize(1536, 1152)},
+                                     {"", QSize(1234, 567)}}) {
         SCOPED_TRACE(told);
         QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
         if (*told)
-            sim->run(formatText("told-format %@", told));
+            sim->run(told);
         session->setStreamSize(size);
         session->openDeviceWithOpenGLView(&view, true);
         ASSERT_TRUE(waitUntil([&] { return gaveUp.size() == 1; }, 20s));
@@ -949,6 +984,7 @@ TEST_F(SystemCameraSession, ACameraWhoseStreamCannotBeReadIsToldAsSuchAndNotAsAS
         EXPECT_EQ(session->cameraBusyAdvice(), "");
         session->stopStreaming();
         sim->run("told-format off");
+        sim->run("driver-quirks off");
     }
     session->setStreamSize(session->device().defaultVideoSize());
     session->openDeviceWithOpenGLView(&view, true);
@@ -1400,20 +1436,37 @@ TEST_F(SystemCameraSlowNode, AStreamThatBreaksOffAsItIsStoppedUnpluggedOrResetIs
     EXPECT_TRUE(waitUntil(cameraIsFree));
 }
 
-/// Some drivers and virtual cameras give their frame sizes and rates as one range each, in place of a list.
-class SystemCameraRangedSizes : public SystemCameraSession {
+/// Some drivers and virtual cameras give their frame sizes and rates as one range each, stepwise or continuous, in
+/// place of a list.
+class SystemCameraRangedSizes : public SystemCameraSession, public testing::WithParamInterface<const char*> {
 protected:
-    SimulatorOptions simulatorOptions() override { return {.scene = "book", .frameSizes = "stepwise"}; }
+    SimulatorOptions simulatorOptions() override { return {.scene = "book", .frameSizes = GetParam()}; }
 };
 
-TEST_F(SystemCameraRangedSizes, TheStreamOpensAtTheSizeAskedForWithinTheRange)
+// A faulty driver may tell the steps of its ranges as 0, which a size within the range is no whole number of: it is
+// taken as a range of every size between its ends.
+TEST_P(SystemCameraRangedSizes, TheStreamOpensAtTheSizeAskedForWithinTheRange)
 {
-    session->openDeviceWithOpenGLView(&view, true);
-    ASSERT_TRUE(framesArrive());
-    EXPECT_FALSE(session->streamStartFailed());
-    EXPECT_EQ(view.last.size, QSize(1536, 1152));
-    EXPECT_EQ(session->device().captureDeviceFormat()->mediaSubtype, quint32(V4L2_PIX_FMT_NV12));
+    for (const bool zeroSteps : {false, true}) {
+        SCOPED_TRACE(zeroSteps ? "steps of 0" : "steps as they are");
+        if (zeroSteps) {
+            session->stopStreaming();
+            sim->run("driver-quirks zero-steps");
+            // For every node opened from now on.
+            sim->run("unplug");
+            ASSERT_TRUE(waitUntil([this] { return !session->isReachability(); }, 10s));
+            sim->run("plug");
+            ASSERT_TRUE(waitUntil([this] { return session->isReachability(); }, 20s));
+        }
+        session->openDeviceWithOpenGLView(&view, true);
+        ASSERT_TRUE(framesArrive());
+        EXPECT_FALSE(session->streamStartFailed());
+        EXPECT_EQ(view.last.size, QSize(1536, 1152));
+        EXPECT_EQ(session->device().captureDeviceFormat()->mediaSubtype, quint32(V4L2_PIX_FMT_NV12));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Ranges, SystemCameraRangedSizes, testing::Values("stepwise", "continuous"));
 
 /// A USB bus with room for so many million bytes a second beside the other devices on it, as a hub that another camera
 /// streams through: the streams that the driver could not start for want of it, and the format of the one it started.

@@ -865,6 +865,38 @@ TEST_F(SystemCamera, AStreamOfFramesThatCannotBeReadEndsAsOneThatSendsNone)
         }
 }
 
+// A frame is read within its buffer, whatever bytes used a faulty driver tells, and the bytes of an MJPEG frame that
+// are no JPEG at all, however many are told, are no frame, so that a stream of them sends none.
+TEST_F(SystemCamera, AFrameIsReadWithinItsBufferAndOneThatIsNoJpegIsNone)
+{
+    const CaptureDevice camera = onlyCamera();
+    for (const auto& [pixelFormat, faults, readable] :
+         {std::tuple{V4L2_PIX_FMT_NV12, QStringList{"overlong-frame"}, true},
+          {V4L2_PIX_FMT_MJPEG, QStringList{"overlong-frame"}, true},
+          {V4L2_PIX_FMT_MJPEG, QStringList{"not-jpeg"}, false},
+          {V4L2_PIX_FMT_MJPEG, QStringList{"not-jpeg", "overlong-frame"}, false}}) {
+        const CaptureDeviceFormat format = formatOf(camera, pixelFormat);
+        SCOPED_TRACE(formatText("%@: %@", format.description(), faults.join(", ")).toStdString());
+        for (const QString& fault : faults)
+            sim.run(formatText("fault %@ count=always", fault));
+        Frames frames;
+        CaptureSession session(frames.receiver(), frames.lostCall());
+        ASSERT_TRUE(session.start(camera, format, format.videoSupportedFrameRateRanges.front()));
+        if (readable) {
+            const std::vector<SampleBuffer> taken = frames.take(2, 10s);
+            ASSERT_GE(taken.size(), 2u);
+            EXPECT_EQ(taken.back().size, kSize);
+            const std::array<double, 3> colour = meanColour(taken.back().image());
+            EXPECT_GT(colour[2], colour[0] + 30);
+        } else {
+            EXPECT_TRUE(frames.waitUntilLost(30s));
+            EXPECT_TRUE(frames.take(1, 0ms).empty());
+        }
+        session.stop();
+        sim.run("fault none");
+    }
+}
+
 // A camera whose largest frames fill the bus for seconds sends them seconds apart, at the one rate that it lists for
 // that size, and may answer the probe of a smaller size with that one. A frame lost on the way leaves twice that
 // without one, which is no stream given up.
