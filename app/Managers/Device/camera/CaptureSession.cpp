@@ -68,13 +68,32 @@ size_t strideOf(size_t bytesPerLine, size_t lineBytes)
     return std::max(bytesPerLine, lineBytes);
 }
 
+/// The bytes of a buffer that an uncompressed picture of the format fills, its lines `bytesPerLine` apart as
+/// `strideOf` takes it: the last line needs no padding after it. 0 for a compressed format, or a size of nothing.
+size_t pictureBytes(quint32 pixelFormat, QSize size, size_t bytesPerLine)
+{
+    if (size.isEmpty())
+        return 0;
+    size_t line = 0, lines = 0;
+    if (pixelFormat == V4L2_PIX_FMT_YUYV) {
+        line = size_t(size.width()) * 2;
+        lines = size_t(size.height());
+    } else if (pixelFormat == V4L2_PIX_FMT_NV12) {
+        // The chroma plane follows the luma plane's lines, at the same stride.
+        line = size_t(size.width());
+        lines = size_t(size.height()) * 3 / 2;
+    } else {
+        return 0;
+    }
+    return strideOf(bytesPerLine, line) * (lines - 1) + line;
+}
+
 SampleBuffer fromYuyv(QSize size, const uint8_t* bytes, size_t byteCount, size_t bytesPerLine)
 {
     const int width = size.width() & ~1, height = size.height() & ~1;
     const size_t line = size_t(size.width()) * 2;
     const size_t stride = strideOf(bytesPerLine, line);
-    // The last line needs no padding after it.
-    if (size.isEmpty() || byteCount < stride * (size.height() - 1) + line)
+    if (size.isEmpty() || byteCount < pictureBytes(V4L2_PIX_FMT_YUYV, size, bytesPerLine))
         return {};
     SampleBuffer buffer{{width, height}, QByteArray(qsizetype(width) * height * 3 / 2, Qt::Uninitialized)};
     auto* luma = reinterpret_cast<uint8_t*>(buffer.planes.data());
@@ -103,7 +122,8 @@ SampleBuffer fromNv12(QSize size, const uint8_t* bytes, size_t byteCount, size_t
     const size_t line = size_t(size.width());
     const size_t stride = strideOf(bytesPerLine, line);
     const size_t lines = size_t(size.height()) * 3 / 2;
-    if (size.isEmpty() || size.width() % 2 || size.height() % 2 || byteCount < stride * (lines - 1) + line)
+    if (size.isEmpty() || size.width() % 2 || size.height() % 2 ||
+        byteCount < pictureBytes(V4L2_PIX_FMT_NV12, size, bytesPerLine))
         return {};
     if (stride == line)
         return {size, QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(line * lines))};
@@ -425,6 +445,18 @@ bool CaptureSession::open(const CaptureDevice& device, const CaptureDeviceFormat
         v4l2_buffer buffer{.index = index, .type = V4L2_BUF_TYPE_VIDEO_CAPTURE, .memory = V4L2_MEMORY_MMAP};
         if (node.ioctl(VIDIOC_QUERYBUF, &buffer) != 0)
             return refused("VIDIOC_QUERYBUF");
+        // A driver that tells lines wider than its buffers hold, or makes them shorter than the picture, would have
+        // every frame dropped, and the stream given up as one that sends none, seconds later: no frame of it could
+        // be read.
+        if (const size_t needed = pictureBytes(set.mediaSubtype, set.dimensions, stream->bytesPerLine);
+            buffer.length < needed) {
+            logError("the driver's buffers of %@ hold %@ bytes, and a picture of it with lines %@ bytes apart needs "
+                     "%@, which cannot be read",
+                     set.description(), buffer.length, wanted.fmt.pix.bytesperline, quint64(needed));
+            error_ = refusal;
+            cannotBeRead_ = true;
+            return false;
+        }
         Mapping& mapping = stream->mappings.emplace_back();
         mapping.length = buffer.length;
         mapping.start =

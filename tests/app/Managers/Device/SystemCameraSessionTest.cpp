@@ -957,13 +957,16 @@ TEST_F(SystemCameraSession, ACameraWithoutAFormatOfTheStreamSizeIsToldAsAStartTh
     EXPECT_FALSE(session->streamStartFailed());
 }
 
-// A camera that sends its stream in a way that cannot be read, both fields one after the other or a format that the
-// program does not read, or that has no format of the size, or lists none at all, is no stalled start: unplugging it,
-// or switching it off and on, brings no picture, and the user is told why there is none.
+// A camera that sends its stream in a way that cannot be read, both fields one after the other, a format that the
+// program does not read, lines wider than the driver's buffers or buffers shorter than the picture, or that has no
+// format of the size, or lists none at all, is no stalled start: unplugging it, or switching it off and on, brings no
+// picture, and the user is told why there is none.
 TEST_F(SystemCameraSession, ACameraWhoseStreamCannotBeReadIsToldAsSuchAndNotAsAStalledStart)
 {
     for (const auto& [told, size] : {std::pair{"told-format field=5", QSize(1536, 1152)},
                                      {"told-format format=H264", QSize(1536, 1152)},
+                                     {"told-format bytesperline=4096", QSize(1536, 1152)},
+                                     {"told-format sizeimage=65536", QSize(1536, 1152)},
                                      {"driver-quirks no-formats", QSize(1536, 1152)},
                                      {"", QSize(1234, 567)}}) {
         SCOPED_TRACE(told);

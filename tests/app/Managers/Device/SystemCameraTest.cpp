@@ -789,13 +789,15 @@ TEST_F(SystemCamera, AStreamThatTheDeviceAgreesAtAnotherSizeOrFormatArrivesAtThe
 // are read by. A buffer of two fields one after the other would be taken for two pictures one above the other, and is
 // refused at the start, as a size of nothing or a format that cannot be read is; two fields line by line are a whole
 // picture, as is a frame of a driver that tells no order, and one field alone, of the height that the driver tells as
-// the field's, comes at the size asked for. Lines told wider than the buffers hold are read in none of the frames, nor
-// beyond a buffer, and the stream ends as one that sends none.
+// the field's, comes at the size asked for. Lines told wider than the buffers hold, or buffers that the driver makes
+// shorter than the picture, could not be read in any frame, and are refused at the start too. A compressed frame's
+// length cannot be known before it comes: one that overflows its buffer comes marked as an error, and a stream of them
+// ends as one that sends none.
 TEST_F(SystemCamera, AFormatThatTheDriverTellsIsReadAsItTellsItOrRefused)
 {
     const CaptureDevice camera = onlyCamera();
     enum Outcome { Refused, Streams, SendsNone };
-    constexpr quint32 kNv12 = V4L2_PIX_FMT_NV12, kYuyv = V4L2_PIX_FMT_YUYV;
+    constexpr quint32 kNv12 = V4L2_PIX_FMT_NV12, kYuyv = V4L2_PIX_FMT_YUYV, kMjpeg = V4L2_PIX_FMT_MJPEG;
     for (const auto& [told, pixelFormat, formatSet, outcome] : {std::tuple{"field=5", kNv12, true, Refused},
                                                                 {"field=6", kYuyv, true, Refused},
                                                                 {"field=5", kNv12, false, Refused},
@@ -809,7 +811,11 @@ TEST_F(SystemCamera, AFormatThatTheDriverTellsIsReadAsItTellsItOrRefused)
                                                                 {"size=0x0", kNv12, false, Refused},
                                                                 {"format=GREY", kNv12, false, Refused},
                                                                 {"format=H264", kNv12, true, Refused},
-                                                                {"bytesperline=4096", kNv12, true, SendsNone}}) {
+                                                                {"bytesperline=4096", kNv12, true, Refused},
+                                                                {"bytesperline=4096", kYuyv, true, Refused},
+                                                                {"sizeimage=65536", kNv12, true, Refused},
+                                                                {"sizeimage=2654208", kNv12, true, Streams},
+                                                                {"sizeimage=65536", kMjpeg, true, SendsNone}}) {
         SCOPED_TRACE(formatText("%@ of %@, format set: %@", told, CaptureDeviceFormat{pixelFormat, kSize}.description(),
                                 formatSet)
                          .toStdString());
@@ -822,6 +828,7 @@ TEST_F(SystemCamera, AFormatThatTheDriverTellsIsReadAsItTellsItOrRefused)
         EXPECT_EQ(session.start(camera, format, format.videoSupportedFrameRateRanges.front()), outcome != Refused);
         if (outcome == Refused) {
             EXPECT_FALSE(session.isRunning());
+            EXPECT_TRUE(session.cannotBeRead());
             EXPECT_EQ(session.error(), formatSet ? 0 : EIO);
         } else if (outcome == Streams) {
             const std::vector<SampleBuffer> taken = frames.take(2, 10s);
