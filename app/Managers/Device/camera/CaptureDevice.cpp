@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace skrim {
@@ -244,7 +245,9 @@ std::optional<ControlRange> CaptureDevice::controlRange(quint32 id) const
     if (!*node || askedAgainIfRefusedForAMoment(*node, VIDIOC_QUERYCTRL, query) != 0 ||
         (query.flags & V4L2_CTRL_FLAG_DISABLED))
         return std::nullopt;
-    return ControlRange{query.minimum, query.maximum, query.default_value};
+    // A faulty driver may answer the two limits the wrong way round.
+    return ControlRange{std::min(query.minimum, query.maximum), std::max(query.minimum, query.maximum),
+                        query.default_value};
 }
 
 bool CaptureDevice::queryExtensionUnit(int unit, int selector, int request, QByteArray& data) const

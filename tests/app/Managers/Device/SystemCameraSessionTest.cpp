@@ -338,6 +338,41 @@ TEST_F(SystemCameraSession, StandardControlsGoThroughTheDriverOrStraightToTheirU
     EXPECT_TRUE(log.filter("SET 5/").isEmpty());
 }
 
+// A faulty driver may answer a control's limits the wrong way round, its minimum above its maximum, with a step of 0:
+// the limits are told in their order, and a value asked for beyond them is kept within them.
+TEST_F(SystemCameraSession, AControlWhoseLimitsTheDriverTellsTheWrongWayRoundIsKeptWithinThem)
+{
+    sim->run("driver-quirks inverted-controls");
+    // For every node opened from now on, the camera control's among them.
+    sim->run("unplug");
+    ASSERT_TRUE(waitUntil([this] { return !session->isReachability() && !session->device().busProber(); }, 10s));
+    sim->run("plug");
+    ASSERT_TRUE(waitUntil([this] { return session->device().busProber() != nullptr; }, 20s));
+    const std::shared_ptr<SKBusProber> prober = session->device().busProber();
+    sim->run("clear-log");
+    std::map<std::string, std::vector<long>> seen;
+    session->command().post([&] {
+        SKBusProber& camera = *prober;
+        std::ignore = camera.setExposureTime(99'999);
+        seen["exposure"] = {camera.minExposureTime(), camera.maxExposureTime(), camera.exposureTime()};
+        std::ignore = camera.setBright(-100);
+        seen["bright"] = {camera.minBright(), camera.bright()};
+        std::ignore = camera.setFocus(2000);
+        seen["focus"] = {camera.minFocus(), camera.maxFocus(), camera.focus()};
+        std::ignore = camera.setRoll(-500);
+        seen["roll"] = {camera.roll()};
+    });
+    session->command().waitUntilIdle();
+    EXPECT_EQ(seen["exposure"], (std::vector<long>{1, 5000, 5000}));
+    EXPECT_EQ(seen["bright"], (std::vector<long>{-64, -64}));
+    EXPECT_EQ(seen["focus"], (std::vector<long>{0, 1023, 1023}));
+    EXPECT_EQ(seen["roll"], (std::vector<long>{-180}));
+    const QStringList log = sim->log();
+    for (const char* line : {"CTRL Exposure Time, Absolute = 5000", "CTRL Brightness = -64",
+                             "CTRL Focus, Absolute = 1023", "DRIVER SET 1/15 2: 4C FF"})
+        EXPECT_TRUE(log.contains(line)) << line << "\n" << log.join('\n').toStdString();
+}
+
 // A camera busy streaming may refuse a control for a moment: uvcvideo answers EBUSY where it says that it is not ready,
 // and EIO where it stalls the request. The controls read as the device connects stay the camera's for as long as it
 // is plugged in, and the mains frequency set at each open keeps the picture free of the lamps' flicker: each is asked
