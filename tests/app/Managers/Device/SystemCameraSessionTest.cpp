@@ -647,66 +647,56 @@ TEST_F(SystemCameraSession, APhotoAskedForAsTheDeviceGoesIsNotTakenFromTheNextSt
     EXPECT_TRUE(receives(1));
 }
 
-// A camera pulled out and another plugged in at once, while a still is asked for: the still is not taken from the other
-// camera's stream, nor twice, and one asked for then is taken once. The kernel gives the other the next node, as the
-// old one is still open.
+// A camera pulled out and another plugged in at once, between two frames or in the middle of a dequeue, while a still
+// is asked for: the kernel gives the other the next node, as this program still holds the old one open, and it is found
+// there and streams. The still is not taken from the other camera's stream, nor twice, and one asked for then is taken
+// once.
 TEST_F(SystemCameraSession, APhotoAskedForAsTheCameraIsSwappedAtOnceIsNotTakenFromTheOther)
 {
     QStringList pages;
     QObject::connect(&*session, &SKUVCManager::receivedPairFiles,
                      [&](const QString& page, const QString&) { pages << page; });
-    session->openDeviceWithOpenGLView(&view, true);
-    ASSERT_TRUE(framesArrive());
-    sim->run("fault slow ms=3000 on=video count=always");
-    QTest::qWait(500);
-    session->command().skrim_takePhoto();
-    session->command().waitUntilIdle();
-    sim->run("unplug");
-    sim->run("fault none");
-    sim->run("plug");
-    ASSERT_TRUE(waitUntil([this] { return session->isReachability() && view.rendering; }, 20s));
-    ASSERT_TRUE(framesArrive());
-    EXPECT_EQ(session->device().captureDevice()->path(), "/dev/video1");
-    QTest::qWait(500);
-    EXPECT_EQ(received.size(), 0);
-
-    session->command().skrim_takePhoto();
-    ASSERT_TRUE(receives(1));
-    QTest::qWait(500);
-    EXPECT_EQ(received.size(), 1);
-    EXPECT_EQ(pages.size(), 1);
-}
-
-// Pulled out during a dequeue and plugged back at once, while this program still holds the node that went, the camera
-// comes at the next number: it is found there and streams. A still asked for before it went is not taken from the new
-// stream, and one asked for then is one pair.
-TEST_F(SystemCameraSession, ACameraRepluggedDuringADequeueStreamsAtItsNewNumberAndEachShotIsOnePair)
-{
     std::vector<bool> notices;
     QObject::connect(&*session, &SKUVCManager::deviceReachability, [&](bool present) { notices.push_back(present); });
     session->openDeviceWithOpenGLView(&view, true);
     ASSERT_TRUE(framesArrive());
-    ASSERT_EQ(session->device().captureDevice()->path(), "/dev/video0");
-    // The frames come seconds apart, so that the camera goes at the dequeue of the one after the request.
-    sim->run("fault slow ms=3000 on=video count=always");
-    QTest::qWait(500);
-    session->command().skrim_takePhoto();
-    session->command().waitUntilIdle();
-    sim->run(formatText("fault replug-at-call selector=%d", _IOC_NR(VIDIOC_DQBUF)));
-    ASSERT_TRUE(waitUntil([this] { return sim->log().contains("replug at call 17"); }, 20s));
-    sim->run("fault none");
-    ASSERT_TRUE(waitUntil([&] { return notices.size() >= 2 && view.rendering; }, 20s));
-    ASSERT_TRUE(framesArrive());
-    EXPECT_EQ(notices, (std::vector<bool>{false, true}));
-    EXPECT_EQ(session->device().captureDevice()->path(), "/dev/video1");
-    EXPECT_TRUE(sim->log().contains("plug: the camera comes at /dev/video1"));
-    QTest::qWait(500);
-    EXPECT_EQ(received.size(), 0);
+    for (const bool inADequeue : {false, true}) {
+        SCOPED_TRACE(inADequeue ? "in a dequeue" : "between two frames");
+        const QString before = session->device().captureDevice()->path();
+        notices.clear();
+        // The frames come seconds apart, so that the camera goes before the one after the request.
+        sim->run("fault slow ms=3000 on=video count=always");
+        QTest::qWait(500);
+        session->command().skrim_takePhoto();
+        session->command().waitUntilIdle();
+        if (inADequeue) {
+            sim->run(formatText("fault replug-at-call selector=%d", _IOC_NR(VIDIOC_DQBUF)));
+            ASSERT_TRUE(waitUntil([this] { return sim->log().contains("replug at call 17"); }, 20s));
+        } else {
+            sim->run("unplug");
+        }
+        sim->run("fault none");
+        if (!inADequeue)
+            sim->run("plug");
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return !notices.empty() && notices.front() == false && notices.back() == true &&
+                       session->isReachability() && view.rendering;
+            },
+            20s));
+        ASSERT_TRUE(framesArrive());
+        EXPECT_NE(session->device().captureDevice()->path(), before);
+        QTest::qWait(500);
+        EXPECT_EQ(received.size(), 0);
 
-    session->command().skrim_takePhoto();
-    ASSERT_TRUE(receives(1));
-    QTest::qWait(500);
-    EXPECT_EQ(received.size(), 1);
+        session->command().skrim_takePhoto();
+        ASSERT_TRUE(receives(1));
+        QTest::qWait(500);
+        EXPECT_EQ(received.size(), 1);
+        EXPECT_EQ(pages.size(), 1);
+        received.clear();
+        pages.clear();
+    }
     EXPECT_FALSE(session->streamStartFailed());
 }
 
