@@ -111,9 +111,9 @@ public:
                                                                        QSize size);
     /// The range whose lowest rate the camera runs at: that with the highest rate.
     static FrameRateRange selectedRangeForFormat(const CaptureDeviceFormat& format);
-    /// The streams of `chosen`'s size to start, one after the other, while the USB bus has no room for them: `chosen`
-    /// at the rate of `selectedRangeForFormat`, then at each of its slower rates, then the same for the first MJPEG
-    /// format of `formats` of that size, unless `chosen` is one.
+    /// The streams of `chosen`'s size to start, one after the other, while the USB bus has no room for them, or a
+    /// format's stream cannot be read: `chosen` at the rate of `selectedRangeForFormat`, then at each of its slower
+    /// rates, then the same for the first MJPEG format of `formats` of that size, unless `chosen` is one.
     static QList<std::pair<CaptureDeviceFormat, FrameRateRange>> streamsToTry(const QList<CaptureDeviceFormat>& formats,
                                                                               const CaptureDeviceFormat& chosen);
 

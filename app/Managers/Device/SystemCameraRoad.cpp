@@ -231,14 +231,18 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
     };
     // Its frames reach the receiver only once the main thread has taken it. The driver may set another stream than
     // the one asked, as the camera answers its probe: one that the bus had no room for is not asked again, and a camera
-    // whose format cannot be set has no other stream to try.
+    // whose format cannot be set has no other stream to try. A format of the size whose stream cannot be read, as one
+    // whose buffers the driver makes too short for its pictures, cannot at any rate, while the camera's MJPEG of the
+    // size may well be read.
     std::shared_ptr<CaptureSession> session;
     QList<std::pair<CaptureDeviceFormat, double>> withoutRoom;
-    const auto refusedBefore = [&withoutRoom](const CaptureDeviceFormat& format, const FrameRateRange& range) {
-        return std::ranges::any_of(withoutRoom, [&](const auto& refused) {
-            return refused.first.mediaSubtype == format.mediaSubtype && refused.first.dimensions == format.dimensions &&
-                   std::abs(refused.second - range.maxFrameDuration()) <= 0.01 * refused.second;
-        });
+    std::optional<quint32> unreadable;
+    const auto refusedBefore = [&](const CaptureDeviceFormat& format, const FrameRateRange& range) {
+        return format.mediaSubtype == unreadable || std::ranges::any_of(withoutRoom, [&](const auto& refused) {
+                   return refused.first.mediaSubtype == format.mediaSubtype &&
+                          refused.first.dimensions == format.dimensions &&
+                          std::abs(refused.second - range.maxFrameDuration()) <= 0.01 * refused.second;
+               });
     };
     for (const auto& [format, range] : streamsToTry(formats, *opened.format)) {
         if (session && refusedBefore(format, range))
@@ -252,6 +256,11 @@ SKUVCManager::OpenedCamera SKUVCManager::openCamera(const CaptureDevice& camera,
         if (session->open(camera, format, range))
             break;
         opened.noBusRoom = session->error() == ENOSPC;
+        if (session->cannotBeRead() && session->formatWasSet()) {
+            logWarning("the camera's stream of %@ cannot be read at any rate", format.description());
+            unreadable = format.mediaSubtype;
+            continue;
+        }
         if (!opened.noBusRoom)
             break;
         logWarning("the USB bus has no room for the camera's stream of %@ at %.0f frames a second",

@@ -982,16 +982,14 @@ TEST_F(SystemCameraSession, ACameraWithoutAFormatOfTheStreamSizeIsToldAsAStartTh
     EXPECT_FALSE(session->streamStartFailed());
 }
 
-// A camera that sends its stream in a way that cannot be read, both fields one after the other, a format that the
-// program does not read, lines wider than the driver's buffers or buffers shorter than the picture, or that has no
-// format of the size, or lists none at all, is no stalled start: unplugging it, or switching it off and on, brings no
-// picture, and the user is told why there is none.
+// A camera that sends its stream in a way that cannot be read, both fields one after the other or a format that the
+// program does not read, in each of its formats of the size, or that has no format of the size, or lists none at all,
+// is no stalled start: unplugging it, or switching it off and on, brings no picture, and the user is told why there is
+// none.
 TEST_F(SystemCameraSession, ACameraWhoseStreamCannotBeReadIsToldAsSuchAndNotAsAStalledStart)
 {
     for (const auto& [told, size] : {std::pair{"told-format field=5", QSize(1536, 1152)},
                                      {"told-format format=H264", QSize(1536, 1152)},
-                                     {"told-format bytesperline=4096", QSize(1536, 1152)},
-                                     {"told-format sizeimage=65536", QSize(1536, 1152)},
                                      {"driver-quirks no-formats", QSize(1536, 1152)},
                                      {"", QSize(1234, 567)}}) {
         SCOPED_TRACE(told);
@@ -1017,6 +1015,25 @@ TEST_F(SystemCameraSession, ACameraWhoseStreamCannotBeReadIsToldAsSuchAndNotAsAS
     session->setStreamSize(session->device().defaultVideoSize());
     session->openDeviceWithOpenGLView(&view, true);
     ASSERT_TRUE(framesArrive());
+}
+
+// Lines told wider than the driver's buffers of NV12 hold cannot be read at any rate, while the MJPEG of the size,
+// whose frames have no lines, can: the camera streams that, and the user is told of nothing amiss.
+TEST_F(SystemCameraSession, ACameraWhoseFormatOfTheSizeCannotBeReadStreamsItsMjpeg)
+{
+    QSignalSpy gaveUp(&*session, &SKUVCManager::streamStartGaveUp);
+    sim->run("told-format bytesperline=4096");
+    sim->run("clear-log");
+    session->openDeviceWithOpenGLView(&view, true);
+    ASSERT_TRUE(framesArrive());
+    EXPECT_EQ(view.last.size, QSize(1536, 1152));
+    EXPECT_EQ(session->device().captureDeviceFormat()->mediaSubtype, quint32(V4L2_PIX_FMT_MJPEG));
+    EXPECT_EQ(streamStarts(), 1);
+    EXPECT_EQ(gaveUp.size(), 0);
+    EXPECT_FALSE(session->streamStartFailed());
+    EXPECT_EQ(session->cameraFormatAdvice(), "");
+    // NV12 once, not again at each of its slower rates.
+    EXPECT_EQ(appLog().count("the driver's buffers of NV12 1536x1152 hold"), 1);
 }
 
 TEST_F(SystemCameraSession, AStreamThatTheDriverGivesUpWhileTheCameraStaysIsStartedOnceMore)
