@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 
 #include <QtEndian>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <condition_variable>
@@ -143,6 +144,12 @@ public:
     {
         const std::scoped_lock lock(mutex_);
         return open_;
+    }
+
+    bool peerHasClosed()
+    {
+        pollfd wait{.fd = socket_.get(), .events = POLLRDHUP};
+        return !isOpen() || (poll(&wait, 1, 0) == 1 && (wait.revents & (POLLRDHUP | POLLHUP | POLLERR)));
     }
 
     void waitUntilClosed()
@@ -418,6 +425,11 @@ void Channel::sendWire(const QString& name, Delivery delivery, const QCborValue&
 bool Channel::isOpen() const
 {
     return link_->isOpen();
+}
+
+bool Channel::peerHasClosed() const
+{
+    return link_->peerHasClosed();
 }
 
 void Channel::close()

@@ -97,6 +97,9 @@ public:
     }
 
     bool isOpen() const;
+    /// Whether the peer has closed its end, as a process that ends closes it, though the channel may not have read
+    /// what came before and closed itself yet.
+    bool peerHasClosed() const;
 
     /// Fails the waiting calls and tells the peer. What has not been written yet is dropped.
     void close();

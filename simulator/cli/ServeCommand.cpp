@@ -125,7 +125,14 @@ public:
     void serve(
         UniqueFd socket, std::function<void()> closed = [] {})
     {
-        std::erase_if(peers_, [](const auto& peer) { return !peer->isOpen(); });
+        // Dropped, a connection that has closed runs no handler more, its closing's among them, which may not have
+        // run yet: what it held is let go of first.
+        std::erase_if(peers_, [this](const auto& peer) {
+            if (peer->isOpen())
+                return false;
+            letGo(peer.get());
+            return true;
+        });
         Channel& peer = *peers_.emplace_back(std::make_unique<Channel>(std::move(socket)));
         peer.handle(kEnumerate, std::bind_front(&Scanner::enumerate, &scanner_));
         peer.handle(kControl, std::bind_front(&Scanner::control, &scanner_));
@@ -151,28 +158,40 @@ public:
             return streamingRight(holder, {address, binding}, right);
         });
         peer.onClosed([this, holder = &peer, closed = std::move(closed)] {
-            std::optional<QString> node;
-            {
-                const std::lock_guard lock(rightsMutex_);
-                std::erase_if(rights_, [holder](const auto& right) { return right.second == holder; });
-                if (const auto opened = openedNodes_.find(holder); opened != openedNodes_.end()) {
-                    node = opened->second;
-                    openedNodes_.erase(opened);
-                }
-            }
-            // A program that closes the node, or ends, lets go of its number.
-            if (node)
-                scanner_.nodeClosed(*node);
+            letGo(holder);
             closed();
         });
         peer.start();
     }
 
 private:
+    /// What the opens of a connection that has closed held: the right to stream the camera, and the number of the
+    /// node, as a program that closes the node, or ends, lets go of them. Once for each.
+    void letGo(const Channel* holder)
+    {
+        std::optional<QString> node;
+        {
+            const std::lock_guard lock(rightsMutex_);
+            std::erase_if(rights_, [holder](const auto& right) { return right.second == holder; });
+            if (const auto opened = openedNodes_.find(holder); opened != openedNodes_.end()) {
+                node = opened->second;
+                openedNodes_.erase(opened);
+            }
+        }
+        if (node)
+            scanner_.nodeClosed(*node);
+    }
+
     bool streamingRight(const Channel* asking, std::pair<int, int> camera, StreamingRight right)
     {
         const std::lock_guard lock(rightsMutex_);
-        const auto holder = rights_.find(camera);
+        auto holder = rights_.find(camera);
+        // The kernel lets go of what a program held open as it ends, before its parent learns that it has: the open of
+        // a connection that its peer has closed holds nothing, though the closing is still to be handled.
+        if (holder != rights_.end() && holder->second != asking && holder->second->peerHasClosed()) {
+            rights_.erase(holder);
+            holder = rights_.end();
+        }
         const bool held = holder != rights_.end() && holder->second == asking;
         if (right == StreamingRight::LetGo) {
             if (held)

@@ -429,6 +429,34 @@ TEST(Channel, WritingToAClosedPeerRaisesNoSignal)
     EXPECT_FALSE(channel.call(kEcho, "anyone?"));
 }
 
+// A process that ends closes its end at once, while the closing of the channel waits behind the handler that runs: what
+// the peer held can be let go of before that, as the kernel lets go of what a program held open as it ends.
+TEST(Channel, APeerThatHasClosedItsEndIsSeenToHaveSoBeforeTheClosingIsHandled)
+{
+    auto [ours, theirs] = socketPair();
+    Channel channel(std::move(ours));
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> handling = false, closed = false;
+    channel.handle(kEcho, [&](const QByteArray& bytes) {
+        handling = true;
+        released.wait();
+        return bytes;
+    });
+    channel.onClosed([&] { closed = true; });
+    channel.start();
+    const QByteArray call =
+        ChannelMessage{ChannelMessage::Kind::Call, 1, kEcho.name, QCborArray{QByteArray("page")}}.encode();
+    ASSERT_EQ(write(theirs.get(), call.constData(), call.size()), call.size());
+    ASSERT_TRUE(waitUntil([&] { return handling.load(); }));
+    EXPECT_FALSE(channel.peerHasClosed());
+    theirs = UniqueFd();
+    EXPECT_TRUE(channel.peerHasClosed());
+    EXPECT_FALSE(closed);
+    release.set_value();
+    EXPECT_TRUE(waitUntil([&] { return closed.load(); }));
+}
+
 TEST(Channel, APeerThatNeverReadsIsHungUpOnBeforeItsNoticesTakeAllMemory)
 {
     constexpr Notice<QByteArray> kSound{"sound"};
