@@ -93,7 +93,10 @@ void SKProgressIndicator::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintBox(painter, rect(), backgroundColor(), Qt::transparent, kBarPx / 2.0);
-    paintBox(painter, QRectF(0, 0, width() * fraction(), height()), tintColor(), Qt::transparent, kBarPx / 2.0);
+    // The bar fills from where the interface's lines start, the right in a language written from right to left.
+    const double filled = width() * fraction();
+    paintBox(painter, QRectF(isRightToLeft() ? width() - filled : 0, 0, filled, height()), tintColor(), Qt::transparent,
+             kBarPx / 2.0);
 }
 
 AnimatedView::AnimatedView(int frameMs, QWidget* parent) : QWidget(parent)

@@ -910,6 +910,26 @@ TEST_F(ControlsTest, ProgressCountsFromItsMinimumAndIsClamped)
     }
 }
 
+TEST_F(ControlsTest, ProgressFillsFromWhereTheInterfaceStarts)
+{
+    for (const QString language : {"en", "ar"}) {
+        theme::apply(language);
+        auto* bar = add(new SKProgressIndicator("bar"));
+        bar->setFixedWidth(300);
+        ASSERT_TRUE(waitUntil([&] { return bar->isVisible() && bar->width() == 300; }));
+        bar->setBackgroundColor(Qt::blue);
+        bar->setTintColor(Qt::red);
+        bar->setDoubleValue(25);
+        const QImage shown = bar->grab().toImage();
+        const int middle = bar->height() / 2;
+        const auto [start, end] = language == "ar" ? std::pair(290, 10) : std::pair(10, 290);
+        EXPECT_EQ(shown.pixelColor(start, middle), QColor(Qt::red)) << language.toStdString();
+        EXPECT_EQ(shown.pixelColor(end, middle), QColor(Qt::blue)) << language.toStdString();
+        delete bar;
+    }
+    theme::apply("en");
+}
+
 TEST(ControlTexts, ScalesAreCutTowardZeroAndHexColorsKeepTheirOddForms)
 {
     const QList<std::pair<double, QString>> scales = {{0.75, "-25%"},  {1, "+0%"},    {0.95, "-5%"}, {2.25, "+125%"},
