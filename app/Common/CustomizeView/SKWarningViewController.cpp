@@ -18,6 +18,9 @@ constexpr int kMessageWidthPx = 360;
 
 void fitHeight(QLabel& text)
 {
+    // A label reckons its height for a width as no less than its minimum: a message told again in fewer lines would
+    // keep the height of the longer one, and stand lower than its icon.
+    text.setMinimumHeight(0);
     text.setFixedHeight(std::max(kIconPx, text.heightForWidth(kMessageWidthPx)));
 }
 

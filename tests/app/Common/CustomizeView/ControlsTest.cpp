@@ -1032,6 +1032,24 @@ TEST_F(ControlsTest, AQuestionPassesItsCheckBoxAsItIsAtTheClickOnOk)
     titled->reject();
 }
 
+TEST_F(ControlsTest, AQuestionWhoseTextIsToldAgainTakesTheHeightOfItsNewText)
+{
+    const QString longer = "Restart now?\n\nUnfinished work is given up:\nText recognition: 1 task\nPages: 3";
+    const QPointer sheet =
+        SKWarningViewController::present(&window, {.message = longer, .warningType = WarningType::Question});
+    ASSERT_TRUE(waitUntil([&] { return sheet->isVisible(); }));
+    const auto* text = sheet->findChild<QLabel*>("messageTextField");
+    const int heightWithLongerText = sheet->height();
+    sheet->setMessage("Restart now?");
+    EXPECT_TRUE(waitUntil([&] { return sheet->height() < heightWithLongerText; }))
+        << sheet->height() << " of " << heightWithLongerText;
+    sheet->setMessage(longer);
+    EXPECT_TRUE(waitUntil([&] { return sheet->height() == heightWithLongerText; }))
+        << sheet->height() << " of " << heightWithLongerText;
+    EXPECT_EQ(text->text(), longer);
+    sheet->reject();
+}
+
 TEST_F(ControlsTest, TabReachesASheetsContentBeforeItsButtons)
 {
     auto* sheet = new SKSheet("Rename", &window);
