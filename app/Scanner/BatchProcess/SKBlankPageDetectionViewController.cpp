@@ -68,8 +68,11 @@ void SKBlankPageDetectionViewController::showResult(const ImageModels& blank)
     states_->setCurrentIndex(blank.isEmpty() ? NoneFound : Found);
     hideProgress();
     confirmButton()->setVisible(!blank.isEmpty());
-    if (blank.isEmpty())
+    if (blank.isEmpty()) {
         cancelButton()->setTitle(localized("关闭"));
+        // Return presses the button with the keys, and Close is then the sheet's one answer.
+        cancelButton()->setFocus();
+    }
     updateSelectAllSate();
 }
 

@@ -1,3 +1,4 @@
+#include "app/Common/CustomizeView/SKButton.h"
 #include "app/Common/CustomizeView/SKPopUpButton.h"
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
@@ -140,6 +141,18 @@ TEST(BlankPages, ExactlyTheBlankOnesAreOfferedAndTheTickedGoToTheTrash)
     EXPECT_EQ(filesIn(trash), (QStringList{"image2.jpg", "image9.jpg"}));
     EXPECT_EQ(app.list().size(), 8);
     EXPECT_EQ(app.list().at(0)->scannerImageType, SKScannerImageType::LoneLeftPage);
+}
+
+TEST(BlankPages, WithNoneFoundReturnClosesTheSheetAsItsOneButtonDoes)
+{
+    BatchApp app(textPages(3));
+    SKSheet* sheet = app.openSheet("detectBlankPagesButton");
+    auto* close = waitForShown<SKButton>("cancel");
+    ASSERT_TRUE(waitUntil([&] { return close->text() == "Close"; }));
+    EXPECT_FALSE(findShown("confirm"));
+    pressKey(sheet, Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([] { return !findShown<SKSheet>(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(app.list().size(), 3);
 }
 
 /// Each page that could not be tested is named with its own cause; the service is started again for the pages after
