@@ -178,7 +178,9 @@ void PageSheet::beginRun(qsizetype total, std::function<void()> stop)
         shield_ = SkrimScannerHUD::showOnView(this, SkrimScannerHUD::Style::Shield);
     confirmButton()->setEnabled(false);
     stop_ = std::move(stop);
+    // The cross answers as Cancel does, so it looks the same: a run that cannot be stopped has neither in reach.
     cancelButton()->setEnabled(bool(stop_));
+    closeButton()->setEnabled(bool(stop_));
     if (stop_) {
         cancelButton()->setTitle(localized("停止"));
         cancelButton()->raise();
@@ -196,6 +198,7 @@ void PageSheet::reject()
     // The controls beneath are not to take the keyboard while the pages in hand are finished.
     shield_->setFocus();
     cancelButton()->setEnabled(false);
+    closeButton()->setEnabled(false);
     std::exchange(stop_, nullptr)();
 }
 
@@ -239,6 +242,7 @@ void PageSheet::setCountedTotal(qsizetype total)
 void PageSheet::lowerShield()
 {
     stop_ = nullptr;
+    closeButton()->setEnabled(true);
     cancelButton()->setTitle(localized("取消"));
     if (const QPointer shield = std::exchange(shield_, nullptr))
         shield->dismiss();

@@ -846,6 +846,23 @@ TEST(Stopping, AStoppedRunFinishesThePagesInHandAndLeavesTheOthersAsTheyWere)
     }
 }
 
+TEST(Stopping, TheCrossOfARunIsInReachOnlyWhereItsStopIs)
+{
+    for (const auto& [button, canStop] : {std::pair("handwritingButton", false), {"batchColorButton", true}}) {
+        BatchApp app(textPages(30));
+        SKSheet* sheet = app.openSheet(button);
+        click("confirm");
+        EXPECT_EQ(sheet->cancelButton()->isEnabled(), canStop) << button;
+        EXPECT_EQ(sheet->closeButton()->isEnabled(), canStop) << button;
+        if (canStop)
+            click(sheet->closeButton());
+        waitForShown<SKHandleCompleteViewController>();
+        EXPECT_TRUE(sheet->closeButton()->isEnabled()) << button;
+        click("confirm");
+        ASSERT_TRUE(waitUntil([] { return !findShown<SKSheet>(); }));
+    }
+}
+
 /// No record says how far a batch had come, so a crash part of the way leaves it to the user to run it again on the
 /// pages that it had not reached: the start after the crash names and ticks them.
 TEST(Stopping, ACrashPartOfTheWayNamesAndTicksThePagesThatTheBatchLeftAsTheyWere)
