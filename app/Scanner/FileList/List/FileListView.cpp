@@ -153,8 +153,8 @@ void FileListView::keyPressEvent(QKeyEvent* event)
         model_.selectWhere([](const SKImageModel&) { return true; });
     else if (clearsTicks) // Without ticks, Escape is left to whatever holds the list.
         model_.selectWhere([](const SKImageModel&) { return false; });
-    else if (event->matches(QKeySequence::Delete) && mayChangeList_)
-        emit deleteRequested();
+    else if (event->matches(QKeySequence::Delete) && mayChangeList_ && !model_.list().isEmpty())
+        emit deleteRequested(); // An empty list has nothing to delete, and nothing to tick as the warning would ask.
     else if (const std::optional<qsizetype> row = rowOfPageKey(event))
         model_.fileListClick(*row);
     else if (typesText(event))

@@ -104,6 +104,9 @@ TEST(Delete, TheTickedPagesGoAndOneThatCannotStaysAndIsNamed)
 TEST(Delete, TheDeleteKeyAsksForTheTickedPagesOrElseForThePageOnShow)
 {
     FileListApp app;
+    pressKey(waitForShown<FileListView>(), Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(findShown<SKSheet>()) << "an empty list has nothing to delete, nor to tick";
     const QString folder = app.importPages(4);
     auto* rows = waitForShown<FileListView>();
     app.clickRow(1);
