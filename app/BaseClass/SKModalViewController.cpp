@@ -51,12 +51,15 @@ int SKModalViewController::interLength(qint64 number)
 
 void SKModalViewController::keyPressEvent(QKeyEvent* event)
 {
+    // The pager stands mirrored from right to left, its next page at the left: so does the arrow key that turns to it.
+    const bool isBackward = event->key() == (isRightToLeft() ? Qt::Key_Right : Qt::Key_Left);
     switch (event->key()) {
-    case Qt::Key_Up:
     case Qt::Key_Left:
+    case Qt::Key_Right:
+        return isBackward ? previouwPageAction() : nextPageAction();
+    case Qt::Key_Up:
         return previouwPageAction();
     case Qt::Key_Down:
-    case Qt::Key_Right:
         return nextPageAction();
     default:
         SKSheet::keyPressEvent(event);

@@ -373,6 +373,32 @@ TEST(PageSheet, PagesByKeysButtonsAndNumberAndCannotBeClosedDuringARun)
     EXPECT_FALSE(findShown<PageSheet>());
 }
 
+/// The pager's buttons stand mirrored in a language written from right to left, the next page's at the left, and so
+/// do the arrow keys that turn the pages beside them; up and down stay as they are.
+TEST(PageSheet, TheLeftAndRightKeysTurnThePagesTheWayTheirButtonsPointInArabicToo)
+{
+    for (const QString language : {"en", "ar"}) {
+        SCOPED_TRACE(language.toStdString());
+        FileListApp app({.language = language});
+        const QPointer sheet = openOverPages(app, 5);
+        const auto shows = [&](int number) { return showsPage(sheet, number); };
+        const Qt::Key towardsNext = language == "ar" ? Qt::Key_Left : Qt::Key_Right;
+        const Qt::Key towardsPrevious = language == "ar" ? Qt::Key_Right : Qt::Key_Left;
+        EXPECT_TRUE(shows(1));
+        pressKey(sheet, towardsNext);
+        EXPECT_TRUE(shows(2));
+        pressKey(sheet, towardsNext);
+        EXPECT_TRUE(shows(3));
+        pressKey(sheet, towardsPrevious);
+        EXPECT_TRUE(shows(2));
+        pressKey(sheet, Qt::Key_Down);
+        EXPECT_TRUE(shows(3));
+        pressKey(sheet, Qt::Key_Up);
+        EXPECT_TRUE(shows(2));
+        click("cancel");
+    }
+}
+
 /// A Return with a modifier ends the editing: the number is taken and the field lets go of the keyboard, but neither
 /// that Return nor any that follow runs the sheet; the arrow keys go on turning the pages.
 TEST(PageSheet, AReturnWithAModifierEndsTheEditingOfThePageFieldAndRunsNothing)
