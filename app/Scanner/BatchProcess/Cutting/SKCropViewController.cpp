@@ -10,6 +10,7 @@
 #include "app/Scanner/PageSheet/Pager.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 
 namespace skrim {
 namespace {
@@ -77,8 +78,11 @@ QWidget* SKCropViewController::makeFields()
         PixelField* field = makeBaselineField(place.objectName, localized(place.name), 0);
         field->setToolTip(field->accessibleName());
         field->accepts = [this, edge = place.edge](int number) { return accepts(edge, number); };
-        grid->addWidget(field, place.row, place.column);
-        grid->setColumnStretch(place.column, 1);
+        // The cross stands for the page, whose left is its left in every language: a grid in a right-to-left sheet
+        // would show its first column at the right.
+        const int column = QGuiApplication::isRightToLeft() ? 2 - place.column : place.column;
+        grid->addWidget(field, place.row, column);
+        grid->setColumnStretch(column, 1);
         fields_.insert(place.edge, field);
     }
     grid->addWidget(inputCenter_, 1, 1, Qt::AlignCenter);

@@ -114,6 +114,23 @@ TEST_P(Note, OnSharedMarginsComesOncePerOpeningAndTakesNoKeys)
     }
 }
 
+/// The four fields stand round the page's sides as on the page itself, in Arabic too, where the sheet around them
+/// mirrors: the field at the left of the cross is the left margin's.
+TEST(Crop, TheFieldOfEachSideStandsOnThatSideInARightToLeftLanguage)
+{
+    for (const QString language : {"en", "ar"}) {
+        SCOPED_TRACE(language.toStdString());
+        BatchApp app(maps({kSize}), {.language = language});
+        app.openSheet("batchCropButton");
+        const auto place = [](const char* name) { return waitForShown(name)->mapToGlobal(QPoint()); };
+        EXPECT_LT(place("leftTextField").x(), place("topTextField").x());
+        EXPECT_LT(place("topTextField").x(), place("rightTextField").x());
+        EXPECT_LT(place("topTextField").y(), place("leftTextField").y());
+        EXPECT_LT(place("leftTextField").y(), place("bottomTextField").y());
+        click("cancel");
+    }
+}
+
 TEST(Crop, FieldsAndCursorsKeepAHundredPixels)
 {
     BatchApp app(maps({{800, 1000}}));
