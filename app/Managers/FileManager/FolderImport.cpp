@@ -3,6 +3,7 @@
 #include "app/Common/Foundation/Localization.h"
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
+#include "app/Managers/FileManager/DocumentList.h"
 #include "platform/JpegScans.h"
 #include "platform/Log.h"
 #include "platform/SafeFile.h"
@@ -256,7 +257,11 @@ void readDirectoryAtPaths(const QStringList& paths, ImageModels& result, const I
         if (progress)
             progress(count, index);
     }
-    linkPairs(result);
+    // A folder lists its files in the order of its disk, which a memory disk makes that of their making, newest first:
+    // copies of one spread are linked in the order that the list shows them.
+    ImageModels inOrder = result;
+    reorderFileList(inOrder);
+    linkPairs(inOrder);
 }
 
 } // namespace skrim

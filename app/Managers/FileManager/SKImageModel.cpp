@@ -300,16 +300,17 @@ ImageModels keptPagesOf(const ImageModelPtr& capture)
 
 void linkPairs(const ImageModels& entries)
 {
-    QHash<std::pair<QString, bool>, ImageModelPtr> waiting;
+    // Halves of one side wait in their order, so that copies of one spread are each linked, however they come.
+    QHash<std::pair<QString, bool>, QList<ImageModelPtr>> waiting;
     for (const ImageModelPtr& entry : entries) {
         if (!entry->isOfPair() || entry->partner())
             continue;
         // An imported copy of a captured page has its UUID, but not its still.
         const QString capture = entry->UUID + entry->originalImagePath;
-        if (const ImageModelPtr other = waiting.take({capture, !entry->isLeftHalf()}))
-            SKImageModel::linkPair(other, entry);
-        else if (!waiting.contains({capture, entry->isLeftHalf()}))
-            waiting.insert({capture, entry->isLeftHalf()}, entry);
+        if (QList<ImageModelPtr>& others = waiting[{capture, !entry->isLeftHalf()}]; !others.isEmpty())
+            SKImageModel::linkPair(others.takeFirst(), entry);
+        else
+            waiting[{capture, entry->isLeftHalf()}] << entry;
     }
 }
 

@@ -109,7 +109,8 @@ ImageModels pagesOfCapture(const ImageModelPtr& entry);
 /// Of a new capture, the entries that are to get a file: not the half of a spread that is not kept.
 ImageModels keptPagesOf(const ImageModelPtr& capture);
 
-/// Links the left and right pages that share a UUID.
+/// Links the left and right pages that share a UUID: of several copies of one spread, each half to the first of the
+/// other side that is not linked yet, in the order given.
 void linkPairs(const ImageModels& entries);
 
 } // namespace skrim

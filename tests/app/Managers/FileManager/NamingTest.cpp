@@ -548,16 +548,18 @@ TEST_F(Naming, AnImportedFolderIsInNaturalOrderAndKeepsAPageCapturedMeanwhile)
 }
 
 // Blank pages, a page scanned twice on purpose, copies of one form: one picture under many names is as many pages. So
-// are copies of one of our own spreads, which all carry its identity; each left half is linked to one right half.
+// are copies of one of our own spreads, which all carry its identity; each left half is linked to the right half of
+// its number, in whatever order the disk lists them (a memory disk lists the newest first).
 TEST_F(Naming, CopiesOfOnePictureAreEachImported)
 {
     scan(spread(5));
     const QString copies = folder + "/copies";
     ASSERT_TRUE(QDir().mkpath(copies));
-    for (const char* name : {"left 1.jpg", "left 2.jpg"})
-        ASSERT_TRUE(QFile::copy(row(0)->filePath, copies + u'/' + name));
-    for (const char* name : {"right 1.jpg", "right 2.jpg"})
-        ASSERT_TRUE(QFile::copy(row(1)->filePath, copies + u'/' + name));
+    constexpr int kCopies = 4;
+    for (int copy = 1; copy <= kCopies; ++copy) {
+        ASSERT_TRUE(QFile::copy(row(0)->filePath, formatText("%@/left %d.jpg", copies, copy)));
+        ASSERT_TRUE(QFile::copy(row(1)->filePath, formatText("%@/right %d.jpg", copies, copy)));
+    }
     const QByteArray blank = numberedJpeg(9);
     for (int number = 1; number <= 200; ++number)
         makeFile(copies + QStringLiteral("/blank %1.jpg").arg(number, 3, 10, QChar(u'0')), blank);
@@ -566,18 +568,17 @@ TEST_F(Naming, CopiesOfOnePictureAreEachImported)
     store->importFolder(copies, store.get(), {}, [&] { done = true; });
     ASSERT_TRUE(waitUntil([&] { return done; }));
     EXPECT_EQ(warnings, QStringList());
-    ASSERT_EQ(store->imageList().size(), 204);
+    ASSERT_EQ(store->imageList().size(), 200 + 2 * kCopies);
     QHash<QString, ImageModelPtr> byName;
     for (const ImageModelPtr& entry : store->imageList().entries())
         byName.insert(entry->imageName(), entry);
-    EXPECT_EQ(byName.size(), 204);
+    EXPECT_EQ(byName.size(), 200 + 2 * kCopies);
     EXPECT_EQ(numberIn(byName.value("blank 200")->filePath), 9);
-    const ImageModelPtr left1 = byName.value("left 1"), left2 = byName.value("left 2");
-    ASSERT_TRUE(left1 && left2 && left1->right() && left2->right());
-    EXPECT_NE(left1->right(), left2->right());
-    for (const ImageModelPtr& left : {left1, left2}) {
+    for (int copy = 1; copy <= kCopies; ++copy) {
+        const ImageModelPtr left = byName.value(formatText("left %d", copy));
+        ASSERT_TRUE(left && left->right()) << copy;
         EXPECT_EQ(left->right()->left(), left);
-        EXPECT_TRUE(left->right()->imageName().startsWith("right "));
+        EXPECT_EQ(left->right()->imageName(), formatText("right %d", copy));
     }
 }
 
