@@ -331,10 +331,10 @@ private:
         } else if (line == "settled") {
             isSettled_ = true;
         } else if (line.startsWith("shown ")) {
-            for (const QString& name : line.mid(6).split(u' '))
+            for (const QString& name : soak::pathsOfLine(line.mid(6)))
                 shown_.push_back(name);
         } else if (line.startsWith("listed")) {
-            listed_ = line.mid(7).split(u' ', Qt::SkipEmptyParts);
+            listed_ = soak::pathsOfLine(line.mid(7));
         } else if (line == "relaunch") {
             phase_ = Phase::Relaunched;
             putClockBack();

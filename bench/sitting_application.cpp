@@ -343,7 +343,7 @@ private:
             paths << entry->filePath;
             numbers << QString::number(printed_.of(entry->filePath));
         }
-        say("listed " + paths.join(u' '));
+        say("listed " + soak::lineOfPaths(paths));
         say("numbers " + numbers.join(u' '));
     }
 

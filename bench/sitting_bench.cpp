@@ -1,4 +1,5 @@
 #include "bench/sitting_application.h"
+#include "bench/soak_application.h"
 #include "bench/soak_child.h"
 #include "bench/support/Bench.h"
 #include "simulator/scene/Pages.h"
@@ -331,7 +332,7 @@ private:
     void hear(const QString& line)
     {
         if (line.startsWith("listed "))
-            listed_ = line.mid(7).split(u' ', Qt::SkipEmptyParts);
+            listed_ = soak::pathsOfLine(line.mid(7));
         else if (line == "listed")
             listed_.clear();
         else if (line.startsWith("numbers"))

@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstdio>
@@ -39,6 +40,22 @@ void say(const QString& line)
 {
     std::fputs((kMark + line + '\n').toUtf8().constData(), stdout);
     std::fflush(stdout);
+}
+
+QString lineOfPaths(const QStringList& paths)
+{
+    QStringList words;
+    for (const QString& path : paths)
+        words << QString::fromLatin1(QUrl::toPercentEncoding(path, "/"));
+    return words.join(u' ');
+}
+
+QStringList pathsOfLine(const QString& line)
+{
+    QStringList paths;
+    for (const QString& word : line.split(u' ', Qt::SkipEmptyParts))
+        paths << QUrl::fromPercentEncoding(word.toLatin1());
+    return paths;
 }
 
 QList<int> numbersIn(const QString& text)
@@ -206,7 +223,7 @@ private:
                 }
             }
             ++scanned_;
-            say("shown " + (names.isEmpty() ? QString("?") : names.join(u' ')));
+            say("shown " + (names.isEmpty() ? QString("?") : lineOfPaths(names)));
         }
         const bool settled = counts[0] == counts[1] && store().isIdle();
         if (settled && !std::exchange(settled_, true))
@@ -231,7 +248,7 @@ private:
             QStringList listed;
             for (const ImageModelPtr& entry : store().imageList().entries())
                 listed << entry->filePath;
-            say("listed " + listed.join(u' '));
+            say("listed " + lineOfPaths(listed));
             isQuitting_ = true;
             tick_.stop();
             running_.quit();

@@ -25,6 +25,11 @@ inline constexpr char kBookFolder[] = "SKRIM_SOAK_BOOK_FOLDER";
 /// Says a line to the bench that drives the application, after the mark, on standard output.
 void say(const QString& line);
 
+/// Paths in a line that the application says, each percent-encoded, so that a space or a line break in a path is no
+/// break between paths or lines; `pathsOfLine` gives them back.
+QString lineOfPaths(const QStringList& paths);
+QStringList pathsOfLine(const QString& line);
+
 /// The numbers in a text, in their order: "3/4" gives 3 and 4.
 QList<int> numbersIn(const QString& text);
 

@@ -162,7 +162,7 @@ private:
             disturbed_ = true;
             turnByHand("a start");
         } else if (line.startsWith("shown ")) {
-            shown_.push_back(line.mid(6).split(u' '));
+            shown_.push_back(soak::pathsOfLine(line.mid(6)));
             if (!disturbed_)
                 spreadSeconds_.push_back({int(shown_.size()), secondsBetween(lastEvent_, now)});
             disturbed_ = false;
@@ -186,7 +186,7 @@ private:
             if (ms > longestHold_.second)
                 longestHold_ = {int(shown_.size()), ms};
         } else if (line.startsWith("listed")) {
-            listed_ = line.mid(7).split(u' ', Qt::SkipEmptyParts);
+            listed_ = soak::pathsOfLine(line.mid(7));
         } else if (line == "relaunch") {
             isReady_ = false;
             shownBeforeRelaunch_ = int(shown_.size());
