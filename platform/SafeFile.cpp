@@ -405,6 +405,24 @@ Status flushWhatWasLeftUnflushed(const QString& path)
     return {};
 }
 
+/// A folder whose name is not UTF-8 comes through with a replacement character: made under that name, it would be a
+/// second folder beside it, which the user never chose, and pages would go there.
+bool isLookalikeOfAFolderThere(const QString& missing)
+{
+    const QString name = QFileInfo(missing).fileName();
+    if (!name.contains(QChar::ReplacementCharacter))
+        return false;
+    const std::string own = native(name);
+    std::error_code unreadable;
+    for (std::filesystem::directory_iterator entry(native(folderOf(missing)), unreadable);
+         !unreadable && entry != std::filesystem::directory_iterator(); entry.increment(unreadable)) {
+        const std::string there = entry->path().filename().native();
+        if (there != own && QFile::decodeName(QByteArray::fromStdString(there)) == name)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Status makeNewFolder(const QString& path)
@@ -422,13 +440,16 @@ Status makeFolder(const QString& path, FileAccess access)
         // Each new folder is on the disk only once the folder that holds it is flushed: else a power cut could take a
         // whole folder of pages, each of them flushed.
         QStringList holders;
+        QString missing;
         for (QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath()); !QFileInfo::exists(folder);) {
             const QString holder = folderOf(folder);
             if (holder == folder)
                 break;
             holders.prepend(holder);
-            folder = holder;
+            missing = std::exchange(folder, holder);
         }
+        if (!missing.isEmpty() && isLookalikeOfAFolderThere(missing))
+            return systemFailure(missing, EILSEQ);
         Status made = attempt(FileOperation::MakeFolder, path, [&] {
             std::error_code error;
             std::filesystem::create_directories(native(path), error);

@@ -2,6 +2,7 @@
 
 #include "app/Common/Foundation/AppFolders.h"
 #include "app/Common/Foundation/Localization.h"
+#include "app/Common/Foundation/UserDefaults.h"
 #include "app/Common/Imaging/JpegCodec.h"
 #include "app/Managers/DeviceCatalogue/SKAppTypeFeatures.h"
 #include "app/Managers/FileManager/FolderImport.h"
@@ -19,6 +20,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -434,6 +436,38 @@ TEST_F(Naming, AnImportNamesTheFilesWhoseNamesItCannotRead)
     EXPECT_EQ(listed(), "good=1");
     EXPECT_EQ(warnings, QStringList("Files imported: 1. Files left out: 1.\n" + leftToRight("caf\uFFFD.jpg") +
                                     ": its name cannot be read"));
+}
+
+// A folder named in Latin-1 comes through with a replacement character, a name that no folder there has: importing
+// it made a second folder of that name beside it, without a word, and the next pages went there; so did those of an
+// image folder named so. It cannot be read, the user is told, and nothing is made beside it.
+TEST_F(Naming, AFolderWhoseNameIsNotUtf8IsNotMadeASecondTime)
+{
+    const QByteArray latin = QFile::encodeName(folder) + "/caf\xE9";
+    const auto removeLatin = qScopeGuard([&] { std::filesystem::remove_all(latin.constData()); });
+    ASSERT_EQ(::mkdir(latin.constData(), 0700), 0);
+    const QString shown = QFile::decodeName(latin);
+    const auto folders = [&] { return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot); };
+    const QStringList before = folders();
+
+    bool done = false;
+    store->importFolder(shown, store.get(), {}, [&] { done = true; });
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_EQ(warnings, QStringList("The folder " + leftToRight(shown) +
+                                    " cannot be read. Check that it is still there and that you may read it."));
+    EXPECT_EQ(folders(), before);
+    const ImageModelPtr page = scan(capture(1));
+    EXPECT_EQ(page->state, PageState::Written);
+    EXPECT_TRUE(page->filePath.startsWith(QDir::home().absoluteFilePath(userDirectory()) + u'/'))
+        << page->filePath.toStdString();
+
+    warnings.clear();
+    setObject(shown + "/images", kUserDirectoryKey);
+    store->targetFolder().setUserSelectedDirectory({});
+    EXPECT_EQ(scan(capture(2))->state, PageState::Failed);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains(qt_error_string(EILSEQ))) << warnings[0].toStdString();
+    EXPECT_EQ(folders(), before);
 }
 
 // A newline in a name broke the notice's line there, so that the rest of the name stood as a line of its own.
