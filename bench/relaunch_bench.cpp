@@ -74,6 +74,8 @@ constexpr int kLatestKillMs = 7000;
 /// From the restore's acceptance to the kill: about the time that it takes to make a few pages.
 constexpr int kLatestRestoreKillMs = 4000;
 constexpr auto kLongestWait = 120s;
+/// Of a file's write with its flushes, on a slow disk.
+constexpr auto kLongestWrite = 20s;
 
 /// How far the relaunch had gone when the kill fell, by what the application had said.
 enum class Phase { Leaving, Relaunched, RestoreOffered, ScanningAgain };
@@ -401,19 +403,31 @@ private:
     }
 
     /// What writers left in the folders of pages and the home folder: the start sweeps those of writers that ended,
-    /// and those that this process's program wrote before a relaunch ran it again.
+    /// and those that this process's program wrote before a relaunch ran it again. A file that goes within
+    /// `kLongestWrite` was being written, as the preview's copy of a page is on a disk that takes seconds to flush.
     static int temporaryFilesLeft()
     {
         QStringList folders{QDir::home().filePath("SkrimImages"), stateFolder() + "/home"};
         if (!bookFolder().isEmpty())
             folders << bookFolder();
-        int left = 0;
-        for (const QString& folder : folders) {
-            QDirIterator found(folder, {".skrim-tmp-*"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-            for (; found.hasNext(); found.next())
-                ++left;
+        const auto temporaryFiles = [&] {
+            std::set<QString> files;
+            for (const QString& folder : folders) {
+                QDirIterator found(folder, {".skrim-tmp-*"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+                while (found.hasNext())
+                    files.insert(found.next());
+            }
+            return files;
+        };
+        std::set<QString> left = temporaryFiles();
+        for (const auto since = Clock::now(); !left.empty() && Clock::now() - since < kLongestWrite;) {
+            std::this_thread::sleep_for(500ms);
+            const std::set<QString> now = temporaryFiles();
+            std::erase_if(left, [&](const QString& file) { return !now.contains(file); });
         }
-        return left;
+        for (const QString& file : left)
+            std::fprintf(stderr, "relaunch: a temporary file is left: %s\n", qPrintable(file));
+        return int(left.size());
     }
 
     void countPages(Count& count) const
