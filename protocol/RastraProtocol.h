@@ -13,11 +13,21 @@ inline constexpr char kProgramName[] = "Rastra2";
 /// No page has more pixels, and the service decodes no picture that has more.
 inline constexpr qint64 kMaxPicturePixels = 200'000'000;
 
+/// How many freed blocks of each small size (up to 1,032 bytes) each of the service's threads keeps for itself, where
+/// glibc keeps 7. A spread's steps make and drop such blocks by the thousand on several threads at once (OpenCV's edge
+/// detector's stacks of edge pixels most), and each one past the seventh took the one heap's lock.
+inline constexpr int kSmallBlocksKeptPerThread = 256;
+
 /// What whoever starts the service adds to its environment. The picture readers of every format take their limit from
-/// there as the service starts, so that a small file that decodes to gigabytes is refused before any is taken.
+/// there as the service starts, so that a small file that decodes to gigabytes is refused before any is taken. The heap
+/// reads its settings only as a program starts; settings of the caller's own come after the service's, and so win.
 inline QStringList serviceEnvironment()
 {
-    return {QStringLiteral("OPENCV_IO_MAX_IMAGE_PIXELS=%1").arg(kMaxPicturePixels)};
+    QString heap = QStringLiteral("glibc.malloc.tcache_count=%1").arg(kSmallBlocksKeptPerThread);
+    if (const QString own = qEnvironmentVariable("GLIBC_TUNABLES"); !own.isEmpty())
+        heap += u':' + own;
+    return {QStringLiteral("OPENCV_IO_MAX_IMAGE_PIXELS=%1").arg(kMaxPicturePixels),
+            QStringLiteral("GLIBC_TUNABLES=") + heap};
 }
 
 inline constexpr int kDone = 0;

@@ -1,3 +1,4 @@
+#include "platform/Installation.h"
 #include "simulator/scene/Pages.h"
 #include "tests/image_service/ServiceFixture.h"
 
@@ -473,6 +474,24 @@ TEST_F(ImageService, ACalibrationIsLoadedUntilThatSucceedsAndAgainWhenItChanges)
     makeFile(file, fileBytes(file).first(100)); // Cut short: the library refuses it, and tries again next time.
     EXPECT_EQ(loadsAfter(false), 4);
     EXPECT_EQ(loadsAfter(false), 5);
+}
+
+/// The heap's settings reach the service as it starts, since it reads them only then. A caller's own come after them,
+/// and so win, as glibc takes them in order.
+TEST(ServiceStart, TheServiceKeepsMoreSmallBlocksOnEachThreadUnlessTheCallerSaysOtherwise)
+{
+    const QByteArray own = qgetenv("GLIBC_TUNABLES");
+    qunsetenv("GLIBC_TUNABLES");
+    {
+        const ServiceProcess service(programPath(kProgramName), {}, serviceEnvironment());
+        const QByteArray environment = fileBytes(QStringLiteral("/proc/%1/environ").arg(service.pid()));
+        EXPECT_TRUE(environment.split('\0').contains("GLIBC_TUNABLES=glibc.malloc.tcache_count=256"))
+            << environment.toStdString();
+    }
+    qputenv("GLIBC_TUNABLES", "glibc.malloc.tcache_count=7");
+    EXPECT_TRUE(
+        serviceEnvironment().contains("GLIBC_TUNABLES=glibc.malloc.tcache_count=256:glibc.malloc.tcache_count=7"));
+    own.isNull() ? qunsetenv("GLIBC_TUNABLES") : qputenv("GLIBC_TUNABLES", own);
 }
 
 } // namespace
