@@ -8,6 +8,7 @@
 #include <glog/logging.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -29,23 +30,37 @@ struct Window {
     std::vector<cv::Vec3f> rows;
 };
 
-Window window_at_angle(const std::vector<CurveLine>& merged, cv::Point centre, float angle)
+/// The lines of the angle that a thread tried last. The search tries some fifty angles on the pool's threads at once,
+/// and each angle's lines, turned, filled and sampled, were a dozen vectors of a few kilobytes, which the one heap
+/// handed out and took back under its lock.
+struct TurnedLines {
+    CurvePoints turned;
+    CurvePoints filled;
+    std::array<CurvePoints, kLaserLineCount> near_centre;
+    Window window;
+};
+
+/// Good until the thread's next call.
+const Window& window_at_angle(const std::vector<CurveLine>& merged, cv::Point centre, float angle)
 {
+    thread_local TurnedLines lines;
+    Window& window = lines.window;
     const cv::Mat turn = work_rotation(angle);
     const int middle = nearest_pixel(map_points({centre}, turn).front().x);
-    Window window{middle - kWindowReachColumns};
+    window.first_column = middle - kWindowReachColumns;
+    window.rows.clear();
     if (merged.size() != kLaserLineCount)
         return window;
 
     int last_column = middle + kWindowReachColumns;
-    std::vector<CurvePoints> lines;
-    for (const CurveLine& curve : merged) {
-        const CurvePoints turned = get_filled_curve(get_rot_curve(curve, turn)).m_line;
-        last_column = std::min(last_column, static_cast<int>(turned.back().x));
-        lines.push_back(sample_columns(turned, window.first_column, last_column));
+    for (std::size_t i = 0; i < kLaserLineCount; ++i) {
+        fill_turned(merged[i], turn, lines.turned, lines.filled);
+        last_column = std::min(last_column, static_cast<int>(lines.filled.back().x));
+        sample_columns(lines.filled, window.first_column, last_column, lines.near_centre[i]);
     }
-    for (std::size_t i = 0; i < lines.back().size(); ++i)
-        window.rows.emplace_back(lines[0][i].y, lines[1][i].y, lines[2][i].y);
+    const auto& [first, second, third] = lines.near_centre;
+    for (std::size_t i = 0; i < third.size(); ++i)
+        window.rows.emplace_back(first[i].y, second[i].y, third[i].y);
     return window;
 }
 
@@ -92,7 +107,7 @@ void get_center_line(const std::vector<CurveLine>& merged, cv::Point centre, Cur
     const float coarse = search_rotate_angle(merged, centre, kCoarseAngles);
     const float angle =
         search_rotate_angle(merged, centre, {coarse - kFineReachDegrees, kFineStepDegrees, coarse + kFineReachDegrees});
-    const Window window = window_at_angle(merged, centre, angle);
+    const Window& window = window_at_angle(merged, centre, angle);
     const Dip dip = deepest_dip(window);
 
     // A flat sheet has no dip, so every angle scores alike and the winner would be noise.

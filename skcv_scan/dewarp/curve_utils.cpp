@@ -20,6 +20,20 @@ CurvePoints sample_between_ends(const CurvePoints& curve)
     return sample_columns(curve, cvCeil(curve.front().x), cvFloor(curve.back().x));
 }
 
+void require_rotation(const cv::Mat& transform)
+{
+    AssertionSite{"get_rot_curve", kCurveUtilsFile}.require(transform.type() == CV_64FC1, "M.type() == CV_64FC1",
+                                                            __LINE__);
+}
+
+void fill_between_ends(const CurvePoints& curve, CurvePoints& filled)
+{
+    constexpr AssertionSite site{"get_filled_curve", kCurveUtilsFile};
+    site.require(!curve.empty(), "m_line.size() > 0", __LINE__);
+    sample_columns(curve, cvCeil(curve.front().x), cvFloor(curve.back().x), filled);
+    site.require(!filled.empty(), "line_fill->m_line.size() > 0", __LINE__);
+}
+
 float row_on_chord(cv::Point2f from, cv::Point2f to, float x)
 {
     return (to.y - from.y) * ((x - from.x) / (to.x - from.x)) + from.y;
@@ -30,6 +44,13 @@ float row_on_chord(cv::Point2f from, cv::Point2f to, float x)
 CurvePoints sample_columns(const CurvePoints& curve, int first, int last)
 {
     CurvePoints samples;
+    sample_columns(curve, first, last, samples);
+    return samples;
+}
+
+void sample_columns(const CurvePoints& curve, int first, int last, CurvePoints& samples)
+{
+    samples.clear();
     samples.reserve(std::max(last - first + 1, 0));
     auto next = curve.begin();
     for (int column = first; column <= last; ++column) {
@@ -40,15 +61,12 @@ CurvePoints sample_columns(const CurvePoints& curve, int first, int last)
         else
             samples.emplace_back(x, next == curve.begin() ? next->y : row_on_chord(next[-1], *next, x));
     }
-    return samples;
 }
 
 CurveLine get_filled_curve(const CurveLine& curve)
 {
-    constexpr AssertionSite site{"get_filled_curve", kCurveUtilsFile};
-    site.require(!curve.m_line.empty(), "m_line.size() > 0", __LINE__);
-    CurveLine filled{sample_between_ends(curve.m_line)};
-    site.require(!filled.m_line.empty(), "line_fill->m_line.size() > 0", __LINE__);
+    CurveLine filled;
+    fill_between_ends(curve.m_line, filled.m_line);
     return filled;
 }
 
@@ -78,9 +96,15 @@ float make_rotation_pair(cv::Point2f centre, double angle_degrees, cv::Point2f p
 
 CurveLine get_rot_curve(const CurveLine& curve, const cv::Mat& transform)
 {
-    AssertionSite{"get_rot_curve", kCurveUtilsFile}.require(transform.type() == CV_64FC1, "M.type() == CV_64FC1",
-                                                            __LINE__);
+    require_rotation(transform);
     return {map_points(curve.m_line, transform)};
+}
+
+void fill_turned(const CurveLine& curve, const cv::Mat& transform, CurvePoints& turned, CurvePoints& filled)
+{
+    require_rotation(transform);
+    skrim_alg::PointLineUtils::rotate_curve(transform, curve.m_line, turned);
+    fill_between_ends(turned, filled);
 }
 
 void trim(CurveLine& curve, int left, int right)

@@ -17,6 +17,8 @@ struct CurveLine {
 
 /// The curve at the columns `first` to `last`: linear between its points, level beyond its ends. It must have a point.
 [[nodiscard]] CurvePoints sample_columns(const CurvePoints& curve, int first, int last);
+/// The same into `samples`, whose memory is kept for the next call.
+void sample_columns(const CurvePoints& curve, int first, int last, CurvePoints& samples);
 
 /// One point for each whole column between the curve's ends.
 [[nodiscard]] CurveLine get_filled_curve(const CurveLine& curve);
@@ -25,6 +27,9 @@ void fill(CurvePoints& points);
 /// Every point moved by a 2 x 3 matrix of doubles.
 [[nodiscard]] CurvePoints map_points(const CurvePoints& points, const cv::Mat& transform);
 [[nodiscard]] CurveLine get_rot_curve(const CurveLine& curve, const cv::Mat& transform);
+/// `get_filled_curve(get_rot_curve(curve, transform)).m_line` into `filled`, through `turned`: both keep their memory
+/// for the next call.
+void fill_turned(const CurveLine& curve, const cv::Mat& transform, CurvePoints& turned, CurvePoints& filled);
 
 /// The rotation by -`angle_degrees` about `centre`, and its inverse. Returns the column to which the rotation takes
 /// `point`.

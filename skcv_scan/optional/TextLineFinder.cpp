@@ -142,21 +142,21 @@ try {
         const cv::Rect rect = cv::boundingRect(contour);
         if (!is_word_shaped(rect) || cv::contourArea(contour) == 0)
             continue;
-        std::vector<cv::Point2f> points = to_float_points(contour);
-        cv::Mat mask = contour_mask(points, rect);
+        cv::Mat mask = contour_mask(contour, rect);
         if (thickest_column(mask) <= kMaxBlobThicknessPx)
-            blobs.emplace_back(std::move(points), rect, std::move(mask));
+            blobs.emplace_back(to_float_points(contour), rect, std::move(mask));
     }
     return 0;
 } catch (const std::exception&) {
     return report_failure(206);
 }
 
-cv::Mat TextLineFinder::contour_mask(const std::vector<cv::Point2f>& points, const cv::Rect& rect)
+cv::Mat TextLineFinder::contour_mask(const std::vector<cv::Point>& outline, const cv::Rect& rect)
 {
-    const std::vector<std::vector<cv::Point>> polygons{std::vector<cv::Point>(points.begin(), points.end())};
     cv::Mat mask = cv::Mat::zeros(rect.size(), CV_8UC1);
-    cv::fillPoly(mask, polygons, 1, cv::LINE_8, 0, -rect.tl());
+    const cv::Point* points = outline.data();
+    const int count = static_cast<int>(outline.size());
+    cv::fillPoly(mask, &points, &count, 1, 1, cv::LINE_8, 0, -rect.tl());
     return mask;
 }
 
