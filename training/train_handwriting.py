@@ -200,14 +200,16 @@ class Crops:
     """Draws training crops: print alone, writing alone, and writing beside or over print."""
 
     def __init__(self, rng, neat_share=NEAT_SHARE, shares=None, held_out=False, by_hand=BY_HAND_SHARE,
-                 crop_px=CROP_PX, across_apart=False, across_rules=0.0):
+                 crop_px=CROP_PX, across_apart=False, across_rules=0.0, ruled_pen=False):
         """`held_out` crops are drawn in the fonts and hands that training never sees; `by_hand` of a reader's marks
         are drawn by hand. Crops are `crop_px` square, drawn from sheets as much larger than `CROP_PX`'s as they are,
         with the same sizes of type and writing: a larger crop shows more of the page round each pixel. The straight
         strokes across the type keep to the words they are meant for if `across_apart` (`pen.straight_across`), and
-        `across_rules` of their crops have printed rules right by the type (`_rules_by_type`)."""
+        `across_rules` of their crops have printed rules right by the type (`_rules_by_type`). With `ruled_pen`, the
+        straight kinds' strokes drawn with a ruler are pressed unevenly, set down and lifted as a pen's are
+        (`pen.straight_across`'s `ruled`)."""
         self._rng, self._neat_share, self._held_out, self._by_hand = rng, neat_share, held_out, by_hand
-        self._across_apart, self._across_rules = across_apart, across_rules
+        self._across_apart, self._across_rules, self._ruled_pen = across_apart, across_rules, ruled_pen
         self._px, scale = crop_px, crop_px / CROP_PX
         self._least_side, self._written_side = 420 * scale, int(480 * scale)
         # As many pixels in a batch as 16 crops of `CROP_PX`.
@@ -478,7 +480,8 @@ class Crops:
         rng = self._rng
         sheet, em_px, rules = self._ruled_print()[:3]
         printed = (sheet.text > 40) | (sheet.lines > 40) | (sheet.pictures < 200).any(2)
-        marks = pen.straight_strokes(rng, printed, em_px, int(rng.integers(1, 6)), rules, STRAIGHT_BY_HAND)
+        marks = pen.straight_strokes(rng, printed, em_px, int(rng.integers(1, 6)), rules, STRAIGHT_BY_HAND,
+                                     self._ruled_pen)
         writing = marks
         if rng.random() < STRAIGHT_WORDS:
             words = annotated.words_in_room(rng, sheet, self._writing(self._small_written), int(rng.uniform(2, 10)),
@@ -511,11 +514,11 @@ class Crops:
         rng = self._rng
         sheet, em_px, rules, view = self._ruled_print()
         marks = pen.straight_across(rng, sheet.text, em_px, int(rng.integers(1, 7)), ACROSS_BY_HAND,
-                                    self._across_apart)
+                                    self._across_apart, self._ruled_pen)
         if rng.random() < ACROSS_CLEAR:
             printed = (sheet.text > 40) | (sheet.lines > 40) | (sheet.pictures < 200).any(2) | (marks > 0)
             marks = np.maximum(marks, pen.straight_strokes(rng, printed, em_px, int(rng.integers(1, 4)), rules,
-                                                           ACROSS_BY_HAND))
+                                                           ACROSS_BY_HAND, self._ruled_pen))
         if self._across_rules and rng.random() < self._across_rules:
             _rules_by_type(rng, sheet, view, em_px, marks, self._across_apart)
         dark = rng.random() < ACROSS_DARK
@@ -861,12 +864,15 @@ class HeldOut:
     more of any one kind's print than it did and `print_loss` besides, are kept, with their offset, also in the file
     `keep`: so that a gain elsewhere cannot hide a loss on the pen that users meet most, nor on print that the first
     pages seldom draw. The added kinds of `pen_kinds` must also lose none of their pen against the first check: so
-    that weights which keep more print by taking a heavy pen for it are not kept."""
+    that weights which keep more print by taking a heavy pen for it are not kept. With a `slack`, each of those
+    floors but the mean of the kinds' print gives way by so much (a share: 0.005 is half a point), so that a gain of
+    several points on all the pen is not thrown away for a tenth of a point on one of them. The kinds' crops are
+    drawn with `ruled_pen` as `Crops` draws them."""
 
     def __init__(self, seed, count, print_loss, keep=None, keep_checked=False, neat_count=0, kind_count=0,
-                 kinds=KIND_SHARES, pen_kinds=(), across_apart=False, across_rules=0.0):
+                 kinds=KIND_SHARES, pen_kinds=(), across_apart=False, across_rules=0.0, slack=0.0, ruled_pen=False):
         rng, self._print_loss, self._pages, self._keep = np.random.default_rng(seed), print_loss, [], keep
-        self._pen_kinds = tuple(pen_kinds)
+        self._pen_kinds, self._slack = tuple(pen_kinds), slack
         self._keep_checked = keep_checked
         drawn_inks, pen_ink = [], pen.pen_ink
 
@@ -889,7 +895,7 @@ class HeldOut:
             page = neat_page(rng)
             self._neat_pages.append((page.image[..., ::-1].copy(), measure.handwriting_truth(page)[1]))
         crops = Crops(np.random.default_rng(seed + 2), held_out=True, across_apart=across_apart,
-                      across_rules=across_rules)
+                      across_rules=across_rules, ruled_pen=ruled_pen)
         self._kind_pages = []
         for kind in kinds if kind_count else ():
             for _ in range(kind_count):
@@ -970,11 +976,12 @@ class HeldOut:
         if self._keep and self._keep_checked:
             checked = {"state": network.state_dict(), "step": step, "offset": -level}
             torch.save(checked, self._keep.with_name(f"{self._keep.stem}.{str(step).replace(' ', '-')}.pt"))
+        slack = self._slack
         kinds_kept = _mean(kinds_lost) <= _mean(self.floors[2]) and all(
-            lost <= self.floors[2][kind] + self._print_loss for kind, lost in kinds_lost.items())
-        pens_kept = all(gone_now >= self.floors[3].get(kind, 0.0) for kind, gone_now in pen_gone.items())
-        if (gone > self.best_gone and black_gone >= self.floors[0] and neat_gone >= self.floors[1] and kinds_kept
-                and pens_kept):
+            lost <= self.floors[2][kind] + self._print_loss + slack for kind, lost in kinds_lost.items())
+        pens_kept = all(gone_now >= self.floors[3].get(kind, 0.0) - slack for kind, gone_now in pen_gone.items())
+        if (gone > self.best_gone and black_gone >= self.floors[0] - slack and neat_gone >= self.floors[1] - slack
+                and kinds_kept and pens_kept):
             self.best = {name: value.clone() for name, value in network.state_dict().items()}
             self.best_step, self.best_offset, self.best_gone = step, -level, gone
             if self._keep:
@@ -1080,6 +1087,14 @@ def main():
         parser.add_argument("--across-rules", type=float, default=0.0, metavar="SHARE",
                             help="share of --across-share's crops with printed rules right by the type: a running "
                                  "head's, a form's lines and frames, a table's lines")
+        parser.add_argument("--ruled-pen", action="store_true",
+                            help="the straight kinds' strokes drawn with a ruler are pressed unevenly, heavier where "
+                                 "the pen was set down and thinner where it was lifted, a little askew of the type "
+                                 "(without, as even as a printed rule)")
+        parser.add_argument("--floor-slack", type=float, default=0.0, metavar="POINTS",
+                            help="the kept weights may fall short of the first check's black writing beside print, "
+                                 "neat writing and --pen-floor-kinds, and lose more of each added kind's print than "
+                                 "it did and --print-loss, by so many points (not the mean of the kinds' print)")
         parser.add_argument("--neat-weight", type=float, default=1.0,
                             help="how much more the neat ballpoint's writing weighs in the loss")
         parser.add_argument("--hard-weight", type=float, default=0.0,
@@ -1143,7 +1158,7 @@ def main():
         raise SystemExit(f"--pen-floor-kinds takes kinds that the run draws: {', '.join(kinds)}")
     held_out = HeldOut(options.held_out_seed, options.held_out, options.print_loss, keep, options.keep_checked,
                        options.neat_held_out, options.kinds_held_out, kinds, pen_kinds, options.across_apart,
-                       options.across_rules) if options.held_out else None
+                       options.across_rules, options.floor_slack / 100, options.ruled_pen) if options.held_out else None
     if options.export_kept:
         state = torch.load(options.export_kept)["state"]
         network = segmenter_for(state)
@@ -1153,7 +1168,8 @@ def main():
         shares = {kind: getattr(options, f"{kind}_share") for kind in KIND_SHARES}
         def crops_of(rng):
             return Crops(rng, options.neat_share, shares, by_hand=options.by_hand_share, crop_px=options.crop_px,
-                         across_apart=options.across_apart, across_rules=options.across_rules)
+                         across_apart=options.across_apart, across_rules=options.across_rules,
+                         ruled_pen=options.ruled_pen)
 
         ran_out = learning.fit(
             network, None if options.resume else crops_of(rng).batch,

@@ -493,6 +493,43 @@ def _draw_by_hand(rng, coverage, strokes, width_px):
                      max(1, round(thickness)), cv2.LINE_8, _SUBPIXEL_BITS)
 
 
+def _along(rng, count, length_px, cell_px):
+    """Noise of about unit size along a stroke's `count` points, `length_px` long, whose features are about
+    `cell_px` long."""
+    knots = max(2, int(length_px / cell_px) + 2)
+    return np.interp(np.linspace(0, knots - 1, count), np.arange(knots), rng.uniform(-1, 1, knots))
+
+
+def _draw_with_ruler(rng, coverage, strokes, width_px):
+    """Draws the strokes into `coverage`, at twice the resolution, as a pen drawn along a ruler: straight, but laid a
+    little askew of the type, set down with a little more ink where the ball first rests and lifted thinner, pressed
+    harder or softer along the way, its ink lighter where it presses least. A printed rule is even from end to end;
+    a pen's line along a ruler is not."""
+    points = np.vstack(strokes)
+    centre, turn = points.mean(0), np.radians(rng.normal(0, 0.6))
+    turned = np.array([[np.cos(turn), np.sin(turn)], [-np.sin(turn), np.cos(turn)]])
+    swell, lighter = rng.uniform(0.08, 0.3), rng.uniform(0.1, 0.4)
+    for stroke in strokes:
+        stroke = (stroke - centre).dot(turned) + centre
+        steps = np.linalg.norm(np.diff(stroke, axis=0), axis=1)
+        length = steps.sum()
+        if length < 1:
+            continue
+        along = np.concatenate([[0], np.cumsum(steps)]) / length
+        fine = np.linspace(0, 1, max(4, int(length / 1.5)))
+        stroke = np.stack([np.interp(fine, along, stroke[:, 0]), np.interp(fine, along, stroke[:, 1])], 1)
+        pressure = _along(rng, len(fine), length, rng.uniform(6, 40) * width_px)
+        from_start, to_end = fine * length, (1 - fine) * length
+        set_down = 1 + rng.uniform(0.1, 0.5) * np.exp(-from_start / max(width_px * rng.uniform(0.7, 2), 0.5))
+        lifted = np.clip(to_end / max(width_px * rng.uniform(1, 6), 0.5), rng.uniform(0.3, 0.7), 1)
+        thickness = width_px * 2 * (1 + swell * pressure) * set_down * lifted
+        ink = np.clip(1 - lighter * (0.5 - 0.5 * pressure), 0.55, 1) * np.minimum(1, lifted + 0.2)
+        scaled = (stroke * 2 * (1 << _SUBPIXEL_BITS)).astype(np.int32)
+        for index in range(len(fine) - 1):
+            cv2.line(coverage, tuple(scaled[index].tolist()), tuple(scaled[index + 1].tolist()),
+                     int(round(255 * ink[index])), max(1, round(thickness[index])), cv2.LINE_8, _SUBPIXEL_BITS)
+
+
 def _pressed_unevenly(rng, coverage, em_px):
     """Coverage drawn at twice the resolution, halved, its line swelling and thinning with the pen's pressure."""
     rows, cols = coverage.shape[0] // 2, coverage.shape[1] // 2
@@ -504,13 +541,14 @@ def _pressed_unevenly(rng, coverage, em_px):
 STRAIGHT_SHARES = {"underline": 3, "under": 2, "line": 2, "strike": 1.5, "arrow": 1.2, "bar": 1, "beside rule": 2.5}
 
 
-def straight_strokes(rng, printed, em_px, count, rules=None, by_hand=0.5):
+def straight_strokes(rng, printed, em_px, count, rules=None, by_hand=0.5, ruled=False):
     """The 8-bit coverage, at the size of the boolean `printed` (all the print), of up to `count` straight pen
     strokes that keep clear of the print: underlines and lines across the margins and blank room, underlines just
     below a printed line, strike-throughs and arrows aslant across empty room, bars down a margin, and lines laid
     beside and along the printed rules of the boolean `rules`. The share `by_hand` is drawn with no ruler
-    (`_by_hand`), with thin ends and uneven pressure; the others with a ruler, even, or wobbling a little. A stroke
-    is dropped where the crop has no room for it."""
+    (`_by_hand`), with thin ends and uneven pressure; the others with a ruler, even, or wobbling a little, or, if
+    `ruled`, as a pen along a ruler lays them (`_draw_with_ruler`). A stroke is dropped where the crop has no room
+    for it."""
     rows, cols = printed.shape
     gap = max(2, int(round(em_px * rng.uniform(0.1, 0.4))))
     blocked = cv2.dilate(printed.astype(np.uint8), np.ones((2 * gap + 1, 2 * gap + 1), np.uint8)) > 0
@@ -556,6 +594,8 @@ def straight_strokes(rng, printed, em_px, count, rules=None, by_hand=0.5):
             drawn = np.zeros((rows * 2, cols * 2), np.uint8)
             if rng.random() < by_hand:
                 _draw_by_hand(rng, drawn, _by_hand(rng, strokes, em_px), width)
+            elif ruled:
+                _draw_with_ruler(rng, drawn, strokes, width)
             else:
                 wobble = em_px * rng.uniform(0, 0.02) if rng.random() < 0.5 else 0.0
                 paths = [((s + rng.normal(0, wobble, s.shape)) * 2 * (1 << _SUBPIXEL_BITS)).astype(np.int32)
@@ -589,14 +629,16 @@ def _printed_lines(printed, em_px, apart=False):
     return [sorted(line) for line in lines]
 
 
-def straight_across(rng, printed, em_px, count, by_hand=0.4, apart=False):
+def straight_across(rng, printed, em_px, count, by_hand=0.4, apart=False, ruled=False):
     """The 8-bit coverage, at the size of the 8-bit `printed`, of up to `count` straight pen strokes that touch and
     cross the type: underlines just under a printed line or a run of its words, touching their descenders or a pixel
     or two below them, strike-throughs through such a run or one word, and ticks, crosses and rings drawn over
     words. The share `by_hand` is drawn with no ruler (`_by_hand`), thinner at the ends and pressed unevenly; the
-    others with a ruler, as even as print's rules, which is what a pen's line must be told from by its look alone.
-    With `apart`, a stroke meant for a word or a run of words keeps to them where the line's words are set close
-    (`_word_boxes`); without, such a line is one box, and a stroke for one of its words spans it."""
+    others with a ruler, as even as print's rules, or, if `ruled`, as a pen along a ruler lays them
+    (`_draw_with_ruler`): pressed unevenly, heavier where it was set down and thinner where it was lifted, a little
+    askew of the type. With `apart`, a stroke meant for a word or a run of words keeps to them where the line's
+    words are set close (`_word_boxes`); without, such a line is one box, and a stroke for one of its words spans
+    it."""
     rows, cols = printed.shape
     lines = [line for line in _printed_lines(printed, em_px, apart) if line]
     coverage = np.zeros((rows * 2, cols * 2), np.uint8)
@@ -633,6 +675,8 @@ def straight_across(rng, printed, em_px, count, by_hand=0.4, apart=False):
         width = pen_px * log_uniform(rng, 0.8, 1.3)
         if rng.random() < by_hand:
             _draw_by_hand(rng, coverage, _by_hand(rng, strokes, em_px), width)
+        elif ruled:
+            _draw_with_ruler(rng, coverage, strokes, width)
         else:
             paths = [(stroke * 2 * (1 << _SUBPIXEL_BITS)).astype(np.int32) for stroke in strokes]
             cv2.polylines(coverage, paths, False, 255, max(2, round(width * 2)), cv2.LINE_8, _SUBPIXEL_BITS)
