@@ -71,8 +71,8 @@ DeskMargins find_desk_margins(const cv::Mat& grey)
     double darkest = 0;
     double brightest = 0;
     if (bands > 0) {
-        darkest = std::ranges::min(band_ranges | std::views::keys);
-        brightest = std::ranges::max(band_ranges | std::views::values);
+        darkest = std::ranges::min(band_ranges, {}, &std::pair<double, double>::first).first;
+        brightest = std::ranges::max(band_ranges, {}, &std::pair<double, double>::second).second;
     }
     cv::Mat levels(1, kGreyLevels, CV_8U);
     for (int level = 0; level < kGreyLevels; ++level)
