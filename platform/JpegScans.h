@@ -31,6 +31,19 @@ inline bool hasTooManyJpegScans(QByteArrayView bytes)
     return false;
 }
 
+/// Where the next marker of a JPEG's header begins, at `at` or after it, as the decoder finds it: it steps over stray
+/// bytes before a marker, which some cameras leave, over a zero after 0xFF and over fill bytes, and reads on. A walk
+/// that stopped at such a byte left the rest of the header to the decoder alone, and with it a frame of any size. -1
+/// where no marker follows.
+inline qsizetype nextJpegMarker(QByteArrayView bytes, qsizetype at)
+{
+    for (; at + 1 < bytes.size(); ++at) {
+        if (bytes[at] == '\xFF' && bytes[at + 1] != '\xFF' && bytes[at + 1] != '\0')
+            return at;
+    }
+    return -1;
+}
+
 /// Whether the coded data of a Huffman-coded JPEG is too short for the size that its frame announces, so that nearly
 /// all of its pixels would be made up. Every block of a picture is coded in some scan, each at least one bit for its
 /// DC coefficient, and every unit of the frame (the blocks that share one position) holds at least one block of each
@@ -52,12 +65,8 @@ inline bool isTooShortForItsFrame(QByteArrayView start, qint64 fileBytes)
     if (byteAt(0) != 0xFF || byteAt(1) != 0xD8)
         return false;
     qint64 units = 0;
-    for (qsizetype at = 2; byteAt(at) == 0xFF;) {
+    for (qsizetype at = nextJpegMarker(bytes, 2); at >= 0;) {
         const int marker = byteAt(at + 1);
-        if (marker == 0xFF) {
-            ++at;
-            continue;
-        }
         const int length = wordAt(at + 2);
         if (length < 2)
             return false;
@@ -81,7 +90,7 @@ inline bool isTooShortForItsFrame(QByteArrayView start, qint64 fileBytes)
         } else if (marker == 0xDA) {
             return units > 0 && 8 * (fileBytes - at) < units;
         }
-        at += 2 + length;
+        at = nextJpegMarker(bytes, at + 2 + length);
     }
     return false;
 }

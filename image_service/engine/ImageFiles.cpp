@@ -52,17 +52,12 @@ cv::Size announcedSize(const QByteArray& bytes)
     if (!bytes.startsWith("\xFF\xD8"))
         return {};
     // The frame header is one of the markers C0 to CF, less C4 (tables), C8 (reserved) and CC (arithmetic coding).
-    for (qsizetype at = 2; at + 4 <= bytes.size() && uchar(bytes[at]) == 0xFF;) {
+    for (qsizetype at = nextJpegMarker(bytes, 2); at >= 0; at = nextJpegMarker(bytes, at + 2 + word(at + 2))) {
         const uchar marker = bytes[at + 1];
-        if (marker == 0xFF) {
-            ++at;
-            continue;
-        }
         if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
             return {word(at + 7), word(at + 5)};
         if (marker == 0xDA)
             break;
-        at += 2 + word(at + 2);
     }
     return {};
 }

@@ -180,17 +180,30 @@ QByteArray announcingMoreThanItHolds()
     return bytes.replace(frame + 5, 4, QByteArray("\x36\xB0\x36\xB0", 4));
 }
 
+/// The same with a stray byte before its frame header, which the decoder steps over, as it does a camera's, and with
+/// 20000 × 20000 pixels, more than any page has: the checks that read the header stopped at that byte.
+QByteArray withStrayByteBeforeTheFrame(QByteArray bytes, bool larger)
+{
+    const qsizetype frame = bytes.indexOf("\xFF\xC0");
+    EXPECT_GT(frame, 0);
+    if (larger)
+        bytes.replace(frame + 5, 4, QByteArray("\x4E\x20\x4E\x20", 4));
+    return bytes.insert(frame, '\0');
+}
+
 TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
 {
     makeFile(path("bomb.bmp"), runLengthBomb());
     makeFile(path("short.jpg"), announcingMoreThanItHolds());
+    makeFile(path("stray.jpg"), withStrayByteBeforeTheFrame(announcingMoreThanItHolds(), false));
+    makeFile(path("stray-large.jpg"), withStrayByteBeforeTheFrame(announcingMoreThanItHolds(), true));
     // Every method once on a small page first: what the service sets up on first use (some 50 MB) is not the bomb's.
     for (const Call& call : callsOn(good, path("warm.jpg")))
         call.failed();
     const qint64 before = peakMemoryOf(servicePid());
     ASSERT_GT(before, 0);
     const QString out = path("out.jpg");
-    for (const char* bomb : {"bomb.bmp", "short.jpg"}) {
+    for (const char* bomb : {"bomb.bmp", "short.jpg", "stray.jpg", "stray-large.jpg"}) {
         for (const Call& call : callsOn(path(bomb), out)) {
             EXPECT_TRUE(call.failed()) << call.name << " of " << bomb;
             EXPECT_FALSE(QFile::exists(out)) << call.name << " of " << bomb;
