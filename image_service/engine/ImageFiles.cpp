@@ -158,6 +158,8 @@ cv::Mat decode(const QString& path, const QByteArray& bytes, Channels channels, 
                  .arg(path));
     if (bytes.startsWith("\xFF\xD8") && hasTooManyJpegScans(bytes))
         fail(QStringLiteral("a JPEG of more than %1 scans, which no page has: %2").arg(kMaxJpegScans).arg(path));
+    if (hasPngDataBeyondItsPicture(bytes))
+        fail("a PNG whose data goes on beyond its picture: " + path);
     if (isTooShortForItsFrame(bytes))
         fail(QStringLiteral("a JPEG whose data is too short for its %1 × %2 pixels: %3")
                  .arg(size.width)

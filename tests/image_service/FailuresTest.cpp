@@ -249,6 +249,19 @@ TEST_F(Failures, APngIsReadWithoutInflatingItsText)
     EXPECT_LT(peakMemoryOf(servicePid()) - before, 100 << 20);
 }
 
+// A PNG whose compressed rows go on with what no row holds: the decoder inflated it all to step over it, so that 2 GB
+// of zeros in a file of 2 MB held each read of it 5 s. It is refused before it is decoded, and a whole one is read.
+TEST_F(Failures, APngWhoseDataGoesOnBeyondItsRowsIsRefused)
+{
+    makeFile(path("whole.png"), greyPngWithDataBeyondItsRows(400, 300, 0));
+    makeFile(path("long.png"), greyPngWithDataBeyondItsRows(400, 300, 256 << 20));
+    ASSERT_EQ(ask(kProcessByGray, path("whole.png"), path("out.png")), kDone);
+    for (const Call& call : callsOn(path("long.png"), path("long-out.png"))) {
+        EXPECT_TRUE(call.failed()) << call.name;
+        EXPECT_FALSE(QFile::exists(path("long-out.png"))) << call.name;
+    }
+}
+
 /// Whether the service answers a request within a minute, which it does in a moment unless it is held up. If it is,
 /// the FIFO is given ends of file until it answers, so that the test can end.
 bool answersAtOnce(Channel& service, const QString& fifo)

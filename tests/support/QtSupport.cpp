@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QtEndian>
 #include <sys/wait.h>
+#include <zlib.h>
 
 #include <csignal>
 #include <ctime>
@@ -264,6 +265,50 @@ QByteArray withTextChunks(const QByteArray& png, int chunks, int inflatedBytes)
     chunk += crc;
     EXPECT_TRUE(png.startsWith("\x89PNG") && png.mid(12, 4) == "IHDR") << "not a PNG";
     return png.first(kPastHeader) + chunk.repeated(chunks) + png.mid(kPastHeader);
+}
+
+QByteArray greyPngWithDataBeyondItsRows(int width, int height, qint64 extraBytes)
+{
+    QByteArray rows;
+    for (int y = 0; y < height; ++y) {
+        rows += '\0'; // No filter.
+        for (int x = 0; x < width; ++x)
+            rows += char((x + y) % 256);
+    }
+    z_stream stream{};
+    EXPECT_EQ(deflateInit(&stream, 9), Z_OK);
+    QByteArray coded;
+    const QByteArray zeros(1 << 20, '\0');
+    const auto put = [&](const QByteArray& bytes, int flush) {
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+        stream.avail_in = uInt(bytes.size());
+        do {
+            char out[1 << 16];
+            stream.next_out = reinterpret_cast<Bytef*>(out);
+            stream.avail_out = sizeof out;
+            deflate(&stream, flush);
+            coded.append(out, qsizetype(sizeof out - stream.avail_out));
+        } while (stream.avail_out == 0);
+    };
+    put(rows, Z_NO_FLUSH);
+    for (qint64 left = extraBytes; left > 0; left -= zeros.size())
+        put(zeros.first(qsizetype(std::min<qint64>(left, zeros.size()))), Z_NO_FLUSH);
+    put({}, Z_FINISH);
+    deflateEnd(&stream);
+
+    const auto chunk = [](const char* type, const QByteArray& data) {
+        QByteArray bytes(4, '\0');
+        qToBigEndian(quint32(data.size()), bytes.data());
+        bytes += type + data;
+        QByteArray crc(4, '\0');
+        qToBigEndian(crc32Of(QByteArrayView(bytes).sliced(4)), crc.data());
+        return bytes + crc;
+    };
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(width), header.data());
+    qToBigEndian(quint32(height), header.data() + 4);
+    header[8] = 8; // Bits a sample, of one grey sample a pixel.
+    return QByteArray("\x89PNG\r\n\x1A\n") + chunk("IHDR", header) + chunk("IDAT", coded) + chunk("IEND", {});
 }
 
 namespace {

@@ -67,6 +67,10 @@ QList<JpegCopy> damagedAndStrayCopies(const QByteArray& baselineJpeg);
 /// nothing of the picture, and a decoder that keeps them inflates them all.
 QByteArray withTextChunks(const QByteArray& png, int chunks, int inflatedBytes);
 
+/// A grey PNG whose compressed rows go on, in the same stream, with `extraBytes` of zeros: they hold nothing of the
+/// picture, and a decoder inflates them all the same.
+QByteArray greyPngWithDataBeyondItsRows(int width, int height, qint64 extraBytes);
+
 /// A JPEG of 200 dpi in its JFIF header and copies of it with an EXIF header, as cameras write one, each with the
 /// density that a reader of pages takes from it: the EXIF's before the JFIF header's, where it names one.
 struct JpegDensityCase {

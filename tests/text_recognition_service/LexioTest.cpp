@@ -484,6 +484,16 @@ TEST_F(Lexio, APngIsReadWithoutInflatingItsText)
     EXPECT_LT(peakMemory() - before, 100 << 20);
 }
 
+// A PNG whose compressed rows go on with what no row holds, which the library inflated all to step over it: 2 GB of
+// zeros in a file of 2 MB held the page 5 s.
+TEST_F(Lexio, APngWhoseDataGoesOnBeyondItsRowsIsNotRead)
+{
+    makeFile(path("whole.png"), greyPngWithDataBeyondItsRows(400, 300, 0));
+    makeFile(path("long.png"), greyPngWithDataBeyondItsRows(400, 300, 256 << 20));
+    ASSERT_TRUE(lexio::PageImage::read(path("whole.png")));
+    EXPECT_FALSE(lexio::PageImage::read(path("long.png")));
+}
+
 // A job that was killed, or whose application was, leaves its hidden files in the folder; the next job that writes
 // there sweeps those whose writer has gone, and no other.
 TEST_F(Lexio, AJobSweepsWhatKilledJobsLeftInItsFolder)

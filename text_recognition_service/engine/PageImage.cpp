@@ -156,6 +156,8 @@ Pixels decode(const QByteArray& file)
     if (file.isEmpty() || announcesTooManyPixels(file) || (isGif(file) && !gifHeaderOf(file)))
         return nullptr;
     if (!file.startsWith("\xFF\xD8")) {
+        if (hasPngDataBeyondItsPicture(file))
+            return nullptr;
         const QByteArray pixels = withoutPngText(file);
         return Pixels(pixReadMem(reinterpret_cast<const l_uint8*>(pixels.constData()), size_t(pixels.size())));
     }
