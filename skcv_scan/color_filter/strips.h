@@ -54,11 +54,13 @@ struct Bgr {
 };
 
 /// As `cv::saturate_cast`, in a form that the compiler can vectorise.
-/// A negative value clamps to 0 whichever way it rounds.
+/// A negative value clamps to 0 whichever way it rounds, and one beyond the range of `int` saturates too (NaN gives 0):
+/// the level of a seal filter far beyond its slider's, as a damaged record may hold, made such values, whose conversion
+/// to `int` is undefined and gave 0 for the brightest.
 [[nodiscard]] inline uchar round_to_byte(float value)
 {
     // NOLINTNEXTLINE(bugprone-incorrect-roundings): lround would not vectorise.
-    return static_cast<uchar>(std::clamp(static_cast<int>(value + 0.5f), 0, 255));
+    return static_cast<uchar>(static_cast<int>(std::min(255.0f, std::max(0.0f, value + 0.5f))));
 }
 
 /// The places of the strips' kept images (see `kept_image`). No strip of these loops runs another of them.

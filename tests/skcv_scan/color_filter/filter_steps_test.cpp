@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace skcv {
 namespace {
 
@@ -29,6 +31,25 @@ cv::Mat blotches(cv::Size size, int type)
 double largest_difference(const cv::Mat& a, const cv::Mat& b)
 {
     return cv::norm(a, b, cv::NORM_INF);
+}
+
+TEST(FilterSteps, ARoundedByteSaturatesBeyondTheRangeOfAnInt)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN(), infinity = std::numeric_limits<float>::infinity();
+    for (const auto& [value, byte] : {std::pair{-infinity, 0},
+                                      {-3e9f, 0},
+                                      {-0.7f, 0},
+                                      {0.49f, 0},
+                                      {0.5f, 1},
+                                      {127.6f, 128},
+                                      {254.49f, 254},
+                                      {254.5f, 255},
+                                      {300.0f, 255},
+                                      {3e9f, 255},
+                                      {1e30f, 255},
+                                      {infinity, 255},
+                                      {nan, 0}})
+        EXPECT_EQ(round_to_byte(value), byte) << value;
 }
 
 TEST(FilterSteps, TheSampledMedianIsThatOfTheWholePage)
