@@ -62,6 +62,60 @@ cv::Size announcedSize(const QByteArray& bytes)
     return {};
 }
 
+/// The first page of a TIFF, which is the one read: its picture's size and its tiles', nought where it names none.
+struct TiffPage {
+    qint64 width = 0, height = 0, tileWidth = 0, tileHeight = 0;
+};
+
+TiffPage tiffPageOf(const QByteArray& bytes)
+{
+    const bool littleEndian = bytes.startsWith(QByteArrayView("II*\0", 4));
+    if (!littleEndian && !bytes.startsWith(QByteArrayView("MM\0*", 4)))
+        return {};
+    const auto number = [&](qint64 at, int size) -> qint64 {
+        if (at < 0 || at + size > bytes.size())
+            return 0;
+        const char* data = bytes.constData() + at;
+        if (size == 2)
+            return littleEndian ? qFromLittleEndian<quint16>(data) : qFromBigEndian<quint16>(data);
+        return littleEndian ? qFromLittleEndian<quint32>(data) : qFromBigEndian<quint32>(data);
+    };
+    constexpr int kShort = 3, kLong = 4, kEntryBytes = 12;
+    TiffPage page;
+    const qint64 directory = number(4, 4);
+    for (qint64 entry = 0, entries = number(directory, 2); entry < entries; ++entry) {
+        const qint64 at = directory + 2 + entry * kEntryBytes;
+        const qint64 type = number(at + 2, 2);
+        const qint64 value = type == kShort ? number(at + 8, 2) : type == kLong ? number(at + 8, 4) : 0;
+        switch (number(at, 2)) {
+        case 256:
+            page.width = value;
+            break;
+        case 257:
+            page.height = value;
+            break;
+        case 322:
+            page.tileWidth = value;
+            break;
+        case 323:
+            page.tileHeight = value;
+            break;
+        }
+    }
+    return page;
+}
+
+/// Whether a TIFF's tiles hold more pixels than its picture and than any tile that a writer makes. OpenCV's reader
+/// takes four bytes a pixel of a tile, up to a gigabyte, whatever the picture: a file of 390 bytes whose picture of
+/// 16 × 16 pixels lay in a tile of 16384 × 16384 took the service 1.1 GB for each read.
+bool hasTilesLargerThanItsPicture(const QByteArray& bytes)
+{
+    constexpr double kLargestTilePixels = 4096.0 * 4096.0;
+    const TiffPage page = tiffPageOf(bytes);
+    const double tilePixels = double(page.tileWidth) * double(page.tileHeight);
+    return tilePixels > kLargestTilePixels && tilePixels > double(page.width) * double(page.height);
+}
+
 using TurboJpeg = std::unique_ptr<void, decltype(&tjDestroy)>;
 
 /// A JPEG that breaks off before the end of its picture.
@@ -158,6 +212,8 @@ cv::Mat decode(const QString& path, const QByteArray& bytes, Channels channels, 
                  .arg(path));
     if (bytes.startsWith("\xFF\xD8") && hasTooManyJpegScans(bytes))
         fail(QStringLiteral("a JPEG of more than %1 scans, which no page has: %2").arg(kMaxJpegScans).arg(path));
+    if (hasTilesLargerThanItsPicture(bytes))
+        fail("a TIFF whose tiles are larger than its picture: " + path);
     if (hasPngDataBeyondItsPicture(bytes))
         fail("a PNG whose data goes on beyond its picture: " + path);
     if (isTooShortForItsFrame(bytes))

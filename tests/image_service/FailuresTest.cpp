@@ -191,8 +191,40 @@ QByteArray withStrayByteBeforeTheFrame(QByteArray bytes, bool larger)
     return bytes.insert(frame, '\0');
 }
 
+/// A grey TIFF of `side` × `side` pixels in one tile, uncompressed, with `dataBytes` of pixels for it.
+QByteArray tiledTiff(int side, int tileSide, qsizetype dataBytes)
+{
+    QByteArray bytes("II*\0", 4);
+    const auto put = [&](quint32 value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes += char(value >> (8 * i) & 0xFF);
+    };
+    put(quint32(8 + dataBytes), 4);
+    for (qsizetype i = 0; i < dataBytes; ++i)
+        bytes += char(i % 251);
+    // Width, height, 8 bits, no compression, black is 0, one sample, the tile's width and height, where its pixels lie
+    // and how many bytes they take.
+    const std::vector<std::pair<int, quint32>> entries{
+        {256, side}, {257, side},     {258, 8},        {259, 1},  {262, 1},
+        {277, 1},    {322, tileSide}, {323, tileSide}, {324, 8u}, {325, quint32(dataBytes)}};
+    put(quint32(entries.size()), 2);
+    for (const auto& [tag, value] : entries) {
+        put(tag, 2);
+        put(4, 2); // A long.
+        put(1, 4);
+        put(value, 4);
+    }
+    put(0, 4);
+    return bytes;
+}
+
 TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
 {
+    // A page of 16 × 16 pixels in a tile of 16384 × 16384, for which the reader took four bytes a pixel of the tile.
+    makeFile(path("tile.tif"), tiledTiff(16, 16384, 256));
+    // A tile larger than its picture, as writers make them, is read.
+    makeFile(path("tiled.tif"), tiledTiff(100, 256, 256 * 256));
+    ASSERT_EQ(ask(kProcessByGray, path("tiled.tif"), path("tiled-grey.tif")), kDone);
     makeFile(path("bomb.bmp"), runLengthBomb());
     makeFile(path("short.jpg"), announcingMoreThanItHolds());
     makeFile(path("stray.jpg"), withStrayByteBeforeTheFrame(announcingMoreThanItHolds(), false));
@@ -203,7 +235,7 @@ TEST_F(Failures, APictureLargerThanAnyPageIsRefusedBeforeItIsDecoded)
     const qint64 before = peakMemoryOf(servicePid());
     ASSERT_GT(before, 0);
     const QString out = path("out.jpg");
-    for (const char* bomb : {"bomb.bmp", "short.jpg", "stray.jpg", "stray-large.jpg"}) {
+    for (const char* bomb : {"bomb.bmp", "short.jpg", "stray.jpg", "stray-large.jpg", "tile.tif"}) {
         for (const Call& call : callsOn(path(bomb), out)) {
             EXPECT_TRUE(call.failed()) << call.name << " of " << bomb;
             EXPECT_FALSE(QFile::exists(out)) << call.name << " of " << bomb;
