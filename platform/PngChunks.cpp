@@ -10,11 +10,11 @@ namespace {
 constexpr QByteArrayView kSignature("\x89PNG\r\n\x1A\n", 8);
 constexpr qsizetype kFrameBytes = 12; // Its length, its type and, after its data, its checksum.
 
-/// The bytes that the rows of a picture inflate to.
-qint64 imageDataBytes(quint32 width, quint32 height, int bitsPerPixel, bool interlaced)
+/// The bytes that the rows of a picture inflate to; in floating point, since a header may announce 2^32 × 2^32 pixels.
+double imageDataBytes(quint32 width, quint32 height, int bitsPerPixel, bool interlaced)
 {
     const auto bytesOf = [&](qint64 columns, qint64 rows) {
-        return columns == 0 || rows == 0 ? 0 : rows * (1 + (columns * bitsPerPixel + 7) / 8);
+        return columns == 0 || rows == 0 ? 0.0 : double(rows) * double(1 + (columns * bitsPerPixel + 7) / 8);
     };
     if (!interlaced)
         return bytesOf(width, height);
@@ -23,7 +23,7 @@ qint64 imageDataBytes(quint32 width, quint32 height, int bitsPerPixel, bool inte
     };
     constexpr std::array<Pass, 7> kPasses{
         {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}};
-    qint64 total = 0;
+    double total = 0;
     for (const Pass& pass : kPasses) {
         const auto along = [](qint64 pixels, int first, int step) {
             return pixels > first ? (pixels - first + step - 1) / step : 0;
@@ -38,14 +38,14 @@ qint64 imageDataBytes(quint32 width, quint32 height, int bitsPerPixel, bool inte
 bool hasPngDataBeyondItsPicture(const QByteArray& bytes)
 {
     constexpr qsizetype kHeaderAt = 8, kHeaderData = kHeaderAt + 8;
-    constexpr qint64 kSpareBytes = 1 << 20;
+    constexpr double kSpareBytes = 1 << 20;
     if (!bytes.startsWith(kSignature) || bytes.size() < kHeaderData + 13 ||
         QByteArrayView(bytes.constData() + kHeaderAt + 4, 4) != "IHDR")
         return false;
     const auto* header = reinterpret_cast<const uchar*>(bytes.constData() + kHeaderData);
     const int depth = header[8], colourType = header[9];
     const int channels = colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
-    const qint64 most = 2 * imageDataBytes(qFromBigEndian<quint32>(header), qFromBigEndian<quint32>(header + 4),
+    const double most = 2 * imageDataBytes(qFromBigEndian<quint32>(header), qFromBigEndian<quint32>(header + 4),
                                            channels * depth, header[12] != 0) +
                         kSpareBytes;
 
