@@ -18,6 +18,7 @@
 #include "image_service/engine/SpreadSplit.h"
 #include "protocol/RastraProtocol.h"
 #include "tests/fuzz/FuzzCheck.h"
+#include "tests/image_service/SceneJob.h"
 #include "tests/support/Sandbox.h"
 
 #include <QCoreApplication>
@@ -166,16 +167,10 @@ QRectF anyRect(Input& input)
 
 PageParamModel anyJob(Input& input, const QString& still)
 {
-    PageParamModel job;
+    PageParamModel job = test::sceneJob(
+        folder().path(), SKImageProcessingMethod(input.anyBool() ? input.in(200, 206) : input.any<qint64>()));
     job.originalImage = job.laserImage = still;
-    job.pageProcessOut = path("process.jpg");
-    job.pageProcessOut1 = path("process-1.jpg");
-    job.pageProcessOut2 = path("process-2.jpg");
-    job.colorModeOut = path("colour.jpg");
-    job.colorModeOut1 = path("colour-1.jpg");
-    job.colorModeOut2 = path("colour-2.jpg");
     job.appType = input.oneOf<qint64>({0, 1, 2, 3, 5, -1, INT64_MAX});
-    job.processMode = SKImageProcessingMethod(input.anyBool() ? input.in(200, 206) : input.any<qint64>());
     job.colorModel = SKImageColorMode(input.anyBool() ? input.in(100, 110) : input.any<qint64>());
     job.isMultpleRect = input.anyBool();
     job.isCornerWhite = input.anyBool();
